@@ -1,0 +1,311 @@
+// fileio.cpp: the unit table and the connections: open, close, inquire, rewind, backspace, flush,
+// and the test hook. Called by every subsystem that reads or writes files; calls the C library,
+// POSIX open/ftruncate/fstat and std::filesystem, and a_utf8 for file names.
+// Touches the block tabla_unidades (the one unit table, with the console units 5 and 6).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/fileio/internal.h"
+
+namespace fileio {
+
+namespace detalle {
+
+void CierraArchivo::operator()(std::FILE* f) const {
+    if (f != stdin && f != stdout) std::fclose(f);
+}
+
+TablaUnidades::TablaUnidades() {
+    Conexion teclado;
+    teclado.archivo.reset(stdin);
+    teclado.consola = true;
+    teclado.admite_escritura = false;
+    conexiones.emplace(kTeclado, std::move(teclado));
+    Conexion pantalla;
+    pantalla.archivo.reset(stdout);
+    pantalla.consola = true;
+    pantalla.admite_lectura = false;
+    conexiones.emplace(kPantalla, std::move(pantalla));
+}
+
+TablaUnidades tabla_unidades;
+
+Conexion* busca(int unidad) {
+    const auto it = tabla_unidades.conexiones.find(unidad);
+    return it == tabla_unidades.conexiones.end() ? nullptr : &it->second;
+}
+
+int conexion_de(int unidad, Forma forma, Conexion*& c) {
+    c = busca(unidad);
+    if (c == nullptr) return kErrNoConectada;
+    return c->forma == forma ? 0 : kErrForma;
+}
+
+bool consume_fallo(Fallo fallo) {
+    if (tabla_unidades.fallo != fallo) return false;
+    tabla_unidades.fallo = Fallo::ninguno;
+    return true;
+}
+
+int prepara_lectura(Conexion& c) {
+    if (!c.admite_lectura) return kErrLectura;
+    // A read after a write on one stream needs a positioning call in between.
+    if (c.ultima == Transferencia::escritura && !c.consola && std::fseek(c.archivo.get(), 0, SEEK_CUR) != 0)
+        return kErrLectura;
+    c.ultima = Transferencia::lectura;
+    c.al_final = false;
+    return 0;
+}
+
+int prepara_escritura(Conexion& c) {
+    if (!c.admite_escritura) return kErrEscritura;
+    if (!c.consola && !c.al_final) {
+        std::FILE* f = c.archivo.get();
+        const off_t posicion = ftello(f);
+        if (posicion < 0 || std::fflush(f) != 0 || ftruncate(fileno(f), posicion) != 0 ||
+            fseeko(f, posicion, SEEK_SET) != 0)
+            return kErrEscritura;
+        c.bytes = posicion;
+    }
+    c.ultima = Transferencia::escritura;
+    c.al_final = true;
+    c.tras_fin = false;
+    return 0;
+}
+
+void anota_escritura(Conexion& c) {
+    if (c.consola) return;
+    const off_t posicion = ftello(c.archivo.get());
+    if (posicion > c.bytes) c.bytes = posicion;
+}
+
+bool lee_bytes(std::FILE* f, void* destino, std::size_t n) { return std::fread(destino, 1, n, f) == n; }
+
+}  // namespace detalle
+
+namespace {
+
+using detalle::Conexion;
+using detalle::tabla_unidades;
+
+bool es_consola(int unidad) { return unidad == kTeclado || unidad == kPantalla; }
+
+// A name without its trailing blanks and NULs (names come blank padded from fixed texts).
+std::string_view recorta(std::string_view nombre) {
+    while (!nombre.empty() && (nombre.back() == ' ' || nombre.back() == '\0')) nombre.remove_suffix(1);
+    return nombre;
+}
+
+// The file-system path of a Windows-1252 name (trailing blanks dropped).
+std::filesystem::path ruta_de(std::string_view nombre) {
+    return std::filesystem::path(a_utf8(recorta(nombre)));
+}
+
+// The unit whose file has this canonical path, -1 when none.
+int unidad_de(const std::filesystem::path& canonica) {
+    for (const auto& [unidad, c] : tabla_unidades.conexiones)
+        if (!c.consola && c.canonica == canonica) return unidad;
+    return -1;
+}
+
+// Opens the file with POSIX open (read and write, created when asked), falling back to read only
+// when the system refuses writing. Returns the descriptor, or -1 with errno set.
+int abre_descriptor(const std::filesystem::path& ruta, bool crear, bool& solo_lectura) {
+    solo_lectura = false;
+    const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0644);
+    if (fd >= 0 || (errno != EACCES && errno != EROFS)) return fd;
+    solo_lectura = true;
+    return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Moves a formatted file back over one record: from a record start to the start of the record
+// before it (the position is just after a line end, or at the end of a last line without one).
+int retrocede_linea(std::FILE* f) {
+    off_t p = ftello(f);
+    if (p < 0) return kErrPosicion;
+    bool saltado_fin = false;  // the line end of the record itself was passed
+    std::array<char, 4096> bloque{};
+    while (p > 0) {
+        const off_t n = std::min<off_t>(p, static_cast<off_t>(bloque.size()));
+        if (fseeko(f, p - n, SEEK_SET) != 0 ||
+            !detalle::lee_bytes(f, bloque.data(), static_cast<std::size_t>(n)))
+            return kErrPosicion;
+        off_t k = n;
+        if (!saltado_fin) {
+            saltado_fin = true;
+            if (bloque[static_cast<std::size_t>(k - 1)] == '\n') --k;
+        }
+        while (k > 0 && bloque[static_cast<std::size_t>(k - 1)] != '\n') --k;
+        if (k > 0) {
+            p = p - n + k;
+            break;
+        }
+        p -= n;
+    }
+    return fseeko(f, p, SEEK_SET) == 0 ? 0 : kErrPosicion;
+}
+
+// Moves an unformatted file back over one record, by its trailing and leading length markers.
+int retrocede_registro(std::FILE* f) {
+    const off_t p = ftello(f);
+    if (p < 0) return kErrPosicion;
+    if (p == 0) return 0;
+    std::int32_t fin = 0, inicio = 0;
+    if (p < 8 || fseeko(f, p - 4, SEEK_SET) != 0 || !detalle::lee_bytes(f, &fin, 4) || fin < 0 ||
+        p - 8 - fin < 0 || fseeko(f, p - 8 - fin, SEEK_SET) != 0 || !detalle::lee_bytes(f, &inicio, 4) ||
+        inicio != fin) {
+        static_cast<void>(fseeko(f, p, SEEK_SET));
+        return kErrRegistroMalo;
+    }
+    return fseeko(f, p - 8 - fin, SEEK_SET) == 0 ? 0 : kErrPosicion;
+}
+
+}  // namespace
+
+// abre = ABRE: connects the file `nombre` to `unidad` (OPEN).
+//   unidad [in] any unit but 5 and 6; it must not be connected
+//   nombre [in] file name, Windows-1252, trailing blanks ignored
+//   forma  [in] formatted (text lines), unformatted (framed records) or stream (raw bytes)
+//   estado [in] UNKNOWN: created when missing; OLD: must exist. Either way the file is at its start.
+//   recl   [in] unformatted only: maximum record length in 4-byte units, 0 for none
+// Returns: 0 done; kErrConsola unit 5 or 6; kErrConectada unit connected already; kErrRecl recl < 0;
+//          kErrNoExiste OLD and missing; kErrYaAbierto the file is open on another unit; kErrApertura
+//          empty name, a directory, or the system refused (also on the test hook).
+// Notes:   a file the system refuses to write is opened for reading (its writes then fail).
+//          A failed open touches no unit.
+int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl) {
+    if (es_consola(unidad)) return kErrConsola;
+    if (detalle::busca(unidad) != nullptr) return kErrConectada;
+    if (recl < 0) return kErrRecl;
+    if (recorta(nombre).empty()) return kErrApertura;
+    if (detalle::consume_fallo(Fallo::apertura)) return kErrApertura;
+    const std::filesystem::path ruta = ruta_de(nombre);
+    std::error_code ec;
+    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    if (ec) return kErrApertura;
+    if (unidad_de(canonica) >= 0) return kErrYaAbierto;
+
+    bool solo_lectura = false;
+    const int fd = abre_descriptor(ruta, estado == Estado::unknown, solo_lectura);
+    if (fd < 0) return errno == ENOENT && estado == Estado::old ? kErrNoExiste : kErrApertura;
+    struct stat st {};
+    std::FILE* f = nullptr;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
+        (f = fdopen(fd, solo_lectura ? "rb" : "r+b")) == nullptr) {
+        ::close(fd);
+        return kErrApertura;
+    }
+    Conexion c;
+    c.archivo.reset(f);
+    c.ruta = ruta;
+    c.canonica = canonica;
+    c.forma = forma;
+    c.recl_bytes = forma == Forma::sin_formato ? 4 * static_cast<std::int64_t>(recl) : 0;
+    c.admite_escritura = !solo_lectura;
+    c.bytes = st.st_size;
+    c.al_final = st.st_size == 0;
+    tabla_unidades.conexiones.emplace(unidad, std::move(c));
+    return 0;
+}
+
+// cierra = CIERRA: disconnects a unit (CLOSE), keeping or deleting its file.
+// Returns: 0 done, also when the unit was not connected (nothing to do); kErrConsola unit 5 or 6;
+//          kErrCierre the flush, close or delete failed (the unit is disconnected all the same).
+int cierra(int unidad, Cierre cierre) {
+    if (es_consola(unidad)) return kErrConsola;
+    const auto it = tabla_unidades.conexiones.find(unidad);
+    if (it == tabla_unidades.conexiones.end()) return 0;
+    const std::filesystem::path ruta = it->second.ruta;
+    std::FILE* f = it->second.archivo.release();
+    tabla_unidades.conexiones.erase(it);
+    int estado = std::fclose(f) == 0 ? 0 : kErrCierre;
+    if (cierre == Cierre::borrar) {
+        std::error_code ec;
+        if (!std::filesystem::remove(ruta, ec) || ec) estado = kErrCierre;
+    }
+    return estado;
+}
+
+// cierra_todo = CIERRA TODO: closes every unit but the console, keeping the files; flushes the console.
+void cierra_todo() {
+    for (auto it = tabla_unidades.conexiones.begin(); it != tabla_unidades.conexiones.end();) {
+        if (it->second.consola) {
+            ++it;
+        } else {
+            it = tabla_unidades.conexiones.erase(it);
+        }
+    }
+    std::fflush(stdout);
+}
+
+// consulta = CONSULTA: inquire by name (INQUIRE FILE=): whether the file exists, whether it is
+// connected, to which unit and with which form. The same-file test compares canonical paths.
+// Returns: 0 done; kErrApertura when the name is empty or the path cannot be resolved.
+int consulta(std::string_view nombre, Consulta& respuesta) {
+    respuesta = Consulta{};
+    if (recorta(nombre).empty()) return kErrApertura;
+    const std::filesystem::path ruta = ruta_de(nombre);
+    std::error_code ec;
+    respuesta.existe = std::filesystem::exists(ruta, ec);
+    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    if (ec) return kErrApertura;
+    respuesta.unidad = unidad_de(canonica);
+    respuesta.abierto = respuesta.unidad >= 0;
+    if (respuesta.abierto) respuesta.forma = detalle::busca(respuesta.unidad)->forma;
+    return 0;
+}
+
+bool conectada(int unidad) { return detalle::busca(unidad) != nullptr; }
+
+// rebobina = REBOBINA: puts the file of a unit at its start (REWIND).
+// Returns: 0 done; kErrNoConectada; kErrPosicion for the console or when the system fails.
+int rebobina(int unidad) {
+    Conexion* c = detalle::busca(unidad);
+    if (c == nullptr) return kErrNoConectada;
+    if (c->consola) return kErrPosicion;
+    if (std::fflush(c->archivo.get()) != 0 || fseeko(c->archivo.get(), 0, SEEK_SET) != 0) return kErrPosicion;
+    c->tras_fin = false;
+    c->al_final = false;
+    c->ultima = detalle::Transferencia::ninguna;
+    return 0;
+}
+
+// retrocede = RETROCEDE: moves back one record (BACKSPACE): before the last record read or written.
+// At the start of the file nothing moves. Right after an end of file the file stays at its end,
+// so that the next read gives end of file again.
+// Returns: 0 done; kErrNoConectada; kErrForma on a stream unit; kErrPosicion for the console or when
+//          the system fails; kErrRegistroMalo when the length markers of an unformatted file are broken
+//          (the position is then unchanged).
+int retrocede(int unidad) {
+    Conexion* c = detalle::busca(unidad);
+    if (c == nullptr) return kErrNoConectada;
+    if (c->consola) return kErrPosicion;
+    if (c->forma == Forma::flujo) return kErrForma;
+    c->al_final = false;
+    if (c->tras_fin) {
+        c->tras_fin = false;
+        return 0;
+    }
+    std::FILE* f = c->archivo.get();
+    if (std::fflush(f) != 0) return kErrPosicion;
+    c->ultima = detalle::Transferencia::ninguna;
+    return c->forma == Forma::formateado ? retrocede_linea(f) : retrocede_registro(f);
+}
+
+// vacia_todo = VACIA TODO: flushes every unit that is written, the screen included (before any exit).
+// Units only read are left alone: flushing the keyboard would drop what was typed ahead.
+void vacia_todo() {
+    for (auto& [unidad, c] : tabla_unidades.conexiones)
+        if (c.admite_escritura) std::fflush(c.archivo.get());
+}
+
+// provoca_fallo = PROVOCA FALLO: test hook; the next open, read or write fails once with its status
+// (kErrApertura, kErrLectura, kErrEscritura). Fallo::ninguno withdraws a pending request.
+void provoca_fallo(Fallo fallo) { tabla_unidades.fallo = fallo; }
+
+}  // namespace fileio

@@ -1,0 +1,172 @@
+// platform/fileio/fileio.h: record-oriented file I/O by unit number.
+//
+// Conventions
+// - A unit is any 32-bit integer chosen by the caller; one file per unit and one unit per file.
+//   Units 5 (keyboard, stdin) and 6 (screen, stdout) are connected from the start and are never
+//   opened or closed here.
+// - Texts inside the program are Windows-1252 (one byte per character). File names are given in
+//   Windows-1252, blank padded or not (trailing blanks are dropped), and converted to UTF-8 here.
+// - Formatted files are line files: a record is one line. Written records are encoded to UTF-8;
+//   a read record that is valid UTF-8 is decoded to Windows-1252, any other is taken as
+//   Windows-1252 already. The CR of a CR LF line end is dropped; a last line without a line end is
+//   a record. Every formatted record written is flushed at once (log files are read by editor
+//   windows while the program still writes them).
+// - Unformatted files hold records framed by a 4-byte little-endian length before and after the
+//   data, so that BACKSPACE works on records of any length.
+// - Stream files hold raw bytes, little-endian, with no record markers (whole-store file).
+// - Every operation returns an I/O status: 0 done; -1 end of file (reads only); > 0 failure
+//   (the kErr* numbers below).
+// - Sequential access only: a write makes its record the last one of the file, so a write into a
+//   file opened "UNKNOWN" at its start replaces its content.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace fileio {
+
+// --- Unit numbers used by the program (the one table) ---
+inline constexpr int kUnidadTrabajo = 1;         // shared scratch unit: file table, array transfers,
+                                                 // whole-store file, configuration file
+inline constexpr int kTeclado = 5;               // console input
+inline constexpr int kPantalla = 6;              // console output
+inline constexpr int kPoolArchivosPrimera = 10;  // file manager's pool of job files: 10..29
+inline constexpr int kPoolArchivosUltima = 29;
+inline constexpr int kPoolNombresPrimera = 31;   // pool of files opened by name: 31..45
+inline constexpr int kPoolNombresUltima = 45;
+inline constexpr int kUnidadMallado = 50;        // mesh generator file "fichgen.dat", held open
+inline constexpr int kUnidadGrafica = 51;        // graph file "datosxyz.grf", held open
+
+// --- I/O statuses ---
+inline constexpr int kFinFichero = -1;        // end of file on a read
+inline constexpr int kErrNoExiste = 2;        // status OLD and the file does not exist
+inline constexpr int kErrApertura = 3;        // the system refused to open or create the file
+inline constexpr int kErrConectada = 4;       // the unit is connected already
+inline constexpr int kErrNoConectada = 5;     // the unit is not connected
+inline constexpr int kErrYaAbierto = 6;       // the file is open on another unit
+inline constexpr int kErrForma = 7;           // operation of another form than the unit's
+inline constexpr int kErrLectura = 8;         // the system failed to read
+inline constexpr int kErrEscritura = 9;       // the system failed to write
+inline constexpr int kErrRegistroCorto = 10;  // unformatted read asks more than the record holds
+inline constexpr int kErrRegistroMalo = 11;   // unformatted framing broken (not such a file)
+inline constexpr int kErrRecl = 12;           // record longer than the unit's RECL
+inline constexpr int kErrCierre = 13;         // close or delete failed
+inline constexpr int kErrPosicion = 14;       // rewind or backspace failed
+inline constexpr int kErrCampo = 15;          // a fixed-column field cannot be read as asked
+inline constexpr int kErrConsola = 16;        // units 5 and 6 are never opened or closed
+
+enum class Forma { formateado, sin_formato, flujo };
+enum class Estado { unknown, old };  // UNKNOWN: create when missing, open at its start; OLD: must exist
+enum class Cierre { conservar, borrar };
+
+// --- fileio.cpp: connections ---
+// Opens the file `nombre` on `unidad`. recl: maximum record length of an unformatted file in 4-byte
+// units, 0 for none. A failed open leaves the unit unconnected and touches no other unit; a unit
+// already connected is refused (kErrConectada), never silently reconnected; a file open on another
+// unit is refused (kErrYaAbierto); units 5 and 6 are refused (kErrConsola).
+[[nodiscard]] int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl = 0);
+// Closing a unit that is not connected does nothing (0); units 5 and 6: kErrConsola.
+[[nodiscard]] int cierra(int unidad, Cierre cierre = Cierre::conservar);
+void cierra_todo();  // closes every unit (keep); used by the program-exit function and test resets
+struct Consulta {
+    bool existe = false;   // the file exists
+    bool abierto = false;  // the file is connected to a unit
+    int unidad = -1;       // that unit, -1 when not connected
+    Forma forma = Forma::formateado;
+};
+// Inquire by name: the same-file test compares canonical paths.
+[[nodiscard]] int consulta(std::string_view nombre, Consulta& respuesta);
+[[nodiscard]] bool conectada(int unidad);
+[[nodiscard]] int rebobina(int unidad);   // REWIND
+[[nodiscard]] int retrocede(int unidad);  // BACKSPACE: before the last record read or written; at the start
+                                          // nothing moves (0); right after an end of file the file stays at
+                                          // its end (the next read gives -1 again)
+void vacia_todo();  // flushes every unit that is written (before any exit); unformatted and stream
+                    // writes are buffered until then, or until a read, rewind, backspace or close
+
+// --- formatted.cpp: formatted sequential records ---
+// Reads the next record into `texto`: longer records cut, shorter ones blank padded.
+[[nodiscard]] int lee_registro(int unidad, std::span<char> texto);
+// Reads the next record whole (decoded to Windows-1252).
+[[nodiscard]] int lee_linea(int unidad, std::string& linea);
+// Writes one record of any length (Windows-1252 in, UTF-8 in the file).
+[[nodiscard]] int escribe_registro(int unidad, std::string_view texto);
+
+// List-directed output: a record begins with one blank, text items follow each other with nothing
+// between them, and every number is written as one blank followed by its shortest exact form
+// (integers in decimal; logicals " T" or " F"). A real is written with the fewest digits that read
+// back to the same float or double, always with a point or an exponent: fixed notation for
+// 1e-5 <= |x| < 1e16 and zero ("1.5", "0.1", "1.0", "-250.0", "0.0"), otherwise a mantissa with a
+// point and the letter E with a sign and at least two digits ("1.0E+20", "1.5E-07", "1.0E+300");
+// "NaN", "Inf", "-Inf" for the values that are not finite. A record that begins with a number thus
+// begins with two blanks: texto_libre({"n =", 3}) is " n = 3", texto_libre({3}) is "  3".
+// Counts of type std::size_t must be cast to std::int32_t or std::int64_t (they match no item type).
+using Elemento = std::variant<std::string_view, std::int32_t, std::int64_t, float, double, bool>;
+[[nodiscard]] std::string texto_libre(std::initializer_list<Elemento> elementos);
+[[nodiscard]] int escribe_libre(int unidad, std::initializer_list<Elemento> elementos);
+
+// --- edits.cpp: output edits and fixed-column input fields (one formatter for the whole program) ---
+// Each edit returns exactly w characters, right-aligned; a value that does not fit fills the field with
+// "*". Reals: Ew.d gives 0.ddddE+xx, Dw.d the same with D, ENw.d engineering (exponent a multiple of 3,
+// 1 to 3 digits before the point), 1PEw.d one digit before the point, Gw.d as F(w-4).(d-s) and four
+// blanks when the value rounded to d digits lies in [0.1, 10^d) or is zero, as Ew.d otherwise;
+// Fw.d fixed point ("12." for F4.0). The leading "0" of "0.ddd" is dropped only when the field is one
+// short for it (F3.2 of 0.5 gives ".50"). Exponents beyond 99 take three digits and no letter
+// ("0.1000+101"). NaN and infinities are written "NaN", "Inf", "-Inf" right-aligned. Rounding is to the
+// nearest (exact ties to even); a value that rounds to zero in Fw.d has no minus sign (the exponent
+// edits keep the sign of -0.0, so that D25.18 reads back bit-exactly). Ew.d, Dw.d and Gw.d need
+// d >= 1, the others d >= 0 ("*" fill otherwise); w <= 0 gives an empty text.
+[[nodiscard]] std::string edita_i(std::int64_t valor, int w);
+[[nodiscard]] std::string edita_f(double valor, int w, int d);
+[[nodiscard]] std::string edita_e(double valor, int w, int d, char letra = 'E');
+[[nodiscard]] std::string edita_d(double valor, int w, int d);
+[[nodiscard]] std::string edita_en(double valor, int w, int d);
+[[nodiscard]] std::string edita_1pe(double valor, int w, int d);
+[[nodiscard]] std::string edita_g(double valor, int w, int d);
+[[nodiscard]] std::string edita_l(bool valor, int w);
+[[nodiscard]] std::string edita_a(std::string_view texto, int w);  // cut to w, or right-aligned
+// Fixed-column input of one field (the caller cuts the record at its columns); a blank field reads 0,
+// false or blanks; kErrCampo when the field holds something else.
+// Blanks inside numeric fields are ignored. Reals: optional sign, digits with an optional point, then
+// an optional exponent (E or D with an optional sign, or a sign alone as in "0.1+123"); a field
+// without a point has no implied decimals; D25.18 fields read back bit-exactly.
+[[nodiscard]] int lee_i(std::string_view campo, std::int32_t& valor);
+[[nodiscard]] int lee_e(std::string_view campo, double& valor);  // Fw.d, Ew.d and Dw.d fields (E or D)
+[[nodiscard]] int lee_l(std::string_view campo, bool& valor);    // T/F, .TRUE./.FALSE. (first letter)
+
+// --- unformatted.cpp: unformatted sequential records ---
+// Writes one record made of the items in order (raw bytes; texts are their bytes); a record longer
+// than the unit's RECL is kErrRecl and nothing is written. A file of another kind read here fails with
+// kErrRegistroMalo (the markers are checked against each other and against the file size).
+[[nodiscard]] int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::byte>> items);
+// Reads the next record into the items in order and skips the rest of the record; asking for more
+// bytes than the record holds is kErrRegistroCorto (the file moves past the record all the same).
+[[nodiscard]] int lee_sin_formato(int unidad, std::initializer_list<std::span<std::byte>> items);
+
+// --- stream.cpp: binary stream files ---
+[[nodiscard]] int escribe_flujo(int unidad, std::span<const std::byte> datos);
+[[nodiscard]] int lee_flujo(int unidad, std::span<std::byte> datos);  // -1 when the file ends first
+
+// --- encoding.cpp: Windows-1252 <-> UTF-8 ---
+[[nodiscard]] std::string a_utf8(std::string_view cp1252);
+// A text that is valid UTF-8 and representable in Windows-1252 is converted; any other is kept.
+[[nodiscard]] std::string de_utf8(std::string_view texto);
+
+// --- Test hook: the next operation of the kind fails with its status (kErrApertura, kErrLectura,
+// kErrEscritura), once. ---
+enum class Fallo { ninguno, apertura, lectura, escritura };
+void provoca_fallo(Fallo fallo);
+
+// Later, when their first user comes (mesh file, graph files, special problems): list-directed input
+// and namelist input/output, in a new file of this folder built on lee_linea/escribe_registro and on the
+// input fields above. Shape: a reader over a unit that takes records as needed and splits values at
+// blanks and commas, with "/" ending the read, r*value repeats, quoted texts and null values; namelist
+// "&GROUP name=value, name(i)=r*value ... /" parsed by the same splitter (names case-insensitive, an
+// unknown name a status, a group not found -1), and written with the same free format as texto_libre.
+
+}  // namespace fileio

@@ -1,0 +1,66 @@
+// platform/fileio/internal.h: what the files of platform/fileio share: the unit table (one block),
+// the look-up of a connected unit by form, the test hook and the helpers that order reads and
+// writes on one C stream (a write before the end of the file cuts the file there first).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/fileio/fileio.h"
+
+namespace fileio::detalle {
+
+static_assert(std::endian::native == std::endian::little,
+              "files are little-endian: this machine must be too");
+
+// Closes a stream opened here; the console streams are left alone.
+struct CierraArchivo {
+    void operator()(std::FILE* f) const;
+};
+
+enum class Transferencia { ninguna, lectura, escritura };  // the last transfer on the stream
+
+struct Conexion {
+    std::unique_ptr<std::FILE, CierraArchivo> archivo;
+    std::filesystem::path ruta;      // the name as opened (UTF-8), for DELETE
+    std::filesystem::path canonica;  // weakly canonical path, for the same-file test
+    Forma forma = Forma::formateado;
+    std::int64_t recl_bytes = 0;  // maximum unformatted record in bytes, 0 for none
+    std::int64_t bytes = 0;       // size of the file, kept up to date by the writes here
+    bool consola = false;         // unit 5 or 6: never positioned, cut, opened or closed
+    bool admite_lectura = true;
+    bool admite_escritura = true;
+    bool tras_fin = false;  // the last read gave end of file
+    bool al_final = false;  // the position is known to be the end of the file (a write cuts nothing)
+    Transferencia ultima = Transferencia::ninguna;
+};
+
+// The unit table: every connected unit, with the console units 5 and 6 from the start.
+struct TablaUnidades {
+    TablaUnidades();
+    std::map<int, Conexion> conexiones;
+    Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
+};
+extern TablaUnidades tabla_unidades;
+
+// The connection of a unit, nullptr when it is not connected.
+[[nodiscard]] Conexion* busca(int unidad);
+// The connection of a unit of the form asked: 0, kErrNoConectada or kErrForma.
+[[nodiscard]] int conexion_de(int unidad, Forma forma, Conexion*& c);
+// True once when the test hook asked for this failure (the request is then spent).
+[[nodiscard]] bool consume_fallo(Fallo fallo);
+// Before a read: 0, or kErrLectura when the unit cannot be read or a pending write cannot be flushed.
+[[nodiscard]] int prepara_lectura(Conexion& c);
+// Before a write: 0, or kErrEscritura when the unit cannot be written or the file cannot be cut at
+// the position (a write makes its record the last one of the file).
+[[nodiscard]] int prepara_escritura(Conexion& c);
+// After a write that succeeded: the file may have grown.
+void anota_escritura(Conexion& c);
+// Reads exactly n bytes: true when they all came.
+[[nodiscard]] bool lee_bytes(std::FILE* f, void* destino, std::size_t n);
+
+}  // namespace fileio::detalle

@@ -1,0 +1,66 @@
+// platform/os/files.cpp: folders and files by Windows-1252 path: existence, creation with parents,
+// copy, delete and the program's own folder. Called by the frame's folder set-up and the file services.
+// Paths are converted to UTF-8 here (fileio::a_utf8); no error escapes as an exception.
+#include <system_error>
+
+#include "platform/fileio/fileio.h"
+#include "platform/os/internal.h"
+#include "platform/os/os.h"
+
+namespace os {
+
+namespace fs = std::filesystem;
+
+fs::path ruta_sistema(std::string_view ruta) {
+    const std::size_t fin = ruta.find_last_not_of(' ');
+    return fs::path(fileio::a_utf8(ruta.substr(0, fin == std::string_view::npos ? 0 : fin + 1)));
+}
+
+// existe: the path names a file or a folder.
+bool existe(std::string_view ruta) {
+    std::error_code ec;
+    return fs::exists(ruta_sistema(ruta), ec);
+}
+
+// es_carpeta: the path names a folder.
+bool es_carpeta(std::string_view ruta) {
+    std::error_code ec;
+    return fs::is_directory(ruta_sistema(ruta), ec);
+}
+
+// crea_carpeta: creates the folder and every missing parent. 0 done or already there, 1 failed (also
+// when a file stands in the way).
+int crea_carpeta(std::string_view ruta) {
+    std::error_code ec;
+    const fs::path carpeta = ruta_sistema(ruta);
+    fs::create_directories(carpeta, ec);
+    return !ec && fs::is_directory(carpeta, ec) ? 0 : 1;
+}
+
+// copia_archivo: copies a file, replacing the destination when it exists. 0 done, 1 failed.
+int copia_archivo(std::string_view origen, std::string_view destino) {
+    std::error_code ec;
+    fs::copy_file(ruta_sistema(origen), ruta_sistema(destino), fs::copy_options::overwrite_existing, ec);
+    return ec ? 1 : 0;
+}
+
+// borra_archivo: deletes a file (not a folder). 0 done, 1 failed or no such file.
+int borra_archivo(std::string_view ruta) {
+    std::error_code ec;
+    const fs::path archivo = ruta_sistema(ruta);
+    if (fs::is_directory(archivo, ec)) return 1;
+    return fs::remove(archivo, ec) && !ec ? 0 : 1;
+}
+
+// carpeta_ejecutable: the folder of the running program (Windows-1252), ending in "/"; empty when the
+// system does not tell.
+std::string carpeta_ejecutable() {
+    std::error_code ec;
+    const fs::path programa = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::string carpeta = fileio::de_utf8(programa.parent_path().string());
+    if (!carpeta.ends_with('/')) carpeta += '/';
+    return carpeta;
+}
+
+}  // namespace os

@@ -1,0 +1,42 @@
+// platform/os/os.h: operating-system services: clock, CPU time, sleep, beep, memory, folders and files.
+// Texts (paths) are Windows-1252 here and converted to UTF-8 at the system boundary. The clock and the
+// CPU time can be replaced in tests (fija_reloj, fija_cpu).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+struct FechaHora {
+    int anio, mes, dia, hora, minuto, segundo, milisegundo;
+};
+
+// --- clock.cpp ---
+[[nodiscard]] FechaHora fecha_hora_local();
+[[nodiscard]] double tiempo_cpu();   // process CPU time, user + system, in seconds
+void espera_ms(std::int64_t ms);     // sleep; 0 or less does not pause
+// Test replacements; an empty function restores the real source.
+void fija_reloj(std::function<FechaHora()> reloj);
+void fija_cpu(std::function<double()> cpu);
+
+// --- system.cpp ---
+// Beep: the terminal bell, only when the standard error is a terminal (a bell has no frequency or
+// duration, so they are not used); 0 done or nothing to ring, 1 the terminal refused it.
+[[nodiscard]] int pitido(int frecuencia_hz, int duracion_ms);
+// Memory the system can still give this process, in bytes (MemAvailable bounded by RLIMIT_AS); never
+// found by allocating.
+[[nodiscard]] std::int64_t memoria_disponible();
+[[nodiscard]] std::string nombre_usuario();
+
+// --- files.cpp --- (0 done, 1 failed; trailing blanks of a path are dropped)
+[[nodiscard]] bool existe(std::string_view ruta);
+[[nodiscard]] bool es_carpeta(std::string_view ruta);
+[[nodiscard]] int crea_carpeta(std::string_view ruta);  // with its parents; an existing folder is done
+[[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
+[[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
+[[nodiscard]] std::string carpeta_ejecutable();          // folder of the running program, ending in "/"
+
+}  // namespace os

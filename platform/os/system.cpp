@@ -1,0 +1,87 @@
+// platform/os/system.cpp: the beep, the memory the process can still obtain and the user name.
+// Called by the store's services (PITIDO, MEMDIS) and the application frame. Reads /proc and the
+// password database; never allocates to probe memory.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "platform/fileio/fileio.h"
+#include "platform/os/os.h"
+
+namespace os {
+
+namespace {
+
+// The value of a "Nombre:   1234 kB" line of /proc/meminfo, in bytes; -1 when missing.
+std::int64_t valor_meminfo(std::string_view nombre) {
+    std::ifstream f("/proc/meminfo");
+    std::string clave;
+    std::int64_t kb = 0;
+    std::string unidad;
+    while (f >> clave >> kb) {
+        std::getline(f, unidad);
+        if (clave.size() == nombre.size() + 1 && clave.starts_with(nombre) && clave.back() == ':')
+            return kb * 1024;
+    }
+    return -1;
+}
+
+// The address space the process uses now, bytes (first field of /proc/self/statm, in pages).
+std::int64_t espacio_usado() {
+    std::ifstream f("/proc/self/statm");
+    std::int64_t paginas = 0;
+    f >> paginas;
+    return paginas * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+// pitido: rings the terminal bell when the standard error is a terminal; frequency and duration
+// cannot be chosen for a bell and are not used. Returns 0 done (also when there is no terminal), 1 when
+// the terminal refused the bell.
+int pitido(int /*frecuencia_hz*/, int /*duracion_ms*/) {
+    if (!isatty(STDERR_FILENO)) return 0;
+    const int terminal = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) return 1;
+    const bool escrito = write(terminal, "\a", 1) == 1;
+    close(terminal);
+    return escrito ? 0 : 1;
+}
+
+// memoria_disponible: MemAvailable of /proc/meminfo (MemFree when the kernel lacks it), bounded by
+// what the soft address-space limit leaves above the space already used; 0 when nothing is left.
+std::int64_t memoria_disponible() {
+    std::int64_t libre = valor_meminfo("MemAvailable");
+    if (libre < 0) libre = valor_meminfo("MemFree");
+    if (libre < 0) libre = static_cast<std::int64_t>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    rlimit limite{};
+    if (getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        const std::int64_t resto = static_cast<std::int64_t>(limite.rlim_cur) - espacio_usado();
+        libre = std::min(libre, resto);
+    }
+    return std::max<std::int64_t>(libre, 0);
+}
+
+// nombre_usuario: the login name of the effective user (Windows-1252), from the password database,
+// else from LOGNAME or USER; empty when none is known.
+std::string nombre_usuario() {
+    const long sugerido = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> memoria(sugerido > 0 ? static_cast<std::size_t>(sugerido) : 16384);
+    passwd entrada{};
+    passwd* encontrada = nullptr;
+    if (getpwuid_r(geteuid(), &entrada, memoria.data(), memoria.size(), &encontrada) == 0 &&
+        encontrada != nullptr && encontrada->pw_name != nullptr)
+        return fileio::de_utf8(encontrada->pw_name);
+    for (const char* variable : {"LOGNAME", "USER"})
+        if (const char* valor = std::getenv(variable); valor != nullptr && *valor != '\0')
+            return fileio::de_utf8(valor);
+    return {};
+}
+
+}  // namespace os

@@ -1,0 +1,348 @@
+// store/directorio.cpp: the store area, its control block and directory, names, type codes, lookup and
+// the queries BUSCA, EXISTE, TAMANO, NOMBRE; INICMD and UNIDMD.
+// Called by every subsystem (queries) and by the application frame (INICMD, UNIDMD at start-up and at
+// every model load). Calls fileio for the records of the errors file and AVISOS for the warning of
+// BUSCA. Touches CTRLMD, RegistroPosiciones, the store words and LineaMensaje (BUSCA).
+#include <algorithm>
+#include <cstring>
+
+#include "store/bloques.h"
+#include "store/internal.h"
+#include "store/mensajes.h"
+
+namespace store {
+
+namespace {
+
+std::byte* reserva_zona() {
+    // calloc'd large blocks come from fresh zero pages: only the pages written are ever touched.
+    return static_cast<std::byte*>(std::calloc(static_cast<std::size_t>(kPalabras), 4));
+}
+
+}  // namespace
+
+CTRLMD ctrlmd;
+RegistroPosiciones registro_posiciones;
+const std::unique_ptr<std::byte[], LiberaZona> zona{reserva_zona()};
+
+// --- Shared helpers of the store's files ---
+
+void escribe_md(std::initializer_list<fileio::Elemento> elementos) {
+    if (ctrlmd.unidad_errores <= 0) return;
+    // A log record that cannot be written has nowhere else to be reported.
+    static_cast<void>(fileio::escribe_libre(ctrlmd.unidad_errores, elementos));
+}
+
+void traza(std::string_view operacion, std::string_view nombre) {
+    if (ctrlmd.traza != 0) escribe_md({" MEMORIA DINAMICA.", " Operacion ", operacion, " para ", nombre});
+}
+
+void traza_sin_nombre(std::string_view operacion) {
+    if (ctrlmd.traza != 0) escribe_md({" MEMORIA DINAMICA.", " Operacion ", operacion});
+}
+
+void cola(std::string_view operacion, std::string_view nombre) {
+    escribe_md({"            Operacion ", operacion, " para ", nombre});
+}
+
+void escribe_con_prefijo(std::string_view numero, std::string_view nombre) {
+    escribe_md({cabecera(), numero, nombre, " ", ctrlmd.prefijo1.vista(), ctrlmd.prefijo2.vista()});
+}
+
+void Entrada::escribe(std::string_view n1, std::string_view n2, std::int64_t primera_palabra, std::int32_t f,
+                      std::int32_t c, std::int32_t p, std::string_view codigo, std::string_view p1,
+                      std::string_view p2) const {
+    pon_texto_palabra(t, n1);
+    pon_texto_palabra(t - 1, n2);
+    primera() = static_cast<std::int32_t>(primera_palabra);
+    nf() = f;
+    nc() = c;
+    np() = p;
+    pon_texto_palabra(t - 6, codigo);
+    pon_texto_palabra(t - 7, p1);
+    pon_texto_palabra(t - 8, p2);
+}
+
+void Entrada::libera(std::string_view nombre, std::int64_t primera_palabra, std::int64_t palabras) const {
+    const std::string_view n = nombre.substr(0, std::min<std::size_t>(4, nombre.size()));
+    const std::string_view resto = nombre.size() > 4 ? nombre.substr(4) : std::string_view{};
+    escribe(n, resto, primera_palabra, static_cast<std::int32_t>(palabras), 1, 1, "E", "", "");
+}
+
+void Entrada::borra() const { anula(t - kTamanoEntrada + 1, kTamanoEntrada); }
+
+void Entrada::copia_de(const Entrada& otra) const {
+    std::memmove(&E(t - kTamanoEntrada + 1), &E(otra.t - kTamanoEntrada + 1), kTamanoEntrada * 4);
+}
+
+int palabras_entrada(const Entrada& e, std::int64_t& palabras) {
+    char letra = ' ';
+    int s = 0;
+    if (TIPOMD(e.tipo(), letra, s) != 0) return 1;
+    palabras = palabras_de(e.nf(), e.nc(), e.np(), s);
+    return 0;
+}
+
+int ultima_palabra(const Entrada& e, std::int64_t& ultima) {
+    std::int64_t w = 0;
+    if (palabras_entrada(e, w) != 0) return 1;
+    ultima = e.primera() + w - 1;
+    return 0;
+}
+
+int fin_anterior(int i, std::int64_t& p) {
+    if (i <= 1) {
+        p = 0;
+        return 0;
+    }
+    return ultima_palabra(entrada(i - 1), p);
+}
+
+void anula(std::int64_t primera, std::int64_t n) {
+    if (n > 0) std::memset(&E(primera), 0, static_cast<std::size_t>(n) * 4);
+}
+
+void vacia_zona() {
+    const std::int64_t datos = std::clamp<std::int64_t>(ctrlmd.L, 0, kPalabras);
+    const std::int64_t directorio =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(ctrlmd.N) * kTamanoEntrada, 0, kPalabras);
+    anula(1, datos);
+    anula(kPalabras - directorio + 1, directorio);
+}
+
+int localiza(std::string_view nombre, int& tope) {
+    return LOCAMD(ctrlmd.prefijo1, ctrlmd.prefijo2, nombre, ctrlmd.tamano_entrada, ctrlmd.N, tope);
+}
+
+// --- The operations ---
+
+// INICMD = INICializa la Memoria Dinamica: empties the store and resets CTRLMD and the position registry.
+// Store:   every array is deleted, shared ones included; the used words become zero (free words are
+//          zero already, so the untouched part of the area is never written).
+// Blocks:  reads Ficheros.IUERR; writes CTRLMD and RegistroPosiciones.
+void INICMD() {
+    VERIFICA(zona != nullptr, "the store area was allocated at start-up");
+    vacia_zona();
+    ctrlmd = CTRLMD{};
+    ctrlmd.unidad_errores = ficheros.IUERR;
+    ctrlmd.cabecera_error = "***ERROR    En la gestión de MATRICES DINAMICAS.";
+    ctrlmd.cabecera_atencion = "** ATENCION En la gestion de MATRICES DINAMICAS.";
+    ctrlmd.cabecera_aviso = "*  AVISO    En la gestion de MATRICES DINAMICAS.";
+    registro_posiciones = RegistroPosiciones{};
+}
+
+// UNIDMD = UNIDad de la Memoria Dinamica: copies the errors-file unit again (the log file changes when
+// the output files of a model are named).
+// Blocks:  reads Ficheros.IUERR; writes CTRLMD.unidad_errores.
+void UNIDMD() { ctrlmd.unidad_errores = ficheros.IUERR; }
+
+// VALNOM = VALida un NOMbre: the name check of every lookup and creation.
+//   nombre [in]  1 to 8 characters; its first half must not be a reserved word
+//   mitad1, mitad2 [out] characters 1-4 and 5-8, blank padded (set only on success)
+// Returns: 0 valid; 1 refused (records 3000, 3001).
+int VALNOM(std::string_view nombre, Texto<4>& mitad1, Texto<4>& mitad2) {
+    if (!longitud_nombre_valida(nombre)) {
+        escribe_md(
+            {cabecera(), mensaje_md::kLongitudNombre, nombre, " ", static_cast<std::int32_t>(nombre.size())});
+        return 1;
+    }
+    if (primera_mitad_reservada(nombre)) {
+        escribe_md({cabecera(), mensaje_md::kNombreReservado, nombre});
+        return 1;
+    }
+    mitad1 = nombre.substr(0, std::min<std::size_t>(4, nombre.size()));
+    mitad2 = nombre.size() > 4 ? nombre.substr(4) : std::string_view{};
+    return 0;
+}
+
+// LOCAMD = LOCAliza en la Memoria Dinamica: the first entry, in directory order, that matches.
+//   prefijo1, prefijo2 [in] prefix halves searched (blank padded to 4)
+//   nombre [in] the name (checked by VALNOM)
+//   tamano_entrada, n [in] words per entry and number of entries (those of CTRLMD)
+//   tope [out] top word of the entry found
+// Returns: 0 found; 1 none; 2 name refused (its record written).
+// Notes:   the entry named exactly "TCF1" matches any name whose first half is "TCF1" under any prefix;
+//          any other entry matches both name halves with the given prefix or "########".
+int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_view nombre, int tamano_entrada,
+           int n, int& tope) {
+    Texto<4> m1, m2;
+    if (VALNOM(nombre, m1, m2) != 0) return 2;
+    const Texto<4> q1{prefijo1}, q2{prefijo2};
+    const bool tabla_ficheros = m1.vista() == "TCF1";
+    for (int i = 1; i <= n; ++i) {
+        const Entrada e{kPalabras - tamano_entrada * (i - 1)};
+        if (tabla_ficheros && e.nombre1() == "TCF1" && e.nombre2() == "    ") {
+            tope = e.t;
+            return 0;
+        }
+        if (e.nombre1() != m1.vista() || e.nombre2() != m2.vista()) continue;
+        const bool propia = e.prefijo1() == q1.vista() && e.prefijo2() == q2.vista();
+        const bool compartida =
+            e.prefijo1() == kPrefijoCompartido.substr(0, 4) && e.prefijo2() == kPrefijoCompartido.substr(4);
+        if (propia || compartida) {
+            tope = e.t;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// TIPOMD = TIPO de la Memoria Dinamica: decodes a type code.
+//   tipo [in] 1 to 4 characters: a letter E, R, D, A, L, then digits (blanks ignored)
+//   letra, tamano [out] the letter and the element size in bytes (set only on success)
+// Returns: 0 valid; 1 refused (records 3010 length, 3011 letter, 3012 character, 3013 size).
+int TIPOMD(std::string_view tipo, char& letra, int& tamano) {
+    if (tipo.empty() || tipo.size() > 4) {
+        escribe_md({cabecera(), mensaje_md::kLongitudTexto, tipo, static_cast<std::int32_t>(tipo.size())});
+        return 1;
+    }
+    const char l = tipo[0];
+    if (std::string_view("ERDAL").find(l) == std::string_view::npos) {
+        escribe_md({cabecera(), mensaje_md::kLetra, tipo});
+        return 1;
+    }
+    int numero = 0;
+    int potencia = 1;
+    for (std::size_t i = tipo.size() - 1; i >= 1; --i) {
+        const char c = caracter(tipo, i);
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') {
+            escribe_md({cabecera(), mensaje_md::kCaracter, tipo});
+            return 1;
+        }
+        numero += (c - '0') * potencia;
+        potencia *= 10;
+    }
+    int s = numero;
+    if (numero == 0) {
+        s = l == 'D' ? 8 : 4;
+    } else {
+        const bool valido = (l == 'E' && (s == 2 || s == 4)) || ((l == 'R' || l == 'L') && s == 4) ||
+                            (l == 'D' && s == 8) ||
+                            (l == 'A' && (s == 4 || s == 8 || s == 12 || s == 40 || s == 80));
+        if (!valido) {
+            escribe_md({cabecera(), mensaje_md::kTamanoTipo, tipo, static_cast<std::int32_t>(s)});
+            return 1;
+        }
+    }
+    letra = l;
+    tamano = s;
+    return 0;
+}
+
+// lee_entrada: the contents of the entry with top word `tope`, its code decoded.
+// Returns: 0 done; 1 bad stored code (its record written; datos holds the raw words).
+int lee_entrada(int tope, DatosEntrada& datos) {
+    const Entrada e{tope};
+    datos.nombre1 = e.nombre1();
+    datos.nombre2 = e.nombre2();
+    datos.primera = e.primera();
+    datos.nf = e.nf();
+    datos.nc = e.nc();
+    datos.np = e.np();
+    datos.tipo = e.tipo();
+    datos.prefijo1 = e.prefijo1();
+    datos.prefijo2 = e.prefijo2();
+    if (TIPOMD(e.tipo(), datos.letra, datos.tamano) != 0) return 1;
+    datos.posicion = posicion_de(datos.primera, datos.tamano);
+    datos.palabras = palabras_de(datos.nf, datos.nc, datos.np, datos.tamano);
+    return 0;
+}
+
+// BUSCA: the position of an array under the current prefix.
+//   nombre [in] 1 to 8 characters;  posicion [out] position in the view of its element size
+// Returns: 0 found; 1 absent (warnings-file line 150 only), name refused or bad stored code (records
+//          and trailer line).
+int BUSCA(std::string_view nombre, int& posicion) {
+    traza("BUSCA", nombre);
+    int tope = 0;
+    const int r = localiza(nombre, tope);
+    if (r == 1) {
+        std::string texto(mensaje_md::kBuscaAusente);
+        texto.append(nombre)
+            .append(" con prefijo ")
+            .append(ctrlmd.prefijo1.vista())
+            .append(ctrlmd.prefijo2.vista());
+        linea_mensaje.LINMEN = texto;
+        AVISOS("IFAVS", linea_mensaje.LINMEN.vista());
+        return 1;
+    }
+    DatosEntrada datos;
+    if (r == 2 || lee_entrada(tope, datos) != 0) {
+        cola("BUSCA", nombre);
+        return 1;
+    }
+    posicion = datos.posicion;
+    return 0;
+}
+
+// EXISTE: whether an array exists under the current prefix (or shared).
+//   existe [out] 1 found, 0 absent; unchanged when the name is refused
+// Returns: 0 answered; 1 name refused (record and trailer line).
+int EXISTE(std::string_view nombre, int& existe) {
+    traza("EXISTE", nombre);
+    int tope = 0;
+    const int r = localiza(nombre, tope);
+    if (r == 2) {
+        cola("EXISTE", nombre);
+        return 1;
+    }
+    existe = r == 0 ? 1 : 0;
+    return 0;
+}
+
+// TAMANO: shape, code and size of an array under the current prefix.
+//   nf, nc, np, tipo [out] dimensions and stored code;  palabras [out] ceil(nf*nc*np*s/4)
+// Returns: 0 found; 1 absent (350), name refused or bad stored code (records and trailer line).
+int TAMANO(std::string_view nombre, int& nf, int& nc, int& np, Texto<4>& tipo, std::int64_t& palabras) {
+    traza("TAMANO", nombre);
+    int tope = 0;
+    const int r = localiza(nombre, tope);
+    if (r == 1) {
+        escribe_con_prefijo(mensaje_md::kTamanoAusente, nombre);
+        return 1;
+    }
+    DatosEntrada datos;
+    if (r == 2 || lee_entrada(tope, datos) != 0) {
+        cola("TAMANO", nombre);
+        return 1;
+    }
+    nf = datos.nf;
+    nc = datos.nc;
+    np = datos.np;
+    tipo = datos.tipo;
+    palabras = datos.palabras;
+    return 0;
+}
+
+// NOMBRE: a numbered name: the base up to its first blank, then n with leading zeros.
+//   base [in] any text;  n [in] >= 0
+//   nombre [out] every character: k of the base, then n right-aligned with zeros (length = its size)
+// Returns: 0 done; 1 no room for digits (500) or n out of range (510); nombre unchanged then.
+int NOMBRE(std::string_view base, int n, std::span<char> nombre) {
+    if (ctrlmd.traza != 0) escribe_md({" MEMORIA DINAMICA.", " Operacion NOMBRE para ", base, " y ", n});
+    const std::size_t blanco = base.find(' ');
+    const std::size_t k = blanco == std::string_view::npos ? base.size() : blanco;
+    const std::size_t longitud = nombre.size();
+    if (k >= longitud) {
+        escribe_md({cabecera(), mensaje_md::kSinCifras, base, static_cast<std::int64_t>(k),
+                    static_cast<std::int64_t>(longitud)});
+        return 1;
+    }
+    const std::size_t cifras = longitud - k;
+    std::int64_t limite = 1;
+    for (std::size_t i = 0; i < cifras && limite <= n; ++i) limite *= 10;
+    if (n < 0 || n >= limite) {
+        escribe_md({cabecera(), mensaje_md::kNumeroFuera, n, " ", base});
+        return 1;
+    }
+    std::copy_n(base.begin(), k, nombre.begin());
+    int resto = n;
+    for (std::size_t i = longitud; i > k; --i) {
+        nombre[i - 1] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    }
+    return 0;
+}
+
+}  // namespace store

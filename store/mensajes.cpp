@@ -1,0 +1,268 @@
+// store/mensajes.cpp: user messages (AVISOSL, AVISOS, AVISOSF, AVISOST), the irrecoverable-error exit
+// ERRIRR, the trace PASAPOR and the report of a failed VERIFICA. Every routine of the program calls them.
+// They show boxes through the kit, reach the messages window and the menu through the frame's hooks
+// (ganchos.h), write records to the log files and end the program through fin_programa.
+// Blocks: reads Ficheros (IUERR, IUAVS, IUEVD, NFERR); writes EstadoAuxiliar (NAVISOS, nError),
+// EstadoGeneral (IESTADO), TextoMensajes and LineaMensaje.
+#include "store/mensajes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "store/bloques.h"
+#include "store/ganchos.h"
+
+namespace store {
+
+TextoMensajes texto_mensajes;
+LineaMensaje linea_mensaje;
+
+namespace {
+
+using Linea = Texto<80>;
+
+constexpr int kColumnasMaximas = 79;    // columns shown of each line
+constexpr int kLineasMaximas = 24;      // lines shown of a message
+constexpr int kLineasCortadas = 25;     // lines AVISOS cuts a text into, at most
+constexpr int kAnchoLinea = 80;         // characters of a message line
+constexpr int kAnchoModoNoValido = 50;  // characters of the invalid-mode box
+constexpr int kColumnasFatales = 50;    // columns of the messages of AVISOSF
+constexpr int kBotonesAceptar = 0;      // button set of every box: OK
+constexpr int kBotonDefecto = 1;
+
+constexpr std::string_view kModoSeguir = "SEGUIR";
+constexpr std::string_view kModoError = "ERROR";
+constexpr std::string_view kModoErrorNoA = "ERROR_NoA";
+constexpr std::string_view kFueraDeVentana = "_NoA";
+constexpr std::string_view kModosSoloArchivo[] = {"IFEVD", "IFAVS", "IFERR"};  // first five characters
+
+constexpr std::string_view kTituloError = "Error";
+constexpr std::string_view kDemasiadosAvisos = "Demasiados avisos de INFORMACIÓN o ATENCIÓN";
+constexpr std::string_view kFinDelPrograma = "Fin del programa";
+constexpr std::string_view kAvisoLimite =
+    "Demasiados avisos de INFORMACION o ATENCION\r\nSe escribe en archivo de avisos";
+constexpr std::string_view kErrorFatal = "ERROR FATAL. Fin del programa";
+constexpr std::string_view kActivo = "Activo";
+
+enum class Archivo { evolucion, errores, avisos };
+
+// The mode words: matched whole (trailing blanks ignored), or on their first k characters when k > 0.
+// An empty title shows no box.
+struct Modo {
+    std::string_view palabra;
+    std::size_t k;
+    std::string_view titulo;
+    int icono;
+    Archivo archivo;
+};
+constexpr Modo kModos[] = {
+    {"SEGUIR", 0, "", 0, Archivo::avisos},
+    {"SEGUIR_NoA", 0, "", 0, Archivo::avisos},
+    {"ERROR", 0, kTituloError, kit::kIconoError, Archivo::errores},
+    {"ERROR_NoA", 0, kTituloError, kit::kIconoError, Archivo::errores},
+    {"ATENCION", 0, "Atención", kit::kIconoAtencion, Archivo::avisos},
+    {"ATENCION_NoA", 0, "Atención", kit::kIconoAtencion, Archivo::avisos},
+    {"INFORMACION", 0, "Información", kit::kIconoInformacion, Archivo::avisos},
+    {"INFORMACION_NoA", 0, "Información", kit::kIconoInformacion, Archivo::avisos},
+    {"IFEVD", 5, "", 0, Archivo::evolucion},
+    {"IFAVS", 5, "", 0, Archivo::avisos},
+    {"IFERR", 5, "", 0, Archivo::errores},
+};
+
+const Modo* busca_modo(std::string_view modo) {
+    for (const Modo& m : kModos)
+        if (m.k == 0 ? iguales(modo, m.palabra) : iguales_k(modo, m.palabra, m.k)) return &m;
+    return nullptr;
+}
+
+bool solo_archivo(std::string_view modo) {
+    return std::ranges::any_of(kModosSoloArchivo, [&](std::string_view p) { return iguales_k(modo, p, 5); });
+}
+
+bool fuera_de_ventana(std::string_view modo) {
+    return modo.find(kFueraDeVentana) != std::string_view::npos || solo_archivo(modo);
+}
+
+bool se_cuenta(std::string_view modo) {
+    return !iguales_k(modo, kModoSeguir, kModoSeguir.size()) && !solo_archivo(modo);
+}
+
+void caja(int icono, std::string_view texto, std::string_view titulo) {
+    kit::caja_mensaje(kBotonesAceptar, icono, kBotonDefecto, texto, titulo);
+}
+
+// Writes one list-directed record of one text: a blank and the text. A log file that refuses a record
+// cannot be told so through the messages themselves, so its status is dropped here.
+void registra(int unidad, std::string_view texto) {
+    std::string registro = " ";
+    registro += texto;
+    static_cast<void>(fileio::escribe_registro(unidad, registro));
+}
+
+// IESTADO becomes 1 on the fatal paths, unless a stronger state is pending.
+void marca_estado_fatal() {
+    if (estado_general.IESTADO <= 0) estado_general.IESTADO = 1;
+}
+
+}  // namespace
+
+// AVISOSL = AVISOS en Lineas: shows a message of several lines as the mode decides.
+//   modo   [in] mode word (see mensajes.h)
+//   lineas [in] the message lines, line 1 first; lines past its end are read as blanks
+//   ncol   [in] columns to show, at most 79 used (0 or less: none)
+//   nlin   [in] lines to show, at most 24 used (0 or less: an empty message)
+// Blocks:  reads Ficheros (IUERR, IUAVS, IUEVD); reads and writes EstadoAuxiliar.NAVISOS; may write
+//          EstadoGeneral.IESTADO.
+// Notes:   with the errors file closed only the "Error" box with line 1 is shown. The display text is
+//          lines 1..n cut or padded to m columns and joined by CR LF, the last followed by two blanks.
+//          The tenth counted message is followed by the notice that boxes stop; past 1000 the program
+//          ends through fin_programa(kSalidaDemasiadosAvisos).
+void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
+    const auto linea = [&](int k) { return k <= std::ssize(lineas) ? lineas[k - 1].vista() : BLANCOS; };
+    if (ficheros.IUERR <= 0) {
+        caja(kit::kIconoError, linea(1), kTituloError);
+        return;
+    }
+    const int m = std::clamp(ncol, 0, kColumnasMaximas);
+    const int n = std::clamp(nlin, 0, kLineasMaximas);
+    std::string texto;
+    for (int k = 1; k <= n; ++k) {
+        texto += rellena(linea(k), m);
+        texto += k < n ? "\r\n" : "  ";
+    }
+    if (!fuera_de_ventana(modo)) EscribeVentanaAvisos(texto);
+
+    Archivo archivo = Archivo::avisos;
+    if (estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS) {
+        if (const Modo* elegido = busca_modo(modo); elegido != nullptr) {
+            if (!elegido->titulo.empty()) caja(elegido->icono, texto, elegido->titulo);
+            archivo = elegido->archivo;
+        } else {
+            const std::string no_valido =
+                "** ERROR en AVISOS () Modo * " + std::string(modo) + " * no válido ";
+            caja(kit::kIconoError, rellena(no_valido, kAnchoModoNoValido), kTituloError);
+            archivo = Archivo::errores;
+        }
+    }
+
+    const auto [unidad, comando] =
+        archivo == Archivo::errores  ? std::pair{ficheros.IUERR, kComandoAbreErrores}
+        : archivo == Archivo::avisos ? std::pair{ficheros.IUAVS, kComandoAbreAvisos}
+                                     : std::pair{ficheros.IUEVD, kComandoAbreEvolucion};
+    if (unidad > 0) {
+        for (int k = 1; k <= n; ++k) registra(unidad, rellena(linea(k), m));
+        ActElementosBH(comando, kActivo);
+    }
+
+    if (se_cuenta(modo)) ++estado_auxiliar.NAVISOS;
+    if (estado_auxiliar.NAVISOS > 100 * avisos_limites.MAXAVISOS) {
+        caja(kit::kIconoError, std::string(kDemasiadosAvisos) + "\r\n" + std::string(kFinDelPrograma),
+             kTituloError);
+        marca_estado_fatal();
+        fin_programa(kSalidaDemasiadosAvisos);
+    }
+    if (estado_auxiliar.NAVISOS == avisos_limites.MAXAVISOS) {
+        estado_auxiliar.NAVISOS = avisos_limites.MAXAVISOS + 1;
+        caja(kit::kIconoInformacion, kAvisoLimite, kTituloError);
+    }
+}
+
+// AVISOS: shows one text of any length (trailing blanks ignored) as AVISOSL does, cut into lines of
+// 80 characters (25 at most, of which 24 are shown).
+//   modo  [in] mode word
+//   texto [in] the message; L characters without trailing blanks
+// Notes:   columns shown: L + 2 for L up to 78, else 79 (so the 80th character of each line is never
+//          shown); an empty text is one line 2 columns wide.
+void AVISOS(std::string_view modo, std::string_view texto) {
+    const std::string_view t = recorta(texto);
+    const std::size_t nlineas = std::min<std::size_t>(t.size() / kAnchoLinea + 1, kLineasCortadas);
+    std::vector<Linea> lineas(nlineas);
+    for (std::size_t k = 0; k < nlineas; ++k) lineas[k] = t.substr(k * kAnchoLinea, kAnchoLinea);
+    const int ancho =
+        t.size() <= kAnchoLinea ? std::min(static_cast<int>(t.size()) + 2, kAnchoLinea) : kAnchoLinea;
+    AVISOSL(modo, lineas, ancho, static_cast<int>(nlineas));
+}
+
+// AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error handling and the limit of AVISOSF.
+//   modo, lineas, ncol, nlin [in] as AVISOSL
+// Blocks:  may write EstadoGeneral.IESTADO and EstadoAuxiliar.NAVISOS.
+// Notes:   ERROR adds the message "ERROR FATAL. Fin del programa" and sets IESTADO, without ending the
+//          program; SEGUIR returns; every other mode (ERROR too) adds 1 more to NAVISOS, and past
+//          MAXAVISOSF the program ends through fin_programa(kSalidaDemasiadosAvisos).
+void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
+    AVISOSL(modo, lineas, ncol, nlin);
+    if (iguales(modo, kModoError)) {
+        const Linea fatal{kErrorFatal};
+        AVISOSL(kModoError, std::span(&fatal, 1), kColumnasFatales, 1);
+        marca_estado_fatal();
+    } else if (iguales(modo, kModoSeguir)) {
+        return;
+    }
+    if (++estado_auxiliar.NAVISOS > avisos_limites.MAXAVISOSF) {
+        const std::array<Linea, 2> fin{Linea{kDemasiadosAvisos}, Linea{kFinDelPrograma}};
+        AVISOSL(kModoErrorNoA, fin, kColumnasFatales, static_cast<int>(fin.size()));
+        marca_estado_fatal();
+        fin_programa(kSalidaDemasiadosAvisos);
+    }
+}
+
+// AVISOST = AVISOS fatales de un Texto: AVISOSF with one line, the text cut to 80 characters, shown
+// L + 10 columns wide (L its length without trailing blanks).
+void AVISOST(std::string_view modo, std::string_view texto) {
+    const Linea linea{texto};
+    const int ancho = static_cast<int>(std::min<std::size_t>(recorta(texto).size() + 10, kAnchoLinea));
+    AVISOSF(modo, std::span(&linea, 1), ancho, 1);
+}
+
+// ERRIRR = ERRor IRRecuperable: reports that a routine cannot go on.
+//   rutina [in] the failing routine's name (trailing blanks ignored)
+// Blocks:  reads Ficheros (IUERR, NFERR); reads nError and sets it to -1; sets IESTADO to 1; writes
+//          LineaMensaje and lines 1-4 of TextoMensajes.
+// Notes:   one record in the errors file ("** ERROR ** irrecuperable: ", the name in 12 columns,
+//          " nError: ", nError in 4), then four lines through AVISOSL with ERROR_NoA (a counted "Error"
+//          box naming the errors file). The caller then returns its failure upward.
+void ERRIRR(std::string_view rutina) {
+    const std::string_view nombre = recorta(rutina);
+    const std::int32_t numero = estado_auxiliar.nError;
+    linea_mensaje.LINMEN = "** ERROR ** irrecuperable: " + fileio::edita_a(nombre, 12) +
+                           " nError: " + fileio::edita_i(numero, 4);
+    if (ficheros.IUERR > 0) registra(ficheros.IUERR, linea_mensaje.LINMEN.vista());
+
+    auto& l = texto_mensajes.lineas;
+    l[1] = "** ERROR ** irrecuperable. nError =" + fileio::edita_i(numero, 5);
+    l[2] = "   Detectado en: " + std::string(nombre.substr(0, 26));
+    l[3] = "   Ver archivo: " + std::string(ficheros.NFERR.recortado().substr(0, kAnchoLinea));
+    l[4] = "   Fin del proceso";
+    estado_auxiliar.nError = -1;
+    AVISOSL(kModoErrorNoA, texto_mensajes.TEXMEN(), kAnchoLinea, 4);
+    estado_general.IESTADO = 1;
+}
+
+// PASAPOR = PASA POR: LineaMensaje becomes "Pasa por: ", the routine name and CR LF; with level 1 or
+// less it is shown with SEGUIR, followed by a message of one blank.
+void PASAPOR(std::string_view rutina, int nivel) {
+    linea_mensaje.LINMEN = "Pasa por: " + std::string(recorta(rutina)) + "\r\n";
+    if (nivel > 1) return;
+    AVISOS(kModoSeguir, linea_mensaje.LINMEN.vista());
+    AVISOS(kModoSeguir, " ");
+}
+
+// falla_verificacion: the end of a failed VERIFICA. One record in the errors file names the routine,
+// the condition, what must hold, the source file and line; ERRIRR reports the routine; the program
+// ends through fin_programa(kSalidaVerificacion).
+void falla_verificacion(std::string_view rutina, std::string_view condicion, std::string_view que,
+                        std::string_view archivo, int linea) {
+    if (ficheros.IUERR > 0)
+        registra(ficheros.IUERR, "** VERIFICA ** " + std::string(rutina) + ": falla " +
+                                     std::string(condicion) + " (" + std::string(que) + ") en " +
+                                     std::string(archivo) + ", línea " + std::to_string(linea));
+    ERRIRR(rutina);
+    fin_programa(kSalidaVerificacion);
+}
+
+}  // namespace store

@@ -1,0 +1,17 @@
+// store/store.h: the named-array store and the core services (the header other folders include).
+//
+// Index
+//   texto.h     fixed-length blank-padded texts (every subsystem uses them)
+//   bloques.h   shared data blocks read below the frame (Ficheros, EstadoGeneral, EstadoAuxiliar,
+//               NombrePrograma, DatosVentanas, Configuracion, ControlEjecucion, ControlProblema)
+//   ganchos.h   upcalls into the frame and the program-exit function
+//   mensajes.h  user messages, the irrecoverable-error exit and VERIFICA
+//   memoria.h   the named-array store: directory, lookup, creation, deletion, dumps, prefixes and
+//               typed transfers
+#pragma once
+
+#include "store/bloques.h"
+#include "store/ganchos.h"
+#include "store/mensajes.h"
+#include "store/memoria.h"
+#include "store/texto.h"

@@ -1,0 +1,179 @@
+// Tests of platform/fileio/fileio.cpp: open, close, inquire, the console units, the unit table
+// and the open hook.
+#include "platform/fileio/fileio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/support/soporte.h"
+
+namespace {
+
+using fileio::Cierre;
+using fileio::Estado;
+using fileio::Forma;
+
+std::string bytes_de(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class Conexiones : public ::testing::Test {
+  protected:
+    void SetUp() override { fileio::cierra_todo(); }
+    void TearDown() override {
+        fileio::cierra_todo();
+        fileio::provoca_fallo(fileio::Fallo::ninguno);
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(Conexiones, OldSobreFicheroQueFalta) {
+    const std::string ruta = carpeta_.archivo("falta.txt");
+    EXPECT_EQ(fileio::abre(31, ruta, Forma::formateado, Estado::old), fileio::kErrNoExiste);
+    EXPECT_FALSE(fileio::conectada(31));
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+    ASSERT_EQ(fileio::abre(31, ruta, Forma::formateado, Estado::unknown), 0);  // the unit stayed free
+    EXPECT_TRUE(fileio::conectada(31));
+    EXPECT_TRUE(std::filesystem::exists(ruta));
+}
+
+TEST_F(Conexiones, UnidadConectadaSeRechaza) {
+    const std::string a = carpeta_.archivo("a.txt"), b = carpeta_.archivo("b.txt");
+    ASSERT_EQ(fileio::abre(10, a, Forma::formateado, Estado::unknown), 0);
+    EXPECT_EQ(fileio::abre(10, b, Forma::formateado, Estado::unknown), fileio::kErrConectada);
+    EXPECT_FALSE(std::filesystem::exists(b));
+    ASSERT_EQ(fileio::escribe_registro(10, "sigue en a"), 0);  // the first connection is intact
+    EXPECT_EQ(bytes_de(a), "sigue en a\n");
+}
+
+TEST_F(Conexiones, MismoFicheroEnDosUnidades) {
+    std::filesystem::create_directory(carpeta_.ruta() / "dir");
+    const std::string a = carpeta_.archivo("dir/a.txt");
+    ASSERT_EQ(fileio::abre(10, a, Forma::formateado, Estado::unknown), 0);
+    EXPECT_EQ(fileio::abre(11, a, Forma::formateado, Estado::old), fileio::kErrYaAbierto);
+    EXPECT_EQ(fileio::abre(12, carpeta_.archivo("dir/../dir/./a.txt"), Forma::sin_formato, Estado::old),
+              fileio::kErrYaAbierto);
+    EXPECT_FALSE(fileio::conectada(11));
+    EXPECT_FALSE(fileio::conectada(12));
+}
+
+TEST_F(Conexiones, Consola) {
+    EXPECT_TRUE(fileio::conectada(fileio::kTeclado));
+    EXPECT_TRUE(fileio::conectada(fileio::kPantalla));
+    const std::string ruta = carpeta_.archivo("c.txt");
+    EXPECT_EQ(fileio::abre(fileio::kTeclado, ruta, Forma::formateado, Estado::unknown), fileio::kErrConsola);
+    EXPECT_EQ(fileio::abre(fileio::kPantalla, ruta, Forma::formateado, Estado::unknown), fileio::kErrConsola);
+    EXPECT_EQ(fileio::cierra(fileio::kTeclado), fileio::kErrConsola);
+    EXPECT_EQ(fileio::cierra(fileio::kPantalla), fileio::kErrConsola);
+    EXPECT_EQ(fileio::rebobina(fileio::kTeclado), fileio::kErrPosicion);
+    EXPECT_EQ(fileio::retrocede(fileio::kPantalla), fileio::kErrPosicion);
+    fileio::cierra_todo();
+    EXPECT_TRUE(fileio::conectada(fileio::kTeclado));
+    EXPECT_TRUE(fileio::conectada(fileio::kPantalla));
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+TEST_F(Conexiones, CierraConservaOBorra) {
+    const std::string a = carpeta_.archivo("a.txt"), b = carpeta_.archivo("b.txt");
+    ASSERT_EQ(fileio::abre(10, a, Forma::formateado, Estado::unknown), 0);
+    ASSERT_EQ(fileio::abre(11, b, Forma::sin_formato, Estado::unknown), 0);
+    ASSERT_EQ(fileio::escribe_registro(10, "dato"), 0);
+    EXPECT_EQ(fileio::cierra(10, Cierre::conservar), 0);
+    EXPECT_EQ(fileio::cierra(11, Cierre::borrar), 0);
+    EXPECT_FALSE(fileio::conectada(10));
+    EXPECT_FALSE(fileio::conectada(11));
+    EXPECT_EQ(bytes_de(a), "dato\n");
+    EXPECT_FALSE(std::filesystem::exists(b));
+    EXPECT_EQ(fileio::cierra(10), 0);  // not connected: nothing to do
+    // The file removed behind the unit's back: DELETE reports it, the unit is free all the same.
+    ASSERT_EQ(fileio::abre(12, b, Forma::formateado, Estado::unknown), 0);
+    std::filesystem::remove(b);
+    EXPECT_EQ(fileio::cierra(12, Cierre::borrar), fileio::kErrCierre);
+    EXPECT_FALSE(fileio::conectada(12));
+}
+
+TEST_F(Conexiones, CierraTodo) {
+    const int unidades[] = {1, 10, 29, 31, 45, 50, -7, 100000};
+    for (const int u : unidades)
+        ASSERT_EQ(
+            fileio::abre(u, carpeta_.archivo("f" + std::to_string(u)), Forma::formateado, Estado::unknown),
+            0);
+    ASSERT_EQ(fileio::escribe_registro(1, "guardado"), 0);
+    fileio::cierra_todo();
+    for (const int u : unidades) EXPECT_FALSE(fileio::conectada(u)) << u;
+    EXPECT_EQ(bytes_de(carpeta_.archivo("f1")), "guardado\n");
+}
+
+TEST_F(Conexiones, AperturasRechazadas) {
+    EXPECT_EQ(fileio::abre(10, "", Forma::formateado, Estado::unknown), fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, "    ", Forma::formateado, Estado::unknown), fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, carpeta_.ruta().string(), Forma::formateado, Estado::old),
+              fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, carpeta_.archivo("no/hay/carpeta.txt"), Forma::formateado, Estado::unknown),
+              fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, carpeta_.archivo("r.bin"), Forma::sin_formato, Estado::unknown, -1),
+              fileio::kErrRecl);
+    EXPECT_FALSE(fileio::conectada(10));
+}
+
+TEST_F(Conexiones, FalloProvocadoDeApertura) {
+    const std::string ruta = carpeta_.archivo("a.txt");
+    fileio::provoca_fallo(fileio::Fallo::apertura);
+    EXPECT_EQ(fileio::abre(10, ruta, Forma::formateado, Estado::unknown), fileio::kErrApertura);
+    EXPECT_FALSE(fileio::conectada(10));
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+    EXPECT_EQ(fileio::abre(10, ruta, Forma::formateado, Estado::unknown), 0);  // once only
+}
+
+TEST_F(Conexiones, ConsultaPorNombre) {
+    std::filesystem::create_directory(carpeta_.ruta() / "dir");
+    const std::string a = carpeta_.archivo("dir/a.txt");
+    fileio::Consulta r;
+    ASSERT_EQ(fileio::consulta(a, r), 0);
+    EXPECT_FALSE(r.existe);
+    EXPECT_FALSE(r.abierto);
+    EXPECT_EQ(r.unidad, -1);
+    prueba::escribe_archivo(a, "x\n");
+    ASSERT_EQ(fileio::consulta(a, r), 0);
+    EXPECT_TRUE(r.existe);
+    EXPECT_FALSE(r.abierto);
+    ASSERT_EQ(fileio::abre(23, a, Forma::sin_formato, Estado::old), 0);
+    // Another spelling of the same path, blank padded as a fixed text.
+    ASSERT_EQ(fileio::consulta(carpeta_.archivo("dir/../dir/a.txt") + "      ", r), 0);
+    EXPECT_TRUE(r.existe);
+    EXPECT_TRUE(r.abierto);
+    EXPECT_EQ(r.unidad, 23);
+    EXPECT_EQ(r.forma, Forma::sin_formato);
+    ASSERT_EQ(fileio::cierra(23), 0);
+    ASSERT_EQ(fileio::consulta(a, r), 0);
+    EXPECT_TRUE(r.existe);
+    EXPECT_FALSE(r.abierto);
+    EXPECT_EQ(r.unidad, -1);
+    EXPECT_EQ(fileio::consulta("", r), fileio::kErrApertura);
+}
+
+// Names are Windows-1252 inside the program and UTF-8 on disk.
+TEST_F(Conexiones, NombresEnWindows1252) {
+    const std::string nombre = carpeta_.archivo("Diseño.txt");  // "Dise\xF1o.txt" in Windows-1252
+    ASSERT_EQ(fileio::abre(31, nombre + "   ", Forma::formateado, Estado::unknown), 0);
+    EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "Dise\xC3\xB1o.txt"));
+    fileio::Consulta r;
+    ASSERT_EQ(fileio::consulta(nombre, r), 0);
+    EXPECT_TRUE(r.abierto);
+    EXPECT_EQ(r.unidad, 31);
+    EXPECT_EQ(fileio::cierra(31, Cierre::borrar), 0);
+    EXPECT_FALSE(std::filesystem::exists(carpeta_.ruta() / "Dise\xC3\xB1o.txt"));
+}
+
+TEST_F(Conexiones, OperacionesSobreUnidadNoConectada) {
+    EXPECT_EQ(fileio::rebobina(40), fileio::kErrNoConectada);
+    EXPECT_EQ(fileio::retrocede(40), fileio::kErrNoConectada);
+    fileio::vacia_todo();  // nothing to flush but the console
+}
+
+}  // namespace

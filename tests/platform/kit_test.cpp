@@ -1,0 +1,85 @@
+// The kit's front and its headless backend: the backend chosen, boxes answered with their default
+// button and recorded, the echo of boxes in UTF-8, the status bar and the screen width.
+#include "platform/kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace sp = kit::sin_pantalla;
+
+TEST(caja_mensaje, RegistraYRespondeElBotonPorDefecto) {
+    for (const kit::Backend backend : {kit::Backend::sin_pantalla, kit::Backend::ventanas}) {
+        SCOPED_TRACE(backend == kit::Backend::ventanas ? "ventanas" : "sin pantalla");
+        prueba::reinicia_todo();
+        kit::inicia(backend);
+        EXPECT_EQ(kit::backend(), backend);
+        EXPECT_EQ(kit::caja_mensaje(0, kit::kIconoAtencion, 1, "uno\r\ndos  ", "Atención"), 1);
+        EXPECT_EQ(kit::caja_mensaje(4, kit::kIconoError, 2, "", "Error"), 2);
+        ASSERT_EQ(sp::cajas().size(), 2u);
+        const sp::Caja& c = sp::cajas()[0];
+        EXPECT_EQ(c.botones, 0);
+        EXPECT_EQ(c.icono, kit::kIconoAtencion);
+        EXPECT_EQ(c.defecto, 1);
+        EXPECT_EQ(c.texto, "uno\r\ndos  ");
+        EXPECT_EQ(c.titulo, "Atenci\xF3n");  // one byte per character
+        EXPECT_EQ(sp::cajas()[1].defecto, 2);
+        sp::reinicia();
+        EXPECT_TRUE(sp::cajas().empty());
+    }
+}
+
+TEST(caja_mensaje, EcoEnUtf8PorLaSalidaDeErrores) {
+    prueba::reinicia_todo();
+    testing::internal::CaptureStderr();
+    static_cast<void>(kit::caja_mensaje(0, kit::kIconoInformacion, 1, "silencio", "Información"));
+    sp::eco(true);
+    static_cast<void>(kit::caja_mensaje(0, kit::kIconoInformacion, 1, "línea 1\r\nlínea 2", "Información"));
+    const std::string salida = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(salida.find("silencio"), std::string::npos);
+    EXPECT_NE(salida.find("Informaci\xC3\xB3n"), std::string::npos);
+    EXPECT_NE(salida.find("l\xC3\xADnea 1\nl\xC3\xADnea 2"), std::string::npos);
+    EXPECT_EQ(salida.find('\r'), std::string::npos);
+    EXPECT_EQ(sp::cajas().size(), 2u);  // the echo records as well
+    sp::reinicia();                     // and goes off with the reset
+    testing::internal::CaptureStderr();
+    static_cast<void>(kit::caja_mensaje(0, kit::kIconoError, 1, "otra", "Error"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(barra_estado, PanelesYPartes) {
+    prueba::reinicia_todo();
+    EXPECT_EQ(sp::texto_panel(1), "");
+    kit::barra_estado_texto(2, "Cálculo  ");
+    kit::barra_estado_texto(6, "fin");
+    kit::barra_estado_texto(2, "Listado");
+    EXPECT_EQ(sp::texto_panel(2), "Listado");
+    EXPECT_EQ(sp::texto_panel(6), "fin");
+    EXPECT_EQ(sp::texto_panel(3), "");
+
+    constexpr std::array anchos{999, 1636, 1636, 1454, 2454, -1};
+    kit::barra_estado_partes(anchos, 1);
+    EXPECT_EQ(sp::partes(), std::vector<int>(anchos.begin(), anchos.end()));
+    kit::barra_estado_partes(std::span<const int>(anchos).first(2), 1);
+    EXPECT_EQ(sp::partes(), (std::vector<int>{999, 1636}));
+
+    sp::reinicia();
+    EXPECT_EQ(sp::texto_panel(2), "");
+    EXPECT_TRUE(sp::partes().empty());
+}
+
+TEST(ancho_pantalla, SinPantallaYPitidos) {
+    prueba::reinicia_todo();
+    EXPECT_EQ(kit::ancho_pantalla(), 1920);
+    kit::pitido();
+    kit::pitido();
+    EXPECT_EQ(sp::pitidos(), 2);
+    sp::reinicia();
+    EXPECT_EQ(sp::pitidos(), 0);
+}
+
+}  // namespace

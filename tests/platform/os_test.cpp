@@ -1,0 +1,190 @@
+// Operating-system services: clock and CPU-time sources and their test replacements, the memory probe
+// under an address-space limit, folders and files by Windows-1252 path, the program's own folder.
+#include "platform/os/os.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contenido(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(fecha_hora_local, SistemaYSustituto) {
+    prueba::reinicia_todo();
+    // std::time may read a coarser clock than the real-time one, so take the bounds from the same clock.
+    const auto ahora = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+    const std::time_t antes = ahora();
+    const os::FechaHora f = os::fecha_hora_local();
+    const std::time_t despues = ahora();
+    std::tm tm{};
+    tm.tm_year = f.anio - 1900;
+    tm.tm_mon = f.mes - 1;
+    tm.tm_mday = f.dia;
+    tm.tm_hour = f.hora;
+    tm.tm_min = f.minuto;
+    tm.tm_sec = f.segundo;
+    tm.tm_isdst = -1;
+    const std::time_t leido = std::mktime(&tm);  // local fields back to the same instant
+    EXPECT_GE(leido, antes);
+    EXPECT_LE(leido, despues);
+    EXPECT_GE(f.milisegundo, 0);
+    EXPECT_LE(f.milisegundo, 999);
+
+    const os::FechaHora fija{2024, 2, 29, 23, 59, 58, 7};
+    os::fija_reloj([&] { return fija; });
+    const os::FechaHora r = os::fecha_hora_local();
+    EXPECT_EQ(r.anio, 2024);
+    EXPECT_EQ(r.dia, 29);
+    EXPECT_EQ(r.milisegundo, 7);
+    os::fija_reloj({});
+    EXPECT_GE(os::fecha_hora_local().anio, 2024);
+}
+
+TEST(tiempo_cpu, CreceConElTrabajoYSeSustituye) {
+    prueba::reinicia_todo();
+    const double t0 = os::tiempo_cpu();
+    EXPECT_GE(t0, 0.0);
+    volatile double suma = 0;
+    for (int i = 0; i < 20'000'000; ++i) suma = suma + i * 0.5;  // about 20 ms of user time
+    const double t1 = os::tiempo_cpu();
+    EXPECT_GT(t1, t0);
+
+    os::fija_cpu([] { return 12.5; });
+    EXPECT_EQ(os::tiempo_cpu(), 12.5);
+    os::fija_cpu({});
+    EXPECT_GE(os::tiempo_cpu(), t1);
+}
+
+TEST(espera_ms, SinPausaConCeroONegativo) {
+    // A pause would not change anything that can be read back, so only that these return is checked.
+    os::espera_ms(0);
+    os::espera_ms(-20);
+    os::espera_ms(1);
+}
+
+TEST(pitido, SinTerminalNoFalla) {
+    // Under the test runner the standard error is a pipe or a file: nothing rings and 0 comes back.
+    if (isatty(STDERR_FILENO)) GTEST_SKIP() << "the standard error is a terminal";
+    EXPECT_EQ(os::pitido(4000, 200), 0);
+}
+
+TEST(memoria_disponible, AcotadaPorMeminfoYPorElLimite) {
+    const std::int64_t libre = os::memoria_disponible();
+    EXPECT_GT(libre, 0);
+    std::ifstream meminfo("/proc/meminfo");
+    std::string clave;
+    std::int64_t kb = 0, total = 0;
+    while (meminfo >> clave >> kb) {
+        if (clave == "MemTotal:") total = kb * 1024;
+        std::getline(meminfo, clave);
+    }
+    EXPECT_LE(libre, total);
+
+    // In a child process: a soft address-space limit 64 MB above the space in use leaves at most 64 MB.
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        std::int64_t paginas = 0;
+        std::ifstream("/proc/self/statm") >> paginas;
+        const std::int64_t usado = paginas * sysconf(_SC_PAGESIZE);
+        constexpr std::int64_t margen = 64 << 20;
+        rlimit limite{};
+        getrlimit(RLIMIT_AS, &limite);
+        limite.rlim_cur = static_cast<rlim_t>(usado + margen);
+        std::int64_t respuesta = -1;
+        if (setrlimit(RLIMIT_AS, &limite) == 0) respuesta = os::memoria_disponible();
+        static_cast<void>(write(tubo[1], &respuesta, sizeof respuesta));
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::int64_t respuesta = -2;
+    ASSERT_EQ(read(tubo[0], &respuesta, sizeof respuesta), static_cast<ssize_t>(sizeof respuesta));
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    // The space in use moves by a few pages between the child's reading and the probe's.
+    EXPECT_GT(respuesta, 32 << 20);
+    EXPECT_LE(respuesta, (64 << 20) + (1 << 20));
+}
+
+TEST(nombre_usuario, NoVacio) { EXPECT_FALSE(os::nombre_usuario().empty()); }
+
+TEST(Carpetas, CreaConPadresYConsulta) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal tmp;
+    // "Imágenes" is one byte per character in the program and UTF-8 on disk; trailing blanks are dropped.
+    const std::string carpeta = tmp.archivo("") + "Imágenes/a/b";
+    EXPECT_FALSE(os::existe(carpeta));
+    EXPECT_EQ(os::crea_carpeta(carpeta + "   "), 0);
+    EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Im\xC3\xA1genes" / "a" / "b"));
+    EXPECT_TRUE(os::existe(carpeta));
+    EXPECT_TRUE(os::es_carpeta(carpeta));
+    EXPECT_EQ(os::crea_carpeta(carpeta), 0);  // already there
+
+    prueba::escribe_archivo(tmp.ruta() / "archivo", "x");
+    EXPECT_TRUE(os::existe(tmp.archivo("archivo")));
+    EXPECT_FALSE(os::es_carpeta(tmp.archivo("archivo")));
+    EXPECT_EQ(os::crea_carpeta(tmp.archivo("archivo")), 1);            // a file stands there
+    EXPECT_EQ(os::crea_carpeta(tmp.archivo("archivo") + "/hija"), 1);  // and in the way
+}
+
+TEST(Archivos, CopiaYBorra) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal tmp;
+    prueba::escribe_archivo(tmp.ruta() / "origen.txt", "l\xC3\xADnea 1\n");
+    prueba::escribe_archivo(tmp.ruta() / "destino.txt", "antiguo y m\xC3\xA1s largo\n");
+
+    const struct {
+        const char* id;
+        std::string origen, destino;
+        int esperado;
+    } casos[] = {
+        {"nuevo", tmp.archivo("origen.txt"), tmp.archivo("Año.txt"), 0},
+        {"reemplaza", tmp.archivo("origen.txt"), tmp.archivo("destino.txt"), 0},
+        {"origen ausente", tmp.archivo("no-hay.txt"), tmp.archivo("otro.txt"), 1},
+        {"carpeta destino ausente", tmp.archivo("origen.txt"), tmp.archivo("no-hay/otro.txt"), 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(os::copia_archivo(c.origen, c.destino), c.esperado);
+    }
+    EXPECT_EQ(contenido(tmp.ruta() / "A\xC3\xB1o.txt"), "l\xC3\xADnea 1\n");
+    EXPECT_EQ(contenido(tmp.ruta() / "destino.txt"), "l\xC3\xADnea 1\n");
+    EXPECT_FALSE(fs::exists(tmp.ruta() / "otro.txt"));
+
+    EXPECT_EQ(os::borra_archivo(tmp.archivo("Año.txt")), 0);
+    EXPECT_FALSE(fs::exists(tmp.ruta() / "A\xC3\xB1o.txt"));
+    EXPECT_EQ(os::borra_archivo(tmp.archivo("Año.txt")), 1);  // gone already
+    fs::create_directory(tmp.ruta() / "carpeta");
+    EXPECT_EQ(os::borra_archivo(tmp.archivo("carpeta")), 1);  // a folder is not a file
+    EXPECT_TRUE(fs::is_directory(tmp.ruta() / "carpeta"));
+}
+
+TEST(carpeta_ejecutable, TerminaEnBarraYTieneElPrograma) {
+    const std::string carpeta = os::carpeta_ejecutable();
+    ASSERT_FALSE(carpeta.empty());
+    EXPECT_EQ(carpeta.back(), '/');
+    EXPECT_TRUE(os::existe(carpeta + "platform_tests"));
+}
+
+}  // namespace

@@ -1,0 +1,502 @@
+// User messages: the cutting of texts, the mode table (box, log file, window, count), the limits of
+// boxed and fatal messages, the messages before the log files are open, ERRIRR, PASAPOR and VERIFICA.
+// Expected texts are composed by hand from the message layouts (blank-padded fields, CR LF joins).
+#include "store/mensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "store/bloques.h"
+#include "store/ganchos.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+using store::rellena;
+using Cajas = std::vector<kit::sin_pantalla::Caja>;
+using Lineas = std::vector<std::string>;
+
+const Cajas& cajas() { return kit::sin_pantalla::cajas(); }
+
+// What the frame's hooks received. Built after prueba::reinicia_todo(), which empties the hooks.
+struct Ganchos {
+    Lineas ventana;
+    std::vector<std::pair<int, std::string>> comandos;
+    Ganchos() {
+        store::ganchos.EscribeVentanaAvisos = [this](std::string_view t) { ventana.emplace_back(t); };
+        store::ganchos.ActElementosBH = [this](int id, std::string_view estado) {
+            comandos.emplace_back(id, estado);
+        };
+    }
+};
+
+// The status that fin_programa was called with, -1 when the program did not end.
+int estado_de_fin(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const store::FinPrograma& fin) {
+        return fin.estado;
+    }
+    return -1;
+}
+
+// A text of n characters whose characters tell their position (cuts are visible).
+std::string texto_de(std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('A' + i % 26);
+    return s;
+}
+
+std::string blancos(std::size_t n) { return std::string(n, ' '); }
+
+// --- AVISOS: cutting a text into lines and the column width ---
+
+TEST(AVISOS, CortaElTextoEnLineas) {
+    const std::string s80 = texto_de(80), s81 = texto_de(81), s159 = texto_de(159), s2000 = texto_de(2000);
+    std::string caja_2000, ventana_2000;
+    Lineas registros_2000;
+    for (int k = 0; k < 24; ++k) {
+        const std::string linea = s2000.substr(80 * k, 79);
+        caja_2000 += linea + (k < 23 ? "\r\n" : "  ");
+        registros_2000.push_back(" " + linea);
+    }
+    ventana_2000 = caja_2000.substr(0, caja_2000.size() - 2);
+    struct Caso {
+        const char* id;
+        std::string texto, caja, ventana;
+        Lineas registros;
+    };
+    const Caso casos[] = {
+        {"vacio: una linea de 2 columnas", "", "    ", "", {"   "}},
+        {"solo blancos", "     ", "    ", "", {"   "}},
+        {"corto", "Hola", "Hola    ", "Hola", {" Hola  "}},
+        {"blancos finales ignorados", "Hola   ", "Hola    ", "Hola", {" Hola  "}},
+        {"78 caracteres: 80 columnas, 79 usadas",
+         texto_de(78),
+         texto_de(78) + " " + "  ",
+         texto_de(78),
+         {" " + texto_de(78) + " "}},
+        {"80 caracteres: dos lineas de 79",
+         s80,
+         s80.substr(0, 79) + "\r\n" + blancos(79) + "  ",
+         s80.substr(0, 79) + "\r\n",
+         {" " + s80.substr(0, 79), " " + blancos(79)}},
+        {"81 caracteres",
+         s81,
+         s80.substr(0, 79) + "\r\n" + s81.substr(80) + blancos(78) + "  ",
+         s80.substr(0, 79) + "\r\n" + s81.substr(80),
+         {" " + s80.substr(0, 79), " " + s81.substr(80) + blancos(78)}},
+        {"159 caracteres: el 80 no se ve",
+         s159,
+         s159.substr(0, 79) + "\r\n" + s159.substr(80, 79) + "  ",
+         s159.substr(0, 79) + "\r\n" + s159.substr(80, 79),
+         {" " + s159.substr(0, 79), " " + s159.substr(80, 79)}},
+        {"mas de 1920: 24 lineas", s2000, caja_2000, ventana_2000, registros_2000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        store::AVISOS("ATENCION", c.texto);
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, c.caja);
+        EXPECT_EQ(g.ventana, Lineas{c.ventana});
+        EXPECT_EQ(logs.avs(), c.registros);
+        EXPECT_TRUE(logs.err().empty());
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, 1);
+    }
+}
+
+// --- The mode table ---
+
+TEST(AVISOSL, ModosCajaArchivoVentanaYCuenta) {
+    enum Archivo { evd, err, avs };
+    struct Caso {
+        std::string modo;
+        const char* titulo;  // nullptr: no box
+        int icono;
+        bool valido;  // false: the box shows the invalid-mode text
+        Archivo archivo;
+        bool ventana;
+        int cuenta;
+    };
+    constexpr int E = kit::kIconoError, A = kit::kIconoAtencion, I = kit::kIconoInformacion;
+    const Caso casos[] = {
+        {"SEGUIR", nullptr, 0, true, avs, true, 0},
+        {"SEGUIR_NoA", nullptr, 0, true, avs, false, 0},
+        {"ERROR", "Error", E, true, err, true, 1},
+        {"ERROR_NoA", "Error", E, true, err, false, 1},
+        {"ATENCION", "Atenci\xF3n", A, true, avs, true, 1},
+        {"ATENCION_NoA", "Atenci\xF3n", A, true, avs, false, 1},
+        {"ATENCION    ", "Atenci\xF3n", A, true, avs, true, 1},  // trailing blanks ignored
+        {"INFORMACION", "Informaci\xF3n", I, true, avs, true, 1},
+        {"INFORMACION_NoA", "Informaci\xF3n", I, true, avs, false, 1},
+        {"IFEVD", nullptr, 0, true, evd, false, 0},
+        {"IFEVDX", nullptr, 0, true, evd, false, 0},  // first five characters
+        {"IFAVS", nullptr, 0, true, avs, false, 0},
+        {"IFERR", nullptr, 0, true, err, false, 0},
+        // Any other word: invalid-mode box, errors file; counted unless it begins with SEGUIR.
+        {"SEGUIRX", "Error", E, false, err, true, 0},
+        {"atencion", "Error", E, false, err, true, 1},
+        {"OTRO_NoA", "Error", E, false, err, false, 1},
+    };
+    const Lineas lineas{" Mensaje de prueba  "};  // 17 characters shown 19 columns wide
+    const std::string texto_caja = "Mensaje de prueba    ";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        store::AVISOS(c.modo, "Mensaje de prueba");
+        if (c.titulo == nullptr) {
+            EXPECT_TRUE(cajas().empty());
+        } else {
+            ASSERT_EQ(cajas().size(), 1u);
+            EXPECT_EQ(cajas()[0].titulo, c.titulo);
+            EXPECT_EQ(cajas()[0].icono, c.icono);
+            EXPECT_EQ(cajas()[0].botones, 0);
+            EXPECT_EQ(cajas()[0].defecto, 1);
+            EXPECT_EQ(cajas()[0].texto,
+                      c.valido ? texto_caja
+                               : rellena("** ERROR en AVISOS () Modo * " + c.modo + " * no v\xE1lido ", 50));
+        }
+        EXPECT_EQ(logs.evd(), c.archivo == evd ? lineas : Lineas{});
+        EXPECT_EQ(logs.err(), c.archivo == err ? lineas : Lineas{});
+        EXPECT_EQ(logs.avs(), c.archivo == avs ? lineas : Lineas{});
+        const int comando = c.archivo == evd   ? store::kComandoAbreEvolucion
+                            : c.archivo == err ? store::kComandoAbreErrores
+                                               : store::kComandoAbreAvisos;
+        EXPECT_EQ(g.comandos, (std::vector<std::pair<int, std::string>>{{comando, "Activo"}}));
+        EXPECT_EQ(g.ventana, c.ventana ? Lineas{"Mensaje de prueba"} : Lineas{});
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, c.cuenta);
+    }
+}
+
+TEST(AVISOSL, ModoNoValidoLargoSeCortaA50) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    store::AVISOS("MODO_DESCONOCIDO_MUY_LARGO", "x");
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].texto, "** ERROR en AVISOS () Modo * MODO_DESCONOCIDO_MUY_");
+    EXPECT_EQ(logs.err(), Lineas{" x  "});
+}
+
+// --- Lines and columns of AVISOSL ---
+
+TEST(AVISOSL, LineasYColumnas) {
+    store::TextoMensajes t;
+    for (int k = 1; k <= 7; ++k) t.lineas[k] = "Linea " + std::to_string(k) + " " + texto_de(70);
+    const auto linea = [&](int k, std::size_t m) { return rellena(t.lineas[k].vista(), m); };
+    struct Caso {
+        const char* id;
+        int ncol, nlin;
+        std::string caja;
+        Lineas registros;
+    };
+    const Caso casos[] = {
+        {"nlin 0: caja vacia, sin registros", 40, 0, "", {}},
+        {"nlin negativo", 40, -3, "", {}},
+        {"ncol 0", 0, 2, "\r\n  ", {" ", " "}},
+        {"ncol 12, 2 lineas",
+         12,
+         2,
+         linea(1, 12) + "\r\n" + linea(2, 12) + "  ",
+         {" " + linea(1, 12), " " + linea(2, 12)}},
+        {"ncol 200: 79 columnas", 200, 1, linea(1, 79) + "  ", {" " + linea(1, 79)}},
+        {"nlin 9 con 7 lineas: las que faltan en blanco",
+         8,
+         9,
+         linea(1, 8) + "\r\n" + linea(2, 8) + "\r\n" + linea(3, 8) + "\r\n" + linea(4, 8) + "\r\n" +
+             linea(5, 8) + "\r\n" + linea(6, 8) + "\r\n" + linea(7, 8) + "\r\n" + blancos(8) + "\r\n" +
+             blancos(8) + "  ",
+         {" " + linea(1, 8), " " + linea(2, 8), " " + linea(3, 8), " " + linea(4, 8), " " + linea(5, 8),
+          " " + linea(6, 8), " " + linea(7, 8), " " + blancos(8), " " + blancos(8)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        store::AVISOSL("ERROR", t.TEXMEN(), c.ncol, c.nlin);
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].texto, c.caja);
+        EXPECT_EQ(logs.err(), c.registros);
+        ASSERT_EQ(g.ventana.size(), 1u);  // an empty message is an empty line of the window
+        EXPECT_EQ(g.ventana[0], store::recorta(c.caja));
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, 1);
+    }
+}
+
+// --- Before the log files are open ---
+
+TEST(AVISOS, SinArchivoDeErroresSoloLaCaja) {
+    const std::string s100 = texto_de(100);
+    store::TextoMensajes t;
+    t.lineas[1] = "Primera linea";
+    t.lineas[2] = "Segunda linea";
+    struct Caso {
+        const char* id;
+        std::function<void()> llamada;
+        std::string caja;
+    };
+    const Caso casos[] = {
+        {"AVISOS ATENCION: los 80 primeros", [&] { store::AVISOS("ATENCION", s100); }, s100.substr(0, 80)},
+        {"AVISOS SEGUIR tambien", [&] { store::AVISOS("SEGUIR", "corto"); }, rellena("corto", 80)},
+        {"AVISOSL: la linea 1 entera", [&] { store::AVISOSL("INFORMACION", t.TEXMEN(), 20, 2); },
+         rellena("Primera linea", 80)},
+        {"ERRIRR", [&] { store::ERRIRR("CREA"); }, rellena("** ERROR ** irrecuperable. nError =   -1", 80)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const Ganchos g;
+        c.llamada();
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].titulo, "Error");
+        EXPECT_EQ(cajas()[0].icono, kit::kIconoError);
+        EXPECT_EQ(cajas()[0].texto, c.caja);
+        EXPECT_TRUE(g.ventana.empty());
+        EXPECT_TRUE(g.comandos.empty());
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, 0);
+    }
+}
+
+// --- The limit of boxed messages ---
+
+TEST(AVISOS, DecimoAvisoYDespues) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    const Ganchos g;
+    for (int k = 1; k <= 9; ++k) store::AVISOS("ATENCION", "Aviso " + std::to_string(k));
+    EXPECT_EQ(cajas().size(), 9u);
+    EXPECT_EQ(store::estado_auxiliar.NAVISOS, 9);
+
+    store::AVISOS("ATENCION", "Aviso 10");
+    ASSERT_EQ(cajas().size(), 11u);
+    EXPECT_EQ(cajas()[9].texto, "Aviso 10    ");
+    EXPECT_EQ(cajas()[10].titulo, "Error");
+    EXPECT_EQ(cajas()[10].icono, kit::kIconoInformacion);
+    EXPECT_EQ(cajas()[10].texto,
+              "Demasiados avisos de INFORMACION o ATENCION\r\nSe escribe en archivo de avisos");
+    EXPECT_EQ(store::estado_auxiliar.NAVISOS, 11);
+
+    // From now on no box, and every message goes to the warnings file; the window still follows the mode.
+    store::AVISOS("ATENCION", "Once");
+    store::AVISOS("ERROR", "Doce");
+    store::AVISOS("IFEVD", "Evolucion");
+    store::AVISOS("IFERR", "Errores");
+    store::AVISOS("SEGUIRX", "Invalido");
+    EXPECT_EQ(cajas().size(), 11u);
+    EXPECT_EQ(store::estado_auxiliar.NAVISOS, 13);
+    EXPECT_TRUE(logs.err().empty());
+    EXPECT_TRUE(logs.evd().empty());
+    const Lineas avs = logs.avs();
+    ASSERT_EQ(avs.size(), 15u);
+    EXPECT_EQ(avs[9], " Aviso 10  ");
+    EXPECT_EQ(Lineas(avs.begin() + 10, avs.end()),
+              (Lineas{" Once  ", " Doce  ", " Evolucion  ", " Errores  ", " Invalido  "}));
+    EXPECT_EQ(Lineas(g.ventana.end() - 3, g.ventana.end()), (Lineas{"Once", "Doce", "Invalido"}));
+    EXPECT_EQ(g.comandos.back(), (std::pair<int, std::string>{store::kComandoAbreAvisos, "Activo"}));
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+}
+
+TEST(AVISOS, MasDeMilAvisosTerminaElPrograma) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    store::estado_auxiliar.NAVISOS = 999;
+    store::AVISOS("ATENCION", "Mil");
+    EXPECT_EQ(store::estado_auxiliar.NAVISOS, 1000);
+    EXPECT_TRUE(cajas().empty());
+    EXPECT_EQ(estado_de_fin([] { store::AVISOS("INFORMACION", "Mil uno"); }), store::kSalidaDemasiadosAvisos);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(cajas()[0].titulo, "Error");
+    EXPECT_EQ(cajas()[0].icono, kit::kIconoError);
+    EXPECT_EQ(cajas()[0].texto, "Demasiados avisos de INFORMACI\xD3N o ATENCI\xD3N\r\nFin del programa");
+    EXPECT_EQ(logs.avs(), (Lineas{" Mil  ", " Mil uno  "}));  // the notice itself is not logged
+    EXPECT_TRUE(logs.err().empty());
+}
+
+// --- AVISOSF and AVISOST ---
+
+TEST(AVISOSF, ModoErrorYCuentaDoble) {
+    struct Caso {
+        std::string modo;
+        int cuenta, iestado;
+        bool fatal;  // the "ERROR FATAL" message follows
+    };
+    const Caso casos[] = {
+        {"ERROR", 3, 1, true},       {"ERROR  ", 3, 1, true},    {"SEGUIR", 0, 0, false},
+        {"SEGUIR_NoA", 1, 0, false}, {"ERROR_NoA", 2, 0, false}, {"INFORMACION", 2, 0, false},
+        {"IFEVD", 1, 0, false},
+    };
+    store::TextoMensajes t;
+    t.lineas[1] = "Fallo grave";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        store::AVISOSF(c.modo, t.TEXMEN(), 11, 1);
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, c.cuenta);
+        EXPECT_EQ(store::estado_general.IESTADO, c.iestado);
+        if (c.fatal) {
+            ASSERT_EQ(cajas().size(), 2u);
+            EXPECT_EQ(cajas()[1].titulo, "Error");
+            EXPECT_EQ(cajas()[1].texto, rellena("ERROR FATAL. Fin del programa", 50) + "  ");
+            EXPECT_EQ(logs.err(),
+                      (Lineas{" Fallo grave", " " + rellena("ERROR FATAL. Fin del programa", 50)}));
+        }
+    }
+}
+
+TEST(AVISOSF, ErrorConIestadoPendiente) {
+    struct Caso {
+        int antes, despues;
+    };
+    for (const Caso c : {Caso{0, 1}, Caso{-5, 1}, Caso{2, 2}, Caso{10, 10}}) {
+        SCOPED_TRACE(c.antes);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        store::estado_general.IESTADO = c.antes;
+        store::AVISOST("ERROR", "Fallo");
+        EXPECT_EQ(store::estado_general.IESTADO, c.despues);
+    }
+}
+
+TEST(AVISOST, PasaElLimiteYTerminaElPrograma) {
+    struct Caso {
+        const char* id;
+        const char* modo;
+        int previos;  // counted ATENCION messages before
+        int iestado;
+        int cuenta;  // NAVISOS at the end
+    };
+    const Caso casos[] = {
+        {"ATENCION tras cuatro", "ATENCION", 4, 0, 7},
+        {"ATENCION tras cuatro con IESTADO 2", "ATENCION", 4, 2, 7},
+        {"ERROR tras tres", "ERROR", 3, 0, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        for (int k = 0; k < c.previos; ++k) store::AVISOS("ATENCION", "Previo");
+        store::estado_general.IESTADO = c.iestado;
+        EXPECT_EQ(estado_de_fin([&] { store::AVISOST(c.modo, "Cuidado"); }), store::kSalidaDemasiadosAvisos);
+        EXPECT_EQ(store::estado_general.IESTADO, c.iestado > 0 ? c.iestado : 1);
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, c.cuenta);
+        ASSERT_GE(cajas().size(), 2u);
+        EXPECT_EQ(cajas()[c.previos].texto, "Cuidado" + blancos(10) + "  ");  // L + 10 columns
+        const kit::sin_pantalla::Caja& ultima = cajas().back();
+        EXPECT_EQ(ultima.titulo, "Error");
+        EXPECT_EQ(ultima.texto, rellena("Demasiados avisos de INFORMACI\xD3N o ATENCI\xD3N", 50) + "\r\n" +
+                                    rellena("Fin del programa", 50) + "  ");
+        // The files were flushed and closed by the exit: the final lines are in the errors file.
+        const Lineas err = logs.err();
+        ASSERT_GE(err.size(), 2u);
+        EXPECT_EQ(err[err.size() - 2],
+                  " " + rellena("Demasiados avisos de INFORMACI\xD3N o ATENCI\xD3N", 50));
+        EXPECT_EQ(err.back(), " " + rellena("Fin del programa", 50));
+        if (std::string_view(c.modo) == "ATENCION") {
+            EXPECT_EQ(logs.avs().back(), " Cuidado" + blancos(10));
+        }
+    }
+}
+
+// --- ERRIRR ---
+
+TEST(ERRIRR, RegistroCajaYEstado) {
+    struct Caso {
+        const char* rutina;
+        int nerror;
+        const char* nferr;  // nullptr: the errors file of the test
+        std::string registro, linea1, linea2, linea3;
+    };
+    const std::string largo = "/carpeta/" + texto_de(80) + ".err";
+    const Caso casos[] = {
+        {"CREA", -1, nullptr, "** ERROR ** irrecuperable:         CREA nError:   -1",
+         "** ERROR ** irrecuperable. nError =   -1", "   Detectado en: CREA", ""},
+        {"CREA    ", 7, nullptr, "** ERROR ** irrecuperable:         CREA nError:    7",
+         "** ERROR ** irrecuperable. nError =    7", "   Detectado en: CREA", ""},
+        {"RUTINA_MUY_LARGA_DE_NOMBRE_EXTENSO", 12345, largo.c_str(),
+         "** ERROR ** irrecuperable: RUTINA_MUY_L nError: ****", "** ERROR ** irrecuperable. nError =12345",
+         "   Detectado en: RUTINA_MUY_LARGA_DE_NOMBRE", "   Ver archivo: " + largo.substr(0, 64)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rutina);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        if (c.nferr != nullptr) store::ficheros.NFERR = c.nferr;
+        const std::string linea3 =
+            c.nferr != nullptr ? c.linea3 : "   Ver archivo: " + logs.carpeta().archivo("prueba.err");
+        store::estado_auxiliar.nError = c.nerror;
+        store::estado_general.IESTADO = 2;
+        store::ERRIRR(c.rutina);
+
+        EXPECT_EQ(store::linea_mensaje.LINMEN.vista(), rellena(c.registro, 80));
+        const Lineas lineas{c.linea1, c.linea2, linea3, "   Fin del proceso"};
+        Lineas esperado{" " + rellena(c.registro, 80)};
+        std::string caja;
+        for (std::size_t k = 0; k < lineas.size(); ++k) {
+            EXPECT_EQ(store::texto_mensajes.lineas[k + 1].vista(), rellena(lineas[k], 80));
+            esperado.push_back(" " + rellena(lineas[k], 79));
+            caja += rellena(lineas[k], 79) + (k < 3 ? "\r\n" : "  ");
+        }
+        EXPECT_EQ(logs.err(), esperado);
+        ASSERT_EQ(cajas().size(), 1u);
+        EXPECT_EQ(cajas()[0].titulo, "Error");
+        EXPECT_EQ(cajas()[0].texto, caja);
+        EXPECT_TRUE(g.ventana.empty());  // ERROR_NoA
+        EXPECT_EQ(store::estado_auxiliar.nError, -1);
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, 1);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+    }
+}
+
+// --- PASAPOR ---
+
+TEST(PASAPOR, NivelesDeTraza) {
+    for (const int nivel : {1, 0, 2}) {
+        SCOPED_TRACE(nivel);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        store::PASAPOR("LEELIN  ", nivel);
+        EXPECT_EQ(store::linea_mensaje.LINMEN.vista(), rellena("Pasa por: LEELIN\r\n", 80));
+        EXPECT_TRUE(cajas().empty());
+        EXPECT_EQ(store::estado_auxiliar.NAVISOS, 0);
+        // Shown: the line (its CR LF included, 18 characters shown 20 wide) and a message of one blank.
+        EXPECT_EQ(g.ventana, nivel <= 1 ? (Lineas{"Pasa por: LEELIN\r\n", ""}) : Lineas{});
+        EXPECT_EQ(g.comandos.size(), nivel <= 1 ? 2u : 0u);
+    }
+}
+
+// --- VERIFICA ---
+
+void rutina_verificada(int n) { VERIFICA(n > 0, "n positivo"); }
+
+TEST(VERIFICA, RegistraYTermina) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    rutina_verificada(1);
+    EXPECT_TRUE(cajas().empty());
+    EXPECT_EQ(estado_de_fin([] { rutina_verificada(0); }), store::kSalidaVerificacion);
+    const Lineas err = logs.err();
+    ASSERT_EQ(err.size(), 6u);
+    EXPECT_TRUE(err[0].starts_with(" ** VERIFICA ** rutina_verificada: falla n > 0 (n positivo) en "))
+        << err[0];
+    EXPECT_TRUE(err[0].find("mensajes_test.cpp, l\xEDnea ") != std::string::npos) << err[0];
+    EXPECT_EQ(err[1], " " + rellena("** ERROR ** irrecuperable: rutina_verif nError:   -1", 80));
+    EXPECT_EQ(err[3], " " + rellena("   Detectado en: rutina_verificada", 79));
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// tests/support/soporte.cpp: resets, temporary folders and log capture for the tests.
+#include "tests/support/soporte.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "store/store.h"
+
+namespace prueba {
+
+void reinicia_todo() {
+    fileio::cierra_todo();
+    fileio::provoca_fallo(fileio::Fallo::ninguno);
+    store::reinicia_ficheros();
+    store::reinicia_estado_general();
+    store::reinicia_estado_auxiliar();
+    store::reinicia_nombre_programa();
+    store::reinicia_datos_ventanas();
+    store::reinicia_configuracion();
+    store::reinicia_control_ejecucion();
+    store::reinicia_control_problema();
+    store::INICMD();
+    store::ganchos = {};
+    store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
+    kit::inicia(kit::Backend::sin_pantalla);
+    kit::sin_pantalla::reinicia();
+    os::fija_reloj({});
+    os::fija_cpu({});
+}
+
+CarpetaTemporal::CarpetaTemporal() {
+    std::random_device azar;
+    for (;;) {
+        ruta_ = std::filesystem::temp_directory_path() / ("pontrek-prueba-" + std::to_string(azar()));
+        if (std::filesystem::create_directory(ruta_)) break;
+    }
+}
+
+CarpetaTemporal::~CarpetaTemporal() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+}
+
+std::string CarpetaTemporal::archivo(std::string_view nombre) const { return (ruta_ / nombre).string(); }
+
+std::vector<std::string> lee_lineas(const std::filesystem::path& ruta) {
+    fileio::vacia_todo();
+    std::ifstream f(ruta, std::ios::binary);
+    std::vector<std::string> lineas;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        lineas.push_back(fileio::de_utf8(linea));
+    }
+    return lineas;
+}
+
+void escribe_archivo(const std::filesystem::path& ruta, std::string_view bytes) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Registros::Registros() {
+    const struct {
+        int unidad;
+        const char* nombre;
+        std::int32_t& destino;
+    } logs[] = {{kUnidadErr, "prueba.err", store::ficheros.IUERR},
+                {kUnidadAvs, "prueba.avs", store::ficheros.IUAVS},
+                {kUnidadEvd, "prueba.evd", store::ficheros.IUEVD}};
+    for (const auto& l : logs) {
+        if (fileio::abre(l.unidad, carpeta_.archivo(l.nombre), fileio::Forma::formateado,
+                         fileio::Estado::unknown) != 0)
+            throw std::runtime_error(std::string("no se abre ") + l.nombre);
+        l.destino = l.unidad;
+    }
+    store::ficheros.NFERR = carpeta_.archivo("prueba.err");
+    store::UNIDMD();
+}
+
+std::vector<std::string> Registros::err() const { return lee_lineas(carpeta_.ruta() / "prueba.err"); }
+std::vector<std::string> Registros::avs() const { return lee_lineas(carpeta_.ruta() / "prueba.avs"); }
+std::vector<std::string> Registros::evd() const { return lee_lineas(carpeta_.ruta() / "prueba.evd"); }
+
+}  // namespace prueba
