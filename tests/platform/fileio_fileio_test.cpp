@@ -17,20 +17,7 @@ using fileio::Cierre;
 using fileio::Estado;
 using fileio::Forma;
 
-std::string bytes_de(const std::filesystem::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-class Conexiones : public ::testing::Test {
-  protected:
-    void SetUp() override { fileio::cierra_todo(); }
-    void TearDown() override {
-        fileio::cierra_todo();
-        fileio::provoca_fallo(fileio::Fallo::ninguno);
-    }
-    prueba::CarpetaTemporal carpeta_;
-};
+using Conexiones = prueba::PruebaConArchivos;
 
 TEST_F(Conexiones, OldSobreFicheroQueFalta) {
     const std::string ruta = carpeta_.archivo("falta.txt");
@@ -48,7 +35,7 @@ TEST_F(Conexiones, UnidadConectadaSeRechaza) {
     EXPECT_EQ(fileio::abre(10, b, Forma::formateado, Estado::unknown), fileio::kErrConectada);
     EXPECT_FALSE(std::filesystem::exists(b));
     ASSERT_EQ(fileio::escribe_registro(10, "sigue en a"), 0);  // the first connection is intact
-    EXPECT_EQ(bytes_de(a), "sigue en a\n");
+    EXPECT_EQ(prueba::lee_bytes(a), "sigue en a\n");
 }
 
 TEST_F(Conexiones, MismoFicheroEnDosUnidades) {
@@ -87,7 +74,7 @@ TEST_F(Conexiones, CierraConservaOBorra) {
     EXPECT_EQ(fileio::cierra(11, Cierre::borrar), 0);
     EXPECT_FALSE(fileio::conectada(10));
     EXPECT_FALSE(fileio::conectada(11));
-    EXPECT_EQ(bytes_de(a), "dato\n");
+    EXPECT_EQ(prueba::lee_bytes(a), "dato\n");
     EXPECT_FALSE(std::filesystem::exists(b));
     EXPECT_EQ(fileio::cierra(10), 0);  // not connected: nothing to do
     // The file removed behind the unit's back: DELETE reports it, the unit is free all the same.
@@ -106,7 +93,7 @@ TEST_F(Conexiones, CierraTodo) {
     ASSERT_EQ(fileio::escribe_registro(1, "guardado"), 0);
     fileio::cierra_todo();
     for (const int u : unidades) EXPECT_FALSE(fileio::conectada(u)) << u;
-    EXPECT_EQ(bytes_de(carpeta_.archivo("f1")), "guardado\n");
+    EXPECT_EQ(prueba::lee_bytes(carpeta_.archivo("f1")), "guardado\n");
 }
 
 TEST_F(Conexiones, AperturasRechazadas) {

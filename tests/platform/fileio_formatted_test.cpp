@@ -26,18 +26,8 @@ using namespace std::string_view_literals;
 
 constexpr int kUnidad = 31;
 
-std::string bytes_de(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-class Formateado : public ::testing::Test {
+class Formateado : public prueba::PruebaConArchivos {
   protected:
-    void SetUp() override { fileio::cierra_todo(); }
-    void TearDown() override {
-        fileio::cierra_todo();
-        fileio::provoca_fallo(fileio::Fallo::ninguno);
-    }
     // Writes the bytes to a file and opens it formatted on kUnidad.
     void abre_con(std::string_view bytes) {
         prueba::escribe_archivo(ruta_, bytes);
@@ -49,7 +39,6 @@ class Formateado : public ::testing::Test {
         EXPECT_EQ(fileio::lee_registro(kUnidad, texto), estado_esperado);
         return texto;
     }
-    prueba::CarpetaTemporal carpeta_;
     std::string ruta_ = carpeta_.archivo("datos.txt");
 };
 
@@ -60,7 +49,7 @@ TEST_F(Formateado, EscribeYReleeEnUtf8) {
     ASSERT_EQ(fileio::escribe_registro(kUnidad, ""), 0);
     ASSERT_EQ(fileio::escribe_registro(kUnidad, larga), 0);
     // Flushed at once: another reader sees every record before any close or flush.
-    EXPECT_EQ(bytes_de(ruta_), "DISE\xC3\x91O \xE2\x82\xAC 1,5\n\n" + larga + "\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "DISE\xC3\x91O \xE2\x82\xAC 1,5\n\n" + larga + "\n");
     ASSERT_EQ(fileio::rebobina(kUnidad), 0);
     std::string linea;
     ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
@@ -179,13 +168,13 @@ TEST_F(Formateado, EscribirCortaElFichero) {
     abre_con("uno\ndos\ntres\n");
     EXPECT_EQ(lee(3), "uno");
     ASSERT_EQ(fileio::escribe_registro(kUnidad, "DOS"), 0);
-    EXPECT_EQ(bytes_de(ruta_), "uno\nDOS\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "uno\nDOS\n");
     EXPECT_EQ(lee(3, kFinFichero), "   ");
     ASSERT_EQ(fileio::retrocede(kUnidad), 0);
     ASSERT_EQ(fileio::retrocede(kUnidad), 0);
     ASSERT_EQ(fileio::escribe_registro(kUnidad, "2"), 0);
     ASSERT_EQ(fileio::escribe_registro(kUnidad, "3"), 0);
-    EXPECT_EQ(bytes_de(ruta_), "uno\n2\n3\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "uno\n2\n3\n");
     ASSERT_EQ(fileio::rebobina(kUnidad), 0);
     EXPECT_EQ(lee(3), "uno");
     EXPECT_EQ(lee(3), "2  ");
@@ -196,7 +185,7 @@ TEST_F(Formateado, UnknownSobreFicheroExistenteReemplaza) {
     ASSERT_EQ(fileio::abre(kUnidad, ruta_, Forma::formateado, Estado::unknown), 0);
     ASSERT_EQ(fileio::escribe_registro(kUnidad, "nuevo"), 0);
     ASSERT_EQ(fileio::cierra(kUnidad), 0);
-    EXPECT_EQ(bytes_de(ruta_), "nuevo\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "nuevo\n");
 }
 
 TEST_F(Formateado, EstadosDeError) {
@@ -219,9 +208,9 @@ TEST_F(Formateado, FallosProvocados) {
     EXPECT_EQ(lee(3), "uno");  // once only, and the failed read did not move the file
     fileio::provoca_fallo(fileio::Fallo::escritura);
     EXPECT_EQ(fileio::escribe_libre(kUnidad, {"x"}), fileio::kErrEscritura);
-    EXPECT_EQ(bytes_de(ruta_), "uno\ndos\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "uno\ndos\n");
     EXPECT_EQ(fileio::escribe_registro(kUnidad, "DOS"), 0);
-    EXPECT_EQ(bytes_de(ruta_), "uno\nDOS\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "uno\nDOS\n");
 }
 
 TEST(texto_libre, Tabla) {
@@ -257,7 +246,7 @@ TEST_F(Formateado, EscribeLibre) {
     ASSERT_EQ(fileio::abre(kUnidad, ruta_, Forma::formateado, Estado::unknown), 0);
     ASSERT_EQ(fileio::escribe_libre(kUnidad, {"   Formato fuera de rango (", 3, 12, 80, ")"}), 0);
     ASSERT_EQ(fileio::escribe_libre(kUnidad, {"Atención"}), 0);
-    EXPECT_EQ(bytes_de(ruta_), "    Formato fuera de rango ( 3 12 80)\n Atenci\xC3\xB3n\n");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "    Formato fuera de rango ( 3 12 80)\n Atenci\xC3\xB3n\n");
 }
 
 // Unit 5 reads the standard input as records (here a file put in its place).

@@ -20,19 +20,8 @@ using fileio::Forma;
 
 constexpr int kUnidad = fileio::kUnidadTrabajo;
 
-std::string bytes_de(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-class Flujo : public ::testing::Test {
+class Flujo : public prueba::PruebaConArchivos {
   protected:
-    void SetUp() override { fileio::cierra_todo(); }
-    void TearDown() override {
-        fileio::cierra_todo();
-        fileio::provoca_fallo(fileio::Fallo::ninguno);
-    }
-    prueba::CarpetaTemporal carpeta_;
     std::string ruta_ = carpeta_.archivo("memoria.bin");
 };
 
@@ -46,7 +35,7 @@ TEST_F(Flujo, CabeceraYBloqueGrande) {
     ASSERT_EQ(fileio::escribe_flujo(kUnidad, std::as_bytes(std::span(bloque))), 0);
     ASSERT_EQ(fileio::cierra(kUnidad), 0);
     EXPECT_EQ(std::filesystem::file_size(ruta_), 20u + 8'000'000u);
-    EXPECT_EQ(bytes_de(ruta_).substr(0, 8), "\x04\x03\x02\x01\xFF\xFF\xFF\xFF"sv);  // little-endian
+    EXPECT_EQ(prueba::lee_bytes(ruta_).substr(0, 8), "\x04\x03\x02\x01\xFF\xFF\xFF\xFF"sv);  // little-endian
 
     ASSERT_EQ(fileio::abre(kUnidad, ruta_, Forma::flujo, Estado::old), 0);
     std::int32_t c[5] = {};
@@ -75,7 +64,7 @@ TEST_F(Flujo, UnknownReemplazaElContenido) {
     ASSERT_EQ(fileio::abre(kUnidad, ruta_, Forma::flujo, Estado::unknown), 0);
     ASSERT_EQ(fileio::escribe_flujo(kUnidad, std::as_bytes(std::span("nuevo", 5))), 0);
     ASSERT_EQ(fileio::cierra(kUnidad), 0);
-    EXPECT_EQ(bytes_de(ruta_), "nuevo");
+    EXPECT_EQ(prueba::lee_bytes(ruta_), "nuevo");
 }
 
 TEST_F(Flujo, EstadosYFallosProvocados) {

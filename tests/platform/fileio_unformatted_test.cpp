@@ -23,18 +23,8 @@ using fileio::kFinFichero;
 
 constexpr int kUnidad = 12;
 
-std::string bytes_de(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-class SinFormato : public ::testing::Test {
+class SinFormato : public prueba::PruebaConArchivos {
   protected:
-    void SetUp() override { fileio::cierra_todo(); }
-    void TearDown() override {
-        fileio::cierra_todo();
-        fileio::provoca_fallo(fileio::Fallo::ninguno);
-    }
     void abre(int recl = 0) {
         ASSERT_EQ(fileio::abre(kUnidad, ruta_, Forma::sin_formato, Estado::unknown, recl), 0);
     }
@@ -50,7 +40,6 @@ class SinFormato : public ::testing::Test {
         EXPECT_EQ(fileio::lee_sin_formato(kUnidad, {std::as_writable_bytes(std::span(&x, 1))}), 0);
         return x;
     }
-    prueba::CarpetaTemporal carpeta_;
     std::string ruta_ = carpeta_.archivo("trabajo.bin");
 };
 
@@ -64,7 +53,7 @@ TEST_F(SinFormato, DisposicionEnElFichero) {
               0);
     ASSERT_EQ(fileio::escribe_sin_formato(kUnidad, {}), 0);
     ASSERT_EQ(fileio::cierra(kUnidad), 0);
-    EXPECT_EQ(bytes_de(ruta_),
+    EXPECT_EQ(prueba::lee_bytes(ruta_),
               "\x06\0\0\0\x07\0\0\0AB\x06\0\0\0"
               "\0\0\0\0\0\0\0\0"sv);
 }

@@ -2,6 +2,7 @@
 #include "tests/support/soporte.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -58,6 +59,19 @@ std::vector<std::string> lee_lineas(const std::filesystem::path& ruta) {
         lineas.push_back(fileio::de_utf8(linea));
     }
     return lineas;
+}
+
+std::string lee_bytes(const std::filesystem::path& ruta) {
+    fileio::vacia_todo();
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void PruebaConArchivos::SetUp() { fileio::cierra_todo(); }
+
+void PruebaConArchivos::TearDown() {
+    fileio::cierra_todo();
+    fileio::provoca_fallo(fileio::Fallo::ninguno);
 }
 
 void escribe_archivo(const std::filesystem::path& ruta, std::string_view bytes) {

@@ -2,6 +2,8 @@
 // files of a model opened on test units, and reading back what was written.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,8 +30,19 @@ private:
 
 // The records of a text file, decoded to Windows-1252 as the program reads them.
 [[nodiscard]] std::vector<std::string> lee_lineas(const std::filesystem::path& ruta);
+// The raw bytes of a file.
+[[nodiscard]] std::string lee_bytes(const std::filesystem::path& ruta);
 // Writes a file of raw bytes.
 void escribe_archivo(const std::filesystem::path& ruta, std::string_view bytes);
+
+// A test that works on files: every unit is closed before and after it, the failure hook is cleared
+// after it, and it has a temporary folder of its own.
+class PruebaConArchivos : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    CarpetaTemporal carpeta_;
+};
 
 // The errors, warnings and evolution files of a model in a temporary folder, opened on the units
 // kUnidadErr, kUnidadAvs, kUnidadEvd and set in store::ficheros (IUERR, IUAVS, IUEVD, NFERR).
