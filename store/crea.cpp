@@ -11,12 +11,6 @@ namespace store {
 
 namespace {
 
-// The aligned start after x words for a valid element size s.
-std::int64_t alinea(std::int64_t x, int s) {
-    const std::int64_t q = s <= 4 ? 2 : s / 4;
-    return q * ((x + q - 1) / q) + 1;
-}
-
 // A freed entry seen as room for elements of s bytes: the aligned start a inside it, the room from a to
 // its end and its last word.
 struct Hueco {
@@ -28,28 +22,6 @@ Hueco hueco_de(const Entrada& e, int s) {
     const std::int64_t fin = static_cast<std::int64_t>(e.primera()) + e.nf() - 1;
     const std::int64_t a = alinea(e.primera() - 1, s);
     return {a, fin + 1 - a, fin};
-}
-
-// Index (1-based) of the entry with top word t.
-int indice_de(int t) { return (kPalabras - t) / kTamanoEntrada + 1; }
-
-// Makes room for an entry right after entry i: the entries after it move down one entry.
-void inserta_tras(int i) {
-    for (int j = ctrlmd.N; j > i; --j) entrada(j + 1).copia_de(entrada(j));
-    ++ctrlmd.N;
-}
-
-// Removes entry i: the entries after it move up one entry and the vacated last entry is cleared.
-void suprime(int i) {
-    for (int j = i; j < ctrlmd.N; ++j) entrada(j).copia_de(entrada(j + 1));
-    entrada(ctrlmd.N).borra();
-    --ctrlmd.N;
-}
-
-// Whether the directory can take one more entry without reaching the data.
-bool hay_sitio_en_directorio() {
-    return static_cast<std::int64_t>(kPalabras) - kTamanoEntrada * (static_cast<std::int64_t>(ctrlmd.N) + 1) >
-           ctrlmd.L;
 }
 
 // The "store full" message: three lines shown with SEGUIR, then the table of contents in the errors file.
@@ -66,6 +38,22 @@ void avisa_memoria_llena(std::string_view nombre, std::string_view tipo, int nf,
 }
 
 }  // namespace
+
+void inserta_tras(int i) {
+    for (int j = ctrlmd.N; j > i; --j) entrada(j + 1).copia_de(entrada(j));
+    ++ctrlmd.N;
+}
+
+void suprime(int i) {
+    for (int j = i; j < ctrlmd.N; ++j) entrada(j).copia_de(entrada(j + 1));
+    entrada(ctrlmd.N).borra();
+    --ctrlmd.N;
+}
+
+bool hay_sitio_en_directorio() {
+    return static_cast<std::int64_t>(kPalabras) - kTamanoEntrada * (static_cast<std::int64_t>(ctrlmd.N) + 1) >
+           ctrlmd.L;
+}
 
 // inicio_alineado: where an array of s-byte elements starts after x words.
 //   x [in] words before the candidate start, >= 0;  s [in] element size in bytes

@@ -31,11 +31,17 @@
 //   "***ERROR    En la gestión de MATRICES DINAMICAS.", the number text and the items. An operation
 //   that fails because a step it called failed adds its trailer line "            Operacion X para Y".
 //   With the trace switch on, every operation first writes " MEMORIA DINAMICA. Operacion X para Y".
+// - Moving: AMPLIA and COMPAD move arrays, so positions and views taken before them are stale. A routine
+//   that keeps positions between calls registers them (REGPMD); COMPAD marks every registered position
+//   at or after the first word of an array it moves, and stops, leaving the store consistent, before
+//   moving one past a position that carries the abort mark.
 //
 // Messages: every record is "header number-text items" (header above); the number texts are the
 // constants of namespace store::mensaje_md below, the store's message index. Errors 10, 20, 30, 40, 45,
-// 50, 100, 550 and every transfer error leave the store unchanged; 3100 and 3110 mean an inconsistent
-// store. The line of 150 goes to the warnings file only; 30 is also shown (SEGUIR) with the dump "TCM ".
+// 50, 100, 250-330, 550, 751-781, the transfer errors and 1001-1050 leave the store unchanged (after 1030
+// and 1050 a result array made by the call stays, zero-filled); 3100 and 3110 mean an inconsistent
+// store. The line of 150 goes to the warnings file only; 30 is also shown (SEGUIR) with the dump "TCM ";
+// 750, and the lines of CREA_C and MEMDIS, are shown with SEGUIR only.
 #pragma once
 
 #include <algorithm>
@@ -89,6 +95,13 @@ struct RegistroPosiciones {
 };
 extern RegistroPosiciones registro_posiciones;
 
+// What the memory probe MEMDIS last showed; 0 at program start and never reset, so that one probe
+// result is shown once.
+struct SondaMemoria {
+    std::int64_t bytes_mostrados = 0;  // bytes of the last line shown
+};
+extern SondaMemoria sonda_memoria;
+
 // The number texts of the store's records: the message index. Each record is the error header, the
 // number text and the items listed (who writes it: items; when).
 namespace mensaje_md {
@@ -109,6 +122,18 @@ inline constexpr std::string_view kBorraAusente = " 50 ";
 inline constexpr std::string_view kLimpiaAusente = "100 ";
 // BUSCA, a line of the warnings file only: this text, name, " con prefijo ", the prefix; no such array.
 inline constexpr std::string_view kBuscaAusente = "** ERROR (150). No existe ";
+// AMPLIA: name, " ", prefix halves; no such array.
+inline constexpr std::string_view kAmpliaAusente = "250 ";
+// AMPLIA: name, dnf, dnc, dnp; an increment below 0.
+inline constexpr std::string_view kIncrementoNegativo = "260 ";
+// REDUCE: name, " ", prefix halves; no such array.
+inline constexpr std::string_view kReduceAusente = "300 ";
+// REDUCE: name, dnf, dnc, dnp; a decrement below 0.
+inline constexpr std::string_view kDecrementoNegativo = "310 ";
+// REDUCE: name, nf, nc, np, dnf, dnc, dnp; a decrement not smaller than its dimension.
+inline constexpr std::string_view kDecrementoExcesivo = "320 ";
+// REDUCE: name, " ", prefix halves; no directory slot for the freed tail (nothing changed).
+inline constexpr std::string_view kReduceSinEntrada = "330 ";
 // TAMANO: name, " ", prefix halves; no such array.
 inline constexpr std::string_view kTamanoAusente = "350 ";
 // NOMBRE: base, k, length of the name; no room left for digits.
@@ -117,6 +142,22 @@ inline constexpr std::string_view kSinCifras = "500 ";
 inline constexpr std::string_view kNumeroFuera = "510 ";
 // CAMBIA: old name, " ", prefix halves; no array of the old name (nothing deleted).
 inline constexpr std::string_view kCambiaAusente = "550 ";
+// COPIMD, a SEGUIR message (window and warnings file), nothing in the errors file: this text, source,
+// " a ", target, ". No existe ", source, " con prefijo ", the prefix; no source array.
+inline constexpr std::string_view kCopiaAusente = "***ERROR (750) Copia de ";
+// COPISD: the array's name, i1, j1, k1, i2, j2, k2 (its own bounds); a lower bound above its upper
+// bound, or a bound outside the array (nothing copied).
+inline constexpr std::string_view kLimitesCopia = "751 ";
+// COPIMD: source, " ", its code, " ", target, " ", its code; the codes differ.
+inline constexpr std::string_view kCopiaOtroTipo = "760 ";
+// COPISD: as 760.
+inline constexpr std::string_view kCopisdOtroTipo = "761 ";
+// COPIMD: source, " ", nf, nc, np, " ", target, " ", its nf, nc, np; the dimensions differ.
+inline constexpr std::string_view kCopiaOtraForma = "770 ";
+// COPISD: source, " ", target, " ", prefix halves; no source array.
+inline constexpr std::string_view kCopisdSinOrigen = "771 ";
+// COPISD: source, " ", target, " ", prefix halves; no target array.
+inline constexpr std::string_view kCopisdSinDestino = "781 ";
 // ESCMD*: name, " ", prefix halves; no such array.
 inline constexpr std::string_view kEscribeAusente = "650 ";
 // ESCMD*: name, " ", prefix halves, elements of the array, elements of the caller's buffer; the
@@ -129,6 +170,29 @@ inline constexpr std::string_view kEscribeClase = "661 ";
 inline constexpr std::string_view kLeeAusente = "700 ";
 inline constexpr std::string_view kLeeCorto = "710 ";
 inline constexpr std::string_view kLeeClase = "711 ";
+// OPERMD: operation, " ", A, " ", B, " ", C; the operation word is none of SUMAMD, MULFAMD, MULTIMD.
+inline constexpr std::string_view kOperacionDesconocida = " 1001 ";
+// OPERMD: the operand's name (8 characters), " ", the prefix (8); an operand is absent.
+inline constexpr std::string_view kOperandoAusente = " 1010 ";
+// OPERMD: this record alone, then A, " ", prefix; "kf1=", nf, " kc1=", nc, " kp1=", np, " kipo1=",
+// code; B, " ", prefix; "kf2=", ... " kipo2=", code; the operands do not agree (SUMAMD: shape and code;
+// MULTIMD: planes and code, and A's columns equal to B's rows).
+inline constexpr std::string_view kOperandosDistintos = " 1020 ";
+// OPERMD: A, " ", B, " ", prefix; then "kipo1=", A's code, " kipo2=", B's code (blanks for MULFAMD);
+// A's type has no kernel (L, A). The result array made for the call stays, zero-filled.
+inline constexpr std::string_view kSinNucleo = " 1030 ";
+// OPERMD: C, " ", A, " ", B, " ", prefix; the result of MULTIMD is named like an operand.
+inline constexpr std::string_view kResultadoEsOperando = " 1040 ";
+// OPERMD: operation, " ", A, " ", B, FA, FB; an integer kernel was given a factor that is not finite
+// or whose truncation is outside the 32-bit integers. The result array made for the call stays,
+// zero-filled; the operands are unchanged.
+inline constexpr std::string_view kFactorEntero = " 1050 ";
+// CREA_C, a SEGUIR message (window and warnings file): this text immediately followed by the name;
+// the name, the stored code, BORRA or CREA failed (their records are in the errors file).
+inline constexpr std::string_view kCreaCFallo = "Operacion CREA_C para:";
+// MEMDIS, a SEGUIR message: this text, the bytes / 10^6 (I5), " MB ,", 4-byte elements / 10^6 (I5),
+// "*10**6 E4, ", 8-byte elements / 10^6 (I5), "*10**6 R8".
+inline constexpr std::string_view kMemoriaDisponible = "Memoria disponible >= ";
 // Name check: name, " ", its length; a length not 1 to 8.
 inline constexpr std::string_view kLongitudNombre = "3000 ";
 // Name check: name; first half TODO, "TCM ", ENTE, REAL, DOBL, ALFA or LOGI.
@@ -337,6 +401,51 @@ template <std::size_t M>
     return LECMDA_B(nombre, std::span<char>(textos.empty() ? nullptr : textos[0].c.data(), M * textos.size()),
                     static_cast<int>(M));
 }
+
+// --- amplia.cpp: resizing, copying and compaction ---
+// The temporary name of the old array while AMPLIA builds the larger one.
+inline constexpr Nombre kViejaAmplia{"vieja***"};
+// AMPLIA: enlarges an array by dnf, dnc, dnp (>= 0); new elements zero. May move arrays.
+[[nodiscard]] int AMPLIA(std::string_view nombre, int dnf, int dnc, int dnp);
+// REDUCE: shrinks an array in place by dnf, dnc, dnp (>= 0, below each dimension).
+[[nodiscard]] int REDUCE(std::string_view nombre, int dnf, int dnc, int dnp);
+// One block of elements (i1..i2, j1..j2, k1..k2), 1-based, of an array, for COPISD.
+struct Subconjunto {
+    int i1, i2, j1, j2, k1, k2;
+};
+// COPISD = COPIa un Subconjunto en la memoria Dinamica: a block of one array into another of the
+// same type code, from element (i1', j1', k1'); the smaller range counts along each dimension.
+[[nodiscard]] int COPISD(std::string_view origen, const Subconjunto& de, std::string_view destino,
+                         const Subconjunto& a);
+// COPIMD = COPIa en la Memoria Dinamica: a whole array onto another (created when absent).
+[[nodiscard]] int COPIMD(std::string_view origen, std::string_view destino);
+// COMPAD = COMPActa la memoria Dinamica: moves arrays down over all freed space. May move arrays.
+[[nodiscard]] int COMPAD();
+
+// --- registro.cpp: clean creation, position registry, memory probe ---
+// CREA_C = CREA Con ceros: a zero-filled array of this code and shape, reusing or replacing one of
+// this name.
+[[nodiscard]] int CREA_C(std::string_view nombre, std::string_view tipo, int nf, int nc, int np,
+                         int& posicion);
+// REGPMD = REGistro de Posiciones de la Memoria Dinamica: orders PPMD (register), QPMD (remove), EMMD
+// (is it registered), AERR (abort mark), IMMD (has it moved); answer 0 yes/done, 1 refused. Returns 0.
+[[nodiscard]] int REGPMD(std::string_view etiqueta, std::string_view orden, int posicion, int& respuesta);
+// MEMDIS = MEMoria DISponible: memory the process can still obtain, in steps of 10^8 words, in bytes
+// ("B"), 4-byte ("E", "R") or 8-byte ("D") elements; shown once per result when informe is not 0.
+void MEMDIS(std::int64_t& cantidad, std::string_view clase, int informe);
+// EXISTE_B = EXISTE Booleano: whether an array exists under the current prefix (or shared).
+[[nodiscard]] bool EXISTE_B(std::string_view nombre);
+
+// --- aritmetica.cpp: arithmetic on whole arrays (element kinds D, R, E, E2) ---
+// SUMAMD = SUMA en la Memoria Dinamica: C = FA*A + FB*B, element by element (C may be A or B).
+[[nodiscard]] int SUMAMD(double fa, std::string_view a, double fb, std::string_view b, std::string_view c);
+// MULFAMD = MULtiplica por un FActor en la Memoria Dinamica: C = F*A (C may be A).
+[[nodiscard]] int MULFAMD(double f, std::string_view a, std::string_view c);
+// MULTIMD = MULTIplica en la Memoria Dinamica: C(.,.,k) = (FA*A(.,.,k)) (FB*B(.,.,k)), plane by plane.
+[[nodiscard]] int MULTIMD(double fa, std::string_view a, double fb, std::string_view b, std::string_view c);
+// OPERMD = OPERa en la Memoria Dinamica: the engine of the three ("SUMAMD", "MULFAMD", "MULTIMD").
+[[nodiscard]] int OPERMD(std::string_view operacion, double fa, std::string_view a, double fb,
+                         std::string_view b, std::string_view c);
 
 // --- Typed access by name (caller bugs end in VERIFICA) ---
 namespace detalle {

@@ -7,11 +7,15 @@
 //   ganchos.h   upcalls into the frame and the program-exit function
 //   mensajes.h  user messages, the irrecoverable-error exit and VERIFICA
 //   memoria.h   the named-array store: directory, lookup, creation, deletion, dumps, prefixes and
-//               typed transfers
+//               typed transfers, resizing, copying, compaction, the position registry, arithmetic
+//   archivos.h  the job files of the file manager, moving arrays to and from them, the whole-store file
+//   informes.h  number insertion into report lines and the listing page header
 #pragma once
 
+#include "store/archivos.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/informes.h"
 #include "store/mensajes.h"
 #include "store/memoria.h"
 #include "store/texto.h"

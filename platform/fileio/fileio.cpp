@@ -224,6 +224,7 @@ int cierra(int unidad, Cierre cierre) {
     std::FILE* f = it->second.archivo.release();
     tabla_unidades.conexiones.erase(it);
     int estado = std::fclose(f) == 0 ? 0 : kErrCierre;
+    if (detalle::consume_fallo(Fallo::cierre)) return kErrCierre;
     if (cierre == Cierre::borrar) {
         std::error_code ec;
         if (!std::filesystem::remove(ruta, ec) || ec) estado = kErrCierre;
@@ -305,7 +306,8 @@ void vacia_todo() {
 }
 
 // provoca_fallo = PROVOCA FALLO: test hook; the next open, read or write fails once with its status
-// (kErrApertura, kErrLectura, kErrEscritura). Fallo::ninguno withdraws a pending request.
+// (kErrApertura, kErrLectura, kErrEscritura), or the next close of a connected unit fails with
+// kErrCierre, the file kept. Fallo::ninguno withdraws a pending request.
 void provoca_fallo(Fallo fallo) { tabla_unidades.fallo = fallo; }
 
 }  // namespace fileio

@@ -158,8 +158,8 @@ using Elemento = std::variant<std::string_view, std::int32_t, std::int64_t, floa
 [[nodiscard]] std::string de_utf8(std::string_view texto);
 
 // --- Test hook: the next operation of the kind fails with its status (kErrApertura, kErrLectura,
-// kErrEscritura), once. ---
-enum class Fallo { ninguno, apertura, lectura, escritura };
+// kErrEscritura, kErrCierre), once. A failed close disconnects the unit and keeps the file. ---
+enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
 
 // Later, when their first user comes (mesh file, graph files, special problems): list-directed input

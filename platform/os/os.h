@@ -1,6 +1,6 @@
 // platform/os/os.h: operating-system services: clock, CPU time, sleep, beep, memory, folders and files.
-// Texts (paths) are Windows-1252 here and converted to UTF-8 at the system boundary. The clock and the
-// CPU time can be replaced in tests (fija_reloj, fija_cpu).
+// Texts (paths) are Windows-1252 here and converted to UTF-8 at the system boundary. The clock, the CPU
+// time and the available memory can be replaced in tests (fija_reloj, fija_cpu, fija_memoria).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ void fija_cpu(std::function<double()> cpu);
 // Memory the system can still give this process, in bytes (MemAvailable bounded by RLIMIT_AS); never
 // found by allocating.
 [[nodiscard]] std::int64_t memoria_disponible();
+// Test replacement of memoria_disponible; an empty function restores the system's report.
+void fija_memoria(std::function<std::int64_t()> memoria);
 [[nodiscard]] std::string nombre_usuario();
 
 // --- files.cpp --- (0 done, 1 failed; trailing blanks of a path are dropped)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/fileio/fileio.h"
@@ -17,6 +18,8 @@
 namespace os {
 
 namespace {
+
+std::function<std::int64_t()> memoria_sustituta;
 
 // The value of a "Nombre:   1234 kB" line of /proc/meminfo, in bytes; -1 when missing.
 std::int64_t valor_meminfo(std::string_view nombre) {
@@ -55,8 +58,10 @@ int pitido(int /*frecuencia_hz*/, int /*duracion_ms*/) {
 }
 
 // memoria_disponible: MemAvailable of /proc/meminfo (MemFree when the kernel lacks it), bounded by
-// what the soft address-space limit leaves above the space already used; 0 when nothing is left.
+// what the soft address-space limit leaves above the space already used; 0 when nothing is left. The
+// replacement's answer when one is set.
 std::int64_t memoria_disponible() {
+    if (memoria_sustituta) return memoria_sustituta();
     std::int64_t libre = valor_meminfo("MemAvailable");
     if (libre < 0) libre = valor_meminfo("MemFree");
     if (libre < 0) libre = static_cast<std::int64_t>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
@@ -67,6 +72,8 @@ std::int64_t memoria_disponible() {
     }
     return std::max<std::int64_t>(libre, 0);
 }
+
+void fija_memoria(std::function<std::int64_t()> memoria) { memoria_sustituta = std::move(memoria); }
 
 // nombre_usuario: the login name of the effective user (Windows-1252), from the password database,
 // else from LOGNAME or USER; empty when none is known.

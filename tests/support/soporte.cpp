@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "input/input.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
@@ -25,13 +26,21 @@ void reinicia_todo() {
     store::reinicia_configuracion();
     store::reinicia_control_ejecucion();
     store::reinicia_control_problema();
+    store::reinicia_contador_paginas();
+    store::reinicia_gestion_archivos();
     store::INICMD();
+    input::reinicia_pool_unidades();
+    input::reinicia_lector_lineas();
+    input::reinicia_params_lenguaje();
+    input::reinicia_estado_lector();
+    input::ganchos_lenguaje = {};
     store::ganchos = {};
     store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
     kit::inicia(kit::Backend::sin_pantalla);
     kit::sin_pantalla::reinicia();
     os::fija_reloj({});
     os::fija_cpu({});
+    os::fija_memoria({});
 }
 
 CarpetaTemporal::CarpetaTemporal() {

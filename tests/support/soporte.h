@@ -11,7 +11,7 @@
 
 namespace prueba {
 
-// Resets every data block, empties the store, closes every unit, forgets what the headless kit
+// Resets every data block (store and input language), empties the store, closes every unit, forgets what the headless kit
 // recorded and makes the program-exit function throw store::FinPrograma.
 void reinicia_todo();
 

@@ -1,0 +1,10 @@
+// input/input.h: the input language and text-file reading (the header other folders include).
+//
+// Index
+//   archivos_texto.h  logical units and file opening, locating texts in data files
+//   lenguaje.h        the line reader and control lines, the current line and its field decoder, the
+//                     general-parameter table and the arithmetic expression interpreter
+#pragma once
+
+#include "input/archivos_texto.h"
+#include "input/lenguaje.h"
