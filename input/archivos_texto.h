@@ -1,4 +1,5 @@
-// input/archivos_texto.h: logical units and file opening; locating texts in data files.
+// input/archivos_texto.h: logical units and file opening; locating texts in data files; keyword blocks
+// (their conventions stand with their routines, below).
 //
 // Conventions
 // - Units (the one table is platform/fileio/fileio.h): 5 keyboard and 6 screen, the console, never
@@ -56,6 +57,7 @@
 #include <string_view>
 
 #include "platform/fileio/fileio.h"
+#include "store/memoria.h"
 #include "store/texto.h"
 
 namespace input {
@@ -143,6 +145,10 @@ inline constexpr int kOperacionUnilog = 2020;
 [[nodiscard]] std::string cabecera_ul(int numero);
 // One list-directed record in the errors file (nothing while IUERR is 0 or less).
 void registra_err(std::initializer_list<fileio::Elemento> elementos);
+// The pieces of a delimited list for the records: each as its 40 characters followed by " , ".
+[[nodiscard]] std::string lista_de(const TextosDelimitados& piezas);
+// Whether the switch array asks for warnings (its first element, VA, is not 0; an empty array: no).
+[[nodiscard]] bool avisos(std::span<const std::int32_t> interruptores);
 
 // --- unidades.cpp ---
 // ABRARC = ABRe un ARChivo: opens a file for writing (created when missing) on a pool unit.
@@ -171,5 +177,90 @@ void registra_err(std::initializer_list<fileio::Elemento> elementos);
                          std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
 // DIVTEX = DIVide un TEXto: splits a delimited text list into its pieces.
 [[nodiscard]] int DIVTEX(std::string_view lista, TextosDelimitados& piezas);
+
+// --- bloques_clave.cpp ---
+// Keyword blocks: a header line followed by lines of items "identifier [=] value", several to a line,
+// ended by the next header (or the end of the file). A reader copies the block once into BLOQUE, fetches
+// each setting it knows by identifier, keeping its own default when none is delivered, and deletes it:
+//     COPBLQ(archivo, "BLOQUE  ", ".>CHEQUEO DE DATOS.", ".*.>.EOF.", "LINEA", va, hallado);
+//     if (hallado == 0) { VARBLQ_A("VA", va_txt, va, hallado); VARBLQ_A("ECO", eco_txt, va, hallado); ... }
+//     BORBLQ(va, hallado);
+// - Final texts: a piece whose first three characters are "EOF" or "eof" is not searched for; it says
+//   that the end of the file ends the block too (QUIEOF). Any other piece ends the block at the first
+//   line holding it in a window ending by column 79 and starting before any "!" or double quote of the
+//   line; the mode applies to the initial texts only. Neither the initial nor the final line is copied;
+//   the file is left on the final line (read next) or rewound when the file ended.
+// - Items are found by the field decoder: "NINC 5", "NINC = 5" and "NINC= 5" are items, "NINC=5" is
+//   one word. Identifiers are matched on their first 8 characters (keys: the identifier, and the
+//   identifier with "=" after it when it is shorter than 8 and does not end in "="), only in fields
+//   decoded as words: a general-parameter name, a saved list name or an expression is never found. The
+//   first line, and in it the first field, holding the identifier decides.
+// - Values by kind: E integer (ENTE), R single (REAL), D double (DOBL), A text (a word, or the characters
+//   between quotes). VARBLQ_E takes E; VARBLQ_R and VARBLQ_D take R and D; VARBLQ_A takes A; VARBLQ_AF
+//   takes all and tells which. A word goes into AVATO (width W, 1..12) blank padded; a quoted text
+//   replaces the first min(n, W) characters of AVATO and leaves the rest.
+// - Found flag: COPBLQ 0 copied (BLOQUE holds the lines, or does not exist when none was copied),
+//   2 no initial text, 3 the file ended with final texts left and the end not accepted; look-ups 0 value
+//   delivered, 1 none (absent, no value, unusable or refused value; also after a failure); BORBLQ and
+//   LISBLQ 4 no BLOQUE, else 0.
+// - Warnings (records of the errors file, only when the first switch VA is not 0) leave the result 0;
+//   with ControlEjecucion.CHEDAT on, every value found is echoed to the evolution file (IUEVD):
+//   " " + identifier right-aligned in 8 + "= " + value (I5, E15.8, D15.8 or A12) + "(D) " in column 30,
+//   written before the type check, so also for a value then refused.
+// - The look-ups decode each block line as the current line (LINLEC and the fields are overwritten) with
+//   no parameter assignment and no list definition; SINASIG and the decoder's flags are as before after.
+
+// The store array of the copied block: "BLOQUE  ", A80, lines x 1 x 1, under the prefix current at the
+// copy; one at a time.
+inline constexpr store::Nombre kBloque{"BLOQUE  "};
+inline constexpr std::string_view kTipoBloque = "A80";
+inline constexpr int kLineasTramoBloque = 100;  // lines BLOQUE is created with and grows by
+
+namespace mensaje_ul {
+// COPBLQ, reading: "   Fallo en lectura de " + file; "   Durante la copia en el archivo " + destination.
+inline constexpr int kLecturaCopia = 1640;
+// COPBLQ, writing to a file: "   Fallo en escritura de " + destination; "   Durante la copia del archivo " +
+// file.
+inline constexpr int kEscrituraCopia = 1650;
+// COPBLQ, rewinding: "   Fallo en reposicionado de " + file; "   Durante la copia del archivo " +
+// destination; "   ios=" + status + ")".
+inline constexpr int kRebobinaCopia = 1651;
+// COPBLQ, backspacing at a final text: "   Fallo en reposicionado de " + file; "   Tras la copia del
+// archivo " + destination; "   (ios=" + status + ")".
+inline constexpr int kRetrocedeCopia = 1652;
+// Look-ups: "   El identificador de variable es blanco".
+inline constexpr int kIdentificadorBlanco = 1700;
+// Look-ups: "   Bloque alfanumerico " + "BLOQUE  " + " no definido".
+inline constexpr int kBloqueNoDefinido = 1720;
+// Unnumbered, VARBLQ_A and VARBLQ_AF on a word for a W outside 1..12:
+// "**ERROR**. Longitud" + " de AVATO mal:" + W.
+}  // namespace mensaje_ul
+
+// COPBLQ = COPia un BLoQue: copies the lines between an initial and a final text into BLOQUE or a file.
+[[nodiscard]] int COPBLQ(std::string_view nombre, std::string_view destino, std::string_view iniciales,
+                         std::string_view finales, std::string_view modo,
+                         std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// QUIEOF = QUIta EOF: removes the first final piece beginning "EOF" or "eof"; fin_aceptado tells it was.
+void QUIEOF(TextosDelimitados& finales, bool& fin_aceptado);
+// VARBLQ_E = VARiable del BLoQue, Entera: the integer written after an identifier in BLOQUE.
+[[nodiscard]] int VARBLQ_E(std::string_view identificador, std::int32_t& valor,
+                           std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// VARBLQ_R = VARiable del BLoQue, Real: the single real (of a real or double value).
+[[nodiscard]] int VARBLQ_R(std::string_view identificador, float& valor,
+                           std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// VARBLQ_D = VARiable del BLoQue, Doble: the double (of a real or double value).
+[[nodiscard]] int VARBLQ_D(std::string_view identificador, double& valor,
+                           std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// VARBLQ_A = VARiable del BLoQue, Alfanumerica: the text (a word or a quoted text) into AVATO.
+[[nodiscard]] int VARBLQ_A(std::string_view identificador, std::span<char> avato,
+                           std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// VARBLQ_AF = VARiable del BLoQue, Alfanumerica o Flotante: the value whatever its kind, and its letter.
+[[nodiscard]] int VARBLQ_AF(std::string_view identificador, std::int32_t& entero, float& real, double& doble,
+                            std::span<char> avato, char& tipo, std::span<const std::int32_t> interruptores,
+                            std::int32_t& encontrado);
+// BORBLQ = BORra el BLoQue: deletes BLOQUE.
+[[nodiscard]] int BORBLQ(std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+// LISBLQ = LISta el BLoQue: writes the lines of BLOQUE to the evolution file.
+[[nodiscard]] int LISBLQ(std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
 
 }  // namespace input

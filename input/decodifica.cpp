@@ -1,10 +1,10 @@
 // input/decodifica.cpp: the current line and its field decoder. DECLIN splits the current line into at
 // most 30 fields and types each one (numbers, general parameters, expressions, words, quoted texts,
-// lists); it applies parameter assignments and list definitions through the language hooks. Also the
-// save and restore of the line (ESTLIN), the case converters, LEETEX and the identifier look-ups
-// (VARLIN family). Called by the line reader, the list and block readers and the command editor;
-// calls BusParamG, InterpretaFuncs and the message routines.
-// Blocks: LectorLineas (all), ParamsLenguaje (assignments); reads ControlEjecucion.CHEDAT,
+// lists); it applies parameter assignments (LecParamsG) and list definitions (MLISTA). Also the save
+// and restore of the line (ESTLIN), the case converters, LEETEX and the identifier look-ups (VARLIN
+// family). Called by the line reader, the list and block readers and the command editor; calls
+// BusParamG, BUSLIS, MLISTA, LecParamsG, InterpretaFuncs and the message routines.
+// Blocks: LectorLineas (all), ParamsLenguaje (assignments); reads TablaListas, ControlEjecucion.CHEDAT,
 // Ficheros.IUERR/IUEVD; writes EstadoGeneral.IESTADO.
 #include <algorithm>
 #include <array>
@@ -24,7 +24,6 @@
 namespace input {
 
 LectorLineas lector_lineas;
-GanchosLenguaje ganchos_lenguaje;
 
 namespace {
 void limpia_campos(CamposLinea& c) {
@@ -262,13 +261,11 @@ void palabra(int k, std::string_view t, int n, int& parametro_asignable) {
         ll.LINLIST = 1;
         return;
     }
-    if (ganchos_lenguaje.BUSLIS) {
-        int hallada = 0, indice = 0, longitud = 0;
-        ganchos_lenguaje.BUSLIS(ll.TXT8CAM(k).vista(), hallada, indice, longitud);
-        if (hallada != 0) {
-            ll.TIPCAM(k) = kList;
-            return;
-        }
+    int hallada = 0, indice_lista = 0, longitud = 0;
+    BUSLIS(ll.TXT8CAM(k).vista(), hallada, indice_lista, longitud);
+    if (hallada != 0) {
+        ll.TIPCAM(k) = kList;
+        return;
     }
     if (n <= 8) {
         int hallado = 0, indice = 0;
@@ -308,13 +305,13 @@ bool es_numerico(const store::Texto<4>& tipo) { return tipo == kEnte || tipo == 
 //          control line or a failed definition has just set from the callers that test it).
 // Notes:   more than 30 fields: the warning " * ATENCION * En Lectura de línea" (SEGUIR) and the first
 //          30 decoded. A number out of range: a record on the errors file, DOBL 0. A word is a list
-//          name (hook BUSLIS), a parameter named exactly so (at most 8 characters), an expression,
+//          name (BUSLIS), a parameter named exactly so (at most 8 characters), an expression,
 //          else ALFA; a word of 80 characters or more keeps a blank kind. Assignment (ASIGACT 1,
 //          SINASIG 0, three fields, field 2 beginning with "="): an existing parameter and a numeric
-//          field 3 change the value (the kind stays); otherwise the hook LecParamsG("VARS") defines it.
-//          List definition (field 1 beginning with LIST): the hook MLISTA("SI"); an error code sets
-//          IESTADO to 1. A line in a skipped region (en_region_saltada) applies neither. The hooks may
-//          decode other lines (nested DECLIN): they run last.
+//          field 3 change the value (the kind stays); otherwise LecParamsG("VARS") defines a variable
+//          or a named list, or reports the line. List definition (field 1 beginning with LIST):
+//          MLISTA("SI"); an error code sets IESTADO to 1. A line decoded with en_region_saltada 1
+//          applies neither. Both run last, since they may decode other lines (nested DECLIN).
 void DECLIN() {
     LectorLineas& ll = lector_lineas;
     ll.NCAMPOS = 0;
@@ -376,14 +373,14 @@ void DECLIN() {
         if (parametro_asignable > 0 && es_numerico(ll.TIPCAM(3))) {
             ll.LINCONS = 1;
             params_lenguaje.VALPARG(parametro_asignable) = ll.DVALCAM(3);
-        } else if (ganchos_lenguaje.LecParamsG) {
-            ll.LINCONS = 1;
-            ganchos_lenguaje.LecParamsG("VARS");
+        } else {
+            LecParamsG("VARS");
+            ll.LINCONS = 1;  // after the call: a list definition decodes other lines
         }
     }
-    if (ll.LINLIST == 1 && store::iguales_k(ll.CABCAM(1).vista(), kList, 4) && ganchos_lenguaje.MLISTA) {
+    if (ll.LINLIST == 1 && store::iguales_k(ll.CABCAM(1).vista(), kList, 4)) {
         int error = 0;
-        ganchos_lenguaje.MLISTA("SI", error);
+        MLISTA("SI", error);
         if (error != 0) store::estado_general.IESTADO = 1;
     }
 }
@@ -565,26 +562,7 @@ int busca_valor(std::string_view identificador, std::string_view informe, std::s
     valor.doble = letra == 'R' || letra == 'D' ? ll.DVALCAM(v) : 0.0;
     valor.texto = letra == 'A' ? ll.TXT12CAM(v).vista() : std::string_view{};
     error = 0;
-    if (store::control_ejecucion.CHEDAT != 0 && store::ficheros.IUEVD > 0) {
-        std::string eco = " " + fileio::edita_a(id.substr(0, std::min<std::size_t>(id.size(), 8)), 8) + "= ";
-        switch (letra) {
-            case 'E':
-                eco += fileio::edita_i(valor.entero, 5);
-                break;
-            case 'R':
-                eco += fileio::edita_e(valor.real, 15, 8);
-                break;
-            case 'D':
-                eco += fileio::edita_d(valor.doble, 15, 8);
-                break;
-            default:
-                eco += fileio::edita_a(valor.texto, 12);
-                break;
-        }
-        eco.resize(29, ' ');
-        eco += "(D) ";
-        (void)fileio::escribe_registro(store::ficheros.IUEVD, eco);
-    }
+    eco_valor(id, letra, valor.entero, valor.real, valor.doble, valor.texto);
     return 0;
 }
 
@@ -598,6 +576,31 @@ bool longitud_texto_valida(std::span<char> texto) {
 }
 
 }  // namespace
+
+// eco_valor: the CHEDAT echo of an identifier's value (see lenguaje.h).
+void eco_valor(std::string_view identificador, char letra, std::int32_t entero, float real, double doble,
+               std::string_view texto) {
+    if (store::control_ejecucion.CHEDAT == 0 || store::ficheros.IUEVD <= 0) return;
+    constexpr std::size_t kColumnaMarca = 29;  // "(D) " begins in the column after this one
+    std::string r = " " + fileio::edita_a(identificador, 8) + "= ";
+    switch (letra) {
+        case 'E':
+            r += fileio::edita_i(entero, 5);
+            break;
+        case 'R':
+            r += fileio::edita_e(real, 15, 8);
+            break;
+        case 'D':
+            r += fileio::edita_d(doble, 15, 8);
+            break;
+        default:
+            r += fileio::edita_a(texto, 12);
+            break;
+    }
+    r.resize(kColumnaMarca, ' ');
+    r += "(D) ";
+    static_cast<void>(fileio::escribe_registro(store::ficheros.IUEVD, r));
+}
 
 // VARLIN = VARiable de la LINea: the value written after an identifier in the current line.
 //   identificador [in]  any length, trailing blanks ignored; also found written with "=" after it

@@ -2,8 +2,9 @@
 //
 // Index
 //   archivos_texto.h  logical units and file opening, locating texts in data files
-//   lenguaje.h        the line reader and control lines, the current line and its field decoder, the
-//                     general-parameter table and the arithmetic expression interpreter
+//   lenguaje.h        the line reader and control lines, the current line and its field decoder,
+//                     integer lists and named lists, the general-parameter table, its block and
+//                     assignments, and the arithmetic expression interpreter
 #pragma once
 
 #include "input/archivos_texto.h"

@@ -1,6 +1,6 @@
 // input/lenguaje.h: the input language of the text data files: the line reader and its control lines,
-// the current line and its field decoder, the general-parameter table and the arithmetic expression
-// interpreter.
+// the current line and its field decoder, integer lists and named lists, the general-parameter table,
+// its block and assignments, and the arithmetic expression interpreter.
 //
 // Conventions
 // - Texts are Windows-1252, one byte per character; columns and fields are numbered from 1. The
@@ -36,13 +36,29 @@
 //   general parameters. Priorities ^ ** over * / over + -; all left-associative (2^3^2 = 64); a
 //   leading sign applies to 0 (-2^2 = -4); a sign after an operator applies to the next operand
 //   (2*-3 = -6, 2^-1 = 0.5).
+// - Integer lists: the items in braces {...} (or the fields of a line from a given field): integers, a
+//   range "i A j [SALTO k]" (a missing or zero step is 1, with a warning), or a first word beginning
+//   with T (every integer between the reader's bounds). A word beginning with ":" or "&" goes on with
+//   the fields of the next line; "{}" takes the next line. Numbers are clamped to the bounds and the list
+//   is sorted ascending, duplicates kept:
+//       {5 1 3 3} -> 1 3 3 5     {1 A 10 SALTO 4} -> 1 5 9     {10 A 1 SALTO -3} -> 1 4 7 10
+//   Warning codes of the expanders (the last one set stays): 0 none; 2 step taken as 1; 3 range against
+//   its step (dropped with its start); 4 range word without an integer before or after it; 5 item of
+//   another kind (skipped); 6 list too long (the first elements stay, unsorted); and of MLISTA and
+//   MLISTA_B: 7 the list was not defined (name refused, table full or a store failure; IESTADO = 1).
+// - Named lists: a line "LISTxxxx {items}", or "name = {items}" where assignments are on, saves a list
+//   under its first word; a later word equal to that name is a field of kind LIST, recalled by RECLIS.
+//   A name may replace only a named list: a name that any other store array bears (under any owner
+//   prefix) is refused.
+// - Assignments (ASIGACT 1, SINASIG 0, outside skipped regions): a line "name = value" of three fields
+//   changes an existing parameter (its kind stays) or defines a new variable of the value's kind;
+//   reserved names (NombresReservados), names over 8 characters and a 101st entry are refused.
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -66,15 +82,19 @@ struct Tabla {
     [[nodiscard]] static constexpr int size() { return static_cast<int>(N); }
 };
 
-inline constexpr int kMaxCampos = 30;          // fields of a line
-inline constexpr int kLongitudLinea = 100;     // characters of the current line
-inline constexpr int kLongitudRegistro = 150;  // characters read from a record of the data file
-inline constexpr int kMaxLisLec = 100'000;     // elements of the list buffer LISLEC
-inline constexpr int kMaxParametros = 100;     // entries of the general-parameter table
-inline constexpr int kMaxLineasDo = 100;       // lines of a recorded loop body
-inline constexpr int kMaxNivelesIf = 10;       // nested IF blocks
-inline constexpr int kMaxBuclesDo = 5;         // nested DO loops
-inline constexpr int kMaxExpresion = 100;      // characters of an expression text (trailing blanks aside)
+inline constexpr int kMaxCampos = 30;            // fields of a line
+inline constexpr int kLongitudLinea = 100;       // characters of the current line
+inline constexpr int kLongitudRegistro = 150;    // characters read from a record of the data file
+inline constexpr int kMaxLisLec = 100'000;       // elements of the list buffer LISLEC
+inline constexpr int kMaxParametros = 100;       // entries of the general-parameter table
+inline constexpr int kMaxLineasDo = 100;         // lines of a recorded loop body
+inline constexpr int kMaxNivelesIf = 10;         // nested IF blocks
+inline constexpr int kMaxBuclesDo = 5;           // nested DO loops
+inline constexpr int kMaxExpresion = 100;        // characters of an expression text (trailing blanks aside)
+inline constexpr int kMaxListas = 100;           // entries of the table of named lists
+inline constexpr int kMaxElementosLista = 5000;  // elements of one named list
+inline constexpr std::int32_t kMinEnteroLista = -2147483647;  // bounds of LECLISTA and MLISTA
+inline constexpr std::int32_t kMaxEnteroLista = 2147483647;
 
 // Field kinds.
 inline constexpr std::string_view kEnte = "ENTE";
@@ -114,8 +134,9 @@ struct LectorLineas : CamposLinea {
     std::int32_t ASIGACT = 0;  // 1 when the decoder may apply name = value assignments; 0 at start
     std::int32_t LINLIST = 0;  // 1 when the current line defines a named list
     std::int32_t SINASIG = 0;  // 1 while the block look-ups decode lines: no assignment is recognised
-    std::int32_t en_region_saltada = 0;  // 1 while the reader decodes a line of a region it skips: the
-                                         // decoder then applies neither assignments nor list definitions
+    std::int32_t en_region_saltada = 0;  // 1 while a line is decoded that must apply neither assignments
+                                         // nor list definitions: a line of a region the reader skips,
+                                         // the contents of braces, the texts of LEETEX
 };
 extern LectorLineas lector_lineas;
 void reinicia_lector_lineas();
@@ -152,8 +173,9 @@ struct BucleDo {
 };
 
 // EstadoLector: the reader's control lines and loops. Reset at every model load (reinicia_estado_lector,
-// called with INILIS; the loop variables it leaves in ParamsLenguaje go when the model load empties the
-// table). The end of the file leaves it clean too, after warning of the blocks left open.
+// through reinicia_lenguaje_modelo with INILIS; the loop variables it leaves in ParamsLenguaje go when the
+// model load empties the table). The end of the file leaves it clean too, after warning of the blocks
+// left open.
 struct EstadoLector {
     std::int32_t LECACT = 1;             // 1 lines are delivered, 0 skipped (derived from the state below)
     std::int32_t salto_goto = 0;         // 1 while lines are skipped up to a -1 CONTINUE line
@@ -172,19 +194,16 @@ struct EstadoLector {
 extern EstadoLector estado_lector;
 void reinicia_estado_lector();
 
-// Hooks into the named lists and the general-parameter block, whose modules fill them. An empty hook
-// means: no word names a saved list (BUSLIS), a list-definition line defines nothing (MLISTA), and an
-// assignment to a name that is not a parameter yet is not applied (LecParamsG).
-struct GanchosLenguaje {
-    // BUSLIS = BUScar LISta: found 1 when a saved named list has the name (8 characters), its entry
-    // and its length.
-    std::function<void(std::string_view nombre, int& hallada, int& indice, int& longitud)> BUSLIS;
-    // MLISTA = Memoriza LISTA: defines the named list of the current line; error the expander's code.
-    std::function<void(std::string_view informe, int& error)> MLISTA;
-    // LecParamsG = LEe PARAMetroS Generales: with "VARS" defines one variable from the current line.
-    std::function<void(std::string_view modo)> LecParamsG;
+// TablaListas: the saved named lists. Entry i names a store array NOMLIS(i): type E, LONLIS(i) x 1 x 1,
+// under the shared prefix "########" (so every owner finds it), holding the list's numbers sorted.
+// Emptied by INILIS at start-up and at every model load; the arrays stay until redefined or the store
+// is cleared. A name stands in the table once: a redefinition replaces its numbers and length.
+struct TablaListas {
+    std::int32_t NLISTAS = 0;                   // entries, 0..kMaxListas
+    Tabla<store::Texto<8>, kMaxListas> NOMLIS;  // names, blank padded, compared without trailing blanks
+    Tabla<std::int32_t, kMaxListas> LONLIS;     // elements of each list, 0 after an empty redefinition
 };
-extern GanchosLenguaje ganchos_lenguaje;
+extern TablaListas tabla_listas;
 
 // ---------------------------------------------------------------------------------------------------
 // Messages of the reader (AVISOSL mode SEGUIR, 80 columns, the current line below them; the "** ERROR **"
@@ -212,6 +231,51 @@ inline constexpr std::string_view kFinEnGoto =
 inline constexpr std::string_view kPrefijoLinea = "Línea: ";  // second line of every message above
 }  // namespace mensaje_lenguaje
 
+// Messages of the list readers. Warnings (shown only with the report switch "SI"; AVISOSL SEGUIR, the
+// numbers right-aligned in the columns given):
+//   5  "* ATENCION * Dato    (" kind ") no válido. Se omite." field in 18-20; "Línea: " line (60, 2)
+//   4  "* ATENCION * Dato    no es entero" range word in 19-21 (40, 1): nothing before the word;
+//      the same ending "no es entero." when nothing follows it (the start is taken back)
+//   3  "* ATENCION * Datos contiguos del    mal" range word in 34-36 (50, 1)
+//   6  "* ATENCION * Lista demasiado larga"; "  Solo caben       numeros" capacity in 14-19 (40, 2)
+//   2  kSaltoUno (AVISOS SEGUIR)
+// Errors, always shown (AVISOS SEGUIR, the list's name appended where the text ends in ":"); each sets
+// IESTADO to 1:
+namespace mensaje_listas {
+inline constexpr std::string_view kSaltoUno = "* ATENCION * Se asigna Salto = 1";
+inline constexpr std::string_view kExcesoListas = "** ERROR ** Número excesivo de listas";
+inline constexpr std::string_view kNombreNoValido = "** ERROR ** Nombre de lista no válido:";
+inline constexpr std::string_view kNombreOcupado = "** ERROR ** Nombre de lista usado por otra matriz:";
+inline constexpr std::string_view kNoExiste = "No existe la lista:";
+inline constexpr std::string_view kNoEsDeEnteros = "No es una lista de enteros:";
+inline constexpr std::string_view kTamanoInsuficiente = "Tamaño insuficiente para la lista:";
+inline constexpr std::string_view kErrorRecuperacion = "** ERROR ** En recuperación de listas";
+}  // namespace mensaje_listas
+
+// Messages of the general-parameter block (AVISOSL SEGUIR; desc is "Parámetro General" in mode INIP,
+// "Variable" otherwise):
+//   first field not a plain word (60, 3): "Error LecParamsG, en la lectura de " desc; "   Línea: " line;
+//       "El nombre tiene que ser alfanumérico *" first 4 characters "*"          (the line is ignored)
+//   a line of another form (50, 2): " Error en " desc ": " name; "   Línea: " line   (the block fails)
+//   name over 8 characters (60, 3): "Excedido el máximo de caracteres de " desc; "Número máximo de
+//       caracteres permitido" 8 ending in column 43; "   Línea: " line
+//   reserved name (80, 7): " Nombre de " desc ":" name " reservado"; " Nombres reservados: "; the 36
+//       names eight to a line, each line "   " and each name in 8 columns and a blank
+//   table full (60, 2): "Excedido el número máximo de " desc; "Número máximo permitido: " 100 in I4
+// then, for a failed block or definition, kFinParametros (AVISOS SEGUIR) and IESTADO = 1.
+namespace mensaje_parametros {
+inline constexpr std::string_view kFinParametros =
+    "En lectura de Parámetros Generales y Variables (LecParamsG)";
+}  // namespace mensaje_parametros
+
+// NombresReservados: the words of the language itself (generation and load letters, degrees of freedom,
+// control words, constant and exponent letters, function names), which no parameter may be called.
+// Compared without trailing blanks, case kept.
+inline constexpr std::array<std::string_view, 36> NombresReservados = {
+    "L",   "P",    "A",     "a",   "CA",   "CAR",   "LIBE", "DX",   "DY",    "DZ",   "GX",   "GY",
+    "GZ",  "DO",   "ENDDO", "IF",  "THEN", "ENDIF", "GOTO", "EXIT", "CYCLE", "e",    "d",    "sqrt",
+    "int", "nint", "abs",   "sin", "cos",  "tan",   "sinh", "cosh", "tanh",  "asin", "acos", "atan"};
+
 // ---------------------------------------------------------------------------------------------------
 // --- parametros.cpp: the general-parameter table ---
 // BusParamG = BUSca PARAMetro General: the first entry of a name (first 8 characters, case kept).
@@ -236,7 +300,7 @@ void InterpretaFuncs(std::string_view texto, int& ok, store::Texto<4>& tipo, dou
 
 // --- decodifica.cpp: the current line and its field decoder ---
 // DECLIN = DECodifica la LINea: splits and decodes LINLEC into the fields; applies assignments and
-// list definitions through the hooks.
+// list definitions.
 void DECLIN();
 // ESTLIN = ESTado de la LINea: "GUARDAR" saves the current line and its fields, "RECUPERAR" restores
 // them (not NCAMPOS, the flags or LISLEC); any other mode does nothing.
@@ -247,6 +311,11 @@ void MINUS(std::span<char> texto, int longitud);
 // LEETEX = LEE TEXto: found 1 when the words of `referencia` begin with the words of `texto` (case
 // ignored); result 1 on an error (texts over 100 characters, a word that is not ALFA).
 [[nodiscard]] int LEETEX(std::string_view texto, std::string_view referencia, int& hallado);
+// eco_valor: the CHEDAT echo of an identifier's value in the evolution file (nothing while CHEDAT is
+// off or the file is closed): " ", the identifier in 8 columns, "= ", the value by its letter (E: I5, R:
+// E15.8, D: D15.8, A: a 12-character text), blank padded to column 29, and "(D) ".
+void eco_valor(std::string_view identificador, char letra, std::int32_t entero, float real, double doble,
+               std::string_view texto);
 // VARLIN = VARiable de la LINea: the value written after an identifier in the current line; tipo the
 // letter E, R, D or A; informe "SI" reports warnings; error 1 on any failure; result 1 on a blank
 // identifier or a text length outside 1..12. The typed forms accept the kinds of their letter.
@@ -269,6 +338,34 @@ struct Campo {
 // divide_campos: the fields of the first 100 columns of a line as DECLIN splits them (at most 31,
 // the 31st only telling that there are more than 30), without decoding them.
 [[nodiscard]] std::vector<Campo> divide_campos(std::string_view linea);
+
+// --- listas.cpp: integer lists and named lists ---
+// INILIS = INIcializa LIStas: empties the table of named lists (their store arrays stay).
+void INILIS();
+// reinicia_lenguaje_modelo: what a model load resets in the input language: INILIS and the reader's
+// control state (reinicia_estado_lector). The parameter table is emptied by LecParamsG("INIP").
+void reinicia_lenguaje_modelo();
+// LECLISTA = LEE LISTA: expands the first list in braces of the current line into LISLEC/NLISLEC.
+void LECLISTA(int primero, std::string_view informe, int& error);
+// DECLISTA = DECodifica LISTA: expands the current fields from field `primero` into a caller's array,
+// every number clamped to [bajo, alto].
+void DECLISTA(int primero, std::span<std::int32_t> lista, int& cuenta, std::int32_t bajo, std::int32_t alto,
+              std::string_view informe, int& error);
+// MLISTA = Memoriza LISTA: defines the named list of the current line (name: field 1) and lists it.
+void MLISTA(std::string_view informe, int& error);
+// MLISTA_B = Memoriza LISTA, forma B: defines a named list of a given name and bounds, not listed.
+void MLISTA_B(int primero, std::string_view nombre, std::int32_t bajo, std::int32_t alto,
+              std::string_view informe, int& error);
+// BUSLIS = BUSca LISta: the first entry of the table with this name (8 characters, case kept).
+void BUSLIS(std::string_view nombre, int& hallada, int& indice, int& longitud);
+// RECLIS = RECupera LISta: copies a named list into a caller's array; 1 (and IESTADO = 1) on failure.
+[[nodiscard]] int RECLIS(std::string_view nombre, std::span<std::int32_t> lista, int& cuenta);
+
+// --- param_bloque.cpp: the general-parameter block and assignments ---
+// LecParamsG = LEe PARAMetroS Generales: "INIP" empties the table and reads the block
+// "*PARAMETROS_GENERALES" of the model file; "VARS" defines one variable (or named list) from the
+// current line; any other word reads lines from the current position like "INIP".
+void LecParamsG(std::string_view modo);
 
 // --- lector.cpp: the line reader and its control lines ---
 // LEELIN = LEE LINea: reads, prepares and decodes the next data line of the model file into the

@@ -79,7 +79,15 @@ bool tiene_final(std::string_view linea, const TextosDelimitados& finales) {
     return false;
 }
 
-// The pieces of a list for the records: each 40 characters followed by " , ".
+// Field 1 of the line reader's current line stops looking like a header: a reader reads a new line
+// before it inspects the fields again.
+void marca_linea_leida() {
+    lector_lineas.TIPCAM(1) = kAlfa;
+    lector_lineas.CABCAM(1) = kNoCabecera;
+}
+
+}  // namespace
+
 std::string lista_de(const TextosDelimitados& piezas) {
     std::string r;
     for (int i = 0; i < piezas.cuenta; ++i)
@@ -90,15 +98,6 @@ std::string lista_de(const TextosDelimitados& piezas) {
 bool avisos(std::span<const std::int32_t> interruptores) {
     return !interruptores.empty() && interruptores.front() != 0;
 }
-
-// Field 1 of the line reader's current line stops looking like a header: a reader reads a new line
-// before it inspects the fields again.
-void marca_linea_leida() {
-    lector_lineas.TIPCAM(1) = kAlfa;
-    lector_lineas.CABCAM(1) = kNoCabecera;
-}
-
-}  // namespace
 
 // DIVTEX = DIVide un TEXto: splits a delimited text list into its pieces.
 //   lista  [in]  the list as the caller passes it, 2 to 80 characters, trailing blanks included; its first

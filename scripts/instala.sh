@@ -3,7 +3,7 @@
 set -euo pipefail
 paquetes=(
   cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libjpeg-dev libfltk1.3-dev libglu1-mesa-dev libosmesa6-dev libegl-dev
+  zlib1g-dev libpng-dev libjpeg-dev libfltk1.3-dev libglu1-mesa-dev libosmesa6-dev libegl-dev libgl1-mesa-dri
   libfreetype-dev fonts-dejavu-core xvfb
 )
 faltan=()

@@ -12,6 +12,7 @@ DatosVentanas datos_ventanas;
 Configuracion configuracion;
 ControlEjecucion control_ejecucion;
 ControlProblema control_problema;
+ParamsAnalisis params_analisis;
 
 void reinicia_ficheros() { ficheros = {}; }
 void reinicia_estado_general() { estado_general = {}; }
@@ -21,5 +22,6 @@ void reinicia_datos_ventanas() { datos_ventanas = {}; }
 void reinicia_configuracion() { configuracion = {}; }
 void reinicia_control_ejecucion() { control_ejecucion = {}; }
 void reinicia_control_problema() { control_problema = {}; }
+void reinicia_params_analisis() { params_analisis = {}; }
 
 }  // namespace store

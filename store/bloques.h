@@ -4,6 +4,7 @@
 // less while the file is not open. Folder texts end with "/".
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "store/texto.h"
@@ -28,6 +29,8 @@ void reinicia_ficheros();
 struct EstadoGeneral {
     std::int32_t IESTADO = 0;  // 0 idle, 1 error shown or stop asked, 2 cancelled, 3 and -2 the cancel and
                                // exit buttons of the non-linear dialog, 10 interrupt, -1 quit, -5 load
+    Texto<4> MODOTRAB;         // working mode set by the problem-control block: "ANAL" analysis model,
+                               // "DISE" design model; blank before the first model
 };
 extern EstadoGeneral estado_general;
 void reinicia_estado_general();
@@ -61,6 +64,11 @@ void reinicia_datos_ventanas();
 // Settings of the configuration file.
 struct Configuracion {
     std::int32_t ALMFICH = 0;  // storage switch: 0 per-case arrays stay in the store, else job files
+    Texto<2> CONFDEF{"SI"};    // "Utilizar configuracion por defecto": "SI" announces and echoes the
+                               // built-in optimiser settings
+    Texto<2> CONFUSU{"NO"};    // "Utilizar configuracion de usuario": "SI" reads the user options file
+    Texto<2> AVISOCONF{"NO"};  // "Avisar fallos en configuracion de usuario" (stored, not used here)
+    Texto<12> ARCHCONF{"Pontconf.par"};  // "archivo de configuracion de usuario": the user options file
 };
 extern Configuracion configuracion;
 void reinicia_configuracion();
@@ -70,16 +78,66 @@ struct ControlEjecucion {
     std::int32_t VA = 0;      // warnings switch (first element of the switch array)
     std::int32_t ECO = 0;     // echo every record read to the evolution file and the messages window
     std::int32_t CHEDAT = 0;  // echo every value found by the identifier and block look-ups
+    std::int32_t REPFU = 0;   // ".>CONTROL INTERACTIVO.": 1 draws the evolution functions while optimising
 };
 extern ControlEjecucion control_ejecucion;
 void reinicia_control_ejecucion();
 
-// Problem-control values read from the model data file.
+// Unit labels of the model's unit system (6 characters each, blank padded), filled from SISUNI by the
+// problem-control reader; the listings, the model view and the result dialogs print them.
+struct EtiquetasUnidades {
+    Texto<6> ETQ_ANG;   // angle: "rad"
+    Texto<6> ETQ_TEMP;  // temperature: "ºC"
+    Texto<6> ETQ_DILA;  // thermal expansion coefficient: "m/m ºC"
+    Texto<6> ETQ_LONG;  // length
+    Texto<6> ETQ_FUER;  // force
+    Texto<6> ETQ_MOM;   // moment: force*length
+    Texto<6> ETQ_TEN;   // stress: force/length2
+    Texto<6> ETQ_AREA;  // area
+    Texto<6> ETQ_INER;  // moment of inertia
+    Texto<6> ETQ_MODR;  // section modulus
+    Texto<6> ETQ_PESE;  // specific weight: force/length3
+    Texto<6> ETQ_MOM2;  // moment again (read by the model view)
+    std::array<Texto<6>, 6> ETQ_ESF;    // end forces N Vy Vz Mx My Mz: 3 force, 3 moment labels
+    std::array<Texto<6>, 6> ETQ_FNUD;   // nodal forces FX FY FZ MX MY MZ: 3 force, 3 moment labels
+    std::array<Texto<6>, 6> ETQ_DESP;   // displacements DX DY DZ GX GY GZ: 3 length labels, 3 "rad"
+    std::array<Texto<6>, 16> ETQ_PROP;  // section properties A Ay Az It Iy Iz Iyz Wx Wy Wz Im In b h De et
+    std::array<Texto<6>, 6> ETQ_MAT;    // material values E G Nu Rho Alfa SigP, stored right after ETQ_PROP
+};
+
+// Problem-control values read from the model data file. The member initialisers are the start values
+// of every model load; the unit labels keep their texts from one load to the next until a valid unit
+// system replaces them.
 struct ControlProblema {
-    Texto<80> TITU;  // problem title
-    Texto<4> IDPU;   // identifier of the problem kind (file-set code of the job files)
+    Texto<80> TITU;              // problem title
+    Texto<4> IDPU{"TOEF"};       // problem kind: "TOEF" finite-element design problem, "CIM2", "CIM5",
+                                 // "VA10" special design problems (also the file-set code of the job files)
+    Texto<8> IDPR{"PONTREK"};    // problem identifier, the stem of the output file names
+    Texto<4> TIPP_OPT{"PROP"};   // optimisation problem type (any text)
+    Texto<8> ID_MOD{"********"};  // model identifier; its first two letters may choose a parametric shape
+    Texto<8> TIPEJ{"AMEF"};      // execution type: "AMEF" analysis, or an optimisation procedure
+    Texto<8> TIPEST{"EE_NR"};    // structure type ("EP_NA_XY" ... "EP_EF_XY")
+    Texto<4> PAEF{"KORV"};       // analysis program: "KORV"
+    Texto<4> SISUNI{"SI"};       // unit system: "SI", "mkp", "cmkp", "mt", "mkN", "mmkN", "US-B"
+    EtiquetasUnidades etiquetas;  // unit labels of SISUNI
 };
 extern ControlProblema control_problema;
 void reinicia_control_problema();
+
+// Analysis parameters: the ">TIPO DE ANALISIS" keys of the model file (or of the optimiser options),
+// read by the model reader, the element matrices and the non-linear analysis. The member initialisers
+// are the values every model load starts from.
+struct ParamsAnalisis {
+    Texto<4> TIPAN{"LINE"};   // analysis type: "LINE", "NOLI", "ESTG" (global stability)
+    Texto<4> METAN{"INCR"};   // non-linear method: "INCR", "INC1", "INC2"; for "ESTG" "LINE" or "NOLI"
+    std::int32_t NEC = 1;     // load case of the incremental analysis
+    std::int32_t NINC = 1;    // number of load increments, >= 0
+    Texto<4> GD{"NO"};        // large displacements: "SI" or "NO"
+    Texto<4> GFA{"NO"};       // geometric stiffness: "FEST" stability functions, "MRG" matrix, "NO"
+    double FACM = 1.0;        // largest load factor
+    double TOLC = 0.001;      // load tolerance factor
+};
+extern ParamsAnalisis params_analisis;
+void reinicia_params_analisis();
 
 }  // namespace store

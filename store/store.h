@@ -3,13 +3,15 @@
 // Index
 //   texto.h     fixed-length blank-padded texts (every subsystem uses them)
 //   bloques.h   shared data blocks read below the frame (Ficheros, EstadoGeneral, EstadoAuxiliar,
-//               NombrePrograma, DatosVentanas, Configuracion, ControlEjecucion, ControlProblema)
+//               NombrePrograma, DatosVentanas, Configuracion, ControlEjecucion, ControlProblema,
+//               ParamsAnalisis)
 //   ganchos.h   upcalls into the frame and the program-exit function
 //   mensajes.h  user messages, the irrecoverable-error exit and VERIFICA
 //   memoria.h   the named-array store: directory, lookup, creation, deletion, dumps, prefixes and
 //               typed transfers, resizing, copying, compaction, the position registry, arithmetic
 //   archivos.h  the job files of the file manager, moving arrays to and from them, the whole-store file
 //   informes.h  number insertion into report lines and the listing page header
+//   servicios.h units of measure and unit systems, the status bar, timers and integer packing
 #pragma once
 
 #include "store/archivos.h"
@@ -18,4 +20,5 @@
 #include "store/informes.h"
 #include "store/mensajes.h"
 #include "store/memoria.h"
+#include "store/servicios.h"
 #include "store/texto.h"

@@ -139,6 +139,21 @@ using Elemento = std::variant<std::string_view, std::int32_t, std::int64_t, floa
 [[nodiscard]] int lee_e(std::string_view campo, double& valor);  // Fw.d, Ew.d and Dw.d fields (E or D)
 [[nodiscard]] int lee_l(std::string_view campo, bool& valor);    // T/F, .TRUE./.FALSE. (first letter)
 
+// --- descriptores.cpp: edit descriptors given as text, as dialogs and grids receive number formats ---
+// lee_descriptor reads Iw, Fw.d, Ew.d, Dw.d, ENw.d, ESw.d (taken as 1PEw.d), 1PEw.d and Gw.d, case and
+// blanks ignored, with or without parentheses ("(F10.3)", "(1PE12.3)", "(en12.3)", "I6"); anything
+// else is kErrCampo. edita writes a value by a descriptor through the edits above (Iw rounds to the
+// nearest whole number).
+enum class Edicion { i, f, e, d, en, pe, g };  // pe: 1PEw.d
+struct Descriptor {
+    Edicion edicion = Edicion::f;
+    int w = 0;  // field width, 1..9999
+    int d = 0;  // digits after the point (0 for Iw)
+};
+[[nodiscard]] int lee_descriptor(std::string_view texto, Descriptor& descriptor);
+[[nodiscard]] std::string edita(double valor, const Descriptor& descriptor);
+[[nodiscard]] int edita(double valor, std::string_view descriptor, std::string& texto);  // kErrCampo: not read
+
 // --- unformatted.cpp: unformatted sequential records ---
 // Writes one record made of the items in order (raw bytes; texts are their bytes); a record longer
 // than the unit's RECL is kErrRecl and nothing is written. A file of another kind read here fails with

@@ -1,25 +1,24 @@
-// platform/kit/headless.cpp: the headless backend: it shows nothing, never blocks and records what it
-// would have shown, for tests and batch runs. Boxes are answered with their default button and, with
-// the echo on, printed to the standard error in UTF-8 (the batch run's console is its only screen).
-// Calls fileio::a_utf8 for the echo.
+// platform/kit/headless.cpp: the headless backend's table of operations: it shows nothing and never
+// blocks. Messages and modal dialogs come from the script (guion.cpp); boxes and the common dialogs take
+// the script's answer or, without one, their default (boxes) or cancel (the others); every change is
+// written to the transcript (transcripcion.cpp). Boxes are also kept for the tests and, with the echo
+// on, printed to the standard error in UTF-8 (a batch run's console is its only screen). The screen is
+// kAnchoPantalla x kAltoPantalla pixels. Calls fileio::a_utf8 for the echo.
+#include <charconv>
 #include <iostream>
-#include <map>
-#include <string>
 
 #include "platform/fileio/fileio.h"
 #include "platform/kit/internal.h"
-#include "platform/kit/kit.h"
 
 namespace kit::sin_pantalla {
 
 namespace {
 
 constexpr int kAnchoPantalla = 1920;  // pixels: the screen a batch run pretends to have
+constexpr int kAltoPantalla = 1080;
 
 struct Registro {
     std::vector<Caja> cajas;
-    std::map<int, std::string> paneles;  // panel number -> text
-    std::vector<int> partes;
     int pitidos = 0;
     bool eco = false;
 };
@@ -33,38 +32,141 @@ void imprime_caja(const Caja& caja) {
     std::cerr << "== " << fileio::a_utf8(caja.titulo) << " ==\n" << fileio::a_utf8(texto) << '\n';
 }
 
+// The position of the button an answer names in a button set (-1: the set has no such button).
+int boton_de(int botones, std::string_view respuesta) {
+    if (respuesta == "close") return 0;
+    switch (botones) {
+        case kBotonesAceptar:
+            return respuesta == "ok" ? 1 : -1;
+        case kBotonesAceptarCancelar:
+            return respuesta == "ok" ? 1 : respuesta == "cancel" ? 2 : -1;
+        case kBotonesSiNo:
+            return respuesta == "yes" ? 1 : respuesta == "no" ? 2 : -1;
+        case kBotonesSiNoCancelar:
+            return respuesta == "yes" ? 1 : respuesta == "no" ? 2 : respuesta == "cancel" ? 3 : -1;
+        default:
+            return -1;
+    }
+}
+
 int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
     registro.cajas.push_back({botones, icono, defecto, std::string(texto), std::string(titulo)});
     if (registro.eco) imprime_caja(registro.cajas.back());
-    return defecto;
+    std::vector<std::string> palabras;
+    int boton = defecto;
+    if (!toma_respuesta("answer", palabras)) {
+        politica("caja " + comillas(titulo) + ": botón por defecto " + std::to_string(defecto));
+    } else if (const int b = palabras.size() == 1 ? boton_de(botones, palabras[0]) : -1; b >= 0) {
+        boton = b;
+    } else {
+        error("respuesta no válida para la caja " + comillas(titulo) + ": botón por defecto " +
+              std::to_string(defecto));
+    }
+    anota("caja " + comillas(titulo) + " " + comillas(texto) + " -> " + std::to_string(boton));
+    return boton;
 }
 
-void barra_estado_texto(int panel, std::string_view texto) { registro.paneles[panel] = texto; }
+// A colour component written in decimal, 0..255; -1 otherwise.
+int componente(std::string_view texto) {
+    constexpr int kCanal = 255;
+    int v = -1;
+    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    return r.ec == std::errc() && r.ptr == texto.data() + texto.size() && v >= 0 && v <= kCanal ? v : -1;
+}
 
-void barra_estado_partes(std::span<const int> anchos, int /*estilo*/) {
-    registro.partes.assign(anchos.begin(), anchos.end());
+// The answer of a file or folder dialog: "ok <path>", "cancel" or "fail" (none: cancelled).
+int elige_ruta(std::string_view verbo, std::string_view titulo, std::string& ruta) {
+    std::vector<std::string> palabras;
+    int resultado = kCancelado;
+    if (!toma_respuesta(verbo, palabras)) {
+        politica(std::string(verbo) + " " + comillas(titulo) + ": cancelado");
+    } else if (palabras.size() == 2 && palabras[0] == "ok" && !palabras[1].empty()) {
+        ruta = palabras[1];
+        resultado = kElegido;
+    } else if (palabras.size() == 1 && (palabras[0] == "cancel" || palabras[0] == "fail")) {
+        resultado = palabras[0] == "fail" ? kFallido : kCancelado;
+    } else {
+        error(std::string(verbo) + " " + comillas(titulo) + ": respuesta no válida, cancelado");
+    }
+    anota(std::string(verbo) + " " + comillas(titulo) + " -> " + std::to_string(resultado) +
+          (resultado == kElegido ? " " + comillas(ruta) : std::string()));
+    return resultado;
+}
+
+int elige_archivo(int /*estilo*/, std::string_view /*filtro*/, std::string_view titulo, std::string& ruta) {
+    return elige_ruta("file-dialog", titulo, ruta);
+}
+
+int elige_carpeta(int /*estilo*/, std::string_view titulo, std::string& carpeta) {
+    return elige_ruta("folder-dialog", titulo, carpeta);
+}
+
+int elige_color(std::string_view titulo, std::int32_t& color) {
+    std::vector<std::string> palabras;
+    int resultado = kCancelado;
+    if (!toma_respuesta("colour", palabras)) {
+        politica("colour " + comillas(titulo) + ": cancelado");
+    } else if (palabras.size() == 4 && palabras[0] == "ok") {
+        const int r = componente(palabras[1]), g = componente(palabras[2]), b = componente(palabras[3]);
+        if (r >= 0 && g >= 0 && b >= 0) {
+            color = r + 256 * g + 65536 * b;
+            resultado = kElegido;
+        } else {
+            error("colour " + comillas(titulo) + ": componentes fuera de 0..255, cancelado");
+        }
+    } else if (!(palabras.size() == 1 && palabras[0] == "cancel")) {
+        error("colour " + comillas(titulo) + ": respuesta no válida, cancelado");
+    }
+    anota("colour " + comillas(titulo) + " -> " + std::to_string(resultado) +
+          (resultado == kElegido ? " " + std::to_string(color) : std::string()));
+    return resultado;
+}
+
+bool confirma_impresion() {
+    std::vector<std::string> palabras;
+    bool confirmada = false;
+    if (!toma_respuesta("print-dialog", palabras))
+        politica("print-dialog: cancelado");
+    else if (palabras.size() == 1 && (palabras[0] == "ok" || palabras[0] == "cancel"))
+        confirmada = palabras[0] == "ok";
+    else
+        error("print-dialog: respuesta no válida, cancelado");
+    anota(std::string("print-dialog -> ") + (confirmada ? "ok" : "cancel"));
+    return confirmada;
 }
 
 int ancho_pantalla() { return kAnchoPantalla; }
+int alto_pantalla() { return kAltoPantalla; }
 
-void pitido() { ++registro.pitidos; }
+void pitido() {
+    ++registro.pitidos;
+    anota("pitido");
+}
 
 }  // namespace
 
-const Operaciones operaciones{caja_mensaje, barra_estado_texto, barra_estado_partes, ancho_pantalla, pitido};
+const Operaciones operaciones{
+    siguiente_mensaje,  muestra_modal, caja_mensaje,   elige_archivo, elige_carpeta, elige_color,
+    confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido};
 
 const std::vector<Caja>& cajas() { return registro.cajas; }
 
 std::string texto_panel(int panel) {
-    const auto p = registro.paneles.find(panel);
-    return p == registro.paneles.end() ? std::string() : p->second;
+    const auto p = estado_kit.paneles.find(panel);
+    return p == estado_kit.paneles.end() ? std::string() : p->second;
 }
 
-const std::vector<int>& partes() { return registro.partes; }
+const std::vector<int>& partes() { return estado_kit.partes; }
 
 int pitidos() { return registro.pitidos; }
 
-void reinicia() { registro = {}; }
+void reinicia() {
+    registro = {};
+    reinicia_estado();
+    reinicia_guion();
+    reinicia_graficos();
+    reinicia_transcripcion();
+}
 
 void eco(bool activo) { registro.eco = activo; }
 

@@ -1,35 +1,138 @@
-// platform/kit/kit.cpp: the kit's entry points: the backend chosen at start-up and the dispatch of
-// every call to that backend's table of operations (internal.h). Called by the store's services and
-// the application frame; calls headless.cpp (and, when it comes, the real-window backend).
+// platform/kit/kit.cpp: the kit's start and end, the backend chosen at start-up and its table of
+// operations, the registry of resources and the lookups in the GUI state that every file of the kit
+// uses. Called by the program at start-up (inicia, registra_*) and by the other files of the kit.
+// Touches the blocks Recursos and Estado (internal.h).
 #include "platform/kit/kit.h"
 
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/fileio/fileio.h"
 #include "platform/kit/internal.h"
 
 namespace kit {
 
 namespace {
 
+constexpr int kTiposApagados[] = {kRatonSoltado, kRatonMovido, kCampoCambiado, kPestana};
+
+// The GUI at start: nothing open, every kind but the switched ones enabled.
+Estado estado_inicial() {
+    Estado e;
+    e.tipos.fill(true);
+    for (const int tipo : kTiposApagados) e.tipos[static_cast<std::size_t>(tipo)] = false;
+    return e;
+}
+
 Backend backend_elegido = Backend::sin_pantalla;
 
 // One table of operations per backend, in the order of Backend. Until the real-window backend is built,
-// a run with windows records what it would show, as the headless backend does.
+// a run with windows plays as the headless backend does.
 const Operaciones* const kOperaciones[] = {&sin_pantalla::operaciones, &sin_pantalla::operaciones};
-
-const Operaciones& operaciones() { return *kOperaciones[static_cast<int>(backend_elegido)]; }
 
 }  // namespace
 
-void inicia(Backend backend) { backend_elegido = backend; }
+Recursos recursos;
+Estado estado_kit = estado_inicial();
+
+const Operaciones& operaciones() { return *kOperaciones[static_cast<int>(backend_elegido)]; }
+
+void presenta(Suceso suceso) { operaciones().presenta(suceso); }
+
+// inicia = INICIA: chooses the backend; the headless one reads its script from the file named by the
+// environment variable PONTREK_GUION, when there is one (a file that cannot be read is an error of
+// the script).
+void inicia(Backend backend) {
+    backend_elegido = backend;
+    if (backend != Backend::sin_pantalla) return;
+    const char* const archivo = std::getenv("PONTREK_GUION");
+    if (archivo == nullptr || *archivo == '\0') return;
+    std::string texto;
+    if (!lee_archivo_texto(fileio::de_utf8(archivo), "\n", texto)) {
+        sin_pantalla::error(std::string("no se puede leer el guion ") + fileio::de_utf8(archivo));
+        return;
+    }
+    sin_pantalla::guion(texto);
+}
+
 Backend backend() { return backend_elegido; }
 
-int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
-    return operaciones().caja_mensaje(botones, icono, defecto, texto, titulo);
+// termina = TERMINA: the end of the GUI: every dialog unloaded, every window closed.
+void termina() {
+    while (!estado_kit.dialogos.empty()) {
+        static_cast<void>(selecciona_dialogo(estado_kit.dialogos.begin()->first));
+        descarga_dialogo();
+    }
+    cierra_marco();
 }
-void barra_estado_texto(int panel, std::string_view texto) { operaciones().barra_estado_texto(panel, texto); }
-void barra_estado_partes(std::span<const int> anchos, int estilo) {
-    operaciones().barra_estado_partes(anchos, estilo);
+
+void registra_menu(int menu, std::span<const EntradaMenu> entradas) {
+    auto& tabla = recursos.menus[menu];
+    tabla.clear();
+    for (const EntradaMenu& e : entradas)
+        tabla.push_back({e.nivel, e.orden, std::string(e.texto), e.activo, e.marcado});
 }
-int ancho_pantalla() { return operaciones().ancho_pantalla(); }
-void pitido() { operaciones().pitido(); }
+
+void registra_barra(int barra, std::span<const int> botones) {
+    recursos.barras[barra].assign(botones.begin(), botones.end());
+}
+
+void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla) {
+    PlantillaPropia p{std::string(plantilla.titulo),
+                      plantilla.ancho,
+                      plantilla.alto,
+                      {},
+                      {plantilla.al_agotarse.begin(), plantilla.al_agotarse.end()}};
+    for (const CampoDialogo& c : plantilla.campos) {
+        CampoPropio propio{c.id,     c.tipo,   std::string(c.texto),
+                           c.minimo, c.maximo, std::string(c.formato),
+                           c.grupo,  c.activo, {c.paginas.begin(), c.paginas.end()},
+                           {}};
+        for (const std::string_view e : c.elementos) propio.elementos.emplace_back(e);
+        p.campos.push_back(std::move(propio));
+    }
+    recursos.dialogos[dialogo] = std::move(p);
+}
+
+void reinicia_estado() { estado_kit = estado_inicial(); }
+
+VentanaViva* ventana_viva(int ventana) {
+    const auto v = estado_kit.ventanas.find(ventana);
+    return v == estado_kit.ventanas.end() ? nullptr : &v->second;
+}
+
+DialogoVivo* dialogo_vivo(int dialogo) {
+    const auto d = estado_kit.dialogos.find(dialogo);
+    return d == estado_kit.dialogos.end() ? nullptr : &d->second;
+}
+
+CampoVivo* campo_vivo(DialogoVivo& dialogo, int campo) {
+    for (CampoVivo& c : dialogo.campos)
+        if (c.id == campo) return &c;
+    return nullptr;
+}
+
+CampoVivo* campo_actual(int campo) {
+    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
+    return d == nullptr ? nullptr : campo_vivo(*d, campo);
+}
+
+std::string comillas(std::string_view texto) {
+    std::string r = "\"";
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const bool fin_linea = texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n';
+        r += fin_linea ? std::string("\\n") : std::string(1, texto[i]);
+        if (fin_linea) ++i;
+    }
+    return r + "\"";
+}
+
+std::string texto_numero(double valor, std::string_view formato) {
+    std::string texto;
+    if (fileio::edita(valor, formato, texto) == 0) return texto;
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor);
+    return std::string(buf, r.ptr);
+}
 
 }  // namespace kit

@@ -1,7 +1,8 @@
 // The field decoder: the number rule (kinds, values, out of range), quoted texts and their column
 // code, the separators and the 30-field limit, words as parameters and expressions, the assignment
-// and list-definition rules through the hooks (also a nested decode from a hook); ESTLIN, MAYUS and
-// MINUS, LEETEX, and the identifier look-ups of the VARLIN family with their records.
+// rule (existing parameters, new variables, switches) and the list rules (a list-definition line
+// decoding its braces, saved names typed LIST); ESTLIN, MAYUS and MINUS, LEETEX, and the identifier
+// look-ups of the VARLIN family with their records.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -238,24 +239,22 @@ TEST(DECLIN, AssignmentRule) {
         int asigact, sinasig, saltada;
         int lincons;
         double luz;  // value of LUZ afterwards
-        int llamadas_vars;
+        int nparg;   // entries afterwards (a new name through LecParamsG "VARS")
+        int iestado;
     };
     constexpr Caso casos[] = {
-        {"1", "LUZ = 7.5", 1, 0, 0, 1, 7.5, 0},    {"2", "LUZ = 7.5", 0, 0, 0, 0, 6.5, 0},
-        {"3", "LUZ = 7.5", 1, 1, 0, 0, 6.5, 0},    {"4", "LUZ = 7.5", 1, 0, 1, 0, 6.5, 0},
-        {"5", "LUZ = 2*LUZ", 1, 0, 0, 1, 13.0, 0}, {"6", "LUZ = 7.5 1", 1, 0, 0, 0, 6.5, 0},
-        {"7", "NUEVA = 3", 1, 0, 0, 1, 6.5, 1},    {"8", "LUZ = X", 1, 0, 0, 1, 6.5, 1},
-        {"9", "LUZ = 7", 1, 0, 0, 1, 7.0, 0},      {"10", "LUZ X 7", 1, 0, 0, 0, 6.5, 0},
+        {"1", "LUZ = 7.5", 1, 0, 0, 1, 7.5, 1, 0},    {"2", "LUZ = 7.5", 0, 0, 0, 0, 6.5, 1, 0},
+        {"3", "LUZ = 7.5", 1, 1, 0, 0, 6.5, 1, 0},    {"4", "LUZ = 7.5", 1, 0, 1, 0, 6.5, 1, 0},
+        {"5", "LUZ = 2*LUZ", 1, 0, 0, 1, 13.0, 1, 0}, {"6", "LUZ = 7.5 1", 1, 0, 0, 0, 6.5, 1, 0},
+        {"7", "NUEVA = 3", 1, 0, 0, 1, 6.5, 2, 0},    {"8", "LUZ = X", 1, 0, 0, 1, 6.5, 1, 0},
+        {"9", "LUZ = 7", 1, 0, 0, 1, 7.0, 1, 0},      {"10", "LUZ X 7", 1, 0, 0, 0, 6.5, 1, 0},
+        {"11", "NUEVA = X", 1, 0, 0, 1, 6.5, 1, 1},   {"12", "NUEVA = 3", 0, 0, 0, 0, 6.5, 1, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
+        const prueba::Registros logs;
         prueba::define("LUZ", "REAL", 6.5);
-        int llamadas = 0;
-        input::ganchos_lenguaje.LecParamsG = [&](std::string_view modo) {
-            EXPECT_EQ(modo, "VARS");
-            ++llamadas;
-        };
         lector_lineas.ASIGACT = c.asigact;
         lector_lineas.SINASIG = c.sinasig;
         lector_lineas.en_region_saltada = c.saltada;
@@ -263,62 +262,38 @@ TEST(DECLIN, AssignmentRule) {
         EXPECT_EQ(lector_lineas.LINCONS, c.lincons);
         EXPECT_EQ(input::params_lenguaje.VALPARG(1), c.luz);
         EXPECT_EQ(input::params_lenguaje.TIPPARG(1), "REAL");
-        EXPECT_EQ(llamadas, c.llamadas_vars);
+        EXPECT_EQ(input::params_lenguaje.NPARG, c.nparg);
+        EXPECT_EQ(store::estado_general.IESTADO, c.iestado);
     }
-}
-
-TEST(DECLIN, NewNameWithoutHookIsAnOrdinaryLine) {
-    prueba::reinicia_todo();
-    lector_lineas.ASIGACT = 1;
-    decodifica("NUEVA = 3");
-    EXPECT_EQ(lector_lineas.LINCONS, 0);
-    EXPECT_EQ(lector_lineas.NCAMPOS, 3);
-    EXPECT_EQ(input::params_lenguaje.NPARG, 0);
 }
 
 TEST(DECLIN, ListRules) {
     prueba::reinicia_todo();
-    int definiciones = 0;
-    input::ganchos_lenguaje.BUSLIS = [](std::string_view nombre, int& hallada, int& indice, int& longitud) {
-        hallada = store::iguales(nombre, "PILAS") ? 1 : 0;
-        indice = hallada;
-        longitud = 2 * hallada;
-    };
-    int error_devuelto = 0;
-    input::ganchos_lenguaje.MLISTA = [&](std::string_view informe, int& error) {
-        EXPECT_EQ(informe, "SI");
-        ++definiciones;
-        // the definition decodes the braces' contents as its own line, as the list readers do
-        const int ncampos = lector_lineas.NCAMPOS;
-        input::ESTLIN("GUARDAR");
-        decodifica("1 A 9");
-        EXPECT_EQ(lector_lineas.TIPCAM(1), "ENTE");
-        input::ESTLIN("RECUPERAR");
-        lector_lineas.NCAMPOS = ncampos;
-        error = error_devuelto;
-    };
-    decodifica("PILAS 3 PILA");
-    EXPECT_EQ(lector_lineas.TIPCAM(1), "LIST");
-    EXPECT_EQ(lector_lineas.TIPCAM(3), "ALFA");
-    EXPECT_EQ(lector_lineas.LINLIST, 0);
-    EXPECT_EQ(definiciones, 0);
-
+    const prueba::Registros logs;
     decodifica("LISTAPIL {1 A 9}");
     EXPECT_EQ(lector_lineas.LINLIST, 1);
-    EXPECT_EQ(definiciones, 1);
     EXPECT_EQ(lector_lineas.TIPCAM(1), "LIST");
     EXPECT_EQ(lector_lineas.TIPCAM(2), "LISA");
     EXPECT_EQ(lector_lineas.LINLEC.recortado(), "LISTAPIL {1 A 9}");
+    EXPECT_EQ(lector_lineas.NCAMPOS, 2);
+    EXPECT_EQ(input::tabla_listas.NLISTAS, 1);
+    EXPECT_EQ(input::tabla_listas.LONLIS(1), 9);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 
-    error_devuelto = 5;
-    decodifica("LISTB {x}");
+    lector_lineas.LINLIST = 0;
+    decodifica("3 LISTAPIL LISTA");
+    EXPECT_EQ(lector_lineas.TIPCAM(2), "LIST");
+    EXPECT_EQ(lector_lineas.TIPCAM(3), "ALFA");
+    EXPECT_EQ(lector_lineas.LINLIST, 0);
+
+    decodifica("LISTB {x}");  // a warning of the expansion: IESTADO 1
     EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_EQ(input::tabla_listas.NLISTAS, 1);
 
     lector_lineas.en_region_saltada = 1;
     decodifica("LISTC {1}");
-    EXPECT_EQ(definiciones, 2);
     EXPECT_EQ(lector_lineas.TIPCAM(1), "LIST");
+    EXPECT_EQ(input::tabla_listas.NLISTAS, 1);
 }
 
 // --- ESTLIN, MAYUS, MINUS ---

@@ -149,9 +149,9 @@ const Caso kCasos[] = {
     {"3.20", "DO I 1 2|  ! comentario||\"\" 1|A I|ENDDO", "A 1|A 2", 0, {}},
     // comments, blank lines and "=" spacing
     {"4.1", "! comentario||   |\"\" 1 2|\"x\"|A ! B|!A", "A", 0, {}},
-    {"4.2", "X=5", "X = 5", 0, {}},
+    {"4.2", "X=5 Y", "X = 5 Y", 0, {}},
     {"4.3", "A>=B|A<=B|A/=B|=5|A==B", "A>= B|A<= B|A/= B|= 5|A = = B", 0, {}},
-    {"4.4", "A = B ! C=D", "A = B", 0, {}},
+    {"4.4", "A = B C ! C=D", "A = B C", 0, {}},
     // refused lines
     {"5.1", "DO I 1 3 0|A|ENDDO|Z", "Z", 1, msj::kDoPasoCero},
     {"5.2", "DO I 1 3|ENDDO|Z", "Z", 1, msj::kDoVacio},
@@ -277,7 +277,7 @@ TEST_F(LEELIN, IfNestingLimit) {
 TEST_F(LEELIN, LongLines) {
     const std::string cien = std::string(96, 'a') + " 123";
     const std::string ciento_uno = std::string(96, 'b') + " 1234";
-    const std::string espaciada = std::string(96, 'c') + "=12";  // 101 characters after the spacing
+    const std::string espaciada = std::string(94, 'c') + " X=12";  // 101 characters after the spacing
     abre({cien, ciento_uno, espaciada});
     ASSERT_EQ(input::LEELIN(), 0);
     EXPECT_EQ(lector_lineas.IVALCAM(2), 123);
@@ -286,8 +286,8 @@ TEST_F(LEELIN, LongLines) {
     EXPECT_EQ(lector_lineas.IVALCAM(2), 123);  // the 101st character is lost
     EXPECT_EQ(lector_lineas.LINLEC.recortado(), ciento_uno.substr(0, 100));
     ASSERT_EQ(input::LEELIN(), 0);
-    EXPECT_EQ(lector_lineas.NCAMPOS, 3);
-    EXPECT_EQ(lector_lineas.IVALCAM(3), 1);
+    EXPECT_EQ(lector_lineas.NCAMPOS, 4);
+    EXPECT_EQ(lector_lineas.IVALCAM(4), 1);
     const std::vector<std::string> avs = logs_->avs();
     ASSERT_EQ(avs.size(), 8U);
     EXPECT_EQ(store::recorta(avs[0]), " Linea de más de 100 caracteres");
@@ -299,7 +299,7 @@ TEST_F(LEELIN, LongLines) {
 
 TEST_F(LEELIN, EchoOfEveryRecord) {
     store::control_ejecucion.ECO = 1;
-    EXPECT_EQ(lee("! nota|A = 1|IF 1 > 2 THEN|B|ENDIF|C"), (std::vector<std::string>{"A = 1", "C"}));
+    EXPECT_EQ(lee("! nota|A = 1 2|IF 1 > 2 THEN|B|ENDIF|C"), (std::vector<std::string>{"A = 1 2", "C"}));
     const std::vector<std::string> evd = logs_->evd();
     ASSERT_EQ(evd.size(), 6U);
     EXPECT_EQ(evd[0], " ! nota" + std::string(144, ' '));
@@ -344,8 +344,7 @@ TEST_F(LEELIN, ModelFileBySections) {
     const std::vector<Linea> barras = {
         {{"ENTE", 1, "I"}, {"ENTE", 1, "I"}, {"ENTE", 2, "I+1"}, {"TIRA", 5.155F, "\"Barra"}},
         {{"ENTE", 2, "I"}, {"ENTE", 2, "I"}, {"ENTE", 3, "I+1"}, {"TIRA", 5.155F, "\"Barra"}},
-        {{"ALFA", 0, "X"}, {"ALFA", 0, "="}, {"ENTE", 5, "5"}},
-        {{"ALFA", 0, "*FIN"}},
+        {{"ALFA", 0, "*FIN"}},  // X=5 before it is an assignment: it defines X and is not delivered
     };
     auto comprueba = [](const std::vector<Linea>& lineas) {
         for (std::size_t i = 0; i < lineas.size(); ++i) {
@@ -385,7 +384,9 @@ TEST_F(LEELIN, ModelFileBySections) {
         ASSERT_EQ(encontrado, 0);
         comprueba(barras);
         EXPECT_EQ(input::LEELIN(), 1);
-        EXPECT_EQ(input::params_lenguaje.NPARG, 3);  // the loop variable has gone
+        EXPECT_EQ(input::params_lenguaje.NPARG, 4);  // the loop variable has gone; X was added
+        EXPECT_EQ(input::params_lenguaje.NOMPARG(4), "X");
+        EXPECT_EQ(input::params_lenguaje.VALPARG(4), 5.0);
         ASSERT_EQ(input::LOCTEX(nombre, "*PARAMETROS_CONTROL_PROBLEMA", "//", "//", "TEXTOC", unidad, kAvisos,
                                 encontrado),
                   0);

@@ -1,5 +1,6 @@
 // The kit's front and its headless backend: the backend chosen, boxes answered with their default
-// button and recorded, the echo of boxes in UTF-8, the status bar and the screen width.
+// button and recorded, the echo of boxes in UTF-8, the status bar, the screen width, the cursor and the
+// palette.
 #include "platform/kit/kit.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ TEST(ancho_pantalla, SinPantallaYPitidos) {
     EXPECT_EQ(sp::pitidos(), 2);
     sp::reinicia();
     EXPECT_EQ(sp::pitidos(), 0);
+}
+
+TEST(fija_cursor, FormaActualEHistoria) {
+    prueba::reinicia_todo();
+    EXPECT_EQ(kit::cursor(), kit::kCursorFlecha);
+    for (const int forma : {2013, kit::kCursorCuatroFlechas, 2008, kit::kCursorFlecha})
+        kit::fija_cursor(forma);
+    EXPECT_EQ(kit::cursor(), kit::kCursorFlecha);
+    EXPECT_EQ(sp::cursores(), (std::vector<int>{2013, 6, 2008, 0}));
+    sp::reinicia();
+    EXPECT_TRUE(sp::cursores().empty());
+}
+
+TEST(fija_color_paleta, SerieDeEntradas) {
+    prueba::reinicia_todo();
+    EXPECT_EQ(kit::color_paleta(1), -1);
+    constexpr std::array rampa{255, 65280, 16711680};
+    for (std::size_t i = 0; i < rampa.size(); ++i)
+        kit::fija_color_paleta(static_cast<int>(i) + 1, rampa[i], i + 1 < rampa.size() ? 1 : 0);
+    kit::fija_color_paleta(0, 1, 0);  // no entry 0
+    EXPECT_EQ(kit::color_paleta(1), 255);
+    EXPECT_EQ(kit::color_paleta(3), 16711680);
+    EXPECT_EQ(kit::color_paleta(0), -1);
+    EXPECT_EQ(sp::transcripcion(),
+              (std::vector<std::string>{"paleta: 3 entradas"}));  // shown once, at the last
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "input/input.h"
+#include "model/model.h"
+#include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
@@ -26,14 +28,21 @@ void reinicia_todo() {
     store::reinicia_configuracion();
     store::reinicia_control_ejecucion();
     store::reinicia_control_problema();
+    store::reinicia_params_analisis();
     store::reinicia_contador_paginas();
     store::reinicia_gestion_archivos();
+    store::reinicia_tiempos_fases();
+    store::reinicia_cronometro();
     store::INICMD();
     input::reinicia_pool_unidades();
     input::reinicia_lector_lineas();
     input::reinicia_params_lenguaje();
-    input::reinicia_estado_lector();
-    input::ganchos_lenguaje = {};
+    input::reinicia_lenguaje_modelo();
+    model::reinicia_ganchos_modelo();
+    problema::reinicia_marco_problema();
+    problema::reinicia_eco_pendiente();
+    model::IniEstadoModelo();
+    model::IniCapacidades();
     store::ganchos = {};
     store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
     kit::inicia(kit::Backend::sin_pantalla);

@@ -1,0 +1,12 @@
+// model/model.h: the structural model (the header other folders include): reading the analysis model
+// of the model data file into the store, the model state and its resets, the node queries.
+//
+// Index
+//   estado.h  the blocks EstadoModelo, EstadoNoLineal, Capacidades and the hook table
+//             GanchosModelo, their resets; the model data reader MLDATOS and MLTIPO, the section-header
+//             search; the stand-ins of the sections still to be built
+//   nudos.h   the node arrays, the coordinates and restraints sections, the node query and node types
+#pragma once
+
+#include "model/estado.h"
+#include "model/nudos.h"

@@ -1,0 +1,473 @@
+// optimisation/problem/configuracion.cpp: the configuration blocks that override the optimiser settings,
+// read from the user options file (by CONFOPT) or from the model data file (by the design load): LECCONF
+// makes the file the current input file, runs one reader per group and restores the previous input
+// file. Calls the frame's services (ASIGES, CompruebaNombreArchivo, DiaTexto), the keyword blocks and
+// LOCTEX of input, the store's transfers and the message routines.
+// Blocks: reads and writes Ficheros (NFENT, IUENT, through ASIGES), ControlEjecucion, ParamsAnalisis,
+// EstadoGeneral.IESTADO; reads ControlProblema.IDPU.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/archivos_texto.h"
+#include "optimisation/problem/internal.h"
+
+namespace problema {
+
+namespace {
+
+constexpr std::string_view kFinales = ".*.>.EOF.";  // a line holding "*", ">" or "EOF" ends a block
+constexpr std::string_view kNinguno = "//";         // no initial or final texts for LOCTEX
+constexpr std::array<std::int32_t, 1> kSinAvisos{0};
+constexpr std::string_view kSi = "SI";
+constexpr std::string_view kNo = "NO";
+
+// The current input file's name.
+std::string entrada() { return std::string(store::ficheros.NFENT.recortado()); }
+
+// Copies a block of the current input file into BLOQUE; hallado when it was found and holds lines.
+// Returns 1 when the copy failed.
+int copia(std::string_view cabecera, std::string_view modo, std::span<const std::int32_t> aviso,
+          bool& hallado) {
+    std::int32_t encontrado = 0;
+    if (input::COPBLQ(entrada(), input::kBloque, cabecera, kFinales, modo, aviso, encontrado) != 0) return 1;
+    hallado = encontrado == 0 && store::EXISTE_B(input::kBloque);
+    return 0;
+}
+
+// Deletes BLOQUE; 1 on failure.
+int borra() {
+    std::int32_t encontrado = 0;
+    return input::BORBLQ(interruptores(), encontrado);
+}
+
+// Looks up a section of the current input file (the file is left after its line); 1 on failure.
+int localiza(std::string_view texto, bool& hallado) {
+    int unidad = store::ficheros.IUENT;
+    std::int32_t encontrado = 0;
+    if (input::LOCTEX(entrada(), texto, kNinguno, kNinguno, "TEXTO", unidad, kSinAvisos, encontrado) != 0)
+        return 1;
+    hallado = encontrado == 0;
+    return 0;
+}
+
+// Looks up a text key of the block into a working text of any width.
+int busca_texto(std::string_view clave, std::span<char> valor) {
+    std::int32_t encontrado = 0;
+    return input::VARBLQ_A(clave, valor, interruptores(), encontrado);
+}
+
+// Looks up the block key of a setting into its working value. A logical is read as a text of 2: the key
+// given "SI" makes it true, any other text false.
+int busca_ajuste(const Ajuste& a, Valor& v) {
+    const std::array<std::int32_t, 3> s = interruptores();
+    std::int32_t encontrado = 0;
+    switch (a.tipo.front()) {
+        case 'E':
+            return input::VARBLQ_E(a.clave, v.entero, s, encontrado);
+        case 'D':
+            return input::VARBLQ_D(a.clave, v.doble, s, encontrado);
+        case 'L': {
+            store::Texto<2> t{v.logico ? kSi : kNo};
+            const int r = input::VARBLQ_A(a.clave, t.datos(), s, encontrado);
+            v.logico = t.vista() == kSi;
+            return r;
+        }
+        default:
+            return input::VARBLQ_A(a.clave, v.texto.datos(), s, encontrado);
+    }
+}
+
+// The working values of a group of named-scalar settings, in the order of its table.
+struct Grupo {
+    std::span<const Ajuste> ajustes;
+    std::vector<Valor> valores;
+
+    explicit Grupo(std::span<const Ajuste> a) : ajustes(a), valores(a.size()) {}
+    // Reads every value from the store; 1 on failure.
+    int lee() {
+        for (std::size_t i = 0; i < ajustes.size(); ++i)
+            if (lee_ajuste(ajustes[i], valores[i]) != 0) return 1;
+        return 0;
+    }
+    // Looks up settings desde..hasta-1 whose reading condition is `condicion`; 1 on failure.
+    int busca(std::size_t desde, std::size_t hasta, std::string_view condicion = {}) {
+        for (std::size_t i = desde; i < hasta; ++i)
+            if (ajustes[i].condicion == condicion && busca_ajuste(ajustes[i], valores[i]) != 0) return 1;
+        return 0;
+    }
+    int busca(std::string_view condicion = {}) { return busca(0, ajustes.size(), condicion); }
+    // Writes every value back to the store; 1 on failure.
+    int escribe() const {
+        for (std::size_t i = 0; i < ajustes.size(); ++i)
+            if (escribe_ajuste(ajustes[i], valores[i]) != 0) return 1;
+        return 0;
+    }
+    Valor& de(std::string_view nombre) {
+        for (std::size_t i = 0; i < ajustes.size(); ++i)
+            if (ajustes[i].nombre.vista() == nombre) return valores[i];
+        VERIFICA(false, "Grupo::de: ajuste del grupo");
+        return valores.front();
+    }
+};
+
+// The common road of a group reader: current values, the block copy (search mode `modo`, no warnings),
+// `claves` while BLOQUE holds the block (it returns 0 to go on, 1 on a failure, 2 on an invalid value
+// that it has reported), the delete and the write-back. A failure ends in ERRIRR(rutina); an invalid
+// value or a missing block leaves the settings as they were.
+void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::string_view rutina,
+               const std::function<int(Grupo&)>& claves) {
+    bool hallado = false;
+    if (g.lee() != 0 || copia(cabecera, modo, kSinAvisos, hallado) != 0) {
+        store::ERRIRR(rutina);
+        return;
+    }
+    if (!hallado) return;
+    const int r = claves(g);
+    if (r == 1 || borra() != 0) {
+        store::ERRIRR(rutina);
+        return;
+    }
+    if (r == 2) return;
+    if (g.escribe() != 0) store::ERRIRR(rutina);
+}
+
+// An invalid value: the list-directed records of the errors file, then ERRIRR(rutina).
+void invalido(std::string_view rutina,
+              std::initializer_list<std::initializer_list<fileio::Elemento>> registros) {
+    for (const auto& r : registros) input::registra_err(r);
+    store::ERRIRR(rutina);
+}
+
+// --- The execution-control section ---
+
+// The key of a flag of an order list and the word it puts in the list.
+struct PalabraLista {
+    std::string_view clave;
+    std::string_view palabra;
+};
+constexpr std::array<PalabraLista, 8> kPalabrasDiseno{{{"VARIABLES", "VDIS"},
+                                                       {"FOBJ", "FOBJ"},
+                                                       {"REST", "REST"},
+                                                       {"DFOBJ", "DFOB"},
+                                                       {"DREST", "DRES"},
+                                                       {"COSTES", "VCOS"},
+                                                       {"ANALISIS", "ANAL"},
+                                                       {"OPTIMIZACION", "OPTI"}}};
+constexpr std::array<PalabraLista, 10> kPalabrasOptimizacion{{{"VARIABLES", "VARS"},
+                                                              {"FOBJ", "FOBJ"},
+                                                              {"REST", "REST"},
+                                                              {"MULTI", "MULT"},
+                                                              {"DFOBJ", "DFOB"},
+                                                              {"DREST", "DRES"},
+                                                              {"PARPEN", "PARP"},
+                                                              {"INFALG", "INFA"},
+                                                              {"INFEVO", "IEVO"},
+                                                              {"RESF", "RESF"}}};
+
+// The working form of an order list: its iteration text and one "SI"/"NO" flag per word.
+struct ListaTrabajo {
+    std::span<const PalabraLista> palabras;
+    store::Texto<8> iteracion;            // "TODAS" ... "NINGUNA", blank when the list has none
+    std::vector<store::Texto<4>> marcas;  // one per word of `palabras`
+
+    ListaTrabajo(std::span<const PalabraLista> p, const Ordenes& lista) : palabras(p) {
+        for (const Iteracion& it : kIteraciones)
+            if (contiene(lista, it.palabra)) iteracion = it.texto;
+        for (const PalabraLista& w : palabras) marcas.emplace_back(contiene(lista, w.palabra) ? kSi : kNo);
+    }
+    // Looks up ITERACIONES and the flags in BLOQUE; 1 on failure.
+    int busca() {
+        if (busca_texto("ITERACIONES", iteracion.datos()) != 0) return 1;
+        for (std::size_t i = 0; i < palabras.size(); ++i)
+            if (busca_texto(palabras[i].clave, marcas[i].datos()) != 0) return 1;
+        return 0;
+    }
+    // The list: the iteration word (when the text gives one), the words whose flag is "SI", blanks.
+    [[nodiscard]] Ordenes lista() const {
+        Ordenes r;
+        std::size_t n = 0;
+        for (const Iteracion& it : kIteraciones) {
+            if (store::iguales_k(iteracion.vista(), it.texto, it.k)) {
+                r[n++] = it.palabra;
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < palabras.size(); ++i)
+            if (store::iguales(marcas[i].vista(), kSi)) r[n++] = palabras[i].palabra;
+        return r;
+    }
+};
+
+store::Texto<4> si_no(std::int32_t interruptor) { return interruptor != 0 ? kSi : kNo; }
+
+}  // namespace
+
+// LECCONF = LEe la CONFiguracion: reads the configuration blocks of a file.
+//   nombre     [in]  the file; nothing is read when its first 12 characters are blank or its first four
+//                    "nulo" or "NULO"; the name of the current input file is taken whole
+//   encontrado [out] 1 the file was read and the previous input file made current again; else 0
+// Store:   the group readers write the settings; BLOQUE is created and deleted. May move arrays.
+// Blocks:  Ficheros.NFENT and IUENT change for the duration (ASIGES); the readers write ControlEjecucion
+//          and ParamsAnalisis; reads ControlProblema.IDPU (LECANA only for "TOEF").
+// Notes:   a name refused by the frame's name check: its warning and ERRIRR("LECCONF"). A file that
+//          cannot be made the input file, or a previous file that cannot be restored: encontrado 0. A
+//          failing reader is reported under its name and the next one still runs.
+void LECCONF(std::string_view nombre, int& encontrado) {
+    encontrado = 0;
+    if (store::recorta(nombre.substr(0, std::min<std::size_t>(nombre.size(), 12))).empty() ||
+        store::iguales_k(nombre, "nulo", 4) || store::iguales_k(nombre, "NULO", 4))
+        return;
+    int longitud = 0, codigo = 0;
+    if (marco_problema.CompruebaNombreArchivo(nombre, longitud, codigo, kSi) != 0) {
+        store::ERRIRR("LECCONF");
+        return;
+    }
+    const std::string anterior = entrada();
+    int error = 0;
+    marco_problema.ASIGES("NFENT", store::recorta(nombre), error);
+    if (error != 0) return;
+    marco_problema.DiaTexto("ABRIR", "Lectura de la configuración", {});
+    if (store::iguales(store::control_problema.IDPU.vista(), "TOEF")) LECANA();
+    LECOPT_SR();
+    LECOPT_MO();
+    LECOPT_PM();
+    LECOPT_AP();
+    LECOPT_SD();
+    LECOPT_SO();
+    LECCOE();
+    marco_problema.DiaTexto("CERRAR", "Lectura de la configuración", {});
+    marco_problema.ASIGES("NFENT", anterior, error);
+    if (error == 0) encontrado = 1;
+}
+
+// LECANA = LEe el ANAlisis: the analysis parameters of the current input file.
+// Store:   BLOQUE created and deleted.
+// Blocks:  writes ParamsAnalisis (TIPAN, METAN, GD, GFA, NINC, NEC, TOLC, FACM) as read; sets
+//          EstadoGeneral.IESTADO to 1 on a missing section or an invalid value.
+// Notes:   the section "*PARAMETROS_ANALISIS" (else "*PARAMETROS DE ANALISIS") must exist: otherwise
+//          the warning "No existe: *PARAMETROS DE ANALISIS" (ATENCION). In it the block
+//          ">TIPO_ANALISIS" or ">TIPO DE ANALISIS" (alone on its line) is optional. Checks, each on its
+//          own with a SEGUIR message: TIPAN "LINE" or "NOLI"; for "NOLI" METAN "INCR", "INC1" or "INC2";
+//          NINC >= 0. A failing operation: ERRIRR("LECANA").
+void LECANA() {
+    namespace m = mensaje_problema;
+    bool hallado = false;
+    if (localiza("*PARAMETROS_ANALISIS", hallado) != 0 ||
+        (!hallado && localiza("*PARAMETROS DE ANALISIS", hallado) != 0)) {
+        store::ERRIRR("LECANA");
+        return;
+    }
+    if (!hallado) {
+        store::AVISOS("ATENCION", m::kSinAnalisis);
+        store::estado_general.IESTADO = 1;
+        return;
+    }
+    if (copia(".>TIPO_ANALISIS.>TIPO DE ANALISIS.", "LINEA", kSinAvisos, hallado) != 0) {
+        store::ERRIRR("LECANA");
+        return;
+    }
+    if (!hallado) return;
+    store::ParamsAnalisis& pa = store::params_analisis;
+    const std::array<std::int32_t, 3> s = interruptores();
+    std::int32_t e = 0;
+    if (busca_texto("TIPAN", pa.TIPAN.datos()) != 0 || busca_texto("METAN", pa.METAN.datos()) != 0 ||
+        busca_texto("GD", pa.GD.datos()) != 0 || busca_texto("GFA", pa.GFA.datos()) != 0 ||
+        input::VARBLQ_E("NINC", pa.NINC, s, e) != 0 || input::VARBLQ_E("NEC", pa.NEC, s, e) != 0 ||
+        input::VARBLQ_D("TOLC", pa.TOLC, s, e) != 0 || input::VARBLQ_D("FACM", pa.FACM, s, e) != 0 ||
+        borra() != 0) {
+        store::ERRIRR("LECANA");
+        return;
+    }
+    const auto rechaza = [](const std::string& mensaje) {
+        store::AVISOS("SEGUIR", mensaje);
+        store::estado_general.IESTADO = 1;
+    };
+    const bool no_lineal = store::iguales(pa.TIPAN.vista(), "NOLI");
+    if (!no_lineal && !store::iguales(pa.TIPAN.vista(), "LINE"))
+        rechaza(std::string(m::kTipoAnalisis) + std::string(pa.TIPAN.vista()) + std::string(m::kNoValido));
+    if (no_lineal && !store::iguales(pa.METAN.vista(), "INCR") && !store::iguales(pa.METAN.vista(), "INC1") &&
+        !store::iguales(pa.METAN.vista(), "INC2"))
+        rechaza(std::string(m::kMetodoAnalisis) + std::string(pa.METAN.vista()) + std::string(m::kNoValido));
+    if (pa.NINC < 0) rechaza(std::string(m::kIncrementos));
+}
+
+// LECOPT_SR: the block ">STRESS RATIO" (alone on its line): NITSR0, NITSR1, MAXVSR, EXPRT, EXPRE, EXPRD
+// and DISC ("SI" sets SRDISC true, any other text false; without DISC SRDISC stays).
+// Failure: ERRIRR("LECOPT_SR").
+void LECOPT_SR() {
+    Grupo g(kAjustesSR);
+    lee_grupo(g, ".>STRESS RATIO.", "LINEA", "LECOPT_SR", [](Grupo& gr) { return gr.busca(); });
+}
+
+// LECOPT_MO: the block ">METODO DE OPTIMIZACION": METODO into METO, which must be "DIEX", "DIAP" or
+// "DUAP" exactly ("DUEX" is refused: no optimiser runs it). An invalid method: two records of the errors
+// file, ERRIRR("LECOPT_MO"), METO unchanged.
+void LECOPT_MO() {
+    namespace m = mensaje_problema;
+    Grupo g(kAjustesMO);
+    lee_grupo(g, ".>METODO DE OPTIMIZACION.", "LINEA", "LECOPT_MO", [](Grupo& gr) {
+        if (gr.busca() != 0) return 1;
+        const store::Texto<4>& metodo = gr.de(kMetodo).texto;
+        if (metodo == "DIEX" || metodo == "DIAP" || metodo == "DUAP") return 0;
+        invalido("LECOPT_MO", {{m::kError}, {m::kMetodo, metodo.vista(), m::kNoValido}});
+        return 2;
+    });
+}
+
+// LECOPT_PM: the block ">PROGRAMACION MATEMATICA": ALGO first, which must be "NLPQ" or "VF13"; then
+// ACC, MAXFUN, MAXIT, MODO, NRITR, COOS, MCOOS, MAXOS. With "VF13" MODO must be 2, 7 or 12. An invalid
+// value: three records of the errors file, ERRIRR("LECOPT_PM"), and no setting of the group written.
+void LECOPT_PM() {
+    namespace m = mensaje_problema;
+    Grupo g(kAjustesPM);
+    lee_grupo(g, ".>PROGRAMACION MATEMATICA.", "LINEA", "LECOPT_PM", [](Grupo& gr) {
+        if (gr.busca(0, 1) != 0) return 1;
+        const store::Texto<4>& algoritmo = gr.de(kAlgoritmo).texto;
+        if (algoritmo != "VF13" && algoritmo != "NLPQ") {
+            invalido(
+                "LECOPT_PM",
+                {{m::kError}, {m::kAlgoritmo, algoritmo.vista(), m::kNoValidoSin}, {m::kAlgoritmosValidos}});
+            return 2;
+        }
+        if (gr.busca(1, gr.ajustes.size()) != 0) return 1;
+        const std::int32_t modo = gr.de(kModoAlgoritmo).entero;
+        if (algoritmo == "VF13" && modo != 2 && modo != 7 && modo != 12) {
+            invalido("LECOPT_PM", {{m::kError}, {m::kModo, modo, m::kModoVF13}, {m::kModosValidos}});
+            return 2;
+        }
+        return 0;
+    });
+}
+
+// LECOPT_AP: the block ">CONTROL DE LA OPTIMIZACION": the common keys, then by the APRO just read: "GPA"
+// P; "GHA" PMIN, PMAX; "MMA" T, ST, RL (ignored for any other approximation). No value is validated.
+// Failure: ERRIRR("LECOPT_AP").
+void LECOPT_AP() {
+    Grupo g(kAjustesAP);
+    lee_grupo(g, ".>CONTROL DE LA OPTIMIZACION.", "LINEA", "LECOPT_AP", [](Grupo& gr) {
+        if (gr.busca() != 0) return 1;
+        const std::string_view aproximacion = gr.de(kAproximacion).texto.recortado();
+        return !aproximacion.empty() && gr.busca(aproximacion) != 0 ? 1 : 0;
+    });
+}
+
+// LECOPT_SD: the block ">SENSIBILIDADES DEL DISE" (found anywhere on a line, whatever follows the "E"):
+// TIPDFO, TIPDRE, TIPDANA, COMPDER into ODER entries 1-4, then EPSD, DDESP, DREAC; not validated here.
+// Failure (also a missing ODER): ERRIRR("LECOPT_SD").
+void LECOPT_SD() {
+    Grupo g(kAjustesSD);
+    Ordenes oder;
+    if (lee_ordenes(kOrdenesDerivadas, oder) != 0) {
+        store::ERRIRR("LECOPT_SD");
+        return;
+    }
+    lee_grupo(g, ".>SENSIBILIDADES DEL DISE.", "TEXTO", "LECOPT_SD", [&oder](Grupo& gr) {
+        for (std::size_t i = 0; i < kEntradasODER.size(); ++i)
+            if (busca_texto(kEntradasODER[i].clave, oder[i].datos()) != 0) return 1;
+        if (gr.busca() != 0) return 1;
+        return escribe_ordenes(kOrdenesDerivadas, oder);
+    });
+}
+
+// LECOPT_SO: the block ">SENSIBILIDADES DEL OPTIMO": ESOPT, TIPSO into OSOP entries 1-2; IMPSFO, IMPSVD,
+// IMPSRE put "IMPF", "IMPV", "IMPR" into entries 3-5 when given exactly "SI", else blanks (each starts
+// as "SI" when its entry holds its word); then EPSO. Failure (also a missing OSOP): ERRIRR("LECOPT_SO").
+void LECOPT_SO() {
+    Grupo g(kAjustesSO);
+    Ordenes osop;
+    if (lee_ordenes(kOrdenesSensibilidad, osop) != 0) {
+        store::ERRIRR("LECOPT_SO");
+        return;
+    }
+    lee_grupo(g, ".>SENSIBILIDADES DEL OPTIMO.", "LINEA", "LECOPT_SO", [&osop](Grupo& gr) {
+        for (std::size_t i = 0; i < kEntradasOSOP.size(); ++i)
+            if (busca_texto(kEntradasOSOP[i].clave, osop[i].datos()) != 0) return 1;
+        constexpr std::size_t kPrimeraImpresion = kEntradasOSOP.size();
+        for (std::size_t i = 0; i < kImpresionOSOP.size(); ++i) {
+            store::Texto<4>& entrada_osop = osop[kPrimeraImpresion + i];
+            store::Texto<4> pide{entrada_osop == kImpresionOSOP[i].palabra ? kSi : kNo};
+            if (busca_texto(kImpresionOSOP[i].clave, pide.datos()) != 0) return 1;
+            entrada_osop = pide == kSi ? kImpresionOSOP[i].palabra : std::string_view{};
+        }
+        if (gr.busca() != 0) return 1;
+        return escribe_ordenes(kOrdenesSensibilidad, osop);
+    });
+}
+
+// LECCOE = LEe el Control de la Ejecucion: the section "*CONTROL DE LA EJECUCION" with its blocks
+// ">CHEQUEO DE DATOS" (VA, ECO, CHEDAT), ">SALIDA DE RESULTADOS DE DISEÑO" (ITERACIONES and the design
+// flags), ">SALIDA DE RESULTADOS DE OPTIMIZACION" (ITERACIONES and the optimisation flags) and
+// ">CONTROL INTERACTIVO" (REPFU); each block is optional, and so is the section.
+// Store:   reads and rewrites DAT_IRD and DAT_IRO as whole lists; BLOQUE created and deleted.
+// Blocks:  writes ControlEjecucion VA, ECO, CHEDAT, REPFU (1 for "SI", 0 otherwise).
+// Notes:   the working values start from the current switches and lists. VA, ECO and CHEDAT must each be
+//          "SI" or "NO": the first that is not gives one record of the errors file, ERRIRR("LECCOE"),
+//          and nothing is stored. Iteration texts are recognised on their first 5 ("TODAS", "FINAL") or
+//          7 characters; another text gives no iteration word. A failing operation: ERRIRR("LECCOE").
+void LECCOE() {
+    store::ControlEjecucion& ce = store::control_ejecucion;
+    std::array<store::Texto<4>, 3> chequeo{si_no(ce.VA), si_no(ce.ECO), si_no(ce.CHEDAT)};
+    constexpr std::array<std::string_view, 3> kClavesChequeo{"VA", "ECO", "CHEDAT"};
+    store::Texto<4> repfu = si_no(ce.REPFU);
+    Ordenes ird, iro;
+    if (lee_ordenes(kResultadosDiseno, ird) != 0 || lee_ordenes(kResultadosOptimizacion, iro) != 0) {
+        store::ERRIRR("LECCOE");
+        return;
+    }
+    ListaTrabajo diseno(kPalabrasDiseno, ird), optimizacion(kPalabrasOptimizacion, iro);
+
+    bool seccion = false;
+    if (localiza("*CONTROL DE LA EJECUCION", seccion) != 0) {
+        store::ERRIRR("LECCOE");
+        return;
+    }
+    if (seccion) {
+        const std::array<std::int32_t, 1> aviso{ce.VA};
+        struct Bloque {
+            std::string_view cabecera, modo;
+            std::span<const std::int32_t> aviso;
+            std::function<int()> claves;
+        };
+        const Bloque bloques[] = {
+            {".>CHEQUEO DE DATOS.", "LINEA", kSinAvisos,
+             [&] {
+                 for (std::size_t i = 0; i < chequeo.size(); ++i)
+                     if (busca_texto(kClavesChequeo[i], chequeo[i].datos()) != 0) return 1;
+                 return 0;
+             }},
+            {".>SALIDA DE RESULTADOS DE DISEÑO.", "TEXTO", aviso, [&] { return diseno.busca(); }},
+            {".>SALIDA DE RESULTADOS DE OPTIMIZACION.", "LINEA", aviso, [&] { return optimizacion.busca(); }},
+            {".>CONTROL INTERACTIVO.", "LINEA", aviso, [&] { return busca_texto("REPFU", repfu.datos()); }},
+        };
+        for (const Bloque& b : bloques) {
+            bool hallado = false;
+            if (copia(b.cabecera, b.modo, b.aviso, hallado) != 0 ||
+                (hallado && (b.claves() != 0 || borra() != 0))) {
+                store::ERRIRR("LECCOE");
+                return;
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < chequeo.size(); ++i) {
+        if (chequeo[i] != kSi && chequeo[i] != kNo) {
+            invalido("LECCOE", {{mensaje_problema::kParametros[i], chequeo[i].vista(),
+                                 mensaje_problema::kNoValidoSin}});
+            return;
+        }
+    }
+    ce.VA = chequeo[0] == kSi ? 1 : 0;
+    ce.ECO = chequeo[1] == kSi ? 1 : 0;
+    ce.CHEDAT = chequeo[2] == kSi ? 1 : 0;
+    if (escribe_ordenes(kResultadosDiseno, diseno.lista()) != 0 ||
+        escribe_ordenes(kResultadosOptimizacion, optimizacion.lista()) != 0) {
+        store::ERRIRR("LECCOE");
+        return;
+    }
+    ce.REPFU = repfu == kSi ? 1 : 0;
+}
+
+}  // namespace problema

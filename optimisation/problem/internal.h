@@ -1,0 +1,132 @@
+// optimisation/problem/internal.h: what the files of this folder share: the table of the named-scalar
+// settings (store name, type code, block key, built-in value), their working values, the iteration words
+// of the order lists, the data-check switches and the writer of the evolution file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "optimisation/problem/problema.h"
+
+namespace problema {
+
+// One named-scalar setting.
+struct Ajuste {
+    store::Nombre nombre;          // store name
+    std::string_view tipo;         // type code: "E", "D", "L", "A" or "A4"
+    std::string_view clave;        // identifier in its configuration block
+    double inicial = 0.0;          // built-in value of E, D and L (0 false, 1 true) settings
+    std::string_view texto{};      // built-in value of A and A4 settings
+    std::string_view condicion{};  // read from the block only when APRO holds this approximation
+};
+
+// The groups, each in the order of its block's look-ups. A logical setting is read from its block as a
+// text of 2: "SI" gives true, anything else false.
+inline constexpr std::array<Ajuste, 7> kAjustesSR{{
+    {kCiclosSRInicio, "E", "NITSR0", 0.0},
+    {kCiclosSRIteracion, "E", "NITSR1", 0.0},
+    {kViolacionSR, "D", "MAXVSR", -1.0},
+    {kExponenteTension, "D", "EXPRT", 0.75},
+    {kExponenteEsbeltez, "D", "EXPRE", 0.75},
+    {kExponenteDesplazamiento, "D", "EXPRD", 0.75},
+    {kSRDiscreto, "L", "DISC", 0.0},
+}};
+inline constexpr std::array<Ajuste, 1> kAjustesMO{{{kMetodo, "A4", "METODO", 0.0, "DIEX"}}};
+inline constexpr std::array<Ajuste, 9> kAjustesPM{{
+    {kAlgoritmo, "A4", "ALGO", 0.0, "NLPQ"},
+    {kTolerancia, "D", "ACC", 0.001},
+    {kMaxEvaluaciones, "E", "MAXFUN", 10.0},
+    {kMaxIteraciones, "E", "MAXIT", 40.0},
+    {kModoAlgoritmo, "E", "MODO", 12.0},
+    {kReduccionIteraciones, "E", "NRITR", 10.0},
+    {kControlOscilaciones, "A4", "COOS", 0.0, "SI"},
+    {kModoOscilaciones, "A4", "MCOOS", 0.0, "AUTO"},
+    {kMaxOscilaciones, "E", "MAXOS", -1.0},
+}};
+inline constexpr std::array<Ajuste, 25> kAjustesAP{{
+    {kAproximacion, "A", "APRO", 0.0, "SHA"},       {kPrecisionFuncion, "D", "ERRFUN", 0.0001},
+    {kPrecisionVariables, "D", "ERRVAR", 0.0001},   {kMaxSubproblemas, "E", "MAXISU", 40.0},
+    {kLimitesMovimiento, "A", "LIMOV", 0.0, "SI"},  {kFactorLimites, "D", "FACLV", 1.0},
+    {kExponenteLimites, "D", "EXPLV", 1.0},         {kTipoLimites, "A", "TIPL", 0.0, "VMIN"},
+    {kTipoLimites2, "A", "TIPL2", 0.0, "VMIN"},     {kImprimeLimites, "A", "IMPLV", 0.0, "NO"},
+    {kImprimeVariaciones, "A", "IMPVV", 0.0, "NO"}, {kIncrementoValor, "D", "INCVAR", 0.1},
+    {kIncrementoIntervalo, "D", "INCint", 0.1},     {kIncrementoValor2, "D", "INCVAR2", 0.1},
+    {kIncrementoIntervalo2, "D", "INCint2", 0.1},   {kMovimientoInferior, "D", "MIN_INF", 0.0},
+    {kMovimientoSuperior, "D", "MIN_SUP", 0.0},     {kEscaladoVariables, "A", "ESCV", 0.0, "NO"},
+    {kViolacionEscalado, "D", "MAXVP", -0.3},       {kParametroGPA, "D", "P", 1.0, {}, "GPA"},
+    {kParametroPMIN, "D", "PMIN", 0.0, {}, "GHA"},  {kParametroPMAX, "D", "PMAX", 2.0, {}, "GHA"},
+    {kParametroMMA, "D", "T", 0.25, {}, "MMA"},     {kRestriccionMMA, "D", "ST", 0.75, {}, "MMA"},
+    {kRelajacionMMA, "D", "RL", 0.75, {}, "MMA"},
+}};
+inline constexpr std::array<Ajuste, 3> kAjustesSD{{
+    {kPerturbacionDiseno, "D", "EPSD", 1.0e-7},
+    {kDerivadasDesplazamientos, "A4", "DDESP", 0.0, "NO"},
+    {kDerivadasReacciones, "A4", "DREAC", 0.0, "NO"},
+}};
+inline constexpr std::array<Ajuste, 1> kAjustesSO{{{kPerturbacionOptimo, "D", "EPSO", 0.0}}};
+
+// An entry of a shared order array that is a setting: its built-in value and its block key.
+struct EntradaOrden {
+    std::string_view inicial;
+    std::string_view clave;
+};
+inline constexpr std::array<EntradaOrden, 4> kEntradasODER{
+    {{"DFF", "TIPDFO"}, {"DFF", "TIPDRE"}, {"AUTO", "TIPDANA"}, {"NO", "COMPDER"}}};
+inline constexpr std::array<EntradaOrden, 2> kEntradasOSOP{{{"NO", "ESOPT"}, {"DFC", "TIPSO"}}};
+// OSOP entries 3-5, which the built-in values leave alone: the print word an entry holds, and the block
+// key whose "SI" puts it there.
+struct ImpresionOrden {
+    std::string_view palabra;
+    std::string_view clave;
+};
+inline constexpr std::array<ImpresionOrden, 3> kImpresionOSOP{
+    {{"IMPF", "IMPSFO"}, {"IMPV", "IMPSVD"}, {"IMPR", "IMPSRE"}}};
+
+// --- ajustes.cpp: values and store transfers of the settings ---
+// The working value of a setting; only the member of its type counts.
+struct Valor {
+    std::int32_t entero = 0;
+    double doble = 0.0;
+    bool logico = false;
+    store::Texto<4> texto;
+};
+// The built-in value of a setting.
+[[nodiscard]] Valor valor_inicial(const Ajuste& ajuste);
+// Store transfers of one setting under the current prefix; 0 done, 1 failed (store records written).
+[[nodiscard]] int lee_ajuste(const Ajuste& ajuste, Valor& valor);
+[[nodiscard]] int escribe_ajuste(const Ajuste& ajuste, const Valor& valor);
+// The 15 entries of a shared order array (ODER, OSOP, DAT_IRD, DAT_IRO).
+using Ordenes = std::array<store::Texto<4>, kEntradasOrdenes>;
+[[nodiscard]] int lee_ordenes(std::string_view nombre, Ordenes& ordenes);
+[[nodiscard]] int escribe_ordenes(std::string_view nombre, const Ordenes& ordenes);
+
+// --- eco.cpp: order-list words, switches and the evolution file ---
+// An iteration text of the order lists and its order word; the text is recognised on its first k
+// characters.
+struct Iteracion {
+    std::string_view texto;
+    std::string_view palabra;
+    std::size_t k;
+};
+inline constexpr std::array<Iteracion, 5> kIteraciones{{{"TODAS", "ITTO", 5},
+                                                        {"INICIAL", "ITIN", 7},
+                                                        {"FINAL", "ITFI", 5},
+                                                        {"INI_FIN", "ITIF", 7},
+                                                        {"NINGUNA", "ITNI", 7}}};
+
+// Whether a list holds a word (every entry examined).
+[[nodiscard]] bool contiene(const Ordenes& ordenes, std::string_view palabra);
+
+// The data-check switches VA, ECO, CHEDAT of ControlEjecucion, in the order the block look-ups take them.
+[[nodiscard]] std::array<std::int32_t, 3> interruptores();
+
+// Whether the evolution file (IUEVD of Ficheros) is open.
+[[nodiscard]] bool evolucion_abierta();
+// One record for the evolution file: written when it is open, otherwise kept in EcoPendiente.
+void escribe_evolucion(std::string_view registro);
+// A page header of the evolution file (page count continued), written or kept as escribe_evolucion.
+void cabecera_evolucion();
+
+}  // namespace problema

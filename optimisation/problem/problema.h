@@ -1,0 +1,265 @@
+// optimisation/problem/problema.h: the optimisation problem's data and parameters (the header other
+// folders include): the problem-control block of the model file, the unit labels of its unit system, the
+// optimiser settings with their built-in values, the configuration blocks that override them and the
+// settings echo.
+//
+// Conventions
+// - Settings are named scalars of the store (1 x 1 x 1) under the owner prefix "Pontrek ", made current
+//   by CONFOPT; the order lists DAT_IRD and DAT_IRO hold 15 words. Type codes: E int32, D double,
+//   L logical, A and A4 texts of 4 characters, blank padded. Entries 1-4 of ODER and 1-5 of OSOP (A4,
+//   15 entries under the shared prefix "########", created by the frame's order-array initialisation,
+//   free entries "****") are settings too.
+// - Switch texts are "SI" and "NO", compared whole and case-sensitively; an order list has no count: its
+//   blank entries carry no order, and the order of its words does not matter.
+// - Configuration blocks: a header line and lines of items "identifier = value" up to the first line
+//   holding "*", ">" or "EOF" (the keyword blocks of input/archivos_texto.h). A missing block or
+//   identifier leaves the setting as it was. The key in a block may differ from the store name it sets.
+// - Every group of settings has a creator (DEFOPT_*, DEFCOE), a built-in-values writer (INIOPT_*,
+//   INIPCE), a block reader (LECOPT_*, LECCOE) and an echo writer (ESCOPT_*, ESCCOE); each reports a
+//   failing store or block operation through ERRIRR under its own name and the next group still runs.
+//   Settings groups: SR stress ratio, MO method, PM mathematical programming, AP approximations and move
+//   limits, SD design sensitivities, SO optimum sensitivities, COE execution control.
+// - Evolution file: the configuration headers and the settings echo go to the evolution file (IUEVD of
+//   Ficheros) only while it is open. Before the model's files are open the records are kept (the page
+//   header as a mark) and written by vuelca_eco_pendiente when they are; the next CONFOPT drops what is
+//   still kept. The load road therefore closes the previous model's files before it calls CONFOPT.
+// - Number forms of the echo: texts right-aligned in their field (a 4-character value in 6 columns gets
+//   two leading blanks), integers I6 ("*" fill), reals D13.4 ("   0.1000D-02") and E12.5
+//   (" 0.10000E-06"); switches and logicals "SI"/"NO".
+// - Failures: the state word IESTADO of EstadoGeneral is 1 after any failure (directly or through
+//   ERRIRR); callers test it once a routine returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store.h"
+
+namespace problema {
+
+// --- Store names of the settings (under "Pontrek "), with their built-in values ---
+// Stress ratio (SR), block ">STRESS RATIO":
+inline constexpr store::Nombre kCiclosSRInicio{"NITSR0"};          // E 0: cycles before the optimisation
+inline constexpr store::Nombre kCiclosSRIteracion{"NITSR1"};       // E 0: cycles within a later iteration
+inline constexpr store::Nombre kExponenteTension{"EXPRT"};         // D 0.75: stress and buckling exponent
+inline constexpr store::Nombre kExponenteEsbeltez{"EXPRE"};        // D 0.75: slenderness exponent
+inline constexpr store::Nombre kExponenteDesplazamiento{"EXPRD"};  // D 0.75: displacement exponent
+inline constexpr store::Nombre kViolacionSR{"MAXVSR"};             // D -1.0: NITSR1 cycles below this value
+inline constexpr store::Nombre kSRDiscreto{"SRDISC"};  // L false: stress ratio on discrete variables
+// Method (MO), block ">METODO DE OPTIMIZACION":
+inline constexpr store::Nombre kMetodo{"METO"};  // A4 "DIEX": "DIEX", "DIAP", "DUAP" ("DUEX" refused)
+// Mathematical programming (PM), block ">PROGRAMACION MATEMATICA":
+inline constexpr store::Nombre kAlgoritmo{"ALGO"};        // A4 "NLPQ": "NLPQ" or "VF13"
+inline constexpr store::Nombre kTolerancia{"ACC"};        // D 0.001: final accuracy, restriction tolerance
+inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};  // E 10: evaluations in a line search
+inline constexpr store::Nombre kMaxIteraciones{"MAXI"};   // E 40: iterations (or subproblems)
+inline constexpr store::Nombre kModoAlgoritmo{"MODE"};    // E 12: solver flow mode (VF13: 2, 7, 12)
+inline constexpr store::Nombre kReduccionIteraciones{"NRIT"};  // E 10: iteration reductions
+inline constexpr store::Nombre kControlOscilaciones{"COOS"};   // A4 "SI": oscillation control
+inline constexpr store::Nombre kModoOscilaciones{"MCOOS"};     // A4 "AUTO": "AUTO" or "intE"
+inline constexpr store::Nombre kMaxOscilaciones{"MAXOS"};      // E -1: oscillations (-1 automatic)
+// Approximations and move limits (AP), block ">CONTROL DE LA OPTIMIZACION":
+inline constexpr store::Nombre kAproximacion{"APRO"};           // A "SHA": SLA SHA SIA GPA GHA MMA
+inline constexpr store::Nombre kPrecisionFuncion{"ERFU"};       // D 0.0001: objective tolerance
+inline constexpr store::Nombre kPrecisionVariables{"ERVA"};     // D 0.0001: variables tolerance
+inline constexpr store::Nombre kMaxSubproblemas{"MAXS"};        // E 40: subproblems
+inline constexpr store::Nombre kLimitesMovimiento{"LIMOV"};     // A "SI": move limits on
+inline constexpr store::Nombre kTipoLimites{"TLIMS"};           // A "VMIN": VMIN VMAX VMED, limit (1)
+inline constexpr store::Nombre kTipoLimites2{"TLIMS2"};         // A "VMIN": limit (2)
+inline constexpr store::Nombre kFactorLimites{"FACLV"};         // D 1.0: update factor of the limits
+inline constexpr store::Nombre kExponenteLimites{"EXPLV"};      // D 1.0: update exponent of the limits
+inline constexpr store::Nombre kImprimeLimites{"IMPLV"};        // A "NO": print the variables' limits
+inline constexpr store::Nombre kImprimeVariaciones{"IMPVV"};    // A "NO": print the variations
+inline constexpr store::Nombre kIncrementoValor{"INCV"};        // D 0.1: limit (1), fraction of the value
+inline constexpr store::Nombre kIncrementoIntervalo{"INCI"};    // D 0.1: limit (1), fraction of the interval
+inline constexpr store::Nombre kIncrementoValor2{"INCV2"};      // D 0.1: limit (2), fraction of the value
+inline constexpr store::Nombre kIncrementoIntervalo2{"INCI2"};  // D 0.1: limit (2), fraction of the interval
+inline constexpr store::Nombre kMovimientoInferior{"MINI"};     // D 0.0: smallest lower move
+inline constexpr store::Nombre kMovimientoSuperior{"MINS"};     // D 0.0: smallest upper move
+inline constexpr store::Nombre kEscaladoVariables{"ESCALV"};    // A "NO": design scaling of properties
+inline constexpr store::Nombre kViolacionEscalado{"MAXVP"};     // D -0.3: scale below this value
+inline constexpr store::Nombre kParametroGPA{"PGPA"};           // D 1.0: P of GPA
+inline constexpr store::Nombre kParametroPMIN{"PMIN"};          // D 0.0: PMIN of GHA
+inline constexpr store::Nombre kParametroPMAX{"PMAX"};          // D 2.0: PMAX of GHA
+inline constexpr store::Nombre kParametroMMA{"TMM"};            // D 0.25: t of MMA
+inline constexpr store::Nombre kRestriccionMMA{"STMM"};         // D 0.75: st of MMA
+inline constexpr store::Nombre kRelajacionMMA{"RLMM"};          // D 0.75: rl of MMA
+// Design sensitivities (SD), block ">SENSIBILIDADES DEL DISE...": ODER entries 1-4 ("DFF", "DFF",
+// "AUTO", "NO": objective and restriction derivative method, analytic form, comparison), and
+inline constexpr store::Nombre kPerturbacionDiseno{"EPSD"};         // D 1.0e-7: finite-difference step
+inline constexpr store::Nombre kDerivadasDesplazamientos{"DDESP"};  // A4 "NO": displacement derivatives
+inline constexpr store::Nombre kDerivadasReacciones{"DREAC"};       // A4 "NO": reaction derivatives
+// Optimum sensitivities (SO), block ">SENSIBILIDADES DEL OPTIMO": OSOP entries 1-2 ("NO", "DFC"),
+// entries 3-5 "IMPF", "IMPV", "IMPR" or blank (not written by the built-in values), and
+inline constexpr store::Nombre kPerturbacionOptimo{"EPSO"};  // D 0.0: parameter perturbation
+// Execution control (COE), section "*CONTROL DE LA EJECUCION" (and the switches VA, ECO, CHEDAT, REPFU of
+// ControlEjecucion, built-in 0):
+inline constexpr store::Nombre kResultadosDiseno{"DAT_IRD"};        // A 15: "ITTO" "VDIS" "FOBJ" "REST"
+inline constexpr store::Nombre kResultadosOptimizacion{"DAT_IRO"};  // A 15: "ITIF"
+// The shared order arrays of the frame that hold settings:
+inline constexpr store::Nombre kOrdenesDerivadas{"ODER"};     // A4 15, "########"
+inline constexpr store::Nombre kOrdenesSensibilidad{"OSOP"};  // A4 15, "########"
+inline constexpr int kEntradasOrdenes = 15;                   // entries of ODER, OSOP, DAT_IRD, DAT_IRO
+
+// The owner prefix of the settings, as its two halves.
+inline constexpr std::string_view kPrefijo1 = "Pont";
+inline constexpr std::string_view kPrefijo2 = "rek ";
+
+// --- Blocks ---
+
+// Services of the application frame that these routines call. The frame fills the table at start-up;
+// until it does (and in tests) the provisional bodies of marco_provisional.cpp serve.
+struct MarcoProblema {
+    // ASIGES = ASIGna un fichero de Entrada/Salida: with clave "NFENT" makes the named file the model
+    // data file (NFENT, IUENT of Ficheros); the same name does nothing. error: 0 done, 1 failed.
+    std::function<void(std::string_view clave, std::string_view nombre, int& error)> ASIGES;
+    // CompruebaNombreArchivo: 0 when the part of the name before its first point (before its first blank
+    // when it has no point) holds 1 to 95 characters; else 1, codigo 3 (too short) or 2 (too long), and
+    // with aviso "SI" the warning. longitud: that position.
+    std::function<int(std::string_view nombre, int& longitud, int& codigo, std::string_view aviso)>
+        CompruebaNombreArchivo;
+    // DiaTexto = DIAlogo de TEXTO: "ABRIR" loads the text dialog, "CERRAR" unloads it.
+    std::function<void(std::string_view modo, std::string_view titulo,
+                       std::span<const store::Texto<80>> lineas)>
+        DiaTexto;
+};
+extern MarcoProblema marco_problema;
+// Puts the provisional bodies back.
+void reinicia_marco_problema();
+
+// The settings echo kept while the evolution file is not open.
+struct EcoPendiente {
+    struct Registro {
+        bool cabecera = false;  // true: a page header of the evolution file goes here
+        std::string texto;      // the record, when not a page header
+    };
+    std::vector<Registro> registros;  // in writing order
+};
+extern EcoPendiente eco_pendiente;
+void reinicia_eco_pendiente();
+
+// --- Messages: the texts of this folder's messages and error records (who writes them; how) ---
+namespace mensaje_problema {
+// LecParamsCP, AVISOS ATENCION_NoA: the model file has no problem-control block.
+inline constexpr std::string_view kSinControl = "No hay instrucción *CONTROL DEL PROBLEMA";
+// LecParamsCP, AVISOSL SEGUIR, five lines: the execution type is not accepted.
+inline constexpr std::string_view kErrorControl = "** ERROR ** en PARÁMETROS DE CONTROL";
+inline constexpr std::string_view kTipoEjecucion = "            Tipo de ejecución: ";  // + TIPEJ + kNoValida
+inline constexpr std::string_view kNoValida = " no válida";
+inline constexpr std::string_view kTipoAnalisisValido = "            Tipo válido para análisis: AMEF";
+inline constexpr std::string_view kTiposOptimizacion1 =
+    "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC, VINT";
+inline constexpr std::string_view kTiposOptimizacion2 =
+    "                                             OPTIMI, VDISCI, OPT_AG, OPT_ISO";
+// LecParamsCP, AVISOSL ATENCION_NoA, six lines: the structure type is not accepted.
+inline constexpr std::string_view kTipoEstructura =
+    "** ERROR ** Tipo de estructura: ";  // + TIPEST + kNoValido
+inline constexpr std::string_view kNoValido = " no válido";
+inline constexpr std::array<std::string_view, 5> kTiposEstructura = {
+    "            Tipos válidos: EP_NA_XY EP_NA_XZ EP_NA_YZ",
+    "                           EP_NR_XY EP_NR_XZ EP_NR_YZ",
+    "                           EM_NR_XY EM_NR_XZ EM_NR_YZ", "                           EE_NA    EE_NR",
+    "                           EP_EF_XY"};
+// LecParamsCP, AVISOSL ATENCION, two lines: the analysis program is not accepted.
+inline constexpr std::string_view kPrograma = "** ERROR ** Programa de análisis: ";  // + PAEF + kNoValido
+inline constexpr std::string_view kProgramaValido = "            Programa válido: KORV";
+// LecParamsCP, AVISOSL ATENCION_NoA, two lines: the unit system is not accepted.
+inline constexpr std::string_view kSistema = "Sistema de unidades: ";  // + SISUNI + kNoValido
+inline constexpr std::string_view kSistemasValidos = "Sistemas válidos: SI mkp cmkp mt mkN US-B";
+// LECANA, AVISOS ATENCION: no analysis section while IDPU is "TOEF".
+inline constexpr std::string_view kSinAnalisis = "No existe: *PARAMETROS DE ANALISIS";
+// LECANA, AVISOS SEGUIR, each on its own: kTipoAnalisis + TIPAN + kNoValido; kMetodoAnalisis + METAN +
+// kNoValido (TIPAN "NOLI" only); kIncrementos.
+inline constexpr std::string_view kTipoAnalisis = "Tipo de análisis: ";
+inline constexpr std::string_view kMetodoAnalisis = "Método de análisis no lineal: ";
+inline constexpr std::string_view kIncrementos = "Número de incrementos de carga no válido";
+// LECOPT_MO, LECOPT_PM, list-directed records of the errors file, then ERRIRR:
+inline constexpr std::string_view kError = " ** ERROR **";
+inline constexpr std::string_view kMetodo = "    Método de optimización ";        // + METODO + kNoValido
+inline constexpr std::string_view kAlgoritmo = "    Algoritmo de optimizacion ";  // + ALGO + kNoValidoSin
+inline constexpr std::string_view kNoValidoSin = " no valido";
+inline constexpr std::string_view kAlgoritmosValidos = "    Algoritmos válidos: NLPQ y VF13";
+inline constexpr std::string_view kModo = "    Modo ";  // + MODO + kModoVF13
+inline constexpr std::string_view kModoVF13 = " no valido para VF13";
+inline constexpr std::string_view kModosValidos = "    Modos validos: 2, 7 y 12";
+// LECCOE, one list-directed record of the errors file: the label of the first switch that is neither
+// "SI" nor "NO", the value, kNoValidoSin; then ERRIRR.
+inline constexpr std::array<std::string_view, 3> kParametros = {
+    "** ERROR ** Parametro VAVI =", "** ERROR ** Parametro ECO =", "** ERROR ** Parametro CHEDAT ="};
+// INIOPT, status-bar panel 6.
+inline constexpr std::string_view kLeyendoConfiguracion = "Leyendo la configuración por defecto";
+inline constexpr int kPanelConfiguracion = 6;
+}  // namespace mensaje_problema
+
+// --- ajustes.cpp: the settings and their built-in values ---
+// CONFOPT = CONFiguracion del OPTimizador: creates every setting, gives the built-in values, reads the
+// user options file when asked and echoes the settings.
+void CONFOPT();
+// DEFOPT_* = DEFine OPTimizador: create a group's settings (DEFOPT_SR makes "Pontrek " current first).
+void DEFOPT_SR();
+void DEFOPT_MO();
+void DEFOPT_PM();
+void DEFOPT_AP();
+void DEFOPT_SD();
+void DEFOPT_SO();
+// DEFCOE = DEFine Control de la Ejecucion: creates DAT_IRD and DAT_IRO.
+void DEFCOE();
+// INIOPT = INIcializa el OPTimizador: resets ControlProblema (not its unit labels) and ParamsAnalisis and
+// writes every group's built-in values.
+void INIOPT();
+// INIOPT_* = INIcializa el OPTimizador: a group's built-in values.
+void INIOPT_SR();
+void INIOPT_MO();
+void INIOPT_PM();
+void INIOPT_AP();
+void INIOPT_SD();
+void INIOPT_SO();
+// INIPCE = INIcializa los Parametros de Control de la Ejecucion: switches 0, the two order lists.
+void INIPCE();
+
+// --- control_problema.cpp ---
+// LecParamsCP = LEe los PARAMetroS de Control del Problema: the problem-control block of the model file,
+// the unit labels and the working mode.
+void LecParamsCP();
+
+// --- etiquetas.cpp ---
+// ETIUNI = ETIquetas de UNIdades: the unit labels of ControlProblema from SISUNI.
+void ETIUNI();
+
+// --- configuracion.cpp: the configuration blocks ---
+// LECCONF = LEe la CONFiguracion: reads the blocks of one file; encontrado 1 when the file was read and
+// the previous input file restored, else 0.
+void LECCONF(std::string_view nombre, int& encontrado);
+// LECANA = LEe el ANAlisis: the ">TIPO DE ANALISIS" block of "*PARAMETROS DE ANALISIS" into ParamsAnalisis.
+void LECANA();
+// LECOPT_* = LEe el OPTimizador: a group's block of the current input file.
+void LECOPT_SR();
+void LECOPT_MO();
+void LECOPT_PM();
+void LECOPT_AP();
+void LECOPT_SD();
+void LECOPT_SO();
+// LECCOE = LEe el Control de la Ejecucion: the switches and order lists of "*CONTROL DE LA EJECUCION".
+void LECCOE();
+
+// --- eco.cpp: the settings echo ---
+// ESCOPT = ESCribe el OPTimizador: the labelled report of every setting on the evolution file.
+void ESCOPT();
+// ESCOPT_* = ESCribe el OPTimizador: a group's section of the report.
+void ESCOPT_SR();
+void ESCOPT_MO();
+void ESCOPT_PM();
+void ESCOPT_AP();
+void ESCOPT_SD();
+void ESCOPT_SO();
+// ESCCOE = ESCribe el Control de la Ejecucion: the switches and order lists.
+void ESCCOE();
+// vuelca_eco_pendiente: writes the kept echo to the evolution file once it is open, then forgets it.
+void vuelca_eco_pendiente();
+
+}  // namespace problema

@@ -1,0 +1,242 @@
+// gl.cpp: an OpenGL context per graphics window, off-screen: Mesa's EGL on the surfaceless platform
+// (no display needed) with a pbuffer surface of the window's size and a compatibility-profile context
+// (display lists, the matrix stack, glReadPixels and GL_SELECT picking work). Called by the 3-D view
+// and the graph windows (select, draw, read back) and by the window images.
+// Calls EGL and GL through glvnd, so it lives in the same program as the real windows' GLX.
+// Notes: the EGL display is initialised once and never terminated: terminating it unloads Mesa's driver
+// while its allocations are still owned by it (a leak checker then cannot even name them).
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/kit/graficos_internos.h"
+
+namespace kit {
+
+namespace {
+
+struct Contexto {
+    EGLContext contexto = EGL_NO_CONTEXT;
+    EGLSurface superficie = EGL_NO_SURFACE;
+    int ancho = 0, alto = 0;  // pixels
+};
+
+struct EstadoGl {
+    bool intentado = false;  // the display was tried (once per run)
+    EGLDisplay pantalla = EGL_NO_DISPLAY;
+    EGLConfig configuracion = nullptr;
+    std::map<int, Contexto> contextos;  // by window
+    int actual = 0;                     // window whose context is current, 0: none
+};
+EstadoGl gl;
+
+bool tiene_extension(const char* lista, std::string_view nombre) {
+    if (!lista) return false;
+    for (std::string_view resto(lista); !resto.empty();) {
+        const std::size_t fin = std::min(resto.find(' '), resto.size());
+        if (resto.substr(0, fin) == nombre) return true;
+        resto.remove_prefix(std::min(fin + 1, resto.size()));
+    }
+    return false;
+}
+
+// The surfaceless EGL display and a configuration with RGBA 8 bits, depth 24 and pbuffers, once.
+// Returns: true when OpenGL can be had (a failure is an error, once).
+bool inicia_pantalla() {
+    if (gl.intentado) return gl.pantalla != EGL_NO_DISPLAY;
+    gl.intentado = true;
+    auto falla = [](std::string_view por_que) {
+        detalle::rechaza("OpenGL no disponible: " + std::string(por_que));
+        return false;
+    };
+    if (!tiene_extension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless"))
+        return falla("EGL sin la plataforma surfaceless");
+    const auto pantalla_de_plataforma =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!pantalla_de_plataforma) return falla("falta eglGetPlatformDisplayEXT");
+    EGLDisplay pantalla = pantalla_de_plataforma(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint mayor = 0, menor = 0;
+    if (pantalla == EGL_NO_DISPLAY || !eglInitialize(pantalla, &mayor, &menor)) return falla("eglInitialize");
+    const EGLint atributos[] = {EGL_SURFACE_TYPE,
+                                EGL_PBUFFER_BIT,
+                                EGL_RENDERABLE_TYPE,
+                                EGL_OPENGL_BIT,
+                                EGL_RED_SIZE,
+                                8,
+                                EGL_GREEN_SIZE,
+                                8,
+                                EGL_BLUE_SIZE,
+                                8,
+                                EGL_ALPHA_SIZE,
+                                8,
+                                EGL_DEPTH_SIZE,
+                                24,
+                                EGL_NONE};
+    EGLint n = 0;
+    if (!eglChooseConfig(pantalla, atributos, &gl.configuracion, 1, &n) || n < 1)
+        return falla("ninguna configuración RGBA con profundidad y pbuffer");
+    gl.pantalla = pantalla;
+    return true;
+}
+
+EGLSurface crea_superficie(int ancho, int alto) {
+    const EGLint atributos[] = {EGL_WIDTH, ancho, EGL_HEIGHT, alto, EGL_NONE};
+    return eglCreatePbufferSurface(gl.pantalla, gl.configuracion, atributos);
+}
+
+// Makes a window's context current (0: none). Returns: true done.
+bool hace_actual(int ventana) {
+    if (gl.pantalla == EGL_NO_DISPLAY) return ventana == 0;
+    bool hecho = false;
+    if (ventana == 0) {
+        hecho = eglMakeCurrent(gl.pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    } else {
+        const Contexto& c = gl.contextos.at(ventana);
+        hecho = eglMakeCurrent(gl.pantalla, c.superficie, c.superficie, c.contexto);
+    }
+    if (hecho) gl.actual = ventana;
+    return hecho;
+}
+
+void destruye(const Contexto& c) {
+    if (c.contexto != EGL_NO_CONTEXT) eglDestroyContext(gl.pantalla, c.contexto);
+    if (c.superficie != EGL_NO_SURFACE) eglDestroySurface(gl.pantalla, c.superficie);
+}
+
+bool tamano_valido(int ventana, int ancho, int alto, std::string_view operacion) {
+    if (ancho >= 1 && alto >= 1) return true;
+    detalle::rechaza(std::string(operacion) + ": tamaño " + std::to_string(ancho) + " x " +
+                     std::to_string(alto) + " no válido para la ventana " + std::to_string(ventana));
+    return false;
+}
+
+Contexto* busca(int ventana, std::string_view operacion) {
+    const auto c = gl.contextos.find(ventana);
+    if (c != gl.contextos.end()) return &c->second;
+    detalle::rechaza(std::string(operacion) + ": la ventana " + std::to_string(ventana) +
+                     " no tiene contexto OpenGL");
+    return nullptr;
+}
+
+}  // namespace
+
+// crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current.
+//   ventana      [in] window handle, not 0
+//   ancho, alto  [in] size in pixels, >= 1
+// Returns: 0 done (a window that has one already is resized instead, keeping its display lists);
+//          1 bad size or no OpenGL to be had (an error).
+int crea_contexto_gl(int ventana, int ancho, int alto) {
+    if (ventana == 0 || !tamano_valido(ventana, ancho, alto, "crea_contexto_gl")) return 1;
+    if (gl.contextos.contains(ventana)) return redimensiona_gl(ventana, ancho, alto);
+    if (!inicia_pantalla()) return 1;
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        detalle::rechaza("crea_contexto_gl: EGL no admite la API OpenGL");
+        return 1;
+    }
+    Contexto c{eglCreateContext(gl.pantalla, gl.configuracion, EGL_NO_CONTEXT, nullptr),
+               crea_superficie(ancho, alto), ancho, alto};
+    if (c.contexto == EGL_NO_CONTEXT || c.superficie == EGL_NO_SURFACE) {
+        destruye(c);
+        detalle::rechaza("crea_contexto_gl: EGL no creó el contexto de la ventana " +
+                         std::to_string(ventana));
+        return 1;
+    }
+    gl.contextos[ventana] = c;
+    if (!hace_actual(ventana)) {
+        libera_gl(ventana);
+        detalle::rechaza("crea_contexto_gl: el contexto de la ventana " + std::to_string(ventana) +
+                         " no se pudo hacer actual");
+        return 1;
+    }
+    detalle::anota("contexto OpenGL de la ventana " + std::to_string(ventana) + ": " + std::to_string(ancho) +
+                   " x " + std::to_string(alto));
+    return 0;
+}
+
+// selecciona_gl = SELECCIONA GL: the window whose context takes the next GL calls; 0: none.
+// Returns: 0 done; 1 the window has no context (an error) or EGL refused.
+int selecciona_gl(int ventana) {
+    if (ventana != 0 && !busca(ventana, "selecciona_gl")) return 1;
+    return hace_actual(ventana) ? 0 : 1;
+}
+
+// redimensiona_gl = REDIMENSIONA GL: a new surface of the new size for the same context (its display
+// lists survive; its pixels do not: the window is drawn again).
+// Returns: 0 done; 1 no context, bad size or EGL refused (recorded; the old surface stays).
+int redimensiona_gl(int ventana, int ancho, int alto) {
+    Contexto* c = busca(ventana, "redimensiona_gl");
+    if (!c || !tamano_valido(ventana, ancho, alto, "redimensiona_gl")) return 1;
+    if (c->ancho == ancho && c->alto == alto) return 0;
+    const EGLSurface nueva = crea_superficie(ancho, alto);
+    if (nueva == EGL_NO_SURFACE) {
+        detalle::rechaza("redimensiona_gl: EGL no creó la superficie de la ventana " +
+                         std::to_string(ventana));
+        return 1;
+    }
+    const EGLSurface vieja = c->superficie;
+    c->superficie = nueva;
+    c->ancho = ancho;
+    c->alto = alto;
+    if (gl.actual == ventana) (void)hace_actual(ventana);
+    eglDestroySurface(gl.pantalla, vieja);
+    return 0;
+}
+
+// lee_pixeles_gl = LEE PIXELES GL: what the window's context has drawn, as an RGBA image (rows from
+// the top). The current context is left as it was.
+// Returns: 0 done; 1 no context (an error).
+int lee_pixeles_gl(int ventana, Imagen& imagen) {
+    const Contexto* c = busca(ventana, "lee_pixeles_gl");
+    if (!c) return 1;
+    const int previa = gl.actual;
+    if (previa != ventana && !hace_actual(ventana)) return 1;
+    glFinish();
+    const auto fila = static_cast<std::size_t>(c->ancho) * 4;
+    std::vector<std::uint8_t> abajo_arriba(fila * static_cast<std::size_t>(c->alto));
+    GLint alineacion = 4;  // the drawing code's own packing is put back
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alineacion);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, c->ancho, c->alto, GL_RGBA, GL_UNSIGNED_BYTE, abajo_arriba.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alineacion);
+    imagen.ancho = c->ancho;
+    imagen.alto = c->alto;
+    imagen.rgba.resize(abajo_arriba.size());
+    for (std::size_t y = 0; y < static_cast<std::size_t>(c->alto); ++y)
+        std::memcpy(imagen.rgba.data() + y * fila,
+                    abajo_arriba.data() + (static_cast<std::size_t>(c->alto) - 1 - y) * fila, fila);
+    if (previa != ventana) (void)hace_actual(previa);
+    return 0;
+}
+
+// intercambia_gl = INTERCAMBIA GL: the end of a frame: every command given to the window's context
+// is carried out (a pbuffer has one buffer: what was drawn is what the window shows). A context that
+// is not current has nothing pending: making another current flushed it.
+void intercambia_gl(int ventana) {
+    if (gl.actual == ventana && ventana != 0) glFinish();
+}
+
+void libera_gl(int ventana) {
+    const auto c = gl.contextos.find(ventana);
+    if (c == gl.contextos.end()) return;
+    if (gl.actual == ventana) (void)hace_actual(0);
+    destruye(c->second);
+    gl.contextos.erase(c);
+}
+
+void libera_gl_todo() {
+    if (gl.pantalla == EGL_NO_DISPLAY) return;
+    (void)hace_actual(0);
+    for (auto& [ventana, c] : gl.contextos) destruye(c);
+    gl.contextos.clear();
+    eglReleaseThread();
+}
+
+bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }
+
+int ventana_gl_actual() { return gl.actual; }
+
+}  // namespace kit

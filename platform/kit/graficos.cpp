@@ -1,0 +1,52 @@
+// graficos.cpp: what the grids, images, printing and OpenGL files share: their lines in the kit's
+// transcript (through the backend, as everything shown) and in its error list, file names converted
+// for the system, and whole-file writes. Calls fileio::a_utf8 and the kit's presenta and error list;
+// resets the other files' state on request.
+#include <fstream>
+
+#include "platform/fileio/fileio.h"
+#include "platform/kit/graficos_internos.h"
+#include "platform/kit/internal.h"
+
+namespace kit {
+
+namespace detalle {
+
+void anota(std::string linea) { presenta({.clase = Clase::otro, .texto = std::move(linea)}); }
+
+void rechaza(std::string linea) { sin_pantalla::error(std::move(linea)); }
+
+std::string ruta_sistema(std::string_view ruta) {
+    const std::size_t fin = ruta.find_last_not_of(' ');
+    return fileio::a_utf8(fin == std::string_view::npos ? std::string_view() : ruta.substr(0, fin + 1));
+}
+
+// escribe_archivo = ESCRIBE ARCHIVO: the whole file, replacing any earlier one.
+//   ruta  [in] Windows-1252 name
+//   bytes [in] the content, written as it is
+// Returns: 0 done; 1 the file cannot be opened or written (an error).
+int escribe_archivo(std::string_view ruta, std::string_view bytes) {
+    std::ofstream f(ruta_sistema(ruta), std::ios::binary | std::ios::trunc);
+    if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (f) f.close();
+    if (!f) {
+        rechaza("no se pudo escribir " + std::string(ruta));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace detalle
+
+namespace sin_pantalla {
+
+void reinicia_graficos() {
+    detalle::reinicia_rejillas();
+    detalle::reinicia_impresion();
+    detalle::reinicia_imagenes();
+    libera_gl_todo();
+}
+
+}  // namespace sin_pantalla
+
+}  // namespace kit

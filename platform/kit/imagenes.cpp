@@ -1,0 +1,266 @@
+// imagenes.cpp: images of windows and image files: PNG through libpng (its simplified interface) and
+// JPEG through libjpeg; the clipboard image. Called by the frame's save and capture commands and by
+// printing; calls gl.cpp for the pixels of OpenGL windows and reads the kit's window state for the
+// size and clear colour of the others.
+#include <png.h>
+
+#include <cctype>
+#include <csetjmp>
+#include <cstddef>
+#include <memory>
+
+// clang-format off
+#include <cstdio>     // before jpeglib.h, which uses FILE and size_t without including their headers
+#include <jpeglib.h>
+// clang-format on
+
+#include "platform/kit/graficos_internos.h"
+#include "platform/kit/internal.h"
+
+namespace kit {
+
+namespace {
+
+constexpr std::uint8_t kBlanco = 255;
+
+Imagen en_portapapeles;
+
+bool imagen_valida(const Imagen& imagen) {
+    return imagen.ancho > 0 && imagen.alto > 0 &&
+           imagen.rgba.size() ==
+               4 * static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.alto);
+}
+
+std::vector<std::uint8_t> sin_alfa(const Imagen& imagen) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(imagen.rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < imagen.rgba.size(); i += 4)
+        rgb.insert(rgb.end(), imagen.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                   imagen.rgba.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    return rgb;
+}
+
+int falla(std::string_view operacion, std::string_view ruta, std::string_view por_que) {
+    detalle::rechaza(std::string(operacion) + ": " + std::string(ruta) + ": " + std::string(por_que));
+    return 1;
+}
+
+struct CierraArchivo {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Archivo = std::unique_ptr<std::FILE, CierraArchivo>;
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
+// routine that began the work. Those routines hold only plain data between setjmp and the jump.
+struct ErrorJpeg {
+    jpeg_error_mgr base;
+    std::jmp_buf salto;
+};
+
+[[noreturn]] void salta_jpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorJpeg*>(info->err)->salto, 1);
+}
+
+// libjpeg's warnings go to the record, not to the standard error.
+void anota_jpeg(j_common_ptr info) {
+    char texto[JMSG_LENGTH_MAX];
+    info->err->format_message(info, texto);
+    detalle::anota(std::string("libjpeg: ") + texto);
+}
+
+void prepara_error(ErrorJpeg& error, j_common_ptr info) {
+    info->err = jpeg_std_error(&error.base);
+    error.base.error_exit = salta_jpeg;
+    error.base.output_message = anota_jpeg;
+}
+
+// The compression of RGB rows (3 ancho bytes each) into a file. Returns: true done.
+bool comprime_jpeg(std::FILE* f, const std::uint8_t* rgb, int ancho, int alto, int calidad) {
+    jpeg_compress_struct info;
+    ErrorJpeg error;
+    prepara_error(error, reinterpret_cast<j_common_ptr>(&info));
+    if (setjmp(error.salto)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, f);
+    info.image_width = static_cast<JDIMENSION>(ancho);
+    info.image_height = static_cast<JDIMENSION>(alto);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, calidad, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW fila = const_cast<JSAMPROW>(rgb + static_cast<std::size_t>(info.next_scanline) * 3 *
+                                                       static_cast<std::size_t>(ancho));
+        jpeg_write_scanlines(&info, &fila, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+// The size of a JPEG file's image, then its RGB rows into destino once the caller has made room:
+// two calls, so that the buffer is owned outside the jump. Returns: true done.
+bool descomprime_jpeg(std::FILE* f, int& ancho, int& alto, std::vector<std::uint8_t>& destino) {
+    jpeg_decompress_struct info;
+    ErrorJpeg error;
+    prepara_error(error, reinterpret_cast<j_common_ptr>(&info));
+    if (setjmp(error.salto)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, f);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    ancho = static_cast<int>(info.output_width);
+    alto = static_cast<int>(info.output_height);
+    destino.resize(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW fila = destino.data() +
+                        static_cast<std::size_t>(info.output_scanline) * 3 * static_cast<std::size_t>(ancho);
+        jpeg_read_scanlines(&info, &fila, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool termina_en(std::string_view nombre, std::string_view extension) {
+    if (nombre.size() < extension.size()) return false;
+    const std::string_view cola = nombre.substr(nombre.size() - extension.size());
+    for (std::size_t i = 0; i < cola.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(cola[i])) != extension[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+// guarda_png = GUARDA PNG: an image as an 8-bit RGB PNG file (the alpha channel is not saved).
+// Returns: 0 done; 1 an empty or malformed image, or the file cannot be written (an error).
+int guarda_png(std::string_view ruta, const Imagen& imagen) {
+    if (!imagen_valida(imagen)) return falla("guarda_png", ruta, "imagen vacía o mal formada");
+    const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(imagen.ancho);
+    png.height = static_cast<png_uint_32>(imagen.alto);
+    png.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&png, detalle::ruta_sistema(ruta).c_str(), 0, rgb.data(), 0, nullptr))
+        return falla("guarda_png", ruta, png.message);
+    detalle::anota("imagen PNG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) + ": " +
+                   std::string(ruta));
+    return 0;
+}
+
+// lee_png = LEE PNG: any PNG file as an RGBA image.
+// Returns: 0 done; 1 the file cannot be read or is no PNG (an error; imagen unchanged).
+int lee_png(std::string_view ruta, Imagen& imagen) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, detalle::ruta_sistema(ruta).c_str()))
+        return falla("lee_png", ruta, png.message);
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return falla("lee_png", ruta, png.message);
+    }
+    imagen = {static_cast<int>(png.width), static_cast<int>(png.height), std::move(rgba)};
+    return 0;
+}
+
+// guarda_jpeg = GUARDA JPEG: an image as a baseline JPEG file.
+//   calidad [in] 1..100 (libjpeg's quality scale)
+// Returns: 0 done; 1 an empty image, a quality outside 1..100, or the file cannot be written (an error).
+int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
+    if (!imagen_valida(imagen) || calidad < 1 || calidad > 100)
+        return falla("guarda_jpeg", ruta, "imagen vacía o calidad fuera de 1..100");
+    const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
+    bool hecho = false;
+    {
+        Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "wb"));
+        if (!f) return falla("guarda_jpeg", ruta, "no se puede crear");
+        hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
+                std::fflush(f.get()) == 0;
+    }
+    if (!hecho) return falla("guarda_jpeg", ruta, "libjpeg no pudo escribirla");
+    detalle::anota("imagen JPEG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) +
+                   ": " + std::string(ruta));
+    return 0;
+}
+
+// lee_jpeg = LEE JPEG: a JPEG file as an RGBA image (alpha 255).
+// Returns: 0 done; 1 the file cannot be read or is no JPEG (an error; imagen unchanged).
+int lee_jpeg(std::string_view ruta, Imagen& imagen) {
+    Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "rb"));
+    if (!f) return falla("lee_jpeg", ruta, "no se puede abrir");
+    int ancho = 0, alto = 0;
+    std::vector<std::uint8_t> rgb;
+    if (!descomprime_jpeg(f.get(), ancho, alto, rgb)) return falla("lee_jpeg", ruta, "no es un JPEG legible");
+    Imagen leida{ancho, alto, {}};
+    leida.rgba.reserve(rgb.size() / 3 * 4);
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        leida.rgba.insert(leida.rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], kBlanco});
+    imagen = std::move(leida);
+    return 0;
+}
+
+// imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context; for any other window
+// (headless windows have no pixels of their own) its client area filled with its last clear colour,
+// white when it was never cleared.
+// Returns: 0 done; 1 no such window, an empty client area, or the pixels cannot be read (an error).
+int imagen_ventana(int ventana, Imagen& imagen) {
+    if (tiene_contexto_gl(ventana)) return lee_pixeles_gl(ventana, imagen);
+    const int previa = ventana_actual();
+    if (selecciona_ventana(ventana) != 0) {
+        detalle::rechaza("imagen_ventana: no existe la ventana " + std::to_string(ventana));
+        return 1;
+    }
+    const Medidas m = medidas_ventana();
+    const std::int32_t fondo = ventana_viva(ventana)->fondo;
+    (void)selecciona_ventana(previa);
+    if (m.ancho < 1 || m.alto < 1) {
+        detalle::rechaza("imagen_ventana: la ventana " + std::to_string(ventana) + " no tiene área cliente");
+        return 1;
+    }
+    const std::uint8_t rgba[4] = {fondo < 0 ? kBlanco : static_cast<std::uint8_t>(fondo & 255),
+                                  fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 8) & 255),
+                                  fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 16) & 255),
+                                  kBlanco};
+    Imagen r{m.ancho, m.alto, {}};
+    r.rgba.reserve(4 * static_cast<std::size_t>(m.ancho) * static_cast<std::size_t>(m.alto));
+    for (int i = 0; i < m.ancho * m.alto; ++i) r.rgba.insert(r.rgba.end(), rgba, rgba + 4);
+    imagen = std::move(r);
+    return 0;
+}
+
+// guarda_imagen_ventana = GUARDA IMAGEN VENTANA: the image of a window into a file (JPEG for ".jpg"
+// and ".jpeg", PNG otherwise) or, with a blank name, onto the clipboard.
+// Returns: 0 done; 1 no image or the file cannot be written (an error).
+int guarda_imagen_ventana(int ventana, std::string_view ruta) {
+    Imagen imagen;
+    if (const int st = imagen_ventana(ventana, imagen); st != 0) return st;
+    const std::string nombre = detalle::ruta_sistema(ruta);
+    if (nombre.empty()) {
+        en_portapapeles = std::move(imagen);
+        detalle::anota("imagen de la ventana " + std::to_string(ventana) + " en el portapapeles");
+        return 0;
+    }
+    if (termina_en(nombre, ".jpg") || termina_en(nombre, ".jpeg")) return guarda_jpeg(ruta, imagen);
+    return guarda_png(ruta, imagen);
+}
+
+const Imagen& portapapeles() { return en_portapapeles; }
+
+namespace detalle {
+
+void reinicia_imagenes() { en_portapapeles = {}; }
+
+}  // namespace detalle
+
+}  // namespace kit

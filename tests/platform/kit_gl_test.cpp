@@ -1,0 +1,207 @@
+// Tests of platform/kit/gl.cpp: off-screen OpenGL contexts per window, with no display: drawing with
+// display lists, reading pixels back (rows from the top), resizing, several windows, GL_SELECT picking,
+// and the image of a GL window saved as PNG and decoded here with libpng.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace sp = kit::sin_pantalla;
+
+constexpr int kVentana = 7, kOtra = 8;
+constexpr int kAncho = 64, kAlto = 32;
+constexpr GLuint kLista = 2311;  // the loads list of the model view
+using Rgba = std::array<std::uint8_t, 4>;
+
+class Gl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prueba::reinicia_todo();
+        sp::reinicia_graficos();
+    }
+    void TearDown() override { sp::reinicia_graficos(); }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+Rgba pixel(const kit::Imagen& imagen, int x, int y) {
+    const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(imagen.ancho) +
+                        static_cast<std::size_t>(x));
+    return {imagen.rgba[i], imagen.rgba[i + 1], imagen.rgba[i + 2], imagen.rgba[i + 3]};
+}
+
+// Clears to blue; a red rectangle over the left half (through the display list, compiled with
+// mode 4864 as the model view does); a green band over the top quarter of the window.
+void dibuja_escena() {
+    glViewport(0, 0, kAncho, kAlto);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);  // y up: 1 is the top of the window
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glNewList(kLista, 4864);
+    glColor3f(1, 0, 0);
+    glRectf(0, 0, 0.5f, 1);
+    glEndList();
+    glCallList(kLista);
+    glColor3f(0, 1, 0);
+    glRectf(0.5f, 0.75f, 1, 1);
+}
+
+// Decodes a PNG file with libpng's own reader into RGBA rows from the top.
+kit::Imagen decodifica(const std::string& ruta) {
+    kit::Imagen r;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, ruta.c_str())) return r;
+    png.format = PNG_FORMAT_RGBA;
+    r.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, r.rgba.data(), 0, nullptr)) return {};
+    r.ancho = static_cast<int>(png.width);
+    r.alto = static_cast<int>(png.height);
+    return r;
+}
+
+constexpr Rgba kRojo{255, 0, 0, 255}, kVerde{0, 255, 0, 255}, kAzul{0, 0, 255, 255};
+
+TEST_F(Gl, crea_contexto_gl_DibujaConListasYLeePixeles) {
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0)
+        << (sp::errores().empty() ? "" : sp::errores().back());
+    EXPECT_EQ(kit::ventana_gl_actual(), kVentana);
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))).find("Compatibility"),
+              std::string::npos);
+    dibuja_escena();
+    kit::intercambia_gl(kVentana);
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    ASSERT_EQ(imagen.ancho, kAncho);
+    ASSERT_EQ(imagen.alto, kAlto);
+    EXPECT_EQ(pixel(imagen, 0, kAlto - 1), kRojo);    // bottom left
+    EXPECT_EQ(pixel(imagen, 0, 0), kRojo);            // top left
+    EXPECT_EQ(pixel(imagen, kAncho - 1, 0), kVerde);  // top right: row 0 is the top
+    EXPECT_EQ(pixel(imagen, kAncho - 1, kAlto - 1), kAzul);
+    EXPECT_EQ(pixel(imagen, kAncho - 1, kAlto / 4 + 1), kAzul);
+}
+
+TEST_F(Gl, guarda_imagen_ventana_PngLegibleConLibpng) {
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0);
+    dibuja_escena();
+    const std::string ruta = carpeta_.archivo("Modelo_000001.png");
+    ASSERT_EQ(kit::guarda_imagen_ventana(kVentana, ruta), 0);
+    const kit::Imagen leida = decodifica(ruta);
+    ASSERT_EQ(leida.ancho, kAncho);
+    ASSERT_EQ(leida.alto, kAlto);
+    EXPECT_EQ(pixel(leida, 10, 20), kRojo);
+    EXPECT_EQ(pixel(leida, 50, 2), kVerde);
+    EXPECT_EQ(pixel(leida, 50, 20), kAzul);
+    // A JPEG name gives a JPEG file; a blank name the clipboard.
+    const std::string jpeg = carpeta_.archivo("Modelo.jpg");
+    ASSERT_EQ(kit::guarda_imagen_ventana(kVentana, jpeg), 0);
+    EXPECT_TRUE(prueba::lee_bytes(jpeg).starts_with("\xFF\xD8\xFF"));
+    ASSERT_EQ(kit::guarda_imagen_ventana(kVentana, "   "), 0);
+    EXPECT_EQ(kit::portapapeles().ancho, kAncho);
+    EXPECT_EQ(pixel(kit::portapapeles(), 50, 2), kVerde);
+}
+
+TEST_F(Gl, VentanasConContextosPropiosYCambioDeTamano) {
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0);
+    dibuja_escena();
+    ASSERT_EQ(kit::crea_contexto_gl(kOtra, 8, 8), 0);
+    EXPECT_EQ(kit::ventana_gl_actual(), kOtra);
+    EXPECT_FALSE(glIsList(kLista));  // lists belong to their window's context
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Reading the first window leaves the second one current.
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(pixel(imagen, 0, 0), kRojo);
+    EXPECT_EQ(kit::ventana_gl_actual(), kOtra);
+    ASSERT_EQ(kit::lee_pixeles_gl(kOtra, imagen), 0);
+    EXPECT_EQ(imagen.ancho, 8);
+    EXPECT_EQ(pixel(imagen, 3, 3), kVerde);
+
+    // A new size keeps the display lists of the context.
+    ASSERT_EQ(kit::selecciona_gl(kVentana), 0);
+    ASSERT_EQ(kit::redimensiona_gl(kVentana, 20, 10), 0);
+    EXPECT_TRUE(glIsList(kLista));
+    glViewport(0, 0, 20, 10);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glCallList(kLista);
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(imagen.ancho, 20);
+    EXPECT_EQ(imagen.alto, 10);
+    EXPECT_EQ(pixel(imagen, 2, 5), kRojo);
+    EXPECT_EQ(pixel(imagen, 18, 5), kAzul);
+
+    ASSERT_EQ(kit::selecciona_gl(0), 0);  // none current
+    EXPECT_EQ(kit::ventana_gl_actual(), 0);
+    kit::libera_gl(kOtra);
+    EXPECT_FALSE(kit::tiene_contexto_gl(kOtra));
+    EXPECT_TRUE(kit::tiene_contexto_gl(kVentana));
+    kit::libera_gl_todo();
+    EXPECT_FALSE(kit::tiene_contexto_gl(kVentana));
+    // A context can be made again after a release.
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, 4, 4), 0);
+}
+
+TEST_F(Gl, SeleccionConGlSelect) {
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0);
+    dibuja_escena();
+    std::array<GLuint, 64> buffer{};
+    glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+    GLint vista[4] = {0, 0, kAncho, kAlto};  // gluPickMatrix takes it non-const
+    struct Caso {
+        const char* id;
+        double x, y;  // window pixels, y up
+        GLint toques;
+    };
+    const Caso casos[] = {{"sobre la lista", 5, 5, 1}, {"fuera", 60, 5, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(0);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPickMatrix(c.x, c.y, 2, 2, vista);
+        glOrtho(0, 1, 0, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadName(42);
+        glCallList(kLista);
+        const GLint toques = glRenderMode(GL_RENDER);
+        EXPECT_EQ(toques, c.toques);
+        if (toques == 1) {
+            EXPECT_EQ(buffer[3], 42u);  // count, zmin, zmax, then the names
+        }
+    }
+}
+
+TEST_F(Gl, ErroresSeAnotan) {
+    const std::size_t antes = sp::errores().size();
+    EXPECT_EQ(kit::crea_contexto_gl(kVentana, 0, 10), 1);
+    EXPECT_EQ(kit::crea_contexto_gl(0, 10, 10), 1);
+    EXPECT_EQ(kit::selecciona_gl(kOtra), 1);
+    kit::Imagen imagen;
+    EXPECT_EQ(kit::lee_pixeles_gl(kOtra, imagen), 1);
+    EXPECT_EQ(kit::redimensiona_gl(kOtra, 5, 5), 1);
+    EXPECT_GE(sp::errores().size(), antes + 4);
+    EXPECT_EQ(imagen.ancho, 0);
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, 10, 10), 0);
+    EXPECT_EQ(kit::redimensiona_gl(kVentana, -1, 5), 1);
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(imagen.ancho, 10);  // the old surface stays
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Tests of platform/kit/ventanas.cpp: window units, the frame and its geometry on the headless screen
+// (1920 x 1080, borders 4, caption 23, menu bar 20, toolbar row 26, status bar 22 pixels), child and
+// owned windows, the current window, views, captions and resizes.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/kit/kit.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace sp = kit::sin_pantalla;
+
+constexpr int kMarco = 167;   // system menu, minimise, maximise, status bar, hidden
+constexpr int kMedida = 151;  // hidden child for measuring
+constexpr int kAvisos = 391;  // owned top-level window, hidden
+
+constexpr kit::EntradaMenu kMenu[] = {{0, 0, "&Archivo"}, {1, 40145, "Cargar datos"}};
+constexpr int kBarra[] = {20011, 0, 40073};
+
+void registra() {
+    kit::registra_menu(30006, kMenu);
+    kit::registra_barra(30104, kBarra);
+    kit::registra_barra(30109, {});
+}
+
+bool contiene(std::string_view linea) {
+    for (const std::string& l : sp::transcripcion())
+        if (l == linea) return true;
+    return false;
+}
+
+TEST(posicion_en_pixeles, UnidadesDeVentana) {
+    struct Caso {
+        const char* id;
+        int unidades, pixeles, posicion, tamano;
+    };
+    // pos u -> u (S - 1) / 9999, size u -> S u / 9999, size < 1 -> 8000 units (integer arithmetic).
+    constexpr Caso kCasos[] = {
+        {"cero", 0, 1000, 0, 800},
+        {"mitad", 5000, 1000, 499, 500},
+        {"todo", 9999, 1000, 999, 1000},
+        {"todo 1912", 9999, 1912, 1911, 1912},
+        {"8000 de 1912", 8000, 1912, 1528, 1529},
+        {"negativo", -5, 1000, 0, 800},
+        {"uno", 1, 9999, 0, 1},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        if (c.unidades >= 0) {
+            EXPECT_EQ(kit::posicion_en_pixeles(c.unidades, c.pixeles), c.posicion);
+        }
+        EXPECT_EQ(kit::tamano_en_pixeles(c.unidades, c.pixeles), c.tamano);
+    }
+}
+
+TEST(abre_marco, MedidasYUnSoloMarco) {
+    prueba::reinicia_todo();
+    registra();
+    EXPECT_EQ(kit::ancho_pantalla(), 1920);
+    EXPECT_EQ(kit::alto_pantalla(), 1080);
+    const std::array barras{30104, 30109, 30109, 0};
+    ASSERT_EQ(kit::abre_marco(kMarco, {192, 54, 1536, 864}, 30006, barras, "Pontrek"), 0);
+    EXPECT_EQ(kit::ventana_actual(), 0);
+    EXPECT_EQ(kit::vista_ventana(), kit::Vista::oculta);
+    // Normal view: client 1536 - 8 wide, 864 - (4 + 23 + 20 + 26) - (4 + 22) high.
+    kit::muestra_ventana(kit::Vista::normal);
+    kit::Medidas m = kit::medidas_ventana();
+    EXPECT_EQ(m.ancho, 1528);
+    EXPECT_EQ(m.alto, 765);
+    EXPECT_EQ(m.izquierda, 192);
+    EXPECT_EQ(m.arriba, 54);
+    EXPECT_EQ(m.izquierda_cliente, 196);
+    EXPECT_EQ(m.arriba_cliente, 127);
+    // Maximised: the whole screen.
+    kit::muestra_ventana(kit::Vista::maximizada);
+    m = kit::medidas_ventana();
+    EXPECT_EQ(m.ancho, 1912);
+    EXPECT_EQ(m.alto, 981);
+    EXPECT_EQ(m.izquierda_cliente, 4);
+    EXPECT_EQ(m.arriba_cliente, 73);
+    // A second frame is not opened; the first keeps its caption.
+    EXPECT_EQ(kit::abre_marco(kMarco, {0, 0, 100, 100}, 0, {}, "Otro"), 1);
+    EXPECT_EQ(kit::texto_titulo(), "Pontrek");
+    EXPECT_TRUE(contiene("ventana 0 abierta: estilo 167, 192,54 1536x864, \"Pontrek\""));
+    EXPECT_TRUE(contiene("ventana 0 barra 30104 en la posición 1"));
+    EXPECT_TRUE(sp::errores().empty());
+}
+
+TEST(abre_marco, RecursoDesconocido) {
+    prueba::reinicia_todo();
+    registra();
+    const std::array barras{30104, 777};
+    EXPECT_EQ(kit::abre_marco(kMarco, {0, 0, 800, 600}, 30006, barras, "P"), 2);
+    EXPECT_TRUE(kit::existe_ventana(0));
+    EXPECT_EQ(kit::estado(40073, kit::kEstadoActivo), 1);  // what was known is installed
+}
+
+TEST(abre_ventana, HijaEnUnidadesYBordes) {
+    prueba::reinicia_todo();
+    registra();
+    ASSERT_EQ(kit::abre_marco(kMarco, {192, 54, 1536, 864}, 30006, std::array{30104}, "P"), 0);
+    kit::muestra_ventana(kit::Vista::maximizada);
+    const kit::Medidas marco = kit::medidas_ventana();
+    // The measuring child: (0, 0) and the default size, 8000 units of 1912 x 981.
+    const int hija = kit::abre_ventana(kMedida, {0, 0, 0, 0}, 0, 0, "");
+    ASSERT_EQ(hija, 1);
+    EXPECT_EQ(kit::ventana_actual(), 0);  // opening does not select
+    ASSERT_EQ(kit::selecciona_ventana(hija), 0);
+    const kit::Medidas m = kit::medidas_ventana();
+    EXPECT_EQ(m.izquierda, 4);
+    EXPECT_EQ(m.arriba, 73);
+    EXPECT_EQ(m.ancho, 1529 - 8);
+    EXPECT_EQ(m.alto, 784 - 27 - 4);
+    const int bx = m.izquierda_cliente - marco.izquierda_cliente - 1;
+    const int by = (m.arriba_cliente - marco.arriba_cliente) + bx - 1;
+    EXPECT_EQ(bx, 3);
+    EXPECT_EQ(by, 29);
+    kit::cierra_ventana(hija);
+    EXPECT_FALSE(kit::existe_ventana(hija));
+    EXPECT_EQ(kit::ventana_actual(), 0);  // the current window closed: the frame is current
+    // Handles are never reused; an owned top-level window is placed in screen pixels.
+    const int avisos = kit::abre_ventana(kAvisos, {10, 135, 700, 250}, 0, 0, "Avisos");
+    EXPECT_EQ(avisos, 2);
+    ASSERT_EQ(kit::selecciona_ventana(avisos), 0);
+    EXPECT_EQ(kit::medidas_ventana().izquierda, 10);
+    EXPECT_EQ(kit::medidas_ventana().ancho, 692);
+    EXPECT_EQ(kit::vista_ventana(), kit::Vista::oculta);
+    EXPECT_EQ(kit::selecciona_ventana(99), 1);
+    EXPECT_EQ(kit::ventana_actual(), avisos);
+}
+
+TEST(abre_ventana, SinMarcoYCierreDeTodo) {
+    prueba::reinicia_todo();
+    EXPECT_EQ(kit::abre_ventana(kAvisos, {0, 0, 10, 10}, 0, 0, "x"), -1);
+    EXPECT_EQ(kit::ventana_actual(), -1);
+    kit::muestra_ventana(kit::Vista::normal);  // no window: nothing
+    EXPECT_EQ(kit::medidas_ventana().ancho, 0);
+    ASSERT_EQ(kit::abre_marco(kMarco, {0, 0, 800, 600}, 0, {}, "P"), 0);
+    const int a = kit::abre_ventana(kAvisos, {0, 0, 10, 10}, 0, 0, "a");
+    const int b = kit::abre_ventana(kMedida, {0, 0, 10, 10}, 0, 0, "b");
+    kit::cierra_marco();
+    EXPECT_FALSE(kit::existe_ventana(a));
+    EXPECT_FALSE(kit::existe_ventana(b));
+    EXPECT_FALSE(kit::existe_ventana(0));
+    EXPECT_EQ(kit::ventana_actual(), -1);
+    // The host of the start picture closed, the frame opens again.
+    EXPECT_EQ(kit::abre_marco(kMarco, {0, 0, 800, 600}, 0, {}, "P"), 0);
+}
+
+TEST(titulo_ventana, TituloBorradoYTamano) {
+    prueba::reinicia_todo();
+    ASSERT_EQ(kit::abre_marco(kMarco, {0, 0, 800, 600}, 0, {}, "P"), 0);
+    kit::titulo_ventana("Pontrek: - PORT - Pórtico", 2001);
+    EXPECT_EQ(kit::texto_titulo(), "Pontrek: - PORT - P\xF3rtico");
+    kit::borra_ventana(16771290);
+    kit::muestra_ventana(kit::Vista::maximizada);
+    kit::cambia_tamano(0, 1000, 700);
+    EXPECT_EQ(kit::vista_ventana(), kit::Vista::normal);
+    EXPECT_EQ(kit::medidas_ventana().ancho, 1000);
+    EXPECT_EQ(kit::medidas_ventana().alto, 700);
+    EXPECT_TRUE(contiene("ventana 0 título \"Pontrek: - PORT - P\xF3rtico\" icono 2001"));
+    EXPECT_TRUE(contiene("ventana 0 borrada con el color 16771290"));
+    EXPECT_TRUE(contiene("ventana 0 maximizada"));
+    EXPECT_TRUE(contiene("ventana 0 tamaño 1000x700"));
+}
+
+}  // namespace
