@@ -239,14 +239,11 @@ void MLTIPO();
                                    std::int32_t& encontrado);
 
 // --- pendientes.cpp: stand-ins of the sections and queries still to be built ---
-// What MLDATOS expects of them: each section routine starts on the line after its header (MLDATOS
-// located it, except for MLCARG and MLENVO, which locate their own) and leaves the line that ended the
-// section current; failures of their lines set IESTADO to 1. The "** ERROR ** En lectura de ..." message
-// of a section, and the refusal of a properties section without sets, are MLDATOS's.
-// The materials block: NIM (8, set by MLDATOS), NPM, PROM, MATS; 1 on a store failure.
-[[nodiscard]] int bloque_materiales();
-// The properties block: NIP (22, set by MLDATOS), NPG, PROE, EPRE; 1 on a store failure.
-[[nodiscard]] int bloque_propiedades();
+// What MLDATOS expects of them (and of the materials and properties blocks, secciones.h): each section
+// routine starts on the line after its header (MLDATOS located it, except for MLCARG and MLENVO, which
+// locate their own) and leaves the line that ended the section current; failures of their lines set
+// IESTADO to 1. The "** ERROR ** En lectura de ..." message of a section, and the refusal of a
+// properties section without sets, are MLDATOS's.
 // ELELEM = ELEmentos: LEE: the element groups of the section into IGRU (made by MLDATOS, 4 x kMaxGrupos),
 // the per-group arrays, NE, NGE, MAXEGR, TIPGRU, SUBGRU and the kind flags.
 void ELELEM();

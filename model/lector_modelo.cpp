@@ -14,6 +14,7 @@
 #include "input/input.h"
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "model/secciones.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
 

@@ -6,7 +6,9 @@
 //             GanchosModelo, their resets; the model data reader MLDATOS and MLTIPO, the section-header
 //             search; the stand-ins of the sections still to be built
 //   nudos.h   the node arrays, the coordinates and restraints sections, the node query and node types
+//   secciones.h  the materials and properties sections (PROM, MATS, PROE, EPRE)
 #pragma once
 
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "model/secciones.h"

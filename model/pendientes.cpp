@@ -1,16 +1,12 @@
 // model/pendientes.cpp: stand-ins of the section readers and the element query that this folder does not
-// hold yet (materials, properties, element groups, loads, combinations, envelopes, element query). Each
-// reads nothing, creates nothing and succeeds, so that the model data reader runs its whole order; the
-// counts stay as the reader set them (0); the element query answers only what the node classification
-// asks, from IGRU and INFE. Each goes when its real routine arrives.
+// hold yet (element groups, loads, combinations, envelopes, element query). Each reads nothing, creates
+// nothing and succeeds, so that the model data reader runs its whole order; the counts stay as the reader
+// set them (0); the element query answers only what the node classification asks, from IGRU and INFE.
+// Each goes when its real routine arrives.
 #include "model/estado.h"
 #include "store/store.h"
 
 namespace model {
-
-int bloque_materiales() { return 0; }
-
-int bloque_propiedades() { return 0; }
 
 void ELELEM() {}
 

@@ -11,16 +11,35 @@
 
 namespace store {
 
-// The file units and names of the loaded model.
+// The file units and names of the loaded model, the program's folders and the recent files. Every
+// name is blank padded; folder texts end with "/" (their length is recorta(...).size()).
 struct Ficheros {
     std::int32_t IUENT = 0;  // unit of the model data file
-    Texto<256> NFENT;        // name of the model data file
+    Texto<256> NFENT;        // name of the model data file: "Nuevo" when none is loaded, the console
+                             // input name "teclado" ("keyboard" in English) at start-up
     std::int32_t IUSAL = 0;  // unit of the listing file (.rst)
     std::int32_t IUEVD = 0;  // unit of the evolution file (.evd)
     std::int32_t IUERR = 0;  // unit of the errors file (.err), the program log
     std::int32_t IUAVS = 0;  // unit of the warnings file (.avs)
     Texto<256> NFERR;        // name of the errors file
-    Texto<256> DIRTEMP;      // temporary-files folder: installation root + "Temporales/"
+    Texto<256> DIRTEMP;      // temporary-files folder: installation root + "Temporales/" (or per user)
+    Texto<256> NFSAL;        // name of the listing file: output folder + IDPR + ".rst"
+    Texto<256> NFEVD;        // name of the evolution file (".evd")
+    Texto<256> NFAVS;        // name of the warnings file (".avs")
+    Texto<256> NFCOM;        // model file named on the command line (blank when none)
+    Texto<256> RUTAEXE;      // full path of the running program
+    Texto<256> DIRRAIZ;      // installation root (the folder holding "Parámetros/", "Perfiles/", ...)
+    Texto<256> DIRTRAB;      // working folder chosen by the user; default root + "Datos/"
+    Texto<256> DIRDATOS;     // folder offered by the model-file dialog: the working folder
+    Texto<256> DIRPARAM;     // root + "Parámetros/": the configuration file (or per user)
+    Texto<256> DIRPERF;      // root + "Perfiles/": steel-profile catalogues
+    Texto<256> DIRMAT;       // root + "Materiales/": material catalogues
+    Texto<256> DIRMOTOR;     // root + "Datos/Korv/": data files of the analysis engine
+    Texto<256> DIRRES;       // root + "Resultados/": results and graph files (or per user)
+    Texto<256> DIRIMG;       // root + "Imágenes/": screen and window captures (or per user)
+    Texto<256> DIRAYUDA;     // root + "Ayuda/": help documents
+    std::array<Texto<256>, 4> ARCHREC;  // recent model files, the most recent first
+    std::int32_t NARCHREC = 0;          // recent files in use, 0..4
 };
 extern Ficheros ficheros;
 void reinicia_ficheros();
@@ -40,6 +59,8 @@ struct EstadoAuxiliar {
     std::int32_t NAVISOS = 0;           // count of counted messages
     std::int32_t nError = -1;           // number of the irrecoverable error, -1 when none
     std::int32_t ventana_avisos = 1;    // messages window switch: not 0 writes to the "Avisos" window
+    std::int32_t nivel_perfiles = 0;    // use count of the profile library (PERFIL), >= 0
+    std::int32_t registro_perfiles = 0; // position PERMEM registered with REGPMD, 0 when none
 };
 extern EstadoAuxiliar estado_auxiliar;
 void reinicia_estado_auxiliar();
@@ -69,6 +90,7 @@ struct Configuracion {
     Texto<2> CONFUSU{"NO"};    // "Utilizar configuracion de usuario": "SI" reads the user options file
     Texto<2> AVISOCONF{"NO"};  // "Avisar fallos en configuracion de usuario" (stored, not used here)
     Texto<12> ARCHCONF{"Pontconf.par"};  // "archivo de configuracion de usuario": the user options file
+    std::int32_t IDIOMA = 1;   // language of the console names: 1 Spanish (the program's), 2 English
 };
 extern Configuracion configuracion;
 void reinicia_configuracion();

@@ -1,6 +1,7 @@
 // platform/os/clock.cpp: local date and time, process CPU time and the millisecond sleep.
-// Called by the store's timers and page headers. The clock and the CPU-time sources can be replaced by
-// tests (fija_reloj, fija_cpu); an empty replacement restores the system source.
+// Called by the store's timers and page headers and by the frame's elapsed-time report. The clock, the
+// CPU-time source, the monotonic clock and the sleep can be replaced by tests (fija_reloj, fija_cpu,
+// fija_monotono, fija_espera); an empty replacement restores the system's.
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -14,6 +15,8 @@ namespace {
 
 std::function<FechaHora()> reloj_sustituto;
 std::function<double()> cpu_sustituto;
+std::function<std::int64_t()> monotono_sustituto;
+std::function<void(std::int64_t)> espera_sustituta;
 
 FechaHora fecha_hora_sistema() {
     timespec ahora{};
@@ -43,11 +46,25 @@ double tiempo_cpu() {
 }
 
 // espera_ms: pauses the calling thread for ms milliseconds; 0 or less returns at once.
+// A replaced sleep gets every call, also those of 0 ms or less.
 void espera_ms(std::int64_t ms) {
+    if (espera_sustituta) {
+        espera_sustituta(ms);
+        return;
+    }
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// reloj_monotono_ms: milliseconds of the steady clock (never goes back; its origin means nothing).
+std::int64_t reloj_monotono_ms() {
+    if (monotono_sustituto) return monotono_sustituto();
+    const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(ahora).count();
 }
 
 void fija_reloj(std::function<FechaHora()> reloj) { reloj_sustituto = std::move(reloj); }
 void fija_cpu(std::function<double()> cpu) { cpu_sustituto = std::move(cpu); }
+void fija_monotono(std::function<std::int64_t()> reloj) { monotono_sustituto = std::move(reloj); }
+void fija_espera(std::function<void(std::int64_t)> espera) { espera_sustituta = std::move(espera); }
 
 }  // namespace os

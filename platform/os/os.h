@@ -1,6 +1,7 @@
 // platform/os/os.h: operating-system services: clock, CPU time, sleep, beep, memory, folders and files.
 // Texts (paths) are Windows-1252 here and converted to UTF-8 at the system boundary. The clock, the CPU
-// time and the available memory can be replaced in tests (fija_reloj, fija_cpu, fija_memoria).
+// time, the monotonic clock, the sleep and the available memory can be replaced in tests (fija_reloj,
+// fija_cpu, fija_monotono, fija_espera, fija_memoria).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,12 @@ struct FechaHora {
 [[nodiscard]] FechaHora fecha_hora_local();
 [[nodiscard]] double tiempo_cpu();   // process CPU time, user + system, in seconds
 void espera_ms(std::int64_t ms);     // sleep; 0 or less does not pause
-// Test replacements; an empty function restores the real source.
+[[nodiscard]] std::int64_t reloj_monotono_ms();  // a monotonic clock, ms from an arbitrary origin
+// Test replacements; an empty function restores the real source (a replaced sleep does not pause).
 void fija_reloj(std::function<FechaHora()> reloj);
 void fija_cpu(std::function<double()> cpu);
+void fija_monotono(std::function<std::int64_t()> reloj);
+void fija_espera(std::function<void(std::int64_t ms)> espera);
 
 // --- system.cpp ---
 // Beep: the terminal bell, only when the standard error is a terminal (a bell has no frequency or

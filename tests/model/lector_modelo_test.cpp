@@ -300,12 +300,59 @@ void comprueba_marco() {
                                                                 1, 1, 1, 1, 1, 1}));
 }
 
-// The model of Appendix-style portal: what the sections built so far read from it.
+// The model of Appendix-style portal: what the sections built so far read from it; the material and
+// the property set given by numbers, stored as written.
 TEST_F(Mldatos, PorticoCoordenadasYRestricciones) {
     prueba::abre_como_modelo(prueba::fixture_modelo("portico.ptk"));
     lee();
     comprueba_marco();
     EXPECT_EQ(store::params_analisis.TIPAN.recortado(), "LINE");
+    EXPECT_EQ(estado_modelo.NPM, 1);
+    EXPECT_EQ(estado_modelo.NPG, 1);
+    EXPECT_EQ(dobles(model::kProm), (std::vector<double>{2.1e8, 8.1e7, 0.3, 78.5, 1.2e-5, 2.75e5, 2.75e5, 2.75e5}));
+    const std::vector<double> proe = dobles(model::kProe);
+    ASSERT_EQ(proe.size(), 22u);
+    EXPECT_EQ(proe[0], 28.5e-4);
+    EXPECT_EQ(proe[4], 1943e-8);
+    EXPECT_EQ(proe[13], 0.2);
+}
+
+// The portal with its materials and profiles from the catalogues (unit system mkN): the shared arrays are
+// found under the caller's prefix, EPRE under the engine's; a profile turned by 90 degrees. (The read
+// stops later, at the element groups, until they are read.)
+TEST_F(Mldatos, PorticoConCatalogos) {
+    const std::string secciones = prueba::fixture_modelo("secciones");
+    prueba::abre_como_modelo(secciones + "/portico_catalogo.ptk");
+    store::ficheros.DIRPERF = secciones + "/Perfiles/";
+    store::ficheros.DIRMAT = secciones + "/Materiales/";
+    store::control_problema.SISUNI = "mkN";
+    const prueba::Registros registros;
+    lee();
+    for (const std::string_view e : {"** ERROR ** En lectura de materiales",
+                                     "** ERROR ** En lectura de Propiedades Geométricas"})
+        EXPECT_FALSE(prueba::muestra_linea(registros.avs(), e)) << e;
+    ASSERT_EQ(estado_modelo.NPM, 2);
+    ASSERT_EQ(estado_modelo.NPG, 3);
+    ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+    const std::vector<double> prom = dobles(model::kProm);
+    ASSERT_EQ(prom.size(), 16u);
+    EXPECT_DOUBLE_EQ(prom[0], 2.1e8);     // E of material 1, 21000 kN/cm2
+    EXPECT_DOUBLE_EQ(prom[10], 2.75e5);   // SigE of material 1, 2.75E8 N/m2
+    EXPECT_DOUBLE_EQ(prom[11], 2.35e5);   // SigE of material 2
+    const std::vector<double> proe = dobles(model::kProe);
+    ASSERT_EQ(proe.size(), 66u);
+    EXPECT_DOUBLE_EQ(proe[0], 2.85e-3);        // A of set 1, 28.5 cm2
+    EXPECT_DOUBLE_EQ(proe[4 * 3], 1.42e-6);    // Iy of set 1: Iz of IPE 200, turned
+    EXPECT_DOUBLE_EQ(proe[21 * 3], 90.0);      // Beta of set 1
+    EXPECT_DOUBLE_EQ(proe[1], 3.34e-3);        // A of set 2, IPE 220
+    EXPECT_DOUBLE_EQ(proe[2], 0.01);           // A of set 3
+    EXPECT_FALSE(store::EXISTE_B(model::kEpre));
+    ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
+    const auto epre = store::vista<store::Texto<8>>(model::kEpre);
+    ASSERT_EQ(epre.size(), 6u);
+    EXPECT_EQ(epre[1].recortado(), "IPE");
+    EXPECT_EQ(epre[4].recortado(), "IPE220");
+    EXPECT_EQ(epre[5].recortado(), "Placa");
 }
 
 // A model of nodes and restraints only: read without error; every missing section reported, then the
@@ -381,26 +428,30 @@ TEST_F(Mldatos, SinRestricciones) {
                                                    "listado de datos"}));
 }
 
-// A materials section without lines is no error (NIM 8, NPM 0); a design-mode header where the previous
-// section ended is not the analysis section.
+// A materials section without lines is no error (NIM 8, NPM 0, no arrays); a design-mode header where
+// the previous section ended is not the analysis section, and its lines are not read.
 TEST_F(Mldatos, SeccionDeMaterialesVaciaYCabeceraDeDisenoActual) {
     struct Caso {
         const char* id;
-        const char* cabecera;
+        std::vector<std::string> seccion;
         int nim;
         bool no_localizada;
     };
-    const Caso casos[] = {{"1 vacía", ">MATERIALES", 8, false},
-                          {"2 de diseño", ">MATERIALES DE DISEÑO", 0, true}};
+    const Caso casos[] = {{"1 vacía", {">MATERIALES"}, 8, false},
+                          {"2 de diseño", {">MATERIALES DE DISEÑO", "1 2 3"}, 0, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         SetUp();
         const prueba::Registros registros;
-        prueba::abre_lineas(carpeta_, {">COORDENADAS", "1 0 0 0", c.cabecera, "1 2 3", ">ESCRITURA DATOS"});
+        std::vector<std::string> lineas = {">COORDENADAS", "1 0 0 0"};
+        lineas.insert(lineas.end(), c.seccion.begin(), c.seccion.end());
+        lineas.emplace_back(">ESCRITURA DATOS");
+        prueba::abre_lineas(carpeta_, lineas);
         lee();
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(estado_modelo.NIM, c.nim);
         EXPECT_EQ(estado_modelo.NPM, 0);
+        EXPECT_FALSE(store::EXISTE_B(model::kProm));
         const std::vector<std::string> avs = registros.avs();
         EXPECT_EQ(prueba::muestra_linea(avs, "No se ha localizado la instrucción >MATERIALES"),
                   c.no_localizada);
@@ -432,6 +483,17 @@ TEST_F(Mldatos, CaminosDeFallo) {
          {">COORDENADAS", "1 0 0 0", ">PROPIEDADES", ">ELEMENTOS", ">CARGAS"},
          {"   No se han definido Propiedades Geométricas de elementos",
           "** ERROR ** En lectura de Propiedades Geométricas", lectura},
+         ""},
+        {"3b material negativo",
+         {">COORDENADAS", "1 0 0 0", ">MATERIALES", "1 -1 0 0", ">PROPIEDADES", "1 1", ">ELEMENTOS"},
+         {"El módulo de elasticidad longitudinal debe ser >= 0.0",
+          "** ERROR ** En lectura de Propiedades de Materiales", "** ERROR ** En lectura de materiales", lectura},
+         ""},
+        {"3c propiedad negativa",
+         {">COORDENADAS", "1 0 0 0", ">MATERIALES", "1 1 0 0", ">PROPIEDADES", "1 -1", ">ELEMENTOS"},
+         {"El area de la seccion recta (o el espesor) debe ser positiva",
+          "** ERROR ** En lectura de Propiedades de Elementos", "** ERROR ** En lectura de Propiedades Geométricas",
+          lectura},
          ""},
         {"4 elementos sin grupos",
          {">COORDENADAS", "1 0 0 0", ">ELEMENTOS", ">CARGAS"},

@@ -50,6 +50,8 @@ void reinicia_todo() {
     os::fija_reloj({});
     os::fija_cpu({});
     os::fija_memoria({});
+    os::fija_monotono({});
+    os::fija_espera({});
 }
 
 CarpetaTemporal::CarpetaTemporal() {

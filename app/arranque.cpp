@@ -1,0 +1,279 @@
+// app/arranque.cpp: start-up initialisation and the orderly end of the program. IniPontrek brings
+// every subsystem into its initial state once (called by ProgramaPrincipal while the start picture is
+// shown); its resets iniOrdenes, IniEstadoAuxiliar, IniVentanas, IniEditores, IniCiclosResultados and
+// IniSeleccionRaton are called again by the model load. FinPrograma writes the store and file-manager
+// reports, saves the configuration and closes the files and windows. Calls the store, the file manager,
+// the model and problem resets, the folders and configuration routines and the view stand-ins.
+// Blocks: writes every frame block of programa.h, Ficheros (units), EstadoAuxiliar, Configuracion.
+// Store: creates CABG, REFU and the order arrays under the shared prefix "########".
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "app/app.h"
+#include "input/input.h"
+#include "model/model.h"
+#include "optimisation/problem/problema.h"
+#include "platform/fileio/fileio.h"
+#include "platform/os/os.h"
+
+namespace app {
+
+EstadoAuxiliarMarco estado_auxiliar_marco;
+SeleccionRaton seleccion_raton;
+CiclosResultados ciclos_resultados;
+ContadoresOptim contadores_optim;
+OpcionesListado opciones_listado;
+VentanasMarco ventanas_marco;
+Editores editores;
+InformeTiemposEstado informe_tiempos;
+BucleMarco bucle;
+Usuario usuario;
+EstadoVistaModelo estado_vista;
+VentanasGraficos ventanas_graficos;
+
+void reinicia_marco() {
+    estado_auxiliar_marco = {};
+    seleccion_raton = {};
+    ciclos_resultados = {};
+    contadores_optim = {};
+    opciones_listado = {};
+    ventanas_marco = {};
+    editores = {};
+    informe_tiempos = {};
+    bucle = {};
+    usuario = {};
+    estado_vista = {};
+    ventanas_graficos = {};
+    pendientes = {};
+}
+
+namespace {
+
+constexpr store::Texto<4> kOrdenLibre{"****"};
+constexpr std::string_view kGuiones = "-----------------------------------------";  // 41 hyphens
+
+// The order lists filled with "****" (step 19), in the order they are created.
+constexpr std::array<std::string_view, 7> kListasOrdenes = {kOsis, kOopt, kOfda, kOiao, kOder, kOsop, kOrda};
+
+// Creates the arrays of iniOrdenes' steps 13 to 19; 1 at the first store call that fails.
+int crea_ordenes() {
+    int posicion = 0;
+    for (const std::string_view n :
+         {std::string_view(kImro), std::string_view(kImrd), std::string_view(kRepg), std::string_view(kIlla)})
+        if (store::CREA(n, "E", 1, 1, 1, posicion) != 0) return 1;
+    for (const std::string_view n :
+         {std::string_view(kOsis), std::string_view(kOopt), std::string_view(kOfda)})
+        if (store::CREA(n, "A4", 25, 1, 1, posicion) != 0) return 1;
+    opciones_listado.datos.fill(0);
+    KORVAN("NADA");
+    opciones_listado.resultados[0] = 0;
+    std::fill(opciones_listado.resultados.begin() + 9, opciones_listado.resultados.end(), 0);
+    for (const std::string_view n :
+         {std::string_view(kOiao), std::string_view(kOder), std::string_view(kOsop), std::string_view(kOrda)})
+        if (store::CREA(n, "A4", 15, 1, 1, posicion) != 0) return 1;
+    if (store::CREA(kKres, "E", 1, 1, 1, posicion) != 0) return 1;
+    if (store::ESCMDE(kIlla, 1) != 0) return 1;
+    if (store::BUSCA(kOsis, posicion) != 0) return 1;
+    for (const std::string_view n : kListasOrdenes) {
+        const auto lista = store::vista<store::Texto<4>>(n);
+        std::fill(lista.begin(), lista.end(), kOrdenLibre);
+    }
+    return 0;
+}
+
+// Closes a log or data file by name when its unit is open; 1 when the close failed. The console units
+// are never closed.
+int cierra_archivo(std::int32_t& unidad, std::string_view nombre) {
+    if (unidad <= 0) return 0;
+    if (unidad != fileio::kTeclado && unidad != fileio::kPantalla && input::CIEARC(nombre) != 0) return 1;
+    unidad = 0;
+    return 0;
+}
+
+}  // namespace
+
+// iniOrdenes = INIcializa ORDENES: the order arrays of the optimisation and the listing switches.
+// Store:   creates IMRO, IMRD, REPG, ILLA, KRES (E, 1) and OSIS, OOPT, OFDA (A4, 25), OIAO, ODER, OSOP,
+//          ORDA (A4, 15) under the current prefix; ILLA := 1, the seven lists all "****".
+// Blocks:  clears the data-listing switches and results-listing switches 1 and 10 to 15.
+// Notes:   the first store call that fails ends it with ERRIRR ("iniOrdenes"); the caller goes on.
+void iniOrdenes() {
+    if (crea_ordenes() != 0) store::ERRIRR("iniOrdenes");
+}
+
+// IniEstadoAuxiliar = INIcializa el ESTADO AUXILIAR: switches, cached positions, error number, cursor.
+// Blocks:  writes EstadoAuxiliarMarco whole and EstadoAuxiliar (NAVISOS 0, nError -1, echo switch 1).
+void IniEstadoAuxiliar() {
+    auto& e = estado_auxiliar_marco;
+    e.primeras_llamadas.fill(0);
+    e.preparacion.fill(1);
+    e.modelo_dibujado = 0;
+    e.graficos_dibujados = 0;
+    e.refresco_editores = 0;
+    e.posiciones_consultas.fill(0);
+    e.avisos_pivotes = 1;
+    e.no_lineal = 1;
+    store::estado_auxiliar.NAVISOS = 0;
+    e.rutina_avisos = 1;
+    e.opcion_datos = 0;
+    store::estado_auxiliar.ventana_avisos = 1;
+    e.rutina_mensajes = 1;
+    e.informe_ag = 1;
+    e.texto_catalogos = "";
+    e.graficas_evolucion = -1;
+    store::estado_auxiliar.nError = -1;
+    e.cursor_guardado = 0;
+    e.ICURSOR = kCursorOcupado;
+}
+
+// IniContadoresOptim = INIcializa los CONTADORES de OPTIMizacion: ITEROPT 0, the step counters -1.
+void IniContadoresOptim() { contadores_optim = {}; }
+
+// IniVentanas = INIcializa VENTANAS: the window registry with one model window and no other.
+// Blocks:  writes VentanasMarco; DatosVentanas.num_paneles := 6; the screen size through EscalaPantalla.
+void IniVentanas() {
+    EscalaPantalla();
+    auto& v = ventanas_marco;
+    v.mosaico_actual = "M";
+    v.mosaico_inicial = "M";
+    v.rutina_disposicion = 1;
+    v.marco_abierto = 0;
+    v.n_modelo = 1;
+    v.modelo_activas = 1;
+    v.n_funciones = 0;
+    v.funciones_activas = 0;
+    v.avisos_abierta = 0;
+    v.n_textos = 0;
+    v.textos_activos = 0;
+    v.otros.fill(0);
+    store::datos_ventanas.num_paneles = 6;
+    v.primera_escritura = 1;
+}
+
+// IniEditores = INIcializa EDITORES: messages text blank, "Nuevo" names, no editor window registered.
+void IniEditores() {
+    auto& e = editores;
+    e.texto_avisos.assign(kLongitudTextoAvisos, ' ');
+    e.archivo_actual = "Nuevo";
+    for (auto& a : e.archivos) a = "";
+    for (std::size_t i = 0; i < 5; ++i) e.archivos[i] = "Nuevo";
+    e.ventanas.fill(-1);
+    e.n_entradas = 0;
+}
+
+// IniCiclosResultados = INIcializa los CICLOS de RESULTADOS: image counter 0, components -1, 0, 0.
+void IniCiclosResultados() { ciclos_resultados = {}; }
+
+// IniSeleccionRaton = INIcializa la SELECCION con el RATON: mouse modes off, pick box 12 x 12, a
+// rectangular selection window, the geometry shown; the mouse-mode buttons released, the arrow cursor.
+void IniSeleccionRaton() {
+    seleccion_raton = {};
+    actMenuBH_SelRaton("Ini+NoPulsado_Todo");
+    kit::fija_cursor(kit::kCursorFlecha);
+}
+
+// IniPontrek = INIcializa PONTREK: every subsystem in its initial state, in 27 steps.
+// Store:   empties it (INICMD), makes "########" current, creates CABG and REFU (A, zero-filled) and
+//          the order arrays (iniOrdenes).
+// Blocks:  Ficheros (IUERR -1, then the folders and output files), NombrePrograma, Usuario,
+//          Configuracion (file, ALMFICH 0), every frame block, the model state and capacities.
+// Notes:   a failure of PONPREF, CREA_C or INICIF raises ERRIRR ("IniPontrek") and ends it there; the
+//          main loop then clears the state word and the program goes on with what was initialised.
+void IniPontrek() {
+    store::ficheros.IUERR = -1;     // 1
+    store::TIEMPOSCPU("INICIAL ");  // 2
+    store::TIEMPOSCPU("MPSIST  ");
+    IniPaletas();                           // 3
+    static_cast<void>(iniFichsES("FEnt"));  // 4: reports its own failure
+    static_cast<void>(REPCON());            // 5: likewise
+    store::nombre_programa.NOMPROG = "pontrek2024";
+    usuario.NOMUSU = os::nombre_usuario();
+    store::configuracion.ALMFICH = 0;
+    store::INICMD();  // 6
+    if (store::PONPREF("####", "####") != 0) {
+        store::ERRIRR("IniPontrek");
+        return;
+    }
+    model::IniEstadoModelo();  // 7
+    int posicion = 0;          // 8
+    if (store::CREA_C(kCabg, "A", 1, 1, 1, posicion) != 0 ||
+        store::CREA_C(kRefu, "A", 1, 1, 1, posicion) != 0) {
+        store::ERRIRR("IniPontrek");
+        return;
+    }
+    IniEstadoAuxiliar();  // 9
+    IniContadoresOptim();
+    store::UNIDMD();                                                        // 10
+    if (store::INICIF("PONT", store::ficheros.DIRTEMP.recortado()) != 0) {  // 11
+        store::ERRIRR("IniPontrek");
+        return;
+    }
+    model::IniCapacidades();  // 12
+    iniOrdenes();             // 13 to 20
+    problema::CONFOPT();      // 21
+    IniVentanas();            // 22
+    IniVisualizacion();       // 23
+    IniGraficos();            // 24
+    IniEditores();            // 25
+    IniCiclosResultados();    // 26
+    input::INILIS();          // 27
+}
+
+// FinPrograma = FIN del PROGRAMA: the orderly end.
+// Store:   writes its table of contents to the warnings file, then empties it (LIMPIA "TODO").
+// Blocks:  Ficheros (the closed units become 0); IESTADO is kept whatever the closes do.
+// Notes:   the file manager writes its table to the evolution file and its own table file (ACABAF);
+//          a close that fails leaves the later files open; the kit's windows are closed last.
+void FinPrograma() {
+    auto& f = store::ficheros;
+    store::TIEMPOSCPU("TODO    ");  // 1
+    if (f.IUAVS > 0) {              // 2
+        static_cast<void>(fileio::escribe_libre(f.IUAVS, {kCabeceraMemoria}));
+        static_cast<void>(fileio::escribe_libre(f.IUAVS, {kGuiones.substr(0, 41)}));
+        static_cast<void>(store::VUELCA("TCM ", f.IUAVS));
+        static_cast<void>(fileio::escribe_libre(f.IUAVS, {kCabeceraArchivos}));  // 3
+        static_cast<void>(fileio::escribe_libre(f.IUAVS, {kGuiones.substr(0, 40)}));
+    }
+    static_cast<void>(store::TABLAF());
+    static_cast<void>(GUACON());                                // 4
+    static_cast<void>(store::LIMPIA("TODO"));                   // 5
+    const std::int32_t estado = store::estado_general.IESTADO;  // 6
+    const std::array<std::pair<std::int32_t*, std::string_view>, 5> archivos = {
+        {// 7
+         {&f.IUENT, f.NFENT.recortado()},
+         {&f.IUSAL, f.NFSAL.recortado()},
+         {&f.IUEVD, f.NFEVD.recortado()},
+         {&f.IUERR, f.NFERR.recortado()},
+         {&f.IUAVS, f.NFAVS.recortado()}}};
+    for (const auto& [unidad, nombre] : archivos)
+        if (cierra_archivo(*unidad, nombre) != 0) break;
+    store::estado_general.IESTADO = estado;  // 8
+    static_cast<void>(store::ACABAF());      // 9
+    kit::termina();                          // 10
+    ventanas_marco.marco_abierto = 0;
+}
+
+// instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks.
+void instala_ganchos() {
+    store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
+    store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
+    store::ganchos.ProcesaMensajesMenu = [](const kit::Mensaje& m) { ProcesaMensajesMenu(m); };
+    store::ganchos.TrataMensaje = [](int tipo, const kit::Mensaje& m, std::string_view modo) {
+        kit::Mensaje copia = m;
+        TrataMensaje(tipo, copia, modo);
+    };
+    problema::marco_problema.ASIGES = [](std::string_view clave, std::string_view nombre, int& error) {
+        std::int32_t estado = 0;
+        error = ASIGES(clave, nombre, estado) != 0 ? 1 : 0;
+    };
+    problema::marco_problema.CompruebaNombreArchivo = [](std::string_view nombre, int& longitud, int& codigo,
+                                                         std::string_view aviso) {
+        int declarada = 0;
+        return CompruebaNombreArchivo(nombre, static_cast<int>(nombre.size()), longitud, declarada, aviso,
+                                      codigo);
+    };
+    model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
+}
+
+}  // namespace app

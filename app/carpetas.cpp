@@ -1,0 +1,315 @@
+// app/carpetas.cpp: the installation root, the program's folders, the output files of a problem and their
+// units, and the check of a settings-file name.
+// Called by the start-up ("FEnt"), the working-folder command ("DirT"), the model load ("FSal", ASIGES),
+// the results listing (ASIGES "NFSAL") and the optimiser-settings reader (CompruebaNombreArchivo).
+// Calls input (ABRARC, ABRARE, CIEARC, UNILOG), platform/os (folders, delete, copy), the kit's folder
+// dialog, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros, Configuracion,
+// ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError).
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "app/carpetas.h"
+#include "input/archivos_texto.h"
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+// The installation tree is recognised by these two folders.
+constexpr std::array<std::string_view, 2> kMarcasInstalacion = {"Parámetros/", "Perfiles/"};
+
+// The Windows build sub-paths (upper case) that end an installed or development program's path.
+constexpr std::array<std::string_view, 6> kSubrutasWindows = {
+    "PONTREK\\WIN32\\RELEASE\\PONTREK2024_WIN32.EXE", "PONTREK\\WIN32\\DEBUG\\PONTREK2024_WIN32.EXE",
+    "PONTREK\\X64\\RELEASE\\PONTREK2024_X64.EXE",     "PONTREK\\X64\\DEBUG\\PONTREK2024_X64.EXE",
+    "PONTREK\\WIN32\\PONTREK2024_WIN32.EXE",          "PONTREK\\X64\\PONTREK2024_X64.EXE"};
+
+// Whether a folder (ending "/") holds the installation tree.
+bool tiene_instalacion(const std::string& carpeta) {
+    for (const std::string_view marca : kMarcasInstalacion)
+        if (!os::es_carpeta(carpeta + std::string(marca))) return false;
+    return true;
+}
+
+// The folder with "/" at its end.
+std::string con_barra(std::string_view carpeta) {
+    std::string r(store::recorta(carpeta));
+    if (!r.empty() && r.back() != '/') r += '/';
+    return r;
+}
+
+// The folder above a folder ending "/" ("/" has none: empty).
+std::string carpeta_superior(const std::string& carpeta) {
+    if (carpeta.size() <= 1) return {};
+    const std::size_t p = carpeta.rfind('/', carpeta.size() - 2);
+    return p == std::string::npos ? std::string() : carpeta.substr(0, p + 1);
+}
+
+// Whether a file can be created in a folder: a probe file is created and deleted on a pool unit.
+bool se_puede_escribir(const std::string& carpeta) {
+    int unidad = 0;
+    if (input::UNILOG("ABRIR ", unidad) != 0) return false;
+    const std::string prueba = carpeta + ".pontrek2024_escritura";
+    const bool escribible = fileio::abre(unidad, prueba, fileio::Forma::formateado, fileio::Estado::unknown) == 0;
+    if (escribible) (void)fileio::cierra(unidad, fileio::Cierre::borrar);
+    (void)input::UNILOG("CERRAR", unidad);
+    return escribible;
+}
+
+// The writable folders as per-user folders, created when missing, with the root's configuration file
+// copied once. 0 done, 1 a folder cannot be created.
+int carpetas_de_usuario(const std::string& raiz) {
+    const std::string usuario = carpeta_usuario();
+    store::Ficheros& f = store::ficheros;
+    f.DIRPARAM = usuario + "Parámetros/";
+    f.DIRRES = usuario + "Resultados/";
+    f.DIRIMG = usuario + "Imágenes/";
+    f.DIRTEMP = usuario + "Temporales/";
+    for (const store::Texto<256>* carpeta : {&f.DIRPARAM, &f.DIRRES, &f.DIRIMG, &f.DIRTEMP})
+        if (os::crea_carpeta(carpeta->recortado()) != 0) return 1;
+    const std::string origen = raiz + "Parámetros/" + std::string(kArchivoConfiguracion);
+    const std::string destino = ruta_configuracion();
+    if (os::existe(origen) && !os::existe(destino)) (void)os::copia_archivo(origen, destino);
+    return 0;
+}
+
+// The irrecoverable error of iniFichsES (error number 1).
+int falla_ini() {
+    store::estado_auxiliar.nError = 1;
+    store::ERRIRR("iniFichsES");
+    return 1;
+}
+
+// The folder dialog of the working folder (the frame's file-dialog routines take it over later): the
+// chosen folder, or the initial one when the dialog is cancelled (IESTADO 2) or fails (IESTADO 1).
+std::string elige_directorio(std::string_view inicial) {
+    std::string carpeta(inicial);
+    const int r = kit::elige_carpeta(12, "Directorio de trabajo", carpeta);
+    if (r == kit::kCancelado) store::estado_general.IESTADO = 2;
+    else if (r == kit::kFallido) store::estado_general.IESTADO = 1;
+    return carpeta;
+}
+
+// The name and unit fields of an output key; nullptr for any other key.
+struct Salida {
+    std::string_view clave;
+    store::Texto<256>* nombre;
+    std::int32_t* unidad;
+};
+std::array<Salida, 4> salidas() {
+    store::Ficheros& f = store::ficheros;
+    return {{{"NFSAL", &f.NFSAL, &f.IUSAL},
+             {"NFEVD", &f.NFEVD, &f.IUEVD},
+             {"NFERR", &f.NFERR, &f.IUERR},
+             {"NFAVS", &f.NFAVS, &f.IUAVS}}};
+}
+
+}  // namespace
+
+// carpeta_usuario: $XDG_DATA_HOME/pontrek2024/, else $HOME/.local/share/pontrek2024/ (relative to the
+// current folder when neither is set).
+std::string carpeta_usuario() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return con_barra(fileio::de_utf8(xdg)) + "pontrek2024/";
+    const char* casa = std::getenv("HOME");
+    return con_barra(fileio::de_utf8(casa != nullptr ? casa : ".")) + ".local/share/pontrek2024/";
+}
+
+// raiz_windows: the root F of a path F + sub-path, the comparison in upper case with the sub-path ending
+// the path; empty when no sub-path ends it.
+std::string raiz_windows(std::string_view ruta_programa) {
+    const std::string_view ruta = store::recorta(ruta_programa);
+    std::string mayusculas(ruta);
+    store::mayus(mayusculas);
+    for (const std::string_view sub : kSubrutasWindows)
+        if (mayusculas.size() > sub.size() && mayusculas.ends_with(sub))
+            return std::string(ruta.substr(0, ruta.size() - sub.size()));
+    return {};
+}
+
+// raiz_instalacion: PONTREK_ROOT; the nearest folder at or above carpeta_programa (or its
+// "installation/") holding the tree; the Windows rule on the folder's path; the folder itself.
+std::string raiz_instalacion(std::string_view carpeta_programa) {
+    if (const char* raiz = std::getenv("PONTREK_ROOT"); raiz != nullptr && *raiz != '\0')
+        return con_barra(fileio::de_utf8(raiz));
+    const std::string inicio = con_barra(carpeta_programa);
+    for (std::string c = inicio; !c.empty(); c = carpeta_superior(c)) {
+        if (tiene_instalacion(c)) return c;
+        if (tiene_instalacion(c + "installation/")) return c + "installation/";
+    }
+    const std::string windows = raiz_windows(inicio.empty() ? inicio : inicio.substr(0, inicio.size() - 1));
+    return windows.empty() ? inicio : windows;
+}
+
+// nombre_archivo_seguro: one file-name component from a model text (IDPR, TITU), so that the model file
+// never decides where a file is written or deleted.
+std::string nombre_archivo_seguro(std::string_view texto) {
+    std::string r(store::recorta(texto));
+    for (char& c : r) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!(std::isalnum(u) && u < 128) && c != '_' && c != '-') c = '_';
+    }
+    return r;
+}
+
+// iniFichsES = INIcializa los FICHeros de Entrada y Salida: folders, working folder and output files.
+//   modo [in] "FEnt" start-up (console input, output files of the default problem, nothing deleted);
+//             "DirT" the user chooses the working folder (remembered only: the output files change at
+//             the next load, so earlier results are never deleted by a folder choice);
+//             "FSal" a model was loaded: its output files, deleting earlier ones of the same names
+// Blocks:  reads RUTAEXE, IDPR, IDIOMA; writes DIRRAIZ, DIRTRAB, DIRDATOS, the folders, NFENT/IUENT
+//          ("FEnt"), the output names and units.
+// Returns: 0 done; 1 a close or open failed (irrecoverable error "iniFichsES", nError 1).
+// Notes:   a mode other than the three is a caller bug (VERIFICA).
+int iniFichsES(std::string_view modo) {
+    const bool entrada = modo == "FEnt", directorio = modo == "DirT", salida = modo == "FSal";
+    VERIFICA(entrada || directorio || salida, "modo FEnt, DirT o FSal");
+    store::Ficheros& f = store::ficheros;
+
+    const std::string_view ruta = f.RUTAEXE.recortado();
+    const std::string programa = ruta.empty() ? os::carpeta_ejecutable()
+                                              : std::string(ruta.substr(0, ruta.rfind('/') + 1));
+    const std::string raiz = raiz_instalacion(programa);
+    f.DIRRAIZ = raiz;
+    const std::string datos = raiz + "Datos/";
+
+    if (directorio) f.DIRTRAB = con_barra(elige_directorio(raiz + "Datos"));
+    if (entrada) f.DIRTRAB = datos;
+
+    f.DIRPERF = raiz + "Perfiles/";
+    f.DIRMAT = raiz + "Materiales/";
+    f.DIRMOTOR = raiz + "Datos/Korv/";
+    f.DIRAYUDA = raiz + "Ayuda/";
+    if (se_puede_escribir(raiz)) {
+        f.DIRPARAM = raiz + "Parámetros/";
+        f.DIRRES = raiz + "Resultados/";
+        f.DIRIMG = raiz + "Imágenes/";
+        f.DIRTEMP = raiz + "Temporales/";
+    } else if (carpetas_de_usuario(raiz) != 0) {
+        return falla_ini();
+    }
+    f.DIRDATOS = f.DIRTRAB.vista();
+    if (directorio) return 0;
+
+    if (f.IUENT > 0) {
+        if (entrada && input::CIEARC(f.NFENT) != 0) return falla_ini();
+        for (const Salida& s : salidas())
+            if (input::CIEARC(*s.nombre) != 0) return falla_ini();
+    }
+    if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
+
+    const std::string carpeta_salida = store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado())
+                                                                          : std::string(f.DIRTRAB.recortado());
+    std::string raiz_nombre = nombre_archivo_seguro(store::control_problema.IDPR);
+    if (raiz_nombre.empty()) raiz_nombre = "PONTREK";
+    constexpr std::array<std::string_view, 4> kExtensiones = {".rst", ".evd", ".err", ".avs"};
+    const auto s = salidas();
+    for (std::size_t i = 0; i < s.size(); ++i) *s[i].nombre = carpeta_salida + raiz_nombre + std::string(kExtensiones[i]);
+
+    if (entrada) {
+        int unidad = 0;
+        if (input::ABRARC(f.NFENT, "F", unidad) != 0) return falla_ini();
+        f.IUENT = unidad;
+    }
+    for (const Salida& sal : s) {
+        if (salida && os::existe(sal.nombre->vista())) (void)os::borra_archivo(sal.nombre->vista());
+        int unidad = 0;
+        if (input::ABRARC(*sal.nombre, "F", unidad) != 0) return falla_ini();
+        *sal.unidad = unidad;
+    }
+    store::UNIDMD();
+    store::UNIDAF();
+    return 0;
+}
+
+// ASIGES = ASIGna Entrada/Salida: a new model data file or output file during the run.
+//   clave  [in]     "NFENT", "NFSAL", "NFEVD" or "NFAVS" ("NFERR", the program's log, is refused)
+//   nombre [in]     the new file name
+//   estado [in,out] set to 1 on failure
+// Blocks:  reads and writes the names and units of Ficheros.
+// Returns: 0 done (also when the name is already in use: nothing moves); 1 an unknown key (message
+//          "*** archivo KEY no definido") or a failing close or open (irrecoverable error "ASIGES").
+// Notes:   an output name equal to another output file's name shares that file's unit.
+int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado) {
+    store::Ficheros& f = store::ficheros;
+    auto falla = [&] {
+        store::ERRIRR("ASIGES");
+        estado = 1;
+        return 1;
+    };
+    if (clave == "NFENT") {
+        if (store::iguales(nombre, f.NFENT)) return 0;
+        if (f.IUENT > 0 && input::CIEARC(f.NFENT) != 0) return falla();
+        f.NFENT = nombre;
+        int unidad = 0;
+        if (input::ABRARE(f.NFENT, "F", unidad) != 0) return falla();
+        f.IUENT = unidad;
+    } else {
+        auto s = salidas();
+        Salida* objetivo = nullptr;
+        for (Salida& sal : s)
+            if (sal.clave == clave && clave != "NFERR") objetivo = &sal;
+        if (objetivo == nullptr) {
+            input::registra_err({"*** archivo ", clave, " no definido"});
+            return falla();
+        }
+        if (store::iguales(nombre, *objetivo->nombre)) return 0;
+        bool propia = true;
+        const Salida* comparte = nullptr;
+        for (const Salida& otra : s) {
+            if (&otra == objetivo) continue;
+            if (store::iguales(*otra.nombre, *objetivo->nombre)) propia = false;
+            if (store::iguales(*otra.nombre, nombre)) comparte = &otra;
+        }
+        if (propia && *objetivo->unidad > 0 && input::CIEARC(*objetivo->nombre) != 0) return falla();
+        *objetivo->nombre = nombre;
+        if (comparte != nullptr) {
+            *objetivo->unidad = *comparte->unidad;
+        } else {
+            int unidad = 0;
+            if (input::ABRARC(*objetivo->nombre, "F", unidad) != 0) return falla();
+            *objetivo->unidad = unidad;
+        }
+    }
+    store::UNIDMD();
+    store::UNIDAF();
+    return 0;
+}
+
+// CompruebaNombreArchivo = COMPRUEBA el NOMBRE de un ARCHIVO: the length of a settings-file name.
+//   nombre             [in]  the name, blank padded
+//   longitud           [in]  its declared length L, >= 0
+//   longitud_efectiva  [out] p: position of the first "." (else of the first blank, else L + 1)
+//   longitud_declarada [out] L
+//   aviso              [in]  "SI" shows the warning in mode "ATENCION"
+//   codigo             [out] 0 acceptable (p in 2..96), 2 too long (p > 96), 3 too short (p = 1)
+// Returns: 0 acceptable, 1 otherwise.
+int CompruebaNombreArchivo(std::string_view nombre, int longitud, int& longitud_efectiva, int& longitud_declarada,
+                           std::string_view aviso, int& codigo) {
+    const std::string_view texto = nombre.substr(0, std::min(nombre.size(), static_cast<std::size_t>(longitud)));
+    std::size_t p = texto.find('.');
+    if (p == std::string_view::npos) p = texto.find(' ');
+    longitud_efectiva = p == std::string_view::npos ? longitud + 1 : static_cast<int>(p) + 1;
+    longitud_declarada = longitud;
+    if (longitud_efectiva >= 2 && longitud_efectiva <= 96) {
+        codigo = 0;
+        return 0;
+    }
+    codigo = longitud_efectiva == 1 ? 3 : 2;
+    if (store::iguales(aviso, "SI")) {
+        std::string linea = codigo == 3 ? "* ATENCION * Nombre del archivo (            ) demasiado corto"
+                                        : "* ATENCION * Nombre del archivo (            ) demasiado largo";
+        linea.replace(33, 12, store::rellena(texto, 12));
+        store::AVISOS("ATENCION", linea);
+    }
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// app/carpetas.h: the program's folders, output file names and units, and the configuration file with
+// the recent model files.
+//
+// Conventions
+// - Blocks: Ficheros and Configuracion of store/bloques.h. Folder texts end with "/".
+// - Installation root: the environment variable PONTREK_ROOT when set (a "/" is added when missing);
+//   otherwise the nearest folder at or above the program's folder that holds the installation tree
+//   ("Parámetros/" and "Perfiles/"), looking at each folder F and at F + "installation/" (a build tree's
+//   program build/app/pontrek2024 finds the repository's installation/); otherwise a program installed
+//   as F + "PONTREK\X64\PONTREK2024_X64.EXE" (or one of the other Windows build sub-paths) gives F;
+//   otherwise the program's own folder.
+// - Writable folders: when a file cannot be created in the root, "Parámetros/", "Resultados/",
+//   "Imágenes/" and "Temporales/" are per-user folders under $XDG_DATA_HOME/pontrek2024/ (or
+//   ~/.local/share/pontrek2024/), created when missing; the root's Pontconf.par is copied there once.
+// - Output files of a problem: output folder + stem + ".rst", ".evd", ".err", ".avs". The output folder is
+//   DIRRES when the working folder is root + "Datos/", else the working folder. The stem is IDPR without
+//   trailing blanks, every character other than a letter, a digit, "_" or "-" replaced by "_"
+//   ("PONTREK" when empty).
+// - Pontconf.par (16 lines, fixed columns, read in UTF-8 or Windows-1252 and written in UTF-8):
+//       1  CONFIGURACION POR DEFECTO
+//       2  Utilizar configuracion por defecto        <SI>          label cols 1-42, "<" 43, value 44-45
+//       3  CONFIGURACION DE USUARIO
+//       4  Utilizar configuracion de usuario         <NO>
+//       5  Avisar fallos en configuracion de usuario <NO>
+//       6  archivo de configuracion de usuario       <Pontconf.par>   value cols 44-55
+//       7  Path del directorio de trabajo del usuario
+//       8     <DIRTRAB ...150 characters...>                      "<" col 4, value cols 5-154, ">"
+//       9  archivo de datos de la última ejecución
+//      10     <NFENT ...>
+//      11  Últimos cuatro archivos
+//      12      nnnn                                               count in cols 5-8, right-aligned
+//   13-16     <ARCHREC(k) ...>
+//   Labels are never compared on reading. A name longer than 150 characters is never written cut: a
+//   working folder that long is written blank (the default is kept on the next start) and a model file
+//   that long is not put in the recent list, each with a warning.
+// - Statuses: 0 done, 1 failed (the irrecoverable error was raised and IESTADO is 1).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+inline constexpr std::string_view kArchivoConfiguracion = "Pontconf.par";
+inline constexpr int kAnchoNombreConfiguracion = 150;  // characters of a folder or file name in the file
+inline constexpr int kArchivosRecientes = 4;
+inline constexpr int kOrdenesRecientes[kArchivosRecientes] = {40204, 40216, 40217, 40218};  // menu items
+
+// --- configuracion.cpp ---
+// REPCON = REcupera la CONfiguracion: reads Pontconf.par (written with the defaults when missing or
+// unreadable) and shows the recent files in the menu.
+[[nodiscard]] int REPCON();
+// GUACON = GUArda la CONfiguracion: writes Pontconf.par from Configuracion and Ficheros.
+[[nodiscard]] int GUACON();
+// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a name first ("Act" and "teclado" only
+// refresh) and shows the list in items 40204, 40216, 40217, 40218 of the frame.
+void ActArchivosRecientes(std::string_view nombre);
+// The path of the configuration file: DIRPARAM + "Pontconf.par".
+[[nodiscard]] std::string ruta_configuracion();
+
+// --- carpetas.cpp ---
+// iniFichsES = INIcializa los FICHeros de Entrada y Salida: folders, working folder and output files by
+// mode "FEnt" (start-up), "DirT" (choose the working folder), "FSal" (a model was loaded).
+[[nodiscard]] int iniFichsES(std::string_view modo);
+// ASIGES = ASIGna Entrada/Salida: a new model data file ("NFENT") or output file ("NFSAL", "NFEVD",
+// "NFAVS"; "NFERR" refused), keeping the units consistent; estado := 1 on failure.
+[[nodiscard]] int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado);
+// CompruebaNombreArchivo = COMPRUEBA el NOMBRE de un ARCHIVO: length of a settings-file name up to its
+// first "." (or blank); code 0 acceptable (2..96), 2 too long, 3 too short; result 0 or 1.
+[[nodiscard]] int CompruebaNombreArchivo(std::string_view nombre, int longitud, int& longitud_efectiva,
+                                         int& longitud_declarada, std::string_view aviso, int& codigo);
+// The installation root for a program folder (ending "/"), by the rules above; never empty.
+[[nodiscard]] std::string raiz_instalacion(std::string_view carpeta_programa);
+// The root F of a program path F + one of the Windows build sub-paths (any case); empty when none ends it.
+[[nodiscard]] std::string raiz_windows(std::string_view ruta_programa);
+// A file-name stem from a model text: letters, digits, "_" and "-" kept, others "_"; trailing blanks
+// dropped; empty stays empty.
+[[nodiscard]] std::string nombre_archivo_seguro(std::string_view texto);
+// The per-user data folder: $XDG_DATA_HOME/pontrek2024/ or $HOME/.local/share/pontrek2024/.
+[[nodiscard]] std::string carpeta_usuario();
+
+}  // namespace app

@@ -1,0 +1,214 @@
+// app/configuracion.cpp: the configuration file Pontconf.par and the recent model files.
+// Called by the start-up (REPCON), the model load and the shutdown (GUACON, ActArchivosRecientes) and the
+// main program ("Act"). Calls platform/fileio on unit 1 (kUnidadTrabajo), the kit's menu item texts and
+// the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF) and Ficheros
+// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR).
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/carpetas.h"
+#include "input/archivos_texto.h"
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "store/store.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUnidad = fileio::kUnidadTrabajo;
+constexpr std::size_t kAncho = kAnchoNombreConfiguracion;
+constexpr std::size_t kColumnaEtiqueta = 42;  // a label's columns; "<" follows in column 43
+constexpr int kLineas = 16;
+
+// "label<value>" with the label blank padded to 42 columns.
+std::string linea_etiqueta(std::string_view etiqueta, std::string_view valor) {
+    return store::rellena(etiqueta, kColumnaEtiqueta) + "<" + std::string(valor) + ">";
+}
+
+// "   <" + the name blank padded to 150 characters + ">" (blanks when the name is longer: never cut).
+std::string linea_nombre(std::string_view nombre) {
+    const std::string_view n = store::recorta(nombre);
+    return "   <" + store::rellena(n.size() > kAncho ? std::string_view() : n, kAncho) + ">";
+}
+
+// Writes "*** Fallo en <operacion> de <path> <status>" to the errors file and raises the irrecoverable
+// error of the routine.
+int falla(std::string_view operacion, std::string_view rutina, int status) {
+    input::registra_err({"*** Fallo en ", operacion, " de ", std::string_view(ruta_configuracion()), " ",
+                         static_cast<std::int32_t>(status)});
+    store::ERRIRR(rutina);
+    return 1;
+}
+
+// The field of a line from a 1-based column, blank padded when the line is short.
+std::string campo(const std::string& linea, std::size_t columna, std::size_t ancho) {
+    return store::rellena(columna - 1 < linea.size() ? std::string_view(linea).substr(columna - 1) : "", ancho);
+}
+
+// Reads the 16 lines from a unit into the blocks; the blocks change only when the whole file is read.
+// 0 done, 1 the file ends early or line 12 holds no count.
+int lee_configuracion(int unidad) {
+    std::array<std::string, kLineas> l;
+    for (std::string& linea : l)
+        if (fileio::lee_linea(unidad, linea) != 0) return 1;
+    std::int32_t cuenta = 0;
+    if (fileio::lee_i(campo(l[11], 5, 4), cuenta) != 0) return 1;
+    store::Configuracion& c = store::configuracion;
+    store::Ficheros& f = store::ficheros;
+    c.CONFDEF = campo(l[1], 44, 2);
+    c.CONFUSU = campo(l[3], 44, 2);
+    c.AVISOCONF = campo(l[4], 44, 2);
+    c.ARCHCONF = campo(l[5], 44, 12);
+    if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) f.DIRTRAB = dir;
+    f.NFENT = "Nuevo";
+    f.NARCHREC = std::clamp(cuenta, 0, kArchivosRecientes);
+    for (int k = 0; k < kArchivosRecientes; ++k) f.ARCHREC[static_cast<std::size_t>(k)] = campo(l[12 + k], 5, kAncho);
+    return 0;
+}
+
+// The defaults of a clean installation.
+void pon_valores_defecto() {
+    store::Configuracion& c = store::configuracion;
+    store::Ficheros& f = store::ficheros;
+    c.ARCHCONF = kArchivoConfiguracion;
+    c.CONFUSU = "NO";
+    c.AVISOCONF = "NO";
+    c.CONFDEF = "SI";
+    f.DIRTRAB = std::string(f.DIRRAIZ.recortado()) + "Datos/";
+    f.NARCHREC = 0;
+    for (auto& a : f.ARCHREC) a = "";
+}
+
+// Shows the recent files in the frame's items: "k name" for k <= NARCHREC, two blanks otherwise.
+void muestra_recientes() {
+    if (kit::selecciona_ventana(0) != 0) return;
+    const store::Ficheros& f = store::ficheros;
+    for (int k = 1; k <= kArchivosRecientes; ++k) {
+        const std::string texto = f.NARCHREC >= k ? std::to_string(k) + " " +
+                                                        std::string(f.ARCHREC[static_cast<std::size_t>(k - 1)].recortado())
+                                                  : std::string("  ");
+        kit::fija_texto_menu(kOrdenesRecientes[k - 1], texto);
+    }
+}
+
+}  // namespace
+
+std::string ruta_configuracion() {
+    return std::string(store::ficheros.DIRPARAM.recortado()) + std::string(kArchivoConfiguracion);
+}
+
+// REPCON = REcupera la CONfiguracion: reads Pontconf.par at start-up.
+// Blocks:  writes Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF) and Ficheros (DIRTRAB, NFENT :=
+//          "Nuevo", NARCHREC clamped to 0..4, ARCHREC); reads DIRPARAM, DIRRAIZ.
+// Returns: 0 done; 1 an inquiry, open or close failed ("*** Fallo en ..." to the errors file and the
+//          irrecoverable error "REPCON").
+// Notes:   a missing file is written with the defaults (GUACON); a file that ends early or has no count
+//          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
+//          the file keeps the one in force.
+int REPCON() {
+    const std::string ruta = ruta_configuracion();
+    fileio::Consulta consulta;
+    if (const int st = fileio::consulta(ruta, consulta); st != 0) return falla("inquire", "REPCON", st);
+    if (consulta.existe) {
+        const int unidad = consulta.abierto ? consulta.unidad : kUnidad;
+        if (consulta.abierto) {
+            if (const int st = fileio::rebobina(unidad); st != 0) return falla("open", "REPCON", st);
+        } else if (const int st = fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::old);
+                   st != 0) {
+            return falla("open", "REPCON", st);
+        }
+        const int leido = lee_configuracion(unidad);
+        if (const int st = fileio::cierra(unidad); st != 0) return falla("close", "REPCON", st);
+        if (leido == 0) {
+            muestra_recientes();
+            return 0;
+        }
+        store::AVISOS("ATENCION", "* ATENCION * Archivo de configuración ilegible: " + ruta +
+                                      ". Se escribe con los valores por defecto");
+    }
+    pon_valores_defecto();
+    if (GUACON() != 0) return 1;
+    muestra_recientes();
+    return 0;
+}
+
+// GUACON = GUArda la CONfiguracion: writes the 16 lines of Pontconf.par from the blocks.
+// Blocks:  reads Configuracion, Ficheros (DIRPARAM, DIRTRAB, NFENT, NARCHREC, ARCHREC).
+// Returns: 0 done; 1 an inquiry, open, write or close failed (message and irrecoverable error "GUACON";
+//          after a failed open nothing is written).
+// Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning.
+int GUACON() {
+    const std::string ruta = ruta_configuracion();
+    fileio::Consulta consulta;
+    if (const int st = fileio::consulta(ruta, consulta); st != 0) return falla("inquire", "GUACON", st);
+    const int unidad = consulta.abierto ? consulta.unidad : kUnidad;
+    if (consulta.abierto) {
+        if (const int st = fileio::rebobina(unidad); st != 0) return falla("open", "GUACON", st);
+    } else if (const int st = fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::unknown);
+               st != 0) {
+        return falla("open", "GUACON", st);
+    }
+    const store::Configuracion& c = store::configuracion;
+    const store::Ficheros& f = store::ficheros;
+    if (f.DIRTRAB.recortado().size() > kAncho)
+        store::AVISOS("ATENCION", "* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda");
+    const std::array<std::string, kLineas> lineas = {
+        std::string("CONFIGURACION POR DEFECTO"),
+        linea_etiqueta("Utilizar configuracion por defecto", c.CONFDEF.vista()),
+        std::string("CONFIGURACION DE USUARIO"),
+        linea_etiqueta("Utilizar configuracion de usuario", c.CONFUSU.vista()),
+        linea_etiqueta("Avisar fallos en configuracion de usuario", c.AVISOCONF.vista()),
+        linea_etiqueta("archivo de configuracion de usuario", c.ARCHCONF.vista()),
+        std::string("Path del directorio de trabajo del usuario"),
+        linea_nombre(f.DIRTRAB),
+        store::rellena("archivo de datos de la última ejecución", kColumnaEtiqueta),
+        linea_nombre(f.NFENT),
+        store::rellena("Últimos cuatro archivos", kColumnaEtiqueta),
+        "    " + fileio::edita_i(f.NARCHREC, 4),
+        linea_nombre(f.ARCHREC[0]),
+        linea_nombre(f.ARCHREC[1]),
+        linea_nombre(f.ARCHREC[2]),
+        linea_nombre(f.ARCHREC[3])};
+    for (const std::string& linea : lineas) {
+        if (const int st = fileio::escribe_registro(unidad, linea); st != 0) {
+            (void)fileio::cierra(unidad);
+            return falla("write", "GUACON", st);
+        }
+    }
+    if (const int st = fileio::cierra(unidad); st != 0) return falla("close", "GUACON", st);
+    return 0;
+}
+
+// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a model file first in the recent list.
+//   nombre [in] the loaded file's name; "Act" and "teclado" only refresh the menu
+// Blocks:  reads and writes Ficheros (ARCHREC, NARCHREC).
+// Notes:   a name found as entry k moves to the top (entries 1..k-1 move down); a new name pushes the
+//          others down and drops entry 4. A name longer than 150 characters is not added (it could not
+//          be written whole to Pontconf.par): an "ATENCION" warning instead.
+void ActArchivosRecientes(std::string_view nombre) {
+    store::Ficheros& f = store::ficheros;
+    const std::string_view n = store::recorta(nombre);
+    if (n != "Act" && n != "teclado") {
+        if (n.size() > kAncho) {
+            store::AVISOS("ATENCION", "* ATENCION * Nombre de más de 150 caracteres: no se guarda entre los "
+                                      "archivos recientes");
+        } else {
+            int k = kArchivosRecientes;  // the entry that is overwritten by the move down
+            const auto hallado = std::find_if(f.ARCHREC.begin(), f.ARCHREC.end(),
+                                              [&](const store::Texto<256>& a) { return a == n; });
+            if (hallado != f.ARCHREC.end()) {
+                k = static_cast<int>(hallado - f.ARCHREC.begin()) + 1;
+            } else {
+                f.NARCHREC = std::min(f.NARCHREC + 1, kArchivosRecientes);
+            }
+            for (int i = k - 1; i >= 1; --i) f.ARCHREC[static_cast<std::size_t>(i)] = f.ARCHREC[static_cast<std::size_t>(i - 1)].vista();
+            f.ARCHREC[0] = n;
+        }
+    }
+    muestra_recientes();
+}
+
+}  // namespace app

@@ -1,0 +1,192 @@
+// app/programa.cpp: the main program and the main loop. ProgramaPrincipal starts the kit, reads the
+// command line, writes the banner, shows the start picture while IniPontrek initialises every
+// subsystem, opens the frame and runs the main loop on the state word until a quit, which ends in
+// FinPrograma. Also the floating toolbar. Called by main; calls the message handling, the start-up
+// and shutdown, the dispatcher and the recent files.
+// Blocks: writes EstadoGeneral (IESTADO), Ficheros (RUTAEXE, NFCOM), BucleMarco, VentanasMarco.
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "app/app.h"
+#include "platform/fileio/fileio.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kAsteriscos = "*******************************************************";  // 55
+constexpr int kAnchoCabecera = 55;
+constexpr std::size_t kAnchoArgumento = 250;  // characters of a command-line argument read
+constexpr int kMaxArgumentos = 4;             // arguments joined into the model file name
+constexpr int kImagenInicio = 1013, kMapaInicio = 519;
+constexpr int kBotonBarra = 10000, kMapaBarra = 2010;
+constexpr int kAnchoInicio = 477, kAltoInicio = 250;                    // dialog units
+constexpr int kDesplazamientoBarraX = 800, kDesplazamientoBarraY = 35;  // pixels from the frame's edges
+constexpr int kOrdenAnalizar = 40120;  // the batch run's command once the model is loaded
+
+constexpr std::array<kit::CampoDialogo, 1> kCamposInicio = {{{kImagenInicio, kit::Campo::imagen}}};
+constexpr std::array<kit::CampoDialogo, 2> kCamposBarra = {
+    {{kBotonBarra, kit::Campo::boton}, {kOrdenAbrirArchivo, kit::Campo::boton}}};
+
+// An argument as the program reads it: Windows-1252, at most 250 characters, trailing blanks dropped.
+std::string argumento(const char* texto) {
+    const std::string a = fileio::de_utf8(texto);
+    return std::string(store::recorta(std::string_view(a).substr(0, std::min(a.size(), kAnchoArgumento))));
+}
+
+}  // namespace
+
+// registra_recursos_arranque: the start picture (201) and the floating toolbar (203).
+void registra_recursos_arranque() {
+    kit::registra_dialogo(kDialogoInicio, {"", kAnchoInicio, kAltoInicio, kCamposInicio});
+    kit::registra_dialogo(kDialogoBarraFlotante, {"", 32, 16, kCamposBarra});
+}
+
+// lee_linea_ordenes: the program's path, the argument count and the model file named.
+//   argc, argv [in] as main gets them (UTF-8; converted to Windows-1252)
+// Blocks:  Ficheros.RUTAEXE, NFCOM; BucleMarco.NARGS, cargar; IESTADO := -2 for a first argument
+//          beginning with "Error" (exact case).
+// Notes:   arguments 1 to 4 are joined with one blank (a path split by the shell at blanks comes
+//          back); further ones are ignored; the name is cut to 256 characters.
+void lee_linea_ordenes(int argc, const char* const* argv) {
+    auto& f = store::ficheros;
+    f.RUTAEXE = argc > 0 ? fileio::de_utf8(argv[0]) : std::string();
+    bucle.NARGS = argc > 0 ? argc - 1 : 0;
+    bucle.cargar = false;
+    if (bucle.NARGS == 0) return;
+    const std::string primero = argumento(argv[1]);
+    if (primero.starts_with("Error")) {
+        store::estado_general.IESTADO = -2;
+        return;
+    }
+    bucle.cargar = true;
+    std::string nombre = primero;
+    for (int i = 2; i <= std::min(bucle.NARGS, kMaxArgumentos); ++i) nombre += " " + argumento(argv[i]);
+    f.NFCOM = nombre;
+}
+
+// escribe_cabecera: the banner (55 asterisks, the version line, 55 asterisks, a blank line) and the
+// start time and date, on the standard output.
+void escribe_cabecera() {
+    static_cast<void>(fileio::escribe_libre(fileio::kPantalla, {kAsteriscos}));
+    const std::string version = store::rellena(kVersion, kAnchoCabecera);
+    static_cast<void>(fileio::escribe_libre(fileio::kPantalla, {std::string_view(version)}));
+    static_cast<void>(fileio::escribe_libre(fileio::kPantalla, {kAsteriscos}));
+    static_cast<void>(fileio::escribe_libre(fileio::kPantalla, {std::string_view(" ")}));
+    std::int32_t dia = 0, mes = 0, anio = 0, hora = 0, minuto = 0, segundo = 0, ms = 0;
+    store::FECHORA(dia, mes, anio, hora, minuto, segundo, ms);
+    using fileio::edita_i;
+    const std::string fecha = " " + edita_i(hora, 4) + ":" + edita_i(minuto, 2) + ":" + edita_i(segundo, 2) +
+                              "." + edita_i(ms, 3) + " " + edita_i(dia, 2) + "-" + edita_i(mes, 2) + "-" +
+                              edita_i(anio, 4);
+    static_cast<void>(fileio::escribe_registro(fileio::kPantalla, fecha));
+}
+
+// BuclePrincipal = BUCLE PRINCIPAL: the main loop on the state word.
+// Blocks:  reads and writes IESTADO and BucleMarco (the message record, its kind, the load flag).
+// Notes:   a model named on the command line is loaded first (command 40145 with IESTADO -5); then
+//          0 waits for and handles a message, -1 shuts down (FinPrograma) and ends the loop, -2, 3 and 10
+//          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor.
+void BuclePrincipal() {
+    auto& estado = store::estado_general.IESTADO;
+    if (bucle.cargar) {
+        bucle.cargar = false;
+        estado = -5;
+        bucle.mensaje.valor1 = kOrdenCargarDatos;
+        ProcesaMensajesMenu(bucle.mensaje);
+    }
+    for (;;) {
+        switch (estado) {
+            case 0:
+                TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
+                break;
+            case -1:
+                bucle.apagado = true;
+                FinPrograma();
+                return;
+            case 1:
+            case 2:
+            case -5:
+                estado = 0;
+                kit::fija_cursor(kit::kCursorFlecha);
+                break;
+            default:  // -2, 3, 10
+                estado = 0;
+                break;
+        }
+    }
+}
+
+// ProgramaPrincipal = PROGRAMA PRINCIPAL: the whole run.
+//   argc, argv [in] the command line
+// Returns: 0 after a normal quit; the status of the program-exit function when the run ended through
+//          it (an unrecovered error or a message limit), after the same orderly shutdown.
+// Notes:   with no display the kit runs headless; a model named on the command line then loads and
+//          the batch command follows it before the frame's close request.
+int ProgramaPrincipal(int argc, const char* const* argv) {
+    const char* const pantalla = std::getenv("DISPLAY");
+    const bool con_pantalla = pantalla != nullptr && *pantalla != '\0';
+    kit::inicia(con_pantalla ? kit::Backend::ventanas : kit::Backend::sin_pantalla);  // 1
+    registra_recursos_arranque();
+    instala_ganchos();
+    store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
+    bucle = {};
+    try {
+        store::estado_general.IESTADO = 0;  // 2
+        kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
+        std::int32_t h = 0, mi = 0, s = 0, ms = 0;  // 3
+        store::CRONO("INICIO", h, mi, s, ms);
+        lee_linea_ordenes(argc, argv);                                          // 4
+        escribe_cabecera();                                                     // 5, 6
+        static_cast<void>(kit::abre_marco(kit::kEstiloOculta, {}, 0, {}, ""));  // 7
+        const kit::Medidas medidas = kit::medidas_ventana();
+        ventanas_marco.ancho_cliente = medidas.ancho;
+        ventanas_marco.alto_cliente = medidas.alto;
+        if (kit::carga_dialogo(kDialogoInicio) == 0) {  // 8
+            kit::tamano_dialogo(kAnchoInicio, kAltoInicio);
+            kit::pon_imagen(kImagenInicio, kMapaInicio);
+            static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0));
+        }
+        static_cast<void>(store::ESPERA(kPausaInicio));                             // 9
+        IniPontrek();                                                               // 10
+        if (kit::selecciona_dialogo(kDialogoInicio) == 0) kit::descarga_dialogo();  // 11
+        kit::cierra_marco();
+        AbreVentanaMarco();                            // 12
+        bucle.tipo = kit::lee_mensaje(bucle.mensaje);  // 13
+        ActArchivosRecientes("Act");                   // 14
+        for (const int tipo : {kit::kRatonSoltado, kit::kRatonMovido, kit::kCampoCambiado, kit::kPestana})
+            kit::activa_tipo(tipo, true);                     // 15
+        kit::inicia_temporizador(kIntervaloTemporizador, 1);  // 16
+        if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
+        BuclePrincipal();  // 17
+        return 0;
+    } catch (const store::FinPrograma& fin) {
+        if (!bucle.apagado) {
+            bucle.apagado = true;
+            try {
+                FinPrograma();
+            } catch (const store::FinPrograma&) {
+                // the shutdown's own messages passed the limit again: the status already stands
+            }
+        }
+        return fin.estado != 0 ? fin.estado : 1;
+    }
+}
+
+// BarraFlotante = BARRA FLOTANTE: the floating toolbar dialog 203.
+//   modo [in] "Abrir": load it, put bitmap 2010 on button 40073 and show it modeless 800 and 35 pixels
+//             from the frame's left and top edges; "Cerrar": unload it; any other word: nothing
+void BarraFlotante(std::string_view modo) {
+    if (store::iguales(modo, "Abrir")) {
+        if (kit::carga_dialogo(kDialogoBarraFlotante) != 0) return;
+        kit::pon_imagen(kOrdenAbrirArchivo, kMapaBarra);
+        static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo,
+                                               ventanas_marco.izquierda + kDesplazamientoBarraX,
+                                               ventanas_marco.arriba + kDesplazamientoBarraY, 0));
+    } else if (store::iguales(modo, "Cerrar")) {
+        if (kit::selecciona_dialogo(kDialogoBarraFlotante) == 0) kit::descarga_dialogo();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,342 @@
+// app/programa.h: the program's life: main program and main loop, message handling, start-up and
+// shutdown. Included through app/app.h.
+//
+// Conventions
+// - The state word IESTADO (store::EstadoGeneral) drives the main loop:
+//       0 idle: wait for a message and handle it      1 error shown or stop asked: 0, arrow cursor
+//       2 a selection cancelled: 0, arrow cursor       3 "Cancelar" of the non-linear dialog: 0
+//      10 stop the running process: 0                 -1 quit: FinPrograma, end of the run
+//      -2 leave without error: 0                      -5 load the file named in NFCOM: 0, arrow cursor
+//   Long computations give up when they find it other than 0 after the pending-message pump.
+// - Message kinds are the kit's (kit.h): 1 key ... 13 timer; the record travels beside its kind.
+// - Exit status of the program: 0 after a normal quit; the status of store::FinPrograma when the run
+//   ended through the program-exit function (an unrecovered error or a message limit).
+// - Window handles: 0 is the frame; an empty slot of the window registry holds -1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/kit/kit.h"
+#include "store/store.h"
+
+namespace app {
+
+// ---------------------------------------------------------------------------------------------------
+// Data blocks of the frame (each reset by its Ini* routine of arranque.cpp)
+// ---------------------------------------------------------------------------------------------------
+
+// The frame's part of the auxiliary state (the message counters live in store::EstadoAuxiliar).
+struct EstadoAuxiliarMarco {
+    std::array<std::int32_t, 6> primeras_llamadas{};      // first-call and mode switches of the optimisers, 0
+    std::array<std::int32_t, 8> preparacion{};            // method set-up, evolution graphs and display-model
+                                                          // build switches, 1 after reset
+    std::int32_t modelo_dibujado = 0;                     // 1: a model drawing exists in the model window
+    std::int32_t graficos_dibujados = 0;                  // 1: evolution graphs exist
+    std::int32_t refresco_editores = 0;                   // 1: the messages window holds a kit editor
+    std::array<std::int32_t, 14> posiciones_consultas{};  // cached store positions of the query routines
+    std::int32_t avisos_pivotes = 0;                      // switch of the pivot messages, 1 after reset
+    std::int32_t no_lineal = 0;                           // switch of the non-linear analysis, 1 after reset
+    std::int32_t rutina_avisos = 0;                       // message-routine switch, 1 after reset
+    std::int32_t opcion_datos = 0;                        // a model-data display option of dialog 202, 0
+    std::int32_t rutina_mensajes = 0;                     // message-routine switch, 1 after reset
+    std::int32_t informe_ag = 0;                          // genetic-algorithm report switch, 1 after reset
+    store::Texto<100> texto_catalogos;                    // text of the catalogue readers, blanks
+    std::int32_t graficas_evolucion = 0;                  // switch of the evolution graphs, -1 after reset
+    std::int32_t cursor_guardado = 0;                     // cursor shape in force before a drag or wheel loop
+    std::int32_t ICURSOR = 0;                             // busy cursor: 0 (the arrow) until reset, then 2013
+};
+extern EstadoAuxiliarMarco estado_auxiliar_marco;
+
+// Mouse and selection switches (read by the view and by the message handling).
+struct SeleccionRaton {
+    std::int32_t modo_zoom = 0;                // 1: a zoom drag is on
+    std::int32_t modo_encuadre = 0;            // 1: a pan drag is on
+    std::int32_t modo_giro = 0;                // 1: a rotation drag is on
+    std::int32_t arrastre_ventana = 0;         // 1: a selection window is being dragged
+    std::int32_t muestra_puntero = 0;          // 1: moving the pointer shows the node or element under it
+    std::array<std::int32_t, 8> contadores{};  // the other switches and counters of the mouse modes, 0
+    std::int32_t ancho_seleccion = 12;         // size of the pointer's pick box, pixels
+    std::int32_t alto_seleccion = 12;
+    std::array<std::int32_t, 5> palabras_seleccion{};  // work words of the selection, 0
+    std::array<std::int32_t, 2> conmutadores{1, 1};    // two switches, 1 after reset
+    store::Texto<12> forma_ventana{"Rectangular"};     // "Rectangular " or "Eliptica    "
+    std::array<std::int32_t, 2> conmutadores2{1, 1};   // two further switches, 1 after reset
+    store::Texto<4> MagMostrada{"GEOM"};               // the quantity shown in the model window
+};
+extern SeleccionRaton seleccion_raton;
+
+// The component indices the result commands cycle through, and the image counter.
+struct CiclosResultados {
+    std::int32_t contador_imagenes = 0;           // screen captures made since the last load
+    std::int32_t componente_desplazamiento = -1;  // shown displacement component (-1: the whole)
+    std::int32_t componente_fuerza_nodal = 0;
+    std::int32_t componente_reaccion = 0;
+};
+extern CiclosResultados ciclos_resultados;
+
+// Optimisation counters shown in the window footer (negative: not shown); they survive a model load.
+struct ContadoresOptim {
+    std::int32_t ITEROPT = 0;              // optimisation iteration
+    std::int32_t subproblema = -1;         // sub-problem
+    std::int32_t diseno_discreto = -1;     // discrete-design step
+    std::int32_t relacion_tensiones = -1;  // stress-ratio step
+    std::int32_t escalado_variables = -1;  // variable-scaling step
+};
+extern ContadoresOptim contadores_optim;
+
+// Listing switches, one per table (the listings read them).
+struct OpcionesListado {
+    std::array<std::int32_t, 15> resultados{};  // results listing
+    std::array<std::int32_t, 11> datos{};       // data listing
+};
+extern OpcionesListado opciones_listado;
+
+// The window registry of the frame (kit handles; -1 an empty slot).
+struct VentanasMarco {
+    store::Texto<8> mosaico_actual{"M"};   // current mosaic code
+    store::Texto<8> mosaico_inicial{"M"};  // initial mosaic code ("MVTM" keeps its layout on resize)
+    std::int32_t rutina_disposicion = 1;   // layout-routine switch
+    std::int32_t marco_abierto = 0;        // 1: the frame is open
+    std::int32_t n_modelo = 1;             // model windows
+    std::int32_t modelo_activas = 1;       // 1: model windows take resizes
+    std::array<std::int32_t, 4> modelo{-1, -1, -1, -1};
+    std::int32_t n_funciones = 0;  // function (graph) windows
+    std::int32_t funciones_activas = 0;
+    std::array<std::int32_t, 11> funciones{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::int32_t n_textos = 0;  // text windows
+    std::int32_t textos_activos = 0;
+    std::array<std::int32_t, 8> textos{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::int32_t avisos = -1;                          // the messages window
+    std::int32_t avisos_abierta = 0;                   // 1: the messages window is open
+    std::int32_t primera_escritura = 1;                // 1: the next message write makes a new editor
+    std::array<std::int32_t, 2> otros{};               // two further switches of the layout, 0
+    std::int32_t izquierda = 0, arriba = 0;            // the frame's outer edges on the screen, pixels
+    std::int32_t ancho_cliente = 0, alto_cliente = 0;  // drawable size of the host window, pixels
+};
+extern VentanasMarco ventanas_marco;
+
+// The editor table and the copy of the messages window's text.
+inline constexpr std::size_t kLongitudTextoAvisos = 20'000;
+struct Editores {
+    std::string texto_avisos = std::string(kLongitudTextoAvisos, ' ');  // whole text, blank padded
+    store::Texto<256> archivo_actual{"Nuevo"};                          // current editor file name
+    std::array<store::Texto<256>, 9> archivos;                          // file names of the table
+    std::array<std::int32_t, 9> ventanas{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::int32_t n_entradas = 0;
+};
+extern Editores editores;
+
+// State of the time report of the status bar (ms of the monotonic clock; 0 before the first tick).
+struct InformeTiemposEstado {
+    std::int64_t inicio = 0;  // first report
+    std::int64_t ultimo = 0;  // last report shown
+    bool empezado = false;    // the first timer tick has come
+};
+extern InformeTiemposEstado informe_tiempos;
+
+// The user running the program.
+struct Usuario {
+    store::Texto<40> NOMUSU;  // operating-system login name
+};
+extern Usuario usuario;
+
+// The main loop's message and the command-line data (RUTAEXE and NFCOM are in store::Ficheros).
+struct BucleMarco {
+    std::int32_t NARGS = 0;  // command-line arguments after the program name
+    kit::Mensaje mensaje;    // the message being handled
+    int tipo = 0;            // its kind
+    bool cargar = false;     // a model file was named on the command line (used once)
+    bool apagado = false;    // FinPrograma has begun
+};
+extern BucleMarco bucle;
+
+// Stand-in state of the view and the graphs window (owned there once they are built).
+struct EstadoVistaModelo {
+    std::array<double, 3> escala{1.0, 1.0, 1.0};  // x, y, z scale factors (1.0 no zoom)
+    std::int32_t modo_arrastre = 0;               // 1 rotate, 2 pan, 3 zoom, 0 none
+    std::int32_t redibujo_pendiente = 0;          // 1: redraw when button 1 is released
+    std::int32_t seleccion_puntero = 0;           // 1: the pointer selects (selection state)
+    std::int32_t nudo_mostrado = 0;               // node under the pointer (0: none)
+    std::int32_t elemento_mostrado = 0;           // element under the pointer (0: none)
+};
+extern EstadoVistaModelo estado_vista;
+
+struct VentanasGraficos {
+    std::int32_t ultima = -1;              // last graph window handled
+    std::int32_t superficie = -1;          // the surface window
+    std::int32_t ajuste_abierta = 0;       // 1: the penalty-fit surface is shown in it
+    std::int32_t parametrica_abierta = 0;  // 1: the parametric surface is shown in it
+    std::int32_t espacio = -1;             // the design-space window
+    std::int32_t espacio_abierta = 0;
+};
+extern VentanasGraficos ventanas_graficos;
+
+// Puts every block above back to its state before start-up (tests; the start-up resets them itself).
+void reinicia_marco();
+
+// ---------------------------------------------------------------------------------------------------
+// Resources used here
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int kDialogoInicio = 201;         // start picture: 477 x 250 du, picture 1013, bitmap 519
+inline constexpr int kDialogoBarraFlotante = 203;  // floating toolbar: buttons 10000 and 40073
+inline constexpr int kMenuInicio = 30006;
+inline constexpr int kMenuEmergente = 30002;
+inline constexpr int kOrdenCargarDatos = 40145;
+inline constexpr int kOrdenAbrirArchivo = 40073;
+inline constexpr int kCursorOcupado = 2013;
+inline constexpr int kCursorZoom = 2008;
+inline constexpr int kCursorGiro = 2006;
+inline constexpr float kPausaInicio = 2.0f;         // s, the start picture's pause before the initialisation
+inline constexpr int kIntervaloTemporizador = 100;  // ms
+// The banner's version line.
+inline constexpr std::string_view kVersion = "pontrek2024, v 26.22, 26 de enero de 2024";
+
+// Store arrays created at start-up (shared prefix "########").
+inline constexpr store::Nombre kCabg{"CABG"};
+inline constexpr store::Nombre kRefu{"REFU"};
+inline constexpr store::Nombre kImro{"IMRO"};
+inline constexpr store::Nombre kImrd{"IMRD"};
+inline constexpr store::Nombre kRepg{"REPG"};
+inline constexpr store::Nombre kIlla{"ILLA"};
+inline constexpr store::Nombre kOsis{"OSIS"};
+inline constexpr store::Nombre kOopt{"OOPT"};
+inline constexpr store::Nombre kOfda{"OFDA"};
+inline constexpr store::Nombre kOiao{"OIAO"};
+inline constexpr store::Nombre kOder{"ODER"};
+inline constexpr store::Nombre kOsop{"OSOP"};
+inline constexpr store::Nombre kOrda{"ORDA"};
+inline constexpr store::Nombre kKres{"KRES"};
+
+// Shutdown report headings of the warnings file.
+inline constexpr std::string_view kCabeceraMemoria = "Estado de la memoria dinamica desde ERROR";
+inline constexpr std::string_view kCabeceraArchivos = "Estado de la tabla de archivos al cierre";
+
+// ---------------------------------------------------------------------------------------------------
+// Routines
+// ---------------------------------------------------------------------------------------------------
+
+// --- programa.cpp ---
+// ProgramaPrincipal = PROGRAMA PRINCIPAL: start-up, main loop, shutdown; returns the exit status.
+int ProgramaPrincipal(int argc, const char* const* argv);
+// lee_linea_ordenes: the command-line rules (RUTAEXE, NARGS, NFCOM, the load flag, IESTADO -2).
+void lee_linea_ordenes(int argc, const char* const* argv);
+// escribe_cabecera: the banner and the date line on the standard output.
+void escribe_cabecera();
+// BuclePrincipal = BUCLE PRINCIPAL: runs the main loop until the state word is -1, then FinPrograma.
+void BuclePrincipal();
+// BarraFlotante = BARRA FLOTANTE: "Abrir" shows the floating toolbar dialog 203, "Cerrar" unloads it.
+void BarraFlotante(std::string_view modo);
+// registra_recursos_arranque: the dialog tables 201 and 203.
+void registra_recursos_arranque();
+
+// --- mensajes_ventana.cpp ---
+// TrataMensaje = TRATA un MENSAJE: "LeerMensaje" waits for the next message, then handles it.
+void TrataMensaje(int& tipo, kit::Mensaje& mensaje, std::string_view modo);
+// ProcesaMensajesPendientes = PROCESA los MENSAJES PENDIENTES: handles every queued message.
+void ProcesaMensajesPendientes();
+// TrataMensajeVentanasHijas = TRATA MENSAJE de las VENTANAS HIJAS: the window part alone.
+void TrataMensajeVentanasHijas(const kit::Mensaje& mensaje, int tipo);
+// InformeTiempos = INFORME de TIEMPOS: "TOTAL" elapsed time in panel 1, "CPU" CPU time in panel 2.
+void InformeTiempos(std::string_view modo);
+// EscribeVentanaAvisos = ESCRIBE en la VENTANA de AVISOS: appends a line to the messages window.
+void EscribeVentanaAvisos(std::string_view texto);
+
+// --- arranque.cpp ---
+// IniPontrek = INIcializa PONTREK: every subsystem in its initial state, in 27 steps.
+void IniPontrek();
+// iniOrdenes = INIcializa ORDENES: the order arrays and the listing switches.
+void iniOrdenes();
+void IniEstadoAuxiliar();    // IniEstadoAuxiliar = INIcializa el ESTADO AUXILIAR
+void IniContadoresOptim();   // IniContadoresOptim = INIcializa los CONTADORES de OPTIMizacion
+void IniVentanas();          // IniVentanas = INIcializa VENTANAS: the window registry
+void IniEditores();          // IniEditores = INIcializa EDITORES: the editor table and messages text
+void IniCiclosResultados();  // IniCiclosResultados = INIcializa los CICLOS de RESULTADOS
+void IniSeleccionRaton();    // IniSeleccionRaton = INIcializa la SELECCION con el RATON
+// FinPrograma = FIN del PROGRAMA: reports, configuration, store, files and windows closed.
+void FinPrograma();
+// instala_ganchos: fills the store's, the model's and the problem reader's hooks with the frame's
+// routines.
+void instala_ganchos();
+
+// --- pendientes.cpp: stand-ins of the routines later parts of the frame and the view provide ---
+// Each calls its hook of `pendientes` when one is set; an empty hook does the stand-in's default
+// (nothing, except AbreVentanaMarco, which opens a bare frame, and IniVisualizacion, which resets the
+// mouse and selection state).
+struct Pendientes {
+    std::function<void()> AbreVentanaMarco;
+    std::function<void(const kit::Mensaje&)> ProcesaMensajesMenu;
+    std::function<void(int, const kit::Mensaje&)> TeclaModelo;
+    std::function<void(int, const kit::Mensaje&)> TeclasModificadoras;
+    std::function<void(int, const kit::Mensaje&)> BotonRaton;
+    std::function<void(int, const kit::Mensaje&)> MueveRaton;
+    std::function<void(int, const kit::Mensaje&)> DibujaBandaElastica;
+    std::function<void(std::string_view, const kit::Mensaje&)> SeleccionPuntero;
+    std::function<void(int, const kit::Mensaje&)> SeleccionVentana;
+    std::function<void()> RedibujaGL;
+    std::function<void()> DibujoModelo;
+    std::function<void()> PreprocesoModelo;
+    std::function<void(int)> AjustaVentanaModelo;
+    std::function<void()> TamanoVentanasHijas;
+    std::function<void(std::string_view)> Mp_Ventanas;
+    std::function<void()> DIBFUNSG;
+    std::function<void(const kit::Mensaje&, std::string_view)> DibFunsAG;
+    std::function<void(std::string_view)> DibFunsOptimIso;
+    std::function<void()> SupAjustePenalizacionAG;
+    std::function<void()> SupParametricas;
+    std::function<void()> EspacioDiseno;
+    std::function<void()> RefrescaEditores;
+    std::function<void(int)> RegistroEditoresCerrar;
+    std::function<void()> AbreVentanaAvisos;
+    std::function<void()> IniPaletas;
+    std::function<void()> IniVisualizacion;
+    std::function<void()> IniGraficos;
+    std::function<void(std::string_view)> actMenuBH_SelRaton;
+    std::function<void(std::string_view)> KORVAN;
+    std::function<void()> EscalaPantalla;
+    std::function<void(int, std::string_view)> ActElementosBH;
+    std::function<std::int32_t(int)> ColorFondo;
+};
+extern Pendientes pendientes;
+void AbreVentanaMarco();
+void ProcesaMensajesMenu(const kit::Mensaje& mensaje);
+void TeclaModelo(int tipo, const kit::Mensaje& mensaje);
+void TeclasModificadoras(int tipo, const kit::Mensaje& mensaje);
+void BotonRaton(int tipo, const kit::Mensaje& mensaje);
+void MueveRaton(int tipo, const kit::Mensaje& mensaje);
+void DibujaBandaElastica(int tipo, const kit::Mensaje& mensaje);
+void SeleccionPuntero(std::string_view modo, const kit::Mensaje& mensaje);
+void SeleccionVentana(int tipo, const kit::Mensaje& mensaje);
+void RedibujaGL();
+void DibujoModelo();
+void PreprocesoModelo();
+void AjustaVentanaModelo(int numero);
+void TamanoVentanasHijas();
+void Mp_Ventanas(std::string_view modo);
+void DIBFUNSG();
+void DibFunsAG(const kit::Mensaje& mensaje, std::string_view modo);
+void DibFunsOptimIso(std::string_view modo);
+void SupAjustePenalizacionAG();
+void SupParametricas();
+void EspacioDiseno();
+void RefrescaEditores();
+void RegistroEditoresCerrar(int ventana);
+void AbreVentanaAvisos();
+void IniPaletas();
+void IniVisualizacion();
+void IniGraficos();
+void actMenuBH_SelRaton(std::string_view modo);
+void KORVAN(std::string_view modo);
+void EscalaPantalla();
+void ActElementosBH(int identificador, std::string_view estado);
+// The palette's background colours FondoVM (frame), FondoM (model windows), FondoT (text windows).
+enum class Fondo { marco, modelo, texto };
+inline constexpr std::int32_t kFondoMarcoDefecto = 16771290;
+inline constexpr std::int32_t kFondoModeloDefecto = 0;
+inline constexpr std::int32_t kFondoTextoDefecto = 16777215;
+[[nodiscard]] std::int32_t ColorFondo(Fondo fondo);
+
+}  // namespace app

@@ -1,0 +1,150 @@
+// Tests of app/configuracion.cpp: Pontconf.par written with the defaults, read and rewritten with its
+// exact columns, damaged files, and the rotation of the recent files with their menu texts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/carpetas.h"
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "store/store.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+class Configuracion : public prueba::PruebaConArchivos {
+protected:
+    void SetUp() override {
+        PruebaConArchivos::SetUp();
+        prueba::reinicia_todo();
+        raiz_ = carpeta_.ruta().string() + "/";
+        store::ficheros.DIRRAIZ = raiz_;
+        store::ficheros.DIRPARAM = raiz_;
+        store::ficheros.NFENT = "teclado";
+        ASSERT_EQ(kit::abre_marco(167, {0, 0, 800, 600}, 0, {}, "P"), 0);
+    }
+    [[nodiscard]] std::vector<std::string> archivo() const { return prueba::lee_lineas(carpeta_.archivo("Pontconf.par")); }
+    [[nodiscard]] static std::string valor(std::string_view nombre) { return "   <" + store::rellena(nombre, 150) + ">"; }
+    std::string raiz_;
+};
+
+// The file a clean installation gets, line by line as the layout fixes it.
+TEST_F(Configuracion, REPCONCreatesTheDefaultFile) {
+    ASSERT_EQ(app::REPCON(), 0);
+    const std::vector<std::string> esperado = {
+        "CONFIGURACION POR DEFECTO",
+        "Utilizar configuracion por defecto        <SI>",
+        "CONFIGURACION DE USUARIO",
+        "Utilizar configuracion de usuario         <NO>",
+        "Avisar fallos en configuracion de usuario <NO>",
+        "archivo de configuracion de usuario       <Pontconf.par>",
+        "Path del directorio de trabajo del usuario",
+        valor(raiz_ + "Datos/"),
+        "archivo de datos de la última ejecución   ",
+        valor("teclado"),
+        "Últimos cuatro archivos                   ",
+        "       0",
+        valor(""), valor(""), valor(""), valor("")};
+    EXPECT_EQ(archivo(), esperado);
+    const std::string bytes = prueba::lee_bytes(carpeta_.archivo("Pontconf.par"));
+    EXPECT_NE(bytes.find("\xC3\xBAltima"), std::string::npos) << "written as UTF-8";
+    for (const int orden : app::kOrdenesRecientes) EXPECT_EQ(kit::texto_menu(orden), "  ");
+}
+
+// Values in their columns are read whatever the labels say; the model name is not kept; a count of 2
+// shows two entries whatever lines 15 and 16 hold; the rewrite gives the same columns back.
+TEST_F(Configuracion, REPCONReadsColumnsAndGUACONRewritesThem) {
+    const std::string editado = std::string("x\n") + "etiqueta cambiada                         <NO>\n" + "y\n" +
+                                "Otra                                      <SI>\n" + "z                                         <SI>\n" +
+                                "w                                         <Mio.par     >\n" + "\n" +
+                                valor("/trabajo/") + "\n\n" + valor("/m/viejo.ptk") + "\n\n" + "       2\n" +
+                                valor("/m/a.ptk") + "\n" + valor("/m/b.ptk") + "\n" + valor("/m/c.ptk") + "\n" +
+                                valor("/m/d.ptk") + "\n";
+    prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), editado);
+    ASSERT_EQ(app::REPCON(), 0);
+    const auto& c = store::configuracion;
+    const auto& f = store::ficheros;
+    EXPECT_EQ(c.CONFDEF.vista(), "NO");
+    EXPECT_EQ(c.CONFUSU.vista(), "SI");
+    EXPECT_EQ(c.AVISOCONF.vista(), "SI");
+    EXPECT_EQ(c.ARCHCONF.vista(), "Mio.par     ");
+    EXPECT_EQ(f.DIRTRAB.recortado(), "/trabajo/");
+    EXPECT_EQ(f.NFENT.recortado(), "Nuevo");
+    EXPECT_EQ(f.NARCHREC, 2);
+    EXPECT_EQ(kit::texto_menu(40204), "1 /m/a.ptk");
+    EXPECT_EQ(kit::texto_menu(40216), "2 /m/b.ptk");
+    EXPECT_EQ(kit::texto_menu(40217), "  ");
+    EXPECT_EQ(kit::texto_menu(40218), "  ");
+
+    ASSERT_EQ(app::GUACON(), 0);
+    const auto l = archivo();
+    ASSERT_EQ(l.size(), 16u);
+    EXPECT_EQ(l[1], "Utilizar configuracion por defecto        <NO>");
+    EXPECT_EQ(l[5], "archivo de configuracion de usuario       <Mio.par     >");
+    EXPECT_EQ(l[7], valor("/trabajo/"));
+    EXPECT_EQ(l[9], valor("Nuevo"));
+    EXPECT_EQ(l[11], "       2");
+    EXPECT_EQ(l[14], valor("/m/c.ptk"));
+}
+
+// A file in Windows-1252 reads like one in UTF-8; counts outside 0..4 are clamped; a damaged file is
+// replaced by the defaults with a warning.
+TEST_F(Configuracion, REPCONOddFiles) {
+    std::string base;
+    for (int i = 0; i < 11; ++i) base += (i == 7 ? valor("/t\xE1/") : "") + "\n";
+    struct Caso { const char* id; std::string contenido; int narchrec; std::string dirtrab; };
+    const Caso casos[] = {
+        {"cp1252 and count 9", base + "       9\n" + valor("a") + "\n" + valor("b") + "\n" + valor("c") + "\n" + valor("d") + "\n", 4, "/t\xE1/"},
+        {"count -3", base + "      -3\n\n\n\n\n", 0, "/t\xE1/"},
+        {"ends early", base, 0, raiz_ + "Datos/"},
+        {"no count", base + "    ab\n\n\n\n\n", 0, raiz_ + "Datos/"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        store::ficheros.NARCHREC = 3;
+        prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), c.contenido);
+        ASSERT_EQ(app::REPCON(), 0);
+        EXPECT_EQ(store::ficheros.NARCHREC, c.narchrec);
+        EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), c.dirtrab);
+        const bool rehecho = c.dirtrab == raiz_ + "Datos/";
+        EXPECT_EQ(archivo().front() == "CONFIGURACION POR DEFECTO", rehecho);
+    }
+}
+
+TEST_F(Configuracion, FailuresRaiseTheIrrecoverableError) {
+    prueba::Registros registros;
+    store::ficheros.DIRPARAM = raiz_;
+    fileio::provoca_fallo(fileio::Fallo::apertura);
+    EXPECT_EQ(app::GUACON(), 1);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    const auto err = registros.err();
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.front().rfind(" *** Fallo en open de " + raiz_ + "Pontconf.par ", 0), 0u) << err.front();
+}
+
+// The rotation: a new name pushes the others down, a listed one moves to the top, "Act" and "teclado"
+// are never added, a fifth name drops the oldest.
+TEST_F(Configuracion, ActArchivosRecientesRotation) {
+    struct Paso { const char* nombre; int narchrec; std::array<const char*, 4> lista; };
+    const Paso pasos[] = {
+        {"a", 1, {"a", "", "", ""}},     {"b", 2, {"b", "a", "", ""}},   {"teclado", 2, {"b", "a", "", ""}},
+        {"Act", 2, {"b", "a", "", ""}},  {"c", 3, {"c", "b", "a", ""}},  {"a", 3, {"a", "c", "b", ""}},
+        {"a", 3, {"a", "c", "b", ""}},   {"d", 4, {"d", "a", "c", "b"}}, {"b", 4, {"b", "d", "a", "c"}},
+        {"e", 4, {"e", "b", "d", "a"}}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        app::ActArchivosRecientes(p.nombre);
+        EXPECT_EQ(store::ficheros.NARCHREC, p.narchrec);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(store::ficheros.ARCHREC[k].recortado(), p.lista[k]);
+            const std::string menu = static_cast<int>(k) < p.narchrec ? std::to_string(k + 1) + " " + p.lista[k] : "  ";
+            EXPECT_EQ(kit::texto_menu(app::kOrdenesRecientes[k]), menu);
+        }
+    }
+    const std::string largo(151, 'x');
+    app::ActArchivosRecientes(largo);
+    EXPECT_EQ(store::ficheros.ARCHREC[0].recortado(), "e") << "a name that cannot be written whole is not kept";
+}
+
+}  // namespace
