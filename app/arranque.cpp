@@ -10,6 +10,7 @@
 #include <array>
 #include <utility>
 
+#include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "input/input.h"
 #include "model/model.h"
@@ -254,7 +255,8 @@ void FinPrograma() {
     ventanas_marco.marco_abierto = 0;
 }
 
-// instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks.
+// instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks;
+// the model reader calls the results routines (lengths, model data conversion) through its own.
 void instala_ganchos() {
     store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
     store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
@@ -274,6 +276,7 @@ void instala_ganchos() {
                                       codigo);
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
+    analysis::conecta_modelo();
 }
 
 }  // namespace app

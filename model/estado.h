@@ -244,18 +244,11 @@ void MLTIPO();
 // locate their own) and leaves the line that ended the section current; failures of their lines set
 // IESTADO to 1. The "** ERROR ** En lectura de ..." message of a section, and the refusal of a
 // properties section without sets, are MLDATOS's.
-// ELELEM = ELEmentos: LEE: the element groups of the section into IGRU (made by MLDATOS, 4 x kMaxGrupos),
-// the per-group arrays, NE, NGE, MAXEGR, TIPGRU, SUBGRU and the kind flags.
-void ELELEM();
 // MLCARG = Modelo: Lee las CARGas: the simple load cases (locates ">CARGAS" itself).
 void MLCARG();
 // MLCOMB = Modelo: Lee las COMBinaciones: the combined cases (after ">COMBINACIONES" was located).
 void MLCOMB();
 // MLENVO = Modelo: Lee las ENVOlventes: the envelope cases (locates ">ENV" itself).
 void MLENVO();
-// Inf_elems = INFormación de ELEMentoS: answers an order word about element e (or set, material or design
-// property -e); 0 done, 1 failed. The stand-in answers nothing and succeeds.
-[[nodiscard]] int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> entero,
-                            std::span<double> real, std::span<store::Texto<4>> texto);
 
 }  // namespace model

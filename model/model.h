@@ -6,9 +6,13 @@
 //             GanchosModelo, their resets; the model data reader MLDATOS and MLTIPO, the section-header
 //             search; the stand-ins of the sections still to be built
 //   nudos.h   the node arrays, the coordinates and restraints sections, the node query and node types
+//   consultas.h  the model-size and group query inf_pc_a, the element query Inf_elems
+//   elementos.h  the element groups section: IGRU, the per-group arrays, ELELEM, MLBNRE, MLNOD
 //   secciones.h  the materials and properties sections (PROM, MATS, PROE, EPRE)
 #pragma once
 
+#include "model/consultas.h"
+#include "model/elementos.h"
 #include "model/estado.h"
 #include "model/nudos.h"
 #include "model/secciones.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "input/archivos_texto.h"
+#include "model/consultas.h"
 #include "model/estado.h"
 #include "model/nudos_interno.h"
 #include "store/store.h"
@@ -24,21 +25,7 @@ namespace {
 
 namespace msj = mensaje_nudos;
 
-// The owner prefix of the caller, saved at construction and made current again at destruction.
-class GuardaPrefijo {
-  public:
-    GuardaPrefijo() : guardado_(store::COGPREF(mitad1_, mitad2_) == 0) {}
-    ~GuardaPrefijo() {
-        if (guardado_) static_cast<void>(store::PONPREF({mitad1_.data(), 4}, {mitad2_.data(), 4}));
-    }
-    GuardaPrefijo(const GuardaPrefijo&) = delete;
-    GuardaPrefijo& operator=(const GuardaPrefijo&) = delete;
-    [[nodiscard]] bool guardado() const { return guardado_; }
-
-  private:
-    std::array<char, 4> mitad1_{}, mitad2_{};
-    bool guardado_;
-};
+using nudos_interno::GuardaPrefijo;
 
 // The two-line message of a refused node or order, then "En Información de nudos (einf_nudos)".
 int falla_consulta(std::string_view segunda_linea) {

@@ -355,13 +355,14 @@ TEST_F(Mldatos, PorticoConCatalogos) {
     EXPECT_EQ(epre[5].recortado(), "Placa");
 }
 
-// A model of nodes and restraints only: read without error; every missing section reported, then the
-// existence checks; the later subsystems called in order; the renumbering with the reader's argument.
+// A model of nodes and restraints only: read, then the node classification fails (no elements); every
+// missing section reported, then the existence checks; the later subsystems called in order; the
+// renumbering with the reader's argument.
 TEST_F(Mldatos, ModeloDeNudosLeidoSinError) {
     const prueba::Registros registros;
     prueba::abre_como_modelo(prueba::fixture_modelo("marco_nudos.ptk"));
     lee(7);
-    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);  // no elements: the node classification fails
     comprueba_marco();
     const store::ParamsAnalisis& p = store::params_analisis;
     EXPECT_EQ(p.TIPAN.recortado(), "NOLI");
@@ -401,7 +402,7 @@ TEST_F(Mldatos, SeccionesEnOtroOrdenYCabecerasDeDiseno) {
     const prueba::Registros registros;
     prueba::abre_como_modelo(prueba::fixture_modelo("marco_desordenado.ptk"));
     lee();
-    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);  // no elements: the node classification fails
     comprueba_marco();
     EXPECT_EQ(store::params_analisis.METAN.recortado(), "INC1");
     EXPECT_EQ(store::params_analisis.FACM, 2.5);
@@ -415,7 +416,7 @@ TEST_F(Mldatos, SinRestricciones) {
     const prueba::Registros registros;
     prueba::abre_lineas(carpeta_, {">COORDENADAS", "1 0 0 0", "2 1 0 0", ">ESCRITURA DATOS"});
     lee();
-    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);  // no elements: the node classification fails
     EXPECT_EQ(estado_modelo.NU, 2);
     EXPECT_EQ(estado_modelo.NNR, 0);
     EXPECT_FALSE(store::EXISTE_B(model::kNudr));
@@ -448,7 +449,7 @@ TEST_F(Mldatos, SeccionDeMaterialesVaciaYCabeceraDeDisenoActual) {
         lineas.emplace_back(">ESCRITURA DATOS");
         prueba::abre_lineas(carpeta_, lineas);
         lee();
-        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);  // no elements: the node classification fails
         EXPECT_EQ(estado_modelo.NIM, c.nim);
         EXPECT_EQ(estado_modelo.NPM, 0);
         EXPECT_FALSE(store::EXISTE_B(model::kProm));

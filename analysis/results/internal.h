@@ -1,0 +1,51 @@
+// analysis/results/internal.h: what the files of the results folder share: the saved owner prefix and
+// the records of the errors file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+
+namespace analysis {
+
+// The caller's owner prefix, saved when made and set again when it goes out of scope.
+class PrefijoGuardado {
+  public:
+    PrefijoGuardado() : estado_(store::COGPREF(mitad1_, mitad2_)) {}
+    ~PrefijoGuardado() {
+        if (estado_ == 0) static_cast<void>(store::PONPREF(vista(mitad1_), vista(mitad2_)));
+    }
+    PrefijoGuardado(const PrefijoGuardado&) = delete;
+    PrefijoGuardado& operator=(const PrefijoGuardado&) = delete;
+    [[nodiscard]] int estado() const { return estado_; }  // 0 saved, 1 the store refused
+
+  private:
+    static std::string_view vista(const std::array<char, 4>& m) { return {m.data(), m.size()}; }
+    std::array<char, 4> mitad1_{}, mitad2_{};
+    int estado_;
+};
+
+// Sets the engine's prefix ("Korv90  "), the shared one ("########") or the program's ("Pontrek ").
+[[nodiscard]] int prefijo_motor();
+[[nodiscard]] int prefijo_compartido();
+[[nodiscard]] int prefijo_programa();
+
+// One list-directed record of the errors file (nothing while IUERR is not open).
+void registro_errores(std::initializer_list<fileio::Elemento> elementos);
+// One formatted record of the errors file, written as given.
+void linea_errores(std::string_view texto);
+
+// prepara_compartido: an nf x nc x 1 array of the type under the current prefix: the existing one when it
+// has that shape (its values kept), else a new zero-filled one (CREA_C); 0 done, 1 the store failed.
+// May move arrays.
+[[nodiscard]] int prepara_compartido(std::string_view nombre, std::string_view tipo, int nf, int nc);
+
+// nombre_grupo: the family name base + two-digit group number ("IE", 1 -> "IE01"); 0 done, 1 refused.
+[[nodiscard]] int nombre_grupo(std::string_view base, int grupo, std::string& nombre);
+
+}  // namespace analysis

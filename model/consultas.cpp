@@ -1,0 +1,531 @@
+// model/consultas.cpp: the model-size and element-group query inf_pc_a and the element query Inf_elems
+// with its evaluator. Called by the analysis engine, the data conversion, the listings, the view, the
+// design model, the optimisation and the node classification of this folder; they call the store
+// (prefixes, EXISTE, TAMANO, views), the errors file and the message routines.
+// Store: reads IGRU, EPRE, IE01 ("Korv90  "); INFE, LIBE, CKVP, LONG, PROM, PROE, MATS (shared); NPD,
+// INPD, TIPP, SIGM, I_CARD, NTOR, DTOR, EPER, BPER ("Pontrek "); writes INFE and IE01 ("KMES", "EMAT").
+// Blocks: reads the sizes and kind flags of EstadoModelo; writes IESTADO.
+#include "model/consultas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "input/archivos_texto.h"
+#include "model/estado.h"
+#include "model/nudos.h"
+#include "model/nudos_interno.h"
+#include "model/secciones.h"
+#include "store/store.h"
+
+namespace model {
+
+namespace {
+
+namespace msj = mensaje_consultas;
+using nudos_interno::GuardaPrefijo;
+
+enum class Prefijo { motor, programa };
+
+[[nodiscard]] bool pon(Prefijo p) {
+    return p == Prefijo::motor ? store::PONPREF(kPrefijoMotor1, kPrefijoMotor2) == 0
+                               : store::PONPREF(kPrefijoPrograma1, kPrefijoPrograma2) == 0;
+}
+
+// A store array seen as a table of rows x columns (first index fastest); empty when it does not exist.
+template <typename T>
+struct Tabla {
+    std::span<T> v;
+    int filas = 0;
+    int columnas = 0;
+    bool hay = false;
+    [[nodiscard]] T& operator()(int i, int k) const {
+        return v[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(filas) +
+                 static_cast<std::size_t>(i - 1)];
+    }
+    [[nodiscard]] bool fila(int i) const { return hay && i >= 1 && i <= filas; }
+};
+
+// The array under the prefix (shared arrays are found under any prefix); empty when missing or the
+// prefix cannot be set.
+template <typename T>
+[[nodiscard]] Tabla<T> tabla(std::string_view nombre, Prefijo p) {
+    Tabla<T> t;
+    int planos = 0;
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    if (!pon(p) || !store::EXISTE_B(nombre) ||
+        store::TAMANO(nombre, t.filas, t.columnas, planos, tipo, palabras) != 0)
+        return t;
+    t.v = store::vista<T>(nombre);
+    t.hay = true;
+    return t;
+}
+
+// The errors-file records of a refused group order: header, the entry line, the reason.
+int falla_grupo(std::string_view cabecera, std::string_view entrada, std::int32_t elemento,
+                std::string_view orden, const std::string& motivo) {
+    input::registra_err({cabecera});
+    input::registra_err({entrada, elemento, msj::kOperacion, orden, std::string_view(" *")});
+    input::registra_err({std::string_view(motivo)});
+    return 1;
+}
+
+std::string con_numero(std::string_view texto, std::int64_t n, std::string_view cola = {}) {
+    return std::string(texto) + std::to_string(n) + std::string(cola);
+}
+
+// The place values of the release digits 1 to 6 of an end code.
+constexpr std::array<std::int32_t, 6> kPlazas = {100000, 10000, 1000, 100, 10, 1};
+
+// Columns of PROE answered by the section value orders, and of PROM by the material value orders.
+constexpr std::array<std::pair<std::string_view, int>, 23> kColumnasSeccion = {{
+    {"A   ", 1},  {"Ay  ", 2},  {"Az  ", 3},  {"Ix  ", 4},  {"J   ", 4},  {"Iy  ", 5},
+    {"Iz  ", 6},  {"Iyz ", 7},  {"Wx  ", 8},  {"Wy  ", 9},  {"Wz  ", 10}, {"Im  ", 11},
+    {"In  ", 12}, {"b   ", 13}, {"h   ", 14}, {"De  ", 15}, {"et  ", 16}, {"h1  ", 17},
+    {"e1  ", 18}, {"e   ", 19}, {"e2  ", 20}, {"ez  ", 21}, {"Beta", 22},
+}};
+constexpr std::array<std::pair<std::string_view, int>, 4> kColumnasGiro = {
+    {{"ry  ", 5}, {"rz  ", 6}, {"rm  ", 11}, {"rn  ", 12}}};
+constexpr std::array<std::pair<std::string_view, int>, 7> kColumnasMaterial = {
+    {{"E   ", 1}, {"G   ", 2}, {"Nu  ", 3}, {"Rho ", 4}, {"Alfa", 5}, {"SigE", 6}, {"SigU", 6}}};
+
+[[nodiscard]] int columna_de(std::span<const std::pair<std::string_view, int>> tabla_columnas,
+                             const store::Texto<4>& orden) {
+    for (const auto& [palabra, c] : tabla_columnas)
+        if (orden == palabra) return c;
+    return 0;
+}
+
+// POSENT = POSición de un ENTero: the first position (from 1) of the value in the list, 0 when absent.
+[[nodiscard]] std::int32_t POSENT(std::span<const std::int32_t> lista, std::int32_t valor) {
+    const auto it = std::ranges::find(lista, valor);
+    return it == lista.end() ? 0 : static_cast<std::int32_t>(it - lista.begin()) + 1;
+}
+
+// What the evaluator knows of the element asked for.
+struct Elemento {
+    std::int32_t e = 0;
+    store::Texto<4> orden;
+    std::int32_t clase = 0;
+    store::Texto<4> palabra;
+    Tabla<std::int32_t> infe;
+    int nne = 0;
+    std::int32_t km = 0, kpg = 0, kpd = 0;
+    std::int32_t npd = 0;  // design properties (0 without NPD)
+    Tabla<std::int32_t> inpd;
+};
+
+// The evaluator's failure: the lines of the cause (mode SEGUIR), then the general lines; IESTADO 1.
+void falla_orden(const Elemento& x, std::initializer_list<std::string_view> causa) {
+    if (causa.size() > 0) nudos_interno::avisa(causa);
+    const std::string segunda = std::string(msj::kOrden) + std::string(x.orden.vista()) +
+                                std::string(msj::kKent) + std::to_string(x.e);
+    nudos_interno::avisa({msj::kEnEinfElems, segunda});
+    store::estado_general.IESTADO = 1;
+}
+void falla_rango(const Elemento& x, std::int64_t numero) {
+    falla_orden(x, {con_numero(msj::kFueraDeRango, numero)});
+}
+void falla_falta(const Elemento& x, std::string_view nombre) {
+    falla_orden(x, {std::string(msj::kNoExiste) + std::string(nombre)});
+}
+
+// eInf_elems = Evaluador de INFormación de ELEMentoS: answers the order from the arrays.
+//   x       [in]  the element, the order, its kind (code and word), INFE, NNE, km, kpg, kpd, NPD, INPD
+//   entero, real, texto [in,out] as for Inf_elems
+// Store:   reads the arrays of the order; "KMES" writes INFE, "EMAT" writes INFE and IE01.
+// Notes:   every element, set, material and design-property number is checked against its array before
+//          it is read; a refused order shows its lines and sets IESTADO to 1 (falla_orden).
+void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<double> real,
+                std::span<store::Texto<4>> texto) {
+    const store::Texto<4>& o = x.orden;
+    const int e = x.e;
+    const Tabla<std::int32_t>& infe = x.infe;
+    const bool vect = !texto.empty() && texto[0] == "VECT";
+    auto cabe = [&](auto s, std::size_t n) {
+        if (s.size() >= n) return true;
+        falla_rango(x, static_cast<std::int64_t>(n));
+        return false;
+    };
+    auto fila = [&] {
+        if (infe.fila(e)) return true;
+        falla_rango(x, e);
+        return false;
+    };
+    // An existing array of a prefix with the number in 1..its rows, or the order's failure.
+    auto busca = [&]<typename T>(std::string_view nombre, Prefijo p, std::int32_t numero, Tabla<T>& t) {
+        t = tabla<T>(nombre, p);
+        if (!t.hay) {
+            falla_falta(x, nombre);
+            return false;
+        }
+        if (t.fila(numero)) return true;
+        falla_rango(x, numero);
+        return false;
+    };
+    const bool del_modelo = o == "NE  " || o.vista().substr(0, 3) == "NNE" ||
+                            (vect && (o == "TIPA" || o == "NUDS" || o == "INFD"));
+    if (e >= 1 && !del_modelo && !fila()) return;
+    Tabla<std::int32_t> te;
+    Tabla<double> td;
+
+    if (o == "TIPA") {
+        if (!vect) {
+            if (!cabe(entero, 1) || !cabe(texto, 1)) return;
+            entero[0] = x.clase;
+            texto[0] = x.palabra;
+            return;
+        }
+        const auto n = static_cast<std::size_t>(infe.filas);
+        if (!cabe(entero, n) || !cabe(texto, n)) return;
+        double r = 0.0;
+        for (std::int32_t i = 1; i <= infe.filas; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
+        }
+    } else if (o == "CKVP") {
+        if (!fila() || !busca(kCkvp, Prefijo::programa, e, td) || !cabe(real, 3)) return;
+        for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
+    } else if (o.vista().substr(0, 3) == "NNE") {
+        if (cabe(entero, 1)) entero[0] = x.nne;
+    } else if (o == "NUDS") {
+        if (vect) {
+            if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne))) return;
+            for (int k = 1; k <= x.nne; ++k)
+                for (int i = 1; i <= infe.filas; ++i)
+                    entero[static_cast<std::size_t>((k - 1) * infe.filas + i - 1)] = infe(i, k);
+            return;
+        }
+        if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
+        for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
+    } else if (o == "LONG" || o == "AREA") {
+        if (fila() && busca(kLong, Prefijo::programa, e, td) && cabe(real, 1))
+            real[0] = td.v[static_cast<std::size_t>(e - 1)];
+    } else if (o == "LIBE") {
+        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(entero, 2)) return;
+        entero[0] = te(e, 1);
+        entero[1] = te(e, 2);
+    } else if (o == "LIBI" || o == "LIBJ") {
+        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(texto, 2)) return;
+        std::int32_t codigo = te(e, o == "LIBI" ? 1 : 2);
+        std::string digitos;
+        for (std::size_t d = 0; d < kPlazas.size(); ++d)
+            if (codigo >= kPlazas[d]) {
+                digitos += static_cast<char>('1' + d);
+                codigo -= kPlazas[d];
+            }
+        digitos.resize(8, ' ');
+        texto[0] = std::string_view(digitos).substr(0, 4);
+        texto[1] = std::string_view(digitos).substr(4, 4);
+    } else if (o == "NE  ") {
+        if (cabe(entero, 1)) entero[0] = infe.filas;
+    } else if (o == "KMES") {
+        if (fila() && cabe(entero, 1)) infe(e, x.nne + 1) = entero[0];
+    } else if (o == "KGRU") {
+        double r = 0.0;
+        store::Texto<4> t;
+        if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
+    } else if (o == "KMAT") {
+        if (cabe(entero, 1)) entero[0] = x.km;
+    } else if (o == "KPG ") {
+        if (cabe(entero, 1)) entero[0] = x.kpg;
+    } else if (o == "KPD " || o == "KDKG") {
+        if (!cabe(entero, 1)) return;
+        if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
+            std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
+            lineas[1] =
+                con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) + con_numero("   npd=", x.npd);
+            store::AVISOSL("IFAVS", lineas, 60, 2);
+        }
+        entero[0] = x.kpd;
+    } else if (o == "KGKD") {
+        if (!cabe(entero, 1)) return;
+        if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
+        const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
+        if (kg < 1 || kg > estado_modelo.NPG)
+            return falla_orden(
+                x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
+                                               con_numero("   npg=", estado_modelo.NPG)});
+        entero[0] = kg;
+    } else if (o == "IDSL") {
+        if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 3);
+    } else if (o == "INFD") {
+        if (vect) {
+            if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
+            for (int i = 1; i <= infe.filas; ++i)
+                entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
+            return;
+        }
+        if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
+    } else if (o == "TIPE") {
+        if (!fila() || !cabe(entero, 1)) return;
+        te = tabla<std::int32_t>(kICard, Prefijo::programa);
+        const std::int32_t t = infe(e, x.nne + 4);
+        entero[0] = te.fila(t) ? te(t, 1) : 0;
+    } else if (o == "TIPP") {
+        Tabla<store::Texto<4>> tipp;
+        if (cabe(texto, 1) && busca(kTipp, Prefijo::programa, x.kpd, tipp))
+            texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
+    } else if (o == "GAMA" || o == "PERF") {
+        Tabla<store::Texto<8>> epre;
+        if (!cabe(texto, 3) || !busca(kEpre, Prefijo::motor, x.kpg, epre)) return;
+        const std::string_view s = epre(x.kpg, o == "GAMA" ? 1 : 2).vista();
+        texto[0] = s.substr(0, 4);
+        texto[1] = s.substr(4, 4);
+        texto[2] = "    ";
+    } else if (o == "PROE") {
+        if (!busca(kProe, Prefijo::programa, x.kpg, td) || !cabe(entero, 1) ||
+            !cabe(real, static_cast<std::size_t>(td.columnas)))
+            return;
+        entero[0] = td.columnas;
+        for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.kpg, c);
+    } else if (const int c = columna_de(kColumnasSeccion, o); c > 0) {
+        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
+    } else if (const int cg = columna_de(kColumnasGiro, o); cg > 0) {
+        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1))
+            real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
+    } else if (o == "ESPB") {
+        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
+    } else if (o == "PROM") {
+        if (!busca(kProm, Prefijo::programa, x.km, td) || !cabe(entero, 1) ||
+            !cabe(real, static_cast<std::size_t>(td.columnas)))
+            return;
+        entero[0] = td.columnas;
+        for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.km, c);
+    } else if (o == "TIPM" || o == "CALM") {
+        Tabla<store::Texto<12>> mats;
+        if (!cabe(texto, 3) || !busca(kMats, Prefijo::motor, x.km, mats)) return;
+        const std::string_view s = mats(x.km, o == "TIPM" ? 1 : 2).vista();
+        for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
+    } else if (const int cm = columna_de(kColumnasMaterial, o); cm > 0) {
+        if (busca(kProm, Prefijo::programa, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
+    } else if (o == "SIGT" || o == "SIGC" || o == "SigP") {
+        if (!cabe(real, 1)) return;
+        const int k = o == "SIGT" ? 1 : o == "SIGC" ? 2 : 3;
+        if (Tabla<float> sigm = tabla<float>(kSigm, Prefijo::programa); sigm.hay) {
+            if (busca(kSigm, Prefijo::programa, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+        } else if (busca(kProm, Prefijo::programa, x.km, td)) {
+            real[0] = td(x.km, k == 2 ? 7 : 6);
+        }
+    } else if (o == "NTOR") {
+        if (!cabe(entero, 1)) return;
+        te = tabla<std::int32_t>(kNtor, Prefijo::programa);
+        if (!te.hay) {
+            entero[0] = 0;
+        } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
+            falla_orden(x, {con_numero(msj::kNtorElemento, e, msj::kNtorSuperior),
+                            con_numero(msj::kNtorComponentes, infe.filas, " *")});
+        } else {
+            entero[0] = te.v[static_cast<std::size_t>(e - 1)];
+        }
+    } else if (o == "DTOR" || o == "BPER" || o == "EPER") {
+        if (!cabe(real, 1)) return;
+        const std::string_view nombre = o == "DTOR"   ? kDtor.vista()
+                                        : o == "BPER" ? kBper.vista()
+                                                      : kEper.vista();
+        td = tabla<double>(nombre, Prefijo::programa);
+        if (!td.hay || !tabla<std::int32_t>(kNtor, Prefijo::programa).hay) return falla_falta(x, nombre);
+        if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
+            input::registra_err({msj::kErrorErr});
+            input::registra_err({msj::kRelacionError});
+            input::registra_err({std::string_view("  kpg= "), x.kpg, std::string_view("   kpd="), x.kpd,
+                                 std::string_view("   npd="), x.npd});
+            return falla_orden(x, {});
+        }
+        real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
+    } else if (o == "EMAT") {
+        if (!fila() || !cabe(entero, 1)) return;
+        te = tabla<std::int32_t>(kIe01, Prefijo::motor);
+        const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
+                       static_cast<std::size_t>(e - 1);
+        if (!te.hay) return falla_falta(x, kIe01);
+        if (k >= te.v.size()) return falla_rango(x, e);
+        infe(e, x.nne + 1) = entero[0];
+        te.v[k] = entero[0];
+    } else {
+        falla_orden(x, {msj::kEnInformacion,
+                        std::string(msj::kOrden) + std::string(o.vista()) + std::string(msj::kNoValida)});
+    }
+}
+
+}  // namespace
+
+// inf_pc_a = INFormación del Pontrek: answers a model size, or a fact of the element's group.
+//   elemento [in]  global element number 1..NE for the group orders ("KGRU", "T_EL", "NNE ", "NESF",
+//                  "NTEN", "NIE "); below 1 means group 1; any value for the size orders
+//   orden    [in]  4 characters, compared whole and as written: "NU  ", "NE  ", "NGE ", "NEQ ", "NR  ",
+//                  "NNR ", "NDIM" (3), "NPM ", "NIM ", "NPG ", "NIP ", "NGDL", "NHC " (all load cases),
+//                  "NMES", "NMTE" (force and stress values per element over the kinds present, not
+//                  written without elements), the group orders and the obsolete "NUDS" (a warning)
+//   entero   [out] the answer; unwritten on failure
+//   real     [out] 0.0
+//   texto    [out] four blanks; the kind word ("BNAE", "BNRE", "EPTP", "EPDP") for "T_EL"
+// Store:   reads IGRU under "Korv90  " for the group orders. Blocks: reads EstadoModelo.
+// Returns: 0 answered; 1 unknown order, no IGRU, an element beyond the groups, a bad kind or sub-kind
+//          (records of the errors file), or a prefix that could not be set.
+int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero, double& real,
+             store::Texto<4>& texto) {
+    const EstadoModelo& m = estado_modelo;
+    real = 0.0;
+    texto = "    ";
+    const store::Texto<4> o{orden};
+    const GuardaPrefijo guarda;
+    if (!guarda.guardado()) return 1;
+    const std::array<std::pair<std::string_view, std::int32_t>, 13> tamanos = {{
+        {"NU  ", m.NU},
+        {"NE  ", m.NE},
+        {"NGE ", m.NGE},
+        {"NEQ ", m.NEQ},
+        {"NR  ", m.NR},
+        {"NNR ", m.NNR},
+        {"NDIM", 3},
+        {"NPM ", m.NPM},
+        {"NIM ", m.NIM},
+        {"NPG ", m.NPG},
+        {"NIP ", m.NIP},
+        {"NGDL", m.NGDL},
+        {"NHC ", m.NECS + m.NECC + m.NECE},
+    }};
+    for (const auto& [palabra, valor] : tamanos)
+        if (o == palabra) {
+            entero = valor;
+            return 0;
+        }
+    const bool planos = m.HAYEPTP != 0 || m.HAYEPDP != 0;
+    if (o == "NMES" || o == "NMTE") {
+        const bool mes = o == "NMES";
+        if (m.HAYBNRE != 0)
+            entero = mes ? 12 : 6;
+        else if (planos)
+            entero = mes ? 5 : 9;
+        else if (m.HAYBNAE != 0)
+            entero = mes ? 2 : 6;
+        return 0;
+    }
+    if (o == "NUDS") {
+        store::AVISOS("ATENCION_NoA", msj::kObsoleta);
+        return 0;
+    }
+    if (o != "KGRU" && o != "T_EL" && o != "NNE " && o != "NESF" && o != "NTEN" && o != "NIE ") {
+        input::registra_err({msj::kErrorCorto});
+        input::registra_err({msj::kOrdenPc, o.vista(), msj::kNoValidaPc});
+        return 1;
+    }
+
+    const bool nne = o == "NNE ";
+    const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
+    const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
+    const Tabla<std::int32_t> igru = tabla<std::int32_t>(kIgru, Prefijo::motor);
+    if (!igru.hay || igru.filas < 4)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kSinIgru));
+    const int ngrupos = std::min(m.NGE, igru.columnas);
+    int g = 1;
+    if (elemento >= 1) {
+        std::int64_t total = ngrupos >= 1 ? igru(2, 1) : 0;
+        while (total < elemento && g < ngrupos) total += igru(2, ++g);
+        if (total < elemento) g = 0;
+    }
+    if (ngrupos < 1 || g == 0)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kFueraDeGrupos));
+    const std::int32_t clase = igru(1, g), subclase = igru(3, g), nudos = igru(4, g);
+    const bool subclase_valida = subclase == 1 || subclase == 2;
+    if (o == "KGRU" || o == "NIE ") {
+        entero = o == "KGRU" ? g : nudos + 4;
+        return 0;
+    }
+    if (clase < 1 || clase > 3)
+        return falla_grupo(cabecera, entrada, elemento, o,
+                           con_numero(nne ? msj::kElementoNne : msj::kElemento, clase, msj::kNoValido));
+    if (clase == 3 && !subclase_valida && !nne) {
+        input::registra_err({o == "NTEN" ? msj::kErrorSub : msj::kError});
+        input::registra_err({std::string_view(con_numero(msj::kSubElemento, subclase, msj::kNoValido))});
+        return 1;
+    }
+    if (o == "T_EL") {
+        entero = clase;
+        texto = clase == 1 ? "BNAE" : clase == 2 ? "BNRE" : subclase == 1 ? "EPTP" : "EPDP";
+    } else if (nne) {
+        entero = clase == 3 ? nudos : 2;
+    } else if (o == "NESF") {
+        entero = clase == 1 ? 2 : clase == 2 ? 12 : 5;
+    } else {
+        entero = clase == 3 ? 9 : 6;
+    }
+    return 0;
+}
+
+// Inf_elems = INFormación de ELEMentoS: answers an order word about element e, or about property set,
+// material and design property -e (the orders: model.h index, consultas.h; evaluator eInf_elems).
+//   elemento [in]  1..NE an element; <= 0 names set, material and design property -elemento
+//   orden    [in]  4 characters, compared whole and as written; "A_IM" and "C_IM" answer nothing
+//   entero   [in,out] integer answers (the value to write for "KMES", "EMAT")
+//   real     [out] real answers
+//   texto    [in,out] 4-character words; "VECT" in word 1 asks the whole-model form of "TIPA", "NUDS",
+//                  "INFD"
+// Store:   reads INFE and the arrays of the order; "KMES", "EMAT" write INFE (and IE01).
+// Blocks:  reads EstadoModelo; IESTADO 1 on any failure. The caller's prefix is current on return.
+// Returns: 0 answered, or the order refused (IESTADO 1, its lines shown); 1 the kind query failed, INFE
+//          is missing, or "TIPE" without I_CARD ("En Información de elementos (Inf_elems)").
+// Notes:   the arrays are looked up on every call, so the answers follow any move of the store and the
+//          position-cache orders "A_IM" and "C_IM" have nothing to do.
+int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> entero, std::span<double> real,
+              std::span<store::Texto<4>> texto) {
+    Elemento x;
+    x.e = elemento;
+    x.orden = orden;
+    const store::Texto<4>& o = x.orden;
+    if (o == "A_IM" || o == "C_IM") return 0;
+    const GuardaPrefijo guarda;
+    auto falla = [](std::string_view causa) {
+        if (!causa.empty()) store::AVISOS("SEGUIR", causa);
+        store::AVISOS("SEGUIR", msj::kEnInfElems);
+        store::estado_general.IESTADO = 1;
+        return 1;
+    };
+    if (!guarda.guardado()) return falla({});
+    x.infe = tabla<std::int32_t>(kInfe, Prefijo::programa);
+    if (!x.infe.hay || x.infe.columnas < 4)
+        return falla(std::string(msj::kNoExiste) + std::string(kInfe.vista()));
+    // the kind of an element beyond INFE is not asked: the orders that need the element refuse it
+    double r = 0.0;
+    if (elemento <= x.infe.filas && inf_pc_a(elemento, "T_EL", x.clase, r, x.palabra) != 0) return falla({});
+    x.nne = x.infe.columnas - 4;
+    if (o == "TIPE" && !tabla<std::int32_t>(kICard, Prefijo::programa).hay) {
+        store::AVISOS("IFAVS", msj::kErrorAvs);
+        store::AVISOS("IFAVS", std::string(msj::kSinICard1) + std::string(msj::kSinICard2));
+        return falla({});
+    }
+
+    if (elemento >= 1 && elemento <= x.infe.filas) {
+        x.km = x.infe(elemento, x.nne + 1);
+        x.kpg = x.infe(elemento, x.nne + 2);
+    } else if (elemento <= 0) {
+        x.km = x.kpg = x.kpd = -elemento;
+    }
+    if (pon(Prefijo::programa) && store::EXISTE_B(kNpd) && store::LECMDE(kNpd, x.npd) == 0) {
+        x.inpd = tabla<std::int32_t>(kInpd, Prefijo::programa);
+        x.inpd.filas = std::min<int>(x.npd, static_cast<int>(x.inpd.v.size()));
+    }
+    if (elemento >= 1)
+        x.kpd = x.npd >= 1
+                    ? POSENT(x.inpd.v.first(static_cast<std::size_t>(std::max(x.inpd.filas, 0))), x.kpg)
+                    : x.kpg;
+
+    const bool sin_texto = (o == "GAMA" || o == "PERF") ? !tabla<store::Texto<8>>(kEpre, Prefijo::motor).hay
+                           : o == "TIPP" ? !tabla<store::Texto<4>>(kTipp, Prefijo::programa).hay
+                                         : false;
+    if (sin_texto) {
+        const std::size_t n = std::min<std::size_t>(texto.size(), o == "TIPP" ? 1 : 4);
+        for (std::size_t w = 0; w < n; ++w) texto[w] = "****";
+        return 0;
+    }
+    eInf_elems(x, entero, real, texto);
+    return 0;
+}
+
+}  // namespace model
