@@ -227,21 +227,6 @@ class GuardaLinea {
     std::int32_t ncampos_, lincons_, linlist_;
 };
 
-// Works under the shared owner prefix and puts the caller's prefix back on every way out.
-class PrefijoCompartido {
-  public:
-    PrefijoCompartido() {
-        VERIFICA(store::COGPREF(mitad1_.datos(), mitad2_.datos()) == 0, "4-character prefix halves");
-        VERIFICA(store::PONPREF("####", "####") == 0, "4-character prefix halves");
-    }
-    ~PrefijoCompartido() { static_cast<void>(store::PONPREF(mitad1_.vista(), mitad2_.vista())); }
-    PrefijoCompartido(const PrefijoCompartido&) = delete;
-    PrefijoCompartido& operator=(const PrefijoCompartido&) = delete;
-
-  private:
-    store::Texto<4> mitad1_, mitad2_;
-};
-
 // Who bears a name in the store, under any owner prefix.
 enum class Portador { nadie, lista, otra_matriz };
 
@@ -319,7 +304,8 @@ void define_lista(const std::string& nombre, int primero_sin_llaves, std::int32_
     }
 
     if (p == Portador::lista) {
-        const PrefijoCompartido compartido;
+        const store::PrefijoPrestado compartido("####", "####");
+        VERIFICA(compartido.estado() == 0, "4-character prefix halves");
         if (store::BORRA(nombre) != 0) {
             falla_almacen(error);
             return;
@@ -331,7 +317,8 @@ void define_lista(const std::string& nombre, int primero_sin_llaves, std::int32_
         return;
     }
     {
-        const PrefijoCompartido compartido;
+        const store::PrefijoPrestado compartido("####", "####");
+        VERIFICA(compartido.estado() == 0, "4-character prefix halves");
         int posicion_lista = 0;
         if (store::CREA(nombre, "E", n, 1, 1, posicion_lista) != 0 ||
             store::ESCMDE_A(nombre, std::span(numeros).first(static_cast<std::size_t>(n))) != 0) {

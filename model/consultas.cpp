@@ -27,7 +27,6 @@ namespace model {
 namespace {
 
 namespace msj = mensaje_consultas;
-using nudos_interno::GuardaPrefijo;
 
 enum class Prefijo { motor, programa };
 
@@ -374,8 +373,8 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
     real = 0.0;
     texto = "    ";
     const store::Texto<4> o{orden};
-    const GuardaPrefijo guarda;
-    if (!guarda.guardado()) return 1;
+    const store::PrefijoPrestado guarda;
+    if (guarda.estado() != 0) return 1;
     const std::array<std::pair<std::string_view, std::int32_t>, 13> tamanos = {{
         {"NU  ", m.NU},
         {"NE  ", m.NE},
@@ -480,14 +479,14 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     x.orden = orden;
     const store::Texto<4>& o = x.orden;
     if (o == "A_IM" || o == "C_IM") return 0;
-    const GuardaPrefijo guarda;
+    const store::PrefijoPrestado guarda;
     auto falla = [](std::string_view causa) {
         if (!causa.empty()) store::AVISOS("SEGUIR", causa);
         store::AVISOS("SEGUIR", msj::kEnInfElems);
         store::estado_general.IESTADO = 1;
         return 1;
     };
-    if (!guarda.guardado()) return falla({});
+    if (guarda.estado() != 0) return falla({});
     x.infe = tabla<std::int32_t>(kInfe, Prefijo::programa);
     if (!x.infe.hay || x.infe.columnas < 4)
         return falla(std::string(msj::kNoExiste) + std::string(kInfe.vista()));

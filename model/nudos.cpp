@@ -25,7 +25,6 @@ namespace {
 
 namespace msj = mensaje_nudos;
 
-using nudos_interno::GuardaPrefijo;
 
 // The two-line message of a refused node or order, then "En Información de nudos (einf_nudos)".
 int falla_consulta(std::string_view segunda_linea) {
@@ -70,9 +69,9 @@ int InfNudos(std::int32_t nudo, std::string_view orden, std::span<std::int32_t> 
              std::span<double> real, std::span<char> texto) {
     const EstadoModelo& m = estado_modelo;
     const store::Texto<4> o{orden};
-    const GuardaPrefijo guarda;
+    const store::PrefijoPrestado guarda;
     int posicion = 0;
-    if (!guarda.guardado() || store::PONPREF(kPrefijoMotor1, kPrefijoMotor2) != 0 ||
+    if (guarda.estado() != 0 || store::PONPREF(kPrefijoMotor1, kPrefijoMotor2) != 0 ||
         store::BUSCA(kNudi, posicion) != 0)
         return 1;
     const auto nudi = store::vista<std::int32_t>(kNudi);

@@ -85,20 +85,4 @@ inline void falla_con(std::string_view mensaje) {
 // Shows the current line as read (mode SEGUIR).
 inline void avisa_linea() { store::AVISOS("SEGUIR", input::lector_lineas.LINLEC.recortado()); }
 
-// The owner prefix of the caller, saved at construction and made current again at destruction.
-class GuardaPrefijo {
-  public:
-    GuardaPrefijo() : guardado_(store::COGPREF(mitad1_, mitad2_) == 0) {}
-    ~GuardaPrefijo() {
-        if (guardado_) static_cast<void>(store::PONPREF({mitad1_.data(), 4}, {mitad2_.data(), 4}));
-    }
-    GuardaPrefijo(const GuardaPrefijo&) = delete;
-    GuardaPrefijo& operator=(const GuardaPrefijo&) = delete;
-    [[nodiscard]] bool guardado() const { return guardado_; }
-
-  private:
-    std::array<char, 4> mitad1_{}, mitad2_{};
-    bool guardado_;
-};
-
 }  // namespace model::nudos_interno

@@ -360,6 +360,26 @@ inline constexpr std::int64_t kLimiteElementos = std::int64_t{1} << 31;
 [[nodiscard]] int PONPREF(std::string_view mitad1, std::string_view mitad2);
 // COGPREF = COGe el PREFijo: each text (1-4 characters) receives the leading characters of its half.
 [[nodiscard]] int COGPREF(std::span<char> mitad1, std::span<char> mitad2);
+// PrefijoPrestado: the way a routine borrows an owner prefix. It saves the caller's prefix and, when
+// given two halves, makes them current; the saved prefix is current again when it goes out of scope, on
+// every way out. estado(): 0 done, 1 the store refused a half (then nothing was changed).
+class PrefijoPrestado {
+  public:
+    PrefijoPrestado() : estado_(COGPREF(mitad1_.datos(), mitad2_.datos())) {}
+    PrefijoPrestado(std::string_view mitad1, std::string_view mitad2) : PrefijoPrestado() {
+        if (estado_ == 0) estado_ = PONPREF(mitad1, mitad2);
+    }
+    ~PrefijoPrestado() {
+        if (estado_ == 0) static_cast<void>(PONPREF(mitad1_.vista(), mitad2_.vista()));
+    }
+    PrefijoPrestado(const PrefijoPrestado&) = delete;
+    PrefijoPrestado& operator=(const PrefijoPrestado&) = delete;
+    [[nodiscard]] int estado() const { return estado_; }
+
+  private:
+    Texto<4> mitad1_, mitad2_;
+    int estado_;
+};
 
 // Transfers move all nf*nc*np elements of the named array (found under the current prefix) in storage
 // order. The element kind must match the stored code (ESCMDE/LECMDE: E, E4; ESCMDE2: E2; R: R, R4;

@@ -120,7 +120,7 @@ int ECID_MKG(const Destino& d) {
 void convierte_coordenadas() {
     store::EscBarraEstado(kPanelResultados, "TEXTO", estado_resultados::kConversion, 0);
     store::EscBarraEstado(kPanelResultados, "TEXTO", estado_resultados::kCoordenadas, 0);
-    const PrefijoGuardado guardado;
+    const store::PrefijoPrestado guardado;
     if (guardado.estado() != 0 || prefijo_motor() != 0) return falla(msj::kEnMcid);
     if (!store::EXISTE_B(model::kCoor) || !store::EXISTE_B(model::kNudi)) {
         store::AVISOS("SEGUIR", msj::kFaltanCoorNudi);
@@ -149,7 +149,7 @@ void convierte_coordenadas() {
 // The element step: INFE, CKVP (bar groups) and LIBE (rigid-jointed groups) from the groups.
 void convierte_elementos() {
     store::EscBarraEstado(kPanelResultados, "TEXTO", estado_resultados::kElementos, 0);
-    const PrefijoGuardado guardado;
+    const store::PrefijoPrestado guardado;
     if (guardado.estado() != 0 || prefijo_motor() != 0) return falla(msj::kEnElementos);
     if (!store::EXISTE_B(model::kIgru)) {
         store::AVISOS("SEGUIR", msj::kFaltaIgru);
@@ -201,7 +201,7 @@ void MCID_KVPK() {
 // Store:   reads the program's COOR; writes the engine's COOR.
 // Blocks:  sets NU to the row count of the engine's COOR; IESTADO = 1 on failure.
 void MCI_PKKV() {
-    const PrefijoGuardado guardado;
+    const store::PrefijoPrestado guardado;
     if (guardado.estado() != 0 || prefijo_programa() != 0) return falla(msj::kEnMcipk);
     if (!store::EXISTE_B(model::kCoor)) {
         store::AVISOS("SEGUIR", msj::kFaltaCoorPrograma);

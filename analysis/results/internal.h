@@ -13,23 +13,6 @@
 
 namespace analysis {
 
-// The caller's owner prefix, saved when made and set again when it goes out of scope.
-class PrefijoGuardado {
-  public:
-    PrefijoGuardado() : estado_(store::COGPREF(mitad1_, mitad2_)) {}
-    ~PrefijoGuardado() {
-        if (estado_ == 0) static_cast<void>(store::PONPREF(vista(mitad1_), vista(mitad2_)));
-    }
-    PrefijoGuardado(const PrefijoGuardado&) = delete;
-    PrefijoGuardado& operator=(const PrefijoGuardado&) = delete;
-    [[nodiscard]] int estado() const { return estado_; }  // 0 saved, 1 the store refused
-
-  private:
-    static std::string_view vista(const std::array<char, 4>& m) { return {m.data(), m.size()}; }
-    std::array<char, 4> mitad1_{}, mitad2_{};
-    int estado_;
-};
-
 // Sets the engine's prefix ("Korv90  "), the shared one ("########") or the program's ("Pontrek ").
 [[nodiscard]] int prefijo_motor();
 [[nodiscard]] int prefijo_compartido();

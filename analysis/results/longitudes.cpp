@@ -204,7 +204,7 @@ int ELONKG() {
 //          IESTADO untouched; elements not reached keep their LONG values. The caller's prefix is current
 //          again on return. NDIM is the model's (3), as the model query answers it.
 void MLONG() {
-    const PrefijoGuardado guardado;
+    const store::PrefijoPrestado guardado;
     if (guardado.estado() != 0 || prefijo_motor() != 0) {
         store::ERRIRR("MLONG");
         return;

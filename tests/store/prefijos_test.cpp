@@ -52,6 +52,29 @@ TEST(PONPREF, LongitudesNoValidas) {
                                         kCabecera + "3010 ?????????", kCabecera + "3010 ????"}));
 }
 
+// A borrowed prefix is current inside the scope and the caller's comes back on every way out; a refused
+// half changes nothing.
+TEST(PrefijoPrestado, DevuelveElPrefijoDelLlamador) {
+    const Entorno entorno;
+    const auto trabaja = [](bool sale_pronto) {
+        const store::PrefijoPrestado prestado("Korv", "90  ");
+        EXPECT_EQ(prestado.estado(), 0);
+        EXPECT_EQ(prefijo(), "Korv90  ");
+        if (sale_pronto) return 1;
+        return 0;
+    };
+    for (const bool sale_pronto : {false, true}) {
+        EXPECT_EQ(trabaja(sale_pronto), sale_pronto ? 1 : 0);
+        EXPECT_EQ(prefijo(), "Pontrek ");
+    }
+    {
+        const store::PrefijoPrestado rechazado("KorvX", "90  ");
+        EXPECT_EQ(rechazado.estado(), 1);
+        EXPECT_EQ(prefijo(), "Pontrek ");
+    }
+    EXPECT_EQ(prefijo(), "Pontrek ");
+}
+
 TEST(ESCMDE, EscalarYMatriz) {
     const Entorno entorno;
     int p = 0;
