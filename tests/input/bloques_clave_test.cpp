@@ -18,6 +18,7 @@
 #include "input/lenguaje.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
+#include "tests/input/textos_prueba.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -26,39 +27,16 @@ using Lineas = std::vector<std::string>;
 
 constexpr std::array<std::int32_t, 1> kConAvisos{1};
 constexpr std::array<std::int32_t, 1> kSinAvisos{0};
-const std::string kFin = "<fin>";
+using prueba::kFin;
 const std::string kHasta = ".*.>.EOF.";  // the final list of the program's block readers
 
-std::string cabecera(int numero) {
-    return " ** ERROR ** En unidades lógicas (" + std::to_string(numero) + ")";
-}
+std::string cabecera(int numero) { return prueba::cabecera_ul(numero); }
 
 // The line of an echo record: identifier and value as they stand in columns 1 to 29, then "(D) ".
 std::string eco(const std::string& columnas) { return store::rellena(columnas, 29) + "(D) "; }
 
-class Bloques : public prueba::PruebaConArchivos {
+class Bloques : public prueba::PruebaTextos {
   protected:
-    void SetUp() override {
-        PruebaConArchivos::SetUp();
-        prueba::reinicia_todo();
-        logs_.emplace();
-    }
-    // Writes a text file of the lines (LF ends) and gives its name.
-    [[nodiscard]] std::string archivo(const Lineas& lineas, const char* nombre = "modelo.ptk") const {
-        std::string bytes;
-        for (const auto& l : lineas) bytes += l + "\n";
-        const std::string ruta = carpeta_.archivo(nombre);
-        prueba::escribe_archivo(ruta, bytes);
-        return ruta;
-    }
-    // The next line of the unit without trailing blanks, or kFin at the end of the file.
-    [[nodiscard]] static std::string siguiente(int unidad) {
-        std::string linea(80, ' ');
-        const int st = fileio::lee_registro(unidad, linea);
-        if (st == fileio::kFinFichero) return kFin;
-        EXPECT_EQ(st, 0);
-        return std::string(store::recorta(linea));
-    }
     // The unit a file is open on (ABRARE finds it without moving it).
     [[nodiscard]] static int unidad_de(const std::string& nombre) {
         int u = 0;
@@ -85,7 +63,6 @@ class Bloques : public prueba::PruebaConArchivos {
         const auto v = store::vista<store::Texto<80>>(input::kBloque);
         for (std::size_t i = 0; i < lineas.size(); ++i) v[i] = lineas[i];
     }
-    std::optional<prueba::Registros> logs_;  // opened after the reset, which closes every unit
 };
 
 // One suite per routine, all on the fixture above.

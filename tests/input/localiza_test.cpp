@@ -14,6 +14,7 @@
 #include "input/lenguaje.h"
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
+#include "tests/input/textos_prueba.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -22,35 +23,12 @@ using Lineas = std::vector<std::string>;
 
 constexpr std::array<std::int32_t, 1> kConAvisos{1};
 constexpr std::array<std::int32_t, 1> kSinAvisos{0};
-const std::string kFin = "<fin>";
+using prueba::kFin;
 
-std::string cabecera(int numero) {
-    return " ** ERROR ** En unidades lógicas (" + std::to_string(numero) + ")";
-}
+std::string cabecera(int numero) { return prueba::cabecera_ul(numero); }
 
-class Localiza : public prueba::PruebaConArchivos {
+class Localiza : public prueba::PruebaTextos {
   protected:
-    void SetUp() override {
-        PruebaConArchivos::SetUp();
-        prueba::reinicia_todo();
-        logs_.emplace();
-    }
-    // Writes a text file of the lines (LF ends) and gives its name.
-    [[nodiscard]] std::string archivo(const Lineas& lineas, const char* nombre = "modelo.ptk") const {
-        std::string bytes;
-        for (const auto& l : lineas) bytes += l + "\n";
-        const std::string ruta = carpeta_.archivo(nombre);
-        prueba::escribe_archivo(ruta, bytes);
-        return ruta;
-    }
-    // The next line of the unit without trailing blanks, or kFin at the end of the file.
-    [[nodiscard]] static std::string siguiente(int unidad) {
-        std::string linea(80, ' ');
-        const int st = fileio::lee_registro(unidad, linea);
-        if (st == fileio::kFinFichero) return kFin;
-        EXPECT_EQ(st, 0);
-        return std::string(store::recorta(linea));
-    }
     // Opens the file and reads n lines, so the next search starts after them.
     [[nodiscard]] static int abre_y_avanza(const std::string& nombre, int n) {
         int u = 0;
@@ -58,7 +36,6 @@ class Localiza : public prueba::PruebaConArchivos {
         for (int k = 0; k < n; ++k) static_cast<void>(siguiente(u));
         return u;
     }
-    std::optional<prueba::Registros> logs_;  // opened after the reset, which closes every unit
 };
 
 // One suite per routine, all on the fixture above.
