@@ -261,6 +261,7 @@ void instala_ganchos() {
     store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
     store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
     store::ganchos.ProcesaMensajesMenu = [](const kit::Mensaje& m) { ProcesaMensajesMenu(m); };
+    store::ganchos.ProcesaMensajesPendientes = [] { ProcesaMensajesPendientes(); };
     store::ganchos.TrataMensaje = [](int tipo, const kit::Mensaje& m, std::string_view modo) {
         kit::Mensaje copia = m;
         TrataMensaje(tipo, copia, modo);

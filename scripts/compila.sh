@@ -8,7 +8,7 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 tipo="${1:-normal}"
 case "$tipo" in
   normal) dir="$raiz/build"; opciones=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan)   dir="$raiz/build-asan"; opciones=(-DCMAKE_BUILD_TYPE=Debug -DPONTREK_SANITIZE=ON) ;;
+  asan)   dir="$raiz/build-asan"; opciones=(-DCMAKE_BUILD_TYPE=Debug -DPONTREK_SANITIZE=ON -DPONTREK_BENCH=OFF) ;;
   *) echo "uso: $0 [normal|asan]" >&2; exit 2 ;;
 esac
 cmake -S "$raiz" -B "$dir" -G Ninja "${opciones[@]}" >/dev/null

@@ -27,6 +27,10 @@ void TrataMensaje(int tipo, const kit::Mensaje& mensaje, std::string_view modo) 
     if (ganchos.TrataMensaje) ganchos.TrataMensaje(tipo, mensaje, modo);
 }
 
+void ProcesaMensajesPendientes() {
+    if (ganchos.ProcesaMensajesPendientes) ganchos.ProcesaMensajesPendientes();
+}
+
 void fin_programa(int estado) {
     fileio::cierra_todo();
     if (ganchos.fin_programa) ganchos.fin_programa(estado);

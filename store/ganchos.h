@@ -16,6 +16,7 @@ struct Ganchos {
     std::function<void(int identificador, std::string_view estado)> ActElementosBH;
     std::function<void(const kit::Mensaje& mensaje)> ProcesaMensajesMenu;
     std::function<void(int tipo, const kit::Mensaje& mensaje, std::string_view modo)> TrataMensaje;
+    std::function<void()> ProcesaMensajesPendientes;
     // Replaces the process exit (tests and headless runs throw FinPrograma from it).
     std::function<void(int estado)> fin_programa;
 };
@@ -36,6 +37,10 @@ void ActElementosBH(int identificador, std::string_view estado);
 void ProcesaMensajesMenu(const kit::Mensaje& mensaje);
 // TrataMensaje = TRATA un MENSAJE: handles one window message of the main loop.
 void TrataMensaje(int tipo, const kit::Mensaje& mensaje, std::string_view modo);
+
+// ProcesaMensajesPendientes = PROCESA los MENSAJES PENDIENTES: lets the frame handle every waiting window
+// message during a long computation; the stop command sets IESTADO to 10, which the caller tests after.
+void ProcesaMensajesPendientes();
 
 // fin_programa: ends the program: flushes and closes every file and leaves with `estado`.
 [[noreturn]] void fin_programa(int estado);
