@@ -238,17 +238,8 @@ void MLTIPO();
 [[nodiscard]] int localiza_seccion(std::string_view cabecera, ReglaCabecera regla, bool con_atajo,
                                    std::int32_t& encontrado);
 
-// --- pendientes.cpp: stand-ins of the sections and queries still to be built ---
-// What MLDATOS expects of them (and of the materials and properties blocks, secciones.h): each section
-// routine starts on the line after its header (MLDATOS located it, except for MLCARG and MLENVO, which
-// locate their own) and leaves the line that ended the section current; failures of their lines set
-// IESTADO to 1. The "** ERROR ** En lectura de ..." message of a section, and the refusal of a
-// properties section without sets, are MLDATOS's.
-// MLCARG = Modelo: Lee las CARGas: the simple load cases (locates ">CARGAS" itself).
-void MLCARG();
-// MLCOMB = Modelo: Lee las COMBinaciones: the combined cases (after ">COMBINACIONES" was located).
-void MLCOMB();
-// MLENVO = Modelo: Lee las ENVOlventes: the envelope cases (locates ">ENV" itself).
-void MLENVO();
+// The readers of the load section (MLCARG, MLCOMB, MLENVO) are declared in cargas.h; like the other
+// section readers they start on the line after their header (MLCARG and MLENVO locate their own) and
+// leave the line that ended the section current; failures of their lines set IESTADO to 1.
 
 }  // namespace model

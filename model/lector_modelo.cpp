@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "model/cargas.h"
 #include "model/elementos.h"
 #include "model/estado.h"
 #include "model/nudos.h"

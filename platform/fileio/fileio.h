@@ -41,6 +41,7 @@ inline constexpr int kPoolNombresPrimera = 31;   // pool of files opened by name
 inline constexpr int kPoolNombresUltima = 45;
 inline constexpr int kUnidadMallado = 50;        // mesh generator file "fichgen.dat", held open
 inline constexpr int kUnidadGrafica = 51;        // graph file "datosxyz.grf", held open
+inline constexpr int kUnidadEcoMallado = 52;     // mesh generator echo "fichgen.rst", held open
 
 // --- I/O statuses ---
 inline constexpr int kFinFichero = -1;        // end of file on a read
