@@ -27,6 +27,9 @@
 //   (or a range file missing), 1 no profile meets the value.
 //
 // Messages: the texts of namespace mensaje_cat below; each routine's header says where they go.
+//
+// Section properties computed from the design variables (thin-walled profile polygons, shear centre and
+// warping, parametric concrete sections): catalogues/propiedades_seccion.h, included here.
 #pragma once
 
 #include <array>
@@ -35,6 +38,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogues/propiedades_seccion.h"
 #include "store/memoria.h"
 #include "store/texto.h"
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "catalogues/catalogues.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "optimisation/problem/problema.h"
@@ -38,6 +39,7 @@ void reinicia_todo() {
     input::reinicia_lector_lineas();
     input::reinicia_params_lenguaje();
     input::reinicia_lenguaje_modelo();
+    catalogues::reinicia_trabajo_secciones();
     model::reinicia_ganchos_modelo();
     problema::reinicia_marco_problema();
     problema::reinicia_eco_pendiente();
