@@ -6,7 +6,25 @@
 //   programa.h  the main program and main loop, message handling, start-up and shutdown, and the
 //               stand-ins of the frame's parts still to come (programa.cpp, mensajes_ventana.cpp,
 //               arranque.cpp, pendientes.cpp)
+//   marco.h     the frame and child windows, the menu command dispatcher, item states, toolbars,
+//               mouse modes and the menu resources (marco.cpp, ordenes.cpp, estados_menu.cpp,
+//               recursos_menus.cpp)
+//   carga_modelo.h  loading a model and the run commands: analysis, listings, optimisation orders,
+//               stress maps with laws, stop (carga_modelo.cpp, analisis.cpp)
+//   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
+//               (editores.cpp, editores_ordenes.cpp)
+// The drawing settings (view3d::AjustesDibujo) belong to the 3-D view; the frame's menus read and write
+// the one block under the names below.
 #pragma once
 
+#include "app/carga_modelo.h"
 #include "app/carpetas.h"
+#include "app/editores.h"
+#include "app/marco.h"
 #include "app/programa.h"
+#include "view3d/view3d.h"
+
+namespace app {
+using view3d::AjustesDibujo;
+using view3d::ajustes_dibujo;
+}  // namespace app

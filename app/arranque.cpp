@@ -13,6 +13,7 @@
 #include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "input/input.h"
+#include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -41,12 +42,16 @@ void reinicia_marco() {
     opciones_listado = {};
     ventanas_marco = {};
     editores = {};
+    nombre_carga = {};
     informe_tiempos = {};
     bucle = {};
     usuario = {};
     estado_vista = {};
     ventanas_graficos = {};
+    ajustes_dibujo = {};
+    copia_modelo_dibujo = {};
     pendientes = {};
+    reinicia_ejecucion();
 }
 
 namespace {
@@ -278,6 +283,7 @@ void instala_ganchos() {
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
     analysis::conecta_modelo();
+    listings::conecta_modelo();
 }
 
 }  // namespace app

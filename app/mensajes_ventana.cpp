@@ -101,7 +101,8 @@ void ventana_texto(int tipo, int ventana) {
             kit::fija_estado(kOrdenVentanasTextos, kit::kEstadoMarcado, 0);
             v.avisos_abierta = 0;
         } else {
-            RegistroEditoresCerrar(ventana);
+            store::Texto<256> archivo;
+            RegistroEditores(archivo, "CERRAR", ventana);
         }
         if (const int i = busca(v.textos, static_cast<int>(v.textos.size()), ventana); i >= 0) {
             v.textos[static_cast<std::size_t>(i)] = -1;

@@ -1,10 +1,16 @@
-// app/pendientes.cpp: stand-ins of the routines that the frame windows, the menu dispatcher, the model
-// load, the 3-D view and the graphs window will provide. Each calls its hook of `pendientes` when a
+// app/pendientes.cpp: stand-ins of the routines that the command handlers, the model load, the 3-D
+// view, the palette and the graphs window will provide. Each calls its hook of `pendientes` when a
 // test or a later part sets one; otherwise it does the least that keeps the program's life whole: the
-// frame opens bare, the quit and stop commands set the state word, the messages window is an owned
-// window. Called by the main program, the message handling and the start-up.
-// Blocks: VentanasMarco (frame edges, messages window), EstadoGeneral (IESTADO).
+// command groups still to come log the command to the evolution file, the quit command sets the state
+// word; the load and run commands and the analysis driver are the real ones.
+// The palette, the drawing defaults and the background colours are the view's (view3d). Called by the
+// dispatcher, the main program, the message handling and the start-up.
+// Blocks: EstadoGeneral (IESTADO).
+#include <string>
+
+#include "analysis/motor.h"
 #include "app/app.h"
+#include "platform/fileio/fileio.h"
 
 namespace app {
 
@@ -12,13 +18,11 @@ Pendientes pendientes;
 
 namespace {
 
-constexpr int kOrdenFinalizarProceso = 4001;
+constexpr int kOrdenTensionesNormales = 40167;
+constexpr int kOrdenVonMises = 40169;
+constexpr int kOrdenPandeo = 40219;
 constexpr int kOrdenBarraFlotante = 4012;
 constexpr int kOrdenSalir = 40124;
-constexpr int kEstiloMarco = kit::kEstiloMenuSistema + kit::kEstiloMinimizar + kit::kEstiloMaximizar +
-                             kit::kEstiloBarraEstado + kit::kEstiloOculta;  // 167
-constexpr int kEstiloAvisos =
-    kit::kEstiloPropia + kit::kEstiloMenuSistema + kit::kEstiloMinimizar + kit::kEstiloMaximizar;
 
 // Calls the hook with the arguments when it is set; true when it was.
 template <typename F, typename... A>
@@ -28,29 +32,60 @@ bool llama(const F& gancho, A&&... argumentos) {
     return true;
 }
 
-}  // namespace
-
-// AbreVentanaMarco: the frame with the start menu, the status bar and the program's caption.
-void AbreVentanaMarco() {
-    if (llama(pendientes.AbreVentanaMarco)) return;
-    const int ws = kit::ancho_pantalla(), hs = kit::alto_pantalla();
-    const kit::Rectangulo r{ws / 10, hs / 20, ws * 8 / 10, hs * 8 / 10};
-    static_cast<void>(
-        kit::abre_marco(kEstiloMarco, r, kMenuInicio, {}, store::nombre_programa.NOMPROG.recortado()));
-    kit::muestra_ventana(kit::Vista::maximizada);
-    const kit::Medidas m = kit::medidas_ventana();
-    ventanas_marco.izquierda = m.izquierda;
-    ventanas_marco.arriba = m.arriba;
-    ventanas_marco.marco_abierto = 1;
-    store::ConfBarraEstado(1);
+// Logs a command whose handler is still to come: "Orden <id> (<group>) sin efecto" to the evolution file
+// when it is open.
+void registra_orden(int orden, std::string_view grupo) {
+    const int unidad = store::ficheros.IUEVD;
+    if (unidad <= 0) return;
+    const std::string linea = "Orden " + std::to_string(orden) + " (" + std::string(grupo) + ") sin efecto";
+    static_cast<void>(fileio::escribe_registro(unidad, linea));
 }
 
-// ProcesaMensajesMenu: the dispatcher's stand-in knows the quit, stop and floating-toolbar commands.
-void ProcesaMensajesMenu(const kit::Mensaje& mensaje) {
-    if (llama(pendientes.ProcesaMensajesMenu, mensaje)) return;
-    if (mensaje.valor1 == kOrdenSalir) store::estado_general.IESTADO = -1;
-    if (mensaje.valor1 == kOrdenFinalizarProceso) store::estado_general.IESTADO = 10;
-    if (mensaje.valor1 == kOrdenBarraFlotante) BarraFlotante("Abrir");
+}  // namespace
+
+// OrdenCargaModelo: the load commands (carga_modelo.cpp) unless a test takes them over.
+void OrdenCargaModelo(int orden) {
+    if (!llama(pendientes.OrdenCargaModelo, orden)) CargaModelo(orden);
+}
+
+// OrdenAnalisis: the run commands (analisis.cpp) unless a test takes them over.
+void OrdenAnalisis(int orden) {
+    if (!llama(pendientes.OrdenAnalisis, orden)) OrdenesEjecucion(orden);
+}
+
+void OrdenVista(int orden) {
+    if (!llama(pendientes.OrdenVista, orden)) registra_orden(orden, "vista");
+}
+
+// MapaResultados: the stress maps with laws are analisis.cpp's; the other maps log the command.
+void MapaResultados(int orden) {
+    if (llama(pendientes.MapaResultados, orden)) return;
+    if (orden == kOrdenTensionesNormales || orden == kOrdenVonMises || orden == kOrdenPandeo)
+        MapaTensionesLeyes(orden);
+    else
+        registra_orden(orden, "mapa de resultados");
+}
+
+// OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), quits
+// on 40124 "&Salir" and shows the floating toolbar on 4012.
+void OrdenArchivos(int orden) {
+    if (llama(pendientes.OrdenArchivos, orden)) return;
+    if (OrdenEditores(orden)) return;
+    if (orden == kOrdenSalir)
+        store::estado_general.IESTADO = -1;
+    else if (orden == kOrdenBarraFlotante)
+        BarraFlotante("Abrir");
+    else
+        registra_orden(orden, "archivos y ventanas");
+}
+
+void OrdenRaton(int orden) {
+    if (!llama(pendientes.OrdenRaton, orden)) registra_orden(orden, "ratón y colores");
+}
+
+void ConfVentanas_ZQJ() { llama(pendientes.ConfVentanas_ZQJ); }
+std::int32_t ColorPaleta(int numero) {
+    return pendientes.ColorPaleta ? pendientes.ColorPaleta(numero) : view3d::color_de_numero(numero);
 }
 
 void TeclaModelo(int tipo, const kit::Mensaje& m) { llama(pendientes.TeclaModelo, tipo, m); }
@@ -66,58 +101,48 @@ void RedibujaGL() { llama(pendientes.RedibujaGL); }
 void DibujoModelo() { llama(pendientes.DibujoModelo); }
 void PreprocesoModelo() { llama(pendientes.PreprocesoModelo); }
 void AjustaVentanaModelo(int numero) { llama(pendientes.AjustaVentanaModelo, numero); }
-void TamanoVentanasHijas() { llama(pendientes.TamanoVentanasHijas); }
-void Mp_Ventanas(std::string_view modo) { llama(pendientes.Mp_Ventanas, modo); }
 void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }
 void DibFunsOptimIso(std::string_view modo) { llama(pendientes.DibFunsOptimIso, modo); }
 void SupAjustePenalizacionAG() { llama(pendientes.SupAjustePenalizacionAG); }
 void SupParametricas() { llama(pendientes.SupParametricas); }
 void EspacioDiseno() { llama(pendientes.EspacioDiseno); }
-void RefrescaEditores() { llama(pendientes.RefrescaEditores); }
-void RegistroEditoresCerrar(int ventana) { llama(pendientes.RegistroEditoresCerrar, ventana); }
 
-// AbreVentanaAvisos: the messages window, an owned window below the toolbar.
-void AbreVentanaAvisos() {
-    if (llama(pendientes.AbreVentanaAvisos)) return;
-    const kit::Rectangulo r{10, 135, kit::ancho_pantalla() / 2, 250};
-    ventanas_marco.avisos = kit::abre_ventana(kEstiloAvisos, r, 0, 0, "Avisos");
+// IniPaletas: the palette of the view (a hook replaces it in tests).
+void IniPaletas() {
+    if (!llama(pendientes.IniPaletas)) view3d::IniPaletas();
 }
 
-void IniPaletas() { llama(pendientes.IniPaletas); }
-
-// IniVisualizacion: the display reset; its stand-in resets the mouse and selection state.
+// IniVisualizacion: the display reset; its stand-in resets the mouse and selection state and the
+// drawing settings.
 void IniVisualizacion() {
     if (llama(pendientes.IniVisualizacion)) return;
     IniSeleccionRaton();
+    view3d::IniAjustesDibujo();
 }
 
 void IniGraficos() { llama(pendientes.IniGraficos); }
-void actMenuBH_SelRaton(std::string_view modo) { llama(pendientes.actMenuBH_SelRaton, modo); }
-void KORVAN(std::string_view modo) { llama(pendientes.KORVAN, modo); }
-
-// EscalaPantalla: the screen width for the status-bar layout.
-void EscalaPantalla() {
-    if (llama(pendientes.EscalaPantalla)) return;
-    store::datos_ventanas.ancho_pantalla = kit::ancho_pantalla();
+// KORVAN: the analysis driver's mode word (a hook replaces it in tests).
+void KORVAN(std::string_view modo) {
+    if (!llama(pendientes.KORVAN, modo)) analysis::KORVAN(modo);
 }
 
-void ActElementosBH(int identificador, std::string_view estado) {
-    llama(pendientes.ActElementosBH, identificador, estado);
-}
-
-// The background colours of the palette: frame, model windows, text windows.
+// The background colours of the palette: FondoVM (frame), FondoM (model windows), FondoT (text
+// windows), FondoF (graph windows), by the colour numbers they hold now.
 std::int32_t ColorFondo(Fondo fondo) {
     if (pendientes.ColorFondo) return pendientes.ColorFondo(static_cast<int>(fondo));
+    const view3d::Paleta& p = view3d::paleta;
     switch (fondo) {
         case Fondo::marco:
-            return kFondoMarcoDefecto;
+            return view3d::color_de_numero(p.FondoVM.numero);
         case Fondo::modelo:
-            return kFondoModeloDefecto;
+            return view3d::color_de_numero(p.FondoM.numero);
         case Fondo::texto:
-            return kFondoTextoDefecto;
+            return view3d::color_de_numero(p.FondoT.numero);
+        case Fondo::funciones:
+            return view3d::color_de_numero(p.FondoF.numero);
     }
-    return kFondoTextoDefecto;
+    return -1;
 }
 
 }  // namespace app

@@ -23,7 +23,6 @@ constexpr int kImagenInicio = 1013, kMapaInicio = 519;
 constexpr int kBotonBarra = 10000, kMapaBarra = 2010;
 constexpr int kAnchoInicio = 477, kAltoInicio = 250;                    // dialog units
 constexpr int kDesplazamientoBarraX = 800, kDesplazamientoBarraY = 35;  // pixels from the frame's edges
-constexpr int kOrdenAnalizar = 40120;  // the batch run's command once the model is loaded
 
 constexpr std::array<kit::CampoDialogo, 1> kCamposInicio = {{{kImagenInicio, kit::Campo::imagen}}};
 constexpr std::array<kit::CampoDialogo, 2> kCamposBarra = {
@@ -125,10 +124,10 @@ void BuclePrincipal() {
 // Notes:   with no display the kit runs headless; a model named on the command line then loads and
 //          the batch command follows it before the frame's close request.
 int ProgramaPrincipal(int argc, const char* const* argv) {
-    const char* const pantalla = std::getenv("DISPLAY");
-    const bool con_pantalla = pantalla != nullptr && *pantalla != '\0';
-    kit::inicia(con_pantalla ? kit::Backend::ventanas : kit::Backend::sin_pantalla);  // 1
+    kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
+    const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
     registra_recursos_arranque();
+    registra_recursos_menus();
     instala_ganchos();
     store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
     bucle = {};
@@ -158,7 +157,10 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         for (const int tipo : {kit::kRatonSoltado, kit::kRatonMovido, kit::kCampoCambiado, kit::kPestana})
             kit::activa_tipo(tipo, true);                     // 15
         kit::inicia_temporizador(kIntervaloTemporizador, 1);  // 16
-        if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
+        if (bucle.cargar && !con_pantalla) {  // a batch run: its messages go to the standard error too
+            kit::sin_pantalla::eco(true);
+            kit::sin_pantalla::modo_lote(kOrdenAnalizar);
+        }
         BuclePrincipal();  // 17
         return 0;
     } catch (const store::FinPrograma& fin) {

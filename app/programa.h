@@ -58,6 +58,15 @@ struct SeleccionRaton {
     std::int32_t modo_giro = 0;                // 1: a rotation drag is on
     std::int32_t arrastre_ventana = 0;         // 1: a selection window is being dragged
     std::int32_t muestra_puntero = 0;          // 1: moving the pointer shows the node or element under it
+    std::int32_t zoom_ventana = 0;             // 1: the zoom-window mode is on (command 40070)
+    std::int32_t seleccion_ventana = 0;        // 1: the selection-by-window mode is on (command 40261)
+    std::int32_t iluminacion = 0;              // 1: lighting on (40161)
+    std::int32_t transparencia = 0;            // 1: transparency on (40165)
+    std::int32_t ocultas = 0;                  // 1: hidden parts removed (40069)
+    std::int32_t solido = 0;                   // drawing modes of the model window, 0 or 1: solid (40209),
+    std::int32_t alambrico = 0;                //   wire frame (40162), points (40152) and linear (40163);
+    std::int32_t puntos = 0;                   //   linear after reset
+    std::int32_t lineal = 1;
     std::array<std::int32_t, 8> contadores{};  // the other switches and counters of the mouse modes, 0
     std::int32_t ancho_seleccion = 12;         // size of the pointer's pick box, pixels
     std::int32_t alto_seleccion = 12;
@@ -116,6 +125,17 @@ struct VentanasMarco {
     std::array<std::int32_t, 2> otros{};               // two further switches of the layout, 0
     std::int32_t izquierda = 0, arriba = 0;            // the frame's outer edges on the screen, pixels
     std::int32_t ancho_cliente = 0, alto_cliente = 0;  // drawable size of the host window, pixels
+    // Measured by TamanoVentanasHijas and SizeVentana (pixels unless said otherwise)
+    std::int32_t izquierda_cliente = 0, arriba_cliente = 0;  // the frame's client area on the screen
+    std::int32_t banda_superior = 0;           // int(0.345 N), N the frame's top non-client height
+    std::int32_t banda_superior_unidades = 0;  // the same in window units of the client height
+    std::int32_t desplazamiento_barra = 0;     // left non-client width minus the upper band
+    std::int32_t borde_x = 0, borde_y = 0;     // horizontal border and vertical frame of a child window
+    std::int32_t borde_x_unidades = 0;         // borde_x in window units of the client width
+    std::int32_t alto_pantalla = 0;            // screen height (the width is DatosVentanas.ancho_pantalla)
+    std::array<std::int32_t, 4> region_funciones{};  // x0, x1, y0, y1 of the function windows' region
+    float fraccion_funciones = 0.0f;                 // 0.4 once a function region was computed, else 0
+    std::int32_t ancho_funcion1 = 0, alto_funcion1 = 0;  // size of the first function window's tile
 };
 extern VentanasMarco ventanas_marco;
 
@@ -127,6 +147,7 @@ struct Editores {
     std::array<store::Texto<256>, 9> archivos;                          // file names of the table
     std::array<std::int32_t, 9> ventanas{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::int32_t n_entradas = 0;
+    std::array<std::int32_t, 6> registradas{-1, -1, -1, -1, -1, -1};  // by app::Registro (editores.h)
 };
 extern Editores editores;
 
@@ -157,7 +178,8 @@ extern BucleMarco bucle;
 // Stand-in state of the view and the graphs window (owned there once they are built).
 struct EstadoVistaModelo {
     std::array<double, 3> escala{1.0, 1.0, 1.0};  // x, y, z scale factors (1.0 no zoom)
-    std::int32_t modo_arrastre = 0;               // 1 rotate, 2 pan, 3 zoom, 0 none
+    std::int32_t modo_arrastre = 0;               // mouse-drag mode: 1 rotate, 2 pan, 3 zoom, 0 none
+    std::int32_t modo_teclas = 0;                 // arrow-key mode, the same codes
     std::int32_t redibujo_pendiente = 0;          // 1: redraw when button 1 is released
     std::int32_t seleccion_puntero = 0;           // 1: the pointer selects (selection state)
     std::int32_t nudo_mostrado = 0;               // node under the pointer (0: none)
@@ -264,11 +286,20 @@ void instala_ganchos();
 
 // --- pendientes.cpp: stand-ins of the routines later parts of the frame and the view provide ---
 // Each calls its hook of `pendientes` when one is set; an empty hook does the stand-in's default
-// (nothing, except AbreVentanaMarco, which opens a bare frame, and IniVisualizacion, which resets the
-// mouse and selection state).
+// (nothing, except IniVisualizacion, which resets the mouse and selection state and the drawing
+// settings, IniPaletas and ColorPaleta, which are the view's palette, and the command
+// groups, which log the command to the evolution file; the files group quits on 40124 and shows the
+// floating toolbar on 4012, the analysis group stops the running process on 4001).
 struct Pendientes {
-    std::function<void()> AbreVentanaMarco;
-    std::function<void(const kit::Mensaje&)> ProcesaMensajesMenu;
+    // The handlers of the command groups (the command id) and the result maps' choice of the shown result.
+    std::function<void(int)> OrdenCargaModelo;
+    std::function<void(int)> OrdenAnalisis;
+    std::function<void(int)> OrdenVista;
+    std::function<void(int)> MapaResultados;
+    std::function<void(int)> OrdenArchivos;
+    std::function<void(int)> OrdenRaton;
+    std::function<void()> ConfVentanas_ZQJ;
+    std::function<std::int32_t(int)> ColorPaleta;
     std::function<void(int, const kit::Mensaje&)> TeclaModelo;
     std::function<void(int, const kit::Mensaje&)> TeclasModificadoras;
     std::function<void(int, const kit::Mensaje&)> BotonRaton;
@@ -280,29 +311,28 @@ struct Pendientes {
     std::function<void()> DibujoModelo;
     std::function<void()> PreprocesoModelo;
     std::function<void(int)> AjustaVentanaModelo;
-    std::function<void()> TamanoVentanasHijas;
-    std::function<void(std::string_view)> Mp_Ventanas;
     std::function<void()> DIBFUNSG;
     std::function<void(const kit::Mensaje&, std::string_view)> DibFunsAG;
     std::function<void(std::string_view)> DibFunsOptimIso;
     std::function<void()> SupAjustePenalizacionAG;
     std::function<void()> SupParametricas;
     std::function<void()> EspacioDiseno;
-    std::function<void()> RefrescaEditores;
-    std::function<void(int)> RegistroEditoresCerrar;
-    std::function<void()> AbreVentanaAvisos;
     std::function<void()> IniPaletas;
     std::function<void()> IniVisualizacion;
     std::function<void()> IniGraficos;
-    std::function<void(std::string_view)> actMenuBH_SelRaton;
     std::function<void(std::string_view)> KORVAN;
-    std::function<void()> EscalaPantalla;
-    std::function<void(int, std::string_view)> ActElementosBH;
     std::function<std::int32_t(int)> ColorFondo;
 };
 extern Pendientes pendientes;
-void AbreVentanaMarco();
-void ProcesaMensajesMenu(const kit::Mensaje& mensaje);
+void OrdenCargaModelo(int orden);
+void OrdenAnalisis(int orden);
+void OrdenVista(int orden);
+void MapaResultados(int orden);
+void OrdenArchivos(int orden);
+void OrdenRaton(int orden);
+void ConfVentanas_ZQJ();
+// ColorPaleta: the composed kit colour of a palette colour number (-1, the kit's default, when unknown).
+[[nodiscard]] std::int32_t ColorPaleta(int numero);
 void TeclaModelo(int tipo, const kit::Mensaje& mensaje);
 void TeclasModificadoras(int tipo, const kit::Mensaje& mensaje);
 void BotonRaton(int tipo, const kit::Mensaje& mensaje);
@@ -314,29 +344,19 @@ void RedibujaGL();
 void DibujoModelo();
 void PreprocesoModelo();
 void AjustaVentanaModelo(int numero);
-void TamanoVentanasHijas();
-void Mp_Ventanas(std::string_view modo);
 void DIBFUNSG();
 void DibFunsAG(const kit::Mensaje& mensaje, std::string_view modo);
 void DibFunsOptimIso(std::string_view modo);
 void SupAjustePenalizacionAG();
 void SupParametricas();
 void EspacioDiseno();
-void RefrescaEditores();
-void RegistroEditoresCerrar(int ventana);
-void AbreVentanaAvisos();
 void IniPaletas();
 void IniVisualizacion();
 void IniGraficos();
-void actMenuBH_SelRaton(std::string_view modo);
 void KORVAN(std::string_view modo);
-void EscalaPantalla();
-void ActElementosBH(int identificador, std::string_view estado);
-// The palette's background colours FondoVM (frame), FondoM (model windows), FondoT (text windows).
-enum class Fondo { marco, modelo, texto };
-inline constexpr std::int32_t kFondoMarcoDefecto = 16771290;
-inline constexpr std::int32_t kFondoModeloDefecto = 0;
-inline constexpr std::int32_t kFondoTextoDefecto = 16777215;
+// The palette's background colours FondoVM (frame), FondoM (model windows), FondoT (text windows),
+// FondoF (graph windows), as composed kit colours.
+enum class Fondo { marco, modelo, texto, funciones };
 [[nodiscard]] std::int32_t ColorFondo(Fondo fondo);
 
 }  // namespace app

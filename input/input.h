@@ -5,7 +5,9 @@
 //   lenguaje.h        the line reader and control lines, the current line and its field decoder,
 //                     integer lists and named lists, the general-parameter table, its block and
 //                     assignments, and the arithmetic expression interpreter
+//   editor_ordenes.h  the command editor
 #pragma once
 
 #include "input/archivos_texto.h"
+#include "input/editor_ordenes.h"
 #include "input/lenguaje.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the project twice (normal and with sanitizers) and runs every test in both builds.
+# Builds the project twice (normal and with sanitizers) and runs every test in both builds: the suite
+# without a display (headless kit), then the tests labelled "xvfb" (the real windows) under xvfb-run.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 for tipo in normal asan; do
@@ -9,7 +10,12 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Mesa's software OpenGL driver (off-screen contexts of the kit) keeps its allocations to the end.
 export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_gl.supp"
-echo "== Pruebas con sanitizers =="
-ctest --test-dir "$raiz/build-asan" --output-on-failure -j "$(nproc)"
-echo "== Pruebas =="
-ctest --test-dir "$raiz/build" --output-on-failure -j "$(nproc)"
+# The X server of the real-window tests: a screen large enough for a maximised frame.
+pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
+for dir in build-asan build; do
+  echo "== Pruebas ($dir) =="
+  env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure -j "$(nproc)" -LE xvfb
+  echo "== Pruebas con ventanas ($dir, Xvfb) =="
+  env -u PONTREK_SIN_PANTALLA LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
+    "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure -j 1 -L xvfb
+done

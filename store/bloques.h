@@ -61,6 +61,8 @@ struct EstadoAuxiliar {
     std::int32_t ventana_avisos = 1;    // messages window switch: not 0 writes to the "Avisos" window
     std::int32_t nivel_perfiles = 0;    // use count of the profile library (PERFIL), >= 0
     std::int32_t registro_perfiles = 0; // position PERMEM registered with REGPMD, 0 when none
+    std::int32_t IMSAN1 = 1;            // analysis-message switches: the singular-matrix, pivot and
+    std::int32_t IMSAN2 = 1;            // conditioning messages show while either is not 0
 };
 extern EstadoAuxiliar estado_auxiliar;
 void reinicia_estado_auxiliar();

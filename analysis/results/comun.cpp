@@ -4,6 +4,9 @@
 // Blocks: reads Ficheros.IUERR.
 #include <array>
 
+#include "analysis/banda.h"
+#include "analysis/renumeracion.h"
+#include "analysis/results/leyes.h"
 #include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
 #include "model/model.h"
@@ -47,6 +50,17 @@ int nombre_grupo(std::string_view base, int grupo, std::string& nombre) {
 void conecta_modelo() {
     model::ganchos_modelo.MLONG = [] { MLONG(); };
     model::ganchos_modelo.MCID_KVPK = [] { MCID_KVPK(); };
+    model::ganchos_modelo.RenumerarNudos = [](int informe) { RenumerarNudos(informe); };
+    // A model reset drops every result kept outside the store: the laws, the getters' positions and a
+    // kept one-block factor, so nothing of the old model is read for the new one.
+    model::ganchos_modelo.ResetArrIso = [] {
+        model::IniParamsNum();
+        model::IniContadores();
+        model::IniContadores();
+        LiberarLeyes();
+        reinicia_caches_resultados();
+        libera_buferes();
+    };
 }
 
 }  // namespace analysis

@@ -1,5 +1,7 @@
 // analysis/results/resultados.h: the analysis results (the header other folders include): element lengths
-// and areas, and the conversion of the engine's model arrays to the program's side.
+// and areas, the conversion of the engine's model arrays to the program's side, the element forces and
+// stresses after the solution, the conversion of the numbering and of the results, the result getters and
+// the matrix tables.
 //
 // Conventions
 // - Owner prefixes: the engine's arrays live under "Korv90  " (model::kPrefijoMotor1/2), the program's
@@ -16,8 +18,27 @@
 //   CKVP(e, 1..3) and LIBE(e, 1..2) by element in the same way.
 // - Failures: these routines return nothing; they set IESTADO of store::EstadoGeneral to 1 and report
 //   through the errors file (IUERR), the messages (mode "SEGUIR") or ERRIRR with the step's name.
+// - Per-case result families of the engine (two-digit case number nn, engine prefix), column-major:
+//     ESnn  D, r x 2 x NE: element end forces. Pin-jointed bar: (1,1) -N at end I, (2,1) strain-energy
+//           density w, (1,2) +N at end J. Rigid-jointed bar: (1..6,1) N Vy Vz T My Mz at end I,
+//           (7..12,1) the same at end J, in local axes. r = 2 (pin-jointed bars only) or 12.
+//     TEnn  D, 10 x P x NE for plane elements (P = 5 + the largest nodes per element): column 1 the
+//           centre, 2..5 the Gauss points, 6..k+5 the nodes; rows:
+//             1 sx | 2 sy | 3 txy | 4 s1 = c + R | 5 s2 = c - R | 6 sz | 7 R | 8 theta (deg) |
+//             9 von Mises | 10 energy (s1^2 + s2^2 + sz^2) / (2E) x A t / 4       c = (sx + sy) / 2
+//           (for bars the stress laws make it 6 x 2 x NE: component k at end I and end J)
+//     TNnn  D, 10 x NU: the plane-element stresses averaged at each engine node, the rows of TEnn.
+// - Shared tables over all NCAS = NECS + NECC + NECE cases ("########"): ESF(e, k, m), NE x NMES x NCAS;
+//   TEN(e, k, m), NE x 2 NMTE x NCAS (end I in columns 1..NMTE, end J after them).
+// - Getters: 0 done, 1 failed (message shown); orders are 4 characters, blank padded, case-sensitive.
+//   "A_IM" looks the arrays up and registers the highest cached position with the store's position
+//   registry; "C_IM" drops the registration.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "store/memoria.h"
@@ -34,6 +55,18 @@ inline constexpr int kPanelResultados = 6;  // status-bar panel of the progress 
 inline constexpr std::string_view kBaseElementos = "IE";
 inline constexpr std::string_view kBaseLiberaciones = "LN";
 inline constexpr std::string_view kBaseReferencias = "CA";
+
+// Arrays of the results (names of the per-case families: base + two-digit case number)
+inline constexpr store::Nombre kEsf{"ESF"};  // D, NE x NMES x NCAS, shared: element forces
+inline constexpr store::Nombre kTen{"TEN"};  // D, NE x 2 NMTE x NCAS, shared: element end stresses
+inline constexpr store::Nombre kDderiv{"DDES"};  // D, NGDL x NUMAX x variables, program: DDESPS's table
+inline constexpr std::string_view kBaseDesplazamientos = "DE";  // DEnn, D, NEQ
+inline constexpr std::string_view kBaseFuerzasNodales = "FU";    // FUnn, D, NEQ + NR
+inline constexpr std::string_view kBaseEsfuerzos = "ES";        // ESnn
+inline constexpr std::string_view kBaseTensiones = "TE";        // TEnn
+inline constexpr std::string_view kBaseTensionesNudos = "TN";   // TNnn
+inline constexpr int kFilasTension = 10;                        // rows of TEnn and TNnn of plane elements
+inline constexpr int kMaxCasos = 100;                           // cached case positions of a getter
 
 // Messages and report lines (errors file unless said)
 namespace mensaje_resultados {
@@ -80,6 +113,34 @@ inline constexpr std::string_view kCoordenadas = "Conversión de Coordenadas ...
 inline constexpr std::string_view kElementos = "Conversión de elementos ...";
 }  // namespace estado_resultados
 
+// The position caches of the result getters (one per getter; see "A_IM"). reinicia_caches_resultados
+// forgets every cached position; the frame calls it where it resets its auxiliary state (start-up and
+// every model load), the store's initialisation having emptied the registry.
+struct CacheGetter {
+    std::int32_t registrada = 0;  // the watched position registered with REGPMD, 0 when none
+    std::int32_t ncas = 0;        // NCAS at the last lookup
+    std::int32_t necu = 0, nudi = 0;                   // positions of NECU and NUDI (4-byte words)
+    std::array<std::int32_t, kMaxCasos> casos{};        // positions of DEnn / FUnn (8-byte units)
+    std::int32_t tabla = 0;                            // position of ESF / TEN (8-byte units)
+    std::array<std::int32_t, 3> dimensiones{};         // its three dimensions
+};
+struct CachesResultados {
+    CacheGetter desplazamientos;  // inf_desp ("DESP")
+    CacheGetter fuerzas;          // inf_funu ("FUNU")
+    CacheGetter esfuerzos;        // inf_esfs ("ESFS")
+    CacheGetter tensiones;        // inf_Tens ("TENS")
+};
+extern CachesResultados caches_resultados;
+void reinicia_caches_resultados();
+
+// Calls of the results conversion into the stress laws, which later work builds. Empty: no stress laws.
+struct GanchosResultados {
+    std::function<bool()> hay_leyes_tensiones;  // the stress-law array is allocated
+    // ExtremosTensionLey (element, case, component 1..6, value at the first station, at the last one)
+    std::function<void(int, int, int, double&, double&)> ExtremosTensionLey;
+};
+extern GanchosResultados ganchos_resultados;
+
 // --- longitudes.cpp: element lengths and areas ---
 // MLONG = Modelo: LONGitudes: LONG(e) for every element from the engine's COOR, NUDI, IGRU and IEnn.
 void MLONG();
@@ -91,7 +152,59 @@ void MLONG();
 void MCID_KVPK();
 // MCI_PKKV = Modelo: Conversión de Información PonteK -> KorV: the program's COOR into the engine's.
 void MCI_PKKV();
-// conecta_modelo: fills the model reader's hooks MLONG and MCID_KVPK with the routines above.
+// conecta_modelo: fills the model reader's hooks MLONG and MCID_KVPK with the routines above, and
+// RenumerarNudos with the engine's node renumbering.
 void conecta_modelo();
+
+// --- esfuerzos.cpp: element forces and stresses after the solution (driver modules "ESFU", "TENS") ---
+// ESTE = ESfuerzos y TEnsiones: the force pass ("ESFU": ESnn of the bars) or the stress pass ("TENS":
+// TEnn and TNnn of the plane elements) of every simple case; ok 0 when the pass failed.
+void ESTE(std::string_view clase, int& ok, int& iavis);
+
+// --- tensiones.cpp: stresses at a point of a plane element ---
+// Values derived at one point from sx, sy, txy.
+struct TensionesPunto {
+    double s1 = 0.0, s2 = 0.0, sz = 0.0;  // principal stresses and the out-of-plane one
+    double R = 0.0;                       // maximum in-plane shear stress
+    double theta = 0.0;                   // principal angle, degrees
+};
+// TensionesPrincipales: s1, s2 = c +- R, sz (0 plane stress, nu (s1 + s2) plane strain), R, theta.
+[[nodiscard]] TensionesPunto TensionesPrincipales(int subclase, double nu, double sx, double sy, double txy);
+// TensionEquivalente: the equivalent stress of kind "TEVM-TP" (von Mises), 0 for any other kind.
+[[nodiscard]] double TensionEquivalente(std::string_view clase, double s1, double s2, double sz);
+
+// --- tensiones_nudos.cpp: nodal stresses of plane elements ---
+// MTENU = Modelo: TENsiones en Nudos: TNnn of every simple case from the node columns of TEnn.
+void MTENU(int& ok, int iavis);
+
+// --- informacion.cpp: conversion of the numbering and of the results ---
+// MCIA_KVPK = Modelo: Conversión de Información de Análisis KorV -> PonteK: NECU by label, VGRA of all cases.
+void MCIA_KVPK();
+// MCIR_KVPK = Modelo: Conversión de Información de Resultados KorV -> PonteK: ESF and TEN of all cases.
+void MCIR_KVPK();
+
+// --- consultas_nudos.cpp: getters of displacements and nodal forces ---
+// inf_desp = INFormación de DESPlazamientos: "DESN", "DX  " .. "GZ  ", "A_IM", "C_IM".
+[[nodiscard]] int inf_desp(std::int32_t nudo, std::int32_t caso, std::string_view orden, std::int32_t& estado,
+                           std::span<double> valores);
+// inf_funu = INFormación de FUerzas en NUdos: "FUNU", "REAC", "FX  " .. "MZ  ", "A_IM", "C_IM".
+[[nodiscard]] int inf_funu(std::int32_t nudo, std::int32_t caso, std::string_view orden,
+                           std::span<std::int32_t> banderas, std::span<double> valores);
+// DDESPS = Derivadas de los DESPlazamientoS: finite-difference table of the displacements of case 1.
+void DDESPS(int fase, double factor, int& variable, int nvariables, int fase_listado);
+
+// --- consultas_elementos.cpp: getters of element forces and stresses ---
+// inf_esfs = INFormación de ESFuerzoS: element forces of ESF by order ("ESFE", "ESF1", "Ni  ", ...).
+[[nodiscard]] int inf_esfs(std::int32_t elemento, std::int32_t caso, std::string_view orden, std::int32_t& cuenta,
+                           std::span<double> valores, std::string_view texto);
+// inf_Tens = INFormación de TENSiones: end stresses of TEN and nodal stresses of TNnn by order.
+[[nodiscard]] int inf_Tens(std::int32_t elemento, std::int32_t caso, std::string_view orden,
+                           std::span<double> valores, std::string_view modo);
+// AvisoUnFccrit = AVISO de UN FCCRIT: the critical load factor of the last non-linear analysis.
+void AvisoUnFccrit(std::int32_t caso, double& factor);
+
+// --- matrices_tablas.cpp: matrix tables of the matrices dialog ---
+// TablasMatrices: "kij", "Kij", "Rij" of an element, the leading block of "Kred", the load vectors "Pred".
+void TablasMatrices(int elemento, std::string_view nombre, std::span<double> tabla, int filas, int columnas);
 
 }  // namespace analysis

@@ -143,11 +143,13 @@ void pitido() {
     anota("pitido");
 }
 
+bool captura(int /*ventana*/, Imagen& /*imagen*/) { return false; }  // headless windows have no pixels
+
 }  // namespace
 
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja_mensaje,   elige_archivo, elige_carpeta, elige_color,
-    confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido};
+    confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido,        captura};
 
 const std::vector<Caja>& cajas() { return registro.cajas; }
 

@@ -47,8 +47,17 @@ struct Recursos {
     std::map<int, std::vector<EntradaMenuPropia>> menus;
     std::map<int, std::vector<int>> barras;
     std::map<int, PlantillaPropia> dialogos;
+    std::map<int, std::vector<std::string>> imagenes_barras;  // XPM lines of a toolbar's button strip
 };
 extern Recursos recursos;  // survives sin_pantalla::reinicia
+
+// --- Decoration of a window, pixels: the same on every screen, so that the geometry the frame
+// measures does not depend on the backend (ventanas.cpp computes it, the real windows are built to it).
+inline constexpr int kBorde = 4;       // each side
+inline constexpr int kTitulo = 23;     // caption bar, with a system menu
+inline constexpr int kMenu = 20;       // menu bar, when a menu is installed
+inline constexpr int kFilaBarras = 26;  // one row for the toolbars
+inline constexpr int kBarraEstadoAlto = 22;  // status bar (style bit kEstiloBarraEstado)
 
 // --- The state of the GUI ---
 struct Elemento {  // a menu item / toolbar button of one window
@@ -205,6 +214,9 @@ struct Operaciones {
     int (*ancho_pantalla)();
     int (*alto_pantalla)();
     void (*pitido)();
+    // The client area's pixels as the screen shows them; false when the backend has none (the kit then
+    // makes the image from the window's clear colour).
+    bool (*captura)(int ventana, Imagen& imagen);
 };
 [[nodiscard]] const Operaciones& operaciones();  // kit.cpp: the chosen backend's table
 void presenta(Suceso suceso);                    // kit.cpp: operaciones().presenta

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/fltk.h"
 #include "platform/kit/internal.h"
 
 namespace kit {
@@ -26,9 +27,14 @@ Estado estado_inicial() {
 
 Backend backend_elegido = Backend::sin_pantalla;
 
-// One table of operations per backend, in the order of Backend. Until the real-window backend is built,
-// a run with windows plays as the headless backend does.
-const Operaciones* const kOperaciones[] = {&sin_pantalla::operaciones, &sin_pantalla::operaciones};
+// One table of operations per backend, in the order of Backend.
+const Operaciones* const kOperaciones[] = {&sin_pantalla::operaciones, &ventanas_reales::operaciones};
+
+// Whether the environment asks for a headless run although a display is there.
+bool sin_pantalla_pedido() {
+    const char* const valor = std::getenv("PONTREK_SIN_PANTALLA");
+    return valor != nullptr && *valor != '\0' && std::string_view(valor) != "0";
+}
 
 }  // namespace
 
@@ -39,12 +45,15 @@ const Operaciones& operaciones() { return *kOperaciones[static_cast<int>(backend
 
 void presenta(Suceso suceso) { operaciones().presenta(suceso); }
 
-// inicia = INICIA: chooses the backend; the headless one reads its script from the file named by the
-// environment variable PONTREK_GUION, when there is one (a file that cannot be read is an error of
-// the script).
+// inicia = INICIA: chooses the backend: real windows when they are asked for, not refused by the
+// environment (PONTREK_SIN_PANTALLA) and a display can be opened; headless otherwise. The headless one
+// reads its script from the file named by the environment variable PONTREK_GUION, when there is one (a
+// file that cannot be read is an error of the script).
 void inicia(Backend backend) {
-    backend_elegido = backend;
-    if (backend != Backend::sin_pantalla) return;
+    const bool ventanas =
+        backend == Backend::ventanas && !sin_pantalla_pedido() && ventanas_reales::abre_pantalla();
+    backend_elegido = ventanas ? Backend::ventanas : Backend::sin_pantalla;
+    if (ventanas) return;
     const char* const archivo = std::getenv("PONTREK_GUION");
     if (archivo == nullptr || *archivo == '\0') return;
     std::string texto;
@@ -75,6 +84,10 @@ void registra_menu(int menu, std::span<const EntradaMenu> entradas) {
 
 void registra_barra(int barra, std::span<const int> botones) {
     recursos.barras[barra].assign(botones.begin(), botones.end());
+}
+
+void registra_imagenes_barra(int barra, std::span<const char* const> xpm) {
+    recursos.imagenes_barras[barra].assign(xpm.begin(), xpm.end());
 }
 
 void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla) {

@@ -181,12 +181,18 @@ struct PlantillaDialogo {
 };
 
 // --- kit.cpp: start, resources ---
-void inicia(Backend backend);  // also reads the headless script named by PONTREK_GUION
-[[nodiscard]] Backend backend();
+// Starts the kit. Backend::ventanas gives real windows when a display can be opened (DISPLAY) and the
+// environment variable PONTREK_SIN_PANTALLA is not set to a non-empty value other than "0"; otherwise
+// the run is headless. A headless run also reads the script named by PONTREK_GUION.
+void inicia(Backend backend);
+[[nodiscard]] Backend backend();  // the backend in use
 void termina();  // closes every window and unloads every dialog
 // A resource number registered again replaces the earlier table (tables are copied).
 void registra_menu(int menu, std::span<const EntradaMenu> entradas);
 void registra_barra(int barra, std::span<const int> botones);  // command ids in order, 0 a separator
+// The button images of a toolbar: an XPM (its lines, as an XPM file's array holds them) of 16 x 16
+// pixel images side by side, one per button in button order (separators have none).
+void registra_imagenes_barra(int barra, std::span<const char* const> xpm);
 void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla);
 
 // --- ventanas.cpp: frame, child and owned windows, geometry ---

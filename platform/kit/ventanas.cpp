@@ -2,20 +2,15 @@
 // window, views (shown, hidden, maximised), captions, clearing, sizes and the geometry the frame
 // measures (client area, edges, window units). Called by the application frame; calls presenta() of the
 // backend, and libera_gl for a window that closes. Touches Estado::ventanas, actual, siguiente.
-// Decoration of a window, the same on every screen (a batch run's geometry is thus fixed): borders of
-// kBorde pixels, a caption bar of kTitulo when it has a system menu, a menu bar of kMenu when a menu is
-// installed, one row of kFilaBarras for its toolbars, a status bar of kBarraEstadoAlto (style bit 32).
+// Decoration of a window (internal.h), the same on every screen (a batch run's geometry is thus fixed):
+// borders of kBorde pixels, a caption bar of kTitulo when it has a system menu, a menu bar of kMenu when
+// a menu is installed, one row of kFilaBarras for its toolbars, a status bar of kBarraEstadoAlto.
 #include "platform/kit/internal.h"
 
 namespace kit {
 
 namespace {
 
-constexpr int kBorde = 4;  // pixels
-constexpr int kTitulo = 23;
-constexpr int kMenu = 20;
-constexpr int kFilaBarras = 26;
-constexpr int kBarraEstadoAlto = 22;
 constexpr int kUnidadesMaximas = 9999;
 constexpr int kTamanoPorDefecto = 8000;  // units, for a size below 1
 

@@ -33,8 +33,8 @@ TEST_F(Arranque, IniPontrekRunsItsStepsInOrder) {
         EXPECT_EQ(app::contadores_optim.ITEROPT, 0);
         EXPECT_GT(store::ficheros.IUERR, 0);  // 4: the output files are open
     };
-    app::pendientes.EscalaPantalla = [&] { pasos.push_back("IniVentanas"); };
     app::pendientes.IniVisualizacion = [&] {
+        if (store::datos_ventanas.ancho_pantalla == kit::ancho_pantalla()) pasos.push_back("IniVentanas");  // 22
         pasos.push_back("IniVisualizacion");
         EXPECT_TRUE(existe(app::kKres));
     };

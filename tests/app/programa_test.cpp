@@ -1,6 +1,7 @@
 // tests/app/programa_test.cpp: the main program: banner, command line, the main loop on the state word,
 // start-up order of the pause and the exit status.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,16 @@ namespace {
 
 using prueba::PruebaPrograma;
 
-constexpr int kOrdenPrueba = 50001;   // a test command: does what the case asks
-constexpr int kOrdenTestigo = 50002;  // records the state word and the cursor it finds
-constexpr std::array<kit::EntradaMenu, 3> kMenuPrueba = {
-    {{0, 0, "Prueba"}, {1, kOrdenPrueba, "Prueba"}, {1, kOrdenTestigo, "Testigo"}}};
+// Two commands of the start menu whose handlers are stand-ins that a test can take over.
+constexpr int kOrdenPrueba = 40200;   // "&Calculadora ...": does what the case asks
+constexpr int kOrdenTestigo = 20019;  // "Base de datos de perfiles ...": records what it finds
 
 class Programa : public PruebaPrograma {
   protected:
-    void SetUp() override {
-        PruebaPrograma::SetUp();
-        kit::registra_menu(app::kMenuInicio, kMenuPrueba);
-    }
-    void TearDown() override {
-        kit::registra_menu(app::kMenuInicio, {});
-        PruebaPrograma::TearDown();
+    // Every command of the loading and the files groups goes to one test handler.
+    static void toma_ordenes(const std::function<void(int)>& manejador) {
+        app::pendientes.OrdenCargaModelo = manejador;
+        app::pendientes.OrdenArchivos = manejador;
     }
 };
 
@@ -90,11 +87,11 @@ struct Orden {
 
 TEST_F(Programa, NamedModelIsLoadedFirstWithStateMinus5) {
     std::vector<Orden> ordenes;
-    app::pendientes.ProcesaMensajesMenu = [&](const kit::Mensaje& m) {
-        ordenes.push_back({m.valor1, store::estado_general.IESTADO, kit::cursor()});
-        if (m.valor1 == app::kOrdenCargarDatos) kit::fija_cursor(app::kCursorOcupado);
-    };
-    kit::sin_pantalla::guion("redraw\nmenu 50002\n");  // the start-up takes the first message unhandled
+    toma_ordenes([&](int orden) {
+        ordenes.push_back({orden, store::estado_general.IESTADO, kit::cursor()});
+        if (orden == app::kOrdenCargarDatos) kit::fija_cursor(app::kCursorOcupado);
+    });
+    kit::sin_pantalla::guion("redraw\nmenu 20019\n");  // the start-up takes the first message unhandled
     EXPECT_EQ(ejecuta({"mis", "modelos/portico.ptk"}), 0);
     ASSERT_GE(ordenes.size(), 2u);
     EXPECT_EQ(ordenes[0].orden, app::kOrdenCargarDatos);
@@ -107,7 +104,7 @@ TEST_F(Programa, NamedModelIsLoadedFirstWithStateMinus5) {
 
 TEST_F(Programa, ErrorArgumentStartsWithoutLoad) {
     std::vector<int> ordenes;
-    app::pendientes.ProcesaMensajesMenu = [&](const kit::Mensaje& m) { ordenes.push_back(m.valor1); };
+    toma_ordenes([&](int orden) { ordenes.push_back(orden); });
     EXPECT_EQ(ejecuta({"Error al abrir"}), 0);
     EXPECT_TRUE(ordenes.empty());
 }
@@ -134,15 +131,15 @@ TEST_F(Programa, StateWordTable) {
         SCOPED_TRACE(c.id);
         SetUp();
         std::vector<Orden> testigos;
-        app::pendientes.ProcesaMensajesMenu = [&](const kit::Mensaje& m) {
-            if (m.valor1 == kOrdenPrueba) {
+        toma_ordenes([&](int orden) {
+            if (orden == kOrdenPrueba) {
                 kit::fija_cursor(app::kCursorOcupado);
                 store::estado_general.IESTADO = c.valor;
             } else {
-                testigos.push_back({m.valor1, store::estado_general.IESTADO, kit::cursor()});
+                testigos.push_back({orden, store::estado_general.IESTADO, kit::cursor()});
             }
-        };
-        kit::sin_pantalla::guion("redraw\nmenu 50001\nmenu 50002\n");
+        });
+        kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20019\n");
         EXPECT_EQ(ejecuta(), 0);
         if (c.sigue) {
             ASSERT_EQ(testigos.size(), 1u);
@@ -158,11 +155,11 @@ TEST_F(Programa, StateWordTable) {
 
 TEST_F(Programa, ProgramExitFunctionEndsWithItsStatusAfterTheShutdown) {
     bool despues = false;
-    app::pendientes.ProcesaMensajesMenu = [&](const kit::Mensaje& m) {
-        if (m.valor1 == kOrdenPrueba) store::fin_programa(store::kSalidaDemasiadosAvisos);
+    toma_ordenes([&](int orden) {
+        if (orden == kOrdenPrueba) store::fin_programa(store::kSalidaDemasiadosAvisos);
         despues = true;
-    };
-    kit::sin_pantalla::guion("redraw\nmenu 50001\nmenu 50002\n");
+    });
+    kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20019\n");
     EXPECT_EQ(ejecuta(), store::kSalidaDemasiadosAvisos);
     EXPECT_FALSE(despues);
     EXPECT_FALSE(kit::existe_ventana(0));

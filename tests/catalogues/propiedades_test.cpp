@@ -1,5 +1,5 @@
 // Tests of the profile polygons (DATPER) and of the section-property calculator (MPPROP, MPROEV, OPPROP)
-// on design arrays made in the store. Expected values: the spec's literal polygon of "DTDS", closed forms
+// on design arrays made in the store. Expected values: the literal polygon of the "DTDS" type, closed forms
 // of the thin-walled I (parallel axes; warping hc^2 tf b^3/24; torsion sum L t^3/3), of the monosymmetric I
 // (shear centre hc I2/(I1 + I2) from flange 1, warping hc^2 I1 I2/(I1 + I2)), Mohr's circle for the Z, and
 // the published IPE 200 table (A 28.5 cm2, Iy 1943 cm4, Iz 142.4 cm4, It 6.98 cm4, Iw 12.99e3 cm6).

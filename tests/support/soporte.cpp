@@ -7,6 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "analysis/banda.h"
+#include "analysis/elementos_planos.h"
+#include "analysis/motor.h"
+#include "analysis/results/leyes.h"
+#include "analysis/results/resultados.h"
+#include "analysis/simplex.h"
 #include "catalogues/catalogues.h"
 #include "input/input.h"
 #include "model/model.h"
@@ -45,6 +51,14 @@ void reinicia_todo() {
     problema::reinicia_eco_pendiente();
     model::IniEstadoModelo();
     model::IniCapacidades();
+    analysis::reinicia_estado_analisis();
+    analysis::reinicia_modulos_motor();
+    analysis::reinicia_ajustes_plan();
+    analysis::reinicia_optim_iso();
+    analysis::reinicia_tabla_simplex();
+    analysis::reinicia_caches_resultados();
+    analysis::LiberarLeyes();
+    analysis::libera_buferes();
     store::ganchos = {};
     store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
     kit::inicia(kit::Backend::sin_pantalla);

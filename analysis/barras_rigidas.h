@@ -1,0 +1,86 @@
+// analysis/barras_rigidas.h: rigid-jointed 3-D bar elements (kind 2, BNRE) of the element-matrix stage,
+// and the pieces of a bar's local stiffness that the thermal and bar loads may share.
+//
+// Conventions
+// - Local degrees of freedom: u, v, w, tx, ty, tz of the first end, then of the second (1..12). Local x
+//   runs from the first node X1 to the second X2; local y toward the reference point X3 (the node of
+//   IEnn column 5, or row il of CAnn when that column is 0): with a = X2 - X1 and b = X3 - X2, y is the
+//   direction of (a.a) b - (a.b) a; z = x cross y. R (3 x 3, by columns like ST) has the local axes as
+//   rows: local = R global; T = diag(R, R, R, R).
+// - Full 12 x 12 matrices (Matriz12) by columns: entry (i, j) at (j - 1) 12 + i - 1.
+// - Local stiffness with shear deformation (Phi = c3 E I / (L^2 G As)) and bending coefficients c1..c4
+//   (4, 2, 12, 6 for a linear bar; stability functions of the compression N with GFA "FEST"):
+//       (1,1)=(7,7)=EA/L  (4,4)=(10,10)=G Ix/L  (2,2)=(8,8)=c3 Cz/L  (2,6)=(2,12)=c4 Cz  (6,6)=(c1+Phiy)Cz L
+//       (6,12)=(c2-Phiy)Cz L  (3,3)=(9,9)=c3 Cy/L  (3,5)=(3,11)=-c4 Cy  (5,5)=(c1+Phiz)Cy L ...
+//   with Cz = (E Iz / L^2)/(1 + Phiy), Cy = (E Iy / L^2)/(1 + Phiz) (the negative partners as usual).
+//   With GFA "MRG" the elastic matrix gets the linear geometric stiffness -(N / L) G of the beam-column
+//   (6/5, L/10, 2L^2/15, -L^2/30 in each bending plane).
+// - End releases: a code of up to six decimal digits per end, one per local degree of freedom (100000
+//   releases u, 000001 tz); a released degree of freedom is condensed out of K (row and column zero).
+// - N > 0 is compression: N = (P1 + P2) / 2 from the accumulated end forces P1 = ESF_A(1, 1, e) and
+//   P2 = -ESF_A(7, 1, e) (P2 = P1 when ESF_A has fewer than 7 values per element).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "analysis/matrices_elementos_interno.h"
+
+namespace analysis {
+
+using Matriz12 = std::array<double, 144>;  // full 12 x 12 matrix by columns
+
+// Section and material values of one bar.
+struct SeccionBarra {
+    double E = 0.0, G = 0.0;              // longitudinal and shear moduli, kN/m2
+    double A = 0.0, Ay = 0.0, Az = 0.0;   // area and shear areas, m2
+    double Ix = 0.0, Iy = 0.0, Iz = 0.0;  // torsion and bending inertias, m4
+};
+// Bending coefficients of one plane: 4, 2, 12, 6 without axial force.
+struct CoeficientesFlexion {
+    double c1 = 4.0, c2 = 2.0, c3 = 12.0, c4 = 6.0;
+};
+
+// The data of one bar for mrBNRE2.
+struct BarraRigida {
+    int e = 0, il = 0;                         // element number and row of its group
+    int m = 0, p = 0;                          // material (IEnn column 3) and property set (column 4)
+    double L = 0.0;                            // length from the coordinates, m, > 0
+    double P1 = 0.0, P2 = 0.0;                 // accumulated axial end forces (0 while inactive), kN
+    std::array<std::int32_t, 2> liberacion{};  // release codes of the first and second end (LNnn)
+    std::array<std::int32_t, 2> etiquetas{};   // node labels of the two ends (messages)
+};
+// Its columns of the work arrays.
+struct ColumnasBarraRigida {
+    std::span<const double> st;  // 9: R by columns, filled before
+    std::span<double> ril;       // 78
+    std::span<double> stri;      // 144
+    std::span<double> rig;       // 78
+};
+
+// --- barras_rigidas.cpp ---
+// MRBNRE = Matrices de Rigidez de Barras de Nudos Rígidos en el Espacio: the matrices of one group.
+[[nodiscard]] int MRBNRE(const GrupoElementos& g);
+// mrBNRE2: RIL, STRI and RIG of one bar from its ST column; 0 done, 1 a data error (errors file);
+// fallo := 1 when a released degree of freedom has no stiffness.
+[[nodiscard]] int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigida& c,
+                          int& fallo);
+// ejes_barra: length L and rotation R (9 values by columns) of a bar X1 -> X2 with reference point X3;
+// 0 done, 1 the nodes coincide (L^2 <= 1e-20), 2 the reference point lies on the bar's axis.
+[[nodiscard]] int ejes_barra(const Punto& X1, const Punto& X2, const Punto& X3, std::span<double> R,
+                             double& L);
+// rigidez_local_barra: the local stiffness K (full) with shear deformation and the bending coefficients
+// a (plane x-y, about z, Iz) and b (plane x-z, about y, Iy).
+void rigidez_local_barra(const SeccionBarra& s, double L, const CoeficientesFlexion& a,
+                         const CoeficientesFlexion& b, Matriz12& K);
+// coeficientes_estabilidad: c1..c4 of a bar with phi = L sqrt(|N| / E I), in compression or tension;
+// 0 done, 1 the determinant of the stability functions is about 0 (the bar's matrix is singular).
+[[nodiscard]] int coeficientes_estabilidad(double phi, bool compresion, CoeficientesFlexion& c);
+// grados_liberados: the released local degrees of freedom (1 released) of one end's release code.
+[[nodiscard]] std::array<int, 6> grados_liberados(std::int32_t codigo);
+// condensa_grado: condenses degree of freedom i (1..12) out of K and, when given, of the end-force vector
+// f (12); 0 done, 1 K(i, i) <= 1e-12: row and column i (and f(i)) set to 0 without a division.
+[[nodiscard]] int condensa_grado(Matriz12& K, int i, std::span<double> f = {});
+
+}  // namespace analysis

@@ -1,0 +1,533 @@
+// analysis/results/esfuerzos.cpp: the element-result passes after the solution: ESTE (checks, file or store
+// mode, sizes, the loop over the simple cases), MESEKH (one case: the groups in order), the block reading
+// shared with the plane elements, and the end forces of pin-jointed (bnaee) and rigid-jointed bars.
+// Called by the analysis driver as the modules "ESFU" and "TENS" (and by the non-linear analysis); calls
+// TensionesPuntosEPTD, MTENU, the element query, the store, the file manager and the message routines.
+// Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE; writes ESnn, TEnn (and TNnn
+// through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags), ParamsAnalisis.TIPAN,
+// EstadoNoLineal.DFAC, IESTADO.
+#include <algorithm>
+#include <cfloat>
+#include <cstdint>
+#include <string>
+
+#include "analysis/results/esfuerzos_interno.h"
+#include "analysis/results/internal.h"
+#include "analysis/results/resultados.h"
+#include "analysis/vectores_carga.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr std::string_view kEnCalculo = "En Cálculo de Esfuerzos y Tensiones";  // SEGUIR
+constexpr std::string_view kEnEste = "En ESTE";                                 // ATENCION_NoA
+constexpr std::string_view kEnBnaee = "En bnaee";                               // ATENCION_NoA
+constexpr std::string_view kEnEsnfnc = "En ESNFNC";                             // ATENCION_NoA
+constexpr std::string_view kEstadoEsfuerzos = "Esfuerzos en los elementos ...";
+constexpr std::string_view kFaltaMatrices = "    Falta informacion de matrices de los elementos";
+constexpr double kMinimoSeccion = 1e-12;  // area (m2) and modulus floors of the energy density
+
+// The failure ending of a pass: ok 0 and, with msgflag 0, the message and IESTADO 1.
+void falla_paso(int& ok, int iavis) {
+    ok = 0;
+    if (iavis != 0) return;
+    store::AVISOS("SEGUIR", kEnCalculo);
+    store::estado_general.IESTADO = 1;
+}
+
+// A store or file failure around the case loop: shown, IESTADO 1, ok unchanged.
+void falla_almacen() {
+    store::AVISOS("SEGUIR", kEnCalculo);
+    store::estado_general.IESTADO = 1;
+}
+
+// An equivalent-load list of one kind for the case: the loaded elements (NAnn/NRnn) and their columns
+// (FAnn/FRnn), with the position that runs through it over all groups of the kind.
+struct CargasEquivalentes {
+    std::span<const std::int32_t> elementos;
+    std::span<const double> fuerzas;
+    int filas = 0;     // rows of each column
+    int columnas = 0;  // columns of the force array
+    int posicion = 1;  // p, 1-based
+};
+
+// The load factor that multiplies the equivalent loads: 1 linear, the step's increment non-linear, 0 for
+// any other analysis type.
+double factor_cargas() {
+    const store::Texto<4>& tipan = store::params_analisis.TIPAN;
+    if (tipan == "LINE") return 1.0;
+    if (tipan == "NOLI") return model::estado_no_lineal.DFAC;
+    return 0.0;
+}
+
+// The column of the equivalent loads of element e, when the list's next element is e (advances the
+// position); empty when it is another. 1: the list is out of order (errors file written).
+int carga_equivalente(const CasoPaso& c, CargasEquivalentes& q, int e, std::span<const double>& columna) {
+    columna = {};
+    if (q.columnas == 0 || q.posicion > q.columnas || q.posicion > std::ssize(q.elementos)) return 0;
+    const std::int32_t listado = q.elementos[static_cast<std::size_t>(q.posicion - 1)];
+    if (listado > e) return 0;
+    if (listado < e) {
+        error_paso(c.texto, {"    La informacion de cargas equivalentes esta desordenada",
+                             "    Para el elemento " + entero11(listado)});
+        return 1;
+    }
+    columna = q.fuerzas.subspan(static_cast<std::size_t>(q.posicion - 1) * static_cast<std::size_t>(q.filas),
+                                static_cast<std::size_t>(q.filas));
+    ++q.posicion;
+    return 0;
+}
+
+// A real answer of the element query; 1 when it failed.
+int consulta_real(int e, std::string_view orden, double& valor) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    const std::int32_t antes = store::estado_general.IESTADO;
+    store::estado_general.IESTADO = 0;
+    const int st = model::Inf_elems(e, orden, entero, real, texto);
+    const bool fallo = st != 0 || store::estado_general.IESTADO != 0;
+    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
+    if (fallo) return 1;
+    valor = real[0];
+    return 0;
+}
+
+// ESnn(i, j, e), r rows.
+double& es(const CasoPaso& c, int i, int j, int e) {
+    const auto r = static_cast<std::size_t>(c.es_filas);
+    return c.es[static_cast<std::size_t>(e - 1) * 2 * r + static_cast<std::size_t>(j - 1) * r +
+                static_cast<std::size_t>(i - 1)];
+}
+
+// bnaee = BNAE: Esfuerzos: the pin-jointed bars of a group: axial end forces and energy density.
+//   c [in,out] the case (ESnn written)   q [in,out] FAnn/NAnn and its position
+// Returns: 0 done (also when an element query failed: the rest of the group skipped); 1 a block read
+//          failure or an out-of-order load list.
+int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEquivalentes& q) {
+    const double factor = factor_cargas();
+    std::array<double, 6> u{};
+    for (int e = primero; e <= ultimo; ++e) {
+        int s = 0;
+        if (ranura_elemento(c, b, e, s) != 0) return 1;
+        desplazamientos_elemento(c, b, s, u);
+        const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 6, 6);
+        double N = 0.0;  // axial force, positive in tension
+        for (std::size_t k = 0; k < 6; ++k) N += stri[k] * u[k];
+        std::span<const double> carga;
+        if (carga_equivalente(c, q, e, carga) != 0) return 1;
+        if (!carga.empty()) N -= factor * carga[0];
+        es(c, 1, 1, e) = -N;
+        es(c, 1, 2, e) = N;
+        double A = 0.0, E = 0.0;
+        if (consulta_real(e, "A   ", A) != 0 || consulta_real(e, "E   ", E) != 0) {
+            store::AVISOS("ATENCION_NoA", kEnBnaee);
+            store::estado_general.IESTADO = 1;
+            return 0;
+        }
+        A = A <= kMinimoSeccion ? kMinimoSeccion : A;
+        E = E <= kMinimoSeccion ? kMinimoSeccion : E;
+        const double sigma = N / A;
+        const double w = std::max(0.5 * sigma * sigma / E, static_cast<double>(FLT_MIN));
+        es(c, 2, 1, e) = static_cast<double>(static_cast<float>(w));
+        es(c, 2, 2, e) = 0.0;
+    }
+    return 0;
+}
+
+// esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group.
+// Returns: 0 done; 1 a block read failure or an out-of-order load list.
+int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo,
+                             CargasEquivalentes& q) {
+    const double factor = factor_cargas();
+    std::array<double, 12> u{};
+    for (int e = primero; e <= ultimo; ++e) {
+        int s = 0;
+        if (ranura_elemento(c, b, e, s) != 0) return 1;
+        desplazamientos_elemento(c, b, s, u);
+        const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 144, 144);
+        std::span<const double> carga;
+        if (carga_equivalente(c, q, e, carga) != 0) return 1;
+        for (int i = 1; i <= 12; ++i) {
+            double f = 0.0;
+            for (int k = 1; k <= 12; ++k)
+                f +=
+                    stri[static_cast<std::size_t>((k - 1) * 12 + i - 1)] * u[static_cast<std::size_t>(k - 1)];
+            if (static_cast<int>(carga.size()) >= i) f += factor * carga[static_cast<std::size_t>(i - 1)];
+            es(c, i, 1, e) = f;
+        }
+    }
+    return 0;
+}
+
+// The equivalent loads of one kind for the case: "FA"/"NA" or "FR"/"NR". 0 done (absent: none), 1 the
+// forces without their list (errors file written), 2 a store failure.
+int lee_cargas(const CasoPaso& c, std::string_view base_fuerzas, std::string_view base_lista,
+               std::string_view que, CargasEquivalentes& q) {
+    q = {};
+    const std::string fuerzas = nombre_caso(base_fuerzas, c.caso), lista = nombre_caso(base_lista, c.caso);
+    if (fuerzas.empty() || lista.empty()) return 2;
+    if (!store::EXISTE_B(fuerzas)) return 0;
+    if (!store::EXISTE_B(lista)) {
+        error_paso(c.texto, {std::string(que), "    Para el estado" + entero11(c.caso)});
+        return 1;
+    }
+    Dimensiones df;
+    if (dimensiones(fuerzas, df) != 0) return 2;
+    q.filas = df.nf;
+    q.columnas = df.nc * df.np;
+    q.fuerzas = store::vista<const double>(fuerzas);
+    q.elementos = store::vista<const std::int32_t>(lista);
+    return 0;
+}
+
+// MESEKH = Modelo: ESfuerzos En Kada Hipótesis: one simple case, the groups in order.
+//   c [in,out] the case   plano [out] 1 when a plane group was processed in the stress pass
+// Returns: 0 done (a store failure ends the case through ERRIRR "MESEKH" with 0); 1 failed.
+int MESEKH(const CasoPaso& c, int& plano) {
+    CargasEquivalentes articuladas, rigidas;
+    const int st_a = lee_cargas(c, kBaseFuerzasArticuladas, kBaseBarrasArticuladas,
+                                "    Falta informacion de barras articuladas cargadas", articuladas);
+    const int st_r = st_a != 0 ? 0
+                               : lee_cargas(c, kBaseFuerzasRigidas, kBaseBarrasRigidas,
+                                            "    Falta informacion de barras rigidas cargadas", rigidas);
+    if (st_a == 2 || st_r == 2) {
+        store::ERRIRR("MESEKH");
+        return 0;
+    }
+    if (st_a != 0 || st_r != 0) return 1;
+    const auto& modelo = model::estado_modelo;
+    std::vector<std::int32_t> igru;
+    {
+        const auto v = store::vista<const std::int32_t>(model::kIgru);
+        VERIFICA(std::ssize(v) >= 4LL * modelo.NGE, "IGRU holds a column per group");
+        igru.assign(v.begin(), v.begin() + 4LL * modelo.NGE);
+    }
+    int primero = 1;
+    for (int g = 1; g <= modelo.NGE; ++g) {
+        const auto palabra = [&](int w) { return igru[static_cast<std::size_t>(4 * (g - 1) + w - 1)]; };
+        const std::int32_t clase = palabra(1), n = palabra(2), subclase = palabra(3), k = palabra(4);
+        if (n < 1 || n > modelo.NE || primero + n - 1 > modelo.NE) {
+            error_paso(c.texto, {"    La informacion de grupos",
+                                 "    contiene un numero de elementos fuera de rango (" + entero11(n) + ")",
+                                 "    Para el grupo " + entero11(g)});
+            return 1;
+        }
+        const int ultimo = primero + n - 1;
+        if (clase == 1 || clase == 2) {
+            if (c.tensiones) {
+                if (salta_grupo(c, n, primero) != 0) return 1;
+            } else {
+                BloquesGrupo b;
+                if (prepara_bloques(c, clase, 2, primero, b) != 0) return 1;
+                const int st = clase == 1 ? bnaee(c, b, primero, ultimo, articuladas)
+                                          : esfuerzos_barras_rigidas(c, b, primero, ultimo, rigidas);
+                if (st != 0) return 1;
+            }
+        } else if (clase == 3) {
+            if (!c.tensiones) {
+                if (salta_grupo(c, n, primero) != 0) return 1;
+                if (c.iavis != 0)
+                    error_paso("Esfuerzos", {std::string("    No hay Esfuerzos para elementos ") +
+                                                 (subclase == 2 ? "EPDP" : "EPTP"),
+                                             "    Para el grupo " + entero11(g)});
+            } else {
+                if (TensionesPuntosEPTD(c, g, primero, ultimo, k, subclase) != 0) return 1;
+                plano = 1;
+            }
+        } else {
+            error_paso(c.texto, {"    La informacion de grupos",
+                                 "    contiene un identificador desconocido (" + entero11(clase) + ")",
+                                 "    Para el grupo " + entero11(g)});
+            return 1;
+        }
+        primero = ultimo + 1;
+    }
+    return 0;
+}
+
+// The sizes of ESnn (r x c) and TEnn (10 x P) of a pass from the groups; 1 an unknown kind (shown).
+struct Tamanos {
+    int es_filas = 0, es_columnas = 0;
+    int te_filas = 0, te_columnas = 0;
+};
+int ESNFNC(std::string_view texto, bool tensiones, Tamanos& t) {
+    const auto& modelo = model::estado_modelo;
+    const auto igru = store::vista<const std::int32_t>(model::kIgru);
+    VERIFICA(std::ssize(igru) >= 4LL * modelo.NGE, "IGRU holds a column per group");
+    for (int g = 1; g <= modelo.NGE; ++g) {
+        const std::int32_t clase = igru[static_cast<std::size_t>(4 * (g - 1))];
+        const std::int32_t k = igru[static_cast<std::size_t>(4 * (g - 1) + 3)];
+        if (clase == 1 || clase == 2) {
+            if (tensiones) continue;
+            t.es_filas = std::max(t.es_filas, clase == 1 ? 2 : 12);
+            t.es_columnas = std::max(t.es_columnas, 2);
+        } else if (clase == 3) {
+            if (!tensiones) continue;
+            t.te_filas = std::max(t.te_filas, kFilasTension);
+            t.te_columnas = std::max(t.te_columnas, k + 5);
+        } else {
+            auto& l = store::texto_mensajes.lineas;
+            l[1] = "En " + std::string(texto);
+            l[2] = "La informacion de grupos";
+            l[3] = "contiene un identificador no válido (" + fileio::texto_libre({clase}) + ")";
+            l[4] = "para el grupo de elementos (" + fileio::texto_libre({static_cast<std::int32_t>(g)}) + ")";
+            store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, 4);
+            store::AVISOS("ATENCION_NoA", kEnEsnfnc);
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// ESnn of the case: the existing one of this shape (kept as it is), else a new zero-filled one.
+int prepara_esfuerzos(const std::string& nombre, int r, int c, int ne) {
+    Dimensiones d;
+    if (store::EXISTE_B(nombre) && dimensiones(nombre, d) == 0 && d.nf == r && d.nc == c && d.np == ne)
+        return 0;
+    int posicion = 0;
+    return store::CREA_C(nombre, "D", r, c, ne, posicion);
+}
+
+}  // namespace
+
+int dimensiones(std::string_view nombre, Dimensiones& d) {
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    return store::TAMANO(nombre, d.nf, d.nc, d.np, tipo, palabras);
+}
+
+std::string nombre_caso(std::string_view base, int caso) {
+    std::string nombre;
+    static_cast<void>(nombre_grupo(base, caso, nombre));
+    return nombre;
+}
+
+std::string entero11(std::int64_t valor) { return fileio::edita_i(valor, 11); }
+
+void error_paso(std::string_view texto, std::initializer_list<std::string> lineas) {
+    linea_errores(" ** ERROR ** En " + std::string(texto) + " en elementos");
+    for (const std::string& l : lineas) linea_errores(l);
+}
+
+int prepara_bloques(const CasoPaso& c, int clase, int nudos, int primero, BloquesGrupo& b) {
+    b.clase = clase;
+    b.nudos = nudos;
+    b.primero = primero;
+    b.forma = forma_bloque(clase, nudos);
+    b.nb = 0;
+    b.ranura = 0;
+    if (c.archivo) {
+        const auto B = static_cast<std::size_t>(c.nblox);
+        b.filas_ml = b.forma.ndofe;
+        b.ml_archivo.assign(static_cast<std::size_t>(b.forma.ndofe) * B, 0);
+        b.rig_archivo.assign(static_cast<std::size_t>(b.forma.nrig) * B, 0.0);
+        b.campo7_archivo.assign(static_cast<std::size_t>(b.forma.filas7) * B, 0.0);
+        if (clase == 3) {
+            b.campo8_archivo.assign(static_cast<std::size_t>(b.forma.filas8) * B, 0.0);
+            b.campo9_archivo.assign(static_cast<std::size_t>(b.forma.filas9) * B, 0.0);
+        }
+        b.ml = b.ml_archivo;
+        b.campo7 = b.campo7_archivo;
+        b.campo8 = b.campo8_archivo;
+        return 0;
+    }
+    const bool hay = store::EXISTE_B(kMl) &&
+                     (clase == 3 ? store::EXISTE_B(kDbst) && store::EXISTE_B(kDbne) && store::EXISTE_B(kSt)
+                                 : store::EXISTE_B(kStri));
+    Dimensiones dml;
+    if (!hay || dimensiones(kMl, dml) != 0) {
+        error_paso(c.texto, {std::string(kFaltaMatrices)});
+        return 1;
+    }
+    b.filas_ml = dml.nf;
+    b.ml = store::vista<const std::int32_t>(kMl);
+    b.campo7 = store::vista<const double>(clase == 3 ? kDbst : kStri);
+    if (clase == 3) b.campo8 = store::vista<const double>(kDbne);
+    const auto nb = static_cast<std::int64_t>(model::estado_modelo.NE);
+    const std::int64_t por_elemento7 = clase == 3 ? b.forma.filas7 : (clase == 1 ? 6 : 144);
+    if (b.filas_ml < b.forma.ndofe || std::ssize(b.ml) < nb * b.filas_ml ||
+        std::ssize(b.campo7) < nb * por_elemento7 ||
+        (clase == 3 && std::ssize(b.campo8) < nb * b.forma.filas8)) {
+        error_paso(c.texto, {std::string(kFaltaMatrices)});
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// One record of IERI into the group's buffers; nb its element count. 0 read, else the I/O status (or
+// kErrRegistroMalo when the record is not of the group's kind).
+int lee_registro(const CasoPaso& c, BloquesGrupo& b) {
+    std::array<std::int32_t, 4> cabecera{};
+    const int ios = fileio::lee_sin_formato(c.unidad, {std::as_writable_bytes(std::span(cabecera)),
+                                                       std::as_writable_bytes(std::span(b.ml_archivo)),
+                                                       std::as_writable_bytes(std::span(b.rig_archivo)),
+                                                       std::as_writable_bytes(std::span(b.campo7_archivo)),
+                                                       std::as_writable_bytes(std::span(b.campo8_archivo)),
+                                                       std::as_writable_bytes(std::span(b.campo9_archivo))});
+    if (ios != 0) return ios;
+    if (cabecera[0] < 1 || cabecera[0] > c.nblox || cabecera[2] != b.forma.ndofe ||
+        cabecera[3] != b.forma.nrig)
+        return fileio::kErrRegistroMalo;
+    b.nb = cabecera[0];
+    return 0;
+}
+
+void error_lectura(const CasoPaso& c, int e, int nb) {
+    error_paso(c.texto, {"    Fallo en lectura del archivo IERI (unidad " + entero11(c.unidad) + ")",
+                         "    Para los elementos " + entero11(e) + " a " + entero11(e + nb - 1)});
+}
+
+}  // namespace
+
+int ranura_elemento(const CasoPaso& c, BloquesGrupo& b, int e, int& ranura) {
+    if (!c.archivo) {
+        ranura = e - b.primero + 1;
+        return 0;
+    }
+    if (e == b.primero || b.ranura >= b.nb) {
+        if (lee_registro(c, b) != 0) {
+            error_lectura(c, e, b.nb);
+            return 1;
+        }
+        b.ranura = 0;
+    }
+    ranura = ++b.ranura;
+    return 0;
+}
+
+int salta_grupo(const CasoPaso& c, int n, int e) {
+    if (!c.archivo) return 0;
+    int leidos = 0, nb = 0;
+    while (leidos < n) {
+        std::array<std::int32_t, 1> k{};
+        if (fileio::lee_sin_formato(c.unidad, {std::as_writable_bytes(std::span(k))}) != 0 || k[0] < 1) {
+            error_lectura(c, e + leidos, nb);
+            return 1;
+        }
+        nb = k[0];
+        leidos += nb;
+    }
+    return 0;
+}
+
+void desplazamientos_elemento(const CasoPaso& c, const BloquesGrupo& b, int ranura, std::span<double> u) {
+    const auto columna =
+        b.ml.subspan(static_cast<std::size_t>(ranura - 1) * static_cast<std::size_t>(b.filas_ml));
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        const std::int32_t eq = columna[j];
+        u[j] = eq > 0 && eq <= std::ssize(c.de) ? c.de[static_cast<std::size_t>(eq - 1)] : 0.0;
+    }
+}
+
+// ESTE = ESfuerzos y TEnsiones: one pass of the element results over the simple cases.
+//   clase [in] "ESFU" force pass (ESnn of the bar groups) or "TENS" stress pass (TEnn, then TNnn)
+//   ok    [in,out] set to 1 by the caller; 0 when the pass failed
+//   iavis [in] the driver's message flag: 0 a failed pass is also shown here ("En Cálculo de Esfuerzos
+//         y Tensiones", IESTADO 1); not 0 the driver reports it, and the force pass notes plane groups
+// Store:   reads IGRU, DEnn, the element matrices (IERI or the engine's ML, STRI, DBST, DBNE, ST), FAnn,
+//          NAnn, FRnn, NRnn; creates ESnn (reused when it exists) and TEnn (zero-filled), TNnn by MTENU.
+// Blocks:  EstadoModelo; status-bar panel 6; IESTADO.
+// Notes:   file mode unless NGE <= 1 and NBLOX >= NE; in file mode the blocks are read into buffers of
+//          this routine. The caller's prefix is current again on return.
+void ESTE(std::string_view clase, int& ok, int& iavis) {
+    const auto& modelo = model::estado_modelo;
+    const store::Texto<4> pase{clase};
+    const bool tensiones = pase == "TENS";
+    if (tensiones && modelo.HAYEPTP == 0 && modelo.HAYEPDP == 0) return;
+    if (pase == "ESFU") store::EscBarraEstado(kPanelResultados, "TEXTO", kEstadoEsfuerzos, 0);
+    if (!tensiones && pase != "ESFU") {
+        linea_errores("** ERROR ** En esfuerzos/tensiones en elementos");
+        linea_errores("   Modo " + std::string(pase.vista()) + " no valido");
+        return falla_paso(ok, iavis);
+    }
+    const std::string_view texto = tensiones ? "Tensiones" : "Esfuerzos";
+    const store::PrefijoPrestado prefijo(model::kPrefijoMotor1, model::kPrefijoMotor2);
+    if (prefijo.estado() != 0) return falla_almacen();
+    if (!store::EXISTE_B(model::kIgru)) {
+        linea_errores("** ERROR ** En " + std::string(texto) + " en elementos");
+        linea_errores("   Falta informacion de grupos de elementos");
+        return falla_paso(ok, iavis);
+    }
+    CasoPaso c;
+    c.texto = texto;
+    c.tensiones = tensiones;
+    c.iavis = iavis;
+    c.archivo = !en_almacen();
+    c.nblox = std::max(modelo.NBLOX, 1);
+    if (c.archivo) {
+        int existe = 0;
+        if (store::EXISTF(kArchivoMatrices, existe) != 0) return falla_almacen();
+        if (existe == 0) {
+            linea_errores("** ERROR ** En " + std::string(texto) + " en elementos");
+            linea_errores("   Falta informacion de matrices de los elementos");
+            return falla_paso(ok, iavis);
+        }
+        if (store::ABRE(kArchivoMatrices, 'U', c.unidad) != 0) return falla_almacen();
+    } else if (!store::EXISTE_B(kMl)) {
+        linea_errores("** ERROR ** En " + std::string(texto) + " en elementos");
+        linea_errores("   Falta informacion de grupos de elementos");
+        return falla_paso(ok, iavis);
+    }
+    // IERI is closed on every way out once opened.
+    struct CierraMatrices {
+        bool abierto;
+        ~CierraMatrices() {
+            if (abierto) static_cast<void>(store::CIERRA(kArchivoMatrices));
+        }
+    } cierre{c.archivo};
+
+    Tamanos t;
+    if (ESNFNC(texto, tensiones, t) != 0) return falla_paso(ok, iavis);
+    int plano = 0;
+    for (int caso = 1; caso <= modelo.NECS; ++caso) {
+        c.caso = caso;
+        if (c.archivo && fileio::rebobina(c.unidad) != 0) {
+            error_lectura(c, 1, 0);
+            return falla_paso(ok, iavis);
+        }
+        const std::string de = nombre_caso(kBaseDesplazamientos, caso),
+                          esn = nombre_caso(kBaseEsfuerzos, caso), ten = nombre_caso(kBaseTensiones, caso);
+        if (de.empty() || esn.empty() || ten.empty()) {
+            store::AVISOS("ATENCION_NoA", kEnEste);
+            store::estado_general.IESTADO = 1;
+            return falla_paso(ok, iavis);
+        }
+        if (modelo.NEQ >= 1 && !store::EXISTE_B(de)) {
+            auto& l = store::texto_mensajes.lineas;
+            l[1] = "No hay informacion de desplazamientos. Modo: " + std::string(texto);
+            l[2] = "Para el estado de carga" + fileio::texto_libre({static_cast<std::int32_t>(caso)});
+            store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, 2);
+            store::AVISOS("ATENCION_NoA", kEnEste);
+            store::estado_general.IESTADO = 1;
+            return falla_paso(ok, iavis);
+        }
+        const bool con_es = t.es_filas > 0 && t.es_columnas > 0, con_te = t.te_filas > 0 && t.te_columnas > 0;
+        int posicion = 0;
+        if ((con_es && prepara_esfuerzos(esn, t.es_filas, t.es_columnas, modelo.NE) != 0) ||
+            (con_te && store::CREA_C(ten, "D", t.te_filas, t.te_columnas, modelo.NE, posicion) != 0)) {
+            store::AVISOS("ATENCION_NoA", kEnEste);
+            store::estado_general.IESTADO = 1;
+            return falla_paso(ok, iavis);
+        }
+        c.de = modelo.NEQ >= 1 ? store::vista<const double>(de) : std::span<const double>{};
+        c.es = con_es ? store::vista<double>(esn) : std::span<double>{};
+        c.es_filas = t.es_filas;
+        c.te = con_te ? store::vista<double>(ten) : std::span<double>{};
+        c.te_columnas = t.te_columnas;
+        if (MESEKH(c, plano) != 0) return falla_paso(ok, iavis);
+    }
+    if (c.archivo) {
+        cierre.abierto = false;
+        if (store::CIERRA(kArchivoMatrices) != 0) return falla_almacen();
+    }
+    if (tensiones && plano != 0) MTENU(ok, iavis);
+}
+
+}  // namespace analysis

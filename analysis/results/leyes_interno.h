@@ -1,0 +1,57 @@
+// analysis/results/leyes_interno.h: what the law files share: positions in the law arrays, the element
+// queries they ask, and the envelope criteria.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "analysis/results/leyes.h"
+#include "store/texto.h"
+
+namespace analysis::leyes {
+
+// LEYESF(e, c, k, i) and LEYTEN(e, c, k, i, p) of the current allocation, 1-based.
+inline float& esfuerzo(int e, int c, int k, int i) {
+    const auto& l = leyes_esfuerzos;
+    const auto ne = static_cast<std::size_t>(l.ne_esfuerzos), nhc = static_cast<std::size_t>(l.nhc_esfuerzos);
+    return leyes_esfuerzos
+        .LEYESF[((static_cast<std::size_t>(i - 1) * kComponentesLey + static_cast<std::size_t>(k - 1)) * nhc +
+                 static_cast<std::size_t>(c - 1)) *
+                    ne +
+                static_cast<std::size_t>(e - 1)];
+}
+inline float& tension(int e, int c, int k, int i, int p) {
+    const auto& l = leyes_esfuerzos;
+    const auto ne = static_cast<std::size_t>(l.ne_tensiones), nhc = static_cast<std::size_t>(l.nhc_tensiones);
+    return leyes_esfuerzos
+        .LEYTEN[(((static_cast<std::size_t>(p - 1) * NPLT + static_cast<std::size_t>(i - 1)) *
+                      kComponentesLey +
+                  static_cast<std::size_t>(k - 1)) *
+                     nhc +
+                 static_cast<std::size_t>(c - 1)) *
+                    ne +
+                static_cast<std::size_t>(e - 1)];
+}
+
+// The element's kind word ("TIPA") and length ("LONG"); 0 answered, 1 failed.
+[[nodiscard]] int tipo_elemento(int e, store::Texto<4>& tipo);
+[[nodiscard]] int longitud_elemento(int e, double& L);
+[[nodiscard]] inline bool es_barra(const store::Texto<4>& tipo) { return tipo == "BNAE" || tipo == "BNRE"; }
+
+// The envelope criterion `palabra` applied to the envelope's value y and a component state's value z;
+// false (y left) when the word is none of the ten criteria.
+[[nodiscard]] bool aplica_criterio(const store::Texto<4>& palabra, float& y, float z);
+
+// The envelope data of state v: its six criterion words (of the twelve the query answers) and its
+// component states; 0 answered, 1 failed.
+[[nodiscard]] int datos_envolvente(int v, std::array<store::Texto<4>, 12>& criterios,
+                                   std::vector<std::int32_t>& estados);
+
+// Reserves a law array of `valores` 4-byte reals set to 0; false (array emptied) when it is larger than
+// the allowed size or the memory cannot be had.
+[[nodiscard]] bool reserva(std::vector<float>& arreglo, std::int64_t valores);
+
+}  // namespace analysis::leyes

@@ -1,0 +1,360 @@
+// analysis/results/leyes_tensiones.cpp: the stress laws along the bars (LEYTEN): six stresses at four
+// section points at every station from the force laws and the section, envelopes by their criteria; the
+// nodal stress extremes into TEnn (bar models only) and the conversion of the results.
+// Called by the analysis road (stress-law step), the "CalcLTen" mode and the non-linear analysis. Calls the
+// force laws, Inf_elems, InfCargas, the buckling hook Inf_Pandeo, the store and MCIR_KVPK.
+// Blocks: LeyesEsfuerzos (LEYTEN, TENAUX, their sizes, the once-only warnings, vigentes); EstadoModelo;
+// EstadoNoLineal.HAYLTEN; IESTADO. Store: creates TEnn under the current prefix.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/results/leyes_interno.h"
+#include "analysis/results/resultados.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+
+namespace analysis {
+
+namespace {
+
+using leyes::tension;
+
+constexpr double kUmbral = 1.0e-12;          // smallest section value taken as given
+constexpr double kToleranciaAngulo = 0.001;  // degrees, the section angle's test of +-90
+constexpr double kPi = 3.14159265359;
+constexpr double kDosPi = 6.28318530718;
+
+void falla() {
+    store::estado_general.IESTADO = 1;
+    store::AVISOS("SEGUIR", mensaje_leyes::kErrorTensiones);
+}
+
+void falla_elemento() {
+    store::estado_general.IESTADO = 1;
+    store::AVISOS("SEGUIR", mensaje_leyes::kErrorTensionesElemento);
+}
+
+// Lines to the warnings file, cut or padded to ncol columns.
+void avisos(const std::vector<std::string>& textos, int ncol) {
+    std::vector<store::Texto<80>> lineas(textos.begin(), textos.end());
+    store::AVISOSL("IFAVS", lineas, ncol, static_cast<int>(lineas.size()));
+}
+
+// Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; false: refused
+// (message, IESTADO 1, stress laws absent).
+bool prepara_tensiones(int ne, int nhc) {
+    auto& l = leyes_esfuerzos;
+    if (l.hay_tensiones && l.ne_tensiones == ne && l.nhc_tensiones == nhc) return true;
+    l.hay_tensiones = false;
+    l.ne_tensiones = ne;
+    l.nhc_tensiones = nhc;
+    if (!leyes::reserva(l.LEYTEN, std::int64_t{ne} * nhc * kComponentesLey * NPLT * kPuntosSeccion) ||
+        !leyes::reserva(l.TENAUX, std::int64_t{NPLT} * kPuntosSeccion)) {
+        l.LEYTEN.clear();
+        l.TENAUX.clear();
+        store::estado_general.IESTADO = 1;
+        store::AVISOS("SEGUIR", mensaje_leyes::kSinMemoriaTensiones);
+        return false;
+    }
+    l.hay_tensiones = true;
+    return true;
+}
+
+// The force laws exist for the current model sizes and solution.
+bool hay_leyes_esfuerzos(int ne, int nhc) {
+    const auto& l = leyes_esfuerzos;
+    return l.hay_esfuerzos && l.esfuerzos_vigentes && l.ne_esfuerzos == ne && l.nhc_esfuerzos == nhc;
+}
+
+void guarda(int e, int c, int i, std::span<const double, 24> valores) {
+    for (int p = 1; p <= kPuntosSeccion; ++p)
+        for (int k = 1; k <= kComponentesLey; ++k)
+            tension(e, c, k, i, p) =
+                static_cast<float>(valores[static_cast<std::size_t>((p - 1) * kComponentesLey + k - 1)]);
+}
+
+// The buckling coefficient of plane 1 or 2 of a compressed element; 0 with the warning when it cannot be
+// computed.
+double coeficiente_pandeo(int e, int plano, double Iy, double Iz) {
+    std::int32_t no_calculable = 1;
+    double w = 0.0;
+    store::Texto<4> texto;
+    if (ganchos_leyes.Inf_Pandeo)
+        ganchos_leyes.Inf_Pandeo(e, plano == 1 ? "W1  " : "W2  ", no_calculable, w, texto);
+    if (no_calculable == 0) return w;
+    avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"
+                       : "No se pueden calcular los coeficientes de pandeo en el plano 2",
+            "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
+            "   Iy = " + fileio::edita_e(Iy, 12, 5) + "   Iz = " + fileio::edita_e(Iz, 12, 5)},
+           70);
+    return 0.0;
+}
+
+// The state numbers of a case set: first and last.
+std::pair<int, int> estados_de(std::string_view conjunto) {
+    const auto& m = model::estado_modelo;
+    const int nhc = m.NECS + m.NECC + m.NECE;
+    if (conjunto == "Simples") return {1, m.NECS};
+    if (conjunto == "Combinados") return {m.NECS + 1, m.NECS + m.NECC};
+    if (conjunto == "Envolventes") return {m.NECS + m.NECC + 1, nhc};
+    if (conjunto == "Todos") return {1, nhc};
+    return {1, 0};
+}
+
+}  // namespace
+
+// CalculoLeyesTensiones = CÁLCULO de las LEYES de TENSIONES: LEYTEN(e, c, k, 1..21, 1..4) of every bar.
+//   casos [in] "Simples", "Combinados", "Envolventes" or "Todos" (trailing blanks ignored)
+// Store:   TEnn of the case set's states (6 x 2 x NE) rewritten when the model has no plane groups.
+// Blocks:  LeyesEsfuerzos: LEYTEN and TENAUX reused while NE and NHC stay; the force laws computed first
+//          when they do not exist for these sizes and this solution ("Leyes de esfuerzos no calculadas.
+//          Se calculan").
+//          HAYLTEN 0 at the start, 1 at the normal end; IESTADO 1 on failure.
+// Notes:   a pin-jointed bar's stresses are computed once per simple case and copied to every station;
+//          combined states from their own force laws; envelopes by the criterion of force component k for
+//          stress component k. At the end the laws are marked as the current solution's and MCIR_KVPK
+//          takes their nodal extremes to the program's side. A failed query ends the computation with
+//          "** ERROR **  En Cálculo Leyes Tensiones", before the copy and the conversion.
+void CalculoLeyesTensiones(std::string_view casos) {
+    const std::string_view conjunto = store::recorta(casos);
+    auto& estado = model::estado_no_lineal;
+    estado.HAYLTEN = 0;
+    store::Texto<4> tipo;
+    if (leyes::tipo_elemento(1, tipo) != 0) return falla();
+    if (!leyes::es_barra(tipo)) return;
+    store::EscBarraEstado(kPanelResultados, "TEXTO", mensaje_leyes::kEstadoTensiones, 0);
+    const auto& m = model::estado_modelo;
+    const int ne = m.NE, nhc = m.NECS + m.NECC + m.NECE;
+    if (!prepara_tensiones(ne, nhc)) return;
+    if (!hay_leyes_esfuerzos(ne, nhc)) {
+        store::AVISOS("SEGUIR", mensaje_leyes::kNoCalculadas);
+        CalculoLeyesEsfuerzos("Todos");
+        if (!hay_leyes_esfuerzos(ne, nhc)) return falla();
+    }
+    auto& l = leyes_esfuerzos;
+    std::ranges::fill(l.LEYTEN, 0.0f);
+    const bool simples = conjunto == "Simples" || conjunto == "Todos";
+    const bool combinados = conjunto == "Combinados" || conjunto == "Todos";
+    const bool envolventes = conjunto == "Envolventes" || conjunto == "Todos";
+    std::array<double, 24> valores{};
+    std::array<store::Texto<4>, 12> criterios;
+    std::vector<std::int32_t> estados;
+    for (int e = 1; e <= ne; ++e) {
+        if (leyes::tipo_elemento(e, tipo) != 0) return falla();
+        if (!leyes::es_barra(tipo)) continue;
+        const bool articulada = tipo == "BNAE";
+        if (simples)
+            for (int c = 1; c <= m.NECS; ++c) {
+                if (articulada) {
+                    TensionesElemento(e, c, 1, valores);
+                    for (int i = 1; i <= NPLT; ++i) guarda(e, c, i, valores);
+                } else {
+                    for (int i = 1; i <= NPLT; ++i) {
+                        TensionesElemento(e, c, i, valores);
+                        guarda(e, c, i, valores);
+                    }
+                }
+            }
+        if (combinados)
+            for (int c = m.NECS + 1; c <= m.NECS + m.NECC; ++c)
+                for (int i = 1; i <= NPLT; ++i) {
+                    TensionesElemento(e, c, i, valores);
+                    guarda(e, c, i, valores);
+                }
+        if (envolventes)
+            for (int v = m.NECS + m.NECC + 1; v <= nhc; ++v) {
+                if (leyes::datos_envolvente(v, criterios, estados) != 0) return falla();
+                if (std::ranges::any_of(estados, [&](std::int32_t j) { return j < 1 || j > nhc; }))
+                    return falla();
+                for (int p = 1; p <= kPuntosSeccion; ++p)
+                    for (int i = 1; i <= NPLT; ++i)
+                        for (int k = 1; k <= kComponentesLey; ++k)
+                            tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
+                for (const std::int32_t j : estados)
+                    for (int k = 1; k <= kComponentesLey; ++k) {
+                        const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
+                        for (int i = 1; i <= NPLT; ++i)
+                            for (int p = 1; p <= kPuntosSeccion; ++p)
+                                if (!leyes::aplica_criterio(palabra, tension(e, v, k, i, p),
+                                                            tension(e, j, k, i, p)))
+                                    store::AVISOS("SEGUIR", std::string(mensaje_leyes::kCriterioTensiones) +
+                                                                std::string(palabra.vista()) +
+                                                                std::string(mensaje_leyes::kNoImplemantado));
+                    }
+            }
+    }
+    if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);
+    l.vigentes = true;
+    ganchos_resultados.hay_leyes_tensiones = [] {
+        return leyes_esfuerzos.hay_tensiones && leyes_esfuerzos.vigentes;
+    };
+    ganchos_resultados.ExtremosTensionLey = [](int e, int c, int k, double& i, double& j) {
+        std::array<double, 2> par{};
+        ExtremosTensiones(e, c, k, par);
+        i = par[0];
+        j = par[1];
+    };
+    MCIR_KVPK();
+    estado.HAYLTEN = 1;
+}
+
+// TensionesElemento: the stresses of element e in load state c at station i.
+//   valores [out] 24 values: SxE, Pa1E, Pa2E, TxyE, TxzE, TEVM of section point 1, then points 2, 3, 4;
+//           0 for elements that are not bars, for a failed query and for states or stations outside the
+//           force laws
+// Blocks:  LeyesEsfuerzos (reads LEYESF; re-arms the two once-only warnings at e = c = i = 1).
+// Notes:   forces from LEYESF at the station; Va, Vb, Ma, Mb are (Vz, Vy, Mz, My) when ||beta| - 90| <= 0.001
+//          and (Vy, Vz, My, Mz) otherwise, the same test that exchanges the rectangle's half-sides. Points
+//          at the rectangle's corners (h/2, b/2) or on the circle of diameter De at the angle of (Mb, Ma);
+//          sa = -c1 Ma / Iy, sb = -c2 Mb / Iz, sN = N / A (times w1, w2 in compression for Pa1E, Pa2E);
+//          torsion |T / It| max(b/2, h) (De/2 for circles) plus Va / Ay, Vb / Az. The points turn by one
+//          place unless beta is +-90. Missing data give zero parts and warnings (warnings file).
+void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
+    std::ranges::fill(valores, 0.0);
+    auto& l = leyes_esfuerzos;
+    if (e == 1 && c == 1 && i == 1) l.aviso_inercias = l.aviso_dimensiones = true;
+    store::Texto<4> tipo;
+    if (leyes::tipo_elemento(e, tipo) != 0) return falla_elemento();
+    if (!leyes::es_barra(tipo)) return;
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 22> P{};
+    std::array<double, 1> beta{};
+    std::array<store::Texto<4>, 1> texto{};
+    if (model::Inf_elems(e, "PROE", entero, P, texto) != 0 ||
+        model::Inf_elems(e, "Beta", entero, beta, texto) != 0)
+        return falla_elemento();
+    if (!l.hay_esfuerzos || e < 1 || e > l.ne_esfuerzos || c < 1 || c > l.nhc_esfuerzos || i < 1 || i > NPLE)
+        return;
+    const bool rigida = tipo == "BNRE";
+    const double A = P[0], Ay = P[1], Az = P[2], It = P[3], Iy = P[4], Iz = P[5], b = P[12], h = P[13],
+                 De = P[14];
+    const double B = beta[0];
+    const bool hay_iy = Iy >= kUmbral, hay_iz = Iz > kUmbral, hay_b = b > kUmbral, hay_h = h > kUmbral,
+               hay_de = De > kUmbral;
+    if ((!hay_iy || !hay_iz) && l.aviso_inercias) {
+        l.aviso_inercias = false;
+        avisos({"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
+                "          para calcular tensiones normales de flexión y pandeo,",
+                "          en algunos elementos: " + fileio::edita_i(e, 5) + ",...",
+                "          Se ponen a cero estas tensiones.",
+                "          Ver archivo de avisos para más información."},
+               80);
+    }
+    if (rigida && (!hay_b || !hay_h) && !hay_de && l.aviso_dimensiones) {
+        l.aviso_dimensiones = false;
+        avisos({"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
+                "        para calcular tensiones normales de flexión.",
+                "        en algunos elementos: " + fileio::edita_i(e, 5) + ",...",
+                "        Se ponen a cero estas tensiones.",
+                "        Ver archivo de avisos para más información"},
+               80);
+    }
+    const auto F = [&](int k) { return static_cast<double>(leyes::esfuerzo(e, c, k, i)); };
+    const bool girada = std::abs(std::abs(B) - 90.0) <= kToleranciaAngulo;
+    const double N = F(1);
+    double T = 0.0, Va = 0.0, Vb = 0.0, Ma = 0.0, Mb = 0.0;
+    if (rigida) {
+        T = F(4);
+        Va = girada ? F(3) : F(2);
+        Vb = girada ? F(2) : F(3);
+        Ma = girada ? F(6) : F(5);
+        Mb = girada ? F(5) : F(6);
+    }
+    std::array<double, 4> c1{}, c2{};
+    if (hay_b || hay_h) {
+        const double u = girada ? b / 2.0 : h / 2.0, w = girada ? h / 2.0 : b / 2.0;
+        c1 = {u, -u, -u, u};
+        c2 = {w, w, -w, -w};
+    } else if (hay_de) {
+        const double R = De / 2.0, t = std::atan(std::abs(Ma) / std::max(std::abs(Mb), kUmbral));
+        const double theta = Mb >= 0.0 && Ma >= 0.0 ? t
+                             : Mb >= 0.0            ? kDosPi - t
+                             : Ma >= 0.0            ? kPi - t
+                                                    : kPi + t;
+        const double s = R * std::sin(theta), co = R * std::cos(theta);
+        c1 = {s, -s, -s, s};
+        c2 = {co, co, -co, -co};
+    }
+    std::array<double, 4> sa{}, sb{};
+    if (rigida) {
+        if (hay_iy && (hay_b || hay_de)) {
+            for (std::size_t p = 0; p < 4; ++p) sa[p] = -c1[p] * Ma / Iy;
+        } else if (std::abs(Ma) > 0.0) {
+            avisos({"No se pueden calcular las tensiones normales de flexión (My).",
+                    "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero.",
+                    "   Iy = " + fileio::edita_e(Iy, 12, 5) + ", b = " + fileio::edita_f(b, 10, 3) +
+                        ", De = " + fileio::edita_f(De, 10, 3) + ", My = " + fileio::edita_f(Ma, 15, 3)},
+                   70);
+        }
+        if (hay_iz && (hay_h || hay_de)) {
+            for (std::size_t p = 0; p < 4; ++p) sb[p] = -c2[p] * Mb / Iz;
+        } else if (std::abs(Mb) > 0.0) {
+            avisos({"No se pueden calcular las tensiones normales de flexión (Mz).",
+                    "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
+                    "   Iz = " + fileio::edita_e(Iz, 12, 5) + ", h = " + fileio::edita_f(h, 10, 3) +
+                        ", De = " + fileio::edita_f(De, 10, 3) + ", Mz = " + fileio::edita_f(Mb, 15, 3)},
+                   70);
+        }
+    }
+    const double sN = A > 0.0 ? N / A : 0.0;
+    double w1 = 1.0, w2 = 1.0;
+    if (N < 0.0) {
+        w1 = coeficiente_pandeo(e, 1, Iy, Iz);
+        w2 = coeficiente_pandeo(e, 2, Iy, Iz);
+    }
+    double txy = 0.0, txz = 0.0;
+    if (rigida) {
+        const double r = hay_b || hay_h ? std::max(b / 2.0, h) : hay_de ? De / 2.0 : 0.0;
+        const double tT = It > 0.0 && r > 0.0 ? std::abs(T / It) * r : 0.0;
+        txy = tT + (Ay > 0.0 ? Va / Ay : 0.0);
+        txz = tT + (Az > 0.0 ? Vb / Az : 0.0);
+    }
+    std::array<std::array<double, 6>, 4> punto{};
+    for (std::size_t p = 0; p < 4; ++p) {
+        const double flexion = sa[p] + sb[p];
+        const double sx = sN + flexion;
+        punto[p] = {sx, w1 * sN + flexion, w2 * sN + flexion, txy, txz, std::abs(sx)};
+    }
+    std::array<std::size_t, 4> orden = {3, 0, 1, 2};  // new point p is computed point orden[p]
+    if (std::abs(B - 90.0) <= kToleranciaAngulo)
+        orden = {0, 1, 2, 3};
+    else if (std::abs(B + 90.0) <= kToleranciaAngulo)
+        orden = {2, 3, 0, 1};
+    for (std::size_t p = 0; p < 4; ++p)
+        std::ranges::copy(punto[orden[p]], valores.begin() + static_cast<std::ptrdiff_t>(6 * p));
+}
+
+// mCopiaTensiones: TEnn(k, 1, e) and TEnn(k, 2, e) = ExtremosTensiones(e, n, k) for every state n of the
+// case set, every element and stress component.
+//   casos [in] "Simples", "Combinados", "Envolventes", "Todos"; any other word copies nothing
+// Store:   creates (or refills) TEnn, 6 x 2 x NE doubles, under the current prefix. May move arrays.
+// Notes:   a failure of NOMBRE or CREA_C writes "** ERROR ** En mCopiaTensiones" and ends the copy.
+void mCopiaTensiones(std::string_view casos) {
+    const auto [primero, ultimo] = estados_de(store::recorta(casos));
+    const int ne = model::estado_modelo.NE;
+    for (int n = primero; n <= ultimo; ++n) {
+        std::array<char, 4> nombre{};
+        int posicion = 0;
+        if (store::NOMBRE(kBaseTensiones, n, nombre) != 0 ||
+            store::CREA_C(std::string_view(nombre.data(), nombre.size()), "D", kComponentesLey, 2, ne,
+                          posicion) != 0) {
+            store::AVISOS("SEGUIR", mensaje_leyes::kErrorCopia);
+            return;
+        }
+        const auto te = store::vista<double>(std::string_view(nombre.data(), nombre.size()));
+        for (int e = 1; e <= ne; ++e)
+            for (int k = 1; k <= kComponentesLey; ++k) {
+                std::array<double, 2> par{};
+                ExtremosTensiones(e, n, k, par);
+                const auto base = static_cast<std::size_t>((e - 1) * 2 * kComponentesLey + k - 1);
+                te[base] = par[0];
+                te[base + kComponentesLey] = par[1];
+            }
+    }
+}
+
+}  // namespace analysis

@@ -1,0 +1,275 @@
+// analysis/solucion.cpp: the solution of the simple load cases (MRESOL) and of the sensitivity
+// right-hand sides (MSENSI) by forward reduction and back substitution with the factorised band matrix.
+// Called by the driver (flag 6), the non-linear increments and the sensitivity computation of the
+// optimisation control; calls the file manager (RITB), the store, the message routines and the pump.
+// Buffers: BuferesBanda Kred (the one-block factor, or one block of RITB at a time). Store: reads VCnn,
+// LOCO; creates DEnn. Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NECS; IESTADO.
+#include "analysis/solucion.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "analysis/banda.h"
+#include "analysis/factorizacion.h"
+#include "analysis/matrices_elementos.h"
+#include "analysis/results/internal.h"
+#include "analysis/results/resultados.h"
+#include "analysis/vectores_carga.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+
+namespace analysis {
+
+namespace {
+
+namespace msj = mensaje_solucion;
+
+// Rows of block b (1-based).
+int filas_bloque(int b) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    return b < m.NBLOQS ? m.NEQB : m.NEQ - m.NEQB * (m.NBLOQS - 1);
+}
+
+// The next record of RITB into the buffer (the block; its LOCO is not needed here); I/O status.
+int lee_ritb(int unidad, std::vector<std::int32_t>& loco) {
+    return fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(buferes_banda.Kred)),
+                                            std::as_writable_bytes(std::span(loco))});
+}
+
+// The four lines of a read error of RITB in the errors file; 1.
+int error_ritb(std::string_view cabecera, int unidad, int b) {
+    for (const std::string& l : {std::string(cabecera), std::string(msj::kFalloRitb),
+                                 std::string(msj::kUnidad) + fileio::edita_i(unidad, 11) + ")",
+                                 std::string(msj::kParaBloque) + fileio::edita_i(b, 11)})
+        linea_errores(l);
+    return 1;
+}
+
+bool informa(int i, int filas) { return i % kIntervaloAvance == 0 || (i == filas && filas >= kIntervaloAvance); }
+
+// The factorisation is there: one block, the buffer and LOCO; several, RITB. 0 yes, 1 no, -1 the store
+// or the file manager failed.
+int hay_factorizacion() {
+    const model::EstadoModelo& m = model::estado_modelo;
+    if (m.NBLOQS > 1) {
+        int existe = 0;
+        if (store::EXISTF(kArchivoRitb, existe) != 0) return -1;
+        return existe != 0 ? 0 : 1;
+    }
+    return store::EXISTE_B(kLoco) && std::ssize(buferes_banda.Kred) >= std::int64_t{m.NEQ} * m.NBANDA ? 0 : 1;
+}
+
+// With several blocks: a buffer of one block and RITB open; 0 done, 1 no memory, -1 a file failure.
+int prepara_bloques(int& unidad) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    if (m.NBLOQS <= 1) return 0;
+    try {
+        buferes_banda.Kred.assign(static_cast<std::size_t>(std::int64_t{m.NEQB} * m.NBANDA), 0.0);
+    } catch (const std::bad_alloc&) {
+        store::AVISOS("SEGUIR", mensaje_banda::kSinMemoriaBuferes);
+        return 1;
+    }
+    return store::ABRE(kArchivoRitb, 'U', unidad) != 0 ? -1 : 0;
+}
+
+// The solve of one vector: forward reduction and back substitution; 0 done or stopped, 1 read error.
+int resuelve(std::span<double> x, int unidad) {
+    if (model::estado_modelo.NBLOQS > 1 && fileio::rebobina(unidad) != 0) return 1;
+    if (reduccion_directa(x, unidad) != 0) return 1;
+    if (store::estado_general.IESTADO != 0) return 0;
+    return sustitucion_inversa(x, unidad);
+}
+
+}  // namespace
+
+// reduccion_directa: L y = f, then y = D^-1 y.
+//   y           [in,out] f on entry (NEQ values by equation), D^-1 L^-1 f on exit
+//   unidad_ritb [in] RITB, at its start (several blocks; not used with one block)
+// Returns: 0 done (RITB after its last record, the last block in the buffer), or stopped by the user;
+//          1 a read error (four lines in the errors file).
+// Notes:   row r of the factor holds l(r + s, r), s = 1..NBANDA - 1: each y(r) is subtracted from the
+//          later values it reaches, a contiguous sweep; y(r) is divided by d(r) only when d(r) != 0.
+int reduccion_directa(std::span<double> y, int unidad_ritb) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const int nb = m.NBANDA;
+    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
+    for (int b = 1; b <= m.NBLOQS; ++b) {
+        if (m.NBLOQS > 1 && lee_ritb(unidad_ritb, loco) != 0)
+            return error_ritb(msj::kErrorLecturaDirecta, unidad_ritb, b);
+        const double* A = buferes_banda.Kred.data();
+        const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
+        for (int i = 0; i < filas; ++i) {
+            const int r = base + i;
+            const double yr = y[static_cast<std::size_t>(r)];
+            if (yr != 0.0) {
+                const double* __restrict l = A + static_cast<std::ptrdiff_t>(i) * nb;
+                double* __restrict t = y.data() + r;
+                const int alcance = std::min(nb, m.NEQ - r);
+                for (int s = 1; s < alcance; ++s) t[s] -= l[s] * yr;
+            }
+            if (informa(i + 1, filas) &&
+                avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
+                       ", Ec:" + fileio::edita_i(i + 1, 6) + "/" + fileio::edita_i(filas, 6)))
+                return 0;
+        }
+        for (int i = 0; i < filas; ++i) {
+            const double d = A[static_cast<std::size_t>(i) * nb];
+            if (d != 0.0) y[static_cast<std::size_t>(base + i)] /= d;
+        }
+    }
+    return 0;
+}
+
+// sustitucion_inversa: L^T x = y, blocks from the last to the first.
+//   x           [in,out] y on entry (the forward reduction's result), the solution on exit
+//   unidad_ritb [in] RITB just after its last record, the last block in the buffer (several blocks)
+// Returns: 0 done, or stopped by the user; 1 a read error (four lines in the errors file).
+// Notes:   x(r) -= sum_s l(r + s, r) x(r + s): a contiguous dot product along row r of the factor.
+int sustitucion_inversa(std::span<double> x, int unidad_ritb) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const int nb = m.NBANDA;
+    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
+    const bool varios = m.NBLOQS > 1;
+    if (varios && fileio::retrocede(unidad_ritb) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, m.NBLOQS);
+    for (int b = m.NBLOQS; b >= 1; --b) {
+        const double* A = buferes_banda.Kred.data();
+        const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
+        for (int i = filas - 1; i >= 0; --i) {
+            const int r = base + i;
+            const double* __restrict l = A + static_cast<std::ptrdiff_t>(i) * nb;
+            const double* __restrict v = x.data() + r;
+            const int alcance = std::min(nb, m.NEQ - r);
+            double s = 0.0;
+            for (int k = 1; k < alcance; ++k) s += l[k] * v[k];
+            x[static_cast<std::size_t>(r)] -= s;
+            if (informa(filas - i, filas) &&
+                avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(i + 1, 6) + "/" +
+                       fileio::edita_i(filas, 6)))
+                return 0;
+        }
+        if (!varios || b == 1) continue;
+        if (fileio::retrocede(unidad_ritb) != 0 || lee_ritb(unidad_ritb, loco) != 0 ||
+            fileio::retrocede(unidad_ritb) != 0)
+            return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, b - 1);
+    }
+    return 0;
+}
+
+// MRESOL = Matriz: RESOLución: DEnn = K^-1 VCnn for every simple case nn = 1..NECS.
+//   exito [in,out] the driver's success word: 0 when the solution failed
+//   iavis [in] 0: a failure ends in ERRIRR("MRESOL") (IESTADO 1); non-zero: only returns
+// Store:   reads VCnn and LOCO; creates DEnn (CREA_C). May move arrays.
+// Files:   RITB read (several blocks), closed and kept.
+// Blocks:  reads EstadoModelo NEQ, NECS, NEQB, NBANDA, NBLOQS; IESTADO.
+// Notes:   a missing factorisation shows "Falta inf. matriz triang. RGA" (one block) or "... RITB"
+//          (SEGUIR); a missing VCnn writes three lines to the errors file naming the case; the cases
+//          before it keep their displacements. With one block the factorisation stays (see the header).
+void MRESOL(int& exito, int& iavis) {
+    store::EscBarraEstado(kPanelMotor, "TEXTO", kEstadoSolucion, 0);
+    const model::EstadoModelo& m = model::estado_modelo;
+    if (m.NEQ == 0) return;
+    const bool varios = m.NBLOQS > 1;
+    int unidad = 0;
+    auto falla = [&] {
+        if (varios) {
+            static_cast<void>(store::CIERRA(kArchivoRitb));
+            libera_buferes();
+        }
+        exito = 0;
+        if (iavis == 0) store::ERRIRR("MRESOL");
+    };
+    const int hay = hay_factorizacion();
+    if (hay < 0) return falla();
+    if (hay > 0) {
+        store::AVISOS("SEGUIR", varios ? msj::kFaltaRitb : msj::kFaltaRga);
+        return falla();
+    }
+    if (prepara_bloques(unidad) != 0) return falla();
+    std::vector<double> x(static_cast<std::size_t>(m.NEQ));
+    for (int caso = 1; caso <= m.NECS; ++caso) {
+        std::string vc, de;
+        if (nombre_grupo(kBaseVectorCarga, caso, vc) != 0 || nombre_grupo(kBaseDesplazamientos, caso, de) != 0) {
+            store::ERRIRR("RESOL ");
+            return falla();
+        }
+        if (!store::EXISTE_B(vc)) {
+            linea_errores(msj::kErrorDesplazamientos);
+            linea_errores(msj::kFaltaCargas);
+            linea_errores(std::string(msj::kParaEstado) + fileio::edita_i(caso, 11));
+            return falla();
+        }
+        if (int posicion = 0; store::CREA_C(de, "D", std::max(m.NEQ, 1), 1, 1, posicion) != 0 ||
+                              store::LECMDD_B(vc, x) != 0) {
+            store::ERRIRR("RESOL ");
+            return falla();
+        }
+        if (resuelve(x, unidad) != 0) return falla();
+        if (store::estado_general.IESTADO != 0) break;
+        if (store::ESCMDD_A(de, x) != 0) {
+            store::ERRIRR("RESOL ");
+            return falla();
+        }
+    }
+    if (!varios) return;
+    if (store::CIERRA(kArchivoRitb) != 0) {
+        libera_buferes();
+        exito = 0;
+        store::ERRIRR("MRESOL");
+        return;
+    }
+    libera_buferes();
+}
+
+// MSENSI = Matriz: SENSIbilidades: the sensitivity right-hand sides solved with the factorisation.
+//   unidad_entrada [in] unit of the right-hand sides: `cuenta` records of three integers and NEQ doubles
+//   unidad_salida  [in] unit of the solutions: the same records, the doubles solved
+//   cuenta         [in] right-hand sides to solve, >= 0
+// Files:   both units rewound first; RITB read (several blocks) and closed.
+// Returns: 0 done; 1 no factorisation (two lines in the errors file), or a failure: a record that cannot
+//          be read or written, RITB or the store (ERRIRR "MSENSI"); a failed solve ends the loop.
+// Notes:   the caller sets the engine's prefix around the call. With one block the factorisation kept
+//          by MTRIAN and MRESOL (the buffer Kred and LOCO) serves.
+int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const bool varios = m.NBLOQS > 1;
+    const int hay = hay_factorizacion();
+    if (hay != 0 || m.NEQ == 0) {
+        if (hay < 0) {
+            store::ERRIRR("MSENSI");
+            return 1;
+        }
+        linea_errores(msj::kErrorSensibilidades);
+        linea_errores(msj::kFaltaTriangularizada);
+        return 1;
+    }
+    int unidad = 0;
+    auto termina = [&](int resultado) {
+        if (varios) {
+            if (store::CIERRA(kArchivoRitb) != 0) resultado = 1;
+            libera_buferes();
+        }
+        if (resultado != 0) store::ERRIRR("MSENSI");
+        return resultado;
+    };
+    if (prepara_bloques(unidad) != 0) return termina(1);
+    std::vector<double> x(static_cast<std::size_t>(m.NEQ));
+    std::array<std::int32_t, 3> enteros{};
+    if (fileio::rebobina(unidad_entrada) != 0 || fileio::rebobina(unidad_salida) != 0) return termina(1);
+    for (int i = 1; i <= cuenta; ++i) {
+        if (fileio::lee_sin_formato(unidad_entrada, {std::as_writable_bytes(std::span(enteros)),
+                                                     std::as_writable_bytes(std::span(x))}) != 0)
+            return termina(1);
+        if (resuelve(x, unidad) != 0) return termina(1);
+        if (store::estado_general.IESTADO != 0) break;
+        if (fileio::escribe_sin_formato(unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) !=
+            0)
+            return termina(1);
+    }
+    return termina(0);
+}
+
+}  // namespace analysis

@@ -1,0 +1,366 @@
+// app/analisis.cpp: the commands that start computations on a loaded model: "&Analizar" (the complete
+// analysis, the data and results listing and the result to show), the two listings of the menus, the
+// optimisation methods, the genetic algorithm, the isoline method, the graphs windows, the stress maps
+// that compute the stress laws on first use, and "Finalizar proceso actual", which asks the running
+// computation to stop. Called by the dispatcher; calls the analysis driver, the listings and the drivers
+// of the optimisation subsystems (ConductoresOptimizacion).
+// Blocks: EstadoEjecucion, EstadoAnalisis (HAYRES), EstadoNoLineal (HAYLTEN), ControlProblema (IDPU,
+//         TIPEJ), EstadoModelo (the first group's kind), SeleccionRaton (MagMostrada), the drawing
+//         settings, VentanasMarco (function and text windows), the listing switches, IESTADO.
+#include <array>
+#include <string>
+
+#include "analysis/motor.h"
+#include "app/app.h"
+#include "listings/listings.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+
+namespace app {
+
+ConductoresOptimizacion conductores_optimizacion;
+EstadoEjecucion estado_ejecucion;
+
+namespace {
+
+namespace msj = mensaje_carga;
+
+constexpr int kOrdenListadoDatos = 40072;
+constexpr int kOrdenListadoResultados = 40100;
+constexpr int kOrdenAutomatico = 40118;
+constexpr int kOrdenStressRatio = 40156;
+constexpr int kOrdenGenetico = 40121;
+constexpr int kOrdenIsolineas = 40329;
+constexpr int kOrdenGraficos = 1355;
+constexpr int kOrdenModelosAG = 40008;
+constexpr int kOrdenSalirPrograma = 40124;
+constexpr int kOrdenTensionesNormales = 40167;
+constexpr int kOrdenVonMises = 40169;
+constexpr int kOrdenPandeo = 40219;
+constexpr int kOrdenResultados = 20014;
+// The commands accepted while "Analizar" runs.
+constexpr std::array<int, 2> kOrdenesDuranteCalculo = {kOrdenFinalizar, kOrdenSalirPrograma};
+
+void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
+
+// Calls a driver of a later subsystem, or says that it is not available yet.
+template <typename F, typename... A>
+void conduce(const F& conductor, std::string_view nombre, A&&... argumentos) {
+    if (conductor)
+        conductor(std::forward<A>(argumentos)...);
+    else
+        avisa(std::string(msj::kNoDisponible) + std::string(nombre));
+}
+
+void MP_OPTIM(std::string_view orden) {
+    conduce(conductores_optimizacion.MP_OPTIM, "MP_OPTIM", orden, store::estado_general.IESTADO);
+}
+
+// The function windows of a method laid out ("PMNL", "AG  ", "ISO "); false (with its message) when the
+// layout failed.
+bool ventanas_funciones(std::string_view tipo) {
+    conduce(conductores_optimizacion.DefVentanasFunciones, "DefVentanasFunciones", tipo);
+    if (Mp_Ventanas("TODO") != 0) return true;
+    avisa(msj::kFalloVentanas);
+    return false;
+}
+
+bool es_toef() { return store::control_problema.IDPU == "TOEF"; }
+
+// The shown quantity, in the frame's block and the drawing settings.
+void muestra(std::string_view magnitud) {
+    seleccion_raton.MagMostrada = magnitud;
+    ajustes_dibujo.MagnitudModelo = magnitud;
+}
+
+// The kind code of the first element group (1 BNAE, 2 BNRE, 3 EPTD; 0 without groups).
+std::int32_t clase_primer_grupo() {
+    const auto& m = model::estado_modelo;
+    return m.NGE >= 1 ? m.TIPGRU(1) : 0;
+}
+
+// "&Analizar" (40120).
+void analiza() {
+    auto& iestado = store::estado_general.IESTADO;
+    ActElementosBH(kOrdenResultados, "Activo");
+    ActMenusBH("ResultadosKorv");
+    ActMenusDatos("ActivarTodo");
+    ActMenusDatos("Actualizar");
+    ActElementosBH(kOrdenAnalizar, "Pulsado");
+    const CursorOcupado cursor;
+    static_cast<void>(store::ESPERA(0.1f));
+    {
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        KORVAN("ANALISIS");
+        int iavis = 1;
+        analysis::KORVAN_EJEC(iavis);
+        estado_ejecucion.calculando = 0;
+    }
+    if (iestado != 0) {
+        ActElementosBH(kOrdenAnalizar, "NoPulsado");
+        cursor.restaura();
+        return;
+    }
+    ActElementosBH(kOrdenIsolineas, store::control_problema.TIPEJ == "OPT_ISO" ? "Activo" : "Inactivo");
+    auto& f = store::ficheros;
+    if (f.IUSAL > 0) {
+        static_cast<void>(fileio::rebobina(f.IUSAL));
+        int lineas = 0;
+        store::CABPAG(f.IUSAL, lineas, 1);
+    }
+    listings::opciones_listado.LISDAT = 1;
+    listings::KorvEscDatos();
+    listings::opciones_listado.LISRES = 1;
+    listings::KORVRE();
+    if (ventanas_marco.n_textos >= 2) {
+        EditarArchivo(f.NFSAL.recortado(), ventanas_marco.textos[1]);
+        if (iestado != 0) {
+            avisa(msj::kErrorResultados);
+            iestado = 0;
+        }
+    }
+    ActElementosBH(kOrdenAnalizar, "NoPulsado");
+    ActElementosBH(kOrdenAnalizar, "Inactivo");
+    ActElementosBH(40092, "Activo");
+    ActElementosBH(4008, "Activo");
+    switch (clase_primer_grupo()) {
+        case 1:
+            muestra("ESFU");
+            ajustes_dibujo.ComponenteEsfuerzos = 1;
+            break;
+        case 2:
+            muestra("ESFU");
+            ajustes_dibujo.ComponenteEsfuerzos = 6;
+            break;
+        case 3:
+            muestra("TENS");
+            ajustes_dibujo.ComponenteTensiones = 9;
+            seleccion_raton.solido = 1;
+            break;
+        default:
+            break;
+    }
+    ActMenusDatos("Actualizar");
+    ajustes_dibujo.VerRangoColores = 1;
+    ActMenusModelo("Actualizar");
+    ajustes_dibujo.MagnitudModelo = seleccion_raton.MagMostrada.vista();
+    PreprocesoModelo();
+    cursor.restaura();
+    if (kit::backend() == kit::Backend::sin_pantalla && f.IUSAL > 0)
+        static_cast<void>(fileio::escribe_registro(
+            fileio::kPantalla, " Listado de datos y resultados: " + std::string(f.NFSAL.recortado())));
+}
+
+// The shown result after an optimisation order of a finite-element design problem.
+void resultado_optimizacion() {
+    switch (clase_primer_grupo()) {
+        case 1:
+        case 2:
+            muestra("REST");
+            break;
+        case 3:
+            muestra("TENS");
+            if (ajustes_dibujo.ComponenteTensiones == 0) ajustes_dibujo.ComponenteTensiones = 9;
+            break;
+        default:
+            break;
+    }
+}
+
+// The optimisation orders 40156, 40039, 40040 and 40041 (one scheme).
+void orden_optimizacion(int orden) {
+    struct Metodo {
+        int orden;
+        std::string_view palabra;
+        int grafica;
+        bool marca_al_empezar;  // the item is checked in step 1
+    };
+    constexpr std::array<Metodo, 4> kMetodos = {
+        {{kOrdenStressRatio, "CRIT_OPTI", grafica::kStressRatio, false},
+         {40039, "SUPE_RESP", grafica::kSuperficies, true},
+         {40040, "ESCA_DISE", grafica::kEscalado, true},
+         {40041, "REDI", grafica::kRedimensionado, true}}};
+    const Metodo* m = nullptr;
+    for (const Metodo& x : kMetodos)
+        if (x.orden == orden) m = &x;
+    if (m == nullptr) return;
+    auto& graficas = estado_ejecucion.graficas;
+    const auto g = static_cast<std::size_t>(m->grafica);
+    if (m->marca_al_empezar) ActElementosBH(orden, "Pulsado");
+    graficas[g] = 1;
+    const auto menus = [orden] {
+        if (!es_toef()) return;
+        ActMenusDatos("ActivarTodo");
+        ActElementosBH(40149, "Activo");
+        ActElementosBH(kOrdenResultados, "Activo");
+        if (orden == kOrdenStressRatio) ActElementosBH(kOrdenStressRatio, "Pulsado");
+        resultado_optimizacion();
+    };
+    const int forma = kit::cursor();
+    const auto prepara = [orden] {
+        if (ventanas_marco.n_funciones == 1 || ventanas_funciones("PMNL")) return true;
+        ActElementosBH(orden, "NoPulsado");
+        return false;
+    };
+    if (orden == kOrdenStressRatio) {
+        menus();
+        if (!prepara()) return;
+    } else {
+        if (!prepara()) return;
+        menus();
+    }
+    kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
+    MP_OPTIM(m->palabra);
+    const bool redimensionado = orden == 40041;
+    if (redimensionado && store::estado_general.IESTADO != 0) {
+        ActElementosBH(orden, "NoPulsado");
+        return;
+    }
+    kit::fija_cursor(forma);
+    ActElementosBH(orden, "NoPulsado");
+    if (!redimensionado) graficas[g] = 0;
+}
+
+// "&Automático (SR+E+PMNL)" (40118).
+void diseno_automatico() {
+    ActElementosBH(kOrdenAutomatico, "Pulsado");
+    estado_ejecucion.graficas[grafica::kAutomatico] = 1;
+    ventanas_marco.funciones_activas = 1;
+    if (ventanas_marco.n_funciones != 1 && !ventanas_funciones("PMNL")) {
+        ActElementosBH(kOrdenAutomatico, "NoPulsado");
+        return;
+    }
+    const CursorOcupado cursor;
+    MP_OPTIM("AUTO");
+    cursor.restaura();
+    ActElementosBH(kOrdenAutomatico, "NoPulsado");
+    if (store::estado_general.IESTADO == 0 && es_toef()) {
+        OpcionesResultados("OpDefO");
+        ActMenusDatos("ActivarTodo");
+        ActElementosBH(40149, "Activo");
+        ActElementosBH(kOrdenResultados, "Activo");
+    }
+}
+
+// "Opt. Variables continuas" (40042) and "discretas" (40043).
+void variables(std::string_view palabra) {
+    const CursorOcupado cursor;
+    MP_OPTIM(palabra);
+    if (store::estado_general.IESTADO == 0) cursor.restaura();
+}
+
+// "Algoritmos &genéticos" (40121).
+void algoritmo_genetico() {
+    ActElementosBH(kOrdenGenetico, "Pulsado");
+    estado_ejecucion.ag_desde_menu = 1;
+    const CursorOcupado cursor;
+    ActElementosBH(kOrdenAutomatico, "Inactivo");
+    ventanas_marco.funciones_activas = 1;
+    if (!ventanas_funciones("AG  ")) {
+        ActElementosBH(kOrdenGenetico, "NoPulsado");
+        return;
+    }
+    ActMenusBH("DiseñoOptimo");
+    estado_ejecucion.ajustar_ventana = 1;
+    PreprocesoModelo();
+    if (es_toef()) {
+        ActMenusVista("Actualizar");
+        ActMenusDatos("ActivarTodo");
+        ActElementosBH(40149, "Activo");
+        ActElementosBH(kOrdenResultados, "Activo");
+        ActMenusDatos("Actualizar");
+    }
+    conduce(conductores_optimizacion.nOptimAG, "nOptimAG");
+    cursor.restaura();
+    ActElementosBH(kOrdenGenetico, "NoPulsado");
+    estado_ejecucion.ajustar_ventana = 0;
+}
+
+// "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway.
+void isolineas() {
+    ventanas_marco.funciones_activas = 1;
+    static_cast<void>(ventanas_funciones("ISO "));
+    ActMenusDatos("ActivarTodo");
+    const CursorOcupado cursor;
+    PreprocesoModelo();
+    conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
+    cursor.restaura();
+}
+
+}  // namespace
+
+// OrdenesEjecucion: the run commands.
+//   orden [in] 40120 analysis; 40072, 40100 the data and results listings; 40118, 40156, 40039, 40040,
+//              40041, 40042, 40043 the optimisation orders; 40121 genetic algorithm; 40329 isolines;
+//              1355 interactive graphs; 40008 the genetic algorithm's models; 4001 stop the running
+//              process ("Proceso interrumpido", IESTADO 10)
+// Notes:   "Analizar", a load or a listing asked while "Analizar" runs is refused by the kit's busy scope;
+//          this handler never starts one computation inside another.
+void OrdenesEjecucion(int orden) {
+    if (orden == kOrdenFinalizar) {
+        store::estado_general.IESTADO = 10;
+        avisa(msj::kInterrumpido);
+        return;
+    }
+    if (estado_ejecucion.calculando != 0) return;
+    switch (orden) {
+        case kOrdenAnalizar:
+            return analiza();
+        case kOrdenListadoDatos:
+            listings::opciones_listado.LISDAT = 1;
+            return listings::KorvEscDatos();
+        case kOrdenListadoResultados:
+            listings::opciones_listado.LISRES = 1;
+            return listings::KORVRE();
+        case kOrdenAutomatico:
+            return diseno_automatico();
+        case 40042:
+            return variables("VARS_CONT");
+        case 40043:
+            return variables("VARS_DISC");
+        case kOrdenGenetico:
+            return algoritmo_genetico();
+        case kOrdenIsolineas:
+            return isolineas();
+        case kOrdenGraficos:
+            return conduce(conductores_optimizacion.GraficosInteractivos, "GraficosInteractivos");
+        case kOrdenModelosAG:
+            return conduce(conductores_optimizacion.dia_ModelosAG, "dia_ModelosAG");
+        default:
+            return orden_optimizacion(orden);
+    }
+}
+
+// MapaTensionesLeyes: the stress maps with laws. 40167 normal stress (component 1), 40169 Von Mises (6),
+// 40219 the buckling stresses of planes P1 and P2 in turn (2 -> 3, 3 -> 2, any other -> 3). The
+// dispatcher's common path sets the busy cursor before and refreshes the menus and the cursor after.
+void MapaTensionesLeyes(int orden) {
+    auto& c = ajustes_dibujo.ComponenteTensiones;
+    muestra("TENS");
+    if (orden == kOrdenTensionesNormales)
+        c = 1;
+    else if (orden == kOrdenVonMises)
+        c = 6;
+    else if (orden == kOrdenPandeo)
+        c = c == 3 ? 2 : 3;
+    auto& hayres = analysis::estado_analisis.HAYRES;
+    if (hayres == 0) {
+        avisa(msj::kSinResultados);
+    } else if (model::estado_no_lineal.HAYLTEN != 0) {
+        PreprocesoModelo();
+    } else {
+        KORVAN("CalcLTen");
+        if (hayres == 1)
+            PreprocesoModelo();
+        else
+            avisa(msj::kSinResultados);
+    }
+}
+
+void reinicia_ejecucion() {
+    conductores_optimizacion = {};
+    estado_ejecucion = {};
+}
+
+}  // namespace app

@@ -1,0 +1,301 @@
+// bench/motor_bench.cpp: the first stages of the analysis engine on building frames of 10,000 nodes
+// (25 x 20 x 20) and 100,000 nodes (50 x 40 x 50), numbered level by level (the worst direction: columns
+// join labels nx ny apart): equation numbering, node renumbering, band parameters and memory plan, and the
+// three in a row. Counters: NEQ, the half band before and after the renumbering, the node bands of the
+// renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX).
+// The whole linear analysis of one load case (renumbering, numbering, plan, element matrices, load
+// vectors, assembly, factorisation, solution) with the time of each stage, the factorisation's rate of
+// floating-point work and the peak memory; and a dense kernel (an in-cache matrix product written in the
+// same plain, compiler-vectorised style) whose rate the factorisation's is compared with.
+// Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files in $TMPDIR)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/ensamblaje.h"
+#include "analysis/factorizacion.h"
+#include "analysis/matrices_elementos.h"
+#include "analysis/solucion.h"
+#include "analysis/vectores_carga.h"
+
+#include "analysis/banda.h"
+#include "analysis/generador_marcos.h"
+#include "analysis/motor.h"
+#include "analysis/numeracion.h"
+#include "analysis/results/resultados.h"
+#include "analysis/renumeracion.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
+#include "store/store.h"
+
+namespace {
+
+// A clean program state with the frame of the benchmark's arguments in the engine's arrays, under the
+// engine's prefix; false (the benchmark skipped) when the store refused it.
+bool prepara(benchmark::State& estado) {
+    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
+                                        .ny = static_cast<int>(estado.range(1)),
+                                        .nz = static_cast<int>(estado.range(2))};
+    kit::inicia(kit::Backend::sin_pantalla);
+    store::INICMD();
+    store::reinicia_estado_general();
+    model::IniCapacidades();
+    model::IniEstadoModelo();
+    analysis::reinicia_estado_analisis();
+    analysis::reinicia_ajustes_plan();
+    if (analysis::carga_marco(marco) == 0 &&
+        store::PONPREF(model::kPrefijoMotor1, model::kPrefijoMotor2) == 0)
+        return true;
+    estado.SkipWithError("the frame does not fit the store");
+    return false;
+}
+
+// Numbering and plan of the current numbering: NBANDA, or 0 when either failed.
+std::int32_t numera_y_planea() {
+    analysis::MCNECU();
+    int iavis = 0;
+    if (store::estado_general.IESTADO != 0 || analysis::MPARIG(iavis) != 0) return 0;
+    return model::estado_modelo.NBANDA;
+}
+
+// The renumbering steps of RenumerarNudos, keeping the node bands; false when one failed.
+bool renumera(int& dif_inicial, int& dif_final) {
+    analysis::DatosRenumeracion datos;
+    return analysis::MFOCON(analysis::kRanurasElemento, datos) == 0 &&
+           analysis::construye_adyacencia(analysis::kRanurasElemento, datos) == 0 &&
+           analysis::MRENU(dif_inicial, dif_final, datos) == 0 && analysis::MCAMNU(datos) == 0;
+}
+
+void cuenta_plan(benchmark::State& estado) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    estado.counters["NEQ"] = m.NEQ;
+    estado.counters["NBANDA"] = m.NBANDA;
+    estado.counters["NEQB"] = m.NEQB;
+    estado.counters["NBLOQS"] = m.NBLOQS;
+    estado.counters["NBLOX"] = m.NBLOX;
+}
+
+void BM_Numeracion(benchmark::State& estado) {
+    if (!prepara(estado)) return;
+    for (auto _ : estado) analysis::MCNECU();
+    estado.counters["NEQ"] = model::estado_modelo.NEQ;
+}
+
+void BM_Renumeracion(benchmark::State& estado) {
+    if (!prepara(estado)) return;
+    const auto nudi = store::vista<const std::int32_t>(model::kNudi);
+    const auto coor = store::vista<const double>(model::kCoor);
+    const std::vector<std::int32_t> nudi_leido(nudi.begin(), nudi.end());
+    const std::vector<double> coor_leido(coor.begin(), coor.end());
+    int dif_inicial = 0, dif_final = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const bool repuesto =
+            store::ESCMDE_A(model::kNudi, nudi_leido) == 0 && store::ESCMDD_A(model::kCoor, coor_leido) == 0;
+        estado.ResumeTiming();
+        if (!repuesto || !renumera(dif_inicial, dif_final)) {
+            estado.SkipWithError("the renumbering failed");
+            return;
+        }
+    }
+    estado.counters["difNodInicial"] = dif_inicial;
+    estado.counters["difNodFinal"] = dif_final;
+}
+
+void BM_Plan(benchmark::State& estado) {
+    if (!prepara(estado)) return;
+    analysis::MCNECU();
+    for (auto _ : estado) {
+        int iavis = 0;
+        if (analysis::MPARIG(iavis) != 0) {
+            estado.SkipWithError("the plan failed");
+            return;
+        }
+    }
+    cuenta_plan(estado);
+}
+
+// Numbering and plan as read, renumbering, numbering and plan again: the half band before and after.
+void BM_NumeraRenumeraPlanea(benchmark::State& estado) {
+    if (!prepara(estado)) return;
+    const std::vector<std::int32_t> nudi_leido(store::vista<const std::int32_t>(model::kNudi).begin(),
+                                               store::vista<const std::int32_t>(model::kNudi).end());
+    std::int32_t antes = 0, despues = 0;
+    int dif_inicial = 0, dif_final = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const bool repuesto = store::ESCMDE_A(model::kNudi, nudi_leido) == 0;
+        estado.ResumeTiming();
+        antes = numera_y_planea();
+        if (!repuesto || antes == 0 || !renumera(dif_inicial, dif_final) ||
+            (despues = numera_y_planea()) == 0) {
+            estado.SkipWithError("a stage failed");
+            return;
+        }
+    }
+    cuenta_plan(estado);
+    estado.counters["NBANDA_leida"] = antes;
+    estado.counters["difNodInicial"] = dif_inicial;
+    estado.counters["difNodFinal"] = dif_final;
+    estado.counters["NBANDA_renumerada"] = despues;
+    estado.counters["limite_6_ny_nz"] = 6.0 * static_cast<double>(estado.range(1) * estado.range(2));
+}
+
+// The reference points CA01 of the bars (off each bar's axis: +X for the columns, +Z for the beams) and
+// their end releases LN01 (none), which the element stage of rigid-jointed bars reads.
+bool pon_referencias(benchmark::State& estado) {
+    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
+                                        .ny = static_cast<int>(estado.range(1)),
+                                        .nz = static_cast<int>(estado.range(2))};
+    const analysis::DescripcionMarco d = analysis::describe_marco(marco);
+    const auto ne = static_cast<int>(d.barras.size());
+    if (store::crea<double>("CA01", ne, 3) != 0 || store::crea<std::int32_t>("LN01", ne, 2) != 0) {
+        estado.SkipWithError("the reference points do not fit the store");
+        return false;
+    }
+    const auto ca = store::vista<double>("CA01");
+    for (int e = 0; e < ne; ++e) {
+        const auto& a = d.coordenadas[static_cast<std::size_t>(d.barras[static_cast<std::size_t>(e)][0] - 1)];
+        const auto& b = d.coordenadas[static_cast<std::size_t>(d.barras[static_cast<std::size_t>(e)][1] - 1)];
+        const bool columna = a[0] == b[0] && a[1] == b[1];
+        for (int c = 0; c < 3; ++c)
+            ca[static_cast<std::size_t>(c * ne + e)] = a[static_cast<std::size_t>(c)] + ((columna ? c == 0 : c == 2) ? 1.0 : 0.0);
+    }
+    return true;
+}
+
+// The file manager on a fresh folder of job files; false when it could not be started.
+bool prepara_archivos(benchmark::State& estado) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::filesystem::path carpeta = std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_bench";
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    store::ficheros.DIRTEMP = carpeta.string() + "/";
+    constexpr int kUnidadErrores = 61;  // the errors file of the run, in the same folder
+    if (fileio::abre(kUnidadErrores, (carpeta / "bench.err").string(), fileio::Forma::formateado,
+                     fileio::Estado::unknown) == 0)
+        store::ficheros.IUERR = kUnidadErrores;
+    if (store::INICIF("PONT", store::ficheros.DIRTEMP.vista()) == 0) return true;
+    estado.SkipWithError("the file manager did not start");
+    return false;
+}
+
+// The process's CPU time, s (the machine may be shared: the stages are measured on one core by it).
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The analysis of the frame with its one load case, stage by stage; the CPU times (s) in the counters.
+// Floating-point work of the factorisation: NEQ x NBANDA x (NBANDA - 1) (a full band: every pivot row
+// updates the triangle of the NBANDA - 1 rows below it with multiply-adds).
+void BM_Analisis(benchmark::State& estado) {
+    if (!prepara(estado) || !prepara_archivos(estado) || !pon_referencias(estado)) return;
+    const std::vector<std::int32_t> nudi_leido(store::vista<const std::int32_t>(model::kNudi).begin(),
+                                               store::vista<const std::int32_t>(model::kNudi).end());
+    const std::vector<double> coor_leido(store::vista<const double>(model::kCoor).begin(),
+                                         store::vista<const double>(model::kCoor).end());
+    double t[8] = {};
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const bool repuesto =
+            store::ESCMDE_A(model::kNudi, nudi_leido) == 0 && store::ESCMDD_A(model::kCoor, coor_leido) == 0;
+        estado.ResumeTiming();
+        int dif_inicial = 0, dif_final = 0, iavis = 1, exito = 1, situacion = 0;
+        auto t0 = cpu();
+        if (!repuesto || !renumera(dif_inicial, dif_final)) {
+            estado.SkipWithError("the renumbering failed");
+            return;
+        }
+        t[0] = cpu() - t0;
+        analysis::MLONG();
+        t0 = cpu();
+        if (numera_y_planea() == 0) {
+            estado.SkipWithError("the numbering or the plan failed");
+            return;
+        }
+        t[1] = cpu() - t0;
+        t0 = cpu();
+        if (analysis::mrELEMS() != 0 || store::estado_general.IESTADO != 0) {
+            estado.SkipWithError("the element matrices failed (see bench.err)");
+            return;
+        }
+        t[2] = cpu() - t0;
+        t0 = cpu();
+        if (analysis::MCVCAR() != 0 || store::estado_general.IESTADO != 0) {
+            estado.SkipWithError("the load vectors failed");
+            return;
+        }
+        t[3] = cpu() - t0;
+        t0 = cpu();
+        analysis::mEnsamMRE(exito, iavis);
+        t[4] = cpu() - t0;
+        t0 = cpu();
+        analysis::MTRIAN(model::estado_no_lineal.PivMin, exito, 1, situacion, 1);
+        t[5] = cpu() - t0;
+        t0 = cpu();
+        analysis::MRESOL(exito, iavis);
+        t[6] = cpu() - t0;
+        if (exito == 0 || situacion != 0 || store::estado_general.IESTADO != 0) {
+            estado.SkipWithError("the assembly, factorisation or solution failed");
+            return;
+        }
+    }
+    const model::EstadoModelo& m = model::estado_modelo;
+    cuenta_plan(estado);
+    const char* etapas[] = {"t_renumeracion", "t_numeracion_plan", "t_matrices", "t_cargas",
+                            "t_ensamblaje",   "t_factorizacion",   "t_solucion"};
+    for (int i = 0; i < 7; ++i) estado.counters[etapas[i]] = t[i];
+    estado.counters["t_ensamblaje_a_solucion"] = t[4] + t[5] + t[6];
+    const double trabajo = static_cast<double>(m.NEQ) * m.NBANDA * (m.NBANDA - 1.0);
+    estado.counters["GFLOPs_factorizacion"] = trabajo / t[5] * 1e-9;
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    estado.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    analysis::libera_buferes();
+}
+
+// The dense kernel: C -= A B with A, B, C of order n (n = 96: 216 KB, in the core's cache), the loops in
+// the order i, k, j so that the inner loop runs along contiguous rows, as the compiler vectorises it.
+void BM_NucleoDenso(benchmark::State& estado) {
+    const auto n = static_cast<std::size_t>(estado.range(0));
+    std::vector<double> A(n * n, 0.5), B(n * n, 0.25), C(n * n, 1.0);
+    for (auto _ : estado) {
+        for (std::size_t i = 0; i < n; ++i) {
+            double* __restrict c = C.data() + i * n;
+            for (std::size_t k = 0; k < n; ++k) {
+                const double a = A[i * n + k];
+                const double* __restrict b = B.data() + k * n;
+                for (std::size_t j = 0; j < n; ++j) c[j] -= a * b[j];
+            }
+        }
+        benchmark::DoNotOptimize(C.data());
+        benchmark::ClobberMemory();
+    }
+    estado.counters["GFLOPs"] =
+        benchmark::Counter(2.0 * static_cast<double>(n * n * n), benchmark::Counter::kIsIterationInvariantRate);
+    estado.counters["GFLOPs"].value *= 1e-9;
+}
+
+void marcos(benchmark::internal::Benchmark* b) {
+    b->Args({25, 20, 20})->Args({50, 40, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_Numeracion)->Apply(marcos);
+BENCHMARK(BM_Renumeracion)->Apply(marcos);
+BENCHMARK(BM_Plan)->Apply(marcos);
+BENCHMARK(BM_NumeraRenumeraPlanea)->Apply(marcos);
+BENCHMARK(BM_Analisis)->Args({20, 12, 12})->Args({25, 20, 20})->Args({50, 40, 50})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_NucleoDenso)->Arg(96)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

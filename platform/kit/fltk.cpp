@@ -1,0 +1,359 @@
+// platform/kit/fltk.cpp: the real-window backend's table of operations (FLTK 1.3): the display, the
+// queue of messages that FLTK's callbacks feed (the blocking wait is Fl::wait, the pending-message read
+// Fl::check), the timers, message boxes, the open-file, folder and colour choosers, the print
+// confirmation, the window capture and the texts converted between Windows-1252 and UTF-8. Called by the
+// kit's core through the table; calls fltk_ventanas.cpp and fltk_dialogos.cpp to show each change, and
+// the transcript (transcripcion.cpp), which records every change and message here as headless.
+#include "platform/kit/fltk.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Color_Chooser.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+#include "platform/fileio/fileio.h"
+
+namespace kit::ventanas_reales {
+
+namespace {
+
+constexpr double kEsperaMaxima = 0.25;  // seconds an idle wait sleeps before it looks again
+constexpr int kTemporizadores = 9;
+
+struct Cola {
+    std::deque<Mensaje> mensajes;
+    bool pantalla_abierta = false;
+};
+Cola cola;
+
+std::string n(int valor) { return std::to_string(valor); }
+
+// --- Timers: Fl::repeat_timeout keeps the interval; a tick is a kind 13 message. ---
+void tick(void* datos) {
+    const int numero = static_cast<int>(reinterpret_cast<std::intptr_t>(datos));
+    const int intervalo = estado_kit.temporizadores[static_cast<std::size_t>(numero)];
+    if (intervalo <= 0) return;
+    encola({.tipo = kTemporizador, .valor1 = numero});
+    Fl::repeat_timeout(intervalo / 1000.0, tick, datos);
+}
+
+void temporizador(const Suceso& s) {
+    if (s.id < 1 || s.id > kTemporizadores) return;
+    void* const datos = reinterpret_cast<void*>(static_cast<std::intptr_t>(s.id));
+    Fl::remove_timeout(tick, datos);
+    if (s.valor > 0) Fl::add_timeout(s.valor / 1000.0, tick, datos);
+}
+
+void presenta(const Suceso& suceso) {
+    sin_pantalla::transcribe(suceso);
+    switch (suceso.clase) {
+        case Clase::temporizador:
+            return temporizador(suceso);
+        case Clase::dialogo_cargado:
+        case Clase::dialogo_mostrado:
+        case Clase::dialogo_oculto:
+        case Clase::dialogo_descargado:
+        case Clase::dialogo_titulo:
+        case Clase::dialogo_tamano:
+        case Clase::campo:
+        case Clase::campo_activo:
+        case Clase::campo_colores:
+        case Clase::campo_rango:
+        case Clase::campo_foco:
+            return presenta_dialogos(suceso);
+        default:
+            return presenta_ventanas(suceso);
+    }
+}
+
+int siguiente_mensaje(Mensaje& mensaje, bool esperar) {
+    actualiza_ventanas();
+    if (cola.mensajes.empty()) {
+        if (esperar) {
+            while (cola.mensajes.empty()) {
+                Fl::wait(kEsperaMaxima);
+                actualiza_ventanas();
+            }
+        } else {
+            Fl::check();
+        }
+    }
+    if (cola.mensajes.empty()) return 0;
+    mensaje = cola.mensajes.front();
+    cola.mensajes.pop_front();
+    sin_pantalla::anota("mensaje " + n(mensaje.tipo) + " " + n(mensaje.valor1) + " ventana " +
+                        n(mensaje.ventana));
+    return mensaje.tipo;
+}
+
+// --- Message boxes: a small modal window of our own (icon, text, the set's buttons). ---
+struct Botonera {
+    std::array<const char*, 3> textos;
+    int cuantos;
+};
+Botonera botonera(int botones) {
+    switch (botones) {
+        case kBotonesAceptarCancelar:
+            return {{"Aceptar", "Cancelar", nullptr}, 2};
+        case kBotonesSiNo:
+            return {{"S\xC3\xAD", "No", nullptr}, 2};
+        case kBotonesSiNoCancelar:
+            return {{"S\xC3\xAD", "No", "Cancelar"}, 3};
+        default:
+            return {{"Aceptar", nullptr, nullptr}, 1};
+    }
+}
+
+struct Icono {
+    const char* simbolo;
+    Fl_Color color;
+};
+Icono icono_de(int icono) {
+    switch (icono) {
+        case kIconoError:
+            return {"X", FL_RED};
+        case kIconoPregunta:
+            return {"?", FL_BLUE};
+        case kIconoAtencion:
+            return {"!", FL_DARK_YELLOW};
+        default:
+            return {"i", FL_BLUE};
+    }
+}
+
+struct Eleccion {
+    int* destino;  // where the box keeps the position chosen
+    int boton;     // this button's position, 1..3
+};
+void elige_boton(Fl_Widget* /*boton*/, void* datos) {
+    const Eleccion& e = *static_cast<const Eleccion*>(datos);
+    *e.destino = e.boton;
+}
+
+int caja(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
+    constexpr int kMargen = 12, kIcono = 40, kBoton = 90, kAltoBoton = 26, kAnchoTexto = 380;
+    const std::string mensaje = utf8(texto), cabecera = utf8(titulo);
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    int tw = kAnchoTexto, th = 0;
+    fl_measure(mensaje.c_str(), tw, th, 0);
+    tw = std::max(tw, 200);
+    th = std::max(th, kIcono);
+    const Botonera b = botonera(botones);
+    const int ancho = 3 * kMargen + kIcono + tw, alto = 3 * kMargen + th + kAltoBoton;
+    int eleccion = -1;
+    const std::array<Eleccion, 3> elecciones{{{&eleccion, 1}, {&eleccion, 2}, {&eleccion, 3}}};
+    Fl_Double_Window ventana(ancho, alto, cabecera.c_str());
+    const Icono ic = icono_de(icono);
+    auto* const simbolo = new Fl_Box(kMargen, kMargen, kIcono, kIcono, ic.simbolo);
+    simbolo->box(FL_THIN_UP_BOX);
+    simbolo->labelfont(FL_HELVETICA_BOLD);
+    simbolo->labelsize(24);
+    simbolo->labelcolor(ic.color);
+    auto* const linea = new Fl_Box(2 * kMargen + kIcono, kMargen, tw, th);
+    linea->copy_label(mensaje.c_str());
+    linea->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    for (int i = 0; i < b.cuantos; ++i) {
+        const int x = ancho - (b.cuantos - i) * (kBoton + kMargen);
+        Fl_Button* const boton =
+            i + 1 == defecto ? new Fl_Return_Button(x, alto - kMargen - kAltoBoton, kBoton, kAltoBoton)
+                             : new Fl_Button(x, alto - kMargen - kAltoBoton, kBoton, kAltoBoton);
+        boton->label(b.textos[static_cast<std::size_t>(i)]);
+        boton->callback(elige_boton, const_cast<Eleccion*>(&elecciones[static_cast<std::size_t>(i)]));
+    }
+    ventana.end();
+    ventana.callback(
+        [](Fl_Widget* w, void* datos) {
+            *static_cast<int*>(datos) = 0;
+            w->hide();
+        },
+        &eleccion);
+    ventana.position((Fl::w() - ancho) / 2, (Fl::h() - alto) / 2);
+    ventana.set_modal();
+    ventana.show();
+    bucle_modal(ventana, &eleccion);
+    if (eleccion < 0) eleccion = 0;
+    sin_pantalla::anota("caja " + comillas(titulo) + " " + comillas(texto) + " -> " + n(eleccion));
+    return eleccion;
+}
+
+// The kit's filter "description|pattern|...||" as FLTK's "description\tpattern\n...".
+std::string filtro_fl(std::string_view filtro) {
+    std::string r;
+    bool descripcion = true;
+    std::size_t inicio = 0;
+    for (std::size_t fin = filtro.find('|'); fin != std::string_view::npos; fin = filtro.find('|', inicio)) {
+        const std::string_view parte = filtro.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        if (parte.empty()) break;
+        r += utf8(parte) + (descripcion ? "\t" : "\n");
+        descripcion = !descripcion;
+    }
+    return r;
+}
+
+int elige(int tipo, std::string_view filtro, std::string_view titulo, std::string& ruta) {
+    Fl_Native_File_Chooser elector(tipo);
+    const std::string cabecera = utf8(titulo), filtros = filtro_fl(filtro), carpeta = utf8(ruta);
+    elector.title(cabecera.c_str());
+    if (!filtros.empty()) elector.filter(filtros.c_str());
+    if (!carpeta.empty()) elector.directory(carpeta.c_str());
+    int resultado = kCancelado;
+    switch (elector.show()) {
+        case 0:
+            ruta = cp1252(elector.filename());
+            resultado = kElegido;
+            break;
+        case 1:
+            break;
+        default:
+            resultado = kFallido;
+    }
+    sin_pantalla::anota("elector " + comillas(titulo) + " -> " + n(resultado));
+    return resultado;
+}
+
+int elige_archivo(int /*estilo*/, std::string_view filtro, std::string_view titulo, std::string& ruta) {
+    return elige(Fl_Native_File_Chooser::BROWSE_FILE, filtro, titulo, ruta);
+}
+
+int elige_carpeta(int /*estilo*/, std::string_view titulo, std::string& carpeta) {
+    return elige(Fl_Native_File_Chooser::BROWSE_DIRECTORY, "", titulo, carpeta);
+}
+
+int elige_color(std::string_view titulo, std::int32_t& color) {
+    const int c = color < 0 ? 0 : color;
+    uchar r = static_cast<uchar>(c & 255), g = static_cast<uchar>((c >> 8) & 255),
+          b = static_cast<uchar>((c >> 16) & 255);
+    const std::string cabecera = utf8(titulo);
+    if (fl_color_chooser(cabecera.c_str(), r, g, b) == 0) return kCancelado;
+    color = r + 256 * g + 65536 * b;
+    return kElegido;
+}
+
+bool confirma_impresion() {
+    return caja(kBotonesAceptarCancelar, kIconoPregunta, 1, "\xBFImprimir con las opciones en vigor?",
+                "Imprimir") == 1;
+}
+
+int ancho_pantalla() { return Fl::w(); }
+int alto_pantalla() { return Fl::h(); }
+void pitido() { fl_beep(); }
+
+bool captura(int ventana, Imagen& imagen) { return captura_ventana(ventana, false, imagen); }
+
+}  // namespace
+
+const Operaciones operaciones{
+    siguiente_mensaje,  muestra_modal, caja,           elige_archivo, elige_carpeta, elige_color,
+    confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura};
+
+// abre_pantalla = ABRE PANTALLA: opens the X display (XOpenDisplay first: FLTK's own open ends the
+// program when it fails). The scheme and colours give the windows a plain, flat look.
+bool abre_pantalla() {
+    if (cola.pantalla_abierta) return true;
+    const char* const nombre = std::getenv("DISPLAY");
+    if (nombre == nullptr || *nombre == '\0') return false;
+    Display* const pantalla = XOpenDisplay(nombre);
+    if (pantalla == nullptr) return false;
+    fl_open_display(pantalla);
+    Fl::scheme("gtk+");
+    Fl::visual(FL_DOUBLE | FL_RGB);
+    cola.pantalla_abierta = true;
+    return true;
+}
+
+void encola(const Mensaje& mensaje) { cola.mensajes.push_back(mensaje); }
+
+void vacia_cola() { cola.mensajes.clear(); }
+
+std::string utf8(std::string_view texto) {
+    std::string r = fileio::a_utf8(texto);
+    for (std::size_t i = r.find("\r\n"); i != std::string::npos; i = r.find("\r\n", i)) r.erase(i, 1);
+    return r;
+}
+
+std::string cp1252(std::string_view texto) {
+    std::string r;
+    for (const char c : fileio::de_utf8(texto)) {
+        if (c == '\n' && (r.empty() || r.back() != '\r')) r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+void bucle_modal(Fl_Window& ventana, const int* fin) {
+    while (*fin < 0 && ventana.shown()) {
+        actualiza_ventanas();
+        Fl::wait(kEsperaMaxima);
+    }
+    ventana.hide();
+}
+
+namespace {
+
+// The pixels of a rectangle of a shown window, read back from the X server.
+bool lee_pixeles(Fl_Window& w, const Rectangulo& r, Imagen& imagen) {
+    w.make_current();
+    const std::unique_ptr<uchar[]> rgb(fl_read_image(nullptr, r.x, r.y, r.ancho, r.alto));
+    if (!rgb) return false;
+    const auto n = static_cast<std::size_t>(r.ancho) * static_cast<std::size_t>(r.alto);
+    Imagen i{r.ancho, r.alto, std::vector<std::uint8_t>(4 * n)};
+    for (std::size_t p = 0; p < n; ++p) {
+        std::copy_n(&rgb[3 * p], 3, &i.rgba[4 * p]);
+        i.rgba[4 * p + 3] = 255;
+    }
+    imagen = std::move(i);
+    return true;
+}
+
+// Copies an image into another at (x, y), cut to it.
+void pega(const Imagen& encima, int x, int y, Imagen& debajo) {
+    for (int fila = std::max(0, -y); fila < encima.alto && y + fila < debajo.alto; ++fila)
+        for (int col = std::max(0, -x); col < encima.ancho && x + col < debajo.ancho; ++col)
+            std::copy_n(&encima.rgba[4 * (static_cast<std::size_t>(fila) * encima.ancho + col)], 4,
+                        &debajo.rgba[4 * (static_cast<std::size_t>(y + fila) * debajo.ancho + x + col)]);
+}
+
+}  // namespace
+
+// captura_ventana = CAPTURA VENTANA: the pixels of a window read back from the screen (X includes the
+// child windows inside it): the whole FLTK window, or its client area. The whole frame also shows the
+// top-level windows over it (owned windows, in the order they were opened), as the screen does.
+bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
+    actualiza_ventanas();
+    Fl_Window* const w = ventana_fl(ventana);
+    if (w == nullptr || !w->shown() || !w->visible()) return false;
+    constexpr int kVueltas = 5;  // let the server map and expose the windows and FLTK draw them
+    for (int i = 0; i < kVueltas; ++i) {
+        Fl::wait(0.02);
+        Fl::flush();
+        XSync(fl_display, False);
+    }
+    const Rectangulo r = completa ? Rectangulo{0, 0, w->w(), w->h()} : cliente_fl(ventana);
+    if (r.ancho < 1 || r.alto < 1 || !lee_pixeles(*w, r, imagen)) return false;
+    if (ventana != 0 || !completa) return true;
+    for (const auto& [otra, v] : estado_kit.ventanas) {
+        Fl_Window* const encima = ventana_fl(otra);
+        if (otra == 0 || encima == nullptr || encima->parent() != nullptr || !encima->shown() ||
+            !encima->visible())
+            continue;
+        Imagen i;
+        if (lee_pixeles(*encima, {0, 0, encima->w(), encima->h()}, i))
+            pega(i, encima->x() - w->x(), encima->y() - w->y(), imagen);
+    }
+    return true;
+}
+
+}  // namespace kit::ventanas_reales

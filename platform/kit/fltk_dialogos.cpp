@@ -1,0 +1,562 @@
+// platform/kit/fltk_dialogos.cpp: the real windows of the kit's dialogs, laid out from their resource
+// tables without coordinates: a label followed by a value field makes one row (label column, field
+// column); check boxes, radio buttons, lone labels, multi-line texts, grids and tab controls take a
+// row of their own; a tab control holds its pages (their own dialogs) laid out the same way; push
+// buttons sit in rows at the bottom, right-aligned. Grids are Fl_Table views of the kit's grids
+// (rejillas.cpp). What the user does is typed into the kit's fields (teclea_campo) and reported as
+// the messages of kinds 3, 10 and 11; a modal dialog ends with the push button pressed. Called through
+// presenta and muestra_modal (fltk.cpp); reads and writes Estado::dialogos.
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Hor_Value_Slider.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Multiline_Input.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Spinner.H>
+#include <FL/Fl_Table.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "platform/kit/fltk.h"
+
+namespace kit::ventanas_reales {
+
+namespace {
+
+constexpr int kMargen = 10;    // pixels around the fields
+constexpr int kAltoFila = 24;  // a field
+constexpr int kEntreFilas = 6;
+constexpr int kAnchoCampo = 240;  // the field column
+constexpr int kAltoMultilinea = 90;
+constexpr int kAltoRejilla = 220;
+constexpr int kAltoPestana = 26;  // the tabs of a tab control
+constexpr int kAnchoBotonMinimo = 84;
+constexpr int kImagen = 40;
+
+struct Enlace {
+    int dialogo, campo;  // the field a widget shows
+};
+
+struct DialogoFl {
+    std::unique_ptr<Fl_Double_Window> ventana;
+    std::map<std::pair<int, int>, Fl_Widget*> widgets;  // by (dialog or page, field)
+    std::deque<Enlace> enlaces;
+    std::deque<std::string> textos;  // labels, UTF-8
+    int resultado = -1;              // a modal showing: the push button that ended it
+    bool modal = false;
+};
+
+struct Dialogos {
+    std::map<int, DialogoFl> vivos;  // by the dialog that owns the pages
+    Enlace tecleando{0, 0};          // the field the user is typing in (not shown back to him)
+};
+Dialogos dialogos_fl;
+
+bool es_valor(Campo t) {
+    return t == Campo::entero || t == Campo::real || t == Campo::doble || t == Campo::texto ||
+           t == Campo::lista || t == Campo::giratorio || t == Campo::deslizador || t == Campo::progreso ||
+           t == Campo::imagen;
+}
+bool es_edicion(Campo t) {
+    return t == Campo::entero || t == Campo::real || t == Campo::doble || t == Campo::texto ||
+           t == Campo::texto_multilinea;
+}
+
+int raiz_de(int dialogo) {
+    for (const DialogoVivo* d = dialogo_vivo(dialogo); d != nullptr && d->padre != 0;
+         d = dialogo_vivo(dialogo))
+        dialogo = d->padre;
+    return dialogo;
+}
+
+DialogoFl* dialogo_de(int dialogo) {
+    const auto d = dialogos_fl.vivos.find(raiz_de(dialogo));
+    return d == dialogos_fl.vivos.end() ? nullptr : &d->second;
+}
+
+const char* texto_fl(DialogoFl& df, std::string_view texto) {
+    df.textos.push_back(utf8(texto));
+    return df.textos.back().c_str();
+}
+
+Fl_Color color_fl(std::int32_t color, Fl_Color defecto) {
+    if (color < 0) return defecto;
+    return fl_rgb_color(static_cast<uchar>(color & 255), static_cast<uchar>((color >> 8) & 255),
+                        static_cast<uchar>((color >> 16) & 255));
+}
+
+// --- Grids ---
+class RejillaFl : public Fl_Table {
+  public:
+    RejillaFl(IdRejilla id, int x, int y, int w, int h) : Fl_Table(x, y, w, h), id_(id) {
+        col_header(1);
+        row_header(1);
+        col_header_height(22);
+        row_header_width(60);
+        col_width_all(90);
+        row_height_all(20);
+        col_resize(1);
+        when(FL_WHEN_RELEASE | FL_WHEN_CHANGED);
+        callback(seleccion, this);
+        end();
+        refresca();
+    }
+    void refresca() {
+        rows(std::max(filas_rejilla(id_), 0));
+        cols(std::max(columnas_rejilla(id_), 0));
+        redraw();
+    }
+
+  protected:
+    void draw_cell(TableContext contexto, int fila, int columna, int x, int y, int w, int h) override {
+        switch (contexto) {
+            case CONTEXT_STARTPAGE:
+                fl_font(FL_HELVETICA, 12);
+                return;
+            case CONTEXT_COL_HEADER:
+            case CONTEXT_ROW_HEADER: {
+                const std::string t = utf8(contexto == CONTEXT_COL_HEADER ? etiqueta_columna(id_, columna + 1)
+                                                                          : etiqueta_fila(id_, fila + 1));
+                fl_push_clip(x, y, w, h);
+                fl_draw_box(FL_THIN_UP_BOX, x, y, w, h, FL_BACKGROUND_COLOR);
+                fl_color(FL_BLACK);
+                fl_draw(t.c_str(), x, y, w, h, FL_ALIGN_CENTER);
+                fl_pop_clip();
+                return;
+            }
+            case CONTEXT_CELL: {
+                const ColoresCelda c = colores_celda(id_, columna + 1, fila + 1);
+                const bool elegida = is_selected(fila, columna);
+                fl_push_clip(x, y, w, h);
+                fl_color(elegida ? FL_SELECTION_COLOR : color_fl(c.fondo, FL_WHITE));
+                fl_rectf(x, y, w, h);
+                fl_color(elegida ? FL_WHITE : color_fl(c.frente, FL_BLACK));
+                const std::string t = utf8(texto_celda(id_, columna + 1, fila + 1));
+                fl_draw(t.c_str(), x + 3, y, w - 6, h, FL_ALIGN_RIGHT);
+                fl_color(FL_LIGHT2);
+                fl_rect(x, y, w, h);
+                fl_pop_clip();
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+  private:
+    static void seleccion(Fl_Widget* /*w*/, void* datos) {
+        auto* const r = static_cast<RejillaFl*>(datos);
+        int arriba = 0, izquierda = 0, abajo = 0, derecha = 0;
+        r->get_selection(arriba, izquierda, abajo, derecha);
+        if (arriba < 0 || izquierda < 0) return;
+        detalle::selecciona_rejilla(r->id_, {izquierda + 1, derecha + 1, arriba + 1, abajo + 1});
+    }
+    IdRejilla id_;
+};
+
+// --- What the user does ---
+// A push button (or Enter in an edit field, or the close box: kBotonCerrar): the end of a modal
+// showing, else a kind 3 message.
+void pulsa(int dialogo, int boton) {
+    DialogoFl* const df = dialogo_de(dialogo);
+    if (df == nullptr) return;
+    if (df->modal) {
+        df->resultado = boton;
+        return;
+    }
+    encola({.tipo = kBoton, .valor1 = boton, .dialogo = dialogo});
+}
+
+std::string valor_tecleado(Fl_Widget* w, Campo tipo) {
+    switch (tipo) {
+        case Campo::casilla:
+            return static_cast<Fl_Button*>(w)->value() != 0 ? "1" : "0";
+        case Campo::radio:
+            return "1";
+        case Campo::lista:
+            return std::to_string(static_cast<Fl_Choice*>(w)->value() + 1);
+        case Campo::giratorio:
+            return std::to_string(static_cast<int>(static_cast<Fl_Spinner*>(w)->value()));
+        case Campo::deslizador:
+            return std::to_string(static_cast<int>(static_cast<Fl_Valuator*>(w)->value()));
+        default:
+            return cp1252(static_cast<Fl_Input_*>(w)->value());
+    }
+}
+
+void al_cambiar(Fl_Widget* w, void* datos) {
+    const Enlace e = *static_cast<const Enlace*>(datos);
+    DialogoVivo* const d = dialogo_vivo(e.dialogo);
+    CampoVivo* const c = d == nullptr ? nullptr : campo_vivo(*d, e.campo);
+    if (c == nullptr) return;
+    if (c->tipo == Campo::boton) return pulsa(e.dialogo, e.campo);
+    const bool intro = Fl::event() == FL_KEYBOARD &&
+                       (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
+                       c->tipo != Campo::texto_multilinea;
+    if (intro && es_edicion(c->tipo)) return pulsa(e.dialogo, e.campo);
+    if (c->tipo == Campo::pestanas) {
+        const Fl_Widget* const pagina = static_cast<Fl_Tabs*>(w)->value();
+        if (pagina == nullptr) return;
+        c->valor = static_cast<int>(pagina->argument());
+        encola({.tipo = kPestana, .valor1 = c->valor, .valor2 = e.campo, .dialogo = e.dialogo});
+        return;
+    }
+    const std::string valor = valor_tecleado(w, c->tipo);
+    dialogos_fl.tecleando = e;
+    if (teclea_campo(*d, *c, valor) != 0 && es_edicion(c->tipo)) c->texto = valor;  // shown as typed
+    dialogos_fl.tecleando = {0, 0};
+    encola({.tipo = kCampoCambiado, .valor1 = e.campo, .valor2 = e.campo, .dialogo = e.dialogo});
+}
+
+// Shows a field's value, state and colours in its widget.
+void refresca(DialogoFl& df, int dialogo, const CampoVivo& c) {
+    const auto i = df.widgets.find({dialogo, c.id});
+    if (i == df.widgets.end()) return;
+    Fl_Widget* const w = i->second;
+    const bool tecleado = dialogos_fl.tecleando.dialogo == dialogo && dialogos_fl.tecleando.campo == c.id;
+    switch (c.tipo) {
+        case Campo::etiqueta:
+        case Campo::boton:
+            w->copy_label(utf8(c.texto).c_str());
+            break;
+        case Campo::casilla:
+        case Campo::radio:
+            w->copy_label(utf8(c.texto).c_str());
+            static_cast<Fl_Button*>(w)->value(c.valor != 0 ? 1 : 0);
+            break;
+        case Campo::entero:
+        case Campo::real:
+        case Campo::doble:
+        case Campo::texto:
+        case Campo::texto_multilinea:
+            if (!tecleado) static_cast<Fl_Input_*>(w)->value(utf8(c.texto).c_str());
+            static_cast<Fl_Input_*>(w)->textcolor(color_fl(c.color_texto, FL_FOREGROUND_COLOR));
+            w->color(color_fl(c.color_fondo, FL_BACKGROUND2_COLOR));
+            break;
+        case Campo::lista: {
+            auto* const lista = static_cast<Fl_Choice*>(w);
+            lista->clear();
+            for (const std::string& elemento : c.elementos) {
+                const int k = lista->add("x");
+                lista->replace(k, texto_fl(df, elemento));  // taken as it is ("/" and "&" are text)
+            }
+            lista->value(c.valor - 1);
+            break;
+        }
+        case Campo::giratorio: {
+            auto* const s = static_cast<Fl_Spinner*>(w);
+            if (c.minimo < c.maximo) s->range(c.minimo, c.maximo);
+            s->value(c.valor);
+            break;
+        }
+        case Campo::deslizador: {
+            auto* const s = static_cast<Fl_Valuator*>(w);
+            if (c.minimo < c.maximo) s->bounds(c.minimo, c.maximo);
+            s->value(c.valor);
+            break;
+        }
+        case Campo::progreso: {
+            auto* const p = static_cast<Fl_Progress*>(w);
+            p->minimum(static_cast<float>(c.minimo));
+            p->maximum(static_cast<float>(c.maximo > c.minimo ? c.maximo : c.minimo + 1));
+            p->value(static_cast<float>(c.valor));
+            break;
+        }
+        case Campo::pestanas: {
+            auto* const t = static_cast<Fl_Tabs*>(w);
+            for (int k = 0; k < t->children(); ++k)
+                if (t->child(k)->argument() == c.valor) t->value(t->child(k));
+            break;
+        }
+        case Campo::rejilla:
+            static_cast<RejillaFl*>(w)->refresca();
+            break;
+        case Campo::imagen:
+            break;
+    }
+    if (c.activo)
+        w->activate();
+    else
+        w->deactivate();
+    w->redraw();
+}
+
+// --- Layout ---
+Fl_Widget* crea_campo(const CampoVivo& c, int dialogo, int x, int y, int w) {
+    switch (c.tipo) {
+        case Campo::entero:
+        case Campo::real:
+        case Campo::doble:
+        case Campo::texto:
+            return new Fl_Input(x, y, w, kAltoFila);
+        case Campo::texto_multilinea:
+            return new Fl_Multiline_Input(x, y, w, kAltoMultilinea);
+        case Campo::lista:
+            return new Fl_Choice(x, y, w, kAltoFila);
+        case Campo::giratorio:
+            return new Fl_Spinner(x, y, std::min(w, 100), kAltoFila);
+        case Campo::deslizador:
+            return new Fl_Hor_Value_Slider(x, y, w, kAltoFila);
+        case Campo::progreso: {
+            auto* const p = new Fl_Progress(x, y, w, kAltoFila - 4);
+            p->selection_color(fl_rgb_color(60, 120, 190));
+            return p;
+        }
+        case Campo::imagen: {
+            auto* const b = new Fl_Box(x, y, kImagen, kImagen);
+            b->box(FL_THIN_DOWN_BOX);
+            return b;
+        }
+        case Campo::casilla:
+            return new Fl_Check_Button(x, y, w, kAltoFila);
+        case Campo::radio:
+            return new Fl_Round_Button(x, y, w, kAltoFila);
+        case Campo::rejilla:
+            return new RejillaFl({dialogo, c.id}, x, y, w, kAltoRejilla);
+        default: {
+            auto* const b = new Fl_Box(x, y, w, kAltoFila);
+            b->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+            return b;
+        }
+    }
+}
+
+int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho);
+
+// A tab control: one group per page, laid out like a dialog; its height is the tallest page's.
+Fl_Widget* crea_pestanas(DialogoFl& df, const CampoVivo& c, int x, int y, int ancho, int& alto) {
+    auto* const tabs = new Fl_Tabs(x, y, ancho, kAltoPestana + kMargen);
+    int alto_paginas = 0;
+    std::vector<Fl_Group*> grupos;
+    for (const int pagina : c.paginas) {
+        const DialogoVivo* const p = dialogo_vivo(pagina);
+        auto* const g = new Fl_Group(x, y + kAltoPestana, ancho, kMargen);
+        g->copy_label(utf8(p != nullptr ? " " + p->titulo + " " : std::to_string(pagina)).c_str());
+        g->argument(pagina);
+        alto_paginas = std::max(
+            alto_paginas, coloca(df, pagina, x + kMargen, y + kAltoPestana + kMargen, ancho - 2 * kMargen) -
+                              (y + kAltoPestana));
+        g->end();
+        grupos.push_back(g);
+    }
+    tabs->end();
+    for (Fl_Group* g : grupos) {
+        g->resizable(nullptr);
+        g->size(ancho, alto_paginas);
+    }
+    tabs->resizable(nullptr);
+    tabs->size(ancho, kAltoPestana + alto_paginas);
+    tabs->when(FL_WHEN_CHANGED);
+    alto = kAltoPestana + alto_paginas;
+    return tabs;
+}
+
+// Lays out the fields of a dialog or page from (x, y) in a width; returns the y under the last row.
+int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
+    const DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return y;
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    int columna = 0;  // the label column: as wide as its longest label
+    for (std::size_t i = 0; i + 1 < d->campos.size(); ++i)
+        if (d->campos[i].tipo == Campo::etiqueta && es_valor(d->campos[i + 1].tipo))
+            columna = std::max(columna, static_cast<int>(fl_width(utf8(d->campos[i].texto).c_str())) + 12);
+    columna = std::min(columna, ancho / 2);
+    std::vector<const CampoVivo*> botones;
+    auto registra = [&](Fl_Widget* w, const CampoVivo& c) {
+        df.enlaces.push_back({dialogo, c.id});
+        df.widgets[{dialogo, c.id}] = w;
+        w->callback(al_cambiar, &df.enlaces.back());
+        if (c.tipo == Campo::texto || c.tipo == Campo::entero || c.tipo == Campo::real ||
+            c.tipo == Campo::doble)
+            w->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
+    };
+    for (std::size_t i = 0; i < d->campos.size(); ++i) {
+        const CampoVivo& c = d->campos[i];
+        if (c.tipo == Campo::boton) {
+            botones.push_back(&c);
+            continue;
+        }
+        const bool par =
+            c.tipo == Campo::etiqueta && i + 1 < d->campos.size() && es_valor(d->campos[i + 1].tipo);
+        if (par || (es_valor(c.tipo) && columna > 0)) {  // label column and field column
+            if (par) {
+                Fl_Widget* const e = crea_campo(c, dialogo, x, y, columna - 6);
+                registra(e, c);
+                ++i;
+            }
+            const CampoVivo& v = d->campos[i];
+            Fl_Widget* const w = crea_campo(v, dialogo, x + columna, y, ancho - columna);
+            registra(w, v);
+            y += std::max(w->h(), kAltoFila) + kEntreFilas;
+            continue;
+        }
+        if (c.tipo == Campo::pestanas) {
+            int alto = 0;
+            Fl_Widget* const t = crea_pestanas(df, c, x, y, ancho, alto);
+            registra(t, c);
+            y += alto + kEntreFilas;
+            continue;
+        }
+        int alto = kAltoFila;
+        if (c.tipo == Campo::etiqueta) {  // a lone label: as many lines as it needs
+            int w = ancho, h = 0;
+            fl_measure(utf8(c.texto).c_str(), w, h, 0);
+            alto = std::max(h + 4, kAltoFila);
+        }
+        Fl_Widget* const w = crea_campo(c, dialogo, x, y, ancho);
+        if (c.tipo == Campo::etiqueta) w->size(ancho, alto);
+        registra(w, c);
+        y += w->h() + kEntreFilas;
+    }
+    // The push buttons: rows at the bottom, right-aligned.
+    int ocupado = 0;
+    std::vector<std::pair<const CampoVivo*, int>> en_fila;
+    auto vacia = [&]() {
+        int bx = x + ancho - ocupado;
+        for (const auto& [c, w] : en_fila) {
+            auto* const b = new Fl_Button(bx, y + kEntreFilas, w, kAltoFila + 2);
+            registra(b, *c);
+            bx += w + kEntreFilas;
+        }
+        if (!en_fila.empty()) y += kAltoFila + 2 + kEntreFilas;
+        en_fila.clear();
+        ocupado = 0;
+    };
+    for (const CampoVivo* c : botones) {
+        const int w = std::max(kAnchoBotonMinimo, static_cast<int>(fl_width(utf8(c->texto).c_str())) + 20);
+        if (ocupado + w > ancho && !en_fila.empty()) vacia();
+        en_fila.emplace_back(c, w);
+        ocupado += w + kEntreFilas;
+    }
+    vacia();
+    return y;
+}
+
+void cierre_dialogo(Fl_Widget* /*w*/, void* datos) {
+    pulsa(static_cast<int>(reinterpret_cast<std::intptr_t>(datos)), kBotonCerrar);
+}
+
+// Builds the window of a loaded dialog (hidden) with its pages, and shows every value.
+void construye(int dialogo) {
+    dialogos_fl.vivos.erase(dialogo);
+    const DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return;
+    DialogoFl& df = dialogos_fl.vivos[dialogo];
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    int ancho = kAnchoCampo;  // room for the longest label and a field
+    for (const auto& [id, pagina] : estado_kit.dialogos)
+        if (raiz_de(id) == dialogo)
+            for (const CampoVivo& c : pagina.campos)
+                if (c.tipo == Campo::etiqueta || c.tipo == Campo::casilla || c.tipo == Campo::radio)
+                    ancho = std::max(ancho,
+                                     std::min(static_cast<int>(fl_width(utf8(c.texto).c_str())) + kAnchoCampo,
+                                              2 * kAnchoCampo + 200));
+    df.ventana = std::make_unique<Fl_Double_Window>(ancho + 2 * kMargen, kMargen);
+    df.ventana->copy_label(utf8(d->titulo).c_str());
+    const int alto = coloca(df, dialogo, kMargen, kMargen, ancho) + kMargen;
+    df.ventana->end();
+    df.ventana->resizable(nullptr);
+    df.ventana->size(ancho + 2 * kMargen, alto);
+    df.ventana->callback(cierre_dialogo, reinterpret_cast<void*>(static_cast<std::intptr_t>(dialogo)));
+    for (const auto& [id, pagina] : estado_kit.dialogos)
+        if (raiz_de(id) == dialogo)
+            for (const CampoVivo& c : pagina.campos) refresca(df, id, c);
+}
+
+void muestra(const Suceso& s) {
+    DialogoFl* const df = dialogo_de(s.dialogo);
+    const DialogoVivo* const d = dialogo_vivo(s.dialogo);
+    if (df == nullptr || d == nullptr) return;
+    Fl_Double_Window& w = *df->ventana;
+    const int x = d->x >= 0 ? d->x : (Fl::w() - w.w()) / 2, y = d->y >= 0 ? d->y : (Fl::h() - w.h()) / 2;
+    w.position(x, y);
+    df->modal = s.valor == static_cast<int>(Modo::modal);
+    if (df->modal)
+        w.set_modal();
+    else if (s.valor == static_cast<int>(Modo::semimodal))
+        w.set_non_modal();
+    w.show();
+    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
+        f->second->take_focus();
+}
+
+void refresca_campo(const Suceso& s) {
+    DialogoFl* const df = dialogo_de(s.dialogo);
+    DialogoVivo* const d = dialogo_vivo(s.dialogo);
+    const CampoVivo* const c = d == nullptr ? nullptr : campo_vivo(*d, s.id);
+    if (df == nullptr || c == nullptr) return;
+    refresca(*df, s.dialogo, *c);
+    if (s.clase == Clase::campo_foco)
+        if (const auto w = df->widgets.find({s.dialogo, s.id}); w != df->widgets.end())
+            w->second->take_focus();
+}
+
+}  // namespace
+
+void presenta_dialogos(const Suceso& s) {
+    switch (s.clase) {
+        case Clase::dialogo_cargado:
+            return construye(s.dialogo);
+        case Clase::dialogo_mostrado:
+            return muestra(s);
+        case Clase::dialogo_oculto:
+            if (DialogoFl* const df = dialogo_de(s.dialogo)) df->ventana->hide();
+            return;
+        case Clase::dialogo_descargado:
+            dialogos_fl.vivos.erase(s.dialogo);
+            return;
+        case Clase::dialogo_titulo:
+            if (DialogoFl* const df = dialogo_de(s.dialogo); df != nullptr && raiz_de(s.dialogo) == s.dialogo)
+                df->ventana->copy_label(utf8(s.texto).c_str());
+            return;
+        case Clase::campo:
+        case Clase::campo_activo:
+        case Clase::campo_colores:
+        case Clase::campo_rango:
+        case Clase::campo_foco:
+            return refresca_campo(s);
+        case Clase::otro:  // a grid written to a file or printed: nothing new to show
+        default:
+            return;
+    }
+}
+
+// muestra_modal = MUESTRA MODAL: runs a shown dialog until one of its push buttons (or its close box)
+// ends it. Returns: that button's id.
+int muestra_modal(int dialogo) {
+    DialogoFl* const df = dialogo_de(dialogo);
+    if (df == nullptr) return kBotonCerrar;
+    df->modal = true;
+    df->resultado = -1;
+    bucle_modal(*df->ventana, &df->resultado);
+    DialogoFl* const sigue = dialogo_de(dialogo);
+    const int boton = sigue != nullptr && sigue->resultado >= 0 ? sigue->resultado : kBotonCerrar;
+    if (sigue != nullptr) sigue->modal = false;
+    return boton;
+}
+
+// actualiza_rejillas = ACTUALIZA REJILLAS: every grid of a loaded dialog takes the kit's rows and
+// columns again and is drawn anew (the grids' calls tell the backend nothing of their own).
+void actualiza_rejillas() {
+    for (auto& [id, df] : dialogos_fl.vivos)
+        for (auto& [clave, w] : df.widgets)
+            if (auto* const r = dynamic_cast<RejillaFl*>(w)) r->refresca();
+}
+
+Fl_Window* dialogo_fl(int dialogo) {
+    DialogoFl* const df = dialogo_de(dialogo);
+    return df == nullptr ? nullptr : df->ventana.get();
+}
+
+}  // namespace kit::ventanas_reales

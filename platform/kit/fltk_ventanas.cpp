@@ -1,0 +1,659 @@
+// platform/kit/fltk_ventanas.cpp: the real windows of the kit's frame, child and owned windows. Each is
+// an Fl_Double_Window built to the kit's geometry (ventanas.cpp): a caption strip for a child window
+// with a system menu, its menu bar (Fl_Menu_Bar from the menu resource and the items' states), one row
+// of toolbars (buttons with the registered 16 x 16 images), the client area, and for the frame its
+// status bar. A child window lives inside the frame's client area. An editor window's client area is an
+// Fl_Text_Editor, with the command line under it when it has a prompt. Changes of the kit's state mark
+// a window for rebuilding; actualiza_ventanas rebuilds the marked ones before each wait. User actions
+// become messages (fltk.cpp encola). Called through presenta (fltk.cpp); reads Estado and Recursos.
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Button.H>
+#include <FL/Fl_Pixmap.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/kit/fltk.h"
+
+namespace kit::ventanas_reales {
+
+namespace {
+
+constexpr int kLado = 16;                      // pixels of a toolbar image
+constexpr int kBotonBarra = 24;                // a toolbar button
+constexpr int kHuecoBarra = 8;                 // a separator between toolbar buttons
+constexpr int kAltoOrden = 24;                 // the command line under an editor
+constexpr Fl_Color kColorTitulo = 0x2D4B7800;  // RGB 45, 75, 120 as FLTK writes colours
+constexpr int kUnidades = 9999;                // status-bar widths are in units of 1/9999 of the bar
+
+bool tiene(int estilo, int bit) { return (estilo & bit) != 0; }
+
+Fl_Color color_fl(std::int32_t color, Fl_Color defecto) {
+    if (color < 0) return defecto;
+    return fl_rgb_color(static_cast<uchar>(color & 255), static_cast<uchar>((color >> 8) & 255),
+                        static_cast<uchar>((color >> 16) & 255));
+}
+
+// The client area: the window's clear colour, and the mouse and keys as messages.
+class Cliente : public Fl_Box {
+  public:
+    Cliente(int ventana, int x, int y, int w, int h) : Fl_Box(x, y, w, h), ventana_(ventana) {
+        box(FL_FLAT_BOX);
+    }
+    int handle(int evento) override {
+        const int estado = (Fl::event_state(FL_CTRL) ? 1 : 0) + (Fl::event_state(FL_SHIFT) ? 2 : 0) +
+                           (Fl::event_state(FL_BUTTON1) ? 4 : 0) + (Fl::event_state(FL_BUTTON2) ? 8 : 0) +
+                           (Fl::event_state(FL_BUTTON3) ? 16 : 0);
+        Mensaje m{.valor1 = Fl::event_button(),
+                  .valor2 = estado,
+                  .x = Fl::event_x() - x(),
+                  .y = Fl::event_y() - y(),
+                  .ventana = ventana_};
+        switch (evento) {
+            case FL_PUSH:
+                m.tipo = kRatonPulsado;
+                take_focus();
+                break;
+            case FL_RELEASE:
+                m.tipo = kRatonSoltado;
+                break;
+            case FL_MOVE:
+            case FL_DRAG:
+                m.tipo = kRatonMovido;
+                m.valor1 = 0;
+                break;
+            case FL_MOUSEWHEEL:
+                m.tipo = kRatonPulsado;
+                m.valor1 = Fl::event_dy() < 0 ? 4 : 5;
+                break;
+            case FL_KEYBOARD:
+                m.tipo = kTecla;
+                m.valor1 = tecla(Fl::event_key());
+                if (m.valor1 == 0) return 0;
+                break;
+            case FL_ENTER:
+            case FL_LEAVE:
+            case FL_FOCUS:
+            case FL_UNFOCUS:
+                return 1;
+            default:
+                return Fl_Box::handle(evento);
+        }
+        encola(m);
+        return 1;
+    }
+
+  private:
+    static int tecla(int k) {
+        switch (k) {
+            case FL_Escape:
+                return 27;
+            case FL_Up:
+                return 258;
+            case FL_Down:
+                return 259;
+            case FL_Right:
+                return 260;
+            case FL_Left:
+                return 261;
+            default:
+                return k < 256 ? k : 0;
+        }
+    }
+    int ventana_;
+};
+
+// A top-level window: its close box and resizes are messages.
+class VentanaFl : public Fl_Double_Window {
+  public:
+    VentanaFl(int ventana, int x, int y, int w, int h) : Fl_Double_Window(x, y, w, h), ventana_(ventana) {}
+    void resize(int x, int y, int w, int h) override {
+        const bool cambia = w != this->w() || h != this->h();
+        Fl_Double_Window::resize(x, y, w, h);
+        if (cambia && shown() && !reconstruyendo) encola({.tipo = kTamano, .ventana = ventana_});
+    }
+    bool reconstruyendo = false;
+
+  private:
+    int ventana_;
+};
+
+// What is shown for one window.
+struct Mostrada {
+    Fl_Window* ventana = nullptr;      // the window itself (top level: owned here; child: by the frame)
+    Fl_Group* interior = nullptr;      // the frame's client area: parent of the child windows
+    std::vector<Fl_Menu_Item> items;   // the menu bar's items (Fl_Menu_Bar points at them)
+    std::deque<std::string> textos;    // the labels of items and tooltips, UTF-8
+    std::vector<Fl_Box*> paneles;      // status-bar panels (the frame)
+    Fl_Text_Buffer* buffer = nullptr;  // an editor's text (owned by the editor's record)
+    Rectangulo cliente;                // client area in the window's coordinates
+};
+
+struct ImagenesBarra {
+    std::vector<std::unique_ptr<Fl_Image>> normales, grises;
+};
+struct Ventanas {
+    std::map<int, Mostrada> vistas;
+    std::map<int, std::unique_ptr<Fl_Text_Buffer>> buffers;  // editors' buffers (they outlive the editors)
+    std::map<int, std::unique_ptr<Fl_Window>> propias;       // top-level windows, owned here
+    std::set<int> marcadas;                                  // windows to rebuild
+    std::map<int, ImagenesBarra> imagenes;                   // toolbar images by toolbar
+    bool todas = false;                                      // rebuild every window
+    bool en_edicion = false;  // the user is typing in an editor: its text is the kit's already
+};
+Ventanas vivas;
+
+// The editors in a widget let go of their buffers (a buffer may go before its editor is deleted).
+void suelta_editores(Fl_Widget* w) {
+    if (auto* const editor = dynamic_cast<Fl_Text_Display*>(w)) editor->buffer(nullptr);
+    if (Fl_Group* const g = w->as_group())
+        for (int i = 0; i < g->children(); ++i) suelta_editores(g->child(i));
+}
+
+// Deletes a widget once FLTK is done with it.
+void borra(Fl_Widget* w) {
+    suelta_editores(w);
+    Fl::delete_widget(w);
+}
+
+// Measures of a window as the kit computes them (the current window is kept).
+Medidas medidas_de(int ventana) {
+    const int previa = estado_kit.actual;
+    estado_kit.actual = ventana;
+    const Medidas m = medidas_ventana();
+    estado_kit.actual = previa;
+    return m;
+}
+
+bool con_barras(const VentanaViva& v) {
+    return std::any_of(v.barras.begin(), v.barras.end(), [](int b) { return b != 0; });
+}
+
+// The text a command shows: set by fija_texto_menu, else its entry in the window's menu, else in any
+// registered menu (a toolbar button of a command that is in no menu of the window).
+std::string texto_orden(const VentanaViva& v, int orden) {
+    if (const auto e = v.elementos.find(orden); e != v.elementos.end() && !e->second.texto.empty())
+        return e->second.texto;
+    std::string texto;
+    for (const auto& [menu, entradas] : recursos.menus)
+        for (const EntradaMenuPropia& e : entradas)
+            if (e.orden == orden && (texto.empty() || menu == v.menu)) texto = e.texto;
+    return texto;
+}
+
+bool activo(const VentanaViva& v, int orden) {
+    const auto e = v.elementos.find(orden);
+    const bool propio = e == v.elementos.end() || e->second.activo;
+    return propio && orden_permitida(orden) && !dialogo_bloqueante();
+}
+
+bool marcado(const VentanaViva& v, int orden) {
+    const auto e = v.elementos.find(orden);
+    return e != v.elementos.end() && e->second.marcado;
+}
+
+// A command chosen in a menu or toolbar of a window: the editor's own run here, others are messages.
+void elige_orden(int ventana, int orden) {
+    if (!orden_elegible(orden, ventana)) return;
+    if (orden_editor(orden, ventana)) return;
+    encola({.tipo = kOrden, .valor1 = orden, .ventana = ventana});
+}
+
+struct Origen {
+    int ventana, orden;
+};
+std::deque<Origen> origenes;  // user data of menu items and buttons (stable addresses)
+
+void llamada_orden(Fl_Widget* /*w*/, void* datos) {
+    const Origen* const o = static_cast<const Origen*>(datos);
+    elige_orden(o->ventana, o->orden);
+}
+
+void* origen(int ventana, int orden) {
+    for (Origen& o : origenes)
+        if (o.ventana == ventana && o.orden == orden) return &o;
+    origenes.push_back({ventana, orden});
+    return &origenes.back();
+}
+
+// A label for FLTK: UTF-8, tabs (accelerator columns) as blanks, "/" kept as text.
+const char* etiqueta(Mostrada& vista, std::string_view texto) {
+    std::string t = utf8(texto);
+    std::replace(t.begin(), t.end(), '\t', ' ');
+    vista.textos.push_back(std::move(t));
+    return vista.textos.back().c_str();
+}
+
+// The menu bar's items from the menu resource: popup titles open submenus one level down, an entry
+// with neither command nor text is a divider under the item before it.
+void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
+    vista.items.clear();
+    const auto m = recursos.menus.find(v.menu);
+    if (m == recursos.menus.end()) return;
+    std::vector<std::size_t> ultimo;  // the last item of each open level
+    int nivel = 0;
+    auto cierra_hasta = [&](int hasta) {
+        for (; nivel > hasta; --nivel) {
+            vista.items.push_back({});
+            ultimo.pop_back();
+        }
+    };
+    ultimo.push_back(SIZE_MAX);
+    for (const EntradaMenuPropia& e : m->second) {
+        cierra_hasta(std::max(e.nivel, 0));
+        if (e.orden == 0 && e.texto.empty()) {
+            if (ultimo.back() != SIZE_MAX) vista.items[ultimo.back()].flags |= FL_MENU_DIVIDER;
+            continue;
+        }
+        Fl_Menu_Item item{};
+        if (e.orden == 0) {
+            item.text = etiqueta(vista, e.texto);
+            item.flags = FL_SUBMENU;
+        } else {
+            item.text = etiqueta(vista, texto_orden(v, e.orden));
+            item.callback_ = llamada_orden;
+            item.user_data_ = origen(ventana, e.orden);
+            if (!activo(v, e.orden)) item.flags |= FL_MENU_INACTIVE;
+            if (marcado(v, e.orden)) item.flags |= FL_MENU_TOGGLE | FL_MENU_VALUE;
+        }
+        ultimo.back() = vista.items.size();
+        vista.items.push_back(item);
+        if (e.orden == 0) {
+            ++nivel;
+            ultimo.push_back(SIZE_MAX);
+        }
+    }
+    cierra_hasta(0);
+    vista.items.push_back({});
+}
+
+// The images of a toolbar's buttons: its XPM strip cut into one XPM per button (the pixel rows cut at
+// 16-pixel columns), made once into pixmaps and their greyed copies for disabled buttons.
+const ImagenesBarra& imagenes_barra(int barra) {
+    ImagenesBarra& hechas = vivas.imagenes[barra];
+    const auto x = recursos.imagenes_barras.find(barra);
+    if (!hechas.normales.empty() || x == recursos.imagenes_barras.end() || x->second.empty()) return hechas;
+    const std::vector<std::string>& l = x->second;
+    int ancho = 0, alto = 0, colores = 0, cpp = 0;
+    if (std::sscanf(l[0].c_str(), "%d %d %d %d", &ancho, &alto, &colores, &cpp) != 4 || cpp < 1 ||
+        colores < 1 || alto < 1 || l.size() < static_cast<std::size_t>(1 + colores + alto))
+        return hechas;
+    const auto corte = static_cast<std::size_t>(kLado * cpp);
+    for (int b = 0; (b + 1) * kLado <= ancho; ++b) {
+        std::vector<std::string> xpm{std::to_string(kLado) + " " + std::to_string(alto) + " " +
+                                     std::to_string(colores) + " " + std::to_string(cpp)};
+        xpm.insert(xpm.end(), l.begin() + 1, l.begin() + 1 + colores);
+        for (int fila = 0; fila < alto; ++fila)
+            xpm.push_back(l[static_cast<std::size_t>(1 + colores + fila)].substr(
+                static_cast<std::size_t>(b) * corte, corte));
+        std::vector<const char*> lineas;
+        for (const std::string& s : xpm) lineas.push_back(s.c_str());
+        Fl_Pixmap prestada(lineas.data());  // points at the lines: copied before they go
+        hechas.normales.emplace_back(prestada.copy());
+        hechas.grises.emplace_back(prestada.copy());
+        hechas.grises.back()->inactive();
+    }
+    return hechas;
+}
+
+// The toolbars of slots 1..4 in one row from x0, a gap between toolbars.
+void construye_barras(int ventana, Mostrada& vista, const VentanaViva& v, int x0, int y0) {
+    int x = x0 + 2;
+    for (const int barra : v.barras) {
+        const auto b = recursos.barras.find(barra);
+        if (barra == 0 || b == recursos.barras.end()) continue;
+        const auto& imagenes = imagenes_barra(barra);
+        std::size_t imagen = 0;
+        for (const int orden : b->second) {
+            if (orden == 0) {
+                x += kHuecoBarra;
+                continue;
+            }
+            auto* const boton = new Fl_Button(x, y0 + 1, kBotonBarra, kBotonBarra);
+            boton->box(marcado(v, orden) ? FL_THIN_DOWN_BOX : FL_FLAT_BOX);
+            boton->down_box(FL_THIN_DOWN_BOX);
+            boton->clear_visible_focus();
+            if (imagen < imagenes.normales.size()) {
+                boton->image(imagenes.normales[imagen].get());
+                boton->deimage(imagenes.grises[imagen].get());
+            } else {
+                boton->label("@-2square");
+            }
+            ++imagen;
+            std::string consejo = texto_orden(v, orden);
+            consejo.erase(std::remove(consejo.begin(), consejo.end(), '&'), consejo.end());
+            if (const std::size_t tab = consejo.find('\t'); tab != std::string::npos) consejo.resize(tab);
+            boton->tooltip(etiqueta(vista, consejo));
+            boton->callback(llamada_orden, origen(ventana, orden));
+            if (!activo(v, orden)) boton->deactivate();
+            x += kBotonBarra;
+        }
+        x += kHuecoBarra;
+    }
+}
+
+// The status bar of the frame: its panels by the kit's layout (widths in 1/9999 of the bar, -1 the
+// rest), each with its text.
+void construye_estado(Mostrada& vista, int x0, int y0, int ancho) {
+    vista.paneles.clear();
+    std::vector<int> partes = estado_kit.partes;
+    if (partes.empty()) partes.push_back(-1);
+    int x = x0;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const int w =
+            partes[i] < 0 || i + 1 == partes.size() ? x0 + ancho - x : ancho * partes[i] / kUnidades;
+        auto* const panel = new Fl_Box(x, y0 + 1, std::max(w, 1), kBarraEstadoAlto - 2);
+        panel->box(FL_THIN_DOWN_BOX);
+        panel->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+        panel->labelsize(12);
+        const auto t = estado_kit.paneles.find(static_cast<int>(i) + 1);
+        panel->copy_label(t == estado_kit.paneles.end() ? "" : utf8(" " + t->second).c_str());
+        vista.paneles.push_back(panel);
+        x += w;
+    }
+}
+
+void al_editar(int /*pos*/, int insertados, int borrados, int /*restyled*/, const char* /*deleted*/,
+               void* datos) {
+    if (insertados == 0 && borrados == 0) return;
+    const int ventana = static_cast<int>(reinterpret_cast<std::intptr_t>(datos));
+    VentanaViva* const v = ventana_viva(ventana);
+    const auto b = vivas.buffers.find(ventana);
+    if (v == nullptr || b == vivas.buffers.end() || vivas.en_edicion) return;
+    char* const texto = b->second->text();
+    v->texto = cp1252(texto);
+    std::free(texto);
+}
+
+void linea_entrada(Fl_Widget* w, void* datos) {
+    const int ventana = static_cast<int>(reinterpret_cast<std::intptr_t>(datos));
+    VentanaViva* const v = ventana_viva(ventana);
+    if (v == nullptr) return;
+    v->orden = cp1252(static_cast<Fl_Input*>(w)->value());
+    encola({.tipo = kLineaOrden, .ventana = ventana});
+}
+
+// The client area of a window: an editor (with its command line when it has a prompt) or a plain area.
+void construye_cliente(int ventana, Mostrada& vista, const VentanaViva& v, const Rectangulo& c) {
+    if (!v.editor) {
+        auto* const cliente = new Cliente(ventana, c.x, c.y, c.ancho, c.alto);
+        cliente->color(color_fl(v.fondo, FL_WHITE));
+        return;
+    }
+    const int alto_orden = v.indicador.empty() ? 0 : kAltoOrden;
+    auto& buffer = vivas.buffers[ventana];
+    if (!buffer) {
+        buffer = std::make_unique<Fl_Text_Buffer>();
+        buffer->add_modify_callback(al_editar, reinterpret_cast<void*>(static_cast<std::intptr_t>(ventana)));
+    }
+    vivas.en_edicion = true;
+    buffer->text(utf8(v.texto).c_str());
+    vivas.en_edicion = false;
+    vista.buffer = buffer.get();
+    auto* const editor = new Fl_Text_Editor(c.x, c.y, c.ancho, c.alto - alto_orden);
+    editor->buffer(buffer.get());
+    editor->textfont(FL_COURIER);
+    editor->textsize(13);
+    editor->box(FL_FLAT_BOX);
+    editor->insert_position(buffer->length());
+    editor->show_insert_position();
+    if (alto_orden == 0) return;
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    const std::string indicador = utf8(v.indicador);
+    const int ancho_indicador = static_cast<int>(fl_width(indicador.c_str())) + 12;
+    auto* const linea =
+        new Fl_Input(c.x + ancho_indicador, c.y + c.alto - alto_orden, c.ancho - ancho_indicador, alto_orden);
+    linea->copy_label(indicador.c_str());
+    linea->value(utf8(v.orden).c_str());
+    linea->when(FL_WHEN_ENTER_KEY_ALWAYS);
+    linea->callback(linea_entrada, reinterpret_cast<void*>(static_cast<std::intptr_t>(ventana)));
+}
+
+void cierre(Fl_Widget* /*w*/, void* datos) {
+    encola({.tipo = kCierre, .ventana = static_cast<int>(reinterpret_cast<std::intptr_t>(datos))});
+}
+
+// Builds (or builds again) the FLTK window of a handle from the kit's state.
+void construye(int ventana) {
+    const VentanaViva* const v = ventana_viva(ventana);
+    if (v == nullptr) return;
+    const bool hija = ventana != 0 && tiene(v->estilo, kEstiloHija);
+    Mostrada& vista = vivas.vistas[ventana];
+    const Medidas m = medidas_de(ventana);
+    const int alto_menu = v->menu != 0 ? kMenu : 0, alto_barras = con_barras(*v) ? kFilaBarras : 0;
+    const int alto_estado = tiene(v->estilo, kEstiloBarraEstado) ? kBarraEstadoAlto : 0;
+    Rectangulo r;  // the FLTK window: on the screen, or for a child in the frame's window
+    if (hija) {
+        const Medidas mm = medidas_de(0);
+        const Rectangulo cm = cliente_fl(0);
+        r = {m.izquierda - mm.izquierda_cliente + cm.x, m.arriba - mm.arriba_cliente + cm.y,
+             m.ancho + 2 * kBorde, m.alto + (m.arriba_cliente - m.arriba) + kBorde + alto_estado};
+    } else {
+        r = {m.izquierda_cliente, m.arriba_cliente - alto_menu - alto_barras, m.ancho,
+             alto_menu + alto_barras + m.alto + alto_estado};
+    }
+    const Rectangulo c{m.izquierda_cliente - (hija ? m.izquierda : m.izquierda_cliente),
+                       m.arriba_cliente - (hija ? m.arriba : r.y), m.ancho, m.alto};
+    Fl_Window* w = vista.ventana;
+    if (w == nullptr) {
+        if (hija) {
+            Fl_Group* const padre = vivas.vistas.contains(0) ? vivas.vistas[0].interior : nullptr;
+            if (padre == nullptr) return;
+            padre->begin();
+            w = new Fl_Double_Window(r.x, r.y, r.ancho, r.alto);
+            w->end();
+            padre->end();
+        } else {
+            auto propia = std::make_unique<VentanaFl>(ventana, r.x, r.y, r.ancho, r.alto);
+            w = propia.get();
+            w->end();
+            vivas.propias[ventana] = std::move(propia);
+        }
+        w->callback(cierre, reinterpret_cast<void*>(static_cast<std::intptr_t>(ventana)));
+        vista.ventana = w;
+    }
+    if (auto* const vf = dynamic_cast<VentanaFl*>(w)) vf->reconstruyendo = true;
+    w->resize(r.x, r.y, r.ancho, r.alto);
+    if (auto* const vf = dynamic_cast<VentanaFl*>(w)) vf->reconstruyendo = false;
+    // Everything but the frame's client area (which holds the child windows) is made anew.
+    for (int i = w->children() - 1; i >= 0; --i) {
+        Fl_Widget* const hijo = w->child(i);
+        if (hijo == vista.interior) continue;
+        w->remove(hijo);
+        borra(hijo);
+    }
+    vista.textos.clear();
+    vista.cliente = c;
+    w->begin();
+    if (hija) {
+        w->box(FL_UP_BOX);
+        if (tiene(v->estilo, kEstiloMenuSistema)) {
+            auto* const titulo = new Fl_Box(kBorde, kBorde, r.ancho - 2 * kBorde, kTitulo - 1);
+            titulo->box(FL_FLAT_BOX);
+            titulo->color(kColorTitulo);
+            titulo->labelcolor(FL_WHITE);
+            titulo->labelfont(FL_HELVETICA_BOLD);
+            titulo->labelsize(12);
+            titulo->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+            titulo->copy_label(utf8(" " + v->titulo).c_str());
+        }
+    } else {
+        w->copy_label(utf8(v->titulo).c_str());
+    }
+    if (alto_menu != 0) {
+        construye_items(ventana, vista, *v);
+        auto* const barra = new Fl_Menu_Bar(c.x, c.y - alto_barras - alto_menu, c.ancho, alto_menu);
+        barra->box(FL_FLAT_BOX);
+        barra->textsize(13);
+        barra->menu(vista.items.data());
+    }
+    if (alto_barras != 0) {
+        auto* const fila = new Fl_Group(c.x, c.y - alto_barras, c.ancho, alto_barras);
+        fila->box(FL_THIN_UP_BOX);
+        construye_barras(ventana, vista, *v, c.x, c.y - alto_barras);
+        fila->end();
+    }
+    if (ventana == 0) {
+        if (vista.interior == nullptr) {
+            vista.interior = new Fl_Group(c.x, c.y, c.ancho, c.alto);
+            vista.interior->box(FL_FLAT_BOX);
+            vista.interior->end();
+        }
+        vista.interior->resize(c.x, c.y, c.ancho, c.alto);
+        vista.interior->color(color_fl(v->fondo, FL_DARK3));
+    } else {
+        construye_cliente(ventana, vista, *v, c);
+    }
+    if (alto_estado != 0) construye_estado(vista, c.x, c.y + c.alto, c.ancho);
+    w->end();
+    if (ventana == 0 && vista.interior != nullptr) {
+        w->remove(vista.interior);  // the client area first, so the bars draw over nothing
+        w->insert(*vista.interior, 0);
+    }
+    if (v->vista == kit::Vista::oculta) {
+        w->hide();
+    } else if (v->vista == kit::Vista::minimizada && !hija) {
+        w->iconize();
+    } else {
+        w->show();
+    }
+    w->redraw();
+}
+
+void marca(int ventana) { vivas.marcadas.insert(ventana); }
+
+void cierra(int ventana) {
+    const auto vista = vivas.vistas.find(ventana);
+    if (vista == vivas.vistas.end()) return;
+    Fl_Window* const w = vista->second.ventana;
+    vivas.vistas.erase(vista);
+    vivas.marcadas.erase(ventana);
+    if (w != nullptr) suelta_editores(w);
+    vivas.buffers.erase(ventana);
+    if (const auto p = vivas.propias.find(ventana); p != vivas.propias.end()) {
+        p->second->hide();
+        vivas.propias.erase(p);
+    } else if (w != nullptr) {
+        w->hide();
+        if (w->parent() != nullptr) w->parent()->remove(w);
+        Fl::delete_widget(w);
+    }
+}
+
+void panel(const Suceso& s) {
+    const auto vista = vivas.vistas.find(0);
+    if (vista == vivas.vistas.end() || s.id < 1 || s.id > static_cast<int>(vista->second.paneles.size()))
+        return;
+    Fl_Box* const p = vista->second.paneles[static_cast<std::size_t>(s.id) - 1];
+    p->copy_label(utf8(" " + s.texto).c_str());
+    p->redraw();
+}
+
+// A popup menu at (x, y) of a window: the chosen item is a message like a menu bar's.
+void emergente(const Suceso& s) {
+    const auto vista = vivas.vistas.find(s.ventana);
+    const VentanaViva* const v = ventana_viva(s.ventana);
+    if (vista == vivas.vistas.end() || v == nullptr) return;
+    VentanaViva copia = *v;
+    copia.menu = s.id;
+    Mostrada menu;
+    construye_items(s.ventana, menu, copia);
+    if (menu.items.size() < 2) return;
+    const Fl_Menu_Item* lista = menu.items.data();
+    if (lista->submenu() && lista->user_data_ == nullptr) lista = lista + 1;  // the popup's own title
+    const Rectangulo c = vista->second.cliente;
+    const Fl_Menu_Item* const elegido = lista->popup(c.x + s.valor, c.y + s.valor2);
+    if (elegido != nullptr && elegido->callback_ != nullptr) elegido->do_callback(nullptr);
+}
+
+void cursor(int forma) {
+    const Fl_Cursor c = forma == kCursorFlecha          ? FL_CURSOR_DEFAULT
+                        : forma == kCursorCuatroFlechas ? FL_CURSOR_MOVE
+                                                        : FL_CURSOR_CROSS;
+    for (auto& [ventana, p] : vivas.propias) p->cursor(c);
+}
+
+}  // namespace
+
+void presenta_ventanas(const Suceso& s) {
+    switch (s.clase) {
+        case Clase::ventana_abierta:
+        case Clase::ventana_vista:
+        case Clase::ventana_titulo:
+        case Clase::ventana_borrada:
+        case Clase::ventana_tamano:
+        case Clase::menu_instalado:
+        case Clase::barra_instalada:
+        case Clase::estado_elemento:
+        case Clase::texto_elemento:
+        case Clase::editor:
+        case Clase::linea_orden:
+            if (s.clase == Clase::ventana_tamano || s.clase == Clase::ventana_vista)
+                vivas.todas = s.ventana == 0;  // a frame's new size moves its children
+            return marca(s.ventana);
+        case Clase::ventana_cerrada:
+            if (s.ventana == 0) return cierra_todas();
+            return cierra(s.ventana);
+        case Clase::panel:
+            return panel(s);
+        case Clase::partes:
+            return marca(0);
+        case Clase::ocupado:
+            vivas.todas = true;
+            return;
+        case Clase::menu_emergente:
+            actualiza_ventanas();
+            return emergente(s);
+        case Clase::cursor:
+            return cursor(s.id);
+        default:
+            return;
+    }
+}
+
+// actualiza_ventanas = ACTUALIZA VENTANAS: rebuilds the windows whose state changed, the frame first
+// (its children are placed in it).
+void actualiza_ventanas() {
+    if (vivas.todas)
+        for (const auto& [ventana, v] : estado_kit.ventanas) vivas.marcadas.insert(ventana);
+    vivas.todas = false;
+    while (!vivas.marcadas.empty()) {
+        const int ventana = *vivas.marcadas.begin();
+        vivas.marcadas.erase(vivas.marcadas.begin());
+        construye(ventana);
+    }
+    actualiza_rejillas();
+}
+
+Fl_Window* ventana_fl(int ventana) {
+    const auto v = vivas.vistas.find(ventana);
+    return v == vivas.vistas.end() ? nullptr : v->second.ventana;
+}
+
+Rectangulo cliente_fl(int ventana) {
+    const auto v = vivas.vistas.find(ventana);
+    return v == vivas.vistas.end() ? Rectangulo{} : v->second.cliente;
+}
+
+void cierra_todas() {
+    while (!vivas.vistas.empty()) cierra(vivas.vistas.rbegin()->first);
+    vivas.propias.clear();
+    origenes.clear();
+    vacia_cola();
+}
+
+}  // namespace kit::ventanas_reales

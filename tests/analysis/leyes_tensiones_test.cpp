@@ -1,0 +1,205 @@
+// tests/analysis/leyes_tensiones_test.cpp: the stress laws: the section points of rectangles and circles at
+// beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I), the
+// buckling amplification, pin-jointed bars in tension, the once-only warnings, TEnn from the nodal
+// extremes, plane models left alone, and the laws marked invalid by a new solution.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "analysis/results/leyes.h"
+#include "model/model.h"
+#include "store/store.h"
+#include "tests/analysis/leyes_prueba.h"
+
+namespace {
+
+using prueba::tension;
+
+constexpr double kTol = 1e-3;
+
+// SxE at the four (reordered) section points, at every station.
+void espera_sxe(int c, const std::array<double, 4>& esperado) {
+    for (int i : {1, 11, 21})
+        for (int p = 1; p <= 4; ++p) {
+            SCOPED_TRACE("station " + std::to_string(i) + ", point " + std::to_string(p));
+            EXPECT_NEAR(tension(1, c, 1, i, p), esperado[static_cast<std::size_t>(p - 1)], kTol);
+            EXPECT_NEAR(tension(1, c, 6, i, p), std::abs(esperado[static_cast<std::size_t>(p - 1)]), kTol);
+        }
+}
+
+// One rigid-jointed bar under N = -100 and a constant moment My = M (end forces F5 = M, G5 = -M) or Mz = M
+// (F6 = -M, G6 = M); sections with b = 0.2, h = 0.4, Iy = 1e-3, Iz = 2e-3 or a circle De = 0.3.
+TEST(CalculoLeyesTensiones, SectionPoints) {
+    constexpr double M = 5.0, N = -100.0, A = 10.0, sN = N / A;
+    const double Ry = 0.2 * M / 1e-3;  // h/2 My / Iy = 1000
+    const double Rz = 0.2 * M / 2e-3;  // h/2 My / Iz (beta +-90: the depth h lies along the other axis) = 500
+    const double Rc = 0.15 * M / 4e-4;  // R Mz / I of the circle = 1875
+    struct Caso {
+        const char* id;
+        prueba::SeccionLey seccion;
+        bool momento_y;             // My, else Mz
+        double signo;               // sign of the moment
+        std::array<double, 4> sxe;  // expected SxE at points 1..4
+    };
+    const Caso casos[] = {
+        // beta 0: computed points at c1 = (h/2, -h/2, -h/2, h/2), turned by one place
+        {"rectangle beta 0",
+         {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, 0},
+         true,
+         1,
+         {sN - Ry, sN - Ry, sN + Ry, sN + Ry}},
+        {"rectangle beta 180",
+         {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, 180},
+         true,
+         1,
+         {sN - Ry, sN - Ry, sN + Ry, sN + Ry}},
+        // beta 90: My bends about the section's other axis (Mb / Iz over c2 = h/2), order kept
+        {"rectangle beta 90",
+         {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, 90},
+         true,
+         1,
+         {sN - Rz, sN - Rz, sN + Rz, sN + Rz}},
+        // beta -90: as 90 with points 1 <-> 3 and 2 <-> 4
+        {"rectangle beta -90",
+         {A, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, -90},
+         true,
+         1,
+         {sN + Rz, sN + Rz, sN - Rz, sN - Rz}},
+        // circle, Mz > 0: theta 0, computed point 1 at (0, R): -R Mz / I at points 1, 2; turned by one place
+        {"circle Mz > 0",
+         {A, 0, 0, 0, 4e-4, 4e-4, 0, 0, 0.3, 0},
+         false,
+         1,
+         {sN + Rc, sN - Rc, sN - Rc, sN + Rc}},
+        // circle, Mz < 0: theta pi, computed point 1 at (0, -R): the points follow the moment
+        {"circle Mz < 0",
+         {A, 0, 0, 0, 4e-4, 4e-4, 0, 0, 0.3, 0},
+         false,
+         -1,
+         {sN + Rc, sN - Rc, sN - Rc, sN + Rc}},
+        {"circle My > 0, beta 90",
+         {A, 0, 0, 0, 4e-4, 4e-4, 0, 0, 0.3, 90},
+         true,
+         1,
+         {sN - Rc, sN - Rc, sN + Rc, sN + Rc}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::EntornoLeyes entorno;
+        entorno.barras(2, 1, 4.0, c.seccion);
+        entorno.estados(1);
+        const double m = c.signo * M;
+        if (c.momento_y)
+            prueba::EntornoLeyes::fuerzas(1, 1, {-N, 0, 0, 0, m, 0}, {N, 0, 0, 0, -m, 0});
+        else
+            prueba::EntornoLeyes::fuerzas(1, 1, {-N, 0, 0, 0, 0, -m}, {N, 0, 0, 0, 0, m});
+        analysis::CalculoLeyesTensiones("Todos");
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_EQ(model::estado_no_lineal.HAYLTEN, 1);
+        espera_sxe(1, c.sxe);
+    }
+}
+
+// Compression and buckling: with coefficients 2 and 3 Pa1E = 2 sN + bending, Pa2E = 3 sN + bending; with
+// no coefficient Pa1E is the bending part only and the warning names the element. Shear and torsion.
+TEST(TensionesElemento, BucklingShearAndTorsion) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(2, 1, 4.0, {10, 2, 4, 0.5, 1e-3, 2e-3, 0.2, 0.4, 0, 0});
+    entorno.estados(1);
+    // N = -100, Vy = 6, Vz = 8, T = 3, My = 5
+    prueba::EntornoLeyes::fuerzas(1, 1, {100, 6, 8, 3, 5, 0}, {-100, -6, -8, -3, -5, 0});
+    analysis::CalculoLeyesEsfuerzos("Todos");
+    std::array<double, 24> v{};
+    analysis::TensionesElemento(1, 1, 11, v);
+    // point 1 after the turn is computed point 4: c1 = h/2, bending -1000
+    EXPECT_NEAR(v[0], -10.0 - 1000.0, kTol);
+    EXPECT_NEAR(v[1], -1000.0, kTol);  // no coefficient: bending part only
+    EXPECT_NEAR(v[2], -1000.0, kTol);
+    const double tT = 3.0 / 0.5 * 0.4;  // |T / It| max(b/2, h)
+    EXPECT_NEAR(v[3], tT + 6.0 / 2.0, kTol);
+    EXPECT_NEAR(v[4], tT + 8.0 / 4.0, kTol);
+    EXPECT_TRUE(prueba::contiene(entorno.registros.avs(),
+                                 "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"));
+    EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "   en el elemento:     1. Se ponen a cero"));
+
+    analysis::ganchos_leyes.Inf_Pandeo = [](int, std::string_view orden, std::int32_t& no, double& w,
+                                            store::Texto<4>&) {
+        no = 0;
+        w = orden == "W1  " ? 2.0 : 3.0;
+    };
+    analysis::TensionesElemento(1, 1, 11, v);
+    EXPECT_NEAR(v[1], -20.0 - 1000.0, kTol);
+    EXPECT_NEAR(v[2], -30.0 - 1000.0, kTol);
+    EXPECT_NEAR(v[6 * 2 + 1], -20.0 + 1000.0, kTol);  // point 3
+}
+
+// A pin-jointed bar in tension: SxE = Pa1E = Pa2E = N / A everywhere, no shear; TEnn holds N / A at both
+// nodes; a section without Iy and Iz gives its warning once per computation.
+TEST(CalculoLeyesTensiones, PinJointedBarsAndTEnn) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(1, 2, 3.0, {10, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    entorno.estados(1);
+    prueba::EntornoLeyes::fuerzas(1, 1, {-50, 0, 0, 0, 0, 0});
+    prueba::EntornoLeyes::fuerzas(2, 1, {-30, 0, 0, 0, 0, 0});
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    for (int i : {1, 11, 21})
+        for (int p = 1; p <= 4; ++p) {
+            for (int k = 1; k <= 3; ++k) EXPECT_NEAR(tension(1, 1, k, i, p), 5.0, kTol);
+            EXPECT_EQ(tension(1, 1, 4, i, p), 0.0f);
+            EXPECT_EQ(tension(1, 1, 5, i, p), 0.0f);
+            EXPECT_NEAR(tension(2, 1, 1, i, p), 3.0, kTol);
+        }
+    const auto te = prueba::dobles_de("TE01");
+    ASSERT_EQ(te.size(), 6u * 2u * 2u);
+    EXPECT_NEAR(te[0], 5.0, kTol);       // TE01(1, 1, 1)
+    EXPECT_NEAR(te[6], 5.0, kTol);       // TE01(1, 2, 1)
+    EXPECT_NEAR(te[12 + 6], 3.0, kTol);  // TE01(1, 2, 2)
+    int avisos = 0;
+    for (const auto& l : entorno.registros.avs())
+        avisos += l.find("**AVISO** No hay datos suficientes") != std::string::npos;
+    EXPECT_EQ(avisos, 1);
+}
+
+// A model with plane groups keeps its TEnn; the laws exist all the same.
+TEST(CalculoLeyesTensiones, PlaneModelKeepsItsTEnn) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(2, 1, 4.0, {10, 0, 0, 0, 1e-3, 2e-3, 0.2, 0.4, 0, 0}, 1);
+    entorno.estados(1);
+    prueba::EntornoLeyes::fuerzas(1, 1, {-50, 0, 0, 0, 0, 0});
+    ASSERT_EQ(store::crea<double>("TE01", 10, 9, 2), 0);
+    store::vista<double>("TE01")[0] = 7.0;
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_NEAR(tension(1, 1, 1, 1, 1), 5.0, kTol);
+    const auto te = prueba::dobles_de("TE01");
+    ASSERT_EQ(te.size(), 10u * 9u * 2u);
+    EXPECT_EQ(te[0], 7.0);
+}
+
+// Before any force law: the message, then the force laws computed first. A new solution marks the laws
+// invalid: HAYLTEN 0 and the conversion no longer takes them.
+TEST(CalculoLeyesTensiones, ForceLawsFirstAndInvalidation) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(1, 1, 3.0, {});
+    entorno.estados(1);
+    prueba::EntornoLeyes::fuerzas(1, 1, {-50, 0, 0, 0, 0, 0});
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "Leyes de esfuerzos no calculadas. Se calculan"));
+    EXPECT_TRUE(analysis::leyes_esfuerzos.hay_esfuerzos);
+    EXPECT_EQ(model::estado_no_lineal.HAYLTEN, 1);
+    const auto& g = analysis::ganchos_resultados;
+    ASSERT_TRUE(g.hay_leyes_tensiones);
+    EXPECT_TRUE(g.hay_leyes_tensiones());
+    analysis::InvalidaLeyes();
+    EXPECT_EQ(model::estado_no_lineal.HAYLTEN, 0);
+    EXPECT_FALSE(g.hay_leyes_tensiones());
+    // the next stress laws take the new solution's forces, not the old force laws
+    prueba::EntornoLeyes::fuerzas(1, 1, {-80, 0, 0, 0, 0, 0});
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_NEAR(tension(1, 1, 1, 11, 2), 8.0, kTol);
+    EXPECT_TRUE(g.hay_leyes_tensiones());
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The real-window backend (FLTK) under an X display (Xvfb in the test command; skipped without one):
+// the frame's menu bar, toolbar images and status bar on the screen; clicks and keys through FLTK's
+// event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed and
+// closed, with its grid; a modal dialog and a message box ended by the user; an editor's text both
+// ways. Expected pixels are the colours the test's own toolbar images carry.
+#include "platform/kit/fltk.h"
+
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Table.H>
+#include <FL/Fl_Text_Editor.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+
+constexpr int kAbrir = 101, kAnalizar = 40120, kDetener = 103;
+constexpr kit::EntradaMenu kMenu[] = {{0, 0, "&Archivo"},
+                                      {1, kAbrir, "&Abrir ..."},
+                                      {1, 0, ""},
+                                      {1, 102, "&Salir"},
+                                      {0, 0, "A&nálisis"},
+                                      {1, kAnalizar, "&Analizar"},
+                                      {1, kDetener, "&Detener", false}};
+constexpr int kBarra[] = {kAbrir, 0, kAnalizar, kDetener};
+
+// A toolbar strip of three 16 x 16 images: red, green, blue.
+struct Tira {
+    std::vector<std::string> lineas{"48 16 3 1", "r c #C00000", "g c #00A000", "b c #0000C0"};
+    std::vector<const char*> punteros;
+    Tira() {
+        for (int fila = 0; fila < 16; ++fila)
+            lineas.push_back(std::string(16, 'r') + std::string(16, 'g') + std::string(16, 'b'));
+        for (const std::string& l : lineas) punteros.push_back(l.c_str());
+    }
+};
+
+// Toolbar buttons of 24 pixels from x = 2 in the row under the 20-pixel menu bar, a gap of 8 after a
+// separator: the centres of buttons 1, 2 and 3.
+constexpr int kCentroY = 20 + 1 + 12;
+constexpr int kCentrosX[] = {2 + 12, 2 + 24 + 8 + 12, 2 + 24 + 8 + 24 + 12};
+
+// The first widget of a kind (and, when given, with that label) under a group.
+template <typename T>
+T* busca(Fl_Group* g, std::string_view etiqueta = {}) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        Fl_Widget* const w = g->child(i);
+        if (auto* const t = dynamic_cast<T*>(w);
+            t != nullptr && (etiqueta.empty() || (w->label() != nullptr && etiqueta == w->label())))
+            return t;
+        if (T* const t = busca<T>(w->as_group(), etiqueta)) return t;
+    }
+    return nullptr;
+}
+
+// A click of the left button at (x, y) of a window, as FLTK delivers it.
+void clic(Fl_Window* w, int x, int y) {
+    Fl::e_x = x;
+    Fl::e_y = y;
+    Fl::e_x_root = w->x_root() + x;
+    Fl::e_y_root = w->y_root() + y;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_is_click = 1;
+    Fl::handle(FL_PUSH, w);
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, w);
+}
+
+void clic_en(Fl_Widget* w) {
+    Fl_Window* const v = w->window();
+    clic(v, w->x() + w->w() / 2, w->y() + w->h() / 2);
+}
+
+// A key (with its text, if it has one) as FLTK delivers it to a window.
+void tecla(Fl_Window* w, int simbolo, const char* texto = "", int estado = 0) {
+    Fl::e_keysym = simbolo;
+    Fl::e_state = estado;
+    Fl::e_text = const_cast<char*>(texto);
+    Fl::e_length = static_cast<int>(std::string_view(texto).size());
+    Fl::handle(FL_KEYBOARD, w);
+    Fl::e_state = 0;
+}
+
+// Runs an action from FLTK's timer queue, so that it happens inside a modal loop.
+void despues(double segundos, std::function<void()> accion) {
+    static std::function<void()> pendiente;
+    pendiente = std::move(accion);
+    Fl::add_timeout(segundos, [](void*) { pendiente(); });
+}
+
+std::vector<kit::Mensaje> mensajes() {
+    std::vector<kit::Mensaje> r;
+    kit::Mensaje m;
+    while (kit::lee_mensaje(m) != 0) r.push_back(m);
+    return r;
+}
+
+class VentanasReales : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prueba::reinicia_todo();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        kit::inicia(kit::Backend::ventanas);
+        if (kit::backend() != kit::Backend::ventanas) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        if (kit::backend() != kit::Backend::ventanas) return;
+        kit::termina();
+        vr::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+    }
+    // The frame with the test's menu and toolbar (images registered) and a status bar of two panels.
+    Fl_Window* abre_marco() {
+        kit::registra_menu(1, kMenu);
+        kit::registra_barra(2, kBarra);
+        kit::registra_imagenes_barra(2, tira_.punteros);
+        const int barras[] = {2};
+        EXPECT_EQ(kit::abre_marco(kit::kEstiloMenuSistema | kit::kEstiloBarraEstado, {50, 40, 640, 480}, 1,
+                                  barras, "Pórtico"),
+                  0);
+        const int partes[] = {5000, -1};
+        kit::barra_estado_partes(partes, 0);
+        kit::barra_estado_texto(1, "Listo");
+        vr::actualiza_ventanas();
+        Fl::check();
+        return vr::ventana_fl(0);
+    }
+    Tira tira_;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(const kit::Imagen& i, int x, int y) {
+    const std::size_t p = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(i.ancho) + x);
+    return {i.rgba[p], i.rgba[p + 1], i.rgba[p + 2]};
+}
+
+TEST_F(VentanasReales, MarcoConMenusBarraDeHerramientasYBarraDeEstado) {
+    Fl_Window* const w = abre_marco();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->shown());
+    EXPECT_STREQ(w->label(), "P\xC3\xB3rtico");  // UTF-8 for FLTK
+    // The client area the kit measures is the one on the screen: 640 - 2 * 4 wide, the caption bar,
+    // menu bar, toolbar row and status bar (23, 20, 26, 22) and the borders (4 + 4) taken from 480.
+    const kit::Medidas m = kit::medidas_ventana();
+    EXPECT_EQ(m.ancho, 632);
+    EXPECT_EQ(m.alto, 480 - 8 - 23 - 20 - 26 - 22);
+    EXPECT_EQ(w->w(), m.ancho);
+    EXPECT_EQ(w->h(), 20 + 26 + m.alto + 22);
+    auto* const menu = busca<Fl_Menu_Bar>(w);
+    ASSERT_NE(menu, nullptr);
+    const Fl_Menu_Item* const analizar = menu->find_item("A&n\xC3\xA1lisis/&Analizar");
+    ASSERT_NE(analizar, nullptr);
+    EXPECT_TRUE(analizar->active());
+    const Fl_Menu_Item* const detener = menu->find_item("A&n\xC3\xA1lisis/&Detener");
+    ASSERT_NE(detener, nullptr);
+    EXPECT_FALSE(detener->active());  // greyed by its resource
+    EXPECT_NE(busca<Fl_Widget>(w, " Listo"), nullptr);
+    kit::barra_estado_texto(1, "Cálculo");
+    EXPECT_NE(busca<Fl_Widget>(w, " C\xC3\xA1lculo"), nullptr);
+
+    kit::Imagen i;
+    ASSERT_TRUE(vr::captura_ventana(0, true, i));
+    EXPECT_EQ(i.ancho, w->w());
+    EXPECT_EQ(i.alto, w->h());
+    const Rgb rojo = pixel(i, kCentrosX[0], kCentroY), verde = pixel(i, kCentrosX[1], kCentroY),
+              azul = pixel(i, kCentrosX[2], kCentroY);
+    EXPECT_EQ(rojo.r, 0xC0);
+    EXPECT_EQ(rojo.g, 0);
+    EXPECT_EQ(verde.g, 0xA0);
+    EXPECT_EQ(verde.r, 0);
+    EXPECT_FALSE(azul.r == 0 && azul.g == 0 && azul.b == 0xC0);  // the disabled button's image is greyed
+    // The client area alone, through the kit's window image: its size, in the frame's clear colour.
+    kit::borra_ventana(0x804020);
+    ASSERT_EQ(kit::imagen_ventana(0, i), 0);
+    EXPECT_EQ(i.ancho, m.ancho);
+    EXPECT_EQ(i.alto, m.alto);
+    const Rgb fondo = pixel(i, i.ancho / 2, i.alto / 2);
+    EXPECT_EQ(fondo.r, 0x20);
+    EXPECT_EQ(fondo.g, 0x40);
+    EXPECT_EQ(fondo.b, 0x80);
+}
+
+TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
+    Fl_Window* const w = abre_marco();
+    ASSERT_NE(w, nullptr);
+    clic(w, kCentrosX[1], kCentroY);  // Analizar
+    clic(w, kCentrosX[2], kCentroY);  // Detener: disabled, no message
+    auto r = mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tipo, kit::kOrden);
+    EXPECT_EQ(r[0].valor1, kAnalizar);
+    EXPECT_EQ(r[0].ventana, 0);
+
+    kit::fija_estado(kAnalizar, kit::kEstadoActivo, 0);  // now greyed: the rebuilt button gives nothing
+    vr::actualiza_ventanas();
+    clic(w, kCentrosX[1], kCentroY);
+    EXPECT_TRUE(mensajes().empty());
+    kit::fija_estado(kAnalizar, kit::kEstadoActivo, 1);
+    vr::actualiza_ventanas();
+
+    // The menu: Alt+n opens "Análisis" (FLTK's pull-down loop); down and Enter, played from the timer
+    // queue inside that loop, choose its first item.
+    despues(0.2, [] {
+        Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
+        tecla(menu, FL_Down);
+        tecla(menu, FL_Enter, "\r");
+    });
+    tecla(w, 'n', "n", FL_ALT);
+    r = mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tipo, kit::kOrden);
+    EXPECT_EQ(r[0].valor1, kAnalizar);
+}
+
+TEST_F(VentanasReales, EditorYLineaDeOrdenes) {
+    ASSERT_NE(abre_marco(), nullptr);
+    const int e =
+        kit::abre_ventana(kit::kEstiloHija | kit::kEstiloMenuSistema, {0, 0, 5000, 5000}, 0, 0, "Mensajes");
+    ASSERT_EQ(kit::selecciona_ventana(e), 0);
+    ASSERT_EQ(kit::edita_archivo(" ", 0, 0, ""), 0);
+    kit::pon_texto_editor("línea 1\r\nlínea 2");
+    kit::indicador_orden("Orden:");
+    vr::actualiza_ventanas();
+    Fl_Window* const w = vr::ventana_fl(e);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parent()->window(), vr::ventana_fl(0));  // a child lives inside the frame
+    auto* const editor = busca<Fl_Text_Editor>(w);
+    ASSERT_NE(editor, nullptr);
+    char* const texto = editor->buffer()->text();
+    EXPECT_STREQ(texto, "l\xC3\xADnea 1\nl\xC3\xADnea 2");
+    std::free(texto);
+    editor->buffer()->append("\n\xC3\xBA");  // the user types a line "ú"
+    EXPECT_EQ(kit::texto_editor(), "línea 1\r\nlínea 2\r\nú");
+
+    auto* const linea = busca<Fl_Input>(w, "Orden:");
+    ASSERT_NE(linea, nullptr);
+    linea->value("CARGA 1");
+    linea->take_focus();
+    tecla(w, FL_Enter, "\r");
+    const auto r = mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tipo, kit::kLineaOrden);
+    EXPECT_EQ(r[0].ventana, e);
+    EXPECT_EQ(kit::lee_orden(), "CARGA 1");
+}
+
+constexpr int kDialogo = 500, kPlantilla = 7;
+constexpr std::string_view kElementos[] = {"Acero", "Hormigón"};
+constexpr kit::CampoDialogo kCampos[] = {
+    {.id = 10, .tipo = kit::Campo::etiqueta, .texto = "Número de barras"},
+    {.id = 11, .tipo = kit::Campo::entero},
+    {.id = 12, .tipo = kit::Campo::etiqueta, .texto = "Material"},
+    {.id = 13, .tipo = kit::Campo::lista, .elementos = kElementos},
+    {.id = 14, .tipo = kit::Campo::casilla, .texto = "Con peso propio"},
+    {.id = 15, .tipo = kit::Campo::rejilla, .maximo = 10, .grupo = kPlantilla},
+    {.id = 1, .tipo = kit::Campo::boton, .texto = "Aceptar"},
+    {.id = 2, .tipo = kit::Campo::boton, .texto = "Cancelar"}};
+constexpr kit::ColumnaPlantilla kColumnas[] = {{"Nudo", kit::TipoCelda::entero, 40, {}},
+                                               {"DX", kit::TipoCelda::doble, 60, "(F8.3)"}};
+
+TEST_F(VentanasReales, DialogoConRejillaSeAbreSeUsaYSeCierra) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo,
+                          {.titulo = "Datos de la barra", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    kit::pon_entero(11, 42);
+    const kit::IdRejilla g = kit::rejilla(15);
+    kit::fija_filas_rejilla(g, 3);
+    kit::pon_celda_doble(g, 2, 3, 1.5);
+    kit::activa_tipo(kit::kCampoCambiado, true);
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 11), 0);
+    Fl_Window* const w = vr::dialogo_fl(kDialogo);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->shown());
+    EXPECT_STREQ(w->label(), "Datos de la barra");
+    vr::actualiza_ventanas();  // what the wait before the next message does
+    // Every field is there, the label column left of the field column, buttons at the bottom.
+    auto* const numero = busca<Fl_Input>(w);
+    auto* const etiqueta = busca<Fl_Widget>(w, "N\xC3\xBAmero de barras");
+    auto* const aceptar = busca<Fl_Button>(w, "Aceptar");
+    auto* const tabla = busca<Fl_Table>(w);
+    ASSERT_TRUE(numero != nullptr && etiqueta != nullptr && aceptar != nullptr && tabla != nullptr);
+    EXPECT_STREQ(numero->value(), "42");
+    EXPECT_EQ(etiqueta->y(), numero->y());
+    EXPECT_LT(etiqueta->x() + etiqueta->w(), numero->x());
+    EXPECT_GT(aceptar->y(), tabla->y() + tabla->h());
+    EXPECT_LE(aceptar->y() + aceptar->h(), w->h());
+    EXPECT_EQ(tabla->rows(), 3);
+    EXPECT_EQ(tabla->cols(), 2);
+    kit::fija_filas_rejilla(g, 5);
+    vr::actualiza_ventanas();
+    EXPECT_EQ(tabla->rows(), 5);
+
+    // The user types a digit into the number and pushes Aceptar.
+    numero->take_focus();
+    numero->position(2);
+    tecla(w, '7', "7");
+    clic_en(aceptar);
+    const auto r = mensajes();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].tipo, kit::kCampoCambiado);
+    EXPECT_EQ(r[0].valor1, 11);
+    EXPECT_EQ(r[0].dialogo, kDialogo);
+    EXPECT_EQ(r[1].tipo, kit::kBoton);
+    EXPECT_EQ(r[1].valor1, 1);
+    int n = 0;
+    ASSERT_EQ(kit::selecciona_dialogo(kDialogo), 0);
+    EXPECT_EQ(kit::lee_entero(11, n), 0);
+    EXPECT_EQ(n, 427);
+
+    kit::descarga_dialogo();
+    EXPECT_EQ(vr::dialogo_fl(kDialogo), nullptr);
+}
+
+TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo, {.titulo = "Datos", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    despues(0.2, [] { clic_en(busca<Fl_Button>(vr::dialogo_fl(kDialogo), "Cancelar")); });
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 0), 2);
+    EXPECT_FALSE(vr::dialogo_fl(kDialogo)->shown());
+    EXPECT_TRUE(mensajes().empty());  // a modal dialog's buttons are its answer, not messages
+
+    struct Caso {
+        const char* id;
+        int botones, defecto;
+        int tecla;  // Enter: the default button; Escape: the close box
+        int esperado;
+    };
+    constexpr Caso kCasos[] = {{"aceptar", kit::kBotonesAceptar, 1, FL_Enter, 1},
+                               {"no por defecto", kit::kBotonesSiNoCancelar, 2, FL_Enter, 2},
+                               {"cerrada", kit::kBotonesSiNo, 1, FL_Escape, 0}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        const int t = c.tecla;
+        despues(0.2, [t] { tecla(Fl::modal(), t, t == FL_Enter ? "\r" : "\x1b"); });
+        EXPECT_EQ(kit::caja_mensaje(c.botones, kit::kIconoPregunta, c.defecto, "¿Seguir?\r\nSí", "Pregunta"),
+                  c.esperado);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// view3d/view3d.h: the 3-D model view (the header other folders include).
+//
+// Index
+//   paletas.h         the colour palettes: the named colours, the grey table and the colour ramps of the
+//                     result ranges (block Paleta; paletas.cpp)
+//   ajustes_dibujo.h  the drawing settings of the model window (block AjustesDibujo) and the scales of
+//                     the load, force and diagram drawings (block EscalasDibujo; ajustes_dibujo.cpp)
+//   seleccion.h       the view parameters (block ParametrosVista; parametros_vista.cpp), the selection of
+//                     nodes and elements (block ListaSeleccion; seleccion.cpp) and the picked node and
+//                     element descriptions (descripciones.cpp)
+#pragma once
+
+#include "view3d/ajustes_dibujo.h"
+#include "view3d/paletas.h"
+#include "view3d/seleccion.h"
