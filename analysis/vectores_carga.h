@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/cargas.h"
 #include "store/memoria.h"
 
 namespace analysis {
@@ -41,9 +42,10 @@ namespace analysis {
 inline constexpr int kPanelCargas = 6;                       // status-bar panel of the stage
 inline constexpr std::int64_t kMaximoCopiaReducida = 60000;  // NEQ x NBANDA up to which VCnnA is kept
 
-// Store arrays read (model reader) and the bases of the per-case families (two-digit case number)
-inline constexpr store::Nombre kTica{"TICA"};  // E, 6 x NECS: load kinds of each simple case
-inline constexpr store::Nombre kVgra{"VGRA"};  // D, NECS x NDIM: gravity vector of each simple case
+// Store arrays read (the model reader's TICA and VGRA) and the bases of the per-case families (two-digit
+// case number)
+using model::kTica;
+using model::kVgra;
 inline constexpr std::string_view kBaseVectorCarga = "VC";  // VCnn, and VCnnA with kSufijoReducido
 inline constexpr std::string_view kSufijoReducido = "A";
 inline constexpr std::string_view kBaseBarrasArticuladas = "NA";  // NAnn / FAnn
