@@ -1,5 +1,5 @@
 // bench/motor_bench.cpp: the first stages of the analysis engine on building frames of 10,000 nodes
-// (25 x 20 x 20) and 100,000 nodes (50 x 40 x 50), numbered level by level (the worst direction: columns
+// (25 x 20 x 20) and 100,000 nodes (100 x 50 x 20: twenty storeys), numbered level by level (the worst direction: columns
 // join labels nx ny apart): equation numbering, node renumbering, band parameters and memory plan, and the
 // three in a row. Counters: NEQ, the half band before and after the renumbering, the node bands of the
 // renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX).
@@ -286,14 +286,14 @@ void BM_NucleoDenso(benchmark::State& estado) {
 }
 
 void marcos(benchmark::internal::Benchmark* b) {
-    b->Args({25, 20, 20})->Args({50, 40, 50})->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Args({25, 20, 20})->Args({100, 50, 20})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_Numeracion)->Apply(marcos);
 BENCHMARK(BM_Renumeracion)->Apply(marcos);
 BENCHMARK(BM_Plan)->Apply(marcos);
 BENCHMARK(BM_NumeraRenumeraPlanea)->Apply(marcos);
-BENCHMARK(BM_Analisis)->Args({20, 12, 12})->Args({25, 20, 20})->Args({50, 40, 50})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Analisis)->Args({20, 12, 12})->Args({25, 20, 20})->Args({100, 50, 20})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_NucleoDenso)->Arg(96)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

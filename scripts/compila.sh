@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project: scripts/compila.sh [normal|asan]
-#   normal: build/      (RelWithDebInfo)
-#   asan:   build-asan/ (Debug with AddressSanitizer and UndefinedBehaviorSanitizer)
+# Configures and builds the project: scripts/compila.sh [normal|asan|bench]
+#   normal: build/       (RelWithDebInfo)
+#   asan:   build-asan/  (Debug with AddressSanitizer and UndefinedBehaviorSanitizer)
+#   bench:  build-bench/ (Release, the benchmarks only: their figures are taken at full optimisation)
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instala.sh"
@@ -9,7 +10,8 @@ tipo="${1:-normal}"
 case "$tipo" in
   normal) dir="$raiz/build"; opciones=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)   dir="$raiz/build-asan"; opciones=(-DCMAKE_BUILD_TYPE=Debug -DPONTREK_SANITIZE=ON -DPONTREK_BENCH=OFF) ;;
-  *) echo "uso: $0 [normal|asan]" >&2; exit 2 ;;
+  bench)  dir="$raiz/build-bench"; opciones=(-DCMAKE_BUILD_TYPE=Release -DPONTREK_BENCH=ON) ;;
+  *) echo "uso: $0 [normal|asan|bench]" >&2; exit 2 ;;
 esac
 cmake -S "$raiz" -B "$dir" -G Ninja "${opciones[@]}" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
