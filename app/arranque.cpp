@@ -25,7 +25,6 @@ EstadoAuxiliarMarco estado_auxiliar_marco;
 SeleccionRaton seleccion_raton;
 CiclosResultados ciclos_resultados;
 ContadoresOptim contadores_optim;
-OpcionesListado opciones_listado;
 VentanasMarco ventanas_marco;
 Editores editores;
 InformeTiemposEstado informe_tiempos;
@@ -39,7 +38,7 @@ void reinicia_marco() {
     seleccion_raton = {};
     ciclos_resultados = {};
     contadores_optim = {};
-    opciones_listado = {};
+    listings::reinicia_opciones_listado();
     ventanas_marco = {};
     editores = {};
     nombre_carga = {};
@@ -71,10 +70,11 @@ int crea_ordenes() {
     for (const std::string_view n :
          {std::string_view(kOsis), std::string_view(kOopt), std::string_view(kOfda)})
         if (store::CREA(n, "A4", 25, 1, 1, posicion) != 0) return 1;
-    opciones_listado.datos.fill(0);
+    listings::OpcionesListado& listado = listings::opciones_listado;
+    listado.LISDAT = 0;
+    listado.datos.fill(0);
     KORVAN("NADA");
-    opciones_listado.resultados[0] = 0;
-    std::fill(opciones_listado.resultados.begin() + 9, opciones_listado.resultados.end(), 0);
+    listado.LISRES = 0;  // the per-table results switches keep their values
     for (const std::string_view n :
          {std::string_view(kOiao), std::string_view(kOder), std::string_view(kOsop), std::string_view(kOrda)})
         if (store::CREA(n, "A4", 15, 1, 1, posicion) != 0) return 1;

@@ -97,13 +97,6 @@ struct ContadoresOptim {
 };
 extern ContadoresOptim contadores_optim;
 
-// Listing switches, one per table (the listings read them).
-struct OpcionesListado {
-    std::array<std::int32_t, 15> resultados{};  // results listing
-    std::array<std::int32_t, 11> datos{};       // data listing
-};
-extern OpcionesListado opciones_listado;
-
 // The window registry of the frame (kit handles; -1 an empty slot).
 struct VentanasMarco {
     store::Texto<8> mosaico_actual{"M"};   // current mosaic code

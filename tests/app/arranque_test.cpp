@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "listings/listings.h"
 #include "model/model.h"
 #include "tests/app/entorno.h"
 
@@ -84,14 +85,17 @@ TEST_F(Arranque, StartUpLeavesSharedArraysAndCapacities) {
 }
 
 TEST_F(Arranque, ResetsGiveTheTabledValues) {
-    app::opciones_listado.resultados.fill(1);
-    app::opciones_listado.datos.fill(1);
+    listings::OpcionesListado& o = listings::opciones_listado;
+    o.LISDAT = o.LISRES = o.LISDES = o.LISESF = o.LISTNS = o.LISREA = o.LISFUE = o.LISCOF = 1;
+    o.datos.fill(1);
     ASSERT_EQ(store::PONPREF("####", "####"), 0);
     app::iniOrdenes();
-    // Results switches 2 to 9 keep their values; 1 and 10 to 15 and every data switch are cleared.
-    for (std::size_t i = 0; i < 15; ++i)
-        EXPECT_EQ(app::opciones_listado.resultados[i], i >= 1 && i <= 8) << i;
-    for (const std::int32_t d : app::opciones_listado.datos) EXPECT_EQ(d, 0);
+    // The per-table results switches keep their values; the whole-listing words and every data switch
+    // are cleared.
+    EXPECT_EQ(o.LISRES, 0);
+    for (const std::int32_t s : {o.LISDES, o.LISESF, o.LISTNS, o.LISREA, o.LISFUE, o.LISCOF}) EXPECT_EQ(s, 1);
+    EXPECT_EQ(o.LISDAT, 0);
+    for (const std::int32_t d : o.datos) EXPECT_EQ(d, 0);
 
     app::IniSeleccionRaton();
     EXPECT_EQ(app::seleccion_raton.MagMostrada.vista(), "GEOM");
