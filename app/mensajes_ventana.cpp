@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "view3d/seleccion.h"
 
 namespace app {
 
@@ -209,9 +210,9 @@ void boton_pulsado(int tipo, const kit::Mensaje& m) {
         menu_emergente(m);
     } else if (seleccion_raton.arrastre_ventana != 0) {
         DibujaBandaElastica(tipo, m);
-    } else if (estado_vista.seleccion_puntero == 0 || estado_auxiliar_marco.modelo_dibujado == 0) {
+    } else if (view3d::lista_seleccion.seleccion_puntero == 0 || estado_auxiliar_marco.modelo_dibujado == 0) {
         BotonRaton(tipo, m);
-    } else if (estado_vista.nudo_mostrado > 0 || estado_vista.elemento_mostrado > 0) {
+    } else if (view3d::lista_seleccion.nudo_mostrado > 0 || view3d::lista_seleccion.elemento_mostrado > 0) {
         SeleccionPuntero("Seleccionar", m);
     } else {
         SeleccionVentana(tipo, m);
@@ -262,7 +263,7 @@ void trata(int& tipo, kit::Mensaje& m) {
                 return;
             case kit::kRatonMovido:
                 TeclasModificadoras(tipo, m);
-                if (seleccion_raton.muestra_puntero != 0 && estado_vista.seleccion_puntero != 0)
+                if (seleccion_raton.muestra_puntero != 0 && view3d::lista_seleccion.seleccion_puntero != 0)
                     SeleccionPuntero("Mostrar", m);
                 else
                     MueveRaton(tipo, m);

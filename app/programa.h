@@ -174,9 +174,6 @@ struct EstadoVistaModelo {
     std::int32_t modo_arrastre = 0;               // mouse-drag mode: 1 rotate, 2 pan, 3 zoom, 0 none
     std::int32_t modo_teclas = 0;                 // arrow-key mode, the same codes
     std::int32_t redibujo_pendiente = 0;          // 1: redraw when button 1 is released
-    std::int32_t seleccion_puntero = 0;           // 1: the pointer selects (selection state)
-    std::int32_t nudo_mostrado = 0;               // node under the pointer (0: none)
-    std::int32_t elemento_mostrado = 0;           // element under the pointer (0: none)
 };
 extern EstadoVistaModelo estado_vista;
 
