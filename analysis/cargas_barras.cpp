@@ -218,7 +218,7 @@ int MCOCBG(ContadoresCaso& cuenta, VistasCarga& v, const CargasBarras& cargas) {
 int MCOCB(ContadoresCaso& cuenta) {
     std::string nb, fb;
     if (nombre_grupo(kBaseBarrasCargadas, cuenta.caso, nb) != 0 ||
-        nombre_grupo(kBaseFuerzasBarras, cuenta.caso, fb) != 0) {
+        nombre_grupo(kBaseCargasBarras, cuenta.caso, fb) != 0) {
         store::ERRIRR("MCOCB");
         return 0;
     }

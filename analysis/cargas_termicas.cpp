@@ -143,8 +143,8 @@ int MCOTEG(ContadoresCaso& cuenta, VistasCarga& v, const CargasTermicas& cargas)
 //          one of the walk's.
 int MCOTE(ContadoresCaso& cuenta) {
     std::string nt, ft;
-    if (nombre_grupo(kBaseCargasTermicas, cuenta.caso, nt) != 0 ||
-        nombre_grupo(kBaseTemperaturas, cuenta.caso, ft) != 0) {
+    if (nombre_grupo(kBaseElementosTermicos, cuenta.caso, nt) != 0 ||
+        nombre_grupo(kBaseCargasTermicas, cuenta.caso, ft) != 0) {
         store::ERRIRR("MCOTE");
         return 0;
     }

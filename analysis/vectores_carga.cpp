@@ -401,7 +401,7 @@ int CVCAR(int caso) {
 // Notes:   zero components and loads on restrained degrees of freedom are not added.
 int MCOCP(int caso) {
     std::string nc, fn;
-    if (nombre_grupo(kBaseNudosCargados, caso, nc) != 0 || nombre_grupo(kBaseFuerzasNudos, caso, fn) != 0) {
+    if (nombre_grupo(kBaseNudosCargados, caso, nc) != 0 || nombre_grupo(kBaseCargasNudos, caso, fn) != 0) {
         store::ERRIRR("MCOCP");
         return 0;
     }

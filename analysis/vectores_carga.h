@@ -52,12 +52,13 @@ inline constexpr std::string_view kBaseBarrasArticuladas = "NA";  // NAnn / FAnn
 inline constexpr std::string_view kBaseFuerzasArticuladas = "FA";
 inline constexpr std::string_view kBaseBarrasRigidas = "NR";  // NRnn / FRnn
 inline constexpr std::string_view kBaseFuerzasRigidas = "FR";
-inline constexpr std::string_view kBaseNudosCargados = "NC";  // NCnn / FNnn
-inline constexpr std::string_view kBaseFuerzasNudos = "FN";
-inline constexpr std::string_view kBaseBarrasCargadas = "NB";  // NBnn / FBnn
-inline constexpr std::string_view kBaseFuerzasBarras = "FB";
-inline constexpr std::string_view kBaseCargasTermicas = "NT";  // NTnn / FTnn
-inline constexpr std::string_view kBaseTemperaturas = "FT";
+// The model reader's load families: NCnn / FNnn, NBnn / FBnn, NTnn / FTnn
+using model::kBaseBarrasCargadas;
+using model::kBaseCargasBarras;
+using model::kBaseCargasNudos;
+using model::kBaseCargasTermicas;
+using model::kBaseElementosTermicos;
+using model::kBaseNudosCargados;
 
 // Messages (errors file unless said); numbers follow in 11 columns unless said
 namespace mensaje_cargas {

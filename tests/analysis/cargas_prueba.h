@@ -113,7 +113,7 @@ inline void pon_nodales(int caso, const std::vector<std::pair<std::int32_t, std:
     prefijo_motor();
     const auto n = static_cast<int>(cargas.size());
     const std::string nc = nombre_caso(analysis::kBaseNudosCargados, caso);
-    const std::string fn = nombre_caso(analysis::kBaseFuerzasNudos, caso);
+    const std::string fn = nombre_caso(analysis::kBaseCargasNudos, caso);
     ASSERT_EQ(store::crea<std::int32_t>(nc, n), 0);
     ASSERT_EQ(store::crea<double>(fn, 6, n), 0);
     for (int i = 0; i < n; ++i) {
@@ -137,7 +137,7 @@ inline void pon_cargas_barras(int caso, const std::vector<CargaBarraPrueba>& car
     prefijo_motor();
     const auto n = static_cast<int>(cargas.size());
     const std::string nb = nombre_caso(analysis::kBaseBarrasCargadas, caso);
-    const std::string fb = nombre_caso(analysis::kBaseFuerzasBarras, caso);
+    const std::string fb = nombre_caso(analysis::kBaseCargasBarras, caso);
     ASSERT_EQ(store::crea<std::int32_t>(nb, 2, n), 0);
     ASSERT_EQ(store::crea<double>(fb, 12, n), 0);
     for (int i = 0; i < n; ++i) {
@@ -154,8 +154,8 @@ inline void pon_cargas_barras(int caso, const std::vector<CargaBarraPrueba>& car
 inline void pon_termicas(int caso, const std::vector<std::pair<std::int32_t, double>>& cargas) {
     prefijo_motor();
     const auto n = static_cast<int>(cargas.size());
-    const std::string nt = nombre_caso(analysis::kBaseCargasTermicas, caso);
-    const std::string ft = nombre_caso(analysis::kBaseTemperaturas, caso);
+    const std::string nt = nombre_caso(analysis::kBaseElementosTermicos, caso);
+    const std::string ft = nombre_caso(analysis::kBaseCargasTermicas, caso);
     ASSERT_EQ(store::crea<std::int32_t>(nt, n), 0);
     ASSERT_EQ(store::crea<double>(ft, 1, n), 0);
     for (int i = 0; i < n; ++i) {
