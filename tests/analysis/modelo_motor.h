@@ -37,8 +37,9 @@ struct GrupoMotor {
 
 inline void prefijo_compartido() { ASSERT_EQ(store::PONPREF("####", "####"), 0); }
 
+// The base up to its first blank, then the number in two digits (as the store composes names).
 inline std::string nombre_grupo(std::string_view base, int g) {
-    return std::string(base) + (g < 10 ? "0" : "") + std::to_string(g);
+    return std::string(base.substr(0, base.find(' '))) + (g < 10 ? "0" : "") + std::to_string(g);
 }
 
 // COOR (NU x 3) and NUDI (NUMAX) under the engine's prefix; sets NU and NUMAX.
