@@ -15,7 +15,6 @@
 #include "listings/listings.h"
 #include "model/consultas.h"
 #include "model/estado.h"
-#include "store/archivos.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 
@@ -209,24 +208,6 @@ void METERM(int n) {
     listado(Linea().x(1).guiones(19));
     for (int j = 1; j <= m; ++j)
         listado(Linea().x(2).i(nt[static_cast<std::size_t>(j - 1)], 5).x(2).e(en(ft, f.nf_d, 1, j), 11, 3));
-}
-
-// Whether an array is in the store, or (ALMFICH on) as a job file.
-Hallazgo busca_o_archivo(std::string_view nombre) {
-    const Hallazgo h = busca(nombre);
-    if (h != Hallazgo::ausente || store::configuracion.ALMFICH == 0) return h;
-    int existe = 0;
-    if (store::EXISTF(nombre, existe) != 0) return Hallazgo::fallo;
-    return existe != 0 ? Hallazgo::presente : Hallazgo::ausente;
-}
-
-// Brings a job-file array into the store when it is not there; 1 on failure.
-int a_memoria(std::string_view nombre) {
-    const Hallazgo h = busca(nombre);
-    if (h == Hallazgo::presente) return 0;
-    if (h == Hallazgo::fallo || store::configuracion.ALMFICH == 0) return 1;
-    int posicion = 0;
-    return store::COPIAM(nombre, posicion);
 }
 
 }  // namespace

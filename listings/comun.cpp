@@ -1,7 +1,7 @@
 // listings/comun.cpp: the shared helpers of the listings: the line builder over the edits of
 // platform/fileio, the writers of the listing, errors and evolution files, store look-ups by name, case
 // titles, unit labels and selection lists. Called by every table of both listings.
-// Blocks: reads Ficheros (IUSAL, IUERR, IUEVD).
+// Blocks: reads Ficheros (IUSAL, IUERR, IUEVD), Configuracion.ALMFICH.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +10,7 @@
 #include "listings/listings.h"
 #include "model/cargas.h"
 #include "platform/fileio/fileio.h"
+#include "store/archivos.h"
 #include "store/bloques.h"
 #include "store/informes.h"
 #include "store/mensajes.h"
@@ -89,6 +90,22 @@ Hallazgo busca(std::string_view nombre) {
     int existe = 0;
     if (store::EXISTE(nombre, existe) != 0) return Hallazgo::fallo;
     return existe != 0 ? Hallazgo::presente : Hallazgo::ausente;
+}
+
+Hallazgo busca_o_archivo(std::string_view nombre) {
+    const Hallazgo h = busca(nombre);
+    if (h != Hallazgo::ausente || store::configuracion.ALMFICH == 0) return h;
+    int existe = 0;
+    if (store::EXISTF(nombre, existe) != 0) return Hallazgo::fallo;
+    return existe != 0 ? Hallazgo::presente : Hallazgo::ausente;
+}
+
+int a_memoria(std::string_view nombre) {
+    const Hallazgo h = busca(nombre);
+    if (h == Hallazgo::presente) return 0;
+    if (h == Hallazgo::fallo || store::configuracion.ALMFICH == 0) return 1;
+    int posicion = 0;
+    return store::COPIAM(nombre, posicion);
 }
 
 int dimensiones(std::string_view nombre, int& nf, int& nc, int& np) {

@@ -51,6 +51,11 @@ void aviso_falta(std::initializer_list<std::string_view> lineas);
 // Existence of a named array under the current prefix (or shared).
 enum class Hallazgo { presente, ausente, fallo };
 [[nodiscard]] Hallazgo busca(std::string_view nombre);
+// With the storage switch (Configuracion.ALMFICH) on, per-case arrays may live in job files instead:
+// busca_o_archivo also finds an array there; a_memoria brings a job-file array into the store when it is
+// not there (where it stays), 1 on failure (switch off and array missing included).
+[[nodiscard]] Hallazgo busca_o_archivo(std::string_view nombre);
+[[nodiscard]] int a_memoria(std::string_view nombre);
 // The dimensions of an existing array; 1 when the store refuses (reported there).
 [[nodiscard]] int dimensiones(std::string_view nombre, int& nf, int& nc, int& np);
 // Checks that the named arrays exist, in order: the first missing gives the warning line

@@ -20,6 +20,8 @@
 // - Selection lists NEST (cases), NUDS (node labels), NELS (elements): optional named integer lists of
 //   the input language; they restrict a results table only when LISRES is off, and are walked in step
 //   with the table (an entry is passed only when met, so a list out of ascending order drops entries).
+// - Storage switch (store::Configuracion.ALMFICH) on: the envelope data (TIHC, CRIT, LEnn) and a
+//   displacement array DEnn missing from the store are copied from their job files into the store.
 // - Failures: a missing array gives its warning in the errors file and leaves its table (or case) out; a
 //   store failure goes to store::ERRIRR with the table's routine name; the listing goes on.
 #pragma once

@@ -3,7 +3,8 @@
 // "Analizar" and results-listing commands and by the optimisation control; calls MEESTE and MCOFU.
 // Blocks: reads EstadoModelo (NECS, NECC, NECE, NEQ, NR, NUMAX), ControlProblema (unit labels); clears the
 // results switches of OpcionesListado; sets IESTADO on a missing displacement array.
-// Store:   reads TIHC, NECU, NUDI, NEST, NUDS and the families DE, RE, FU (engine prefix).
+// Store:   reads TIHC, NECU, NUDI, NEST, NUDS and the families DE, RE, FU (engine prefix); with ALMFICH on,
+//          copies a DEnn missing from the store from its job file (it stays in the store).
 #include <array>
 #include <span>
 #include <string>
@@ -119,8 +120,10 @@ void MESDE(std::int32_t lisres) {
         if (!elegido) continue;
         std::string nombre;
         if (nombre_familia(analysis::kBaseDesplazamientos, c, nombre) != 0) return store::ERRIRR("MESDEH");
-        const Hallazgo h = busca(nombre);
-        if (h == Hallazgo::fallo) return store::ERRIRR("MESDEH");
+        // With the storage switch on, the envelopes leave their displacements in job files only.
+        const Hallazgo h = busca_o_archivo(nombre);
+        if (h == Hallazgo::fallo || (h == Hallazgo::presente && a_memoria(nombre) != 0))
+            return store::ERRIRR("MESDEH");
         if (h == Hallazgo::ausente) {
             store::TextoMensajes& tm = store::texto_mensajes;
             tm.blanquea();

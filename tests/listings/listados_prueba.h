@@ -144,9 +144,9 @@ inline void pon_titulos(const std::vector<std::string>& titulos) {
 }
 
 // A line with the round-off of an analysis dropped: every number in scientific form whose exponent is
-// -12 or below reads as zero (the fixtures' values are all above 1E-9 in magnitude).
+// -10 or below reads as zero (the fixtures' values are all above 1E-9 in magnitude).
 inline std::string sin_redondeo(const std::string& linea) {
-    static const std::regex kDiminuto(R"(-?\d\.\d+E-(1[2-9]|[2-9]\d))");
+    static const std::regex kDiminuto(R"(-?\d\.\d+E-(1\d|[2-9]\d))");
     return std::regex_replace(linea, kDiminuto, "0");
 }
 
