@@ -21,6 +21,7 @@
 #include "analysis/numeracion.h"
 #include "analysis/results/envolventes.h"
 #include "analysis/results/fuerzas_nudos.h"
+#include "analysis/results/evolucion_nl.h"
 #include "analysis/results/leyes.h"
 #include "analysis/results/resultados.h"
 #include "analysis/solucion.h"
@@ -33,7 +34,7 @@ namespace analysis {
 
 namespace {
 
-// The engine's routines and the stand-ins of the modules still to be built.
+// The engine's routines.
 ModulosMotor modulos_por_defecto() {
     return {
         .MCNECU = [] { MCNECU(); },
@@ -62,8 +63,14 @@ ModulosMotor modulos_por_defecto() {
 EstadoAnalisis estado_analisis;
 ModulosMotor modulos_motor = modulos_por_defecto();
 
-void reinicia_estado_analisis() { estado_analisis = {}; }
-void reinicia_modulos_motor() { modulos_motor = modulos_por_defecto(); }
+void reinicia_estado_analisis() {
+    estado_analisis = {};
+    reinicia_evolucion_nl();
+}
+void reinicia_modulos_motor() {
+    modulos_motor = modulos_por_defecto();
+    reinicia_ganchos_no_lineal();
+}
 
 namespace {
 

@@ -3,8 +3,7 @@
 //
 // Index
 //   motor.h               the driver: EstadoAnalisis, the module table ModulosMotor, KORVAN, KORVAN_EJEC,
-//                         KORVAN_SECU (motor.cpp); stand-ins of the modules still to be built
-//                         (pendientes.cpp)
+//                         KORVAN_SECU (motor.cpp)
 //   numeracion.h          equation numbering MCNECU
 //   banda.h               band parameters and memory plan MPARIG, MEMOAN; the blocked band storage
 //   renumeracion.h        node renumbering RenumerarNudos
@@ -16,6 +15,8 @@
 //   combinaciones.h       combined load states COMBI
 //   results/fuerzas_nudos.h  nodal forces and reactions MFUNU, nodal force components MCONU
 //   results/envolventes.h    envelope load states ENVOL
+//   no_lineal.h           the non-linear driver KorvNL (TIPAN "NOLI") and its methods
+//   results/evolucion_nl.h   the evolution window of the non-linear analysis
 //   generador_marcos.h    regular space frames (building grids) for tests and benchmarks
 //
 // Conventions
@@ -43,6 +44,7 @@
 #include <string_view>
 
 #include "analysis/matrices_elementos.h"  // kPanelMotor: the status-bar panel of the engine
+#include "analysis/no_lineal.h"           // KorvNL
 
 namespace analysis {
 
@@ -67,7 +69,8 @@ inline constexpr int kLeyesTensiones = 13;
 inline constexpr int kEnvolventes = 14;
 }  // namespace bandera
 
-// The driver's state. reinicia_estado_analisis is the start-up state; loading a model does not reset it.
+// The driver's state. reinicia_estado_analisis is the start-up state (also of the evolution window of the
+// non-linear analysis); loading a model does not reset it.
 struct EstadoAnalisis {
     std::array<std::int32_t, kBanderas> banderas{};  // module flags, 1 runs the step (see Conventions)
     std::int32_t HAYRES = 0;                         // 1: results exist for the drawing, menus and toolbar
@@ -81,9 +84,9 @@ struct EstadoAnalisis {
 extern EstadoAnalisis estado_analisis;
 void reinicia_estado_analisis();
 
-// The modules of the road, called through this table so that a road runs while some modules are still
-// stand-ins (pendientes.cpp) and tests may put their own in. reinicia_modulos_motor puts back the
-// engine's routines and the stand-ins.
+// The modules of the road, called through this table so that tests may put their own in.
+// reinicia_modulos_motor puts back the engine's routines and empties the non-linear analysis' hooks
+// (reinicia_ganchos_no_lineal).
 struct ModulosMotor {
     std::function<void()> MCNECU;
     std::function<void()> MCIA_KVPK;
@@ -125,8 +128,6 @@ inline constexpr std::string_view kVerArchivo = "   Ver archivo:";              
 inline constexpr std::string_view kAnalisisFinalizado = "   Analisis finalizado";
 inline constexpr std::string_view kEtiquetaEsfuerzos = "meste-Esfs";
 inline constexpr std::string_view kEtiquetaTensiones = "meste-Tens";
-// A module that later work builds (stand-ins of pendientes.cpp), SEGUIR: this text + the module's name
-inline constexpr std::string_view kNoConstruido = "Módulo de análisis no construido todavía: ";
 }  // namespace mensaje_motor
 
 // Status texts (panel kPanelMotor)
@@ -146,11 +147,9 @@ void KORVAN_EJEC(int& iavis);
 // KORVAN_SECU = KORVAN SECUencia: runs the linear module road under the current prefix.
 void KORVAN_SECU(int& iavis);
 
-// --- pendientes.cpp: stand-ins of the modules that later work builds ---
-// Each shows kNoConstruido with its name; KorvNL sets IESTADO to 1.
-void KorvNL(int& iavis);
-// The nodal forces and components (MFUNU, MCONU) are in results/fuerzas_nudos.h, the combined states
-// (COMBI) in combinaciones.h, the envelope states (ENVOL) in results/envolventes.h.
+// The non-linear driver (KorvNL) is in no_lineal.h. The nodal forces and components (MFUNU, MCONU) are in
+// results/fuerzas_nudos.h, the combined states (COMBI) in combinaciones.h, the envelope states (ENVOL) in
+// results/envolventes.h.
 // The force and stress laws (CalculoLeyesEsfuerzos, CalculoLeyesTensiones) are in results/leyes.h.
 
 }  // namespace analysis

@@ -16,6 +16,7 @@ for dir in build-asan build; do
   echo "== Pruebas ($dir) =="
   env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure -j "$(nproc)" -LE xvfb
   echo "== Pruebas con ventanas ($dir, Xvfb) =="
-  env -u PONTREK_SIN_PANTALLA LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
+  # no printer named: print jobs of the real windows go to PostScript files, never to a printer
+  env -u PONTREK_SIN_PANTALLA -u PRINTER -u LPDEST LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
     "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure -j 1 -L xvfb
 done

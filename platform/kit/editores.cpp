@@ -89,13 +89,15 @@ bool escribe_archivo_texto(std::string_view ruta, std::string_view texto) {
 
 // edita_archivo = EDITA ARCHIVO: the current window becomes a text editor of the file (blank name: an
 // empty, unnamed text), with a menu (0: the window's stays) and a file-type list for its own open and
-// save commands; opciones are the editor's look and are kept by the real-window backend only.
+// save commands; opciones are the editor's look and are kept by the real-window backend only. A window
+// created hidden is shown: it was made to become an editor (the messages window is one).
 // Returns: 0 done; 1 the file cannot be read (the editor shows an empty text under its name); -1 no window.
 int edita_archivo(std::string_view archivo, int menu, int /*opciones*/, std::string_view tipos) {
     VentanaViva* const v = ventana_viva(estado_kit.actual);
     if (v == nullptr) return -1;
     v->tipos = tipos;
     if (menu != 0) static_cast<void>(instala_menu(menu));
+    if (v->vista == Vista::oculta) muestra_ventana(Vista::normal);
     return carga(estado_kit.actual, *v, archivo);
 }
 

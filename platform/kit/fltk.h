@@ -6,16 +6,22 @@
 // - fltk_ventanas.cpp: the frame, child and owned windows with their menus, toolbars, status bar,
 //   client areas and editors, rebuilt from the kit's state (Estado) when it changes.
 // - fltk_dialogos.cpp: dialogs laid out from their resource tables, and their grids (Fl_Table).
+// - fltk_impresion.cpp: print jobs drawn by FLTK (Fl_Printer, or PostScript files of the spool).
+// - fltk_gl.cpp: the OpenGL contexts of graphics windows: an Fl_Gl_Window over the client area, its GLX
+//   context sharing display lists with every other one.
 // Every change the kit presents is also written to the transcript (transcripcion.cpp), and every
 // message the user gives is a transcript line "mensaje <kind> <valor1> ventana <w>".
 // Texts are Windows-1252 in the kit and UTF-8 in FLTK; a CR LF inside a kit text is a line end.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 
+class Fl_Widget;
 class Fl_Window;
 
 namespace kit::ventanas_reales {
@@ -42,6 +48,21 @@ void actualiza_ventanas();  // rebuilds what changed since the last call; grids 
 // The client area of a window, in the coordinates of its FLTK window.
 [[nodiscard]] Rectangulo cliente_fl(int ventana);
 void cierra_todas();  // every FLTK window goes, and the messages waiting (the frame closed)
+// The mouse and keys of a client area (area, whose top-left corner is (x0, y0) in the event's
+// coordinates) as the kit's messages of the window; false when the event is none of them.
+[[nodiscard]] bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0);
+
+// --- fltk_impresion.cpp ---
+// A print job drawn by FLTK: a text (titulo on every page, lineas) or, when imagen is given, that image as
+// one page; onto the printer the environment names (PRINTER, LPDEST), else into the spool file archivo
+// (PostScript). archivo comes back as what was printed on. Returns: the pages; 0 failed (an error).
+[[nodiscard]] int imprime(std::string& archivo, std::string_view titulo, std::span<const std::string> lineas,
+                          const Imagen* imagen);
+
+// --- fltk_gl.cpp ---
+extern const detalle::OperacionesGl operaciones_gl;
+[[nodiscard]] bool es_ventana_gl(const Fl_Widget* w);  // an OpenGL window (a rebuild keeps it)
+void coloca_gl(int ventana);  // the window's OpenGL window back at its client area's corner
 
 // --- fltk_dialogos.cpp ---
 void presenta_dialogos(const Suceso& suceso);

@@ -3,9 +3,10 @@
 // column); check boxes, radio buttons, lone labels, multi-line texts, grids and tab controls take a
 // row of their own; a tab control holds its pages (their own dialogs) laid out the same way; push
 // buttons sit in rows at the bottom, right-aligned. Grids are Fl_Table views of the kit's grids
-// (rejillas.cpp). What the user does is typed into the kit's fields (teclea_campo) and reported as
-// the messages of kinds 3, 10 and 11; a modal dialog ends with the push button pressed. Called through
-// presenta and muestra_modal (fltk.cpp); reads and writes Estado::dialogos.
+// (rejillas.cpp), their cells edited in place unless the grid is read-only. What the user does is typed
+// into the kit's fields and grids (teclea_campo, edita_celda) and reported as the messages of kinds 3, 10
+// and 11; a modal dialog ends with the push button pressed. Called through presenta and muestra_modal
+// (fltk.cpp); reads and writes Estado::dialogos.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -97,6 +98,24 @@ Fl_Color color_fl(std::int32_t color, Fl_Color defecto) {
 }
 
 // --- Grids ---
+// The edit field over a cell: Escape gives up the edit (it does not close the dialog).
+class EdicionCelda : public Fl_Input {
+  public:
+    EdicionCelda(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
+    int handle(int evento) override {
+        if (evento == FL_KEYBOARD && Fl::event_key() == FL_Escape) {
+            hide();
+            if (parent() != nullptr) parent()->take_focus();
+            return 1;
+        }
+        return Fl_Input::handle(evento);
+    }
+};
+
+// A grid: the kit's grid drawn cell by cell. Unless the grid is read-only, a double click on a cell or
+// typing on the selected cell edits it in a field over the cell; Enter (or leaving the field) types the
+// text into the kit's grid and reports it as a change of the grid field (kind 10), as the headless
+// script's "cell" does.
 class RejillaFl : public Fl_Table {
   public:
     RejillaFl(IdRejilla id, int x, int y, int w, int h) : Fl_Table(x, y, w, h), id_(id) {
@@ -109,6 +128,12 @@ class RejillaFl : public Fl_Table {
         col_resize(1);
         when(FL_WHEN_RELEASE | FL_WHEN_CHANGED);
         callback(seleccion, this);
+        edicion_ = new EdicionCelda(x, y, 1, 1);
+        edicion_->hide();
+        edicion_->box(FL_BORDER_BOX);
+        edicion_->textsize(12);
+        edicion_->when(FL_WHEN_ENTER_KEY_ALWAYS | FL_WHEN_RELEASE);
+        edicion_->callback(termina_edicion, this);
         end();
         refresca();
     }
@@ -116,6 +141,24 @@ class RejillaFl : public Fl_Table {
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
         redraw();
+    }
+    int handle(int evento) override {
+        if (evento == FL_PUSH && !edicion_->visible()) take_focus();  // the keys go to the chosen cell
+        if (!es_solo_lectura_rejilla(id_) && !edicion_->visible()) {
+            int fila = -1, columna = -1;
+            if (evento == FL_PUSH && Fl::event_clicks() > 0) {
+                ResizeFlag borde = RESIZE_NONE;
+                if (cursor2rowcol(fila, columna, borde) == CONTEXT_CELL && borde == RESIZE_NONE)
+                    return edita(fila, columna, nullptr);
+            } else if (evento == FL_KEYBOARD && Fl::event_length() > 0 &&
+                       static_cast<unsigned char>(Fl::event_text()[0]) >= ' ' &&
+                       !Fl::event_state(FL_CTRL | FL_ALT)) {
+                int abajo = 0, derecha = 0;
+                get_selection(fila, columna, abajo, derecha);
+                if (fila >= 0 && columna >= 0) return edita(fila, columna, Fl::event_text());
+            }
+        }
+        return Fl_Table::handle(evento);
     }
 
   protected:
@@ -149,12 +192,47 @@ class RejillaFl : public Fl_Table {
                 fl_pop_clip();
                 return;
             }
+            case CONTEXT_RC_RESIZE:
+                if (edicion_ != nullptr && edicion_->visible()) coloca_edicion();
+                return;
             default:
                 return;
         }
     }
 
   private:
+    // Starts editing a cell (0-based) with its text, or with what the user began to type.
+    int edita(int fila, int columna, const char* tecleado) {
+        fila_ = fila;
+        columna_ = columna;
+        set_selection(fila, columna, fila, columna);
+        coloca_edicion();
+        const std::string texto =
+            tecleado != nullptr ? std::string(tecleado) : utf8(texto_celda(id_, columna + 1, fila + 1));
+        edicion_->value(texto.c_str());
+        edicion_->show();
+        edicion_->take_focus();
+        // The whole text chosen (typing replaces it), or the caret after the key that began the edit.
+        edicion_->position(edicion_->size(), tecleado != nullptr ? edicion_->size() : 0);
+        return 1;
+    }
+    void coloca_edicion() {
+        int x = 0, y = 0, w = 0, h = 0;
+        find_cell(CONTEXT_CELL, fila_, columna_, x, y, w, h);
+        edicion_->resize(x, y, w, h);
+    }
+    static void termina_edicion(Fl_Widget* /*w*/, void* datos) {
+        auto* const r = static_cast<RejillaFl*>(datos);
+        if (!r->edicion_->visible()) return;
+        r->edicion_->hide();
+        r->take_focus();
+        if (detalle::edita_celda(r->id_, r->columna_ + 1, r->fila_ + 1, cp1252(r->edicion_->value())) == 0)
+            encola({.tipo = kCampoCambiado,
+                    .valor1 = r->id_.campo,
+                    .valor2 = r->id_.campo,
+                    .dialogo = r->id_.dialogo});
+        r->redraw();
+    }
     static void seleccion(Fl_Widget* /*w*/, void* datos) {
         auto* const r = static_cast<RejillaFl*>(datos);
         int arriba = 0, izquierda = 0, abajo = 0, derecha = 0;
@@ -163,6 +241,8 @@ class RejillaFl : public Fl_Table {
         detalle::selecciona_rejilla(r->id_, {izquierda + 1, derecha + 1, arriba + 1, abajo + 1});
     }
     IdRejilla id_;
+    EdicionCelda* edicion_ = nullptr;  // a child of the table (which deletes it)
+    int fila_ = 0, columna_ = 0;       // the cell being edited, from 0
 };
 
 // --- What the user does ---
@@ -376,7 +456,7 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
     auto registra = [&](Fl_Widget* w, const CampoVivo& c) {
         df.enlaces.push_back({dialogo, c.id});
         df.widgets[{dialogo, c.id}] = w;
-        w->callback(al_cambiar, &df.enlaces.back());
+        if (c.tipo != Campo::rejilla) w->callback(al_cambiar, &df.enlaces.back());  // a grid reports its own
         if (c.tipo == Campo::texto || c.tipo == Campo::entero || c.tipo == Campo::real ||
             c.tipo == Campo::doble)
             w->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);

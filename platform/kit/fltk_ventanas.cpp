@@ -48,6 +48,24 @@ Fl_Color color_fl(std::int32_t color, Fl_Color defecto) {
                         static_cast<uchar>((color >> 16) & 255));
 }
 
+// A key of FLTK as the kit's key code (0: a key the kit does not pass on).
+int tecla_kit(int k) {
+    switch (k) {
+        case FL_Escape:
+            return 27;
+        case FL_Up:
+            return 258;
+        case FL_Down:
+            return 259;
+        case FL_Right:
+            return 260;
+        case FL_Left:
+            return 261;
+        default:
+            return k < 256 ? k : 0;
+    }
+}
+
 // The client area: the window's clear colour, and the mouse and keys as messages.
 class Cliente : public Fl_Box {
   public:
@@ -55,65 +73,10 @@ class Cliente : public Fl_Box {
         box(FL_FLAT_BOX);
     }
     int handle(int evento) override {
-        const int estado = (Fl::event_state(FL_CTRL) ? 1 : 0) + (Fl::event_state(FL_SHIFT) ? 2 : 0) +
-                           (Fl::event_state(FL_BUTTON1) ? 4 : 0) + (Fl::event_state(FL_BUTTON2) ? 8 : 0) +
-                           (Fl::event_state(FL_BUTTON3) ? 16 : 0);
-        Mensaje m{.valor1 = Fl::event_button(),
-                  .valor2 = estado,
-                  .x = Fl::event_x() - x(),
-                  .y = Fl::event_y() - y(),
-                  .ventana = ventana_};
-        switch (evento) {
-            case FL_PUSH:
-                m.tipo = kRatonPulsado;
-                take_focus();
-                break;
-            case FL_RELEASE:
-                m.tipo = kRatonSoltado;
-                break;
-            case FL_MOVE:
-            case FL_DRAG:
-                m.tipo = kRatonMovido;
-                m.valor1 = 0;
-                break;
-            case FL_MOUSEWHEEL:
-                m.tipo = kRatonPulsado;
-                m.valor1 = Fl::event_dy() < 0 ? 4 : 5;
-                break;
-            case FL_KEYBOARD:
-                m.tipo = kTecla;
-                m.valor1 = tecla(Fl::event_key());
-                if (m.valor1 == 0) return 0;
-                break;
-            case FL_ENTER:
-            case FL_LEAVE:
-            case FL_FOCUS:
-            case FL_UNFOCUS:
-                return 1;
-            default:
-                return Fl_Box::handle(evento);
-        }
-        encola(m);
-        return 1;
+        return mensaje_de_evento(ventana_, evento, *this, x(), y()) ? 1 : Fl_Box::handle(evento);
     }
 
   private:
-    static int tecla(int k) {
-        switch (k) {
-            case FL_Escape:
-                return 27;
-            case FL_Up:
-                return 258;
-            case FL_Down:
-                return 259;
-            case FL_Right:
-                return 260;
-            case FL_Left:
-                return 261;
-            default:
-                return k < 256 ? k : 0;
-        }
-    }
     int ventana_;
 };
 
@@ -346,11 +309,11 @@ void construye_barras(int ventana, Mostrada& vista, const VentanaViva& v, int x0
     }
 }
 
-// The status bar of the frame: its panels by the kit's layout (widths in 1/9999 of the bar, -1 the
-// rest), each with its text.
-void construye_estado(Mostrada& vista, int x0, int y0, int ancho) {
+// The status bar: the frame's shows its panels by the kit's layout (widths in 1/9999 of the bar, -1 the
+// rest), each with its text; another window's is one empty panel (the kit's panels are the frame's).
+void construye_estado(int ventana, Mostrada& vista, int x0, int y0, int ancho) {
     vista.paneles.clear();
-    std::vector<int> partes = estado_kit.partes;
+    std::vector<int> partes = ventana == 0 ? estado_kit.partes : std::vector<int>{};
     if (partes.empty()) partes.push_back(-1);
     int x = x0;
     for (std::size_t i = 0; i < partes.size(); ++i) {
@@ -360,6 +323,7 @@ void construye_estado(Mostrada& vista, int x0, int y0, int ancho) {
         panel->box(FL_THIN_DOWN_BOX);
         panel->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
         panel->labelsize(12);
+        if (ventana != 0) break;
         const auto t = estado_kit.paneles.find(static_cast<int>(i) + 1);
         panel->copy_label(t == estado_kit.paneles.end() ? "" : utf8(" " + t->second).c_str());
         vista.paneles.push_back(panel);
@@ -407,7 +371,7 @@ void construye_cliente(int ventana, Mostrada& vista, const VentanaViva& v, const
     auto* const editor = new Fl_Text_Editor(c.x, c.y, c.ancho, c.alto - alto_orden);
     editor->buffer(buffer.get());
     editor->textfont(FL_COURIER);
-    editor->textsize(13);
+    editor->textsize(12);
     editor->box(FL_FLAT_BOX);
     editor->insert_position(buffer->length());
     editor->show_insert_position();
@@ -469,10 +433,11 @@ void construye(int ventana) {
     if (auto* const vf = dynamic_cast<VentanaFl*>(w)) vf->reconstruyendo = true;
     w->resize(r.x, r.y, r.ancho, r.alto);
     if (auto* const vf = dynamic_cast<VentanaFl*>(w)) vf->reconstruyendo = false;
-    // Everything but the frame's client area (which holds the child windows) is made anew.
+    // Everything but the frame's client area (which holds the child windows) and an OpenGL window (which
+    // holds its context's drawing) is made anew.
     for (int i = w->children() - 1; i >= 0; --i) {
         Fl_Widget* const hijo = w->child(i);
-        if (hijo == vista.interior) continue;
+        if (hijo == vista.interior || es_ventana_gl(hijo)) continue;
         w->remove(hijo);
         borra(hijo);
     }
@@ -518,8 +483,10 @@ void construye(int ventana) {
     } else {
         construye_cliente(ventana, vista, *v, c);
     }
-    if (alto_estado != 0) construye_estado(vista, c.x, c.y + c.alto, c.ancho);
+    if (alto_estado != 0) construye_estado(ventana, vista, c.x, c.y + c.alto, c.ancho);
     w->end();
+    Fl_Group::current(nullptr);  // a child window's end leaves its parent open for new widgets
+    coloca_gl(ventana);
     if (ventana == 0 && vista.interior != nullptr) {
         w->remove(vista.interior);  // the client area first, so the bars draw over nothing
         w->insert(*vista.interior, 0);
@@ -588,6 +555,54 @@ void cursor(int forma) {
 }
 
 }  // namespace
+
+// mensaje_de_evento = MENSAJE DE EVENTO: the mouse and keys of a client area as the kit's messages.
+//   ventana [in] the window the area belongs to
+//   area    [in] the widget that got the event (it takes the focus on a click)
+//   x0, y0  [in] the area's top-left corner in the coordinates FLTK gives the event
+// Returns: true when the event became a message (or is one the area takes silently).
+bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0) {
+    const int estado = (Fl::event_state(FL_CTRL) ? 1 : 0) + (Fl::event_state(FL_SHIFT) ? 2 : 0) +
+                       (Fl::event_state(FL_BUTTON1) ? 4 : 0) + (Fl::event_state(FL_BUTTON2) ? 8 : 0) +
+                       (Fl::event_state(FL_BUTTON3) ? 16 : 0);
+    Mensaje m{.valor1 = Fl::event_button(),
+              .valor2 = estado,
+              .x = Fl::event_x() - x0,
+              .y = Fl::event_y() - y0,
+              .ventana = ventana};
+    switch (evento) {
+        case FL_PUSH:
+            m.tipo = kRatonPulsado;
+            area.take_focus();
+            break;
+        case FL_RELEASE:
+            m.tipo = kRatonSoltado;
+            break;
+        case FL_MOVE:
+        case FL_DRAG:
+            m.tipo = kRatonMovido;
+            m.valor1 = 0;
+            break;
+        case FL_MOUSEWHEEL:
+            m.tipo = kRatonPulsado;
+            m.valor1 = Fl::event_dy() < 0 ? 4 : 5;
+            break;
+        case FL_KEYBOARD:
+            m.tipo = kTecla;
+            m.valor1 = tecla_kit(Fl::event_key());
+            if (m.valor1 == 0) return false;
+            break;
+        case FL_ENTER:
+        case FL_LEAVE:
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+            return true;
+        default:
+            return false;
+    }
+    encola(m);
+    return true;
+}
 
 void presenta_ventanas(const Suceso& s) {
     switch (s.clase) {

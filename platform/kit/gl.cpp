@@ -1,7 +1,9 @@
-// gl.cpp: an OpenGL context per graphics window, off-screen: Mesa's EGL on the surfaceless platform
-// (no display needed) with a pbuffer surface of the window's size and a compatibility-profile context
-// (display lists, the matrix stack, glReadPixels and GL_SELECT picking work). Called by the 3-D view
-// and the graph windows (select, draw, read back) and by the window images.
+// gl.cpp: an OpenGL context per graphics window, whichever backend runs: the real windows' contexts
+// (fltk_gl.cpp: GLX on Fl_Gl_Window) or off-screen ones, made here: Mesa's EGL on the surfaceless
+// platform (no display needed) with a pbuffer surface of the window's size and a compatibility-profile
+// context (display lists, the matrix stack, glReadPixels and GL_SELECT picking work). Either way the
+// contexts share their display lists. Called by the 3-D view and the graph windows (select, draw, read
+// back) and by the window images; the backend of a context is the kit's backend when it is made.
 // Calls EGL and GL through glvnd, so it lives in the same program as the real windows' GLX.
 // Notes: the EGL display is initialised once and never terminated: terminating it unloads Mesa's driver
 // while its allocations are still owned by it (a leak checker then cannot even name them).
@@ -13,26 +15,38 @@
 #include <cstring>
 #include <map>
 
+#include "platform/kit/fltk.h"
 #include "platform/kit/graficos_internos.h"
 
 namespace kit {
 
 namespace {
 
+// --- What every backend shares: which window has a context of which backend, and the current one ---
 struct Contexto {
-    EGLContext contexto = EGL_NO_CONTEXT;
-    EGLSurface superficie = EGL_NO_SURFACE;
+    const detalle::OperacionesGl* backend = nullptr;
     int ancho = 0, alto = 0;  // pixels
 };
-
 struct EstadoGl {
+    std::map<int, Contexto> contextos;  // by window
+    int actual = 0;                     // window whose context is current, 0: none
+    const detalle::OperacionesGl* de_actual = nullptr;
+};
+EstadoGl gl;
+
+// --- The off-screen contexts: EGL, surfaceless ---
+struct ContextoEgl {
+    EGLContext contexto = EGL_NO_CONTEXT;
+    EGLSurface superficie = EGL_NO_SURFACE;
+};
+struct EstadoEgl {
     bool intentado = false;  // the display was tried (once per run)
     EGLDisplay pantalla = EGL_NO_DISPLAY;
     EGLConfig configuracion = nullptr;
-    std::map<int, Contexto> contextos;  // by window
-    int actual = 0;                     // window whose context is current, 0: none
+    EGLContext raiz = EGL_NO_CONTEXT;      // never current: it holds the display lists the others share
+    std::map<int, ContextoEgl> contextos;  // by window
 };
-EstadoGl gl;
+EstadoEgl egl;
 
 bool tiene_extension(const char* lista, std::string_view nombre) {
     if (!lista) return false;
@@ -46,9 +60,9 @@ bool tiene_extension(const char* lista, std::string_view nombre) {
 
 // The surfaceless EGL display and a configuration with RGBA 8 bits, depth 24 and pbuffers, once.
 // Returns: true when OpenGL can be had (a failure is an error, once).
-bool inicia_pantalla() {
-    if (gl.intentado) return gl.pantalla != EGL_NO_DISPLAY;
-    gl.intentado = true;
+bool inicia_egl() {
+    if (egl.intentado) return egl.pantalla != EGL_NO_DISPLAY;
+    egl.intentado = true;
     auto falla = [](std::string_view por_que) {
         detalle::rechaza("OpenGL no disponible: " + std::string(por_que));
         return false;
@@ -77,34 +91,102 @@ bool inicia_pantalla() {
                                 24,
                                 EGL_NONE};
     EGLint n = 0;
-    if (!eglChooseConfig(pantalla, atributos, &gl.configuracion, 1, &n) || n < 1)
+    if (!eglChooseConfig(pantalla, atributos, &egl.configuracion, 1, &n) || n < 1)
         return falla("ninguna configuración RGBA con profundidad y pbuffer");
-    gl.pantalla = pantalla;
+    egl.pantalla = pantalla;
     return true;
 }
 
 EGLSurface crea_superficie(int ancho, int alto) {
     const EGLint atributos[] = {EGL_WIDTH, ancho, EGL_HEIGHT, alto, EGL_NONE};
-    return eglCreatePbufferSurface(gl.pantalla, gl.configuracion, atributos);
+    return eglCreatePbufferSurface(egl.pantalla, egl.configuracion, atributos);
 }
 
-// Makes a window's context current (0: none). Returns: true done.
-bool hace_actual(int ventana) {
-    if (gl.pantalla == EGL_NO_DISPLAY) return ventana == 0;
-    bool hecho = false;
-    if (ventana == 0) {
-        hecho = eglMakeCurrent(gl.pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    } else {
-        const Contexto& c = gl.contextos.at(ventana);
-        hecho = eglMakeCurrent(gl.pantalla, c.superficie, c.superficie, c.contexto);
+void destruye(const ContextoEgl& c) {
+    if (c.contexto != EGL_NO_CONTEXT) eglDestroyContext(egl.pantalla, c.contexto);
+    if (c.superficie != EGL_NO_SURFACE) eglDestroySurface(egl.pantalla, c.superficie);
+}
+
+bool crea_egl(int ventana, int ancho, int alto) {
+    if (!inicia_egl()) return false;
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        detalle::rechaza("crea_contexto_gl: EGL no admite la API OpenGL");
+        return false;
     }
-    if (hecho) gl.actual = ventana;
-    return hecho;
+    if (egl.raiz == EGL_NO_CONTEXT)
+        egl.raiz = eglCreateContext(egl.pantalla, egl.configuracion, EGL_NO_CONTEXT, nullptr);
+    const ContextoEgl c{egl.raiz == EGL_NO_CONTEXT
+                            ? EGL_NO_CONTEXT
+                            : eglCreateContext(egl.pantalla, egl.configuracion, egl.raiz, nullptr),
+                        crea_superficie(ancho, alto)};
+    if (c.contexto == EGL_NO_CONTEXT || c.superficie == EGL_NO_SURFACE) {
+        destruye(c);
+        detalle::rechaza("crea_contexto_gl: EGL no creó el contexto de la ventana " +
+                         std::to_string(ventana));
+        return false;
+    }
+    egl.contextos[ventana] = c;
+    return true;
 }
 
-void destruye(const Contexto& c) {
-    if (c.contexto != EGL_NO_CONTEXT) eglDestroyContext(gl.pantalla, c.contexto);
-    if (c.superficie != EGL_NO_SURFACE) eglDestroySurface(gl.pantalla, c.superficie);
+bool hace_actual_egl(int ventana) {
+    if (egl.pantalla == EGL_NO_DISPLAY) return ventana == 0;
+    if (ventana == 0) return eglMakeCurrent(egl.pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    const ContextoEgl& c = egl.contextos.at(ventana);
+    return eglMakeCurrent(egl.pantalla, c.superficie, c.superficie, c.contexto);
+}
+
+// A new surface of the new size for the same context (the caller makes it current again; the old
+// surface goes when it stops being current).
+bool redimensiona_egl(int ventana, int ancho, int alto) {
+    const EGLSurface nueva = crea_superficie(ancho, alto);
+    if (nueva == EGL_NO_SURFACE) {
+        detalle::rechaza("redimensiona_gl: EGL no creó la superficie de la ventana " +
+                         std::to_string(ventana));
+        return false;
+    }
+    ContextoEgl& c = egl.contextos.at(ventana);
+    const EGLSurface vieja = c.superficie;
+    c.superficie = nueva;
+    eglDestroySurface(egl.pantalla, vieja);
+    return true;
+}
+
+// A pbuffer has one buffer: what was drawn is what the window shows once every command is done.
+void intercambia_egl(int /*ventana*/) { glFinish(); }
+
+void libera_egl(int ventana) {
+    const auto c = egl.contextos.find(ventana);
+    if (c == egl.contextos.end()) return;
+    destruye(c->second);
+    egl.contextos.erase(c);
+}
+
+void libera_todo_egl() {
+    if (egl.pantalla == EGL_NO_DISPLAY) return;
+    (void)hace_actual_egl(0);
+    for (auto& [ventana, c] : egl.contextos) destruye(c);
+    egl.contextos.clear();
+    if (egl.raiz != EGL_NO_CONTEXT) eglDestroyContext(egl.pantalla, egl.raiz);
+    egl.raiz = EGL_NO_CONTEXT;
+    eglReleaseThread();
+}
+
+// --- The kit's routines over either backend ---
+
+// Makes a window's context current (0: none); a context of the other backend is released first, since
+// glvnd lets a thread hold one API's context at a time. Returns: true done.
+bool hace_actual(int ventana) {
+    const detalle::OperacionesGl* const destino = ventana == 0 ? nullptr : gl.contextos.at(ventana).backend;
+    if (gl.de_actual != nullptr && gl.de_actual != destino) {
+        if (!gl.de_actual->hace_actual(0)) return false;
+        gl.actual = 0;
+        gl.de_actual = nullptr;
+    }
+    if (destino != nullptr && !destino->hace_actual(ventana)) return false;
+    gl.actual = ventana;
+    gl.de_actual = destino;
+    return true;
 }
 
 bool tamano_valido(int ventana, int ancho, int alto, std::string_view operacion) {
@@ -124,7 +206,11 @@ Contexto* busca(int ventana, std::string_view operacion) {
 
 }  // namespace
 
-// crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current.
+const detalle::OperacionesGl detalle::gl_fuera_de_pantalla{
+    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0};
+
+// crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current. With real windows
+// the window must be on the screen: its client area gets an OpenGL window of that size.
 //   ventana      [in] window handle, not 0
 //   ancho, alto  [in] size in pixels, >= 1
 // Returns: 0 done (a window that has one already is resized instead, keeping its display lists);
@@ -132,20 +218,10 @@ Contexto* busca(int ventana, std::string_view operacion) {
 int crea_contexto_gl(int ventana, int ancho, int alto) {
     if (ventana == 0 || !tamano_valido(ventana, ancho, alto, "crea_contexto_gl")) return 1;
     if (gl.contextos.contains(ventana)) return redimensiona_gl(ventana, ancho, alto);
-    if (!inicia_pantalla()) return 1;
-    if (!eglBindAPI(EGL_OPENGL_API)) {
-        detalle::rechaza("crea_contexto_gl: EGL no admite la API OpenGL");
-        return 1;
-    }
-    Contexto c{eglCreateContext(gl.pantalla, gl.configuracion, EGL_NO_CONTEXT, nullptr),
-               crea_superficie(ancho, alto), ancho, alto};
-    if (c.contexto == EGL_NO_CONTEXT || c.superficie == EGL_NO_SURFACE) {
-        destruye(c);
-        detalle::rechaza("crea_contexto_gl: EGL no creó el contexto de la ventana " +
-                         std::to_string(ventana));
-        return 1;
-    }
-    gl.contextos[ventana] = c;
+    const detalle::OperacionesGl& b =
+        backend() == Backend::ventanas ? ventanas_reales::operaciones_gl : detalle::gl_fuera_de_pantalla;
+    if (!b.crea(ventana, ancho, alto)) return 1;
+    gl.contextos[ventana] = {&b, ancho, alto};
     if (!hace_actual(ventana)) {
         libera_gl(ventana);
         detalle::rechaza("crea_contexto_gl: el contexto de la ventana " + std::to_string(ventana) +
@@ -158,37 +234,30 @@ int crea_contexto_gl(int ventana, int ancho, int alto) {
 }
 
 // selecciona_gl = SELECCIONA GL: the window whose context takes the next GL calls; 0: none.
-// Returns: 0 done; 1 the window has no context (an error) or EGL refused.
+// Returns: 0 done; 1 the window has no context (an error) or it cannot be made current.
 int selecciona_gl(int ventana) {
     if (ventana != 0 && !busca(ventana, "selecciona_gl")) return 1;
     return hace_actual(ventana) ? 0 : 1;
 }
 
-// redimensiona_gl = REDIMENSIONA GL: a new surface of the new size for the same context (its display
-// lists survive; its pixels do not: the window is drawn again).
-// Returns: 0 done; 1 no context, bad size or EGL refused (recorded; the old surface stays).
+// redimensiona_gl = REDIMENSIONA GL: the window's drawing buffers take the new size, the context stays
+// (its display lists survive; its pixels do not: the window is drawn again).
+// Returns: 0 done; 1 no context, bad size or the backend refused (recorded; the old size stays).
 int redimensiona_gl(int ventana, int ancho, int alto) {
     Contexto* c = busca(ventana, "redimensiona_gl");
     if (!c || !tamano_valido(ventana, ancho, alto, "redimensiona_gl")) return 1;
     if (c->ancho == ancho && c->alto == alto) return 0;
-    const EGLSurface nueva = crea_superficie(ancho, alto);
-    if (nueva == EGL_NO_SURFACE) {
-        detalle::rechaza("redimensiona_gl: EGL no creó la superficie de la ventana " +
-                         std::to_string(ventana));
-        return 1;
-    }
-    const EGLSurface vieja = c->superficie;
-    c->superficie = nueva;
+    if (!c->backend->redimensiona(ventana, ancho, alto)) return 1;
     c->ancho = ancho;
     c->alto = alto;
-    if (gl.actual == ventana) (void)hace_actual(ventana);
-    eglDestroySurface(gl.pantalla, vieja);
+    if (gl.actual == ventana) (void)c->backend->hace_actual(ventana);
     return 0;
 }
 
 // lee_pixeles_gl = LEE PIXELES GL: what the window's context has drawn, as an RGBA image (rows from
-// the top). The current context is left as it was.
-// Returns: 0 done; 1 no context (an error).
+// the top): real windows' from their back buffer, which holds the last frame also after the swap and
+// is not hidden by the windows over them. The current context is left as it was.
+// Returns: 0 done; 1 no context (an error) or it cannot be made current.
 int lee_pixeles_gl(int ventana, Imagen& imagen) {
     const Contexto* c = busca(ventana, "lee_pixeles_gl");
     if (!c) return 1;
@@ -197,10 +266,13 @@ int lee_pixeles_gl(int ventana, Imagen& imagen) {
     glFinish();
     const auto fila = static_cast<std::size_t>(c->ancho) * 4;
     std::vector<std::uint8_t> abajo_arriba(fila * static_cast<std::size_t>(c->alto));
-    GLint alineacion = 4;  // the drawing code's own packing is put back
+    GLint alineacion = 4, buffer = 0;  // the drawing code's own packing and read buffer are put back
     glGetIntegerv(GL_PACK_ALIGNMENT, &alineacion);
+    glGetIntegerv(GL_READ_BUFFER, &buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (c->backend->buffer_lectura != 0) glReadBuffer(c->backend->buffer_lectura);
     glReadPixels(0, 0, c->ancho, c->alto, GL_RGBA, GL_UNSIGNED_BYTE, abajo_arriba.data());
+    glReadBuffer(static_cast<GLenum>(buffer));
     glPixelStorei(GL_PACK_ALIGNMENT, alineacion);
     imagen.ancho = c->ancho;
     imagen.alto = c->alto;
@@ -212,27 +284,26 @@ int lee_pixeles_gl(int ventana, Imagen& imagen) {
     return 0;
 }
 
-// intercambia_gl = INTERCAMBIA GL: the end of a frame: every command given to the window's context
-// is carried out (a pbuffer has one buffer: what was drawn is what the window shows). A context that
-// is not current has nothing pending: making another current flushed it.
+// intercambia_gl = INTERCAMBIA GL: the end of a frame of the current window: everything drawn is in its
+// pixels (a real window shows it: its buffers are swapped). A context that is not current has nothing
+// pending: making another current flushed it.
 void intercambia_gl(int ventana) {
-    if (gl.actual == ventana && ventana != 0) glFinish();
+    if (gl.actual == ventana && ventana != 0) gl.contextos.at(ventana).backend->intercambia(ventana);
 }
 
 void libera_gl(int ventana) {
     const auto c = gl.contextos.find(ventana);
     if (c == gl.contextos.end()) return;
     if (gl.actual == ventana) (void)hace_actual(0);
-    destruye(c->second);
+    c->second.backend->libera(ventana);
     gl.contextos.erase(c);
 }
 
 void libera_gl_todo() {
-    if (gl.pantalla == EGL_NO_DISPLAY) return;
     (void)hace_actual(0);
-    for (auto& [ventana, c] : gl.contextos) destruye(c);
-    gl.contextos.clear();
-    eglReleaseThread();
+    gl = {};
+    libera_todo_egl();
+    ventanas_reales::operaciones_gl.libera_todo();
 }
 
 bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }

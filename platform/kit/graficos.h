@@ -133,7 +133,9 @@ struct Imagen {
 // --- impresion.cpp: printing (headless: a spool folder of pages) ---
 // Every job becomes one file of the spool folder, "trabajo_000001.ps" (texts: PostScript, A4,
 // Courier) or "trabajo_000001.png" (images), numbered from 1 in each run, and one transcript line
-// naming the file, its pages and the options in force.
+// naming the file, its pages and the options in force. With real windows FLTK draws every job: on the
+// printer that PRINTER or LPDEST names (the line names it), else as the spool's PostScript file
+// "trabajo_000001.ps" (images too).
 void fija_cola_impresion(std::string_view carpeta);  // default: the system's temporary folder
                                                      // + "pontrek2024_impresion"
 [[nodiscard]] std::string cola_impresion();
@@ -156,8 +158,11 @@ void inicia_copia();
 
 // --- gl.cpp: an OpenGL context per graphics window ---
 // Each context is a compatibility-profile context with RGBA 8-bit colour and a 24-bit depth buffer
-// of the window's size; display lists belong to their window's context. Selecting a window makes its
+// of the window's size; the contexts share their display lists (a list compiled while one window is
+// selected draws in every other), which live until libera_gl_todo. Selecting a window makes its
 // context current; selecting window 0 leaves none current. Release at shutdown with libera_gl_todo.
+// With real windows the window must be on the screen: its client area shows the context's drawing
+// (double buffered: intercambia_gl shows the frame) and its pixels are read from its back buffer.
 [[nodiscard]] int crea_contexto_gl(int ventana, int ancho, int alto);  // 1: no OpenGL to be had
 [[nodiscard]] int selecciona_gl(int ventana);
 [[nodiscard]] int redimensiona_gl(int ventana, int ancho, int alto);  // keeps the display lists

@@ -19,6 +19,24 @@ void rechaza(std::string linea);  // a call ignored or failed: an error (also in
 // written (an error).
 [[nodiscard]] int escribe_archivo(std::string_view ruta, std::string_view bytes);
 
+// The OpenGL contexts of one backend: off-screen (gl.cpp, EGL) or the real windows' (fltk_gl.cpp, GLX).
+// gl.cpp keeps which window has a context of which backend, checks the arguments, tracks the current
+// window and reads the pixels; a backend only makes, binds, resizes, swaps and destroys. Every context
+// of a backend shares its display lists with the others of that backend (and they survive as long as
+// the backend keeps any context, or until libera_todo).
+struct OperacionesGl {
+    // A context for the window, of ancho x alto pixels, not made current. false: none to be had (the
+    // backend has recorded why).
+    bool (*crea)(int ventana, int ancho, int alto);
+    bool (*hace_actual)(int ventana);  // 0: none current
+    bool (*redimensiona)(int ventana, int ancho, int alto);
+    void (*intercambia)(int ventana);  // the window is current
+    void (*libera)(int ventana);       // not current any more
+    void (*libera_todo)();             // every context and the lists they share
+    unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
+};
+extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
+
 // Resets, one per file.
 void reinicia_rejillas();   // rejillas.cpp
 void reinicia_imagenes();   // imagenes.cpp

@@ -1,6 +1,7 @@
-// impresion.cpp: printing without a printer: every job is one file of a spool folder (texts as A4
-// PostScript in Courier, window images as PNG) and one transcript line; the print-options dialog
-// (the backend's: headless, the script's answer) and the option values of the image print and of the
+// impresion.cpp: printing: every job is one transcript line and, headless, one file of a spool folder
+// (texts as A4 PostScript in Courier, window images as PNG); with real windows FLTK draws the job
+// (fltk_impresion.cpp: the printer, or a PostScript file of the spool); the print-options dialog (the
+// backend's: headless, the script's answer) and the option values of the image print and of the
 // hardcopy. Called by the frame's print commands and by the grids; calls the window images
 // (imagenes.cpp).
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/fltk.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 
@@ -121,12 +123,18 @@ std::string documento_ps(std::string_view titulo, std::span<const std::string> l
     return d + "%%Trailer\n%%EOF\n";
 }
 
-// One image job: the window's image as a PNG page. Returns: 0 done; 1 failed (an error).
+bool con_ventanas() { return backend() == Backend::ventanas; }
+
+// One image job: the window's image as one page (headless: a PNG file of the spool; with real windows
+// drawn by FLTK). Returns: 0 done; 1 failed (an error).
 int trabajo_imagen(int ventana, std::string_view que, const std::map<int, int>& opciones) {
     Imagen imagen;
     if (const int st = imagen_ventana(ventana, imagen); st != 0) return st;
-    const std::string archivo = siguiente_trabajo(".png");
-    if (archivo.empty() || guarda_png(archivo, imagen) != 0) return 1;
+    std::string archivo = siguiente_trabajo(con_ventanas() ? ".ps" : ".png");
+    if (archivo.empty()) return 1;
+    if (con_ventanas() ? ventanas_reales::imprime(archivo, que, {}, &imagen) == 0
+                       : guarda_png(archivo, imagen) != 0)
+        return 1;
     anota_trabajo(archivo, std::string(que) + " de la ventana " + std::to_string(ventana), 1, &opciones);
     return 0;
 }
@@ -157,7 +165,7 @@ void opcion_imprime_imagen(int opcion, int valor) { impresion.opciones_imagen[op
 
 void opcion_copia(int opcion, int valor) { impresion.opciones_copia[opcion] = valor; }
 
-// imprime_imagen = IMPRIME IMAGEN: the window's image as one job (a PNG page).
+// imprime_imagen = IMPRIME IMAGEN: the window's image as one job (one page).
 // Returns: 0 done; 1 no image of the window or the spool cannot be written (an error).
 int imprime_imagen(int ventana) { return trabajo_imagen(ventana, "imagen", impresion.opciones_imagen); }
 
@@ -181,10 +189,15 @@ int salida_copia(int ventana) {
 // type shrinks so that the longest line fits the width).
 // Returns: 0 done; 1 the spool cannot be written (an error).
 int imprime_texto(std::string_view titulo, std::span<const std::string> lineas) {
-    const std::string archivo = siguiente_trabajo(".ps");
+    std::string archivo = siguiente_trabajo(".ps");
+    if (archivo.empty()) return 1;
     int paginas = 0;
-    if (archivo.empty() || detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) != 0)
+    if (con_ventanas()) {
+        paginas = ventanas_reales::imprime(archivo, titulo, lineas, nullptr);
+        if (paginas == 0) return 1;
+    } else if (detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) != 0) {
         return 1;
+    }
     anota_trabajo(archivo, titulo, paginas, nullptr);
     return 0;
 }

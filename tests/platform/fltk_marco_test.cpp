@@ -1,9 +1,10 @@
 // The program on a real display (Xvfb in the test command; skipped without one): it starts with the
-// example model (its load is a stand-in until the main road is in the program), its frame (menus, toolbars,
-// status bar, messages window) is on the screen, big and not blank; a click on the "Analizar" toolbar button
-// goes through FLTK's event path to the program's message dispatcher with the analysis command; closing the
-// frame ends the run normally. The screenshot is left in the test's folder, and copied to the file named by
-// PONTREK_CAPTURA when that variable is set (to look at it).
+// example model (the main road loads it), its frame (menus, toolbars, status bar, messages window) is on
+// the screen, big and not blank; a click on the "Analizar" toolbar button goes through FLTK's event path
+// to the program, which analyses the model and writes the results listing; the user opens the listing
+// with its toolbar button and the screenshot is taken with its window on the frame; closing the frame
+// ends the run normally. The screenshot is left in the test's
+// folder, and copied to the file named by PONTREK_CAPTURA when that variable is set (to look at it).
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -13,16 +14,20 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/motor.h"
 #include "app/app.h"
-#include "platform/fileio/fileio.h"
+#include "model/model.h"
 #include "platform/kit/fltk.h"
+#include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "tests/support/soporte.h"
@@ -30,8 +35,12 @@
 namespace {
 
 namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
 
 constexpr int kAnalizar = 40120;  // the analysis command
+// The tooltip (UTF-8) of the toolbar button that opens the data and results listing.
+constexpr std::string_view kVerListado = "Datos y Resultados An\xC3\xA1lisis";
+constexpr double kPlazoSegundos = 60;  // the run is given up (the frame closed) after this long
 
 Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
     for (int i = 0; g != nullptr && i < g->children(); ++i) {
@@ -62,8 +71,11 @@ void clic_en(Fl_Widget* w) {
 struct Sesion {
     kit::Imagen captura;
     int ancho_marco = 0, alto_marco = 0;
-    bool boton_analizar = false;
-    std::string carpeta;
+    bool boton_analizar = false;  // the button was there, enabled, and clicked
+    bool listado_completo = false;
+    int ventana_listado = 0;  // the window that shows the listing
+    double esperado = 0;      // seconds waited so far
+    fs::path carpeta, listado;
 };
 Sesion sesion;
 
@@ -78,24 +90,111 @@ void responde(void*) {
     Fl::repeat_timeout(0.3, responde);
 }
 
-void cierra(void*) {
+void cierra() {
     if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();  // the frame's close box
 }
 
-void juega(void*) {
+std::string lee(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The screenshot of the whole frame, kept and saved.
+void fotografia() {
     Fl_Window* const marco = vr::ventana_fl(0);
-    if (marco == nullptr || !marco->shown()) return Fl::repeat_timeout(0.5, juega);
     sesion.ancho_marco = marco->w();
     sesion.alto_marco = marco->h();
     static_cast<void>(vr::captura_ventana(0, true, sesion.captura));
-    static_cast<void>(kit::guarda_png(sesion.carpeta + "/marco.png", sesion.captura));
+    static_cast<void>(kit::guarda_png((sesion.carpeta / "marco.png").string(), sesion.captura));
     if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
         static_cast<void>(kit::guarda_png(copia, sesion.captura));
-    if (Fl_Button* const b = boton_con_consejo(marco, "Analizar"); b != nullptr && b->active()) {
-        sesion.boton_analizar = true;
-        clic_en(b);
+}
+
+// The kit window that shows the results listing in an editor (0: none yet).
+int ventana_del_listado() {
+    for (const auto& [ventana, v] : kit::estado_kit.ventanas)
+        if (v.editor && v.vista != kit::Vista::oculta &&
+            v.texto.find("D E S P L A Z A M I E N T O S") != std::string::npos)
+            return ventana;
+    return 0;
+}
+
+// Waits until the listing's window is on the screen, then takes the screenshot and closes.
+void espera_ventana(void*) {
+    sesion.esperado += 0.25;
+    sesion.ventana_listado = ventana_del_listado();
+    if (sesion.ventana_listado == 0 && sesion.esperado < kPlazoSegundos)
+        return Fl::repeat_timeout(0.25, espera_ventana);
+    fotografia();
+    cierra();
+}
+
+// Waits (from the timer queue, so inside the program's own waits) until the analysis is over and its
+// listing holds the displacements of the last load case; then the user opens the listing with its
+// toolbar button.
+void espera_listado(void*) {
+    sesion.esperado += 0.25;
+    const bool terminado = !kit::ocupado() && app::estado_ejecucion.calculando == 0 &&
+                           analysis::estado_analisis.HAYRES == 1 && fs::exists(sesion.listado) &&
+                           lee(sesion.listado).find("Estado de cargas  3") != std::string::npos;
+    if (!terminado && sesion.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, espera_listado);
+    sesion.listado_completo = terminado;
+    Fl_Button* const b = boton_con_consejo(vr::ventana_fl(0), kVerListado);
+    if (!terminado || b == nullptr || !b->active()) {
+        fotografia();
+        return cierra();
     }
-    Fl::add_timeout(1.0, cierra);
+    clic_en(b);
+    Fl::add_timeout(0.25, espera_ventana);
+}
+
+// Once the model is loaded (the frame shown and "Analizar" enabled), clicks it.
+void juega(void*) {
+    sesion.esperado += 0.25;
+    Fl_Window* const marco = vr::ventana_fl(0);
+    Fl_Button* const b = marco != nullptr && marco->shown() ? boton_con_consejo(marco, "Analizar") : nullptr;
+    const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    if (!listo && sesion.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, juega);
+    if (!listo) return cierra();
+    sesion.boton_analizar = true;
+    clic_en(b);
+    Fl::add_timeout(0.25, espera_listado);
+}
+
+// The installation tree as the repository holds it (the files a run leaves in a build tree's copy,
+// its configuration and results, are not part of it).
+void copia_instalacion(const fs::path& destino) {
+    fs::copy(PONTREK_INSTALACION, destino, fs::copy_options::recursive);
+    fs::remove(destino / fs::path(u8"Parámetros") / "Pontconf.par");
+    for (const char* carpeta : {"Resultados", "Temporales"})
+        for (const auto& a : fs::directory_iterator(destino / carpeta))
+            if (a.path().filename() != ".keep") fs::remove_all(a.path());
+}
+
+// The value of one column of a node's row in the displacement table of a load case.
+struct Desplazamiento {
+    const char* id;
+    int caso, nudo;
+    int columna;        // 1 DX, 2 DY, ..., 6 GZ
+    double esperado;    // hand value
+    double tolerancia;  // relative
+};
+
+double lee_desplazamiento(const std::string& listado, int caso, int nudo, int columna) {
+    const std::size_t estado = listado.find("Estado de cargas  " + std::to_string(caso));
+    const std::size_t tabla = listado.find("D E S P L A Z A M I E N T O S", estado);
+    if (estado == std::string::npos || tabla == std::string::npos) return NAN;
+    std::istringstream lineas(listado.substr(tabla));
+    for (std::string linea; std::getline(lineas, linea);) {
+        std::istringstream campos(linea);
+        int n = 0;
+        std::vector<double> v(6);
+        if (campos >> n >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5] && n == nudo)
+            return v[static_cast<std::size_t>(columna - 1)];
+    }
+    return NAN;
 }
 
 class ProgramaEnPantalla : public ::testing::Test {
@@ -105,18 +204,21 @@ class ProgramaEnPantalla : public ::testing::Test {
         app::reinicia_marco();
         ::unsetenv("PONTREK_SIN_PANTALLA");
         if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        std::filesystem::copy(PONTREK_INSTALACION, carpeta_.ruta(), std::filesystem::copy_options::recursive);
+        copia_instalacion(carpeta_.ruta());
         ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
         os::fija_espera([](std::int64_t) {});
         sesion = {};
-        sesion.carpeta = carpeta_.ruta().string();
+        sesion.carpeta = carpeta_.ruta();
+        sesion.listado = carpeta_.ruta() / "Resultados" / "PORTICO.rst";
     }
     void TearDown() override {
         ::unsetenv("PONTREK_ROOT");
         Fl::remove_timeout(responde);
+        Fl::remove_timeout(juega);
+        Fl::remove_timeout(espera_listado);
+        Fl::remove_timeout(espera_ventana);
         kit::termina();
         vr::cierra_todas();
-        app::pendientes = {};
         prueba::reinicia_todo();
         app::reinicia_marco();
     }
@@ -126,37 +228,45 @@ class ProgramaEnPantalla : public ::testing::Test {
 TEST_F(ProgramaEnPantalla, MarcoConElModeloDeEjemploYClicEnAnalizar) {
     const std::string modelo = (carpeta_.ruta() / "Datos" / "portico.ptk").string();
     const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", modelo.c_str()};
-    // The model load and the analysis are the main road's (to come): the load's stand-in puts the frame
-    // in the state of a loaded model (full menu, the model's toolbars, the messages window with the
-    // model file's first lines); the analysis' stand-in records the command it is given.
-    app::pendientes.OrdenCargaModelo = [&modelo](int) {
-        static_cast<void>(kit::selecciona_ventana(0));
-        static_cast<void>(kit::instala_menu(app::kMenuCompleto));
-        app::ActMenusBH("CargarArchivoDatos");
-        store::estado_auxiliar.ventana_avisos = 1;
-        app::EscribeVentanaAvisos("Modelo cargado: portico.ptk");
-        std::ifstream archivo(modelo);
-        std::string linea;
-        for (int i = 0; i < 12 && std::getline(archivo, linea); ++i)
-            app::EscribeVentanaAvisos(fileio::de_utf8(linea));
-        static_cast<void>(kit::selecciona_ventana(app::ventanas_marco.avisos));
-        kit::muestra_ventana(kit::Vista::normal);
-        static_cast<void>(kit::selecciona_ventana(0));
-    };
-    std::vector<int> analisis;
-    app::pendientes.OrdenAnalisis = [&analisis](int orden) { analisis.push_back(orden); };
-    Fl::add_timeout(2.0, juega);
+    Fl::add_timeout(0.25, juega);
     Fl::add_timeout(0.3, responde);
     EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
     ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
 
-    // The screenshot: the whole frame, as large as the screen lets a maximised frame be.
+    // The click reached the program as the analysis command from the frame, and the analysis wrote
+    // the listing.
+    ASSERT_TRUE(sesion.boton_analizar) << "el modelo no se cargó o Analizar no se activó";
+    const auto& t = kit::sin_pantalla::transcripcion();
+    EXPECT_NE(std::find(t.begin(), t.end(), "mensaje 2 " + std::to_string(kAnalizar) + " ventana 0"),
+              t.end());
+    ASSERT_TRUE(sesion.listado_completo) << sesion.listado;
+    EXPECT_NE(sesion.ventana_listado, 0) << "el listado no se abrió en una ventana";
+    // The sway of the portal under the 10 kN wind at node 2 (case 1), by slope-deflection with the
+    // columns fixed at their bases and axial strains neglected: h = 4 m, L = 6 m, EI = 2.1E8 x 142E-8
+    // kN m2 in the plane of the frame; the joint rotations equal 0.75 of the chord rotation psi, and the
+    // storey shear gives P h = 3.75 EI psi: DX = P h^2 / (3.75 EI) = 0.14308 m, GZ = -0.75 DX / h.
+    // Self weight (case 2) moves the symmetric frame only down; the supports do not move.
+    const std::string listado = lee(sesion.listado);
+    const Desplazamiento kCasos[] = {{"viento DX nudo 2", 1, 2, 1, 0.14308, 0.005},
+                                     {"viento DX nudo 3", 1, 3, 1, 0.14308, 0.005},
+                                     {"viento GZ nudo 2", 1, 2, 6, -0.026827, 0.005},
+                                     {"peso propio DX nudo 2", 2, 2, 1, 0, 0},
+                                     {"apoyo nudo 1", 1, 1, 1, 0, 0},
+                                     {"apoyo nudo 4", 3, 4, 2, 0, 0}};
+    for (const Desplazamiento& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        const double v = lee_desplazamiento(listado, c.caso, c.nudo, c.columna);
+        ASSERT_FALSE(std::isnan(v)) << "no está en el listado";
+        EXPECT_NEAR(v, c.esperado, std::max(std::abs(c.esperado) * c.tolerancia, 1e-12));
+    }
+
+    // The screenshot, after the analysis: the whole frame, as large as the screen lets a maximised frame
+    // be, and not blank: many colours, and no colour covers nearly everything.
     ASSERT_GT(sesion.ancho_marco, 0);
     EXPECT_EQ(sesion.captura.ancho, sesion.ancho_marco);
     EXPECT_EQ(sesion.captura.alto, sesion.alto_marco);
     EXPECT_GE(sesion.captura.ancho, kit::ancho_pantalla() / 2);
     EXPECT_GE(sesion.captura.alto, kit::alto_pantalla() / 2);
-    // Not blank: many colours, and no colour covers nearly everything.
     std::map<std::uint32_t, std::size_t> colores;
     for (std::size_t p = 0; p + 3 < sesion.captura.rgba.size(); p += 4)
         ++colores[sesion.captura.rgba[p] | (sesion.captura.rgba[p + 1] << 8) |
@@ -165,15 +275,7 @@ TEST_F(ProgramaEnPantalla, MarcoConElModeloDeEjemploYClicEnAnalizar) {
     std::size_t mayor = 0;
     for (const auto& [color, cuantos] : colores) mayor = std::max(mayor, cuantos);
     EXPECT_LT(mayor, sesion.captura.rgba.size() / 4 * 19 / 20);
-    EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "marco.png"));
-
-    // The click reached the message dispatcher as the analysis command from the frame. (The listing
-    // that the analysis writes is checked once the analysis road is in the program.)
-    ASSERT_TRUE(sesion.boton_analizar);
-    const auto& t = kit::sin_pantalla::transcripcion();
-    EXPECT_NE(std::find(t.begin(), t.end(), "mensaje 2 " + std::to_string(kAnalizar) + " ventana 0"),
-              t.end());
-    EXPECT_EQ(analisis, std::vector<int>{kAnalizar});
+    EXPECT_TRUE(fs::exists(carpeta_.ruta() / "marco.png"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The real-window backend (FLTK) under an X display (Xvfb in the test command; skipped without one):
 // the frame's menu bar, toolbar images and status bar on the screen; clicks and keys through FLTK's
 // event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed and
-// closed, with its grid; a modal dialog and a message box ended by the user; an editor's text both
-// ways. Expected pixels are the colours the test's own toolbar images carry.
+// closed, with its grid, whose cells the user edits; a modal dialog and a message box ended by the user;
+// an editor's text both ways; OpenGL windows sharing display lists, on the screen and read back; print
+// jobs drawn by FLTK into PostScript files. Expected pixels are the colours the test's own toolbar
+// images and OpenGL scenes carry.
 #include "platform/kit/fltk.h"
 
 // clang-format off
@@ -11,12 +13,15 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Window.H>
+#include <GL/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -69,14 +74,14 @@ T* busca(Fl_Group* g, std::string_view etiqueta = {}) {
     return nullptr;
 }
 
-// A click of the left button at (x, y) of a window, as FLTK delivers it.
-void clic(Fl_Window* w, int x, int y) {
+// A press and release of a mouse button (1 left, 3 right) at (x, y) of a window, as FLTK delivers it.
+void clic(Fl_Window* w, int x, int y, int boton = 1) {
     Fl::e_x = x;
     Fl::e_y = y;
     Fl::e_x_root = w->x_root() + x;
     Fl::e_y_root = w->y_root() + y;
-    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-    Fl::e_state = FL_BUTTON1;
+    Fl::e_keysym = FL_Button + boton;
+    Fl::e_state = boton == 1 ? FL_BUTTON1 : FL_BUTTON3;
     Fl::e_is_click = 1;
     Fl::handle(FL_PUSH, w);
     Fl::e_state = 0;
@@ -232,6 +237,154 @@ TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
     EXPECT_EQ(r[0].valor1, kAnalizar);
 }
 
+// OpenGL windows: a scene of the test's own colours. Window A compiles list kLista (a red rectangle over
+// the left half) and draws it over blue; window B only calls it, over green: the lists are shared.
+constexpr GLuint kLista = 2311;
+constexpr int kAnchoGl = 64, kAltoGl = 32;
+
+void escena(float r, float g, float b, bool compila) {
+    glViewport(0, 0, kAnchoGl, kAltoGl);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (compila) {
+        glNewList(kLista, GL_COMPILE);
+        glColor3f(1, 0, 0);
+        glRectf(0, 0, 0.5f, 1);
+        glEndList();
+    }
+    glCallList(kLista);
+}
+
+TEST_F(VentanasReales, VentanasOpenGLCompartenListasYMuestranSusPixeles) {
+    ASSERT_NE(abre_marco(), nullptr);
+    const int a = kit::abre_ventana(kit::kEstiloHija, {0, 0, 4000, 8000}, 0, 0, "A");
+    const int b = kit::abre_ventana(kit::kEstiloHija, {5000, 0, 4000, 8000}, 0, 0, "B");
+    vr::actualiza_ventanas();
+    ASSERT_EQ(kit::crea_contexto_gl(a, kAnchoGl, kAltoGl), 0)
+        << testing::PrintToString(kit::sin_pantalla::errores());
+    escena(0, 0, 1, true);
+    kit::intercambia_gl(a);
+    ASSERT_EQ(kit::crea_contexto_gl(b, kAnchoGl, kAltoGl), 0);
+    EXPECT_EQ(kit::ventana_gl_actual(), b);
+    ASSERT_TRUE(glIsList(kLista));  // compiled while A was selected
+    escena(0, 1, 0, false);
+    kit::intercambia_gl(b);
+    // Real windows: an Fl_Gl_Window over each client area, double buffered with a depth buffer.
+    auto* const gl_b = busca<Fl_Gl_Window>(vr::ventana_fl(b));
+    ASSERT_NE(gl_b, nullptr);
+    EXPECT_TRUE(gl_b->shown());
+    EXPECT_EQ(gl_b->w(), kAnchoGl);
+    EXPECT_EQ(gl_b->h(), kAltoGl);
+    GLint profundidad = 0, doble = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &profundidad);
+    glGetIntegerv(GL_DOUBLEBUFFER, &doble);
+    EXPECT_GE(profundidad, 16);
+    EXPECT_EQ(doble, 1);
+
+    struct Caso {
+        const char* id;
+        int ventana;
+        int x, y;  // pixel of the image, rows from the top
+        Rgb esperado;
+    };
+    const Caso kCasos[] = {{"A izquierda: la lista", a, 5, 5, {255, 0, 0}},
+                           {"A derecha: su fondo", a, 60, 28, {0, 0, 255}},
+                           {"B izquierda: la lista de A", b, 5, 28, {255, 0, 0}},
+                           {"B derecha: su fondo", b, 60, 5, {0, 255, 0}}};
+    kit::Imagen i;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(kit::lee_pixeles_gl(c.ventana, i), 0);
+        ASSERT_EQ(i.ancho, kAnchoGl);
+        ASSERT_EQ(i.alto, kAltoGl);
+        const Rgb p = pixel(i, c.x, c.y);
+        EXPECT_EQ(p.r, c.esperado.r);
+        EXPECT_EQ(p.g, c.esperado.g);
+        EXPECT_EQ(p.b, c.esperado.b);
+    }
+    EXPECT_EQ(kit::ventana_gl_actual(), b);  // reading A left B current
+
+    // The screen shows what was swapped: the frame's pixels where B's client area is.
+    ASSERT_TRUE(vr::captura_ventana(0, true, i));
+    int bx = gl_b->x(), by = gl_b->y();  // B's OpenGL window in the frame
+    for (Fl_Widget* p = gl_b->parent(); p != nullptr && p->parent() != nullptr; p = p->parent())
+        if (p->as_window() != nullptr) {
+            bx += p->x();
+            by += p->y();
+        }
+    const Rgb izquierda = pixel(i, bx + 5, by + 16), derecha = pixel(i, bx + 60, by + 16);
+    EXPECT_EQ(izquierda.r, 255);
+    EXPECT_EQ(izquierda.g, 0);
+    EXPECT_EQ(derecha.g, 255);
+    EXPECT_EQ(derecha.r, 0);
+
+    // The window image saved through the kit, read back as a PNG.
+    prueba::CarpetaTemporal carpeta;
+    const std::string png = carpeta.archivo("modelo.png");
+    ASSERT_EQ(kit::guarda_imagen_ventana(b, png), 0);
+    kit::Imagen leida;
+    ASSERT_EQ(kit::lee_png(png, leida), 0);
+    EXPECT_EQ(leida.ancho, kAnchoGl);
+    EXPECT_EQ(pixel(leida, 5, 5).r, 255);
+    EXPECT_EQ(pixel(leida, 60, 5).g, 255);
+
+    // Rebuilds of the frame and of A (new titles) keep A's OpenGL window; a new size keeps the context
+    // and its lists.
+    Fl_Gl_Window* const gl_a = busca<Fl_Gl_Window>(vr::ventana_fl(a));
+    kit::titulo_ventana("Pórtico 2", 0);
+    ASSERT_EQ(kit::selecciona_ventana(a), 0);
+    kit::titulo_ventana("A 2", 0);
+    vr::actualiza_ventanas();
+    EXPECT_EQ(busca<Fl_Gl_Window>(vr::ventana_fl(a)), gl_a);
+    ASSERT_EQ(kit::selecciona_gl(a), 0);
+    ASSERT_EQ(kit::redimensiona_gl(a, 40, 20), 0);
+    EXPECT_TRUE(glIsList(kLista));
+    glViewport(0, 0, 40, 20);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glCallList(kLista);
+    kit::intercambia_gl(a);
+    ASSERT_EQ(kit::lee_pixeles_gl(a, i), 0);
+    EXPECT_EQ(i.ancho, 40);
+    EXPECT_EQ(i.alto, 20);
+    EXPECT_EQ(pixel(i, 2, 10).r, 255);
+    EXPECT_EQ(pixel(i, 38, 10).b, 255);
+
+    // The mouse in an OpenGL window is the window's message, in its pixels.
+    static_cast<void>(mensajes());
+    kit::activa_tipo(kit::kRatonSoltado, true);
+    clic(vr::ventana_fl(0), bx + 10, by + 7, 3);
+    const auto r = mensajes();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].tipo, kit::kRatonPulsado);
+    EXPECT_EQ(r[0].valor1, 3);
+    EXPECT_EQ(r[0].ventana, b);
+    EXPECT_EQ(r[0].x, 10);
+    EXPECT_EQ(r[0].y, 7);
+    EXPECT_EQ(r[1].tipo, kit::kRatonSoltado);
+
+    // A closed window takes its context with it; the lists stay with the others.
+    kit::cierra_ventana(a);
+    EXPECT_FALSE(kit::tiene_contexto_gl(a));
+    ASSERT_EQ(kit::selecciona_gl(b), 0);
+    EXPECT_TRUE(glIsList(kLista));
+
+    // A window that is not on the screen has nothing to draw in: an error, and B stays current.
+    const int oculta =
+        kit::abre_ventana(kit::kEstiloHija | kit::kEstiloOculta, {0, 0, 2000, 2000}, 0, 0, "C");
+    vr::actualiza_ventanas();
+    const std::size_t errores = kit::sin_pantalla::errores().size();
+    EXPECT_EQ(kit::crea_contexto_gl(oculta, 8, 8), 1);
+    EXPECT_FALSE(kit::tiene_contexto_gl(oculta));
+    EXPECT_GT(kit::sin_pantalla::errores().size(), errores);
+    EXPECT_EQ(kit::ventana_gl_actual(), b);
+}
+
 TEST_F(VentanasReales, EditorYLineaDeOrdenes) {
     ASSERT_NE(abre_marco(), nullptr);
     const int e =
@@ -331,6 +484,145 @@ TEST_F(VentanasReales, DialogoConRejillaSeAbreSeUsaYSeCierra) {
 
     kit::descarga_dialogo();
     EXPECT_EQ(vr::dialogo_fl(kDialogo), nullptr);
+}
+
+TEST_F(VentanasReales, CeldaEditadaEnLaRejillaLlegaComoCambioDelCampo) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo, {.titulo = "Datos", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    const kit::IdRejilla g = kit::rejilla(15);
+    kit::fija_filas_rejilla(g, 3);
+    kit::activa_tipo(kit::kCampoCambiado, true);
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0), 0);
+    vr::actualiza_ventanas();  // the grid takes its rows
+    Fl_Window* const w = vr::dialogo_fl(kDialogo);
+    auto* const tabla = busca<Fl_Table>(w);
+    ASSERT_NE(tabla, nullptr);
+    auto* const campo = busca<Fl_Input>(tabla);  // the edit field over a cell, hidden until used
+    ASSERT_NE(campo, nullptr);
+    // Cell (2, 3) of the grid: column DX (F8.3) of the third row, holding 1.5 ("1.500").
+    const int x = tabla->x() + Fl::box_dx(tabla->box()) + tabla->row_header_width() + tabla->col_width(0) +
+                  tabla->col_width(1) / 2;
+    const int y = tabla->y() + Fl::box_dy(tabla->box()) + tabla->col_header_height() +
+                  2 * tabla->row_height(0) + tabla->row_height(2) / 2;
+    struct Caso {
+        const char* id;
+        bool solo_lectura;
+        bool doble_clic;       // else: typing on the selected cell
+        const char* teclas;    // typed into the edit field
+        int fin;               // FL_Enter or FL_Escape
+        const char* esperado;  // the cell's text afterwards
+        bool mensaje;          // a kind 10 message for the grid field
+    };
+    constexpr Caso kCasos[] = {{"doble clic y Enter", false, true, "2.5", FL_Enter, "2.5", true},
+                               {"tecla sobre la celda elegida", false, false, "-7", FL_Enter, "-7", true},
+                               {"Escape no cambia nada", false, true, "9", FL_Escape, "1.500", false},
+                               {"solo lectura", true, true, "9", FL_Enter, "1.500", false},
+                               {"solo lectura al teclear", true, false, "9", FL_Enter, "1.500", false}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(kit::selecciona_dialogo(kDialogo), 0);
+        kit::pon_celda_doble(g, 2, 3, 1.5);
+        kit::fija_solo_lectura_rejilla(g, c.solo_lectura);
+        vr::actualiza_ventanas();
+        static_cast<void>(mensajes());
+        if (c.doble_clic) {
+            Fl::e_clicks = 1;
+            clic(w, x, y);
+            Fl::e_clicks = 0;
+        } else {
+            tabla->set_selection(2, 1, 2, 1);
+            tabla->take_focus();
+        }
+        EXPECT_EQ(campo->visible() != 0, c.doble_clic && !c.solo_lectura);
+        for (const char* t = c.teclas; *t != '\0'; ++t) {
+            const char letra[2] = {*t, '\0'};
+            tecla(w, static_cast<unsigned char>(*t), letra);
+        }
+        tecla(w, c.fin, c.fin == FL_Enter ? "\r" : "\x1b");
+        EXPECT_FALSE(campo->visible());
+        EXPECT_TRUE(w->shown());  // Escape in the cell does not close the dialog
+        EXPECT_EQ(kit::texto_celda(g, 2, 3), c.esperado);
+        const auto r = mensajes();
+        ASSERT_EQ(r.size(), c.mensaje ? 1u : 0u);
+        if (c.mensaje) {
+            EXPECT_EQ(r[0].tipo, kit::kCampoCambiado);
+            EXPECT_EQ(r[0].valor1, 15);
+            EXPECT_EQ(r[0].dialogo, kDialogo);
+            double v = 0;  // a number typed into the real column is a number
+            EXPECT_EQ(kit::lee_celda_doble(g, 2, 3, v), 0);
+            EXPECT_EQ(v, std::stod(c.esperado));
+        }
+    }
+    // A click chooses the cell: the kit's grid has the selection, and no message comes.
+    clic(w, x, y);
+    const kit::RangoRejilla elegida = kit::seleccion_rejilla(g);
+    EXPECT_EQ(elegida.primera_columna, 2);
+    EXPECT_EQ(elegida.ultima_columna, 2);
+    EXPECT_EQ(elegida.primera_fila, 3);
+    EXPECT_EQ(elegida.ultima_fila, 3);
+    EXPECT_TRUE(mensajes().empty());
+}
+
+// Printing without a printer named: FLTK draws every job into the spool's PostScript file.
+TEST_F(VentanasReales, ImpresionDibujadaPorFltkEnArchivosPostScript) {
+    ASSERT_NE(abre_marco(), nullptr);
+    ::unsetenv("PRINTER");
+    ::unsetenv("LPDEST");
+    prueba::CarpetaTemporal carpeta;
+    kit::fija_cola_impresion(carpeta.ruta().string());
+    std::vector<std::string> corto{"Nudo 1 DX 0.1431", "Nudo 2 DX 0.1430"};
+    std::vector<std::string> largo;
+    for (int i = 1; i <= 400; ++i) largo.push_back("Linea " + std::to_string(i) + " del listado");
+    kit::borra_ventana(0x00FF00);
+    struct Caso {
+        const char* id;
+        const std::vector<std::string>* lineas;  // nullptr: the frame's image
+        bool varias_paginas;
+    };
+    const Caso kCasos[] = {{"texto de una página", &corto, false},
+                           {"texto de varias páginas", &largo, true},
+                           {"imagen de la ventana", nullptr, false}};
+    const kit::Medidas m = kit::medidas_ventana();
+    // FLTK's PostScript draws each text with its procedure show_pos_width and an image of w x h pixels
+    // with "w h <flag> CII".
+    auto cuenta = [](const std::string& ps, const std::string& que) {
+        int n = 0;
+        for (std::size_t p = ps.find(que); p != std::string::npos; p = ps.find(que, p + 1)) ++n;
+        return n;
+    };
+    const std::string imagen = " " + std::to_string(m.ancho) + " " + std::to_string(m.alto);
+    int trabajo = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(c.lineas != nullptr ? kit::imprime_texto("Listado", *c.lineas) : kit::imprime_imagen(0), 0)
+            << testing::PrintToString(kit::sin_pantalla::errores());
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "trabajo_%06d.ps", ++trabajo);
+        const std::string ps = prueba::lee_bytes(carpeta.archivo(nombre));
+        EXPECT_TRUE(ps.starts_with("%!PS-Adobe")) << nombre;
+        const int paginas = cuenta(ps, "%%Page:");
+        if (c.varias_paginas) {
+            EXPECT_GT(paginas, 1);
+        } else {
+            EXPECT_EQ(paginas, 1);
+        }
+        // A text job draws every line once and the title on every page; an image job the image alone.
+        EXPECT_EQ(cuenta(ps, " show_pos_width\n"),
+                  c.lineas != nullptr ? static_cast<int>(c.lineas->size()) + paginas : 0);
+        EXPECT_EQ(cuenta(ps, " CII\n"), c.lineas != nullptr ? 0 : 1);
+        if (c.lineas == nullptr) {
+            EXPECT_TRUE(ps.find(imagen + " false CII") != std::string::npos ||
+                        ps.find(imagen + " true CII") != std::string::npos);
+        }
+        const std::string linea = kit::sin_pantalla::transcripcion().back();
+        EXPECT_NE(linea.find(nombre), std::string::npos) << linea;
+        EXPECT_NE(linea.find(std::to_string(paginas) + (paginas == 1 ? " página" : " páginas")),
+                  std::string::npos)
+            << linea;
+    }
+    EXPECT_EQ(kit::trabajos_impresos(), 3);
 }
 
 TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {

@@ -119,7 +119,7 @@ TEST_F(Gl, VentanasConContextosPropiosYCambioDeTamano) {
     dibuja_escena();
     ASSERT_EQ(kit::crea_contexto_gl(kOtra, 8, 8), 0);
     EXPECT_EQ(kit::ventana_gl_actual(), kOtra);
-    EXPECT_FALSE(glIsList(kLista));  // lists belong to their window's context
+    EXPECT_TRUE(glIsList(kLista));  // every window's context shares the display lists
     glClearColor(0, 1, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // Reading the first window leaves the second one current.

@@ -10,6 +10,8 @@
 #include "analysis/banda.h"
 #include "analysis/elementos_planos.h"
 #include "analysis/motor.h"
+#include "analysis/no_lineal.h"
+#include "analysis/results/evolucion_nl.h"
 #include "analysis/results/leyes.h"
 #include "analysis/results/resultados.h"
 #include "analysis/simplex.h"
@@ -53,6 +55,8 @@ void reinicia_todo() {
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
     analysis::reinicia_modulos_motor();
+    analysis::reinicia_ganchos_no_lineal();
+    analysis::reinicia_evolucion_nl();
     analysis::reinicia_ajustes_plan();
     analysis::reinicia_optim_iso();
     analysis::reinicia_tabla_simplex();

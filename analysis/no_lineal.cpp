@@ -1,0 +1,468 @@
+// analysis/no_lineal.cpp: the non-linear driver KorvNL and its method "INCR" (KorvNLInc): a linear start,
+// then increments of the load of case NEC, each with element matrices that may hold the geometric
+// stiffness of the accumulated forces and be formed on the moved geometry; a refused increment is undone
+// and retried with half the step; the factor reached is the critical load factor.
+// Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the driver (KORVAN, KORVAN_SECU), the
+// modules through ModulosMotor, the conversions, the store's whole-array operations, the progress dialog
+// and the model redraw.
+// Store: makes and deletes the run's arrays (no_lineal.h); reads and writes VCnn, DEnn, ESnn, COOR.
+// Blocks: ParamsAnalisis (TIPAN written around linear passes); EstadoNoLineal (NINCR, NINCLIM, NITER,
+// NITLIM, DFAC, FACACU, fccrit, PivMin, MAXITER); EstadoAuxiliar IMSAN1/IMSAN2; EstadoGeneral (IESTADO,
+// MODOTRAB); EstadoAnalisis.banderas.
+#include "analysis/no_lineal.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "analysis/matrices_elementos.h"
+#include "analysis/motor.h"
+#include "analysis/no_lineal_interno.h"
+#include "analysis/results/internal.h"
+#include "analysis/results/leyes.h"
+#include "analysis/results/resultados.h"
+#include "analysis/vectores_carga.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace analysis {
+
+GanchosNoLineal ganchos_no_lineal;
+
+void reinicia_ganchos_no_lineal() { ganchos_no_lineal = {}; }
+
+// --- What the files of the non-linear analysis share ---
+
+int nombres_caso(int caso, NombresCaso& nombres) {
+    return nombre_grupo(kBaseVectorCarga, caso, nombres.vc) != 0 ||
+                   nombre_grupo(kBaseDesplazamientos, caso, nombres.de) != 0 ||
+                   nombre_grupo(kBaseEsfuerzos, caso, nombres.es) != 0
+               ? 1
+               : 0;
+}
+
+int copia(std::string_view origen, std::string_view destino) { return store::COPIMD(origen, destino); }
+
+int borra_existentes(std::initializer_list<std::string_view> nombres) {
+    for (const std::string_view nombre : nombres)
+        if (store::EXISTE_B(nombre) && store::BORRA(nombre) != 0) return 1;
+    return 0;
+}
+
+void pon_tipan(std::string_view tipo) { store::params_analisis.TIPAN = tipo; }
+
+void redibuja_modelo() {
+    if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
+}
+
+bool rigidez_geometrica_pedida() {
+    const std::string_view gfa = store::params_analisis.GFA.vista();
+    return store::iguales(gfa, "FEST") || store::iguales(gfa, "MRG");
+}
+
+namespace {
+
+namespace msj = mensaje_no_lineal;
+namespace txt = estado_no_lineal_textos;
+
+std::int32_t& iestado() { return store::estado_general.IESTADO; }
+
+// The analysis-message switches off for the whole run, back as they were on every way out.
+class MensajesAnalisisApagados {
+  public:
+    MensajesAnalisisApagados()
+        : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
+        store::estado_auxiliar.IMSAN1 = 0;
+        store::estado_auxiliar.IMSAN2 = 0;
+    }
+    ~MensajesAnalisisApagados() {
+        store::estado_auxiliar.IMSAN2 = imsan2_;
+        store::estado_auxiliar.IMSAN1 = imsan1_;
+    }
+    MensajesAnalisisApagados(const MensajesAnalisisApagados&) = delete;
+    MensajesAnalisisApagados& operator=(const MensajesAnalisisApagados&) = delete;
+
+  private:
+    std::int32_t imsan1_, imsan2_;
+};
+
+// What follows a step of the iteration.
+enum class Siguiente {
+    sigue,       // on with the current step
+    iteracion,   // the next iteration, from the predictor
+    resultados,  // the results of the accumulated state (then the next iteration or the end)
+    final,       // the end steps
+    sale_cero,   // return 0 at once (an irrecoverable error was reported)
+    sale_uno,    // return 1 (a module or a copy of the element forces failed)
+};
+
+// The state of one run that is not kept in the blocks.
+struct Corrida {
+    NombresCaso caso;              // VCnn, DEnn, ESnn of case NEC
+    bool dialogo = false;          // the progress dialog is in use
+    std::string titulo;            // its title, 50 characters
+    bool geometrica = false;       // GFA "FEST" or "MRG"
+    bool desplazamientos = false;  // GD "SI": the nodes follow the accepted increments
+    double nominal = 0.0;          // nominal step FACM / NINC
+    double previo = 0.0;           // factor before the last accepted increment
+    bool ultimo = false;           // the last step: the run ends after its results
+    bool rechazo = false;          // an increment was refused since the last predictor pass
+};
+
+Siguiente irrecuperable() {
+    store::ERRIRR("KorvNLInc");
+    return Siguiente::sale_cero;
+}
+
+// The title of the progress dialog by GD and GFA.
+std::string titulo_dialogo() {
+    const std::string_view gd = store::params_analisis.GD.vista();
+    const bool geometrica = rigidez_geometrica_pedida();
+    std::string_view titulo;
+    if (store::iguales(gd, "SI"))
+        titulo = geometrica ? msj::kTituloAmbos : msj::kTituloDesplazamientos;
+    else if (store::iguales(gd, "NO"))
+        titulo = geometrica ? msj::kTituloAxiales : msj::kTituloLineal;
+    return store::rellena(titulo, 50);
+}
+
+// One call of the progress dialog and the user's answer. Returns true when the run must end (finish,
+// cancel or any other stop); "Salir" leaves the dialog for the rest of the run.
+bool termina_por_dialogo(Corrida& c, std::string_view modo) {
+    if (!c.dialogo) return false;
+    ganchos_no_lineal.dia_AnalisisNoLineal(modo, c.titulo);
+    if (iestado() == -2) {
+        iestado() = 0;
+        c.dialogo = false;
+    }
+    return iestado() != 0;
+}
+
+// Closes the dialog while it is in use.
+void cierra_dialogo(const Corrida& c) {
+    if (c.dialogo) ganchos_no_lineal.dia_AnalisisNoLineal("CERRAR-C", c.titulo);
+}
+
+// "SEGUIR" while the dialog's limits let the run go on (or on the last step), else "ESPERAR".
+std::string_view modo_dialogo(bool ultimo) {
+    const model::EstadoNoLineal& nl = model::estado_no_lineal;
+    const bool sigue = nl.NITER > 0 && nl.NITER <= nl.NITLIM && nl.NINCR <= nl.NINCLIM;
+    return sigue || ultimo ? "SEGUIR" : "ESPERAR";
+}
+
+// The start of a run: the full load, the accumulated arrays (leftovers of an earlier run deleted first)
+// and the initial coordinates.
+Siguiente prepara_acumulados(const Corrida& c) {
+    const int neq = std::max(model::estado_modelo.NEQ, 1);
+    int posicion = 0;
+    if (borra_existentes({kCargaTotal, kCargaAcumulada, kCargaAnterior, kDesplazamientosAcumulados,
+                          kDesplazamientosAnteriores, kEsfA, kEsfuerzosAnteriores, kCoordenadasIniciales,
+                          kCoordenadasAnteriores}) != 0 ||
+        copia(c.caso.vc, kCargaTotal) != 0 || store::CREA_C(kCargaAcumulada, "D", neq, 1, 1, posicion) != 0 ||
+        copia(kCargaAcumulada, kCargaAnterior) != 0 || copia(model::kCoor, kCoordenadasIniciales) != 0 ||
+        copia(model::kCoor, kCoordenadasAnteriores) != 0 ||
+        store::CREA_C(kDesplazamientosAcumulados, "D", neq, 1, 1, posicion) != 0 ||
+        store::CREA_C(kDesplazamientosAnteriores, "D", neq, 1, 1, posicion) != 0)
+        return irrecuperable();
+    if (copia(c.caso.es, kEsfuerzosAnteriores) != 0 || copia(c.caso.es, kEsfA) != 0)
+        return Siguiente::sale_uno;
+    return Siguiente::sigue;
+}
+
+// The predictor: with the geometric stiffness asked for and no increment counted yet, the linear forces
+// under the step's load become the accumulated forces.
+Siguiente predictor(Corrida& c) {
+    if (model::estado_no_lineal.NINCR != 0 || !c.geometrica) return Siguiente::sigue;
+    if (store::MULFAMD(model::estado_no_lineal.DFAC, kCargaTotal, c.caso.vc) != 0) return irrecuperable();
+    pon_tipan("LINE");
+    KORVAN("ANAL-RED");
+    int iavis = 0;
+    KORVAN_SECU(iavis);
+    pon_tipan("NOLI");
+    if (copia(c.caso.es, kEsfuerzosAnteriores) != 0 || copia(c.caso.es, kEsfA) != 0)
+        return Siguiente::sale_uno;
+    c.rechazo = false;
+    return Siguiente::sigue;
+}
+
+// An accepted increment moves the accumulated state forward.
+Siguiente aceptado(Corrida& c) {
+    model::EstadoNoLineal& nl = model::estado_no_lineal;
+    const store::ParamsAnalisis& p = store::params_analisis;
+    if (!c.rechazo) ++nl.NINCR;
+    c.previo = nl.FACACU;
+    nl.FACACU += nl.DFAC;
+    if (nl.FACACU > p.FACM - 1e-6) {
+        nl.FACACU = p.FACM;
+        c.ultimo = true;
+    }
+    if (store::MULFAMD(nl.DFAC, kCargaTotal, c.caso.vc) != 0 || copia(kCargaAcumulada, kCargaAnterior) != 0 ||
+        store::SUMAMD(1.0, kCargaAcumulada, 1.0, c.caso.vc, kCargaAcumulada) != 0)
+        return irrecuperable();
+    InvalidaLeyes();  // the laws belong to the solution this increment replaces
+    int exito = 1, iavis = 0;
+    modulos_motor.MRESOL(exito, iavis);
+    const bool desde_cero = c.previo == 0.0;
+    if (desde_cero) {
+        if (copia(c.caso.de, kDesplazamientosAnteriores) != 0 ||
+            copia(c.caso.de, kDesplazamientosAcumulados) != 0)
+            return Siguiente::sale_uno;
+    } else if (copia(kDesplazamientosAcumulados, kDesplazamientosAnteriores) != 0 ||
+               store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, c.caso.de, kDesplazamientosAcumulados) !=
+                   0) {
+        return irrecuperable();
+    }
+    int ok = 1;
+    modulos_motor.ESTE("ESFU", ok, iavis);
+    ok = 1;
+    modulos_motor.ESTE("TENS", ok, iavis);
+    if (desde_cero) {
+        if (copia(c.caso.es, kEsfuerzosAnteriores) != 0 || copia(c.caso.es, kEsfA) != 0)
+            return Siguiente::sale_uno;
+    } else if (copia(kEsfA, kEsfuerzosAnteriores) != 0 ||
+               store::SUMAMD(1.0, kEsfA, 1.0, c.caso.es, kEsfA) != 0) {
+        return irrecuperable();
+    }
+    if (c.desplazamientos) {
+        if (copia(model::kCoor, kCoordenadasAnteriores) != 0) return irrecuperable();
+        if (MCOOR_A(p.NEC, nl.NINCR, 1.0) != 0) return Siguiente::sale_uno;
+        MCID_KVPK();
+    }
+    if (store::CAMBIA(kEsfA, c.caso.es) != 0) return irrecuperable();
+    modulos_motor.MFUNU(exito, iavis);
+    if (store::CAMBIA(c.caso.es, kEsfA) != 0) return irrecuperable();
+    return Siguiente::resultados;
+}
+
+// A refused increment is undone; the step is halved, or the run ends at the smallest step.
+Siguiente rechazado(Corrida& c) {
+    model::EstadoNoLineal& nl = model::estado_no_lineal;
+    c.rechazo = true;
+    if (termina_por_dialogo(c, "SEGUIR")) return Siguiente::final;
+    if (copia(kCargaAnterior, kCargaAcumulada) != 0 ||
+        copia(kDesplazamientosAnteriores, kDesplazamientosAcumulados) != 0 ||
+        copia(kEsfuerzosAnteriores, kEsfA) != 0 ||
+        (c.desplazamientos && copia(kCoordenadasAnteriores, model::kCoor) != 0))
+        return irrecuperable();
+    if (nl.DFAC <= store::params_analisis.TOLC * c.nominal) {
+        c.ultimo = true;
+        return Siguiente::resultados;
+    }
+    nl.DFAC /= 2.0;
+    iestado() = 0;  // a refusal is a result of the increment, not a stop of the run
+    if (nl.NINCR != 0) {
+        nl.FACACU = c.previo;
+        return Siguiente::resultados;
+    }
+    c.previo = 0.0;
+    nl.FACACU = 0.0;
+    ++nl.NITER;
+    if (nl.NITER <= nl.MAXITER) return Siguiente::iteracion;
+    cierra_dialogo(c);
+    return Siguiente::final;
+}
+
+// One iteration: predictor, element matrices, assembly, dialog and factorisation, then the increment
+// accepted or refused.
+Siguiente iteracion(Corrida& c) {
+    if (const Siguiente s = predictor(c); s != Siguiente::sigue) return s;
+    store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kMatrices, 0);
+    if (!c.geometrica) pon_tipan("LINE");
+    const int matrices = modulos_motor.mrELEMS();
+    pon_tipan("NOLI");
+    if (matrices == 1) return Siguiente::sale_uno;
+    store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kEnsamblaje, 0);
+    int exito = 1, iavis = 0;
+    modulos_motor.mEnsamMRE(exito, iavis);
+    if (iestado() != 0) return rechazado(c);
+    if (termina_por_dialogo(c, modo_dialogo(false))) return Siguiente::final;
+    store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kTriangulacion, 0);
+    int estado = 0;
+    modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, exito, 1, estado, 1);
+    return estado > 0 ? rechazado(c) : aceptado(c);
+}
+
+// The end report of a run under the dialog.
+void informe_final() {
+    const model::EstadoNoLineal& nl = model::estado_no_lineal;
+    const std::array<store::Texto<80>, 4> lineas = {
+        store::Texto<80>(msj::kFinalizado),
+        store::Texto<80>(std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) +
+                         std::string(msj::kIncrementosCarga)),
+        store::Texto<80>(std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) +
+                         std::string(msj::kIteraciones)),
+        store::Texto<80>(std::string(msj::kFactorCritico) + fileio::edita_f(nl.FACACU, 10, 6))};
+    store::AVISOSL("INFORMACION_NoA", lineas, 60, 4);
+}
+
+// The results of the accumulated state: the case's displacements and forces, the laws and the redraw;
+// then the next iteration or the end.
+Siguiente resultados(Corrida& c) {
+    model::EstadoNoLineal& nl = model::estado_no_lineal;
+    if (copia(kDesplazamientosAcumulados, c.caso.de) != 0 || copia(kEsfA, c.caso.es) != 0)
+        return irrecuperable();
+    modulos_motor.MCIR_KVPK();
+    modulos_motor.CalculoLeyesEsfuerzos("Todos");
+    modulos_motor.CalculoLeyesTensiones("Todos");
+    redibuja_modelo();
+    if (termina_por_dialogo(c, modo_dialogo(c.ultimo))) return Siguiente::final;
+    if (c.ultimo) {
+        if (c.dialogo) {
+            informe_final();
+            cierra_dialogo(c);
+        }
+        return Siguiente::final;
+    }
+    ++nl.NITER;
+    if (nl.NITER <= nl.MAXITER) return Siguiente::iteracion;
+    cierra_dialogo(c);
+    return Siguiente::final;
+}
+
+// The end of a run: the initial geometry and load vector back, the accumulated results as the case's,
+// fccrit.
+int pasos_finales(const Corrida& c) {
+    if (copia(kCoordenadasIniciales, model::kCoor) != 0 ||
+        borra_existentes({kCoordenadasIniciales, c.caso.vc, kCargaAcumulada, kCargaAnterior}) != 0 ||
+        store::CAMBIA(kCargaTotal, c.caso.vc) != 0 ||
+        store::CAMBIA(kDesplazamientosAcumulados, c.caso.de) != 0 || store::CAMBIA(kEsfA, c.caso.es) != 0) {
+        store::ERRIRR("KorvNLInc");
+        return 0;
+    }
+    modulos_motor.MCIA_KVPK();
+    MCID_KVPK();
+    modulos_motor.MCIR_KVPK();
+    model::estado_no_lineal.fccrit = model::estado_no_lineal.FACACU;
+    return 0;
+}
+
+// The refusal of NINC < 1 or FACM <= 0, before anything is done.
+bool parametros_validos() {
+    const store::ParamsAnalisis& p = store::params_analisis;
+    if (p.NINC >= 1 && p.FACM > 0.0) return true;
+    std::array<store::Texto<80>, 3> lineas;
+    int n = 0;
+    lineas[static_cast<std::size_t>(n++)] = msj::kErrorParametros;
+    if (p.NINC < 1)
+        lineas[static_cast<std::size_t>(n++)] = std::string(msj::kIncrementos) + fileio::edita_i(p.NINC, 6) +
+                                                std::string(msj::kIncrementosMinimo);
+    if (!(p.FACM > 0.0))
+        lineas[static_cast<std::size_t>(n++)] = std::string(msj::kFactorMaximo) +
+                                                fileio::edita_1pe(p.FACM, 13, 5) +
+                                                std::string(msj::kFactorPositivo);
+    store::AVISOSL("SEGUIR", lineas, 80, n);
+    return false;
+}
+
+}  // namespace
+
+// KorvNLInc = KORV Non-Linear INCremental: method "INCR" on case NEC.
+// Store:   VCnn, DEnn, ESnn of NEC become the initial load vector and the accumulated displacements and
+//          forces; COOR is the initial geometry again; DESP_A0, ESF_A0, COOR_A0 stay. May move arrays.
+// Blocks:  EstadoNoLineal (MAXITER = max(100, 10 NINC), NINCR, NITER, NINCLIM, NITLIM, DFAC, FACACU,
+//          PivMin, fccrit = FACACU at the end); TIPAN written around linear passes and left "NOLI"; IMSAN1
+//          and IMSAN2 off during the run; IESTADO (the dialog's answers; 0 after a halving).
+// Returns: 0 the run ended (FACM reached, smallest step refused, MAXITER iterations, the user's finish
+//          or cancel), or an irrecoverable error was reported (ERRIRR "KorvNLInc"); 1 a module failed
+//          (mrELEMS, MCOOR_A) or the element forces or displacements could not be copied (no bars).
+// Notes:   the predictor (GFA "FEST"/"MRG", no increment counted yet) takes the linear forces of the
+//          step's load; an increment is refused when the assembly leaves IESTADO not 0 or MTRIAN a
+//          status above 0; the state goes back to the one before the last accepted increment and the
+//          step is halved, until it is not above TOLC x nominal step. The dialog is used only in the
+//          working mode "ANAL" with its hook filled; its answer "Salir" at the first wait, too, leaves
+//          it for the rest of the run.
+int KorvNLInc() {
+    model::EstadoNoLineal& nl = model::estado_no_lineal;
+    const store::ParamsAnalisis& p = store::params_analisis;
+    Corrida c;
+    if (nombres_caso(p.NEC, c.caso) != 0) {
+        store::ERRIRR("KorvNLInc");
+        return 0;
+    }
+    nl.MAXITER = std::max(100, 10 * p.NINC);
+    c.dialogo =
+        store::estado_general.MODOTRAB == "ANAL" && static_cast<bool>(ganchos_no_lineal.dia_AnalisisNoLineal);
+    if (ganchos_no_lineal.fija_caso_mostrado) ganchos_no_lineal.fija_caso_mostrado(p.NEC);
+    const MensajesAnalisisApagados silencio;
+    c.titulo = titulo_dialogo();
+    c.geometrica = rigidez_geometrica_pedida();
+    c.desplazamientos = store::iguales(p.GD.vista(), "SI");
+
+    pon_tipan("LINE");
+    KORVAN("ANALISIS");
+    int iavis = 0;
+    KORVAN_SECU(iavis);
+    pon_tipan("NOLI");
+    switch (prepara_acumulados(c)) {
+        case Siguiente::sale_cero:
+            return 0;
+        case Siguiente::sale_uno:
+            return 1;
+        default:
+            break;
+    }
+
+    c.nominal = p.FACM / p.NINC;
+    nl.DFAC = c.nominal;
+    nl.FACACU = 0.0;
+    nl.NINCR = 0;
+    nl.NITER = 0;
+    nl.NINCLIM = 1;
+    nl.NITLIM = 1;
+    Siguiente s = Siguiente::iteracion;
+    if (c.dialogo) {
+        ganchos_no_lineal.dia_AnalisisNoLineal("ABRIR", c.titulo);
+        if (termina_por_dialogo(c, "ESPERAR")) s = Siguiente::final;
+    } else if (iestado() != 0) {
+        s = Siguiente::final;
+    }
+    nl.NITER = 1;
+    while (s == Siguiente::iteracion) {
+        s = iteracion(c);
+        if (s == Siguiente::resultados) s = resultados(c);
+    }
+    if (s == Siguiente::sale_cero) return 0;
+    if (s == Siguiente::sale_uno) return 1;
+    return pasos_finales(c);
+}
+
+// KorvNL = KORV Non-Linear: the non-linear driver, by the module flags of the driver.
+//   iavis [in,out] report flag of the analysis driver, handed on to MPARIG
+// Blocks:  reads EstadoAnalisis.banderas (0 numbering, 1 plan, 3 load vectors, 6 solution), ParamsAnalisis
+//          (METAN, NINC, FACM); IESTADO 1 on failure.
+// Notes:   with the solution flag on, NINC below 1 or FACM not above 0 is refused first (three lines at
+//          most, SEGUIR, then ERRIRR "KorvNL"); an unknown METAN writes "** ERROR **" and "   Método de
+//          análisis *" METAN "* no válido" to the errors file and ends in ERRIRR "KorvNL". A failed step
+//          or method ends in ERRIRR "KorvNL" when iavis is 0, and is silent otherwise.
+void KorvNL(int& iavis) {
+    const auto bandera = [](int b) { return estado_analisis.banderas[static_cast<std::size_t>(b)] != 0; };
+    if (bandera(bandera::kSolucion) && !parametros_validos()) {
+        store::ERRIRR("KorvNL");
+        return;
+    }
+    bool fallo = false;
+    if (bandera(bandera::kNumeracion)) {
+        modulos_motor.MCNECU();
+        fallo = iestado() != 0;
+        if (!fallo) modulos_motor.MCIA_KVPK();
+    }
+    if (!fallo && bandera(bandera::kParametros)) fallo = modulos_motor.MPARIG(iavis) == 1;
+    if (!fallo && bandera(bandera::kCargas)) fallo = modulos_motor.MCVCAR() == 1;
+    if (!fallo && bandera(bandera::kSolucion)) {
+        const store::Texto<4>& metan = store::params_analisis.METAN;
+        if (metan == "INCR") {
+            fallo = KorvNLInc() == 1;
+        } else if (metan == "INC1" || metan == "INC2") {
+            fallo = KorvNLIncV() == 1;
+        } else {
+            linea_errores(msj::kError);
+            linea_errores(std::string(msj::kMetodo) + std::string(metan.vista()) +
+                          std::string(msj::kNoValido));
+            store::ERRIRR("KorvNL");
+            return;
+        }
+    }
+    if (fallo && iavis == 0) store::ERRIRR("KorvNL");
+}
+
+}  // namespace analysis

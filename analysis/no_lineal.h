@@ -1,0 +1,164 @@
+// analysis/no_lineal.h: the incremental non-linear (second-order) analysis that the driver runs in place
+// of the linear road when TIPAN is "NOLI": its driver KorvNL, the methods "INCR" (KorvNLInc) and "INC1" /
+// "INC2" (KorvNLIncV), the accumulated arrays and their update routines, and the calls into the frame,
+// the 3-D view and the graphs window that the analysis needs (GanchosNoLineal).
+//
+// Conventions
+// - Everything runs under the engine's owner prefix "Korv90  ", which the driver has set. The load
+//   factor of case nn (NEC for "INCR", 01 for "INC1"/"INC2") grows from 0 towards FACM in steps of
+//   nominal size FACM / NINC; a step whose stiffness cannot be factorised is undone and retried with half
+//   the step. The factor reached is the critical load factor fccrit of EstadoNoLineal.
+// - Accumulated arrays (all "D", engine prefix), made at the start of a run:
+//       CARGA_T  shape of VCnn          the case's full load vector; renamed back to VCnn at the end
+//       VC_A     NEQ x 1 x 1            applied load, the sum of the steps' load vectors
+//       DESP_A   NEQ x 1 x 1            accumulated displacements; renamed to DEnn at the end
+//       ESF_A    shape of ESnn          accumulated element forces (r x 2 x NE, r = 12 with rigid-jointed
+//                                       bars, else 2); read by the element stage for the geometric
+//                                       stiffness; renamed to ESnn at the end
+//       COOR_0   shape of COOR          the initial coordinates, copied back to COOR at the end
+//       VC_A0, DESP_A0, ESF_A0, COOR_A0 "INCR": the state before the last accepted increment (the last
+//                                       three stay after the run)
+//       VC_AV, DESP_AV, ESF_AV, COOR_AV "INC1"/"INC2": the state at the start of the last accepted step
+// - Progress dialog answers (IESTADO after a call of ganchos_no_lineal.dia_AnalisisNoLineal): 0 go on
+//   ("Analizar"), -2 leave the dialog and run to the end without stops ("Salir"), 1 finish ("Acabar"),
+//   3 cancel ("Cancelar"); any other value ends the run as 1 does.
+// - Statuses: KorvNLInc and KorvNLIncV return 0 (done, stopped by the user, or an irrecoverable error
+//   already reported) or 1 (a module or a copy of the element forces failed); the update routines 0 done,
+//   1 failed (reported).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "store/memoria.h"
+
+namespace analysis {
+
+// Store arrays of a non-linear run (engine prefix). ESF_A is kEsfA of matrices_elementos.h.
+inline constexpr store::Nombre kCargaTotal{"CARGA_T"};
+inline constexpr store::Nombre kCargaAcumulada{"VC_A"};
+inline constexpr store::Nombre kCargaAnterior{"VC_A0"};
+inline constexpr store::Nombre kCargaPaso{"VC_AV"};
+inline constexpr store::Nombre kDesplazamientosAcumulados{"DESP_A"};
+inline constexpr store::Nombre kDesplazamientosAnteriores{"DESP_A0"};
+inline constexpr store::Nombre kDesplazamientosPaso{"DESP_AV"};
+inline constexpr store::Nombre kEsfuerzosAnteriores{"ESF_A0"};
+inline constexpr store::Nombre kEsfuerzosPaso{"ESF_AV"};
+inline constexpr store::Nombre kCoordenadasIniciales{"COOR_0"};
+inline constexpr store::Nombre kCoordenadasAnteriores{"COOR_A0"};
+inline constexpr store::Nombre kCoordenadasPaso{"COOR_AV"};
+
+// The calls of the non-linear analysis into the frame, the 3-D view and the graphs window. The frame
+// fills them at start-up; reinicia_ganchos_no_lineal empties them. An empty dialog hook means that no
+// progress dialog is in use (a batch run); an empty drawing hook draws nothing. The model redraw is
+// model::ganchos_modelo.PreprocesoModelo.
+struct GanchosNoLineal {
+    // dia_AnalisisNoLineal (mode "ABRIR", "ESPERAR", "SEGUIR", "CERRAR-C"; title, 50 characters): the
+    // progress dialog; leaves the user's answer in IESTADO and keeps NINCLIM and NITLIM.
+    std::function<void(std::string_view modo, std::string_view titulo)> dia_AnalisisNoLineal;
+    // graficosEvolucion (values rows x columns by columns, rows, points, columns, curves, identifier 4,
+    // title 30, x label 20, y label 20): draws the curves into the current drawing target.
+    std::function<void(std::span<const float> valores, int filas, int puntos, int columnas, int curvas,
+                       std::string_view identificador, std::string_view titulo, std::string_view eje_x,
+                       std::string_view eje_y)>
+        graficosEvolucion;
+    // IGrSelect: makes a drawing target current (1: the main one, the model window).
+    std::function<void(int destino)> IGrSelect;
+    // fija_caso_mostrado: the load case the model drawing shows (drawing settings of the 3-D view).
+    std::function<void(int caso)> fija_caso_mostrado;
+};
+extern GanchosNoLineal ganchos_no_lineal;
+void reinicia_ganchos_no_lineal();
+
+// Messages
+namespace mensaje_no_lineal {
+// KorvNL, an unknown METAN: two lines of the errors file, then ERRIRR("KorvNL")
+inline constexpr std::string_view kError = "** ERROR **";
+inline constexpr std::string_view kMetodo = "   Método de análisis *";  // + METAN (4) + kNoValido
+inline constexpr std::string_view kNoValido = "* no válido";
+// KorvNL, NINC < 1 or FACM <= 0: these lines (SEGUIR, the offending ones), then ERRIRR("KorvNL")
+inline constexpr std::string_view kErrorParametros = "** ERROR ** En los parámetros del análisis no lineal";
+inline constexpr std::string_view kIncrementos = "   Número de incrementos de carga NINC =";  // + I6
+inline constexpr std::string_view kIncrementosMinimo = ", debe ser 1 o mayor";
+inline constexpr std::string_view kFactorMaximo = "   Factor de carga máximo FACM =";  // + 1PE13.5
+inline constexpr std::string_view kFactorPositivo = ", debe ser mayor que 0";
+// Titles of the progress dialog by GD and GFA
+inline constexpr std::string_view kTituloDesplazamientos = "ANL: Grandes desplazamientos";
+inline constexpr std::string_view kTituloAmbos = "ANL: Grandes desplazamientos y fuerzas Axiales";
+inline constexpr std::string_view kTituloAxiales = "ANL: Grandes fuerzas axiales";
+inline constexpr std::string_view kTituloLineal = "¡¡¡ Análisis lineal !!!";
+// End report of "INCR" with the dialog (INFORMACION_NoA, 60 characters)
+inline constexpr std::string_view kFinalizado = "Finalizado el análisis no lineal";
+inline constexpr std::string_view kRealizados = "Realizados: ";  // + NINCR (I4) + kIncrementosCarga
+inline constexpr std::string_view kIncrementosCarga = " incrementos de carga";
+inline constexpr std::string_view kRealizadas = "Realizadas: ";  // + NITER (I4) + kIteraciones
+inline constexpr std::string_view kIteraciones = " iteraciones";
+inline constexpr std::string_view kFactorCritico = "Factor de carga crítico: ";  // + FACACU (F10.6)
+// Report of "INC1"/"INC2" (SEGUIR, 65 characters): step count in columns 6-9, full steps in 24-27,
+// the factor in 56-63 (3 decimals)
+inline constexpr std::string_view kInformeAlcanzado =
+    "Iter:     , inc. carga:    , factor de carga crítico >= ";
+inline constexpr std::string_view kInformeCritico =
+    "Iter:     , inc. carga:    , factor de carga crítico =  ";
+// MCOOR_A (ATENCION_NoA): + the array's name (4) + ")"
+inline constexpr std::string_view kFaltaCoordenadas = "* ATENCION * Falta información de coordenadas (";
+inline constexpr std::string_view kFaltaDesplazamientosCaso =
+    "* ATENCION * Falta información de desplazamientos (";
+inline constexpr std::string_view kFaltaNecu = "Faltan desplazamientos (NECU)";
+// MDESP_A, MESF_A (SEGUIR): + the array's name (4) + ")"
+inline constexpr std::string_view kFaltanDesplazamientos = "** ATENCION Faltan desplazamientos (";
+inline constexpr std::string_view kFaltanEsfuerzos = "** ATENCION Faltan esfuerzos (";
+// MCARGA_A: errors file, then ERRIRR("MCARGA_A")
+inline constexpr std::string_view kErrorCargas = "**ERROR** En Cargas acumuladas";
+inline constexpr std::string_view kFaltaCargas = "  Falta informacion de vectores de cargas";
+}  // namespace mensaje_no_lineal
+
+// Status texts of "INCR" (panel kPanelMotor)
+namespace estado_no_lineal_textos {
+inline constexpr std::string_view kMatrices = "Matrices de rigidez de los elementos ...";
+inline constexpr std::string_view kEnsamblaje = "Ensamblaje matriz de rigidez estructura ...";
+inline constexpr std::string_view kTriangulacion = "Triangulación ...";
+}  // namespace estado_no_lineal_textos
+
+// --- no_lineal.cpp: the driver and the method "INCR" ---
+// KorvNL = KORV Non-Linear: numbering, band plan and load vectors by the module flags, then the method
+// of METAN.
+void KorvNL(int& iavis);
+// KorvNLInc = KORV Non-Linear INCremental: "INCR", the incremental analysis of case NEC with halving.
+[[nodiscard]] int KorvNLInc();
+
+// --- no_lineal_variantes.cpp: the methods "INC1" and "INC2" ---
+// KorvNLIncV = KORV Non-Linear INCremental Variante: case 1 by steps, halving after a refusal.
+[[nodiscard]] int KorvNLIncV();
+
+// --- no_lineal_acumulados.cpp: updates of the accumulated arrays and their kernels ---
+// MCOOR_A = Modifica COORdenadas Acumuladas: COOR += factor x DEnn of the case over the free directions.
+[[nodiscard]] int MCOOR_A(int caso, int cuenta, double factor);
+// MDESP_A = Modifica DESPlazamientos Acumulados: DESP_A += DEnn of the case.
+[[nodiscard]] int MDESP_A(int caso);
+// MESF_A = Modifica ESFuerzos Acumulados: ESF_A += ESnn of the case (arrays of equal shape).
+[[nodiscard]] int MESF_A(int caso);
+// MCARGA_A = Modifica CARGAs Acumuladas: VCnn = CARGA_T / n and VC_A += VCnn.
+[[nodiscard]] int MCARGA_A(int caso, int n);
+// Kernels, element by element over the sizes given:
+// suma_vector: b(i) += a(i), i = 1..n.
+void suma_vector(std::span<const double> a, std::span<double> b, int n);
+// suma_tridimensional: b(i, j, k) += a(i, j, k) over n1 x n2 x n3 (arrays shaped like the element forces).
+void suma_tridimensional(std::span<const double> a, std::span<double> b, int n1, int n2, int n3);
+// fraccion_carga: vc(i) = total(i) / n and acumulada(i) += vc(i), i = 1..neq.
+void fraccion_carga(std::span<const double> total, std::span<double> vc, std::span<double> acumulada, int neq,
+                    int n);
+// The arrays of the coordinate update: COOR (nu x ndim), NUDI (numax), NECU (nu x 6), DEnn.
+struct NudosDesplazados {
+    std::span<double> coor;
+    std::span<const std::int32_t> nudi;
+    std::span<const std::int32_t> necu;
+    std::span<const double> desplazamientos;
+    int nu = 0, numax = 0, ndim = 0;
+};
+// mueve_nudos: COOR(n, k) += factor x DEnn(NECU(n, k)) for every used label and free direction k <= ndim.
+void mueve_nudos(const NudosDesplazados& a, double factor);
+
+}  // namespace analysis

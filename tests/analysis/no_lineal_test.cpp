@@ -1,0 +1,531 @@
+// tests/analysis/no_lineal_test.cpp: the non-linear driver and its methods on models read from model
+// files with a ">TIPO DE ANALISIS" block, analysed through KORVAN("ANALISIS") and KORVAN_EJEC: results
+// without geometric effects against the linear analysis times the factor, the critical load factor of
+// columns against Euler's load, the halving after a refusal, the refusals of the driver, the coordinate
+// update and a run under a scripted progress dialog.
+#include "analysis/no_lineal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/matrices_elementos.h"
+#include "analysis/motor.h"
+#include "analysis/results/resultados.h"
+#include "platform/kit/kit.h"
+#include "tests/analysis/modelo_motor.h"
+#include "tests/analysis/sistema_prueba.h"
+#include "tests/model/modelo_prueba.h"
+#include "tests/model/nudos_prueba.h"
+
+namespace {
+
+constexpr double kE = 2.1e8;    // steel, kN/m2
+constexpr double kI = 1943e-8;  // bending inertia of the bars, m4
+constexpr double kA = 28.5e-4;  // area of the frame bars, m2
+const std::string kMaterial = ">MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n";
+
+// The ">TIPO DE ANALISIS" block of a non-linear model.
+struct Bloque {
+    const char* metan = "INCR";
+    int ninc = 1;
+    double facm = 1.0;
+    const char* gd = "NO";
+    const char* gfa = "NO";
+};
+std::string bloque(const Bloque& b) {
+    return "*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = NOLI METAN = " + std::string(b.metan) +
+           "\nNINC = " + std::to_string(b.ninc) + " FACM = " + std::to_string(b.facm) + "\nGD = " + b.gd +
+           " GFA = " + b.gfa + "\n";
+}
+
+// A cantilever along X, L = 3 in three rigid-jointed bars, fixed at node 1, loaded at its tip (node 4)
+// by N = -5e-4 along X and P = 1e-4 along Y: loads so small that moving the nodes changes nothing
+// that the comparisons below can see (rotations of 1e-7).
+constexpr double kLongitudVoladizo = 3.0, kAxilPunta = -5e-4, kCortantePunta = 1e-4;
+std::string voladizo(const Bloque& b) {
+    return bloque(b) +
+           ">COORDENADAS\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 3 0 0\n>RESTRICCIONES\n1 DX DY DZ GX GY GZ\n" +
+           kMaterial +
+           ">PROPIEDADES\n1 28.5E-4 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n"
+           "2 2 3 1 1\n3 3 4 1 1\n>CARGAS\nESTADO 1 \"Punta\"\nCARGAS EN NUDOS\n4 -5.0E-4 1.0E-4 0 0 0 0";
+}
+
+// A column along X of length 4 in kBarrasColumna rigid-jointed bars, buckling in the XY plane (DZ, GX, GY
+// held at every node): pinned at both ends (node 1 held along X and Y, the top along Y) or a cantilever
+// (node 1 fixed). The top node is pushed along -X by P. The area is large (EA = 2.1e8 kN) so that the
+// shortening under the critical load (below 1.2e-5) cannot move it measurably.
+constexpr int kBarrasColumna = 8;
+constexpr double kLongitudColumna = 4.0;
+std::string columna(const Bloque& b, bool en_voladizo, double P) {
+    const int cima = kBarrasColumna + 1;
+    std::string t = bloque(b) + ">COORDENADAS\n";
+    for (int i = 1; i <= cima; ++i)
+        t += std::to_string(i) + " " + std::to_string(kLongitudColumna * (i - 1) / kBarrasColumna) + " 0 0\n";
+    t += ">RESTRICCIONES\n";
+    for (int i = 1; i <= cima; ++i) {
+        t += std::to_string(i) + " DZ GX GY";
+        if (i == 1) t += en_voladizo ? " DX DY GZ" : " DX DY";
+        if (i == cima && !en_voladizo) t += " DY";
+        t += "\n";
+    }
+    t += kMaterial + ">PROPIEDADES\n1 1.0 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n";
+    for (int e = 1; e <= kBarrasColumna; ++e)
+        t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+    return t + ">CARGAS\nESTADO 1 \"Compresion\"\nCARGAS EN NUDOS\n" + std::to_string(cima) + " " +
+           std::to_string(-P);
+}
+
+// A model read from its text and analysed as the frame does ("ANALISIS", IAVIS 1).
+class KorvNL : public ::testing::Test {
+  protected:
+    std::unique_ptr<prueba::EntornoSistema> entorno_ = std::make_unique<prueba::EntornoSistema>();
+
+    // A clean program again, with new logs (one row of a table of cases).
+    void nuevo_entorno() {
+        entorno_.reset();
+        entorno_ = std::make_unique<prueba::EntornoSistema>();
+    }
+    [[nodiscard]] const prueba::Registros& logs() const { return entorno_->registros; }
+
+    void lee(const std::string& texto) {
+        std::vector<std::string> lineas;
+        const std::string completo = texto + "\n>ESCRITURA DATOS";  // the load section ends at a keyword
+        std::size_t i = 0;
+        while (i <= completo.size()) {
+            const std::size_t f = std::min(completo.find('\n', i), completo.size());
+            lineas.push_back(completo.substr(i, f - i));
+            i = f + 1;
+        }
+        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+        prueba::abre_lineas(logs().carpeta(), lineas);
+        model::ganchos_modelo.MLONG = [] { analysis::MLONG(); };
+        model::ganchos_modelo.MCID_KVPK = [] { analysis::MCID_KVPK(); };
+        store::estado_general.IESTADO = 0;
+        model::MLDATOS(0);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+    }
+    // The driver's run; the engine's prefix is current afterwards.
+    void analiza() {
+        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+        store::estado_general.IESTADO = 0;
+        analysis::KORVAN("ANALISIS");
+        int iavis = 1;
+        analysis::KORVAN_EJEC(iavis);
+        ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
+    }
+    // The linear results of case 1 (DE01, ES01): the model analysed with TIPAN "LINE".
+    void analiza_lineal(std::vector<double>& de, std::vector<double>& es) {
+        store::params_analisis.TIPAN = "LINE";
+        analiza();
+        store::params_analisis.TIPAN = "NOLI";
+        de = prueba::dobles("DE01");
+        es = prueba::dobles("ES01");
+        ASSERT_FALSE(de.empty());
+        ASSERT_FALSE(es.empty());
+    }
+    [[nodiscard]] std::string registros() const {
+        std::string texto;
+        for (const auto& l : logs().avs()) texto += l + "\n";
+        for (const auto& l : logs().err()) texto += l + "\n";
+        return texto;
+    }
+    // Equation number of degree of freedom j (1..6) of the node with this label (<= 0: restrained).
+    static int ecuacion(int etiqueta, int j) {
+        const auto nudi = store::vista<const std::int32_t>(model::kNudi);
+        const auto necu = store::vista<const std::int32_t>(model::kNecu);
+        const int n = nudi[static_cast<std::size_t>(etiqueta - 1)];
+        return necu[static_cast<std::size_t>((j - 1) * model::estado_modelo.NU + n - 1)];
+    }
+};
+
+// |a - f b| element by element, relative to the largest |f b|.
+double desviacion_escalada(const std::vector<double>& a, const std::vector<double>& b, double f) {
+    EXPECT_EQ(a.size(), b.size());
+    double d = 0.0, escala = 0.0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        d = std::max(d, std::abs(a[i] - f * b[i]));
+        escala = std::max(escala, std::abs(f * b[i]));
+    }
+    return escala > 0.0 ? d / escala : d;
+}
+
+// GD "NO" and GFA "NO": every step is linear, so the accumulated displacements and element forces are
+// the linear ones times FACM, fccrit is FACM and the load vector is the initial one again. Closed forms
+// of the cantilever (Timoshenko & Gere, Mechanics of Materials): tip PL^3/3EI and NL/EA, times FACM.
+// INC1 moves the nodes at every step; with these loads that changes the results by about 1e-7.
+TEST_F(KorvNL, WithoutGeometricEffectsEqualsLinearTimesFacm) {
+    struct Caso {
+        const char* id;
+        const char* metan;
+        int ninc;
+        double facm;
+        double tolerancia;    // relative, against the linear results times FACM
+        double cerrada;       // relative, against the closed forms (INC1: the tip's rotation of 3e-7 couples
+                              // the lateral load, 200 times the axial one, into the axial displacement)
+        const char* informe;  // the report line of INC1 ("" none)
+    };
+    const Caso casos[] = {{"INCR", "INCR", 4, 2.5, 1e-12, 1e-9, ""},
+                          {"INC1", "INC1", 4, 2.5, 1e-5, 1e-4,
+                           "Iter:   4 , inc. carga:   4, factor de carga crítico >=   2.500"},
+                          {"INCR one step", "INCR", 1, 0.75, 1e-12, 1e-9, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        lee(voladizo({.metan = c.metan, .ninc = c.ninc, .facm = c.facm}));
+        std::vector<double> de, es;
+        analiza_lineal(de, es);
+        const std::vector<double> vc = prueba::dobles("VC01");
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_LT(desviacion_escalada(prueba::dobles("DE01"), de, c.facm), c.tolerancia);
+        EXPECT_LT(desviacion_escalada(prueba::dobles("ES01"), es, c.facm), c.tolerancia);
+        EXPECT_EQ(prueba::dobles("VC01"), vc);
+        EXPECT_EQ(model::estado_no_lineal.fccrit, c.facm);
+        EXPECT_EQ(prueba::contiene(logs().avs(), "Iter:"), *c.informe != '\0');
+        if (*c.informe != '\0') {
+            EXPECT_TRUE(prueba::muestra_linea(logs().avs(), c.informe)) << registros();
+        }
+        const auto d = prueba::dobles("DE01");
+        const double L = kLongitudVoladizo;
+        const double flecha = c.facm * kCortantePunta * L * L * L / (3 * kE * kI);
+        const double acortamiento = c.facm * kAxilPunta * L / (kE * kA);
+        EXPECT_NEAR(d.at(static_cast<std::size_t>(ecuacion(4, 2) - 1)), flecha, c.cerrada * flecha);
+        EXPECT_NEAR(d.at(static_cast<std::size_t>(ecuacion(4, 1) - 1)), acortamiento,
+                    c.cerrada * std::abs(acortamiento));
+        for (const auto nombre :
+             {analysis::kCargaTotal, analysis::kCargaAcumulada, analysis::kDesplazamientosAcumulados,
+              analysis::kEsfA, analysis::kCoordenadasIniciales})
+            EXPECT_FALSE(store::EXISTE_B(nombre)) << std::string_view(nombre);
+        EXPECT_EQ(store::params_analisis.TIPAN.vista(), "NOLI");
+        if (std::string_view(c.metan) == "INCR") {
+            EXPECT_EQ(model::estado_no_lineal.NINCR, c.ninc);
+        }
+    }
+}
+
+// The critical load factor of a column against Euler's load P_E = pi^2 EI / (k L)^2 (k = 1 pinned at
+// both ends, k = 2 a cantilever; Timoshenko & Gere, Theory of Elastic Stability, 2.1-2.3), L_E = P_E / P.
+// L_h, the critical factor of the discrete model: with GFA "FEST" the stability functions are exact, so
+// L_h = L_E; with "MRG" eight cubic elements and the consistent geometric matrix give an upper bound
+// within 1e-4 (the error falls as h^4: 0.75 % for two elements, 3e-5 for eight).
+// "INCR": the run stops at the first refusal with a step not above TOLC x nominal, the nominal step /
+// 1024 after ten halvings; the stiffness refused was formed at the factor reached, the one accepted
+// before it at that factor less the step: fccrit in [L_h, L_h + nominal / 1024).
+// "INC1"/"INC2": after a refusal every later step is half the one before, so the factor climbs at most
+// half the last accepted step past the point it went back to: fccrit in (L_h - nominal / 2, L_h + 1e-6
+// nominal]; the nodes move, and the shortening under the critical load (P / EA below 1.2e-5) may raise
+// L_h by 3 P / EA.
+// Bound used: L_E (1 - 1e-9) - below <= fccrit <= L_E (1 + d) + above, d = 1e-4 + 3 P_E / EA, with (below,
+// above) = (0, nominal / 1024) for "INCR" and (nominal / 2, 1e-6 nominal) for "INC1"/"INC2".
+TEST_F(KorvNL, CriticalFactorOfColumnsIsEulersLoad) {
+    struct Caso {
+        const char* id;
+        bool en_voladizo;
+        const char* gfa;
+        const char* metan;
+        int ninc;
+        double P;  // axial load of the case, kN
+    };
+    const Caso casos[] = {
+        {"pinned MRG", false, "MRG", "INCR", 8, 1000.0},
+        {"pinned FEST", false, "FEST", "INCR", 8, 1000.0},
+        {"cantilever MRG", true, "MRG", "INCR", 8, 250.0},
+        {"cantilever FEST", true, "FEST", "INCR", 8, 250.0},
+        {"pinned MRG INC1", false, "MRG", "INC1", 64, 1000.0},
+        {"pinned MRG INC2", false, "MRG", "INC2", 64, 1000.0},
+    };
+    constexpr double kFactorMaximo = 4.0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        lee(columna({.metan = c.metan, .ninc = c.ninc, .facm = kFactorMaximo, .gfa = c.gfa}, c.en_voladizo,
+                    c.P));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_modelo.NEQ, 24) << "DX, DY and GZ of nine nodes, less three held";
+        const double k = c.en_voladizo ? 2.0 : 1.0;
+        const double euler = std::numbers::pi * std::numbers::pi * kE * kI /
+                             (k * kLongitudColumna * k * kLongitudColumna) / c.P;
+        const double nominal = kFactorMaximo / c.ninc;
+        const bool incr = std::string_view(c.metan) == "INCR";
+        const double d = 1e-4 + 3 * euler * c.P / (kE * 1.0);
+        const double below = incr ? 0.0 : nominal / 2, above = incr ? nominal / 1024 : 1e-6 * nominal;
+        const double fccrit = model::estado_no_lineal.fccrit;
+        EXPECT_GE(fccrit, euler * (1 - 1e-9) - below);
+        EXPECT_LE(fccrit, euler * (1 + d) + above);
+        if (incr) {
+            EXPECT_EQ(model::estado_no_lineal.DFAC, nominal / 1024);
+        } else {
+            EXPECT_TRUE(prueba::contiene(logs().avs(), ", factor de carga crítico =  ")) << registros();
+        }
+    }
+}
+
+// A refusal at the very first increment starts again from zero load with half the step and, with GFA
+// "MRG", a new predictor pass at that step; NINCR stays 0 until an increment is accepted. Pinned column,
+// NINC 1, FACM 6 above the Euler factor 2.517: the steps 6 and 3 are refused, 1.5 is accepted. The
+// geometric stiffness at each factorisation sees the predictor's forces: DFAC x P of compression in
+// every bar (end force +P at the first end, -P at the second).
+TEST_F(KorvNL, RefusalAtFirstIncrementRestartsWithHalfStep) {
+    constexpr double P = 1000.0;
+    lee(columna({.metan = "INCR", .ninc = 1, .facm = 6.0, .gfa = "MRG"}, false, P));
+    struct Factorizacion {
+        std::string tipan;
+        int nincr;
+        double dfac;
+        int estado;
+        double extremo1, extremo2;  // ESF_A(1, 1, e) and ESF_A(7, 1, e), the same for every bar e
+    };
+    std::vector<Factorizacion> hechas;
+    const auto real = analysis::modulos_motor.MTRIAN;
+    analysis::modulos_motor.MTRIAN = [&, real](double& pivmin, int& exito, int informe, int& estado,
+                                               int informe2) {
+        real(pivmin, exito, informe, estado, informe2);
+        Factorizacion f{std::string(store::params_analisis.TIPAN.recortado()),
+                        model::estado_no_lineal.NINCR,
+                        model::estado_no_lineal.DFAC,
+                        estado,
+                        0.0,
+                        0.0};
+        if (store::EXISTE_B(analysis::kEsfA)) {
+            const auto esf = store::vista<const double>(analysis::kEsfA);  // 12 x 2 x NE
+            f.extremo1 = esf[0];
+            f.extremo2 = esf[6];
+            for (int e = 1; e < kBarrasColumna; ++e) {
+                EXPECT_NEAR(esf[static_cast<std::size_t>(24 * e)], f.extremo1, 1e-9 * P);
+                EXPECT_NEAR(esf[static_cast<std::size_t>(24 * e + 6)], f.extremo2, 1e-9 * P);
+            }
+        }
+        hechas.push_back(f);
+    };
+    analiza();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+    struct Esperada {
+        const char* tipan;
+        int nincr;
+        double dfac;
+        bool rechazada;
+        bool con_predictor;  // ESF_A holds the predictor's forces DFAC x P
+    };
+    const Esperada esperadas[] = {
+        {"LINE", 0, 6.0, false, false},  // predictor at the nominal step (after the linear start)
+        {"NOLI", 0, 6.0, true, true},    // refused
+        {"LINE", 0, 3.0, false, false},  // predictor at half the step
+        {"NOLI", 0, 3.0, true, true},    // refused
+        {"LINE", 0, 1.5, false, false}, {"NOLI", 0, 1.5, false, true},  // accepted: the first increment
+        {"NOLI", 1, 1.5, false, false},                                 // counted
+    };
+    ASSERT_GT(hechas.size(), std::size(esperadas) + 1);
+    EXPECT_EQ(hechas[0].tipan, "LINE");  // the linear start
+    for (std::size_t i = 0; i < std::size(esperadas); ++i) {
+        SCOPED_TRACE(i);
+        const Factorizacion& f = hechas[i + 1];
+        const Esperada& e = esperadas[i];
+        EXPECT_EQ(f.tipan, e.tipan);
+        EXPECT_EQ(f.nincr, e.nincr);
+        EXPECT_EQ(f.dfac, e.dfac);
+        EXPECT_EQ(f.estado > 0, e.rechazada);
+        if (e.con_predictor) {
+            EXPECT_NEAR(f.extremo1, e.dfac * P, 1e-9 * P);
+            EXPECT_NEAR(f.extremo2, -e.dfac * P, 1e-9 * P);
+        }
+    }
+    const double euler =
+        std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
+    EXPECT_GE(model::estado_no_lineal.fccrit, euler);
+    EXPECT_LE(model::estado_no_lineal.fccrit, euler * (1 + 1e-4) + 6.0 / 1024);
+}
+
+// MAXITER = max(100, 10 x NINC) at every start.
+TEST_F(KorvNL, IterationLimitFollowsIncrements) {
+    const struct { int ninc, maxiter; } casos[] = {{1, 100}, {10, 100}, {11, 110}, {20, 200}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ninc);
+        nuevo_entorno();
+        lee(voladizo({.ninc = c.ninc}));
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.MAXITER, c.maxiter);
+        EXPECT_EQ(model::estado_no_lineal.NINCR, c.ninc);
+    }
+}
+
+// A method word that is none of "INCR", "INC1", "INC2" writes its two lines to the errors file and
+// stops the analysis (ERRIRR of KorvNL).
+TEST_F(KorvNL, UnknownMethodWritesTwoErrorLines) {
+    lee(voladizo({}));
+    store::params_analisis.METAN = "XYZW";
+    analiza();
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    std::vector<std::string> err;
+    for (const auto& r : logs().err()) err.emplace_back(store::recorta(r));
+    const auto i = std::ranges::find(err, "   Método de análisis *XYZW* no válido");
+    ASSERT_NE(i, err.end()) << registros();
+    ASSERT_NE(i, err.begin());
+    EXPECT_EQ(*(i - 1), "** ERROR **");
+    EXPECT_TRUE(prueba::contiene(logs().err(), "Detectado en: KorvNL")) << registros();
+    EXPECT_FALSE(store::EXISTE_B(analysis::kCargaTotal));
+}
+
+// NINC below 1 or FACM not above 0 are refused before anything runs: the message lines, IESTADO 1
+// (ERRIRR of KorvNL), no numbering and no array of the run.
+TEST_F(KorvNL, BadIncrementCountOrFactorIsRefused) {
+    const struct {
+        const char* id;
+        int ninc;
+        double facm;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"NINC 0", 0, 1.0, {"   Número de incrementos de carga NINC =     0, debe ser 1 o mayor"}},
+        {"FACM 0", 1, 0.0, {"   Factor de carga máximo FACM =", ", debe ser mayor que 0"}},
+        {"FACM negative", 3, -2.0, {"-2.00000E+00, debe ser mayor que 0"}},
+        {"both", 0, 0.0, {"NINC =     0, debe ser 1 o mayor", "FACM ="}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        lee(voladizo({.ninc = c.ninc, .facm = c.facm}));
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const auto avs = logs().avs();
+        EXPECT_TRUE(prueba::contiene(avs, analysis::mensaje_no_lineal::kErrorParametros)) << registros();
+        for (const auto& l : c.lineas) EXPECT_TRUE(prueba::contiene(avs, l)) << l;
+        EXPECT_TRUE(prueba::contiene(logs().err(), "Detectado en: KorvNL"));
+        EXPECT_EQ(model::estado_modelo.NEQ, 0);
+        EXPECT_FALSE(store::EXISTE_B(model::kNecu));
+        EXPECT_FALSE(store::EXISTE_B(analysis::kCargaTotal));
+    }
+}
+
+// GD "SI": during the run COOR is the initial geometry moved by the accumulated displacements (seen by
+// the model redraw after every increment); after it, COOR and the program's COOR are the initial ones.
+TEST_F(KorvNL, LargeDisplacementsMoveNodesDuringRunOnly) {
+    lee(voladizo({.ninc = 4, .facm = 2.0, .gd = "SI"}));
+    const std::vector<double> inicial = prueba::dobles(model::kCoor);
+    const std::vector<double> compartido = prueba::compartido<double>(model::kCoor);
+    int redibujos = 0;
+    double mayor = 0.0;
+    model::ganchos_modelo.PreprocesoModelo = [&] {
+        ++redibujos;
+        const auto coor = prueba::dobles(model::kCoor);
+        const auto de = prueba::dobles("DE01");
+        const int nu = model::estado_modelo.NU;
+        for (int etiqueta = 1; etiqueta <= 4; ++etiqueta)
+            for (int k = 1; k <= 3; ++k) {
+                const int e = ecuacion(etiqueta, k);
+                const int n =
+                    store::vista<const std::int32_t>(model::kNudi)[static_cast<std::size_t>(etiqueta - 1)];
+                const auto p = static_cast<std::size_t>((k - 1) * nu + n - 1);
+                const double u = e > 0 ? de.at(static_cast<std::size_t>(e - 1)) : 0.0;
+                EXPECT_NEAR(coor[p] - inicial[p], u, 1e-14) << etiqueta << " " << k;  // rounding of COOR
+                mayor = std::max(mayor, std::abs(u));
+            }
+    };
+    analiza();
+    EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
+    EXPECT_EQ(redibujos, 4);
+    EXPECT_GT(mayor, 0.0);
+    EXPECT_EQ(prueba::dobles(model::kCoor), inicial);
+    EXPECT_EQ(prueba::compartido<double>(model::kCoor), compartido);
+}
+
+// The run under the progress dialog (working mode "ANAL"), the user played by a script of answers to the
+// waits ("ESPERAR"): the modes the dialog is called with, the end of the run and the end report.
+TEST_F(KorvNL, ScriptedProgressDialog) {
+    enum class Boton { analizar, analizar_todo, salir, acabar, cancelar };
+    struct Caso {
+        const char* id;
+        std::vector<Boton> botones;  // the answers of the successive waits
+        std::vector<std::string> modos;
+        int iestado;
+        double fccrit;
+        int nincr;
+        bool informe;  // the end report is shown
+    };
+    const std::vector<std::string> completo = {"ABRIR",  "ESPERAR", "SEGUIR", "SEGUIR", "SEGUIR",  "SEGUIR",
+                                               "SEGUIR", "SEGUIR",  "SEGUIR", "SEGUIR", "CERRAR-C"};
+    const Caso casos[] = {
+        {"Analizar, limits raised", {Boton::analizar_todo}, completo, 0, 2.0, 4, true},
+        {"Salir", {Boton::salir}, {"ABRIR", "ESPERAR"}, 0, 2.0, 4, false},
+        {"Acabar",
+         {Boton::analizar, Boton::acabar},
+         {"ABRIR", "ESPERAR", "SEGUIR", "SEGUIR", "ESPERAR"},
+         1,
+         0.5,
+         1,
+         false},
+        {"Cancelar",
+         {Boton::analizar, Boton::cancelar},
+         {"ABRIR", "ESPERAR", "SEGUIR", "SEGUIR", "ESPERAR"},
+         3,
+         0.5,
+         0,
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        lee(voladizo({.ninc = 4, .facm = 2.0}));
+        std::vector<double> de, es;
+        analiza_lineal(de, es);
+        store::estado_general.MODOTRAB = "ANAL";
+        std::vector<std::string> modos, titulos;
+        std::size_t siguiente = 0;
+        model::EstadoNoLineal al_abrir;
+        analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [&](std::string_view modo,
+                                                               std::string_view titulo) {
+            model::EstadoNoLineal& nl = model::estado_no_lineal;
+            modos.emplace_back(modo);
+            titulos.emplace_back(titulo);
+            if (modo == "ABRIR") al_abrir = nl;
+            if (modo != "ESPERAR" || siguiente >= c.botones.size()) return;
+            switch (c.botones[siguiente++]) {
+                case Boton::analizar_todo:
+                    nl.NITLIM = nl.MAXITER;
+                    nl.NINCLIM = store::params_analisis.NINC;
+                    break;
+                case Boton::analizar:
+                    break;
+                case Boton::salir:
+                    store::estado_general.IESTADO = -2;
+                    break;
+                case Boton::acabar:
+                    store::estado_general.IESTADO = 1;
+                    break;
+                case Boton::cancelar:
+                    nl.NITER = al_abrir.NITER;
+                    nl.NITLIM = al_abrir.NITLIM;
+                    nl.NINCR = al_abrir.NINCR;
+                    nl.NINCLIM = al_abrir.NINCLIM;
+                    store::estado_general.IESTADO = 3;
+                    break;
+            }
+        };
+        analiza();
+        EXPECT_EQ(modos, c.modos);
+        ASSERT_FALSE(titulos.empty());
+        EXPECT_EQ(titulos[0], store::rellena("¡¡¡ Análisis lineal !!!", 50));
+        EXPECT_EQ(store::estado_general.IESTADO, c.iestado) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, c.fccrit);
+        EXPECT_EQ(model::estado_no_lineal.NINCR, c.nincr);
+        EXPECT_LT(desviacion_escalada(prueba::dobles("DE01"), de, c.fccrit), 1e-12);
+        bool informe = false;
+        for (const auto& caja : kit::sin_pantalla::cajas())
+            if (caja.texto.find("Finalizado el análisis no lineal") != std::string::npos) {
+                informe = true;
+                EXPECT_NE(caja.texto.find("Realizados:    4 incrementos de carga"), std::string::npos)
+                    << caja.texto;
+                EXPECT_NE(caja.texto.find("Realizadas:    4 iteraciones"), std::string::npos) << caja.texto;
+                EXPECT_NE(caja.texto.find("Factor de carga crítico:   2.000000"), std::string::npos)
+                    << caja.texto;
+            }
+        EXPECT_EQ(informe, c.informe);
+    }
+}
+
+}  // namespace
