@@ -71,7 +71,8 @@ void informe(int pasos, int completos, double factor) {
 //          step comes back and every later step is half the one before, until the step is not above 1e-6
 //          of the nominal one. ESF_A is shaped like ES01 and each step's ES01 is added to it (the
 //          geometric stiffness of "NOLI" reads it). With IMSAN1 on, the report line "Iter: ..." (SEGUIR).
-//          COOR_AV starts as a copy of COOR, so that a first step refused keeps the geometry.
+//          COOR_AV starts as a copy of COOR, so that a first step refused keeps the geometry. DFAC holds
+//          the step, by which the element forces of each step take the fixed-end forces of bar loads.
 int KorvNLIncV() {
     const store::ParamsAnalisis& p = store::params_analisis;
     const bool dos_mitades = p.METAN == "INC2";
@@ -145,8 +146,14 @@ int KorvNLIncV() {
         if (store::SUMAMD(1.0, kCargaAcumulada, 1.0, caso.vc, kCargaAcumulada) != 0) return irrecuperable();
         if (MDESP_A(kCaso) != 0) return 1;
         if (dos_mitades && (MCOOR_A(kCaso, completos, 0.5) != 0 || modulos_motor.mrELEMS() == 1)) return 1;
+        // The step's element forces: its load factor scales the fixed-end forces of the loaded bars
+        // (read under "NOLI") as it scaled the load vector, also in the first step, formed as linear.
+        model::estado_no_lineal.DFAC = paso;
+        const store::Texto<4> tipo = p.TIPAN;
+        pon_tipan("NOLI");
         int ok = 1;
         modulos_motor.ESTE("ESFU", ok, iavis);
+        store::params_analisis.TIPAN = tipo;
         if (MESF_A(kCaso) != 0) return 1;
         if (MCOOR_A(kCaso, completos, dos_mitades ? 0.5 : 1.0) != 0 ||
             (dos_mitades && modulos_motor.mrELEMS() == 1))

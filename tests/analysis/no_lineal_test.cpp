@@ -208,6 +208,28 @@ TEST_F(KorvNL, WithoutGeometricEffectsEqualsLinearTimesFacm) {
     }
 }
 
+// Bar loads: each step adds its load factor times the fixed-end forces of the loaded bars, as the load
+// vector holds that factor times the case's load; so without geometric effects the accumulated element
+// forces are again the linear ones times FACM, with the loads on bars too (a uniform load on bar 2 and
+// the tip loads of the cantilever above).
+TEST_F(KorvNL, BarLoadsAccumulateWithTheStepFactor) {
+    const struct {
+        const char* metan;
+        double tolerancia;
+    } casos[] = {{"INCR", 1e-12}, {"INC1", 1e-5}, {"INC2", 1e-5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.metan);
+        nuevo_entorno();
+        lee(voladizo({.metan = c.metan, .ninc = 4, .facm = 2.5}) + "\nCARGAS EN BARRAS\nUNIF\n2 0 -2.0E-4 0");
+        std::vector<double> de, es;
+        analiza_lineal(de, es);
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_LT(desviacion_escalada(prueba::dobles("DE01"), de, 2.5), c.tolerancia);
+        EXPECT_LT(desviacion_escalada(prueba::dobles("ES01"), es, 2.5), c.tolerancia);
+    }
+}
+
 // The critical load factor of a column against Euler's load P_E = pi^2 EI / (k L)^2 (k = 1 pinned at
 // both ends, k = 2 a cantilever; Timoshenko & Gere, Theory of Elastic Stability, 2.1-2.3), L_E = P_E / P.
 // L_h, the critical factor of the discrete model: with GFA "FEST" the stability functions are exact, so
