@@ -10,6 +10,7 @@
 #include <array>
 #include <utility>
 
+#include "analysis/no_lineal.h"
 #include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "input/input.h"
@@ -18,6 +19,7 @@
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "view3d/ajustes_dibujo.h"
 
 namespace app {
 
@@ -282,6 +284,13 @@ void instala_ganchos() {
                                       codigo);
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
+    // The non-linear analysis shows its load case in the drawing and, after its evolution window drew,
+    // gives the drawing back to the first model window.
+    analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };
+    analysis::ganchos_no_lineal.IGrSelect = [](int destino) {
+        if (destino == 1 && ventanas_marco.modelo[0] >= 0)
+            static_cast<void>(kit::selecciona_ventana(ventanas_marco.modelo[0]));
+    };
     analysis::conecta_modelo();
     listings::conecta_modelo();
 }

@@ -1,6 +1,8 @@
 // tests/app/analisis_test.cpp: the run commands: "Analizar" and the result it shows by the first
 // group's kind, the stop command inside a running analysis, the stress maps with laws, and the
 // optimisation orders' items and evolution-graph switches.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,24 @@ TEST_F(Analisis, AnalysisShowsTheResultOfTheFirstGroupsKind) {
         EXPECT_EQ(activo(0, 4008), 1);
         EXPECT_GE(prueba::cuenta(listado(), "D E S P L A Z A M I E N T O S"), 1);
     }
+}
+
+// "Analizar" on a model with a non-linear analysis block: the load steps run without a progress
+// dialog in a batch run, the drawing shows the analysed case and the run reaches its largest factor.
+TEST_F(Analisis, NonLinearAnalysisShowsItsCaseInTheDrawing) {
+    std::ifstream archivo(prueba::instalacion() / "Datos" / "portico.ptk");
+    std::string texto((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+    const std::size_t tipo = texto.find("TIPAN = LINE");
+    ASSERT_NE(tipo, std::string::npos);
+    texto.replace(tipo, 12, "TIPAN = NOLI METAN = INCR NEC = 2 NINC = 4 FACM = 1.5");
+    app::ajustes_dibujo.CasoMostrado = 1;
+    carga(escribe("noli.ptk", texto));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(app::ajustes_dibujo.CasoMostrado, 2);
+    EXPECT_EQ(model::estado_no_lineal.NINCR, 4);
+    EXPECT_DOUBLE_EQ(model::estado_no_lineal.fccrit, 1.5);
 }
 
 TEST_F(Analisis, StopCommandEndsARunningAnalysis) {
