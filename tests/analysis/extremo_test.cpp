@@ -26,16 +26,9 @@ class Extremo : public ::testing::Test {
     prueba::EntornoSistema entorno;
 
     void analiza(const std::string& texto) {
-        std::vector<std::string> lineas;
-        const std::string completo = texto + "\n>ESCRITURA DATOS";  // the load section ends at a keyword
-        std::size_t i = 0;
-        while (i <= completo.size()) {
-            const std::size_t f = std::min(completo.find('\n', i), completo.size());
-            lineas.push_back(completo.substr(i, f - i));
-            i = f + 1;
-        }
         ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
-        prueba::abre_lineas(entorno.registros.carpeta(), lineas);
+        // the load section ends at a keyword
+        prueba::abre_lineas(entorno.registros.carpeta(), {texto + "\n>ESCRITURA DATOS"});
         ejecuta();
     }
     void ejecuta() {

@@ -93,16 +93,9 @@ class KorvNL : public ::testing::Test {
     [[nodiscard]] const prueba::Registros& logs() const { return entorno_->registros; }
 
     void lee(const std::string& texto) {
-        std::vector<std::string> lineas;
-        const std::string completo = texto + "\n>ESCRITURA DATOS";  // the load section ends at a keyword
-        std::size_t i = 0;
-        while (i <= completo.size()) {
-            const std::size_t f = std::min(completo.find('\n', i), completo.size());
-            lineas.push_back(completo.substr(i, f - i));
-            i = f + 1;
-        }
         ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
-        prueba::abre_lineas(logs().carpeta(), lineas);
+        // the load section ends at a keyword
+        prueba::abre_lineas(logs().carpeta(), {texto + "\n>ESCRITURA DATOS"});
         model::ganchos_modelo.MLONG = [] { analysis::MLONG(); };
         model::ganchos_modelo.MCID_KVPK = [] { analysis::MCID_KVPK(); };
         store::estado_general.IESTADO = 0;
