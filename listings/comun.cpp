@@ -108,6 +108,12 @@ int a_memoria(std::string_view nombre) {
     return store::COPIAM(nombre, posicion);
 }
 
+int nudo_interno(std::span<const std::int32_t> nudi, int nu, std::int32_t etiqueta) {
+    if (etiqueta < 1 || etiqueta > std::ssize(nudi)) return 0;
+    const std::int32_t n = nudi[static_cast<std::size_t>(etiqueta - 1)];
+    return n >= 1 && n <= nu ? n : 0;
+}
+
 int dimensiones(std::string_view nombre, int& nf, int& nc, int& np) {
     store::Texto<4> tipo;
     std::int64_t palabras = 0;

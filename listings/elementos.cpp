@@ -45,13 +45,6 @@ struct Nudos {
     std::span<const std::int32_t> nudi;
 };
 
-// The internal index of a node label, 0 when the label names no node.
-int interno(const Nudos& n, std::int32_t etiqueta) {
-    if (etiqueta < 1 || etiqueta > std::ssize(n.nudi)) return 0;
-    const std::int32_t i = n.nudi[static_cast<std::size_t>(etiqueta - 1)];
-    return i >= 1 && i <= n.nu ? i : 0;
-}
-
 // The length of a bar between two internal nodes.
 double longitud(const Nudos& n, int a, int b) {
     double s = 0.0;
@@ -65,8 +58,8 @@ double longitud(const Nudos& n, int a, int b) {
 // Checks both ends of bar e (start first); on an undefined node writes the error and ERRIRR(rutina).
 bool extremos(const Nudos& n, int e, std::int32_t ini, std::int32_t fin, std::string_view existe,
               std::string_view rutina, int& a, int& b) {
-    a = interno(n, ini);
-    b = interno(n, fin);
+    a = nudo_interno(n.nudi, n.nu, ini);
+    b = nudo_interno(n.nudi, n.nu, fin);
     const std::int32_t malo = a == 0 ? ini : b == 0 ? fin : 0;
     if (a != 0 && b != 0) return true;
     errores(kErrorEscritura);
@@ -153,7 +146,7 @@ void EBNRE(const Nudos& n, std::span<const std::int32_t> ie, int m, std::span<co
         const std::int32_t auxiliar = en(ie, m, j, 5);
         if (auxiliar == 0) {
             for (int k = 1; k <= 3; ++k) l.e(en(ca, nfca, j, k), 10, 3);
-        } else if (const int p = n.coordenadas ? interno(n, auxiliar) : 0; p != 0) {
+        } else if (const int p = n.coordenadas ? nudo_interno(n.nudi, n.nu, auxiliar) : 0; p != 0) {
             for (int k = 1; k <= 3; ++k) l.e(en(n.coor, n.nu, p, k), 10, 3);
         } else {
             l.t(std::string(30, '*'));

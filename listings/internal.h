@@ -56,6 +56,8 @@ enum class Hallazgo { presente, ausente, fallo };
 // not there (where it stays), 1 on failure (switch off and array missing included).
 [[nodiscard]] Hallazgo busca_o_archivo(std::string_view nombre);
 [[nodiscard]] int a_memoria(std::string_view nombre);
+// The internal node of a label (NUDI), 0 when the label names none of the nu nodes.
+[[nodiscard]] int nudo_interno(std::span<const std::int32_t> nudi, int nu, std::int32_t etiqueta);
 // The dimensions of an existing array; 1 when the store refuses (reported there).
 [[nodiscard]] int dimensiones(std::string_view nombre, int& nf, int& nc, int& np);
 // Checks that the named arrays exist, in order: the first missing gives the warning line

@@ -6,6 +6,7 @@
 // Store:   reads TIHC, NECU, NUDI, NEST, NUDS and the families DE, RE, FU (engine prefix); with ALMFICH on,
 //          copies a DEnn missing from the store from its job file (it stays in the store).
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,11 +47,24 @@ int tablas_nudos(const std::array<std::string_view, 3>& textos, std::string_view
     return 0;
 }
 
-// The internal node of label j (0: not used).
-int interno(const TablasNudos& t, int j) {
-    if (j < 1 || j > std::ssize(t.nudi)) return 0;
-    const std::int32_t n = t.nudi[static_cast<std::size_t>(j - 1)];
-    return n >= 1 && n <= t.nu ? n : 0;
+// Walks the selected labels of the model's nodes, one row each (`fila` says whether it wrote one); a page,
+// with the table heading that `cabecera` writes, starts before the first row and whenever one is full.
+void filas_de_nudos(const TablasNudos& t, Seleccion nudos, int longitud_pagina,
+                    const std::function<void()>& cabecera, const std::function<bool(int j, int n)>& fila) {
+    bool empezado = false;
+    int lineas = 0;
+    for (int j = 1; j <= model::estado_modelo.NUMAX; ++j) {
+        const bool elegido = nudos.elegido(j);
+        nudos.pasa(j);
+        const int n = elegido ? nudo_interno(t.nudi, t.nu, j) : 0;
+        if (n == 0) continue;
+        if (!empezado || lineas >= longitud_pagina) {
+            empezado = true;
+            lineas = cabecera_pagina() + 8;
+            cabecera();
+        }
+        if (fila(j, n)) ++lineas;
+    }
 }
 
 // The unit line of a six-component heading: `inicio` blanks, then "(" label ")" groups `entre` apart.
@@ -73,26 +87,17 @@ Linea unidades(int inicio, std::span<const store::Texto<6>, 6> etiquetas, int an
 // The displacement table of one case over the selected labels.
 void desplazamientos_caso(int caso, const TablasNudos& t, std::span<const double> de, Seleccion nudos) {
     const auto& u = store::control_problema.etiquetas.ETQ_DESP;
-    const int numax = model::estado_modelo.NUMAX, neq = model::estado_modelo.NEQ;
-    bool empezado = false;
-    int lineas = 0;
-    for (int j = 1; j <= numax; ++j) {
-        const bool elegido = nudos.elegido(j);
-        nudos.pasa(j);
-        const int n = elegido ? interno(t, j) : 0;
-        if (n == 0) continue;
-        if (!empezado || lineas >= kLongitudPagina) {
-            empezado = true;
-            lineas = cabecera_pagina() + 8;
-            listado(titulo_resultados(caso));
-            listado(Linea().x(22).t("D E S P L A Z A M I E N T O S (SCG)"));
-            listado(Linea().x(1).guiones(78));
-            listado(Linea().x(1).t("  Nudo").x(14).t("Traslaciones").x(27).t("Giros"));
-            listado(
-                Linea().x(13).t("DX").x(10).t("DY").x(10).t("DZ").x(10).t("GX").x(10).t("GY").x(10).t("GZ"));
-            listado(unidades(11, u, 3, 7, false));
-            listado(Linea().x(1).guiones(78));
-        }
+    const int neq = model::estado_modelo.NEQ;
+    const auto cabecera = [&] {
+        listado(titulo_resultados(caso));
+        listado(Linea().x(22).t("D E S P L A Z A M I E N T O S (SCG)"));
+        listado(Linea().x(1).guiones(78));
+        listado(Linea().x(1).t("  Nudo").x(14).t("Traslaciones").x(27).t("Giros"));
+        listado(Linea().x(13).t("DX").x(10).t("DY").x(10).t("DZ").x(10).t("GX").x(10).t("GY").x(10).t("GZ"));
+        listado(unidades(11, u, 3, 7, false));
+        listado(Linea().x(1).guiones(78));
+    };
+    filas_de_nudos(t, nudos, kLongitudPagina, cabecera, [&](int j, int n) {
         Linea l;
         l.x(1).i(j, 6);
         for (int d = 1; d <= 6; ++d) {
@@ -100,8 +105,8 @@ void desplazamientos_caso(int caso, const TablasNudos& t, std::span<const double
             l.e(ieq >= 1 && ieq <= neq ? de[static_cast<std::size_t>(ieq - 1)] : 0.0, 12, 4);
         }
         listado(l);
-        ++lineas;
-    }
+        return true;
+    });
 }
 
 // MESDE: the displacement table over the selected cases.
@@ -163,19 +168,9 @@ void cabecera_fuerzas(int caso, bool reacciones) {
 // MEFKH, MERKH: the nodal forces or reactions of one case; rows of reactions only where one is not 0.
 void fuerzas_caso(int caso, const TablasNudos& t, std::span<const double> v, bool reacciones, Seleccion nudos,
                   int longitud_pagina) {
-    const int numax = model::estado_modelo.NUMAX, neq = model::estado_modelo.NEQ;
-    bool empezado = false;
-    int lineas = 0;
-    for (int j = 1; j <= numax; ++j) {
-        const bool elegido = nudos.elegido(j);
-        nudos.pasa(j);
-        const int n = elegido ? interno(t, j) : 0;
-        if (n == 0) continue;
-        if (!empezado || lineas >= longitud_pagina) {
-            empezado = true;
-            lineas = cabecera_pagina() + 8;
-            cabecera_fuerzas(caso, reacciones);
-        }
+    const int neq = model::estado_modelo.NEQ;
+    const auto cabecera = [&] { cabecera_fuerzas(caso, reacciones); };
+    filas_de_nudos(t, nudos, longitud_pagina, cabecera, [&](int j, int n) {
         std::array<double, 6> fila{};
         bool alguno = false;
         for (int d = 1; d <= 6; ++d) {
@@ -186,13 +181,13 @@ void fuerzas_caso(int caso, const TablasNudos& t, std::span<const double> v, boo
             fila[static_cast<std::size_t>(d - 1)] = valor;
             alguno = alguno || !(valor == 0.0);
         }
-        if (reacciones && !alguno) continue;
+        if (reacciones && !alguno) return false;
         Linea l;
         l.x(1).i(j, 6);
         for (const double x : fila) l.e(x, 12, 4);
         listado(l);
-        ++lineas;
-    }
+        return true;
+    });
 }
 
 }  // namespace
