@@ -255,31 +255,30 @@ bool memoria_elementos(TablaSeleccion& s) {
 // four tables freed.
 void BorraSeleccion() { lista_seleccion = {}; }
 
+namespace {
+
+// The state of one entry of a selection table by the mode word (see EstadoNudo).
+std::int32_t estado_en(const TablaSeleccion& t, std::int32_t mostrado, std::string_view modo,
+                       std::int32_t numero) {
+    if (numero == 0) return 0;
+    if (store::iguales(modo, "Seleccion"))
+        return t.valido(numero) && t.fila(numero)[kSeleccionado] == 1 ? 1 : 0;
+    if (store::iguales(modo, "Dibujo")) return t.valido(numero) && t.fila(numero)[kDibujado] == 1 ? 1 : 0;
+    if (store::iguales(modo, "Mostrado")) return numero == mostrado ? 1 : 0;
+    return 0;
+}
+
+}  // namespace
+
 // EstadoNudo = ESTADO de un NUDO: "Seleccion" (column 1), "Dibujo" (column 3), "Mostrado" (the shown
 // node); 0 for number 0, a number outside the tables or any other word.
 void EstadoNudo(std::string_view modo, std::int32_t numero, std::int32_t& resultado) {
-    resultado = 0;
-    if (numero == 0) return;
-    const TablaSeleccion& t = lista_seleccion.SelNudos;
-    if (store::iguales(modo, "Seleccion"))
-        resultado = t.valido(numero) && t.fila(numero)[kSeleccionado] == 1 ? 1 : 0;
-    else if (store::iguales(modo, "Dibujo"))
-        resultado = t.valido(numero) && t.fila(numero)[kDibujado] == 1 ? 1 : 0;
-    else if (store::iguales(modo, "Mostrado"))
-        resultado = numero == lista_seleccion.nudo_mostrado ? 1 : 0;
+    resultado = estado_en(lista_seleccion.SelNudos, lista_seleccion.nudo_mostrado, modo, numero);
 }
 
 // EstadoElemento = ESTADO de un ELEMENTO: the same on the element tables.
 void EstadoElemento(std::string_view modo, std::int32_t numero, std::int32_t& resultado) {
-    resultado = 0;
-    if (numero == 0) return;
-    const TablaSeleccion& t = lista_seleccion.SelElementos;
-    if (store::iguales(modo, "Seleccion"))
-        resultado = t.valido(numero) && t.fila(numero)[kSeleccionado] == 1 ? 1 : 0;
-    else if (store::iguales(modo, "Dibujo"))
-        resultado = t.valido(numero) && t.fila(numero)[kDibujado] == 1 ? 1 : 0;
-    else if (store::iguales(modo, "Mostrado"))
-        resultado = numero == lista_seleccion.elemento_mostrado ? 1 : 0;
+    resultado = estado_en(lista_seleccion.SelElementos, lista_seleccion.elemento_mostrado, modo, numero);
 }
 
 // actSelecNudos = ACTualiza la SELECción de NUDOS: one operation on SelNudos and SelNudosGuardada.
