@@ -54,20 +54,6 @@ const ArchivoProblema* archivo_problema(std::string_view nombre) {
 
 std::int32_t& registrada(Registro r) { return editores.registradas[static_cast<std::size_t>(r)]; }
 
-// Keeps the current window and makes it current again at the end of the scope.
-class VentanaRecordada {
-  public:
-    VentanaRecordada() : anterior_(kit::ventana_actual()) {}
-    ~VentanaRecordada() {
-        if (anterior_ >= 0) static_cast<void>(kit::selecciona_ventana(anterior_));
-    }
-    VentanaRecordada(const VentanaRecordada&) = delete;
-    VentanaRecordada& operator=(const VentanaRecordada&) = delete;
-
-  private:
-    int anterior_;
-};
-
 void atencion(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
 
 // The slot (1..8) that holds a window handle; 0 when none does.

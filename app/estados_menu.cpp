@@ -22,20 +22,6 @@ CopiaModeloDibujo copia_modelo_dibujo;
 
 namespace {
 
-// Keeps the current window and makes it current again at the end of the scope.
-class VentanaRecordada {
-  public:
-    VentanaRecordada() : anterior_(kit::ventana_actual()) {}
-    ~VentanaRecordada() {
-        if (anterior_ >= 0) static_cast<void>(kit::selecciona_ventana(anterior_));
-    }
-    VentanaRecordada(const VentanaRecordada&) = delete;
-    VentanaRecordada& operator=(const VentanaRecordada&) = delete;
-
-  private:
-    int anterior_;
-};
-
 using Ids = std::initializer_list<int>;
 
 // E (valor 1) or G (valor 0) for every item, in the current window.

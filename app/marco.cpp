@@ -210,13 +210,12 @@ int AbreVentanaAvisos() {
     const kit::Rectangulo r{v.borde_x_unidades - v.borde_x + 10, kAvisosY,
                             static_cast<int>(std::max(0.45 * W, v.fraccion_funciones * W) - 3 * v.borde_x),
                             kAvisosAlto};
-    const int anterior = kit::ventana_actual();
+    const VentanaRecordada recordada;
     v.avisos = kit::abre_ventana(kEstiloAvisos, r, 0, 0, "Avisos");
     if (kit::selecciona_ventana(v.avisos) == 0) {
         kit::borra_ventana(ColorFondo(Fondo::texto));
         kit::titulo_ventana("Avisos", kIconoTextos);
     }
-    static_cast<void>(kit::selecciona_ventana(anterior));
     return 1;
 }
 

@@ -24,6 +24,20 @@
 
 namespace app {
 
+// Keeps the current window and makes it current again at the end of the scope.
+class VentanaRecordada {
+  public:
+    VentanaRecordada() : anterior_(kit::ventana_actual()) {}
+    ~VentanaRecordada() {
+        if (anterior_ >= 0) static_cast<void>(kit::selecciona_ventana(anterior_));
+    }
+    VentanaRecordada(const VentanaRecordada&) = delete;
+    VentanaRecordada& operator=(const VentanaRecordada&) = delete;
+
+  private:
+    int anterior_;
+};
+
 // ---------------------------------------------------------------------------------------------------
 // Resources
 // ---------------------------------------------------------------------------------------------------

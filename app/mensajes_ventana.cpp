@@ -353,7 +353,7 @@ void EscribeVentanaAvisos(std::string_view texto) {
         AbreVentanaAvisos();
         primera = true;
     }
-    const int anterior = kit::ventana_actual();
+    const VentanaRecordada recordada;
     static_cast<void>(kit::selecciona_ventana(v.avisos));
     const std::string linea = std::string(store::recorta(texto)) + "\r\n";
     if (primera) {
@@ -365,7 +365,6 @@ void EscribeVentanaAvisos(std::string_view texto) {
         kit::inserta_texto_editor(linea, kit::longitud_editor() + 1);
     }
     editores.texto_avisos = store::rellena(kit::texto_editor(), kLongitudTextoAvisos);
-    static_cast<void>(kit::selecciona_ventana(anterior));
 }
 
 }  // namespace app
