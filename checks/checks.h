@@ -57,29 +57,29 @@ inline constexpr int kMaxBarrasCircular = 15;   // bars of a circular column (nr
 
 // The bars of a rectangular column, rows 1..nrh in entries 0..nrh-1 (see the diagram above).
 struct ArmaduraRectangular {
-    int nrh = 0;                                        // rows, 2..kMaxFilasRectangular
-    double area_barra = 0.0;                            // area of one bar, m2
-    std::array<double, kMaxFilasRectangular> y{};       // row positions from mid-depth, m
-    std::array<int, kMaxFilasRectangular> barras{};     // bars in each row
+    int nrh = 0;                                     // rows, 2..kMaxFilasRectangular
+    double area_barra = 0.0;                         // area of one bar, m2
+    std::array<double, kMaxFilasRectangular> y{};    // row positions from mid-depth, m
+    std::array<int, kMaxFilasRectangular> barras{};  // bars in each row
 };
 
 // --- flexion.cpp: pure bending of rectangular, T and inverted-T sections ---
 // UNI_H = UNIdades Hormigon: the factors of SISUNI; 1 (reported) for a code other than "mt  ", "mkp ".
 [[nodiscard]] int UNI_H(FactoresUnidades& f);
 // CMFSSR = Comprueba Momento Flexion Simple Seccion Rectangular: Mu of a b x h rectangle.
-[[nodiscard]] int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, double gc, double Ast,
-                         double Asc, double& Mu);
+[[nodiscard]] int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, double gc,
+                         double Ast, double Asc, double& Mu);
 // CMFSST = Comprueba Momento Flexion Simple Seccion en T: Mu of a T with its flange compressed.
-[[nodiscard]] int CMFSST(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck,
-                         double gc, double Ast, double Asc, double& Mu);
+[[nodiscard]] int CMFSST(double b, double h, double bw, double hf, double r, double fyk, double gs,
+                         double fck, double gc, double Ast, double Asc, double& Mu);
 // CMFSTI = Comprueba Momento Flexion Simple T Invertida: Mu of a T with its web compressed.
-[[nodiscard]] int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck,
-                         double gc, double Ast, double Asc, double& Mu);
+[[nodiscard]] int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double gs,
+                         double fck, double gc, double Ast, double Asc, double& Mu);
 
 // --- pilares_rectangulares.cpp: axial force with uniaxial or biaxial bending of rectangles ---
 // RESSR = RESultante Seccion Rectangular: N and M (about mid-depth) for a neutral-axis depth x.
-void RESSR(double& x, double b, double h, double d, double fyd, double fcd, const ArmaduraRectangular& armadura,
-           double& N, double& M);
+void RESSR(double& x, double b, double h, double d, double fyd, double fcd,
+           const ArmaduraRectangular& armadura, double& N, double& M);
 // CMFRSR = Comprueba Momento Flexion Recta Seccion Rectangular: Nu at the eccentricity of Nd, Md.
 [[nodiscard]] int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, double gc, int nrb,
                          int nrh, double Aat, double Nd, double Md, double& Nu);
@@ -89,11 +89,11 @@ void RESSR(double& x, double b, double h, double d, double fyd, double fcd, cons
 
 // --- cortante_torsion.cpp: shear, punching and torsion capacities ---
 // CMCSR = Comprueba Cortante Seccion Rectangular: concrete and stirrup parts Vcu, Vsu.
-[[nodiscard]] int CMCSR(double b, double h, double r, double fyk, double gs, double fck, double gc, double A90,
-                        double& Vcu, double& Vsu);
+[[nodiscard]] int CMCSR(double b, double h, double r, double fyk, double gs, double fck, double gc,
+                        double A90, double& Vcu, double& Vsu);
 // CMCSC = Comprueba Cortante Seccion Circular: Vcu, Vsu of a circle (ACI).
-[[nodiscard]] int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At, double& Vcu,
-                        double& Vsu);
+[[nodiscard]] int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At,
+                        double& Vcu, double& Vsu);
 // CMPUNZ = Comprueba PUNZonamiento: punching capacity Vpu of a footing plate around a column.
 [[nodiscard]] int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb,
                          double fck, double gc, double& Vpu);
@@ -104,18 +104,20 @@ void ESPEQT(double& he_ala, double& he_alma, double h, double hf, double b, doub
 // ESPEQC = ESPesor EQuivalente Circular: wall he of a circle.
 void ESPEQC(double& he, double D);
 // CMTRVR = Comprueba Torsion Viga Rectangular: Tu1 (struts), Tu2 (stirrups), Tu3 (longitudinal bars).
-[[nodiscard]] int CMTRVR(double h, double b, double as, double ai, double at, double& he, double s, double fyk,
-                         double gs, double fck, double gc, double fykt, double& Tu1, double& Tu2, double& Tu3);
+[[nodiscard]] int CMTRVR(double h, double b, double as, double ai, double at, double& he, double s,
+                         double fyk, double gs, double fck, double gc, double fykt, double& Tu1, double& Tu2,
+                         double& Tu3);
 // CMTRVT = Comprueba Torsion Viga en T.
 [[nodiscard]] int CMTRVT(double h, double hf, double b, double bw, double as, double ai, double at,
-                         double& he_alma, double& he_ala, double s, double fyk, double gs, double fck, double gc,
-                         double fykt, double& Tu1, double& Tu2, double& Tu3);
-// CMTRPR = Comprueba Torsion Pilar Rectangular.
-[[nodiscard]] int CMTRPR(double h, double b, double Al, double at, double& he, double s, double fyk, double gs,
-                         double fck, double gc, double fykt, double& Tu1, double& Tu2, double& Tu3);
-// CMTRPC = Comprueba Torsion Pilar Circular.
-[[nodiscard]] int CMTRPC(double D, double Al, double at, double& he, double s, double fyk, double gs, double fck,
+                         double& he_alma, double& he_ala, double s, double fyk, double gs, double fck,
                          double gc, double fykt, double& Tu1, double& Tu2, double& Tu3);
+// CMTRPR = Comprueba Torsion Pilar Rectangular.
+[[nodiscard]] int CMTRPR(double h, double b, double Al, double at, double& he, double s, double fyk,
+                         double gs, double fck, double gc, double fykt, double& Tu1, double& Tu2,
+                         double& Tu3);
+// CMTRPC = Comprueba Torsion Pilar Circular.
+[[nodiscard]] int CMTRPC(double D, double Al, double at, double& he, double s, double fyk, double gs,
+                         double fck, double gc, double fykt, double& Tu1, double& Tu2, double& Tu3);
 
 // --- pilares_circulares.cpp: axial force with bending of circles ---
 // INTSC0..INTSC3 = INTegral Seccion Circular de orden k: the integral of z^k s(z) from z1 to z2, z the
@@ -128,7 +130,7 @@ void ESPEQC(double& he, double D);
 void RESSC(double x, double D, double r, double fyk, double gs, double fck, double gc, double Aat,
            std::span<const double> y, double& N, double& M);
 // CMFRSC = Comprueba Momento Flexion Recta Seccion Circular: Nu and the neutral-axis depth X.
-[[nodiscard]] int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int nrs, double Aat,
-                         double Nd, double Md, double& Nu, double& X);
+[[nodiscard]] int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int nrs,
+                         double Aat, double Nd, double Md, double& Nu, double& X);
 
 }  // namespace checks

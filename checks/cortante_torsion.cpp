@@ -14,14 +14,14 @@ namespace checks {
 
 namespace {
 
-constexpr double kKpCm2 = 10000.0;            // kp/m2 in one kp/cm2 (and cm2 in one m2)
+constexpr double kKpCm2 = 10000.0;               // kp/m2 in one kp/cm2 (and cm2 in one m2)
 constexpr double kCortanteRectangular = 5500.0;  // 0.55 sqrt(fcd in kp/cm2), as kp/m2
-constexpr double kCortanteCircular = 5000.0;  // 0.5 sqrt(fcd in kp/cm2), as kp/m2
+constexpr double kCortanteCircular = 5000.0;     // 0.5 sqrt(fcd in kp/cm2), as kp/m2
 constexpr double kFactorCircular = 0.85;
 constexpr double kCantoCircular = 0.5, kCantoCircularBarras = 0.3;  // de = 0.5 D + 0.3 (D - 2r)
-constexpr double kFraccionTorsion = 0.36;     // strut stress over fcd
-constexpr double kTopeTorsion = 9.0e5;        // kp/m2 (90 kp/cm2): cap of the strut stress
-constexpr double kParedes = 6.0;              // wall thickness = side / 6
+constexpr double kFraccionTorsion = 0.36;                           // strut stress over fcd
+constexpr double kTopeTorsion = 9.0e5;               // kp/m2 (90 kp/cm2): cap of the strut stress
+constexpr double kParedes = 6.0;                     // wall thickness = side / 6
 constexpr double kPi = 3.141592, kDosPi = 6.283184;  // the constants of the circular column
 
 // Tu1 (concrete struts), Tu2 (transverse bars) and Tu3 (longitudinal bars) of an equivalent hollow
@@ -67,7 +67,8 @@ int CMCSR(double b, double h, double r, double fyk, double gs, double fck, doubl
 //   At [in] transverse steel area per unit length, >= 0
 //   Vcu, Vsu [out] in the caller's force unit; unchanged on failure
 // Returns: 0 done; 1 invalid data ("CMCSC") or unit code ("UNI_H").
-int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At, double& Vcu, double& Vsu) {
+int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, double At, double& Vcu,
+          double& Vsu) {
     if (D < 0.0 || r < 0.0 || gc <= 0.0 || gs <= 0.0 || fyk < 0.0 || fck <= 0.0 || At < 0.0) {
         registro_errores({" ** ERROR ** en comprobación cortante"});
         registro_errores({"             sección circular (ACI)"});
@@ -99,8 +100,8 @@ int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, doub
 //          concrete strength or partial factor that is not positive.
 int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb, double fck,
            double gc, double& Vpu) {
-    if (a2 <= 0.0 || b2 <= 0.0 || a1 <= 0.0 || b1 <= 0.0 || h <= 0.0 || ha <= 0.0 || hb <= 0.0 || fck <= 0.0 ||
-        gc <= 0.0 || r < 0.0 || h - r < 0.0) {
+    if (a2 <= 0.0 || b2 <= 0.0 || a1 <= 0.0 || b1 <= 0.0 || h <= 0.0 || ha <= 0.0 || hb <= 0.0 ||
+        fck <= 0.0 || gc <= 0.0 || r < 0.0 || h - r < 0.0) {
         registro_errores({" ** ERROR ** en comprobación punzonadura"});
         registro_errores({" a2= ", a2, " b2= ", b2});
         registro_errores({" a1= ", a1, " b1= ", b1});
@@ -146,8 +147,8 @@ int CMTRVR(double h, double b, double as, double ai, double at, double& he, doub
            double fck, double gc, double fykt, double& Tu1, double& Tu2, double& Tu3) {
     double e = 0.0;
     ESPEQR(e, h, b);
-    if (capacidades_torsion(area_rectangular(h, b, e), perimetro_rectangular(h, b, e), e, as + ai, at, s, fyk, gs,
-                            fck, gc, fykt, Tu1, Tu2, Tu3) != 0)
+    if (capacidades_torsion(area_rectangular(h, b, e), perimetro_rectangular(h, b, e), e, as + ai, at, s, fyk,
+                            gs, fck, gc, fykt, Tu1, Tu2, Tu3) != 0)
         return 1;
     he = e;
     return 0;
@@ -179,8 +180,8 @@ int CMTRPR(double h, double b, double Al, double at, double& he, double s, doubl
            double gc, double fykt, double& Tu1, double& Tu2, double& Tu3) {
     double e = 0.0;
     ESPEQR(e, h, b);
-    if (capacidades_torsion(area_rectangular(h, b, e), perimetro_rectangular(h, b, e), e, Al, at, s, fyk, gs, fck,
-                            gc, fykt, Tu1, Tu2, Tu3) != 0)
+    if (capacidades_torsion(area_rectangular(h, b, e), perimetro_rectangular(h, b, e), e, Al, at, s, fyk, gs,
+                            fck, gc, fykt, Tu1, Tu2, Tu3) != 0)
         return 1;
     he = e;
     return 0;

@@ -15,23 +15,23 @@ namespace checks {
 
 namespace {
 
-constexpr double kXiLimite = 0.628;                   // limit depth x/d of CMFSSR
-constexpr double kResiduoLimite = 0.43212366;         // 0.688095 x 0.628
-constexpr double kBrazoLimite = 0.261226648;          // 0.415966 x 0.628
-constexpr double kXiInicial = 0.1;                    // first depth of the secant iteration
-constexpr double kToleranciaResiduo = 1e-8;           // |R| of CMFSSR
-constexpr int kRondasSecante = 35;                    // the 35th round of CMFSSR is the failure
-constexpr double kPasoMaximoXi = 0.2;                 // largest secant step of xi
-constexpr double kXiMinimo = 0.01;                    // depth after a step larger than the depth
-constexpr double kLimiteParabola = 0.16667;           // CMFSSR domain limits of xi (lower domain open)
+constexpr double kXiLimite = 0.628;            // limit depth x/d of CMFSSR
+constexpr double kResiduoLimite = 0.43212366;  // 0.688095 x 0.628
+constexpr double kBrazoLimite = 0.261226648;   // 0.415966 x 0.628
+constexpr double kXiInicial = 0.1;             // first depth of the secant iteration
+constexpr double kToleranciaResiduo = 1e-8;    // |R| of CMFSSR
+constexpr int kRondasSecante = 35;             // the 35th round of CMFSSR is the failure
+constexpr double kPasoMaximoXi = 0.2;          // largest secant step of xi
+constexpr double kXiMinimo = 0.01;             // depth after a step larger than the depth
+constexpr double kLimiteParabola = 0.16667;    // CMFSSR domain limits of xi (lower domain open)
 constexpr double kLimiteMeseta = 0.2593;
-constexpr double kBloqueAcero = 0.1333;               // CMFSST: block depth / d below which Asc is idle
-constexpr double kProfundidadBloque = 0.8;            // CMFSTI: block depth / neutral-axis depth
-constexpr double kToleranciaProfundidad = 1e-8;       // m, CMFSTI
-constexpr int kRondasTI = 50;                         // counted rounds of CMFSTI
-constexpr double kAmortiguacion = 0.25;               // CMFSTI step towards the previous depth
-constexpr double kPasoMaximoY = 0.02;                 // m, largest CMFSTI step
-constexpr double kReduccionNegativa = 20.0;           // CMFSTI: next point after a negative depth
+constexpr double kBloqueAcero = 0.1333;          // CMFSST: block depth / d below which Asc is idle
+constexpr double kProfundidadBloque = 0.8;       // CMFSTI: block depth / neutral-axis depth
+constexpr double kToleranciaProfundidad = 1e-8;  // m, CMFSTI
+constexpr int kRondasTI = 50;                    // counted rounds of CMFSTI
+constexpr double kAmortiguacion = 0.25;          // CMFSTI step towards the previous depth
+constexpr double kPasoMaximoY = 0.02;            // m, largest CMFSTI step
+constexpr double kReduccionNegativa = 20.0;      // CMFSTI: next point after a negative depth
 
 constexpr std::string_view kError = " ** ERROR **";
 constexpr std::string_view kFlexionSimple = " ** ERROR ** en comprobación flexión simple";
@@ -49,8 +49,8 @@ bool materiales_invalidos(double fyk, double gs, double fck, double gc) {
 }
 
 // The data rules of both T sections. A web of no width is refused: every formula divides by it.
-bool t_invalida(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck, double gc,
-                double Ast, double Asc) {
+bool t_invalida(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck,
+                double gc, double Ast, double Asc) {
     return b <= 0.0 || h <= 0.0 || bw <= 0.0 || hf < 0.0 || bw > b || hf > h || h - r <= 0.0 || r < 0.0 ||
            materiales_invalidos(fyk, gs, fck, gc) || Ast <= 0.0 || Asc < 0.0;
 }
@@ -64,7 +64,8 @@ Bloque bloque_rectangular(double xi, Dominio dominio) {
                     (4.0 - 9.0 * xi) / (12.0 - 32.0 * xi), 100.0 * xi / (1.0 - xi)};
         case Dominio::parabola_meseta:
             return {(16.0 * xi - 1.0) * kDiagrama / (15.0 * xi),
-                    (171.0 * xi * xi - 22.0 * xi + 1.0) / (320.0 * xi * xi - 20.0 * xi), 100.0 * xi / (1.0 - xi)};
+                    (171.0 * xi * xi - 22.0 * xi + 1.0) / (320.0 * xi * xi - 20.0 * xi),
+                    100.0 * xi / (1.0 - xi)};
         case Dominio::hormigon:
             break;
     }
@@ -112,8 +113,8 @@ int UNI_H(FactoresUnidades& f) {
 // Notes:   a residual at the limit depth 0.628 that is not positive gives the limit moment there.
 int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, double gc, double Ast, double Asc,
            double& Mu) {
-    if (b <= 0.0 || h <= 0.0 || h - r <= 0.0 || r < 0.0 || materiales_invalidos(fyk, gs, fck, gc) || Ast <= 0.0 ||
-        Asc < 0.0) {
+    if (b <= 0.0 || h <= 0.0 || h - r <= 0.0 || r < 0.0 || materiales_invalidos(fyk, gs, fck, gc) ||
+        Ast <= 0.0 || Asc < 0.0) {
         registro_errores({kFlexionSimple});
         registro_errores({" b= ", b, " h= ", h, " h-r= ", h - r});
         lineas_materiales(fyk, gs, fck, gc, Ast, Asc);
@@ -123,9 +124,9 @@ int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, doub
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;  // kp/m2
-    const double d = h - r;                                              // m
-    const double U0 = fcd * b * d;                                       // kp
-    const double w_t = Ast * fyd / U0, w_c = Asc * fyd / U0;            // mechanical ratios
+    const double d = h - r;                                               // m
+    const double U0 = fcd * b * d;                                        // kp
+    const double w_t = Ast * fyd / U0, w_c = Asc * fyd / U0;              // mechanical ratios
     const double r_d = r / d;
 
     // The section at a relative depth: residual of the forces and relative moment, both over U0.
@@ -289,7 +290,8 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
 
     const auto alma = [&](double yb) { return sigma * bw * yb * (d - yb / 2.0) + Asc * sc * (d - r); };
     const auto con_ala = [&](double yb) {
-        return sigma * (bw * hw * (d - hw / 2.0) + b * (yb - hw) * (d - hw - (yb - hw) / 2.0)) + Asc * sc * (d - r);
+        return sigma * (bw * hw * (d - hw / 2.0) + b * (yb - hw) * (d - hw - (yb - hw) / 2.0)) +
+               Asc * sc * (d - r);
     };
     double M = 0.0;
     if (y <= hw) {

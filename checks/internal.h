@@ -10,12 +10,12 @@
 
 namespace checks {
 
-inline constexpr double kFactorW = 2.1e6;             // Es (kp/m2) per unit of w = 10^4 x strain
+inline constexpr double kFactorW = 2.1e6;               // Es (kp/m2) per unit of w = 10^4 x strain
 inline constexpr double kEsDeformacionUltima = 7.35e7;  // 0.0035 Es, kp/m2
-inline constexpr double kDeformacionUltima = 0.0035;  // concrete ultimate strain
-inline constexpr double kDeformacionAcero = 0.01;     // steel strain limit (pivot)
-inline constexpr double kModuloAcero = 2.1e10;        // Es, kp/m2
-inline constexpr double kDiagrama = 0.85;             // plateau of rectangles and T sections, x fcd
+inline constexpr double kDeformacionUltima = 0.0035;    // concrete ultimate strain
+inline constexpr double kDeformacionAcero = 0.01;       // steel strain limit (pivot)
+inline constexpr double kModuloAcero = 2.1e10;          // Es, kp/m2
+inline constexpr double kDiagrama = 0.85;               // plateau of rectangles and T sections, x fcd
 
 // The strain domains of the parabola-rectangle block of a rectangle: steel at 0.01 and the top fibre
 // below 0.002 (parabola), steel at 0.01 and the top between 0.002 and 0.0035, concrete at 0.0035.

@@ -17,20 +17,20 @@ namespace checks {
 
 namespace {
 
-constexpr double kDosPi = 6.28318530718;            // bar spacing angle numerator
-constexpr double kMedioPi = 1.570796326795;         // bar 1 at the top
-constexpr double kModuloMilesimas = 2.1e7;          // Es per thousandth of strain, kp/m2
-constexpr double kRamaAcero = 10.0;                 // steel pivot, thousandths
-constexpr double kRamaHormigon = 3.5;               // concrete pivot, thousandths
-constexpr double kFinParabola = 2.0;                // end of the parabola, thousandths
+constexpr double kDosPi = 6.28318530718;     // bar spacing angle numerator
+constexpr double kMedioPi = 1.570796326795;  // bar 1 at the top
+constexpr double kModuloMilesimas = 2.1e7;   // Es per thousandth of strain, kp/m2
+constexpr double kRamaAcero = 10.0;          // steel pivot, thousandths
+constexpr double kRamaHormigon = 3.5;        // concrete pivot, thousandths
+constexpr double kFinParabola = 2.0;         // end of the parabola, thousandths
 constexpr double kDenominadorMinimo = 1e-14;
-constexpr double kTolerancia = 1e-7;                // |ratio - target|
-constexpr int kEvaluacionesBusqueda = 99;           // the 100th evaluation of the search fails
-constexpr int kIteracionesBusqueda = 100;           // as reported
+constexpr double kTolerancia = 1e-7;       // |ratio - target|
+constexpr int kEvaluacionesBusqueda = 99;  // the 100th evaluation of the search fails
+constexpr int kIteracionesBusqueda = 100;  // as reported
 constexpr int kRondasRefinado = 50;
-constexpr double kPasoBusqueda = 0.1;               // x D, growing steps
-constexpr double kPasoNegativo = 0.2;               // x D, comparing N/M with a negative residual
-constexpr double kInicio = 0.5;                     // x D, start without a given depth
+constexpr double kPasoBusqueda = 0.1;  // x D, growing steps
+constexpr double kPasoNegativo = 0.2;  // x D, comparing N/M with a negative residual
+constexpr double kInicio = 0.5;        // x D, start without a given depth
 
 // The primitives of u^k sqrt(R^2 - u^2), k = 0..3, at u; roots of negative numbers read 0, so a
 // primitive beyond the circle takes its value at the edge. The arc asin(u/R) is taken as
@@ -39,7 +39,8 @@ constexpr double kInicio = 0.5;                     // x D, start without a give
 std::array<double, 4> primitivas(double R, double u) {
     const double R2 = R * R, w = std::max(0.0, R2 - u * u), raiz = std::sqrt(w);
     const double arco = std::atan2(u, raiz);
-    return {(u * raiz + R2 * arco) / 2.0, -w * raiz / 3.0, (u * (2.0 * u * u - R2) * raiz + R2 * R2 * arco) / 8.0,
+    return {(u * raiz + R2 * arco) / 2.0, -w * raiz / 3.0,
+            (u * (2.0 * u * u - R2) * raiz + R2 * R2 * arco) / 8.0,
             -w * raiz * (2.0 * R2 + 3.0 * u * u) / 15.0};
 }
 
@@ -134,8 +135,8 @@ void RESSC(double x, double D, double r, double fyk, double gs, double fck, doub
 //          the search, the whole section compressed at 0.002, at once; the search could never reach it.
 int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int nrs, double Aat, double Nd,
            double Md, double& Nu, double& X) {
-    if (D <= 0.0 || D - r <= 0.0 || r < 0.0 || gc <= 0.0 || gs <= 0.0 || fyk <= 0.0 || fck <= 0.0 || nrs < 2 ||
-        nrs > kMaxBarrasCircular || Nd <= 0.0 || Aat <= 0.0) {
+    if (D <= 0.0 || D - r <= 0.0 || r < 0.0 || gc <= 0.0 || gs <= 0.0 || fyk <= 0.0 || fck <= 0.0 ||
+        nrs < 2 || nrs > kMaxBarrasCircular || Nd <= 0.0 || Aat <= 0.0) {
         registro_errores({" ** ERROR ** en comprobación flexión recta"});
         registro_errores({"             sección circular"});
         registro_errores({" Diam= ", D});

@@ -18,16 +18,16 @@ namespace {
 
 constexpr double kLimiteParabola = 0.1667;  // RESSR domain limits of xi (lower domain closed)
 constexpr double kLimiteMeseta = 0.2593;
-constexpr double kProfundidadMinima = 1e-14;             // m, raised depth of RESSR
-constexpr double kTresSeptimos = 0.42857142857142855;    // 3/7: 0.002 at 3h/7 from the compressed face
-constexpr double kExcentricidadMinima = 0.02;            // m
-constexpr double kFraccionCanto = 20.0;                  // e >= h/20
-constexpr double kX1 = 0.6, kX2 = 0.9;                   // first depths of CMFRSR, x h
-constexpr double kToleranciaRazon = 1e-8;                // |ratio - target|
+constexpr double kProfundidadMinima = 1e-14;           // m, raised depth of RESSR
+constexpr double kTresSeptimos = 0.42857142857142855;  // 3/7: 0.002 at 3h/7 from the compressed face
+constexpr double kExcentricidadMinima = 0.02;          // m
+constexpr double kFraccionCanto = 20.0;                // e >= h/20
+constexpr double kX1 = 0.6, kX2 = 0.9;                 // first depths of CMFRSR, x h
+constexpr double kToleranciaRazon = 1e-8;              // |ratio - target|
 constexpr int kRondasCMFRSR = 100;
 constexpr double kDenominadorMinimo = 1e-14;
-constexpr double kPasoMaximo = 0.05;                     // largest step, x h
-constexpr double kCompresionCentrada = 0.8;              // CMFESR without moments: 0.8 fcd b h + fyd Aat
+constexpr double kPasoMaximo = 0.05;         // largest step, x h
+constexpr double kCompresionCentrada = 0.8;  // CMFESR without moments: 0.8 fcd b h + fyd Aat
 
 // beta of the biaxial reduction against the relative axial force nu = 0.0, 0.1, ... 1.2.
 constexpr std::array<double, 13> kBeta = {0.6, 0.7, 0.8, 0.9, 0.9, 0.8, 0.7, 0.6, 0.6, 0.6, 0.5, 0.5, 0.4};
@@ -58,8 +58,8 @@ ArmaduraRectangular filas(double h, double r, int nrb, int nrh, double Aat) {
 //   N, M [out] kp and kp m; compression and its moment towards the compressed face positive
 // Notes:   x <= h: block coefficients by xi = x/d (domains closed above at 0.1667 and 0.2593; xi < 0 no
 //          concrete); x > h: the whole section compressed, 0.002 at 3h/7.
-void RESSR(double& x, double b, double h, double d, double fyd, double fcd, const ArmaduraRectangular& armadura,
-           double& N, double& M) {
+void RESSR(double& x, double b, double h, double d, double fyd, double fcd,
+           const ArmaduraRectangular& armadura, double& N, double& M) {
     double Nc = 0.0, Mc = 0.0, w = 0.0;
     if (x <= h) {
         const double xi = x / d;
@@ -75,7 +75,8 @@ void RESSR(double& x, double b, double h, double d, double fyd, double fcd, cons
     } else {
         const double m = x / h;
         Nc = (1.0 - 64.0 / (21.0 * (7.0 * m - 3.0) * (7.0 * m - 3.0))) * kDiagrama * h * b * fcd;
-        Mc = (0.5 - 3.0 * (2401.0 * m * m - 2058.0 * m + 185.0) / (14.0 * (1029.0 * m * m - 882.0 * m + 125.0))) *
+        Mc = (0.5 -
+              3.0 * (2401.0 * m * m - 2058.0 * m + 185.0) / (14.0 * (1029.0 * m * m - 882.0 * m + 125.0))) *
              Nc * h;
         w = 20.0 * m / (m - kTresSeptimos);
     }
@@ -104,8 +105,8 @@ void RESSR(double& x, double b, double h, double d, double fyd, double fcd, cons
 //          ratio is always that of a section with a neutral axis.
 int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, double gc, int nrb, int nrh,
            double Aat, double Nd, double Md, double& Nu) {
-    if (b <= 0.0 || h <= 0.0 || h - r <= 0.0 || r < 0.0 || gc <= 0.0 || gs <= 0.0 || fyk <= 0.0 || fck <= 0.0 ||
-        nrb < 1 || nrh < 2 || nrh > kMaxFilasRectangular || Nd <= 0.0 || Aat <= 0.0) {
+    if (b <= 0.0 || h <= 0.0 || h - r <= 0.0 || r < 0.0 || gc <= 0.0 || gs <= 0.0 || fyk <= 0.0 ||
+        fck <= 0.0 || nrb < 1 || nrh < 2 || nrh > kMaxFilasRectangular || Nd <= 0.0 || Aat <= 0.0) {
         registro_errores({" ** ERROR ** en comprobacion flexion recta"});
         registro_errores({"             sección rectangular"});
         registro_errores({" b=  ", b, " h=  ", h});
@@ -124,7 +125,8 @@ int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, doub
     const double d = h - r;
     const ArmaduraRectangular armadura = filas(h, r, nrb, nrh, Aat * u.area);
 
-    const double e = std::max({M_d / N_d, kExcentricidadMinima, h / kFraccionCanto, kExcentricidadMinima * h / b});
+    const double e =
+        std::max({M_d / N_d, kExcentricidadMinima, h / kFraccionCanto, kExcentricidadMinima * h / b});
     const bool por_momento = h >= e;  // compare M/N with e, else N/M with 1/e
     const double objetivo = por_momento ? e : 1.0 / e;
     double N = 0.0, M = 0.0, razon = 0.0;
@@ -154,7 +156,8 @@ int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, doub
             return 1;
         }
         double denominador = J - K;
-        if (std::abs(denominador) <= kDenominadorMinimo) denominador = std::copysign(kDenominadorMinimo, denominador);
+        if (std::abs(denominador) <= kDenominadorMinimo)
+            denominador = std::copysign(kDenominadorMinimo, denominador);
         const double Q = acota((x1 - x2) * K / denominador, kPasoMaximo * h);
         x1 = x2;
         J = K;
@@ -179,8 +182,8 @@ int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, doub
 //          refuses it.
 int CMFESR(double b, double h, double r, double fyk, double gs, double fck, double gc, int nrb, int nrh,
            double Aat, double Nd, double Mx, double My, double& Nu) {
-    if (b <= 0.0 || h <= 0.0 || h - 2.0 * r <= 0.0 || r < 0.0 || Nd < 0.0 || gc <= 0.0 || gs <= 0.0 || nrb <= 0 ||
-        nrh < 2 || nrh > kMaxFilasRectangular || fyk <= 0.0 || fck <= 0.0 || Aat <= 0.0) {
+    if (b <= 0.0 || h <= 0.0 || h - 2.0 * r <= 0.0 || r < 0.0 || Nd < 0.0 || gc <= 0.0 || gs <= 0.0 ||
+        nrb <= 0 || nrh < 2 || nrh > kMaxFilasRectangular || fyk <= 0.0 || fck <= 0.0 || Aat <= 0.0) {
         registro_errores({" ** ERROR ** en comprobación flexión esviada"});
         registro_errores({" b= ", b, " h= ", h, " r= ", r, " h-r= ", h - r});
         registro_errores({" fyk= ", fyk, " Cma= ", gs});

@@ -14,7 +14,7 @@ namespace {
 using namespace prueba_hormigon;
 
 constexpr double kT = 1000.0;
-constexpr double kFcdCm = 250.0 / 1.5;   // kp/cm2
+constexpr double kFcdCm = 250.0 / 1.5;    // kp/cm2
 constexpr double kFydCm = 5100.0 / 1.15;  // kp/cm2
 
 class CortanteTorsion : public PruebaHormigon {};
@@ -46,7 +46,8 @@ TEST_F(CortanteTorsion, CMCSCAMano) {
     struct Caso {
         const char* id;
         double D, r, At, de_cm;
-    } const casos[] = {{"cover 0.05", 0.40, 0.05, 5.03e-4, 29.0}, {"no cover: de 0.8 D", 0.40, 0.0, 5.03e-4, 32.0}};
+    } const casos[] = {{"cover 0.05", 0.40, 0.05, 5.03e-4, 29.0},
+                       {"no cover: de 0.8 D", 0.40, 0.0, 5.03e-4, 32.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         for (const char* sistema : {"mkp", "mt"}) {
@@ -121,8 +122,8 @@ TEST_F(CortanteTorsion, DatosNoValidos) {
         EXPECT_EQ(checks::CMCSC(c.D, c.r, c.fck, c.gc, c.fyk, c.gs, c.At, Vcu, Vsu), 1);
         EXPECT_EQ(Vcu, kSinResultado);
         EXPECT_EQ(Vsu, kSinResultado);
-        espera_fallo("CMCSC", {"** ERROR ** en comprobación cortante", "sección circular (ACI)", " Diam= ",
-                               " fyk= ", " fck= ", " At= "});
+        espera_fallo("CMCSC", {"** ERROR ** en comprobación cortante", "sección circular (ACI)",
+                               " Diam= ", " fyk= ", " fck= ", " At= "});
     }
     struct Punzonamiento {
         const char* id;
@@ -146,8 +147,8 @@ TEST_F(CortanteTorsion, DatosNoValidos) {
         double Vpu = kSinResultado;
         EXPECT_EQ(checks::CMPUNZ(c.a2, c.b2, c.a1, c.b1, c.h, c.r, c.ha, c.hb, c.fck, c.gc, Vpu), 1);
         EXPECT_EQ(Vpu, kSinResultado);
-        espera_fallo("CMPUNZ", {"** ERROR ** en comprobación punzonadura", " a2= ", " a1= ", " ha= ", " h= ",
-                                " fck= "});
+        espera_fallo("CMPUNZ", {"** ERROR ** en comprobación punzonadura",
+                                " a2= ", " a1= ", " ha= ", " h= ", " fck= "});
     }
     // A cover equal to the depth leaves no effective depth but a valid perimeter of the column alone.
     reinicia("mkp");
@@ -173,8 +174,8 @@ TEST_F(CortanteTorsion, TorsionAMano) {
         reinicia(sistema);
         const double f = store::control_problema.SISUNI == "mt" ? kT : 1.0;
         double e = 0.0, Tu1 = 0.0, Tu2 = 0.0, Tu3 = 0.0;
-        ASSERT_EQ(checks::CMTRVR(0.50, 0.30, 4.02e-4, 4.02e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, kFck / f, kGc, kFyk / f,
-                                 Tu1, Tu2, Tu3),
+        ASSERT_EQ(checks::CMTRVR(0.50, 0.30, 4.02e-4, 4.02e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, kFck / f, kGc,
+                                 kFyk / f, Tu1, Tu2, Tu3),
                   0);
         EXPECT_DOUBLE_EQ(e, he);
         EXPECT_TRUE(cerca(Tu1 * f, 0.36 * fcd * A * he, 1e-12));
@@ -187,8 +188,8 @@ TEST_F(CortanteTorsion, TorsionAMano) {
         }
         // The column form with the whole longitudinal area gives the same.
         double e2 = 0.0, T1 = 0.0, T2 = 0.0, T3 = 0.0;
-        ASSERT_EQ(checks::CMTRPR(0.50, 0.30, 8.04e-4, 0.503e-4, e2, 0.2, kFyk / f, kGs, kFck / f, kGc, kFyk / f, T1,
-                                 T2, T3),
+        ASSERT_EQ(checks::CMTRPR(0.50, 0.30, 8.04e-4, 0.503e-4, e2, 0.2, kFyk / f, kGs, kFck / f, kGc,
+                                 kFyk / f, T1, T2, T3),
                   0);
         EXPECT_EQ(e2, e);
         EXPECT_EQ(T1, Tu1);
@@ -196,16 +197,18 @@ TEST_F(CortanteTorsion, TorsionAMano) {
         EXPECT_DOUBLE_EQ(T3, Tu3);
 
         // fck 400 kp/cm2: 0.36 fcd = 96 kp/cm2 is capped at 90 kp/cm2 (9e5 kp/m2, 900 t/m2).
-        ASSERT_EQ(checks::CMTRVR(0.50, 0.30, 4.02e-4, 4.02e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, 4.0e6 / f, kGc,
-                                 kFyk / f, Tu1, Tu2, Tu3),
+        ASSERT_EQ(checks::CMTRVR(0.50, 0.30, 4.02e-4, 4.02e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, 4.0e6 / f,
+                                 kGc, kFyk / f, Tu1, Tu2, Tu3),
                   0);
         EXPECT_TRUE(cerca(Tu1 * f, 9.0e5 * A * he, 1e-12));
 
         // Circle D 0.40: walls D/6, the annulus out to the centre line of diameter D - he and its
         // circumference.
         const double D = 0.40, hc = D / 6.0;
-        const double Ac = std::numbers::pi / 4.0 * (D * D - (D - hc) * (D - hc)), uc = std::numbers::pi * (D - hc);
-        ASSERT_EQ(checks::CMTRPC(D, 8.04e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, kFck / f, kGc, kFyk / f, Tu1, Tu2, Tu3),
+        const double Ac = std::numbers::pi / 4.0 * (D * D - (D - hc) * (D - hc)),
+                     uc = std::numbers::pi * (D - hc);
+        ASSERT_EQ(checks::CMTRPC(D, 8.04e-4, 0.503e-4, e, 0.2, kFyk / f, kGs, kFck / f, kGc, kFyk / f, Tu1,
+                                 Tu2, Tu3),
                   0);
         EXPECT_DOUBLE_EQ(e, hc);
         EXPECT_TRUE(cerca(Tu1 * f, 0.36 * fcd * Ac * hc, 1e-6));  // the check's pi is 3.141592
@@ -215,8 +218,8 @@ TEST_F(CortanteTorsion, TorsionAMano) {
         // T h 0.60, hf 0.10, b 0.80, bw 0.25: flange wall 0.1/6, web wall 0.25/6; the band of the table
         // A = 0.0747222 m2 and perimeter ue = 3.283333 m, worked by hand; the flange wall in Tu1.
         double ew = 0.0, ea = 0.0;
-        ASSERT_EQ(checks::CMTRVT(0.60, 0.10, 0.80, 0.25, 4.02e-4, 4.02e-4, 0.503e-4, ew, ea, 0.2, kFyk / f, kGs,
-                                 kFck / f, kGc, kFyk / f, Tu1, Tu2, Tu3),
+        ASSERT_EQ(checks::CMTRVT(0.60, 0.10, 0.80, 0.25, 4.02e-4, 4.02e-4, 0.503e-4, ew, ea, 0.2, kFyk / f,
+                                 kGs, kFck / f, kGc, kFyk / f, Tu1, Tu2, Tu3),
                   0);
         EXPECT_DOUBLE_EQ(ea, 0.1 / 6.0);
         EXPECT_DOUBLE_EQ(ew, 0.25 / 6.0);
@@ -227,7 +230,8 @@ TEST_F(CortanteTorsion, TorsionAMano) {
     // The cap needs the caller's stress unit: an unknown unit code gives UNI_H's report.
     reinicia("SI");
     double e = kSinResultado, Tu1 = kSinResultado, Tu2 = kSinResultado, Tu3 = kSinResultado;
-    EXPECT_EQ(checks::CMTRVR(0.5, 0.3, 4e-4, 4e-4, 0.5e-4, e, 0.2, kFyk, kGs, kFck, kGc, kFyk, Tu1, Tu2, Tu3), 1);
+    EXPECT_EQ(checks::CMTRVR(0.5, 0.3, 4e-4, 4e-4, 0.5e-4, e, 0.2, kFyk, kGs, kFck, kGc, kFyk, Tu1, Tu2, Tu3),
+              1);
     EXPECT_EQ(Tu1, kSinResultado);
     EXPECT_EQ(e, kSinResultado);
     espera_fallo("UNI_H", {"unidades *SI   * no validas"});

@@ -24,7 +24,7 @@ TEST_F(Flexion, CMFSSRContraCompatibilidad) {
     struct Caso {
         const char* id;
         double b, h, r, Ast, Asc;
-        double xi_esperado;  // the reference's x/d, where the issue gives it (0: not checked)
+        double xi_esperado;   // the reference's x/d, where the issue gives it (0: not checked)
         double Mu_enunciado;  // the figure worked for the issue (0: none)
     } const casos[] = {
         {"Ast 8.04", 0.30, 0.50, 0.04, 8.04e-4, 0.0, 0.2335, 14847.2},
@@ -94,13 +94,15 @@ TEST_F(Flexion, CMFSSTBloqueEnAlaYAlma) {
     ASSERT_EQ(checks::CMFSST(0.80, 0.60, 0.25, 0.10, 0.05, kFyk, kGs, kFck, kGc, 8.04e-4, 0.0, Mu), 0);
     ASSERT_EQ(checks::CMFSSR(0.80, 0.60, 0.05, kFyk, kGs, kFck, kGc, 8.04e-4, 0.0, Mu_r), 0);
     EXPECT_EQ(Mu, Mu_r);
-    const oraculo::Flexion rect = oraculo::flexion_simple(oraculo::rectangulo(0.80, 0.60, 0.05, {{0.55, 8.04e-4}}));
+    const oraculo::Flexion rect =
+        oraculo::flexion_simple(oraculo::rectangulo(0.80, 0.60, 0.05, {{0.55, 8.04e-4}}));
     EXPECT_TRUE(cerca(Mu, rect.Mu, 1e-6));
     EXPECT_TRUE(cerca(rect.Mu, 18818.0, 1e-5));
 
     reinicia("mt");
     double Mu_t = kSinResultado;
-    ASSERT_EQ(checks::CMFSST(0.80, 0.60, 0.25, 0.10, 0.05, kFyk / kT, kGs, kFck / kT, kGc, 8.04e-4, 0.0, Mu_t), 0);
+    ASSERT_EQ(
+        checks::CMFSST(0.80, 0.60, 0.25, 0.10, 0.05, kFyk / kT, kGs, kFck / kT, kGc, 8.04e-4, 0.0, Mu_t), 0);
     EXPECT_TRUE(cerca(Mu_t, Mu / kT, 1e-12));
 
     struct Caso {
@@ -171,7 +173,8 @@ TEST_F(Flexion, CMFSTIContraCompatibilidad) {
 
         reinicia("mt");
         double Mu_t = kSinResultado;
-        ASSERT_EQ(checks::CMFSTI(c.b, c.h, c.bw, c.hf, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.Ast, c.Asc, Mu_t), 0);
+        ASSERT_EQ(
+            checks::CMFSTI(c.b, c.h, c.bw, c.hf, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.Ast, c.Asc, Mu_t), 0);
         EXPECT_TRUE(cerca(Mu_t, Mu / kT, 1e-12));
     }
 }
@@ -191,15 +194,17 @@ TEST_F(Flexion, DatosNoValidos) {
     };
     // Rules of all three checks (bw and hf only reach the T sections).
     const std::vector<Caso> comunes = {
-        con("b 0", [](Caso& c) { c.b = 0.0; }),         con("h 0", [](Caso& c) { c.h = 0.0; }),
-        con("h - r 0", [](Caso& c) { c.r = c.h; }),     con("r < 0", [](Caso& c) { c.r = -0.01; }),
-        con("gc 0", [](Caso& c) { c.gc = 0.0; }),       con("gs 0", [](Caso& c) { c.gs = 0.0; }),
-        con("fyk 0", [](Caso& c) { c.fyk = 0.0; }),     con("fck 0", [](Caso& c) { c.fck = 0.0; }),
-        con("Ast 0", [](Caso& c) { c.Ast = 0.0; }),     con("Asc < 0", [](Caso& c) { c.Asc = -1e-4; }),
+        con("b 0", [](Caso& c) { c.b = 0.0; }),     con("h 0", [](Caso& c) { c.h = 0.0; }),
+        con("h - r 0", [](Caso& c) { c.r = c.h; }), con("r < 0", [](Caso& c) { c.r = -0.01; }),
+        con("gc 0", [](Caso& c) { c.gc = 0.0; }),   con("gs 0", [](Caso& c) { c.gs = 0.0; }),
+        con("fyk 0", [](Caso& c) { c.fyk = 0.0; }), con("fck 0", [](Caso& c) { c.fck = 0.0; }),
+        con("Ast 0", [](Caso& c) { c.Ast = 0.0; }), con("Asc < 0", [](Caso& c) { c.Asc = -1e-4; }),
     };
     const std::vector<Caso> de_t = {
-        con("bw 0", [](Caso& c) { c.bw = 0.0; }),       con("hf < 0", [](Caso& c) { c.hf = -0.01; }),
-        con("bw > b", [](Caso& c) { c.bw = 0.9; }),     con("hf > h", [](Caso& c) { c.hf = 0.7; }),
+        con("bw 0", [](Caso& c) { c.bw = 0.0; }),
+        con("hf < 0", [](Caso& c) { c.hf = -0.01; }),
+        con("bw > b", [](Caso& c) { c.bw = 0.9; }),
+        con("hf > h", [](Caso& c) { c.hf = 0.7; }),
     };
     for (const Caso& c : comunes) {
         SCOPED_TRACE(c.id);
@@ -207,7 +212,8 @@ TEST_F(Flexion, DatosNoValidos) {
         double Mu = kSinResultado;
         EXPECT_EQ(checks::CMFSSR(c.b, c.h, c.r, c.fyk, c.gs, c.fck, c.gc, c.Ast, c.Asc, Mu), 1);
         EXPECT_EQ(Mu, kSinResultado);
-        espera_fallo("CMFSSR", {"** ERROR ** en comprobación flexión simple", " b= ", " fyk= ", " fck= ", " Ast= "});
+        espera_fallo("CMFSSR",
+                     {"** ERROR ** en comprobación flexión simple", " b= ", " fyk= ", " fck= ", " Ast= "});
     }
     std::vector<Caso> t = comunes;
     t.insert(t.end(), de_t.begin(), de_t.end());
@@ -217,13 +223,13 @@ TEST_F(Flexion, DatosNoValidos) {
         double Mu = kSinResultado;
         EXPECT_EQ(checks::CMFSST(c.b, c.h, c.bw, c.hf, c.r, c.fyk, c.gs, c.fck, c.gc, c.Ast, c.Asc, Mu), 1);
         EXPECT_EQ(Mu, kSinResultado);
-        espera_fallo("CMFSST", {"** ERROR ** en comp. flexion simple", "seccion en T normal", " rec=", " bw= ",
-                                " fyk= ", " fck= ", " Ast= "});
+        espera_fallo("CMFSST", {"** ERROR ** en comp. flexion simple", "seccion en T normal",
+                                " rec=", " bw= ", " fyk= ", " fck= ", " Ast= "});
         reinicia("mkp");
         EXPECT_EQ(checks::CMFSTI(c.b, c.h, c.bw, c.hf, c.r, c.fyk, c.gs, c.fck, c.gc, c.Ast, c.Asc, Mu), 1);
         EXPECT_EQ(Mu, kSinResultado);
-        espera_fallo("CMFSTI", {"** ERROR ** en comp. flexion simple", "de seccion T invertida", " bw= ", " fyk= ",
-                                " fck= ", " Ast= "});
+        espera_fallo("CMFSTI", {"** ERROR ** en comp. flexion simple", "de seccion T invertida",
+                                " bw= ", " fyk= ", " fck= ", " Ast= "});
     }
     // Zero compression steel, zero flange thickness and a web as wide as the flange are valid.
     reinicia("mkp");
@@ -268,16 +274,18 @@ TEST_F(Flexion, LimitesDeIteraciones) {
     double Mu = kSinResultado;
     EXPECT_EQ(checks::CMFSSR(0.3, 0.5, 0.04, kFyk, kGs, kFck, kGc, kNaN, 0.0, Mu), 1);
     EXPECT_EQ(Mu, kSinResultado);
-    espera_fallo("CMFSSR", {"** ERROR ** en CMFSSR", "realizadas  35 iteraciones", "gi1= ", "dabs(axre2)=",
-                            " b= ", " fyk= ", " Ast= ", " Mult=  -12345.0 Gi= "});
+    espera_fallo("CMFSSR", {"** ERROR ** en CMFSSR", "realizadas  35 iteraciones",
+                            "gi1= ", "dabs(axre2)=", " b= ", " fyk= ", " Ast= ", " Mult=  -12345.0 Gi= "});
 
     // A web block that would reach the flange with the tension steel below yield: the damped iteration
     // over the web alone swings between yielding and elastic steel and does not settle in 50 rounds.
     reinicia("mkp");
     EXPECT_EQ(checks::CMFSTI(0.8, 0.6, 0.2, 0.4, 0.05, kFyk, kGs, kFck, kGc, 20.0e-4, 0.0, Mu), 1);
     EXPECT_EQ(Mu, kSinResultado);
-    espera_fallo("CMFSTI", {"** ERROR ** en CMFSTI", "realizadas  50 iteraciones TI G", "y1= ", "dabs(y1-y0)="});
-    EXPECT_TRUE(contiene_en_orden(listado(), {"   b  = ", "   bw = ", "   fyk= ", "   Aat= ", "   MULT =  -12345.0"}));
+    espera_fallo("CMFSTI",
+                 {"** ERROR ** en CMFSTI", "realizadas  50 iteraciones TI G", "y1= ", "dabs(y1-y0)="});
+    EXPECT_TRUE(contiene_en_orden(listado(),
+                                  {"   b  = ", "   bw = ", "   fyk= ", "   Aat= ", "   MULT =  -12345.0"}));
 
     // More compression steel than tension steel next to the compressed face of a thin web: both yield
     // at the first depth and again at one twentieth of it, so every depth comes out negative and the

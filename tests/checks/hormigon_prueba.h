@@ -29,12 +29,12 @@ inline constexpr double kSinResultado = -12345.0;  // a result argument's value 
 // Whether a is b within rel relative.
 inline ::testing::AssertionResult cerca(double a, double b, double rel) {
     if (std::abs(a - b) <= rel * std::abs(b)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " frente a " << b << " (relativo " << std::abs(a - b) / std::abs(b)
-                                         << ", tolerancia " << rel << ")";
+    return ::testing::AssertionFailure() << a << " frente a " << b << " (relativo "
+                                         << std::abs(a - b) / std::abs(b) << ", tolerancia " << rel << ")";
 }
 
 class PruebaHormigon : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kUnidadListado = 64;
 
     void SetUp() override { reinicia("mkp"); }

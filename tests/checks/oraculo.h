@@ -119,8 +119,8 @@ inline Resultante resultante(const Seccion& s, double x, double t_ref) {
                 return tension_hormigon(s, x, t) * 2.0 * R * R * std::cos(p) * std::cos(p);
             };
             r.N += integra(fuerza, phi(tb), phi(ta), 16);
-            r.M += integra([&](double p) { return fuerza(p) * (t_ref - R * (1.0 - std::sin(p))); }, phi(tb), phi(ta),
-                           16);
+            r.M += integra([&](double p) { return fuerza(p) * (t_ref - R * (1.0 - std::sin(p))); }, phi(tb),
+                           phi(ta), 16);
         } else {
             const auto ancho = [&](double t) {
                 for (const Capa& c : s.capas)

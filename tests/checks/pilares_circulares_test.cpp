@@ -24,8 +24,8 @@ double cuadratura(int k, double D, double x, double z1, double z2) {
     const double R = D / 2.0, a = R - x;
     const auto phi = [&](double z) { return std::asin(std::clamp((z + a) / R, -1.0, 1.0)); };
     return oraculo::integra(
-        [&](double p) { return std::pow(R * std::sin(p) - a, k) * R * R * std::cos(p) * std::cos(p); }, phi(z1),
-        phi(z2), 32);
+        [&](double p) { return std::pow(R * std::sin(p) - a, k) * R * R * std::cos(p) * std::cos(p); },
+        phi(z1), phi(z2), 32);
 }
 
 TEST_F(PilaresCirculares, INTSCContraCuadratura) {
@@ -112,8 +112,8 @@ TEST_F(PilaresCirculares, CMFRSCContraCompatibilidad) {
 
             reinicia("mt");
             double Nu_t = kSinResultado, X_t = inicio;
-            ASSERT_EQ(checks::CMFRSC(c.D, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.nrs, c.Aat, c.Nd / kT, c.Md / kT,
-                                     Nu_t, X_t),
+            ASSERT_EQ(checks::CMFRSC(c.D, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.nrs, c.Aat, c.Nd / kT,
+                                     c.Md / kT, Nu_t, X_t),
                       0);
             EXPECT_TRUE(cerca(Nu_t, Nu / kT, 1e-9));
             EXPECT_TRUE(cerca(X_t, X, 1e-9));
@@ -135,8 +135,8 @@ TEST_F(PilaresCirculares, CMFRSCSinMomento) {
             reinicia(sistema);
             const double f = store::control_problema.SISUNI == "mt" ? kT : 1.0;
             double Nu = kSinResultado, X = 0.3;
-            ASSERT_EQ(checks::CMFRSC(0.40, 0.05, kFyk / f, kGs, kFck / f, kGc, 8, 16.08e-4, 100000.0 / f, Md / f,
-                                     Nu, X),
+            ASSERT_EQ(checks::CMFRSC(0.40, 0.05, kFyk / f, kGs, kFck / f, kGc, 8, 16.08e-4, 100000.0 / f,
+                                     Md / f, Nu, X),
                       0);
             EXPECT_TRUE(cerca(Nu * f, agotamiento, 1e-12));
             EXPECT_EQ(X, 0.3);
@@ -172,8 +172,8 @@ TEST_F(PilaresCirculares, DatosNoValidos) {
         EXPECT_EQ(checks::CMFRSC(c.D, c.r, c.fyk, c.gs, c.fck, c.gc, c.nrs, c.Aat, c.Nd, 1e4, Nu, X), 1);
         EXPECT_EQ(Nu, kSinResultado);
         EXPECT_EQ(X, 0.25);
-        espera_fallo("CMFRSC", {"** ERROR ** en comprobación flexión recta", "sección circular", " Diam= ",
-                                " diam-r= ", " fyk= ", " fck= ", " Nrs= ", " Nd= ", " Aat= "});
+        espera_fallo("CMFRSC", {"** ERROR ** en comprobación flexión recta", "sección circular",
+                                " Diam= ", " diam-r= ", " fyk= ", " fck= ", " Nrs= ", " Nd= ", " Aat= "});
     }
     reinicia("cmkp");
     double Nu = kSinResultado, X = 0.25;
@@ -182,16 +182,27 @@ TEST_F(PilaresCirculares, DatosNoValidos) {
     espera_fallo("UNI_H", {"unidades *cmkp * no validas"});
 }
 
-// The search gives up when a 100th evaluation would be needed: a moment that is not a number leaves
-// every residual undefined.
-TEST_F(PilaresCirculares, LimiteDeLaBusqueda) {
+// The search gives up when a 100th evaluation would be needed (a moment that is not a number leaves
+// every residual undefined), the refinement after 50 rounds (a section so large, D 1e10 m, that its M/N
+// of some 1e9 m cannot come within the absolute tolerance 1e-7 m of the target).
+TEST_F(PilaresCirculares, LimitesDeIteraciones) {
     double Nu = kSinResultado, X = 0.25;
     EXPECT_EQ(checks::CMFRSC(0.4, 0.05, kFyk, kGs, kFck, kGc, 8, 16.08e-4, 1e5, kNaN, Nu, X), 1);
     EXPECT_EQ(Nu, kSinResultado);
     EXPECT_EQ(X, 0.25);
-    espera_fallo("CMFRSC", {"** ERROR ** en CMFRSC", "realizadas  100 iteraciones", "X1= ", "X2= ", "SIGNOP=",
-                            "dabs(ERREX2)=", " diam= ", " diam-rec= ", " fyk= ", " fck= ", " nrs= ", " Aat= ",
-                            " Nd = ", " Nult=  -12345.0 X=  0.25"});
+    espera_fallo("CMFRSC", {"** ERROR ** en CMFRSC", "realizadas  100 iteraciones",
+                            "X1= ", "X2= ", "SIGNOP=", "dabs(ERREX2)=", " diam= ", " diam-rec= ", " fyk= ",
+                            " fck= ", " nrs= ", " Aat= ", " Nd = ", " Nult=  -12345.0 X=  0.25"});
+
+    reinicia("mkp");
+    const double D = 1e10;
+    X = 0.0;
+    EXPECT_EQ(checks::CMFRSC(D, 0.1 * D, kFyk, kGs, kFck, kGc, 8, 0.01 * D * D, 1e5, 1e5 * 0.1 * D, Nu, X),
+              1);
+    EXPECT_EQ(Nu, kSinResultado);
+    EXPECT_EQ(X, 0.0);
+    espera_fallo("CMFRSC", {"** ERROR ** en CMFRSC", "realizadas  50 iteraciones",
+                            "EX2= ", "dabs(ERREX2)=", " diam= ", " Nult= "});
 }
 
 }  // namespace

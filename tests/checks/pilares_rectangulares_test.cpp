@@ -20,7 +20,8 @@ class PilaresRectangulares : public PruebaHormigon {};
 
 // The reference Nu of a b x h column (h in the bending direction) at eccentricity e.
 double referencia(double b, double h, double r, int nrb, int nrh, double Aat, double e) {
-    return oraculo::axil_ultimo(oraculo::rectangulo(b, h, r, oraculo::barras_pilar(h, r, nrb, nrh, Aat)), e, h / 2.0)
+    return oraculo::axil_ultimo(oraculo::rectangulo(b, h, r, oraculo::barras_pilar(h, r, nrb, nrh, Aat)), e,
+                                h / 2.0)
         .N;
 }
 
@@ -51,14 +52,15 @@ TEST_F(PilaresRectangulares, CMFRSRContraCompatibilidad) {
         }
         reinicia("mkp");
         double Nu = kSinResultado;
-        ASSERT_EQ(checks::CMFRSR(c.b, c.h, c.r, kFyk, kGs, kFck, kGc, c.nrb, c.nrh, c.Aat, c.Nd, c.Md, Nu), 0);
+        ASSERT_EQ(checks::CMFRSR(c.b, c.h, c.r, kFyk, kGs, kFck, kGc, c.nrb, c.nrh, c.Aat, c.Nd, c.Md, Nu),
+                  0);
         EXPECT_TRUE(cerca(Nu, ref, 1e-6));
         espera_sin_fallo();
 
         reinicia("mt");
         double Nu_t = kSinResultado;
-        ASSERT_EQ(checks::CMFRSR(c.b, c.h, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.nrb, c.nrh, c.Aat, c.Nd / kT,
-                                 c.Md / kT, Nu_t),
+        ASSERT_EQ(checks::CMFRSR(c.b, c.h, c.r, kFyk / kT, kGs, kFck / kT, kGc, c.nrb, c.nrh, c.Aat,
+                                 c.Nd / kT, c.Md / kT, Nu_t),
                   0);
         EXPECT_TRUE(cerca(Nu_t, Nu / kT, 1e-9));
     }
@@ -90,8 +92,8 @@ TEST_F(PilaresRectangulares, CMFESRReduccionEsviada) {
         // nu 0.15, omega 0.665 > 0.6: beta 0.75 + 0.1
         {"omega above 0.6", 0.40, 0.40, 2, 2, 40.0e-4, 40000.0, 4000.0, 2000.0, false, 0.1 + 0.85 * 0.05},
         // nu 0.65: beta 0.65; omega 0.1663 < 0.2: beta 0.55
-        {"omega below 0.2", 0.40, 0.40, 2, 2, 10.0e-4, 173333.333333333333, 17333.3333333333333, 8666.66666666666667,
-         false, 0.1 + 0.55 * 0.05},
+        {"omega below 0.2", 0.40, 0.40, 2, 2, 10.0e-4, 173333.333333333333, 17333.3333333333333,
+         8666.66666666666667, false, 0.1 + 0.55 * 0.05},
         // nu 1.3 beyond the table: beta 0.4; omega 0.209; b x h 0.3 x 0.6, ex/ey 1 < h/b 2: turned,
         // e' = ey + 0.4 ex b/h = 0.05 + 0.4 x 0.05 x 0.5
         {"nu beyond the table", 0.30, 0.60, 2, 3, 14.14125e-4, 390000.0, 19500.0, 19500.0, true, 0.06},
@@ -100,7 +102,8 @@ TEST_F(PilaresRectangulares, CMFESRReduccionEsviada) {
         SCOPED_TRACE(c.id);
         reinicia("mkp");
         double Nu = kSinResultado;
-        ASSERT_EQ(checks::CMFESR(c.b, c.h, r, kFyk, kGs, kFck, kGc, c.nrb, c.nrh, c.Aat, c.Nd, c.Mx, c.My, Nu), 0);
+        ASSERT_EQ(
+            checks::CMFESR(c.b, c.h, r, kFyk, kGs, kFck, kGc, c.nrb, c.nrh, c.Aat, c.Nd, c.Mx, c.My, Nu), 0);
         espera_sin_fallo();
         EXPECT_EQ(store::control_problema.SISUNI.vista(), "mkp ");
         double ref = 0.8 * fcd * c.b * c.h + fyd * c.Aat;
@@ -155,18 +158,19 @@ TEST_F(PilaresRectangulares, DatosNoValidos) {
                   c.de_cmfrsr ? 1 : 0);
         if (c.de_cmfrsr) {
             EXPECT_EQ(Nu, kSinResultado);
-            espera_fallo("CMFRSR", {"** ERROR ** en comprobacion flexion recta", "sección rectangular", " b=  ",
-                                    " h-r= ", " fyk= ", " fck= ", " nrb= ", " Aat= "});
+            espera_fallo("CMFRSR", {"** ERROR ** en comprobacion flexion recta", "sección rectangular",
+                                    " b=  ", " h-r= ", " fyk= ", " fck= ", " nrb= ", " Aat= "});
         }
         reinicia("mt");
         Nu = kSinResultado;
-        EXPECT_EQ(checks::CMFESR(c.b, c.h, c.r, c.fyk, c.gs, c.fck, c.gc, c.nrb, c.nrh, c.Aat, c.Nd, 10.0, 5.0, Nu),
-                  1);
+        EXPECT_EQ(
+            checks::CMFESR(c.b, c.h, c.r, c.fyk, c.gs, c.fck, c.gc, c.nrb, c.nrh, c.Aat, c.Nd, 10.0, 5.0, Nu),
+            1);
         EXPECT_EQ(Nu, kSinResultado);
         EXPECT_EQ(store::control_problema.SISUNI.vista(), "mt  ");
         if (c.de_cmfesr)
-            espera_fallo("CMFESR", {"** ERROR ** en comprobación flexión esviada", " b= ", " fyk= ", " fck= ",
-                                    " Aat= ", " Nd = "});
+            espera_fallo("CMFESR", {"** ERROR ** en comprobación flexión esviada",
+                                    " b= ", " fyk= ", " fck= ", " Aat= ", " Nd = "});
         else  // Nd = 0 with moments reaches CMFRSR, which refuses it; the unit code is given back
             espera_fallo("CMFRSR", {"** ERROR ** en comprobacion flexion recta"});
     }
@@ -189,7 +193,8 @@ TEST_F(PilaresRectangulares, LimiteDeIteraciones) {
     EXPECT_TRUE(contiene_en_orden(evd(), {" b= ", " fyk= ", " Aat= ", " NULT=  -12345.0"}));
 
     reinicia("mt");
-    EXPECT_EQ(checks::CMFESR(0.4, 0.4, 0.04, kFyk / kT, kGs, kFck / kT, kGc, 2, 2, 12e-4, 100.0, kNaN, 0.0, Nu), 1);
+    EXPECT_EQ(
+        checks::CMFESR(0.4, 0.4, 0.04, kFyk / kT, kGs, kFck / kT, kGc, 2, 2, 12e-4, 100.0, kNaN, 0.0, Nu), 1);
     EXPECT_EQ(Nu, kSinResultado);
     EXPECT_EQ(store::control_problema.SISUNI.vista(), "mt  ");
     espera_fallo("CMFRSR", {"realizadas  100 iteraciones"});
