@@ -1,0 +1,320 @@
+// checks/flexion.cpp: the unit rule of the concrete checks (UNI_H) and the ultimate moment under pure
+// bending of a rectangle (CMFSSR, parabola-rectangle block), of a T with its flange compressed (CMFSST)
+// and of an inverted T (CMFSTI, rectangular block with strain compatibility of both steel layers).
+// Called by the concrete restrictions and the footing problems; also holds the helpers the other
+// concrete checks share (block coefficients, clamping, log records).
+// Blocks: reads ControlProblema.SISUNI and Ficheros (IUERR, IUSAL). No store arrays.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/internal.h"
+#include "store/bloques.h"
+#include "store/mensajes.h"
+
+namespace checks {
+
+namespace {
+
+constexpr double kXiLimite = 0.628;            // limit depth x/d of CMFSSR
+constexpr double kResiduoLimite = 0.43212366;  // 0.688095 x 0.628
+constexpr double kBrazoLimite = 0.261226648;   // 0.415966 x 0.628
+constexpr double kXiInicial = 0.1;             // first depth of the secant iteration
+constexpr double kToleranciaResiduo = 1e-8;    // |R| of CMFSSR
+constexpr int kRondasSecante = 35;             // the 35th round of CMFSSR is the failure
+constexpr double kPasoMaximoXi = 0.2;          // largest secant step of xi
+constexpr double kXiMinimo = 0.01;             // depth after a step larger than the depth
+constexpr double kLimiteParabola = 0.16667;    // CMFSSR domain limits of xi (lower domain open)
+constexpr double kLimiteMeseta = 0.2593;
+constexpr double kBloqueAcero = 0.1333;          // CMFSST: block depth / d below which Asc is idle
+constexpr double kProfundidadBloque = 0.8;       // CMFSTI: block depth / neutral-axis depth
+constexpr double kToleranciaProfundidad = 1e-8;  // m, CMFSTI
+constexpr int kRondasTI = 50;                    // counted rounds of CMFSTI
+constexpr double kAmortiguacion = 0.25;          // CMFSTI step towards the previous depth
+constexpr double kPasoMaximoY = 0.02;            // m, largest CMFSTI step
+constexpr double kReduccionNegativa = 20.0;      // CMFSTI: next point after a negative depth
+
+constexpr std::string_view kError = " ** ERROR **";
+constexpr std::string_view kFlexionSimple = " ** ERROR ** en comprobación flexión simple";
+constexpr std::string_view kFlexionSimpleT = " ** ERROR ** en comp. flexion simple";
+
+// The lines shared by the invalid-data reports of the three checks, after their own first lines.
+void lineas_materiales(double fyk, double gs, double fck, double gc, double Ast, double Asc) {
+    registro_errores({" fyk= ", fyk, " cma= ", gs});
+    registro_errores({" fck= ", fck, " cmh= ", gc});
+    registro_errores({" Ast= ", Ast, " Asc= ", Asc});
+}
+
+bool materiales_invalidos(double fyk, double gs, double fck, double gc) {
+    return gc <= 0.0 || gs <= 0.0 || fyk <= 0.0 || fck <= 0.0;
+}
+
+// The data rules of both T sections. A web of no width is refused: every formula divides by it.
+bool t_invalida(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck,
+                double gc, double Ast, double Asc) {
+    return b <= 0.0 || h <= 0.0 || bw <= 0.0 || hf < 0.0 || bw > b || hf > h || h - r <= 0.0 || r < 0.0 ||
+           materiales_invalidos(fyk, gs, fck, gc) || Ast <= 0.0 || Asc < 0.0;
+}
+
+}  // namespace
+
+Bloque bloque_rectangular(double xi, Dominio dominio) {
+    switch (dominio) {
+        case Dominio::parabola:
+            return {4.25 * xi * (3.0 - 8.0 * xi) / (3.0 * (1.0 - xi) * (1.0 - xi)),
+                    (4.0 - 9.0 * xi) / (12.0 - 32.0 * xi), 100.0 * xi / (1.0 - xi)};
+        case Dominio::parabola_meseta:
+            return {(16.0 * xi - 1.0) * kDiagrama / (15.0 * xi),
+                    (171.0 * xi * xi - 22.0 * xi + 1.0) / (320.0 * xi * xi - 20.0 * xi),
+                    100.0 * xi / (1.0 - xi)};
+        case Dominio::hormigon:
+            break;
+    }
+    return {0.688095, 0.415966, 35.0};
+}
+
+double acota(double v, double limite) { return std::clamp(v, -limite, limite); }
+
+void registro(int unidad, std::initializer_list<fileio::Elemento> elementos) {
+    if (unidad > 0) static_cast<void>(fileio::escribe_libre(unidad, elementos));
+}
+
+void registro_errores(std::initializer_list<fileio::Elemento> elementos) {
+    registro(store::ficheros.IUERR, elementos);
+}
+
+// UNI_H = UNIdades Hormigon: the factors from the model's unit system to m, kp, m2, kp/m2 and kp m.
+//   f [out] the five factors; unchanged on failure
+// Blocks:  reads ControlProblema.SISUNI, Ficheros.IUERR.
+// Returns: 0 for "mt  " and "mkp "; 1 for any other code (two records, ERRIRR "UNI_H").
+int UNI_H(FactoresUnidades& f) {
+    const std::string_view sistema = store::control_problema.SISUNI.vista();
+    if (store::iguales(sistema, "mkp")) {
+        f = {};
+        return 0;
+    }
+    if (store::iguales(sistema, "mt")) {
+        f = {1.0, 1000.0, 1.0, 1000.0, 1000.0};
+        return 0;
+    }
+    registro_errores({kError});
+    registro_errores({"    unidades *", sistema, " * no validas"});
+    store::ERRIRR("UNI_H");
+    return 1;
+}
+
+// CMFSSR = Comprueba Momento Flexion Simple Seccion Rectangular: the ultimate moment of a rectangle,
+// Mu = mu fcd b d^2, mu from the equilibrium of the parabola-rectangle block (0.85 fcd) with the
+// yielding tension steel, by secant iteration on xi = x/d.
+//   b, h [in] width and depth, > 0;  r [in] cover to the bar centres, >= 0, < h
+//   fyk, gs, fck, gc [in] characteristic strengths and partial factors, > 0
+//   Ast [in] tension steel area, > 0;  Asc [in] compression steel area, >= 0
+//   Mu [out] ultimate moment in the caller's moment unit; unchanged on failure
+// Returns: 0 done; 1 invalid data ("CMFSSR"), unit code ("UNI_H") or 35 rounds without convergence.
+// Notes:   a residual at the limit depth 0.628 that is not positive gives the limit moment there.
+int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, double gc, double Ast, double Asc,
+           double& Mu) {
+    if (b <= 0.0 || h <= 0.0 || h - r <= 0.0 || r < 0.0 || materiales_invalidos(fyk, gs, fck, gc) ||
+        Ast <= 0.0 || Asc < 0.0) {
+        registro_errores({kFlexionSimple});
+        registro_errores({" b= ", b, " h= ", h, " h-r= ", h - r});
+        lineas_materiales(fyk, gs, fck, gc, Ast, Asc);
+        store::ERRIRR("CMFSSR");
+        return 1;
+    }
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return 1;
+    const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;  // kp/m2
+    const double d = h - r;                                               // m
+    const double U0 = fcd * b * d;                                        // kp
+    const double w_t = Ast * fyd / U0, w_c = Asc * fyd / U0;              // mechanical ratios
+    const double r_d = r / d;
+
+    // The section at a relative depth: residual of the forces and relative moment, both over U0.
+    double mu = 0.0;
+    const auto seccion = [&](double xi) {
+        const Dominio dominio = xi < kLimiteParabola ? Dominio::parabola
+                                : xi < kLimiteMeseta ? Dominio::parabola_meseta
+                                                     : Dominio::hormigon;
+        const Bloque k = bloque_rectangular(xi, dominio);
+        const double sc = acota(kFactorW * k.w * (xi - r_d) / xi, fyd);
+        mu = xi * k.psi * (1.0 - xi * k.lambda) + w_c * (sc / fyd) * (d - r) / d;
+        return xi * k.psi - w_t + w_c * sc / fyd;
+    };
+
+    const double sc_lim = acota(kEsDeformacionUltima * (kXiLimite - r_d) / kXiLimite, fyd);
+    const double R_lim = kResiduoLimite - w_t + w_c * sc_lim / fyd;
+    if (R_lim <= 0.0) {
+        mu = kResiduoLimite * (1.0 - kBrazoLimite) + w_c * (sc_lim / fyd) * (d - r) / d;
+    } else {
+        double xi_p = kXiLimite, R_p = R_lim, xi = kXiInicial;
+        double R = seccion(xi);
+        for (int ronda = 1; !(std::abs(R) <= kToleranciaResiduo); ++ronda) {  // a NaN goes on to the limit
+            if (ronda == kRondasSecante) {
+                registro_errores({" ** ERROR ** en CMFSSR"});
+                registro_errores({"    realizadas ", kRondasSecante, " iteraciones"});
+                registro_errores({"gi1= ", xi_p, " gi2= ", xi});
+                registro_errores({"dabs(axre2)=", std::abs(R), "erraxre= ", kToleranciaResiduo});
+                registro_errores({" b= ", b, "h-r= ", d});
+                registro_errores({" fyk= ", fyk, "fck= ", fck});
+                registro_errores({" Ast= ", Ast, " Asc= ", Asc});
+                registro_errores({" Mult= ", Mu, " Gi= ", xi});
+                store::ERRIRR("CMFSSR");
+                return 1;
+            }
+            double paso = acota((xi_p - xi) * R / (R_p - R), kPasoMaximoXi);
+            if (paso > xi) paso = xi - kXiMinimo;
+            xi_p = xi;
+            R_p = R;
+            xi -= paso;
+            R = seccion(xi);
+        }
+    }
+    Mu = mu * fcd * b * d * d / u.momento;
+    return 0;
+}
+
+// CMFSST = Comprueba Momento Flexion Simple Seccion en T: the ultimate moment of a T whose flange is
+// compressed, with a rectangular block of 0.85 fcd: the flange overhang and the web share the block;
+// a block inside the flange is the rectangle b x h of CMFSSR.
+//   b [in] flange width;  h [in] total depth;  bw [in] web width, 0 < bw <= b;  hf [in] flange
+//   thickness, 0 <= hf <= h;  r, fyk, gs, fck, gc, Ast, Asc [in] as CMFSSR
+//   Mu [out] ultimate moment in the caller's moment unit; unchanged on failure
+// Returns: 0 done; 1 invalid data ("CMFSST"), unit code ("UNI_H") or a CMFSSR failure.
+int CMFSST(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck, double gc,
+           double Ast, double Asc, double& Mu) {
+    if (t_invalida(b, h, bw, hf, r, fyk, gs, fck, gc, Ast, Asc)) {
+        registro_errores({kFlexionSimpleT});
+        registro_errores({"             seccion en T normal"});
+        registro_errores({" b=  ", b, " h=  ", h, " rec=", r});
+        registro_errores({" bw= ", bw, " hf= ", hf, " h-r= ", h - r});
+        lineas_materiales(fyk, gs, fck, gc, Ast, Asc);
+        store::ERRIRR("CMFSST");
+        return 1;
+    }
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return 1;
+    const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
+    const double d = h - r;
+    const double sigma = kDiagrama * fcd;  // block stress, kp/m2
+
+    const double L = (Ast * fyd / sigma - (b - bw) * hf) / bw;  // web block with the whole overhang
+    double N = 0.0, y = L;                                      // compression steel force, block depth
+    if (L > kBloqueAcero * d) {
+        N = fyd * Asc;
+        y = L - N / (sigma * bw);
+        if (y < kBloqueAcero * d) {
+            y = kBloqueAcero * d;
+            N = sigma * bw * (L - kBloqueAcero * d);
+        }
+    }
+    if (y <= std::min(hf, d / 2.0)) return CMFSSR(b, h, r, fyk, gs, fck, gc, Ast, Asc, Mu);
+
+    const double yw = std::min(y, d / 2.0), hw = std::min(hf, d / 2.0);
+    Mu = (sigma * (bw * yw * (d - yw / 2.0) + (b - bw) * hw * (d - hw / 2.0)) + N * (d - r)) / u.momento;
+    return 0;
+}
+
+// CMFSTI = Comprueba Momento Flexion Simple T Invertida: the ultimate moment of a T whose web is
+// compressed (the web, bw wide, fills the first h - hf of depth), with a rectangular block of 0.85 fcd
+// and depth 0.8 x, the stresses of both steel layers by strain compatibility (steel pivot 0.01, concrete
+// 0.0035), the block depth by a damped fixed-point iteration.
+//   arguments as CMFSST
+// Blocks:  reads Ficheros (IUERR, IUSAL).
+// Returns: 0 done; 1 invalid data ("CMFSTI"), unit code ("UNI_H") or 50 counted rounds without
+//          convergence (errors and listing files). A round whose depth comes out negative restarts at
+//          one twentieth of the last depth and counts, so a depth that stays negative ends in the report.
+int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck, double gc,
+           double Ast, double Asc, double& Mu) {
+    if (t_invalida(b, h, bw, hf, r, fyk, gs, fck, gc, Ast, Asc)) {
+        registro_errores({kFlexionSimpleT});
+        registro_errores({"             de seccion T invertida"});
+        registro_errores({" b=  ", b, " h=  ", h});
+        registro_errores({" bw= ", bw, " hf= ", hf, " h-r= ", h - r});
+        lineas_materiales(fyk, gs, fck, gc, Ast, Asc);
+        store::ERRIRR("CMFSTI");
+        return 1;
+    }
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return 1;
+    const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
+    const double d = h - r, hw = h - hf;
+    const double sigma = kDiagrama * fcd;
+    const double x23 = kDeformacionUltima / (kDeformacionUltima + kDeformacionAcero) * d;
+
+    double ss = 0.0, sc = 0.0;  // tension and compression steel stresses of the last evaluation
+    const auto tensiones = [&](double x) {
+        double es = kDeformacionAcero, ec = kDeformacionAcero * (x - r) / (d - x);
+        if (x > r && x > x23) {
+            es = kDeformacionUltima * (d - x) / x;
+            ec = kDeformacionUltima * (x - r) / x;
+        }
+        ss = std::min(fyd, kModuloAcero * es);
+        sc = acota(kModuloAcero * ec, fyd);
+    };
+    const auto profundidad = [&](double y) {
+        tensiones(y / kProfundidadBloque);
+        return (Ast * ss - Asc * sc) / (sigma * bw);
+    };
+
+    const double y0 = Ast * fyd / (sigma * bw);
+    double punto = y0, previo = y0, y = 0.0;
+    for (int ronda = 0;;) {
+        const double nuevo = profundidad(punto);
+        const bool negativo = nuevo < 0.0;
+        if (!negativo && std::abs(nuevo - previo) <= kToleranciaProfundidad) {
+            y = nuevo;
+            break;
+        }
+        if (++ronda == kRondasTI) {
+            registro_errores({" ** ERROR ** en CMFSTI"});
+            registro_errores({"    realizadas ", kRondasTI, " iteraciones TI G"});
+            registro_errores({"y1= ", nuevo, " y0= ", previo});
+            registro_errores({"dabs(y1-y0)=", std::abs(nuevo - previo), " errex= ", kToleranciaProfundidad});
+            const int listado = store::ficheros.IUSAL;
+            registro(listado, {"   b  = ", b, "    h = ", h});
+            registro(listado, {"   bw = ", bw, "    hf= ", hf, "     h-r= ", d});
+            registro(listado, {"   fyk= ", fyk, "   fck= ", fck});
+            registro(listado, {"   Aat= ", Ast, "   Aac= ", Asc});
+            registro(listado, {"   MULT = ", Mu});
+            store::ERRIRR("CMFSTI");
+            return 1;
+        }
+        if (negativo) {
+            punto = previo / kReduccionNegativa;
+            continue;
+        }
+        const double siguiente = nuevo + acota(kAmortiguacion * (previo - nuevo), kPasoMaximoY);
+        punto = siguiente > 0.0 ? siguiente : 0.0;
+        previo = nuevo;
+    }
+
+    const auto alma = [&](double yb) { return sigma * bw * yb * (d - yb / 2.0) + Asc * sc * (d - r); };
+    const auto con_ala = [&](double yb) {
+        return sigma * (bw * hw * (d - hw / 2.0) + b * (yb - hw) * (d - hw - (yb - hw) / 2.0)) +
+               Asc * sc * (d - r);
+    };
+    double M = 0.0;
+    if (y <= hw) {
+        if (y > d / 2.0) {
+            y = d / 2.0;
+            tensiones(y / kProfundidadBloque);
+        }
+        M = alma(y);
+    } else {
+        const double yT = (Ast * fyd / sigma + (b - bw) * hw) / b;
+        tensiones(yT / kProfundidadBloque);
+        const double y2 = ((Ast * ss - Asc * sc) / sigma + (b - bw) * hw) / b;
+        if (std::abs(y2 - yT) > kToleranciaProfundidad) {
+            M = con_ala((yT + y2) / 2.0);
+        } else if (y2 > d / 2.0) {
+            tensiones(d / 2.0 / kProfundidadBloque);
+            M = d / 2.0 < hw ? alma(d / 2.0) : con_ala(d / 2.0);
+        } else {
+            M = con_ala(y2);
+        }
+    }
+    Mu = M / u.momento;
+    return 0;
+}
+
+}  // namespace checks
