@@ -403,7 +403,7 @@ int COEFSA(std::string_view familia, std::string_view variable, std::string_view
             a = t[k].a, b = t[k].b, c = t[k].c;
             return resultado;
         }
-    store::AVISOS("SEGUIR", std::string(kPropiedadSin).append(propiedad).append(kSinAjuste));
+    store::AVISOS("SEGUIR", std::string(kPropiedadSin).append(store::rellena(propiedad, 4)).append(kSinAjuste));
     return falla_coefsa();
 }
 
