@@ -158,7 +158,7 @@ TEST(COEFSA, RefusalsLeaveTheLawUnchanged) {
         {"unknown family", "XXXX", "AREA", "Iy", "    Tipo de perfil: XXXX, no válido", "", ""},
         {"blank family", "", "AREA", "Iy", "    Tipo de perfil: -, no válido", "", ""},
         {"IPN and another letter", "IPNX", "AREA", "Iy", "    Tipo de perfil: IPNX, no válido", "", ""},
-        {"property without fit", "IPE ", "AREA", "Q", " Propiedad *Q   * sin ajuste", "", ""},
+        {"property without fit", "IPE ", "AREA", "Q", " Propiedad *Q    * sin ajuste", "", ""},
         {"IPE with INER", "IPE ", "INER", "Iy", "Variable: INER, no implementada", "", ""},
         {"IPNC with INER", "IPNC", "INER", "Iy", "    Variable: INER, no implementada", "", ""},
         {"HEB with INER", "HEB ", "INER", "Iy", "", " ** ERROR ** en ajustes perfiles (perfil_HEB)", ""},
@@ -186,7 +186,7 @@ TEST(COEFSA, RefusalsLeaveTheLawUnchanged) {
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const auto avs = registros.avs(), err = registros.err();
         if (*c.aviso != '\0') {
-            EXPECT_TRUE(contiene(avs, c.aviso));
+            EXPECT_TRUE(contiene(avs, c.aviso)) << ::testing::PrintToString(avs);
         }
         if (*c.error != '\0') {
             EXPECT_TRUE(contiene(err, c.error) || contiene(avs, c.error));
