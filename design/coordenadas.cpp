@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "catalogues/catalogues.h"
 #include "design/design.h"
+#include "design/internal.h"
+#include "model/model.h"
 #include "input/input.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
@@ -264,6 +267,33 @@ void EACOOR(const DatosCoordenadas& datos) {
             return;
         }
     }
+}
+
+// busca_coordenadas: the views EACOOR works on, found under the current prefix: VDIS, COOR (NU x NDIM),
+//   the coordinate law SUMC, FACC, INVC, EXVC (NCD x T x F, the extents of INVC), IVCN and COORI.
+//   datos [out] the views and extents (a loan until the next call that may move arrays)
+// Returns: 0 found; 1 an array missing (the store's line in the warnings file) or of another shape than
+//          the law's and the nodes' extents.
+int busca_coordenadas(DatosCoordenadas& datos) {
+    Extension vdis, coor, sumc, facc, invc, exvc, ivcn, coori;
+    if (busca_extension(catalogues::kVariablesDiseno, vdis) != 0 || busca_extension(model::kCoor, coor) != 0 ||
+        busca_extension(kSumaCoordenada, sumc) != 0 || busca_extension(kFactorCoordenada, facc) != 0 ||
+        busca_extension(kVariableCoordenada, invc) != 0 || busca_extension(kExponenteCoordenada, exvc) != 0 ||
+        busca_extension(kGeneracionNudos, ivcn) != 0 || busca_extension(kValorCoordenadas, coori) != 0)
+        return 1;
+    if (sumc.nf < invc.nf || facc.nf != invc.nf || facc.nc < invc.nc || exvc.nf != invc.nf || exvc.nc != invc.nc ||
+        exvc.np != invc.np || ivcn.nf != coor.nf || ivcn.nc != coor.nc + 4 || coori.nf < invc.nf)
+        return 1;
+    datos.VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
+    datos.COOR = store::vista<double>(model::kCoor);
+    datos.NU = coor.nf;
+    datos.NDIM = coor.nc;
+    datos.ley = {store::vista<const float>(kSumaCoordenada), store::vista<const float>(kFactorCoordenada),
+                 store::vista<const std::int32_t>(kVariableCoordenada), store::vista<const float>(kExponenteCoordenada),
+                 invc.nf, invc.nc, invc.np};
+    datos.IVCN = store::vista<std::int32_t>(kGeneracionNudos);
+    datos.COORI = store::vista<double>(kValorCoordenadas);
+    return 0;
 }
 
 }  // namespace design

@@ -102,9 +102,6 @@ struct Ley {
     std::span<const float> exponentes;          // as variables
     int n = 0, terminos = 0, factores_termino = 0;
 };
-// valor_ley: the value of law row i (1..n) for the design variables; solo_positivas: factors whose
-// variable is <= 0.0 count as 1 (coordinates).
-[[nodiscard]] double valor_ley(const Ley& ley, int i, std::span<const double> VDIS, bool solo_positivas);
 
 // The fit of one section property: value = a + b x^c.
 struct Ajuste {
@@ -228,7 +225,9 @@ inline constexpr std::string_view kDimension = " dimension ";
 }  // namespace mensaje_dis
 
 // --- leyes.cpp ---
-// (valor_ley above.)
+// valor_ley: the value of law row i (1..n) for the design variables; solo_positivas: factors whose
+// variable is <= 0.0 count as 1 (coordinates).
+[[nodiscard]] double valor_ley(const Ley& ley, int i, std::span<const double> VDIS, bool solo_positivas);
 
 // --- transformacion.cpp: optimiser variables <-> design variables ---
 // MTRSXD = Matriz de TRansformacion, de X (optimiser) a D (design): VDIS = VCD0 + MTRS x VOPT.
@@ -271,5 +270,7 @@ void EACOOR(const DatosCoordenadas& datos);
 [[nodiscard]] int intERE(const std::array<double, 3>& P1, const std::array<double, 3>& P2,
                          const std::array<double, 3>& P3, const std::array<double, 3>& P4, int ndim,
                          std::array<double, 3>& punto);
+// busca_coordenadas: the views of VDIS, COOR, the coordinate law, IVCN and COORI for EACOOR; 0 found, 1 not.
+[[nodiscard]] int busca_coordenadas(DatosCoordenadas& datos);
 
 }  // namespace design

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/catalogues.h"
 #include "design/design.h"
+#include "model/model.h"
 #include "store/store.h"
 #include "tests/design/diseno_prueba.h"
 #include "tests/support/soporte.h"
@@ -94,7 +96,9 @@ struct Modelo {
         ivcn(n, NDIM + 1) = m1;
         ivcn(n, NDIM + 2) = m2;
         std::int32_t codigo = -direccion;
-        if (direccion == 0) ASSERT_EQ(store::CODIRE(t, codigo, "CODIF"), 0);
+        if (direccion == 0) {
+            ASSERT_EQ(store::CODIRE(t, codigo, "CODIF"), 0);
+        }
         ivcn(n, NDIM + 3) = codigo;
     }
     void interseccion(int n, std::array<int, 4> r) {
@@ -253,8 +257,38 @@ TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
         for (const char* l : c.lineas) EXPECT_TRUE(contiene(err, l)) << l << ::testing::PrintToString(err);
         EXPECT_TRUE(contiene(err, "Detectado en: EACOOR"));
         EXPECT_EQ(m.IVCN, codigos);
-        if (c.coordenadas_intactas) EXPECT_EQ(m.COOR, coordenadas);
+        if (c.coordenadas_intactas) {
+            EXPECT_EQ(m.COOR, coordenadas);
+        }
     }
+}
+
+// The arrays of the design-data reader found in the store: node 2 mirrors node 1, whose X is design
+// coordinate 1 = 2 v1 (NCD 1, T 1, F 1).
+TEST(EACOOR, FromTheStoreArrays) {
+    prueba::reinicia_todo();
+    prueba::prefijo_programa();
+    Modelo m(2, 2);
+    m.directa(1, 1, 1);
+    m.simetrica(2, 1, 4, 1);
+    prueba::crea_array<double>(catalogues::kVariablesDiseno, {1.25}, 1);
+    prueba::crea_array<double>(model::kCoor, {0, 0, 3, 4}, 2, 2);
+    prueba::crea_array<float>(design::kSumaCoordenada, {0.0f}, 1);
+    prueba::crea_array<float>(design::kFactorCoordenada, {2.0f}, 1, 1);
+    prueba::crea_array<std::int32_t>(design::kVariableCoordenada, {1}, 1, 1, 1);
+    prueba::crea_array<float>(design::kExponenteCoordenada, {1.0f}, 1, 1, 1);
+    prueba::crea_array<std::int32_t>(design::kGeneracionNudos, m.IVCN, 2, 6);
+    prueba::crea_array<double>(design::kValorCoordenadas, {}, 1);
+    design::DatosCoordenadas datos;
+    ASSERT_EQ(design::busca_coordenadas(datos), 0);
+    EXPECT_EQ(datos.NU, 2);
+    EXPECT_EQ(datos.NDIM, 2);
+    design::EACOOR(datos);
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(prueba::lee_array<double>(model::kCoor), (std::vector<double>{2.5, -2.5, 3, 4}));
+    EXPECT_EQ(prueba::lee_array<std::int32_t>(design::kGeneracionNudos), m.IVCN);
+    ASSERT_EQ(store::BORRA(design::kValorCoordenadas), 0);
+    EXPECT_EQ(design::busca_coordenadas(datos), 1);
 }
 
 }  // namespace

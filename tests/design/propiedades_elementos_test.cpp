@@ -154,7 +154,7 @@ TEST(MAPROE, ContinuousFitsAndTheBetaSwap) {
     EXPECT_EQ(proe(1, 22), 0.0);  // Beta untouched
     for (const int s : {2, 3}) {
         SCOPED_TRACE(s);
-        for (const auto [j, k] : {std::pair{2, 3}, {5, 6}, {9, 10}}) {
+        for (const auto& [j, k] : {std::pair{2, 3}, {5, 6}, {9, 10}}) {
             EXPECT_EQ(proe(s, j), proe(1, k));
             EXPECT_EQ(proe(s, k), proe(1, j));
         }
