@@ -26,12 +26,17 @@ constexpr std::string_view kEtiqueta = "VARS";  // owner tag of the registry ent
 // Fetches every position and extent afresh and registers the highest word position; 1 when a lookup
 // failed (the store's line in the warnings file).
 int renueva(PosicionesInfVars& c) {
-    Extension ivdis, vopt, invp;
+    Extension ivdis, vdis, dmin, dmax, vopt, indv, invp;
     if (store::BUSCA(kDescriptorVariables, c.I_VDIS) != 0 || busca_extension(kDescriptorVariables, ivdis) != 0 ||
-        store::BUSCA(catalogues::kVariablesDiseno, c.VDIS) != 0 || store::BUSCA(kMinimosDiseno, c.DMIN) != 0 ||
-        store::BUSCA(kMaximosDiseno, c.DMAX) != 0 || store::BUSCA(kVariablesOptimizador, c.VOPT) != 0 ||
-        busca_extension(kVariablesOptimizador, vopt) != 0 || store::BUSCA(kDisenoDeOptimizador, c.INDV) != 0)
+        store::BUSCA(catalogues::kVariablesDiseno, c.VDIS) != 0 ||
+        busca_extension(catalogues::kVariablesDiseno, vdis) != 0 || store::BUSCA(kMinimosDiseno, c.DMIN) != 0 ||
+        busca_extension(kMinimosDiseno, dmin) != 0 || store::BUSCA(kMaximosDiseno, c.DMAX) != 0 ||
+        busca_extension(kMaximosDiseno, dmax) != 0 || store::BUSCA(kVariablesOptimizador, c.VOPT) != 0 ||
+        busca_extension(kVariablesOptimizador, vopt) != 0 || store::BUSCA(kDisenoDeOptimizador, c.INDV) != 0 ||
+        busca_extension(kDisenoDeOptimizador, indv) != 0)
         return 1;
+    VERIFICA(ivdis.nc >= 4 && vdis.nf >= ivdis.nf && dmin.nf >= ivdis.nf && dmax.nf >= ivdis.nf && indv.nf >= vopt.nf,
+             "I_VDIS has 4 columns, VDIS DMIN DMAX NVD values and INDV NVO values");
     c.con_leyes = store::control_problema.IDPU == "TOEF";
     if (c.con_leyes) {
         if (store::BUSCA(catalogues::kVariablesLey, c.INVP) != 0 ||
