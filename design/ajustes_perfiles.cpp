@@ -24,10 +24,22 @@ struct Propiedad {
     std::string_view nombre;
     int potencia;
 };
-constexpr std::array<Propiedad, kNumProp> kPropiedades = {{{"A", 2},  {"It", 4}, {"Iy", 4}, {"Iz", 4},
-                                                           {"Wy", 3}, {"Wz", 3}, {"Im", 4}, {"In", 4},
-                                                           {"Wm", 3}, {"Wn", 3}, {"De", 1}, {"h", 1},
-                                                           {"h1", 1}, {"b", 1},  {"e", 1},  {"e1", 1},
+constexpr std::array<Propiedad, kNumProp> kPropiedades = {{{"A", 2},
+                                                           {"It", 4},
+                                                           {"Iy", 4},
+                                                           {"Iz", 4},
+                                                           {"Wy", 3},
+                                                           {"Wz", 3},
+                                                           {"Im", 4},
+                                                           {"In", 4},
+                                                           {"Wm", 3},
+                                                           {"Wn", 3},
+                                                           {"De", 1},
+                                                           {"h", 1},
+                                                           {"h1", 1},
+                                                           {"b", 1},
+                                                           {"e", 1},
+                                                           {"e1", 1},
                                                            {"r", 1}}};
 // Properties that no family fits: (0, 0, 1), that is 0.
 constexpr std::array<std::string_view, 8> kSinLey = {"Ay", "Az", "Iyz", "Wx", "e2", "et", "ez", "XX"};
@@ -49,7 +61,8 @@ constexpr std::array<FilaI, 8> kFamiliasI = {{
      ley(0.1921437, 1.4889598)},
     {"MIPE", ley(0.2329327, 2.34176), ley(0.3854279, 1.9709208), ley(0.1666958, 1.6995256),
      ley(0.3001318, 1.4580597)},
-    {"IPN", ley(1.2041676, 2.1185342), ley(0.1532044, 1.876952), ley(0.902561, 1.550388), ley(0.1763954, 1.415859)},
+    {"IPN", ley(1.2041676, 2.1185342), ley(0.1532044, 1.876952), ley(0.902561, 1.550388),
+     ley(0.1763954, 1.415859)},
     {"IPND", ley(2.4083352, 2.1185342), ley(0.5963107, 1.8738736), ley(1.805122, 1.550388),
      ley(0.4228109, 1.4341493)},
     {"IPNC", ley(0.339447, 2.0947333), ley(0.339447, 2.0947333), ley(0.3851505, 1.5182892),
@@ -120,15 +133,16 @@ struct FilaLS {
     Ajuste Iy, Wy, Im, In;  // Iz = Iy (a = 1 cm4 on both), Wz = Wy; Im (0, 0, 0) when not fitted
 };
 constexpr std::array<FilaLS, 9> kAngulosLS = {{
-    {"LS00", ley(0.5017538, 1.954377), ley(0.294891099, 1.477407814), ley(0.0, 0.0), ley(0.1990134, 1.9748646)},
-    {"LS03", ley(real(0.27414626f), 2.96373163), ley(0.16993947, 1.9646339), ley(real(0.43178037f), 2.96373163),
-     ley(0.11422761, 2.96373163)},
-    {"LS04", ley(real(0.15873685f), 2.96683428), ley(0.16993947, 1.9646339), ley(real(0.2509491f), 2.96683428),
-     ley(0.06586591, 2.96683428)},
-    {"LS05", ley(real(0.10489875f), 2.96424364), ley(0.16993947, 1.9646339), ley(real(0.16601744f), 2.96424364),
-     ley(0.043346591, 2.96424364)},
-    {"LS06", ley(real(0.07650498f), 2.94892751), ley(0.11556196, 1.9753841), ley(real(0.1210802f), 2.94892751),
-     ley(0.03161363, 2.94892751)},
+    {"LS00", ley(0.5017538, 1.954377), ley(0.294891099, 1.477407814), ley(0.0, 0.0),
+     ley(0.1990134, 1.9748646)},
+    {"LS03", ley(real(0.27414626f), 2.96373163), ley(0.16993947, 1.9646339),
+     ley(real(0.43178037f), 2.96373163), ley(0.11422761, 2.96373163)},
+    {"LS04", ley(real(0.15873685f), 2.96683428), ley(0.16993947, 1.9646339),
+     ley(real(0.2509491f), 2.96683428), ley(0.06586591, 2.96683428)},
+    {"LS05", ley(real(0.10489875f), 2.96424364), ley(0.16993947, 1.9646339),
+     ley(real(0.16601744f), 2.96424364), ley(0.043346591, 2.96424364)},
+    {"LS06", ley(real(0.07650498f), 2.94892751), ley(0.11556196, 1.9753841),
+     ley(real(0.1210802f), 2.94892751), ley(0.03161363, 2.94892751)},
     {"LS07", ley(0.0739581, 2.964627), ley(0.11556196, 1.9753841), ley(real(0.1610515f), 2.93745641),
      ley(0.02430148, 2.93745641)},
     {"LS08", ley(0.04205, 2.97087), ley(0.08630912, 1.9871488), ley(real(0.061754815f), 2.998302225),
@@ -187,9 +201,12 @@ constexpr std::array<std::pair<std::string_view, Tubo>, 6> kTubos = {{
 // "TUBV": bands of the area S in cm2 (upper limits), each with its R, M and the N of a wall.
 constexpr std::array<double, 5> kLimitesTubo = {4.9 + 0.0001, 9.14 + 0.0001, 14.9 + 0.0001, 36.6 + 0.0001,
                                                 48.3 + 0.0001};
-constexpr std::array<std::pair<double, double>, 6> kBandasTubo = {
-    {{0.3162, 3.00179}, {0.13999, 3.00429}, {0.06847, 3.05466}, {0.05219, 2.99176}, {0.0361, 2.99176},
-     {0.0204, 2.99176}}};
+constexpr std::array<std::pair<double, double>, 6> kBandasTubo = {{{0.3162, 3.00179},
+                                                                   {0.13999, 3.00429},
+                                                                   {0.06847, 3.05466},
+                                                                   {0.05219, 2.99176},
+                                                                   {0.0361, 2.99176},
+                                                                   {0.0204, 2.99176}}};
 constexpr std::array<std::size_t, 6> kParedBanda = {0, 1, 2, 3, 4, 5};  // TUB2 TUB3 TUB4 TUB5 TUB6 TUB8
 
 // perfil_TUB: the tube laws of the code; for "TUBV" the band of S = x / s2 cm2 (s: 1 cm in the model's
@@ -237,8 +254,8 @@ enum class Informe {
 };
 struct Familia {
     std::string_view codigo;
-    std::size_t comparados;     // characters compared (4: the whole code)
-    std::string_view ajuste;    // name of the fit in the reports
+    std::size_t comparados;   // characters compared (4: the whole code)
+    std::string_view ajuste;  // name of the fit in the reports
     Informe informe;
     std::string_view irrecuperable;  // ERRIRR routine of a kind failure, "" none
     bool inercia;                    // also the variable INER
@@ -267,7 +284,9 @@ void informa_variable(const Familia& f, std::string_view variable) {
     store::estado_general.IESTADO = 1;
     if (f.informe == Informe::ipe || f.informe == Informe::ipnc) {
         const bool ipe = f.informe == Informe::ipe;
-        store::AVISOS("SEGUIR", std::string(ipe ? kVariableNo : kVariableNoSangrada).append(variable).append(kNoImplementada));
+        store::AVISOS(
+            "SEGUIR",
+            std::string(ipe ? kVariableNo : kVariableNoSangrada).append(variable).append(kNoImplementada));
         store::AVISOS("ATENCION_NoA", ipe ? "En PERFIL_IPE" : "En perfil_IPNC");
         return;
     }
@@ -348,7 +367,8 @@ int falla_coefsa() {
 //   propiedad [in]  4-character catalogue name
 //   a, b, c   [out] the law; unchanged on a failure
 // Blocks:  IESTADO (1 on a failure).
-// Returns: 0 done; 1 reported (an IPN kind failure still gives the area law): unknown system, family, kind, length unit, angle or tube code, or property
+// Returns: 0 done; 1 reported (an IPN kind failure still gives the area law): unknown system, family, kind,
+// length unit, angle or tube code, or property
 //          (messages "En COEFSA" and the fit's lines of the file's table, ERRIRR by family).
 // Notes:   "Beta" is (0, 1, 1) and the properties no family fits (0, 0, 1); for INER, Iz and Wz follow
 //          the laws of Iy and Wy. Units: see the folder header (s of mm and in as for m).
@@ -403,7 +423,8 @@ int COEFSA(std::string_view familia, std::string_view variable, std::string_view
             a = t[k].a, b = t[k].b, c = t[k].c;
             return resultado;
         }
-    store::AVISOS("SEGUIR", std::string(kPropiedadSin).append(store::rellena(propiedad, 4)).append(kSinAjuste));
+    store::AVISOS("SEGUIR",
+                  std::string(kPropiedadSin).append(store::rellena(propiedad, 4)).append(kSinAjuste));
     return falla_coefsa();
 }
 

@@ -27,15 +27,18 @@ constexpr std::string_view kEtiqueta = "VARS";  // owner tag of the registry ent
 // failed (the store's line in the warnings file).
 int renueva(PosicionesInfVars& c) {
     Extension ivdis, vdis, dmin, dmax, vopt, indv, invp;
-    if (store::BUSCA(kDescriptorVariables, c.I_VDIS) != 0 || busca_extension(kDescriptorVariables, ivdis) != 0 ||
+    if (store::BUSCA(kDescriptorVariables, c.I_VDIS) != 0 ||
+        busca_extension(kDescriptorVariables, ivdis) != 0 ||
         store::BUSCA(catalogues::kVariablesDiseno, c.VDIS) != 0 ||
-        busca_extension(catalogues::kVariablesDiseno, vdis) != 0 || store::BUSCA(kMinimosDiseno, c.DMIN) != 0 ||
-        busca_extension(kMinimosDiseno, dmin) != 0 || store::BUSCA(kMaximosDiseno, c.DMAX) != 0 ||
-        busca_extension(kMaximosDiseno, dmax) != 0 || store::BUSCA(kVariablesOptimizador, c.VOPT) != 0 ||
-        busca_extension(kVariablesOptimizador, vopt) != 0 || store::BUSCA(kDisenoDeOptimizador, c.INDV) != 0 ||
-        busca_extension(kDisenoDeOptimizador, indv) != 0)
+        busca_extension(catalogues::kVariablesDiseno, vdis) != 0 ||
+        store::BUSCA(kMinimosDiseno, c.DMIN) != 0 || busca_extension(kMinimosDiseno, dmin) != 0 ||
+        store::BUSCA(kMaximosDiseno, c.DMAX) != 0 || busca_extension(kMaximosDiseno, dmax) != 0 ||
+        store::BUSCA(kVariablesOptimizador, c.VOPT) != 0 ||
+        busca_extension(kVariablesOptimizador, vopt) != 0 ||
+        store::BUSCA(kDisenoDeOptimizador, c.INDV) != 0 || busca_extension(kDisenoDeOptimizador, indv) != 0)
         return 1;
-    VERIFICA(ivdis.nc >= 4 && vdis.nf >= ivdis.nf && dmin.nf >= ivdis.nf && dmax.nf >= ivdis.nf && indv.nf >= vopt.nf,
+    VERIFICA(ivdis.nc >= 4 && vdis.nf >= ivdis.nf && dmin.nf >= ivdis.nf && dmax.nf >= ivdis.nf &&
+                 indv.nf >= vopt.nf,
              "I_VDIS has 4 columns, VDIS DMIN DMAX NVD values and INDV NVO values");
     c.con_leyes = store::control_problema.IDPU == "TOEF";
     if (c.con_leyes) {
@@ -54,8 +57,8 @@ int renueva(PosicionesInfVars& c) {
     int respuesta = 0;
     if (c.registro != 0) static_cast<void>(store::REGPMD(kEtiqueta, "QPMD", c.registro, respuesta));
     // Every array read counts (DMIN and DMAX too), so that a move of any of them is noticed.
-    c.registro = std::max({c.INDV, c.con_leyes ? c.INVP : 0, 2 * c.VOPT, 2 * c.VDIS, 2 * c.DMIN, 2 * c.DMAX,
-                           c.I_VDIS});
+    c.registro = std::max(
+        {c.INDV, c.con_leyes ? c.INVP : 0, 2 * c.VOPT, 2 * c.VDIS, 2 * c.DMIN, 2 * c.DMAX, c.I_VDIS});
     static_cast<void>(store::REGPMD(kEtiqueta, "PPMD", c.registro, respuesta));
     if (respuesta != 0) return 1;
     static_cast<void>(store::REGPMD(kEtiqueta, "EMMD", c.registro, respuesta));
@@ -163,10 +166,15 @@ int INF_VARS(int numero, std::string_view orden_pedida, std::int32_t& entero, do
         if (k == 0) return numero_no_valido(kVariable, numero, orden);
         real = store::D(c.VOPT + k - 1);
     } else if (orden == "VDPD") {
-        if (!c.con_leyes || numero < 1 || numero > c.npd) return numero_no_valido(mensaje_dis::kPropiedad, numero, orden);
+        if (!c.con_leyes || numero < 1 || numero > c.npd)
+            return numero_no_valido(mensaje_dis::kPropiedad, numero, orden);
         entero = store::E(c.INVP + i - 1);
     } else {
-        store::AVISOS("SEGUIR", store::rellena(std::string(mensaje_dis::kOrden).append(orden.vista()).append(mensaje_dis::kNoValidaInf), 80));
+        store::AVISOS(
+            "SEGUIR",
+            store::rellena(
+                std::string(mensaje_dis::kOrden).append(orden.vista()).append(mensaje_dis::kNoValidaInf),
+                80));
         store::AVISOS("ATENCION_NoA", mensaje_dis::kEnInfV);
         store::estado_general.IESTADO = 1;
         store::ERRIRR("INF_VARS");

@@ -12,8 +12,8 @@
 #include "catalogues/catalogues.h"
 #include "design/design.h"
 #include "design/internal.h"
-#include "model/model.h"
 #include "input/input.h"
+#include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
 
@@ -31,17 +31,19 @@ constexpr double escalar(const Punto& a, const Punto& b) { return a[0] * b[0] + 
 double modulo(const Punto& a) { return std::sqrt(escalar(a, a)); }
 
 // Sign of a mirrored coordinate: code 2..8 by direction 1..3.
-constexpr std::array<std::array<int, 3>, 7> kSignosSimetria = {{
-    {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}}};
+constexpr std::array<std::array<int, 3>, 7> kSignosSimetria = {
+    {{1, 1, -1}, {1, -1, 1}, {-1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}}};
 constexpr std::int32_t kInterpolado = 9;
 constexpr std::int32_t kInterseccion = 10;
-constexpr std::int32_t kDimensionesTodas = 123;  // the direction reported for a waiting intersection node
+constexpr std::int32_t kDimensionesTodas = 123;     // the direction reported for a waiting intersection node
 constexpr std::int32_t kMenorEmpaquetado = 100000;  // packed direct references are at least this
 
 // The views of one EACOOR call with their indexing.
 struct Nudos {
     const DatosCoordenadas& d;
-    std::int32_t& ivcn(int n, int k) const { return d.IVCN[static_cast<std::size_t>((n - 1) + (k - 1) * d.NU)]; }
+    std::int32_t& ivcn(int n, int k) const {
+        return d.IVCN[static_cast<std::size_t>((n - 1) + (k - 1) * d.NU)];
+    }
     double& coor(int n, int k) const { return d.COOR[static_cast<std::size_t>((n - 1) + (k - 1) * d.NU)]; }
     bool disponible(int n, int k) const { return ivcn(n, k) <= 0; }
     bool nudo_valido(int n) const { return n >= 1 && n <= d.NU; }
@@ -94,20 +96,25 @@ int comprueba(const Nudos& x, int ncd) {
             } else if (c >= 2 && c <= 8) {
                 const std::int32_t m = x.ivcn(n, NDIM + d);
                 if (!x.nudo_valido(m))
-                    return falla({{kErrorCorto}, {kNudoReferencia, m, kNoValidoMax, x.d.NU}, {kNudo, n, kDim, d}});
+                    return falla(
+                        {{kErrorCorto}, {kNudoReferencia, m, kNoValidoMax, x.d.NU}, {kNudo, n, kDim, d}});
             } else if (c == kInterpolado) {
                 for (const std::int32_t m : {x.ivcn(n, NDIM + 1), x.ivcn(n, NDIM + 2)})
                     if (!x.nudo_valido(m))
-                        return falla({{kErrorCorto}, {kNudoReferencia, m, kNoValidoMax, x.d.NU}, {kNudo, n, kDim, d}});
+                        return falla(
+                            {{kErrorCorto}, {kNudoReferencia, m, kNoValidoMax, x.d.NU}, {kNudo, n, kDim, d}});
                 const std::int32_t parametro = x.ivcn(n, NDIM + 3);
                 if (parametro < 0 && (-parametro > NDIM || -parametro == d))
-                    return falla({{kErrorCorto}, {kParametro, -parametro, kNoValidaMax, NDIM}, {kNudo, n, kDim, d}});
+                    return falla(
+                        {{kErrorCorto}, {kParametro, -parametro, kNoValidaMax, NDIM}, {kNudo, n, kDim, d}});
             } else if (c == kInterseccion && d == 1) {
-                const std::array<std::int32_t, 4> r = {x.ivcn(n, NDIM + 1), x.ivcn(n, NDIM + 2), x.ivcn(n, NDIM + 3),
-                                                       x.ivcn(n, NDIM + 4)};
+                const std::array<std::int32_t, 4> r = {x.ivcn(n, NDIM + 1), x.ivcn(n, NDIM + 2),
+                                                       x.ivcn(n, NDIM + 3), x.ivcn(n, NDIM + 4)};
                 for (const std::int32_t m : r)
                     if (!x.nudo_valido(m))
-                        return falla({{kErrorCorto}, {kRectasInterseccion, n, kMalDefinidas}, {kKn, r[0], r[1], r[2], r[3]}});
+                        return falla({{kErrorCorto},
+                                      {kRectasInterseccion, n, kMalDefinidas},
+                                      {kKn, r[0], r[1], r[2], r[3]}});
             }
         }
     return 0;
@@ -122,12 +129,14 @@ int genera(const Nudos& x, int n, int d) {
     if (c >= 2 && c <= 8) {
         const std::int32_t m = x.ivcn(n, NDIM + d);
         if (!x.disponible(m, d)) return 1;
-        x.coor(n, d) = kSignosSimetria[static_cast<std::size_t>(c - 2)][static_cast<std::size_t>(d - 1)] * x.coor(m, d);
+        x.coor(n, d) =
+            kSignosSimetria[static_cast<std::size_t>(c - 2)][static_cast<std::size_t>(d - 1)] * x.coor(m, d);
         x.ivcn(n, d) = -c;
         return 0;
     }
     if (c == kInterpolado) {
-        const std::int32_t m1 = x.ivcn(n, NDIM + 1), m2 = x.ivcn(n, NDIM + 2), parametro = x.ivcn(n, NDIM + 3);
+        const std::int32_t m1 = x.ivcn(n, NDIM + 1), m2 = x.ivcn(n, NDIM + 2),
+                           parametro = x.ivcn(n, NDIM + 3);
         if (!x.disponible(m1, d) || !x.disponible(m2, d)) return 1;
         double t = 0.0;
         if (parametro >= 0) {
@@ -246,7 +255,8 @@ void EACOOR(const DatosCoordenadas& datos) {
     for (int n = 1; n <= datos.NU; ++n)
         for (int d = 1; d <= datos.NDIM; ++d)
             if (const auto j = referencia_directa(x.ivcn(n, d))) {
-                x.coor(n, d) = (*j < 0 ? -1.0 : 1.0) * datos.COORI[static_cast<std::size_t>(std::abs(*j) - 1)];
+                x.coor(n, d) =
+                    (*j < 0 ? -1.0 : 1.0) * datos.COORI[static_cast<std::size_t>(std::abs(*j) - 1)];
                 x.ivcn(n, d) = -x.ivcn(n, d);
             }
     for (int pasada = 1;; ++pasada) {
@@ -262,7 +272,9 @@ void EACOOR(const DatosCoordenadas& datos) {
             }
         if (nudo_espera == 0) return;
         if (pasada == kPasadasGeneracion) {
-            falla({{kGeneracion}, {kNoGenerables}, {kDespues, kPasadasGeneracion, kIteraciones},
+            falla({{kGeneracion},
+                   {kNoGenerables},
+                   {kDespues, kPasadasGeneracion, kIteraciones},
                    {kFaltaNudo, nudo_espera, kDimension, dimension_espera}});
             return;
         }
@@ -276,21 +288,27 @@ void EACOOR(const DatosCoordenadas& datos) {
 //          the law's and the nodes' extents.
 int busca_coordenadas(DatosCoordenadas& datos) {
     Extension vdis, coor, sumc, facc, invc, exvc, ivcn, coori;
-    if (busca_extension(catalogues::kVariablesDiseno, vdis) != 0 || busca_extension(model::kCoor, coor) != 0 ||
-        busca_extension(kSumaCoordenada, sumc) != 0 || busca_extension(kFactorCoordenada, facc) != 0 ||
-        busca_extension(kVariableCoordenada, invc) != 0 || busca_extension(kExponenteCoordenada, exvc) != 0 ||
-        busca_extension(kGeneracionNudos, ivcn) != 0 || busca_extension(kValorCoordenadas, coori) != 0)
+    if (busca_extension(catalogues::kVariablesDiseno, vdis) != 0 ||
+        busca_extension(model::kCoor, coor) != 0 || busca_extension(kSumaCoordenada, sumc) != 0 ||
+        busca_extension(kFactorCoordenada, facc) != 0 || busca_extension(kVariableCoordenada, invc) != 0 ||
+        busca_extension(kExponenteCoordenada, exvc) != 0 || busca_extension(kGeneracionNudos, ivcn) != 0 ||
+        busca_extension(kValorCoordenadas, coori) != 0)
         return 1;
-    if (sumc.nf < invc.nf || facc.nf != invc.nf || facc.nc < invc.nc || exvc.nf != invc.nf || exvc.nc != invc.nc ||
-        exvc.np != invc.np || ivcn.nf != coor.nf || ivcn.nc != coor.nc + 4 || coori.nf < invc.nf)
+    if (sumc.nf < invc.nf || facc.nf != invc.nf || facc.nc < invc.nc || exvc.nf != invc.nf ||
+        exvc.nc != invc.nc || exvc.np != invc.np || ivcn.nf != coor.nf || ivcn.nc != coor.nc + 4 ||
+        coori.nf < invc.nf)
         return 1;
     datos.VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
     datos.COOR = store::vista<double>(model::kCoor);
     datos.NU = coor.nf;
     datos.NDIM = coor.nc;
-    datos.ley = {store::vista<const float>(kSumaCoordenada), store::vista<const float>(kFactorCoordenada),
-                 store::vista<const std::int32_t>(kVariableCoordenada), store::vista<const float>(kExponenteCoordenada),
-                 invc.nf, invc.nc, invc.np};
+    datos.ley = {store::vista<const float>(kSumaCoordenada),
+                 store::vista<const float>(kFactorCoordenada),
+                 store::vista<const std::int32_t>(kVariableCoordenada),
+                 store::vista<const float>(kExponenteCoordenada),
+                 invc.nf,
+                 invc.nc,
+                 invc.np};
     datos.IVCN = store::vista<std::int32_t>(kGeneracionNudos);
     datos.COORI = store::vista<double>(kValorCoordenadas);
     return 0;

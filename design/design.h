@@ -8,8 +8,8 @@
 //   makes current; PROE is shared ("########") and EPRE belongs to the analysis engine ("Korv90  ").
 //   The design-data reader creates them; nothing here creates or resizes them, except CONDIS (GAMAD,
 //   COND, IDPERF). Layouts are column-major (first index fastest), numbering from 1:
-//       MTRS(i, j)        [(i-1) + (j-1) NVD]              weight of optimiser variable j in design variable i
-//       I_VDIS(i, k)      [(i-1) + (k-1) NVD]              k: 1 kind (1 property, 2 geometry, 3 material),
+//       MTRS(i, j)        [(i-1) + (j-1) NVD]              weight of optimiser variable j in design variable
+//       i I_VDIS(i, k)      [(i-1) + (k-1) NVD]              k: 1 kind (1 property, 2 geometry, 3 material),
 //                                                          2 number within its kind, 3 state (1 active),
 //                                                          4 optimiser variable that carries it (0 none)
 //       FACP(p, t)        [(p-1) + (t-1) NPD]              factor of term t of design property p
@@ -47,34 +47,34 @@ namespace design {
 // "VL_M"), kFactoresLey (FACP, R, NPD x T), kVariablesLey (INVP, E, NPD x T x F), kExponentesLey (EXVP,
 // R, as INVP); model::kInpd (INPD, E, NPD: property set of each), kProe (PROE), kEpre (EPRE), kCoor
 // (COOR, D, NU x NDIM).
-inline constexpr store::Nombre kControlOptimizador{"ICON"};     // E, 6: (3) NVO optimiser variables
-inline constexpr store::Nombre kContadoresDiseno{"ICPD"};       // E, 6: (3) NVD design variables
-inline constexpr store::Nombre kMinimosDiseno{"DMIN"};          // D, NVD: lower bounds
-inline constexpr store::Nombre kMaximosDiseno{"DMAX"};          // D, NVD: upper bounds
+inline constexpr store::Nombre kControlOptimizador{"ICON"};        // E, 6: (3) NVO optimiser variables
+inline constexpr store::Nombre kContadoresDiseno{"ICPD"};          // E, 6: (3) NVD design variables
+inline constexpr store::Nombre kMinimosDiseno{"DMIN"};             // D, NVD: lower bounds
+inline constexpr store::Nombre kMaximosDiseno{"DMAX"};             // D, NVD: upper bounds
 inline constexpr store::Nombre kConstantesTransformacion{"VCD0"};  // D, NVD: VDIS = VCD0 + MTRS VOPT
-inline constexpr store::Nombre kMatrizTransformacion{"MTRS"};   // D, NVD x NVD (first NVO columns used)
-inline constexpr store::Nombre kVariablesOptimizador{"VOPT"};   // D, NVO: optimiser variables
-inline constexpr store::Nombre kDisenoDeOptimizador{"INDV"};    // E, NVO: design variable of each
-inline constexpr store::Nombre kDescriptorVariables{"I_VDIS"};  // E, NVD x 4: kind, number, state, carrier
-inline constexpr store::Nombre kSumaPropiedad{"SUMP"};          // R, NPD: constant of the law
-inline constexpr store::Nombre kPerfilesDiscretos{"DISCP"};     // L, 1: discrete profiles in use
-inline constexpr store::Nombre kCaminoPropiedad{"PROPD"};       // E, NPD: 0, 1 continuous, 2 discrete, 3 interp.
-inline constexpr store::Nombre kGamaPropiedad{"GAMAD"};         // A8, NPD: catalogue range (CONDIS)
-inline constexpr store::Nombre kCondicionPropiedad{"COND"};     // A12, NPD: design condition (CONDIS)
-inline constexpr store::Nombre kPerfilElegido{"IDPERF"};        // A12, NPD: chosen profile (CONDIS)
-inline constexpr store::Nombre kSumaCoordenada{"SUMC"};         // R, NCD
-inline constexpr store::Nombre kFactorCoordenada{"FACC"};       // R, NCD x T
-inline constexpr store::Nombre kVariableCoordenada{"INVC"};     // E, NCD x T x F
-inline constexpr store::Nombre kExponenteCoordenada{"EXVC"};    // R, NCD x T x F
-inline constexpr store::Nombre kGeneracionNudos{"IVCN"};        // E, NU x (NDIM + 4): generation codes
-inline constexpr store::Nombre kValorCoordenadas{"COORI"};      // D, NCD: design coordinates (scratch)
+inline constexpr store::Nombre kMatrizTransformacion{"MTRS"};      // D, NVD x NVD (first NVO columns used)
+inline constexpr store::Nombre kVariablesOptimizador{"VOPT"};      // D, NVO: optimiser variables
+inline constexpr store::Nombre kDisenoDeOptimizador{"INDV"};       // E, NVO: design variable of each
+inline constexpr store::Nombre kDescriptorVariables{"I_VDIS"};     // E, NVD x 4: kind, number, state, carrier
+inline constexpr store::Nombre kSumaPropiedad{"SUMP"};             // R, NPD: constant of the law
+inline constexpr store::Nombre kPerfilesDiscretos{"DISCP"};        // L, 1: discrete profiles in use
+inline constexpr store::Nombre kCaminoPropiedad{"PROPD"};    // E, NPD: 0, 1 continuous, 2 discrete, 3 interp.
+inline constexpr store::Nombre kGamaPropiedad{"GAMAD"};      // A8, NPD: catalogue range (CONDIS)
+inline constexpr store::Nombre kCondicionPropiedad{"COND"};  // A12, NPD: design condition (CONDIS)
+inline constexpr store::Nombre kPerfilElegido{"IDPERF"};     // A12, NPD: chosen profile (CONDIS)
+inline constexpr store::Nombre kSumaCoordenada{"SUMC"};      // R, NCD
+inline constexpr store::Nombre kFactorCoordenada{"FACC"};    // R, NCD x T
+inline constexpr store::Nombre kVariableCoordenada{"INVC"};  // E, NCD x T x F
+inline constexpr store::Nombre kExponenteCoordenada{"EXVC"};  // R, NCD x T x F
+inline constexpr store::Nombre kGeneracionNudos{"IVCN"};      // E, NU x (NDIM + 4): generation codes
+inline constexpr store::Nombre kValorCoordenadas{"COORI"};    // D, NCD: design coordinates (scratch)
 
 // --- Constants ---
-inline constexpr int kColumnasProe = 22;            // values per property set
-inline constexpr int kColumnaBeta = 22;             // the angle Beta of a property set, degrees
-inline constexpr double kToleranciaRectas = 1e-9;   // intERE: lengths in the model's unit
-inline constexpr double kToleranciaArea = 1e-8;     // EAPROI: catalogue areas taken as equal
-inline constexpr int kPasadasGeneracion = 50;       // EACOOR: passes before the pass-limit error
+inline constexpr int kColumnasProe = 22;           // values per property set
+inline constexpr int kColumnaBeta = 22;            // the angle Beta of a property set, degrees
+inline constexpr double kToleranciaRectas = 1e-9;  // intERE: lengths in the model's unit
+inline constexpr double kToleranciaArea = 1e-8;    // EAPROI: catalogue areas taken as equal
+inline constexpr int kPasadasGeneracion = 50;      // EACOOR: passes before the pass-limit error
 
 // --- Blocks ---
 
@@ -84,10 +84,10 @@ inline constexpr int kPasadasGeneracion = 50;       // EACOOR: passes before the
 struct PosicionesInfVars {
     std::int32_t registro = 0;  // word position registered under "VARS", 0 when none
     std::int32_t I_VDIS = 0, VDIS = 0, DMIN = 0, DMAX = 0, VOPT = 0, INDV = 0, INVP = 0;  // positions
-    std::int32_t nvd = 0;       // first extent of I_VDIS (NVD)
-    std::int32_t nvo = 0;       // first extent of VOPT (NVO)
+    std::int32_t nvd = 0;                              // first extent of I_VDIS (NVD)
+    std::int32_t nvo = 0;                              // first extent of VOPT (NVO)
     std::int32_t npd = 0, terminos = 0, factores = 0;  // extents of INVP (1, 1, 1 when not "TOEF")
-    bool con_leyes = false;     // INVP was looked up (problem kind "TOEF")
+    bool con_leyes = false;                            // INVP was looked up (problem kind "TOEF")
 };
 extern PosicionesInfVars posiciones_inf_vars;
 void reinicia_posiciones_inf_vars();
@@ -96,10 +96,10 @@ void reinicia_posiciones_inf_vars();
 
 // A law of design properties, coordinates or materials: views of its four arrays (a loan) and extents.
 struct Ley {
-    std::span<const float> suma;                // n
-    std::span<const float> factores;            // n x terminos
-    std::span<const std::int32_t> variables;    // n x terminos x factores_termino
-    std::span<const float> exponentes;          // as variables
+    std::span<const float> suma;              // n
+    std::span<const float> factores;          // n x terminos
+    std::span<const std::int32_t> variables;  // n x terminos x factores_termino
+    std::span<const float> exponentes;        // as variables
     int n = 0, terminos = 0, factores_termino = 0;
 };
 
@@ -111,18 +111,18 @@ struct Ajuste {
 // What EACOOR works on (views are a loan; COOR and IVCN are written in place).
 struct DatosCoordenadas {
     std::span<const double> VDIS;
-    std::span<double> COOR;            // NU x NDIM
+    std::span<double> COOR;  // NU x NDIM
     int NU = 0, NDIM = 0;
-    Ley ley;                           // SUMC, FACC, INVC, EXVC: NCD = ley.n
-    std::span<std::int32_t> IVCN;      // NU x (NDIM + 4)
-    std::span<double> COORI;           // NCD
+    Ley ley;                       // SUMC, FACC, INVC, EXVC: NCD = ley.n
+    std::span<std::int32_t> IVCN;  // NU x (NDIM + 4)
+    std::span<double> COORI;       // NCD
 };
 
 // Codes of intERE.
-inline constexpr int kRectasCortan = 0;         // the intersection was found
-inline constexpr int kRectaDegenerada = 1;      // a line given by two equal points
-inline constexpr int kRectasParalelas = 2;      // parallel or coincident lines
-inline constexpr int kRectasSeCruzan = 3;       // skew lines
+inline constexpr int kRectasCortan = 0;     // the intersection was found
+inline constexpr int kRectaDegenerada = 1;  // a line given by two equal points
+inline constexpr int kRectasParalelas = 2;  // parallel or coincident lines
+inline constexpr int kRectasSeCruzan = 3;   // skew lines
 
 // --- Messages: texts of this folder's error lines and messages (who writes them; where) ---
 namespace mensaje_dis {
@@ -152,16 +152,16 @@ inline constexpr std::string_view kNoDefinida = ", no definida";
 inline constexpr std::string_view kPropiedadSin = " Propiedad *";
 inline constexpr std::string_view kSinAjuste = " * sin ajuste";
 // The fits, a variable kind a family does not implement (table in ajustes_perfiles.cpp):
-inline constexpr std::string_view kVariableNo = "Variable: ";            // + kind + kNoImplementada
+inline constexpr std::string_view kVariableNo = "Variable: ";              // + kind + kNoImplementada
 inline constexpr std::string_view kVariableNoSangrada = "    Variable: ";  // + kind + kNoImplementada
 inline constexpr std::string_view kNoImplementada = ", no implementada";
 inline constexpr std::string_view kErrorAjustes = " ** ERROR ** en ajustes perfiles (";  // + fit + ")"
 inline constexpr std::string_view kErrorCorto = " **ERROR**";
 inline constexpr std::string_view kErrorLargo = " ** ERROR **";
-inline constexpr std::string_view kVariableAst = " Variable *";             // + kind + kNoImplementadaAst
+inline constexpr std::string_view kVariableAst = " Variable *";  // + kind + kNoImplementadaAst
 inline constexpr std::string_view kVariableAstSangrada = "    Variable *";
 inline constexpr std::string_view kNoImplementadaAst = "* no implementada";
-inline constexpr std::string_view kTipoAst = " Tipo de perfil *";           // + code + kNoValidoAst
+inline constexpr std::string_view kTipoAst = " Tipo de perfil *";             // + code + kNoValidoAst
 inline constexpr std::string_view kTipoAstSangrada = "    Tipo de perfil *";  // + code + kNoValidoAstTilde
 inline constexpr std::string_view kNoValidoAst = "* no valido";
 inline constexpr std::string_view kNoValidoAstTilde = "* no válido";
@@ -180,7 +180,8 @@ inline constexpr std::string_view kMaximo = " no valido. Max. ";
 // EAPROI (EAPROD with kErrorLargo and four-blank indents): kErrorCorto; kUnaVariable; "   nmta= " T
 // "   nmva= " F; then ERRIRR.
 inline constexpr std::string_view kUnaVariable = "   Una propiedad no puede depender de mas de una variable";
-inline constexpr std::string_view kUnaVariableD = "    Una propiedad no puede depender de mas de una variable";
+inline constexpr std::string_view kUnaVariableD =
+    "    Una propiedad no puede depender de mas de una variable";
 // EAPROD, errors file: kErrorLargo; kLeyNoInvertible + p; " FACP= " f " EXVP= " e " base= " b; ERRIRR.
 inline constexpr std::string_view kLeyNoInvertible = "    Ley no invertible en la propiedad de diseno ";
 // EAPROI listing heading (the records are built in propiedades_elementos.cpp).
@@ -246,8 +247,8 @@ void ETRSDX(int nvd, std::span<const double> VDIS, std::span<const double> VCD0,
 // --- ajustes_perfiles.cpp: section properties of profile families ---
 // COEFSA = COEFicientes de Secciones por Ajuste: (a, b, c) of one property of a family in the model's
 // length unit; 0 done, 1 reported (state word 1, a b c unchanged).
-[[nodiscard]] int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema, double x,
-                         std::string_view propiedad, double& a, double& b, double& c);
+[[nodiscard]] int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema,
+                         double x, std::string_view propiedad, double& a, double& b, double& c);
 
 // --- tipos_perfil.cpp: profile type codes of discrete design ---
 // CONDIS = CONDiciones de DISeño: creates GAMAD, COND, IDPERF and splits every TIPP code.

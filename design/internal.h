@@ -9,8 +9,8 @@ namespace design {
 struct Extension {
     int nf = 0, nc = 0, np = 0;
 };
-// busca_extension (transformacion.cpp): whether the array exists under the current (or the shared) prefix, and its extents;
-// 0 found, 1 missing (the store's line in the warnings file).
+// busca_extension (transformacion.cpp): whether the array exists under the current (or the shared) prefix,
+// and its extents; 0 found, 1 missing (the store's line in the warnings file).
 [[nodiscard]] int busca_extension(std::string_view nombre, Extension& e);
 
 }  // namespace design

@@ -35,18 +35,22 @@ enum class Camino { continuo, interpolado, discreto };
 
 // What one MAPROE call works with (views are taken again for every design property).
 struct Contexto {
-    int npd = 0, T = 1, F = 1;     // extents of INVP
-    int filas_proe = 0;            // first extent of PROE
-    int filas_epre = 0;            // first extent of EPRE
-    bool cabecera = false;         // the interpolation table's heading was written
-    store::Texto<4> sistema;       // SISUNI
+    int npd = 0, T = 1, F = 1;  // extents of INVP
+    int filas_proe = 0;         // first extent of PROE
+    int filas_epre = 0;         // first extent of EPRE
+    bool cabecera = false;      // the interpolation table's heading was written
+    store::Texto<4> sistema;    // SISUNI
 };
 
 // The law of the design properties (views: a loan).
 Ley ley_propiedades(const Contexto& x) {
-    return {store::vista<const float>(kSumaPropiedad), store::vista<const float>(catalogues::kFactoresLey),
+    return {store::vista<const float>(kSumaPropiedad),
+            store::vista<const float>(catalogues::kFactoresLey),
             store::vista<const std::int32_t>(catalogues::kVariablesLey),
-            store::vista<const float>(catalogues::kExponentesLey), x.npd, x.T, x.F};
+            store::vista<const float>(catalogues::kExponentesLey),
+            x.npd,
+            x.T,
+            x.F};
 }
 
 // PROE(s, j) in the shared array.
@@ -58,7 +62,8 @@ double& proe(const Contexto& x, int s, int j) {
 // failed, or a range file is missing).
 int selecciona(const Contexto& x, int p, std::string_view modo, double valor, std::string_view propiedad,
                double& salida, store::Texto<12>& nombre) {
-    const std::array<store::Texto<8>, 1> gama = {store::vista<const store::Texto<8>>(kGamaPropiedad)[static_cast<std::size_t>(p - 1)]};
+    const std::array<store::Texto<8>, 1> gama = {
+        store::vista<const store::Texto<8>>(kGamaPropiedad)[static_cast<std::size_t>(p - 1)]};
     const std::array<store::Texto<12>, 1> condicion = {
         store::vista<const store::Texto<12>>(kCondicionPropiedad)[static_cast<std::size_t>(p - 1)]};
     const std::array<double, 1> valores = {valor};
@@ -100,15 +105,14 @@ void cabecera_interpoladas() {
         static_cast<void>(fileio::escribe_registro(u, r));
     static_cast<void>(fileio::escribe_registro(u, mensaje_dis::kTituloInterpoladas));
     static_cast<void>(fileio::escribe_registro(u, " " + std::string(37, '=')));
-    static_cast<void>(fileio::escribe_registro(u, " " + std::string("  kpg") + " " + "  kpd" + std::string(2, ' ') +
-                                                      "T. Perfil" + std::string(3, ' ') + "T. Var. " +
-                                                      std::string(3, ' ') + "N. Var. " + std::string(6, ' ') +
-                                                      "Valor Var." + std::string(4, ' ') + "Gama" +
-                                                      std::string(8, ' ') + "Cond"));
-    static_cast<void>(fileio::escribe_registro(u, std::string(11, ' ') + "A" + std::string(10, ' ') + "Iy" +
-                                                      std::string(10, ' ') + "Iz" + std::string(10, ' ') + "Wy" +
-                                                      std::string(10, ' ') + "Wz" + std::string(15, ' ') + "Im" +
-                                                      std::string(10, ' ') + "In"));
+    static_cast<void>(fileio::escribe_registro(
+        u, " " + std::string("  kpg") + " " + "  kpd" + std::string(2, ' ') + "T. Perfil" +
+               std::string(3, ' ') + "T. Var. " + std::string(3, ' ') + "N. Var. " + std::string(6, ' ') +
+               "Valor Var." + std::string(4, ' ') + "Gama" + std::string(8, ' ') + "Cond"));
+    static_cast<void>(fileio::escribe_registro(
+        u, std::string(11, ' ') + "A" + std::string(10, ' ') + "Iy" + std::string(10, ' ') + "Iz" +
+               std::string(10, ' ') + "Wy" + std::string(10, ' ') + "Wz" + std::string(15, ' ') + "Im" +
+               std::string(10, ' ') + "In"));
     static_cast<void>(fileio::escribe_registro(u, " " + std::string(94, '-')));
 }
 
@@ -117,7 +121,8 @@ void cabecera_interpoladas() {
 // interpolated linearly in the area (the upper profile's values when both areas are within 1e-8).
 void EAPROI(Contexto& x, int p, int s) {
     if (una_variable(x, false) != 0) return;
-    const double area = valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
+    const double area =
+        valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
     double superior = 0.0, inferior = 0.0;
     store::Texto<12> nombre;
     if (selecciona(x, p, "PSUP", area, "A", superior, nombre) != 0 ||
@@ -127,7 +132,8 @@ void EAPROI(Contexto& x, int p, int s) {
     std::array<double, kCatalogo.size()> v{};
     for (std::size_t k = 0; k < kCatalogo.size(); ++k) {
         double mas = 0.0, menos = 0.0;
-        if (selecciona(x, p, "PSUP", area, kCatalogo[k].first, mas, nombre) != 0) return store::ERRIRR("EAPROI");
+        if (selecciona(x, p, "PSUP", area, kCatalogo[k].first, mas, nombre) != 0)
+            return store::ERRIRR("EAPROI");
         v[k] = mas;
         if (dA > kToleranciaArea) {
             if (selecciona(x, p, "PINF", area, kCatalogo[k].first, menos, nombre) != 0)
@@ -146,13 +152,17 @@ void EAPROI(Contexto& x, int p, int s) {
     const auto k = static_cast<std::size_t>(p - 1);
     const std::int32_t variable = std::max(store::vista<const std::int32_t>(catalogues::kVariablesLey)[k], 0);
     const double valor =
-        variable > 0 ? store::vista<const double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(variable - 1)] : 0.0;
+        variable > 0
+            ? store::vista<const double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(variable - 1)]
+            : 0.0;
     std::string r = " " + fileio::edita_i(s, 5) + " " + fileio::edita_i(p, 5) + std::string(6, ' ') +
                     std::string(store::vista<const store::Texto<4>>(catalogues::kTipoSeccion)[k].vista()) +
-                    std::string(8, ' ') + std::string(store::vista<const store::Texto<4>>(catalogues::kTipoLey)[k].vista()) +
+                    std::string(8, ' ') +
+                    std::string(store::vista<const store::Texto<4>>(catalogues::kTipoLey)[k].vista()) +
                     std::string(6, ' ') + fileio::edita_i(variable, 5) + std::string(4, ' ') +
                     fileio::edita_e(valor, 12, 5) + std::string(4, ' ') +
-                    std::string(store::vista<const store::Texto<8>>(kGamaPropiedad)[k].vista()) + std::string(4, ' ') +
+                    std::string(store::vista<const store::Texto<8>>(kGamaPropiedad)[k].vista()) +
+                    std::string(4, ' ') +
                     std::string(store::vista<const store::Texto<12>>(kCondicionPropiedad)[k].vista());
     static_cast<void>(fileio::escribe_registro(u, r));
     r = std::string(5, ' ');
@@ -174,7 +184,8 @@ void EAPROD(const Contexto& x, int p, int s) {
     std::array<double, kCatalogo.size()> v{};
     store::Texto<12> mismo;
     for (std::size_t k = 0; k < kCatalogo.size(); ++k)
-        if (selecciona(x, p, "PACT", elegida, kCatalogo[k].first, v[k], mismo) != 0) return store::ERRIRR("EAPROD");
+        if (selecciona(x, p, "PACT", elegida, kCatalogo[k].first, v[k], mismo) != 0)
+            return store::ERRIRR("EAPROD");
 
     const auto k = static_cast<std::size_t>(p - 1);
     const std::int32_t variable = ley.variables[k];
@@ -188,7 +199,8 @@ void EAPROD(const Contexto& x, int p, int s) {
             !std::isfinite(nuevo)) {
             input::registra_err({mensaje_dis::kErrorLargo});
             input::registra_err({mensaje_dis::kLeyNoInvertible, p});
-            input::registra_err({"    FACP= ", static_cast<double>(factor), " EXVP= ", exponente, " base= ", base});
+            input::registra_err(
+                {"    FACP= ", static_cast<double>(factor), " EXVP= ", exponente, " base= ", base});
             return store::ERRIRR("EAPROD");
         }
     }
@@ -205,9 +217,12 @@ void EAPROD(const Contexto& x, int p, int s) {
 // fitted column by COEFSA (the row unchanged when COEFSA refuses), then y and z swapped when Beta is
 // exactly +-90 degrees.
 void continuo(const Contexto& x, int p, int s) {
-    const double valor = valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
-    const store::Texto<4> tipp = store::vista<const store::Texto<4>>(catalogues::kTipoSeccion)[static_cast<std::size_t>(p - 1)];
-    const store::Texto<4> tipv = store::vista<const store::Texto<4>>(catalogues::kTipoLey)[static_cast<std::size_t>(p - 1)];
+    const double valor =
+        valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
+    const store::Texto<4> tipp =
+        store::vista<const store::Texto<4>>(catalogues::kTipoSeccion)[static_cast<std::size_t>(p - 1)];
+    const store::Texto<4> tipv =
+        store::vista<const store::Texto<4>>(catalogues::kTipoLey)[static_cast<std::size_t>(p - 1)];
     if (tipp == "ESP " && tipv == "ESP ") {
         proe(x, s, 1) = valor;
         return;
@@ -251,7 +266,8 @@ void MAPROE() {
     Contexto x;
     Extension vdis, tipp, tipv, invp, inpd, sump, facp, exvp, proe_e, propd;
     if (busca_extension(catalogues::kVariablesDiseno, vdis) != 0 ||
-        busca_extension(catalogues::kTipoSeccion, tipp) != 0 || busca_extension(catalogues::kTipoLey, tipv) != 0 ||
+        busca_extension(catalogues::kTipoSeccion, tipp) != 0 ||
+        busca_extension(catalogues::kTipoLey, tipv) != 0 ||
         busca_extension(catalogues::kVariablesLey, invp) != 0 || busca_extension(model::kInpd, inpd) != 0 ||
         busca_extension(kSumaPropiedad, sump) != 0 || busca_extension(catalogues::kFactoresLey, facp) != 0 ||
         busca_extension(catalogues::kExponentesLey, exvp) != 0 || busca_extension(model::kProe, proe_e) != 0)
@@ -282,9 +298,9 @@ void MAPROE() {
     x.filas_proe = proe_e.nf;
     x.sistema = store::control_problema.SISUNI.vista();
     if (x.npd < 1) return;
-    VERIFICA(tipp.nf >= x.npd && tipv.nf >= x.npd && inpd.nf >= x.npd && sump.nf >= x.npd && facp.nf == x.npd &&
-                 facp.nc >= x.T && exvp.nf == x.npd && exvp.nc == x.T && exvp.np == x.F && propd.nf >= x.npd &&
-                 proe_e.nc >= kColumnasProe,
+    VERIFICA(tipp.nf >= x.npd && tipv.nf >= x.npd && inpd.nf >= x.npd && sump.nf >= x.npd &&
+                 facp.nf == x.npd && facp.nc >= x.T && exvp.nf == x.npd && exvp.nc == x.T && exvp.np == x.F &&
+                 propd.nf >= x.npd && proe_e.nc >= kColumnasProe,
              "the design-property arrays hold NPD rows and PROE 22 columns");
 
     for (int p = 1; p <= x.npd; ++p) {
@@ -313,7 +329,8 @@ void MAPROE() {
         const std::int32_t s = store::vista<const std::int32_t>(model::kInpd)[k];
         if (s < 1 || s > std::min(npg, x.filas_proe)) {
             input::registra_err({mensaje_dis::kErrorCorto});
-            input::registra_err({mensaje_dis::kConjuntoFuera, p, mensaje_dis::kConjunto, s, mensaje_dis::kMaximo, npg});
+            input::registra_err(
+                {mensaje_dis::kConjuntoFuera, p, mensaje_dis::kConjunto, s, mensaje_dis::kMaximo, npg});
             store::ERRIRR("MAPROE");
             continue;
         }

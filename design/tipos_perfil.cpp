@@ -23,7 +23,9 @@ std::string condicion_angulo(std::string_view codigo) {
 // Range and condition of one code; false when no row of the table matches.
 bool decodifica(std::string_view codigo, std::string& gama, std::string& condicion) {
     const auto es = [&](std::string_view palabra) { return store::iguales_k(codigo, palabra, 4); };
-    const auto empieza = [&](std::string_view palabra) { return store::iguales_k(codigo, palabra, palabra.size()); };
+    const auto empieza = [&](std::string_view palabra) {
+        return store::iguales_k(codigo, palabra, palabra.size());
+    };
     if (es("LS00")) {
         gama = condicion = "L";
     } else if (empieza("LS")) {
@@ -104,7 +106,8 @@ void CONDIS() {
     const auto COND = store::vista<store::Texto<12>>(kCondicionPropiedad);
     std::fill(GAMAD.begin(), GAMAD.end(), store::Texto<8>{});
     std::fill(COND.begin(), COND.end(), store::Texto<12>{});
-    static_cast<void>(ECONDIS(tipp.nf, store::vista<const store::Texto<4>>(catalogues::kTipoSeccion), GAMAD, COND));
+    static_cast<void>(
+        ECONDIS(tipp.nf, store::vista<const store::Texto<4>>(catalogues::kTipoSeccion), GAMAD, COND));
 }
 
 }  // namespace design

@@ -43,7 +43,8 @@ void MTRSXD() {
     Extension icon, icpd, vdis, vcd0, mtrs, vopt;
     if (busca_extension(kControlOptimizador, icon) != 0 || busca_extension(kContadoresDiseno, icpd) != 0 ||
         busca_extension(catalogues::kVariablesDiseno, vdis) != 0 ||
-        busca_extension(kConstantesTransformacion, vcd0) != 0 || busca_extension(kMatrizTransformacion, mtrs) != 0 ||
+        busca_extension(kConstantesTransformacion, vcd0) != 0 ||
+        busca_extension(kMatrizTransformacion, mtrs) != 0 ||
         busca_extension(kVariablesOptimizador, vopt) != 0)
         return store::ERRIRR("MTRSXD");
     int nvo = 0, nvd = 0;
@@ -72,7 +73,8 @@ void MTRSDX(std::string_view nombre_diseno, std::string_view nombre_optimizador)
     Extension dis, opt, icon, icpd, vcd0, mtrs, ivdis;
     if (busca_extension(nombre_diseno, dis) != 0 || busca_extension(nombre_optimizador, opt) != 0 ||
         busca_extension(kControlOptimizador, icon) != 0 || busca_extension(kContadoresDiseno, icpd) != 0 ||
-        busca_extension(kConstantesTransformacion, vcd0) != 0 || busca_extension(kMatrizTransformacion, mtrs) != 0 ||
+        busca_extension(kConstantesTransformacion, vcd0) != 0 ||
+        busca_extension(kMatrizTransformacion, mtrs) != 0 ||
         busca_extension(kDescriptorVariables, ivdis) != 0)
         return store::ERRIRR("MTRSDX");
     int nvo = 0, nvd = 0;
@@ -81,7 +83,8 @@ void MTRSDX(std::string_view nombre_diseno, std::string_view nombre_optimizador)
     VERIFICA(dis.nf >= nvd && vcd0.nf >= nvd && mtrs.nf == nvd && mtrs.nc >= nvo && opt.nf >= nvo &&
                  ivdis.nf == nvd && ivdis.nc >= 3,
              "the transformation arrays hold NVD rows and NVO columns");
-    ETRSDX(nvd, store::vista<const double>(nombre_diseno), store::vista<const double>(kConstantesTransformacion),
+    ETRSDX(nvd, store::vista<const double>(nombre_diseno),
+           store::vista<const double>(kConstantesTransformacion),
            store::vista<const double>(kMatrizTransformacion), nvo, store::vista<double>(nombre_optimizador),
            store::vista<const std::int32_t>(kDescriptorVariables), store::ficheros.IUERR);
 }
@@ -121,7 +124,8 @@ void ETRSDX(int nvd, std::span<const double> VDIS, std::span<const double> VCD0,
                 unidad_errores, {" ivdis= ", static_cast<std::int32_t>(i + 1), " ivopt= ", nvo}));
             static_cast<void>(fileio::escribe_libre(unidad_errores, {mensaje_dis::kVolcada}));
         }
-        if (store::ficheros.IUEVD > 0) static_cast<void>(store::VUELCA(kMatrizTransformacion, store::ficheros.IUEVD));
+        if (store::ficheros.IUEVD > 0)
+            static_cast<void>(store::VUELCA(kMatrizTransformacion, store::ficheros.IUEVD));
         store::ERRIRR("ETRSDX");
         return;
     }

@@ -55,8 +55,8 @@ TEST(COEFSA, StatedCoefficients) {
         {"LS00", "AREA", "cmkp", 1.0, "In", 0.0, 0.1990134, 1.9748646},
         {"TUB4", "AREA", "cmkp", 1.0, "De", 0.0, 0.7957748810157397, 1.0},
         {"TUB4", "AREA", "cmkp", 1.0, "Wy", 0.0, 2 * 0.081 / 0.7957748810157397, 1.9911},
-        {"TUBV", "AREA", "cmkp", 10.0, "Iy", 0.0, 0.06847, 3.05466},   // 4 mm band
-        {"TUBV", "AREA", "cmkp", 4.9001, "Iy", 0.0, 0.3162, 3.00179},  // 2 mm band, upper limit included
+        {"TUBV", "AREA", "cmkp", 10.0, "Iy", 0.0, 0.06847, 3.05466},     // 4 mm band
+        {"TUBV", "AREA", "cmkp", 4.9001, "Iy", 0.0, 0.3162, 3.00179},    // 2 mm band, upper limit included
         {"TUBV", "AREA", "cmkp", 60.0, "It", 0.0, 2 * 0.0204, 2.99176},  // 8 mm band
         {"RECT", "AREA", "cmkp", 1.0, "b", 0.0, 1.0, 0.0},
         {"I4A2", "INER", "cmkp", 1.0, "A", 0.0, 0.5, 0.5},
@@ -119,11 +119,10 @@ TEST(COEFSA, UnitsScaleTheCentimetreLaws) {
         int k;
         double x_cm;
     };
-    const Caso casos[] = {{"IPE ", "AREA", "Iy", 4, 28.48}, {"IPE ", "AREA", "Wz", 3, 53.81},
-                         {"IPE ", "AREA", "h", 1, 72.73},   {"HEB ", "AREA", "A", 2, 78.1},
-                         {"LS06", "AREA", "Im", 4, 12.0},   {"TUBV", "AREA", "De", 1, 10.0},
-                         {"TUBV", "AREA", "Wy", 3, 40.0},   {"I4A2", "INER", "A", 2, 2000.0},
-                         {"RECT", "INER", "Iy", 4, 500.0}};
+    const Caso casos[] = {
+        {"IPE ", "AREA", "Iy", 4, 28.48}, {"IPE ", "AREA", "Wz", 3, 53.81}, {"IPE ", "AREA", "h", 1, 72.73},
+        {"HEB ", "AREA", "A", 2, 78.1},   {"LS06", "AREA", "Im", 4, 12.0},  {"TUBV", "AREA", "De", 1, 10.0},
+        {"TUBV", "AREA", "Wy", 3, 40.0},  {"I4A2", "INER", "A", 2, 2000.0}, {"RECT", "INER", "Iy", 4, 500.0}};
     const struct {
         const char* sistema;
         double s;
@@ -150,8 +149,8 @@ TEST(COEFSA, RefusalsLeaveTheLawUnchanged) {
         const char* familia;
         const char* variable;
         const char* propiedad;
-        const char* aviso;         // in the warnings file ("" none)
-        const char* error;         // in the errors file ("" none)
+        const char* aviso;          // in the warnings file ("" none)
+        const char* error;          // in the errors file ("" none)
         const char* irrecuperable;  // ERRIRR routine ("" none)
     };
     const Caso casos[] = {
@@ -177,8 +176,8 @@ TEST(COEFSA, RefusalsLeaveTheLawUnchanged) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
         const prueba::Registros registros;
-        const Ley l = coefsa(c.familia, c.variable, std::string(c.id) == "unknown system" ? "XX" : "cmkp", 1.0,
-                             c.propiedad);
+        const Ley l = coefsa(c.familia, c.variable, std::string(c.id) == "unknown system" ? "XX" : "cmkp",
+                             1.0, c.propiedad);
         EXPECT_EQ(l.estado, 1);
         EXPECT_EQ(l.a, -1.0);
         EXPECT_EQ(l.b, -1.0);

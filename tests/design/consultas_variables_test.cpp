@@ -22,8 +22,8 @@ void crea_variables(bool con_relleno = false) {
     design::reinicia_posiciones_inf_vars();
     prueba::prefijo_programa();
     if (con_relleno) crea_array<double>("RELLENO", {}, 1000);
-    crea_array<std::int32_t>(design::kDescriptorVariables,
-                             {1, 2, 3, 1, 1, 1, 1, 2, 1, 0, 1, -1, 1, 0, 2, 0}, 4, 4);
+    crea_array<std::int32_t>(design::kDescriptorVariables, {1, 2, 3, 1, 1, 1, 1, 2, 1, 0, 1, -1, 1, 0, 2, 0},
+                             4, 4);
     crea_array<double>(catalogues::kVariablesDiseno, {1.5, 2.5, 3.5, 4.5}, 4);
     crea_array<double>(design::kMinimosDiseno, {0.1, 0.2, 0.3, 0.4}, 4);
     crea_array<double>(design::kMaximosDiseno, {10, 20, 30, 40}, 4);

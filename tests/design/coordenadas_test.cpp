@@ -33,12 +33,50 @@ TEST(intERE, HandWorkedLines) {
         {"meeting outside the segments", {0, 0, 0}, {1, 0, 0}, {3, 1, 0}, {3, 2, 0}, 2, 0, {3, 0, 0}, ""},
         {"same first point", {4, 5, 6}, {1, 0, 0}, {4, 5, 6}, {0, 1, 0}, 3, 0, {4, 5, 6}, ""},
         {"3-D lines that meet", {0, 0, 0}, {2, 2, 2}, {2, 0, 0}, {0, 2, 2}, 3, 0, {1, 1, 1}, ""},
-        {"parallel", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, 2, 2, {0, 0, 0}, "  Rectas paralelas o coincidentes"},
-        {"coincident", {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, 2, 2, {0, 0, 0}, "  Rectas paralelas o coincidentes"},
-        {"skew at distance 1", {0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {0, 2, 1}, 3, 3, {0, 0, 0}, "  minima distancia=  1.0"},
-        {"line 1 of equal points", {1, 1, 0}, {1, 1, 0}, {0, 2, 0}, {2, 0, 0}, 2, 1, {0, 0, 0},
+        {"parallel",
+         {0, 0, 0},
+         {1, 0, 0},
+         {0, 1, 0},
+         {1, 1, 0},
+         2,
+         2,
+         {0, 0, 0},
+         "  Rectas paralelas o coincidentes"},
+        {"coincident",
+         {0, 0, 0},
+         {1, 1, 0},
+         {2, 2, 0},
+         {3, 3, 0},
+         2,
+         2,
+         {0, 0, 0},
+         "  Rectas paralelas o coincidentes"},
+        {"skew at distance 1",
+         {0, 0, 0},
+         {1, 0, 0},
+         {0, 1, 1},
+         {0, 2, 1},
+         3,
+         3,
+         {0, 0, 0},
+         "  minima distancia=  1.0"},
+        {"line 1 of equal points",
+         {1, 1, 0},
+         {1, 1, 0},
+         {0, 2, 0},
+         {2, 0, 0},
+         2,
+         1,
+         {0, 0, 0},
          "Recta  1 dada por dos puntos iguales"},
-        {"line 2 of equal points", {0, 0, 0}, {2, 2, 0}, {3, 3, 3}, {3, 3, 3}, 3, 1, {0, 0, 0},
+        {"line 2 of equal points",
+         {0, 0, 0},
+         {2, 2, 0},
+         {3, 3, 3},
+         {3, 3, 3},
+         3,
+         1,
+         {0, 0, 0},
          "Recta  2 dada por dos puntos iguales"},
     };
     for (const Caso& c : casos) {
@@ -66,14 +104,18 @@ struct Modelo {
     std::vector<float> SUMC, FACC, EXVC;
     std::vector<std::int32_t> INVC;
     std::vector<double> VDIS, COORI;
-    Modelo(int nu, int ndim) : NU(nu), NDIM(ndim), COOR(static_cast<std::size_t>(nu * ndim), 0.0),
-                               IVCN(static_cast<std::size_t>(nu * (ndim + 4)), 0) {}
+    Modelo(int nu, int ndim)
+        : NU(nu),
+          NDIM(ndim),
+          COOR(static_cast<std::size_t>(nu * ndim), 0.0),
+          IVCN(static_cast<std::size_t>(nu * (ndim + 4)), 0) {}
     double& coor(int n, int d) { return COOR[static_cast<std::size_t>((n - 1) + (d - 1) * NU)]; }
     std::int32_t& ivcn(int n, int k) { return IVCN[static_cast<std::size_t>((n - 1) + (k - 1) * NU)]; }
     // The law: one term of one factor per design coordinate.
     void ley(std::vector<float> suma, std::vector<float> factor, std::vector<std::int32_t> variable,
              std::vector<float> exponente) {
-        SUMC = std::move(suma), FACC = std::move(factor), INVC = std::move(variable), EXVC = std::move(exponente);
+        SUMC = std::move(suma), FACC = std::move(factor), INVC = std::move(variable),
+        EXVC = std::move(exponente);
         COORI.assign(SUMC.size(), -99.0);
     }
     design::DatosCoordenadas datos() {
@@ -129,7 +171,7 @@ Modelo modelo_plano() {
     m.simetrica(8, 2, 8, 13);
     m.fija(9, {0.5, 0});
     m.interpolada(9, 2, 4, 5, 0.0, 1);  // Y where the line 4-5 reaches node 9's X
-    m.simetrica(10, 1, 5, 11);  // a reverse-ordered chain 10 <- 11 <- 12
+    m.simetrica(10, 1, 5, 11);          // a reverse-ordered chain 10 <- 11 <- 12
     m.simetrica(10, 2, 5, 11);
     m.simetrica(11, 1, 3, 12);
     m.simetrica(11, 2, 3, 12);
@@ -149,8 +191,8 @@ TEST(EACOOR, DirectMirroredInterpolatedAndIntersectionNodes) {
     EXPECT_TRUE(registros.err().empty());
     EXPECT_EQ(m.COORI, (std::vector<double>{7.0, 1.5}));
     const std::vector<std::pair<int, Punto>> esperados = {
-        {1, {7, -1.5}}, {2, {-7, -1.5}}, {3, {3.5, 10}},   {4, {0, 0}},       {5, {2, 2}},
-        {6, {0, 2}},    {7, {2, 0}},     {8, {-1, -1}},    {9, {0.5, 0.5}},   {10, {0, -1.5}},
+        {1, {7, -1.5}}, {2, {-7, -1.5}}, {3, {3.5, 10}}, {4, {0, 0}},     {5, {2, 2}},
+        {6, {0, 2}},    {7, {2, 0}},     {8, {-1, -1}},  {9, {0.5, 0.5}}, {10, {0, -1.5}},
         {11, {0, 1.5}}, {12, {0, -1.5}}, {13, {1, 1}}};
     for (const auto& [n, p] : esperados) {
         SCOPED_TRACE(n);
@@ -174,7 +216,8 @@ TEST(EACOOR, MirrorCodesInSpace) {
         {{1, 2, -3}, {1, -2, 3}, {-1, 2, 3}, {1, -2, -3}, {-1, 2, -3}, {-1, -2, 3}, {-1, -2, -3}}};
     for (int n = 2; n <= 8; ++n)
         for (int d = 1; d <= 3; ++d)
-            EXPECT_EQ(m.coor(n, d), esperados[static_cast<std::size_t>(n - 2)][static_cast<std::size_t>(d - 1)])
+            EXPECT_EQ(m.coor(n, d),
+                      esperados[static_cast<std::size_t>(n - 2)][static_cast<std::size_t>(d - 1)])
                 << n << " " << d;
 }
 
@@ -219,22 +262,39 @@ TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
         bool coordenadas_intactas;  // checked before anything is written
     };
     const Caso casos[] = {
-        {"direct reference beyond NCD", [](Modelo& m) { m.directa(3, 2, -2); },
-         {" Coord. indep.  -2 no valida. Max.  1", " Nudo  3 dim.  2"}, true},
-        {"mirror of node 0", [](Modelo& m) { m.simetrica(2, 2, 3, 0); },
-         {" Nudo de referencia  0 no valido. Max.  4", " Nudo  2 dim.  2"}, true},
-        {"interpolation beyond NU", [](Modelo& m) { m.interpolada(2, 1, 1, 5, 0.5); },
-         {" Nudo de referencia  5 no valido. Max.  4"}, true},
-        {"interpolation by its own direction", [](Modelo& m) { m.interpolada(2, 1, 1, 4, 0.0, 1); },
-         {" Coordenada de interpolacion  1 no valida. Max.  2"}, true},
-        {"intersection with node 0", [](Modelo& m) { m.interseccion(2, {1, 0, 3, 4}); },
-         {" Rectas para interseccion nudo  2 mal definidas", "kn...  1 0 3 4"}, true},
-        {"coincident lines", [](Modelo& m) { m.interseccion(2, {1, 3, 3, 1}); },
+        {"direct reference beyond NCD",
+         [](Modelo& m) { m.directa(3, 2, -2); },
+         {" Coord. indep.  -2 no valida. Max.  1", " Nudo  3 dim.  2"},
+         true},
+        {"mirror of node 0",
+         [](Modelo& m) { m.simetrica(2, 2, 3, 0); },
+         {" Nudo de referencia  0 no valido. Max.  4", " Nudo  2 dim.  2"},
+         true},
+        {"interpolation beyond NU",
+         [](Modelo& m) { m.interpolada(2, 1, 1, 5, 0.5); },
+         {" Nudo de referencia  5 no valido. Max.  4"},
+         true},
+        {"interpolation by its own direction",
+         [](Modelo& m) { m.interpolada(2, 1, 1, 4, 0.0, 1); },
+         {" Coordenada de interpolacion  1 no valida. Max.  2"},
+         true},
+        {"intersection with node 0",
+         [](Modelo& m) {
+             m.interseccion(2, {1, 0, 3, 4});
+         },
+         {" Rectas para interseccion nudo  2 mal definidas", "kn...  1 0 3 4"},
+         true},
+        {"coincident lines",
+         [](Modelo& m) {
+             m.interseccion(2, {1, 3, 3, 1});
+         },
          {"  Rectas paralelas o coincidentes", "Recta 1: ni= 1  nf= 3", "Recta 2: ni= 3  nf= 1",
           "Coords punto  3:  4.0 0.0 0.0"},
          false},
-        {"interpolation by ends of equal coordinate", [](Modelo& m) { m.interpolada(2, 1, 1, 3, 0.0, 2); },
-         {" Interpolacion sin divisor en nudo  2 dim.  1", " Nudos  1  3 con igual coordenada  2"}, false},
+        {"interpolation by ends of equal coordinate",
+         [](Modelo& m) { m.interpolada(2, 1, 1, 3, 0.0, 2); },
+         {" Interpolacion sin divisor en nudo  2 dim.  1", " Nudos  1  3 con igual coordenada  2"},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -92,7 +92,8 @@ void crea_propiedades(const std::vector<Propiedad>& props, const std::vector<dou
     prueba::crea_textos<12>(design::kPerfilElegido, std::vector<std::string>(gamas.size()));
     ASSERT_EQ(store::PONPREF("####", "####"), 0);
     std::vector<double> proe(static_cast<std::size_t>(npg * 22), -1.0);
-    for (int s = 0; s < npg; ++s) proe[static_cast<std::size_t>(s + 21 * npg)] = betas[static_cast<std::size_t>(s)];
+    for (int s = 0; s < npg; ++s)
+        proe[static_cast<std::size_t>(s + 21 * npg)] = betas[static_cast<std::size_t>(s)];
     crea_array<double>(model::kProe, proe, npg, 22);
     ASSERT_EQ(store::PONPREF(model::kPrefijoMotor1, model::kPrefijoMotor2), 0);
     std::vector<store::Texto<8>> epre(static_cast<std::size_t>(2 * npg), store::Texto<8>{"-"});
@@ -107,7 +108,9 @@ void prepara(std::string_view tipej = "OPTIM") {
     store::control_problema.SISUNI = "cmkp";
     store::control_problema.TIPEJ = tipej;
     store::ficheros.DIRPERF =
-        (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Perfiles").string() + "/";
+        (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Perfiles")
+            .string() +
+        "/";
     catalogues::PERFIL("ABRE");
 }
 
@@ -149,9 +152,9 @@ TEST(MAPROE, ContinuousFitsAndTheBetaSwap) {
     EXPECT_EQ(proe(1, 1), kIPE200.A);
     EXPECT_NEAR(proe(1, 5), kIPE200.Iy, 0.05 * kIPE200.Iy);
     EXPECT_NEAR(proe(1, 9), kIPE200.Wy, 0.05 * kIPE200.Wy);
-    EXPECT_EQ(proe(1, 2), 0.0);   // Ay: no fit
+    EXPECT_EQ(proe(1, 2), 0.0);          // Ay: no fit
     EXPECT_EQ(proe(1, 11), proe(1, 5));  // Im follows Iy
-    EXPECT_EQ(proe(1, 22), 0.0);  // Beta untouched
+    EXPECT_EQ(proe(1, 22), 0.0);         // Beta untouched
     for (const int s : {2, 3}) {
         SCOPED_TRACE(s);
         for (const auto& [j, k] : {std::pair{2, 3}, {5, 6}, {9, 10}}) {
@@ -166,7 +169,8 @@ TEST(MAPROE, ContinuousFitsAndTheBetaSwap) {
 
 TEST(MAPROE, LaterPropertyOnTheSameSetWins) {
     prepara();
-    crea_propiedades({simple("ESP ", "ESP ", 1, 3.0f, 0.0f), simple("ESP ", "ESP ", 1, 4.0f, 0.0f)}, {1.0}, {0.0});
+    crea_propiedades({simple("ESP ", "ESP ", 1, 3.0f, 0.0f), simple("ESP ", "ESP ", 1, 4.0f, 0.0f)}, {1.0},
+                     {0.0});
     design::MAPROE();
     EXPECT_EQ(proe(1, 1), 4.0);
 }
@@ -182,7 +186,8 @@ TEST(MAPROE, InterpolatedCatalogueProfiles) {
     const auto entre = [&](double a, double b) { return a + (b - a) * f; };
     const Caso casos[] = {
         {"exact catalogue area", kIPE200.A, kIPE200, "IPE200"},
-        {"between IPE 200 and 220", 30.0,
+        {"between IPE 200 and 220",
+         30.0,
          {30.0, entre(kIPE200.Iy, kIPE220.Iy), entre(kIPE200.Wy, kIPE220.Wy), entre(kIPE200.Iz, kIPE220.Iz),
           entre(kIPE200.Wz, kIPE220.Wz)},
          "IPE200"},
@@ -218,7 +223,9 @@ TEST(MAPROE, InterpolatedCatalogueProfiles) {
         EXPECT_EQ(l[3], " Propiedades geometricas (interpoladas)");
         EXPECT_EQ(l[4], " " + std::string(37, '='));
         EXPECT_EQ(l[5], "   kpg   kpd  T. Perfil   T. Var.    N. Var.       Valor Var.    Gama        Cond");
-        EXPECT_EQ(l[6], "           A          Iy          Iz          Wy          Wz               Im          In");
+        EXPECT_EQ(
+            l[6],
+            "           A          Iy          Iz          Wy          Wz               Im          In");
         EXPECT_EQ(l[7], " " + std::string(94, '-'));
         EXPECT_EQ(l[8], "     2     1      IPE         AREA          1    " + fileio::edita_e(c.x, 12, 5) +
                             "    IPE         IPE         ");
@@ -234,9 +241,10 @@ TEST(MAPROE, InterpolatedCatalogueProfiles) {
 TEST(MAPROE, DiscreteProfilesMoveTheDesign) {
     prepara();
     // x = 2 v = 30 cm2 -> IPE 220 (33.37): v becomes 16.685; x = SUMP 30 -> SUMP becomes 33.37.
-    crea_propiedades({simple("IPE ", "AREA", 1, 0.0f, 2.0f, 1, 2), simple("IPE ", "AREA", 2, 30.0f, 1.0f, 0, 2),
-                      simple("IPE ", "AREA", 3, 0.0f, 1.0f, 1, 1)},
-                     {15.0}, {0.0, 0.0, 0.0}, true);
+    crea_propiedades(
+        {simple("IPE ", "AREA", 1, 0.0f, 2.0f, 1, 2), simple("IPE ", "AREA", 2, 30.0f, 1.0f, 0, 2),
+         simple("IPE ", "AREA", 3, 0.0f, 1.0f, 1, 1)},
+        {15.0}, {0.0, 0.0, 0.0}, true);
     design::MAPROE();
     EXPECT_EQ(store::estado_general.IESTADO, 0);
     for (const int s : {1, 2}) {
@@ -245,7 +253,8 @@ TEST(MAPROE, DiscreteProfilesMoveTheDesign) {
         EXPECT_NEAR(proe(s, 5), kIPE220.Iy, 1e-9 * kIPE220.Iy);
         EXPECT_NEAR(proe(s, 10), kIPE220.Wz, 1e-9 * kIPE220.Wz);
         EXPECT_EQ(proe(s, 2), -1.0);
-        EXPECT_EQ(store::vista<store::Texto<12>>(design::kPerfilElegido)[static_cast<std::size_t>(s - 1)], "IPE220");
+        EXPECT_EQ(store::vista<store::Texto<12>>(design::kPerfilElegido)[static_cast<std::size_t>(s - 1)],
+                  "IPE220");
     }
     EXPECT_NEAR(store::vista<double>(catalogues::kVariablesDiseno)[0], kIPE220.A / 2.0, 1e-12);
     EXPECT_EQ(store::vista<float>(design::kSumaPropiedad)[1], static_cast<float>(kIPE220.A));
@@ -264,9 +273,14 @@ TEST(MAPROE, DiscreteRefusalsWriteNothing) {
         // x = SUMP = 30 with a variable of factor 0: the law cannot be inverted.
         {"zero factor", simple("IPE ", "AREA", 1, 30.0f, 0.0f, 1, 2), "Ley no invertible", "EAPROD"},
         // x = 10 - v^2 = 9 -> IPE 100 (10.32); (10.32 - 10) / -1 < 0 under the power 1/2.
-        {"negative base", {"IPE ", "AREA", 1, 10.0f, {-1.0f}, {{{1, 2.0f}}}, 2}, "Ley no invertible", "EAPROD"},
-        {"two terms", {"IPE ", "AREA", 1, 0.0f, {1.0f, 1.0f}, {{{1, 1.0f}}, {{1, 1.0f}}}, 2},
-         "    Una propiedad no puede depender de mas de una variable", "EAPROD"},
+        {"negative base",
+         {"IPE ", "AREA", 1, 10.0f, {-1.0f}, {{{1, 2.0f}}}, 2},
+         "Ley no invertible",
+         "EAPROD"},
+        {"two terms",
+         {"IPE ", "AREA", 1, 0.0f, {1.0f, 1.0f}, {{{1, 1.0f}}, {{1, 1.0f}}}, 2},
+         "    Una propiedad no puede depender de mas de una variable",
+         "EAPROD"},
         {"no profile above", simple("IPE ", "AREA", 1, 5000.0f, 1.0f, 1, 2), " No hay perfil", "EAPROD"},
     };
     for (const Caso& c : casos) {
@@ -302,8 +316,8 @@ TEST(MAPROE, BadKindOrSetAndMissingArrays) {
         SCOPED_TRACE("unknown kind stops the call");
         prepara();
         const prueba::Registros registros;
-        crea_propiedades({simple("ESP ", "XXXX", 1, 3.0f, 0.0f), simple("ESP ", "ESP ", 2, 4.0f, 0.0f)}, {1.0},
-                         {0.0, 0.0});
+        crea_propiedades({simple("ESP ", "XXXX", 1, 3.0f, 0.0f), simple("ESP ", "ESP ", 2, 4.0f, 0.0f)},
+                         {1.0}, {0.0, 0.0});
         design::MAPROE();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_EQ(proe(2, 1), -1.0);
@@ -314,8 +328,8 @@ TEST(MAPROE, BadKindOrSetAndMissingArrays) {
         SCOPED_TRACE("set outside PROE: next property");
         prepara();
         const prueba::Registros registros;
-        crea_propiedades({simple("ESP ", "ESP ", 3, 3.0f, 0.0f), simple("ESP ", "ESP ", 2, 4.0f, 0.0f)}, {1.0},
-                         {0.0, 0.0});
+        crea_propiedades({simple("ESP ", "ESP ", 3, 3.0f, 0.0f), simple("ESP ", "ESP ", 2, 4.0f, 0.0f)},
+                         {1.0}, {0.0, 0.0});
         design::MAPROE();
         EXPECT_EQ(proe(2, 1), 4.0);
         EXPECT_TRUE(contiene(registros.err(), "Detectado en: MAPROE"));

@@ -23,12 +23,14 @@ TEST(CONDIS, TableOfCodes) {
         const char* condicion;
     };
     const Caso casos[] = {
-        {"LS00", "L", "L"},       {"LS05", "L", ".5"},      {"LS10", "L", ".10"},     {"LS12", "L", ".12"},
-        {"LC00", "LC", "LC"},     {"LC08", "LC", ".8"},     {"LC15", "LC", ".15"},    {"TUBV", "TUBV", "T"},
-        {"TUB4", "TUBV", "x4."},  {"TUB8", "TUBV", "x8."},  {"MIPE", "MIPE", "MIPE"}, {"IPE ", "IPE", "IPE"},
-        {"IPEA", "IPE", "IPE"},   {"IPND", "IPND", "IPND"}, {"IPNC", "IPNC", "IPNC"}, {"IPN ", "IPN", "IPN"},
-        {"IPNX", "IPN", "IPN"},   {"HEB ", "HEB", "HEB"},   {"HEB2", "HEB", "HEB"},   {"UPNC", "UPNC", "UPNC"},
-        {"UPNP", "UPNP", "UPNP"}, {"UPN ", "UPN", "UPN"},   {"UPNX", "UPN", "UPN"},
+        {"LS00", "L", "L"},      {"LS05", "L", ".5"},      {"LS10", "L", ".10"},
+        {"LS12", "L", ".12"},    {"LC00", "LC", "LC"},     {"LC08", "LC", ".8"},
+        {"LC15", "LC", ".15"},   {"TUBV", "TUBV", "T"},    {"TUB4", "TUBV", "x4."},
+        {"TUB8", "TUBV", "x8."}, {"MIPE", "MIPE", "MIPE"}, {"IPE ", "IPE", "IPE"},
+        {"IPEA", "IPE", "IPE"},  {"IPND", "IPND", "IPND"}, {"IPNC", "IPNC", "IPNC"},
+        {"IPN ", "IPN", "IPN"},  {"IPNX", "IPN", "IPN"},   {"HEB ", "HEB", "HEB"},
+        {"HEB2", "HEB", "HEB"},  {"UPNC", "UPNC", "UPNC"}, {"UPNP", "UPNP", "UPNP"},
+        {"UPN ", "UPN", "UPN"},  {"UPNX", "UPN", "UPN"},
     };
     prueba::reinicia_todo();
     prueba::prefijo_programa();
@@ -53,14 +55,17 @@ TEST(CONDIS, TableOfCodes) {
 TEST(CONDIS, TubeConditionSelectsTheWall) {
     prueba::reinicia_todo();
     store::ficheros.DIRPERF =
-        (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Perfiles").string() + "/";
+        (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Perfiles")
+            .string() +
+        "/";
     catalogues::PERFIL("ABRE");
     const std::array<store::Texto<8>, 1> gama{store::Texto<8>{"TUBV"}};
     const std::array<store::Texto<12>, 1> condicion{store::Texto<12>{"x4."}};
     const std::array<double, 1> valor{10.0};
     std::array<double, 1> area{};
     std::array<store::Texto<12>, 1> nombre{};
-    ASSERT_EQ(catalogues::SELPRO(gama, condicion, 1, "PSUP", "A", valor, "cmkp", "A", area, "cmkp", nombre), 0);
+    ASSERT_EQ(catalogues::SELPRO(gama, condicion, 1, "PSUP", "A", valor, "cmkp", "A", area, "cmkp", nombre),
+              0);
     EXPECT_NE(std::string(nombre[0].vista()).find("x4."), std::string::npos) << nombre[0].vista();
     EXPECT_GE(area[0], 10.0);
 }

@@ -28,7 +28,8 @@ void crea_transformacion(const std::vector<double>& vdis, const std::vector<doub
     crea_array<double>(design::kMatrizTransformacion, mtrs_nvd_x_nvo, nvd, nvd);
     crea_array<double>(design::kVariablesOptimizador, vopt, std::max(nvo, 1));
     std::vector<std::int32_t> ivdis(static_cast<std::size_t>(4 * nvd), 0);
-    for (std::size_t i = 0; i < estados.size(); ++i) ivdis[i + 2 * static_cast<std::size_t>(nvd)] = estados[i];
+    for (std::size_t i = 0; i < estados.size(); ++i)
+        ivdis[i + 2 * static_cast<std::size_t>(nvd)] = estados[i];
     crea_array<std::int32_t>(design::kDescriptorVariables, ivdis, nvd, 4);
 }
 
@@ -77,8 +78,12 @@ TEST(MTRSDX, ReverseCases) {
         {"inactive last row skipped", {3, 7, 2.5}, {1, 2, 0.5}, {-1}, {1, 1, 0}, {3.5}},
         {"inactive zero row is no error", {3, 7, 2.5}, {1, 2, 0}, {-1}, {1, 1, 0}, {3.5}},
         {"tiny weight divides", {1e-300, 0, 1}, {1e-300, 0, 0}, {-1}, {1, 0, 0}, {1.0}},
-        {"columns reached only by inactive rows keep theirs", {4, 6, 1}, {2, 0, 0, 0, 3, 0}, {-1, -5},
-         {1, 0, 0}, {2, -5}},
+        {"columns reached only by inactive rows keep theirs",
+         {4, 6, 1},
+         {2, 0, 0, 0, 3, 0},
+         {-1, -5},
+         {1, 0, 0},
+         {2, -5}},
         {"NVO = 0 changes nothing", {3, 7, 2.5}, {}, {}, {1, 1, 1}, {}},
     };
     for (const Caso& c : casos) {
