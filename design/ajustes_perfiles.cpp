@@ -24,23 +24,11 @@ struct Propiedad {
     std::string_view nombre;
     int potencia;
 };
-constexpr std::array<Propiedad, kNumProp> kPropiedades = {{{"A", 2},
-                                                           {"It", 4},
-                                                           {"Iy", 4},
-                                                           {"Iz", 4},
-                                                           {"Wy", 3},
-                                                           {"Wz", 3},
-                                                           {"Im", 4},
-                                                           {"In", 4},
-                                                           {"Wm", 3},
-                                                           {"Wn", 3},
-                                                           {"De", 1},
-                                                           {"h", 1},
-                                                           {"h1", 1},
-                                                           {"b", 1},
-                                                           {"e", 1},
-                                                           {"e1", 1},
-                                                           {"r", 1}}};
+// clang-format off
+constexpr std::array<Propiedad, kNumProp> kPropiedades = {{
+    {"A", 2},  {"It", 4}, {"Iy", 4}, {"Iz", 4}, {"Wy", 3}, {"Wz", 3}, {"Im", 4}, {"In", 4}, {"Wm", 3},
+    {"Wn", 3}, {"De", 1}, {"h", 1},  {"h1", 1}, {"b", 1},  {"e", 1},  {"e1", 1}, {"r", 1}}};
+// clang-format on
 // Properties that no family fits: (0, 0, 1), that is 0.
 constexpr std::array<std::string_view, 8> kSinLey = {"Ay", "Az", "Iyz", "Wx", "e2", "et", "ez", "XX"};
 
