@@ -347,4 +347,14 @@ TEST(MAPROE, BadKindOrSetAndMissingArrays) {
     }
 }
 
+// "VARS" goes to the concrete sections' service, which finds no NPD here and says so.
+TEST(MAPROE, ConcreteKindGoesToItsService) {
+    prepara();
+    const prueba::Registros registros;
+    crea_propiedades({simple("VHSR", "VARS", 1, 3.0f, 0.0f)}, {1.0}, {0.0});
+    design::MAPROE();
+    EXPECT_TRUE(contiene(registros.err(), "Detectado en: MPROE_H"));
+    EXPECT_EQ(proe(1, 1), -1.0);
+}
+
 }  // namespace
