@@ -1,0 +1,277 @@
+// design/design.h: the design model (the header other folders include): the transformation between
+// optimiser and design variables, the queries on design variables, the section properties of profile
+// families as functions of one variable, the profile type codes of discrete design, the element
+// properties and the node coordinates that follow the design variables.
+//
+// Conventions
+// - Arrays of the design problem lie under the program's owner prefix ("Pontrek "), which the caller
+//   makes current; PROE is shared ("########") and EPRE belongs to the analysis engine ("Korv90  ").
+//   The design-data reader creates them; nothing here creates or resizes them, except CONDIS (GAMAD,
+//   COND, IDPERF). Layouts are column-major (first index fastest), numbering from 1:
+//       MTRS(i, j)        [(i-1) + (j-1) NVD]              weight of optimiser variable j in design variable
+//       i I_VDIS(i, k)      [(i-1) + (k-1) NVD]              k: 1 kind (1 property, 2 geometry, 3 material),
+//                                                          2 number within its kind, 3 state (1 active),
+//                                                          4 optimiser variable that carries it (0 none)
+//       FACP(p, t)        [(p-1) + (t-1) NPD]              factor of term t of design property p
+//       INVP(p, t, f)     [(p-1) + (t-1) NPD + (f-1) NPD T] variable of factor f (<= 0: none), EXVP alike
+//       COOR(n, d)        [(n-1) + (d-1) NU]               IVCN(n, k) [(n-1) + (k-1) NU], k = 1..NDIM + 4
+//       PROE(s, j)        [(s-1) + (j-1) NPG]              j: A Ay Az It Iy Iz Iyz Wx Wy Wz Im In b h De
+//                                                          et h1 e1 e e2 ez Beta (22 columns)
+// - The law of a design property, coordinate or material i (one form for the three):
+//       value = SUM(i) + sum over terms t with FAC(i, t) != 0.0 of FAC(i, t) x prod over factors f of
+//               VDIS(INV(i, t, f)) ^ EXV(i, t, f)
+//   factors with a variable number <= 0 count as 1; for coordinates also factors whose variable is
+//   <= 0.0. SUM, FAC and EXV are single precision (widened to double), the rest double.
+// - Section-property laws of profile families: value = a + b x^c, stated for x in cm2 (AREA) or cm4
+//   (INER) and converted to the model's length unit with s = the length of 1 cm in that unit (cm 1,
+//   m 0.01, mm 10, in 1/2.54): b s^k s^(-q c), a s^k, k the dimension power of the property, q that of
+//   the variable (2 AREA, 4 INER).
+// - Failures: error lines are list-directed records of the errors file (IUERR of Ficheros), messages
+//   go through AVISOS; the state word IESTADO of EstadoGeneral becomes 1 (directly or through ERRIRR)
+//   and callers test it. Statuses of our own: 0 done, 1 failed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "store/memoria.h"
+#include "store/texto.h"
+
+namespace design {
+
+// --- Store arrays (program prefix unless said otherwise) ---
+// Named where they were first written: catalogues::kVariablesDiseno (VDIS, D, NVD: the current design),
+// kTipoSeccion (TIPP, A4, NPD: profile type code), kTipoLey (TIPV, A4, NPD: "AREA" "INER" "ESP " "VARS"
+// "VL_M"), kFactoresLey (FACP, R, NPD x T), kVariablesLey (INVP, E, NPD x T x F), kExponentesLey (EXVP,
+// R, as INVP); model::kInpd (INPD, E, NPD: property set of each), kProe (PROE), kEpre (EPRE), kCoor
+// (COOR, D, NU x NDIM).
+inline constexpr store::Nombre kControlOptimizador{"ICON"};        // E, 6: (3) NVO optimiser variables
+inline constexpr store::Nombre kContadoresDiseno{"ICPD"};          // E, 6: (3) NVD design variables
+inline constexpr store::Nombre kMinimosDiseno{"DMIN"};             // D, NVD: lower bounds
+inline constexpr store::Nombre kMaximosDiseno{"DMAX"};             // D, NVD: upper bounds
+inline constexpr store::Nombre kConstantesTransformacion{"VCD0"};  // D, NVD: VDIS = VCD0 + MTRS VOPT
+inline constexpr store::Nombre kMatrizTransformacion{"MTRS"};      // D, NVD x NVD (first NVO columns used)
+inline constexpr store::Nombre kVariablesOptimizador{"VOPT"};      // D, NVO: optimiser variables
+inline constexpr store::Nombre kDisenoDeOptimizador{"INDV"};       // E, NVO: design variable of each
+inline constexpr store::Nombre kDescriptorVariables{"I_VDIS"};     // E, NVD x 4: kind, number, state, carrier
+inline constexpr store::Nombre kSumaPropiedad{"SUMP"};             // R, NPD: constant of the law
+inline constexpr store::Nombre kPerfilesDiscretos{"DISCP"};        // L, 1: discrete profiles in use
+inline constexpr store::Nombre kCaminoPropiedad{"PROPD"};    // E, NPD: 0, 1 continuous, 2 discrete, 3 interp.
+inline constexpr store::Nombre kGamaPropiedad{"GAMAD"};      // A8, NPD: catalogue range (CONDIS)
+inline constexpr store::Nombre kCondicionPropiedad{"COND"};  // A12, NPD: design condition (CONDIS)
+inline constexpr store::Nombre kPerfilElegido{"IDPERF"};     // A12, NPD: chosen profile (CONDIS)
+inline constexpr store::Nombre kSumaCoordenada{"SUMC"};      // R, NCD
+inline constexpr store::Nombre kFactorCoordenada{"FACC"};    // R, NCD x T
+inline constexpr store::Nombre kVariableCoordenada{"INVC"};  // E, NCD x T x F
+inline constexpr store::Nombre kExponenteCoordenada{"EXVC"};  // R, NCD x T x F
+inline constexpr store::Nombre kGeneracionNudos{"IVCN"};      // E, NU x (NDIM + 4): generation codes
+inline constexpr store::Nombre kValorCoordenadas{"COORI"};    // D, NCD: design coordinates (scratch)
+
+// --- Constants ---
+inline constexpr int kColumnasProe = 22;           // values per property set
+inline constexpr int kColumnaBeta = 22;            // the angle Beta of a property set, degrees
+inline constexpr double kToleranciaRectas = 1e-9;  // intERE: lengths in the model's unit
+inline constexpr double kToleranciaArea = 1e-8;    // EAPROI: catalogue areas taken as equal
+inline constexpr int kPasadasGeneracion = 50;      // EACOOR: passes before the pass-limit error
+
+// --- Blocks ---
+
+// The store positions INF_VARS keeps between calls, watched through the store's position registry.
+// reinicia_posiciones_inf_vars forgets them (a model load empties the registry with the store, so kept
+// positions are then found stale and fetched again).
+struct PosicionesInfVars {
+    std::int32_t registro = 0;  // word position registered under "VARS", 0 when none
+    std::int32_t I_VDIS = 0, VDIS = 0, DMIN = 0, DMAX = 0, VOPT = 0, INDV = 0, INVP = 0;  // positions
+    std::int32_t nvd = 0;                              // first extent of I_VDIS (NVD)
+    std::int32_t nvo = 0;                              // first extent of VOPT (NVO)
+    std::int32_t npd = 0, terminos = 0, factores = 0;  // extents of INVP (1, 1, 1 when not "TOEF")
+    bool con_leyes = false;                            // INVP was looked up (problem kind "TOEF")
+};
+extern PosicionesInfVars posiciones_inf_vars;
+void reinicia_posiciones_inf_vars();
+
+// --- Shared types ---
+
+// A law of design properties, coordinates or materials: views of its four arrays (a loan) and extents.
+struct Ley {
+    std::span<const float> suma;              // n
+    std::span<const float> factores;          // n x terminos
+    std::span<const std::int32_t> variables;  // n x terminos x factores_termino
+    std::span<const float> exponentes;        // as variables
+    int n = 0, terminos = 0, factores_termino = 0;
+};
+
+// The fit of one section property: value = a + b x^c.
+struct Ajuste {
+    double a = 0.0, b = 0.0, c = 0.0;
+};
+
+// What EACOOR works on (views are a loan; COOR and IVCN are written in place).
+struct DatosCoordenadas {
+    std::span<const double> VDIS;
+    std::span<double> COOR;  // NU x NDIM
+    int NU = 0, NDIM = 0;
+    Ley ley;                       // SUMC, FACC, INVC, EXVC: NCD = ley.n
+    std::span<std::int32_t> IVCN;  // NU x (NDIM + 4)
+    std::span<double> COORI;       // NCD
+};
+
+// Codes of intERE.
+inline constexpr int kRectasCortan = 0;     // the intersection was found
+inline constexpr int kRectaDegenerada = 1;  // a line given by two equal points
+inline constexpr int kRectasParalelas = 2;  // parallel or coincident lines
+inline constexpr int kRectasSeCruzan = 3;   // skew lines
+
+// --- Messages: texts of this folder's error lines and messages (who writes them; where) ---
+namespace mensaje_dis {
+// ETRSDX, errors file: kErrorTransformacion; kNoCompleta; " nvdis= " NVD " nvopt= " NVO;
+// " ivdis= " i " ivopt= " NVO; kVolcada; then MTRS dumped to the evolution file.
+inline constexpr std::string_view kErrorTransformacion = "***ERROR";
+inline constexpr std::string_view kNoCompleta = " Transformacion de vars. no completa";
+inline constexpr std::string_view kVolcada = " Volcada MTRS en archivo *.evd";
+// INF_VARS: errors file kMovimiento when the store moved the arrays; a bad number: kErrorInf,
+// kVariable (kPropiedad for "VDPD") + number + kNoValidaInf, kOrdenSolicitada + order, then kEnInfV
+// (ATENCION_NoA); an unknown order: kOrden + order + kNoValidaInf (SEGUIR), then kEnInfV.
+inline constexpr std::string_view kMovimiento = " * ATENCION * Movimiento de memoria en inf_vars";
+inline constexpr std::string_view kErrorInf = " ** ERROR **";
+inline constexpr std::string_view kVariable = "    Variable *";
+inline constexpr std::string_view kPropiedad = "    Propiedad de diseno *";
+inline constexpr std::string_view kNoValidaInf = "* no valida";
+inline constexpr std::string_view kOrdenSolicitada = "    Orden solicitada ";
+inline constexpr std::string_view kOrden = " Orden *";
+inline constexpr std::string_view kEnInfV = "En INF_V";
+// COEFSA, SEGUIR then kEnCoefsa (ATENCION_NoA): kTipoPerfil + code ("-" when blank) + kNoValidoTipo;
+// kUnidad + label (8) + kNoDefinida; kPropiedadSin + name + kSinAjuste.
+inline constexpr std::string_view kEnCoefsa = "En COEFSA";
+inline constexpr std::string_view kTipoPerfilCoefsa = "    Tipo de perfil: ";
+inline constexpr std::string_view kNoValidoTipo = ", no válido";
+inline constexpr std::string_view kUnidad = "    Unidad de longitud: ";
+inline constexpr std::string_view kNoDefinida = ", no definida";
+inline constexpr std::string_view kPropiedadSin = " Propiedad *";
+inline constexpr std::string_view kSinAjuste = " * sin ajuste";
+// The fits, a variable kind a family does not implement (table in ajustes_perfiles.cpp):
+inline constexpr std::string_view kVariableNo = "Variable: ";              // + kind + kNoImplementada
+inline constexpr std::string_view kVariableNoSangrada = "    Variable: ";  // + kind + kNoImplementada
+inline constexpr std::string_view kNoImplementada = ", no implementada";
+inline constexpr std::string_view kErrorAjustes = " ** ERROR ** en ajustes perfiles (";  // + fit + ")"
+inline constexpr std::string_view kErrorCorto = " **ERROR**";
+inline constexpr std::string_view kErrorLargo = " ** ERROR **";
+inline constexpr std::string_view kVariableAst = " Variable *";  // + kind + kNoImplementadaAst
+inline constexpr std::string_view kVariableAstSangrada = "    Variable *";
+inline constexpr std::string_view kNoImplementadaAst = "* no implementada";
+inline constexpr std::string_view kTipoAst = " Tipo de perfil *";             // + code + kNoValidoAst
+inline constexpr std::string_view kTipoAstSangrada = "    Tipo de perfil *";  // + code + kNoValidoAstTilde
+inline constexpr std::string_view kNoValidoAst = "* no valido";
+inline constexpr std::string_view kNoValidoAstTilde = "* no válido";
+// perfil_TUB, "TUBV" with no band (an area S <= 0): kErrorAjustes "perfil_TUB)", kAreaTubo + S.
+inline constexpr std::string_view kAreaTubo = "    Area sin banda de espesor: ";
+// ECONDIS, errors file: kErrorLargo; kTipoAstSangrada + code + kNoValidoAst; kPropiedadDiseno + i.
+inline constexpr std::string_view kPropiedadDiseno = "    Propiedad de diseño = ";
+// MAPROE: kTipoIndependiente + word + kNoValidaTilde (SEGUIR), then kEnMaproe (ATENCION_NoA).
+inline constexpr std::string_view kTipoIndependiente = "Tipo variable independiente *";
+inline constexpr std::string_view kNoValidaTilde = "* no válida";
+inline constexpr std::string_view kEnMaproe = "En MAPROE";
+// MAPROE, errors file: kErrorCorto; kConjuntoFuera + p + kConjunto + set + kMaximo + NPG; ERRIRR "MAPROE".
+inline constexpr std::string_view kConjuntoFuera = " Propiedad de diseno ";
+inline constexpr std::string_view kConjunto = " con conjunto de propiedades ";
+inline constexpr std::string_view kMaximo = " no valido. Max. ";
+// EAPROI (EAPROD with kErrorLargo and four-blank indents): kErrorCorto; kUnaVariable; "   nmta= " T
+// "   nmva= " F; then ERRIRR.
+inline constexpr std::string_view kUnaVariable = "   Una propiedad no puede depender de mas de una variable";
+inline constexpr std::string_view kUnaVariableD =
+    "    Una propiedad no puede depender de mas de una variable";
+// EAPROD, errors file: kErrorLargo; kLeyNoInvertible + p; " FACP= " f " EXVP= " e " base= " b; ERRIRR.
+inline constexpr std::string_view kLeyNoInvertible = "    Ley no invertible en la propiedad de diseno ";
+// EAPROI listing heading (the records are built in propiedades_elementos.cpp).
+inline constexpr std::string_view kTituloInterpoladas = " Propiedades geometricas (interpoladas)";
+// intERE, errors file: kErrorRectas; code 1 kRecta + k + kPuntosIguales; code 2 kParalelas; code 3
+// kSeCruzan, kMinimaDistancia + d + kAdmisible + 1e-9.
+inline constexpr std::string_view kErrorRectas = "**ERROR**";
+inline constexpr std::string_view kRecta = "Recta ";
+inline constexpr std::string_view kPuntosIguales = " dada por dos puntos iguales";
+inline constexpr std::string_view kParalelas = "  Rectas paralelas o coincidentes";
+inline constexpr std::string_view kSeCruzan = "  Las rectas se cruzan";
+inline constexpr std::string_view kMinimaDistancia = "  minima distancia= ";
+inline constexpr std::string_view kAdmisible = " distancia admisible=";
+// EACOOR, errors file, then ERRIRR "EACOOR" (every generation mark removed first):
+//   kCoordIndep + j + kNoValidaMax + NCD; kNudo + n + kDim + d          invalid direct reference
+//   kRectasInterseccion + n + kMalDefinidas; "kn... " r1 r2 r3 r4       intersection node 0 or > NU
+//   kNudoReferencia + m + kNoValidoMax + NU; kNudo + n + kDim + d       reference node outside 1..NU
+//   kParametro + j + kNoValidaMax + NDIM; kNudo + n + kDim + d          interpolation direction
+//   kDivisorNulo + n + kDim + d; kNudos + m1 + " " + m2 + kIgualCoord + j   interpolation by equal ends
+//   "Recta 1: ni=" r1 "  nf=" r2; "Recta 2: ni=" r3 "  nf=" r4; kCoordsPunto + node + ": " x y z
+//   kGeneracion; kNoGenerables; kDespues + 50 + kIteraciones; kFaltaNudo + n + kDimension + d (123)
+inline constexpr std::string_view kCoordIndep = " Coord. indep. ";
+inline constexpr std::string_view kNoValidaMax = " no valida. Max. ";
+inline constexpr std::string_view kNudo = " Nudo ";
+inline constexpr std::string_view kDim = " dim. ";
+inline constexpr std::string_view kRectasInterseccion = " Rectas para interseccion nudo ";
+inline constexpr std::string_view kMalDefinidas = " mal definidas";
+inline constexpr std::string_view kKn = "kn... ";
+inline constexpr std::string_view kNudoReferencia = " Nudo de referencia ";
+inline constexpr std::string_view kNoValidoMax = " no valido. Max. ";
+inline constexpr std::string_view kParametro = " Coordenada de interpolacion ";
+inline constexpr std::string_view kDivisorNulo = " Interpolacion sin divisor en nudo ";
+inline constexpr std::string_view kNudos = " Nudos ";
+inline constexpr std::string_view kIgualCoord = " con igual coordenada ";
+inline constexpr std::string_view kCoordsPunto = "Coords punto ";
+inline constexpr std::string_view kGeneracion = "**ERROR** En generacion de coordenadas";
+inline constexpr std::string_view kNoGenerables = "  Existen coordenadas no generables";
+inline constexpr std::string_view kDespues = "  Despues de ";
+inline constexpr std::string_view kIteraciones = " iteraciones";
+inline constexpr std::string_view kFaltaNudo = "  Falta nudo ";
+inline constexpr std::string_view kDimension = " dimension ";
+}  // namespace mensaje_dis
+
+// --- leyes.cpp ---
+// valor_ley: the value of law row i (1..n) for the design variables; solo_positivas: factors whose
+// variable is <= 0.0 count as 1 (coordinates).
+[[nodiscard]] double valor_ley(const Ley& ley, int i, std::span<const double> VDIS, bool solo_positivas);
+
+// --- transformacion.cpp: optimiser variables <-> design variables ---
+// MTRSXD = Matriz de TRansformacion, de X (optimiser) a D (design): VDIS = VCD0 + MTRS x VOPT.
+void MTRSXD();
+// MTRSDX = Matriz de TRansformacion, de D a X: finds the arrays named and runs ETRSDX on them.
+void MTRSDX(std::string_view nombre_diseno, std::string_view nombre_optimizador);
+// ETRSDX = Ejecuta la TRansformacion de D a X: every active row sets its carriers' optimiser variables.
+void ETRSDX(int nvd, std::span<const double> VDIS, std::span<const double> VCD0, std::span<const double> MTRS,
+            int nvo, std::span<double> VOPT, std::span<const std::int32_t> I_VDIS, int unidad_errores);
+
+// --- consultas_variables.cpp ---
+// INF_VARS = INFormacion de VARiableS: counts, states, bounds and values of design variables by order word.
+[[nodiscard]] int INF_VARS(int numero, std::string_view orden, std::int32_t& entero, double& real,
+                           store::Texto<4>& texto);
+
+// --- ajustes_perfiles.cpp: section properties of profile families ---
+// COEFSA = COEFicientes de Secciones por Ajuste: (a, b, c) of one property of a family in the model's
+// length unit; 0 done, 1 reported (state word 1, a b c unchanged).
+[[nodiscard]] int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema,
+                         double x, std::string_view propiedad, double& a, double& b, double& c);
+
+// --- tipos_perfil.cpp: profile type codes of discrete design ---
+// CONDIS = CONDiciones de DISeño: creates GAMAD, COND, IDPERF and splits every TIPP code.
+void CONDIS();
+// ECONDIS = Ejecuta CONDIS: range and condition of n codes; 0 done, 1 a code refused (ERRIRR "ECONDIS").
+[[nodiscard]] int ECONDIS(int n, std::span<const store::Texto<4>> TIPP, std::span<store::Texto<8>> GAMAD,
+                          std::span<store::Texto<12>> COND);
+
+// --- propiedades_elementos.cpp ---
+// MAPROE = Modifica el Array de PROpiedades de Elementos: every design property's row of PROE from the
+// design variables (continuous fits, interpolated or discrete catalogue profiles, concrete and library
+// sections).
+void MAPROE();
+
+// --- coordenadas.cpp ---
+// EACOOR = Ejecuta el Array de COORdenadas: design coordinates, direct, mirrored, interpolated and
+// intersection node coordinates.
+void EACOOR(const DatosCoordenadas& datos);
+// intERE = intersección de REctas: the intersection of the line P1-P2 with the line P3-P4; returns the code.
+[[nodiscard]] int intERE(const std::array<double, 3>& P1, const std::array<double, 3>& P2,
+                         const std::array<double, 3>& P3, const std::array<double, 3>& P4, int ndim,
+                         std::array<double, 3>& punto);
+// busca_coordenadas: the views of VDIS, COOR, the coordinate law, IVCN and COORI for EACOOR; 0 found, 1 not.
+[[nodiscard]] int busca_coordenadas(DatosCoordenadas& datos);
+
+}  // namespace design
