@@ -94,7 +94,7 @@ public:
         m.NU = m.NUMAX = nu;
         m.NDIM = 3;
         m.NE = ne;
-        m.NPG = m.NPD = npg;
+        m.NPG = npg;
         m.NPM = npg;
         m.NIM = 8;
         m.NIP = 22;
