@@ -121,7 +121,7 @@ TEST_F(RestPmTp, RegistrosDeTraza) {
     ASSERT_EQ(ce.size(), 8U);
     // free-format lines: one blank, then the texts and each number as one blank and its shortest form
     EXPECT_EQ(ce[0], "  CE: area=   20.0  Wy=     100.0   Wz= 50.0");
-    EXPECT_EQ(ce[1].substr(0, 22), "  omega1= 2.005183662");
+    EXPECT_EQ(ce[1].substr(0, 21), "  omega1= 2.005183662");
     EXPECT_EQ(ce[2], "  axial1= 10000.0  My1=    0.0  Mz1= 5000.0");
     EXPECT_EQ(ce[3], "  axial2= -10000.0  My2=    0.0  Mz2= -2500.0");
     EXPECT_EQ(ce[4], "  tenna=  -500.0  tennfy= 0.0 tennfz= -50.0");
