@@ -23,14 +23,14 @@ namespace {
 
 namespace msj = mensaje_asce;
 
-constexpr double kPiCompresion = 3.1415926536;      // pi of Cc
-constexpr double kPi2Compresion = 9.86960440115349;  // pi^2 of the Euler branch
-constexpr double kPi = 3.14159265359;                // pi of the bending check
-constexpr double kRaiz2Inversa = 0.7071067811865476; // 1 / sqrt(2)
-constexpr double k3Raiz2 = 2.121320343559643;        // 3 / sqrt(2)
-constexpr double kEsbeltezLarga = 120.0;             // slenderness from which the long-member rules apply
-constexpr double kAxilNulo = 1.0e-8;                 // a compression at most this counts as tension
-constexpr double kMinimoInicial = 1.0e20;            // start of the smallest end value
+constexpr double kPiCompresion = 3.1415926536;        // pi of Cc
+constexpr double kPi2Compresion = 9.86960440115349;   // pi^2 of the Euler branch
+constexpr double kPi = 3.14159265359;                 // pi of the bending check
+constexpr double kRaiz2Inversa = 0.7071067811865476;  // 1 / sqrt(2)
+constexpr double k3Raiz2 = 2.121320343559643;         // 3 / sqrt(2)
+constexpr double kEsbeltezLarga = 120.0;              // slenderness from which the long-member rules apply
+constexpr double kAxilNulo = 1.0e-8;                  // a compression at most this counts as tension
+constexpr double kMinimoInicial = 1.0e20;             // start of the smallest end value
 
 // The digits d1..d4 of a four-digit structural type code.
 std::array<std::int32_t, 4> digitos(std::int32_t codigo) {
@@ -151,15 +151,16 @@ double esbeltez_efectiva(const Angular& a, double g, bool bandera) {
     const bool corta = g < kEsbeltezLarga;
     const bool un_tornillo = a.ntor == 1;
     switch (a.d[0]) {
-    case 1: return g;
-    case 2:
-        return corta         ? 60.0 + 0.5 * g
-               : un_tornillo ? g
-               : bandera     ? 28.6 + 0.762 * g
-                             : 46.2 + 0.615 * g;
-    case 3: return corta ? 60.0 + 0.5 * g : un_tornillo ? g : 46.2 + 0.615 * g;
-    case 4: return corta || un_tornillo ? g : 46.2 + 0.615 * g;
-    default: return 0.0;
+        case 1:
+            return g;
+        case 2:
+            return corta ? 60.0 + 0.5 * g : un_tornillo ? g : bandera ? 28.6 + 0.762 * g : 46.2 + 0.615 * g;
+        case 3:
+            return corta ? 60.0 + 0.5 * g : un_tornillo ? g : 46.2 + 0.615 * g;
+        case 4:
+            return corta || un_tornillo ? g : 46.2 + 0.615 * g;
+        default:
+            return 0.0;
     }
 }
 
@@ -231,8 +232,8 @@ void TENSIO_F_ASCE(int ke, int khc, double& valor) {
         const double Pey = kPi * kPi * E * Iy / (Lm * Lm), Pez = kPi * kPi * E * Iz / (Lm * Lm);
         const double N = std::abs(fx1);
         if (N >= Pey || N >= Pez) {
-            input::registra_err({msj::kAxilEuler, static_cast<std::int32_t>(ke), msj::kCaso,
-                                 static_cast<std::int32_t>(khc)});
+            input::registra_err(
+                {msj::kAxilEuler, static_cast<std::int32_t>(ke), msj::kCaso, static_cast<std::int32_t>(khc)});
             valor = -1.0;
             return;
         }

@@ -81,22 +81,22 @@ int busca_cruce(const Miembro& m, Cruce& c) {
 // The texts of the two crossing searches' reports, which differ in their blanks.
 struct TextosCruce {
     std::string_view error_dos, dos_a, dos_b, primera, ultima;  // two aligned bars
-    std::string_view no_hay;                                     // no aligned bar
-    std::string_view sin_arriostrar;                             // no bracing bar
-    std::string_view solo_una_a, solo_una_b;                     // one bracing bar
-    std::string_view no_alineadas_a, no_alineadas_b;             // not straight through the node
+    std::string_view no_hay;                                    // no aligned bar
+    std::string_view sin_arriostrar;                            // no bracing bar
+    std::string_view solo_una_a, solo_una_b;                    // one bracing bar
+    std::string_view no_alineadas_a, no_alineadas_b;            // not straight through the node
     std::string_view arriostrante1, arriostrante2, barra, alineada_con;
 };
-constexpr TextosCruce kTextosCr = {msj::kErrorEspacio, msj::kMasDeUnaCr, msj::kAlineadaConCr,
-                                   msj::kPrimeraBarra, msj::kUltimaCr, msj::kNoHayCr, msj::kSinArriostrarCr,
-                                   msj::kSoloUnaCr, msj::kDeLaBarraCr, msj::kNoAlineadasCr, msj::kBarraCr,
-                                   msj::kArriostrante1Cr, msj::kArriostrante2Cr, msj::kBarraEspacioCr,
-                                   msj::kAlineadaConLaCr};
-constexpr TextosCruce kTextosAlin = {msj::kErrorEspacio, msj::kMasDeUnaAlin, msj::kConLaBarra,
-                                     msj::kPrimeraBarra, msj::kUltimaAlin, msj::kNoHayAlin,
-                                     msj::kSinArriostrarAlin, msj::kSoloUnaCr, msj::kDeLaBarraAlin,
-                                     msj::kNoAlineadasAlin, std::string_view{}, msj::kArriostrante1Alin,
-                                     msj::kArriostrante2Alin, msj::kBarraAlin, msj::kAlineadaConLaAlin};
+constexpr TextosCruce kTextosCr = {msj::kErrorEspacio,    msj::kMasDeUnaCr,     msj::kAlineadaConCr,
+                                   msj::kPrimeraBarra,    msj::kUltimaCr,       msj::kNoHayCr,
+                                   msj::kSinArriostrarCr, msj::kSoloUnaCr,      msj::kDeLaBarraCr,
+                                   msj::kNoAlineadasCr,   msj::kBarraCr,        msj::kArriostrante1Cr,
+                                   msj::kArriostrante2Cr, msj::kBarraEspacioCr, msj::kAlineadaConLaCr};
+constexpr TextosCruce kTextosAlin = {msj::kErrorEspacio,      msj::kMasDeUnaAlin, msj::kConLaBarra,
+                                     msj::kPrimeraBarra,      msj::kUltimaAlin,   msj::kNoHayAlin,
+                                     msj::kSinArriostrarAlin, msj::kSoloUnaCr,    msj::kDeLaBarraAlin,
+                                     msj::kNoAlineadasAlin,   std::string_view{}, msj::kArriostrante1Alin,
+                                     msj::kArriostrante2Alin, msj::kBarraAlin,    msj::kAlineadaConLaAlin};
 
 // The errors-file report of a crossing search that did not succeed.
 void informa_cruce(const Cruce& c, std::int32_t e, const TextosCruce& t) {
@@ -104,36 +104,36 @@ void informa_cruce(const Cruce& c, std::int32_t e, const TextosCruce& t) {
         input::registra_err({t.barra, static_cast<std::int32_t>(c.alineada), t.alineada_con, e});
     };
     switch (c.estado) {
-    case 2:
-        input::registra_err({t.error_dos});
-        input::registra_err({t.dos_a, t.dos_b, e});
-        input::registra_err({t.primera, static_cast<std::int32_t>(c.alineada), t.ultima,
-                             static_cast<std::int32_t>(c.otra)});
-        break;
-    case 1:
-        input::registra_err({msj::kErrorAsterisco});
-        input::registra_err({t.no_hay, e});
-        break;
-    case 3:
-        input::registra_err({msj::kErrorDoble});
-        input::registra_err({t.sin_arriostrar, e});
-        alineada_con();
-        break;
-    case 4:
-        input::registra_err({msj::kErrorDoble});
-        input::registra_err({t.solo_una_a, t.solo_una_b, e, msj::kAbre, static_cast<std::int32_t>(c.b1),
-                             msj::kCierra});
-        alineada_con();
-        break;
-    case 5:
-        input::registra_err({msj::kErrorDoble});
-        input::registra_err({t.no_alineadas_a, t.no_alineadas_b, e, msj::kNoEstanAlineadas});
-        input::registra_err({t.arriostrante1, static_cast<std::int32_t>(c.b1)});
-        input::registra_err({t.arriostrante2, static_cast<std::int32_t>(c.b2)});
-        alineada_con();
-        break;
-    default:
-        break;
+        case 2:
+            input::registra_err({t.error_dos});
+            input::registra_err({t.dos_a, t.dos_b, e});
+            input::registra_err({t.primera, static_cast<std::int32_t>(c.alineada), t.ultima,
+                                 static_cast<std::int32_t>(c.otra)});
+            break;
+        case 1:
+            input::registra_err({msj::kErrorAsterisco});
+            input::registra_err({t.no_hay, e});
+            break;
+        case 3:
+            input::registra_err({msj::kErrorDoble});
+            input::registra_err({t.sin_arriostrar, e});
+            alineada_con();
+            break;
+        case 4:
+            input::registra_err({msj::kErrorDoble});
+            input::registra_err(
+                {t.solo_una_a, t.solo_una_b, e, msj::kAbre, static_cast<std::int32_t>(c.b1), msj::kCierra});
+            alineada_con();
+            break;
+        case 5:
+            input::registra_err({msj::kErrorDoble});
+            input::registra_err({t.no_alineadas_a, t.no_alineadas_b, e, msj::kNoEstanAlineadas});
+            input::registra_err({t.arriostrante1, static_cast<std::int32_t>(c.b1)});
+            input::registra_err({t.arriostrante2, static_cast<std::int32_t>(c.b2)});
+            alineada_con();
+            break;
+        default:
+            break;
     }
 }
 
@@ -216,20 +216,19 @@ void BARRAS_ALI(int elemento, std::string_view extremo, std::int32_t& alineada, 
     Miembro m;
     int primera = 0;
     int cuantas = 0;
-    const int st = acero::lee_miembro(elemento, m) != 0
-                       ? 1
-                       : acero::recorre_extremo(m, k, true, [&](const Vecina& b) {
-                             if (!b.alineada) return false;
-                             if (++cuantas == 1) {
-                                 primera = b.b;
-                             } else if (bandera == "SI") {
-                                 input::registra_err({msj::kErrorAsterisco});
-                                 input::registra_err({msj::kHayMasDeUna, msj::kAlineadaConCr, e});
-                                 input::registra_err({msj::kBarrasAlineadas, static_cast<std::int32_t>(primera),
-                                                      static_cast<std::int32_t>(b.b), msj::kCierra});
-                             }
-                             return false;
-                         });
+    const int st =
+        acero::lee_miembro(elemento, m) != 0 ? 1 : acero::recorre_extremo(m, k, true, [&](const Vecina& b) {
+            if (!b.alineada) return false;
+            if (++cuantas == 1) {
+                primera = b.b;
+            } else if (bandera == "SI") {
+                input::registra_err({msj::kErrorAsterisco});
+                input::registra_err({msj::kHayMasDeUna, msj::kAlineadaConCr, e});
+                input::registra_err({msj::kBarrasAlineadas, static_cast<std::int32_t>(primera),
+                                     static_cast<std::int32_t>(b.b), msj::kCierra});
+            }
+            return false;
+        });
     if (st != 0) {
         store::ERRIRR("BARRAS_ALI");
         return;

@@ -90,7 +90,8 @@ inline constexpr std::string_view kAlineadaConLaAlin = " alineada con la";
 // Messages of the buckling data (boxes with their modes; the others to the errors file)
 namespace mensaje_pandeo {
 inline constexpr std::string_view kEnInfPandeo = "En Inf_Pandeo";  // ATENCION_NoA: closing failure
-inline constexpr std::string_view kChequeoTipo = "** ERROR ** en el chequeo del Tipo estructural";  // ERROR_NoA
+inline constexpr std::string_view kChequeoTipo =
+    "** ERROR ** en el chequeo del Tipo estructural";  // ERROR_NoA
 // invalid code: kTipoNoValido; kTipoIntroducido + code; " int1= " d1 .. " int5= " d5 (3 columns each)
 inline constexpr std::string_view kTipoNoValido = "Tipo estructural NO VALIDO ";
 inline constexpr std::string_view kTipoIntroducido = "Tipo introducido: ";
@@ -106,9 +107,9 @@ inline constexpr std::string_view kDivisorNulo = "Divisor nulo en beta (se toma 
 inline constexpr std::string_view kTipoPilar = "Llega a la sub beta_pil un tipoes no valido";  // "beta_pil"
 inline constexpr std::string_view kErrorCalculoPandeo = "** ERROR ** en cálculo de pandeo";    // SEGUIR
 inline constexpr std::string_view kMecanismo =
-    "Soporte traslacional articulado en ambos extremos (mecanismo), elemento: ";  // + e, then "beta_pil"
-inline constexpr std::string_view kAreaNoPositiva = "Area <= cero en sub. Esbeltez";           // ATENCION_NoA
-inline constexpr std::string_view kSigmaCritica = "SigmaCri <= 0.0 en CoefPandeoOmega";        // ATENCION_NoA
+    "Soporte traslacional articulado en ambos extremos (mecanismo), elemento: ";      // + e, then "beta_pil"
+inline constexpr std::string_view kAreaNoPositiva = "Area <= cero en sub. Esbeltez";  // ATENCION_NoA
+inline constexpr std::string_view kSigmaCritica = "SigmaCri <= 0.0 en CoefPandeoOmega";  // ATENCION_NoA
 inline constexpr std::string_view kArgumentoOrden = "Argumento orden0 ";  // + order + kNoValido, ATENCION_NoA
 }  // namespace mensaje_pandeo
 
@@ -153,11 +154,11 @@ inline constexpr std::string_view kCabecera2 =
 inline constexpr std::string_view kCabecera3 =
     "----  ----  ----  ----  --  -----  --------  --------  --  -----  -----  --------  --------  --  ---"
     "  --------  ------";
-inline constexpr std::string_view kPropiedadDiseno = "Propiedad de Diseño";  // + i (4)
+inline constexpr std::string_view kPropiedadDiseno = "Propiedad de Diseño";         // + i (4)
 inline constexpr std::string_view kPropiedadGeometrica = ". Propiedad geometrica";  // + set (4)
-inline constexpr std::string_view kPerfil = ". Perfil ";  // + profile name (12)
+inline constexpr std::string_view kPerfil = ". Perfil ";                            // + profile name (12)
 inline constexpr std::string_view kErrorEspacio = " **ERROR**";
-inline constexpr std::string_view kTipoTornillo = " Tipo de tornillo *";  // + TIPTOR + kNoValido
+inline constexpr std::string_view kTipoTornillo = " Tipo de tornillo *";   // + TIPTOR + kNoValido
 inline constexpr std::string_view kTipoInd4 = " Tipo estructural: ind4=";  // + d4 + kNoValido
 inline constexpr std::string_view kNoValido = "* no valido";
 }  // namespace mensaje_tornillos

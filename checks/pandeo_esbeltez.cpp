@@ -22,10 +22,10 @@ namespace {
 
 namespace msj = mensaje_pandeo;
 
-constexpr double kPi = 3.14159265359;           // pi of the buckling coefficient
-constexpr double kRadioMinimo = 1.0e-30;        // radius of gyration taken when the area is not above 0
-constexpr double kRaizMinima = 1.0e-8;          // smallest radicand of the braced-member rule
-constexpr double kOmegaSinPandeo = 1.0e30;      // omega when the critical stress is not above 0
+constexpr double kPi = 3.14159265359;       // pi of the buckling coefficient
+constexpr double kRadioMinimo = 1.0e-30;    // radius of gyration taken when the area is not above 0
+constexpr double kRaizMinima = 1.0e-8;      // smallest radicand of the braced-member rule
+constexpr double kOmegaSinPandeo = 1.0e30;  // omega when the critical stress is not above 0
 
 // The closing failure of Esbeltez: the state word and its box; the result is not written.
 void cierre() {
@@ -44,18 +44,25 @@ bool codigo_valido(const std::array<std::int32_t, 5>& d) {
     const auto entre = [](std::int32_t x, std::int32_t a, std::int32_t b) { return x >= a && x <= b; };
     bool familia = false;
     switch (d[0]) {
-    case 1:
-        familia = (d[1] == 1 && entre(d[2], 1, 5)) || (d[1] == 2 && entre(d[2], 0, 9)) ||
-                  (d[1] == 3 && entre(d[2], 1, 4));
-        break;
-    case 2: familia = entre(d[1], 1, 5) && entre(d[2], 1, 6); break;
-    case 3:
-        familia = (d[1] == 1 && entre(d[2], 1, 7)) || (d[1] == 2 && entre(d[2], 0, 9)) ||
-                  (d[1] == 3 && entre(d[2], 1, 3));
-        break;
-    case 4: familia = entre(d[1], 1, 4); break;
-    case 5: familia = true; break;
-    default: break;
+        case 1:
+            familia = (d[1] == 1 && entre(d[2], 1, 5)) || (d[1] == 2 && entre(d[2], 0, 9)) ||
+                      (d[1] == 3 && entre(d[2], 1, 4));
+            break;
+        case 2:
+            familia = entre(d[1], 1, 5) && entre(d[2], 1, 6);
+            break;
+        case 3:
+            familia = (d[1] == 1 && entre(d[2], 1, 7)) || (d[1] == 2 && entre(d[2], 0, 9)) ||
+                      (d[1] == 3 && entre(d[2], 1, 3));
+            break;
+        case 4:
+            familia = entre(d[1], 1, 4);
+            break;
+        case 5:
+            familia = true;
+            break;
+        default:
+            break;
     }
     return familia && entre(d[3], 1, 4) && (d[4] == 1 || d[4] == 2);
 }
@@ -91,52 +98,55 @@ double divisor_nulo(std::int32_t e) {
 // compressive forces are FX1 of each bar.
 double beta_bet(std::int32_t e, int caso, std::int32_t d3) {
     switch (d3) {
-    case 1:
-    case 3: return 1.0;
-    case 6: return 2.0;
-    case 2:
-    case 5: {
-        store::Texto<2> bandera{"SI"};
-        std::int32_t alineada = 0, estado = 1;
-        BARRAS_ALI(e, "I", alineada, estado, bandera);
-        if (estado != 0) {
-            bandera = "SI";
-            BARRAS_ALI(e, "f", alineada, estado, bandera);
+        case 1:
+        case 3:
+            return 1.0;
+        case 6:
+            return 2.0;
+        case 2:
+        case 5: {
+            store::Texto<2> bandera{"SI"};
+            std::int32_t alineada = 0, estado = 1;
+            BARRAS_ALI(e, "I", alineada, estado, bandera);
+            if (estado != 0) {
+                bandera = "SI";
+                BARRAS_ALI(e, "f", alineada, estado, bandera);
+            }
+            if (estado != 0) return 1.0;
+            double c = 0.0, c_alineada = 0.0;
+            if (acero::esfuerzo_de(e, caso, "FX1 ", c) != 0 ||
+                acero::esfuerzo_de(alineada, caso, "FX1 ", c_alineada) != 0) {
+                store::ERRIRR("beta_bet");
+                return 0.0;
+            }
+            const double mayor = std::max(c, c_alineada);
+            if (mayor == 0.0) return divisor_nulo(e);
+            const double beta = 0.75 + 0.25 * std::min(c, c_alineada) / mayor;
+            return d3 == 5 ? std::max(beta, 0.5) : beta;
         }
-        if (estado != 0) return 1.0;
-        double c = 0.0, c_alineada = 0.0;
-        if (acero::esfuerzo_de(e, caso, "FX1 ", c) != 0 ||
-            acero::esfuerzo_de(alineada, caso, "FX1 ", c_alineada) != 0) {
-            store::ERRIRR("beta_bet");
+        case 4: {
+            std::int32_t alineada = 0, estado = 1;
+            std::array<std::int32_t, 2> arriostrantes{};
+            BARRAS_CR(e, alineada, arriostrantes, store::Texto<2>{"SI"}, estado);
+            if (estado != 0) return 1.0;
+            double c = 0.0, L = 0.0, c1 = 0.0, L1 = 0.0;
+            if (acero::esfuerzo_de(e, caso, "FX1 ", c) != 0 || acero::real_de(e, "LONG", L) != 0 ||
+                acero::esfuerzo_de(arriostrantes[0], caso, "FX1 ", c1) != 0 ||
+                acero::real_de(arriostrantes[0], "LONG", L1) != 0) {
+                store::ERRIRR("beta_bet");
+                return 0.0;
+            }
+            if (c * L1 == 0.0) return divisor_nulo(e);
+            const double r = 1.0 - 0.75 * (c1 * L) / (c * L1);
+            if (r < kRaizMinima) {
+                input::registra_err({msj::kRaizNegativa, r});
+                store::ERRIRR("beta_bet");
+                return 0.0;
+            }
+            return std::max(std::sqrt(r), 0.5);
+        }
+        default:
             return 0.0;
-        }
-        const double mayor = std::max(c, c_alineada);
-        if (mayor == 0.0) return divisor_nulo(e);
-        const double beta = 0.75 + 0.25 * std::min(c, c_alineada) / mayor;
-        return d3 == 5 ? std::max(beta, 0.5) : beta;
-    }
-    case 4: {
-        std::int32_t alineada = 0, estado = 1;
-        std::array<std::int32_t, 2> arriostrantes{};
-        BARRAS_CR(e, alineada, arriostrantes, store::Texto<2>{"SI"}, estado);
-        if (estado != 0) return 1.0;
-        double c = 0.0, L = 0.0, c1 = 0.0, L1 = 0.0;
-        if (acero::esfuerzo_de(e, caso, "FX1 ", c) != 0 || acero::real_de(e, "LONG", L) != 0 ||
-            acero::esfuerzo_de(arriostrantes[0], caso, "FX1 ", c1) != 0 ||
-            acero::real_de(arriostrantes[0], "LONG", L1) != 0) {
-            store::ERRIRR("beta_bet");
-            return 0.0;
-        }
-        if (c * L1 == 0.0) return divisor_nulo(e);
-        const double r = 1.0 - 0.75 * (c1 * L) / (c * L1);
-        if (r < kRaizMinima) {
-            input::registra_err({msj::kRaizNegativa, r});
-            store::ERRIRR("beta_bet");
-            return 0.0;
-        }
-        return std::max(std::sqrt(r), 0.5);
-    }
-    default: return 0.0;
     }
 }
 
@@ -285,24 +295,27 @@ int Esbeltez(int elemento, int caso, std::string_view orden, double& resultado) 
             }
         }
         switch (d[0]) {
-        case 1:
-            if (d[1] != 1) {
-                caja("ATENCION_NoA", msj::kSeccionConstante1, msj::kSeccionConstante2);
+            case 1:
+                if (d[1] != 1) {
+                    caja("ATENCION_NoA", msj::kSeccionConstante1, msj::kSeccionConstante2);
+                    cierre();
+                    return 0;
+                }
+                beta1 = beta2 = beta_psc_ccu(d[2]);
+                break;
+            case 2:
+                beta1 = d[1] == 1 || d[1] == 2 ? 1.0 : d[1] == 3 || d[1] == 4 ? 0.8 : d[1] == 5 ? 1.6 : 0.0;
+                beta2 = beta_bet(e, caso, d[2]);
+                break;
+            case 3:
+                caja("ATENCION_NoA", msj::kPorticados1, msj::kPorticados2);
                 cierre();
                 return 0;
-            }
-            beta1 = beta2 = beta_psc_ccu(d[2]);
-            break;
-        case 2:
-            beta1 = d[1] == 1 || d[1] == 2 ? 1.0 : d[1] == 3 || d[1] == 4 ? 0.8 : d[1] == 5 ? 1.6 : 0.0;
-            beta2 = beta_bet(e, caso, d[2]);
-            break;
-        case 3:
-            caja("ATENCION_NoA", msj::kPorticados1, msj::kPorticados2);
-            cierre();
-            return 0;
-        case 4: beta_pil(e, d[1], d[2], beta1, beta2); break;
-        default: break;
+            case 4:
+                beta_pil(e, d[1], d[2], beta1, beta2);
+                break;
+            default:
+                break;
         }
     }
     std::array<double, 2> radio{};
@@ -341,8 +354,8 @@ int Esbeltez(int elemento, int caso, std::string_view orden, double& resultado) 
             return 0;
         }
     }
-    store::AVISOS("ATENCION_NoA", std::string(msj::kArgumentoOrden) + std::string(o.vista()) +
-                                      std::string(msj::kNoValido));
+    store::AVISOS("ATENCION_NoA",
+                  std::string(msj::kArgumentoOrden) + std::string(o.vista()) + std::string(msj::kNoValido));
     cierre();
     return 0;
 }

@@ -44,10 +44,10 @@ void REST_PM(int ke, double& s) {
     double P = 0.0, L = 0.0, A = 0.0, Wy = 0.0;
     std::array<double, 3> direccion{}, x1{}, x2{};
     std::int32_t n1 = 0, n2 = 0, ndim = 0;
-    if (lee_peso(P, direccion) != 0 || acero::real_de(ke, "LONG", L) != 0 || acero::real_de(ke, "A   ", A) != 0 ||
-        acero::real_de(ke, "Wy  ", Wy) != 0 || acero::nudos_de(ke, n1, n2) != 0 ||
-        acero::modelo_de("NDIM", ndim) != 0 || acero::coordenadas_de(n1, x1) != 0 ||
-        acero::coordenadas_de(n2, x2) != 0) {
+    if (lee_peso(P, direccion) != 0 || acero::real_de(ke, "LONG", L) != 0 ||
+        acero::real_de(ke, "A   ", A) != 0 || acero::real_de(ke, "Wy  ", Wy) != 0 ||
+        acero::nudos_de(ke, n1, n2) != 0 || acero::modelo_de("NDIM", ndim) != 0 ||
+        acero::coordenadas_de(n1, x1) != 0 || acero::coordenadas_de(n2, x2) != 0) {
         store::ERRIRR("REST_PM");
         return;
     }

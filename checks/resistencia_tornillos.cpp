@@ -26,9 +26,9 @@ namespace {
 
 namespace msj = mensaje_tornillos;
 
-constexpr double kSinLimite = 999.99;   // safety factor that nothing limits
-constexpr double kTraccionNula = 1.0e-8;  // smallest tension that limits the net section
-constexpr double kAreaCirculo = 0.785398;   // pi / 4 of the bolt's shear area
+constexpr double kSinLimite = 999.99;      // safety factor that nothing limits
+constexpr double kTraccionNula = 1.0e-8;   // smallest tension that limits the net section
+constexpr double kAreaCirculo = 0.785398;  // pi / 4 of the bolt's shear area
 
 void escribe(int unidad, std::string_view linea) {
     if (unidad > 0) static_cast<void>(fileio::escribe_registro(unidad, linea));

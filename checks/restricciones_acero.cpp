@@ -43,7 +43,8 @@ struct Extremos {
     std::array<double, 2> F{}, My{}, Mz{};
 };
 int lee_extremos(int ke, int khc, Extremos& x) {
-    return acero::esfuerzo_de(ke, khc, "FX1 ", x.F[0]) != 0 || acero::esfuerzo_de(ke, khc, "FX2 ", x.F[1]) != 0 ||
+    return acero::esfuerzo_de(ke, khc, "FX1 ", x.F[0]) != 0 ||
+                   acero::esfuerzo_de(ke, khc, "FX2 ", x.F[1]) != 0 ||
                    acero::esfuerzo_de(ke, khc, "MY1 ", x.My[0]) != 0 ||
                    acero::esfuerzo_de(ke, khc, "MY2 ", x.My[1]) != 0 ||
                    acero::esfuerzo_de(ke, khc, "MZ1 ", x.Mz[0]) != 0 ||
@@ -83,9 +84,10 @@ void rest_pm_cc(int ke, int khc, const store::Texto<4>& clase, double& valor) {
 void rest_pm_t(int ke, int khc, bool articulada, double& valor) {
     double eper = 0.0, A = 0.0, sigt = 0.0;
     Extremos x;
-    const bool fallo = acero::real_de(ke, "EPER", eper) != 0 || acero::real_de(ke, "A   ", A) != 0 ||
-                       acero::real_de(ke, "SIGT", sigt) != 0 ||
-                       (articulada ? acero::esfuerzo_de(ke, khc, "FX1 ", x.F[0]) : lee_extremos(ke, khc, x)) != 0;
+    const bool fallo =
+        acero::real_de(ke, "EPER", eper) != 0 || acero::real_de(ke, "A   ", A) != 0 ||
+        acero::real_de(ke, "SIGT", sigt) != 0 ||
+        (articulada ? acero::esfuerzo_de(ke, khc, "FX1 ", x.F[0]) : lee_extremos(ke, khc, x)) != 0;
     if (fallo) {
         store::ERRIRR("rest_pm_t");
         return;
@@ -113,8 +115,9 @@ void rest_pm_t(int ke, int khc, bool articulada, double& valor) {
     valor = kUno - std::max(s[0], s[1]) / sigt;
     traza(" " + std::string(" T: ke= ") + i4(ke) + " khc= " + i4(khc) + " area_neta= " + d(An, 12, 5));
     for (std::size_t k = 0; k < 2; ++k)
-        traza("    axial" + std::to_string(k + 1) + "=   " + d(x.F[k], 12, 5) + " My" + std::to_string(k + 1) +
-              "=   " + d(x.My[k], 12, 5) + " Mz" + std::to_string(k + 1) + "=   " + d(x.Mz[k], 12, 5));
+        traza("    axial" + std::to_string(k + 1) + "=   " + d(x.F[k], 12, 5) + " My" +
+              std::to_string(k + 1) + "=   " + d(x.My[k], 12, 5) + " Mz" + std::to_string(k + 1) + "=   " +
+              d(x.Mz[k], 12, 5));
     traza("    tencom1= " + d(s[0], 12, 5) + " tencom2= " + d(s[1], 12, 5) + " vres= " + d(valor, 12, 5));
 }
 

@@ -51,7 +51,7 @@ struct Fuerzas {
 // numbers are those of the rigid bars in order, then those of the pin-jointed ones; every element's
 // design datum is its own number (I_CARD row), every set is its own design property.
 class ModeloAcero {
-public:
+  public:
     std::vector<std::array<double, 3>> nudos;
     std::vector<Barra> barras;
     std::vector<Seccion> secciones{Seccion{}};
@@ -111,8 +111,7 @@ public:
 
         // element rows in element order
         std::vector<std::size_t> orden(barras.size());
-        for (std::size_t b = 0; b < barras.size(); ++b)
-            orden[static_cast<std::size_t>(elemento(b) - 1)] = b;
+        for (std::size_t b = 0; b < barras.size(); ++b) orden[static_cast<std::size_t>(elemento(b) - 1)] = b;
 
         prefijo("Korv", "90  ");
         enteros(model::kIgru, 4, m.NGE + 1, igru);
@@ -134,7 +133,8 @@ public:
             const std::size_t b = orden[static_cast<std::size_t>(e - 1)];
             const Barra& x = barras[b];
             const std::array<std::int32_t, 6> fila = {x.n1, x.n2, x.conjunto, x.conjunto, 0, e};
-            for (std::size_t c = 0; c < 6; ++c) infe[c * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)] = fila[c];
+            for (std::size_t c = 0; c < 6; ++c)
+                infe[c * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)] = fila[c];
             largo[static_cast<std::size_t>(e - 1)] = longitud(b);
         }
         enteros(model::kInfe, ne, 6, infe);
@@ -145,7 +145,8 @@ public:
             const auto pon = [&](std::vector<double>& v, int c, double x) {
                 v[static_cast<std::size_t>((c - 1) * npg + k)] = x;
             };
-            pon(proe, 1, s.A), pon(proe, 5, s.Iy), pon(proe, 6, s.Iz), pon(proe, 9, s.Wy), pon(proe, 10, s.Wz);
+            pon(proe, 1, s.A), pon(proe, 5, s.Iy), pon(proe, 6, s.Iz), pon(proe, 9, s.Wy),
+                pon(proe, 10, s.Wz);
             pon(proe, 11, s.Im), pon(proe, 12, s.In);
             pon(prom, 1, s.E);
         }
@@ -170,7 +171,8 @@ public:
         std::vector<double> coor(static_cast<std::size_t>(3 * nu));
         for (int i = 0; i < nu; ++i)
             for (std::size_t d = 0; d < 3; ++d)
-                coor[d * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] = nudos[static_cast<std::size_t>(i)][d];
+                coor[d * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] =
+                    nudos[static_cast<std::size_t>(i)][d];
         dobles(model::kCoor, nu, 3, coor);
         std::vector<std::int32_t> icard(static_cast<std::size_t>(ne)), ntor(static_cast<std::size_t>(ne));
         for (int e = 1; e <= ne; ++e) {
@@ -235,7 +237,7 @@ inline void escribe_dobles(std::string_view nombre, const std::vector<double>& v
 
 // A test of the steel checks: a clean state and the errors, warnings and evolution files.
 class PruebaAcero : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reinicia_todo();
         registros_.emplace();

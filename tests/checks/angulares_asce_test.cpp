@@ -65,7 +65,7 @@ TEST(EsbeltezEfectivaAsce, CurvasContinuasEn120) {
 // An L 80x8 in kp/cm: A 12.3 cm2, ry 2.42 cm, rn 1.55 cm, bolts of 1.6 cm, legs 8 x 0.8 cm, E 2.1e6,
 // SIGT = SIGC = 2600 kp/cm2, 200 cm long; element 1 a pin-jointed bar, element 2 a rigid-jointed one.
 class Asce : public prueba::PruebaAcero {
-protected:
+  protected:
     void modelo(std::int32_t tipo, const Fuerzas& f, Seccion s = angular(), std::int32_t ntor = 2) {
         m_.nudos = {{0, 0, 0}, {200, 0, 0}};
         m_.secciones = {s};

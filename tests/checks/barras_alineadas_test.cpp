@@ -17,11 +17,11 @@ using prueba::ModeloAcero;
 
 // Nodes of the plane lattice: the chord x = 0 (1 to 3, and 7 beyond 3), the cross bars' ends 4 and 5
 // beside node 2 and 6 above 5.
-const std::vector<std::array<double, 3>> kNudos = {{0, 0, 0},  {0, 1, 0},  {0, 2, 0}, {-1, 1, 0},
-                                                   {1, 1, 0},  {1, 2, 0},  {0, 3, 0}};
+const std::vector<std::array<double, 3>> kNudos = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {-1, 1, 0},
+                                                   {1, 1, 0}, {1, 2, 0}, {0, 3, 0}};
 
 class Busquedas : public prueba::PruebaAcero {
-protected:
+  protected:
     // The model of the member 1-2 followed by these bars (node pairs), all of family 22.
     void modelo(const std::vector<std::pair<std::int32_t, std::int32_t>>& otras, std::int32_t tipo = 2211) {
         m_.nudos = kNudos;
@@ -42,14 +42,25 @@ TEST_F(Busquedas, CrucesEnElNudo) {
     };
     const Caso casos[] = {
         {"encontrada", {{2, 3}, {4, 2}, {2, 5}}, 0, "", ""},
-        {"sin alineada", {{4, 2}, {2, 5}}, 1, " No hay barra alineada con la barra  1",
+        {"sin alineada",
+         {{4, 2}, {2, 5}},
+         1,
+         " No hay barra alineada con la barra  1",
          " No hay barra alineada con la barra 1"},
-        {"dos alineadas", {{2, 3}, {2, 7}, {4, 2}}, 2, "  Primera barra: 2, Ultima: barra  3",
+        {"dos alineadas",
+         {{2, 3}, {2, 7}, {4, 2}},
+         2,
+         "  Primera barra: 2, Ultima: barra  3",
          "  Primera barra: 2, Ultima: barra 3"},
         {"sin arriostrantes", {{2, 3}}, 3, "   Barra  2 alineada con la  1", "   Barra 2 alineada con la 1"},
-        {"una arriostrante", {{2, 3}, {4, 2}}, 4, "   Solo hay una barra arriostrantede la barra  1 ( 3)",
+        {"una arriostrante",
+         {{2, 3}, {4, 2}},
+         4,
+         "   Solo hay una barra arriostrantede la barra  1 ( 3)",
          "   Solo hay una barra arriostrantede la barra 1 ( 3)"},
-        {"arriostrantes no alineadas", {{2, 3}, {4, 2}, {2, 6}}, 5,
+        {"arriostrantes no alineadas",
+         {{2, 3}, {4, 2}, {2, 6}},
+         5,
          "   Las barras arriostrantes de la barra  1 no estan alineadas",
          "   Las barras arriostrantes de la barra 1 no estan alineadas"},
     };
@@ -85,17 +96,14 @@ TEST_F(Busquedas, CrucesEnElNudo) {
 TEST_F(Busquedas, ToleranciaDeDireccionYFamilias) {
     struct Caso {
         const char* id;
-        double dx;              // x of the far end of the bar beyond node 2 (1 above it)
+        double dx;               // x of the far end of the bar beyond node 2 (1 above it)
         std::int32_t tipo_otra;  // its structural type code
         std::int32_t estado;
     };
     const Caso casos[] = {
-        {"0.0009 coincide", 0.0009, 21211, 0},
-        {"0.0011 no coincide", 0.0011, 21211, 1},
-        {"-0.0009 coincide", -0.0009, 21211, 0},
-        {"otra subfamilia (tercera cifra)", 0.0, 21311, 1},
-        {"otra familia", 0.0, 31211, 1},
-        {"misma familia, otras cifras 4 y 5", 0.0, 21222, 0},
+        {"0.0009 coincide", 0.0009, 21211, 0},   {"0.0011 no coincide", 0.0011, 21211, 1},
+        {"-0.0009 coincide", -0.0009, 21211, 0}, {"otra subfamilia (tercera cifra)", 0.0, 21311, 1},
+        {"otra familia", 0.0, 31211, 1},         {"misma familia, otras cifras 4 y 5", 0.0, 21222, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

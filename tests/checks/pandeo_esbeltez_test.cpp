@@ -49,13 +49,14 @@ TEST(CoefPandeoOmega, RaizDePerryRobertson) {
 // type code given; with `vigas`, two beams of 400 cm (same section) at each end, so that the beams'
 // stiffness I/L equals the column's at both joints (degree of fixity 0.5).
 class Esbeltez : public prueba::PruebaAcero {
-protected:
+  protected:
     void columna(std::int32_t tipo, bool vigas = false, Seccion s = seccion()) {
         m_.nudos = {{0, 0, 0}, {0, 200, 0}, {-400, 0, 0}, {400, 0, 0}, {-400, 200, 0}, {400, 200, 0}};
         m_.secciones = {s};
         m_.barras = {Barra{1, 2, true, 1, tipo, 0}};
         if (vigas) {
-            for (const auto& [a, b] : {std::pair{3, 1}, {1, 4}, {5, 2}, {2, 6}}) m_.barras.push_back(Barra{a, b});
+            for (const auto& [a, b] : {std::pair{3, 1}, {1, 4}, {5, 2}, {2, 6}})
+                m_.barras.push_back(Barra{a, b});
         }
         m_.escribe();
     }
@@ -157,12 +158,13 @@ TEST_F(Esbeltez, GradoEmpotramientoDeLosNudos) {
 // A braced member 1-2 of 100 cm with its aligned bar 2-3 and, for the rule d3 = 4, the bracing bars
 // 4-2 and 2-5 through node 2, all of one family; FX1 of each bar given (compression > 0).
 class EsbeltezArriostrada : public Esbeltez {
-protected:
+  protected:
     void miembro(std::int32_t tipo, double c, double c_otra, bool arriostrantes = false) {
         m_.nudos = {{0, 0, 0}, {0, 100, 0}, {0, 200, 0}, {-100, 100, 0}, {100, 100, 0}};
         m_.secciones = {seccion()};
         m_.barras = {Barra{1, 2, true, 1, tipo}, Barra{2, 3, true, 1, tipo}};
-        if (arriostrantes) m_.barras.insert(m_.barras.end(), {Barra{4, 2, true, 1, tipo}, Barra{2, 5, true, 1, tipo}});
+        if (arriostrantes)
+            m_.barras.insert(m_.barras.end(), {Barra{4, 2, true, 1, tipo}, Barra{2, 5, true, 1, tipo}});
         m_.fuerza(0).FX1 = c;
         m_.fuerza(arriostrantes ? 2 : 1).FX1 = c_otra;
         m_.escribe();
@@ -220,7 +222,7 @@ TEST_F(Esbeltez, MecanismoYCodigosNoValidos) {
     struct Caso {
         const char* id;
         std::int32_t tipo;
-        double beta;       // BE1 (-7: not written)
+        double beta;        // BE1 (-7: not written)
         const char* texto;  // in the errors or warnings file
     };
     const Caso casos[] = {

@@ -16,7 +16,7 @@ using prueba::Seccion;
 
 // A bar of 300 cm along x (A 10 cm2, Wy 50 cm3) under a weight of 1000 kp.
 class RestPm : public prueba::PruebaAcero {
-protected:
+  protected:
     void modelo(const std::vector<double>& direccion, bool invertida = false) {
         m_.nudos = {{0, 0, 0}, {300, 0, 0}};
         Seccion s;

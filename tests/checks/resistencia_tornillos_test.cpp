@@ -25,11 +25,12 @@ using prueba::Seccion;
 //   case 1: FX1 = 8000, 6000, -3000, 2000, 0, -1000, 0
 //   case 2: FX1 = -4000, 7000, -3000, 2000, 0, 123456789, 0
 class Mresb : public prueba::PruebaAcero {
-protected:
+  protected:
     void modelo(std::string_view tiptor = "ORD 4t", std::int32_t tipo_diagonal = 1111) {
         m_.nudos = {{0, 0, 0}, {0, 100, 0}, {0, 200, 0}, {-100, 100, 0}, {100, 100, 0}};
         Seccion l80, l50, l80_m100;
-        l80.A = 12.3, l80.Iy = 2.42 * 2.42 * 12.3, l80.In = 1.55 * 1.55 * 12.3, l80.dtor = 1.6, l80.eper = 0.8;
+        l80.A = 12.3, l80.Iy = 2.42 * 2.42 * 12.3, l80.In = 1.55 * 1.55 * 12.3, l80.dtor = 1.6,
+        l80.eper = 0.8;
         l80.perfil = "L80x8";
         l50.A = 4.8, l50.Iy = 1.51 * 1.51 * 4.8, l50.In = 0.98 * 0.98 * 4.8, l50.dtor = 1.2, l50.eper = 0.5;
         l50.perfil = "L50x5";
@@ -52,8 +53,8 @@ protected:
         abre_listado();
     }
     void abre_listado() {
-        ASSERT_EQ(fileio::abre(kListado, registros_->carpeta().archivo("modelo.rst"), fileio::Forma::formateado,
-                               fileio::Estado::unknown),
+        ASSERT_EQ(fileio::abre(kListado, registros_->carpeta().archivo("modelo.rst"),
+                               fileio::Forma::formateado, fileio::Estado::unknown),
                   0);
         store::ficheros.IUSAL = kListado;
     }
@@ -82,27 +83,35 @@ TEST_F(Mresb, TablaDelPanel) {
     const std::vector<std::string> esperado = {
         "                              **********TRACCION***********  *************COMPRESION*************  "
         "****TORNILLOS****",
-        "      Ele.  Nud1  Nud2  Tipo  Hi  S.net    C. MAX    C. RES  Hi   Long    Klr    C. MAX     C.RES  N°  "
+        "      Ele.  Nud1  Nud2  Tipo  Hi  S.net    C. MAX    C. RES  Hi   Long    Klr    C. MAX     C.RES  "
+        "N°  "
         "Met    C. RES  C. SEG",
-        "      ----  ----  ----  ----  --  -----  --------  --------  --  -----  -----  --------  --------  --  "
+        "      ----  ----  ----  ----  --  -----  --------  --------  --  -----  -----  --------  --------  "
+        "--  "
         "---  --------  ------",
         "      Propiedad de Diseño   1. Propiedad geometrica   1. Perfil L80x8       ",
         rayas,
-        "         1     1     2     D   2  11.02     4000.    28652.   1  100.0   92.3     8000.    23443.   2  "
+        "         1     1     2     D   2  11.02     4000.    28652.   1  100.0   92.3     8000.    23443.   "
+        "2  "
         "M16    6273.1    0.78",
-        "         2     2     3     D   0   0.00        0.        0.   2  100.0  101.3     7000.    21684.   2  "
+        "         2     2     3     D   0   0.00        0.        0.   2  100.0  101.3     7000.    21684.   "
+        "2  "
         "M16    6273.1    0.90",
         "      Propiedad de Diseño   2. Propiedad geometrica   2. Perfil L50x5       ",
         rayas,
-        "         3     4     2     D   2   4.20     3000.    10920.   0  100.0    0.0        0.        0.   1  "
+        "         3     4     2     D   2   4.20     3000.    10920.   0  100.0    0.0        0.        0.   "
+        "1  "
         "M12    1764.3    0.59",
-        "         4     2     5     D   0   0.00        0.        0.   1  100.0  132.5     2000.     5671.   1  "
+        "         4     2     5     D   0   0.00        0.        0.   1  100.0  132.5     2000.     5671.   "
+        "1  "
         "M12    1764.3    0.88",
-        "         7     1     5     C   2   4.20        0.    10920.   0  141.4    0.0        0.        0.   1  "
+        "         7     1     5     C   2   4.20        0.    10920.   0  141.4    0.0        0.        0.   "
+        "1  "
         "M12    1764.3  999.99",
         "      Propiedad de Diseño   3. Propiedad geometrica   3. Perfil L80x8M10    ",
         rayas,
-        "         6     3     5     M   1   4.30     1000.    11180.   2  141.4   91.2  ********    23631.   3  "
+        "         6     3     5     M   1   4.30     1000.    11180.   2  141.4   91.2  ********    23631.   "
+        "3  "
         "M**  115200.0    0.00",
     };
     EXPECT_EQ(listado(), esperado);
@@ -115,8 +124,10 @@ TEST_F(Mresb, CasosNoComprobados) {
     const std::vector<std::string> l = listado();
     ASSERT_EQ(l.size(), 1U);
     // element 1 has no compression in case 2: case 0, KLr 0, and the bolts limit with 4000 kp
-    EXPECT_EQ(l[0], "         1     1     2     D   2  11.02     4000.    28652.   0  100.0    0.0        0.        0."
-                    "   2  M16    6273.1    1.57");
+    EXPECT_EQ(
+        l[0],
+        "         1     1     2     D   2  11.02     4000.    28652.   0  100.0    0.0        0.        0."
+        "   2  M16    6273.1    1.57");
 }
 
 TEST_F(Mresb, TornillosYCodigosNoValidos) {

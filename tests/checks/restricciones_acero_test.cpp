@@ -26,7 +26,7 @@ constexpr double kOmega200 = 6.7834394319;
 // A rigid-jointed bar (element 1) and a pin-jointed bar (element 2) of 200 cm, A 20 cm2, I 80 cm4
 // (radius 2 cm, slenderness 100 with beta 1), Wy 100 cm3, Wz 50 cm3, allowable stresses 2600 kp/cm2.
 class RestPmTp : public prueba::PruebaAcero {
-protected:
+  protected:
     void modelo(const Fuerzas& rigida, const Fuerzas& articulada = {}, Seccion s = seccion()) {
         m_.nudos = {{0, 0, 0}, {200, 0, 0}};
         m_.secciones = {s};
@@ -58,21 +58,47 @@ TEST_F(RestPmTp, ValoresPorCasos) {
     };
     const double a = 500.0;  // 10,000 kp on 20 cm2
     const Caso casos[] = {
-        {"compresion sin flexion, PAND", 1, {10000, 0, 0, -10000, 0, 0}, "PAND", 1.0 - kOmega100 * a / 2600.0},
-        {"compresion sin flexion, PANO", 1, {10000, 0, 0, -10000, 0, 0}, "PANO", 1.0 - kOmega100 * a / 2600.0},
+        {"compresion sin flexion, PAND",
+         1,
+         {10000, 0, 0, -10000, 0, 0},
+         "PAND",
+         1.0 - kOmega100 * a / 2600.0},
+        {"compresion sin flexion, PANO",
+         1,
+         {10000, 0, 0, -10000, 0, 0},
+         "PANO",
+         1.0 - kOmega100 * a / 2600.0},
         {"compresion sin flexion, TENS", 1, {10000, 0, 0, -10000, 0, 0}, "TENS", 1.0 - a / 2600.0},
-        {"momentos de 1e-8 cuentan como nulos", 1, {10000, 1e-8, -1e-8, -10000, 1e-8, 1e-8}, "PAND",
+        {"momentos de 1e-8 cuentan como nulos",
+         1,
+         {10000, 1e-8, -1e-8, -10000, 1e-8, 1e-8},
+         "PAND",
          1.0 - kOmega100 * a / 2600.0},
-        {"biarticulada comprimida no lee momentos", 2, {10000, 3000, 3000, 0, 0, 0}, "PAND",
+        {"biarticulada comprimida no lee momentos",
+         2,
+         {10000, 3000, 3000, 0, 0, 0},
+         "PAND",
          1.0 - kOmega100 * a / 2600.0},
-        {"traccion con momentos en ambos extremos", 1, {-5000, 1000, 0, 5000, 0, 2000}, "PAND", 1.0 - 290.0 / 2600.0},
+        {"traccion con momentos en ambos extremos",
+         1,
+         {-5000, 1000, 0, 5000, 0, 2000},
+         "PAND",
+         1.0 - 290.0 / 2600.0},
         {"traccion con flexion en dos ejes", 1, {-5000, 1000, 500, 5000, 0, 0}, "PAND", 1.0 - 270.0 / 2600.0},
         {"traccion de biarticulada: un extremo", 2, {-5000, 0, 0, 0, 0, 0}, "PAND", 1.0 - 250.0 / 2600.0},
         {"axil nulo es traccion", 1, {0, 0, 0, 0, 0, 0}, "PAND", 1.0},
-        {"flexion en z, PAND", 1, {10000, 0, 5000, -10000, 0, -2500}, "PAND", 1.0 - (kOmega100 * a + 90.0) / 2600.0},
+        {"flexion en z, PAND",
+         1,
+         {10000, 0, 5000, -10000, 0, -2500},
+         "PAND",
+         1.0 - (kOmega100 * a + 90.0) / 2600.0},
         {"flexion en z, TENS: omega 1", 1, {10000, 0, 5000, -10000, 0, -2500}, "TENS", 1.0 - 600.0 / 2600.0},
         {"flexion en z, PANO: omega 1", 1, {10000, 0, 5000, -10000, 0, -2500}, "PANO", 1.0 - 600.0 / 2600.0},
-        {"flexion en dos ejes", 1, {10000, 1000, 500, -10000, 0, 0}, "PAND", 1.0 - (kOmega100 * a + 20.0) / 2600.0},
+        {"flexion en dos ejes",
+         1,
+         {10000, 1000, 500, -10000, 0, 0},
+         "PAND",
+         1.0 - (kOmega100 * a + 20.0) / 2600.0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
