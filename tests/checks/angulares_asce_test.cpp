@@ -63,7 +63,8 @@ TEST(EsbeltezEfectivaAsce, CurvasContinuasEn120) {
 }
 
 // An L 80x8 in kp/cm: A 12.3 cm2, ry 2.42 cm, rn 1.55 cm, bolts of 1.6 cm, legs 8 x 0.8 cm, E 2.1e6,
-// SIGT = SIGC = 2600 kp/cm2, 200 cm long; element 1 a pin-jointed bar, element 2 a rigid-jointed one.
+// SIGT = SIGC = 2600 kp/cm2, 200 cm long; element 1 a rigid-jointed bar, element 2 a pin-jointed one,
+// both with the same forces.
 class Asce : public prueba::PruebaAcero {
   protected:
     void modelo(std::int32_t tipo, const Fuerzas& f, Seccion s = angular(), std::int32_t ntor = 2) {
@@ -88,7 +89,7 @@ TEST_F(Asce, CompresionDelAngular80x8) {
     // KL/r = 200 / 1.55 = 129.03 > Cc = pi sqrt(2 x 2.1e6 / 2600) = 126.27: Euler, Fa = 1244.9 kp/cm2
     const double Fa = 1244.9;
     double v = -99.0;
-    checks::RESTT_ASCE(1, 1, v);
+    checks::RESTT_ASCE(2, 1, v);
     EXPECT_NEAR(v, 1.0 - 10000.0 / (Fa * 12.3), 5e-5);
     checks::TENCR_ASCE(1, 1, v);
     EXPECT_NEAR(v, 1.0 - 10000.0 / (Fa * 12.3), 5e-5);
@@ -123,15 +124,31 @@ TEST_F(Asce, CompresionDelAngular80x8) {
     EXPECT_TRUE(contiene(err(), "TENCR_ASCE"));
 }
 
+TEST_F(Asce, ClaseDeElementoNoImplementada) {
+    modelo(1111, {10000, 0, 0, 0, 0, 0});
+    // the group of the pin-jointed bar made a group of plane-stress elements ("EPTP")
+    ModeloAcero::prefijo("Korv", "90  ");
+    std::vector<std::int32_t> igru(12);
+    ASSERT_EQ(store::LECMDE_B(model::kIgru, igru), 0);
+    igru[4] = 3, igru[6] = 1;
+    ASSERT_EQ(store::ESCMDE_A(model::kIgru, igru), 0);
+    double v = -99.0;
+    checks::RESTT_ASCE(2, 1, v);
+    EXPECT_EQ(v, -99.0);
+    EXPECT_EQ(estado(), 1);
+    EXPECT_TRUE(contiene(err(), "  Tipo de Elemento EPTP no implementado"));
+    EXPECT_TRUE(contiene(err(), "RESTT_ASCE"));
+}
+
 TEST_F(Asce, TraccionEnLaSeccionNeta) {
     modelo(1111, {-20000, 0, 0, 0, 0, 0});
     // (A - d t) SIGT = (12.3 - 1.6 x 0.8) x 2600 = 11.02 x 2600 = 28,652 kp
     double v = -99.0;
-    checks::RESTT_ASCE(1, 1, v);
+    checks::RESTT_ASCE(2, 1, v);
     EXPECT_NEAR(v, 1.0 - 20000.0 / 28652.0, 1e-12);
     SetUp();
     modelo(1111, {0, 0, 0, 0, 0, 0});  // no force: checked in tension
-    checks::RESTT_ASCE(1, 1, v);
+    checks::RESTT_ASCE(2, 1, v);
     EXPECT_EQ(v, 1.0);
     EXPECT_EQ(estado(), 0);
     // a bolt wider than the leg leaves no net area
@@ -152,7 +169,7 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     // without moments the bending check is the axial check
     modelo(1111, {-20000, 0, 0, 0, 0, 0});
     double v0 = -99.0;
-    checks::RESTT_ASCE(2, 1, v0);
+    checks::RESTT_ASCE(1, 1, v0);
     EXPECT_NEAR(v0, 1.0 - 20000.0 / 28652.0, 1e-12);
     // MY = MZ: the moment acts along one principal axis; the other term (C1 = 0) counts 0 and the
     // value falls in proportion to the moment
@@ -161,7 +178,7 @@ TEST_F(Asce, FlexionDelAngularRigido) {
         SetUp();
         modelo(1111, {-20000, M, M, 0, M, M});
         double x = -99.0;
-        checks::TENSIO_F_ASCE(2, 1, x);
+        checks::RESTT_ASCE(1, 1, x);
         v.push_back(x);
     }
     ASSERT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]));
@@ -172,9 +189,9 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     SetUp();
     modelo(1111, {150000, 100, 0, 0, 0, 0});
     double x = -99.0;
-    checks::TENSIO_F_ASCE(2, 1, x);
+    checks::TENSIO_F_ASCE(1, 1, x);
     EXPECT_EQ(x, -1.0);
-    EXPECT_TRUE(contiene(err(), "Axil igual o mayor que la carga de Euler, elemento:  2"));
+    EXPECT_TRUE(contiene(err(), "Axil igual o mayor que la carga de Euler, elemento:  1"));
 }
 
 TEST_F(Asce, LimiteDeEsbeltez) {

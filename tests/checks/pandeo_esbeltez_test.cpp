@@ -224,15 +224,20 @@ TEST_F(Esbeltez, MecanismoYCodigosNoValidos) {
         std::int32_t tipo;
         double beta;        // BE1 (-7: not written)
         const char* texto;  // in the errors or warnings file
+        const char* caja;   // in a box
     };
     const Caso casos[] = {
-        {"soporte traslacional biarticulado", 43311, 0.0, "mecanismo"},
-        {"cuarta cifra 0: se informa y sigue", 11201, 0.5, "Tipo estructural NO VALIDO"},
-        {"extremos de seccion constante", 11611, 0.0, "Tipo estructural no valido"},
-        {"pilar con extremos no validos", 42911, 0.0, "Llega a la sub beta_pil un tipoes no valido"},
-        {"compresion variable", 12111, -7.0, "a  compresion variable no implementado"},
-        {"soportes porticados", 31111, -7.0, "de una altura no implementado"},
-        {"familia fuera de 1 a 5", 61111, -7.0, "Tipo estructural:  6 no válido"},
+        {"soporte traslacional biarticulado", 43311, 0.0, "mecanismo", "Detectado en: beta_pil"},
+        {"cuarta cifra 0: se informa y sigue", 11201, 0.5, "Tipo estructural NO VALIDO",
+         "** ERROR ** en el chequeo del Tipo estructural"},
+        {"extremos de seccion constante", 11611, 0.0, "Tipo estructural no valido",
+         "Detectado en: beta_psc_ccu"},
+        {"pilar con extremos no validos", 42911, 0.0, "Llega a la sub beta_pil un tipoes no valido",
+         "Detectado en: beta_pil"},
+        {"compresion variable", 12111, -7.0, "a  compresion variable no implementado",
+         "Beta piezas seccion constante sometidas"},
+        {"soportes porticados", 31111, -7.0, "de una altura no implementado", "En Inf_Pandeo"},
+        {"familia fuera de 1 a 5", 61111, -7.0, "Tipo estructural:  6 no válido", "En Inf_Pandeo"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -241,9 +246,9 @@ TEST_F(Esbeltez, MecanismoYCodigosNoValidos) {
         EXPECT_EQ(pide("BE1 "), c.beta);
         EXPECT_EQ(estado(), 1);
         EXPECT_TRUE(contiene(err(), c.texto) || contiene(avs(), c.texto));
+        EXPECT_TRUE(caja_con(c.caja)) << c.caja;
     }
     EXPECT_TRUE(contiene(err(), " int1=   6 int2=   1 int3=   1 int4=   1 int5=   1"));
-    EXPECT_TRUE(contiene(err(), "En Inf_Pandeo") || contiene(avs(), "En Inf_Pandeo"));
 }
 
 TEST_F(Esbeltez, OrdenesYConsultasFallidas) {
