@@ -154,7 +154,6 @@ double beta_bet(std::int32_t e, int caso, std::int32_t d3) {
 void tipo_pilar_no_valido(double& beta1, double& beta2) {
     input::registra_err({msj::kTipoPilar});
     store::ERRIRR("beta_pil");
-    store::estado_general.IESTADO = 1;
     store::AVISOS("SEGUIR", msj::kErrorCalculoPandeo);
     beta1 = beta2 = 0.0;
 }
