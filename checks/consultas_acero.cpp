@@ -1,0 +1,107 @@
+// checks/consultas_acero.cpp: the queries of the steel-member checks seen as one status each. The
+// element query reports a refused order through the state word, the force and node queries through
+// their status; these wrappers turn both into 1 and keep the caller's state word. Also the net-area
+// report shared by the NBE-MV and ASCE tension checks. Called by every steel-member file of checks/;
+// calls Inf_elems, inf_pc_a, InfNudos, inf_esfs and the errors file. Blocks: EstadoGeneral.IESTADO.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "analysis/results/resultados.h"
+#include "checks/acero_interno.h"
+#include "checks/checks.h"
+#include "input/input.h"
+#include "model/model.h"
+#include "store/store.h"
+
+namespace checks::acero {
+
+namespace {
+
+// Runs a query with the state word cleared; 1 when its status or the state word says it failed. The
+// state word ends as the larger of the caller's and the query's.
+template <typename F>
+int vigila(F&& consulta) {
+    std::int32_t& estado = store::estado_general.IESTADO;
+    const std::int32_t antes = estado;
+    estado = 0;
+    const int st = consulta();
+    const bool fallo = st != 0 || estado != 0;
+    estado = std::max(antes, estado);
+    return fallo ? 1 : 0;
+}
+
+constexpr std::size_t kMaxNudosElemento = 27;  // room for the nodes of any element kind
+
+}  // namespace
+
+int real_de(int elemento, std::string_view orden, double& valor) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    if (vigila([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    valor = real[0];
+    return 0;
+}
+
+int entero_de(int elemento, std::string_view orden, std::int32_t& valor) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    if (vigila([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    valor = entero[0];
+    return 0;
+}
+
+int textos_de(int elemento, std::string_view orden, std::span<store::Texto<4>> textos) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 1> real{};
+    return vigila([&] { return model::Inf_elems(elemento, orden, entero, real, textos); });
+}
+
+int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
+    std::array<std::int32_t, kMaxNudosElemento> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    if (vigila([&] { return model::Inf_elems(elemento, "NUDS", entero, real, texto); }) != 0) return 1;
+    nudo1 = entero[0];
+    nudo2 = entero[1];
+    return 0;
+}
+
+int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
+    std::array<double, 12> valores{};
+    std::int32_t cuenta = 0;
+    if (vigila([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0) return 1;
+    valor = valores[0];
+    return 0;
+}
+
+int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 3> real{};
+    std::array<char, 4> texto{' ', ' ', ' ', ' '};
+    if (vigila([&] { return model::InfNudos(nudo, "COOR", entero, real, texto); }) != 0) return 1;
+    x = real;
+    return 0;
+}
+
+int modelo_de(std::string_view orden, std::int32_t& valor) {
+    double real = 0.0;
+    store::Texto<4> texto;
+    return vigila([&] { return model::inf_pc_a(0, orden, valor, real, texto); });
+}
+
+int esbeltez_de(int elemento, int caso, std::string_view orden, double& valor) {
+    return vigila([&] { return Esbeltez(elemento, caso, orden, valor); });
+}
+
+void informa_area_neta(int elemento, double area_neta, double area_agujero, double area) {
+    namespace msj = mensaje_acero;
+    input::registra_err({msj::kAreaNetaElemento, static_cast<std::int32_t>(elemento)});
+    input::registra_err({msj::kAreaNetaValor, area_neta});
+    input::registra_err({msj::kAreaAgujero, area_agujero});
+    input::registra_err({msj::kAreaPerfil, area});
+}
+
+}  // namespace checks::acero
