@@ -30,8 +30,15 @@ TEST_F(Analisis, AnalysisShowsTheResultOfTheFirstGroupsKind) {
         app::seleccion_raton.solido = 0;
         carga(ejemplo(c.modelo));
         ASSERT_EQ(store::estado_general.IESTADO, 0);
+        // the load leaves the display model of the geometry and a named view
+        EXPECT_EQ(app::ajustes_dibujo.NPUN, model::estado_modelo.NU);
+        EXPECT_NE(app::ajustes_dibujo.VistaActual.recortado(), "Vista???");
         orden(app::kOrdenAnalizar);
         ASSERT_EQ(store::estado_general.IESTADO, 0);
+        // the analysis leaves the display model of the result shown, coloured by its range
+        EXPECT_EQ(app::ajustes_dibujo.NPUN, model::estado_modelo.NU);
+        EXPECT_GT(app::ajustes_dibujo.NLIN + app::ajustes_dibujo.NPOL, 0);
+        EXPECT_EQ(store::EXISTE_B(view3d::kVali) || store::EXISTE_B(view3d::kVapo), true);
         EXPECT_EQ(analysis::estado_analisis.HAYRES, 1);
         EXPECT_EQ(app::seleccion_raton.MagMostrada, c.magnitud);
         EXPECT_EQ(app::ajustes_dibujo.MagnitudModelo, c.magnitud);
