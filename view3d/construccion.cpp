@@ -78,6 +78,20 @@ int numero_casos() {
 }
 bool modelo_plano() { return model::estado_modelo.HAYEPTP != 0 || model::estado_modelo.HAYEPDP != 0; }
 
+// Whether a node (element) is in the drawn set; with no selection table every one is.
+bool nudo_dibujado(std::int32_t etiqueta) {
+    if (!lista_seleccion.SelNudos.existe) return true;
+    std::int32_t dibujado = 0;
+    EstadoNudo("Dibujo", etiqueta, dibujado);
+    return dibujado == 1;
+}
+bool elemento_dibujado(std::int32_t e) {
+    if (!lista_seleccion.SelElementos.existe) return true;
+    std::int32_t dibujado = 0;
+    EstadoElemento("Dibujo", e, dibujado);
+    return dibujado == 1;
+}
+
 // A sorted list free of repeats of an optional integer list of the store (empty when absent).
 std::vector<std::int32_t> lista_ordenada(std::string_view nombre, bool& existe) {
     existe = store::EXISTE_B(nombre);
@@ -266,10 +280,8 @@ int LNUDOS(std::string_view q) {
     // The taken nodes: drawn, listed, defined
     std::vector<std::int32_t> etiquetas;
     for (std::int32_t L = 1; L <= mo.NUMAX && L <= std::ssize(d.nudi); ++L) {
-        std::int32_t dibujado = 0;
-        EstadoNudo("Dibujo", L, dibujado);
         const std::int32_t i = d.nudi[static_cast<std::size_t>(L - 1)];
-        if (dibujado == 1 && en_lista(linu, hay_linu, L) && i >= 1 && i <= d.nu) etiquetas.push_back(L);
+        if (nudo_dibujado(L) && en_lista(linu, hay_linu, L) && i >= 1 && i <= d.nu) etiquetas.push_back(L);
     }
     auto desplazamientos = [&](std::int32_t L, std::array<double, 6>& desp) {
         desp.fill(0.0);
@@ -431,9 +443,7 @@ int recorre_elementos(const DatosElementos& d, bool rango, F&& visita) {
                 const std::int32_t e = desplazamiento + i;
                 const std::int32_t material = en(i, gr.nudos + 1), propiedad = en(i, gr.nudos + 2);
                 if (comprueba_elemento(d, rango, e, material, propiedad) != 0) return 1;
-                std::int32_t dibujado = 0;
-                EstadoElemento("Dibujo", e, dibujado);
-                if (dibujado != 1) continue;
+                if (!elemento_dibujado(e)) continue;
                 const bool elegido = a.FiltroMaterial == material || a.FiltroPropiedad == propiedad ||
                                      (a.FiltroMaterial == 0 && a.FiltroPropiedad == 0 &&
                                       en_lista(d.liel, d.hay_liel, e));
@@ -799,6 +809,8 @@ int MELEKG(std::string_view q) {
 // Notes:   DISE shows REST when the design problem has restrictions (program prefix), else PROP 1. A
 //          result quantity without results: "No hay resultados del análisis" and the old display model
 //          stays. Any other failure leaves no display model. The caller's prefix is current on return.
+//          The shown nodes and elements are those of the drawn set (all of them while the selection
+//          tables do not exist), of the listed ones (LINU, LIEL) and of the filters.
 void CreaModeloDibujo() {
     AjustesDibujo& a = ajustes_dibujo;
     const auto& mo = model::estado_modelo;

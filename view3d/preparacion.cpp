@@ -28,8 +28,8 @@ void valores_de_carga() {
     s.ReiniciarVista = 1;
     if (store::control_problema.IDPU == "TOEF") {
         s.RecalcCaja = 1;
-        actSelecNudos("Sel0", {}, 0);
-        actSelecElementos("Sel0", {}, 0);
+        if (lista_seleccion.SelNudos.existe) actSelecNudos("Sel0", {}, 0);
+        if (lista_seleccion.SelElementos.existe) actSelecElementos("Sel0", {}, 0);
     }
     a.CasoMostrado = a.CasoEsfuerzos = a.CasoTensiones = 1;
     a.FactorDeformada = 0.0f;
@@ -52,7 +52,7 @@ void valores_de_carga() {
 // PreparaModelo = PREPARA el MODELO: builds what the model window shows, without drawing it.
 // Store:   the display model (CreaModeloDibujo). May move arrays.
 // Blocks:  nothing without a model (HAYMODELO 0). After a load (ModeloNuevo): ReiniciarVista 1; for a
-//          finite-element problem RecalcCaja 1 and the selections emptied; the shown cases 1, factor 0,
+//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the shown cases 1, factor 0,
 //          displacement component 3 (DZ), force and stress multipliers 1.0, components 1, "AUTO" range
 //          with zero limits, counts and filters 0, the build colours BLANCO, VERDE-O and the element
 //          colour, PaletaRangos; ModeloNuevo 0 at the end. ReiniciarVista (or RegenerarVista outside a

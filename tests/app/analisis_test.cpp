@@ -22,13 +22,13 @@ TEST_F(Analisis, AnalysisShowsTheResultOfTheFirstGroupsKind) {
         int esfuerzo, tension, solido;
     };
     const Caso casos[] = {
-        {"celosia.ptk", "ESFU", 1, 0, 0}, {"marco3d.ptk", "ESFU", 6, 0, 0}, {"panel.ptk", "TENS", 0, 9, 1}};
+        {"celosia.ptk", "ESFU", 1, 1, 0}, {"marco3d.ptk", "ESFU", 6, 1, 0}, {"panel.ptk", "TENS", 1, 9, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modelo);
         app::ajustes_dibujo.ComponenteEsfuerzos = 0;
         app::ajustes_dibujo.ComponenteTensiones = 0;
         app::seleccion_raton.solido = 0;
-        carga(ejemplo(c.modelo));
+        carga(ejemplo(c.modelo));  // the load shows force and stress component 1
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         // the load leaves the display model of the geometry and a named view
         EXPECT_EQ(app::ajustes_dibujo.NPUN, model::estado_modelo.NU);
