@@ -18,20 +18,23 @@ namespace view3d {
 
 // Mouse and selection switches, the shown quantity and the view switches of the model drawing.
 struct SeleccionRaton {
-    std::int32_t modo_zoom = 0;                // 1: a zoom drag is on
-    std::int32_t modo_encuadre = 0;            // 1: a pan drag is on
-    std::int32_t modo_giro = 0;                // 1: a rotation drag is on
-    std::int32_t arrastre_ventana = 0;         // 1: a selection window is being dragged
-    std::int32_t muestra_puntero = 0;          // 1: moving the pointer shows the node or element under it
-    std::int32_t zoom_ventana = 0;             // 1: the zoom-window mode is on (command 40070)
-    std::int32_t seleccion_ventana = 0;        // 1: the selection-by-window mode is on (command 40261)
-    std::int32_t iluminacion = 0;              // 1: lighting on (40161)
-    std::int32_t transparencia = 0;            // 1: transparency on (40165)
-    std::int32_t ocultas = 0;                  // 1: hidden parts removed (40069)
-    std::int32_t solido = 0;                   // drawing modes of the model window, 0 or 1: solid (40209),
-    std::int32_t alambrico = 0;                //   wire frame (40162), points (40152) and linear (40163);
-    std::int32_t puntos = 0;                   //   linear after reset
+    std::int32_t modo_zoom = 0;          // 1: a zoom drag is on
+    std::int32_t modo_encuadre = 0;      // 1: a pan drag is on
+    std::int32_t modo_giro = 0;          // 1: a rotation drag is on
+    std::int32_t arrastre_ventana = 0;   // 1: a selection window is being dragged
+    std::int32_t muestra_puntero = 0;    // 1: moving the pointer shows the node or element under it
+    std::int32_t zoom_ventana = 0;       // 1: the zoom-window mode is on (command 40070)
+    std::int32_t seleccion_ventana = 0;  // 1: the selection-by-window mode is on (command 40261)
+    std::int32_t iluminacion = 0;        // 1: lighting on (40161)
+    std::int32_t transparencia = 0;      // 1: transparency on (40165)
+    std::int32_t ocultas = 0;            // 1: hidden parts removed (40069)
+    std::int32_t sombreado_plano = 0;    // 1: flat shading of the solid model
+    std::int32_t solido = 0;             // drawing modes of the model window, 0 or 1: solid (40209),
+    std::int32_t alambrico = 0;          //   wire frame (40162), points (40152) and linear (40163);
+    std::int32_t puntos = 0;             //   linear after reset
     std::int32_t lineal = 1;
+    std::int32_t NCarasSolido = 12;            // facets of round shapes in the solid model
+    std::int32_t PilasEsferas = 12;            // stacks of the node spheres
     std::array<std::int32_t, 8> contadores{};  // the other switches and counters of the mouse modes, 0
     std::int32_t ancho_seleccion = 12;         // size of the pointer's pick box, pixels
     std::int32_t alto_seleccion = 12;
@@ -50,10 +53,10 @@ struct SeleccionRaton {
 };
 extern SeleccionRaton seleccion_raton;
 
-// The model windows of the frame's window data.
+// The model windows of the frame's window data ("HayVentanaModelo" is modelo[0] >= 0).
 struct VentanasModelo {
-    std::int32_t n_modelo = 1;                        // "NVentanasModelo": model windows of the layout
-    std::int32_t modelo_activas = 1;                  // 1: model windows take resizes
+    std::int32_t n_modelo = 1;                           // "NVentanasModelo": model windows of the layout
+    std::int32_t modelo_activas = 1;                     // 1: model windows take resizes
     std::array<std::int32_t, 4> modelo{-1, -1, -1, -1};  // "IdVentanaModelo": kit handles, -1 an empty slot
 };
 extern VentanasModelo ventanas_modelo;

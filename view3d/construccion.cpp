@@ -8,10 +8,10 @@
 // Blocks:  reads SeleccionRaton (MagMostrada, RecalcCaja), EstadoModelo, EstadoAnalisis.HAYRES,
 //          Capacidades; reads and writes AjustesDibujo; writes IESTADO on failure.
 #include <algorithm>
-#include <type_traits>
 #include <array>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/motor.h"
@@ -31,11 +31,11 @@ namespace {
 
 namespace m = mensaje_dibujo;
 
-inline constexpr store::Nombre kRest{"REST"};  // restrictions of a design problem (program prefix)
-constexpr int kColumnasMaterial = 8;           // PROM columns CompMate may name
-constexpr int kColumnasPropiedad = 22;         // PROE columns CompProp may name
-constexpr int kMaxVertices = 8;                // boundary vertices of a polygon
-constexpr float kLimiteValores = 1000.0f;      // labels: 1 decimal from this magnitude
+inline constexpr store::Nombre kRest{"REST"};   // restrictions of a design problem (program prefix)
+constexpr int kColumnasMaterial = 8;            // PROM columns CompMate may name
+constexpr int kColumnasPropiedad = 22;          // PROE columns CompProp may name
+constexpr int kMaxVertices = 8;                 // boundary vertices of a polygon
+constexpr float kLimiteValores = 1000.0f;       // labels: 1 decimal from this magnitude
 constexpr float kLimitePropiedades = 10000.0f;  // the same for section properties
 
 // The restriction query of a design problem, standing in until the restriction data exist: no
@@ -58,7 +58,8 @@ std::string nombre_de(std::string_view base, int n) {
 std::string con_nombre(std::string_view texto, std::string_view nombre) {
     std::string t(texto);
     const std::size_t i = t.find('(');
-    if (i != std::string::npos) t.replace(i + 1, std::min(nombre.size(), std::size_t{4}), nombre.substr(0, 4));
+    if (i != std::string::npos)
+        t.replace(i + 1, std::min(nombre.size(), std::size_t{4}), nombre.substr(0, 4));
     return t;
 }
 
@@ -134,13 +135,13 @@ int recorta_familia(std::span<const Forma> formas, int capacidad, int cuenta) {
 }
 
 constexpr std::array<Forma, 8> kFormaPuntos = {{{kEpun, "A8", 2},
-                                                 {kNupu, "E", 1},
-                                                 {kCpun, "R", 3},
-                                                 {kCopc, "R", 3},
-                                                 {kPuvi, "L", 1},
-                                                 {kItpu, "E", 1},
-                                                 {kIcpu, "E", 1},
-                                                 {kIepu, "R", 1}}};
+                                                {kNupu, "E", 1},
+                                                {kCpun, "R", 3},
+                                                {kCopc, "R", 3},
+                                                {kPuvi, "L", 1},
+                                                {kItpu, "E", 1},
+                                                {kIcpu, "E", 1},
+                                                {kIepu, "R", 1}}};
 constexpr std::array<Forma, 6> kFormaLineas = {
     {{kLins, "E", 3}, {kElin, "A8", 3}, {kItli, "E", 1}, {kIcli, "E", 2}, {kIeli, "R", 1}, {kVali, "R", 2}}};
 constexpr std::array<Forma, 4> kFormaPoligonos = {
@@ -208,7 +209,8 @@ double valor_nudo(std::string_view q, const DatosNudos& d, std::int32_t etiqueta
         if (c < 1 || c > 6) return 0.0;
         std::array<std::int32_t, 6> banderas{};
         std::array<double, 6> f{};
-        if (analysis::inf_funu(etiqueta, a.CasoMostrado, reac ? "REAC" : "FUNU", banderas, f) != 0) return 0.0;
+        if (analysis::inf_funu(etiqueta, a.CasoMostrado, reac ? "REAC" : "FUNU", banderas, f) != 0)
+            return 0.0;
         hay = true;
         return f[static_cast<std::size_t>(c - 1)];
     }
@@ -392,25 +394,30 @@ int comprueba_elemento(const DatosElementos& d, bool rango, std::int32_t e, std:
     const auto& mo = model::estado_modelo;
     const AjustesDibujo& a = ajustes_dibujo;
     if (rango && mo.NPG >= 1 && propiedad > mo.NPG) {
-        std::string l1 = con_entero(m::kPropiedadElemento, propiedad, static_cast<int>(m::kPropiedadElemento.size()) + 1, 4) +
+        std::string l1 = con_entero(m::kPropiedadElemento, propiedad,
+                                    static_cast<int>(m::kPropiedadElemento.size()) + 1, 4) +
                          std::string(m::kDelElemento);
         l1 = con_entero(l1, e, static_cast<int>(l1.size()) + 1, 5);
-        const std::string l2 = con_entero(m::kSuperiorMaximo, mo.NPG, static_cast<int>(m::kSuperiorMaximo.size()) + 1, 4);
+        const std::string l2 =
+            con_entero(m::kSuperiorMaximo, mo.NPG, static_cast<int>(m::kSuperiorMaximo.size()) + 1, 4);
         avisos("ATENCION_NoA", {l1, l2});
         avisos("ATENCION_NoA", {m::kEnRangoAutomatico});
         store::estado_general.IESTADO = 1;
         return 1;
     }
-    auto refusa = [&](std::string_view primera, std::string_view segunda, std::int32_t valor, std::int32_t tope) {
+    auto refusa = [&](std::string_view primera, std::string_view segunda, std::int32_t valor,
+                      std::int32_t tope) {
         const std::string l1 = con_entero(primera, e, static_cast<int>(primera.size()) + 1, 6);
         const std::string l2 = con_entero(segunda, valor, static_cast<int>(segunda.size()) + 1, 4);
-        const std::string l3 = valor < 1 ? con_entero(m::kInferior, 1, static_cast<int>(m::kInferior.size()) + 1, 4)
-                                         : con_entero(m::kSuperior, tope, static_cast<int>(m::kSuperior.size()) + 1, 4);
+        const std::string l3 =
+            valor < 1 ? con_entero(m::kInferior, 1, static_cast<int>(m::kInferior.size()) + 1, 4)
+                      : con_entero(m::kSuperior, tope, static_cast<int>(m::kSuperior.size()) + 1, 4);
         avisos("SEGUIR", {l1, l2, l3});
         store::estado_general.IESTADO = 1;
         return 1;
     };
-    if (material < 1 || material > mo.NPM) return refusa(m::kErrorMaterial, m::kNumeroMaterial, material, mo.NPM);
+    if (material < 1 || material > mo.NPM)
+        return refusa(m::kErrorMaterial, m::kNumeroMaterial, material, mo.NPM);
     if (mo.NPG >= 1 && (propiedad < 1 || propiedad > mo.NPG))
         return refusa(m::kErrorPropiedades, m::kNumeroPropiedades, propiedad, mo.NPG);
     if (es(d.q, "MATE") && (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
@@ -444,14 +451,15 @@ int recorre_elementos(const DatosElementos& d, bool rango, F&& visita) {
                 const std::int32_t material = en(i, gr.nudos + 1), propiedad = en(i, gr.nudos + 2);
                 if (comprueba_elemento(d, rango, e, material, propiedad) != 0) return 1;
                 if (!elemento_dibujado(e)) continue;
-                const bool elegido = a.FiltroMaterial == material || a.FiltroPropiedad == propiedad ||
-                                     (a.FiltroMaterial == 0 && a.FiltroPropiedad == 0 &&
-                                      en_lista(d.liel, d.hay_liel, e));
+                const bool elegido =
+                    a.FiltroMaterial == material || a.FiltroPropiedad == propiedad ||
+                    (a.FiltroMaterial == 0 && a.FiltroPropiedad == 0 && en_lista(d.liel, d.hay_liel, e));
                 if (!elegido) continue;
                 std::array<std::int32_t, kMaxVertices> nudos{};
                 const int nne = std::min(gr.nudos, kMaxVertices);
                 for (int k = 1; k <= nne; ++k) nudos[static_cast<std::size_t>(k - 1)] = en(i, k);
-                if (visita(g, gr, e, material, propiedad, std::span<const std::int32_t>(nudos.data(), nne)) != 0)
+                if (visita(g, gr, e, material, propiedad, std::span<const std::int32_t>(nudos.data(), nne)) !=
+                    0)
                     return 1;
             }
         }
@@ -475,7 +483,8 @@ int valores_elemento(const DatosElementos& d, const Grupo& gr, std::int32_t e, i
     } else if (es(d.q, "ESFU") || es(d.q, "TENS")) {
         const bool esfu = es(d.q, "ESFU");
         LEEKEL(d.q, d.r, e, gr.tipo, esfu ? a.CasoEsfuerzos : a.CasoTensiones, a.ComponenteEsfuerzos,
-               a.ComponenteTensiones, esfu ? a.FactorEsfuerzos : a.FactorTensiones, aviso, v, cuenta, nudos, leyes);
+               a.ComponenteTensiones, esfu ? a.FactorEsfuerzos : a.FactorTensiones, aviso, v, cuenta, nudos,
+               leyes);
     } else if (es(d.q, "REST")) {
         std::int32_t entrada = 0, restriccion = 0, estado = 0;
         double valor = 0.0;
@@ -506,21 +515,23 @@ int LeelK1(const DatosElementos& d) {
     const bool tens = es(d.q, "TENS");
     Extremos x;
     int aviso = 0;
-    const int st = recorre_elementos(d, true, [&](int, const Grupo& gr, std::int32_t e, int material, int propiedad,
-                                                  std::span<const std::int32_t> nudos) {
-        std::array<float, 9> v{};
-        bool activa = true;
-        const int cuenta = valores_elemento(d, gr, e, material, propiedad, nudos, 1, aviso, v, activa);
-        for (int k = 0; k < cuenta; ++k) {
-            if (!x.hay && tens) {
-                x.hay = true;
-                x.maximo = v[0];
-                x.minimo = 0.0;
-            }
-            x.suma(v[static_cast<std::size_t>(k)]);
-        }
-        return 0;
-    });
+    const int st = recorre_elementos(d, true,
+                                     [&](int, const Grupo& gr, std::int32_t e, int material, int propiedad,
+                                         std::span<const std::int32_t> nudos) {
+                                         std::array<float, 9> v{};
+                                         bool activa = true;
+                                         const int cuenta = valores_elemento(d, gr, e, material, propiedad,
+                                                                             nudos, 1, aviso, v, activa);
+                                         for (int k = 0; k < cuenta; ++k) {
+                                             if (!x.hay && tens) {
+                                                 x.hay = true;
+                                                 x.maximo = v[0];
+                                                 x.minimo = 0.0;
+                                             }
+                                             x.suma(v[static_cast<std::size_t>(k)]);
+                                         }
+                                         return 0;
+                                     });
     if (rest) static_cast<void>(inf_rests("C_IM", 0, entero, real));
     if (st != 0 || aviso != 0) return 1;
     if (x.hay) a.PrimerValorElems = 0;
@@ -530,7 +541,7 @@ int LeelK1(const DatosElementos& d) {
 
 // The build side of one element: a display line (kinds 1, 2) or polygon (kind 3).
 int agrega_elemento(DatosElementos& d, const Grupo& gr, std::int32_t e, int material, int propiedad,
-                   std::span<const std::int32_t> nudos, int& aviso) {
+                    std::span<const std::int32_t> nudos, int& aviso) {
     AjustesDibujo& a = ajustes_dibujo;
     const auto& mo = model::estado_modelo;
     std::array<float, 9> v{};
@@ -554,7 +565,8 @@ int agrega_elemento(DatosElementos& d, const Grupo& gr, std::int32_t e, int mate
         return propiedad >= 1 && i < d.epre.size() ? d.epre[i].vista() : std::string_view("        ");
     };
     if (es(d.q, "GEOM")) {
-        etiqueta[0] = mo.NPG < 1 ? std::string("        ") : std::string(store::recorta(epre(1))) + std::string(epre(2));
+        etiqueta[0] = mo.NPG < 1 ? std::string("        ")
+                                 : std::string(store::recorta(epre(1))) + std::string(epre(2));
     } else if (es(d.q, "MATE")) {
         if (valor(0, kLimiteValores) != 0) return 1;
     } else if (es(d.q, "PROP")) {
@@ -576,9 +588,11 @@ int agrega_elemento(DatosElementos& d, const Grupo& gr, std::int32_t e, int mate
     const int nne = gr.tipo == 3 ? static_cast<int>(nudos.size()) : 2;
     for (int k = 0; k < nne; ++k) {
         const std::int32_t L = nudos[static_cast<std::size_t>(k)];
-        const std::int32_t fila = L >= 1 && L < std::ssize(d.fila_punto) ? d.fila_punto[static_cast<std::size_t>(L)] : 0;
+        const std::int32_t fila =
+            L >= 1 && L < std::ssize(d.fila_punto) ? d.fila_punto[static_cast<std::size_t>(L)] : 0;
         if (fila == 0) {
-            avisos("ATENCION", {con_entero(m::kElementoSinPunto, e, 22, 6), con_entero(m::kNudoSinPunto, L, 32, 8)});
+            avisos("ATENCION",
+                   {con_entero(m::kElementoSinPunto, e, 22, 6), con_entero(m::kNudoSinPunto, L, 32, 8)});
             return 0;
         }
         filas[static_cast<std::size_t>(k)] = fila;
@@ -586,7 +600,8 @@ int agrega_elemento(DatosElementos& d, const Grupo& gr, std::int32_t e, int mate
     const auto iepu = store::vista<float>(kIepu);
     if (gr.tipo == 1 || gr.tipo == 2) {
         if (a.NLIN >= d.capacidad_lineas) return falla("ATENCION_NoA", std::string(m::kDemasiadasLineas));
-        const std::size_t c = static_cast<std::size_t>(d.capacidad_lineas), l = static_cast<std::size_t>(a.NLIN++);
+        const std::size_t c = static_cast<std::size_t>(d.capacidad_lineas),
+                          l = static_cast<std::size_t>(a.NLIN++);
         const auto lins = store::vista<std::int32_t>(kLins);
         const auto elin = store::vista<store::Texto<8>>(kElin);
         const auto icli = store::vista<std::int32_t>(kIcli);
@@ -619,7 +634,8 @@ int agrega_elemento(DatosElementos& d, const Grupo& gr, std::int32_t e, int mate
                             con_entero(m::kMaximoPoligonos, d.capacidad_poligonos, 47, 6)});
         return 1;
     }
-    const std::size_t c = static_cast<std::size_t>(d.capacidad_poligonos), q = static_cast<std::size_t>(a.NPOL++);
+    const std::size_t c = static_cast<std::size_t>(d.capacidad_poligonos),
+                      q = static_cast<std::size_t>(a.NPOL++);
     const int n = gr.nudos;
     const auto inpo = store::vista<std::int32_t>(kInpo);
     const auto ipol = store::vista<std::int32_t>(kIpol);
@@ -695,8 +711,9 @@ int MELEKG(std::string_view q) {
     for (std::size_t g = 0; g < d.grupos.size(); ++g) {
         const Grupo& gr = d.grupos[g];
         if (gr.tipo == 3 && (gr.nudos < 4 || gr.nudos > kMaxVertices)) {
-            avisos("ATENCION", {con_entero(con_entero(m::kNudosPlano, static_cast<int>(g) + 1, 20, 4), gr.nudos, 48, 4),
-                                m::kNudosPlano2});
+            avisos("ATENCION",
+                   {con_entero(con_entero(m::kNudosPlano, static_cast<int>(g) + 1, 20, 4), gr.nudos, 48, 4),
+                    m::kNudosPlano2});
             return 1;
         }
     }
@@ -742,8 +759,8 @@ int MELEKG(std::string_view q) {
     std::vector<std::int32_t> nudi;
     copia(model::kNudi, nudi);
     d.r.nudi = nudi;
-    auto resultados = [&](const std::string& nombre, std::vector<double>& v, std::span<const double>& s, int& k,
-                          int* s2) {
+    auto resultados = [&](const std::string& nombre, std::vector<double>& v, std::span<const double>& s,
+                          int& k, int* s2) {
         if (!store::EXISTE_B(nombre)) return 0;
         int nf = 0, nc = 0, np = 0;
         store::Texto<4> tipo;
@@ -782,10 +799,11 @@ int MELEKG(std::string_view q) {
     std::int32_t entero = 0;
     double real = 0.0;
     if (es(q, "REST")) static_cast<void>(inf_rests("A_IM", 0, entero, real));
-    const int st = recorre_elementos(d, false, [&](int, const Grupo& gr, std::int32_t e, int material, int propiedad,
-                                                   std::span<const std::int32_t> nudos) {
-        return agrega_elemento(d, gr, e, material, propiedad, nudos, aviso);
-    });
+    const int st = recorre_elementos(d, false,
+                                     [&](int, const Grupo& gr, std::int32_t e, int material, int propiedad,
+                                         std::span<const std::int32_t> nudos) {
+                                         return agrega_elemento(d, gr, e, material, propiedad, nudos, aviso);
+                                     });
     if (es(q, "REST")) static_cast<void>(inf_rests("C_IM", 0, entero, real));
     libera_liel();
     if (st != 0) return 1;

@@ -4,12 +4,13 @@
 // Also the two message helpers of internal.h.
 // Store:   deletes NUPU .. IEPU, LINS .. NULI, IPOL .. VAPO; reads CPUN.
 // Blocks:  writes AjustesDibujo (NPUN, NLIN, NPOL, NIPO, Caja, DimensionModelo, TamanoModelo).
+#include "view3d/modelo_dibujo.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <span>
-
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "store/mensajes.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/internal.h"
-#include "view3d/modelo_dibujo.h"
 
 namespace view3d {
 
@@ -113,7 +113,8 @@ int texto_valor(float valor, float limite, store::Texto<8>& texto) {
 
 std::string con_entero(std::string_view texto, std::int32_t valor, int columna, int ancho) {
     std::string linea(texto);
-    if (std::ssize(linea) < columna + ancho - 1) linea.resize(static_cast<std::size_t>(columna + ancho - 1), ' ');
+    if (std::ssize(linea) < columna + ancho - 1)
+        linea.resize(static_cast<std::size_t>(columna + ancho - 1), ' ');
     static_cast<void>(store::eslii(valor, columna, ancho, linea, "D"));
     return linea;
 }

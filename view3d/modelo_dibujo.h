@@ -100,17 +100,17 @@ inline constexpr std::string_view kSinValor = "-       ";
 
 // Messages (texts as shown; "+" marks where a number or name goes)
 namespace mensaje_dibujo {
-inline constexpr std::string_view kSinResultados = "No hay resultados del análisis";  // ATENCION_NoA
+inline constexpr std::string_view kSinResultados = "No hay resultados del análisis";         // ATENCION_NoA
 inline constexpr std::string_view kCasoNoDefinido = "Estado de cargas (    ) no definido.";  // case in 19-22
 inline constexpr std::string_view kGdlNoValido = "Grado de Libertad (   ) no valido.";  // component in 20-21
-inline constexpr std::string_view kFaltaCoor = "Falta información de nudos (COOR)";  // ATENCION_NoA
+inline constexpr std::string_view kFaltaCoor = "Falta información de nudos (COOR)";     // ATENCION_NoA
 inline constexpr std::string_view kFaltaNudi = "Falta información de nudos (NUDI)";
 inline constexpr std::string_view kFaltaTensiones = "Falta informacion de tensiones (";  // + name + ")   "
 inline constexpr std::string_view kDemasiadosNudos = "* ATENCION * Demasiandos nudos (      ) ";  // 33-38
 inline constexpr std::string_view kEnLineas = "En asignación de líneas a elementos (MElems)";  // ATENCION_NoA
 inline constexpr std::string_view kSinNudos = "No hay nudos del modelo";
 inline constexpr std::string_view kFaltaIgru = "Falta informacion de grupos de elementos (IGRU)";  // ERROR
-inline constexpr std::string_view kFaltaEsfuerzos = "Falta información de esfuerzos (    )   ";  // SEGUIR
+inline constexpr std::string_view kFaltaEsfuerzos = "Falta información de esfuerzos (    )   ";    // SEGUIR
 inline constexpr std::string_view kFaltaTensionesElementos =
     "Falta información de tensiones en elementos (";  // + name + ")   ", SEGUIR
 inline constexpr std::string_view kFaltaTensionesNudos = "Falta informacion de tensiones en nudos (    )   ";
@@ -128,17 +128,22 @@ inline constexpr std::string_view kInferior = "   inferior al número más bajo 
 // property line of the element, then this + c (I4), then kSuperior + 8 or 22, or kInferior + 1.
 inline constexpr std::string_view kPropiedadMostrada = "   Número de la propiedad mostrada: ";
 inline constexpr std::string_view kDemasiadasLineas = "Demasiados elementos (lineas)";  // ATENCION_NoA
-inline constexpr std::string_view kDemasiadosPoligonos = "* ATENCION * Número de elementos (      )";  // 35-40
-inline constexpr std::string_view kMaximoPoligonos = "             superior al máximo de polígonos (      )";  // 47-52
-inline constexpr std::string_view kElementoSinPunto = "* ATENCION * Elemento         conectado  ";  // e in 22-27
-inline constexpr std::string_view kNudoSinPunto = "           a nudo no definido (        ) ";  // label in 32-39
+inline constexpr std::string_view kDemasiadosPoligonos =
+    "* ATENCION * Número de elementos (      )";  // 35-40
+inline constexpr std::string_view kMaximoPoligonos =
+    "             superior al máximo de polígonos (      )";  // 47-52
+inline constexpr std::string_view kElementoSinPunto =
+    "* ATENCION * Elemento         conectado  ";  // e in 22-27
+inline constexpr std::string_view kNudoSinPunto =
+    "           a nudo no definido (        ) ";  // label in 32-39
 inline constexpr std::string_view kNudosPlano =
     "* ATENCION * Grupo      de elementos planos de      nudos";  // group in 20-23, nodes in 48-51
 inline constexpr std::string_view kNudosPlano2 = "             (admitidos de 4 a 8 nudos)";
-inline constexpr std::string_view kEnPropiedades = " En asignación de propiedades a elementos";  // ATENCION_NoA
+inline constexpr std::string_view kEnPropiedades =
+    " En asignación de propiedades a elementos";  // ATENCION_NoA
 // LeelK1, ATENCION_NoA
 inline constexpr std::string_view kPropiedadElemento = "Número de propiedad geométrica (";  // + P (I4)
-inline constexpr std::string_view kDelElemento = ") del elemento ";  // + e (I5)
+inline constexpr std::string_view kDelElemento = ") del elemento ";                         // + e (I5)
 inline constexpr std::string_view kSuperiorMaximo =
     "Superior al máximo número de propiedades geométricas definidas ";  // + NPG (I4)
 inline constexpr std::string_view kEnRangoAutomatico = "En asignación colores rango automático (LeelK1)";
@@ -146,9 +151,10 @@ inline constexpr std::string_view kEnRangoAutomatico = "En asignación colores r
 inline constexpr std::string_view kEsfuerzoBnre = "Esfuerzo    no valido. (Elementos BNRE) ";  // c in 9-11
 inline constexpr std::string_view kTensionBnre = "Tension     no valida. (Elementos BNRE) ";   // c in 9-11
 inline constexpr std::string_view kModoBnre = "Modo no valido. (Elementos BNRE) ";
-inline constexpr std::string_view kEsfuerzosPlanos = "No hay esfuerzos para Elementos EPTP.   ";  // + errors file
+inline constexpr std::string_view kEsfuerzosPlanos =
+    "No hay esfuerzos para Elementos EPTP.   ";                   // + errors file
 inline constexpr std::string_view kElementoErrores = "Elemento";  // errors file, list-directed, + NE
-inline constexpr std::string_view kTensionPlano = "Tension ";  // + 8-character name + kNoValidaPlano
+inline constexpr std::string_view kTensionPlano = "Tension ";     // + 8-character name + kNoValidaPlano
 inline constexpr std::string_view kNoValidaPlano = " no valida. (Elementos EPTP) ";
 // RangoUniforme, SEGUIR: kModo + word + kNoValidoRango
 inline constexpr std::string_view kModo = "Modo (";

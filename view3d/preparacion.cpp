@@ -52,9 +52,9 @@ void valores_de_carga() {
 // PreparaModelo = PREPARA el MODELO: builds what the model window shows, without drawing it.
 // Store:   the display model (CreaModeloDibujo). May move arrays.
 // Blocks:  nothing without a model (HAYMODELO 0). After a load (ModeloNuevo): ReiniciarVista 1; for a
-//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the shown cases 1, factor 0,
-//          displacement component 3 (DZ), force and stress multipliers 1.0, components 1, "AUTO" range
-//          with zero limits, counts and filters 0, the build colours BLANCO, VERDE-O and the element
+//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the shown cases
+//          1, factor 0, displacement component 3 (DZ), force and stress multipliers 1.0, components 1, "AUTO"
+//          range with zero limits, counts and filters 0, the build colours BLANCO, VERDE-O and the element
 //          colour, PaletaRangos; ModeloNuevo 0 at the end. ReiniciarVista (or RegenerarVista outside a
 //          non-linear analysis): VistasPredefinidas, then ReiniciarVista 0. Status panel 6 "Preproceso
 //          del modelo ..." and "Fin Preproceso del modelo".

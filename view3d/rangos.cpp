@@ -60,7 +60,8 @@ void RangoUniforme(double maximo, double minimo, double factor, std::string_view
     auto L = [&](int j) -> float& { return a.LimitesClases[static_cast<std::size_t>(j - 1)]; };
     double M = maximo, m = minimo;
     if (store::iguales_k(modo, "Recu", 4)) {
-        const std::size_t k = static_cast<std::size_t>(indice_o_aviso(modo.substr(std::min<std::size_t>(4, modo.size())), modo) - 1);
+        const std::size_t k = static_cast<std::size_t>(
+            indice_o_aviso(modo.substr(std::min<std::size_t>(4, modo.size())), modo) - 1);
         M = a.MaxRango[k];
         m = a.MinRango[k];
     } else {
@@ -117,8 +118,10 @@ void ClaseColor(float valor, std::int32_t& color, std::int32_t& clase, std::span
     int k = 0;
     for (int j = 1; j <= m; ++j) {
         float umbral = limites[static_cast<std::size_t>(j - 1)];
-        if (j == 1) umbral -= t;
-        else if (j == m) umbral += t;
+        if (j == 1)
+            umbral -= t;
+        else if (j == m)
+            umbral += t;
         if (valor >= umbral) k = j;
     }
     if (k == 0) return;

@@ -21,9 +21,9 @@ namespace view3d {
 
 namespace {
 
-constexpr int kComponentesBarra = 6;    // forces and stresses of a bar per end
-constexpr int kComponentesPlano = 10;   // stresses of a plane element
-constexpr int kEstacionNodos = 6;       // first node station of a plane element's TEnn
+constexpr int kComponentesBarra = 6;   // forces and stresses of a bar per end
+constexpr int kComponentesPlano = 10;  // stresses of a plane element
+constexpr int kEstacionNodos = 6;      // first node station of a plane element's TEnn
 
 // Value i (1-based) of the force block of element e; 0 outside the array.
 double bloque(const ResultadosDibujo& r, std::int32_t e, int i) {
@@ -141,8 +141,8 @@ void LEEKEL(std::string_view magnitud, const ResultadosDibujo& r, std::int32_t e
         cuenta = kValoresElemento;
         if (esfu) {
             if (aviso == 0 && store::ficheros.IUERR > 0)
-                static_cast<void>(fileio::escribe_libre(
-                    store::ficheros.IUERR, {m::kElementoErrores, model::estado_modelo.NE}));
+                static_cast<void>(fileio::escribe_libre(store::ficheros.IUERR,
+                                                        {m::kElementoErrores, model::estado_modelo.NE}));
             rechaza(aviso, std::string(m::kEsfuerzosPlanos));
         } else if (tens && comp_tens >= 1 && comp_tens <= kComponentesPlano) {
             const int c = comp_tens;
@@ -154,8 +154,9 @@ void LEEKEL(std::string_view magnitud, const ResultadosDibujo& r, std::int32_t e
                 cuenta = 4;
             } else if (a.TensNudos != 0 || a.TensNodales != 0) {
                 for (int i = 0; i < n; ++i)
-                    v(i) = static_cast<float>(a.TensNudos != 0 ? tension_nudo(r, c, nudos[static_cast<std::size_t>(i)])
-                                                                : tension(r, c, kEstacionNodos + i, e));
+                    v(i) = static_cast<float>(a.TensNudos != 0
+                                                  ? tension_nudo(r, c, nudos[static_cast<std::size_t>(i)])
+                                                  : tension(r, c, kEstacionNodos + i, e));
                 v(n) = static_cast<float>(tension(r, c, 1, e));
                 cuenta = n + 1;
             }

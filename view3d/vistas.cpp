@@ -41,7 +41,8 @@ constexpr std::array<Vista, 10> kVistas = {{{"VistaXY", {0, 0, 1}, false},
 // Whether an axis is present in the model: its extremes not both 0, different, its side above 2.5 % of
 // the largest.
 bool presente(double minimo, double maximo, double lado, double mayor) {
-    return !(minimo == 0.0 && maximo == 0.0) && minimo != maximo && mayor > 0.0 && lado / mayor > kFraccionPlana;
+    return !(minimo == 0.0 && maximo == 0.0) && minimo != maximo && mayor > 0.0 &&
+           lado / mayor > kFraccionPlana;
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ void VistasPredefinidas() {
     AjustesDibujo& a = ajustes_dibujo;
     const std::string_view nombre = a.VistaActual.vista();
     bool nombre_fijado = store::iguales_k(nombre, "VistaXYZ", 8);
-    for (std::size_t k = 0; k < 6; ++k) nombre_fijado = nombre_fijado || store::iguales(nombre, kVistas[k].nombre);
+    for (std::size_t k = 0; k < 6; ++k)
+        nombre_fijado = nombre_fijado || store::iguales(nombre, kVistas[k].nombre);
     const bool eje_fijado = a.EjeVertical == "EjeX" || a.EjeVertical == "EjeY" || a.EjeVertical == "EjeZ";
     double zoom = 1.0, ex = 0.0, ey = 0.0, angulo = kPi / 180.0;
     PKM_ZOOM("PONER", zoom);
@@ -77,14 +79,16 @@ void VistasPredefinidas() {
     const CajaModelo& c = a.Caja;
     double cx = c.XCEN, cy = c.YCEN, cz = c.ZCEN;
     PKM_MOTIVO("PONER", cx, cy, cz);
-    const double lx = std::fabs(c.XMAX - c.XMIN), ly = std::fabs(c.YMAX - c.YMIN), lz = std::fabs(c.ZMAX - c.ZMIN);
+    const double lx = std::fabs(c.XMAX - c.XMIN), ly = std::fabs(c.YMAX - c.YMIN),
+                 lz = std::fabs(c.ZMAX - c.ZMIN);
     const double l = std::max({lx, ly, lz});
     const bool x = presente(c.XMIN, c.XMAX, lx, l), y = presente(c.YMIN, c.YMAX, ly, l),
                z = presente(c.ZMIN, c.ZMAX, lz, l);
     std::string_view vista, eje;
     double ancho = 0.0, alto = 0.0;
     if (x && y && z) {
-        vista = "VistaXYZ4", eje = "EjeZ", ancho = (lx + ly) * 0.75 * static_cast<double>(kCosenoTreinta), alto = lz;
+        vista = "VistaXYZ4", eje = "EjeZ", ancho = (lx + ly) * 0.75 * static_cast<double>(kCosenoTreinta),
+        alto = lz;
     } else if (x && y) {
         vista = "VistaXY", eje = "EjeY", ancho = lx, alto = ly;
     } else if (x && z) {

@@ -38,7 +38,8 @@ void comprueba_invariantes() {
     EXPECT_EQ(a.NPOL, planos);
     for (const std::string_view n : {"NUPU", "CPUN", "COPC", "PUVI", "EPUN", "ITPU", "ICPU", "IEPU"})
         EXPECT_EQ(filas(n), a.NPUN) << n;
-    for (const std::string_view n : {"LINS", "ELIN", "ITLI", "ICLI", "IELI", "VALI"}) EXPECT_EQ(filas(n), a.NLIN) << n;
+    for (const std::string_view n : {"LINS", "ELIN", "ITLI", "ICLI", "IELI", "VALI"})
+        EXPECT_EQ(filas(n), a.NLIN) << n;
     for (const std::string_view n : {"INPO", "EPOL", "ICPO", "VAPO"}) EXPECT_EQ(filas(n), a.NPOL) << n;
     EXPECT_EQ(filas("IPOL"), a.NIPO);
     EXPECT_EQ(filas("NULI"), barras > 0 ? mo.NE : 0);
@@ -49,7 +50,8 @@ void comprueba_invariantes() {
     const auto copc = lee<float>(view3d::kCopc);
     EXPECT_EQ(cpun, copc);
     for (int p = 0; p < a.NPUN; ++p) {
-        EXPECT_EQ(std::string(epun[static_cast<std::size_t>(p)].recortado()), std::to_string(nupu[static_cast<std::size_t>(p)]));
+        EXPECT_EQ(std::string(epun[static_cast<std::size_t>(p)].recortado()),
+                  std::to_string(nupu[static_cast<std::size_t>(p)]));
         EXPECT_EQ(lee<std::int32_t>(view3d::kPuvi)[static_cast<std::size_t>(p)], 1);
     }
     const auto lins = lee<std::int32_t>(view3d::kLins);
@@ -161,7 +163,8 @@ TEST_F(CreaModeloDibujo, DeformedCantileverTip) {
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         const auto cpun = lee<float>(view3d::kCpun);
         const std::size_t n = static_cast<std::size_t>(ajustes_dibujo.NPUN);
-        const std::size_t punta = static_cast<std::size_t>(fila_punto(2) - 1), base = static_cast<std::size_t>(fila_punto(1) - 1);
+        const std::size_t punta = static_cast<std::size_t>(fila_punto(2) - 1),
+                          base = static_cast<std::size_t>(fila_punto(1) - 1);
         EXPECT_NEAR(cpun[n + punta], -f * flecha, 1e-5 * f * flecha + 1e-7);
         EXPECT_NEAR(cpun[punta], 2.0f, 1e-6);
         EXPECT_EQ(cpun[n + base], 0.0f);
@@ -170,7 +173,9 @@ TEST_F(CreaModeloDibujo, DeformedCantileverTip) {
     // The displacement label of the tip: DY (component 2) is -P L^3 / (3 E I)
     ajustes_dibujo.ComponenteDesplazamientos = 2;
     construye("DESP");
-    const std::string etiqueta(lee<store::Texto<8>>(view3d::kEpun)[static_cast<std::size_t>(ajustes_dibujo.NPUN + fila_punto(2) - 1)].recortado());
+    const std::string etiqueta(
+        lee<store::Texto<8>>(view3d::kEpun)[static_cast<std::size_t>(ajustes_dibujo.NPUN + fila_punto(2) - 1)]
+            .recortado());
     EXPECT_NEAR(std::stod(etiqueta), -flecha, 2e-6);
 }
 
@@ -188,10 +193,12 @@ TEST_F(CreaModeloDibujo, AxialForceOfTheTwoBarTruss) {
         const auto vali = lee<float>(view3d::kVali);
         for (const float n : vali) EXPECT_NEAR(n, -10000.0f, 0.05f);
         const auto elin = lee<store::Texto<8>>(view3d::kElin);
-        for (std::size_t k = 2; k < 6; ++k) EXPECT_NEAR(std::stod(std::string(elin[k].recortado())), -10000.0, 0.2);
+        for (std::size_t k = 2; k < 6; ++k)
+            EXPECT_NEAR(std::stod(std::string(elin[k].recortado())), -10000.0, 0.2);
         // the automatic range collapses on the one value
         EXPECT_EQ(ajustes_dibujo.RangoUnico, 1);
-        for (const std::int32_t c : lee<std::int32_t>(view3d::kIcli)) EXPECT_EQ(c, ajustes_dibujo.ColorClase[1]);
+        for (const std::int32_t c : lee<std::int32_t>(view3d::kIcli))
+            EXPECT_EQ(c, ajustes_dibujo.ColorClase[1]);
     }
 }
 
@@ -221,7 +228,8 @@ TEST_F(CreaModeloDibujo, PatchTestIsOneClass) {
     EXPECT_EQ(a.RangoUnico, 1);
     const auto epun = lee<store::Texto<8>>(view3d::kEpun);
     for (int p = 0; p < a.NPUN; ++p)
-        EXPECT_NEAR(std::stod(std::string(epun[static_cast<std::size_t>(a.NPUN + p)].recortado())), -0.01, 2e-6);
+        EXPECT_NEAR(std::stod(std::string(epun[static_cast<std::size_t>(a.NPUN + p)].recortado())), -0.01,
+                    2e-6);
     const auto vapo = lee<float>(view3d::kVapo);
     const auto icpo = lee<std::int32_t>(view3d::kIcpo);
     const std::size_t nq = static_cast<std::size_t>(a.NPOL);
@@ -234,8 +242,9 @@ TEST_F(CreaModeloDibujo, PatchTestIsOneClass) {
     // The polygons' vertices are the element's nodes in order (4-node elements)
     const auto ipol = lee<std::int32_t>(view3d::kIpol);
     const auto nupu = lee<std::int32_t>(view3d::kNupu);
-    EXPECT_EQ((std::vector<std::int32_t>{nupu[static_cast<std::size_t>(ipol[0] - 1)], nupu[static_cast<std::size_t>(ipol[1] - 1)],
-                                         nupu[static_cast<std::size_t>(ipol[2] - 1)], nupu[static_cast<std::size_t>(ipol[3] - 1)]}),
+    EXPECT_EQ((std::vector<std::int32_t>{
+                  nupu[static_cast<std::size_t>(ipol[0] - 1)], nupu[static_cast<std::size_t>(ipol[1] - 1)],
+                  nupu[static_cast<std::size_t>(ipol[2] - 1)], nupu[static_cast<std::size_t>(ipol[3] - 1)]}),
               (std::vector<std::int32_t>{1, 2, 5, 4}));
 }
 
@@ -300,49 +309,100 @@ TEST_F(CreaModeloDibujo, FailuresOfBarModels) {
         std::vector<std::string> lineas;
     };
     const std::vector<Caso> casos = {
-        {"case 0", "DESP", [&] { a.CasoMostrado = 0; }, [&] { a.CasoMostrado = 1; },
+        {"case 0",
+         "DESP",
+         [&] { a.CasoMostrado = 0; },
+         [&] { a.CasoMostrado = 1; },
          {"Estado de cargas (   0) no definido."}},
-        {"case above", "FUNU", [&] { a.CasoMostrado = 2; }, [&] { a.CasoMostrado = 1; },
+        {"case above",
+         "FUNU",
+         [&] { a.CasoMostrado = 2; },
+         [&] { a.CasoMostrado = 1; },
          {"Estado de cargas (   2) no definido."}},
-        {"component -1", "GEOM", [&] { a.ComponenteDesplazamientos = -1; }, [&] { a.ComponenteDesplazamientos = 3; },
+        {"component -1",
+         "GEOM",
+         [&] { a.ComponenteDesplazamientos = -1; },
+         [&] { a.ComponenteDesplazamientos = 3; },
          {"Grado de Libertad (-1 ) no valido."}},
-        {"component 7", "DESP", [&] { a.ComponenteDesplazamientos = 7; }, [&] { a.ComponenteDesplazamientos = 3; },
+        {"component 7",
+         "DESP",
+         [&] { a.ComponenteDesplazamientos = 7; },
+         [&] { a.ComponenteDesplazamientos = 3; },
          {"Grado de Libertad ( 7 ) no valido."}},
-        {"forces of a missing case", "ESFU", [&] { a.CasoEsfuerzos = 3; }, [&] { a.CasoEsfuerzos = 1; },
+        {"forces of a missing case",
+         "ESFU",
+         [&] { a.CasoEsfuerzos = 3; },
+         [&] { a.CasoEsfuerzos = 1; },
          {"Falta información de esfuerzos (ES03)"}},
-        {"stresses of a missing case", "TENS", [&] { a.CasoTensiones = 3; }, [&] { a.CasoTensiones = 1; },
+        {"stresses of a missing case",
+         "TENS",
+         [&] { a.CasoTensiones = 3; },
+         [&] { a.CasoTensiones = 1; },
          {"Falta información de tensiones en elementos (TE03)"}},
-        {"material column 0", "MATE", [&] { a.IndiceMaterial = 0; }, [&] { a.IndiceMaterial = 1; },
+        {"material column 0",
+         "MATE",
+         [&] { a.IndiceMaterial = 0; },
+         [&] { a.IndiceMaterial = 1; },
          {"** ERROR ** en el material del elemento      1", "   Número de la propiedad mostrada:    0",
           "   inferior al número más bajo definido:    1"}},
-        {"material column 9", "MATE", [&] { a.IndiceMaterial = 9; }, [&] { a.IndiceMaterial = 1; },
+        {"material column 9",
+         "MATE",
+         [&] { a.IndiceMaterial = 9; },
+         [&] { a.IndiceMaterial = 1; },
          {"** ERROR ** en el material del elemento      1", "   Número de la propiedad mostrada:    9",
           "   superior al número más alto definido:    8"}},
-        {"section column 0", "PROP", [&] { a.IndicePropiedad = 0; }, [&] { a.IndicePropiedad = 1; },
+        {"section column 0",
+         "PROP",
+         [&] { a.IndicePropiedad = 0; },
+         [&] { a.IndicePropiedad = 1; },
          {"** ERROR ** en las propiedades del elemento      1", "   Número de la propiedad mostrada:    0",
           "   inferior al número más bajo definido:    1"}},
-        {"section column 23", "PROP", [&] { a.IndicePropiedad = 23; }, [&] { a.IndicePropiedad = 1; },
+        {"section column 23",
+         "PROP",
+         [&] { a.IndicePropiedad = 23; },
+         [&] { a.IndicePropiedad = 1; },
          {"** ERROR ** en las propiedades del elemento      1", "   Número de la propiedad mostrada:   23",
           "   superior al número más alto definido:   22"}},
-        {"material 0", "GEOM", [&] { material(0); }, [&] { material(1); },
+        {"material 0",
+         "GEOM",
+         [&] { material(0); },
+         [&] { material(1); },
          {"** ERROR ** en el material del elemento      1", "   Número del material:    0",
           "   inferior al número más bajo definido:    1"}},
-        {"material above NPM", "GEOM", [&] { material(2); }, [&] { material(1); },
+        {"material above NPM",
+         "GEOM",
+         [&] { material(2); },
+         [&] { material(1); },
          {"** ERROR ** en el material del elemento      1", "   Número del material:    2",
           "   superior al número más alto definido:    1"}},
-        {"property set 0", "GEOM", [&] { propiedad(0); }, [&] { propiedad(1); },
-         {"** ERROR ** en las propiedades del elemento      1", "   Número de las propiedades geométricas:    0",
-          "   inferior al número más bajo definido:    1"}},
-        {"property set above NPG", "GEOM", [&] { propiedad(2); }, [&] { propiedad(1); },
-         {"** ERROR ** en las propiedades del elemento      1", "   Número de las propiedades geométricas:    2",
-          "   superior al número más alto definido:    1"}},
-        {"property set above NPG in the automatic range", "PROP", [&] { propiedad(2); }, [&] { propiedad(1); },
+        {"property set 0",
+         "GEOM",
+         [&] { propiedad(0); },
+         [&] { propiedad(1); },
+         {"** ERROR ** en las propiedades del elemento      1",
+          "   Número de las propiedades geométricas:    0", "   inferior al número más bajo definido:    1"}},
+        {"property set above NPG",
+         "GEOM",
+         [&] { propiedad(2); },
+         [&] { propiedad(1); },
+         {"** ERROR ** en las propiedades del elemento      1",
+          "   Número de las propiedades geométricas:    2", "   superior al número más alto definido:    1"}},
+        {"property set above NPG in the automatic range",
+         "PROP",
+         [&] { propiedad(2); },
+         [&] { propiedad(1); },
          {"Número de propiedad geométrica (   2) del elemento     1",
           "Superior al máximo número de propiedades geométricas definidas    1",
           "En asignación colores rango automático (LeelK1)"}},
-        {"no IGRU", "GEOM", [&] { renombra("IGRU", "IGRX"); }, [&] { renombra("IGRX", "IGRU"); },
+        {"no IGRU",
+         "GEOM",
+         [&] { renombra("IGRU", "IGRX"); },
+         [&] { renombra("IGRX", "IGRU"); },
          {"Falta informacion de grupos de elementos (IGRU)"}},
-        {"no element table", "GEOM", [&] { renombra("IE01", "IEXX"); }, [&] { renombra("IEXX", "IE01"); },
+        {"no element table",
+         "GEOM",
+         [&] { renombra("IE01", "IEXX"); },
+         [&] { renombra("IEXX", "IE01"); },
          {"*ERROR* No hay grupo  1  de elementos"}},
     };
     for (const Caso& c : casos) {

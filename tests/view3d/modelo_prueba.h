@@ -80,7 +80,8 @@ class PruebaModeloDibujo : public PruebaListado {
         // records of the warnings file begin with one blank
         const std::string t(store::recorta(texto));
         const std::vector<std::string> m = mensajes();
-        return std::ranges::find_if(m, [&](const std::string& l) { return l == t || l == " " + t; }) != m.end();
+        return std::ranges::find_if(m, [&](const std::string& l) { return l == t || l == " " + t; }) !=
+               m.end();
     }
 };
 
@@ -98,7 +99,8 @@ inline bool escrito(const Registros& r, std::string_view texto) {
 inline int empiezan(const Registros& r, std::string_view texto) {
     int n = 0;
     for (const auto& lista : {r.avs(), r.err(), r.evd()})
-        for (const std::string& l : lista) n += l.starts_with(texto) || l.starts_with(" " + std::string(texto)) ? 1 : 0;
+        for (const std::string& l : lista)
+            n += l.starts_with(texto) || l.starts_with(" " + std::string(texto)) ? 1 : 0;
     return n;
 }
 

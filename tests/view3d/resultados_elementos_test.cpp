@@ -42,8 +42,12 @@ TEST_F(LEEKEL, BarForcesAndTheirSigns) {
         int componente;
         float i, j;
     };
-    const Caso casos[] = {{"N", 1, -10, -10}, {"Vy", 2, 1, 1},   {"T", 4, -3, -3},
-                          {"My", 5, 4, -6},   {"Mz", 6, -5, 7},  {"N again as 7", 7, -10, -10},
+    const Caso casos[] = {{"N", 1, -10, -10},
+                          {"Vy", 2, 1, 1},
+                          {"T", 4, -3, -3},
+                          {"My", 5, 4, -6},
+                          {"Mz", 6, -5, 7},
+                          {"N again as 7", 7, -10, -10},
                           {"My again as 11", 11, 4, -6}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -102,7 +106,8 @@ TEST_F(LEEKEL, PlaneElementStressOptions) {
     auto& a = view3d::ajustes_dibujo;
     Salida s = lee("TENS", 3, 0, 9, 2.0f, nudos);  // TensNudos after the reset
     EXPECT_EQ(s.cuenta, 9);
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(s.v[static_cast<std::size_t>(i)], 2.0f * (1000.0f * (i + 1) + 9));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(s.v[static_cast<std::size_t>(i)], 2.0f * (1000.0f * (i + 1) + 9));
     EXPECT_FLOAT_EQ(s.v[8], 2.0f * 109.0f);
     a.TensNudos = 0, a.TensNodales = 1;
     s = lee("TENS", 3, 0, 2, 1.0f, nudos);

@@ -39,13 +39,25 @@ TEST_F(VistasPredefinidas, ViewChosenFromTheModelsShape) {
     // Oblique camera of VistaXYZ4: (1.5, -1.25, 0.5) r with r = D / sqrt(3)
     const Caso casos[] = {
         {"plane frame in XZ", {0, 10, 2, 2, 0, 6}, "VistaXZN", "EjeZ", 10, 6, {0, -1, 0}, {0, 0, 1}},
-        {"space frame", {0, 4, 0, 3, 0, 5}, "VistaXYZ4", "EjeZ", 7 * 0.6495186, 5,
-         {1.5 / r3, -1.25 / r3, 0.5 / r3}, {0, 0, 1}},
+        {"space frame",
+         {0, 4, 0, 3, 0, 5},
+         "VistaXYZ4",
+         "EjeZ",
+         7 * 0.6495186,
+         5,
+         {1.5 / r3, -1.25 / r3, 0.5 / r3},
+         {0, 0, 1}},
         {"bar along x", {1, 11, 0, 0, 0, 0}, "VistaXY", "EjeY", 10, 1, {0, 0, 1}, {0, 1, 0}},
         {"bar along y", {0, 0, 0, 20, 0, 0}, "VistaXY", "EjeY", 2, 20, {0, 0, 1}, {0, 1, 0}},
         {"bar along z", {0, 0, 0, 0, 0, 5}, "VistaYZ", "EjeZ", 0.5, 5, {1, 0, 0}, {0, 0, 1}},
         {"wall in YZ", {3, 3, 0, 8, 0, 4}, "VistaYZ", "EjeZ", 8, 4, {1, 0, 0}, {0, 0, 1}},
-        {"plate 100 x 100 x 2 counts as flat", {0, 100, 0, 100, 0, 2}, "VistaXY", "EjeY", 100, 100, {0, 0, 1},
+        {"plate 100 x 100 x 2 counts as flat",
+         {0, 100, 0, 100, 0, 2},
+         "VistaXY",
+         "EjeY",
+         100,
+         100,
+         {0, 0, 1},
          {0, 1, 0}},
     };
     for (const Caso& c : casos) {
