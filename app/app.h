@@ -13,8 +13,9 @@
 //               stress maps with laws, stop (carga_modelo.cpp, analisis.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
-// The drawing settings (view3d::AjustesDibujo) belong to the 3-D view; the frame's menus read and write
-// the one block under the names below.
+// The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
+// and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads
+// them; the frame reads, writes and resets the one block of each under the names below.
 #pragma once
 
 #include "app/carga_modelo.h"
@@ -27,4 +28,8 @@
 namespace app {
 using view3d::AjustesDibujo;
 using view3d::ajustes_dibujo;
+using view3d::SeleccionRaton;
+using view3d::seleccion_raton;
+using view3d::VentanasModelo;
+using view3d::ventanas_modelo;
 }  // namespace app

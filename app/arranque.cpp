@@ -24,7 +24,6 @@
 namespace app {
 
 EstadoAuxiliarMarco estado_auxiliar_marco;
-SeleccionRaton seleccion_raton;
 CiclosResultados ciclos_resultados;
 ContadoresOptim contadores_optim;
 VentanasMarco ventanas_marco;
@@ -42,6 +41,7 @@ void reinicia_marco() {
     contadores_optim = {};
     listings::reinicia_opciones_listado();
     ventanas_marco = {};
+    ventanas_modelo = {};
     editores = {};
     nombre_carga = {};
     informe_tiempos = {};
@@ -139,7 +139,7 @@ void IniEstadoAuxiliar() {
 void IniContadoresOptim() { contadores_optim = {}; }
 
 // IniVentanas = INIcializa VENTANAS: the window registry with one model window and no other.
-// Blocks:  writes VentanasMarco; DatosVentanas.num_paneles := 6; the screen size through EscalaPantalla.
+// Blocks:  writes VentanasMarco, VentanasModelo (one model window); DatosVentanas.num_paneles := 6; the screen size through EscalaPantalla.
 void IniVentanas() {
     EscalaPantalla();
     auto& v = ventanas_marco;
@@ -147,8 +147,8 @@ void IniVentanas() {
     v.mosaico_inicial = "M";
     v.rutina_disposicion = 1;
     v.marco_abierto = 0;
-    v.n_modelo = 1;
-    v.modelo_activas = 1;
+    ventanas_modelo.n_modelo = 1;
+    ventanas_modelo.modelo_activas = 1;
     v.n_funciones = 0;
     v.funciones_activas = 0;
     v.avisos_abierta = 0;
@@ -263,7 +263,8 @@ void FinPrograma() {
 }
 
 // instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks;
-// the model reader calls the results routines (lengths, model data conversion) through its own.
+// the model reader calls the results routines (lengths, model data conversion), the listings and the
+// view (load-arrow scale, new-model flag) through its own.
 void instala_ganchos() {
     store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
     store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
@@ -288,11 +289,12 @@ void instala_ganchos() {
     // gives the drawing back to the first model window.
     analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };
     analysis::ganchos_no_lineal.IGrSelect = [](int destino) {
-        if (destino == 1 && ventanas_marco.modelo[0] >= 0)
-            static_cast<void>(kit::selecciona_ventana(ventanas_marco.modelo[0]));
+        if (destino == 1 && ventanas_modelo.modelo[0] >= 0)
+            static_cast<void>(kit::selecciona_ventana(ventanas_modelo.modelo[0]));
     };
     analysis::conecta_modelo();
     listings::conecta_modelo();
+    view3d::conecta_modelo();
 }
 
 }  // namespace app

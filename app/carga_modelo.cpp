@@ -206,7 +206,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     ActElementosBH(40118, "Activo");
     if (cp.TIPEJ == "OPT_AG") ActElementosBH(40121, "Activo");
     const auto& v = ventanas_marco;
-    if (v.modelo_activas != 0) ActElementosBH(40122, "Pulsado");
+    if (ventanas_modelo.modelo_activas != 0) ActElementosBH(40122, "Pulsado");
     if (v.funciones_activas != 0) ActElementosBH(40101, "Pulsado");
     if (v.textos_activos != 0) ActElementosBH(40103, "Pulsado");
     auto& a = ajustes_dibujo;

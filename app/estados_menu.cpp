@@ -40,7 +40,7 @@ void en_marco() { static_cast<void>(kit::selecciona_ventana(0)); }
 // the same items.
 template <typename F>
 void en_modelo(F&& ajusta) {
-    if (const int m = ventanas_marco.modelo[0]; m > 0 && kit::selecciona_ventana(m) == 0) ajusta();
+    if (const int m = ventanas_modelo.modelo[0]; m > 0 && kit::selecciona_ventana(m) == 0) ajusta();
     if (kit::selecciona_ventana(0) == 0) ajusta();
 }
 
@@ -94,7 +94,7 @@ BarrasModelo barras_modelo() {
 
 void barra_marco(int barra, int posicion) { static_cast<void>(kit::instala_barra(barra, 0, posicion)); }
 void barra_modelo(int barra) {
-    static_cast<void>(kit::instala_barra(barra, ventanas_marco.modelo[0], kit::kPosicionesBarra));
+    static_cast<void>(kit::instala_barra(barra, ventanas_modelo.modelo[0], kit::kPosicionesBarra));
 }
 
 // The mosaic items and the mosaic code each stands for.
@@ -216,7 +216,7 @@ void marca_vista() {
 //          no válido" (ATENCION_NoA) once for each window and changes nothing.
 void ActElementosBH(int identificador, std::string_view estado) {
     const VentanaRecordada recordada;
-    for (const int ventana : {0, ventanas_marco.modelo[0], ventanas_marco.textos[0]}) {
+    for (const int ventana : {0, ventanas_modelo.modelo[0], ventanas_marco.textos[0]}) {
         if (ventana < 0 || kit::selecciona_ventana(ventana) != 0) continue;
         if (!pon_estado(identificador, estado)) modo_no_valido("ActElementosBH", estado);
     }

@@ -251,7 +251,7 @@ int CierraVentanas(std::string_view tipo) {
         return 1;
     }
     if (todo || store::iguales(tipo, "MODE"))
-        cierra_primeras(v.modelo, static_cast<std::int32_t>(v.modelo.size()));
+        cierra_primeras(ventanas_modelo.modelo, static_cast<std::int32_t>(ventanas_modelo.modelo.size()));
     if (todo || store::iguales(tipo, "FUNC")) cierra_primeras(v.funciones, v.n_funciones);
     if (todo || store::iguales(tipo, "TEXT")) cierra_primeras(v.textos, v.n_textos);
     if (todo || store::iguales(tipo, "AVIS")) {

@@ -61,7 +61,7 @@ void ventana_modelo(int tipo, int numero, int ventana) {
         else
             DibujoModelo();
     } else if (tipo == kit::kTamano) {
-        if (ventanas_marco.modelo_activas == 0) return;
+        if (ventanas_modelo.modelo_activas == 0) return;
         AjustaVentanaModelo(numero);
         if (e.modelo_dibujado != 0) {
             estado_vista.redibujo_pendiente = 1;
@@ -146,7 +146,7 @@ void parte_ventanas(const kit::Mensaje& m, int tipo) {
     const auto& v = ventanas_marco;
     if (w == 0) {
         ventana_marco(tipo);
-    } else if (const int k = busca(v.modelo, v.n_modelo, w); k >= 0) {
+    } else if (const int k = busca(ventanas_modelo.modelo, ventanas_modelo.n_modelo, w); k >= 0) {
         ventana_modelo(tipo, k + 1, w);
     } else if (v.n_funciones > 0 && busca(v.funciones, static_cast<int>(v.funciones.size()), w) >= 0) {
         ventana_funciones(tipo, m);

@@ -99,7 +99,11 @@ void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m) {
 void SeleccionVentana(int tipo, const kit::Mensaje& m) { llama(pendientes.SeleccionVentana, tipo, m); }
 void RedibujaGL() { llama(pendientes.RedibujaGL); }
 void DibujoModelo() { llama(pendientes.DibujoModelo); }
-void PreprocesoModelo() { llama(pendientes.PreprocesoModelo); }
+// PreprocesoModelo: until the model window draws, the build half of the view (the display model and
+// the named view, no drawing).
+void PreprocesoModelo() {
+    if (!llama(pendientes.PreprocesoModelo)) view3d::PreparaModelo();
+}
 void AjustaVentanaModelo(int numero) { llama(pendientes.AjustaVentanaModelo, numero); }
 void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }

@@ -51,33 +51,6 @@ struct EstadoAuxiliarMarco {
 };
 extern EstadoAuxiliarMarco estado_auxiliar_marco;
 
-// Mouse and selection switches (read by the view and by the message handling).
-struct SeleccionRaton {
-    std::int32_t modo_zoom = 0;                // 1: a zoom drag is on
-    std::int32_t modo_encuadre = 0;            // 1: a pan drag is on
-    std::int32_t modo_giro = 0;                // 1: a rotation drag is on
-    std::int32_t arrastre_ventana = 0;         // 1: a selection window is being dragged
-    std::int32_t muestra_puntero = 0;          // 1: moving the pointer shows the node or element under it
-    std::int32_t zoom_ventana = 0;             // 1: the zoom-window mode is on (command 40070)
-    std::int32_t seleccion_ventana = 0;        // 1: the selection-by-window mode is on (command 40261)
-    std::int32_t iluminacion = 0;              // 1: lighting on (40161)
-    std::int32_t transparencia = 0;            // 1: transparency on (40165)
-    std::int32_t ocultas = 0;                  // 1: hidden parts removed (40069)
-    std::int32_t solido = 0;                   // drawing modes of the model window, 0 or 1: solid (40209),
-    std::int32_t alambrico = 0;                //   wire frame (40162), points (40152) and linear (40163);
-    std::int32_t puntos = 0;                   //   linear after reset
-    std::int32_t lineal = 1;
-    std::array<std::int32_t, 8> contadores{};  // the other switches and counters of the mouse modes, 0
-    std::int32_t ancho_seleccion = 12;         // size of the pointer's pick box, pixels
-    std::int32_t alto_seleccion = 12;
-    std::array<std::int32_t, 5> palabras_seleccion{};  // work words of the selection, 0
-    std::array<std::int32_t, 2> conmutadores{1, 1};    // two switches, 1 after reset
-    store::Texto<12> forma_ventana{"Rectangular"};     // "Rectangular " or "Eliptica    "
-    std::array<std::int32_t, 2> conmutadores2{1, 1};   // two further switches, 1 after reset
-    store::Texto<4> MagMostrada{"GEOM"};               // the quantity shown in the model window
-};
-extern SeleccionRaton seleccion_raton;
-
 // The component indices the result commands cycle through, and the image counter.
 struct CiclosResultados {
     std::int32_t contador_imagenes = 0;           // screen captures made since the last load
@@ -103,9 +76,7 @@ struct VentanasMarco {
     store::Texto<8> mosaico_inicial{"M"};  // initial mosaic code ("MVTM" keeps its layout on resize)
     std::int32_t rutina_disposicion = 1;   // layout-routine switch
     std::int32_t marco_abierto = 0;        // 1: the frame is open
-    std::int32_t n_modelo = 1;             // model windows
-    std::int32_t modelo_activas = 1;       // 1: model windows take resizes
-    std::array<std::int32_t, 4> modelo{-1, -1, -1, -1};
+    // the model windows are view3d::VentanasModelo
     std::int32_t n_funciones = 0;  // function (graph) windows
     std::int32_t funciones_activas = 0;
     std::array<std::int32_t, 11> funciones{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

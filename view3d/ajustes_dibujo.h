@@ -13,6 +13,12 @@
 // - Text heights are fractions of the window height; symbol sizes are multiplied by the view's length
 //   unit; TamanoModelo is the length unit of every load, force and diagram scale.
 // - The frame changes the fields through its menu commands and dialogs; the drawing routines read them.
+// - Names of the display routines and the fields here: NombreVista VistaActual, FactorZoom FactorEncuadre,
+//   TAMMOD DimensionModelo, TAMMED TamanoModelo, CompProp IndicePropiedad, CompMate IndiceMaterial,
+//   CompDesp/CompFunu/CompReac/CompEsfu/CompTens Componente..., FactorAmpl FactorDeformada,
+//   LeyendaColores VerRangoColores, NClasesColor NumeroColoresRango, OrdenClases ModoColor,
+//   PaletaGrises RangoGrises, Degradado ColoresSuavizados, TipoNudos ModoNudos, ColorElemento
+//   ColorElementos.
 #pragma once
 
 #include <array>
@@ -22,6 +28,17 @@
 
 namespace view3d {
 
+inline constexpr int kMaxLimitesClases = 80;  // room for the limits of a colour range
+inline constexpr int kMagnitudesRango = 11;   // quantities that remember a range (RangoUniforme)
+
+// The model box: extremes, centre and sides of the display points (doubles, model length units).
+struct CajaModelo {
+    double XMIN = 0.0, XMAX = 0.0, YMIN = 0.0, YMAX = 0.0, ZMIN = 0.0, ZMAX = 0.0;
+    double XCEN = 0.0, YCEN = 0.0, ZCEN = 0.0;     // (minimum + maximum) x 0.5
+    double LADOX = 0.0, LADOY = 0.0, LADOZ = 0.0;  // maximum - minimum
+    double LADMAX = 0.0;                           // the largest side
+};
+
 struct AjustesDibujo {
     // View and projection
     store::Texto<16> VistaActual{"Vista???"};   // current named view ("VistaXY", "VistaXYN", "VistaXZ",
@@ -29,15 +46,23 @@ struct AjustesDibujo {
     store::Texto<16> VistaInicial{"Vista???"};  // the view "Vista &inicial modelo" (40058) restores
     std::array<std::int32_t, 6> MarcasVista{};  // switches the view placement sets per named view
     std::int32_t Ortogonal = 1;                 // 1 orthographic projection, 0 perspective (40160, 40099)
-    double DimensionModelo = 0.0;               // largest dimension of the model's bounding box
-    double TamanoModelo = 0.0;                  // mean dimension of the bounding box, (X + Y + Z) / 3
-    double FactorEncuadre = 1.5;                // the view window is this many times the model extent
+    double DimensionModelo = 0.0;               // "TAMMOD": largest side of the model box
+    double TamanoModelo = 0.0;                  // "TAMMED": mean side of the model box, (X + Y + Z) / 3
+    double FactorEncuadre = 1.5;                // "FactorZoom": the projection frames this many times the
+                                                //   framed area (1.5)
     double FactorEncuadreInicial = 1.5;         // copied back by 40058 and "Limpiar modelo" (4025)
+    store::Texto<4> EjeVertical{"????"};        // up axis of the named views: "EjeX", "EjeY", "EjeZ";
+                                                //   "????" lets VistasPredefinidas choose it
+    double AnchoEncuadre = 0.0;                 // width of the framed area, model length units
+    double AltoEncuadre = 0.0;                  // height of the framed area
+    double TamEncuadre = 0.0;                   // the larger of the two
     // What is shown
     store::Texto<4> MagnitudModelo{"GEOM"};  // quantity of the model drawing: "GEOM", "CARG", a result
-    std::int32_t IndicePropiedad = 0;        // section property shown, 1..16 (A, Ay, Az, Ix, Iy, Iz, Iyz,
-                                             //   Wx, Wy, Wz, Im, In, b, h, De, et)
-    std::int32_t IndiceMaterial = 0;         // material property shown, 1..6 (E, G, Nu, Rho, Alfa, SigP)
+                                             //   (the frame copies SeleccionRaton.MagMostrada here)
+    std::int32_t IndicePropiedad = 0;        // "CompProp": column of PROE shown for "PROP", 1..22 (1 A,
+                                             //   2 Ay, 3 Az, 4 Ix, 5 Iy, 6 Iz, ...)
+    std::int32_t IndiceMaterial = 0;         // "CompMate": column of PROM shown for "MATE", 1..8 (1 E, 2 G,
+                                             //   3 Nu, 4 Rho, 5 Alfa, 6 SigP, ...)
     std::int32_t CasoMostrado = 0;           // load case of loads, reactions, forces and diagrams
     std::int32_t CasoEsfuerzos = 0;          // force case of the diagrams dialog
     std::int32_t CasoTensiones = 0;          // stress case of the diagrams dialog
@@ -85,7 +110,41 @@ struct AjustesDibujo {
     std::int32_t ComponenteReacciones = 0;       // "REAC": 1..6 (40313)
     std::int32_t ComponenteEsfuerzos = 0;        // "ESFU": 1 N, 2 Vy, 3 Vz, 4 T, 5 My, 6 Mz
     std::int32_t ComponenteTensiones = 0;        // "TENS": bars 1..6, plane elements 1..10
-    float FactorDeformada = 0.0f;                // > 0: nodes drawn at coordinates + factor x displacement
+    float FactorDeformada = 0.0f;                // "FactorAmpl": points drawn at coordinates + factor x
+                                                 //   displacement (0 the undeformed shape)
+    // Shown results, colour range and display model (restored by IniAjustesDibujo; a model load sets the
+    // results part again, see PreparaModelo)
+    float FactorEsfuerzos = 0.0f;                // multiplier of the shown element forces (1.0 after a load)
+    float FactorTensiones = 0.0f;                // multiplier of the shown element stresses (1.0 after a load)
+    store::Texto<4> TipoRango;                   // "AUTO": the colour range follows the shown values
+    std::int32_t TensCentro = 0;                 // plane-element stresses shown: the centre value everywhere,
+    std::int32_t TensGauss = 0;                  //   the four Gauss-point values, the averages at the nodes
+    std::int32_t TensNudos = 1;                  //   (TN) then the centre, or the element's own node values
+    std::int32_t TensNodales = 0;                //   then the centre; the first switch on counts
+    // Colour range ("RangoColores"; NumeroColoresRango is its n, ModoColor its sense). The limits
+    // L(1)..L(n - 2) ascending; class k of ColorClase(k), k = 0..n - 1.
+    std::array<float, kMaxLimitesClases> LimitesClases{};       // L(k) at index k - 1
+    std::array<float, kMaxLimitesClases> LimitesClasesCopia{};  // the copy every RangoUniforme makes
+    float TolRango = 0.0f;                                      // tolerance t of the range
+    std::int32_t RangoUnico = 0;                                // 1: every value takes class 1
+    std::array<std::int32_t, kMaxLimitesClases + 2> ColorClase{};  // palette colour of class k at index k
+    std::array<double, kMagnitudesRango> MaxRango{};  // last maximum of a range per quantity index - 1
+    std::array<double, kMagnitudesRango> MinRango{};  // last minimum
+    std::int32_t PrimerValorNudos = 0;                // the next value of the node range is its first
+    std::int32_t PrimerValorElems = 0;                // the next value of the element range is its first
+    // Build of the display model (modelo_dibujo.h)
+    std::int32_t FiltroMaterial = 0;   // show only the elements of this material (0: no filter)
+    std::int32_t FiltroPropiedad = 0;  // ... of this property set
+    std::int32_t FiltroGrupo = 0;      // ... of this group
+    std::int32_t ColPunto = 0;         // colour of free points when the quantity does not colour them
+    std::int32_t ColLinea = 0;         // colour of lines when the quantity does not colour by value
+    std::int32_t ColPoligono = 0;      // colour of polygons likewise
+    std::int32_t TipoLinea = 1;        // line type given to ordinary display lines (ITLI)
+    std::int32_t NPUN = 0;             // display points
+    std::int32_t NLIN = 0;             // display lines
+    std::int32_t NPOL = 0;             // display polygons
+    std::int32_t NIPO = 0;             // entries used of the vertex list IPOL
+    CajaModelo Caja;                   // the model box (MCajaCentro); LADMAX is also DimensionModelo
     // Sizes
     std::int32_t TamanoTextos = 12;            // text size of the drawing-attributes dialog (168, 1427)
     std::int32_t TamanoTextosReferencia = 12;  // the text size at which the heights below are the defaults
@@ -135,7 +194,8 @@ struct AjustesDibujo {
     std::int32_t Modo4 = 1;                  // mode of the element highlight
     std::int32_t Modo5 = 1, Modo6 = 1, Modo7 = 1;        // modes of the display-model builder
     std::int32_t Opcion1 = 0, Opcion2 = 0, Opcion3 = 0;  // options of the model drawing
-    std::int32_t ModoNudos = 2;                          // 0, 2 or 3, set by the display-model builder
+    std::int32_t ModoNudos = 2;  // "TipoNudos": node kind k of the point type codes, 0, 2 or 3, set by
+                                 //   the display-model builder
     std::int32_t ModoProblema = 2;                       // 1 for the special-problem drawings
     std::int32_t FuenteEnUso = 0;                        // 1 while a font of the text routines is current
     std::int32_t TipoTexto = -2;                         // text kind selector of the text routines

@@ -5,11 +5,19 @@
 //                     result ranges (block Paleta; paletas.cpp)
 //   ajustes_dibujo.h  the drawing settings of the model window (block AjustesDibujo) and the scales of
 //                     the load, force and diagram drawings (block EscalasDibujo; ajustes_dibujo.cpp)
+//   bloques_marco.h   the frame's blocks the view reads: the mouse and selection state (SeleccionRaton)
+//                     and the model windows (VentanasModelo; bloques_marco.cpp)
+//   modelo_dibujo.h   the display model: its arrays, counts and box (modelo_dibujo.cpp), its build from
+//                     the analysis model (construccion.cpp), the element results it shows
+//                     (resultados_elementos.cpp), colour classes and value ranges (rangos.cpp), named
+//                     views (vistas.cpp) and the build after a load or an analysis (preparacion.cpp)
 //   seleccion.h       the view parameters (block ParametrosVista; parametros_vista.cpp), the selection of
 //                     nodes and elements (block ListaSeleccion; seleccion.cpp) and the picked node and
 //                     element descriptions (descripciones.cpp)
 #pragma once
 
 #include "view3d/ajustes_dibujo.h"
+#include "view3d/bloques_marco.h"
+#include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/seleccion.h"

@@ -22,16 +22,23 @@ TEST_F(Analisis, AnalysisShowsTheResultOfTheFirstGroupsKind) {
         int esfuerzo, tension, solido;
     };
     const Caso casos[] = {
-        {"celosia.ptk", "ESFU", 1, 0, 0}, {"marco3d.ptk", "ESFU", 6, 0, 0}, {"panel.ptk", "TENS", 0, 9, 1}};
+        {"celosia.ptk", "ESFU", 1, 1, 0}, {"marco3d.ptk", "ESFU", 6, 1, 0}, {"panel.ptk", "TENS", 1, 9, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modelo);
         app::ajustes_dibujo.ComponenteEsfuerzos = 0;
         app::ajustes_dibujo.ComponenteTensiones = 0;
         app::seleccion_raton.solido = 0;
-        carga(ejemplo(c.modelo));
+        carga(ejemplo(c.modelo));  // the load shows force and stress component 1
         ASSERT_EQ(store::estado_general.IESTADO, 0);
+        // the load leaves the display model of the geometry and a named view
+        EXPECT_EQ(app::ajustes_dibujo.NPUN, model::estado_modelo.NU);
+        EXPECT_NE(app::ajustes_dibujo.VistaActual.recortado(), "Vista???");
         orden(app::kOrdenAnalizar);
         ASSERT_EQ(store::estado_general.IESTADO, 0);
+        // the analysis leaves the display model of the result shown, coloured by its range
+        EXPECT_EQ(app::ajustes_dibujo.NPUN, model::estado_modelo.NU);
+        EXPECT_GT(app::ajustes_dibujo.NLIN + app::ajustes_dibujo.NPOL, 0);
+        EXPECT_EQ(store::EXISTE_B(view3d::kVali) || store::EXISTE_B(view3d::kVapo), true);
         EXPECT_EQ(analysis::estado_analisis.HAYRES, 1);
         EXPECT_EQ(app::seleccion_raton.MagMostrada, c.magnitud);
         EXPECT_EQ(app::ajustes_dibujo.MagnitudModelo, c.magnitud);

@@ -231,14 +231,15 @@ TEST_F(CierraVentanas, ClosesEachKindUpToItsCount) {
     app::AbreVentanaMarco();
     auto& v = app::ventanas_marco;
     auto abre = [] { return kit::abre_ventana(kit::kEstiloHija, {0, 0, 1000, 1000}, 0, 0, ""); };
-    v.modelo[0] = abre();
+    auto& vm = app::ventanas_modelo;
+    vm.modelo[0] = abre();
     for (int k = 0; k < 3; ++k) v.funciones[static_cast<std::size_t>(k)] = abre();
     v.n_funciones = 2;  // the third is past the count
     v.textos[0] = abre();
     v.n_textos = 1;
     app::AbreVentanaAvisos();
     v.avisos_abierta = 1;
-    const int tercera = v.funciones[2], avisos = v.avisos, modelo = v.modelo[0];
+    const int tercera = v.funciones[2], avisos = v.avisos, modelo = vm.modelo[0];
 
     EXPECT_EQ(app::CierraVentanas("FUNC"), 1);
     EXPECT_EQ(v.funciones[0], -1);
@@ -255,7 +256,7 @@ TEST_F(CierraVentanas, ClosesEachKindUpToItsCount) {
     EXPECT_EQ(kit::sin_pantalla::transcripcion().size(), lineas);
 
     EXPECT_EQ(app::CierraVentanas("TODO"), 1);
-    EXPECT_EQ(v.modelo[0], -1);
+    EXPECT_EQ(vm.modelo[0], -1);
     EXPECT_EQ(v.textos[0], -1);
     EXPECT_FALSE(kit::existe_ventana(modelo));
     EXPECT_EQ(v.n_funciones, 2);

@@ -135,7 +135,7 @@ TEST_F(Mensajes, DragKindFollowsTheStateBits) {
 TEST_F(Mensajes, WindowPartByWindowAndKind) {
     static_cast<void>(kit::abre_marco(0, {}, 0, {}, ""));
     const int modelo = kit::abre_ventana(kit::kEstiloHija, {0, 0, 5000, 5000}, 0, 0, "Modelo");
-    app::ventanas_marco.modelo[0] = modelo;
+    app::ventanas_modelo.modelo[0] = modelo;
     std::vector<int> ajustes;
     int dibujos = 0;
     app::pendientes.AjustaVentanaModelo = [&](int n) { ajustes.push_back(n); };
@@ -143,10 +143,10 @@ TEST_F(Mensajes, WindowPartByWindowAndKind) {
     kit::Mensaje m;
     m.ventana = modelo;
 
-    app::ventanas_marco.modelo_activas = 0;  // a resize while model windows are disabled does nothing
+    app::ventanas_modelo.modelo_activas = 0;  // a resize while model windows are disabled does nothing
     app::TrataMensajeVentanasHijas(m, kit::kTamano);
     EXPECT_TRUE(ajustes.empty());
-    app::ventanas_marco.modelo_activas = 1;
+    app::ventanas_modelo.modelo_activas = 1;
     app::estado_auxiliar_marco.modelo_dibujado = 1;
     app::TrataMensajeVentanasHijas(m, kit::kTamano);
     EXPECT_EQ(ajustes, std::vector<int>{1});

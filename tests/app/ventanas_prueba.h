@@ -28,7 +28,7 @@ class PruebaMarco : public PruebaPrograma {
         app::AbreVentanaMarco();
         modelo_ = kit::abre_ventana(kit::kEstiloHija, {0, 0, 5000, 9999}, 0, 0, "Modelo");
         texto_ = kit::abre_ventana(kit::kEstiloHija, {5000, 0, 4999, 9999}, 0, 0, "Textos");
-        app::ventanas_marco.modelo[0] = modelo_;
+        app::ventanas_modelo.modelo[0] = modelo_;
         app::ventanas_marco.textos[0] = texto_;
         static_cast<void>(kit::selecciona_ventana(0));
     }

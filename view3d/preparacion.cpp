@@ -1,0 +1,89 @@
+// view3d/preparacion.cpp: the build half of the model drawing (PreparaModelo): after a model load the
+// display defaults, then the display model of the shown quantity and, when the view is to be chosen
+// again, the named view; and the view's hooks in the model reader (conecta_modelo). Called by the frame
+// after every model load, analysis and view command that changes what is shown; calls the selection,
+// the colour classes, the display-model build and the named views.
+// Blocks:  reads EstadoModelo.HAYMODELO, ControlProblema.IDPU; reads and writes SeleccionRaton
+//          (ModeloNuevo, ReiniciarVista, RecalcCaja, RegenerarVista) and AjustesDibujo.
+#include "model/estado.h"
+#include "store/store.h"
+#include "view3d/ajustes_dibujo.h"
+#include "view3d/bloques_marco.h"
+#include "view3d/modelo_dibujo.h"
+#include "view3d/paletas.h"
+#include "view3d/seleccion.h"
+
+namespace view3d {
+
+namespace {
+
+constexpr int kPanelProgreso = 6;
+constexpr std::string_view kPreproceso = "Preproceso del modelo ...";
+constexpr std::string_view kFinPreproceso = "Fin Preproceso del modelo";
+
+// The display defaults of a newly loaded model.
+void valores_de_carga() {
+    AjustesDibujo& a = ajustes_dibujo;
+    SeleccionRaton& s = seleccion_raton;
+    s.ReiniciarVista = 1;
+    if (store::control_problema.IDPU == "TOEF") {
+        s.RecalcCaja = 1;
+        if (lista_seleccion.SelNudos.existe) actSelecNudos("Sel0", {}, 0);
+        if (lista_seleccion.SelElementos.existe) actSelecElementos("Sel0", {}, 0);
+    }
+    a.CasoMostrado = a.CasoEsfuerzos = a.CasoTensiones = 1;
+    a.FactorDeformada = 0.0f;
+    a.ComponenteDesplazamientos = 3;
+    a.FactorEsfuerzos = a.FactorTensiones = 1.0f;
+    a.ComponenteEsfuerzos = a.ComponenteTensiones = 1;
+    a.IndicePropiedad = a.IndiceMaterial = 1;
+    a.TipoRango = "AUTO";
+    a.LimitesClases.fill(0.0f);
+    a.NPUN = a.NLIN = a.NPOL = a.NIPO = 0;
+    a.FiltroMaterial = a.FiltroPropiedad = a.FiltroGrupo = 0;
+    a.ColPoligono = paleta.Blanco;
+    a.ColPunto = paleta.VerdeO;
+    a.ColLinea = a.ColorElementos;
+    PaletaRangos();
+}
+
+}  // namespace
+
+// PreparaModelo = PREPARA el MODELO: builds what the model window shows, without drawing it.
+// Store:   the display model (CreaModeloDibujo). May move arrays.
+// Blocks:  nothing without a model (HAYMODELO 0). After a load (ModeloNuevo): ReiniciarVista 1; for a
+//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the shown cases
+//          1, factor 0, displacement component 3 (DZ), force and stress multipliers 1.0, components 1, "AUTO"
+//          range with zero limits, counts and filters 0, the build colours BLANCO, VERDE-O and the element
+//          colour, PaletaRangos; ModeloNuevo 0 at the end. ReiniciarVista (or RegenerarVista outside a
+//          non-linear analysis): VistasPredefinidas, then ReiniciarVista 0. Status panel 6 "Preproceso
+//          del modelo ..." and "Fin Preproceso del modelo".
+// Notes:   the display model is built with the current FactorDeformada (the points deformed); a special
+//          design problem (IDPU other than "TOEF") builds nothing yet. A failed build leaves IESTADO 1.
+void PreparaModelo() {
+    if (model::estado_modelo.HAYMODELO == 0) return;
+    SeleccionRaton& s = seleccion_raton;
+    store::EscBarraEstado(kPanelProgreso, "TEXTO", kPreproceso, 0);
+    if (s.ModeloNuevo != 0) valores_de_carga();
+    if (store::control_problema.IDPU == "TOEF") {
+        if (s.RegenerarVista != 0 && !(store::params_analisis.TIPAN == "NOLI")) {
+            s.ReiniciarVista = 1;
+            s.RecalcCaja = 1;
+        }
+        CreaModeloDibujo();
+    }
+    if (s.ReiniciarVista != 0 && store::estado_general.IESTADO == 0) {
+        VistasPredefinidas();
+        s.ReiniciarVista = 0;
+    }
+    s.ModeloNuevo = 0;
+    store::EscBarraEstado(kPanelProgreso, "TEXTO", kFinPreproceso, 0);
+}
+
+// conecta_modelo: the model reader's reset calls IniEscalaCargas and a read raises ModeloNuevo.
+void conecta_modelo() {
+    model::ganchos_modelo.IniEscalaCargas = [] { IniEscalaCargas(); };
+    model::ganchos_modelo.levanta_modelo_nuevo = [] { seleccion_raton.ModeloNuevo = 1; };
+}
+
+}  // namespace view3d
