@@ -494,6 +494,11 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 if (mn2 > 0 && mayor < kPenalizacionMaxima) {
                     if (vlog[4] != 0) FUNMER(4, t, est.ACC);
                     paso = Paso::H4;
+                } else if (DBD <= est.ACC && viol <= tol) {
+                    // A feasible point whose step is below the accuracy: the merit function cannot fall
+                    // further in double precision, so the point is the solution.
+                    est.ESTNLP = kOptimo;
+                    paso = Paso::K;
                 } else if (vlog[4] != 0) {
                     est.ESTNLP = kSinDescenso;
                     if (imp.IEVO != 0)

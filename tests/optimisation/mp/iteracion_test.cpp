@@ -28,7 +28,7 @@ TEST(NLPQL2, TablaHockSchittkowski) {
         for (const Problema& p : prueba::hs::problemas()) {
             SCOPED_TRACE(std::string(p.id) + " MODE " + std::to_string(modo));
             prueba::reinicia_todo();
-            const auto r = prueba::hs::resuelve_nlpql2(p, modo, kACC);
+            const auto r = prueba::hs::resuelve_nlpql2(p, modo, kACC, 100, 10, 1.0);
             if (p.resuelve) {
                 comprueba_optimo(p, r);
             } else {
