@@ -233,6 +233,7 @@ inline double violacion(const Problema& p, std::span<const double> x) {
 struct Resultado {
     int estado = 0, iteraciones = 0, evaluaciones_f = 0, evaluaciones_g = 0;
     double f = 0.0;
+    double escala_objetivo = 1.0;  // SCF when the objective was scaled (the bound multipliers keep it)
     std::vector<double> x, U;
     [[nodiscard]] int analisis(int n) const { return evaluaciones_f + n * evaluaciones_g; }
 };
@@ -311,6 +312,7 @@ inline Resultado resuelve_nlpql2(const Problema& p, int modo, double acc, int ma
     }
     r.estado = est.ESTNLP;
     r.iteraciones = store::contadores_optim.ITEROPT;
+    r.escala_objetivo = est.VLOG[0] != 0 ? t.SCF[0] : 1.0;
     r.x.assign(t.X.begin(), t.X.begin() + p.n);
     r.U.assign(t.U.begin(), t.U.begin() + p.m + 2 * p.n);
     double f = 0.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "optimisation/mp/mp.h"
@@ -91,6 +92,133 @@ TEST(FACCHO, FactorDeCholeskyYTerminoLineal) {
     }
     cd[2] = 0.0;
     EXPECT_EQ(mp::FACCHO(kN, kNMAX, dcl, cd, clf, df, 0, 0), mp::kFactorNulo);
+}
+
+}  // namespace
+
+namespace {
+
+// min -2 x with x <= 1: the upper-bound restriction 1 - x >= 0 has the gradient -1, so with its multiplier
+// u = 2 the Lagrangian gradient -2 - u (-1) is 0 (not -2u); a lower-bound multiplier enters with "-".
+TEST(GRALAG, SignosDeLosLimites) {
+    mp::EspacioNLPQL e(1, 0, 1);
+    mp::TrabajoNLPQL t = e.vista();
+    t.DF[0] = -2.0;
+    t.U[0] = 0.5;   // restriction
+    t.U[1] = 0.0;   // lower bound
+    t.U[2] = 2.0;   // upper bound
+    t.DG[0] = 0.0;  // restriction gradient 0: no contribution
+    mp::GRALAG(t, false);
+    EXPECT_EQ(t.DLA[0], 0.0);
+    t.DF[0] = 3.0;
+    t.U[1] = 3.0;
+    t.U[2] = 0.0;
+    mp::GRALAG(t, false);
+    EXPECT_EQ(t.DLA[0], 0.0);
+}
+
+void crea_palabras(std::initializer_list<const char*> palabras) {
+    int posicion = 0;
+    ASSERT_EQ(store::CREA(mp::kPalabrasImpresion, "A4", 15, 1, 1, posicion), 0);
+    auto v = store::vista<store::Texto<4>>(mp::kPalabrasImpresion);
+    std::size_t k = 0;
+    for (const char* p : palabras) v[k++] = p;
+}
+
+TEST(PARINL, PalabrasDeImpresion) {
+    struct Caso {
+        const char* id;
+        std::initializer_list<const char*> palabras;
+        int iteracion, infa, resf, alguna;
+    };
+    const Caso casos[] = {
+        {"INFA y RESF", {"INFA", "RESF"}, 0, 1, 1, 1},
+        {"ITNI al final apaga todo", {"INFA", "RESF", "ITNI"}, 0, 0, 0, 0},
+        {"ITNI al principio", {"ITNI", "IEVO", "INFA"}, 0, 0, 0, 0},
+        {"ITIN sin efecto en la iteracion 0", {"ITIN", "INFA"}, 0, 1, 0, 1},
+        {"ITIN apaga en la iteracion 2", {"ITIN", "INFA"}, 2, 0, 0, 0},
+        {"otras palabras", {"ITTO", "XXXX"}, 0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        crea_palabras(c.palabras);
+        mp::Impresion f;
+        mp::PARINL(f, c.iteracion);
+        EXPECT_EQ(f.INFA, c.infa);
+        EXPECT_EQ(f.RESF, c.resf);
+        EXPECT_EQ(f.alguna, c.alguna);
+    }
+    prueba::reinicia_todo();
+    mp::Impresion f;
+    f.INFA = 1;
+    mp::PARINL(f, 0);  // no DAT_IRO: ERRIRR and nothing printed
+    EXPECT_EQ(f.INFA, 0);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+}
+
+// Scaling: SCBO 0 renews the objective factor; with F = 0 it is 1, not 1/sqrt(0). Modes 4 to 7 scale and
+// unscale back to the same values.
+TEST(OPTIM3, EscaladoYFactorDeObjetivoNulo) {
+    prueba::reinicia_todo();
+    mp::EspacioNLPQL e(2, 0, 2);
+    mp::TrabajoNLPQL t = e.vista();
+    auto& vlog = mp::estado_nlpql.VLOG;
+    t.F[0] = 0.0;
+    t.G[0] = 0.5;
+    t.G[1] = 0.25;
+    mp::OPTIM3(1, t, t.U, 0.0, 0, 0, 0);
+    EXPECT_EQ(vlog[0], 1);
+    EXPECT_EQ(t.SCF[0], 1.0);
+    EXPECT_EQ(vlog[1], 1);  // |G| >= 0 everywhere: the factors already in SCG are used (0 in a new space)
+    t.F[0] = 16.0;
+    t.DF[0] = 8.0;
+    t.G[0] = 9.0;
+    t.G[1] = 0.25;
+    t.DG[0] = 3.0;
+    mp::OPTIM3(1, t, t.U, 1.0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(t.SCF[0], 0.25);
+    EXPECT_DOUBLE_EQ(t.F[0], 4.0);
+    EXPECT_DOUBLE_EQ(t.DF[0], 2.0);
+    EXPECT_DOUBLE_EQ(t.SCG[0], 1.0 / 3.0);
+    EXPECT_DOUBLE_EQ(t.SCG[1], 1.0);
+    EXPECT_DOUBLE_EQ(t.G[0], 3.0);
+    EXPECT_DOUBLE_EQ(t.DG[0], 1.0);
+    mp::OPTIM3(7, t, t.U, 1.0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(t.F[0], 16.0);
+    EXPECT_DOUBLE_EQ(t.G[0], 9.0);
+    EXPECT_DOUBLE_EQ(t.DG[0], 3.0);
+    t.U[0] = 2.0;
+    mp::OPTIM3(3, t, t.U, 1.0, 0, 0, 0);  // end of a run: U(j) times SCG / SCF
+    EXPECT_DOUBLE_EQ(t.U[0], 2.0 * (1.0 / 3.0) / 0.25);
+}
+
+// The merit function by hand: M = 1 inequality, N = 1, f = 2, g = 0.5 (active: g <= v / r), bounds far.
+TEST(FUNMER, ValorYGradienteALaMano) {
+    mp::EspacioNLPQL e(1, 0, 1);
+    mp::TrabajoNLPQL t = e.vista();
+    t.X[0] = 1.0;
+    t.XOMI[0] = -100.0;
+    t.XOMA[0] = 100.0;
+    t.F[0] = 2.0;
+    t.DF[0] = 1.0;
+    t.G[0] = 0.5;
+    t.DG[0] = 4.0;
+    t.VMU[0] = 1.0;
+    for (int j = 0; j < 3; ++j) t.PEN[j] = 1.0;
+    mp::FUNMER(3, t, 1e-8);
+    // 2 - (1 - 0.5 * 0.5) * 0.5 = 1.625; the bounds (v = 0, g = 101 and 99 > 0) add nothing.
+    EXPECT_DOUBLE_EQ(t.PHI[0], 1.625);
+    mp::FUNMER(4, t, 1e-8);
+    EXPECT_DOUBLE_EQ(t.DPHI[0], 1.0 - (1.0 - 0.5) * 4.0);
+    EXPECT_DOUBLE_EQ(t.DPHI[1], -0.5);
+    EXPECT_DOUBLE_EQ(t.DPHI[2], 0.0);
+    t.G[0] = 3.0;  // inactive (g > v / r): -v^2 / (2 r)
+    mp::FUNMER(3, t, 1e-8);
+    EXPECT_DOUBLE_EQ(t.PHI[0], 1.5);
+    t.VMU[0] = 0.0;
+    mp::FUNMER(1, t, 1e-8);
+    EXPECT_EQ(t.ACTI[0], 0);
 }
 
 }  // namespace
