@@ -36,8 +36,8 @@ void prepara_almacen() {
     static_cast<void>(hecho);
 }
 
-void contadores(benchmark::State& state, const Problema& p, int estado, int iteraciones, int nf, int ng, double f,
-                std::span<const double> x) {
+void contadores(benchmark::State& state, const Problema& p, int estado, int iteraciones, int nf, int ng,
+                double f, std::span<const double> x) {
     state.counters["estado"] = estado;
     state.counters["iteraciones"] = iteraciones;
     state.counters["evaluaciones_f"] = nf;
@@ -96,7 +96,8 @@ void restricciones(unsigned m, double* c, unsigned n, const double* x, double* g
         const int j = inicio + static_cast<int>(k);
         c[k] = signo * g[static_cast<std::size_t>(j)];
         if (grad != nullptr)
-            for (unsigned i = 0; i < n; ++i) grad[k * n + i] = signo * dg[static_cast<std::size_t>(j * p.n) + i];
+            for (unsigned i = 0; i < n; ++i)
+                grad[k * n + i] = signo * dg[static_cast<std::size_t>(j * p.n) + i];
     }
 }
 
@@ -117,8 +118,8 @@ void BM_SLSQP(benchmark::State& state, const Problema& p) {
             nlopt_add_equality_mconstraint(opt, static_cast<unsigned>(p.me), restricciones, &igualdades,
                                            tolerancias.data());
         if (p.m > p.me)
-            nlopt_add_inequality_mconstraint(opt, static_cast<unsigned>(p.m - p.me), restricciones, &desigualdades,
-                                             tolerancias.data());
+            nlopt_add_inequality_mconstraint(opt, static_cast<unsigned>(p.m - p.me), restricciones,
+                                             &desigualdades, tolerancias.data());
         nlopt_set_ftol_rel(opt, kACC);
         nlopt_set_maxeval(opt, 1000);
         x = p.x0;

@@ -43,37 +43,37 @@ inline constexpr store::Nombre kObjetivo{"F"};           // D 1: objective
 inline constexpr store::Nombre kRestricciones{"G"};      // D mm: restrictions
 inline constexpr store::Nombre kDerivadaObjetivo{"DF"};  // D n+1
 inline constexpr store::Nombre kDerivadasRestricciones{"DG"};  // D mm x (n+1)
-inline constexpr store::Nombre kActivas{"ACTI"};         // L mm+5: restrictions whose gradients are wanted
-inline constexpr store::Nombre kLimiteInferior{"XLV"};   // D n: variable bounds
-inline constexpr store::Nombre kLimiteSuperior{"XUV"};   // D n
-inline constexpr store::Nombre kObjetivoAprox{"FA"};     // D 1: approximate subproblem at VOPT
-inline constexpr store::Nombre kRestriccionesAprox{"GA"};          // D m
-inline constexpr store::Nombre kDerivadaObjetivoAprox{"DFA"};      // D n
+inline constexpr store::Nombre kActivas{"ACTI"};           // L mm+5: restrictions whose gradients are wanted
+inline constexpr store::Nombre kLimiteInferior{"XLV"};     // D n: variable bounds
+inline constexpr store::Nombre kLimiteSuperior{"XUV"};     // D n
+inline constexpr store::Nombre kObjetivoAprox{"FA"};       // D 1: approximate subproblem at VOPT
+inline constexpr store::Nombre kRestriccionesAprox{"GA"};  // D m
+inline constexpr store::Nombre kDerivadaObjetivoAprox{"DFA"};        // D n
 inline constexpr store::Nombre kDerivadasRestriccionesAprox{"DGA"};  // D n x m, variable index first
 inline constexpr store::Nombre kMovimientoInferior{"XUMI"};  // D n: first bound pair of the subproblem
 inline constexpr store::Nombre kMovimientoSuperior{"XUMA"};
-inline constexpr store::Nombre kAsintotaInferior{"XAMI"};    // D n: second bound pair
+inline constexpr store::Nombre kAsintotaInferior{"XAMI"};  // D n: second bound pair
 inline constexpr store::Nombre kAsintotaSuperior{"XAMA"};
 // Settings read by the drivers (named scalars):
-inline constexpr store::Nombre kReduccion{"NRIT"};      // E: located only
-inline constexpr store::Nombre kCotaEscala{"SCBO"};     // D: scaling bound
-inline constexpr store::Nombre kTolerancia{"ACC"};      // D: final accuracy
-inline constexpr store::Nombre kEscalaObjetivo{"SCF"};  // D: objective scale factor
-inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};  // E: merit evaluations in one line search
-inline constexpr store::Nombre kMaxIteraciones{"MAXI"};   // E: iterations (DIREQL)
-inline constexpr store::Nombre kModo{"MODE"};             // E: solver mode (10 or more: reduced by 10)
-inline constexpr store::Nombre kOrdenImpresion{"IMRO"};   // E: print order (first word)
+inline constexpr store::Nombre kReduccion{"NRIT"};             // E: located only
+inline constexpr store::Nombre kCotaEscala{"SCBO"};            // D: scaling bound
+inline constexpr store::Nombre kTolerancia{"ACC"};             // D: final accuracy
+inline constexpr store::Nombre kEscalaObjetivo{"SCF"};         // D: objective scale factor
+inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};       // E: merit evaluations in one line search
+inline constexpr store::Nombre kMaxIteraciones{"MAXI"};        // E: iterations (DIREQL)
+inline constexpr store::Nombre kModo{"MODE"};                  // E: solver mode (10 or more: reduced by 10)
+inline constexpr store::Nombre kOrdenImpresion{"IMRO"};        // E: print order (first word)
 inline constexpr store::Nombre kPalabrasImpresion{"DAT_IRO"};  // A4 15: the print words
 // The workspace, created by ASDIQL (types and sizes in nlpql/controladores.cpp):
-inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplicadores{"U"},
-    kFactores{"DCL"}, kDiagonal{"CD"}, kMerito{"PHI"}, kDerivadaDireccion{"DFDE"}, kProductoB{"DBD"},
-    kPasoInicial{"ALFM"}, kPaso{"ALF0"}, kPendiente{"PROD"}, kEstimaciones{"VMU"}, kDireccion{"DEL"},
-    kGradienteLagrangiano{"DLA"}, kTerminoLineal{"CLF"}, kVectorB{"BDEL"}, kVectorR{"ETA"},
-    kPuntoAnterior{"XOLD"}, kGradienteAnterior{"DLAO"}, kHolguraInferior{"V"}, kHolguraSuperior{"WOP"},
-    kEstimacionesAnteriores{"VMUO"}, kGradienteMerito{"DPHI"}, kPenalizaciones{"PEN"},
-    kTrabajoQL{"WAQL"}, kInterruptores{"VLOG"}, kEvaluacionesF{"NFUN"}, kEvaluacionesG{"NGRA"},
-    kSubproblemas{"NQL"}, kPasosBusqueda{"ILIN"}, kEstadoBusqueda{"IFLI"}, kCasiOptimas{"NOPT"},
-    kActivasMerito{"INDE"}, kEscalasRestricciones{"SCG"};
+inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplicadores{"U"}, kFactores{"DCL"},
+    kDiagonal{"CD"}, kMerito{"PHI"}, kDerivadaDireccion{"DFDE"}, kProductoB{"DBD"}, kPasoInicial{"ALFM"},
+    kPaso{"ALF0"}, kPendiente{"PROD"}, kEstimaciones{"VMU"}, kDireccion{"DEL"}, kGradienteLagrangiano{"DLA"},
+    kTerminoLineal{"CLF"}, kVectorB{"BDEL"}, kVectorR{"ETA"}, kPuntoAnterior{"XOLD"},
+    kGradienteAnterior{"DLAO"}, kHolguraInferior{"V"}, kHolguraSuperior{"WOP"},
+    kEstimacionesAnteriores{"VMUO"}, kGradienteMerito{"DPHI"}, kPenalizaciones{"PEN"}, kTrabajoQL{"WAQL"},
+    kInterruptores{"VLOG"}, kEvaluacionesF{"NFUN"}, kEvaluacionesG{"NGRA"}, kSubproblemas{"NQL"},
+    kPasosBusqueda{"ILIN"}, kEstadoBusqueda{"IFLI"}, kCasiOptimas{"NOPT"}, kActivasMerito{"INDE"},
+    kEscalasRestricciones{"SCG"};
 // The approximate variant only:
 inline constexpr store::Nombre kObjetivoQL{"FQL"}, kRestriccionesQL{"GQL"}, kDerivadaObjetivoQL{"DFQL"},
     kDerivadasRestriccionesQL{"DGQL"}, kLimiteInferiorQL{"XOMI"}, kLimiteSuperiorQL{"XOMA"};
@@ -83,21 +83,21 @@ inline constexpr store::Nombre kObjetivoQL{"FQL"}, kRestriccionesQL{"GQL"}, kDer
 // EstadoNLPQL: the scalar state of the NLPQL run in progress (one run at a time). The drivers fill it
 // from the store before each call of NLPQL2 and store part of it back afterwards.
 struct EstadoNLPQL {
-    std::int32_t MAXF = 10;    // most merit evaluations in one line search, >= 1
-    std::int32_t MAXI = 40;    // most iterations
-    std::int32_t IMRO = 0;     // print order (not used by the iteration)
-    std::int32_t MODE = 2;     // 1, 6: start from supplied factors and multipliers; 2, 7: the caller
-                               // evaluates (reverse communication); from 5 on: delta at every iteration
-    std::int32_t ESTNLP = 0;   // status word (Conventions); on entry -1, -2, 9 continue, else a fresh start
-    double ACC = 1.0e-3;       // final accuracy; sqrt(ACC) is the feasibility tolerance
-    double SCBO = 1.0e30;      // scaling bound: |F| or some |G| at or above it scales (negative: always,
-                               // with the factors already in SCF, SCG)
+    std::int32_t MAXF = 10;   // most merit evaluations in one line search, >= 1
+    std::int32_t MAXI = 40;   // most iterations
+    std::int32_t IMRO = 0;    // print order (not used by the iteration)
+    std::int32_t MODE = 2;    // 1, 6: start from supplied factors and multipliers; 2, 7: the caller
+                              // evaluates (reverse communication); from 5 on: delta at every iteration
+    std::int32_t ESTNLP = 0;  // status word (Conventions); on entry -1, -2, 9 continue, else a fresh start
+    double ACC = 1.0e-3;      // final accuracy; sqrt(ACC) is the feasibility tolerance
+    double SCBO = 1.0e30;     // scaling bound: |F| or some |G| at or above it scales (negative: always,
+                              // with the factors already in SCF, SCG)
     std::array<std::int32_t, 6> VLOG{};  // 1 objective scaled; 2 restrictions scaled; 3 line search
                                          // accepted; 4 delta used; 5 augmented Lagrangian direction;
                                          // 6 the caller evaluates
-    std::int32_t NFUN = 0;  // function evaluations of the run
-    std::int32_t NGRA = 0;  // gradient evaluations
-    std::int32_t NQL = 0;   // quadratic subproblems solved
+    std::int32_t NFUN = 0;               // function evaluations of the run
+    std::int32_t NGRA = 0;               // gradient evaluations
+    std::int32_t NQL = 0;                // quadratic subproblems solved
 };
 extern EstadoNLPQL estado_nlpql;
 void reinicia_estado_nlpql();  // also clears the drivers' first-call switches
@@ -140,8 +140,7 @@ class EspacioNLPQL {
 
 // The print selection of the words of DAT_IRO.
 struct Impresion {
-    int FOBJ = 0, VARS = 0, MULT = 0, REST = 0, PARP = 0, DFOB = 0, DRES = 0, INFA = 0, RESF = 0,
-        IEVO = 0;
+    int FOBJ = 0, VARS = 0, MULT = 0, REST = 0, PARP = 0, DFOB = 0, DRES = 0, INFA = 0, RESF = 0, IEVO = 0;
     int alguna = 0;  // any of them
 };
 
@@ -179,7 +178,7 @@ inline constexpr int kNoFinitos = 5;
 inline constexpr int kPasoNulo = 7;
 inline constexpr int kFalloSubproblema = 10;  // + the subproblem's code
 inline constexpr int kLimitesIncompatibles = 13;
-inline constexpr int kInicioNuevo = -5;       // the caller's start of a run
+inline constexpr int kInicioNuevo = -5;  // the caller's start of a run
 
 // --- nlpql/subproblema.cpp: the quadratic subproblem by least squares ---
 // HOUSQL = HOUSeholder para QL: constructs (modo 1) and applies, or only applies (modo 2), one
@@ -189,8 +188,8 @@ void HOUSQL(int modo, int pivote, int l1, int m, std::span<double> u, int paso_u
 // NNLS = Non-Negative Least Squares: min ||A y - b|| with y >= 0 (Lawson-Hanson); returns 1, 2 bad
 // sizes, 3 iteration limit.
 [[nodiscard]] int NNLS(std::span<double> A, int lda, int m, int n, std::span<double> b, std::span<double> y,
-                       double& rnorm, std::span<double> w, std::span<double> zz, std::span<std::int32_t> indice,
-                       int max_iteraciones, int unidad);
+                       double& rnorm, std::span<double> w, std::span<double> zz,
+                       std::span<std::int32_t> indice, int max_iteraciones, int unidad);
 // DISTQL = DISTancia minima para QL: min ||z|| s.t. G z >= h (least distance); returns LCODE.
 [[nodiscard]] int DISTQL(std::span<const double> G, int MG, int K, int N, std::span<const double> h,
                          std::span<double> z, double& znorm, std::span<double> trabajo,
@@ -199,8 +198,8 @@ void HOUSQL(int modo, int pivote, int l1, int m, std::span<double> u, int paso_u
 [[nodiscard]] int SUBPQL(int M, int ME, int MMAX, int N, int NMAX, std::span<const double> R,
                          std::span<const double> w, std::span<const double> A, std::span<const double> B,
                          std::span<const double> XL, std::span<const double> XU, std::span<double> x,
-                         std::span<double> U, std::span<double> trabajo, std::span<std::int32_t> trabajo_entero,
-                         int unidad);
+                         std::span<double> U, std::span<double> trabajo,
+                         std::span<std::int32_t> trabajo_entero, int unidad);
 // Work lengths SUBPQL needs for these sizes (doubles, integers).
 [[nodiscard]] std::int64_t trabajo_subpql(int M, int ME, int N);
 [[nodiscard]] std::int64_t trabajo_entero_subpql(int M, int ME, int N);
@@ -209,17 +208,18 @@ void HOUSQL(int modo, int pivote, int l1, int m, std::span<double> u, int paso_u
 // PARINL = PARametros de Impresion de NLpql: the print flags of the words of DAT_IRO.
 void PARINL(Impresion& flags, int iteracion);
 // OPTIM3 = OPTIMizador, escalado: modes 1..7 scale or unscale F, G, DF, DG and the multipliers.
-void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double SCBO, int INFA, int unidad_listado,
-            int unidad_errores);
+void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double SCBO, int INFA,
+            int unidad_listado, int unidad_errores);
 // FUNMER = FUNcion de MERito: 1 ACTI, 2 penalties, 3 PHI, 4 DPHI of the augmented Lagrangian.
 void FUNMER(int modo, TrabajoNLPQL& t, double ACC);
 // GRALAG = GRAdiente del LAGrangiano: DLA from DF (or DPHI when usa_dphi) and U.
 void GRALAG(TrabajoNLPQL& t, bool usa_dphi);
 // FACCHO = FACtor de CHOlesky: R from L and D in DCL, and CLF = R'^(-1) DF; returns 0 or 3.
-[[nodiscard]] int FACCHO(int N, int NMAX, std::span<double> DCL, std::span<const double> CD, std::span<double> CLF,
-                         std::span<const double> DF, int INFA, int unidad_listado);
+[[nodiscard]] int FACCHO(int N, int NMAX, std::span<double> DCL, std::span<const double> CD,
+                         std::span<double> CLF, std::span<const double> DF, int INFA, int unidad_listado);
 // ACTFAC = ACTualiza los FACtores: L D L' + z z' - w w' (z and w overwritten).
-void ACTFAC(int N, int NMAX, std::span<double> DCL, std::span<double> CD, std::span<double> z, std::span<double> w);
+void ACTFAC(int N, int NMAX, std::span<double> DCL, std::span<double> CD, std::span<double> z,
+            std::span<double> w);
 
 // --- nlpql/iteracion.cpp: the iteration ---
 // NLPQL2: one step of a run (MODE 2, 7) or the whole run (other modes), on the arrays of t.

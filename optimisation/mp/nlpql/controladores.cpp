@@ -102,17 +102,18 @@ int vistas(TrabajoNLPQL& t, const Dimensiones& s, bool aprox) {
     const std::array<store::Nombre, 4> funciones =
         aprox ? std::array{kObjetivoQL, kRestriccionesQL, kDerivadaObjetivoQL, kDerivadasRestriccionesQL}
               : std::array{kObjetivo, kRestricciones, kDerivadaObjetivo, kDerivadasRestricciones};
-    const std::array<store::Nombre, 2> limites =
-        aprox ? std::array{kLimiteInferiorQL, kLimiteSuperiorQL} : std::array{kLimiteInferior, kLimiteSuperior};
+    const std::array<store::Nombre, 2> limites = aprox ? std::array{kLimiteInferiorQL, kLimiteSuperiorQL}
+                                                       : std::array{kLimiteInferior, kLimiteSuperior};
     for (const auto& a : arreglos(s, aprox))
         if (!store::EXISTE_B(a.nombre)) return 1;
-    for (const store::Nombre n : {kVariables, kActivas, funciones[0], funciones[1], funciones[2], funciones[3],
-                                  limites[0], limites[1], kEscalaObjetivo, kReduccion, kCotaEscala, kTolerancia})
+    for (const store::Nombre n :
+         {kVariables, kActivas, funciones[0], funciones[1], funciones[2], funciones[3], limites[0],
+          limites[1], kEscalaObjetivo, kReduccion, kCotaEscala, kTolerancia})
         if (!store::EXISTE_B(n)) return 1;
     if (aprox)
-        for (const store::Nombre n : {kObjetivoAprox, kRestriccionesAprox, kDerivadaObjetivoAprox,
-                                      kDerivadasRestriccionesAprox, kMovimientoInferior, kMovimientoSuperior,
-                                      kAsintotaInferior, kAsintotaSuperior})
+        for (const store::Nombre n :
+             {kObjetivoAprox, kRestriccionesAprox, kDerivadaObjetivoAprox, kDerivadasRestriccionesAprox,
+              kMovimientoInferior, kMovimientoSuperior, kAsintotaInferior, kAsintotaSuperior})
             if (!store::EXISTE_B(n)) return 1;
     const auto d = [](store::Nombre n) { return store::vista<double>(n); };
     const auto e = [](store::Nombre n) { return store::vista<std::int32_t>(n); };
@@ -157,9 +158,10 @@ int vistas(TrabajoNLPQL& t, const Dimensiones& s, bool aprox) {
     t.KWA = e(kTrabajoEntero);
     t.ACTI = e(kActivas);
     t.INDE = e(kActivasMerito);
-    const bool formas = std::ssize(t.X) >= s.N && std::ssize(t.G) >= s.mmax() && std::ssize(t.DF) >= s.nmax() &&
-                        std::ssize(t.DG) >= std::int64_t{s.mmax()} * s.nmax() && std::ssize(t.ACTI) >= s.mmax() &&
-                        std::ssize(t.XOMI) >= s.N && std::ssize(t.XOMA) >= s.N;
+    const bool formas =
+        std::ssize(t.X) >= s.N && std::ssize(t.G) >= s.mmax() && std::ssize(t.DF) >= s.nmax() &&
+        std::ssize(t.DG) >= std::int64_t{s.mmax()} * s.nmax() && std::ssize(t.ACTI) >= s.mmax() &&
+        std::ssize(t.XOMI) >= s.N && std::ssize(t.XOMA) >= s.N;
     return formas ? 0 : 1;
 }
 
@@ -314,7 +316,8 @@ void DIREQL(const FuncionesNLPQL& funciones) {
     }
     const int M = t.M, N = t.N, mmax = t.MMAX();
     const std::int32_t s = estado_nlpql.ESTNLP;
-    const auto fa = store::vista<const double>(kObjetivoAprox), ga = store::vista<const double>(kRestriccionesAprox),
+    const auto fa = store::vista<const double>(kObjetivoAprox),
+               ga = store::vista<const double>(kRestriccionesAprox),
                dfa = store::vista<const double>(kDerivadaObjetivoAprox),
                dga = store::vista<const double>(kDerivadasRestriccionesAprox);
     const auto z = [](int k) { return static_cast<std::size_t>(k - 1); };
@@ -330,8 +333,10 @@ void DIREQL(const FuncionesNLPQL& funciones) {
                     t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)] =
                         dga[static_cast<std::size_t>((i - 1) + (j - 1) * N)];
     }
-    const auto xumi = store::vista<const double>(kMovimientoInferior), xuma = store::vista<const double>(kMovimientoSuperior),
-               xami = store::vista<const double>(kAsintotaInferior), xama = store::vista<const double>(kAsintotaSuperior);
+    const auto xumi = store::vista<const double>(kMovimientoInferior),
+               xuma = store::vista<const double>(kMovimientoSuperior),
+               xami = store::vista<const double>(kAsintotaInferior),
+               xama = store::vista<const double>(kAsintotaSuperior);
     bool solapan = true;
     for (int i = 1; i <= N; ++i) {
         t.XOMI[z(i)] = std::max(xumi[z(i)], xami[z(i)]);
@@ -355,9 +360,38 @@ void DIREQL(const FuncionesNLPQL& funciones) {
 EspacioNLPQL::EspacioNLPQL(int M, int ME, int N) : M_(M), ME_(ME), N_(N) {
     const Dimensiones s{M, ME, N};
     const int mm = s.mmax(), nm = s.nmax(), mn2 = M + 2 * N;
-    const std::vector<std::int64_t> reales = {
-        N, 1, mm, nm, std::int64_t{mm} * nm, mn2 + 2, N, N, std::int64_t{nm} * nm, nm, mn2, nm, N, nm, N, N, N, N,
-        nm, nm, mn2, M + 3 * N, mn2, mm, 1, longitud_wa(M, ME, N), 1, 1, 1, 1, 1, 1};
+    const std::vector<std::int64_t> reales = {N,
+                                              1,
+                                              mm,
+                                              nm,
+                                              std::int64_t{mm} * nm,
+                                              mn2 + 2,
+                                              N,
+                                              N,
+                                              std::int64_t{nm} * nm,
+                                              nm,
+                                              mn2,
+                                              nm,
+                                              N,
+                                              nm,
+                                              N,
+                                              N,
+                                              N,
+                                              N,
+                                              nm,
+                                              nm,
+                                              mn2,
+                                              M + 3 * N,
+                                              mn2,
+                                              mm,
+                                              1,
+                                              longitud_wa(M, ME, N),
+                                              1,
+                                              1,
+                                              1,
+                                              1,
+                                              1,
+                                              1};
     for (const std::int64_t n : reales) reales_.emplace_back(static_cast<std::size_t>(n), 0.0);
     const std::vector<std::int64_t> enteros = {1, 1, 1, longitud_kwa(M, ME, N), mm + 5, mm};
     for (const std::int64_t n : enteros) enteros_.emplace_back(static_cast<std::size_t>(n), 0);
@@ -370,13 +404,14 @@ TrabajoNLPQL EspacioNLPQL::vista() {
     t.ME = ME_;
     t.N = N_;
     std::size_t k = 0;
-    for (std::span<double>* v : {&t.X, &t.F, &t.G, &t.DF, &t.DG, &t.U, &t.XOMI, &t.XOMA, &t.DCL, &t.CD, &t.VMU,
-                                 &t.DEL, &t.DLA, &t.CLF, &t.BDEL, &t.ETA, &t.XOLD, &t.DLAO, &t.V, &t.WOP, &t.VMUO,
-                                 &t.DPHI, &t.PEN, &t.SCG, &t.SCF, &t.WA, &t.PHI, &t.DFDE, &t.DBD, &t.ALFM, &t.ALF0,
-                                 &t.PROD})
+    for (std::span<double>* v :
+         {&t.X,   &t.F,   &t.G,   &t.DF,   &t.DG,  &t.U,    &t.XOMI, &t.XOMA, &t.DCL,  &t.CD,   &t.VMU,
+          &t.DEL, &t.DLA, &t.CLF, &t.BDEL, &t.ETA, &t.XOLD, &t.DLAO, &t.V,    &t.WOP,  &t.VMUO, &t.DPHI,
+          &t.PEN, &t.SCG, &t.SCF, &t.WA,   &t.PHI, &t.DFDE, &t.DBD,  &t.ALFM, &t.ALF0, &t.PROD})
         *v = reales_[k++];
     k = 0;
-    for (std::span<std::int32_t>* v : {&t.ILIN, &t.IFLI, &t.NOPT, &t.KWA, &t.ACTI, &t.INDE}) *v = enteros_[k++];
+    for (std::span<std::int32_t>* v : {&t.ILIN, &t.IFLI, &t.NOPT, &t.KWA, &t.ACTI, &t.INDE})
+        *v = enteros_[k++];
     return t;
 }
 

@@ -18,9 +18,9 @@ EstadoNLPQL estado_nlpql;
 namespace {
 
 constexpr double kDiminuto = 1.0e-70;
-constexpr double kDeltaMaximo = 0.9;        // largest accepted inconsistency variable
-constexpr double kCrecimientoRho = 10.0;    // growth of rho and of the penalties
-constexpr double kRhoMaximo = 1000.0;       // cap of rho (and of the penalties of the last resort)
+constexpr double kDeltaMaximo = 0.9;      // largest accepted inconsistency variable
+constexpr double kCrecimientoRho = 10.0;  // growth of rho and of the penalties
+constexpr double kRhoMaximo = 1000.0;     // cap of rho (and of the penalties of the last resort)
 constexpr double kPenalizacionMaxima = 1.0e9;
 constexpr double kPenalizacionInicial = 0.01;
 constexpr double kArmijo = 1.0e-4;
@@ -36,7 +36,8 @@ void fase(std::string_view nombre, bool abrir) {
     const store::Texto<8> t(nombre);
     const auto& tf = store::tiempos_fases;
     bool abierta = false;
-    for (int k = 0; k < tf.n_fases; ++k) abierta = abierta || tf.fases[static_cast<std::size_t>(k)].nombre == t.vista();
+    for (int k = 0; k < tf.n_fases; ++k)
+        abierta = abierta || tf.fases[static_cast<std::size_t>(k)].nombre == t.vista();
     if (abierta != abrir) store::TIEMPOSCPU(nombre);
 }
 
@@ -45,7 +46,8 @@ bool finitos(std::span<const double> v) {
 }
 
 // Lines of values, `por_linea` a line, each line begun by `inicio`.
-void valores(int unidad, std::string_view inicio, std::span<const double> v, int w, int d, int por_linea = 4) {
+void valores(int unidad, std::string_view inicio, std::span<const double> v, int w, int d,
+             int por_linea = 4) {
     std::string linea(inicio);
     for (std::size_t k = 0; k < v.size(); ++k) {
         linea += e(v[k], w, d);
@@ -97,8 +99,12 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
     auto& iter = store::contadores_optim.ITEROPT;
     const int M = t.M, ME = t.ME, N = t.N, mmax = t.MMAX(), nmax = t.NMAX(), mn2 = M + 2 * N;
     const auto z = [](int k) { return static_cast<std::size_t>(k - 1); };
-    auto dcl = [&](int a, int b) -> double& { return t.DCL[static_cast<std::size_t>((a - 1) + (b - 1) * nmax)]; };
-    auto dg = [&](int j, int k) -> double& { return t.DG[static_cast<std::size_t>((j - 1) + (k - 1) * mmax)]; };
+    auto dcl = [&](int a, int b) -> double& {
+        return t.DCL[static_cast<std::size_t>((a - 1) + (b - 1) * nmax)];
+    };
+    auto dg = [&](int j, int k) -> double& {
+        return t.DG[static_cast<std::size_t>((j - 1) + (k - 1) * mmax)];
+    };
     const std::span<double> x = t.X.first(static_cast<std::size_t>(N)), d = t.DEL;
     double& F = t.F[0];
     double& PHI = t.PHI[0];
@@ -156,6 +162,8 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
         if (est.ESTNLP == kEvaluaGradientes) paso = Paso::J3;
     }
     if (est.ESTNLP == kIteracionHecha) paso = Paso::C;
+    VERIFICA(vlog[5] != 0 || (funciones.FUNC && funciones.GRAD),
+             "FUNC and GRAD given in the self-evaluating modes");
 
     // Measures of the iteration (step F), kept for the stopping tests.
     double dnorm = 0.0, lnorm = 0.0, lmax = 0.0, compl_ = 0.0, viol = 0.0, vmax = 0.0;
@@ -289,9 +297,9 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
             case Paso::E3: {
                 if (iter >= 2) {
                     const double delta = d[z(nmax)];
-                    const double rho = delta < 1.0
-                                           ? 2.0 * std::sqrt(std::max(DBD, 0.0)) * std::fabs(t.DFDE[0]) / (1.0 - delta)
-                                           : kRhoMaximo;
+                    const double rho = delta < 1.0 ? 2.0 * std::sqrt(std::max(DBD, 0.0)) *
+                                                         std::fabs(t.DFDE[0]) / (1.0 - delta)
+                                                   : kRhoMaximo;
                     dcl(nmax, nmax) = std::min(kRhoMaximo, std::max(1.0, rho));
                 }
                 paso = Paso::E3a;
@@ -313,10 +321,12 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 for (int k = 1; k <= N; ++k) U[z(M + N + k)] = U[z(M + N + 1 + k)];
                 const double delta = d[z(nmax)];
                 if (imp.INFA != 0)
-                    a_ambos(unidad_listado, unidad_evolucion, " Prevencion de inconsistencia: DELTA   " + e(delta, 13, 4));
-                if (imp.IEVO != 0)
                     a_ambos(unidad_listado, unidad_evolucion,
-                            " Parametro de penalizacion DELTA: RHO   " + e(std::sqrt(dcl(nmax, nmax)), 13, 4));
+                            " Prevencion de inconsistencia: DELTA   " + e(delta, 13, 4));
+                if (imp.IEVO != 0)
+                    a_ambos(
+                        unidad_listado, unidad_evolucion,
+                        " Parametro de penalizacion DELTA: RHO   " + e(std::sqrt(dcl(nmax, nmax)), 13, 4));
                 if (delta < kDeltaMaximo) {
                     vlog[4] = 0;
                     paso = Paso::F;
@@ -331,7 +341,8 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 vlog[4] = 1;
                 if (imp.IEVO != 0) {
                     a_ambos(unidad_listado, unidad_evolucion, " **AVISO**");
-                    a_ambos(unidad_listado, unidad_evolucion, " Direccion de busqueda tipo Lagrangiano Aumentado");
+                    a_ambos(unidad_listado, unidad_evolucion,
+                            " Direccion de busqueda tipo Lagrangiano Aumentado");
                 }
                 FUNMER(4, t, est.ACC);
                 for (int k = 1; k <= N; ++k) t.CLF[z(k)] = t.DPHI[z(k)];
@@ -408,15 +419,17 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 if (imp.IEVO != 0) {
                     if (vlog[4] != 0) {
                         a_ambos(unidad_listado, unidad_evolucion, " ** AVISO **");
-                        a_ambos(unidad_listado, unidad_evolucion, " Direccion de busqueda tipo Lagrangiano Aumentado");
+                        a_ambos(unidad_listado, unidad_evolucion,
+                                " Direccion de busqueda tipo Lagrangiano Aumentado");
                     }
                     a_ambos(unidad_listado, unidad_evolucion,
-                            " " + i(iter - 1, 4) + "  F = " + e(F / scf, 12, 5) + "  R(" + i(jmax, 5) + ") = " +
-                                e(-vmax, 12, 5) + "  ä(" + i(nviol, 3) + ") Rv = " + e(-viol, 12, 5));
+                            " " + i(iter - 1, 4) + "  F = " + e(F / scf, 12, 5) + "  R(" + i(jmax, 5) +
+                                ") = " + e(-vmax, 12, 5) + "  ä(" + i(nviol, 3) +
+                                ") Rv = " + e(-viol, 12, 5));
                     a_ambos(unidad_listado, unidad_evolucion,
-                            "     " + std::string("  í = ") + e(PHI / scf, 12, 5) + "  |d| =" + e(dnorm, 12, 5) +
-                                "  |L| =" + e(lnorm, 12, 5) + "  alfa0(" + i(ILIN, 3) + ") = " +
-                                fileio::edita_f(ALF0, 8, 5));
+                            "     " + std::string("  í = ") + e(PHI / scf, 12, 5) +
+                                "  |d| =" + e(dnorm, 12, 5) + "  |L| =" + e(lnorm, 12, 5) + "  alfa0(" +
+                                i(ILIN, 3) + ") = " + fileio::edita_f(ALF0, 8, 5));
                 }
                 paso = Paso::G;
                 break;
@@ -431,7 +444,8 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                     } else if (vlog[4] != 0) {
                         est.ESTNLP = kPasoNulo;
                         if (imp.IEVO != 0)
-                            a_ambos(unidad_listado, unidad_evolucion, " *\"Underflow\" en D(T)*B*D e iteracion imposible X");
+                            a_ambos(unidad_listado, unidad_evolucion,
+                                    " *\"Underflow\" en D(T)*B*D e iteracion imposible X");
                         paso = Paso::K;
                     } else {
                         paso = Paso::E4;
@@ -462,7 +476,8 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                         s += t.DPHI[z(k)] * d[z(k)] + std::fabs(U[z(M + k)] * t.V[z(k)]) +
                              std::fabs(U[z(M + N + k)] * t.WOP[z(k)]);
                     if (s <= raiz4)
-                        for (int j = 1; j <= mn2; ++j) t.PEN[z(j)] = std::min(kRhoMaximo, kCrecimientoRho * t.PEN[z(j)]);
+                        for (int j = 1; j <= mn2; ++j)
+                            t.PEN[z(j)] = std::min(kRhoMaximo, kCrecimientoRho * t.PEN[z(j)]);
                 }
                 if (imp.INFA != 0) escribe(unidad_listado, " Producto D(T)*B*D   " + e(DBD, 16, 8));
                 if (imp.PARP != 0) {
@@ -502,7 +517,8 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 } else if (vlog[4] != 0) {
                     est.ESTNLP = kSinDescenso;
                     if (imp.IEVO != 0)
-                        a_ambos(unidad_listado, unidad_evolucion, " Dirección de búsqueda no util: DFI*P" + e(PROD, 13, 4));
+                        a_ambos(unidad_listado, unidad_evolucion,
+                                " Dirección de búsqueda no util: DFI*P" + e(PROD, 13, 4));
                     paso = Paso::K;
                 } else if (vlog[3] != 0 && DBD >= est.ACC && dcl(nmax, nmax) < kRhoMaximo) {
                     dcl(nmax, nmax) *= kCrecimientoRho;
@@ -527,14 +543,16 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                 if (IFLI == 0) {
                     vlog[2] = 1;
                     if (imp.INFA != 0)
-                        escribe(unidad_listado, ILIN == 1 ? std::string("    Busqueda lineal Util en un paso: Alfa = 1.")
-                                                          : "    Busqueda lineal Util en " + i(ILIN, 3) + " pasos:" +
-                                                                " Alfa =" + e(ALF0, 13, 4));
+                        escribe(unidad_listado,
+                                ILIN == 1 ? std::string("    Busqueda lineal Util en un paso: Alfa = 1.")
+                                          : "    Busqueda lineal Util en " + i(ILIN, 3) +
+                                                " pasos:" + " Alfa =" + e(ALF0, 13, 4));
                     paso = Paso::J1;
                 } else if (IFLI == 1) {
                     est.ESTNLP = kLimiteBusqueda;
                     escribe(unidad_evolucion, " **AVISO**");
-                    escribe(unidad_evolucion, "  Numero máximo de evaluaciones de función en busqueda lineal");
+                    escribe(unidad_evolucion,
+                            "  Numero máximo de evaluaciones de función en busqueda lineal");
                     paso = Paso::K;
                 } else if (vlog[5] != 0) {
                     est.ESTNLP = kEvaluaFunciones;

@@ -64,11 +64,12 @@ void PARINL(Impresion& flags, int iteracion) {
 // Blocks:  reads and writes EstadoNLPQL.VLOG(1), VLOG(2).
 // Notes:   another mode: kError, kIndice lines in the errors file and ERRIRR "OPTIM3". With |F| below
 //          1e-30 the renewed objective factor is 1 (1/sqrt(|F|) would not be finite).
-void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double SCBO, int INFA, int unidad_listado,
-            int unidad_errores) {
+void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double SCBO, int INFA,
+            int unidad_listado, int unidad_errores) {
     if (modo < 1 || modo > 7) {
         escribe(unidad_errores, mensaje_nlpql::kError);
-        escribe(unidad_errores, fileio::texto_libre({mensaje_nlpql::kIndice, modo, mensaje_nlpql::kNoValido}));
+        escribe(unidad_errores,
+                fileio::texto_libre({mensaje_nlpql::kIndice, modo, mensaje_nlpql::kNoValido}));
         store::ERRIRR("OPTIM3");
         return;
     }
@@ -76,7 +77,9 @@ void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double
     const int M = t.M, N = t.N, mmax = t.MMAX();
     double& F = t.F[0];
     double& scf = t.SCF[0];
-    auto dg = [&](int j, int i) -> double& { return t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)]; };
+    auto dg = [&](int j, int i) -> double& {
+        return t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)];
+    };
     auto escala_objetivo = [&](double factor, bool derivadas) {
         F *= factor;
         if (derivadas)
@@ -98,7 +101,8 @@ void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double
                 escala_objetivo(scf, true);
             }
             bool alguna = false;
-            for (int j = 0; j < M; ++j) alguna = alguna || std::fabs(t.G[static_cast<std::size_t>(j)]) >= SCBO;
+            for (int j = 0; j < M; ++j)
+                alguna = alguna || std::fabs(t.G[static_cast<std::size_t>(j)]) >= SCBO;
             vlog[1] = alguna ? 1 : 0;
             if (alguna) {
                 if (SCBO > 0.0)
@@ -108,10 +112,10 @@ void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double
                 escala_restricciones(false, true);
             }
             if (INFA != 0 && (vlog[0] != 0 || vlog[1] != 0))
-                escribe(unidad_listado, std::string(" \"Scaling\"") +
-                                            (vlog[1] == 0   ? " de la funcion objetivo"
-                                             : vlog[0] != 0 ? " de funcion objetivo y restricciones"
-                                                            : " de las restricciones"));
+                escribe(unidad_listado,
+                        std::string(" \"Scaling\"") + (vlog[1] == 0   ? " de la funcion objetivo"
+                                                       : vlog[0] != 0 ? " de funcion objetivo y restricciones"
+                                                                      : " de las restricciones"));
             break;
         }
         case 2:
@@ -120,14 +124,16 @@ void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double
             if (vlog[0] != 0 || vlog[1] != 0)
                 for (int j = 0; j < M; ++j)
                     multiplicadores[static_cast<std::size_t>(j)] *=
-                        (vlog[0] != 0 ? scf : 1.0) / (vlog[1] != 0 ? t.SCG[static_cast<std::size_t>(j)] : 1.0);
+                        (vlog[0] != 0 ? scf : 1.0) /
+                        (vlog[1] != 0 ? t.SCG[static_cast<std::size_t>(j)] : 1.0);
             break;
         case 3:
             if (vlog[0] != 0) F /= scf;
             if (vlog[0] != 0 || vlog[1] != 0)
                 for (int j = 0; j < M; ++j)
                     multiplicadores[static_cast<std::size_t>(j)] *=
-                        (vlog[1] != 0 ? t.SCG[static_cast<std::size_t>(j)] : 1.0) / (vlog[0] != 0 ? scf : 1.0);
+                        (vlog[1] != 0 ? t.SCG[static_cast<std::size_t>(j)] : 1.0) /
+                        (vlog[0] != 0 ? scf : 1.0);
             if (vlog[1] != 0) escala_restricciones(true, false);
             break;
         case 4:
@@ -143,7 +149,8 @@ void OPTIM3(int modo, TrabajoNLPQL& t, std::span<double> multiplicadores, double
 }
 
 // FUNMER = FUNcion de MERito: the augmented Lagrangian
-//   Phi(x, v; r) = f - sum over active j of (v_j g_j - r_j g_j^2 / 2) - sum over inactive j of v_j^2 / (2 r_j),
+//   Phi(x, v; r) = f - sum over active j of (v_j g_j - r_j g_j^2 / 2) - sum over inactive j of v_j^2 / (2
+//   r_j),
 // with the bounds as 2N further restrictions x - XOMI >= 0 and XOMA - x >= 0 (v, r at M + i, M + N + i).
 //   modo [in] 1 ACTI(j) of the inequalities (0 when VMU(j) = 0 and G(j) > ACC); 2 the penalties from the
 //             record WA(1..4) = (d'Bd, delta, rmax, k); 3 PHI (and INDE); 4 DPHI (and INDE)
@@ -185,7 +192,8 @@ void FUNMER(int modo, TrabajoNLPQL& t, double ACC) {
     for (int i = 1; i <= N; ++i) {
         double s = t.DF[z(i)];
         for (int j = 1; j <= M; ++j)
-            if (t.INDE[z(j)] != 0) s -= (v(j) - r(j) * g(j)) * t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)];
+            if (t.INDE[z(j)] != 0)
+                s -= (v(j) - r(j) * g(j)) * t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)];
         t.DPHI[z(i)] = s;
     }
     for (int j = 1; j <= M; ++j) t.DPHI[z(N + j)] = t.INDE[z(j)] != 0 ? -g(j) : -v(j) / r(j);
@@ -219,8 +227,10 @@ void GRALAG(TrabajoNLPQL& t, bool usa_dphi) {
         if (!usa_dphi)
             for (int j = 1; j <= M; ++j)
                 if (t.U[static_cast<std::size_t>(j - 1)] != 0.0)
-                    s -= t.U[static_cast<std::size_t>(j - 1)] * t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)];
-        t.DLA[k] = s - t.U[static_cast<std::size_t>(M + i - 1)] + t.U[static_cast<std::size_t>(M + N + i - 1)];
+                    s -= t.U[static_cast<std::size_t>(j - 1)] *
+                         t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)];
+        t.DLA[k] =
+            s - t.U[static_cast<std::size_t>(M + i - 1)] + t.U[static_cast<std::size_t>(M + N + i - 1)];
     }
 }
 
@@ -254,7 +264,8 @@ int FACCHO(int N, int NMAX, std::span<double> DCL, std::span<const double> CD, s
 // Notes:   positive step by the composite-t method of Fletcher and Powell (of the two equivalent forms,
 //          the one with less cancellation); negative step by the backward recurrence on p = L^-1 w, with
 //          t floored at 1e-12 so that D stays positive (Gill, Golub, Murray and Saunders, 1974).
-void ACTFAC(int N, int NMAX, std::span<double> DCL, std::span<double> CD, std::span<double> z, std::span<double> w) {
+void ACTFAC(int N, int NMAX, std::span<double> DCL, std::span<double> CD, std::span<double> z,
+            std::span<double> w) {
     auto L = [&](int k, int j) -> double& { return DCL[static_cast<std::size_t>((k - 1) + (j - 1) * NMAX)]; };
     auto d = [&](int j) -> double& { return CD[static_cast<std::size_t>(j - 1)]; };
     auto Z = [&](int j) -> double& { return z[static_cast<std::size_t>(j - 1)]; };

@@ -182,7 +182,8 @@ int NNLS(std::span<double> A, int lda, int m, int n, std::span<double> b, std::s
         for (;;) {
             if (++iteraciones > max_iteraciones) {
                 resultado = 3;
-                if (unidad > 0) static_cast<void>(fileio::escribe_registro(unidad, mensaje_nlpql::kLimiteNNLS));
+                if (unidad > 0)
+                    static_cast<void>(fileio::escribe_registro(unidad, mensaje_nlpql::kLimiteNNLS));
                 break;
             }
             double alfa = 2.0;
@@ -254,8 +255,8 @@ int NNLS(std::span<double> A, int lda, int m, int n, std::span<double> b, std::s
 //   unidad [in] receives the iteration-limit line
 // Returns: LCODE 1 solved; 2 N <= 0; 3 iteration limit (3K passes); 4 the restrictions are incompatible.
 int DISTQL(std::span<const double> G, int MG, int K, int N, std::span<const double> h, std::span<double> z,
-           double& znorm, std::span<double> trabajo, std::span<std::int32_t> trabajo_entero, std::span<double> U,
-           int unidad) {
+           double& znorm, std::span<double> trabajo, std::span<std::int32_t> trabajo_entero,
+           std::span<double> U, int unidad) {
     if (N <= 0) return 2;
     std::fill_n(z.begin(), N, 0.0);
     znorm = 0.0;
@@ -433,7 +434,8 @@ int SUBPQL(int M, int ME, int MMAX, int N, int NMAX, std::span<const double> R, 
             std::fill(z.begin(), z.end(), 0.0);
         }
         if (lcode == 1 || lcode == 3 || lcode == 4)
-            for (int i = ME; i >= 1; --i) HOUSQL(2, i, i + 1, N, Em.subspan(sz(i - 1)), ME, up[sz(i - 1)], z, 1, 0, 1);
+            for (int i = ME; i >= 1; --i)
+                HOUSQL(2, i, i + 1, N, Em.subspan(sz(i - 1)), ME, up[sz(i - 1)], z, 1, 0, 1);
     }
     // x = R^-1 (z - w).
     for (int i = N; i >= 1; --i) {

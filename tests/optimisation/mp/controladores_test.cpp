@@ -82,12 +82,15 @@ void evalua(const Problema& p, Via via, bool funciones, bool gradientes) {
     const bool exacta = via == Via::exacta;
     if (funciones) {
         store::vista<double>(exacta ? mp::kObjetivo : mp::kObjetivoAprox)[0] = f;
-        std::copy_n(g.begin(), p.m, store::vista<double>(exacta ? mp::kRestricciones : mp::kRestriccionesAprox).begin());
+        std::copy_n(g.begin(), p.m,
+                    store::vista<double>(exacta ? mp::kRestricciones : mp::kRestriccionesAprox).begin());
     }
     if (gradientes) {
-        std::copy(df.begin(), df.end(), store::vista<double>(exacta ? mp::kDerivadaObjetivo : mp::kDerivadaObjetivoAprox).begin());
+        std::copy(df.begin(), df.end(),
+                  store::vista<double>(exacta ? mp::kDerivadaObjetivo : mp::kDerivadaObjetivoAprox).begin());
         const auto acti = store::vista<const std::int32_t>(mp::kActivas);
-        const auto DG = store::vista<double>(exacta ? mp::kDerivadasRestricciones : mp::kDerivadasRestriccionesAprox);
+        const auto DG =
+            store::vista<double>(exacta ? mp::kDerivadasRestricciones : mp::kDerivadasRestriccionesAprox);
         for (int j = 0; j < p.m; ++j)
             for (int i = 0; i < n; ++i)
                 if (exacta) {
@@ -122,14 +125,15 @@ TEST(ASDIQL, LongitudesDelEspacio) {
     EXPECT_EQ(mp::longitud_wa(2, 0, 3), 939);
     EXPECT_EQ(mp::longitud_kwa(2, 0, 3), 118);
     // Many equalities: the subproblem with delta needs more than the first formula gives; WA grows.
-    const std::int64_t formula = std::int64_t{100 + 4} * (150 - 120 + 200 + 2) + std::int64_t{100 - 120 + 2} * (150 - 120 + 200 + 4) + 100 + 240 + 806;
+    const std::int64_t formula = std::int64_t{100 + 4} * (150 - 120 + 200 + 2) +
+                                 std::int64_t{100 - 120 + 2} * (150 - 120 + 200 + 4) + 100 + 240 + 806;
     EXPECT_GT(mp::longitud_wa(150, 120, 100), formula);
     EXPECT_GE(mp::longitud_wa(150, 120, 100) - 40, mp::trabajo_subpql(150, 120, 101));
 }
 
 TEST(ASDIQL, CreaYBorra) {
     prueba::reinicia_todo();
-    prepara(prueba::hs::problemas()[5], 2);  // HS 35: M 1, N 3
+    prepara(prueba::hs::problemas()[5], 2);         // HS 35: M 1, N 3
     ASSERT_EQ(mp::ASDIQL("BORRAR", "EXACTOS"), 0);  // nothing to delete, nothing reported
     EXPECT_EQ(store::estado_general.IESTADO, 0);
     ASSERT_EQ(mp::ASDIQL("CREAR", "APROXI"), 0);
@@ -166,7 +170,10 @@ TEST(NLPQL, TablaPorLosControladores) {
             p.valores(x.first(p.n), f, g);
             EXPECT_LE(std::fabs(f - p.f_optimo), 1.0e-6 * std::max(1.0, std::fabs(p.f_optimo))) << f;
             EXPECT_LE(prueba::hs::violacion(p, x.first(p.n)), std::sqrt(kACC));
-            if (via == Via::exacta) EXPECT_NEAR(store::vista<const double>(mp::kObjetivo)[0], f, 1e-9 * std::max(1.0, std::fabs(f)));
+            if (via == Via::exacta) {
+                EXPECT_NEAR(store::vista<const double>(mp::kObjetivo)[0], f,
+                            1e-9 * std::max(1.0, std::fabs(f)));
+            }
         }
 }
 
@@ -176,9 +183,12 @@ TEST(NLPQL, ModoMayorQueDiez) {
     const Problema& p = prueba::hs::problemas()[5];  // HS 35
     prepara(p, 15);
     mp::FuncionesNLPQL funciones;
-    funciones.FUNC = [&p](int, int, int, int, double& f, std::span<double> g, std::span<const double> x) { p.valores(x, f, g); };
-    funciones.GRAD = [&p](int, int, int mm, int, double, std::span<const double>, std::span<double> df, std::span<double> dg,
-                          std::span<const double> x, std::span<const std::int32_t> acti) {
+    funciones.FUNC = [&p](int, int, int, int, double& f, std::span<double> g, std::span<const double> x) {
+        p.valores(x, f, g);
+    };
+    funciones.GRAD = [&p](int, int, int mm, int, double, std::span<const double>, std::span<double> df,
+                          std::span<double> dg, std::span<const double> x,
+                          std::span<const std::int32_t> acti) {
         prueba::hs::evalua_gradientes(p, x, df, dg, mm, acti);
     };
     mp::NLPQL(funciones);
@@ -199,7 +209,8 @@ TEST(DIREQL, LimitesQueNoSeSolapan) {
     mp::DIREQL();
     EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], mp::kLimitesIncompatibles);
     ASSERT_EQ(registros.err().size(), 1u);
-    EXPECT_NE(registros.err()[0].find(std::string(mp::mensaje_nlpql::kLimitesIncompatibles) + " 3"), std::string::npos);
+    EXPECT_NE(registros.err()[0].find(std::string(mp::mensaje_nlpql::kLimitesIncompatibles) + " 3"),
+              std::string::npos);
     EXPECT_EQ(store::vista<const double>(mp::kVariables)[2], 0.5);  // no solver step
 }
 
@@ -222,7 +233,8 @@ TEST(NLPQL, InformesLineaALinea) {
     };
     const std::string base = std::string(PONTREK_FIXTURES) + "/optimisation/mp/";
     const std::vector<std::pair<std::vector<std::string>, std::string>> informes = {
-        {enmascara(prueba::lee_lineas(listado)), "nlpql_hs35.rst"}, {enmascara(registros.evd()), "nlpql_hs35.evd"}};
+        {enmascara(prueba::lee_lineas(listado)), "nlpql_hs35.rst"},
+        {enmascara(registros.evd()), "nlpql_hs35.evd"}};
     for (const auto& [obtenidas, archivo] : informes) {
         SCOPED_TRACE(archivo);
         if (std::getenv("PONTREK_REGENERA") != nullptr) {
@@ -232,7 +244,8 @@ TEST(NLPQL, InformesLineaALinea) {
         }
         const auto esperadas = prueba::lee_lineas(base + archivo);
         ASSERT_EQ(obtenidas.size(), esperadas.size());
-        for (std::size_t k = 0; k < esperadas.size(); ++k) EXPECT_EQ(obtenidas[k], esperadas[k]) << "line " << k + 1;
+        for (std::size_t k = 0; k < esperadas.size(); ++k)
+            EXPECT_EQ(obtenidas[k], esperadas[k]) << "line " << k + 1;
     }
 }
 

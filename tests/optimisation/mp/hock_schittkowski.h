@@ -32,17 +32,37 @@ struct Problema {
     std::function<void(std::span<const double> x, std::span<double> df, std::span<double> dg)> gradientes;
 };
 
-inline std::vector<double> libres(int n, double v) { return std::vector<double>(static_cast<std::size_t>(n), v); }
+inline std::vector<double> libres(int n, double v) {
+    return std::vector<double>(static_cast<std::size_t>(n), v);
+}
 
 inline const std::vector<Problema>& problemas() {
     static const std::vector<Problema> tabla = {
-        {"Rosenbrock", 2, 0, 0, {-1.2, 1.0}, libres(2, -kSinLimite), libres(2, kSinLimite), 0.0, true,
-         [](auto x, double& f, auto) { f = 100.0 * std::pow(x[1] - x[0] * x[0], 2) + std::pow(1.0 - x[0], 2); },
+        {"Rosenbrock",
+         2,
+         0,
+         0,
+         {-1.2, 1.0},
+         libres(2, -kSinLimite),
+         libres(2, kSinLimite),
+         0.0,
+         true,
+         [](auto x, double& f, auto) {
+             f = 100.0 * std::pow(x[1] - x[0] * x[0], 2) + std::pow(1.0 - x[0], 2);
+         },
          [](auto x, auto df, auto) {
              df[0] = -400.0 * x[0] * (x[1] - x[0] * x[0]) - 2.0 * (1.0 - x[0]);
              df[1] = 200.0 * (x[1] - x[0] * x[0]);
          }},
-        {"HS 6", 2, 1, 1, {-1.2, 1.0}, libres(2, -kSinLimite), libres(2, kSinLimite), 0.0, true,
+        {"HS 6",
+         2,
+         1,
+         1,
+         {-1.2, 1.0},
+         libres(2, -kSinLimite),
+         libres(2, kSinLimite),
+         0.0,
+         true,
          [](auto x, double& f, auto g) {
              f = std::pow(1.0 - x[0], 2);
              g[0] = 10.0 * (x[1] - x[0] * x[0]);
@@ -53,7 +73,15 @@ inline const std::vector<Problema>& problemas() {
              dg[0] = -20.0 * x[0];
              dg[1] = 10.0;
          }},
-        {"HS 7", 2, 1, 1, {2.0, 2.0}, libres(2, -kSinLimite), libres(2, kSinLimite), -std::sqrt(3.0), true,
+        {"HS 7",
+         2,
+         1,
+         1,
+         {2.0, 2.0},
+         libres(2, -kSinLimite),
+         libres(2, kSinLimite),
+         -std::sqrt(3.0),
+         true,
          [](auto x, double& f, auto g) {
              f = std::log(1.0 + x[0] * x[0]) - x[1];
              g[0] = std::pow(1.0 + x[0] * x[0], 2) + x[1] * x[1] - 4.0;
@@ -64,7 +92,14 @@ inline const std::vector<Problema>& problemas() {
              dg[0] = 4.0 * x[0] * (1.0 + x[0] * x[0]);
              dg[1] = 2.0 * x[1];
          }},
-        {"HS 14", 2, 2, 1, {2.0, 2.0}, libres(2, -kSinLimite), libres(2, kSinLimite), 9.0 - 23.0 * std::sqrt(7.0) / 8.0,
+        {"HS 14",
+         2,
+         2,
+         1,
+         {2.0, 2.0},
+         libres(2, -kSinLimite),
+         libres(2, kSinLimite),
+         9.0 - 23.0 * std::sqrt(7.0) / 8.0,
          true,
          [](auto x, double& f, auto g) {
              f = std::pow(x[0] - 2.0, 2) + std::pow(x[1] - 1.0, 2);
@@ -79,7 +114,15 @@ inline const std::vector<Problema>& problemas() {
              dg[2] = -x[0] / 2.0;
              dg[3] = -2.0 * x[1];
          }},
-        {"HS 21", 2, 1, 0, {-1.0, -1.0}, {2.0, -50.0}, {50.0, 50.0}, -99.96, true,
+        {"HS 21",
+         2,
+         1,
+         0,
+         {-1.0, -1.0},
+         {2.0, -50.0},
+         {50.0, 50.0},
+         -99.96,
+         true,
          [](auto x, double& f, auto g) {
              f = 0.01 * x[0] * x[0] + x[1] * x[1] - 100.0;
              g[0] = 10.0 * x[0] - x[1] - 10.0;
@@ -90,10 +133,18 @@ inline const std::vector<Problema>& problemas() {
              dg[0] = 10.0;
              dg[1] = -1.0;
          }},
-        {"HS 35", 3, 1, 0, {0.5, 0.5, 0.5}, libres(3, 0.0), libres(3, kSinLimite), 1.0 / 9.0, true,
+        {"HS 35",
+         3,
+         1,
+         0,
+         {0.5, 0.5, 0.5},
+         libres(3, 0.0),
+         libres(3, kSinLimite),
+         1.0 / 9.0,
+         true,
          [](auto x, double& f, auto g) {
-             f = 9.0 - 8.0 * x[0] - 6.0 * x[1] - 4.0 * x[2] + 2.0 * x[0] * x[0] + 2.0 * x[1] * x[1] + x[2] * x[2] +
-                 2.0 * x[0] * x[1] + 2.0 * x[0] * x[2];
+             f = 9.0 - 8.0 * x[0] - 6.0 * x[1] - 4.0 * x[2] + 2.0 * x[0] * x[0] + 2.0 * x[1] * x[1] +
+                 x[2] * x[2] + 2.0 * x[0] * x[1] + 2.0 * x[0] * x[2];
              g[0] = 3.0 - x[0] - x[1] - 2.0 * x[2];
          },
          [](auto x, auto df, auto dg) {
@@ -104,7 +155,15 @@ inline const std::vector<Problema>& problemas() {
              dg[1] = -1.0;
              dg[2] = -2.0;
          }},
-        {"HS 36", 3, 1, 0, {10.0, 10.0, 10.0}, libres(3, 0.0), {20.0, 11.0, 42.0}, -3300.0, true,
+        {"HS 36",
+         3,
+         1,
+         0,
+         {10.0, 10.0, 10.0},
+         libres(3, 0.0),
+         {20.0, 11.0, 42.0},
+         -3300.0,
+         true,
          [](auto x, double& f, auto g) {
              f = -x[0] * x[1] * x[2];
              g[0] = 72.0 - x[0] - 2.0 * x[1] - 2.0 * x[2];
@@ -117,7 +176,15 @@ inline const std::vector<Problema>& problemas() {
              dg[1] = -2.0;
              dg[2] = -2.0;
          }},
-        {"HS 45", 5, 0, 0, libres(5, 2.0), libres(5, 0.0), {1.0, 2.0, 3.0, 4.0, 5.0}, 1.0, true,
+        {"HS 45",
+         5,
+         0,
+         0,
+         libres(5, 2.0),
+         libres(5, 0.0),
+         {1.0, 2.0, 3.0, 4.0, 5.0},
+         1.0,
+         true,
          [](auto x, double& f, auto) { f = 2.0 - x[0] * x[1] * x[2] * x[3] * x[4] / 120.0; },
          [](auto x, auto df, auto) {
              for (int i = 0; i < 5; ++i) {
@@ -127,7 +194,15 @@ inline const std::vector<Problema>& problemas() {
                  df[static_cast<std::size_t>(i)] = -p / 120.0;
              }
          }},
-        {"HS 71", 4, 2, 1, {1.0, 5.0, 5.0, 1.0}, libres(4, 1.0), libres(4, 5.0), 17.0140173, true,
+        {"HS 71",
+         4,
+         2,
+         1,
+         {1.0, 5.0, 5.0, 1.0},
+         libres(4, 1.0),
+         libres(4, 5.0),
+         17.0140173,
+         true,
          [](auto x, double& f, auto g) {
              f = x[0] * x[3] * (x[0] + x[1] + x[2]) + x[2];
              g[0] = x[0] * x[0] + x[1] * x[1] + x[2] * x[2] + x[3] * x[3] - 40.0;
@@ -138,7 +213,8 @@ inline const std::vector<Problema>& problemas() {
              df[1] = x[0] * x[3];
              df[2] = x[0] * x[3] + 1.0;
              df[3] = x[0] * (x[0] + x[1] + x[2]);
-             for (int i = 0; i < 4; ++i) dg[static_cast<std::size_t>(i)] = 2.0 * x[static_cast<std::size_t>(i)];
+             for (int i = 0; i < 4; ++i)
+                 dg[static_cast<std::size_t>(i)] = 2.0 * x[static_cast<std::size_t>(i)];
              dg[4] = x[1] * x[2] * x[3];
              dg[5] = x[0] * x[2] * x[3];
              dg[6] = x[0] * x[1] * x[3];
@@ -146,8 +222,8 @@ inline const std::vector<Problema>& problemas() {
          }},
         {"HS 76", 4, 3, 0, libres(4, 0.5), libres(4, 0.0), libres(4, kSinLimite), -4.6818182, true,
          [](auto x, double& f, auto g) {
-             f = x[0] * x[0] + 0.5 * x[1] * x[1] + x[2] * x[2] + 0.5 * x[3] * x[3] - x[0] * x[2] + x[2] * x[3] - x[0] -
-                 3.0 * x[1] + x[2] - x[3];
+             f = x[0] * x[0] + 0.5 * x[1] * x[1] + x[2] * x[2] + 0.5 * x[3] * x[3] - x[0] * x[2] +
+                 x[2] * x[3] - x[0] - 3.0 * x[1] + x[2] - x[3];
              g[0] = 5.0 - x[0] - 2.0 * x[1] - x[2] - x[3];
              g[1] = 4.0 - 3.0 * x[0] - x[1] - 2.0 * x[2] + x[3];
              g[2] = x[1] + 4.0 * x[2] - 1.5;
@@ -160,16 +236,25 @@ inline const std::vector<Problema>& problemas() {
              const double filas[12] = {-1, -2, -1, -1, -3, -1, -2, 1, 0, 1, 4, 0};
              std::copy(filas, filas + 12, dg.begin());
          }},
-        {"HS 100", 7, 4, 0, {1.0, 2.0, 0.0, 4.0, 0.0, 1.0, 1.0}, libres(7, -kSinLimite), libres(7, kSinLimite),
-         680.6300573, true,
+        {"HS 100",
+         7,
+         4,
+         0,
+         {1.0, 2.0, 0.0, 4.0, 0.0, 1.0, 1.0},
+         libres(7, -kSinLimite),
+         libres(7, kSinLimite),
+         680.6300573,
+         true,
          [](auto x, double& f, auto g) {
              f = std::pow(x[0] - 10.0, 2) + 5.0 * std::pow(x[1] - 12.0, 2) + std::pow(x[2], 4) +
-                 3.0 * std::pow(x[3] - 11.0, 2) + 10.0 * std::pow(x[4], 6) + 7.0 * x[5] * x[5] + std::pow(x[6], 4) -
-                 4.0 * x[5] * x[6] - 10.0 * x[5] - 8.0 * x[6];
-             g[0] = 127.0 - 2.0 * x[0] * x[0] - 3.0 * std::pow(x[1], 4) - x[2] - 4.0 * x[3] * x[3] - 5.0 * x[4];
+                 3.0 * std::pow(x[3] - 11.0, 2) + 10.0 * std::pow(x[4], 6) + 7.0 * x[5] * x[5] +
+                 std::pow(x[6], 4) - 4.0 * x[5] * x[6] - 10.0 * x[5] - 8.0 * x[6];
+             g[0] =
+                 127.0 - 2.0 * x[0] * x[0] - 3.0 * std::pow(x[1], 4) - x[2] - 4.0 * x[3] * x[3] - 5.0 * x[4];
              g[1] = 282.0 - 7.0 * x[0] - 3.0 * x[1] - 10.0 * x[2] * x[2] - x[3] + x[4];
              g[2] = 196.0 - 23.0 * x[0] - x[1] * x[1] - 6.0 * x[5] * x[5] + 8.0 * x[6];
-             g[3] = -4.0 * x[0] * x[0] - x[1] * x[1] + 3.0 * x[0] * x[1] - 2.0 * x[2] * x[2] - 5.0 * x[5] + 11.0 * x[6];
+             g[3] = -4.0 * x[0] * x[0] - x[1] * x[1] + 3.0 * x[0] * x[1] - 2.0 * x[2] * x[2] - 5.0 * x[5] +
+                    11.0 * x[6];
          },
          [](auto x, auto df, auto dg) {
              df[0] = 2.0 * (x[0] - 10.0);
@@ -200,7 +285,15 @@ inline const std::vector<Problema>& problemas() {
              dg[26] = -5.0;
              dg[27] = 11.0;
          }},
-        {"HS 13", 2, 1, 0, {-2.0, -2.0}, libres(2, 0.0), libres(2, kSinLimite), 1.0, false,
+        {"HS 13",
+         2,
+         1,
+         0,
+         {-2.0, -2.0},
+         libres(2, 0.0),
+         libres(2, kSinLimite),
+         1.0,
+         false,
          [](auto x, double& f, auto g) {
              f = std::pow(x[0] - 2.0, 2) + x[1] * x[1];
              g[0] = std::pow(1.0 - x[0], 3) - x[1];
@@ -221,7 +314,8 @@ inline double violacion(const Problema& p, std::span<const double> x) {
     std::vector<double> g(static_cast<std::size_t>(std::max(p.m, 1)));
     p.valores(x, f, g);
     for (int j = 0; j < p.m; ++j)
-        v = std::max(v, j < p.me ? std::fabs(g[static_cast<std::size_t>(j)]) : -g[static_cast<std::size_t>(j)]);
+        v = std::max(v,
+                     j < p.me ? std::fabs(g[static_cast<std::size_t>(j)]) : -g[static_cast<std::size_t>(j)]);
     for (int i = 0; i < p.n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         v = std::max({v, p.xl[k] - x[k], x[k] - p.xu[k]});
@@ -242,8 +336,8 @@ struct Resultado {
 inline void evalua_funciones(const Problema& p, std::span<const double> x, double& f, std::span<double> g) {
     p.valores(x, f, g);
 }
-inline void evalua_gradientes(const Problema& p, std::span<const double> x, std::span<double> df, std::span<double> DG,
-                              int mmax, std::span<const std::int32_t> acti) {
+inline void evalua_gradientes(const Problema& p, std::span<const double> x, std::span<double> df,
+                              std::span<double> DG, int mmax, std::span<const std::int32_t> acti) {
     std::vector<double> dg(static_cast<std::size_t>(std::max(p.m, 1) * p.n));
     p.gradientes(x, df, dg);
     for (int j = 0; j < p.m; ++j)
@@ -282,9 +376,8 @@ inline Resultado resuelve_nlpql2(const Problema& p, int modo, double acc, int ma
         evalua_funciones(p, x, f, g);
     };
     funciones.GRAD = [&p](int, int, int mm, int, double, std::span<const double>, std::span<double> df,
-                          std::span<double> dg, std::span<const double> x, std::span<const std::int32_t> acti) {
-        evalua_gradientes(p, x, df, dg, mm, acti);
-    };
+                          std::span<double> dg, std::span<const double> x,
+                          std::span<const std::int32_t> acti) { evalua_gradientes(p, x, df, dg, mm, acti); };
     Resultado r;
     if (modo == 2 || modo == 7) {
         evalua_funciones(p, t.X, t.F[0], t.G);

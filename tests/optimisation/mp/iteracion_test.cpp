@@ -3,8 +3,8 @@
 // upper bounds; the iteration and line-search limits; values that are not finite.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,8 +38,6 @@ TEST(NLPQL2, TablaHockSchittkowski) {
                 EXPECT_NE(r.estado, mp::kOptimo);
                 for (const double v : r.x) EXPECT_TRUE(std::isfinite(v));
             }
-            std::printf("%-10s mode %d: estado %d it %d nf %d ng %d f %.10g\n", p.id, modo, r.estado, r.iteraciones,
-                        r.evaluaciones_f, r.evaluaciones_g, r.f);
         }
     }
 }
@@ -76,7 +74,15 @@ TEST(NLPQL2, GradienteDelLagrangianoNuloEnLimitesSuperiores) {
 
 // A one-variable problem that the tests below can steer: min (x - 3)^2 on [-10, 10], x0 = 0.
 Problema parabola() {
-    return {"parabola", 1, 0, 0, {0.0}, {-10.0}, {10.0}, 0.0, true,
+    return {"parabola",
+            1,
+            0,
+            0,
+            {0.0},
+            {-10.0},
+            {10.0},
+            0.0,
+            true,
             [](auto x, double& f, auto) { f = (x[0] - 3.0) * (x[0] - 3.0); },
             [](auto x, auto df, auto) { df[0] = 2.0 * (x[0] - 3.0); }};
 }
@@ -117,7 +123,8 @@ TEST(NLPQL2, ValoresNoFinitos) {
     EXPECT_EQ(r.estado, mp::kNoFinitos);
     EXPECT_EQ(r.x[0], 6.0);
     ASSERT_FALSE(registros.err().empty());
-    EXPECT_EQ(registros.err().back(), std::string(mp::mensaje_nlpql::kNoFinito) + std::string(mp::mensaje_nlpql::kEnInicio));
+    EXPECT_EQ(registros.err().back(),
+              std::string(mp::mensaje_nlpql::kNoFinito) + std::string(mp::mensaje_nlpql::kEnInicio));
     Problema q = parabola();
     q.gradientes = [](auto x, auto df, auto) {
         df[0] = x[0] != 0.0 ? std::numeric_limits<double>::infinity() : 2.0 * (x[0] - 3.0);
@@ -125,7 +132,52 @@ TEST(NLPQL2, ValoresNoFinitos) {
     r = prueba::hs::resuelve_nlpql2(q, 0, kACC, 100, 10, 1.0e30, 0, 0, prueba::Registros::kUnidadErr);
     EXPECT_EQ(r.estado, mp::kNoFinitos);
     EXPECT_TRUE(std::isfinite(r.x[0]));
-    EXPECT_EQ(registros.err().back(), std::string(mp::mensaje_nlpql::kNoFinito) + std::string(mp::mensaje_nlpql::kEnGradiente));
+    EXPECT_EQ(registros.err().back(),
+              std::string(mp::mensaje_nlpql::kNoFinito) + std::string(mp::mensaje_nlpql::kEnGradiente));
+}
+
+}  // namespace
+
+namespace {
+
+// MODE 2: the first return asks for F and G at the full step (x0 + d) with PASOSBL 0; the second trial of
+// the same line search comes back with PASOSBL 1. Then -2 at the accepted point and 9 for the iteration.
+TEST(NLPQL2, ComunicacionInversaYPASOSBL) {
+    prueba::reinicia_todo();
+    int posicion = 0;
+    ASSERT_EQ(store::CREA(mp::kPalabrasImpresion, "A4", 15, 1, 1, posicion), 0);
+    mp::EspacioNLPQL e(0, 0, 1);
+    mp::TrabajoNLPQL t = e.vista();
+    auto f = [](double x) {
+        return x > 5.0 ? std::numeric_limits<double>::quiet_NaN() : (x - 3.0) * (x - 3.0);
+    };
+    t.X[0] = -6.0;
+    t.XOMI[0] = -10.0;
+    t.XOMA[0] = 20.0;
+    t.F[0] = f(-6.0);
+    t.DF[0] = 2.0 * (-6.0 - 3.0);
+    auto& est = mp::estado_nlpql;
+    est.MODE = 2;
+    est.ACC = kACC;
+    est.ESTNLP = mp::kInicioNuevo;
+    mp::NLPQL2(t, {}, 0, 0, 0);
+    ASSERT_EQ(est.ESTNLP, mp::kEvaluaFunciones);
+    EXPECT_DOUBLE_EQ(t.X[0], 12.0);  // B = I: the full step d = -DF = 18, onto a point without a value
+    EXPECT_EQ(store::estado_auxiliar.PASOSBL, 0);
+    t.F[0] = f(t.X[0]);
+    mp::NLPQL2(t, {}, 0, 0, 0);
+    ASSERT_EQ(est.ESTNLP, mp::kEvaluaFunciones);
+    EXPECT_EQ(store::estado_auxiliar.PASOSBL, 1);
+    EXPECT_DOUBLE_EQ(t.X[0], -6.0 + 0.1 * 18.0);
+    t.F[0] = f(t.X[0]);
+    mp::NLPQL2(t, {}, 0, 0, 0);
+    ASSERT_EQ(est.ESTNLP, mp::kEvaluaGradientes);
+    EXPECT_EQ(store::estado_auxiliar.PASOSBL, 0);
+    t.DF[0] = 2.0 * (t.X[0] - 3.0);
+    mp::NLPQL2(t, {}, 0, 0, 0);
+    EXPECT_EQ(est.ESTNLP, mp::kIteracionHecha);
+    EXPECT_EQ(est.NFUN, 3);
+    EXPECT_EQ(est.NGRA, 2);
 }
 
 }  // namespace

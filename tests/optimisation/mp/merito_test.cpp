@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kN = 4, kNMAX = kN + 1;
 
-double& en(std::vector<double>& a, int i, int k) { return a[static_cast<std::size_t>((i - 1) + (k - 1) * kNMAX)]; }
+double& en(std::vector<double>& a, int i, int k) {
+    return a[static_cast<std::size_t>((i - 1) + (k - 1) * kNMAX)];
+}
 
 // B = L D L' of the strict lower triangle of dcl and the diagonal cd.
 std::vector<double> densa(std::vector<double> dcl, const std::vector<double>& cd) {
@@ -64,7 +66,8 @@ TEST(ACTFAC, IgualQueLaMatrizDensa) {
         const auto b = densa(d, diag);
         for (int i = 0; i < kN; ++i)
             for (int j = 0; j < kN; ++j)
-                EXPECT_NEAR(b[i * kN + j], b0[i * kN + j] + c.z[i] * c.z[j] - c.w[i] * c.w[j], 1e-12) << i << "," << j;
+                EXPECT_NEAR(b[i * kN + j], b0[i * kN + j] + c.z[i] * c.z[j] - c.w[i] * c.w[j], 1e-12)
+                    << i << "," << j;
         for (int i = 0; i < kN; ++i) EXPECT_GT(diag[i], 0.0);
     }
 }

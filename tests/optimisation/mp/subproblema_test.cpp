@@ -20,7 +20,7 @@ constexpr double kLibre = 1.0e10;
 struct Caso {
     const char* id;
     int n, m, me;
-    std::vector<double> R;  // n x n by columns (upper triangle)
+    std::vector<double> R;                // n x n by columns (upper triangle)
     std::vector<double> w, A, B, xl, xu;  // A m x n by columns
     int ifail;
     std::vector<double> x, U;  // expected (U: m + 2n; empty: not checked)
@@ -37,8 +37,8 @@ Salida resuelve(const Caso& c, int unidad = 0) {
     std::vector<std::int32_t> entero(static_cast<std::size_t>(mp::trabajo_entero_subpql(c.m, c.me, c.n)));
     const std::vector<double> A = c.A.empty() ? std::vector<double>(c.n, 0.0) : c.A;
     const std::vector<double> B = c.B.empty() ? std::vector<double>(1, 0.0) : c.B;
-    s.ifail = mp::SUBPQL(c.m, c.me, std::max(c.m, 1), c.n, c.n, c.R, c.w, A, B, c.xl, c.xu, s.x, s.U, trabajo, entero,
-                         unidad);
+    s.ifail = mp::SUBPQL(c.m, c.me, std::max(c.m, 1), c.n, c.n, c.R, c.w, A, B, c.xl, c.xu, s.x, s.U, trabajo,
+                         entero, unidad);
     return s;
 }
 
@@ -48,33 +48,144 @@ TEST(SUBPQL, CasosALaMano) {
     prueba::reinicia_todo();
     // R = [[2, 1], [0, 1]] and w = (1, 3): x = -R^-1 w = (1, -3).
     const Caso casos[] = {
-        {"sin restricciones: -R^-1 w", 2, 0, 0, {2, 0, 1, 1}, {1, 3}, {}, {}, {-kLibre, -kLibre}, {kLibre, kLibre}, 0,
-         {1, -3}, {0, 0, 0, 0}},
+        {"sin restricciones: -R^-1 w",
+         2,
+         0,
+         0,
+         {2, 0, 1, 1},
+         {1, 3},
+         {},
+         {},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         0,
+         {1, -3},
+         {0, 0, 0, 0}},
         // min 1/2 ||x - (3, 0)||^2 with x1 <= 1: x = (1, 0), upper-bound multiplier 2.
-        {"limite superior que corta", 2, 0, 0, kI2, {-3, 0}, {}, {}, {-kLibre, -kLibre}, {1, kLibre}, 0, {1, 0},
+        {"limite superior que corta",
+         2,
+         0,
+         0,
+         kI2,
+         {-3, 0},
+         {},
+         {},
+         {-kLibre, -kLibre},
+         {1, kLibre},
+         0,
+         {1, 0},
          {0, 0, 2, 0}},
         // the same with x2 >= 1 from below: x = (3, 1), lower-bound multiplier 1.
-        {"limite inferior que corta", 2, 0, 0, kI2, {-3, 0}, {}, {}, {-kLibre, 1}, {kLibre, kLibre}, 0, {3, 1},
+        {"limite inferior que corta",
+         2,
+         0,
+         0,
+         kI2,
+         {-3, 0},
+         {},
+         {},
+         {-kLibre, 1},
+         {kLibre, kLibre},
+         0,
+         {3, 1},
          {0, 1, 0, 0}},
         // min ||z|| s.t. z1 + z2 >= 2: z = (1, 1), multiplier 1 (z = u a).
-        {"distancia minima z1 + z2 >= 2", 2, 1, 0, kI2, {0, 0}, {1, 1}, {-2}, {-kLibre, -kLibre}, {kLibre, kLibre}, 0,
-         {1, 1}, {1, 0, 0, 0, 0}},
-        {"z1 >= 1 y -z1 >= 0", 2, 2, 0, kI2, {0, 0}, {1, -1, 0, 0}, {-1, 0}, {-kLibre, -kLibre}, {kLibre, kLibre}, 3,
-         {}, {}},
+        {"distancia minima z1 + z2 >= 2",
+         2,
+         1,
+         0,
+         kI2,
+         {0, 0},
+         {1, 1},
+         {-2},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         0,
+         {1, 1},
+         {1, 0, 0, 0, 0}},
+        {"z1 >= 1 y -z1 >= 0",
+         2,
+         2,
+         0,
+         kI2,
+         {0, 0},
+         {1, -1, 0, 0},
+         {-1, 0},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         3,
+         {},
+         {}},
         {"limites contradictorios", 2, 0, 0, kI2, {0, 0}, {}, {}, {1, -kLibre}, {0, kLibre}, 3, {}, {}},
-        // min 1/2 ||x||^2 with x1 + x2 = 2 and x1 >= 1.5: x = (1.5, 0.5); x2 = lambda = 0.5, x1 = lambda + mu.
-        {"igualdad con desigualdad", 2, 2, 1, kI2, {0, 0}, {1, 1, 1, 0}, {-2, -1.5}, {-kLibre, -kLibre},
-         {kLibre, kLibre}, 0, {1.5, 0.5}, {0.5, 1.0, 0, 0, 0, 0}},
+        // min 1/2 ||x||^2 with x1 + x2 = 2 and x1 >= 1.5: x = (1.5, 0.5); x2 = lambda = 0.5, x1 = lambda +
+        // mu.
+        {"igualdad con desigualdad",
+         2,
+         2,
+         1,
+         kI2,
+         {0, 0},
+         {1, 1, 1, 0},
+         {-2, -1.5},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         0,
+         {1.5, 0.5},
+         {0.5, 1.0, 0, 0, 0, 0}},
         // the same with a bound x1 <= 1.2 as well: incompatible with x1 >= 1.5.
-        {"igualdad, desigualdad y limite incompatibles", 2, 2, 1, kI2, {0, 0}, {1, 1, 1, 0}, {-2, -1.5},
-         {-kLibre, -kLibre}, {1.2, kLibre}, 3, {}, {}},
+        {"igualdad, desigualdad y limite incompatibles",
+         2,
+         2,
+         1,
+         kI2,
+         {0, 0},
+         {1, 1, 1, 0},
+         {-2, -1.5},
+         {-kLibre, -kLibre},
+         {1.2, kLibre},
+         3,
+         {},
+         {}},
         // ME = N: x1 + x2 = 2, x1 - x2 = 0 gives (1, 1); multipliers solve x = A' lambda: (1, 0).
-        {"ME = N", 2, 2, 2, kI2, {0, 0}, {1, 1, 1, -1}, {-2, 0}, {-kLibre, -kLibre}, {kLibre, kLibre}, 0, {1, 1},
+        {"ME = N",
+         2,
+         2,
+         2,
+         kI2,
+         {0, 0},
+         {1, 1, 1, -1},
+         {-2, 0},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         0,
+         {1, 1},
          {1, 0, 0, 0, 0, 0}},
-        {"ME = N, bound violated", 2, 2, 2, kI2, {0, 0}, {1, 1, 1, -1}, {-2, 0}, {-kLibre, -kLibre}, {0.5, kLibre}, 3,
-         {}, {}},
-        {"igualdades dependientes", 2, 2, 2, kI2, {0, 0}, {1, 2, 1, 2}, {-2, -4}, {-kLibre, -kLibre}, {kLibre, kLibre}, 1,
-         {}, {}},
+        {"ME = N, bound violated",
+         2,
+         2,
+         2,
+         kI2,
+         {0, 0},
+         {1, 1, 1, -1},
+         {-2, 0},
+         {-kLibre, -kLibre},
+         {0.5, kLibre},
+         3,
+         {},
+         {}},
+        {"igualdades dependientes",
+         2,
+         2,
+         2,
+         kI2,
+         {0, 0},
+         {1, 2, 1, 2},
+         {-2, -4},
+         {-kLibre, -kLibre},
+         {kLibre, kLibre},
+         1,
+         {},
+         {}},
         {"mas igualdades que variables", 1, 2, 2, {1}, {0}, {1, 1}, {-1, -1}, {-kLibre}, {kLibre}, 1, {}, {}},
         {"sin variables", 0, 0, 0, {}, {}, {}, {}, {}, {}, 1, {}, {}},
     };
@@ -91,8 +202,19 @@ TEST(SUBPQL, CasosALaMano) {
 // the only rows enforced): a random-looking R and a cut by both kinds.
 TEST(SUBPQL, EliminacionRespetaDesigualdadesYLimites) {
     prueba::reinicia_todo();
-    const Caso c{"tres variables", 3, 2, 1, {2, 0, 0, 0.5, 1.5, 0, -0.3, 0.2, 1.0}, {-4, 1, -2}, {1, 0, 1, -1, -1, 1},
-                 {-1, 0}, {-kLibre, 0.2, -kLibre}, {kLibre, kLibre, 0.3}, 0, {}, {}};
+    const Caso c{"tres variables",
+                 3,
+                 2,
+                 1,
+                 {2, 0, 0, 0.5, 1.5, 0, -0.3, 0.2, 1.0},
+                 {-4, 1, -2},
+                 {1, 0, 1, -1, -1, 1},
+                 {-1, 0},
+                 {-kLibre, 0.2, -kLibre},
+                 {kLibre, kLibre, 0.3},
+                 0,
+                 {},
+                 {}};
     const Salida s = resuelve(c);
     ASSERT_EQ(s.ifail, 0);
     // A by columns: A(1,.) = (1, 1, -1), A(2,.) = (0, -1, 1).
@@ -127,7 +249,8 @@ TEST(NNLS, LimiteDeIteracionesConSuLinea) {
         std::vector<double> A = {1, 0, 0, 0, 1, 0, 0, 0, 1}, b = {1, 2, 3}, y(3), w(3), zz(3);
         std::vector<std::int32_t> indice(3);
         double rnorm = 0.0;
-        const int modo = mp::NNLS(A, 3, 3, 3, b, y, rnorm, w, zz, indice, limite, prueba::Registros::kUnidadErr);
+        const int modo =
+            mp::NNLS(A, 3, 3, 3, b, y, rnorm, w, zz, indice, limite, prueba::Registros::kUnidadErr);
         if (limite == 3) {
             EXPECT_EQ(modo, 1);
             EXPECT_NEAR(y[0], 1.0, 1e-14);
