@@ -7,7 +7,9 @@
 // EstadoAuxiliar.PASOSBL; the run's arrays live with its owner between calls.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "optimisation/mp/nlpql/internal.h"
 
@@ -30,6 +32,11 @@ constexpr int kIteracionesCasiOptimas = 3;
 // Number layouts of the reports.
 std::string e(double v, int w, int d) { return fileio::edita_e(v, w, d); }
 std::string i(std::int64_t v, int w) { return fileio::edita_i(v, w); }
+std::string junta(std::initializer_list<std::string_view> partes) {
+    std::string linea;
+    for (const std::string_view p : partes) linea += p;
+    return linea;
+}
 
 // Opens or closes a CPU-time phase, whatever state it is in (the phase timer toggles by name).
 void fase(std::string_view nombre, bool abrir) {
@@ -422,14 +429,14 @@ void NLPQL2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones, int unidad_listado
                         a_ambos(unidad_listado, unidad_evolucion,
                                 " Direccion de busqueda tipo Lagrangiano Aumentado");
                     }
+                    a_ambos(
+                        unidad_listado, unidad_evolucion,
+                        junta({" ", i(iter - 1, 4), "  F = ", e(F / scf, 12, 5), "  R(", i(jmax, 5),
+                               ") = ", e(-vmax, 12, 5), "  ä(", i(nviol, 3), ") Rv = ", e(-viol, 12, 5)}));
                     a_ambos(unidad_listado, unidad_evolucion,
-                            " " + i(iter - 1, 4) + "  F = " + e(F / scf, 12, 5) + "  R(" + i(jmax, 5) +
-                                ") = " + e(-vmax, 12, 5) + "  ä(" + i(nviol, 3) +
-                                ") Rv = " + e(-viol, 12, 5));
-                    a_ambos(unidad_listado, unidad_evolucion,
-                            "     " + std::string("  í = ") + e(PHI / scf, 12, 5) +
-                                "  |d| =" + e(dnorm, 12, 5) + "  |L| =" + e(lnorm, 12, 5) + "  alfa0(" +
-                                i(ILIN, 3) + ") = " + fileio::edita_f(ALF0, 8, 5));
+                            junta({"       í = ", e(PHI / scf, 12, 5), "  |d| =", e(dnorm, 12, 5),
+                                   "  |L| =", e(lnorm, 12, 5), "  alfa0(", i(ILIN, 3),
+                                   ") = ", fileio::edita_f(ALF0, 8, 5)}));
                 }
                 paso = Paso::G;
                 break;
