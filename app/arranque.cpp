@@ -25,7 +25,6 @@ namespace app {
 
 EstadoAuxiliarMarco estado_auxiliar_marco;
 CiclosResultados ciclos_resultados;
-ContadoresOptim contadores_optim;
 VentanasMarco ventanas_marco;
 Editores editores;
 InformeTiemposEstado informe_tiempos;
@@ -38,7 +37,7 @@ void reinicia_marco() {
     estado_auxiliar_marco = {};
     seleccion_raton = {};
     ciclos_resultados = {};
-    contadores_optim = {};
+    store::reinicia_contadores_optim();
     listings::reinicia_opciones_listado();
     ventanas_marco = {};
     ventanas_modelo = {};
@@ -136,7 +135,7 @@ void IniEstadoAuxiliar() {
 }
 
 // IniContadoresOptim = INIcializa los CONTADORES de OPTIMizacion: ITEROPT 0, the step counters -1.
-void IniContadoresOptim() { contadores_optim = {}; }
+void IniContadoresOptim() { store::reinicia_contadores_optim(); }
 
 // IniVentanas = INIcializa VENTANAS: the window registry with one model window and no other.
 // Blocks:  writes VentanasMarco, VentanasModelo (one model window); DatosVentanas.num_paneles := 6; the screen size through EscalaPantalla.

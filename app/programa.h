@@ -60,16 +60,6 @@ struct CiclosResultados {
 };
 extern CiclosResultados ciclos_resultados;
 
-// Optimisation counters shown in the window footer (negative: not shown); they survive a model load.
-struct ContadoresOptim {
-    std::int32_t ITEROPT = 0;              // optimisation iteration
-    std::int32_t subproblema = -1;         // sub-problem
-    std::int32_t diseno_discreto = -1;     // discrete-design step
-    std::int32_t relacion_tensiones = -1;  // stress-ratio step
-    std::int32_t escalado_variables = -1;  // variable-scaling step
-};
-extern ContadoresOptim contadores_optim;
-
 // The window registry of the frame (kit handles; -1 an empty slot).
 struct VentanasMarco {
     store::Texto<8> mosaico_actual{"M"};   // current mosaic code

@@ -7,6 +7,7 @@ namespace store {
 Ficheros ficheros;
 EstadoGeneral estado_general;
 EstadoAuxiliar estado_auxiliar;
+ContadoresOptim contadores_optim;
 NombrePrograma nombre_programa;
 DatosVentanas datos_ventanas;
 Configuracion configuracion;
@@ -17,6 +18,7 @@ ParamsAnalisis params_analisis;
 void reinicia_ficheros() { ficheros = {}; }
 void reinicia_estado_general() { estado_general = {}; }
 void reinicia_estado_auxiliar() { estado_auxiliar = {}; }
+void reinicia_contadores_optim() { contadores_optim = {}; }
 void reinicia_nombre_programa() { nombre_programa = {}; }
 void reinicia_datos_ventanas() { datos_ventanas = {}; }
 void reinicia_configuracion() { configuracion = {}; }

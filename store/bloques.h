@@ -63,9 +63,25 @@ struct EstadoAuxiliar {
     std::int32_t registro_perfiles = 0; // position PERMEM registered with REGPMD, 0 when none
     std::int32_t IMSAN1 = 1;            // analysis-message switches: the singular-matrix, pivot and
     std::int32_t IMSAN2 = 1;            // conditioning messages show while either is not 0
+    std::int32_t IPRIMEV = 0;           // 1 once the first evaluation of the loaded model's problem is made
+    std::int32_t IREEVAL = 0;           // 1 while the current design is newer than its last evaluation
+    std::int32_t PASOSBL = 0;           // 1 while the NLPQL iteration returns for line-search evaluations
+                                        // beyond the first step
 };
 extern EstadoAuxiliar estado_auxiliar;
 void reinicia_estado_auxiliar();
+
+// Optimisation counters shown in the window footer (negative: not shown); reset at start-up only, so
+// they survive a model load. The optimisers set ITEROPT to 0 before a run and advance it.
+struct ContadoresOptim {
+    std::int32_t ITEROPT = 0;              // optimisation iteration
+    std::int32_t subproblema = -1;         // sub-problem (NUMSUBP)
+    std::int32_t diseno_discreto = -1;     // discrete-design step
+    std::int32_t relacion_tensiones = -1;  // stress-ratio step
+    std::int32_t escalado_variables = -1;  // variable-scaling step
+};
+extern ContadoresOptim contadores_optim;
+void reinicia_contadores_optim();
 
 // The program-name text shown in captions and listing page headers.
 struct NombrePrograma {

@@ -3,8 +3,8 @@
 // Index
 //   texto.h     fixed-length blank-padded texts (every subsystem uses them)
 //   bloques.h   shared data blocks read below the frame (Ficheros, EstadoGeneral, EstadoAuxiliar,
-//               NombrePrograma, DatosVentanas, Configuracion, ControlEjecucion, ControlProblema,
-//               ParamsAnalisis)
+//               ContadoresOptim, NombrePrograma, DatosVentanas, Configuracion, ControlEjecucion,
+//               ControlProblema, ParamsAnalisis)
 //   ganchos.h   upcalls into the frame and the program-exit function
 //   mensajes.h  user messages, the irrecoverable-error exit and VERIFICA
 //   memoria.h   the named-array store: directory, lookup, creation, deletion, dumps, prefixes and

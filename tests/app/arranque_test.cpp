@@ -19,7 +19,7 @@ TEST_F(Arranque, IniPontrekRunsItsStepsInOrder) {
     std::vector<std::string> pasos;
     store::nombre_programa.NOMPROG = "otro";
     app::editores.n_entradas = 7;
-    app::contadores_optim.ITEROPT = 12;
+    store::contadores_optim.ITEROPT = 12;
     app::pendientes.IniPaletas = [&] {
         pasos.push_back("IniPaletas");  // 3: after the errors unit was cleared, before the name is set
         EXPECT_EQ(store::ficheros.IUERR, -1);
@@ -31,7 +31,7 @@ TEST_F(Arranque, IniPontrekRunsItsStepsInOrder) {
         EXPECT_TRUE(existe(app::kOfda));
         EXPECT_FALSE(existe(app::kOiao));
         EXPECT_EQ(app::estado_auxiliar_marco.ICURSOR, app::kCursorOcupado);  // 9 came before
-        EXPECT_EQ(app::contadores_optim.ITEROPT, 0);
+        EXPECT_EQ(store::contadores_optim.ITEROPT, 0);
         EXPECT_GT(store::ficheros.IUERR, 0);  // 4: the output files are open
     };
     app::pendientes.IniVisualizacion = [&] {
@@ -111,7 +111,7 @@ TEST_F(Arranque, ResetsGiveTheTabledValues) {
     app::IniCiclosResultados();
     EXPECT_EQ(app::ciclos_resultados.componente_desplazamiento, -1);
     app::IniContadoresOptim();
-    EXPECT_EQ(app::contadores_optim.subproblema, -1);
+    EXPECT_EQ(store::contadores_optim.subproblema, -1);
     app::IniEstadoAuxiliar();
     EXPECT_EQ(store::estado_auxiliar.nError, -1);
     EXPECT_EQ(app::estado_auxiliar_marco.graficas_evolucion, -1);

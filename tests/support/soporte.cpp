@@ -18,6 +18,7 @@
 #include "catalogues/catalogues.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -32,6 +33,7 @@ void reinicia_todo() {
     store::reinicia_ficheros();
     store::reinicia_estado_general();
     store::reinicia_estado_auxiliar();
+    store::reinicia_contadores_optim();
     store::reinicia_nombre_programa();
     store::reinicia_datos_ventanas();
     store::reinicia_configuracion();
@@ -51,6 +53,7 @@ void reinicia_todo() {
     model::reinicia_ganchos_modelo();
     problema::reinicia_marco_problema();
     problema::reinicia_eco_pendiente();
+    mp::reinicia_estado_nlpql();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
