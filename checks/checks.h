@@ -1,7 +1,9 @@
 // checks/checks.h: member and section design checks (the header other folders include). So far the
 // capacities of reinforced-concrete sections: the ultimate moment of rectangular, T and inverted-T
 // sections under bending, the ultimate axial force of rectangular sections under uniaxial or biaxial
-// bending and of circular sections, and the shear, torsion and punching capacities.
+// bending and of circular sections, and the shear, torsion and punching capacities; and, on them, the
+// concrete design: the element data query INF_E_H, the cost objective FOBJ_H ("COSH") and the
+// restrictions of concrete bars DTENN_H ("TENN_H"), DTENT_H ("TENT_H") and DTENTO_H ("TORS_H").
 //
 // Conventions
 // - Units. Every concrete check works inside in metres, kiloponds, kp/m2 and kp m. Its inputs come in

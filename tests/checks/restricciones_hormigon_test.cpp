@@ -116,6 +116,16 @@ TEST_F(Hormigon, ConsultaCacheYFallos) {
     EXPECT_EQ(checks::cache_hormigon.registrada, 0);
     ASSERT_EQ(checks::INF_E_H(0, "A_IM", iaux, v, t), 0);
     EXPECT_EQ(checks::cache_hormigon.registrada, antes.registrada);
+    // a compaction that moves the arrays: the registry reports it and the next query looks them up again
+    {
+        const store::PrefijoPrestado motor(model::kPrefijoMotor1, model::kPrefijoMotor2);
+        ASSERT_EQ(store::BORRA("COOR"), 0);
+    }
+    ASSERT_EQ(store::COMPAD(), 0);
+    EXPECT_DOUBLE_EQ(dato(1, "AI  "), 8.04e-4);
+    EXPECT_DOUBLE_EQ(dato(4, "FCK "), kFck);
+    EXPECT_LT(checks::cache_hormigon.infe, antes.infe);
+    EXPECT_LT(checks::cache_hormigon.registrada, antes.registrada);
     espera_sin_fallo();
 
     EXPECT_EQ(checks::INF_E_H(1, "XYZW", iaux, v, t), 1);
@@ -331,6 +341,11 @@ TEST_F(Hormigon, FlexionPilares) {
     checks::DTENN_H(4, 1, v);
     EXPECT_TRUE(cerca(v, ks({1 - N / nuc, 1 - N / nuc}), 1e-5));
     espera_sin_fallo();
+    // both axes: the resultant moment, end 2 starting from end 1's neutral axis
+    fuerzas(4, {N, 0, 0, 0, 9000, 12000, -N, 0, 0, 0, 9000, 12000});
+    checks::DTENN_H(4, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - N / nuc, 1 - N / nuc}), 1e-5));
+    espera_sin_fallo();
     // no moments: the case is not evaluated, two values 0
     fuerzas(4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     checks::DTENN_H(4, 1, v);
@@ -348,6 +363,14 @@ TEST_F(Hormigon, FallosDeLaRestriccionNormal) {
     checks::DTENN_H(3, 1, v);
     EXPECT_EQ(v, 7);
     espera_fallo("TENN_H_PHSR", {"ERROR En TENT_H", "El pilar", "fx1="});
+    EXPECT_TRUE(registro_con(err(), {"El pilar", " 3 ", "trabaja a traccion"}));
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    marco();
+    fuerzas(4, {1000, 0, 0, 0, 100, 0, 1000, 0, 0, 0, 100, 0});  // end 2 pulled
+    checks::DTENN_H(4, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("TENN_H_PHSC", {"ERROR En TENT_H", "El pilar"});
     reinicia("mkp");
     checks::reinicia_cache_hormigon();
     marco();
