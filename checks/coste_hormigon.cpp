@@ -21,27 +21,21 @@ constexpr store::Nombre kCosh{"COSH"};  // R, NPD x 5: unit costs per design pro
 constexpr double kPi = 3.14159265359;
 constexpr double kCobertura = 12.0;  // cover = width (web width, diameter) / 12
 
-// The four priced quantities of one element of length L and section area A.
+// The four priced quantities of one element of length L and section area A (one of the four types).
 struct Cantidades {
     double V = 0.0, p = 0.0, WL = 0.0, WT = 0.0;
 };
-bool cantidades(std::string_view tipo, const SeccionHormigon& s, double L, double A, double roa,
-                Cantidades& q) {
-    if (store::iguales(tipo, "VHSR")) {
-        q = {A * L, std::min(s.H, s.B) + 2.0 * std::max(s.H, s.B), (s.AS + s.AI) * L * roa,
-             s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
-    } else if (store::iguales(tipo, "VHST")) {
-        q = {A * L, 2.0 * s.H + s.B, (s.AS + s.AI) * L * roa,
-             s.AT * (s.H + s.BW - 4.0 * s.BW / kCobertura) * roa * L};
-    } else if (store::iguales(tipo, "PHSR")) {
-        q = {A * L, 2.0 * (s.H + s.B), s.AL * L * roa, s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
-    } else if (store::iguales(tipo, "PHSC")) {
-        q = {kPi * s.D * s.D / 4.0 * L, kPi * s.D, s.AL * L * roa,
-             s.AT * kPi * (s.D - 2.0 * s.D / kCobertura) * roa * L};
-    } else {
-        return false;
-    }
-    return true;
+Cantidades cantidades(std::string_view tipo, const SeccionHormigon& s, double L, double A, double roa) {
+    if (store::iguales(tipo, "VHSR"))
+        return {A * L, std::min(s.H, s.B) + 2.0 * std::max(s.H, s.B), (s.AS + s.AI) * L * roa,
+                s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
+    if (store::iguales(tipo, "VHST"))
+        return {A * L, 2.0 * s.H + s.B, (s.AS + s.AI) * L * roa,
+                s.AT * (s.H + s.BW - 4.0 * s.BW / kCobertura) * roa * L};
+    if (store::iguales(tipo, "PHSR"))
+        return {A * L, 2.0 * (s.H + s.B), s.AL * L * roa, s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
+    return {kPi * s.D * s.D / 4.0 * L, kPi * s.D, s.AL * L * roa,
+            s.AT * kPi * (s.D - 2.0 * s.D / kCobertura) * roa * L};  // PHSC
 }
 
 }  // namespace
@@ -84,10 +78,11 @@ void FOBJ_H() {
             store::ERRIRR("EFOBJ_H");
             return;
         }
+        // an unknown type has been reported by the query's section evaluation: it adds nothing
+        if (!tipo_hormigon(tipo.vista())) continue;
         std::array<double, catalogues::kValoresSeccionHormigon> d{};
         if (catalogues::EDATSEC_H(k[0], d, catalogues::kValoresSeccionHormigon) != 0) continue;
-        Cantidades q;
-        if (!cantidades(tipo.vista(), seccion_hormigon(tipo.vista(), d), L[0], A[0], roa, q)) continue;
+        const Cantidades q = cantidades(tipo.vista(), seccion_hormigon(tipo.vista(), d), L[0], A[0], roa);
         const auto c = [&](int columna) { return static_cast<double>(store::R(cosh + (k[0] - 1) + (columna - 1) * nf)); };
         store::D(fobj) += c(1) * (c(2) * q.V + c(3) * q.p * L[0] + c(4) * q.WL + c(5) * q.WT);
     }

@@ -92,6 +92,11 @@ bool es_de_elemento(const store::Texto<4>& o) {
 
 }  // namespace
 
+bool tipo_hormigon(std::string_view tipo) {
+    return store::iguales(tipo, "VHSR") || store::iguales(tipo, "VHST") || store::iguales(tipo, "PHSR") ||
+           store::iguales(tipo, "PHSC");
+}
+
 SeccionHormigon seccion_hormigon(std::string_view tipo, std::span<const double> d) {
     const auto v = [&](std::size_t k) { return k <= d.size() ? d[k - 1] : 0.0; };
     SeccionHormigon s;

@@ -51,6 +51,8 @@ struct SeccionHormigon {
 };
 [[nodiscard]] SeccionHormigon seccion_hormigon(std::string_view tipo, std::span<const double> d);
 
+// Whether a section type is one of the four concrete types VHSR, VHST, PHSR, PHSC.
+[[nodiscard]] bool tipo_hormigon(std::string_view tipo);
 // What the restriction routines share (restricciones_hormigon.cpp).
 // The dispatch of a concrete restriction: the element's kind and section type. Evaluated: a BNRE bar of
 // one of the four types. Pin-jointed and other rigid bars (BNAE, BNAP, BNRP) give no value when

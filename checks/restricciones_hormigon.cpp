@@ -148,7 +148,7 @@ Despacho despacha_hormigon(int e, std::string_view rutina, bool sin_valor_articu
         store::ERRIRR(rutina);
         return Despacho::fallo;
     }
-    if (!(tipo == "VHSR" || tipo == "VHST" || tipo == "PHSR" || tipo == "PHSC")) {
+    if (!tipo_hormigon(tipo.vista())) {
         registro_errores({" **ERROR**"});
         registro_errores({" Tipo de perfil ", tipo.vista(), " no valido"});
         store::ERRIRR(rutina);

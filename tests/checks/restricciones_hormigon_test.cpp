@@ -189,6 +189,16 @@ TEST_F(Hormigon, CosteDeLosCuatroTiposYFallos) {
     // 100 x 0.9 + 20 x 1.5 x 5 + 0.001206 x 5 x 7820 + 0.0005 x 0.85 x 7820 x 5
     EXPECT_NEAR(store::vista<double>("FOBJ")[0], 303.7721, 1e-9);
     espera_fallo("EFOBJ_H", {"Identificadores del elemento"});
+
+    // an element of a type other than the four adds nothing; its section evaluation has reported it
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    Barra acero = kViga;
+    acero.tipp = "DTDS";
+    modelo({acero, kViga});
+    checks::FOBJ_H();
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 303.7721, 1e-9);
+    espera_fallo("EDATSEC_H", {"(DTDS)"});
 }
 
 TEST(C_REST, AgregadoYMinimo) {
