@@ -2,7 +2,9 @@
 // values of steel members and sections, their buckling data and the member and bolt resistance table;
 // the capacities of reinforced-concrete sections: the ultimate moment of rectangular, T and inverted-T
 // sections under bending, the ultimate axial force of rectangular sections under uniaxial or biaxial
-// bending and of circular sections, and the shear, torsion and punching capacities.
+// bending and of circular sections, and the shear, torsion and punching capacities; and, on them, the
+// concrete design: the element data query INF_E_H, the cost objective FOBJ_H ("COSH") and the
+// restrictions of concrete bars DTENN_H ("TENN_H"), DTENT_H ("TENT_H") and DTENTO_H ("TORS_H").
 //
 // Conventions of the steel checks
 // - Restriction values follow 1 - demand / capacity: negative when violated.
@@ -344,5 +346,44 @@ void RESSC(double x, double D, double r, double fyk, double gs, double fck, doub
 // CMFRSC = Comprueba Momento Flexion Recta Seccion Circular: Nu and the neutral-axis depth X.
 [[nodiscard]] int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int nrs,
                          double Aat, double Nd, double Md, double& Nu, double& X);
+
+// --- datos_hormigon.cpp: the data query of concrete elements ---
+// The store positions INF_E_H keeps between calls (4-byte words, PROE in 8-byte units), valid while the
+// registry does not report a move of the registered position (0 when none is registered).
+struct CacheHormigon {
+    std::int32_t registrada = 0;
+    std::int32_t infe = 0, filas_infe = 0, tipp = 0, sigm = 0, proe = 0, inpd = 0;
+    std::int32_t nne = 0, npm = 0, npg = 0, nip = 0, npd = 0;
+};
+extern CacheHormigon cache_hormigon;
+// Forgets the cached positions; called where the store is emptied (model load, tests).
+void reinicia_cache_hormigon();
+// INF_E_H = INFormación de Elementos de Hormigón: one datum of a concrete element (ident > 0) or design
+// property (-ident) by order word, in any case; 0 done, 1 failed (reported).
+[[nodiscard]] int INF_E_H(int ident, std::string_view orden, std::int32_t& iaux, double& valor,
+                          store::Texto<4>& tvalor);
+
+// --- coste_hormigon.cpp: the cost objective "COSH" ---
+// FOBJ_H = Función OBJetivo de Hormigón: the cost of every concrete element into FOBJ.
+void FOBJ_H();
+
+// --- restricciones_hormigon.cpp: normal-stress restrictions and their combination ---
+// C_REST = Combina RESTricciones: "CRES" the least value, "KRST" the Kreisselmeier-Steinhauser
+// aggregate with rho (10 when rho <= 0, written back).
+void C_REST(std::string_view modo, double& rho, std::span<const double> g, double& valor);
+// DTENN_H = restricción de TENsiones Normales de Hormigón of element e in load case m; no value for the
+// pin-jointed bar kinds; failures irrecoverable (ERRIRR), value unchanged.
+void DTENN_H(int elemento, int caso, double& valor);
+// TENN_H_PHSR, TENN_H_VHSR: the parts of the rectangular column and the rectangular beam.
+void TENN_H_PHSR(int elemento, int caso, double& valor);
+void TENN_H_VHSR(int elemento, int caso, double& valor);
+
+// --- cortante_hormigon.cpp: shear and torsion restrictions ---
+// DTENT_H = restricción de TENsiones Tangenciales de Hormigón: the shear value of element e in case m.
+void DTENT_H(int elemento, int caso, double& valor);
+// TENT_H_VHST: the shear part of the T beam.
+void TENT_H_VHST(int elemento, int caso, double& valor);
+// DTENTO_H = restricción de TOrsión de Hormigón: the torsion value of element e in case m.
+void DTENTO_H(int elemento, int caso, double& valor);
 
 }  // namespace checks

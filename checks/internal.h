@@ -4,9 +4,13 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
 
 #include "checks/checks.h"
 #include "platform/fileio/fileio.h"
+#include "store/texto.h"
 
 namespace checks {
 
@@ -38,5 +42,28 @@ struct Bloque {
 void registro(int unidad, std::initializer_list<fileio::Elemento> elementos);
 // One list-directed record on the errors file.
 void registro_errores(std::initializer_list<fileio::Elemento> elementos);
+
+// The dimensions of a concrete section by its type (EDATSEC_H's vector d1, d2, ...): what a type lacks
+// is 0, and so is everything of an unknown type. REC is the cover: width/12 (VHSR, PHSR), web width/12
+// (VHST), diameter/12 (PHSC).
+struct SeccionHormigon {
+    double H = 0.0, B = 0.0, HF = 0.0, BW = 0.0, AS = 0.0, AI = 0.0, AT = 0.0, AL = 0.0, D = 0.0, REC = 0.0;
+};
+[[nodiscard]] SeccionHormigon seccion_hormigon(std::string_view tipo, std::span<const double> d);
+
+// Whether a section type is one of the four concrete types VHSR, VHST, PHSR, PHSC.
+[[nodiscard]] bool tipo_hormigon(std::string_view tipo);
+// What the restriction routines share (restricciones_hormigon.cpp).
+// The dispatch of a concrete restriction: the element's kind and section type. Evaluated: a BNRE bar of
+// one of the four types. Pin-jointed and other rigid bars (BNAE, BNAP, BNRP) give no value when
+// sin_valor_articuladas; any other kind or type is reported and ends in ERRIRR(rutina).
+enum class Despacho { evalua, sin_valor, fallo };
+[[nodiscard]] Despacho despacha_hormigon(int elemento, std::string_view rutina, bool sin_valor_articuladas,
+                                         store::Texto<4>& tipo);
+// Asks INF_E_H each order into its double; false (after ERRIRR(rutina)) when one fails.
+using Pedidos = std::initializer_list<std::pair<std::string_view, double*>>;
+[[nodiscard]] bool datos_hormigon(int elemento, Pedidos pedidos, std::string_view rutina);
+// Asks inf_esfs each end force of load case m; false (after ERRIRR(rutina)) when one fails.
+[[nodiscard]] bool fuerzas_hormigon(int elemento, int caso, Pedidos pedidos, std::string_view rutina);
 
 }  // namespace checks

@@ -42,6 +42,7 @@
 //   UNISIS and codi5e show messages only.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -231,5 +232,15 @@ void CRONO(std::string_view modo, std::int32_t& horas, std::int32_t& minutos, st
 // codi5e = CODIfica 5 Enteros: CODI packs five decimal digits; DECO unpacks.
 [[nodiscard]] int codi5e(std::int32_t& d1, std::int32_t& d2, std::int32_t& d3, std::int32_t& d4,
                          std::int32_t& d5, std::int32_t& codigo, std::string_view operacion);
+
+// --- Lists ---
+// POSENT = POSición de un ENTero: the place (from 1) of the first of the first n integers of the list
+// equal to valor; 0 when none (n is bounded by the list's length).
+[[nodiscard]] inline int POSENT(int n, std::span<const std::int32_t> lista, std::int32_t valor) {
+    const int hasta = std::min(n, static_cast<int>(lista.size()));
+    for (int i = 0; i < hasta; ++i)
+        if (lista[static_cast<std::size_t>(i)] == valor) return i + 1;
+    return 0;
+}
 
 }  // namespace store

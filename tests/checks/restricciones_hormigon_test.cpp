@@ -1,0 +1,467 @@
+// Tests of the concrete design queries and restrictions on a frame of one VHSR beam, one VHST beam, one
+// PHSR and one PHSC column: INF_E_H's orders, the cost objective FOBJ_H against the worked example by
+// hand, C_REST against -(1/rho) ln sum exp(-rho g), and the bending, shear and torsion values against
+// capacities from the strain-compatibility reference (oraculo.h) or from hand-set shear capacities.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "checks/checks.h"
+#include "model/model.h"
+#include "store/store.h"
+#include "tests/checks/hormigon_modelo.h"
+
+namespace {
+
+using prueba_hormigon::Barra;
+using prueba_hormigon::cerca;
+using prueba_hormigon::kFck;
+using prueba_hormigon::kFyk;
+using prueba_hormigon::kGc;
+using prueba_hormigon::kGs;
+using prueba_hormigon::ks;
+
+constexpr double kFcd = kFck / kGc, kFyd = kFyk / kGs;
+
+const Barra kViga{2, "VHSR", {0.6, 0.3, 4.02e-4, 8.04e-4, 5e-4}, true, 5.0, 0.18, {}};
+const Barra kVigaT{2, "VHST", {0.6, 0.10, 0.8, 0.3, 4.02e-4, 8.04e-4, 5e-4}, true, 5.0, 0.11, {}};
+const Barra kPilar{2, "PHSR", {0.6, 0.3, 12.57e-4, 4e-4}, true, 3.0, 0.18, {}};
+const Barra kCircular{2, "PHSC", {0.48, 16.08e-4, 4e-4}, true, 3.0, 0.181, {}};
+
+class Hormigon : public prueba_hormigon::PruebaModeloHormigon {
+  protected:
+    // Whether one record holds all the texts.
+    static bool registro_con(const prueba_hormigon::Lineas& registros, std::initializer_list<std::string_view> textos) {
+        return std::ranges::any_of(registros, [&](const std::string& r) {
+            return std::ranges::all_of(textos, [&](std::string_view t) { return r.find(t) != std::string::npos; });
+        });
+    }
+    void marco() {
+        Barra ajena = kViga;
+        ajena.de_diseno = false;
+        Barra articulada = kViga;
+        articulada.clase = 1;
+        modelo({kViga, kVigaT, kPilar, kCircular, ajena, articulada});
+    }
+    static double dato(int e, std::string_view orden) {
+        std::int32_t iaux = 9;
+        double v = -99.0;
+        store::Texto<4> t;
+        EXPECT_EQ(checks::INF_E_H(e, orden, iaux, v, t), 0) << orden;
+        EXPECT_EQ(iaux, 0);
+        return v;
+    }
+};
+
+TEST_F(Hormigon, ConsultaPorTipoDeSeccion) {
+    marco();
+    struct Caso {
+        int e;
+        const char* orden;
+        double esperado;
+    } const casos[] = {
+        {1, "h   ", 0.6},       {1, "B   ", 0.3},      {1, "hf  ", 0.0},       {1, "as  ", 4.02e-4},
+        {1, "ai  ", 8.04e-4},   {1, "at  ", 5e-4},     {1, "al  ", 0.0},       {1, "rec ", 0.025},
+        {2, "H   ", 0.6},       {2, "B   ", 0.8},      {2, "HF  ", 0.10},      {2, "BW  ", 0.3},
+        {2, "AS  ", 4.02e-4},   {2, "AI  ", 8.04e-4},  {2, "AT  ", 5e-4},      {2, "REC ", 0.025},
+        {3, "H   ", 0.6},       {3, "B   ", 0.3},      {3, "AL  ", 12.57e-4},  {3, "AT  ", 4e-4},
+        {3, "AS  ", 0.0},       {3, "REC ", 0.025},    {4, "H   ", 0.0},       {4, "D   ", 0.48},
+        {4, "AL  ", 16.08e-4},  {4, "AT  ", 4e-4},     {4, "REC ", 0.04},      {-4, "d   ", 0.48},
+        {1, "fck ", kFck},      {2, "FYK ", kFyk},     {3, "fykt", 4.1e7},     {-2, "FCK ", kFck},
+        {0, "cmaX", 1.15},      {3, "CMA ", 1.15},     {0, "cmh ", 1.5},       {0, "CMC ", 1.6},
+    };
+    for (const Caso& c : casos) EXPECT_DOUBLE_EQ(dato(c.e, c.orden), c.esperado) << c.e << " " << c.orden;
+    const char* tipos[] = {"VHSR", "VHST", "PHSR", "PHSC"};
+    for (int e = 1; e <= 4; ++e) {
+        std::int32_t iaux = 0;
+        double v = 0;
+        store::Texto<4> t;
+        ASSERT_EQ(checks::INF_E_H(e, "tipp", iaux, v, t), 0);
+        EXPECT_EQ(t.vista(), tipos[e - 1]);
+    }
+    espera_sin_fallo();
+}
+
+TEST_F(Hormigon, DensidadesPorSistemaDeUnidades) {
+    marco();
+    struct Caso {
+        const char* sistema;
+        double acero, hormigon;
+    } const casos[] = {{"mkp", 7820, 2350}, {"mt", 7.82, 2.35},         {"cmkp", 0.00782, 0.00235},
+                       {"mkN", 78.2, 23.5}, {"mmkN", 7.82e-8, 2.35e-8}, {"SI", 0, 0},
+                       {"US-B", 0, 0},      {"cmkN", 0, 0}};
+    for (const auto& c : casos) {
+        store::control_problema.SISUNI = c.sistema;
+        EXPECT_DOUBLE_EQ(dato(0, "ROA "), c.acero) << c.sistema;
+        EXPECT_DOUBLE_EQ(dato(7, "roh "), c.hormigon) << c.sistema;
+    }
+}
+
+TEST_F(Hormigon, ConsultaCacheYFallos) {
+    marco();
+    EXPECT_EQ(checks::cache_hormigon.registrada, 0);
+    std::int32_t iaux = 5;
+    double v = -3.0;
+    store::Texto<4> t;
+    ASSERT_EQ(checks::INF_E_H(0, "H   ", iaux, v, t), 0);  // no element: nothing written
+    EXPECT_EQ(v, -3.0);
+    EXPECT_NE(checks::cache_hormigon.registrada, 0);
+    const checks::CacheHormigon antes = checks::cache_hormigon;
+    EXPECT_DOUBLE_EQ(dato(1, "H   "), 0.6);  // from the kept positions
+    EXPECT_EQ(checks::cache_hormigon.registrada, antes.registrada);
+    ASSERT_EQ(checks::INF_E_H(0, "C_IM", iaux, v, t), 0);
+    EXPECT_EQ(checks::cache_hormigon.registrada, 0);
+    ASSERT_EQ(checks::INF_E_H(0, "A_IM", iaux, v, t), 0);
+    EXPECT_EQ(checks::cache_hormigon.registrada, antes.registrada);
+    // a compaction that moves the arrays: the registry reports it and the next query looks them up again
+    {
+        const store::PrefijoPrestado motor(model::kPrefijoMotor1, model::kPrefijoMotor2);
+        ASSERT_EQ(store::BORRA("COOR"), 0);
+    }
+    ASSERT_EQ(store::COMPAD(), 0);
+    EXPECT_DOUBLE_EQ(dato(1, "AI  "), 8.04e-4);
+    EXPECT_DOUBLE_EQ(dato(4, "FCK "), kFck);
+    EXPECT_LT(checks::cache_hormigon.infe, antes.infe);
+    EXPECT_LT(checks::cache_hormigon.registrada, antes.registrada);
+    espera_sin_fallo();
+
+    EXPECT_EQ(checks::INF_E_H(1, "XYZW", iaux, v, t), 1);
+    EXPECT_TRUE(contiene_en_orden(err(), {"**ERROR**", "Orden *XYZW* no valida", "(INF_E_H)"}));
+    // element 5: its property set is not a design property
+    v = -3.0;
+    EXPECT_EQ(checks::INF_E_H(5, "H   ", iaux, v, t), 1);
+    EXPECT_EQ(v, -3.0);
+    EXPECT_TRUE(contiene_en_orden(err(), {"**ERROR**", "Identificadores del elemento", "kpg=", "npm=",
+                                          "Fallo en peticion de informacion (INF_E_H)"}));
+    // a material number above NPM
+    model::estado_modelo.NPM = 0;
+    ASSERT_EQ(checks::INF_E_H(0, "A_IM", iaux, v, t), 0);
+    EXPECT_EQ(checks::INF_E_H(1, "fck ", iaux, v, t), 1);
+    EXPECT_EQ(v, -3.0);
+}
+
+TEST_F(Hormigon, CosteDelEjemplo) {
+    Barra b{2, "VHSR", {0.6, 0.3, 0.001, 0.001, 0.0005}, true, 5.0, 0.18, {}};
+    modelo({b});
+    checks::FOBJ_H();
+    // V = 0.18 x 5 = 0.9, p = 0.3 + 2 x 0.6 = 1.5, WL = 0.002 x 5 x 7820 = 78.2,
+    // WT = 0.0005 x (0.9 - 0.05) x 7820 x 5 = 16.6175: 100 x 0.9 + 20 x 1.5 x 5 + 78.2 + 16.6175
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 334.8175, 1e-9);
+    espera_sin_fallo();
+
+    store::control_problema.SISUNI = "SI";  // no steel density: concrete and surface only
+    checks::FOBJ_H();
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 240.0, 1e-9);
+    // the perimeter measure does not depend on which side is larger
+    b.dimensiones = {0.3, 0.6, 0.0, 0.0, 0.0};
+    reinicia("SI");
+    checks::reinicia_cache_hormigon();
+    modelo({b});
+    checks::FOBJ_H();
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 240.0, 1e-9);
+}
+
+TEST_F(Hormigon, CosteDeLosCuatroTiposYFallos) {
+    modelo({kViga, kVigaT, kPilar, kCircular}, {2, 10, 1, 0.5, 0.25});
+    checks::FOBJ_H();
+    const double roa = 7820, pi = 3.14159265359;
+    const auto coste = [](double V, double p, double L, double WL, double WT) {
+        return 2 * (10 * V + 1 * p * L + 0.5 * WL + 0.25 * WT);
+    };
+    const double esperado =
+        coste(0.9, 1.5, 5, 12.06e-4 * 5 * roa, 5e-4 * (0.9 - 0.05) * roa * 5) +
+        coste(0.55, 2.0, 5, 12.06e-4 * 5 * roa, 5e-4 * (0.9 - 0.1) * roa * 5) +
+        coste(0.54, 1.8, 3, 12.57e-4 * 3 * roa, 4e-4 * (0.9 - 0.05) * roa * 3) +
+        coste(pi * 0.48 * 0.48 / 4 * 3, pi * 0.48, 3, 16.08e-4 * 3 * roa, 4e-4 * pi * 0.40 * roa * 3);
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], esperado, 1e-9 * esperado);
+    espera_sin_fallo();
+
+    // an element without a design property stops the evaluation, leaving the partial sum
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    Barra ajena = kViga;
+    ajena.de_diseno = false;
+    modelo({kViga, ajena});
+    checks::FOBJ_H();
+    // 100 x 0.9 + 20 x 1.5 x 5 + 0.001206 x 5 x 7820 + 0.0005 x 0.85 x 7820 x 5
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 303.7721, 1e-9);
+    espera_fallo("EFOBJ_H", {"Identificadores del elemento"});
+
+    // an element of a type other than the four adds nothing; its section evaluation has reported it
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    Barra acero = kViga;
+    acero.tipp = "DTDS";
+    modelo({acero, kViga});
+    checks::FOBJ_H();
+    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 303.7721, 1e-9);
+    espera_fallo("EDATSEC_H", {"(DTDS)"});
+}
+
+TEST(C_REST, AgregadoYMinimo) {
+    prueba::reinicia_todo();
+    double rho = 0.0, v = 0.0;
+    const std::array<double, 2> a = {0.5, 0.8};
+    checks::C_REST("KRST", rho, a, v);
+    EXPECT_EQ(rho, 10.0);
+    EXPECT_NEAR(v, 0.495141, 5e-7);
+    for (const int n : {1, 2, 4, 7}) {
+        const std::vector<double> g(static_cast<std::size_t>(n), 0.3);
+        rho = -1.0;
+        checks::C_REST("KRST", rho, g, v);
+        EXPECT_NEAR(v, 0.3 - std::log(n) / 10.0, 1e-12) << n;
+    }
+    rho = 10.0;
+    const std::array<double, 2> hundida = {-50.0, 1.0};  // each exponent capped at 200
+    checks::C_REST("KRST", rho, hundida, v);
+    EXPECT_NEAR(v, -20.0, 1e-9);
+    checks::C_REST("CRES", rho, a, v);
+    EXPECT_EQ(v, 0.5);
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    checks::C_REST("XXXX", rho, a, v);
+    EXPECT_EQ(v, 0.5);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+}
+
+// Bending of the rectangular beam at both ends and both signs, against the reference's Mu.
+TEST_F(Hormigon, FlexionVigaRectangular) {
+    marco();
+    const double r = 0.025, Amin = 0.04 * kFcd * 0.18 / kFyd;
+    const auto mu = [&](double ancho, double canto, double traccion, double compresion) {
+        return oraculo::flexion_simple(
+                   oraculo::rectangulo(ancho, canto, r, {{canto - r, traccion}, {r, compresion}}))
+            .Mu;
+    };
+    const double Ms = mu(0.3, 0.6, 4.02e-4, 8.04e-4), Mi = mu(0.3, 0.6, 8.04e-4, 4.02e-4);
+    struct Caso {
+        double mz1, mz2;
+        double mu1, mu2, a1, a2;  // capacities and tension steel at each end
+    } const casos[] = {
+        {-30000, -20000, Mi, Ms, 8.04e-4, 4.02e-4},  // lower face, then upper face in tension
+        {25000, 15000, Ms, Mi, 4.02e-4, 8.04e-4},
+    };
+    for (const Caso& c : casos) {
+        fuerzas(1, {0, 0, 0, 0, 0, c.mz1, 0, 0, 0, 0, 0, c.mz2});
+        double v = 7;
+        checks::DTENN_H(1, 1, v);
+        EXPECT_TRUE(cerca(v, ks({1 - std::abs(c.mz1) / c.mu1, 1 - std::abs(c.mz2) / c.mu2, 1 - Amin / c.a1,
+                                 1 - Amin / c.a2}),
+                          1e-6));
+    }
+    // MY alone above the threshold: the turned section (width 0.6, depth 0.3)
+    fuerzas(1, {0, 0, 0, 0, -2500, 0, 0, 0, 0, 0, -2500, 0});
+    double v = 7;
+    checks::DTENN_H(1, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - 2500 / mu(0.6, 0.3, 8.04e-4, 4.02e-4), 1 - 2500 / mu(0.6, 0.3, 4.02e-4, 8.04e-4),
+                             1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4}),
+                      1e-6));
+    // |MY| 1500 under "mkp ": not working, four values 1
+    fuerzas(1, {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0});
+    checks::DTENN_H(1, 1, v);
+    EXPECT_NEAR(v, 1 - std::log(4.0) / 10, 1e-12);
+    EXPECT_TRUE(registro_con(listado(), {"El elemento", " 1 ", "no trabaja"}));
+    espera_sin_fallo();
+}
+
+TEST_F(Hormigon, ArmaduraMinimaReducidaYExcedida) {
+    Barra b = kViga;
+    b.dimensiones = {0.6, 0.3, 2e-4, 2e-4, 5e-4};
+    b.fuerzas = {0, 0, 0, 0, 0, -12000, 0, 0, 0, 0, 0, 12000};
+    modelo({b});
+    const double r = 0.025, Ac = 0.18, Amin = 0.04 * kFcd * Ac / kFyd;
+    ASSERT_LT(2e-4, Amin);
+    const double Mu = oraculo::flexion_simple(oraculo::rectangulo(0.3, 0.6, r, {{0.575, 2e-4}, {r, 2e-4}})).Mu;
+    const double q = 2 * 12000 / ((0.6 - r) * kFcd * Ac);
+    const double a = (1 - std::sqrt(1 - q)) * kFcd * Ac / kFyd;
+    const double R = a * (1.5 - 12.5 * a * kFyd / (kFcd * Ac));
+    double v = 7;
+    checks::DTENN_H(1, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - 12000 / Mu, 1 - 12000 / Mu, 1 - R / 2e-4, 1 - R / 2e-4}), 1e-6));
+    espera_sin_fallo();
+    // a moment the section cannot carry without compression steel: -1 and a warning, never NaN
+    fuerzas(1, {0, 0, 0, 0, 0, -90000, 0, 0, 0, 0, 0, 90000});
+    checks::DTENN_H(1, 1, v);
+    EXPECT_FALSE(std::isnan(v));
+    EXPECT_LT(v, -1.0);
+    EXPECT_TRUE(contiene_en_orden(err(), {"ATENCION", "90000"}));
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+}
+
+TEST_F(Hormigon, FlexionVigaEnT) {
+    marco();
+    const double r = 0.025;
+    // flange compressed, block within the flange: the 0.8 x 0.6 rectangle with both steel layers
+    const double Mt =
+        oraculo::flexion_simple(oraculo::rectangulo(0.8, 0.6, r, {{0.575, 8.04e-4}, {r, 4.02e-4}})).Mu;
+    // web compressed (inverted T): uniform block over the web, steel by strain compatibility
+    oraculo::Seccion ti;
+    ti.capas = {{0.0, 0.5, 0.3}, {0.5, 0.6, 0.8}};
+    ti.canto = 0.6;
+    ti.d = 0.575;
+    ti.meseta = 0.85 * kFcd;
+    ti.diagrama = oraculo::Diagrama::bloque;
+    ti.barras = {{0.575, 4.02e-4}, {r, 8.04e-4}};
+    const double Mti = oraculo::flexion_simple(ti).Mu;
+    fuerzas(2, {0, 0, 0, 0, 0, -5000, 0, 0, 0, 0, 0, -4000});  // end 1 T, end 2 inverted T
+    double v = 7;
+    checks::DTENN_H(2, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - 5000 / Mt, 1 - 4000 / Mti}), 1e-6));
+    fuerzas(2, {0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 10});  // end 1 inverted T, end 2 T
+    checks::DTENN_H(2, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - 10 / Mti, 1 - 10 / Mt}), 1e-9));
+    espera_sin_fallo();
+    fuerzas(2, {});
+    checks::DTENN_H(2, 1, v);
+    EXPECT_NEAR(v, -std::log(2.0) / 10, 1e-12);
+    EXPECT_TRUE(registro_con(listado(), {"El elemento", " 2 ", "no trabaja"}));
+}
+
+TEST_F(Hormigon, FlexionPilares) {
+    marco();
+    const double r = 0.025, N = 100000;
+    const auto nu = [&](double ancho, double canto, double M) {
+        return oraculo::axil_ultimo(oraculo::rectangulo(ancho, canto, r, oraculo::barras_pilar(canto, r, 2, 2, 12.57e-4)),
+                                    M / N, canto / 2)
+            .N;
+    };
+    // MY bends across h = 0.6; MZ, about the weak axis, the turned section 0.6 wide and 0.3 deep
+    const double fuerte = nu(0.3, 0.6, 20000), debil = nu(0.6, 0.3, 20000);
+    EXPECT_LT(debil, fuerte);
+    double v = 7;
+    fuerzas(3, {N, 0, 0, 0, 20000, 0, -N, 0, 0, 0, -20000, 0});
+    checks::DTENN_H(3, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - N / fuerte, 1 - N / fuerte}), 1e-6));
+    fuerzas(3, {N, 0, 0, 0, 0, 20000, -N, 0, 0, 0, 0, 20000});
+    checks::DTENN_H(3, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - N / debil, 1 - N / debil}), 1e-6));
+    // both axes: CMFESR with 3 + 3 bars, MY as its first moment
+    fuerzas(3, {N, 0, 0, 0, 10000, 5000, -N, 0, 0, 0, 8000, 4000});
+    double nu1 = 0, nu2 = 0;
+    ASSERT_EQ(checks::CMFESR(0.3, 0.6, r, kFyk, kGs, kFck, kGc, 3, 3, 12.57e-4, N, 10000, 5000, nu1), 0);
+    ASSERT_EQ(checks::CMFESR(0.3, 0.6, r, kFyk, kGs, kFck, kGc, 3, 3, 12.57e-4, N, 8000, 4000, nu2), 0);
+    checks::DTENN_H(3, 1, v);
+    EXPECT_NEAR(v, ks({1 - N / nu1, 1 - N / nu2}), 1e-12);
+    // circle, one axis: 8 bars, plateau fcd
+    const double D = 0.48, rc = 0.04;
+    const double nuc = oraculo::axil_ultimo(oraculo::circulo(D, rc, 8, 16.08e-4), 15000 / N, D / 2).N;
+    fuerzas(4, {N, 0, 0, 0, 15000, 0, -N, 0, 0, 0, -15000, 0});
+    checks::DTENN_H(4, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - N / nuc, 1 - N / nuc}), 1e-5));
+    espera_sin_fallo();
+    // both axes: the resultant moment, end 2 starting from end 1's neutral axis
+    fuerzas(4, {N, 0, 0, 0, 9000, 12000, -N, 0, 0, 0, 9000, 12000});
+    checks::DTENN_H(4, 1, v);
+    EXPECT_TRUE(cerca(v, ks({1 - N / nuc, 1 - N / nuc}), 1e-5));
+    espera_sin_fallo();
+    // no moments: the case is not evaluated, two values 0
+    fuerzas(4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    checks::DTENN_H(4, 1, v);
+    EXPECT_NEAR(v, -std::log(2.0) / 10, 1e-12);
+    EXPECT_TRUE(contiene_en_orden(err(), {"Compresion, caso no implementado"}));
+}
+
+TEST_F(Hormigon, FallosDeLaRestriccionNormal) {
+    marco();
+    double v = 7;
+    checks::DTENN_H(6, 1, v);  // BNAE: no value, no failure
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    fuerzas(3, {-1000, 0, 0, 0, 100, 0, 1000, 0, 0, 0, 100, 0});
+    checks::DTENN_H(3, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("TENN_H_PHSR", {"ERROR En TENT_H", "El pilar", "fx1="});
+    EXPECT_TRUE(registro_con(err(), {"El pilar", " 3 ", "trabaja a traccion"}));
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    marco();
+    fuerzas(4, {1000, 0, 0, 0, 100, 0, 1000, 0, 0, 0, 100, 0});  // end 2 pulled
+    checks::DTENN_H(4, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("TENN_H_PHSC", {"ERROR En TENT_H", "El pilar"});
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    marco();
+    fuerzas(1, {0, 0, 0, 0, 2500, 0, 0, 0, 0, 0, 0, 5});
+    checks::DTENN_H(1, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("TENN_H_VHSR", {"Flexion esviada simple no implementada", "ke,mz1,mz2,my1,my2"});
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    Barra otro = kViga;
+    otro.tipp = "DTDS";
+    modelo({otro});
+    checks::DTENN_H(1, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("DTENN_H", {" **ERROR**", " Tipo de perfil "});
+}
+
+TEST_F(Hormigon, Cortante) {
+    const double minima = 0.02 * kFcd * 0.3 / kFyd;  // at at the minimum for b = 0.3
+    Barra b = kViga;
+    b.dimensiones[4] = minima;
+    modelo({b, kVigaT, kPilar, kCircular, kViga});
+    double v = 7;
+    checks::DTENT_H(1, 1, v);
+    EXPECT_NEAR(v, -0.1 * std::log(2 * std::exp(-10.0) + 2), 1e-12);
+    EXPECT_NEAR(v, -0.0693, 5e-5);
+
+    // at four times the minimum, V = Vu/2 at both ends, split between y and z at end 2
+    double vcu = 0, vsu = 0;
+    ASSERT_EQ(checks::CMCSR(0.3, 0.6, 0.025, kFyk, kGs, kFck, kGc, 5e-4, vcu, vsu), 0);
+    const double Vu = vcu + vsu;
+    const double cuarta = 1 - 0.02 * 0.3 * (kFcd / kFyd) / 5e-4;  // 5e-4 is 4.43 x the minimum
+    fuerzas(5, {0, Vu / 2, 0, 0, 0, 0, 0, 0.6 * Vu / 2, 0.8 * Vu / 2, 0, 0, 0});
+    checks::DTENT_H(5, 1, v);
+    EXPECT_NEAR(v, ks({0.5, cuarta, 0.5, cuarta}), 1e-12);
+    EXPECT_NEAR(ks({0.5, 0.75, 0.5, 0.75}), 0.4228, 5e-5);
+
+    // T beam: on the web; the flange width does not count
+    fuerzas(2, {0, Vu / 2, 0, 0, 0, 0, 0, -Vu / 2, 0, 0, 0, 0});
+    checks::DTENT_H(2, 1, v);
+    EXPECT_NEAR(v, ks({0.5, cuarta, 0.5, cuarta}), 1e-12);
+
+    // circle: the worse end
+    ASSERT_EQ(checks::CMCSC(0.48, 0.04, kFck, kGc, kFyk, kGs, 4e-4, vcu, vsu), 0);
+    fuerzas(4, {0, 0.3 * (vcu + vsu), 0, 0, 0, 0, 0, 0, 0.6 * (vcu + vsu), 0, 0, 0});
+    checks::DTENT_H(4, 1, v);
+    EXPECT_NEAR(v, 0.4, 1e-12);
+    espera_sin_fallo();
+}
+
+TEST_F(Hormigon, Torsion) {
+    marco();
+    double he = 0, tu1 = 0, tu2 = 0, tu3 = 0;
+    ASSERT_EQ(checks::CMTRVR(0.6, 0.3, 4.02e-4, 8.04e-4, 5e-4, he, 1.0, kFyk, kGs, kFck, kGc, 4.1e7, tu1, tu2, tu3), 0);
+    const double menor = std::min({tu1, tu2, tu3});
+    double v = 7;
+    checks::DTENTO_H(1, 1, v);
+    EXPECT_EQ(v, 1.0);
+    fuerzas(1, {0, 0, 0, -menor / 2, 0, 0, 0, 0, 0, menor / 4, 0, 0});
+    checks::DTENTO_H(1, 1, v);
+    EXPECT_NEAR(v, 0.5, 1e-12);
+    double he2 = 0;
+    ASSERT_EQ(checks::CMTRPC(0.48, 16.08e-4, 4e-4, he2, 1.0, kFyk, kGs, kFck, kGc, 4.1e7, tu1, tu2, tu3), 0);
+    fuerzas(4, {0, 0, 0, 100, 0, 0, 0, 0, 0, -300, 0, 0});
+    checks::DTENTO_H(4, 1, v);
+    EXPECT_NEAR(v, 1 - 300 / std::min({tu1, tu2, tu3}), 1e-12);
+    espera_sin_fallo();
+}
+
+TEST_F(Hormigon, FallosDeCortanteYTorsion) {
+    marco();
+    double v = 7;
+    checks::DTENT_H(6, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("DTENT_H", {" **ERROR**", " Tipo de Elemento "});
+    reinicia("mkp");
+    checks::reinicia_cache_hormigon();
+    marco();
+    checks::DTENTO_H(6, 1, v);
+    EXPECT_EQ(v, 7);
+    espera_fallo("DTENTO_H", {" Tipo de Elemento "});
+}
+
+}  // namespace
