@@ -118,6 +118,23 @@ struct DatosCoordenadas {
     std::span<double> COORI;       // NCD
 };
 
+// A list of plane points in a two-column array (a loan): x of point i at [i-1], y at [ld + i-1].
+struct ListaPlana {
+    std::span<double> xy;
+    int ld = 0;  // leading dimension: the rows the list can hold
+};
+
+// How CALBS evaluates one weighted curve.
+struct CurvaPesada {
+    int grado = 2;          // 2 quadratic, 3 cubic; any other: no points
+    bool cuerdas = false;   // knot intervals from the chord lengths, else the preset ones
+    bool cerrada = false;   // closes the curve by repeating its first three control points
+    int X = 6;              // drawing steps per span (negative: no drawing points; 0 refused)
+    int W = 1;              // sample points per span (at least 1)
+    bool reinicia = false;  // the sample points start at the first row, else after n_muestras
+};
+inline constexpr int kPuntosControlCurva = 30;  // CALBS: control points, the three of closing included
+
 // Codes of intERE.
 inline constexpr int kRectasCortan = 0;     // the intersection was found
 inline constexpr int kRectaDegenerada = 1;  // a line given by two equal points
@@ -223,6 +240,15 @@ inline constexpr std::string_view kDespues = "  Despues de ";
 inline constexpr std::string_view kIteraciones = " iteraciones";
 inline constexpr std::string_view kFaltaNudo = "  Falta nudo ";
 inline constexpr std::string_view kDimension = " dimension ";
+// CALBS, errors file, then ERRIRR "CALBS" and nothing stored: kErrorCurva; kDimensionParm (too many
+// control points, or their arrays too small) or kDimensionPuntosCurva (an output list too small);
+// kActual + rows + kNecesaria + rows needed. Steps X = 0 or W < 1: kErrorCurva; kSubdivisiones X W.
+inline constexpr std::string_view kErrorCurva = " ** ERROR ** ";
+inline constexpr std::string_view kDimensionParm = "  Dimension de parm insuficiente";
+inline constexpr std::string_view kDimensionPuntosCurva = "  Dimension de puntos de curva insuficiente";
+inline constexpr std::string_view kActual = "  Actual ";
+inline constexpr std::string_view kNecesaria = " necesaria ";
+inline constexpr std::string_view kSubdivisiones = "  Subdivisiones de curva no validas: ";
 }  // namespace mensaje_dis
 
 // --- leyes.cpp ---
@@ -238,6 +264,18 @@ void MTRSDX(std::string_view nombre_diseno, std::string_view nombre_optimizador)
 // ETRSDX = Ejecuta la TRansformacion de D a X: every active row sets its carriers' optimiser variables.
 void ETRSDX(int nvd, std::span<const double> VDIS, std::span<const double> VCD0, std::span<const double> MTRS,
             int nvo, std::span<double> VOPT, std::span<const std::int32_t> I_VDIS, int unidad_errores);
+
+// --- curvas.cpp: weighted curves of the parametric shape models ---
+// CALBS = CALcula B-Splines: the sample, drawing and knot points of a plane rational B-spline through
+// N control points with their weights. A closed curve raises N by 3 (the control list gains copies of
+// its first three points) and replaces the weights (1.0 at even, 0.4 at odd positions). The sample
+// points are appended from row n_muestras + 1 (from row 1 with reinicia), W per span and the curve's
+// last point; n_muestras becomes the last row written. Drawing points (X + 1 per span) and knot points
+// start at row 1. Every capacity is checked before anything is stored. 0 done (also for a degree other
+// than 2 and 3, or a curve without spans: nothing stored), 1 reported (ERRIRR "CALBS").
+[[nodiscard]] int CALBS(const CurvaPesada& curva, int& N, ListaPlana control, std::span<double> pesos,
+                        ListaPlana nudos, int& n_nudos, ListaPlana dibujo, int& n_dibujo, ListaPlana muestras,
+                        int& n_muestras);
 
 // --- consultas_variables.cpp ---
 // INF_VARS = INFormacion de VARiableS: counts, states, bounds and values of design variables by order word.
