@@ -100,12 +100,6 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kColumnasMaterial = {
     return 0;
 }
 
-// POSENT = POSición de un ENTero: the first position (from 1) of the value in the list, 0 when absent.
-[[nodiscard]] std::int32_t POSENT(std::span<const std::int32_t> lista, std::int32_t valor) {
-    const auto it = std::ranges::find(lista, valor);
-    return it == lista.end() ? 0 : static_cast<std::int32_t>(it - lista.begin()) + 1;
-}
-
 // What the evaluator knows of the element asked for.
 struct Elemento {
     std::int32_t e = 0;
@@ -512,7 +506,7 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     }
     if (elemento >= 1)
         x.kpd = x.npd >= 1
-                    ? POSENT(x.inpd.v.first(static_cast<std::size_t>(std::max(x.inpd.filas, 0))), x.kpg)
+                    ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg)
                     : x.kpg;
 
     const bool sin_texto = (o == "GAMA" || o == "PERF") ? !tabla<store::Texto<8>>(kEpre, Prefijo::motor).hay
