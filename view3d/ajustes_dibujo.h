@@ -148,6 +148,7 @@ struct AjustesDibujo {
     // Sizes
     std::int32_t TamanoTextos = 12;            // text size of the drawing-attributes dialog (168, 1427)
     std::int32_t TamanoTextosReferencia = 12;  // the text size at which the heights below are the defaults
+    std::int32_t TextosTrueType = 0;           // 1: texts drawn with polygon glyphs ("Textos True Type")
     float AlturaTexto1 = 0.015f;               // restraint and axis labels
     float AlturaTexto2 = 0.015f;               // node and element numbers
     float AlturaTexto3 = 0.015f;               // node and element numbers, second default

@@ -14,6 +14,7 @@
 //   seleccion.h       the view parameters (block ParametrosVista; parametros_vista.cpp), the selection of
 //                     nodes and elements (block ListaSeleccion; seleccion.cpp) and the picked node and
 //                     element descriptions (descripciones.cpp)
+//   textos.h          the viewport, window projection, font and texts of the model window (textos.cpp)
 #pragma once
 
 #include "view3d/ajustes_dibujo.h"
@@ -21,3 +22,4 @@
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/seleccion.h"
+#include "view3d/textos.h"

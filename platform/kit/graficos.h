@@ -173,6 +173,39 @@ void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);
 [[nodiscard]] int ventana_gl_actual();  // 0: none
 
+// --- texto_gl.cpp: OpenGL text from FreeType glyphs, the same in both backends ---
+// Glyphs of the character codes 32..255 (Windows-1252, codes it leaves undefined are blank glyphs that
+// still advance) from the DejaVu faces of fonts-dejavu-core: face 1 Serif, 2 Sans Mono, 3 Sans, 4 Serif,
+// bold the Bold files. Glyph lists lie at base + code - 32 and need a current context.
+inline constexpr unsigned kPrimeraListaFija = 2302;  // the model view's fixed lists 2302..2312
+inline constexpr unsigned kUltimaListaFija = 2312;
+struct FuenteGl {
+    int cara = 3;          // 1..4
+    bool negrita = false;  // the Bold file of the face
+    int alto = 0;          // character height, pixels (the em)
+    int ancho = 0;         // average character width, pixels: the em is twice as wide (0: square em)
+    int escape = 0;        // direction of the text, tenths of a degree counter-clockwise
+};
+// n consecutive new display lists that never take the fixed numbers: the first, or 0 none to be had.
+// Lists are neither reserved nor built while a list is being compiled (0, or 2 for the glyph builds).
+[[nodiscard]] unsigned reserva_listas_gl(int n);
+// Bitmap glyphs (glBitmap at the raster position, which they advance). 0 built, 1 the face's file could
+// not be opened, 2 a glyph could not be made (the lists before it are built). avances, when given (224
+// entries), receives each glyph's advance along the text direction in pixels.
+[[nodiscard]] int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances = {});
+// Polygon glyphs one unit per em: the front face tessellated at z = 0, the back at z = -fondo, the sides
+// between (a depth of 0 gives flat glyphs); each list ends translating by the glyph's advance along x. Returns as glifos_mapa_bits_gl.
+[[nodiscard]] int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo);
+// The fonts' folder (fonts-dejavu-core), and the file of a face (empty for a face outside 1..4).
+[[nodiscard]] std::string archivo_fuente_gl(int cara, bool negrita);
+// The kit's own GL text: a text drawn with the polygon glyphs of the selected face, one unit high, its
+// reference point at the origin of the current model-view matrix: justification 0 left, 1 centred,
+// 2 right (by the sum of the advances). Bytes below 32 and 127 are blanks. Lists are made at the first
+// use in a share group and again once the contexts that held them are gone.
+void fuente_texto_gl(int cara, bool negrita);
+void justifica_texto_gl(int justificacion);
+void dibuja_texto_gl(std::string_view texto);
+
 // --- Hooks for the rest of the kit (dialog loads and unloads, the headless script) ---
 namespace detalle {
 // A dialog's grid field loaded: the grid from its registered template. Returns 0; 1 unknown template

@@ -1,0 +1,333 @@
+// texto_gl.cpp: OpenGL text from FreeType glyphs, one code for the real windows and the off-screen
+// contexts: bitmap glyph lists (glBitmap), polygon glyph lists (outlines tessellated by GLU and
+// extruded) and the kit's own text string drawn with the polygon glyphs. Texts are Windows-1252 bytes.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/kit/graficos.h"
+
+namespace kit {
+
+namespace {
+
+constexpr const char* kCarpetaFuentes = "/usr/share/fonts/truetype/dejavu/";
+constexpr int kPrimerCodigo = 32, kCodigos = 224;
+
+// Unicode of the Windows-1252 codes 0x80..0x9F (0: undefined, a blank glyph).
+constexpr std::array<std::uint16_t, 32> kCp1252Altos = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::uint32_t unicode(int codigo) {
+    if (codigo >= 0x80 && codigo <= 0x9F) return kCp1252Altos[static_cast<std::size_t>(codigo - 0x80)];
+    return static_cast<std::uint32_t>(codigo);
+}
+
+// A FreeType face open for the length of one build.
+class Cara {
+  public:
+    explicit Cara(const FuenteGl& fuente) {
+        const std::string archivo = archivo_fuente_gl(fuente.cara, fuente.negrita);
+        if (archivo.empty() || FT_Init_FreeType(&biblioteca_) != 0) return;
+        if (FT_New_Face(biblioteca_, archivo.c_str(), 0, &cara_) != 0) cara_ = nullptr;
+    }
+    ~Cara() {
+        if (cara_ != nullptr) FT_Done_Face(cara_);
+        if (biblioteca_ != nullptr) FT_Done_FreeType(biblioteca_);
+    }
+    Cara(const Cara&) = delete;
+    Cara& operator=(const Cara&) = delete;
+    [[nodiscard]] FT_Face cara() const { return cara_; }
+
+  private:
+    FT_Library biblioteca_ = nullptr;
+    FT_Face cara_ = nullptr;
+};
+
+// The rotation of the text direction as FreeType's 16.16 matrix.
+FT_Matrix rotacion(int decimos) {
+    const double a = decimos * 3.14159265358979 / 1800.0;
+    const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
+    return {fijo(std::cos(a)), fijo(-std::sin(a)), fijo(std::sin(a)), fijo(std::cos(a))};
+}
+
+// --- Outlines: contours flattened into points, then tessellated ---
+using Punto = std::array<double, 3>;
+struct Contornos {
+    std::vector<std::vector<Punto>> lineas;
+    double escala = 1.0;  // font units to ems
+    FT_Vector ultimo{};
+    void anade(double x, double y) { lineas.back().push_back({x * escala, y * escala, 0.0}); }
+};
+constexpr int kTramosCurva = 8;
+
+int mueve(const FT_Vector* a, void* d) {
+    auto* c = static_cast<Contornos*>(d);
+    c->lineas.emplace_back();
+    c->anade(a->x, a->y);
+    c->ultimo = *a;
+    return 0;
+}
+int linea(const FT_Vector* a, void* d) {
+    auto* c = static_cast<Contornos*>(d);
+    c->anade(a->x, a->y);
+    c->ultimo = *a;
+    return 0;
+}
+int conica(const FT_Vector* p, const FT_Vector* a, void* d) {
+    auto* c = static_cast<Contornos*>(d);
+    const FT_Vector o = c->ultimo;
+    for (int i = 1; i <= kTramosCurva; ++i) {
+        const double t = static_cast<double>(i) / kTramosCurva, u = 1.0 - t;
+        c->anade(u * u * o.x + 2 * u * t * p->x + t * t * a->x, u * u * o.y + 2 * u * t * p->y + t * t * a->y);
+    }
+    c->ultimo = *a;
+    return 0;
+}
+int cubica(const FT_Vector* p, const FT_Vector* q, const FT_Vector* a, void* d) {
+    auto* c = static_cast<Contornos*>(d);
+    const FT_Vector o = c->ultimo;
+    for (int i = 1; i <= kTramosCurva; ++i) {
+        const double t = static_cast<double>(i) / kTramosCurva, u = 1.0 - t;
+        c->anade(u * u * u * o.x + 3 * u * u * t * p->x + 3 * u * t * t * q->x + t * t * t * a->x,
+                 u * u * u * o.y + 3 * u * u * t * p->y + 3 * u * t * t * q->y + t * t * t * a->y);
+    }
+    c->ultimo = *a;
+    return 0;
+}
+
+// Vertices the tessellator makes at crossings live until the polygon ends.
+std::deque<Punto> nuevos;
+void GLAPIENTRY combina(GLdouble coordenadas[3], void*[4], GLfloat[4], void** salida) {
+    nuevos.push_back({coordenadas[0], coordenadas[1], coordenadas[2]});
+    *salida = nuevos.back().data();
+}
+void GLAPIENTRY vertice(void* v) { glVertex3dv(static_cast<const GLdouble*>(v)); }
+void GLAPIENTRY empieza(GLenum modo) { glBegin(modo); }
+void GLAPIENTRY acaba() { glEnd(); }
+
+// One face of the glyph at depth z, its normal along z (sign 1 front, -1 back).
+void cara_glifo(GLUtesselator* t, std::vector<std::vector<Punto>>& lineas, double z, float signo) {
+    for (auto& l : lineas)
+        for (auto& p : l) p[2] = z;
+    glNormal3f(0.0f, 0.0f, signo);
+    gluTessBeginPolygon(t, nullptr);
+    for (auto& l : lineas) {
+        gluTessBeginContour(t);
+        for (auto& p : l) gluTessVertex(t, p.data(), p.data());
+        gluTessEndContour(t);
+    }
+    gluTessEndPolygon(t);
+}
+
+// The sides between the faces: one quad per contour segment.
+void lados_glifo(const std::vector<std::vector<Punto>>& lineas, double fondo) {
+    glBegin(GL_QUADS);
+    for (const auto& l : lineas) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const Punto& a = l[i];
+            const Punto& b = l[(i + 1) % l.size()];
+            const double dx = b[0] - a[0], dy = b[1] - a[1], n = std::hypot(dx, dy);
+            if (n > 0.0) glNormal3d(dy / n, -dx / n, 0.0);
+            glVertex3d(a[0], a[1], 0.0);
+            glVertex3d(b[0], b[1], 0.0);
+            glVertex3d(b[0], b[1], -fondo);
+            glVertex3d(a[0], a[1], -fondo);
+        }
+    }
+    glEnd();
+}
+
+// --- The kit's own GL text ---
+struct TextoKit {
+    unsigned base = 0;
+    int cara = 3;
+    bool negrita = false;
+    int cara_base = 0;  // face and weight of the lists at base
+    bool negrita_base = false;
+    int justificacion = 0;
+    std::array<float, kCodigos> avances{};  // ems
+};
+TextoKit texto_kit;
+
+unsigned char byte_visible(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < kPrimerCodigo || b == 127) ? static_cast<unsigned char>(' ') : b;
+}
+
+// Lists cannot be made while one is being compiled.
+bool compilando() {
+    GLint lista = 0;
+    glGetIntegerv(GL_LIST_INDEX, &lista);
+    return lista != 0;
+}
+
+}  // namespace
+
+std::string archivo_fuente_gl(int cara, bool negrita) {
+    static constexpr std::array<const char*, 4> kNombres = {"DejaVuSerif", "DejaVuSansMono", "DejaVuSans",
+                                                            "DejaVuSerif"};
+    if (cara < 1 || cara > 4) return {};
+    return std::string(kCarpetaFuentes) + kNombres[static_cast<std::size_t>(cara - 1)] +
+           (negrita ? "-Bold.ttf" : ".ttf");
+}
+
+unsigned reserva_listas_gl(int n) {
+    if (n < 1 || compilando()) return 0;
+    const GLuint base = glGenLists(n);
+    if (base == 0 || base > kUltimaListaFija || base + static_cast<GLuint>(n) <= kPrimeraListaFija) return base;
+    // The block covers the fixed numbers: reserve above them (the fixed numbers stay free) and give
+    // the first block back.
+    std::vector<GLuint> huecos;
+    for (GLuint l = kPrimeraListaFija; l <= kUltimaListaFija; ++l)
+        if (!glIsList(l)) huecos.push_back(l);
+    for (const GLuint l : huecos) {
+        glNewList(l, GL_COMPILE);
+        glEndList();
+    }
+    glDeleteLists(base, n);
+    const GLuint otra = glGenLists(n);
+    for (const GLuint l : huecos) glDeleteLists(l, 1);
+    return otra;
+}
+
+int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {
+    if (compilando()) return 2;
+    const Cara c(fuente);
+    FT_Face cara = c.cara();
+    if (cara == nullptr) return 1;
+    const int alto = std::max(fuente.alto, 1);
+    const int ancho = fuente.ancho > 0 ? 2 * fuente.ancho : 0;
+    if (FT_Set_Pixel_Sizes(cara, static_cast<FT_UInt>(ancho), static_cast<FT_UInt>(alto)) != 0) return 2;
+    FT_Matrix m = rotacion(fuente.escape);
+    FT_Set_Transform(cara, &m, nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // pixel-store state is read when glBitmap is compiled
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    int resultado = 0;
+    std::vector<GLubyte> bits;
+    for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
+        const std::uint32_t u = unicode(codigo);
+        const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
+        if (FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+            resultado = 2;
+            break;
+        }
+        const FT_GlyphSlot g = cara->glyph;
+        const FT_Bitmap& b = g->bitmap;
+        const int filas = static_cast<int>(b.rows), columnas = static_cast<int>(b.width);
+        const int bytes_fila = (columnas + 7) / 8;
+        bits.assign(static_cast<std::size_t>(filas * bytes_fila), 0);
+        const bool blanco = u == 0;
+        for (int f = 0; f < filas && !blanco; ++f)  // glBitmap's rows run from the bottom
+            for (int k = 0; k < bytes_fila; ++k)
+                bits[static_cast<std::size_t>((filas - 1 - f) * bytes_fila + k)] =
+                    b.buffer[f * b.pitch + k];
+        if (avances.size() >= kCodigos)
+            avances[static_cast<std::size_t>(codigo - kPrimerCodigo)] =
+                std::hypot(static_cast<float>(g->advance.x), static_cast<float>(g->advance.y)) / 64.0f;
+        glNewList(base + static_cast<unsigned>(codigo - kPrimerCodigo), GL_COMPILE);
+        glBitmap(columnas, filas, static_cast<float>(-g->bitmap_left), static_cast<float>(filas - g->bitmap_top),
+                 static_cast<float>(g->advance.x) / 64.0f, static_cast<float>(g->advance.y) / 64.0f,
+                 bits.empty() ? nullptr : bits.data());
+        glEndList();
+    }
+    FT_Set_Transform(cara, nullptr, nullptr);
+    return resultado;
+}
+
+int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo) {
+    if (compilando()) return 2;
+    const Cara c(fuente);
+    FT_Face cara = c.cara();
+    if (cara == nullptr) return 1;
+    GLUtesselator* t = gluNewTess();
+    if (t == nullptr) return 2;
+    gluTessCallback(t, GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(empieza));
+    gluTessCallback(t, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(acaba));
+    gluTessCallback(t, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(vertice));
+    gluTessCallback(t, GLU_TESS_COMBINE, reinterpret_cast<_GLUfuncptr>(combina));
+    gluTessProperty(t, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
+    const FT_Outline_Funcs funciones{mueve, linea, conica, cubica, 0, 0};
+    int resultado = 0;
+    for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
+        const std::uint32_t u = unicode(codigo);
+        const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
+        if (FT_Load_Glyph(cara, indice, FT_LOAD_NO_SCALE) != 0) {
+            resultado = 2;
+            break;
+        }
+        Contornos contornos;
+        contornos.escala = 1.0 / cara->units_per_EM;
+        if (u != 0 && cara->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Decompose(&cara->glyph->outline, &funciones, &contornos);
+        glNewList(base + static_cast<unsigned>(codigo - kPrimerCodigo), GL_COMPILE);
+        if (!contornos.lineas.empty()) {
+            cara_glifo(t, contornos.lineas, 0.0, 1.0f);
+            if (fondo > 0.0f) {  // flat glyphs have neither back nor sides
+                cara_glifo(t, contornos.lineas, -static_cast<double>(fondo), -1.0f);
+                lados_glifo(contornos.lineas, fondo);
+            }
+        }
+        glTranslated(static_cast<double>(cara->glyph->advance.x) * contornos.escala, 0.0, 0.0);
+        glEndList();
+        nuevos.clear();
+    }
+    gluDeleteTess(t);
+    return resultado;
+}
+
+void fuente_texto_gl(int cara, bool negrita) {
+    texto_kit.cara = cara;
+    texto_kit.negrita = negrita;
+}
+
+void justifica_texto_gl(int justificacion) { texto_kit.justificacion = justificacion; }
+
+void dibuja_texto_gl(std::string_view texto) {
+    TextoKit& k = texto_kit;
+    const bool vigente = k.base != 0 && glIsList(k.base) && k.cara_base == k.cara && k.negrita_base == k.negrita;
+    if (!vigente) {
+        if (k.base == 0 || !glIsList(k.base)) k.base = reserva_listas_gl(kCodigos);
+        if (k.base == 0) return;
+        const FuenteGl fuente{k.cara, k.negrita, 0, 0, 0};
+        if (glifos_contorno_gl(k.base, fuente, 0.0f) != 0) return;
+        k.cara_base = k.cara;
+        k.negrita_base = k.negrita;
+        const Cara c(fuente);
+        for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
+            const std::uint32_t u = unicode(codigo);
+            const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(c.cara(), u);
+            k.avances[static_cast<std::size_t>(codigo - kPrimerCodigo)] =
+                FT_Load_Glyph(c.cara(), indice, FT_LOAD_NO_SCALE) == 0
+                    ? static_cast<float>(c.cara()->glyph->advance.x) / static_cast<float>(c.cara()->units_per_EM)
+                    : 0.0f;
+        }
+    }
+    std::vector<GLubyte> bytes(texto.size());
+    float ancho = 0.0f;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        bytes[i] = byte_visible(texto[i]);
+        ancho += k.avances[static_cast<std::size_t>(bytes[i] - kPrimerCodigo)];
+    }
+    glPushMatrix();
+    if (k.justificacion == 1) glTranslatef(-ancho / 2.0f, 0.0f, 0.0f);
+    if (k.justificacion == 2) glTranslatef(-ancho, 0.0f, 0.0f);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(k.base - kPrimerCodigo);
+    glCallLists(static_cast<GLsizei>(bytes.size()), GL_UNSIGNED_BYTE, bytes.data());
+    glPopAttrib();
+    glPopMatrix();
+}
+
+}  // namespace kit
