@@ -98,6 +98,7 @@ void analiza() {
         estado_ejecucion.calculando = 0;
     }
     if (iestado != 0) {
+        store::anota_salida(store::kSalidaAnalisis);
         ActElementosBH(kOrdenAnalizar, "NoPulsado");
         cursor.restaura();
         return;

@@ -32,6 +32,7 @@ void reinicia_todo() {
     store::reinicia_ficheros();
     store::reinicia_estado_general();
     store::reinicia_estado_auxiliar();
+    store::reinicia_cuenta_avisos();
     store::reinicia_nombre_programa();
     store::reinicia_datos_ventanas();
     store::reinicia_configuracion();
