@@ -79,7 +79,7 @@ struct Resultado {
     int dato = 0;      // the input-output status of a read error
     int unidades = 0;  // units given (units do not match)
     int propiedades = 0;
-    std::string linea;  // sin_unidades: the line found where the units belong (linea_leida)
+    std::string linea{};  // sin_unidades: the line found where the units belong (linea_leida)
 };
 
 // What the catalogue holds, for its messages: "materiales" for a material file (".BDM"), else "perfiles".

@@ -502,17 +502,15 @@ int campo_no_numerico(int desde, int hasta) {
 }
 
 // comprueba_numeros: the fields a section reader takes as numbers: a word or a malformed number there
-// is refused with its field, its text and the line as read (line number included).
+// is refused with its field and its text; the section's error path that follows shows the line as
+// read (linea_leida, line number included).
 // Blocks:  reads LectorLineas; IESTADO := 1 on a refusal.
 // Returns: 0 every field of desde..min(hasta, NCAMPOS) is a number; 1 after the message (SEGUIR).
 int comprueba_numeros(int desde, int hasta) {
     const int k = campo_no_numerico(desde, hasta);
     if (k == 0) return 0;
-    const std::array<store::Texto<80>, 2> lineas = {
-        store::Texto<80>{std::string(msj::kNoNumerico) + std::to_string(k) + ": " +
-                         std::string(lector_lineas.TXT80CAM(k).recortado())},
-        store::Texto<80>{linea_leida()}};
-    store::AVISOSL("SEGUIR", lineas, 80, 2);
+    store::AVISOS("SEGUIR", std::string(msj::kNoNumerico) + std::to_string(k) + ": " +
+                                std::string(lector_lineas.TXT80CAM(k).recortado()));
     store::estado_general.IESTADO = 1;
     return 1;
 }

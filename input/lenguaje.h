@@ -235,7 +235,7 @@ inline constexpr std::string_view kFinEnDo = "* ATENCION * Fin de archivo dentro
 inline constexpr std::string_view kFinEnGoto =
     "* ATENCION * Fin de archivo dentro de un salto GOTO sin -1 CONTINUE";
 inline constexpr std::string_view kPrefijoLinea = "Línea";  // second line of every message above: linea_leida
-// A field that must be a number and is not (comprueba_numeros), then linea_leida: "... campo K: text".
+// A field that must be a number and is not (comprueba_numeros): "... campo K: text".
 inline constexpr std::string_view kNoNumerico = "** ERROR ** Dato no numérico en el campo ";
 }  // namespace mensaje_lenguaje
 
@@ -387,7 +387,8 @@ void LecParamsG(std::string_view modo);
 // DOBL: numbers, parameters and expressions), 0 when every one is.
 [[nodiscard]] int campo_no_numerico(int desde, int hasta);
 // comprueba_numeros: 0 when fields desde..min(hasta, NCAMPOS) are numbers; else 1 after the message
-// "** ERROR ** Dato no numérico en el campo K: <field>" and linea_leida (SEGUIR) and IESTADO := 1.
+// "** ERROR ** Dato no numérico en el campo K: <field>" (SEGUIR) and IESTADO := 1; the caller's error
+// path then shows the line (linea_leida).
 [[nodiscard]] int comprueba_numeros(int desde, int hasta);
 
 }  // namespace input

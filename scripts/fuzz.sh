@@ -33,7 +33,11 @@ done
 cp "$raiz"/tests/fixtures/fuzz/* "$semillas/" 2>/dev/null || true
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Several jobs share the runs (their logs go to build-fuzz/fuzz-N.log); one job runs in this process.
+paralelo=()
+[ "$trabajos" -gt 1 ] && paralelo=(-jobs="$trabajos" -workers="$trabajos")
+cd "$dir"
 echo "Ejecutando $ejecuciones entradas"
 "$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
-  -jobs="$trabajos" -workers="$trabajos" -artifact_prefix="$dir/hallazgos/" -print_final_stats=1 \
+  "${paralelo[@]}" -artifact_prefix="$dir/hallazgos/" -print_final_stats=1 \
   "$dir/corpus" "$semillas"

@@ -85,8 +85,8 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
          {"Línea 37: 2 diez"}},
         {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
          {"4"}},
-        {"11 estructura inestable", "s.ptk", cambia_linea(p, "4 DX DY GZ", "4 GZ"), store::kSalidaAnalisis,
-         {}},
+        {"11 estructura inestable", "s.ptk",
+         cambia_linea(cambia_linea(p, "4 DX DY GZ", "4 GZ"), "1 DX DY GZ", "1 GZ"), store::kSalidaAnalisis, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -99,13 +99,14 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             const std::size_t i = error.find(l, desde);
             ASSERT_NE(i, std::string::npos) << l << "\n" << error;
             desde = i + l.size();
-            if (l.size() > 8) EXPECT_EQ(error.find(l, desde), std::string::npos) << "twice: " << l;
+            if (l.size() > 8) {
+                EXPECT_EQ(error.find(l, desde), std::string::npos) << "twice: " << l;
+            }
             // with a display the same text is in a box or in the messages window
             EXPECT_TRUE(prueba::PruebaCarga::hay_caja(l) || prueba::PruebaCarga::en_avisos(l)) << l;
         }
-        if (c.salida == store::kSalidaCorrecta) EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
-        if (c.salida == store::kSalidaLectura) EXPECT_NE(error.find("ERROR"), std::string::npos);
-        if (c.salida == store::kSalidaAnalisis) EXPECT_NE(error.find("ERROR"), std::string::npos) << error;
+        // a correct run writes no error; a failed one says why
+        EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
     }
 }
 

@@ -43,7 +43,16 @@ void lee_lineas() {
     }
 }
 
+// Small capacities, so that each input costs milliseconds (the readers size their tables by them).
+void capacidades_pequenas() {
+    model::Capacidades& c = model::capacidades;
+    c.MAXNUD = c.MAXBNA = c.MAXBNR = c.MAXEPT = c.MAXBAR = c.MAXPLA = 300;
+    c.MAXMAT = c.MAXPRO = 50;
+    c.MAXBAR2 = c.MAXPLA2 = 600;
+}
+
 void lee_modelo() {
+    capacidades_pequenas();
     input::LecParamsG("INIP");
     if (fileio::rebobina(kUnidadModelo) != 0) return;
     store::estado_general.IESTADO = 0;

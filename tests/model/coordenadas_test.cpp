@@ -292,7 +292,7 @@ TEST_F(MLCOOR, ErroresDeLineaDetienenLaSeccion) {
          {"1 0 0 0", "11 0 0 0"},
          true,
          {"Número de nudo fuera de capacidad: 11", "Los nudos pueden numerarse entre 1 y 10",
-          "** ERROR ** En COMNUC", "Línea 2: 11 0 0 0", fin},
+          "** ERROR ** En COMNUC", "11 0 0 0", fin},
          1},
         {"2.2 generated label above MAXNUD",
          10,
