@@ -98,6 +98,7 @@ void analiza() {
         estado_ejecucion.calculando = 0;
     }
     if (iestado != 0) {
+        if (iestado == 1) store::anota_salida(store::kSalidaAnalisis);  // not a stop the user asked for
         ActElementosBH(kOrdenAnalizar, "NoPulsado");
         cursor.restaura();
         return;

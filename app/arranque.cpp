@@ -162,6 +162,7 @@ void IniVentanas() {
 void IniEditores() {
     auto& e = editores;
     e.texto_avisos.assign(kLongitudTextoAvisos, ' ');
+    e.longitud_avisos = 0;
     e.archivo_actual = "Nuevo";
     for (auto& a : e.archivos) a = "";
     for (std::size_t i = 0; i < 5; ++i) e.archivos[i] = "Nuevo";

@@ -112,6 +112,7 @@ void rebobina_modelo() {
 
 // A failed reader: its message is shown; the program is left without a model.
 void falla_lectura() {
+    store::anota_salida(store::kSalidaLectura);
     estado_sin_modelo();
     kit::fija_cursor(kit::kCursorFlecha);
 }
@@ -286,15 +287,23 @@ void carga_datos() {
     }
     if (!es_nombre_modelo(nombre.vista())) {
         avisa_con_nombre(msj::kNoEsDatos, nombre.vista());
+        store::anota_salida(store::kSalidaSinModelo);
         cursor.restaura();
         return;
     }
     if (!os::existe(nombre.recortado())) {
         avisa_con_nombre(msj::kNoExiste, nombre.vista());
+        store::anota_salida(store::kSalidaSinModelo);
+        cursor.restaura();
+        return;
+    }
+    if (!CompruebaCarpetasTrabajo()) {
+        store::anota_salida(store::kSalidaLectura);
         cursor.restaura();
         return;
     }
     static_cast<void>(CierraVentanas("AVIS"));
+    store::reinicia_cuenta_avisos();
     const auto& f = store::ficheros;
     if (f.IUENT > 0 && f.IUENT != fileio::kTeclado && !(nombre == "Nuevo") && descarta_modelo(true) != 0) {
         store::ERRIRR(kProcesaMenu);
@@ -345,7 +354,13 @@ void actualiza_modelo() {
     auto& iestado = store::estado_general.IESTADO;
     if (nombre_carga.archivo == "Nuevo") return;
     const CursorOcupado cursor;
+    if (!CompruebaCarpetasTrabajo()) {
+        store::anota_salida(store::kSalidaLectura);
+        cursor.restaura();
+        return;
+    }
     static_cast<void>(CierraVentanas("AVIS"));
+    store::reinicia_cuenta_avisos();
     actMenuBH_SelRaton("Ini+NoPulsado_Todo");
     if (cierra_modelo(nombre_carga.archivo.vista()) != 0) {
         store::ERRIRR(kProcesaMenu);

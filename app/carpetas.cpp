@@ -159,6 +159,44 @@ std::string nombre_archivo_seguro(std::string_view texto) {
     return r;
 }
 
+// The folder of the output files: "Resultados" while the working folder is the examples' folder
+// "Datos", else the working folder itself.
+std::string carpeta_salidas() {
+    const store::Ficheros& f = store::ficheros;
+    const std::string datos = std::string(f.DIRRAIZ.recortado()) + "Datos/";
+    return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado()) : std::string(f.DIRTRAB.recortado());
+}
+
+// CompruebaCarpetasTrabajo = COMPRUEBA las CARPETAS de TRABAJO: whether the output folder (carpeta_salidas),
+// "Temporales" and "Imágenes" exist (created when missing) and can be written, before a load touches
+// anything.
+// Blocks:  reads Ficheros (DIRRAIZ, DIRTRAB, DIRRES, DIRTEMP, DIRIMG, IUERR); IESTADO := 1 on failure.
+// Returns: true when all three can be written; false after one message (mode ERROR, one box) naming the
+//          first folder that cannot and the system's reason. With the errors file closed (it lives in
+//          the output folder) the message is shown whole in one box all the same.
+bool CompruebaCarpetasTrabajo() {
+    const store::Ficheros& f = store::ficheros;
+    for (const std::string& carpeta :
+         {carpeta_salidas(), std::string(f.DIRTEMP.recortado()), std::string(f.DIRIMG.recortado())}) {
+        if (carpeta.empty()) continue;
+        const std::string razon = os::razon_no_escribible(carpeta);
+        if (razon.empty()) continue;
+        const std::array<store::Texto<80>, 2> lineas{
+            store::Texto<80>{std::string(mensaje_carpetas::kNoEscribible) + carpeta},
+            store::Texto<80>{"   " + razon}};
+        if (f.IUERR > 0) {
+            store::AVISOSL("ERROR", lineas, 80, 2);
+        } else {
+            const std::string texto = std::string(store::recorta(lineas[0].vista())) + "\r\n" +
+                                      std::string(store::recorta(lineas[1].vista()));
+            kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, texto, "Error");
+        }
+        store::estado_general.IESTADO = 1;
+        return false;
+    }
+    return true;
+}
+
 // iniFichsES = INIcializa los FICHeros de Entrada y Salida: folders, working folder and output files.
 //   modo [in] "FEnt" start-up (console input, output files of the default problem, nothing deleted);
 //             "DirT" the user chooses the working folder (remembered only: the output files change at
@@ -205,8 +243,7 @@ int iniFichsES(std::string_view modo) {
     }
     if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
 
-    const std::string carpeta_salida = store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado())
-                                                                          : std::string(f.DIRTRAB.recortado());
+    const std::string carpeta_salida = carpeta_salidas();
     std::string raiz_nombre = nombre_archivo_seguro(store::control_problema.IDPR);
     if (raiz_nombre.empty()) raiz_nombre = "PONTREK";
     constexpr std::array<std::string_view, 4> kExtensiones = {".rst", ".evd", ".err", ".avs"};
@@ -217,6 +254,13 @@ int iniFichsES(std::string_view modo) {
         int unidad = 0;
         if (input::ABRARC(f.NFENT, "F", unidad) != 0) return falla_ini();
         f.IUENT = unidad;
+    }
+    // At start-up an output folder that cannot be written leaves the output files closed: the first load
+    // says so (CompruebaCarpetasTrabajo) and stops there.
+    if (entrada && !os::razon_no_escribible(carpeta_salida).empty()) {
+        store::UNIDMD();
+        store::UNIDAF();
+        return 0;
     }
     for (const Salida& sal : s) {
         if (salida && os::existe(sal.nombre->vista())) (void)os::borra_archivo(sal.nombre->vista());
@@ -249,7 +293,7 @@ int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado
         if (f.IUENT > 0 && input::CIEARC(f.NFENT) != 0) return falla();
         f.NFENT = nombre;
         int unidad = 0;
-        if (input::ABRARE(f.NFENT, "F", unidad) != 0) return falla();
+        if (input::ABRARE(f.NFENT, "F", unidad, fileio::Acceso::lectura) != 0) return falla();
         f.IUENT = unidad;
     } else {
         auto s = salidas();

@@ -63,6 +63,15 @@ void ActArchivosRecientes(std::string_view nombre);
 // iniFichsES = INIcializa los FICHeros de Entrada y Salida: folders, working folder and output files by
 // mode "FEnt" (start-up), "DirT" (choose the working folder), "FSal" (a model was loaded).
 [[nodiscard]] int iniFichsES(std::string_view modo);
+// CompruebaCarpetasTrabajo = COMPRUEBA las CARPETAS de TRABAJO: the output folder, "Temporales" and
+// "Imágenes" created when missing and written to; false after one message naming the first that cannot
+// be written, with the system's reason (IESTADO 1).
+[[nodiscard]] bool CompruebaCarpetasTrabajo();
+// The folder of the output files: DIRRES while the working folder is "Datos", else the working folder.
+[[nodiscard]] std::string carpeta_salidas();
+namespace mensaje_carpetas {
+inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta ";  // + the folder
+}
 // ASIGES = ASIGna Entrada/Salida: a new model data file ("NFENT") or output file ("NFSAL", "NFEVD",
 // "NFAVS"; "NFERR" refused), keeping the units consistent; estado := 1 on failure.
 [[nodiscard]] int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado);

@@ -343,7 +343,7 @@ void InformeTiempos(std::string_view modo) {
 // Blocks:  reads the echo switch of EstadoAuxiliar (0: nothing); writes VentanasMarco (open flag, first
 //          write), EstadoAuxiliarMarco.refresco_editores and Editores.texto_avisos.
 // Notes:   the first write after start-up or after the window was closed opens the window and makes it
-//          a new, empty editor.
+//          a new, empty editor. Each write costs the same however long the text already is.
 void EscribeVentanaAvisos(std::string_view texto) {
     if (store::estado_auxiliar.ventana_avisos == 0) return;
     auto& v = ventanas_marco;
@@ -356,15 +356,21 @@ void EscribeVentanaAvisos(std::string_view texto) {
     const VentanaRecordada recordada;
     static_cast<void>(kit::selecciona_ventana(v.avisos));
     const std::string linea = std::string(store::recorta(texto)) + "\r\n";
+    auto& e = editores;
     if (primera) {
         static_cast<void>(kit::edita_archivo(kNombreEditorVacio, 0, kOpcionesEditorAvisos, ""));
         estado_auxiliar_marco.refresco_editores = 1;
         kit::pon_texto_editor(linea);
         v.primera_escritura = 0;
+        e.texto_avisos.assign(kLongitudTextoAvisos, ' ');
+        e.longitud_avisos = 0;
     } else {
         kit::inserta_texto_editor(linea, kit::longitud_editor() + 1);
     }
-    editores.texto_avisos = store::rellena(kit::texto_editor(), kLongitudTextoAvisos);
+    // The copy grows by the new line only (never copied whole), up to its length.
+    const std::size_t cabe = std::min(linea.size(), kLongitudTextoAvisos - e.longitud_avisos);
+    e.texto_avisos.replace(e.longitud_avisos, cabe, linea, 0, cabe);
+    e.longitud_avisos += cabe;
 }
 
 }  // namespace app

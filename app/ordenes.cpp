@@ -162,6 +162,7 @@ void EncaminaOrden(int orden) {
 void ProcesaMensajesMenu(const kit::Mensaje& mensaje) {
     for (const int orden : kOrdenesOptimizador) kit::fija_estado(orden, kit::kEstadoActivo, 0);
     EncaminaOrden(mensaje.valor1);
+    store::escribe_avisos_omitidos();
 }
 
 }  // namespace app

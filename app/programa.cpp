@@ -96,6 +96,10 @@ void BuclePrincipal() {
         ProcesaMensajesMenu(bucle.mensaje);
     }
     for (;;) {
+        // A batch run goes no further after an irrecoverable error: the command that met it has unwound.
+        if (kit::backend() == kit::Backend::sin_pantalla &&
+            store::estado_general.salida == store::kSalidaIrrecuperable)
+            estado = -1;
         switch (estado) {
             case 0:
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
@@ -119,10 +123,13 @@ void BuclePrincipal() {
 
 // ProgramaPrincipal = PROGRAMA PRINCIPAL: the whole run.
 //   argc, argv [in] the command line
-// Returns: 0 after a normal quit; the status of the program-exit function when the run ended through
-//          it (an unrecovered error or a message limit), after the same orderly shutdown.
+// Returns: with a display 0 after a normal quit; without one the batch run's status (mensajes.h,
+//          README): 0, or the first failure's, 5 after an irrecoverable error. The status of the
+//          program-exit function when the run ended through it (a message limit, a failed check),
+//          after the same orderly shutdown.
 // Notes:   with no display the kit runs headless; a model named on the command line then loads and
-//          the batch command follows it before the frame's close request.
+//          the batch command follows it before the frame's close request. A batch run ends after the
+//          command in which an irrecoverable error happened.
 int ProgramaPrincipal(int argc, const char* const* argv) {
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
@@ -162,7 +169,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
             kit::sin_pantalla::modo_lote(kOrdenAnalizar);
         }
         BuclePrincipal();  // 17
-        return 0;
+        return con_pantalla ? 0 : store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
         if (!bucle.apagado) {
             bucle.apagado = true;

@@ -97,6 +97,7 @@ extern VentanasMarco ventanas_marco;
 inline constexpr std::size_t kLongitudTextoAvisos = 20'000;
 struct Editores {
     std::string texto_avisos = std::string(kLongitudTextoAvisos, ' ');  // whole text, blank padded
+    std::size_t longitud_avisos = 0;  // characters of texto_avisos written, 0..kLongitudTextoAvisos
     store::Texto<256> archivo_actual{"Nuevo"};                          // current editor file name
     std::array<store::Texto<256>, 9> archivos;                          // file names of the table
     std::array<std::int32_t, 9> ventanas{-1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -69,7 +69,7 @@ class ArchivoAbierto {
 
 // The ways a catalogue read fails.
 enum class Fallo {
-    ninguno, faltan_identificadores, demasiadas_propiedades, faltan_unidades, unidades_distintas,
+    ninguno, faltan_identificadores, demasiadas_propiedades, faltan_unidades, sin_unidades, unidades_distintas,
     sin_propiedades, sin_perfiles, demasiados_perfiles, mas_valores, faltan_valores, lectura,
     demasiadas_relaciones
 };
@@ -79,7 +79,35 @@ struct Resultado {
     int dato = 0;      // the input-output status of a read error
     int unidades = 0;  // units given (units do not match)
     int propiedades = 0;
+    std::string linea{};  // sin_unidades: the line found where the units belong (linea_leida)
 };
+
+// What the catalogue holds, for its messages: "materiales" for a material file (".BDM"), else "perfiles".
+std::string_view clase_de(std::string_view archivo) {
+    std::string nombre(store::recorta(archivo));
+    store::mayus(nombre);
+    return nombre.ends_with(kExtensionMateriales) ? "materiales" : "perfiles";
+}
+
+// Whether the current line is a units line: it holds words only (units such as cm2 or kp/m), no number.
+bool es_linea_de_unidades() {
+    for (int k = 1; k <= input::lector_lineas.NCAMPOS; ++k)
+        if (input::campo_no_numerico(k, k) == 0) return false;
+    return true;
+}
+
+// A value of a data row that is not a number: the message naming the file, the line and the column.
+void avisa_valor_no_numerico(std::string_view archivo, int k) {
+    const auto& ll = input::lector_lineas;
+    const std::vector<input::Campo> campos = input::divide_campos(ll.LINLEC.vista());
+    const int columna = k <= static_cast<int>(campos.size()) ? campos[static_cast<std::size_t>(k - 1)].primera : 0;
+    std::array<store::Texto<80>, 3> l;
+    l[0] = std::string(mensaje_cat::kValorNoNumerico) + std::string(clase_de(archivo)) + ":";
+    l[1] = "   " + std::string(store::recorta(archivo));
+    l[2] = std::string(mensaje_cat::kEnLinea) + std::to_string(ll.NLINEA) + ", columna " + std::to_string(columna) +
+           ": " + std::string(ll.TXT80CAM(k).recortado()) + std::string(mensaje_cat::kFilaOmitida);
+    store::AVISOSL("SEGUIR", l, 80, 3);
+}
 
 // Reads the next non-empty line into the current line and decodes it: 0 ready, -1 end of file, else
 // the read's status.
@@ -88,6 +116,7 @@ int lee_no_vacia(int unidad) {
     for (;;) {
         const int estado = fileio::lee_registro(unidad, ll.LINLEC.datos());
         if (estado != 0) return estado;
+        ll.NLINEA = static_cast<std::int32_t>(fileio::registro_leido(unidad));
         input::DECLIN();
         if (ll.NCAMPOS >= 1 && !store::iguales(ll.TIPCAM(1).vista(), input::kComn)) return 0;
     }
@@ -99,7 +128,7 @@ Resultado fallo_de_lectura(int estado, Fallo al_final) {
 }
 
 // The three parts of a catalogue file from an open unit into the arrays (cleared first as stated).
-Resultado lee_partes(int unidad, const ArraysCatalogo& a, LecturaCatalogo& lectura) {
+Resultado lee_partes(int unidad, std::string_view archivo, const ArraysCatalogo& a, LecturaCatalogo& lectura) {
     auto& ll = input::lector_lineas;
     for (auto& t : a.IPRO) t = store::Texto<4>{};
     for (auto& t : a.IDUN) t = store::Texto<8>{};
@@ -126,6 +155,7 @@ Resultado lee_partes(int unidad, const ArraysCatalogo& a, LecturaCatalogo& lectu
         sigue = ll.TXT80CAM(ll.NCAMPOS).c[0] == '&' && m > u;
         if (sigue) a.IPRO[static_cast<std::size_t>(--m)] = store::Texto<4>{};
         if (const int st = lee_no_vacia(unidad); st != 0) return fallo_de_lectura(st, Fallo::faltan_unidades);
+        if (!es_linea_de_unidades()) return {Fallo::sin_unidades, 0, 0, 0, input::linea_leida()};
         if (u + ll.NCAMPOS != m) return {Fallo::unidades_distintas, 0, u + ll.NCAMPOS, m};
         for (int k = 1; k <= ll.NCAMPOS; ++k) a.IDUN[static_cast<std::size_t>(u + k - 1)] = ll.TXT8CAM(k).vista();
         u = m;
@@ -144,12 +174,13 @@ Resultado lee_partes(int unidad, const ArraysCatalogo& a, LecturaCatalogo& lectu
         if (const int st = lee_no_vacia(unidad); st != 0) return fallo_de_lectura(st, Fallo::sin_perfiles);
     }
 
-    // Data rows: the line that ended the relations begins row 1.
+    // Data rows: the line that ended the relations begins row 1. A row with a value that is not a
+    // number is read to its end and dropped (its message names the file, line and column).
     int r = 0;
     for (bool hay_fila = true; hay_fila;) {
         if (++r > a.filas) return {Fallo::demasiados_perfiles};
         int i = 0;
-        bool etiqueta = false;
+        bool etiqueta = false, rechazada = false;
         for (;;) {
             for (int k = 1; k <= ll.NCAMPOS; ++k) {
                 if (!etiqueta && i == marcador) {
@@ -157,12 +188,21 @@ Resultado lee_partes(int unidad, const ArraysCatalogo& a, LecturaCatalogo& lectu
                     etiqueta = true;
                 } else if (i == m) {
                     return {Fallo::mas_valores};
+                } else if (input::campo_no_numerico(k, k) != 0) {
+                    if (!rechazada) avisa_valor_no_numerico(archivo, k);
+                    rechazada = true;
+                    ++i;
                 } else {
                     PRPE(r, ++i) = ll.DVALCAM(k);
                 }
             }
             if (i == m) break;
             if (lee_no_vacia(unidad) != 0) return {Fallo::faltan_valores};
+        }
+        if (rechazada) {
+            for (int j = 1; j <= m; ++j) PRPE(r, j) = 0.0;
+            a.IPER[static_cast<std::size_t>(r - 1)] = store::Texto<12>{};
+            --r;
         }
         hay_fila = lee_no_vacia(unidad) == 0;
     }
@@ -174,7 +214,10 @@ Resultado lee_partes(int unidad, const ArraysCatalogo& a, LecturaCatalogo& lectu
 void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCatalogo& a) {
     using input::registra_err;
     auto& nError = store::estado_auxiliar.nError;
-    constexpr std::string_view kEnArchivo = " en archivo de perfiles *";
+    const std::string clase(clase_de(archivo));
+    const std::string de_archivo = " archivo de " + clase + " *";
+    const std::string en_archivo = " en" + de_archivo;
+    const std::string_view kEnArchivo = en_archivo;
     switch (f.fallo) {
         case Fallo::ninguno:
             return;
@@ -189,7 +232,7 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             break;
         case Fallo::demasiadas_propiedades:
             registra_err({" **ERROR**"});
-            registra_err({" Demasiadas propiedades en", " archivo de perfiles *", archivo, " * Maximo *",
+            registra_err({" Demasiadas propiedades en", de_archivo, archivo, " * Maximo *",
                           std::int32_t{a.propiedades}, "*"});
             break;
         case Fallo::faltan_unidades:
@@ -199,7 +242,7 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             break;
         case Fallo::unidades_distintas: {
             std::array<store::Texto<80>, 3> l;
-            l[0] = mensaje_cat::kFaltanUnidades;
+            l[0] = std::string(mensaje_cat::kFaltanUnidades) + clase + ":";
             l[1] = "      " + std::string(archivo);
             l[2] = f.unidades > f.propiedades
                        ? "   Hay " + fileio::edita_i(f.unidades, 4) + ", unidades y " +
@@ -209,32 +252,41 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             store::AVISOSL("SEGUIR", l, 80, 3);
             break;
         }
+        case Fallo::sin_unidades: {
+            std::array<store::Texto<80>, 3> l;
+            l[0] = std::string(mensaje_cat::kSinLineaUnidades) + clase + ":";
+            l[1] = "   " + std::string(store::recorta(archivo));
+            l[2] = f.linea;
+            store::AVISOSL("SEGUIR", l, 80, 3);
+            nError = mensaje_cat::kErrorFaltanUnidades;
+            break;
+        }
         case Fallo::sin_propiedades:
             registra_err({" ** ERROR **"});
-            registra_err({" No hay propiedades, en archivo de perfiles *", archivo, "*"});
+            registra_err({" No hay propiedades,", en_archivo, archivo, "*"});
             break;
         case Fallo::sin_perfiles:
-            registra_err({"** ERROR ** No hay perfiles, en archivo de perfiles *", archivo, "*"});
+            registra_err({"** ERROR ** No hay ", clase, ",", en_archivo, archivo, "*"});
             nError = mensaje_cat::kErrorSinPerfiles;
             break;
         case Fallo::demasiados_perfiles:
             registra_err({" **ERROR**"});
-            registra_err({" Demasiados perfiles en", " archivo de perfiles *", archivo, " * Maximo *",
+            registra_err({" Demasiados perfiles en", de_archivo, archivo, " * Maximo *",
                           std::int32_t{a.filas}, "*"});
             break;
         case Fallo::mas_valores:
             registra_err({" ** ERROR **"});
-            registra_err({"    Hay mas propiedades que", " identificadores, en el archivo", " de perfiles *",
+            registra_err({"    Hay mas propiedades que", " identificadores, en el archivo", " de ", clase, " *",
                           archivo, "*"});
             nError = mensaje_cat::kErrorMasValores;
             break;
         case Fallo::faltan_valores:
             registra_err({" ** ERROR **"});
-            registra_err({"    Faltan propiedades, en archivo de perfiles *", archivo, "*"});
+            registra_err({"    Faltan propiedades,", en_archivo, archivo, "*"});
             nError = mensaje_cat::kErrorFaltanValores;
             break;
         case Fallo::lectura:
-            registra_err({" ** ERROR ** Fallo en archivo ", "de perfiles ", archivo, " (IOS=", std::int32_t{f.dato},
+            registra_err({" ** ERROR ** Fallo en archivo ", "de ", clase, " ", archivo, " (IOS=", std::int32_t{f.dato},
                           ")"});
             nError = mensaje_cat::kErrorLectura;
             break;
@@ -301,7 +353,7 @@ void LEEPER(std::string_view archivo, const ArraysCatalogo& arrays, LecturaCatal
     lectura.completo = 0;
     fileio::Consulta c;
     int unidad = 0;
-    if (fileio::consulta(archivo, c) != 0 || !c.existe || input::ABRARE(archivo, "F", unidad) != 0) {
+    if (fileio::consulta(archivo, c) != 0 || !c.existe || input::ABRARE(archivo, "F", unidad, fileio::Acceso::lectura) != 0) {
         avisa_catalogo_ausente(archivo, aviso, ausente);
         return;
     }
@@ -310,7 +362,7 @@ void LEEPER(std::string_view archivo, const ArraysCatalogo& arrays, LecturaCatal
     Resultado r;
     {
         const GuardaLinea guarda;
-        r = lee_partes(unidad, arrays, leida);
+        r = lee_partes(unidad, archivo, arrays, leida);
     }
     if (r.fallo == Fallo::ninguno) {
         if (const int estado = abierto.cierra(); estado != 0) r = {Fallo::lectura, estado};

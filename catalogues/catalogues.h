@@ -113,8 +113,17 @@ inline constexpr int kErrorSinPerfiles = 880;
 inline constexpr int kErrorMasValores = 870;
 inline constexpr int kErrorFaltanValores = 940;
 inline constexpr int kErrorLectura = 950;
-// LEEPER, units do not match (AVISOSL SEGUIR, 80 columns): kFaltanUnidades; "      " + file; count line.
-inline constexpr std::string_view kFaltanUnidades = "** ERROR **. Faltan unidades en archivo de perfiles:";
+// LEEPER, units do not match (AVISOSL SEGUIR, 80 columns): kFaltanUnidades + kind + ":"; "      " +
+// file; count line.
+inline constexpr std::string_view kFaltanUnidades = "** ERROR **. Faltan unidades en archivo de ";  // + kind + ":"
+// LEEPER, the line after the identifiers holds a number (AVISOSL SEGUIR, 80 columns): kSinLineaUnidades +
+// kind ("perfiles" or "materiales") + ":"; "   " + file; the line found ("Línea N: ...").
+inline constexpr std::string_view kSinLineaUnidades = "** ERROR ** Falta la línea de unidades en el archivo de ";
+// LEEPER, a value of a data row that is not a number (AVISOSL SEGUIR, 80 columns): the row is dropped.
+// kValorNoNumerico + kind + ":"; "   " + file; kEnLinea + N + ", columna " + C + ": " + field + kFilaOmitida.
+inline constexpr std::string_view kValorNoNumerico = "** ERROR ** Valor no numérico en el archivo de ";
+inline constexpr std::string_view kEnLinea = "   Línea ";
+inline constexpr std::string_view kFilaOmitida = ". Se omite la fila";
 // LEEPER relation overflow (AVISOS ERROR): this text + file; IESTADO = 1.
 inline constexpr std::string_view kDemasiadasRelaciones = "Demasiadas relaciones en la gama de perfiles: ";
 // CARPRO unknown label with "SI" (AVISOSL SEGUIR, 80 columns): kNoExistePerfil + catalogue and label in

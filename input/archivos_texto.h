@@ -154,7 +154,8 @@ void registra_err(std::initializer_list<fileio::Elemento> elementos);
 // ABRARC = ABRe un ARChivo: opens a file for writing (created when missing) on a pool unit.
 [[nodiscard]] int ABRARC(std::string_view nombre, std::string_view forma, int& unidad);
 // ABRARE = ABRe un ARchivo Existente: the unit an existing file is open on, or opens it on a pool unit.
-[[nodiscard]] int ABRARE(std::string_view nombre, std::string_view forma, int& unidad);
+[[nodiscard]] int ABRARE(std::string_view nombre, std::string_view forma, int& unidad,
+                         fileio::Acceso acceso = fileio::Acceso::lectura_escritura);
 // CIEARC = CIErra un ARChivo: closes a file by name (kept) and returns its unit to the pool.
 [[nodiscard]] int CIEARC(std::string_view nombre);
 // UNILOG = UNIdad LOGica: "ABRIR " takes the lowest free pool unit, "CERRAR" returns a unit to the pool.

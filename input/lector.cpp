@@ -33,6 +33,7 @@ void reinicia_estado_lector() {
     el.do_grabados = 0;
     el.REPDO = 0;
     el.LINDO.v.fill(store::Texto<100>{});
+    el.NLINDO_ARCHIVO.v.fill(0);
     el.NLINDO = 0;
     el.nbucles = 0;
     el.bucles.fill(BucleDo{});
@@ -44,9 +45,7 @@ namespace msj = mensaje_lenguaje;
 
 // A reader message: the text and the current line; an error also sets IESTADO to 1.
 void avisa(std::string_view texto, bool es_error) {
-    const std::array<store::Texto<80>, 2> lineas = {
-        store::Texto<80>{texto},
-        store::Texto<80>{std::string(msj::kPrefijoLinea) + std::string(lector_lineas.LINLEC.recortado())}};
+    const std::array<store::Texto<80>, 2> lineas = {store::Texto<80>{texto}, store::Texto<80>{linea_leida()}};
     store::AVISOSL("SEGUIR", lineas, 80, 2);
     if (es_error) store::estado_general.IESTADO = 1;
 }
@@ -162,6 +161,8 @@ std::string_view acepta_do(BucleDo& bucle, bool cuerpo_vacio) {
     if (ll.TIPCAM(2) != kAlfa || nombre.size() > 8) return msj::kDoMalFormado;
     const std::int32_t paso = ll.NCAMPOS == 5 ? ll.IVALCAM(5) : 1;
     if (paso == 0) return msj::kDoPasoCero;
+    const std::int64_t recorrido = std::int64_t{ll.IVALCAM(4)} - ll.IVALCAM(3);
+    if ((recorrido > 0) == (paso > 0) && recorrido / paso + 1 > kMaxPasadasDo) return msj::kDoPasadas;
     if (el.nbucles >= kMaxBuclesDo) return msj::kDoProfundo;
     if (cuerpo_vacio) return msj::kDoVacio;
     if (anade_parametro(nombre, kEnte, ll.IVALCAM(3)) != 0) return msj::kDoTablaLlena;
@@ -323,6 +324,7 @@ int linea_repetida() {
     params_lenguaje.VALPARG(b.IPARDO) = b.IVALPAS;
     ++b.ILINDO;
     ll.LINLEC = el.LINDO(b.ILINDO).vista();
+    ll.NLINEA = el.NLINDO_ARCHIVO(b.ILINDO);
     ll.LINLIST = 0;
     decodifica();
     const bool consumida = ll.LINCONS == 1 || ll.LINLIST == 1 || linea_de_control(true) || el.LECACT == 0;
@@ -380,6 +382,7 @@ void graba_linea() {
     }
     ++el.NLINDO;
     el.LINDO(el.NLINDO) = linea;
+    el.NLINDO_ARCHIVO(el.NLINDO) = ll.NLINEA;
 }
 
 // Steps 3 to 5 of the reading: the record without its comment and with blanks around "=".
@@ -454,6 +457,7 @@ int LEELIN() {
         }
         const std::string preparada = prepara(registro.vista());
         ll.LINLEC = preparada;
+        ll.NLINEA = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
         if (store::recorta(preparada).size() > static_cast<std::size_t>(kLongitudLinea)) {
             const std::array<store::Texto<80>, 4> aviso = {
                 store::Texto<80>{"Linea de más de " + fileio::edita_i(kLongitudLinea, 3) + " caracteres"},
@@ -477,6 +481,38 @@ int LEELIN() {
         }
         return 0;
     }
+}
+
+// linea_leida: "Línea N: " (N the current line's number in its file; "Línea: " when unknown) and the
+// current line without trailing blanks.
+std::string linea_leida() {
+    const LectorLineas& ll = lector_lineas;
+    std::string r(msj::kPrefijoLinea);
+    if (ll.NLINEA > 0) r += " " + std::to_string(ll.NLINEA);
+    return r + ": " + std::string(ll.LINLEC.recortado());
+}
+
+int campo_no_numerico(int desde, int hasta) {
+    const LectorLineas& ll = lector_lineas;
+    for (int k = std::max(desde, 1); k <= std::min(hasta, static_cast<int>(ll.NCAMPOS)); ++k) {
+        const std::string_view tipo = ll.TIPCAM(k).vista();
+        if (tipo != kEnte && tipo != kReal && tipo != kDobl) return k;
+    }
+    return 0;
+}
+
+// comprueba_numeros: the fields a section reader takes as numbers: a word or a malformed number there
+// is refused with its field and its text; the section's error path that follows shows the line as
+// read (linea_leida, line number included).
+// Blocks:  reads LectorLineas; IESTADO := 1 on a refusal.
+// Returns: 0 every field of desde..min(hasta, NCAMPOS) is a number; 1 after the message (SEGUIR).
+int comprueba_numeros(int desde, int hasta) {
+    const int k = campo_no_numerico(desde, hasta);
+    if (k == 0) return 0;
+    store::AVISOS("SEGUIR", std::string(msj::kNoNumerico) + std::to_string(k) + ": " +
+                                std::string(lector_lineas.TXT80CAM(k).recortado()));
+    store::estado_general.IESTADO = 1;
+    return 1;
 }
 
 }  // namespace input

@@ -60,6 +60,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,7 @@ inline constexpr int kMaxNivelesIf = 10;         // nested IF blocks
 inline constexpr int kMaxBuclesDo = 5;           // nested DO loops
 inline constexpr int kMaxExpresion = 100;        // characters of an expression text (trailing blanks aside)
 inline constexpr int kMaxListas = 100;           // entries of the table of named lists
+inline constexpr std::int64_t kMaxPasadasDo = 1'000'000;  // passes of one DO loop
 inline constexpr int kMaxElementosLista = 5000;  // elements of one named list
 inline constexpr std::int32_t kMinEnteroLista = -2147483647;  // bounds of LECLISTA and MLISTA
 inline constexpr std::int32_t kMaxEnteroLista = 2147483647;
@@ -122,6 +124,8 @@ struct CamposLinea {
     Tabla<store::Texto<24>, kMaxCampos> TXT24CAM;
     Tabla<store::Texto<48>, kMaxCampos> TXT48CAM;
     Tabla<store::Texto<80>, kMaxCampos> TXT80CAM;
+    std::int32_t NLINEA = 0;  // number in its file of the record the current line came from (a line of
+                              // a replayed loop body: the number of that body line); 0 when unknown
 };
 
 // LectorLineas: the current line, its fields and the decoder's switches.
@@ -187,6 +191,7 @@ struct EstadoLector {
     std::int32_t do_grabados = 0;                   // DO lines recorded whose ENDDO is still to come
     std::int32_t REPDO = 0;                         // 1 while a recorded body is replayed
     Tabla<store::Texto<100>, kMaxLineasDo> LINDO;   // the recorded body
+    Tabla<std::int32_t, kMaxLineasDo> NLINDO_ARCHIVO;  // the line number in the file of each body line
     std::int32_t NLINDO = 0;                        // recorded lines, 0..kMaxLineasDo
     std::int32_t nbucles = 0;                       // running loops, 0..kMaxBuclesDo
     std::array<BucleDo, kMaxBuclesDo> bucles;       // [0] the outermost
@@ -219,6 +224,7 @@ inline constexpr std::string_view kDoVariableDefinida =
 inline constexpr std::string_view kDoMalFormado =
     "** ERROR ** DO mal formado (DO variable inicio fin [paso]). Se omite el bucle";
 inline constexpr std::string_view kDoProfundo = "** ERROR ** Más de 5 DO anidados. Se omite el bucle";
+inline constexpr std::string_view kDoPasadas = "** ERROR ** DO de más de 1000000 pasadas. Se omite el bucle";
 inline constexpr std::string_view kEnddoSinDo = "** ERROR ** ENDDO sin DO. Se omite la línea";
 inline constexpr std::string_view kIfProfundo = "** ERROR ** Más de 10 IF anidados. Se omite el bloque";
 inline constexpr std::string_view kElseSinIf = "** ERROR ** ELSE o ELSEIF sin IF. Se omite la línea";
@@ -228,7 +234,9 @@ inline constexpr std::string_view kFinEnIf = "* ATENCION * Fin de archivo dentro
 inline constexpr std::string_view kFinEnDo = "* ATENCION * Fin de archivo dentro de un DO sin ENDDO";
 inline constexpr std::string_view kFinEnGoto =
     "* ATENCION * Fin de archivo dentro de un salto GOTO sin -1 CONTINUE";
-inline constexpr std::string_view kPrefijoLinea = "Línea: ";  // second line of every message above
+inline constexpr std::string_view kPrefijoLinea = "Línea";  // second line of every message above: linea_leida
+// A field that must be a number and is not (comprueba_numeros): "... campo K: text".
+inline constexpr std::string_view kNoNumerico = "** ERROR ** Dato no numérico en el campo ";
 }  // namespace mensaje_lenguaje
 
 // Messages of the list readers. Warnings (shown only with the report switch "SI"; AVISOSL SEGUIR, the
@@ -250,6 +258,7 @@ inline constexpr std::string_view kNoExiste = "No existe la lista:";
 inline constexpr std::string_view kNoEsDeEnteros = "No es una lista de enteros:";
 inline constexpr std::string_view kTamanoInsuficiente = "Tamaño insuficiente para la lista:";
 inline constexpr std::string_view kErrorRecuperacion = "** ERROR ** En recuperación de listas";
+inline constexpr std::string_view kListaVacia = "** ERROR ** Lista sin números:";  // then linea_leida
 }  // namespace mensaje_listas
 
 // Messages of the general-parameter block (AVISOSL SEGUIR; desc is "Parámetro General" in mode INIP,
@@ -371,5 +380,15 @@ void LecParamsG(std::string_view modo);
 // LEELIN = LEE LINea: reads, prepares and decodes the next data line of the model file into the
 // current line; 0 a data line stands in LINLEC, 1 end of file or read error.
 [[nodiscard]] int LEELIN();
+// linea_leida: the current line as the messages show it: "Línea N: " and the line without trailing
+// blanks (N = NLINEA; "Línea: " when it is unknown).
+[[nodiscard]] std::string linea_leida();
+// campo_no_numerico: the first field of desde..min(hasta, NCAMPOS) that is not a number (ENTE, REAL,
+// DOBL: numbers, parameters and expressions), 0 when every one is.
+[[nodiscard]] int campo_no_numerico(int desde, int hasta);
+// comprueba_numeros: 0 when fields desde..min(hasta, NCAMPOS) are numbers; else 1 after the message
+// "** ERROR ** Dato no numérico en el campo K: <field>" (SEGUIR) and IESTADO := 1; the caller's error
+// path then shows the line (linea_leida).
+[[nodiscard]] int comprueba_numeros(int desde, int hasta);
 
 }  // namespace input

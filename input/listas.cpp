@@ -313,6 +313,9 @@ void define_lista(const std::string& nombre, int primero_sin_llaves, std::int32_
     }
     if (n == 0) {
         if (entrada != 0) tabla_listas.LONLIS(entrada) = 0;
+        const std::array<store::Texto<80>, 2> lineas = {
+            store::Texto<80>{std::string(msj::kListaVacia) + " " + nombre}, store::Texto<80>{linea_leida()}};
+        store::AVISOSL("SEGUIR", lineas, 80, 2);
         store::estado_general.IESTADO = 1;
         return;
     }

@@ -77,7 +77,7 @@ void fallo_de(int numero, std::string_view operacion, std::string_view nombre, i
 // Opens a file on a newly taken pool unit with the form's first character ("F" or "U") and a status;
 // a failure gives the unit back. The error numbers of a wrong form and a failed open are the caller's.
 int abre_en_pool(std::string_view nombre, std::string_view forma, fileio::Estado estado, int error_forma,
-                 int error_apertura, int& unidad) {
+                 int error_apertura, int& unidad, fileio::Acceso acceso = fileio::Acceso::lectura_escritura) {
     int u = 0;
     if (toma_unidad(u) != 0) {
         registra_err({kDuranteApertura, nombre});
@@ -91,7 +91,7 @@ int abre_en_pool(std::string_view nombre, std::string_view forma, fileio::Estado
         return 1;
     }
     const fileio::Forma f = letra == 'U' ? fileio::Forma::sin_formato : fileio::Forma::formateado;
-    if (const int st = fileio::abre(u, nombre, f, estado); st != 0) {
+    if (const int st = fileio::abre(u, nombre, f, estado, 0, acceso); st != 0) {
         static_cast<void>(devuelve_unidad(u));
         fallo_de(error_apertura, "open", nombre, st);
         return 1;
@@ -159,11 +159,12 @@ int ABRARC(std::string_view nombre, std::string_view forma, int& unidad) {
 //   forma  [in]  "F" formatted or "U" unformatted (first character); not examined for a console name or
 //                a file that is open already
 //   unidad [out] the unit, set on success only
+//   acceso [in]  lectura: a file not open yet is opened for reading only (data files the program reads)
 // Blocks:  reads and writes PoolUnidades.
 // Returns: 0 done: a file open already keeps its unit and its position, another is opened at its start;
 //          1 error 1110 (inquire failed, e.g. a blank name), 1100 (no such file), 2000, 1130 (form) or
 //          1120 (the open failed).
-int ABRARE(std::string_view nombre, std::string_view forma, int& unidad) {
+int ABRARE(std::string_view nombre, std::string_view forma, int& unidad, fileio::Acceso acceso) {
     if (UNICON(nombre, unidad) == 1) return 0;
     fileio::Consulta c;
     if (const int st = fileio::consulta(nombre, c); st != 0) {
@@ -180,7 +181,7 @@ int ABRARE(std::string_view nombre, std::string_view forma, int& unidad) {
         return 0;
     }
     return abre_en_pool(nombre, forma, fileio::Estado::old, mensaje_ul::kFormaAre,
-                        mensaje_ul::kFalloAperturaAre, unidad);
+                        mensaje_ul::kFalloAperturaAre, unidad, acceso);
 }
 
 // CIEARC = CIErra un ARChivo: closes a file by name, keeping it, and returns its unit to the pool.

@@ -148,16 +148,21 @@ void MLCARG() {
 }
 
 // lPesoPropio = Lee el PESO PROPIO: the gravity vector of case `caso`: fields 1..NDIM of the line after
-// the "PESO" line (a missing field or one that is no number counts 0).
+// the "PESO" line (a missing field counts 0; a word or malformed number is refused).
 //   caso     [in]     the case, 1..MAXCAS
 //   guardada [in,out] the line-kept flag; cleared
 // Store:   writes row caso of VGRA and TICA(2, caso) = 1.
-// Returns: 0 read (a null vector is warned about and stored); 1 the line could not be read: the line
-//          and "** ERROR ** En lPesoPropio" shown, IESTADO 1 (TICA(2, caso) is set all the same).
+// Returns: 0 read (a null vector is warned about and stored); 1 the line could not be read or holds a
+//          field that is no number: the line and "** ERROR ** En lPesoPropio" shown, IESTADO 1
+//          (TICA(2, caso) is set all the same).
 int lPesoPropio(int caso, bool& guardada) {
     const int ndim = estado_modelo.NDIM;
     ci::tica(2, caso) = 1;
     if (ci::toma_linea(guardada) != 0) {
+        ci::falla_con_linea(msj::kEnPesoPropio);
+        return 1;
+    }
+    if (input::comprueba_numeros(1, ndim) != 0) {
         ci::falla_con_linea(msj::kEnPesoPropio);
         return 1;
     }

@@ -143,7 +143,6 @@ inline constexpr std::string_view kEnScarp = "** ERROR ** En SCARP";
 inline constexpr std::string_view kEnGcarp = "** ERROR ** En GCARP";
 inline constexpr std::string_view kEnMlcarp = "** ERROR ** En MLCARP";
 inline constexpr std::string_view kCargasPuntuales = "** ERROR ** En Lectura de Cargas Puntuales";
-inline constexpr std::string_view kLinea = "   Línea: ";  // + the line (70)
 // Loads on bars (MLCARB, LCARB)
 inline constexpr std::string_view kDistanciaInicial =
     " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga";  // err

@@ -136,7 +136,7 @@ void LCARB(CargasBarras& c, int tipo, const std::array<double, 2>& d, bool& guar
             continue;
         }
         const int p = ci::campo_generacion(msj::kMasDeUnaLSinTilde);
-        const std::string linea = "   " + std::string(ll.LINLEC.recortado());
+        const std::string linea = input::linea_leida();
         if (!ni::es_tipo(1, input::kEnte) && !ni::es_tipo(1, input::kLisa) && !ni::es_tipo(1, input::kList)) {
             ci::avisa_ancho(80, {msj::kElementoEntero, linea});
             return falla_lcarb();
@@ -160,7 +160,7 @@ void LCARB(CargasBarras& c, int tipo, const std::array<double, 2>& d, bool& guar
                                      std::string(msj::kComponenteBarra) + fileio::edita_i(k, 2) +
                                          std::string(msj::kNoEsNumeroBarra) +
                                          std::string(ll.CABCAM(k + 1).vista()) + ")"});
-                continue;
+                return falla_lcarb();
             }
             v[i] = ci::doble(k + 1) * mod.factor[i] + mod.suma[i];
         }

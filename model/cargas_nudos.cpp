@@ -69,8 +69,7 @@ void anade_carga(CargasNudos& c, std::int64_t m, const std::vector<double>& v) {
 
 // The failure exit of LCARP: the two lines with the current line, IESTADO 1.
 void falla_lcarp() {
-    const std::string_view linea = input::lector_lineas.LINLEC.recortado();
-    ci::avisa_ancho(80, {msj::kCargasPuntuales, std::string(msj::kLinea) + std::string(linea.substr(0, 70))});
+    ci::avisa_ancho(80, {msj::kCargasPuntuales, input::linea_leida()});
     store::estado_general.IESTADO = 1;
 }
 

@@ -81,6 +81,7 @@ void LESCO(Lectura& l, int j) {
             if (k < 1) return falla_par(msj::kSimplePositivo);
             if (k > necs)
                 ci::registra(ni::con_numero(msj::kEstadoSimple, k, 4) + std::string(msj::kNoDefinido));
+            if (input::comprueba_numeros(i + 1, i + 1) != 0) return ci::falla_con_linea(msj::kEnLesco);
             if (!ni::es_tipo(i + 1, input::kReal)) ci::registra(msj::kCoeficienteReal);
             if (k > necs) continue;
             const auto esco = store::vista<double>(kEsco);

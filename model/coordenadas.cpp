@@ -62,8 +62,8 @@ int COMNUC(TablasCoordenadas& t, std::int64_t etiqueta, std::int32_t& fila) {
         return 1;
     }
     if (etiqueta > t.capacidad) {
-        ni::avisa({ni::con_numero(msj::kMemoriaNumeracion, etiqueta, 6),
-                   ni::con_numero(msj::kRangoNumeracion, t.capacidad, 6)});
+        ni::avisa({std::string(msj::kMemoriaNumeracion) + std::to_string(etiqueta),
+                   std::string(msj::kRangoNumeracion) + std::to_string(t.capacidad)});
         ni::falla_con(msj::kErrorComnuc);
         return 1;
     }
@@ -143,25 +143,31 @@ int GCOOR(EstadoLcoor& e, std::int64_t base, const std::array<double, kColumnas>
 }
 
 // A line whose field 1 is a word: MODIFICAR NUDOS, SUMA, FACT; any other word line is ignored.
-void lee_ajuste(EstadoLcoor& e) {
+// Returns 1 when a value of the three is not a number (refused with its message), else 0.
+int lee_ajuste(EstadoLcoor& e) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int n = ll.NCAMPOS;
     if (ni::es_modificar_nudos()) {
         if (n < 3)
             store::AVISOS("SEGUIR", msj::kFaltanDatosModificar);
+        else if (input::comprueba_numeros(3, 3) != 0)
+            return 1;
         else
             e.desplazamiento = ll.IVALCAM(3);
-    } else if (ni::es_clave(1, "SUMA")) {
+        return 0;
+    }
+    const bool suma = ni::es_clave(1, "SUMA");
+    if ((suma || ni::es_clave(1, "FACT")) && input::comprueba_numeros(2, kColumnas + 1) != 0) return 1;
+    if (suma) {
         for (int k = 1; k <= kColumnas; ++k)
             e.suma[static_cast<std::size_t>(k - 1)] = k + 1 <= n ? ll.DVALCAM(k + 1) : 0.0;
     } else if (ni::es_clave(1, "FACT")) {
         for (int k = 1; k <= kColumnas; ++k)
             e.factor[static_cast<std::size_t>(k - 1)] = k + 1 <= n ? ll.DVALCAM(k + 1) : 1.0;
     }
+    return 0;
 }
 
-// The line as it stands, for the second line of a message about a node line.
-std::string linea_como_leida() { return "   " + std::string(input::lector_lineas.LINLEC.vista()); }
 
 // The numbering by ascending label (ORCOOR): NUDI and the rows of COOR from the working tables.
 // Returns the number of labels met, which equals NU in a consistent read.
@@ -249,8 +255,9 @@ void MLCOOR() {
 //                   reading-order row, row by label
 // Blocks:  writes NU, NUMAX (raised as nodes appear); reads NDIM; IESTADO 1 on an error.
 // Returns: 0 the section ended; 1 an error (the end of the file inside the section, a field 1 that is
-//          neither a word nor an integer, a label below 1, a numbering or generation failure, a field
-//          after the coordinates other than "L"): messages shown, then the line and "** ERROR ** En
+//          neither a word nor an integer, a label below 1, a coordinate or a value of MODIFICAR NUDOS,
+//          SUMA or FACT that is not a number, a numbering or generation failure, a field after the
+//          coordinates other than "L"): messages shown, then the line and "** ERROR ** En
 //          Lectura de coordenadas de Puntos Nodales (LCOOR)".
 // Notes:   each coordinate is stored as value x FACT(k) + SUMA(k), a missing one as 0; a label read
 //          again gets its row overwritten.
@@ -269,20 +276,21 @@ int LCOOR(TablasCoordenadas& tablas) {
         e.pendiente = false;
         if (ni::es_tipo(1, input::kAlfa)) {
             if (ni::fin_de_seccion()) return 0;
-            lee_ajuste(e);
+            if (lee_ajuste(e) != 0) return falla();
             continue;
         }
         if (!ni::es_tipo(1, input::kEnte)) {
             ni::avisa({std::string(msj::kNudoEntero) + std::string(ll.TXT8CAM(1).vista()) + " *",
-                       linea_como_leida()});
+                       input::linea_leida()});
             return falla();
         }
         const std::int64_t etiqueta = std::int64_t{e.desplazamiento} + ll.IVALCAM(1);
         if (etiqueta < 1) {
             ni::avisa({std::string(msj::kNudoPositivo) + std::string(ll.CABCAM(1).vista()) + " *",
-                       linea_como_leida()});
+                       input::linea_leida()});
             return falla();
         }
+        if (input::comprueba_numeros(2, ndim + 1) != 0) return falla();
         std::int32_t fila = 0;
         if (COMNUC(tablas, etiqueta, fila) != 0) return falla();
         std::array<double, kColumnas> origen{};

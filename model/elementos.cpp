@@ -72,7 +72,7 @@ void cuenta(int& fallos, std::string_view texto) {
 
 // Shows a message box with the text and the current line.
 void caja_con_linea(std::string_view texto) {
-    ni::avisa({texto, "   " + std::string(input::lector_lineas.LINLEC.recortado())});
+    ni::avisa({texto, input::linea_leida()});
 }
 
 std::int32_t entero(int c) { return input::lector_lineas.IVALCAM(c); }
@@ -245,8 +245,9 @@ int CALNNG(Grupo& g, const Elemento& base, const std::array<Nivel, 3>& niveles) 
     return 0;
 }
 
-// Reads one element line into el; 0 read (faults counted), 1 error exit; p is set to the field after
-// the optional reference point and releases, where "L" may stand.
+// Reads one element line into el; 0 read (faults counted), 1 error exit (also a word or malformed
+// number where a number belongs: refused with the line); p is set to the field after the optional
+// reference point and releases, where "L" may stand.
 int lee_elemento(Grupo& g, Elemento& el, int& fallos, int& p) {
     const input::LectorLineas& ll = input::lector_lineas;
     const bool rigida = g.tipo == 2;
@@ -273,6 +274,7 @@ int lee_elemento(Grupo& g, Elemento& el, int& fallos, int& p) {
         } else
             cuenta(fallos, t);
     };
+    if (input::comprueba_numeros(1, g.k + 5) != 0) return 1;  // a word where a number belongs
     comprueba(1, "del elemento", !rigida);
     if (rigida && entero(1) < 1) cuenta(fallos, " * ATENCION * El numero del elemento debe ser positivo");
     const std::int32_t e = (rigida ? std::max(1, entero(1)) : entero(1)) + g.desp_elemento;
@@ -305,12 +307,14 @@ int lee_elemento(Grupo& g, Elemento& el, int& fallos, int& p) {
     int modo_punto = 0;  // 0 none, 1 CA, 2 CAR
     if (g.barra() && (ni::es_clave(p, "CA") || ni::es_clave(p, "CAR"))) {
         modo_punto = ni::es_clave(p, "CA") ? 1 : 2;
+        if (input::comprueba_numeros(p + 1, p + estado_modelo.NDIM) != 0) return 1;
         for (int d = 0; d < estado_modelo.NDIM; ++d)
             punto[static_cast<std::size_t>(d)] = ll.DVALCAM(p + 1 + d);
         el.datos[static_cast<std::size_t>(g.k + 2)] = 0;
         p += 4;
     }
     if (rigida && ni::es_clave(p, "LIBE")) {
+        if (input::comprueba_numeros(p + 1, p + 2) != 0) return 1;
         for (int c = 0; c < 2; ++c)
             el.libera[static_cast<std::size_t>(c)] = decodifica_liberacion(entero(p + 1 + c), fallos);
         p += 3;
@@ -385,7 +389,7 @@ std::int32_t LLNOD(Grupo& g, int& fallos, bool& guardada) {
                 ni::avisa({std::string(msj::kDatoIncorrecto) +
                                std::string(input::lector_lineas.TXT80CAM(p).recortado()),
                            msj::kSoloGeneracion, msj::kIdentificadorL,
-                           "L: " + std::string(input::lector_lineas.LINLEC.recortado())});
+                           input::linea_leida()});
                 ++fallos;
             } else {
                 COMGEN(p, g.k, fallos);
@@ -418,8 +422,7 @@ std::int32_t LLNOD(Grupo& g, int& fallos, bool& guardada) {
     }
     store::estado_general.IESTADO = 1;
     if (g.tipo == 2) {
-        ni::avisa({msj::kErrorGbnre,
-                   std::string(msj::kLinea) + std::string(input::lector_lineas.LINLEC.recortado())});
+        ni::avisa({msj::kErrorGbnre, input::linea_leida()});
     } else {
         ni::avisa_linea();
         store::AVISOS("SEGUIR", msj::kEnLlnod);

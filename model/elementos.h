@@ -88,7 +88,6 @@ inline constexpr std::string_view kErrorMlnod =
 inline constexpr std::string_view kErrorMlbnre = "** ERROR ** En MLBNRE";
 inline constexpr std::string_view kErrorGbnre =
     "** ERROR ** En lectura de datos de elementos de nudos rígidos";
-inline constexpr std::string_view kLinea = "   Línea: ";
 inline constexpr std::string_view kLiberacionRango =
     " * ATENCION * El codigo de liberacion esta fuera de rango (";
 inline constexpr std::string_view kLiberacionRepetida = " * ATENCION * Codigo de liberacion repetido (";

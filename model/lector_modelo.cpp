@@ -56,7 +56,7 @@ std::span<const std::int32_t> interruptores() { return {&store::control_ejecucio
 int busca_cabecera(std::string_view cabecera, ReglaCabecera regla, std::int32_t& encontrado) {
     const std::string_view nombre = store::ficheros.NFENT.recortado();
     int unidad = store::ficheros.IUENT;
-    if (input::ABRARE(nombre, "F", unidad) != 0) return 1;
+    if (input::ABRARE(nombre, "F", unidad, fileio::Acceso::lectura) != 0) return 1;
     store::ficheros.IUENT = unidad;
     input::lector_lineas.TIPCAM(1) = input::kAlfa;
     input::lector_lineas.CABCAM(1) = kNoCabecera;

@@ -52,10 +52,12 @@ void guarda_valor(const si::Numeros& numeros, std::int32_t n, int j, double valo
 }
 
 // A material line of numbers: the eight values of fields 2 to 9 (absent ones 0), checked, completed and
-// stored for every listed number. Returns 0 stored, 1 refused (messages shown, nothing stored).
+// stored for every listed number. Returns 0 stored, 1 refused (a value that is no number or negative:
+// messages shown, nothing stored).
 int material_numerico(const si::Numeros& numeros, std::int32_t n) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int campos = ll.NCAMPOS;
+    if (input::comprueba_numeros(2, kValoresMaterial + 1) != 0) return 1;
     ValoresMaterial v{};
     for (int k = 2; k <= kValoresMaterial + 1; ++k)
         if (ni::es_numero(k)) v[static_cast<std::size_t>(k - 2)] = ll.DVALCAM(k);
@@ -187,7 +189,7 @@ int LMATER(std::int32_t n, std::int32_t& npm, std::int32_t nim) {
     std::int64_t cuenta = 0;
     npm = 0;
     auto error = [] {
-        si::error_de_linea(msj::kErrorLmater, msj::kLineaMaterial);
+        si::error_de_linea(msj::kErrorLmater);
         return 1;
     };
     si::Numeros numeros;
@@ -197,6 +199,8 @@ int LMATER(std::int32_t n, std::int32_t& npm, std::int32_t nim) {
             if (ni::es_clave(1, "MODI") && ni::es_clave(2, "MATE")) {
                 if (ll.NCAMPOS < 3)
                     store::AVISOS("SEGUIR", msj::kFaltanDatosMateriales);
+                else if (input::comprueba_numeros(3, 3) != 0)
+                    return error();
                 else
                     desplazamiento = ll.IVALCAM(3);
             } else if (ni::fin_de_seccion()) {
@@ -211,8 +215,7 @@ int LMATER(std::int32_t n, std::int32_t& npm, std::int32_t nim) {
         const si::Campo1 campo1 = si::lee_numeros(desplazamiento, numeros);
         if (campo1 == si::Campo1::lista_fallida) return error();
         if (campo1 == si::Campo1::no_entero) {
-            const std::string_view linea = store::recorta(ll.LINLEC.vista().substr(0, 70));
-            ni::avisa({msj::kMaterialEntero, std::string(msj::kLineaMaterial) + std::string(linea)});
+            ni::avisa({msj::kMaterialEntero, input::linea_leida()});
             continue;
         }
         const int r = ni::es_tipo(2, input::kAlfa) ? material_de_catalogo(numeros, n)

@@ -82,7 +82,7 @@ inline void falla_con(std::string_view mensaje) {
     store::estado_general.IESTADO = 1;
 }
 
-// Shows the current line as read (mode SEGUIR).
-inline void avisa_linea() { store::AVISOS("SEGUIR", input::lector_lineas.LINLEC.recortado()); }
+// Shows the current line as read, with its line number ("Línea N: ...", mode SEGUIR).
+inline void avisa_linea() { store::AVISOS("SEGUIR", input::linea_leida()); }
 
 }  // namespace model::nudos_interno

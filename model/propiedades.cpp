@@ -231,7 +231,7 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
     e.sistema = sisuni;
     npg = 0;
     auto error = [] {
-        si::error_de_linea(msj::kErrorLprope, msj::kLinea);
+        si::error_de_linea(msj::kErrorLprope);
         return 1;
     };
     si::Numeros numeros;
@@ -241,6 +241,8 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
             if (ni::es_clave(1, "MODI") && ni::es_clave(2, "PROP")) {
                 if (ll.NCAMPOS < 3)
                     store::AVISOS("SEGUIR", msj::kFaltanDatosPropiedades);
+                else if (input::comprueba_numeros(3, 3) != 0)
+                    return error();
                 else
                     e.desplazamiento = ll.IVALCAM(3);
             } else if (ni::fin_de_seccion()) {

@@ -118,12 +118,14 @@ int lee_siguiente_generacion() {
 // Store:   writes NUDR and IGDR.
 // Blocks:  writes NNR; IESTADO 1 on a read failure or a full NUDR; sets e.pendiente when it read a line
 //          that is not its own.
-// Returns: 0 done (also when the storing stopped at a full NUDR); 1 the file ended or failed.
+// Returns: 0 done (also when the storing stopped at a full NUDR); 1 the file ended or failed, or a
+//          count or increment is not a number (refused with its message and line).
 // Notes:   field counts and kinds are warnings only; a count below 1 generates nothing. The "L"
 //          direction is the outermost loop; the first label is the line's own.
 int GREST(EstadoLrest& e, int p, const Codigos& codigos, std::int64_t base) {
     const int n = input::lector_lineas.NCAMPOS;
     if (n > p + 2 || n <= p) avisa_datos_generacion(0);
+    if (input::comprueba_numeros(p + 1, p + 2) != 0) return 1;
     std::array<Direccion, 3> d;
     d[0] = lee_direccion(p);
     if (lee_siguiente_generacion() != 0) return 1;
@@ -131,11 +133,13 @@ int GREST(EstadoLrest& e, int p, const Codigos& codigos, std::int64_t base) {
     if (ni::es_clave(1, "P")) {
         const int np = input::lector_lineas.NCAMPOS;
         if (np > 3 || np < 2) avisa_datos_generacion(1);
+        if (input::comprueba_numeros(2, 3) != 0) return 1;
         d[1] = lee_direccion(1);
         if (lee_siguiente_generacion() != 0) return 1;
         if (ni::es_clave(1, "E")) {
             const int ne = input::lector_lineas.NCAMPOS;
             if (ne > 3 || ne < 2) avisa_datos_generacion(2);
+            if (input::comprueba_numeros(2, 3) != 0) return 1;
             d[2] = lee_direccion(1);
             e.pendiente = false;
         }
@@ -263,6 +267,8 @@ int LREST(std::int32_t capacidad_igdr, std::int32_t capacidad_nudr, std::int32_t
             if (ni::es_modificar_nudos()) {
                 if (ll.NCAMPOS < 3)
                     input::registra_err({msj::kAtencion, msj::kFaltanDatosModificar});
+                else if (input::comprueba_numeros(3, 3) != 0)
+                    return falla();
                 else
                     e.desplazamiento = ll.IVALCAM(3);
             } else if (ni::fin_de_seccion()) {

@@ -55,7 +55,6 @@ inline constexpr std::string_view kMaterialesDefinidos = "*AVISO* Núm. material
 inline constexpr std::string_view kMasAltoDefinido = ", núm. más alto definido:";           // + highest(4)
 inline constexpr std::string_view kNumeracionNoValida = "        Numeración no válida";
 inline constexpr std::string_view kMaterialEntero = "   El número del material debe ser entero";
-inline constexpr std::string_view kLineaMaterial = "   Línea: ";  // + first 70 characters of the line
 inline constexpr std::string_view kMaterialPositivo = "El número de materiales debe ser > 0";
 inline constexpr std::string_view kMemoriaMateriales = " Memoria insuficiente para materiales. ";
 inline constexpr std::string_view kDisponible = " Disponible: ";  // + n + kNecesaria + last
@@ -120,7 +119,6 @@ inline constexpr std::array<std::string_view, 10> kPropiedadNegativa = {
     "La dimensión De no puede ser negativa",
     "La dimensión et no puede ser negativa"};
 inline constexpr std::string_view kErrorLprope = "** ERROR ** En lectura de Propiedades de Elementos";
-inline constexpr std::string_view kLinea = "   Línea: ";  // + the line, trailing blanks dropped
 // SEPGAMA: + the range-and-designation word, trailing blanks dropped
 inline constexpr std::string_view kGamaIncorrecta = "* ATENCION * Especificación de gama incorrecta:";
 inline constexpr std::string_view kComponenteIncorrecta =

@@ -67,11 +67,10 @@ template <typename Accion>
     return creado != 0 || repuesto != 0 ? 1 : 0;
 }
 
-// The error exit of a section's line reader: its message and the current line, trailing blanks dropped,
-// shown (mode SEGUIR); IESTADO := 1.
-inline void error_de_linea(std::string_view mensaje, std::string_view prefijo_linea) {
-    const std::string linea = std::string(prefijo_linea) + std::string(input::lector_lineas.LINLEC.recortado());
-    nudos_interno::avisa({mensaje, linea});
+// The error exit of a section's line reader: its message and the current line with its number
+// ("Línea N: ..."), shown (mode SEGUIR); IESTADO := 1.
+inline void error_de_linea(std::string_view mensaje) {
+    nudos_interno::avisa({mensaje, input::linea_leida()});
     store::estado_general.IESTADO = 1;
 }
 

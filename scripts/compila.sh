@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds the project: scripts/compila.sh [normal|asan|bench]
+# Configures and builds the project: scripts/compila.sh [normal|asan|bench] [programa]
 #   normal: build/       (RelWithDebInfo)
 #   asan:   build-asan/  (Debug with AddressSanitizer and UndefinedBehaviorSanitizer)
 #   bench:  build-bench/ (Release, the benchmarks only: their figures are taken at full optimisation)
@@ -13,5 +13,8 @@ case "$tipo" in
   bench)  dir="$raiz/build-bench"; opciones=(-DCMAKE_BUILD_TYPE=Release -DPONTREK_BENCH=ON) ;;
   *) echo "uso: $0 [normal|asan|bench]" >&2; exit 2 ;;
 esac
+objetivo=()
+# A second argument "programa" builds the program alone (the run command), not the tests.
+[ "${2:-}" = "programa" ] && objetivo=(--target pontrek2024)
 cmake -S "$raiz" -B "$dir" -G Ninja "${opciones[@]}" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${objetivo[@]}"

@@ -50,6 +50,7 @@ struct EstadoGeneral {
                                // exit buttons of the non-linear dialog, 10 interrupt, -1 quit, -5 load
     Texto<4> MODOTRAB;         // working mode set by the problem-control block: "ANAL" analysis model,
                                // "DISE" design model; blank before the first model
+    std::int32_t salida = 0;   // exit status of a batch run: 0, or its first failure's (mensajes.h)
 };
 extern EstadoGeneral estado_general;
 void reinicia_estado_general();

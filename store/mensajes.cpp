@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +106,35 @@ void registra(int unidad, std::string_view texto) {
     static_cast<void>(fileio::escribe_registro(unidad, registro));
 }
 
+// Messages of each kind shown in the messages window during the current load, and those left out.
+struct CuentaTipo {
+    std::int32_t mostrados = 0;
+    std::int32_t omitidos = 0;
+};
+std::map<std::string, CuentaTipo> cuenta_avisos;
+
+constexpr std::string_view kOmitidos = "   (se omiten ";
+constexpr std::string_view kOmitidosTipo = " mensajes más como: ";
+
+// The kind of a message: its first line without trailing blanks, each digit made "#".
+std::string tipo_de(std::string_view primera) {
+    std::string tipo(recorta(primera));
+    for (char& c : tipo)
+        if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+    return tipo;
+}
+
+// Whether the window may show one more message of this kind (the one beyond is counted).
+bool cabe_en_ventana(std::string_view primera) {
+    CuentaTipo& c = cuenta_avisos[tipo_de(primera)];
+    if (c.mostrados < kMaxAvisosPorTipo) {
+        ++c.mostrados;
+        return true;
+    }
+    ++c.omitidos;
+    return false;
+}
+
 // IESTADO becomes 1 on the fatal paths, unless a stronger state is pending.
 void marca_estado_fatal() {
     if (estado_general.IESTADO <= 0) estado_general.IESTADO = 1;
@@ -135,11 +166,17 @@ void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
         texto += rellena(linea(k), m);
         texto += k < n ? "\r\n" : "  ";
     }
-    if (!fuera_de_ventana(modo)) EscribeVentanaAvisos(texto);
+    const Modo* elegido = busca_modo(modo);
+    const bool con_caja =
+        estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS && (elegido == nullptr || !elegido->titulo.empty());
+    if (!fuera_de_ventana(modo) && estado_auxiliar.ventana_avisos != 0 && cabe_en_ventana(linea(1))) {
+        EscribeVentanaAvisos(texto);
+        if (!con_caja) kit::sin_pantalla::eco_texto(texto);
+    }
 
     Archivo archivo = Archivo::avisos;
     if (estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS) {
-        if (const Modo* elegido = busca_modo(modo); elegido != nullptr) {
+        if (elegido != nullptr) {
             if (!elegido->titulo.empty()) caja(elegido->icono, texto, elegido->titulo);
             archivo = elegido->archivo;
         } else {
@@ -225,7 +262,8 @@ void AVISOST(std::string_view modo, std::string_view texto) {
 //          LineaMensaje and lines 1-4 of TextoMensajes.
 // Notes:   one record in the errors file ("** ERROR ** irrecuperable: ", the name in 12 columns,
 //          " nError: ", nError in 4), then four lines through AVISOSL with ERROR_NoA (a counted "Error"
-//          box naming the errors file). The caller then returns its failure upward.
+//          box naming the errors file). The caller then returns its failure upward. The run's exit
+//          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
 void ERRIRR(std::string_view rutina) {
     const std::string_view nombre = recorta(rutina);
     const std::int32_t numero = estado_auxiliar.nError;
@@ -241,6 +279,31 @@ void ERRIRR(std::string_view rutina) {
     estado_auxiliar.nError = -1;
     AVISOSL(kModoErrorNoA, texto_mensajes.TEXMEN(), kAnchoLinea, 4);
     estado_general.IESTADO = 1;
+    anota_salida(kSalidaIrrecuperable);
+}
+
+// anota_salida: the first failure of a run stays; an irrecoverable error replaces any other.
+void anota_salida(int codigo) {
+    auto& salida = estado_general.salida;
+    if (salida == kSalidaCorrecta || codigo == kSalidaIrrecuperable) salida = codigo;
+}
+
+void reinicia_cuenta_avisos() { cuenta_avisos.clear(); }
+
+// escribe_avisos_omitidos: "   (se omiten N mensajes más como: <kind>)" for each kind past the limit,
+// through the window and its echo (never counted, never in a box); every kind starts again from 0.
+void escribe_avisos_omitidos() {
+    std::vector<std::string> lineas;
+    for (const auto& [tipo, c] : cuenta_avisos)
+        if (c.omitidos > 0)
+            lineas.push_back(std::string(kOmitidos) + std::to_string(c.omitidos) + std::string(kOmitidosTipo) +
+                             tipo + ")");
+    cuenta_avisos.clear();
+    for (const std::string& l : lineas) {
+        if (estado_auxiliar.ventana_avisos == 0) break;
+        EscribeVentanaAvisos(l);
+        kit::sin_pantalla::eco_texto(l);
+    }
 }
 
 // PASAPOR = PASA POR: LineaMensaje becomes "Pasa por: ", the routine name and CR LF; with level 1 or

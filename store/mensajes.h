@@ -11,7 +11,9 @@
 //   IFEVD, IFAVS, IFERR (first five characters): evolution, warnings or errors file only, not counted
 //   any other word: window unless it holds "_NoA", box "Error" with the invalid-mode text, errors file,
 //   counted
-// After the tenth counted message no box is shown and every message goes to the warnings file; past
+// After the tenth counted message no box is shown and every message goes to the warnings file; the
+// window shows at most kMaxAvisosPorTipo messages of one kind per load. Without a display (echo on) a
+// message the window shows and no box shows is also written to the standard error. Past
 // 1000 counted messages (or 5 under AVISOSF/AVISOST) the program ends through fin_programa with a
 // non-zero status after the "Fin del programa" box.
 #pragma once
@@ -47,9 +49,29 @@ struct AvisosLimites {
 };
 inline constexpr AvisosLimites avisos_limites{};
 
-// Exit statuses of the program-exit function.
-inline constexpr int kSalidaDemasiadosAvisos = 2;  // the message limits were passed
-inline constexpr int kSalidaVerificacion = 3;      // a VERIFICA condition failed (a bug)
+// Exit statuses of a batch run (without a display; listed in README). The run keeps the first failure
+// (anota_salida); an irrecoverable error replaces any other.
+inline constexpr int kSalidaCorrecta = 0;       // the model loaded and every command run succeeded
+inline constexpr int kSalidaSinModelo = 2;      // the model file is missing or is no model file
+inline constexpr int kSalidaLectura = 3;        // the model data could not be read
+inline constexpr int kSalidaAnalisis = 4;       // the analysis failed
+inline constexpr int kSalidaIrrecuperable = 5;  // an irrecoverable error (ERRIRR)
+// Statuses of the program-exit function: both end the program as an irrecoverable error.
+inline constexpr int kSalidaDemasiadosAvisos = kSalidaIrrecuperable;  // the message limits were passed
+inline constexpr int kSalidaVerificacion = kSalidaIrrecuperable;      // a VERIFICA condition failed (a bug)
+
+// anota_salida: records a failure's exit status in EstadoGeneral.salida: the first one stays, except
+// that kSalidaIrrecuperable replaces any other.
+void anota_salida(int codigo);
+
+// Messages of one kind (their first line, digits aside) that the messages window shows in one load;
+// the rest are counted and told by one line (mensajes.cpp).
+inline constexpr int kMaxAvisosPorTipo = 100;
+// reinicia_cuenta_avisos: a new load: every kind starts from 0.
+void reinicia_cuenta_avisos();
+// escribe_avisos_omitidos: for each kind with messages past the limit, one line to the messages window
+// (and the console echo) that counts them; the counts start again.
+void escribe_avisos_omitidos();
 
 // Menu commands that open the log files, made active when a message is written to them.
 inline constexpr int kComandoAbreErrores = 40158;

@@ -114,17 +114,23 @@ int unidad_de(const std::filesystem::path& canonica) {
 }
 
 // Opens the file with POSIX open (read and write, created when asked), falling back to read only
-// when the system refuses writing. Returns the descriptor, or -1 with errno set.
-int abre_descriptor(const std::filesystem::path& ruta, bool crear, bool& solo_lectura) {
-    solo_lectura = false;
+// when the system refuses writing; only for reading when asked. Returns the descriptor, or -1 with
+// errno set.
+int abre_descriptor(const std::filesystem::path& ruta, bool crear, Acceso acceso, bool& solo_lectura) {
+    solo_lectura = acceso == Acceso::lectura;
+    if (solo_lectura) return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0644);
     if (fd >= 0 || (errno != EACCES && errno != EROFS)) return fd;
     solo_lectura = true;
     return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+// Whether a byte ends a line: LF, or CR (alone or before LF).
+bool fin_de_linea(char c) { return c == '\n' || c == '\r'; }
+
 // Moves a formatted file back over one record: from a record start to the start of the record
-// before it (the position is just after a line end, or at the end of a last line without one).
+// before it (the position is just after a line end, or at the end of a last line without one). Line
+// ends are LF, CR LF or a lone CR.
 int retrocede_linea(std::FILE* f) {
     off_t p = ftello(f);
     if (p < 0) return kErrPosicion;
@@ -139,8 +145,9 @@ int retrocede_linea(std::FILE* f) {
         if (!saltado_fin) {
             saltado_fin = true;
             if (bloque[static_cast<std::size_t>(k - 1)] == '\n') --k;
+            if (k > 0 && bloque[static_cast<std::size_t>(k - 1)] == '\r') --k;
         }
-        while (k > 0 && bloque[static_cast<std::size_t>(k - 1)] != '\n') --k;
+        while (k > 0 && !fin_de_linea(bloque[static_cast<std::size_t>(k - 1)])) --k;
         if (k > 0) {
             p = p - n + k;
             break;
@@ -173,12 +180,13 @@ int retrocede_registro(std::FILE* f) {
 //   forma  [in] formatted (text lines), unformatted (framed records) or stream (raw bytes)
 //   estado [in] UNKNOWN: created when missing; OLD: must exist. Either way the file is at its start.
 //   recl   [in] unformatted only: maximum record length in 4-byte units, 0 for none
+//   acceso [in] lectura: opened for reading only (a missing file is never created; writes fail)
 // Returns: 0 done; kErrConsola unit 5 or 6; kErrConectada unit connected already; kErrRecl recl < 0;
 //          kErrNoExiste OLD and missing; kErrYaAbierto the file is open on another unit; kErrApertura
 //          empty name, a directory, or the system refused (also on the test hook).
 // Notes:   a file the system refuses to write is opened for reading (its writes then fail).
 //          A failed open touches no unit.
-int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl) {
+int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl, Acceso acceso) {
     if (es_consola(unidad)) return kErrConsola;
     if (detalle::busca(unidad) != nullptr) return kErrConectada;
     if (recl < 0) return kErrRecl;
@@ -191,8 +199,10 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
     if (unidad_de(canonica) >= 0) return kErrYaAbierto;
 
     bool solo_lectura = false;
-    const int fd = abre_descriptor(ruta, estado == Estado::unknown, solo_lectura);
-    if (fd < 0) return errno == ENOENT && estado == Estado::old ? kErrNoExiste : kErrApertura;
+    const int fd = abre_descriptor(ruta, estado == Estado::unknown && acceso != Acceso::lectura, acceso,
+                                   solo_lectura);
+    if (fd < 0) return errno == ENOENT && (estado == Estado::old || acceso == Acceso::lectura) ? kErrNoExiste
+                                                                                           : kErrApertura;
     struct stat st {};
     std::FILE* f = nullptr;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
@@ -273,6 +283,7 @@ int rebobina(int unidad) {
     c->tras_fin = false;
     c->al_final = false;
     c->ultima = detalle::Transferencia::ninguna;
+    c->registros_leidos = 0;
     return 0;
 }
 
@@ -295,7 +306,19 @@ int retrocede(int unidad) {
     std::FILE* f = c->archivo.get();
     if (std::fflush(f) != 0) return kErrPosicion;
     c->ultima = detalle::Transferencia::ninguna;
-    return c->forma == Forma::formateado ? retrocede_linea(f) : retrocede_registro(f);
+    if (c->forma != Forma::formateado) return retrocede_registro(f);
+    const bool al_inicio = ftello(f) == 0;
+    const int st = retrocede_linea(f);
+    if (st == 0 && !al_inicio && c->registros_leidos > 0) --c->registros_leidos;
+    return st;
+}
+
+// registro_leido = REGISTRO LEIDO: the number of the formatted record last read on the unit, counted
+// from 1 at the start of the file (an open or a rewind starts again; a backspace goes back one), 0 when
+// none was read or the unit is not connected. Line numbers of the messages about a file's lines.
+std::int64_t registro_leido(int unidad) {
+    const Conexion* c = detalle::busca(unidad);
+    return c == nullptr ? 0 : c->registros_leidos;
 }
 
 // vacia_todo = VACIA TODO: flushes every unit that is written, the screen included (before any exit).

@@ -8,7 +8,7 @@
 //   Windows-1252, blank padded or not (trailing blanks are dropped), and converted to UTF-8 here.
 // - Formatted files are line files: a record is one line. Written records are encoded to UTF-8;
 //   a read record that is valid UTF-8 is decoded to Windows-1252, any other is taken as
-//   Windows-1252 already. The CR of a CR LF line end is dropped; a last line without a line end is
+//   Windows-1252 already. Lines end with LF, CR LF or a lone CR; a last line without a line end is
 //   a record. Every formatted record written is flushed at once (log files are read by editor
 //   windows while the program still writes them).
 // - Unformatted files hold records framed by a 4-byte little-endian length before and after the
@@ -64,13 +64,16 @@ inline constexpr int kErrConsola = 16;        // units 5 and 6 are never opened 
 enum class Forma { formateado, sin_formato, flujo };
 enum class Estado { unknown, old };  // UNKNOWN: create when missing, open at its start; OLD: must exist
 enum class Cierre { conservar, borrar };
+enum class Acceso { lectura_escritura, lectura };  // lectura: data files that the program only reads
 
 // --- fileio.cpp: connections ---
 // Opens the file `nombre` on `unidad`. recl: maximum record length of an unformatted file in 4-byte
 // units, 0 for none. A failed open leaves the unit unconnected and touches no other unit; a unit
 // already connected is refused (kErrConectada), never silently reconnected; a file open on another
-// unit is refused (kErrYaAbierto); units 5 and 6 are refused (kErrConsola).
-[[nodiscard]] int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl = 0);
+// unit is refused (kErrYaAbierto); units 5 and 6 are refused (kErrConsola). Acceso::lectura opens
+// for reading only and never creates the file (a missing file is kErrNoExiste).
+[[nodiscard]] int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl = 0,
+                       Acceso acceso = Acceso::lectura_escritura);
 // Closing a unit that is not connected does nothing (0); units 5 and 6: kErrConsola.
 [[nodiscard]] int cierra(int unidad, Cierre cierre = Cierre::conservar);
 void cierra_todo();  // closes every unit (keep); used by the program-exit function and test resets
@@ -87,6 +90,9 @@ struct Consulta {
 [[nodiscard]] int retrocede(int unidad);  // BACKSPACE: before the last record read or written; at the start
                                           // nothing moves (0); right after an end of file the file stays at
                                           // its end (the next read gives -1 again)
+// The number of the formatted record last read on a unit (1 the first line of the file; an open or a
+// rewind starts the count again, a backspace takes one back); 0 when none or not connected.
+[[nodiscard]] std::int64_t registro_leido(int unidad);
 void vacia_todo();  // flushes every unit that is written (before any exit); unformatted and stream
                     // writes are buffered until then, or until a read, rewind, backspace or close
 

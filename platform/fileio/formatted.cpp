@@ -35,7 +35,8 @@ std::string real_libre(Real v) {
     return mantisa + 'E' + s.substr(e + 1);
 }
 
-// Reads the raw bytes of the next line (without its LF, and without the CR of a CR LF).
+// Reads the raw bytes of the next line, without its line end: LF, CR LF or a lone CR (files saved by
+// old editors end their lines with CR alone).
 // Returns 0, kFinFichero when no byte is left, kErrLectura when the system fails.
 int lee_bytes_linea(std::FILE* f, std::string& linea) {
     linea.clear();
@@ -44,6 +45,11 @@ int lee_bytes_linea(std::FILE* f, std::string& linea) {
     while ((c = getc_unlocked(f)) != EOF) {
         leido = true;
         if (c == '\n') break;
+        if (c == '\r') {
+            if (const int siguiente = getc_unlocked(f); siguiente != '\n' && siguiente != EOF)
+                ungetc(siguiente, f);
+            break;
+        }
         linea += static_cast<char>(c);
     }
     if (std::ferror(f)) {
@@ -54,7 +60,6 @@ int lee_bytes_linea(std::FILE* f, std::string& linea) {
         std::clearerr(f);
         return kFinFichero;
     }
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     return 0;
 }
 
@@ -73,6 +78,7 @@ int lee_linea(int unidad, std::string& linea) {
     const int st = lee_bytes_linea(c->archivo.get(), bytes);
     c->tras_fin = st == kFinFichero;
     if (st != 0) return st;
+    ++c->registros_leidos;
     linea = de_utf8(bytes);
     return 0;
 }

@@ -36,6 +36,8 @@ struct Conexion {
     bool admite_escritura = true;
     bool tras_fin = false;  // the last read gave end of file
     bool al_final = false;  // the position is known to be the end of the file (a write cuts nothing)
+    std::int64_t registros_leidos = 0;  // formatted records read since the open or the last rewind,
+                                        // less those moved back over
     Transferencia ultima = Transferencia::ninguna;
 };
 

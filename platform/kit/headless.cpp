@@ -24,12 +24,26 @@ struct Registro {
 };
 Registro registro;
 
-// The box as the console shows it: the title between rules, then its lines (CR LF made line ends).
+// The lines of a message text (CR LF between them) as the console shows them: UTF-8, one per line,
+// trailing blanks dropped.
+void imprime_lineas(std::string_view texto) {
+    std::string salida;
+    for (std::size_t i = 0;;) {
+        const std::size_t j = texto.find("\r\n", i);
+        std::string_view linea = texto.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
+        while (!linea.empty() && linea.back() == ' ') linea.remove_suffix(1);
+        salida += fileio::a_utf8(linea);
+        salida += '\n';
+        if (j == std::string_view::npos) break;
+        i = j + 2;
+    }
+    std::cerr << salida << std::flush;
+}
+
+// The box as the console shows it: the title between rules, then its lines.
 void imprime_caja(const Caja& caja) {
-    std::string texto = caja.texto;
-    for (std::size_t i = texto.find("\r\n"); i != std::string::npos; i = texto.find("\r\n", i))
-        texto.replace(i, 2, "\n");
-    std::cerr << "== " << fileio::a_utf8(caja.titulo) << " ==\n" << fileio::a_utf8(texto) << '\n';
+    std::cerr << "== " << fileio::a_utf8(caja.titulo) << " ==\n";
+    imprime_lineas(caja.texto);
 }
 
 // The position of the button an answer names in a button set (-1: the set has no such button).
@@ -171,5 +185,9 @@ void reinicia() {
 }
 
 void eco(bool activo) { registro.eco = activo; }
+
+void eco_texto(std::string_view texto) {
+    if (registro.eco) imprime_lineas(texto);
+}
 
 }  // namespace kit::sin_pantalla

@@ -384,6 +384,9 @@ struct Caja {
 // Forgets every window, dialog, state, script and record (the echo goes off); registered resources stay.
 void reinicia();
 void eco(bool activo);  // batch runs: also print each box to the standard error, in UTF-8
+// With the echo on: the lines of a message that shows in no box (the messages window's), on the
+// standard error in UTF-8, trailing blanks dropped; nothing otherwise.
+void eco_texto(std::string_view texto);
 
 // The script: one action per line ("#" starts a comment), read from the file named by PONTREK_GUION at
 // inicia or given here (replacing what is left). Actions, played when the program reads a message:

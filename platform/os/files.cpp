@@ -1,6 +1,11 @@
 // platform/os/files.cpp: folders and files by Windows-1252 path: existence, creation with parents,
 // copy, delete and the program's own folder. Called by the frame's folder set-up and the file services.
 // Paths are converted to UTF-8 here (fileio::a_utf8); no error escapes as an exception.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
@@ -61,6 +66,22 @@ std::string carpeta_ejecutable() {
     std::string carpeta = fileio::de_utf8(programa.parent_path().string());
     if (!carpeta.ends_with('/')) carpeta += '/';
     return carpeta;
+}
+
+// razon_no_escribible: creates the folder when missing, then creates (exclusively) and deletes a probe
+// file in it. Empty when both worked; otherwise the system's reason for the step that failed.
+std::string razon_no_escribible(std::string_view carpeta) {
+    std::error_code ec;
+    const fs::path ruta = ruta_sistema(carpeta);
+    fs::create_directories(ruta, ec);
+    if (ec) return fileio::de_utf8(ec.message());
+    if (!fs::is_directory(ruta, ec)) return fileio::de_utf8(std::make_error_code(std::errc::not_a_directory).message());
+    const fs::path prueba = ruta / (".pontrek2024_prueba_" + std::to_string(::getpid()));
+    const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return fileio::de_utf8(std::strerror(errno));
+    ::close(fd);
+    if (::unlink(prueba.c_str()) != 0) return fileio::de_utf8(std::strerror(errno));
+    return {};
 }
 
 }  // namespace os

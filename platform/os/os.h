@@ -44,5 +44,8 @@ void fija_memoria(std::function<std::int64_t()> memoria);
 [[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
 [[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
 [[nodiscard]] std::string carpeta_ejecutable();          // folder of the running program, ending in "/"
+// Whether a program can write in a folder: the folder is created when missing, then a probe file is
+// created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).
+[[nodiscard]] std::string razon_no_escribible(std::string_view carpeta);
 
 }  // namespace os

@@ -320,7 +320,7 @@ TEST_F(Cabeceras, CargasEnNudosErroneas) {
         {"2 nudo no entero",
          con({"2.5 1.0"}),
          true,
-         {"   El número de los nudos cargados debe ser entero.", puntuales, "   Línea: 2.5 1.0", mlcarp,
+         {"   El número de los nudos cargados debe ser entero.", puntuales, "2.5 1.0", mlcarp,
           cargas, lectura},
          {},
          nada},

@@ -92,7 +92,7 @@ TEST_F(LMATER, ListasDesplazamientoYNumeracion) {
     comprueba(material(7), {1, 1, 1, 1, 0, 0, 0, 0});
     for (std::int32_t i : {8, 9}) comprueba(material(i), {3, 1, 0.5, 0, 0, 0, 0, 0});
     EXPECT_TRUE(muestra_en_orden({std::string(msj::kFaltanDatosMateriales), std::string(msj::kMaterialEntero),
-                                  "   Línea: \"dos\" 5 5 5",
+                                  "\"dos\" 5 5 5",
                                   "*AVISO* Núm. materiales definidos:  10, núm. más alto definido:   9",
                                   "        Numeración no válida"}));
 }
@@ -184,7 +184,7 @@ TEST_F(LMATER, ErroresDeLinea) {
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         std::vector<std::string> esperados = c.mensajes;
         esperados.emplace_back(kErrorLmater);
-        if (c.cierra) esperados.push_back("   Línea: " + c.lineas.back());
+        if (c.cierra) esperados.push_back(c.lineas.back());
         EXPECT_TRUE(muestra_en_orden(esperados));
         ASSERT_EQ(estado_modelo.NPM, c.npm);
         EXPECT_EQ(store::EXISTE_B(model::kProm), c.npm > 0);

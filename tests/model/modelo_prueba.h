@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,11 +46,15 @@ inline void abre_lineas(const CarpetaTemporal& carpeta, const std::vector<std::s
     abre_como_modelo(ruta);
 }
 
-// The records of a log file without their leading blank and trailing blanks, as the messages show them.
+// The records of a log file without their leading blank and trailing blanks, as the messages show them;
+// a line shown as read loses its "Línea N: " (the line numbers are checked apart: lector_modelo_test).
 inline std::vector<std::string> lineas_mostradas(const std::vector<std::string>& registros) {
+    static const std::regex numero_de_linea("^L\xEDnea [0-9]+: ");
     std::vector<std::string> r;
     for (const std::string& s : registros)
-        r.emplace_back(store::recorta(std::string_view(s).substr(std::min<std::size_t>(s.size(), 1))));
+        r.push_back(std::regex_replace(
+            std::string(store::recorta(std::string_view(s).substr(std::min<std::size_t>(s.size(), 1)))),
+            numero_de_linea, ""));
     return r;
 }
 

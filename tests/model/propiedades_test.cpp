@@ -150,7 +150,7 @@ TEST_F(LPROPE, CatalogoAusenteOMal) {
          {"** ERROR ** En carga de propiedades geometricas de perfiles (CARPRO)"}},
         {"3 unidades mal", "1 MALA M100", false,
          {"** ERROR **. Faltan unidades en archivo de perfiles:", "** ERROR ** En Carga de propiedades geométricas",
-          std::string(kErrorLprope), "   Línea: 1 MALA M100"}},
+          std::string(kErrorLprope), "1 MALA M100"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -212,7 +212,7 @@ TEST_F(LPROPE, ErroresDeLinea) {
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         std::vector<std::string> esperados = c.mensajes;
         esperados.emplace_back(kErrorLprope);
-        esperados.push_back("   Línea: " + std::string(c.linea));
+        esperados.push_back(std::string(c.linea));
         EXPECT_TRUE(muestra_en_orden(esperados));
         EXPECT_EQ(estado_modelo.NPG, 0);
         EXPECT_EQ(conjunto(1)[0], 0.5);

@@ -70,18 +70,26 @@ TEST_F(Formateado, CortaRellenaYFinDeFichero) {
     EXPECT_EQ(lee(150, kFinFichero), std::string(150, ' '));  // end of file again
 }
 
-// Line ends and bytes kept: CR of CR LF dropped, a lone CR inside kept, tabs and NULs kept, a last
-// line without line end is a record.
+// Line ends and bytes kept: LF, CR LF and a lone CR end a line, tabs and NULs kept, a last line
+// without line end is a record; a backspace goes back over a line that a lone CR ended.
 TEST_F(Formateado, FinesDeLinea) {
     abre_con("uno\r\ndos\tx\r\n\r\ntr\rs\0z\n\ncuatro"sv);
-    const std::vector<std::string> esperadas = {"uno", "dos\tx", "", "tr\rs" + std::string(1, '\0') + "z",
+    const std::vector<std::string> esperadas = {"uno", "dos\tx", "", "tr", "s" + std::string(1, '\0') + "z",
                                                 "",    "cuatro"};
     std::string linea;
     for (const auto& e : esperadas) {
         ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
         EXPECT_EQ(linea, e);
+        EXPECT_EQ(fileio::registro_leido(kUnidad), &e - esperadas.data() + 1);  // the line's number
     }
     EXPECT_EQ(fileio::lee_linea(kUnidad, linea), kFinFichero);
+    ASSERT_EQ(fileio::rebobina(kUnidad), 0);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
+    ASSERT_EQ(fileio::retrocede(kUnidad), 0);  // back over "tr", which a lone CR ended
+    EXPECT_EQ(fileio::registro_leido(kUnidad), 3);
+    ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
+    EXPECT_EQ(linea, "tr");
+    EXPECT_EQ(fileio::registro_leido(kUnidad), 4);
 }
 
 // A line that is valid UTF-8 is converted; one that is not is taken as Windows-1252; a UTF-8 line

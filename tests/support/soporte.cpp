@@ -34,6 +34,7 @@ void reinicia_todo() {
     store::reinicia_estado_general();
     store::reinicia_estado_auxiliar();
     store::reinicia_contadores_optim();
+    store::reinicia_cuenta_avisos();
     store::reinicia_nombre_programa();
     store::reinicia_datos_ventanas();
     store::reinicia_configuracion();

@@ -1,0 +1,187 @@
+// tests/app/lote_test.cpp: batch runs (no display) that scripts can trust: the exit status of small bad
+// models and the lines they write to the standard error (message text and line number), the same texts
+// shown in the boxes and the messages window; a read-only "Resultados" run as a user who cannot write
+// it; an irrecoverable error that ends the run after the command that met it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/fileio/fileio.h"
+#include "tests/app/carga_prueba.h"
+
+namespace {
+
+// The example portal frame of the installation: the rows below change one of its lines.
+std::string portico() {
+    return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
+}
+
+// The model text with one line replaced (the line must be there).
+std::string cambia_linea(const std::string& texto, std::string_view original, std::string_view nueva) {
+    const std::string buscado = "\n" + std::string(original) + "\n";
+    const std::size_t i = texto.find(buscado);
+    EXPECT_NE(i, std::string::npos) << original;
+    if (i == std::string::npos) return texto;
+    return texto.substr(0, i + 1) + std::string(nueva) + texto.substr(i + buscado.size() - 1);
+}
+
+class Lote : public prueba::PruebaPrograma {
+  protected:
+    // Runs the program headless on a file, the standard error captured (decoded to Windows-1252).
+    int ejecuta_lote(const std::string& ruta, std::string& error) {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        view3d::BorraSeleccion();
+        analysis::reinicia_estado_analisis();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int estado = ejecuta({ruta});
+        error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+        static_cast<void>(testing::internal::GetCapturedStdout());
+        return estado;
+    }
+    std::string escribe_datos(const std::string& nombre, std::string_view texto) {
+        const auto ruta = en_raiz(u8"Datos") / nombre;
+        prueba::escribe_archivo(ruta, texto);
+        return ruta.string();
+    }
+};
+
+using Avisos = prueba::PruebaCarga;
+
+TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
+    struct Caso {
+        const char* id;
+        const char* archivo;
+        std::string texto;  // empty: the file is not written
+        int salida;
+        std::vector<std::string> lineas;  // each printed once on the standard error, in this order
+    };
+    const std::string p = portico();
+    const Caso casos[] = {
+        {"1 modelo correcto", "bien.ptk", p, store::kSalidaCorrecta, {}},
+        {"2 archivo que no existe", "falta.ptk", "", store::kSalidaSinModelo, {"No existe el archivo de datos:"}},
+        {"3 archivo de texto", "notas.txt", "Notas de la obra\n", store::kSalidaSinModelo,
+         {"El archivo que se quiere cargar no es de datos", "notas.txt"}},
+        {"4 coordenada", "c.ptk", cambia_linea(p, "3 LUZ H 0", "3 LUZ cuatro 0"), store::kSalidaLectura,
+         {"** ERROR ** Dato no numérico en el campo 3: cuatro", "Línea 19: 3 LUZ cuatro 0",
+          "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"}},
+        {"5 restricción", "r.ptk", cambia_linea(p, "4 DX DY GZ", "4 DX DY GZ L dos 1"), store::kSalidaLectura,
+         {"** ERROR ** Dato no numérico en el campo 6: dos", "Línea 24: 4 DX DY GZ L dos 1"}},
+        {"6 material", "m.ptk",
+         cambia_linea(p, "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "1 2.1E8 8.1E7 O.3 78.5 1.2E-5 2.75E5"),
+         store::kSalidaLectura, {"** ERROR ** Dato no numérico en el campo 4: O.3", "Línea 26: 1 2.1E8"}},
+        {"7 propiedad", "p.ptk",
+         cambia_linea(p, "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
+                      "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 dos 0 0 \"IPE200\""),
+         store::kSalidaLectura, {"Línea 28: 1 28.5E-4 0 14.0E-4"}},
+        {"8 elemento", "e.ptk", cambia_linea(p, "2 2 3 1 1", "2 2 tres 1 1"), store::kSalidaLectura,
+         {"** ERROR ** Dato no numérico en el campo 3: tres", "Línea 32: 2 2 tres 1 1"}},
+        {"9 carga", "q.ptk", cambia_linea(p, "2 10.0", "2 diez"), store::kSalidaLectura,
+         {"Línea 37: 2 diez"}},
+        {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
+         {"4"}},
+        {"11 estructura inestable", "s.ptk",
+         cambia_linea(cambia_linea(p, "4 DX DY GZ", "4 GZ"), "1 DX DY GZ", "1 GZ"), store::kSalidaAnalisis, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const std::string ruta = c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string()
+                                                 : escribe_datos(c.archivo, c.texto);
+        std::string error;
+        EXPECT_EQ(ejecuta_lote(ruta, error), c.salida) << error;
+        std::size_t desde = 0;
+        for (const std::string& l : c.lineas) {
+            const std::size_t i = error.find(l, desde);
+            ASSERT_NE(i, std::string::npos) << l << "\n" << error;
+            desde = i + l.size();
+            if (l.size() > 8) {
+                EXPECT_EQ(error.find(l, desde), std::string::npos) << "twice: " << l;
+            }
+            // with a display the same text is in a box or in the messages window
+            EXPECT_TRUE(prueba::PruebaCarga::hay_caja(l) || prueba::PruebaCarga::en_avisos(l)) << l;
+        }
+        // a correct run writes no error; a failed one says why
+        EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
+    }
+}
+
+// A batch run whose command meets an irrecoverable error ends once that command has unwound: the
+// commands after it are not run and the exit status is 5; the console names the errors file.
+TEST_F(Lote, IrrecoverableErrorEndsTheRunAfterItsCommand) {
+    std::vector<int> ordenes;
+    const auto manejador = [&](int orden) {
+        ordenes.push_back(orden);
+        if (orden == app::kOrdenCargarDatos) store::ERRIRR("Prueba");
+    };
+    app::pendientes.OrdenCargaModelo = manejador;
+    app::pendientes.OrdenArchivos = manejador;
+    kit::sin_pantalla::guion("menu 20019\n");
+    testing::internal::CaptureStderr();
+    const int estado = ejecuta({"modelo.ptk"});
+    const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(estado, store::kSalidaIrrecuperable);
+    EXPECT_EQ(ordenes, std::vector<int>{app::kOrdenCargarDatos});
+    EXPECT_NE(error.find("Detectado en: Prueba"), std::string::npos) << error;
+    EXPECT_NE(error.find("Ver archivo: "), std::string::npos) << error;
+}
+
+// More than 100 messages of one kind in one load: the window shows 100 and one line counts the rest;
+// another kind is shown all the same.
+TEST_F(Avisos, MessagesOfOneKindStopAtOneHundredWithACountingLine) {
+    carga(ejemplo("portico.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    store::reinicia_cuenta_avisos();
+    for (int i = 1; i <= 130; ++i) store::AVISOS("SEGUIR", "Aviso de prueba " + std::to_string(i));
+    store::AVISOS("SEGUIR", "Otro aviso");
+    store::escribe_avisos_omitidos();
+    const std::string& ventana = app::editores.texto_avisos;
+    EXPECT_NE(ventana.find("Aviso de prueba 100\r\n"), std::string::npos);
+    EXPECT_EQ(ventana.find("Aviso de prueba 101"), std::string::npos);
+    EXPECT_NE(ventana.find("Otro aviso"), std::string::npos);
+    EXPECT_NE(ventana.find("(se omiten 30 mensajes más como: Aviso de prueba ###)"), std::string::npos);
+}
+
+// "Resultados" that the user cannot write: one message naming the folder with the system's reason, the
+// run ends with status 3 and nothing is written there. Run as the user "nobody" (the test may run as
+// root, who writes anywhere); skipped where that cannot be done.
+TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
+    const std::filesystem::path raiz = carpeta_.ruta() / "instalacion";
+    std::filesystem::copy(prueba::instalacion(), raiz, std::filesystem::copy_options::recursive);
+    const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
+    const std::filesystem::path resultados = raiz / std::filesystem::path(u8"Resultados");
+    for (const auto& f : std::filesystem::directory_iterator(resultados)) std::filesystem::remove_all(f.path());
+    const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
+                              raiz.string() + " && chmod 555 " + resultados.string();
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    const std::string ejecutar = "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
+                                 " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " +
+                                 modelo + " 2>&1 >/dev/null";
+    FILE* tubo = ::popen(ejecutar.c_str(), "r");
+    ASSERT_NE(tubo, nullptr);
+    std::string error;
+    std::array<char, 4096> bloque{};
+    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) error.append(bloque.data(), n);
+    const int estado = ::pclose(tubo);
+    if (error.find("Permission denied") != std::string::npos && error.find("pontrek2024") == std::string::npos &&
+        error.find("carpeta") == std::string::npos)
+        GTEST_SKIP() << "the program cannot be run as nobody here: " << error;
+    ASSERT_TRUE(WIFEXITED(estado)) << error;
+    EXPECT_EQ(WEXITSTATUS(estado), store::kSalidaLectura) << error;
+    const std::string mensaje = "No se puede escribir en la carpeta " + (raiz / "Resultados").string() + "/";
+    const std::string leido = fileio::de_utf8(error);
+    const std::size_t i = leido.find(fileio::de_utf8(mensaje));
+    EXPECT_NE(i, std::string::npos) << error;
+    EXPECT_EQ(leido.find("No se puede escribir", i + 1), std::string::npos) << error;
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(resultados));
+}
+
+}  // namespace
