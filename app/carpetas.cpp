@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "app/carpetas.h"
@@ -181,14 +182,18 @@ bool CompruebaCarpetasTrabajo() {
         if (carpeta.empty()) continue;
         const std::string razon = os::razon_no_escribible(carpeta);
         if (razon.empty()) continue;
-        const std::array<store::Texto<80>, 2> lineas{
-            store::Texto<80>{std::string(mensaje_carpetas::kNoEscribible) + carpeta},
-            store::Texto<80>{"   " + razon}};
-        if (f.IUERR > 0) {
-            store::AVISOSL("ERROR", lineas, 80, 2);
+        // The folder on lines of its own, however long its path, then the reason.
+        std::vector<store::Texto<80>> lineas{store::Texto<80>{mensaje_carpetas::kNoEscribible}};
+        constexpr std::size_t kTramo = 79;
+        for (std::size_t i = 0; i < carpeta.size(); i += kTramo)
+            lineas.push_back(store::Texto<80>{std::string_view(carpeta).substr(i, kTramo)});
+        lineas.push_back(store::Texto<80>{"   " + razon});
+        const int n = static_cast<int>(lineas.size());
+        if (f.IUERR > 0 && n <= 24) {
+            store::AVISOSL("ERROR", lineas, 80, n);
         } else {
-            const std::string texto = std::string(store::recorta(lineas[0].vista())) + "\r\n" +
-                                      std::string(store::recorta(lineas[1].vista()));
+            std::string texto;
+            for (const auto& l : lineas) texto += std::string(store::recorta(l.vista())) + "\r\n";
             kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, texto, "Error");
         }
         store::estado_general.IESTADO = 1;

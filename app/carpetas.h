@@ -70,7 +70,7 @@ void ActArchivosRecientes(std::string_view nombre);
 // The folder of the output files: DIRRES while the working folder is "Datos", else the working folder.
 [[nodiscard]] std::string carpeta_salidas();
 namespace mensaje_carpetas {
-inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta ";  // + the folder
+inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta:";  // the folder follows
 }
 // ASIGES = ASIGna Entrada/Salida: a new model data file ("NFENT") or output file ("NFSAL", "NFEVD",
 // "NFAVS"; "NFERR" refused), keeping the units consistent; estado := 1 on failure.

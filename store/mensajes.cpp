@@ -116,11 +116,18 @@ std::map<std::string, CuentaTipo> cuenta_avisos;
 constexpr std::string_view kOmitidos = "   (se omiten ";
 constexpr std::string_view kOmitidosTipo = " mensajes más como: ";
 
-// The kind of a message: its first line without trailing blanks, each digit made "#".
+// The kind of a message: its first line without trailing blanks, each run of digits with the blanks
+// before it made " #", so numbers of any width (right-aligned in fields) give one kind.
 std::string tipo_de(std::string_view primera) {
-    std::string tipo(recorta(primera));
-    for (char& c : tipo)
-        if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+    std::string tipo;
+    for (const char c : recorta(primera)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            tipo += c;
+        } else if (tipo.empty() || tipo.back() != '#') {
+            while (!tipo.empty() && tipo.back() == ' ') tipo.pop_back();
+            tipo += " #";
+        }
+    }
     return tipo;
 }
 

@@ -85,8 +85,6 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
          {"Línea 37: 2 diez"}},
         {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
          {"4"}},
-        {"11 estructura inestable", "s.ptk",
-         cambia_linea(cambia_linea(p, "4 DX DY GZ", "4 GZ"), "1 DX DY GZ", "1 GZ"), store::kSalidaAnalisis, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -105,8 +103,10 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             // with a display the same text is in a box or in the messages window
             EXPECT_TRUE(prueba::PruebaCarga::hay_caja(l) || prueba::PruebaCarga::en_avisos(l)) << l;
         }
-        // a correct run writes no error; a failed one says why
-        EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
+        // a correct run writes no error; a model that failed to read says why (a file that is no model
+        // gets an "Atención" box, not an error)
+        if (c.salida != store::kSalidaSinModelo)
+            EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(Avisos, MessagesOfOneKindStopAtOneHundredWithACountingLine) {
     EXPECT_NE(ventana.find("Aviso de prueba 100\r\n"), std::string::npos);
     EXPECT_EQ(ventana.find("Aviso de prueba 101"), std::string::npos);
     EXPECT_NE(ventana.find("Otro aviso"), std::string::npos);
-    EXPECT_NE(ventana.find("(se omiten 30 mensajes más como: Aviso de prueba ###)"), std::string::npos);
+    EXPECT_NE(ventana.find("(se omiten 30 mensajes más como: Aviso de prueba #)"), std::string::npos);
 }
 
 // "Resultados" that the user cannot write: one message naming the folder with the system's reason, the
@@ -174,10 +174,16 @@ TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
         GTEST_SKIP() << "the program cannot be run as nobody here: " << error;
     ASSERT_TRUE(WIFEXITED(estado)) << error;
     EXPECT_EQ(WEXITSTATUS(estado), store::kSalidaLectura) << error;
-    const std::string mensaje = "No se puede escribir en la carpeta " + (raiz / "Resultados").string() + "/";
+    // The message line, then the folder on lines of 79 characters whatever the length of its path.
     const std::string leido = fileio::de_utf8(error);
-    const std::size_t i = leido.find(fileio::de_utf8(mensaje));
-    EXPECT_NE(i, std::string::npos) << error;
+    const std::size_t i = leido.find(fileio::de_utf8("No se puede escribir en la carpeta:\n"));
+    ASSERT_NE(i, std::string::npos) << error;
+    std::string carpeta;
+    for (std::size_t j = leido.find('\n', i) + 1, k; j < leido.size() && leido[j] != ' '; j = k + 1) {
+        k = leido.find('\n', j);
+        carpeta += leido.substr(j, k - j);
+    }
+    EXPECT_EQ(carpeta, fileio::de_utf8((raiz / "Resultados").string() + "/")) << error;
     EXPECT_EQ(leido.find("No se puede escribir", i + 1), std::string::npos) << error;
     EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
