@@ -240,4 +240,16 @@ void NLPQL(const FuncionesNLPQL& funciones = {});
 // DIREQL = DIREcta QL: one solver step on the approximate subproblem.
 void DIREQL(const FuncionesNLPQL& funciones = {});
 
+// --- vf13/subproblema.cpp: the quadratic subproblem of VF13 (dual active-set method) ---
+// min 1/2 x'Bx + g'x s.t. a_j'x = b_j (j <= MEQ), a_j'x >= b_j (others), l <= x <= u. A is lda x m by
+// columns, B ldb x n (read only). Returns x, the q active restrictions in act (j; m + i lower bound of
+// x_i; m + n + i its upper bound) with their multipliers in work[0..q), status (iterations + 1 > 0
+// solved, 0 no more progress, -j restriction j cannot be satisfied) and the shift sigma added to B.
+// work has longitud_trabajo_pcvf13(n, m) elements, act n.
+[[nodiscard]] std::int64_t longitud_trabajo_pcvf13(int n, int m);
+void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const double> u,
+            std::span<const double> A, int lda, std::span<const double> b, std::span<const double> g,
+            std::span<const double> B, int ldb, std::span<double> x, int& q, std::span<std::int32_t> act,
+            int& status, double& sigma, std::span<double> work);
+
 }  // namespace mp
