@@ -208,13 +208,14 @@ TEST(MTRIAN, BadPivotInAWideBandReportedAtItsEquation) {
 }
 
 // The engine's own frame (5 x 5 x 3 nodes, half band 156: two panels) read by the model reader and
-// analysed by the road in one block, and with budgets that give blocks of 200 (e = 1) and 100 (e = 2)
-// equations, with 1 and 4 threads: every run's displacements equal the dense solve of the assembled
-// matrix (the one-block store copy Kred) with the load vector VC01.
+// analysed by the road in one block, and with budgets that give blocks of 140 (3 blocks, e = 2) and 60
+// (5 blocks, e = 3) equations, NEQB0 = trunc(0.4 B / (8 x 156)), with 1 and 4 threads: every run's
+// displacements equal the dense solve of the assembled matrix (the one-block store copy Kred) with the
+// load vector VC01.
 TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
     std::vector<double> K, f;
     int neq = 0;
-    for (const std::int64_t presupuesto : {std::int64_t{0}, std::int64_t{624000}, std::int64_t{312000}})
+    for (const std::int64_t presupuesto : {std::int64_t{0}, std::int64_t{436800}, std::int64_t{187200}})
         for (const int hilos : {1, 4}) {
             SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", threads " + std::to_string(hilos));
             prueba::reinicia_todo();
@@ -237,7 +238,7 @@ TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
             ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(registros.avs());
             const model::EstadoModelo& m = model::estado_modelo;
             ASSERT_EQ(m.NBANDA, 156);
-            EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 624000 ? 2 : 3);
+            EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 436800 ? 3 : 5);
             prueba::prefijo_motor();
             if (presupuesto == 0 && hilos == 1) {
                 neq = m.NEQ;
