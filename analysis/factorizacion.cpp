@@ -71,14 +71,22 @@ double* fila(Bloque& q, int r) {
                        : q.E.data() + static_cast<std::ptrdiff_t>(r - q.filas) * q.nb;
 }
 
-// The profile tops of the block's window: LOCO, 1-based rows.
+// The profile tops of the block's window: LOCO, 1-based rows: the first block row with a non-zero
+// coefficient in column K, else min(K, rows - 1) + 1. The rows are read once each, in order (a walk down
+// each column would touch one memory page per coefficient).
 void calcula_loco(Bloque& q, int ventana) {
+    std::vector<std::int32_t> tope(static_cast<std::size_t>(ventana), -1);
+    for (int i = 0; i < q.filas; ++i) {
+        const double* r = q.A.data() + static_cast<std::ptrdiff_t>(i) * q.nb;
+        std::int32_t* t = tope.data() + i;
+        const int hasta = std::min(q.nb, ventana - i);
+        for (int c = 0; c < hasta; ++c)
+            if (r[c] != 0.0 && t[c] < 0) t[c] = i;
+    }
     q.loco.assign(static_cast<std::size_t>(ventana), 1);
     for (int K = 1; K < ventana; ++K) {
-        const int ultima = std::min(K, q.filas - 1);
-        int i = std::min(std::max(0, K - q.nb + 1), ultima);
-        while (i < ultima && q.A[static_cast<std::size_t>(i) * q.nb + (K - i)] == 0.0) ++i;
-        q.loco[static_cast<std::size_t>(K)] = i + 1;
+        const std::int32_t t = tope[static_cast<std::size_t>(K)];
+        q.loco[static_cast<std::size_t>(K)] = (t >= 0 ? t : std::min(K, q.filas - 1)) + 1;
     }
 }
 

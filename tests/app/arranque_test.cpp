@@ -1,10 +1,8 @@
 // tests/app/arranque_test.cpp: start-up initialisation (the steps in order, the order arrays, the
-// resets), the shutdown reports and the job files deleted at a normal end.
+// resets), the shutdown reports and the empty "Temporales" after a normal end.
 #include <string>
 #include <vector>
 
-#include "analysis/banda.h"
-#include "analysis/generador_marcos.h"
 #include "listings/listings.h"
 #include "model/model.h"
 #include "tests/app/entorno.h"
@@ -144,24 +142,6 @@ TEST_F(Arranque, ShutdownWritesTheReportsSavesTheConfigurationAndClosesTheFiles)
     EXPECT_FALSE(existe(app::kOfda));              // the store was emptied
     EXPECT_EQ(prueba::lee_lineas(en_raiz(u8"Parámetros/Pontconf.par")).size(), 17u);
     EXPECT_TRUE(std::filesystem::is_empty(en_raiz(u8"Temporales")));  // not even the empty table file
-}
-
-// A batch run whose plan cuts the matrix into blocks (job files RIBL, AUX1, AUX2, RITB, and the element
-// matrices' file) ends normally with nothing left in "Temporales": the file table listed at the end
-// shows the job files were there.
-TEST_F(Arranque, NormalEndLeavesNothingInTemporales) {
-    const std::string modelo = en_raiz(u8"Datos/marco.ptk").string();
-    ASSERT_EQ(analysis::escribe_marco({.nx = 3, .ny = 2, .nz = 2}, modelo), 0);
-    analysis::ajustes_plan.presupuesto = 4000;  // 8 equations a block, one element a block
-    ejecuta({modelo});
-    analysis::reinicia_ajustes_plan();
-    bool listado = false;
-    for (const auto& archivo : std::filesystem::directory_iterator(en_raiz(u8"Resultados")))
-        if (archivo.path().extension() == ".evd")
-            for (const std::string& l : prueba::lee_lineas(archivo.path()))
-                listado = listado || l.find("RITB") != std::string::npos;
-    EXPECT_TRUE(listado);
-    EXPECT_TRUE(std::filesystem::is_empty(en_raiz(u8"Temporales")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ class Pendientes : public prueba::PruebaConArchivos {
     void escribe(std::initializer_list<std::string_view> registros) const {
         for (const std::string_view r : registros) ASSERT_EQ(fileio::escribe_registro(kUnidad, r), 0);
     }
-    [[nodiscard]] std::vector<std::string> en_disco() const { return prueba::lee_lineas(ruta_); }
+    // The lines in the file as it stands (prueba::lee_lineas would flush every unit first).
+    [[nodiscard]] std::vector<std::string> en_disco() const {
+        std::ifstream f(ruta_, std::ios::binary);
+        std::vector<std::string> lineas;
+        for (std::string l; std::getline(f, l);) lineas.push_back(l);
+        return lineas;
+    }
     std::string ruta_;
 };
 
