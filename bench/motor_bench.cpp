@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <cstdint>
 #include <cstdlib>
@@ -270,8 +271,10 @@ void BM_Analisis(benchmark::State& estado) {
         analysis::mEnsamMRE(exito, iavis);
         t[4] = cpu() - t0;
         t0 = cpu();
+        const auto p0 = std::chrono::steady_clock::now();
         analysis::MTRIAN(model::estado_no_lineal.PivMin, exito, 1, situacion, 1);
         t[5] = cpu() - t0;
+        t[7] = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
         t0 = cpu();
         analysis::MRESOL(exito, iavis);
         t[6] = cpu() - t0;
@@ -289,6 +292,8 @@ void BM_Analisis(benchmark::State& estado) {
     const double trabajo = static_cast<double>(m.NEQ) * m.NBANDA * (m.NBANDA - 1.0);
     estado.counters["GFLOPs_factorizacion"] = trabajo / t[5] * 1e-9;
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
+    estado.counters["t_factorizacion_pared"] = t[7];  // elapsed: with several threads the CPU time adds up
+    estado.counters["GFLOPs_factorizacion_pared"] = trabajo / t[7] * 1e-9;
     if (dgemm > 0.0) {
         estado.counters["GFLOPs_dgemm_1_nucleo"] = dgemm;
         estado.counters["relacion_dgemm"] = trabajo / t[5] * 1e-9 / dgemm;
