@@ -42,12 +42,12 @@ constexpr int kColumnasFranja = 96;  // columns of one task of a panel's update 
 // p..p+M-1 that its band reaches, column by column (P[jj M + ii] = entry (p + ii, p + jj)); entries
 // outside the band are 0.
 struct Panel {
-    int p = 0;                 // its first column (block row)
-    int w = 0;                 // its columns
-    int M = 0;                 // its rows: w, then the M - w rows below it that the profile reaches
-    std::vector<double> P;     // M x w
-    std::vector<double> f;     // per column: the pivot d when good, 0 when bad (it updates nothing)
-    std::vector<double> W;     // work: columns of P scaled by f
+    int p = 0;              // its first column (block row)
+    int w = 0;              // its columns
+    int M = 0;              // its rows: w, then the M - w rows below it that the profile reaches
+    std::vector<double> P;  // M x w
+    std::vector<double> f;  // per column: the pivot d when good, 0 when bad (it updates nothing)
+    std::vector<double> W;  // work: columns of P scaled by f
 };
 
 // The factorisation of one block in progress: its buffer, its window past the block, sizes, bad pivots
@@ -103,7 +103,8 @@ void informa_pivote(const Bloque& q, int j, double pivote, int& informes, int& e
 void informa_filas(const Bloque& q, int j, int kmin, int kmax, int& informes, int& estado) {
     const double pivote = q.A[static_cast<std::size_t>(j) * q.nb];
     for (int K = std::max(kmin, j + 1); K <= std::min(kmax, j + q.nb - 1); ++K)
-        if (q.A[static_cast<std::size_t>(j) * q.nb + (K - j)] != 0.0) informa_pivote(q, j, pivote, informes, estado);
+        if (q.A[static_cast<std::size_t>(j) * q.nb + (K - j)] != 0.0)
+            informa_pivote(q, j, pivote, informes, estado);
 }
 
 std::string texto_avance(std::string_view fase, int b, int nbloqs, int fila, int filas) {
@@ -189,7 +190,8 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
     const int nr = M - r0;
     double* P = pn.P.data();
     cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, c1 - r0, h, -1.0, pn.W.data(), nr,
-                P + static_cast<std::ptrdiff_t>(c0) * M + r0, M, 1.0, P + static_cast<std::ptrdiff_t>(r0) * M + r0, M);
+                P + static_cast<std::ptrdiff_t>(c0) * M + r0, M, 1.0,
+                P + static_cast<std::ptrdiff_t>(r0) * M + r0, M);
     factoriza_columnas(pn, r0, c1, referencia, pivmin, pivote_malo);
 }
 
@@ -219,22 +221,24 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std
         double* T = fila(q, c0);     // entry (c0, c0); (r, c) at (c - c0) kd + (r - c0)
         std::vector<double>& tesela = teselas[static_cast<std::size_t>(hilo)];
         tesela.resize(static_cast<std::size_t>(nc) * nc);
-        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + i0, m, L + i0, M, 0.0, tesela.data(), nc);
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + i0, m, L + i0, M, 0.0,
+                    tesela.data(), nc);
         for (int cc = 0; cc < nc; ++cc) {
             double* __restrict t_c = T + static_cast<std::ptrdiff_t>(cc) * kd;
             const double* __restrict s_c = tesela.data() + static_cast<std::ptrdiff_t>(cc) * nc;
             for (int rr = cc; rr < nc; ++rr) t_c[rr] -= s_c[rr];
         }
         if (nr > 0)
-            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, nc, w, -1.0, W + i0 + nc, m, L + i0, M, 1.0,
-                        T + nc, kd);
+            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, nc, w, -1.0, W + i0 + nc, m, L + i0, M,
+                        1.0, T + nc, kd);
     });
 }
 
 // The block's own rows, panel after panel: each panel factorised densely, put back, and its update of
 // the window rows below it (those of the block and those past it, in E). Returns false when a stop was
 // asked.
-bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado, EquipoHilos& equipo) {
+bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado,
+                   EquipoHilos& equipo) {
     pivmin = q.A[0];
     Panel pn;
     std::vector<std::vector<double>> teselas(static_cast<std::size_t>(equipo.hilos()));

@@ -26,7 +26,7 @@
 
 namespace analysis {
 
-inline constexpr int kPanelPivotes = 128;    // pivots per panel of the factorisation
+inline constexpr int kPanelPivotes = 128;      // pivots per panel of the factorisation
 inline constexpr int kIntervaloAvance = 5000;  // items between two progress reports (status bar, messages)
 
 // The pivot messages written to the errors file only (IMSAN1 off) while the program runs.

@@ -22,8 +22,8 @@ namespace {
 constexpr int kUnidad = fileio::kUnidadTrabajo;
 constexpr std::size_t kAncho = kAnchoNombreConfiguracion;
 constexpr std::size_t kColumnaEtiqueta = 42;  // a label's columns; "<" follows in column 43
-constexpr int kLineas = 16;           // lines every file holds
-constexpr int kLineaHilos = 17;       // an optional last line: the threads of the factorisation
+constexpr int kLineas = 16;                   // lines every file holds
+constexpr int kLineaHilos = 17;               // an optional last line: the threads of the factorisation
 
 // "label<value>" with the label blank padded to 42 columns.
 std::string linea_etiqueta(std::string_view etiqueta, std::string_view valor) {

@@ -1,15 +1,15 @@
 // bench/motor_bench.cpp: the first stages of the analysis engine on building frames of 10,000 nodes
-// (25 x 20 x 20) and 100,000 nodes (100 x 50 x 20: twenty storeys), numbered level by level (the worst direction: columns
-// join labels nx ny apart): equation numbering, node renumbering, band parameters and memory plan, and the
-// three in a row. Counters: NEQ, the half band before and after the renumbering, the node bands of the
-// renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX).
-// The whole linear analysis of one load case (renumbering, numbering, plan, element matrices, load
-// vectors, assembly, factorisation, solution) with the time of each stage, the factorisation's rate of
-// floating-point work and the peak memory; and a dense kernel (an in-cache matrix product written in the
-// same plain, compiler-vectorised style) whose rate the factorisation's is compared with.
-// The machine's own dense matrix product (OpenBLAS dgemm, one thread) is measured in the same run as the
-// analysis, and the factorisation's rate is given as a fraction of it. The whole program (read, renumber,
-// analyse, results, listing) runs headless on the generated frames written as model files with
+// (25 x 20 x 20) and 100,000 nodes (100 x 50 x 20: twenty storeys), numbered level by level (the worst
+// direction: columns join labels nx ny apart): equation numbering, node renumbering, band parameters and
+// memory plan, and the three in a row. Counters: NEQ, the half band before and after the renumbering, the
+// node bands of the renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX). The whole
+// linear analysis of one load case (renumbering, numbering, plan, element matrices, load vectors, assembly,
+// factorisation, solution) with the time of each stage, the factorisation's rate of floating-point work and
+// the peak memory; and a dense kernel (an in-cache matrix product written in the same plain,
+// compiler-vectorised style) whose rate the factorisation's is compared with. The machine's own dense matrix
+// product (OpenBLAS dgemm, one thread) is measured in the same run as the analysis, and the factorisation's
+// rate is given as a fraction of it. The whole program (read, renumber, analyse, results, listing) runs
+// headless on the generated frames written as model files with
 // ">RENUMERACION": its CPU time, the size of its warnings file and what it left in "Temporales".
 // Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files in $TMPDIR)
 #include <benchmark/benchmark.h>
@@ -18,27 +18,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "analysis/banda.h"
 #include "analysis/ensamblaje.h"
 #include "analysis/equipo_hilos.h"
-#include "app/app.h"
 #include "analysis/factorizacion.h"
-#include "analysis/matrices_elementos.h"
-#include "analysis/solucion.h"
-#include "analysis/vectores_carga.h"
-
-#include "analysis/banda.h"
 #include "analysis/generador_marcos.h"
+#include "analysis/matrices_elementos.h"
 #include "analysis/motor.h"
 #include "analysis/numeracion.h"
-#include "analysis/results/resultados.h"
 #include "analysis/renumeracion.h"
+#include "analysis/results/resultados.h"
+#include "analysis/solucion.h"
+#include "analysis/vectores_carga.h"
+#include "app/app.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -359,7 +358,8 @@ void BM_Programa(benchmark::State& estado) {
     std::uintmax_t avisos = 0;
     for (const auto& archivo : fs::recursive_directory_iterator(raiz / "Resultados"))
         if (archivo.path().extension() == ".avs") avisos += archivo.file_size();
-    const auto temporales = std::distance(fs::directory_iterator(raiz / "Temporales"), fs::directory_iterator{});
+    const auto temporales =
+        std::distance(fs::directory_iterator(raiz / "Temporales"), fs::directory_iterator{});
     estado.counters["t_cpu_programa"] = t;
     estado.counters["salida"] = salida;
     estado.counters["avisos_MB"] = static_cast<double>(avisos) / 1e6;
@@ -383,7 +383,13 @@ BENCHMARK(BM_Analisis)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK(BM_Programa)->Args({15, 10, 20, 1})->Args({25, 20, 20, 1})->Args({25, 20, 20, 4})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Programa)
+    ->Args({15, 10, 20, 1})
+    ->Args({25, 20, 20, 1})
+    ->Args({25, 20, 20, 4})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_NucleoDenso)->Arg(96)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

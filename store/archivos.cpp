@@ -758,7 +758,8 @@ int borra_tabla_archivos() {
                                     fileio::Estado::old);
         st != 0)
         return ERRIOF('O', st);
-    if (const int st = fileio::cierra(fileio::kUnidadTrabajo, fileio::Cierre::borrar); st != 0) return ERRIOF('C', st);
+    if (const int st = fileio::cierra(fileio::kUnidadTrabajo, fileio::Cierre::borrar); st != 0)
+        return ERRIOF('C', st);
     return 0;
 }
 

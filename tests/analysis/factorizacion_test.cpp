@@ -156,7 +156,8 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
             prueba::EntornoSistema entorno;
             store::configuracion.NHILOS = hilos;
             prueba::pon_nudos_libres(p.nu);
-            const auto elementos = p.irregular ? cadena_irregular(p.nu, p.salto, 5) : prueba::cadena(p.nu, p.salto, 3);
+            const auto elementos =
+                p.irregular ? cadena_irregular(p.nu, p.salto, 5) : prueba::cadena(p.nu, p.salto, 3);
             prueba::pon_elementos(elementos, p.neqb);
             const int neq = model::estado_modelo.NEQ;
             ASSERT_GT(model::estado_modelo.NBANDA, analysis::kPanelPivotes);
@@ -170,10 +171,13 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
             analysis::MRESOL(exito, iavis);
             ASSERT_EQ(exito, 1);
             const auto de = prueba::dobles("DE01");
-            EXPECT_LT(prueba::diferencia_relativa(de, prueba::resuelve_denso(prueba::matriz_densa(elementos, neq), f)),
+            EXPECT_LT(prueba::diferencia_relativa(
+                          de, prueba::resuelve_denso(prueba::matriz_densa(elementos, neq), f)),
                       1e-12);
-            if (un_hilo.empty()) un_hilo = de;
-            else EXPECT_EQ(de, un_hilo);
+            if (un_hilo.empty())
+                un_hilo = de;
+            else
+                EXPECT_EQ(de, un_hilo);
         }
     }
 }
@@ -248,12 +252,14 @@ TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
                 for (int r = 0; r < neq; ++r)
                     for (int c = 0; c < m.NBANDA && r + c < neq; ++c) {
                         const double a = copia[static_cast<std::size_t>(c) * neq + r];
-                        K[static_cast<std::size_t>(r) * neq + r + c] = K[static_cast<std::size_t>(r + c) * neq + r] = a;
+                        K[static_cast<std::size_t>(r) * neq + r + c] =
+                            K[static_cast<std::size_t>(r + c) * neq + r] = a;
                     }
                 f = prueba::dobles("VC01");
             }
             ASSERT_EQ(m.NEQ, neq);
-            EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"), prueba::resuelve_denso(K, f)), 1e-12);
+            EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"), prueba::resuelve_denso(K, f)),
+                      1e-12);
         }
 }
 

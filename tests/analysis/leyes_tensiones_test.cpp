@@ -176,21 +176,22 @@ TEST(CalculoLeyesTensiones, RepeatedWarningsOncePerElementAndCause) {
     for (int e = 1; e <= 3; ++e)
         for (int c = 1; c <= 2; ++c)
             prueba::EntornoLeyes::fuerzas(e, c, {100, 0, 0, 0, 5, -4}, {-100, 0, 0, 0, -5, 4});
-    const std::string cierre =
-        "   Avisos repetidos (mismo elemento y causa) no escritos de nuevo:       492";
+    const std::string cierre = "   Avisos repetidos (mismo elemento y causa) no escritos de nuevo:       492";
     for (const int vez : {1, 2}) {
         SCOPED_TRACE(vez);
         analysis::CalculoLeyesTensiones("Todos");
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         const auto avs = entorno.registros.avs();
         auto cuenta = [&](std::string_view texto) {
-            return std::ranges::count_if(avs, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+            return std::ranges::count_if(
+                avs, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
         };
         EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (My)."), 3 * vez);
         EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (Mz)."), 3 * vez);
         EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 1"), 3 * vez);
         EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 2"), 3 * vez);
-        for (const char* elemento : {"   en el elemento:     1", "   en el elemento:     2", "   en el elemento:     3"})
+        for (const char* elemento :
+             {"   en el elemento:     1", "   en el elemento:     2", "   en el elemento:     3"})
             EXPECT_EQ(cuenta(elemento), 4 * vez) << elemento;
         EXPECT_EQ(cuenta(cierre), vez);
         EXPECT_NE(avs.back().find(cierre), std::string::npos) << avs.back();

@@ -169,7 +169,8 @@ inline void compara_con_esperado(const std::vector<std::string>& lineas, const s
     }
     const std::vector<std::string> e = lee_lineas(esperado);
     for (std::size_t i = 0; i < std::min(lineas.size(), e.size()); ++i)
-        ASSERT_EQ(sin_redondeo_ni_ceros(lineas[i]), sin_redondeo_ni_ceros(e[i])) << esperado << ", línea " << i + 1;
+        ASSERT_EQ(sin_redondeo_ni_ceros(lineas[i]), sin_redondeo_ni_ceros(e[i]))
+            << esperado << ", línea " << i + 1;
     EXPECT_EQ(lineas.size(), e.size()) << esperado;
 }
 
