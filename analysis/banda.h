@@ -17,7 +17,10 @@
 //   (the factorisation's and the solution's inner loops run along rows).
 // - Two block buffers live in the engine, not in the store (BuferesBanda): Kred ("rga" in messages) and
 //   rgb. One block: Kred holds the whole matrix (NEQ x NBANDA), rgb a single value; several blocks: both
-//   hold NEQB x NBANDA and the blocks travel through the job files.
+//   hold NEQB x NBANDA and the blocks travel through the job files. While it factorises one block of
+//   several, the factorisation also keeps the updates that block makes to the NBANDA - 1 equations
+//   after it in a work buffer of (NBANDA - 1) x NBANDA doubles, added to each following block as it
+//   passes.
 // - Job files (unformatted, sequential; record lengths in 4-byte units, 64-bit):
 //       RIBL  assembly       one record per block: the assembled block        2 NEQB NBANDA
 //       AUX1, AUX2  factorisation: following blocks partly reduced            2 NEQB NBANDA

@@ -2,19 +2,25 @@
 // kernel FactorizarBloques), the pivot reports (mNudoGDLL) and the progress reports that the assembly,
 // the factorisation and the solution share.
 // Called by the driver (flag 5) and the non-linear increments; calls the file manager (RIBL, AUX1, AUX2,
-// RITB), the store (LOCO), the message routines and the frame's message pump.
+// RITB), the store (LOCO), the message routines, the frame's message pump, BLAS (dgemm) and the thread
+// team of equipo_hilos.cpp.
 // Buffers: BuferesBanda Kred and rgb. Store: LOCO (engine prefix); reads NUDI, NECU for the reports.
 // Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NUMAX, NU; EstadoNoLineal.tol_pivote; EstadoAuxiliar
 // IMSAN1; IESTADO; EstadoFactorizacion.
 #include "analysis/factorizacion.h"
 
+#include <cblas.h>
+
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/equipo_hilos.h"
 #include "analysis/matrices_elementos.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
@@ -29,147 +35,76 @@ namespace {
 
 namespace msj = mensaje_factorizacion;
 
-constexpr int kFilasNucleo = 4;     // rows of the register tile of the panel update
-constexpr int kColumnasNucleo = 8;  // columns of the register tile
+constexpr int kColumnasHoja = 16;    // columns of a panel factorised column by column
+constexpr int kColumnasFranja = 96;  // columns of one task of a panel's update of the rows below it
 
-// The pivots p0..p1-1 (block rows, 0-based) of a factorised panel, copied densely: u by rows and l by
-// the rows they update, both over the columns p1 .. p1 + ancho - 1 of the block's window.
+// The dense copy of one panel: columns p..p+w-1 of L (block rows, 0-based) over the window rows
+// p..p+M-1 that its band reaches, column by column (P[jj M + ii] = entry (p + ii, p + jj)); entries
+// outside the band are 0.
 struct Panel {
-    int p0 = 0, p1 = 0;
-    int ancho = 0;          // NBANDA - 1: the columns the panel's band reaches past p1
-    std::vector<double> U;  // (p1 - p0) x ancho: U[jj * ancho + m] = u(p0 + jj, p1 + m)
-    std::vector<double> L;  // ancho x (p1 - p0): L[m * np + jj] = l(p1 + m, p0 + jj)
-    [[nodiscard]] int np() const { return p1 - p0; }
+    int p = 0;              // its first column (block row)
+    int w = 0;              // its columns
+    int M = 0;              // its rows: w, then the M - w rows below it that the profile reaches
+    std::vector<double> P;  // M x w
+    std::vector<double> f;  // per column: the pivot d when good, 0 when bad (it updates nothing)
+    std::vector<double> W;  // work: columns of P scaled by f
 };
 
-// The factorisation of one block in progress: its buffer, sizes, bad pivots and report counts.
+// The factorisation of one block in progress: its buffer, its window past the block, sizes, bad pivots
+// and report counts.
 struct Bloque {
     std::span<double> A;             // the block, row by row (NEQB x NBANDA)
+    std::span<double> E;             // the window rows past the block (ext x NBANDA), the updates they take
     int b = 1;                       // its number, 1-based
     int filas = 0;                   // its rows
+    int ext = 0;                     // window rows past the block within the matrix: min(NBANDA - 1, left)
     int nb = 1;                      // NBANDA
     int base = 0;                    // equations before it
     std::vector<char> malo;          // per row: the pivot was bad
     std::vector<std::int32_t> loco;  // LOCO of its window (1-based rows)
+    int informes = 0;                // pivot reports of its own rows so far
 };
 
-double* fila(std::span<double> A, int i, int nb) { return A.data() + static_cast<std::ptrdiff_t>(i) * nb; }
-
-// prepara_panel: U and L of the panel from the factorised rows (l and d) of the block; bad pivots give
-// zero rows, so that they take no part in any update.
-void prepara_panel(const Bloque& q, Panel& pn) {
-    const int nb = q.nb, np = pn.np();
-    pn.ancho = nb - 1;
-    pn.U.assign(static_cast<std::size_t>(np) * pn.ancho, 0.0);
-    pn.L.assign(static_cast<std::size_t>(pn.ancho) * np, 0.0);
-    for (int jj = 0; jj < np; ++jj) {
-        const int j = pn.p0 + jj;
-        if (q.malo[static_cast<std::size_t>(j)] != 0) continue;
-        const double* r = q.A.data() + static_cast<std::ptrdiff_t>(j) * nb;
-        const double d = r[0];
-        const int s0 = pn.p1 - j;  // coefficient of row j at column p1
-        double* u = pn.U.data() + static_cast<std::ptrdiff_t>(jj) * pn.ancho;
-        for (int m = 0; m + s0 < nb; ++m) {
-            u[m] = r[s0 + m] * d;
-            pn.L[static_cast<std::size_t>(m) * np + jj] = r[s0 + m];
-        }
-    }
+// Row r of the window (0-based: block rows, then the rows of E) as a band row: its diagonal first.
+double* fila(Bloque& q, int r) {
+    return r < q.filas ? q.A.data() + static_cast<std::ptrdiff_t>(r) * q.nb
+                       : q.E.data() + static_cast<std::ptrdiff_t>(r - q.filas) * q.nb;
 }
 
-// One row k (0-based from p1) of the panel update, columns m = m0 .. ancho - 1:
-// T[m - k] -= sum_jj L(k, jj) U(jj, m).
-void actualiza_fila(const Panel& pn, int k, int m0, double* __restrict T) {
-    const int np = pn.np(), ancho = pn.ancho;
-    const double* __restrict l = pn.L.data() + static_cast<std::ptrdiff_t>(k) * np;
-    const double* __restrict U = pn.U.data();
-    for (int jj = 0; jj < np; ++jj) {
-        const double c = l[jj];
-        if (c == 0.0) continue;
-        const double* __restrict u = U + static_cast<std::ptrdiff_t>(jj) * ancho;
-        for (int m = m0; m < ancho; ++m) T[m - k] -= c * u[m];
-    }
-}
-
-// actualiza_filas: the panel's update of the rows k = k_ini .. k_fin - 1 (0-based from p1), each
-// T_k = destino + (k - k_ini) nb pointing at the row's diagonal; rows whose profile top lies below the
-// panel (tope[k] >= p1, 0-based) are skipped. Four rows at a time share the loads of U; the 4 x 8 tile
-// of sums stays in registers over the panel's pivots.
-void actualiza_filas(const Panel& pn, int k_ini, int k_fin, double* destino, int nb, const std::int32_t* tope) {
-    const int np = pn.np(), ancho = pn.ancho;
-    auto activa = [&](int k) { return tope[k] - 1 < pn.p1; };
-    int k = k_ini;
-    for (; k + kFilasNucleo <= k_fin; k += kFilasNucleo) {
-        if (!activa(k) && !activa(k + 1) && !activa(k + 2) && !activa(k + 3)) continue;
-        double* T[kFilasNucleo];
-        const double* l[kFilasNucleo];
-        for (int r = 0; r < kFilasNucleo; ++r) {
-            T[r] = destino + static_cast<std::ptrdiff_t>(k + r - k_ini) * nb;
-            l[r] = pn.L.data() + static_cast<std::ptrdiff_t>(k + r) * np;
-        }
-        // The columns that only the first rows of the four reach.
-        for (int r = 0; r < kFilasNucleo - 1; ++r)
-            for (int m = k + r; m < std::min(k + kFilasNucleo - 1, ancho); ++m) {
-                double s = 0.0;
-                for (int jj = 0; jj < np; ++jj) s += l[r][jj] * pn.U[static_cast<std::size_t>(jj) * ancho + m];
-                T[r][m - k - r] -= s;
-            }
-        int m = k + kFilasNucleo - 1;
-        const double* __restrict U = pn.U.data();
-        for (; m + kColumnasNucleo <= ancho; m += kColumnasNucleo) {
-            double a0[kColumnasNucleo] = {}, a1[kColumnasNucleo] = {}, a2[kColumnasNucleo] = {},
-                   a3[kColumnasNucleo] = {};
-            for (int jj = 0; jj < np; ++jj) {
-                const double* __restrict u = U + static_cast<std::ptrdiff_t>(jj) * ancho + m;
-                const double c0 = l[0][jj], c1 = l[1][jj], c2 = l[2][jj], c3 = l[3][jj];
-                for (int t = 0; t < kColumnasNucleo; ++t) {
-                    a0[t] += c0 * u[t];
-                    a1[t] += c1 * u[t];
-                    a2[t] += c2 * u[t];
-                    a3[t] += c3 * u[t];
-                }
-            }
-            double* __restrict t0 = T[0] + (m - k);
-            double* __restrict t1 = T[1] + (m - k - 1);
-            double* __restrict t2 = T[2] + (m - k - 2);
-            double* __restrict t3 = T[3] + (m - k - 3);
-            for (int t = 0; t < kColumnasNucleo; ++t) {
-                t0[t] -= a0[t];
-                t1[t] -= a1[t];
-                t2[t] -= a2[t];
-                t3[t] -= a3[t];
-            }
-        }
-        if (m < ancho)
-            for (int r = 0; r < kFilasNucleo; ++r) actualiza_fila(pn, k + r, m, T[r]);
-    }
-    for (; k < k_fin; ++k)
-        if (activa(k)) actualiza_fila(pn, k, k, destino + static_cast<std::ptrdiff_t>(k - k_ini) * nb);
-}
-
-// The profile tops of the block's window: LOCO, 1-based rows.
+// The profile tops of the block's window: LOCO, 1-based rows: the first block row with a non-zero
+// coefficient in column K, else min(K, rows - 1) + 1. The rows are read once each, in order (a walk down
+// each column would touch one memory page per coefficient).
 void calcula_loco(Bloque& q, int ventana) {
+    std::vector<std::int32_t> tope(static_cast<std::size_t>(ventana), -1);
+    for (int i = 0; i < q.filas; ++i) {
+        const double* r = q.A.data() + static_cast<std::ptrdiff_t>(i) * q.nb;
+        std::int32_t* t = tope.data() + i;
+        const int hasta = std::min(q.nb, ventana - i);
+        for (int c = 0; c < hasta; ++c)
+            if (r[c] != 0.0 && t[c] < 0) t[c] = i;
+    }
     q.loco.assign(static_cast<std::size_t>(ventana), 1);
     for (int K = 1; K < ventana; ++K) {
-        const int ultima = std::min(K, q.filas - 1);
-        int i = std::min(std::max(0, K - q.nb + 1), ultima);
-        while (i < ultima && q.A[static_cast<std::size_t>(i) * q.nb + (K - i)] == 0.0) ++i;
-        q.loco[static_cast<std::size_t>(K)] = i + 1;
+        const std::int32_t t = tope[static_cast<std::size_t>(K)];
+        q.loco[static_cast<std::size_t>(K)] = (t >= 0 ? t : std::min(K, q.filas - 1)) + 1;
     }
 }
 
 // A bad pivot: the report, while the phase has reports left.
-void informa_pivote(const Bloque& q, int j, int& informes, int& estado) {
+void informa_pivote(const Bloque& q, int j, double pivote, int& informes, int& estado) {
     estado = 2;
     if (informes >= kMaxInformesPivoteBloque) return;
     ++informes;
-    static_cast<void>(mNudoGDLL(q.A[static_cast<std::size_t>(j) * q.nb], j + 1, q.b, q.base + j + 1));
+    static_cast<void>(mNudoGDLL(pivote, j + 1, q.b, q.base + j + 1));
 }
 
-// The bad pivot j again for every row K (block rows kmin..kmax) whose column holds a(j, K) != 0: those
-// rows are reduced without it.
+// The bad pivot j (already factorised) again for every row K (block rows kmin..kmax) whose column holds
+// a(j, K) != 0: those rows are reduced without it.
 void informa_filas(const Bloque& q, int j, int kmin, int kmax, int& informes, int& estado) {
+    const double pivote = q.A[static_cast<std::size_t>(j) * q.nb];
     for (int K = std::max(kmin, j + 1); K <= std::min(kmax, j + q.nb - 1); ++K)
-        if (q.A[static_cast<std::size_t>(j) * q.nb + (K - j)] != 0.0) informa_pivote(q, j, informes, estado);
+        if (q.A[static_cast<std::size_t>(j) * q.nb + (K - j)] != 0.0)
+            informa_pivote(q, j, pivote, informes, estado);
 }
 
 std::string texto_avance(std::string_view fase, int b, int nbloqs, int fila, int filas) {
@@ -177,70 +112,174 @@ std::string texto_avance(std::string_view fase, int b, int nbloqs, int fila, int
            fileio::edita_i(fila, 6) + "/" + fileio::edita_i(filas, 6);
 }
 
-// The block's own rows: panels factorised one after the other, each updating the later rows of the
-// block that its band reaches. Returns false when a stop was asked.
-bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado) {
-    const int nb = q.nb;
-    int informes = 0;
+// The panel's rows: from its first column to the last window row whose profile reaches the panel
+// (rows below it have no coefficient in the panel's columns, so the panel changes nothing there).
+int filas_panel(const Bloque& q, int p, int w) {
+    const int kd = q.nb - 1;
+    int m = std::min(kd, q.filas + q.ext - (p + w));
+    while (m > 0 && q.loco[static_cast<std::size_t>(p + w + m - 1)] - 1 >= p + w) --m;
+    return w + m;
+}
+
+// The panel copied from the band (rows of the block and of E).
+void copia_panel(Bloque& q, Panel& pn) {
+    pn.P.assign(static_cast<std::size_t>(pn.M) * pn.w, 0.0);
+    for (int jj = 0; jj < pn.w; ++jj) {
+        const double* r = fila(q, pn.p + jj);
+        const int hasta = std::min(pn.M, jj + q.nb);
+        std::copy(r, r + (hasta - jj), pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M + jj);
+    }
+}
+
+// The factorised panel back into the band.
+void devuelve_panel(Bloque& q, const Panel& pn) {
+    for (int jj = 0; jj < pn.w; ++jj) {
+        const int hasta = std::min(pn.M, jj + q.nb);
+        const double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M + jj;
+        std::copy(c, c + (hasta - jj), fila(q, pn.p + jj));
+    }
+}
+
+// Columns c0..c1-1 of the panel (all its rows) one after the other: pivot d = P(j, j); a bad one leaves
+// its column as it is (the reduced coefficients, not divided) and updates nothing; a good one updates
+// the later columns of the group, then its column becomes l = u / d.
+void columnas_hoja(Panel& pn, int c0, int c1, double referencia, double& pivmin,
+                   const std::function<void(int)>& pivote_malo) {
+    const int M = pn.M;
+    for (int j = c0; j < c1; ++j) {
+        double* __restrict cj = pn.P.data() + static_cast<std::ptrdiff_t>(j) * M;
+        const double d = cj[j];
+        pivmin = std::min(pivmin, d);
+        if (d < referencia) {
+            pn.f[static_cast<std::size_t>(j)] = 0.0;
+            pivote_malo(j);
+            continue;
+        }
+        pn.f[static_cast<std::size_t>(j)] = d;
+        for (int k = j + 1; k < c1; ++k) {
+            const double lk = cj[k] / d;
+            if (lk == 0.0) continue;
+            double* __restrict ck = pn.P.data() + static_cast<std::ptrdiff_t>(k) * M;
+            for (int r = k; r < M; ++r) ck[r] -= cj[r] * lk;
+        }
+        for (int r = j + 1; r < M; ++r) cj[r] /= d;
+    }
+}
+
+// W = the rows r0..M-1 of columns c0..c0+n-1 of P, each column scaled by its f (n columns, r0.. rows).
+void escala_columnas(Panel& pn, int c0, int n, int r0) {
+    const int nr = pn.M - r0;
+    pn.W.resize(static_cast<std::size_t>(nr) * n);
+    for (int k = 0; k < n; ++k) {
+        const double fk = pn.f[static_cast<std::size_t>(c0 + k)];
+        const double* c = pn.P.data() + static_cast<std::ptrdiff_t>(c0 + k) * pn.M + r0;
+        double* w = pn.W.data() + static_cast<std::ptrdiff_t>(k) * nr;
+        for (int i = 0; i < nr; ++i) w[i] = c[i] * fk;
+    }
+}
+
+// L D L^T of the panel's columns c0..c1-1 over all its rows, by halves: the left half, its update of the
+// right half (one matrix product), the right half.
+void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pivmin,
+                        const std::function<void(int)>& pivote_malo) {
+    if (c1 - c0 <= kColumnasHoja) return columnas_hoja(pn, c0, c1, referencia, pivmin, pivote_malo);
+    const int h = (c1 - c0) / 2 / 8 * 8 + 8;  // a multiple of 8, less than c1 - c0
+    const int r0 = c0 + h, M = pn.M;
+    factoriza_columnas(pn, c0, r0, referencia, pivmin, pivote_malo);
+    escala_columnas(pn, c0, h, r0);
+    const int nr = M - r0;
+    double* P = pn.P.data();
+    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, c1 - r0, h, -1.0, pn.W.data(), nr,
+                P + static_cast<std::ptrdiff_t>(c0) * M + r0, M, 1.0,
+                P + static_cast<std::ptrdiff_t>(r0) * M + r0, M);
+    factoriza_columnas(pn, r0, c1, referencia, pivmin, pivote_malo);
+}
+
+// The panel's update of the window rows below it, T -= W L^T (lower triangle of the rows p+w..p+M-1),
+// with W = L D of the panel (bad pivots 0). The band is a dense matrix of leading dimension NBANDA - 1
+// while the row and column stay within it: entry (r, c), c <= r <= c + NBANDA - 1, of a run of rows of
+// one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of columns, never across
+// the block's end (the block and E are two buffers); a strip's diagonal square goes through a work tile.
+void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std::vector<double>>& teselas) {
+    const int m = pn.M - pn.w;
+    if (m <= 0) return;
+    const int kd = q.nb - 1, w = pn.w, M = pn.M, inicio = pn.p + w;
+    escala_columnas(pn, 0, w, w);
+    std::vector<std::array<int, 2>> franjas;  // columns c0..c1-1 (window rows)
+    for (int c0 = inicio; c0 < inicio + m;) {
+        int c1 = std::min(c0 + kColumnasFranja, inicio + m);
+        if (c0 < q.filas && c1 > q.filas) c1 = q.filas;
+        franjas.push_back({c0, c1});
+        c0 = c1;
+    }
+    const double* W = pn.W.data();
+    const double* L = pn.P.data() + w;
+    equipo.reparte(static_cast<int>(franjas.size()), [&](int t, int hilo) {
+        const auto [c0, c1] = franjas[static_cast<std::size_t>(t)];
+        const int nc = c1 - c0, nr = inicio + m - c1;
+        const int i0 = c0 - inicio;  // the strip's first row in W and L
+        double* T = fila(q, c0);     // entry (c0, c0); (r, c) at (c - c0) kd + (r - c0)
+        std::vector<double>& tesela = teselas[static_cast<std::size_t>(hilo)];
+        tesela.resize(static_cast<std::size_t>(nc) * nc);
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + i0, m, L + i0, M, 0.0,
+                    tesela.data(), nc);
+        for (int cc = 0; cc < nc; ++cc) {
+            double* __restrict t_c = T + static_cast<std::ptrdiff_t>(cc) * kd;
+            const double* __restrict s_c = tesela.data() + static_cast<std::ptrdiff_t>(cc) * nc;
+            for (int rr = cc; rr < nc; ++rr) t_c[rr] -= s_c[rr];
+        }
+        if (nr > 0)
+            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, nc, w, -1.0, W + i0 + nc, m, L + i0, M,
+                        1.0, T + nc, kd);
+    });
+}
+
+// The block's own rows, panel after panel: each panel factorised densely, put back, and its update of
+// the window rows below it (those of the block and those past it, in E). Returns false when a stop was
+// asked.
+bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado,
+                   EquipoHilos& equipo) {
     pivmin = q.A[0];
     Panel pn;
-    for (int p0 = 0; p0 < q.filas; p0 += kPanelPivotes) {
-        const int p1 = std::min(p0 + kPanelPivotes, q.filas);
-        for (int j = p0; j < p1; ++j) {
-            double* r = fila(q.A, j, nb);
-            const double d = r[0];
-            pivmin = std::min(pivmin, d);
-            if (d < referencia) {
-                q.malo[static_cast<std::size_t>(j)] = 1;
-                informa_pivote(q, j, informes, estado);
-                informa_filas(q, j, j + 1, q.filas - 1, informes, estado);
-            } else {
-                // Rows of the panel below j: right-looking update with u(j, .), whole rows.
-                for (int K = j + 1; K < std::min(p1, j + nb); ++K) {
-                    const int s = K - j;
-                    if (r[s] == 0.0) continue;
-                    const double lkj = r[s] / d;
-                    double* __restrict t = fila(q.A, K, nb);
-                    const double* __restrict u = r + s;
-                    for (int c = 0; c < nb - s; ++c) t[c] -= lkj * u[c];
-                }
-                for (int c = 1; c < nb; ++c) r[c] /= d;
-            }
-            const int ec = j + 1;
+    std::vector<std::vector<double>> teselas(static_cast<std::size_t>(equipo.hilos()));
+    for (int p = 0; p < q.filas; p += kPanelPivotes) {
+        pn.p = p;
+        pn.w = std::min(kPanelPivotes, q.filas - p);
+        pn.M = filas_panel(q, p, pn.w);
+        pn.f.assign(static_cast<std::size_t>(pn.w), 0.0);
+        copia_panel(q, pn);
+        factoriza_columnas(pn, 0, pn.w, referencia, pivmin, [&](int jj) {
+            const int j = p + jj;
+            q.malo[static_cast<std::size_t>(j)] = 1;
+            const double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M;
+            informa_pivote(q, j, c[jj], q.informes, estado);
+            for (int ii = jj + 1; ii < std::min(pn.M, q.filas - p); ++ii)
+                if (c[ii] != 0.0) informa_pivote(q, j, c[jj], q.informes, estado);
+        });
+        devuelve_panel(q, pn);
+        actualiza_debajo(q, pn, equipo, teselas);
+        for (int ec = p + 1; ec <= p + pn.w; ++ec)
             if (ec % kIntervaloAvance == 0 || (ec == q.filas && q.filas >= kIntervaloAvance))
                 if (avance(texto_avance("FacAA, bq:", q.b, nbloqs, ec, q.filas))) return false;
-        }
-        pn.p0 = p0;
-        pn.p1 = p1;
-        prepara_panel(q, pn);
-        const int k_fin = std::min(pn.ancho, q.filas - p1);
-        if (k_fin > 0) actualiza_filas(pn, 0, k_fin, fila(q.A, p1, nb), nb, q.loco.data() + p1);
     }
     return true;
 }
 
-// Block B (buffer destino, its first row at window row `desplazamiento` of block b) reduced by every
-// pivot of block b. Returns false when a stop was asked.
+// Block B (buffer destino, its first row at window row `desplazamiento` of block b) takes the updates
+// that block b's pivots left in E for its rows. Returns false when a stop was asked.
 bool bloque_siguiente(const Bloque& q, std::span<double> destino, int desplazamiento, int filas_destino, int& estado) {
     int informes = 0;
     for (int j = 0; j < q.filas; ++j)
         if (q.malo[static_cast<std::size_t>(j)] != 0)
             informa_filas(q, j, desplazamiento, desplazamiento + filas_destino - 1, informes, estado);
-    Panel pn;
-    const int ultima = std::min(q.filas + q.nb - 1, desplazamiento + filas_destino);
-    for (int p0 = std::max(0, desplazamiento - q.nb + 1) / kPanelPivotes * kPanelPivotes; p0 < q.filas;
-         p0 += kPanelPivotes) {
-        pn.p0 = p0;
-        pn.p1 = std::min(p0 + kPanelPivotes, q.filas);
-        prepara_panel(q, pn);
-        const int k_ini = std::max(0, desplazamiento - pn.p1);
-        const int k_fin = std::min(pn.ancho, desplazamiento + filas_destino - pn.p1);
-        if (k_fin > k_ini)
-            actualiza_filas(pn, k_ini, k_fin, fila(destino, pn.p1 + k_ini - desplazamiento, q.nb), q.nb,
-                            q.loco.data() + pn.p1);
-        const bool cruza = pn.p1 / kIntervaloAvance > p0 / kIntervaloAvance || pn.p1 == q.filas;
-        if (cruza && q.filas >= kIntervaloAvance &&
-            avance("FacAB, bq:" + fileio::edita_i(q.b, 8) + ", Ec: " + fileio::edita_i(pn.p1, 8) + " de" +
+    const int ultima = std::min(q.filas + q.ext, desplazamiento + filas_destino);
+    for (int r = std::max(q.filas, desplazamiento); r < ultima; ++r) {
+        const double* __restrict e = q.E.data() + static_cast<std::ptrdiff_t>(r - q.filas) * q.nb;
+        double* __restrict t = destino.data() + static_cast<std::ptrdiff_t>(r - desplazamiento) * q.nb;
+        for (int s = 0; s < q.nb; ++s) t[s] += e[s];
+        const int posicion = r + 1;
+        if ((posicion % kIntervaloAvance == 0 || (posicion == ultima && ultima >= kIntervaloAvance)) &&
+            avance("FacAB, bq:" + fileio::edita_i(q.b, 8) + ", Ec: " + fileio::edita_i(posicion, 8) + " de" +
                    fileio::edita_i(ultima, 8)))
             return false;
     }
@@ -342,8 +381,11 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion) {
 //          the following block. Store: LOCO written for every block.
 // Blocks:  reads EstadoModelo NEQ, NEQB, NBANDA, NBLOQS; IESTADO (a stop ends the kernel with 0).
 // Returns: 0 status 0 or a stop; 1 status 1 or 2.
-// Notes:   every block is factorised by panels (see the header); bad pivots are reported (at most 20 per
-//          block and phase), left out of every update, and the factorisation goes on.
+// Notes:   every block is factorised by panels (see the header), its updates of the following blocks
+//          gathered in a window buffer and added to each following block as it passes; bad pivots are
+//          reported (at most 20 per block and phase), left out of every update, and the factorisation goes
+//          on. The threads (hilos_factorizacion) share each panel's update; the result does not depend on
+//          their number.
 int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int /*informe*/,
                       int& estado) {
     const model::EstadoModelo& m = model::estado_modelo;
@@ -354,6 +396,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     BuferesBanda& bf = buferes_banda;
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
+    EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
+    std::vector<double> ventana_siguiente;  // E: the window rows past the current block
     if (varios) {
         if (const int ios = lee_bloque(unidades.ribl, bf.Kred); ios != 0)
             return error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
@@ -368,9 +412,12 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         q.nb = nb;
         q.base = (b - 1) * neqb;
         q.filas = b < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1);
+        q.ext = std::min(nb - 1, m.NEQ - q.base - q.filas);
+        ventana_siguiente.assign(static_cast<std::size_t>(q.ext) * nb, 0.0);
+        q.E = ventana_siguiente;
         q.malo.assign(static_cast<std::size_t>(q.filas), 0);
         calcula_loco(q, ventana);
-        if (!filas_propias(q, referencia, pivmin, nbloqs, estado)) return 0;
+        if (!filas_propias(q, referencia, pivmin, nbloqs, estado, equipo)) return 0;
         for (int B = b + 1; varios && B <= std::min(b + e, nbloqs); ++B) {
             const bool de_ribl = b == 1 || B == b + e;
             const int unidad = de_ribl ? unidades.ribl : aux1;

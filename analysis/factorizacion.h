@@ -11,8 +11,14 @@
 // - LOCO(k), k = 1..NEQB + NBANDA - 1: the block row (1-based) that holds the top of the profile of the
 //   window's column k: the first row i of the block with a non-zero a(i, k), never below min(k, rows).
 // - A pivot below EstadoNoLineal.tol_pivote (1.0e-14, absolute) is bad; 1.0e-14 itself is accepted.
-// - Method: right-looking, by panels of kPanelPivotes pivots; each panel updates the rows its band
-//   reaches with a register-blocked product (contiguous rows, no store access in the inner loops).
+// - Method: right-looking, by panels of kPanelPivotes pivots. A panel (its columns of L over the rows
+//   its profile reaches) is copied densely and factorised by halves, each half's update of the next
+//   being one matrix product (BLAS dgemm); its update of the rows below it, T -= (L D) L^T, is a set
+//   of matrix products over strips of columns, shared by the threads of the factorisation. In the band
+//   the rows of one buffer form a dense matrix of leading dimension NBANDA - 1, so the products write
+//   into the band in place. The rows of the window past a block take their updates in a buffer of
+//   their own, added to each following block as it is read.
+// - A bad pivot keeps its row as reduced (not divided by the pivot) and takes no part in any update.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +26,7 @@
 
 namespace analysis {
 
-inline constexpr int kPanelPivotes = 32;     // pivots per panel of the factorisation
+inline constexpr int kPanelPivotes = 128;      // pivots per panel of the factorisation
 inline constexpr int kIntervaloAvance = 5000;  // items between two progress reports (status bar, messages)
 
 // The pivot messages written to the errors file only (IMSAN1 off) while the program runs.

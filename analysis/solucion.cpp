@@ -1,10 +1,13 @@
 // analysis/solucion.cpp: the solution of the simple load cases (MRESOL) and of the sensitivity
 // right-hand sides (MSENSI) by forward reduction and back substitution with the factorised band matrix.
 // Called by the driver (flag 6), the non-linear increments and the sensitivity computation of the
-// optimisation control; calls the file manager (RITB), the store, the message routines and the pump.
+// optimisation control; calls the file manager (RITB), the store, the message routines, the pump and BLAS
+// (dtbsv, daxpy, ddot).
 // Buffers: BuferesBanda Kred (the one-block factor, or one block of RITB at a time). Store: reads VCnn,
 // LOCO; creates DEnn. Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NECS; IESTADO.
 #include "analysis/solucion.h"
+
+#include <cblas.h>
 
 #include <algorithm>
 #include <array>
@@ -91,34 +94,36 @@ int resuelve(std::span<double> x, int unidad) {
 //   unidad_ritb [in] RITB, at its start (several blocks; not used with one block)
 // Returns: 0 done (RITB after its last record, the last block in the buffer), or stopped by the user;
 //          1 a read error (four lines in the errors file).
-// Notes:   row r of the factor holds l(r + s, r), s = 1..NBANDA - 1: each y(r) is subtracted from the
-//          later values it reaches, a contiguous sweep; y(r) is divided by d(r) only when d(r) != 0.
+// Notes:   by runs of kIntervaloAvance rows of a block: the run's own triangle (BLAS dtbsv on the band,
+//          which is LAPACK's lower band layout), then the run's last NBANDA - 1 values subtracted from
+//          the later values they reach (daxpy along each factor row); y(r) is divided by d(r) only when
+//          d(r) != 0.
 int reduccion_directa(std::span<double> y, int unidad_ritb) {
     const model::EstadoModelo& m = model::estado_modelo;
-    const int nb = m.NBANDA;
+    const int nb = m.NBANDA, kd = nb - 1;
     std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
     for (int b = 1; b <= m.NBLOQS; ++b) {
         if (m.NBLOQS > 1 && lee_ritb(unidad_ritb, loco) != 0)
             return error_ritb(msj::kErrorLecturaDirecta, unidad_ritb, b);
         const double* A = buferes_banda.Kred.data();
         const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
-        for (int i = 0; i < filas; ++i) {
-            const int r = base + i;
-            const double yr = y[static_cast<std::size_t>(r)];
-            if (yr != 0.0) {
-                const double* __restrict l = A + static_cast<std::ptrdiff_t>(i) * nb;
-                double* __restrict t = y.data() + r;
-                const int alcance = std::min(nb, m.NEQ - r);
-                for (int s = 1; s < alcance; ++s) t[s] -= l[s] * yr;
-            }
-            if (informa(i + 1, filas) &&
+        double* yb = y.data() + base;
+        for (int i0 = 0; i0 < filas; i0 += kIntervaloAvance) {
+            const int i1 = std::min(i0 + kIntervaloAvance, filas);
+            cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd,
+                        A + static_cast<std::ptrdiff_t>(i0) * nb, nb, yb + i0, 1);
+            const int hasta = std::min(i1 + kd, m.NEQ - base);  // rows the run's last columns reach
+            for (int j = std::max(i0, i1 - kd); j < i1; ++j)
+                if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0 && yb[j] != 0.0)
+                    cblas_daxpy(n, -yb[j], A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, yb + i1, 1);
+            if (informa(i1, filas) &&
                 avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
-                       ", Ec:" + fileio::edita_i(i + 1, 6) + "/" + fileio::edita_i(filas, 6)))
+                       ", Ec:" + fileio::edita_i(i1, 6) + "/" + fileio::edita_i(filas, 6)))
                 return 0;
         }
         for (int i = 0; i < filas; ++i) {
             const double d = A[static_cast<std::size_t>(i) * nb];
-            if (d != 0.0) y[static_cast<std::size_t>(base + i)] /= d;
+            if (d != 0.0) yb[i] /= d;
         }
     }
     return 0;
@@ -128,26 +133,29 @@ int reduccion_directa(std::span<double> y, int unidad_ritb) {
 //   x           [in,out] y on entry (the forward reduction's result), the solution on exit
 //   unidad_ritb [in] RITB just after its last record, the last block in the buffer (several blocks)
 // Returns: 0 done, or stopped by the user; 1 a read error (four lines in the errors file).
-// Notes:   x(r) -= sum_s l(r + s, r) x(r + s): a contiguous dot product along row r of the factor.
+// Notes:   by runs of kIntervaloAvance rows from a block's end: the run's last NBANDA - 1 values take the
+//          later values they reach (a dot product along each factor row), then the run's own triangle
+//          (BLAS dtbsv, transposed).
 int sustitucion_inversa(std::span<double> x, int unidad_ritb) {
     const model::EstadoModelo& m = model::estado_modelo;
-    const int nb = m.NBANDA;
+    const int nb = m.NBANDA, kd = nb - 1;
     std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
     const bool varios = m.NBLOQS > 1;
     if (varios && fileio::retrocede(unidad_ritb) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, m.NBLOQS);
     for (int b = m.NBLOQS; b >= 1; --b) {
         const double* A = buferes_banda.Kred.data();
         const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
-        for (int i = filas - 1; i >= 0; --i) {
-            const int r = base + i;
-            const double* __restrict l = A + static_cast<std::ptrdiff_t>(i) * nb;
-            const double* __restrict v = x.data() + r;
-            const int alcance = std::min(nb, m.NEQ - r);
-            double s = 0.0;
-            for (int k = 1; k < alcance; ++k) s += l[k] * v[k];
-            x[static_cast<std::size_t>(r)] -= s;
-            if (informa(filas - i, filas) &&
-                avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(i + 1, 6) + "/" +
+        double* xb = x.data() + base;
+        for (int i1 = filas; i1 > 0; i1 -= kIntervaloAvance) {
+            const int i0 = std::max(i1 - kIntervaloAvance, 0);
+            const int hasta = std::min(i1 + kd, m.NEQ - base);
+            for (int j = std::max(i0, i1 - kd); j < i1; ++j)
+                if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0)
+                    xb[j] -= cblas_ddot(n, A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, xb + i1, 1);
+            cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasUnit, i1 - i0, kd,
+                        A + static_cast<std::ptrdiff_t>(i0) * nb, nb, xb + i0, 1);
+            if (informa(filas - i0, filas) &&
+                avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(i0 + 1, 6) + "/" +
                        fileio::edita_i(filas, 6)))
                 return 0;
         }

@@ -231,7 +231,9 @@ void IniPontrek() {
 // FinPrograma = FIN del PROGRAMA: the orderly end.
 // Store:   writes its table of contents to the warnings file, then empties it (LIMPIA "TODO").
 // Blocks:  Ficheros (the closed units become 0); IESTADO is kept whatever the closes do.
-// Notes:   the file manager writes its table to the evolution file and its own table file (ACABAF);
+// Notes:   the file manager writes its table to the evolution file, then the job files of the run are
+//          deleted (the store is emptied next, so the table file ACABAF writes lists none of them, and
+//          that empty table file is deleted too: a normal end leaves nothing in Temporales);
 //          a close that fails leaves the later files open; the kit's windows are closed last.
 void FinPrograma() {
     auto& f = store::ficheros;
@@ -245,6 +247,7 @@ void FinPrograma() {
     }
     static_cast<void>(store::TABLAF());
     static_cast<void>(GUACON());                                // 4
+    static_cast<void>(store::BORRAF("TODO"));                   // the job files: no later run knows them
     static_cast<void>(store::LIMPIA("TODO"));                   // 5
     const std::int32_t estado = store::estado_general.IESTADO;  // 6
     const std::array<std::pair<std::int32_t*, std::string_view>, 5> archivos = {
@@ -258,6 +261,7 @@ void FinPrograma() {
         if (cierra_archivo(*unidad, nombre) != 0) break;
     store::estado_general.IESTADO = estado;  // 8
     static_cast<void>(store::ACABAF());      // 9
+    static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty
     kit::termina();                          // 10
     ventanas_marco.marco_abierto = 0;
 }

@@ -1,13 +1,14 @@
 // app/configuracion.cpp: the configuration file Pontconf.par and the recent model files.
 // Called by the start-up (REPCON), the model load and the shutdown (GUACON, ActArchivosRecientes) and the
 // main program ("Act"). Calls platform/fileio on unit 1 (kUnidadTrabajo), the kit's menu item texts and
-// the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF) and Ficheros
+// the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS) and Ficheros
 // (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR).
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "analysis/equipo_hilos.h"
 #include "app/carpetas.h"
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int kUnidad = fileio::kUnidadTrabajo;
 constexpr std::size_t kAncho = kAnchoNombreConfiguracion;
 constexpr std::size_t kColumnaEtiqueta = 42;  // a label's columns; "<" follows in column 43
-constexpr int kLineas = 16;
+constexpr int kLineas = 16;                   // lines every file holds
+constexpr int kLineaHilos = 17;               // an optional last line: the threads of the factorisation
 
 // "label<value>" with the label blank padded to 42 columns.
 std::string linea_etiqueta(std::string_view etiqueta, std::string_view valor) {
@@ -56,12 +58,18 @@ int lee_configuracion(int unidad) {
         if (fileio::lee_linea(unidad, linea) != 0) return 1;
     std::int32_t cuenta = 0;
     if (fileio::lee_i(campo(l[11], 5, 4), cuenta) != 0) return 1;
+    std::string linea_hilos;
+    std::int32_t hilos = 0;
+    if (fileio::lee_linea(unidad, linea_hilos) != 0 || fileio::lee_i(campo(linea_hilos, 44, 2), hilos) != 0 ||
+        hilos < 0 || hilos > analysis::kMaxHilos)
+        hilos = 0;
     store::Configuracion& c = store::configuracion;
     store::Ficheros& f = store::ficheros;
     c.CONFDEF = campo(l[1], 44, 2);
     c.CONFUSU = campo(l[3], 44, 2);
     c.AVISOCONF = campo(l[4], 44, 2);
     c.ARCHCONF = campo(l[5], 44, 12);
+    c.NHILOS = hilos;
     if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) f.DIRTRAB = dir;
     f.NFENT = "Nuevo";
     f.NARCHREC = std::clamp(cuenta, 0, kArchivosRecientes);
@@ -101,13 +109,14 @@ std::string ruta_configuracion() {
 }
 
 // REPCON = REcupera la CONfiguracion: reads Pontconf.par at start-up.
-// Blocks:  writes Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF) and Ficheros (DIRTRAB, NFENT :=
-//          "Nuevo", NARCHREC clamped to 0..4, ARCHREC); reads DIRPARAM, DIRRAIZ.
+// Blocks:  writes Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS) and Ficheros (DIRTRAB,
+//          NFENT := "Nuevo", NARCHREC clamped to 0..4, ARCHREC); reads DIRPARAM, DIRRAIZ.
 // Returns: 0 done; 1 an inquiry, open or close failed ("*** Fallo en ..." to the errors file and the
 //          irrecoverable error "REPCON").
 // Notes:   a missing file is written with the defaults (GUACON); a file that ends early or has no count
 //          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
-//          the file keeps the one in force.
+//          the file keeps the one in force. Line 17, the threads of the factorisation, may be missing
+//          (files written before it): NHILOS is then 0, the machine's cores; so is a value outside 0..8.
 int REPCON() {
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
@@ -135,7 +144,7 @@ int REPCON() {
     return 0;
 }
 
-// GUACON = GUArda la CONfiguracion: writes the 16 lines of Pontconf.par from the blocks.
+// GUACON = GUArda la CONfiguracion: writes the 17 lines of Pontconf.par from the blocks.
 // Blocks:  reads Configuracion, Ficheros (DIRPARAM, DIRTRAB, NFENT, NARCHREC, ARCHREC).
 // Returns: 0 done; 1 an inquiry, open, write or close failed (message and irrecoverable error "GUACON";
 //          after a failed open nothing is written).
@@ -155,7 +164,7 @@ int GUACON() {
     const store::Ficheros& f = store::ficheros;
     if (f.DIRTRAB.recortado().size() > kAncho)
         store::AVISOS("ATENCION", "* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda");
-    const std::array<std::string, kLineas> lineas = {
+    const std::array<std::string, kLineaHilos> lineas = {
         std::string("CONFIGURACION POR DEFECTO"),
         linea_etiqueta("Utilizar configuracion por defecto", c.CONFDEF.vista()),
         std::string("CONFIGURACION DE USUARIO"),
@@ -171,7 +180,8 @@ int GUACON() {
         linea_nombre(f.ARCHREC[0]),
         linea_nombre(f.ARCHREC[1]),
         linea_nombre(f.ARCHREC[2]),
-        linea_nombre(f.ARCHREC[3])};
+        linea_nombre(f.ARCHREC[3]),
+        linea_etiqueta("Hilos de la factorizacion (0: los nucleos)", fileio::edita_i(c.NHILOS, 2))};
     for (const std::string& linea : lineas) {
         if (const int st = fileio::escribe_registro(unidad, linea); st != 0) {
             (void)fileio::cierra(unidad);

@@ -132,6 +132,7 @@ void BuclePrincipal() {
 //          command in which an irrecoverable error happened.
 int ProgramaPrincipal(int argc, const char* const* argv) {
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
+    fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
     registra_recursos_arranque();
     registra_recursos_menus();
@@ -154,7 +155,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
             kit::pon_imagen(kImagenInicio, kMapaInicio);
             static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0));
         }
-        static_cast<void>(store::ESPERA(kPausaInicio));                             // 9
+        if (con_pantalla) static_cast<void>(store::ESPERA(kPausaInicio));  // 9: headless, nothing to see
         IniPontrek();                                                               // 10
         if (kit::selecciona_dialogo(kDialogoInicio) == 0) kit::descarga_dialogo();  // 11
         kit::cierra_marco();

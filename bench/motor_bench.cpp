@@ -1,35 +1,43 @@
 // bench/motor_bench.cpp: the first stages of the analysis engine on building frames of 10,000 nodes
-// (25 x 20 x 20) and 100,000 nodes (100 x 50 x 20: twenty storeys), numbered level by level (the worst direction: columns
-// join labels nx ny apart): equation numbering, node renumbering, band parameters and memory plan, and the
-// three in a row. Counters: NEQ, the half band before and after the renumbering, the node bands of the
-// renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX).
-// The whole linear analysis of one load case (renumbering, numbering, plan, element matrices, load
-// vectors, assembly, factorisation, solution) with the time of each stage, the factorisation's rate of
-// floating-point work and the peak memory; and a dense kernel (an in-cache matrix product written in the
-// same plain, compiler-vectorised style) whose rate the factorisation's is compared with.
+// (25 x 20 x 20) and 100,000 nodes (100 x 50 x 20: twenty storeys), numbered level by level (the worst
+// direction: columns join labels nx ny apart): equation numbering, node renumbering, band parameters and
+// memory plan, and the three in a row. Counters: NEQ, the half band before and after the renumbering, the
+// node bands of the renumbering (difNodInicial, difNodFinal) and the plan (NEQB, NBLOQS, NBLOX). The whole
+// linear analysis of one load case (renumbering, numbering, plan, element matrices, load vectors, assembly,
+// factorisation, solution) with the time of each stage, the factorisation's rate of floating-point work and
+// the peak memory; and a dense kernel (an in-cache matrix product written in the same plain,
+// compiler-vectorised style) whose rate the factorisation's is compared with. The machine's own dense matrix
+// product (OpenBLAS dgemm, one thread) is measured in the same run as the analysis, and the factorisation's
+// rate is given as a fraction of it. The whole program (read, renumber, analyse, results, listing) runs
+// headless on the generated frames written as model files with
+// ">RENUMERACION": its CPU time, the size of its warnings file and what it left in "Temporales".
 // Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files in $TMPDIR)
 #include <benchmark/benchmark.h>
+#include <cblas.h>
 #include <sys/resource.h>
 
-#include <ctime>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "analysis/ensamblaje.h"
-#include "analysis/factorizacion.h"
-#include "analysis/matrices_elementos.h"
-#include "analysis/solucion.h"
-#include "analysis/vectores_carga.h"
-
 #include "analysis/banda.h"
+#include "analysis/ensamblaje.h"
+#include "analysis/equipo_hilos.h"
+#include "analysis/factorizacion.h"
 #include "analysis/generador_marcos.h"
+#include "analysis/matrices_elementos.h"
 #include "analysis/motor.h"
 #include "analysis/numeracion.h"
-#include "analysis/results/resultados.h"
 #include "analysis/renumeracion.h"
+#include "analysis/results/resultados.h"
+#include "analysis/solucion.h"
+#include "analysis/vectores_carga.h"
+#include "app/app.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -194,11 +202,34 @@ double cpu() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The machine's dense matrix product on one core: C += A B of order 2000 through OpenBLAS with one
+// thread, the best of three (the machine may be shared); GFLOP/s.
+double tasa_dgemm() {
+    openblas_set_num_threads(1);
+    constexpr int n = 2000;
+    std::vector<double> A(static_cast<std::size_t>(n) * n, 0.5), B(A.size(), 0.25), C(A.size(), 1.0);
+    double mejor = 0.0;
+    for (int vez = 0; vez < 4; ++vez) {
+        const double t0 = cpu();
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, A.data(), n, B.data(), n, 1.0,
+                    C.data(), n);
+        const double t = cpu() - t0;
+        if (vez > 0) mejor = std::max(mejor, 2.0 * n * n * static_cast<double>(n) / t * 1e-9);
+    }
+    benchmark::DoNotOptimize(C.data());
+    return mejor;
+}
+
 // The analysis of the frame with its one load case, stage by stage; the CPU times (s) in the counters.
 // Floating-point work of the factorisation: NEQ x NBANDA x (NBANDA - 1) (a full band: every pivot row
-// updates the triangle of the NBANDA - 1 rows below it with multiply-adds).
+// updates the triangle of the NBANDA - 1 rows below it with multiply-adds). Argument 4: the threads of
+// the factorisation; with one, its rate over the dgemm rate measured in the same run
+// (relacion_dgemm).
 void BM_Analisis(benchmark::State& estado) {
+    const double dgemm = estado.range(3) == 1 ? tasa_dgemm() : 0.0;
+    store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
     if (!prepara(estado) || !prepara_archivos(estado) || !pon_referencias(estado)) return;
+    store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
     const std::vector<std::int32_t> nudi_leido(store::vista<const std::int32_t>(model::kNudi).begin(),
                                                store::vista<const std::int32_t>(model::kNudi).end());
     const std::vector<double> coor_leido(store::vista<const double>(model::kCoor).begin(),
@@ -239,8 +270,10 @@ void BM_Analisis(benchmark::State& estado) {
         analysis::mEnsamMRE(exito, iavis);
         t[4] = cpu() - t0;
         t0 = cpu();
+        const auto p0 = std::chrono::steady_clock::now();
         analysis::MTRIAN(model::estado_no_lineal.PivMin, exito, 1, situacion, 1);
         t[5] = cpu() - t0;
+        t[7] = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
         t0 = cpu();
         analysis::MRESOL(exito, iavis);
         t[6] = cpu() - t0;
@@ -257,6 +290,13 @@ void BM_Analisis(benchmark::State& estado) {
     estado.counters["t_ensamblaje_a_solucion"] = t[4] + t[5] + t[6];
     const double trabajo = static_cast<double>(m.NEQ) * m.NBANDA * (m.NBANDA - 1.0);
     estado.counters["GFLOPs_factorizacion"] = trabajo / t[5] * 1e-9;
+    estado.counters["hilos"] = static_cast<double>(estado.range(3));
+    estado.counters["t_factorizacion_pared"] = t[7];  // elapsed: with several threads the CPU time adds up
+    estado.counters["GFLOPs_factorizacion_pared"] = trabajo / t[7] * 1e-9;
+    if (dgemm > 0.0) {
+        estado.counters["GFLOPs_dgemm_1_nucleo"] = dgemm;
+        estado.counters["relacion_dgemm"] = trabajo / t[5] * 1e-9 / dgemm;
+    }
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     estado.counters["memoria_pico_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
@@ -285,6 +325,48 @@ void BM_NucleoDenso(benchmark::State& estado) {
     estado.counters["GFLOPs"].value *= 1e-9;
 }
 
+// The whole program, headless, on the frame written as a model file asking for the renumbering, in a
+// fresh copy of the installation tree: its CPU time (all threads), the size of the warnings file and the
+// files left in "Temporales" after the normal end. Argument 4: the threads of the factorisation
+// (written into the configuration file).
+void BM_Programa(benchmark::State& estado) {
+    namespace fs = std::filesystem;
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_programa";
+    fs::remove_all(raiz);
+    fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
+    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
+                                        .ny = static_cast<int>(estado.range(1)),
+                                        .nz = static_cast<int>(estado.range(2)),
+                                        .renumerar = true};
+    const std::string modelo = (raiz / "Datos" / "marco.ptk").string();
+    if (analysis::escribe_marco(marco, modelo) != 0) {
+        estado.SkipWithError("the model file could not be written");
+        return;
+    }
+    setenv("PONTREK_ROOT", raiz.c_str(), 1);
+    setenv("PONTREK_SIN_PANTALLA", "1", 1);
+    double t = 0.0;
+    int salida = 0;
+    for (auto _ : estado) {
+        store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
+        const char* argv[] = {"pontrek2024", modelo.c_str()};
+        const double t0 = cpu();
+        salida = app::ProgramaPrincipal(2, argv);
+        t = cpu() - t0;
+    }
+    std::uintmax_t avisos = 0;
+    for (const auto& archivo : fs::recursive_directory_iterator(raiz / "Resultados"))
+        if (archivo.path().extension() == ".avs") avisos += archivo.file_size();
+    const auto temporales =
+        std::distance(fs::directory_iterator(raiz / "Temporales"), fs::directory_iterator{});
+    estado.counters["t_cpu_programa"] = t;
+    estado.counters["salida"] = salida;
+    estado.counters["avisos_MB"] = static_cast<double>(avisos) / 1e6;
+    estado.counters["archivos_en_Temporales"] = static_cast<double>(temporales);
+    estado.counters["hilos"] = static_cast<double>(estado.range(3));
+}
+
 void marcos(benchmark::internal::Benchmark* b) {
     b->Args({25, 20, 20})->Args({100, 50, 20})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -293,7 +375,21 @@ BENCHMARK(BM_Numeracion)->Apply(marcos);
 BENCHMARK(BM_Renumeracion)->Apply(marcos);
 BENCHMARK(BM_Plan)->Apply(marcos);
 BENCHMARK(BM_NumeraRenumeraPlanea)->Apply(marcos);
-BENCHMARK(BM_Analisis)->Args({20, 12, 12})->Args({25, 20, 20})->Args({100, 50, 20})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Analisis)
+    ->Args({20, 12, 12, 1})
+    ->Args({25, 20, 20, 1})
+    ->Args({25, 20, 20, 4})
+    ->Args({100, 50, 20, 1})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_Programa)
+    ->Args({15, 10, 20, 1})
+    ->Args({25, 20, 20, 1})
+    ->Args({25, 20, 20, 4})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_NucleoDenso)->Arg(96)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing.
 set -euo pipefail
 paquetes=(
-  cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev libopenblas-dev
   zlib1g-dev libpng-dev libjpeg-dev libfltk1.3-dev libglu1-mesa-dev libosmesa6-dev libegl-dev libgl1-mesa-dri
   libfreetype-dev fonts-dejavu-core xvfb
 )

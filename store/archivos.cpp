@@ -744,6 +744,25 @@ int ACABAF() {
     return 0;
 }
 
+// borra_tabla_archivos: deletes the table file of the file-set code in force, at a normal end of the
+// program after ACABAF, once every job file was deleted (BORRAF "TODO"): the next INICIF finds no
+// table, which it reads as the same empty table, and nothing is left in the folder.
+// Returns: 0 done (also when there was no table file); 1 a bad name or a failed delete (ERRIOF "C").
+int borra_tabla_archivos() {
+    if (NOMBREF(kTablaArchivos) != 0) return 1;
+    fileio::Consulta c;
+    int ios = 0;
+    if (consulta_archivo(c, ios) != 0) return 1;
+    if (!c.existe || c.abierto) return 0;
+    if (const int st = fileio::abre(fileio::kUnidadTrabajo, ga.nombre_fisico.vista(), fileio::Forma::flujo,
+                                    fileio::Estado::old);
+        st != 0)
+        return ERRIOF('O', st);
+    if (const int st = fileio::cierra(fileio::kUnidadTrabajo, fileio::Cierre::borrar); st != 0)
+        return ERRIOF('C', st);
+    return 0;
+}
+
 // ERRIOF = ERRor de I/O en los Ficheros: shows a failed file operation with SEGUIR: the header, the
 // number of the kind, the last job-file name built without trailing blanks, " ", the I/O status.
 //   clase [in] 'I' inquiry (3000), 'O' open (3001), 'L' read (3002), 'E' write (3003), 'C' close (3004)

@@ -203,6 +203,8 @@ void UNIDAF();
 [[nodiscard]] int TABLAF();
 // ACABAF = ACABA los Ficheros: closes the open elements, writes the table file, deletes TCF1.
 [[nodiscard]] int ACABAF();
+// borra_tabla_archivos: deletes the table file (normal end, after BORRAF "TODO" and ACABAF); 0 or 1.
+[[nodiscard]] int borra_tabla_archivos();
 // ERRIOF = ERRor de I/O en los Ficheros: shows a failed file operation with SEGUIR; always 1.
 int ERRIOF(char clase, int ios);
 

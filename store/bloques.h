@@ -110,6 +110,8 @@ struct Configuracion {
     Texto<2> AVISOCONF{"NO"};  // "Avisar fallos en configuracion de usuario" (stored, not used here)
     Texto<12> ARCHCONF{"Pontconf.par"};  // "archivo de configuracion de usuario": the user options file
     std::int32_t IDIOMA = 1;   // language of the console names: 1 Spanish (the program's), 2 English
+    std::int32_t NHILOS =
+        0;  // threads of the band factorisation: 1..8, or 0 for the machine's cores (8 at most)
 };
 extern Configuracion configuracion;
 void reinicia_configuracion();

@@ -132,9 +132,12 @@ void INICMD() {
 }
 
 // UNIDMD = UNIDad de la Memoria Dinamica: copies the errors-file unit again (the log file changes when
-// the output files of a model are named).
+// the output files of a model are named); the errors file writes every record at once.
 // Blocks:  reads Ficheros.IUERR; writes CTRLMD.unidad_errores.
-void UNIDMD() { ctrlmd.unidad_errores = ficheros.IUERR; }
+void UNIDMD() {
+    ctrlmd.unidad_errores = ficheros.IUERR;
+    fileio::fija_unidad_inmediata(ficheros.IUERR);
+}
 
 // VALNOM = VALida un NOMbre: the name check of every lookup and creation.
 //   nombre [in]  1 to 8 characters; its first half must not be a reserved word

@@ -54,6 +54,11 @@ struct LeyesEsfuerzos {
     bool vigentes = false;            // the stress laws belong to the current solution
     bool aviso_inercias = true;       // once-only warnings of TensionesElemento, armed
     bool aviso_dimensiones = true;
+    // Per-element warnings of TensionesElemento (bending My, Mz, buckling planes 1, 2), re-armed with the
+    // once-only ones: per element the causes written in this computation (bits of CausaAviso), and the
+    // repeats left out, counted by the closing line of CalculoLeyesTensiones.
+    std::vector<std::uint8_t> avisos_elemento;
+    std::int64_t avisos_repetidos = 0;
     // Largest number of values one law array may hold (the allocation is refused above it); tests lower it.
     std::int64_t maximo_valores = std::int64_t{1} << 31;
 };
@@ -90,6 +95,9 @@ inline constexpr std::string_view kNoImplemantado = " no implemantado";
 inline constexpr std::string_view kSinMemoriaEsfuerzos = "No hay memoria para las leyes de esfuerzos";
 inline constexpr std::string_view kSinMemoriaTensiones = "No hay memoria para las leyes de tensiones";
 inline constexpr std::string_view kNoCalculadas = "Leyes de esfuerzos no calculadas. Se calculan";
+// Closing line of the stress laws (warnings file) when per-element warnings repeated: + count (I10)
+inline constexpr std::string_view kAvisosRepetidos =
+    "   Avisos repetidos (mismo elemento y causa) no escritos de nuevo:";
 inline constexpr std::string_view kErrorTensiones = "** ERROR **  En Cálculo Leyes Tensiones";
 inline constexpr std::string_view kErrorTensionesElemento = "** ERROR ** En TensionesElemento";
 inline constexpr std::string_view kErrorCopia = "** ERROR ** En mCopiaTensiones";

@@ -44,6 +44,23 @@ void avisos(const std::vector<std::string>& textos, int ncol) {
     store::AVISOSL("IFAVS", lineas, ncol, static_cast<int>(lineas.size()));
 }
 
+// The causes of the per-element warnings (bits of LeyesEsfuerzos.avisos_elemento).
+enum CausaAviso : std::uint8_t { kFlexionMy = 1, kFlexionMz = 2, kPandeo1 = 4, kPandeo2 = 8 };
+
+// True the first time in a computation that element e warns of this cause; later times only count.
+bool primer_aviso(int e, CausaAviso causa) {
+    auto& l = leyes_esfuerzos;
+    if (e < 1) return true;
+    if (std::ssize(l.avisos_elemento) < e) l.avisos_elemento.resize(static_cast<std::size_t>(e), 0);
+    std::uint8_t& escritos = l.avisos_elemento[static_cast<std::size_t>(e - 1)];
+    if ((escritos & causa) != 0) {
+        ++l.avisos_repetidos;
+        return false;
+    }
+    escritos |= causa;
+    return true;
+}
+
 // Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; false: refused
 // (message, IESTADO 1, stress laws absent).
 bool prepara_tensiones(int ne, int nhc) {
@@ -86,6 +103,7 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz) {
     if (ganchos_leyes.Inf_Pandeo)
         ganchos_leyes.Inf_Pandeo(e, plano == 1 ? "W1  " : "W2  ", no_calculable, w, texto);
     if (no_calculable == 0) return w;
+    if (!primer_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
     avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"
                        : "No se pueden calcular los coeficientes de pandeo en el plano 2",
             "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
@@ -117,7 +135,8 @@ std::pair<int, int> estados_de(std::string_view conjunto) {
 // Notes:   a pin-jointed bar's stresses are computed once per simple case and copied to every station;
 //          combined states from their own force laws; envelopes by the criterion of force component k for
 //          stress component k. At the end the laws are marked as the current solution's and MCIR_KVPK
-//          takes their nodal extremes to the program's side. A failed query ends the computation with
+//          takes their nodal extremes to the program's side; warnings of an element left out as repeats
+//          are counted in one closing line. A failed query ends the computation with
 //          "** ERROR **  En Cálculo Leyes Tensiones", before the copy and the conversion.
 void CalculoLeyesTensiones(std::string_view casos) {
     const std::string_view conjunto = store::recorta(casos);
@@ -187,6 +206,8 @@ void CalculoLeyesTensiones(std::string_view casos) {
                     }
             }
     }
+    if (l.avisos_repetidos > 0)
+        avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(l.avisos_repetidos, 10)}, 80);
     if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);
     l.vigentes = true;
     ganchos_resultados.hay_leyes_tensiones = [] {
@@ -212,11 +233,16 @@ void CalculoLeyesTensiones(std::string_view casos) {
 //          at the rectangle's corners (h/2, b/2) or on the circle of diameter De at the angle of (Mb, Ma);
 //          sa = -c1 Ma / Iy, sb = -c2 Mb / Iz, sN = N / A (times w1, w2 in compression for Pa1E, Pa2E);
 //          torsion |T / It| max(b/2, h) (De/2 for circles) plus Va / Ay, Vb / Az. The points turn by one
-//          place unless beta is +-90. Missing data give zero parts and warnings (warnings file).
+//          place unless beta is +-90. Missing data give zero parts and warnings (warnings file): the
+//          bending and buckling ones once per element and cause in a computation, the repeats counted.
 void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
     std::ranges::fill(valores, 0.0);
     auto& l = leyes_esfuerzos;
-    if (e == 1 && c == 1 && i == 1) l.aviso_inercias = l.aviso_dimensiones = true;
+    if (e == 1 && c == 1 && i == 1) {
+        l.aviso_inercias = l.aviso_dimensiones = true;
+        l.avisos_elemento.assign(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)), 0);
+        l.avisos_repetidos = 0;
+    }
     store::Texto<4> tipo;
     if (leyes::tipo_elemento(e, tipo) != 0) return falla_elemento();
     if (!leyes::es_barra(tipo)) return;
@@ -283,7 +309,7 @@ void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
     if (rigida) {
         if (hay_iy && (hay_b || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sa[p] = -c1[p] * Ma / Iy;
-        } else if (std::abs(Ma) > 0.0) {
+        } else if (std::abs(Ma) > 0.0 && primer_aviso(e, kFlexionMy)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (My).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero.",
                     "   Iy = " + fileio::edita_e(Iy, 12, 5) + ", b = " + fileio::edita_f(b, 10, 3) +
@@ -292,7 +318,7 @@ void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
         }
         if (hay_iz && (hay_h || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sb[p] = -c2[p] * Mb / Iz;
-        } else if (std::abs(Mb) > 0.0) {
+        } else if (std::abs(Mb) > 0.0 && primer_aviso(e, kFlexionMz)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (Mz).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
                     "   Iz = " + fileio::edita_e(Iz, 12, 5) + ", h = " + fileio::edita_f(h, 10, 3) +

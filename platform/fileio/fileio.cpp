@@ -33,6 +33,10 @@ TablaUnidades::TablaUnidades() {
     conexiones.emplace(kPantalla, std::move(pantalla));
 }
 
+TablaUnidades::~TablaUnidades() {
+    for (auto& [unidad, c] : conexiones) libera_pendiente(c);
+}
+
 TablaUnidades tabla_unidades;
 
 Conexion* busca(int unidad) {
@@ -53,7 +57,7 @@ bool consume_fallo(Fallo fallo) {
 }
 
 int prepara_lectura(Conexion& c) {
-    if (!c.admite_lectura) return kErrLectura;
+    if (!c.admite_lectura || vacia_pendiente(c) != 0) return kErrLectura;
     // A read after a write on one stream needs a positioning call in between.
     if (c.ultima == Transferencia::escritura && !c.consola && std::fseek(c.archivo.get(), 0, SEEK_CUR) != 0)
         return kErrLectura;
@@ -231,6 +235,7 @@ int cierra(int unidad, Cierre cierre) {
     const auto it = tabla_unidades.conexiones.find(unidad);
     if (it == tabla_unidades.conexiones.end()) return 0;
     const std::filesystem::path ruta = it->second.ruta;
+    detalle::libera_pendiente(it->second);
     std::FILE* f = it->second.archivo.release();
     tabla_unidades.conexiones.erase(it);
     int estado = std::fclose(f) == 0 ? 0 : kErrCierre;
@@ -248,6 +253,7 @@ void cierra_todo() {
         if (it->second.consola) {
             ++it;
         } else {
+            detalle::libera_pendiente(it->second);
             it = tabla_unidades.conexiones.erase(it);
         }
     }
@@ -279,7 +285,9 @@ int rebobina(int unidad) {
     Conexion* c = detalle::busca(unidad);
     if (c == nullptr) return kErrNoConectada;
     if (c->consola) return kErrPosicion;
-    if (std::fflush(c->archivo.get()) != 0 || fseeko(c->archivo.get(), 0, SEEK_SET) != 0) return kErrPosicion;
+    if (detalle::vacia_pendiente(*c) != 0 || std::fflush(c->archivo.get()) != 0 ||
+        fseeko(c->archivo.get(), 0, SEEK_SET) != 0)
+        return kErrPosicion;
     c->tras_fin = false;
     c->al_final = false;
     c->ultima = detalle::Transferencia::ninguna;
@@ -304,7 +312,7 @@ int retrocede(int unidad) {
         return 0;
     }
     std::FILE* f = c->archivo.get();
-    if (std::fflush(f) != 0) return kErrPosicion;
+    if (detalle::vacia_pendiente(*c) != 0 || std::fflush(f) != 0) return kErrPosicion;
     c->ultima = detalle::Transferencia::ninguna;
     if (c->forma != Forma::formateado) return retrocede_registro(f);
     const bool al_inicio = ftello(f) == 0;
@@ -325,7 +333,10 @@ std::int64_t registro_leido(int unidad) {
 // Units only read are left alone: flushing the keyboard would drop what was typed ahead.
 void vacia_todo() {
     for (auto& [unidad, c] : tabla_unidades.conexiones)
-        if (c.admite_escritura) std::fflush(c.archivo.get());
+        if (c.admite_escritura) {
+            static_cast<void>(detalle::vacia_pendiente(c));
+            std::fflush(c.archivo.get());
+        }
 }
 
 // provoca_fallo = PROVOCA FALLO: test hook; the next open, read or write fails once with its status

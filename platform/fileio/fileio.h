@@ -9,8 +9,10 @@
 // - Formatted files are line files: a record is one line. Written records are encoded to UTF-8;
 //   a read record that is valid UTF-8 is decoded to Windows-1252, any other is taken as
 //   Windows-1252 already. Lines end with LF, CR LF or a lone CR; a last line without a line end is
-//   a record. Every formatted record written is flushed at once (log files are read by editor
-//   windows while the program still writes them).
+//   a record. Formatted records written wait in a buffer of the unit and reach the file when it fills,
+//   before a read, rewind, backspace or close of the unit, on vacia or vacia_todo, and at every end of
+//   the program (shutdown, program-exit function, INT/TERM/HUP signals once instala_salida_senales
+//   ran); the unit of fija_unidad_inmediata (the errors file) and the console write each record at once.
 // - Unformatted files hold records framed by a 4-byte little-endian length before and after the
 //   data, so that BACKSPACE works on records of any length.
 // - Stream files hold raw bytes, little-endian, with no record markers (whole-store file).
@@ -95,6 +97,11 @@ struct Consulta {
 [[nodiscard]] std::int64_t registro_leido(int unidad);
 void vacia_todo();  // flushes every unit that is written (before any exit); unformatted and stream
                     // writes are buffered until then, or until a read, rewind, backspace or close
+
+// --- pendientes.cpp: the buffered formatted records ---
+[[nodiscard]] int vacia(int unidad);     // FLUSH of one unit: 0, kErrNoConectada or kErrEscritura
+void fija_unidad_inmediata(int unidad);  // this formatted unit writes every record at once (errors file)
+void instala_salida_senales();           // SIGINT, SIGTERM, SIGHUP write the pending records, then end
 
 // --- formatted.cpp: formatted sequential records ---
 // Reads the next record into `texto`: longer records cut, shorter ones blank padded.

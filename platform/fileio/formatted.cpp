@@ -2,7 +2,7 @@
 // Called by the log writers, the store dumps, the file manager, the line reader and the section
 // search; calls a_utf8/de_utf8 and the unit table of fileio.cpp (tabla_unidades).
 // A record read is decoded to Windows-1252 before it is cut to the caller's length, so that
-// column rules count Windows-1252 characters. Every record written is flushed at once.
+// column rules count Windows-1252 characters. Records written wait in the unit's buffer (pendientes.cpp).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -97,7 +97,7 @@ int lee_registro(int unidad, std::span<char> texto) {
 }
 
 // escribe_registro = ESCRIBE REGISTRO: writes one record of any length to a formatted unit, encoded
-// to UTF-8, and flushes it. The record becomes the last of the file.
+// to UTF-8. The record becomes the last of the file; it waits in the unit's buffer (see fileio.h).
 // Returns: 0 done; kErrNoConectada; kErrForma; kErrEscritura (also on the test hook).
 int escribe_registro(int unidad, std::string_view texto) {
     detalle::Conexion* c = nullptr;
@@ -106,12 +106,7 @@ int escribe_registro(int unidad, std::string_view texto) {
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::string linea = a_utf8(texto);
     linea += '\n';
-    std::FILE* f = c->archivo.get();
-    const bool bien = std::fwrite(linea.data(), 1, linea.size(), f) == linea.size() && std::fflush(f) == 0;
-    detalle::anota_escritura(*c);
-    if (bien) return 0;
-    std::clearerr(f);
-    return kErrEscritura;
+    return detalle::escribe_pendiente(unidad, *c, linea);
 }
 
 // texto_libre = TEXTO LIBRE: the text of one list-directed output record: a blank, then the items in

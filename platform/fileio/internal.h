@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "platform/fileio/fileio.h"
 
@@ -39,13 +40,16 @@ struct Conexion {
     std::int64_t registros_leidos = 0;  // formatted records read since the open or the last rewind,
                                         // less those moved back over
     Transferencia ultima = Transferencia::ninguna;
+    int ranura = -1;  // formatted writes: the buffer slot of its pending records (pendientes.cpp), -1 none
 };
 
 // The unit table: every connected unit, with the console units 5 and 6 from the start.
 struct TablaUnidades {
     TablaUnidades();
+    ~TablaUnidades();  // writes out the pending records of every unit
     std::map<int, Conexion> conexiones;
     Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
+    int unidad_inmediata = 0;      // the formatted unit that writes every record at once (errors file)
 };
 extern TablaUnidades tabla_unidades;
 
@@ -62,6 +66,15 @@ extern TablaUnidades tabla_unidades;
 [[nodiscard]] int prepara_escritura(Conexion& c);
 // After a write that succeeded: the file may have grown.
 void anota_escritura(Conexion& c);
+// --- pendientes.cpp: the pending formatted records of a unit ---
+// Writes one encoded record (its line end included): into the unit's buffer, or at once for the console,
+// the unit of fija_unidad_inmediata, a record longer than a buffer, or when no slot is free. 0 or
+// kErrEscritura.
+[[nodiscard]] int escribe_pendiente(int unidad, Conexion& c, std::string_view linea);
+// Writes out the unit's pending records; 0 or kErrEscritura.
+[[nodiscard]] int vacia_pendiente(Conexion& c);
+// Writes out the pending records and gives the slot back (before a close).
+void libera_pendiente(Conexion& c);
 // Reads exactly n bytes: true when they all came.
 [[nodiscard]] bool lee_bytes(std::FILE* f, void* destino, std::size_t n);
 

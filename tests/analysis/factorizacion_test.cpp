@@ -1,12 +1,19 @@
 // tests/analysis/factorizacion_test.cpp: the factorisation MTRIAN: the pivot reference (below it bad, at
 // it accepted), the pivot reports naming the equation, its block, the node and the degree of freedom,
-// their limit per block, PivMin of the last block, and the job files of a factorisation of several blocks.
+// their limit per block, PivMin of the last block, and the job files of a factorisation of several blocks;
+// bands wider than a panel, irregular profiles and the engine's own frame solved in one block and in
+// several, with 1 and 4 threads, against a dense reference solve.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "analysis/equipo_hilos.h"
+#include "analysis/generador_marcos.h"
+#include "analysis/motor.h"
 #include "tests/analysis/sistema_prueba.h"
+#include "tests/model/modelo_prueba.h"
 
 namespace {
 
@@ -105,6 +112,155 @@ TEST(MTRIAN, JobFilesOfSeveralBlocks) {
     EXPECT_EQ(estado, 1);
     EXPECT_EQ(exito, 0);
     EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "   Falta la matriz de rigidez RIBL"));
+}
+
+// Two-node elements joining node i to a node 1..salto_max further on, chosen at random: every node is
+// reached, the profile of the rows varies along the band.
+std::vector<prueba::ElementoSistema> cadena_irregular(int nu, int salto_max, unsigned semilla) {
+    std::mt19937 azar(semilla);
+    std::uniform_int_distribution<int> salto(1, salto_max);
+    std::vector<prueba::ElementoSistema> elementos;
+    for (int i = 1; i < nu; ++i) {
+        prueba::ElementoSistema el;
+        for (const int nudo : {i, std::min(nu, i + salto(azar))})
+            for (int j = 1; j <= 6; ++j) el.ecuaciones.push_back(6 * (nudo - 1) + j);
+        el.K = prueba::matriz_definida(12, azar);
+        elementos.push_back(std::move(el));
+    }
+    return elementos;
+}
+
+// Bands wider than a panel (so several panels and their updates of the rows below), regular and
+// irregular profiles, one block and several (the following blocks in rgb, or through AUX1 and AUX2),
+// with 1 and 4 threads: the displacements equal a dense Gaussian elimination to 1e-12 relative, and
+// the threads change nothing at all.
+TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
+    struct Plan {
+        const char* id;
+        int nu, salto;
+        bool irregular;
+        int neqb;  // 0: one block
+    };
+    const Plan planes[] = {
+        {"band 186, one block", 60, 30, false, 0},
+        {"band 186, e = 1", 60, 30, false, 200},
+        {"band 186, e = 2", 60, 30, false, 100},
+        {"band 186, e = 4, last block short", 60, 30, false, 55},
+        {"irregular profile, one block", 70, 40, true, 0},
+        {"irregular profile, e = 3", 70, 40, true, 110},
+    };
+    for (const Plan& p : planes) {
+        std::vector<double> un_hilo;
+        for (const int hilos : {1, 4}) {
+            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos));
+            prueba::EntornoSistema entorno;
+            store::configuracion.NHILOS = hilos;
+            prueba::pon_nudos_libres(p.nu);
+            const auto elementos =
+                p.irregular ? cadena_irregular(p.nu, p.salto, 5) : prueba::cadena(p.nu, p.salto, 3);
+            prueba::pon_elementos(elementos, p.neqb);
+            const int neq = model::estado_modelo.NEQ;
+            ASSERT_GT(model::estado_modelo.NBANDA, analysis::kPanelPivotes);
+            model::estado_modelo.NECS = 1;
+            std::vector<double> f(static_cast<std::size_t>(neq));
+            for (int i = 0; i < neq; ++i) f[static_cast<std::size_t>(i)] = std::sin(0.37 * i) + 0.1;
+            prueba::pon_carga(1, f);
+            double pivmin = 0.0;
+            ASSERT_EQ(prueba::ensambla_y_factoriza(pivmin), 0);
+            int exito = 1, iavis = 1;
+            analysis::MRESOL(exito, iavis);
+            ASSERT_EQ(exito, 1);
+            const auto de = prueba::dobles("DE01");
+            EXPECT_LT(prueba::diferencia_relativa(
+                          de, prueba::resuelve_denso(prueba::matriz_densa(elementos, neq), f)),
+                      1e-12);
+            if (un_hilo.empty())
+                un_hilo = de;
+            else
+                EXPECT_EQ(de, un_hilo);
+        }
+    }
+}
+
+// A bad pivot inside a band wider than a panel, in the second panel of the second block: it is reported
+// once (its row couples with nothing), at its own equation, with 1 and with 4 threads.
+TEST(MTRIAN, BadPivotInAWideBandReportedAtItsEquation) {
+    for (const int hilos : {1, 4}) {
+        SCOPED_TRACE(hilos);
+        prueba::EntornoSistema entorno;
+        store::configuracion.NHILOS = hilos;
+        constexpr int kMala = 430;  // block 2 of 300 equations, its row 130: the block's second panel
+        prueba::pon_nudos_libres(100);
+        auto elementos = prueba::cadena(100, 30, 9);
+        for (auto& el : elementos)
+            for (auto& ec : el.ecuaciones)
+                if (ec == kMala) ec = 0;
+        std::vector<double> K(144, 0.0);
+        K[0] = 1e-15;
+        std::vector<std::int32_t> sola(12, 0);
+        sola[0] = kMala;
+        elementos.push_back({sola, K});
+        prueba::pon_elementos(elementos, 300);
+        ASSERT_EQ(model::estado_modelo.NBLOQS, 2);
+        double pivmin = 0.0;
+        EXPECT_EQ(prueba::ensambla_y_factoriza(pivmin), 2);
+        const auto avs = entorno.registros.avs();
+        EXPECT_EQ(cuenta(avs, "   Pivote <= 0 ("), 1);
+        EXPECT_TRUE(prueba::contiene(avs, "   Ecuación   430 global. Ecuación   130 del bloque   2"));
+        EXPECT_TRUE(prueba::contiene(avs, "   Corresponde al GDL GX del nudo     72"));
+    }
+}
+
+// The engine's own frame (5 x 5 x 3 nodes, half band 156: two panels) read by the model reader and
+// analysed by the road in one block, and with budgets that give blocks of 140 (3 blocks, e = 2) and 60
+// (5 blocks, e = 3) equations, NEQB0 = trunc(0.4 B / (8 x 156)), with 1 and 4 threads: every run's
+// displacements equal the dense solve of the assembled matrix (the one-block store copy Kred) with the
+// load vector VC01.
+TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
+    std::vector<double> K, f;
+    int neq = 0;
+    for (const std::int64_t presupuesto : {std::int64_t{0}, std::int64_t{436800}, std::int64_t{187200}})
+        for (const int hilos : {1, 4}) {
+            SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", threads " + std::to_string(hilos));
+            prueba::reinicia_todo();
+            analysis::reinicia_estado_analisis();
+            analysis::reinicia_ajustes_plan();
+            const prueba::Registros registros;
+            analysis::conecta_modelo();
+            ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
+            const std::string ruta = registros.carpeta().archivo("marco.ptk");
+            ASSERT_EQ(analysis::escribe_marco({.nx = 5, .ny = 5, .nz = 3}, ruta), 0);
+            prueba::abre_como_modelo(ruta);
+            model::MLDATOS(0);
+            ASSERT_EQ(store::estado_general.IESTADO, 0);
+            ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+            store::configuracion.NHILOS = hilos;
+            analysis::ajustes_plan.presupuesto = presupuesto;
+            analysis::KORVAN("ANALISIS");
+            int iavis = 1;
+            analysis::KORVAN_EJEC(iavis);
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(registros.avs());
+            const model::EstadoModelo& m = model::estado_modelo;
+            ASSERT_EQ(m.NBANDA, 156);
+            EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 436800 ? 3 : 5);
+            prueba::prefijo_motor();
+            if (presupuesto == 0 && hilos == 1) {
+                neq = m.NEQ;
+                const auto copia = prueba::dobles(analysis::kKred);  // column c of the band: (c - 1) NEQ + r
+                ASSERT_EQ(copia.size(), static_cast<std::size_t>(neq) * m.NBANDA);
+                K.assign(static_cast<std::size_t>(neq) * neq, 0.0);
+                for (int r = 0; r < neq; ++r)
+                    for (int c = 0; c < m.NBANDA && r + c < neq; ++c) {
+                        const double a = copia[static_cast<std::size_t>(c) * neq + r];
+                        K[static_cast<std::size_t>(r) * neq + r + c] =
+                            K[static_cast<std::size_t>(r + c) * neq + r] = a;
+                    }
+                f = prueba::dobles("VC01");
+            }
+            ASSERT_EQ(m.NEQ, neq);
+            EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"), prueba::resuelve_denso(K, f)),
+                      1e-12);
+        }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // tests/analysis/leyes_tensiones_test.cpp: the stress laws: the section points of rectangles and circles at
 // beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I), the
-// buckling amplification, pin-jointed bars in tension, the once-only warnings, TEnn from the nodal
+// buckling amplification, pin-jointed bars in tension, the once-only warnings, the per-element warnings
+// written once per element and cause with a count of the repeats, TEnn from the nodal
 // extremes, plane models left alone, and the laws marked invalid by a new solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -161,6 +163,39 @@ TEST(CalculoLeyesTensiones, PinJointedBarsAndTEnn) {
     for (const auto& l : entorno.registros.avs())
         avisos += l.find("**AVISO** No hay datos suficientes") != std::string::npos;
     EXPECT_EQ(avisos, 1);
+}
+
+// Three rigid bars in compression whose section has Iy and Iz but neither b, h nor De, under My and Mz,
+// two load cases, no buckling coefficients: each element writes each of its four warnings (bending My,
+// Mz, buckling planes 1, 2) once per computation, and one closing line counts the 3 x (2 cases x 21
+// stations x 4 causes - 4) = 492 left out; a second computation writes them again.
+TEST(CalculoLeyesTensiones, RepeatedWarningsOncePerElementAndCause) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(2, 3, 2.0, {10, 0, 0, 0, 1e-3, 2e-3, 0, 0, 0, 0});
+    entorno.estados(2);
+    for (int e = 1; e <= 3; ++e)
+        for (int c = 1; c <= 2; ++c)
+            prueba::EntornoLeyes::fuerzas(e, c, {100, 0, 0, 0, 5, -4}, {-100, 0, 0, 0, -5, 4});
+    const std::string cierre = "   Avisos repetidos (mismo elemento y causa) no escritos de nuevo:       492";
+    for (const int vez : {1, 2}) {
+        SCOPED_TRACE(vez);
+        analysis::CalculoLeyesTensiones("Todos");
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        const auto avs = entorno.registros.avs();
+        auto cuenta = [&](std::string_view texto) {
+            return std::ranges::count_if(
+                avs, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+        };
+        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (My)."), 3 * vez);
+        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (Mz)."), 3 * vez);
+        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 1"), 3 * vez);
+        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 2"), 3 * vez);
+        for (const char* elemento :
+             {"   en el elemento:     1", "   en el elemento:     2", "   en el elemento:     3"})
+            EXPECT_EQ(cuenta(elemento), 4 * vez) << elemento;
+        EXPECT_EQ(cuenta(cierre), vez);
+        EXPECT_NE(avs.back().find(cierre), std::string::npos) << avs.back();
+    }
 }
 
 // A model with plane groups keeps its TEnn; the laws exist all the same.

@@ -1,5 +1,5 @@
 // tests/app/arranque_test.cpp: start-up initialisation (the steps in order, the order arrays, the
-// resets) and the shutdown reports.
+// resets), the shutdown reports and the empty "Temporales" after a normal end.
 #include <string>
 #include <vector>
 
@@ -140,7 +140,8 @@ TEST_F(Arranque, ShutdownWritesTheReportsSavesTheConfigurationAndClosesTheFiles)
         EXPECT_EQ(u, 0);
     EXPECT_EQ(store::estado_general.IESTADO, -1);  // kept through the closes
     EXPECT_FALSE(existe(app::kOfda));              // the store was emptied
-    EXPECT_EQ(prueba::lee_lineas(en_raiz(u8"Parámetros/Pontconf.par")).size(), 16u);
+    EXPECT_EQ(prueba::lee_lineas(en_raiz(u8"Parámetros/Pontconf.par")).size(), 17u);
+    EXPECT_TRUE(std::filesystem::is_empty(en_raiz(u8"Temporales")));  // not even the empty table file
 }
 
 }  // namespace

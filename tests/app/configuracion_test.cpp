@@ -46,7 +46,8 @@ TEST_F(Configuracion, REPCONCreatesTheDefaultFile) {
         valor("teclado"),
         "Últimos cuatro archivos                   ",
         "       0",
-        valor(""), valor(""), valor(""), valor("")};
+        valor(""), valor(""), valor(""), valor(""),
+        "Hilos de la factorizacion (0: los nucleos)< 0>"};
     EXPECT_EQ(archivo(), esperado);
     const std::string bytes = prueba::lee_bytes(carpeta_.archivo("Pontconf.par"));
     EXPECT_NE(bytes.find("\xC3\xBAltima"), std::string::npos) << "written as UTF-8";
@@ -78,15 +79,40 @@ TEST_F(Configuracion, REPCONReadsColumnsAndGUACONRewritesThem) {
     EXPECT_EQ(kit::texto_menu(40217), "  ");
     EXPECT_EQ(kit::texto_menu(40218), "  ");
 
+    EXPECT_EQ(c.NHILOS, 0);  // a file of 16 lines, written before the threads line
     ASSERT_EQ(app::GUACON(), 0);
     const auto l = archivo();
-    ASSERT_EQ(l.size(), 16u);
+    ASSERT_EQ(l.size(), 17u);
     EXPECT_EQ(l[1], "Utilizar configuracion por defecto        <NO>");
     EXPECT_EQ(l[5], "archivo de configuracion de usuario       <Mio.par     >");
     EXPECT_EQ(l[7], valor("/trabajo/"));
     EXPECT_EQ(l[9], valor("Nuevo"));
     EXPECT_EQ(l[11], "       2");
     EXPECT_EQ(l[14], valor("/m/c.ptk"));
+}
+
+// Line 17 sets the threads of the factorisation; a value outside 0..8 or no number reads as 0 (the
+// machine's cores), without touching the rest of the file.
+TEST_F(Configuracion, ThreadsLine) {
+    ASSERT_EQ(app::REPCON(), 0);
+    auto lineas = archivo();
+    ASSERT_EQ(lineas.size(), 17u);
+    struct Caso { const char* valor; int hilos; };
+    const Caso casos[] = {{"< 4>", 4}, {"< 8>", 8}, {"< 9>", 0}, {"<-1>", 0}, {"<xx>", 0}, {"", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        store::configuracion.NHILOS = 5;
+        lineas[16] = std::string("Hilos de la factorizacion (0: los nucleos)") + c.valor;
+        std::string texto;
+        for (const std::string& l : lineas) texto += l + "\n";
+        prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), texto);
+        ASSERT_EQ(app::REPCON(), 0);
+        EXPECT_EQ(store::configuracion.NHILOS, c.hilos);
+        EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), raiz_ + "Datos/");
+    }
+    store::configuracion.NHILOS = 4;
+    ASSERT_EQ(app::GUACON(), 0);
+    EXPECT_EQ(archivo().back(), "Hilos de la factorizacion (0: los nucleos)< 4>");
 }
 
 // A file in Windows-1252 reads like one in UTF-8; counts outside 0..4 are clamped; a damaged file is

@@ -1,5 +1,6 @@
 // tests/app/programa_test.cpp: the main program: banner, command line, the main loop on the state word,
-// start-up order of the pause and the exit status.
+// no start picture's pause headless, and the exit status.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -33,8 +34,7 @@ TEST_F(Programa, BannerAndDateLineOnStandardOutputThenNormalEnd) {
     EXPECT_EQ(salida, " " + asteriscos + "\n" +
                           " pontrek2024, v 26.22, 26 de enero de 2024              \n" +  // padded to 55
                           " " + asteriscos + "\n" + "  \n" + "    9: 5: 7. 42 26- 1-2024\n");
-    ASSERT_FALSE(esperas_.empty());
-    EXPECT_EQ(esperas_.front(), 2000);  // the start picture's pause, virtual here
+    EXPECT_EQ(std::ranges::count(esperas_, 2000), 0);  // headless: no start picture, no pause for it
     EXPECT_TRUE(std::filesystem::exists(en_raiz(u8"Parámetros/Pontconf.par")));
     EXPECT_FALSE(kit::existe_ventana(0));  // the shutdown closed the frame
     EXPECT_TRUE(kit::sin_pantalla::errores().empty());

@@ -150,6 +150,14 @@ inline std::string sin_redondeo(const std::string& linea) {
     return std::regex_replace(linea, kDiminuto, "0");
 }
 
+// A line compared with an expected file: round-off and exact zeros in scientific form both read as " 0"
+// with the blanks before them (a result that is exactly 0 in one order of the arithmetic may be 1E-17
+// in another).
+inline std::string sin_redondeo_ni_ceros(const std::string& linea) {
+    static const std::regex kCero(R"( *-?\d\.\d+E-(1\d|[2-9]\d)| *-?0\.0+E[+-]00)");
+    return std::regex_replace(linea, kCero, " 0");
+}
+
 // Compares a listing with its expected file line by line (the first difference is reported), numbers
 // of analysis round-off read as zero. With the environment variable PONTREK_REGENERA set the expected
 // file is written from the listing instead.
@@ -161,7 +169,8 @@ inline void compara_con_esperado(const std::vector<std::string>& lineas, const s
     }
     const std::vector<std::string> e = lee_lineas(esperado);
     for (std::size_t i = 0; i < std::min(lineas.size(), e.size()); ++i)
-        ASSERT_EQ(sin_redondeo(lineas[i]), sin_redondeo(e[i])) << esperado << ", línea " << i + 1;
+        ASSERT_EQ(sin_redondeo_ni_ceros(lineas[i]), sin_redondeo_ni_ceros(e[i]))
+            << esperado << ", línea " << i + 1;
     EXPECT_EQ(lineas.size(), e.size()) << esperado;
 }
 

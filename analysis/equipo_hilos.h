@@ -1,0 +1,56 @@
+// analysis/equipo_hilos.h: a team of worker threads that share the independent tasks of one step of the
+// band factorisation (the tiles of one panel's update), and the number of threads the configuration asks.
+//
+// Conventions
+// - The caller's thread works in the team: a team of n threads starts n - 1 workers; with n = 1 the tasks
+//   run in order on the caller's thread and no thread is started.
+// - The tasks of one call are numbered 0..ntareas - 1 and taken in that order, each by whichever thread
+//   is free; a task must write only what no other task of the same call reads or writes, so that the
+//   results do not depend on the number of threads.
+// - OpenBLAS's own threads stay at 1 while a team works (each task calls single-threaded BLAS).
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace analysis {
+
+inline constexpr int kMaxHilos = 8;  // threads of the factorisation at most
+
+// hilos_factorizacion: the threads the factorisation uses: Configuracion.NHILOS when it is 1..8, else the
+// machine's cores (at most 8); always at least 1.
+[[nodiscard]] int hilos_factorizacion();
+
+// The team. Not copied; its destructor stops and joins the workers.
+class EquipoHilos {
+  public:
+    explicit EquipoHilos(int hilos);
+    ~EquipoHilos();
+    EquipoHilos(const EquipoHilos&) = delete;
+    EquipoHilos& operator=(const EquipoHilos&) = delete;
+
+    [[nodiscard]] int hilos() const { return static_cast<int>(trabajadores_.size()) + 1; }
+    // reparte: runs tarea(i, hilo) for i = 0..ntareas - 1 (hilo: 0..hilos() - 1, the thread that runs it,
+    // for per-thread work space) and returns when every task is done.
+    void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea);
+
+  private:
+    void trabaja(int hilo);
+    void toma_tareas(int hilo);
+
+    std::vector<std::jthread> trabajadores_;
+    std::mutex cerrojo_;
+    std::condition_variable hay_trabajo_, terminado_;
+    const std::function<void(int, int)>* tarea_ = nullptr;
+    int ntareas_ = 0;
+    int siguiente_ = 0;            // the next task to hand out
+    int activos_ = 0;              // workers still inside the current call
+    std::int64_t generacion_ = 0;  // calls so far: a worker wakes for a new one
+    bool parar_ = false;
+};
+
+}  // namespace analysis
