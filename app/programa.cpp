@@ -103,6 +103,8 @@ void BuclePrincipal() {
         switch (estado) {
             case 0:
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
+                // what a command wrote (listing, logs) is on disk before the user can look at it
+                fileio::vacia_todo();
                 break;
             case -1:
                 bucle.apagado = true;
