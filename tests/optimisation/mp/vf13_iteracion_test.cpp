@@ -94,6 +94,57 @@ TEST(VF13AD, SinRestricciones) {
     EXPECT_NEAR(c.x[0], 3.0, 1e-6);
 }
 
+// x >= 1 and x <= 0 at x = 0.5: both restrictions are violated and their linearisations relaxed by xi
+// meet only at xi = 0, so the run ends at once with code 5; the trace record of iteration 0 names the
+// first most violated restriction, the count of those <= 0 and < 0 and the sum of the negative ones.
+TEST(VF13AD, RestriccionesInconsistentes) {
+    prueba::reinicia_todo();
+    const prueba::Registros registros;
+    std::vector<double> x{0.5}, g{1.0, 0.0}, c{-0.5, -0.5}, A{1.0, 0.0, -1.0, 0.0},
+        W(static_cast<std::size_t>(mp::longitud_w_vf13(1, 2)));
+    std::vector<std::int32_t> IW(2);
+    int inf = mp::kVF13Inicio;
+    mp::VF13AD(1, 2, 0, x, 0.25, g, c, A, 2, 100, kACC, 0, inf, W, std::ssize(W), IW);
+    EXPECT_EQ(inf, mp::kVF13Inconsistente);
+    EXPECT_EQ(x[0], 0.5);
+    ASSERT_EQ(registros.err().size(), 2u);
+    EXPECT_EQ(registros.err()[1], "     ERROR RETURN FROM VF13AD BECAUSE THE CONSTRAINTS SEEM TO BE INCONSISTENT");
+    ASSERT_EQ(registros.evd().size(), 0u);  // no subproblem solution to trace
+}
+
+// The trace record of every iteration on the evolution file, and the reports of print level 1 on the
+// errors file: min (x - 3)^2 s.t. 1 - x >= 0 and x + 5 >= 0 from x = 2 (restriction 1 violated by 1);
+// the solution x = 1 with multiplier 4 (2(x - 3) = -4 = -lambda).
+TEST(VF13AD, TrazaEInformes) {
+    prueba::reinicia_todo();
+    const prueba::Registros registros;
+    std::vector<double> x{2.0}, g(2), c(2), A(4), W(static_cast<std::size_t>(mp::longitud_w_vf13(1, 2)));
+    std::vector<std::int32_t> IW(2);
+    int inf = mp::kVF13Inicio;
+    for (int llamadas = 0; llamadas < 100; ++llamadas) {
+        g[0] = 2.0 * (x[0] - 3.0);
+        c = {1.0 - x[0], x[0] + 5.0};
+        A = {-1.0, 0.0, 1.0, 0.0};
+        mp::VF13AD(1, 2, 0, x, (x[0] - 3.0) * (x[0] - 3.0), g, c, A, 2, 100, kACC, 1, inf, W, std::ssize(W), IW);
+        if (inf != mp::kVF13Evalua) break;
+    }
+    EXPECT_EQ(inf, mp::kVF13Convergido);
+    EXPECT_NEAR(x[0], 1.0, 1e-9);
+    const auto evd = registros.evd();
+    ASSERT_GE(evd.size(), 2u);
+    EXPECT_EQ(evd[0], "   0  F= 0.10000000E+01  R(1)=-0.10000000E+01  nra=1  S(1)Rv=-0.10000000E+01");
+    const auto err = registros.err();
+    ASSERT_GE(err.size(), 12u);
+    EXPECT_EQ(err[0], "");
+    EXPECT_EQ(err[1], " ITERATIONS =    0     CALLS OF VF13AD =    1");
+    EXPECT_EQ(err[2], " THE CURRENT VALUES OF F, X AND C ARE AS FOLLOWS");
+    EXPECT_EQ(err[3], " THESE VALUES ARE ALSO THE OPTIMAL ONES");
+    EXPECT_EQ(err[4], " X =    0.2000000000E+01");
+    EXPECT_EQ(err[6], " C =   -0.1000000000E+01    0.7000000000E+01");
+    EXPECT_EQ(err[err.size() - 6], " THE FOLLOWING VALUES OF F, X AND C ARE RETURNED BY VF13AD");
+    EXPECT_EQ(err[err.size() - 3], " X =    0.1000000000E+01");
+}
+
 // W of the minimum length runs, one less gives 7; MEQ = M runs, M + 1 gives 8; N = 0 gives 8. Codes 7
 // and 8 leave x untouched and write their line.
 TEST(VF13AD, LongitudYTamanos) {
