@@ -2,7 +2,9 @@
 // report units and the store lookups their drivers have in common.
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "optimisation/mp/mp.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "optimisation/mp/nlpql/internal.h"
+#include "optimisation/mp/internal.h"
 
 namespace mp {
 

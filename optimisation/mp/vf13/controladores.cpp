@@ -34,10 +34,11 @@ struct Arreglo {
     std::int64_t nf, nc;
 };
 
-// Deletes the listed arrays that exist (when IW exists) and, for "CREAR", creates them all in order.
+// "CREAR" or "BORRAR": deletes the listed arrays that exist (when IW exists); "CREAR" then creates them
+// all in order. Another word does nothing.
 int asigna(std::string_view modo, const std::vector<Arreglo>& lista, std::string_view rutina) {
     const bool crear = store::iguales(modo, "CREAR");
-    if (store::EXISTE_B(kTrabajoEnteroVF))
+    if ((crear || store::iguales(modo, "BORRAR")) && store::EXISTE_B(kTrabajoEnteroVF))
         for (auto a = lista.rbegin(); a != lista.rend(); ++a)
             if (store::EXISTE_B(a->nombre) && store::BORRA(a->nombre) != 0) {
                 store::ERRIRR(rutina);

@@ -207,6 +207,8 @@ TEST(ASDIVF, TamanosYRecreacion) {
     EXPECT_EQ(store::vista<std::int32_t>(mp::kTrabajoEnteroVF).size(), 3u);
     EXPECT_EQ(store::vista<double>(mp::kDerivadasDuales).size(), 6u);
     EXPECT_TRUE(store::EXISTE_B(mp::kDerivadasRestriccionesVF));  // only W and IW are shared
+    ASSERT_EQ(mp::ASDUVF("OTRO"), 0);  // another word deletes nothing
+    EXPECT_TRUE(store::EXISTE_B(mp::kTrabajoVF));
     ASSERT_EQ(mp::ASDUVF("BORRAR"), 0);
     EXPECT_FALSE(store::EXISTE_B(mp::kTrabajoVF));
     EXPECT_FALSE(store::EXISTE_B(mp::kRestriccionesDuales));
