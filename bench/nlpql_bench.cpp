@@ -1,13 +1,13 @@
 // bench/nlpql_bench.cpp: the two SQP solvers on the Hock-Schittkowski table of the solver tests: NLPQL
 // (NLPQL2, self-evaluating, ACC 1e-8) and VF13 (VF13AD by reverse communication, ACC 1e-8, free
 // variables bounded by +-1000 as its drivers need; every request evaluates the values and all
-// gradients, so evaluaciones_f = evaluaciones_g), and, when the build has PONTREK_BENCH_NLOPT=ON and Debian's libnlopt-dev,
-// NLopt's SLSQP as a peer on the same problems, gradients, bounds and start points (ftol_rel 1e-8; NLopt
-// refuses a start outside the bounds, so SLSQP starts from the start point projected onto them).
-// Counters per problem: estado (NLPQL status, VF13 INF; for SLSQP 0 when NLopt reports success, else its code),
-// iteraciones (SLSQP: its gradient evaluations), evaluaciones_f, evaluaciones_g, analisis (function
-// evaluations + n x gradient evaluations), error |f - f*| / max(1, |f*|), violacion (largest violation of
-// restrictions and bounds); the time is CPU time per solve.
+// gradients, so evaluaciones_f = evaluaciones_g), and, when the build has PONTREK_BENCH_NLOPT=ON and
+// Debian's libnlopt-dev, NLopt's SLSQP as a peer on the same problems, gradients, bounds and start points
+// (ftol_rel 1e-8; NLopt refuses a start outside the bounds, so SLSQP starts from the start point projected
+// onto them). Counters per problem: estado (NLPQL status, VF13 INF; for SLSQP 0 when NLopt reports
+// success, else its code), iteraciones (SLSQP: its gradient evaluations), evaluaciones_f, evaluaciones_g,
+// analisis (function evaluations + n x gradient evaluations), error |f - f*| / max(1, |f*|), violacion
+// (largest violation of restrictions and bounds); the time is CPU time per solve.
 // Run: build-bench/bench/nlpql_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 

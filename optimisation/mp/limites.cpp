@@ -13,8 +13,9 @@ int limites_aproximados(int n, LimitesAproximados& limites) {
     for (const store::Nombre nombre :
          {kMovimientoInferior, kMovimientoSuperior, kAsintotaInferior, kAsintotaSuperior})
         if (!store::EXISTE_B(nombre) || std::ssize(store::vista<const double>(nombre)) < n) return 1;
-    limites = {store::vista<const double>(kMovimientoInferior), store::vista<const double>(kMovimientoSuperior),
-               store::vista<const double>(kAsintotaInferior), store::vista<const double>(kAsintotaSuperior)};
+    limites = {store::vista<const double>(kMovimientoInferior),
+               store::vista<const double>(kMovimientoSuperior), store::vista<const double>(kAsintotaInferior),
+               store::vista<const double>(kAsintotaSuperior)};
     return 0;
 }
 

@@ -122,11 +122,11 @@ void paso_primal(std::string_view modo, std::string_view rutina, std::int32_t in
     if (REDIVF(modo, a) != 0) return;
     llena(a);
     if (a.IMRO > 0)
-        IMPVF13(store::contadores_optim.ITEROPT, a.N, a.M, a.N1, a.MT, a.VOPT, a.FVF[0], a.GVF, a.DFVF, a.DGVF,
-                a.IMRO, store::ficheros.IUSAL);
+        IMPVF13(store::contadores_optim.ITEROPT, a.N, a.M, a.N1, a.MT, a.VOPT, a.FVF[0], a.GVF, a.DFVF,
+                a.DGVF, a.IMRO, store::ficheros.IUSAL);
     int estado = inf;
-    VF13AD(a.N, a.MT, a.MEQ, a.VOPT.first(z(a.N)), a.FVF[0], a.DFVF, a.GVF, a.DGVF, a.N1, a.MAXI, a.ACC, 0, estado,
-           a.W, std::min<std::int64_t>(a.NW, std::ssize(a.W)), a.IW);
+    VF13AD(a.N, a.MT, a.MEQ, a.VOPT.first(z(a.N)), a.FVF[0], a.DFVF, a.GVF, a.DGVF, a.N1, a.MAXI, a.ACC, 0,
+           estado, a.W, std::min<std::int64_t>(a.NW, std::ssize(a.W)), a.IW);
     escribe_inf(estado, rutina);
 }
 
@@ -244,7 +244,8 @@ int REDIVF(std::string_view modo, ArreglosVF13& a) {
         exactos ? std::array{kObjetivo, kRestricciones, kDerivadaObjetivo, kDerivadasRestricciones}
                 : std::array{kObjetivoAprox, kRestriccionesAprox, kDerivadaObjetivoAprox,
                              kDerivadasRestriccionesAprox};
-    const std::array<std::int64_t, 4> minimos = {1, M, N, exactos ? std::int64_t{a.MMAX} * N : std::int64_t{N} * M};
+    const std::array<std::int64_t, 4> minimos = {1, M, N,
+                                                 exactos ? std::int64_t{a.MMAX} * N : std::int64_t{N} * M};
     std::array<std::span<double>, 4> v;
     for (std::size_t k = 0; k < 4; ++k)
         if (vista_d(funciones[k], minimos[k], v[k]) != 0) return falla();

@@ -23,11 +23,11 @@ std::int64_t longitud_w_vf13(int N, int M) {
 
 namespace {
 
-constexpr double kCotaPaso = 1.0e6;       // bound of every step component
-constexpr double kPesoInicial = 1.0e-20;  // penalty weights of a fresh start
-constexpr double kCosteXi = 1.0e10;       // the subproblem pays -1e10 xi
-constexpr double kXiMinimo = 1.0e-6;      // xi at or below: inconsistent restrictions
-constexpr int kLlamadasBusqueda = 20;     // trial points of one line search
+constexpr double kCotaPaso = 1.0e6;        // bound of every step component
+constexpr double kPesoInicial = 1.0e-20;   // penalty weights of a fresh start
+constexpr double kCosteXi = 1.0e10;        // the subproblem pays -1e10 xi
+constexpr double kXiMinimo = 1.0e-6;       // xi at or below: inconsistent restrictions
+constexpr int kLlamadasBusqueda = 20;      // trial points of one line search
 constexpr int kIteracionesVigilancia = 2;  // iterations the merit may rise before the watchdog acts
 
 // The arguments of one call and the views of W, in this order (N1 = N + 1): mu (M penalty weights),
@@ -102,8 +102,8 @@ void escribe_punto(const Paso& t, std::span<const double> x, double F, std::span
 void escribe_iteraciones(const Paso& t) {
     const auto& e = estado_vf13;
     escribe(t.unidad, "");
-    escribe(t.unidad, " ITERATIONS =" + fileio::edita_i(e.k, 5) + "     CALLS OF VF13AD =" +
-                          fileio::edita_i(e.llamadas, 5));
+    escribe(t.unidad, " ITERATIONS =" + fileio::edita_i(e.k, 5) +
+                          "     CALLS OF VF13AD =" + fileio::edita_i(e.llamadas, 5));
 }
 
 // The report of print level p > 0: the current point and, when it is not the best one, the best point.
@@ -136,15 +136,19 @@ void mensaje_fallo(const Paso& t, int s) {
     escribe(t.unidad, "");
     switch (s) {
         case kVF13Llamadas:
-            escribe(t.unidad,
-                    inicio + std::string(m::kDebidoA) + fileio::edita_i(estado_vf13.llamadas, 5) + std::string(m::kLlamadas));
+            escribe(t.unidad, inicio + std::string(m::kDebidoA) + fileio::edita_i(estado_vf13.llamadas, 5) +
+                                  std::string(m::kLlamadas));
             break;
         case kVF13Busqueda:
             escribe(t.unidad, inicio + std::string(m::kDebidoA) + fileio::edita_i(kLlamadasBusqueda, 5) +
                                   std::string(m::kLlamadas) + std::string(m::kEnBusqueda));
             break;
-        case kVF13Ascenso: escribe(t.unidad, inicio + std::string(m::kAscenso)); break;
-        case kVF13Inconsistente: escribe(t.unidad, inicio + std::string(m::kInconsistentes)); break;
+        case kVF13Ascenso:
+            escribe(t.unidad, inicio + std::string(m::kAscenso));
+            break;
+        case kVF13Inconsistente:
+            escribe(t.unidad, inicio + std::string(m::kInconsistentes));
+            break;
         default:
             escribe(t.unidad, inicio + std::string(m::kPerdida));
             escribe(t.unidad, "     " + std::string(m::kDefinida));
@@ -218,9 +222,9 @@ void traza(const Paso& t) {
     }
     const auto e = [](double v) { return fileio::edita_e(v, 15, 8); };
     escribe(store::ficheros.IUEVD, " " + fileio::edita_i(estado_vf13.k, 3) + "  F=" + e(t.F) + "  R(" +
-                                       std::to_string(peor) + ")=" + e(valor) + "  nra=" +
-                                       std::to_string(no_positivas) + "  S(" + std::to_string(negativas) +
-                                       ")Rv=" + e(suma));
+                                       std::to_string(peor) + ")=" + e(valor) +
+                                       "  nra=" + std::to_string(no_positivas) + "  S(" +
+                                       std::to_string(negativas) + ")Rv=" + e(suma));
 }
 
 // D to F: one iteration at the current point x, up to the first trial point of its line search.
@@ -365,8 +369,7 @@ int acepta(const Paso& t) {
         q = 0.1 * dBd;
     }
     for (int j = 0; j < N; ++j)
-        for (int i = 0; i < N; ++i)
-            t.Bij(i, j) += eta[z(i)] * eta[z(j)] / q - t.Bd[z(i)] * t.Bd[z(j)] / dBd;
+        for (int i = 0; i < N; ++i) t.Bij(i, j) += eta[z(i)] * eta[z(j)] / q - t.Bd[z(i)] * t.Bd[z(j)] / dBd;
     // H3: the watchdog.
     if (e.iteracion_mejor == e.k) e.umbral = e.merito_inicial - 0.1 * (e.merito_inicial - e.merito_lineal);
     e.busqueda_estricta = (e.k < e.marca_vigilancia + 10 || e.merito > e.umbral) ? 1 : 0;
@@ -460,8 +463,9 @@ void VF13AD(int N, int M, int MEQ, std::span<double> x, double F, std::span<cons
     }
     if (N <= 0 || M < MEQ || MEQ < 0) {
         if (p >= 0)
-            escribe(unidad, " " + std::string(m::kRetorno) + std::string(m::kTamanos) + fileio::edita_i(N, 6) +
-                                "   M=" + fileio::edita_i(M, 6) + "   MEQ=" + fileio::edita_i(MEQ, 6));
+            escribe(unidad, " " + std::string(m::kRetorno) + std::string(m::kTamanos) +
+                                fileio::edita_i(N, 6) + "   M=" + fileio::edita_i(M, 6) +
+                                "   MEQ=" + fileio::edita_i(MEQ, 6));
         INF = kVF13Tamanos;
         return;
     }

@@ -1,8 +1,8 @@
 // tests/optimisation/mp/hock_schittkowski.h: the test problems of the solver tests and benchmarks: a
 // table of problems from Hock and Schittkowski, Test Examples for Nonlinear Programming Codes (Lecture
 // Notes in Economics and Mathematical Systems 187, 1981), with their start points, bounds, analytic
-// gradients and published optimal values; and a runner of NLPQL2 on plain arrays (self-evaluating or by
-// reverse communication) that counts what a run costs.
+// gradients and published optimal values; and runners of NLPQL2 (self-evaluating or by reverse
+// communication) and of VF13AD on plain arrays that count what a run costs.
 #pragma once
 
 #include <algorithm>

@@ -75,10 +75,12 @@ void evalua(const Problema& p, Via via) {
     p.gradientes(x, df, dg);
     const bool exacta = via == Via::exacta;
     store::vista<double>(exacta ? mp::kObjetivo : mp::kObjetivoAprox)[0] = f;
-    std::copy_n(g.begin(), p.m, store::vista<double>(exacta ? mp::kRestricciones : mp::kRestriccionesAprox).begin());
+    std::copy_n(g.begin(), p.m,
+                store::vista<double>(exacta ? mp::kRestricciones : mp::kRestriccionesAprox).begin());
     std::copy(df.begin(), df.end(),
               store::vista<double>(exacta ? mp::kDerivadaObjetivo : mp::kDerivadaObjetivoAprox).begin());
-    const auto DG = store::vista<double>(exacta ? mp::kDerivadasRestricciones : mp::kDerivadasRestriccionesAprox);
+    const auto DG =
+        store::vista<double>(exacta ? mp::kDerivadasRestricciones : mp::kDerivadasRestriccionesAprox);
     for (int j = 0; j < p.m; ++j)
         for (int i = 0; i < n; ++i) DG[exacta ? j + i * mm : i + j * n] = dg[j * n + i];
 }
@@ -123,8 +125,8 @@ TEST(VF13, TablaPorLosControladores) {
 TEST(VF13, RestriccionesDeLimites) {
     struct Caso {
         const char* id;
-        double x, l1, u1, l2, u2;    // the variable, the first and the second bound pair
-        double gl, dl, gu, du;       // lower restriction and derivative, upper ones
+        double x, l1, u1, l2, u2;  // the variable, the first and the second bound pair
+        double gl, dl, gu, du;     // lower restriction and derivative, upper ones
     };
     const Caso casos[] = {
         {"unidad", 0.5, -3.0, 1.0, -3.0, 1.0, 3.5, 1.0, 0.5, -1.0},
@@ -207,7 +209,7 @@ TEST(ASDIVF, TamanosYRecreacion) {
     EXPECT_EQ(store::vista<std::int32_t>(mp::kTrabajoEnteroVF).size(), 3u);
     EXPECT_EQ(store::vista<double>(mp::kDerivadasDuales).size(), 6u);
     EXPECT_TRUE(store::EXISTE_B(mp::kDerivadasRestriccionesVF));  // only W and IW are shared
-    ASSERT_EQ(mp::ASDUVF("OTRO"), 0);  // another word deletes nothing
+    ASSERT_EQ(mp::ASDUVF("OTRO"), 0);                             // another word deletes nothing
     EXPECT_TRUE(store::EXISTE_B(mp::kTrabajoVF));
     ASSERT_EQ(mp::ASDUVF("BORRAR"), 0);
     EXPECT_FALSE(store::EXISTE_B(mp::kTrabajoVF));
@@ -315,7 +317,8 @@ TEST(IMPVF13, ListadoPorOrdenDeImpresion) {
             }
             const auto esperadas = prueba::lee_lineas(base);
             ASSERT_EQ(obtenidas.size(), esperadas.size());
-            for (std::size_t k = 0; k < esperadas.size(); ++k) EXPECT_EQ(obtenidas[k], esperadas[k]) << "line " << k + 1;
+            for (std::size_t k = 0; k < esperadas.size(); ++k)
+                EXPECT_EQ(obtenidas[k], esperadas[k]) << "line " << k + 1;
         }
 }
 

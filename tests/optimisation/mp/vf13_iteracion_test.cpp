@@ -35,7 +35,8 @@ TEST(VF13AD, TablaDeHockSchittkowski) {
 
 // A run on one variable with a caller of our own: F and g at x by the two functions given.
 struct Corrida {
-    Corrida(std::function<double(double)> f_, std::function<double(double)> df_) : f(std::move(f_)), df(std::move(df_)) {}
+    Corrida(std::function<double(double)> f_, std::function<double(double)> df_)
+        : f(std::move(f_)), df(std::move(df_)) {}
     std::function<double(double)> f, df;
     int K = 100;
     std::vector<double> x{1.0}, g{0.0, 0.0}, W, A{0.0};
@@ -108,7 +109,8 @@ TEST(VF13AD, RestriccionesInconsistentes) {
     EXPECT_EQ(inf, mp::kVF13Inconsistente);
     EXPECT_EQ(x[0], 0.5);
     ASSERT_EQ(registros.err().size(), 2u);
-    EXPECT_EQ(registros.err()[1], "     ERROR RETURN FROM VF13AD BECAUSE THE CONSTRAINTS SEEM TO BE INCONSISTENT");
+    EXPECT_EQ(registros.err()[1],
+              "     ERROR RETURN FROM VF13AD BECAUSE THE CONSTRAINTS SEEM TO BE INCONSISTENT");
     ASSERT_EQ(registros.evd().size(), 0u);  // no subproblem solution to trace
 }
 
@@ -125,7 +127,8 @@ TEST(VF13AD, TrazaEInformes) {
         g[0] = 2.0 * (x[0] - 3.0);
         c = {1.0 - x[0], x[0] + 5.0};
         A = {-1.0, 0.0, 1.0, 0.0};
-        mp::VF13AD(1, 2, 0, x, (x[0] - 3.0) * (x[0] - 3.0), g, c, A, 2, 100, kACC, 1, inf, W, std::ssize(W), IW);
+        mp::VF13AD(1, 2, 0, x, (x[0] - 3.0) * (x[0] - 3.0), g, c, A, 2, 100, kACC, 1, inf, W, std::ssize(W),
+                   IW);
         if (inf != mp::kVF13Evalua) break;
     }
     EXPECT_EQ(inf, mp::kVF13Convergido);
@@ -152,11 +155,12 @@ TEST(VF13AD, LongitudYTamanos) {
         const char* id;
         int N, M, MEQ, menos;  // menos: W shorter than needed by this much
         int esperado;
-        const char* linea;     // the errors-file record, or "" for none
+        const char* linea;  // the errors-file record, or "" for none
     };
     const Caso casos[] = {
         {"justa", 2, 1, 0, 0, mp::kVF13Evalua, ""},
-        {"corta", 2, 1, 0, 1, mp::kVF13Longitud, " ERROR RETURN FROM VF13AD BECAUSE W SHOULD HAVE LENGTH AT LEAST      73"},
+        {"corta", 2, 1, 0, 1, mp::kVF13Longitud,
+         " ERROR RETURN FROM VF13AD BECAUSE W SHOULD HAVE LENGTH AT LEAST      73"},
         {"igualdades", 2, 1, 1, 0, mp::kVF13Evalua, ""},
         {"demasiadas", 2, 1, 2, 0, mp::kVF13Tamanos,
          " ERROR RETURN FROM VF13AD BECAUSE N=     2   M=     1   MEQ=     2"},
@@ -170,8 +174,8 @@ TEST(VF13AD, LongitudYTamanos) {
         // min x1^2 + x2^2 s.t. x1 + x2 - 1 (>= 0 or = 0), from (2, 2).
         const int n1 = c.N + 1;
         const std::int64_t L = std::max<std::int64_t>(mp::longitud_w_vf13(c.N, c.M) - c.menos, 0);
-        std::vector<double> x{2.0, 2.0}, g{4.0, 4.0, 0.0}, cv{3.0}, A(static_cast<std::size_t>(n1 * c.M + 3), 1.0),
-            W(static_cast<std::size_t>(L), 0.0);
+        std::vector<double> x{2.0, 2.0}, g{4.0, 4.0, 0.0}, cv{3.0},
+            A(static_cast<std::size_t>(n1 * c.M + 3), 1.0), W(static_cast<std::size_t>(L), 0.0);
         std::vector<std::int32_t> IW(3, 0);
         int inf = mp::kVF13Inicio;
         mp::VF13AD(c.N, c.M, c.MEQ, x, 8.0, g, cv, A, n1, 100, kACC, 0, inf, W, L, IW);
