@@ -1,11 +1,13 @@
-// bench/nlpql_bench.cpp: the NLPQL solver (NLPQL2, self-evaluating, ACC 1e-8) on the Hock-Schittkowski
-// table of the solver tests, and, when the build has PONTREK_BENCH_NLOPT=ON and Debian's libnlopt-dev,
-// NLopt's SLSQP as a peer on the same problems, gradients, bounds and start points (ftol_rel 1e-8; NLopt
-// refuses a start outside the bounds, so SLSQP starts from the start point projected onto them).
-// Counters per problem: estado (NLPQL status; for SLSQP 0 when NLopt reports success, else its code),
-// iteraciones (SLSQP: its gradient evaluations), evaluaciones_f, evaluaciones_g, analisis (function
-// evaluations + n x gradient evaluations), error |f - f*| / max(1, |f*|), violacion (largest violation of
-// restrictions and bounds); the time is CPU time per solve.
+// bench/nlpql_bench.cpp: the two SQP solvers on the Hock-Schittkowski table of the solver tests: NLPQL
+// (NLPQL2, self-evaluating, ACC 1e-8) and VF13 (VF13AD by reverse communication, ACC 1e-8, free
+// variables bounded by +-1000 as its drivers need; every request evaluates the values and all
+// gradients, so evaluaciones_f = evaluaciones_g), and, when the build has PONTREK_BENCH_NLOPT=ON and
+// Debian's libnlopt-dev, NLopt's SLSQP as a peer on the same problems, gradients, bounds and start points
+// (ftol_rel 1e-8; NLopt refuses a start outside the bounds, so SLSQP starts from the start point projected
+// onto them). Counters per problem: estado (NLPQL status, VF13 INF; for SLSQP 0 when NLopt reports
+// success, else its code), iteraciones (SLSQP: its gradient evaluations), evaluaciones_f, evaluaciones_g,
+// analisis (function evaluations + n x gradient evaluations), error |f - f*| / max(1, |f*|), violacion
+// (largest violation of restrictions and bounds); the time is CPU time per solve.
 // Run: build-bench/bench/nlpql_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -51,6 +53,13 @@ void BM_NLPQL2(benchmark::State& state, const Problema& p) {
     prepara_almacen();
     prueba::hs::Resultado r;
     for (auto _ : state) r = prueba::hs::resuelve_nlpql2(p, 0, kACC, 100, 10, 1.0);
+    contadores(state, p, r.estado, r.iteraciones, r.evaluaciones_f, r.evaluaciones_g, r.f, r.x);
+}
+
+void BM_VF13AD(benchmark::State& state, const Problema& p) {
+    prepara_almacen();
+    prueba::hs::Resultado r;
+    for (auto _ : state) r = prueba::hs::resuelve_vf13ad(p, kACC);
     contadores(state, p, r.estado, r.iteraciones, r.evaluaciones_f, r.evaluaciones_g, r.f, r.x);
 }
 
@@ -138,6 +147,8 @@ void BM_SLSQP(benchmark::State& state, const Problema& p) {
 const bool registrados = [] {
     for (const Problema& p : prueba::hs::problemas()) {
         benchmark::RegisterBenchmark((std::string("NLPQL2/") + p.id).c_str(), BM_NLPQL2, p)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("VF13AD/") + p.id).c_str(), BM_VF13AD, p)
             ->Unit(benchmark::kMicrosecond);
 #ifdef PONTREK_CON_NLOPT
         benchmark::RegisterBenchmark((std::string("SLSQP/") + p.id).c_str(), BM_SLSQP, p)

@@ -1,7 +1,9 @@
 // optimisation/mp/mp.h: the mathematical-programming optimisers (the header other folders include).
-// So far it holds the NLPQL solver: a sequential quadratic programming method with a quasi-Newton
-// (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an augmented
-// Lagrangian merit function with an Armijo line search, and its store drivers.
+// So far it holds two sequential quadratic programming solvers with their store drivers: NLPQL (a
+// quasi-Newton (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an
+// augmented Lagrangian merit function with an Armijo line search) and VF13 (Powell's variable-metric
+// method: a dual active-set quadratic subproblem, an exact-penalty merit function, a damped BFGS update
+// and the watchdog technique; the variable bounds become restrictions).
 //
 // Conventions
 // - The problem: minimise f(x) subject to g_j(x) = 0 (j = 1..ME), g_j(x) >= 0 (j = ME+1..M) and
@@ -77,6 +79,22 @@ inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplic
 // The approximate variant only:
 inline constexpr store::Nombre kObjetivoQL{"FQL"}, kRestriccionesQL{"GQL"}, kDerivadaObjetivoQL{"DFQL"},
     kDerivadasRestriccionesQL{"DGQL"}, kLimiteInferiorQL{"XOMI"}, kLimiteSuperiorQL{"XOMA"};
+
+// VF13 drivers: the reverse-communication word, the dual problem, and the arrays they own (created by
+// ASDIVF, primal, or ASDUVF, dual; W and IW are shared, so creating one set deletes the other's).
+inline constexpr store::Nombre kEstadoVF13{"INF"};          // E 1: INF of VF13AD (the caller starts -5)
+inline constexpr store::Nombre kMultiplicadoresDuales{"MUL"};  // D m: variables of the dual problem
+inline constexpr store::Nombre kValorDual{"LG"};            // D 1: dual function at MUL (DUAPRO)
+inline constexpr store::Nombre kGradienteDual{"DLG"};       // D m: its gradient
+inline constexpr store::Nombre kObjetivoVF{"FVF"};          // D 1: objective given to the solver
+inline constexpr store::Nombre kDerivadaObjetivoVF{"DFVF"};  // D n+1 (the last element the solver's)
+inline constexpr store::Nombre kRestriccionesVF{"GVF"};     // D m+2n: restrictions, then per variable i
+                                                            // its lower (m+2i-1) and upper (m+2i) bound
+inline constexpr store::Nombre kDerivadasRestriccionesVF{"DGVF"};  // D (n+1) x (m+2n), one column each
+inline constexpr store::Nombre kTrabajoVF{"W"};             // D: workspace (longitud_w_vf13)
+inline constexpr store::Nombre kTrabajoEnteroVF{"IW"};      // E n+1 (dual: m+1): active list
+inline constexpr store::Nombre kRestriccionesDuales{"DUC"};   // D m: restrictions of the dual (= MUL)
+inline constexpr store::Nombre kDerivadasDuales{"DDUC"};     // D (m+1) x m: unit columns
 
 // --- Blocks ---
 
@@ -251,5 +269,105 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
             std::span<const double> A, int lda, std::span<const double> b, std::span<const double> g,
             std::span<const double> B, int ldb, std::span<double> x, int& q, std::span<std::int32_t> act,
             int& status, double& sigma, std::span<double> work);
+
+// --- vf13/iteracion.cpp: the VF13 iteration (Powell's variable-metric method with a watchdog) ---
+// The saved state of the VF13 run in progress (one run at a time in the program); reset at the start
+// of every run. Merits are of the exact penalty Phi = F + sum mu_j v_j (v_j = |c_j| for equalities,
+// max(0, -c_j) for inequalities).
+struct EstadoVF13 {
+    std::int32_t s = 0;                 // state: -2 start, 0 iterating, -1 watchdog return to the best
+                                        // point, 1..6 final code waiting to be returned
+    std::int32_t k = 0;                 // iterations made
+    std::int32_t proximo_informe = -1;  // next iteration reported (print level > 0), negative: none
+    std::int32_t marca_vigilancia = -10;  // iteration of the last watchdog return
+    std::int32_t busqueda_estricta = 1;   // line search: 1 strict (ratio >= 0.1), 0 relaxed
+    std::int32_t llamadas = 1;            // calls (evaluations) of the run
+    std::int32_t llamadas_busqueda = 0;   // calls at the start of the current line search
+    std::int32_t iteracion_mejor = 0;     // iteration at which the best point was stored
+    std::int32_t activas = 0;             // active restrictions of the last subproblem
+    double F_mejor = 0.0, merito_mejor = 0.0;  // objective and merit at the best point
+    double merito = 0.0;                 // merit at the current point
+    double merito_lineal = 0.0;          // predicted (linearised) merit at the current step
+    double merito_inicial = 0.0;         // merit at the start of the line search
+    double lagrangiano_inicial = 0.0;    // Lagrangian there (multipliers of the last subproblem)
+    double F_inicial = 0.0;              // objective there
+    double alfa = 1.0;                   // step length
+    double gd = 0.0;                     // g'd
+    double reduccion = 0.0;              // weighted predicted reduction sum mu_j p_j
+    double dBd = 0.0;                    // d'Bd
+    double umbral = 0.0;                 // watchdog threshold
+};
+extern EstadoVF13 estado_vf13;
+void reinicia_estado_vf13();
+
+// Codes of INF (the reverse-communication word of VF13AD and of its drivers).
+inline constexpr int kVF13Evalua = 0;        // evaluate F, c and all gradients at x and call again
+inline constexpr int kVF13Convergido = 1;    // x is the solution
+inline constexpr int kVF13Llamadas = 2;      // K calls made
+inline constexpr int kVF13Busqueda = 3;      // 20 calls in one line search
+inline constexpr int kVF13Ascenso = 4;       // uphill search direction
+inline constexpr int kVF13Inconsistente = 5;  // the restrictions seem inconsistent
+inline constexpr int kVF13Definida = 6;      // d'Bd <= 0: loss of positive definiteness
+inline constexpr int kVF13Longitud = 7;      // W too short
+inline constexpr int kVF13Tamanos = 8;       // N <= 0, MEQ < 0 or MEQ > M
+inline constexpr int kVF13Inicio = -5;       // the drivers' start of a run
+
+// The solver's messages (errors file; each after an empty record, most with 5 blanks first).
+namespace mensaje_vf13 {
+inline constexpr std::string_view kRetorno = "ERROR RETURN FROM VF13AD";
+inline constexpr std::string_view kDebidoA = " DUE TO";
+inline constexpr std::string_view kLlamadas = " CALLS OF VF13AD";
+inline constexpr std::string_view kEnBusqueda = " IN A LINE SEARCH";
+inline constexpr std::string_view kAscenso = " DUE TO AN UPHILL SEARCH DIRECTION";
+inline constexpr std::string_view kInconsistentes = " BECAUSE THE CONSTRAINTS SEEM TO BE INCONSISTENT";
+inline constexpr std::string_view kPerdida = " DUE TO LOSS OF";
+inline constexpr std::string_view kDefinida = "POSITIVE DEFINITENESS.  THE SOLUTION MAY BE UNBOUNDED";
+inline constexpr std::string_view kLongitud = " BECAUSE W SHOULD HAVE LENGTH AT LEAST";
+inline constexpr std::string_view kTamanos = " BECAUSE N=";
+}  // namespace mensaje_vf13
+
+// Length of W that VF13AD needs: N(5N + 43)/2 + 6M + 14.
+[[nodiscard]] std::int64_t longitud_w_vf13(int N, int M);
+// VF13AD: one step of a run: min F(x) s.t. c_j(x) = 0 (j <= MEQ), c_j(x) >= 0 (others), by reverse
+// communication through INF (codes above; on entry nonzero starts a run at x, whose F, g, c, A the
+// caller has evaluated). A is lda x M by columns (column j the gradient of c_j; row N+1 is overwritten),
+// g has N+1 elements, W L elements, IW N+1. p: print level (< 0 nothing, 0 errors only, > 0 reports).
+void VF13AD(int N, int M, int MEQ, std::span<double> x, double F, std::span<const double> g,
+            std::span<const double> c, std::span<double> A, int lda, int K, double ACC, int p, int& INF,
+            std::span<double> W, std::int64_t L, std::span<std::int32_t> IW);
+
+// --- vf13/controladores.cpp: the store drivers of VF13, the dual problem and the solver's input listing ---
+// The arrays of one primal call, found by REDIVF. The bound pairs: XLV, XUV twice ("EXACTOS"), or
+// XUMI, XUMA and XAMI, XAMA ("APROXI").
+struct ArreglosVF13 {
+    int N = 0, M = 0, MEQ = 0, N1 = 0, MMAX = 0, MT = 0;  // MT = M + 2N restrictions seen by the solver
+    double ACC = 0.0;
+    std::int32_t MAXI = 0, IMRO = 0;
+    std::int64_t NW = 0;                                   // longitud_w_vf13(N, MT)
+    bool aproximado = false;
+    std::span<double> W, VOPT, FVF, DFVF, GVF, DGVF;
+    std::span<std::int32_t> IW;
+    std::span<const double> F, G, DF, DG;                  // F, G, DF, DG or FA, GA, DFA, DGA
+    std::span<const double> XLI, XLS, XAI, XAS;            // the two bound pairs
+};
+// ASDIVF = ASigna DIrecta VF13: "CREAR" or "BORRAR" the primal arrays; 0, or 1 after ERRIRR "ASDIVF".
+[[nodiscard]] int ASDIVF(std::string_view modo);
+// ASDUVF = ASigna DUal VF13: "CREAR" or "BORRAR" the dual arrays; 0, or 1 after ERRIRR "ASDUVF".
+[[nodiscard]] int ASDUVF(std::string_view modo);
+// INDUVF = INicia DUal VF13: MUL = 1 and DDUC the unit columns; 0, or 1 after ERRIRR "INDUVF".
+[[nodiscard]] int INDUVF();
+// REDIVF = REferencias DIrectas VF13: sizes, settings and views of one primal call ("EXACTOS" or
+// "APROXI"); 0, or 1 after ERRIRR "REDIVF".
+[[nodiscard]] int REDIVF(std::string_view modo, ArreglosVF13& a);
+// VF13: one solver step on the exact problem (creates the arrays at the first call of a run).
+void VF13();
+// DIREVF = DIREcta VF13: one solver step on the explicit approximation of the subproblem.
+void DIREVF();
+// DUALVF = DUAL VF13: one solver step on the dual of the subproblem (maximises LG over MUL >= 0).
+void DUALVF();
+// IMPVF13 = IMPrime VF13: the solver's input of one call on the listing unit, by print order 1..3.
+void IMPVF13(int llamada, int N, int M, int N1, int MT, std::span<const double> x, double F,
+             std::span<const double> c, std::span<const double> g, std::span<const double> A, int orden,
+             int unidad);
 
 }  // namespace mp

@@ -55,6 +55,7 @@ void reinicia_todo() {
     problema::reinicia_marco_problema();
     problema::reinicia_eco_pendiente();
     mp::reinicia_estado_nlpql();
+    mp::reinicia_estado_vf13();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "optimisation/mp/nlpql/internal.h"
+#include "optimisation/mp/internal.h"
 
 namespace mp {
 
@@ -204,6 +204,18 @@ void llama_nlpql2(TrabajoNLPQL& t, const FuncionesNLPQL& funciones) {
     guarda_estado();
 }
 
+// Creates the workspace of the kind at the first call of a run (ITEROPT 0) or the first since program
+// start; 1 after ERRIRR under the driver's name when that fails.
+int crea_en_primera_llamada(bool& primera, std::string_view clase, std::string_view rutina) {
+    if (store::contadores_optim.ITEROPT != 0 && !primera) return 0;
+    if (ASDIQL("CREAR", clase) != 0) {
+        store::ERRIRR(rutina);
+        return 1;
+    }
+    primera = false;
+    return 0;
+}
+
 }  // namespace
 
 void reinicia_estado_nlpql() {
@@ -275,14 +287,7 @@ int REDIQL(TrabajoNLPQL& t, std::string_view clase) {
 //          workspace when ITEROPT is 0 or at the first call. May move arrays.
 // Notes:   a failing workspace creation or lookup ends the call (ERRIRR "NLPQL ") with ICON(5) unchanged.
 void NLPQL(const FuncionesNLPQL& funciones) {
-    auto& primera = primeras_llamadas.nlpql;
-    if (store::contadores_optim.ITEROPT == 0 || primera) {
-        if (ASDIQL("CREAR", "EXACTOS") != 0) {
-            store::ERRIRR("NLPQL ");
-            return;
-        }
-        primera = false;
-    }
+    if (crea_en_primera_llamada(primeras_llamadas.nlpql, "EXACTOS", "NLPQL ") != 0) return;
     TrabajoNLPQL t;
     if (REDIQL(t, "EXACTOS") != 0 || carga_estado(store::vista<const std::int32_t>(kControl)[5]) != 0) {
         store::ERRIRR("NLPQL ");
@@ -300,17 +305,12 @@ void NLPQL(const FuncionesNLPQL& funciones) {
 // Notes:   a variable whose two bound pairs do not overlap is named in the errors file
 //          (kLimitesIncompatibles) and the run ends with ICON(5) = 13 without a solver step.
 void DIREQL(const FuncionesNLPQL& funciones) {
-    auto& primera = primeras_llamadas.direql;
-    if (store::contadores_optim.ITEROPT == 0 || primera) {
-        if (ASDIQL("CREAR", "APROXI") != 0) {
-            store::ERRIRR("DIREQL");
-            return;
-        }
-        primera = false;
-    }
+    if (crea_en_primera_llamada(primeras_llamadas.direql, "APROXI", "DIREQL") != 0) return;
     TrabajoNLPQL t;
     std::int32_t maxi = 0;
-    if (REDIQL(t, "APROXI") != 0 || store::LECMDE(kMaxIteraciones, maxi) != 0 || carga_estado(maxi) != 0) {
+    LimitesAproximados limites;
+    if (REDIQL(t, "APROXI") != 0 || store::LECMDE(kMaxIteraciones, maxi) != 0 || carga_estado(maxi) != 0 ||
+        limites_aproximados(t.N, limites) != 0) {
         store::ERRIRR("DIREQL");
         return;
     }
@@ -333,14 +333,10 @@ void DIREQL(const FuncionesNLPQL& funciones) {
                     t.DG[static_cast<std::size_t>((j - 1) + (i - 1) * mmax)] =
                         dga[static_cast<std::size_t>((i - 1) + (j - 1) * N)];
     }
-    const auto xumi = store::vista<const double>(kMovimientoInferior),
-               xuma = store::vista<const double>(kMovimientoSuperior),
-               xami = store::vista<const double>(kAsintotaInferior),
-               xama = store::vista<const double>(kAsintotaSuperior);
     bool solapan = true;
     for (int i = 1; i <= N; ++i) {
-        t.XOMI[z(i)] = std::max(xumi[z(i)], xami[z(i)]);
-        t.XOMA[z(i)] = std::min(xuma[z(i)], xama[z(i)]);
+        t.XOMI[z(i)] = limites.inferior(z(i));
+        t.XOMA[z(i)] = limites.superior(z(i));
         if (!(t.XOMI[z(i)] <= t.XOMA[z(i)])) {
             solapan = false;
             escribe(store::ficheros.IUERR,

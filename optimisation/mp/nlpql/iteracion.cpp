@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "optimisation/mp/nlpql/internal.h"
+#include "optimisation/mp/internal.h"
 
 namespace mp {
 

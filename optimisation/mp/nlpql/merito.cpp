@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "optimisation/mp/nlpql/internal.h"
+#include "optimisation/mp/internal.h"
 
 namespace mp {
 

@@ -1,8 +1,8 @@
 // tests/optimisation/mp/hock_schittkowski.h: the test problems of the solver tests and benchmarks: a
 // table of problems from Hock and Schittkowski, Test Examples for Nonlinear Programming Codes (Lecture
 // Notes in Economics and Mathematical Systems 187, 1981), with their start points, bounds, analytic
-// gradients and published optimal values; and a runner of NLPQL2 on plain arrays (self-evaluating or by
-// reverse communication) that counts what a run costs.
+// gradients and published optimal values; and runners of NLPQL2 (self-evaluating or by reverse
+// communication) and of VF13AD on plain arrays that count what a run costs.
 #pragma once
 
 #include <algorithm>
@@ -412,6 +412,53 @@ inline Resultado resuelve_nlpql2(const Problema& p, int modo, double acc, int ma
     std::vector<double> g(static_cast<std::size_t>(std::max(p.m, 1)));
     p.valores(r.x, f, g);
     r.f = f;
+    return r;
+}
+
+// The bounds VF13 gives a variable the problem leaves free.
+inline constexpr double kCotaVF13 = 1000.0;
+inline double cota_vf13(double cota) { return std::clamp(cota, -kCotaVF13, kCotaVF13); }
+
+// Runs VF13AD on p from its start point by reverse communication: the restrictions of p (equalities
+// first) followed by x_i - l_i >= 0 and u_i - x_i >= 0 for every variable (free ones bounded by
+// +-kCotaVF13). Every request is one evaluation of the values and all gradients; evaluaciones_f and
+// evaluaciones_g both count them, iteraciones is the solver's k.
+inline Resultado resuelve_vf13ad(const Problema& p, double acc, int maxi = 500) {
+    const int n = p.n, mt = p.m + 2 * n, n1 = n + 1;
+    const auto z = [](int k) { return static_cast<std::size_t>(k); };
+    std::vector<double> x = p.x0, g(z(n1)), c(z(std::max(mt, 1))), A(z(n1 * mt)), dg(z(std::max(p.m, 1) * n)),
+        W(z(static_cast<int>(mp::longitud_w_vf13(n, mt))));
+    std::vector<std::int32_t> IW(z(n1));
+    double f = 0.0;
+    const auto evalua = [&] {
+        p.valores(x, f, c);
+        p.gradientes(x, g, dg);
+        std::fill(A.begin(), A.end(), 0.0);
+        for (int j = 0; j < p.m; ++j)
+            for (int i = 0; i < n; ++i) A[z(i + j * n1)] = dg[z(j * n + i)];
+        for (int i = 0; i < n; ++i) {
+            const int jl = p.m + 2 * i, ju = jl + 1;
+            c[z(jl)] = x[z(i)] - cota_vf13(p.xl[z(i)]);
+            c[z(ju)] = cota_vf13(p.xu[z(i)]) - x[z(i)];
+            A[z(i + jl * n1)] = 1.0;
+            A[z(i + ju * n1)] = -1.0;
+        }
+    };
+    evalua();
+    int inf = mp::kVF13Inicio, evaluaciones = 1;
+    for (;;) {
+        mp::VF13AD(n, mt, p.me, x, f, g, c, A, n1, maxi, acc, 0, inf, W, std::ssize(W), IW);
+        if (inf != mp::kVF13Evalua) break;
+        evalua();
+        ++evaluaciones;
+    }
+    Resultado r;
+    r.estado = inf;
+    r.iteraciones = mp::estado_vf13.k;
+    r.evaluaciones_f = evaluaciones;
+    r.evaluaciones_g = evaluaciones;
+    r.x = x;
+    p.valores(x, r.f, c);
     return r;
 }
 
