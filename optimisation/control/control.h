@@ -63,21 +63,21 @@ inline constexpr store::Nombre kCombinadosQ{"AUXQ"};           // D n
 inline constexpr store::Nombre kTrabajoMMA1{"W1MM"};           // D n: work vectors
 inline constexpr store::Nombre kTrabajoMMA2{"W2MM"};           // D n
 // Switches of the steel-code checks:
-inline constexpr store::Nombre kComprobacionAcero{"LASCE"};  // L 1: steel-code checks asked for (optional)
+inline constexpr store::Nombre kComprobacionAcero{"LASCE"};     // L 1: steel-code checks asked for (optional)
 inline constexpr store::Nombre kComprobacionTornillos{"LTOR"};  // L 1: bolt checks
 // The restriction tables:
-inline constexpr store::Nombre kEvaluarRestriccion{"IRES"};  // E NRES: 1 evaluate at the next "REST"
-inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E NL: restrictions to consider
-                                                                  // (optional; often shared prefix)
+inline constexpr store::Nombre kEvaluarRestriccion{"IRES"};        // E NRES: 1 evaluate at the next "REST"
+inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};   // E NL: restrictions to consider
+                                                                   // (optional; often shared prefix)
 inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E >= m: design restriction of each
                                                                    // restriction of the optimiser
-inline constexpr store::Nombre kImprimeRepetidas{"IMPRIN"};  // A4: "SI" prints the RESTRE summary
+inline constexpr store::Nombre kImprimeRepetidas{"IMPRIN"};        // A4: "SI" prints the RESTRE summary
 // The design evaluated last and the oscillation history:
-inline constexpr store::Nombre kValorObjetivo{"FOBJ"};       // D 1: objective of the last evaluation
-inline constexpr store::Nombre kValoresRestricciones{"REST"};  // D NRES: values, 1 - demand/capacity
-inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};  // E NVD: consecutive reversals of each
-                                                               // design variable (negative: not counted)
-inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};   // D NVD x 2: last, second-last value
+inline constexpr store::Nombre kValorObjetivo{"FOBJ"};            // D 1: objective of the last evaluation
+inline constexpr store::Nombre kValoresRestricciones{"REST"};     // D NRES: values, 1 - demand/capacity
+inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};     // E NVD: consecutive reversals of each
+                                                                  // design variable (negative: not counted)
+inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};      // D NVD x 2: last, second-last value
 inline constexpr store::Nombre kOscilacionesRestriccion{"OSRD"};  // E NRD: consecutive state changes
 inline constexpr store::Nombre kHistoriaRestricciones{"RD_OLD"};  // E NRD: state at the previous call
 
@@ -96,7 +96,7 @@ inline constexpr int kRespuestaFin = 20;     // added when the user answered Yes
 // model load or a new run: the event count grows over every run and the first steps of a run compare
 // with the last objective values of the previous one).
 struct EstadoOscilaciones {
-    std::int32_t limite = 0;          // the limit in force: MAXOS, or the caller's default when negative
+    std::int32_t limite = 0;           // the limit in force: MAXOS, or the caller's default when negative
     std::int32_t cuenta_objetivo = 0;  // consecutive reversals of the objective
     double objetivo_ultimo = 0.0;      // the last objective value
     double objetivo_penultimo = 0.0;   // the second-last
@@ -112,7 +112,7 @@ struct ServiciosOscilacion {
     // restriction k: x = its value, n = its state class (0 satisfied, 1 active, -1 violated). 0 answered,
     // 1 failed (reported).
     std::function<int(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
-                       store::Texto<4>& w)>
+                      store::Texto<4>& w)>
         inf_rests;
     // MREVRE = Maxima Restriccion Violada de REstricciones: violado 1 when a restriction of the design is
     // below -|ACC|; violado_contado the same for the restriction reduction; minimo the lowest value (0.0
@@ -148,11 +148,11 @@ inline constexpr std::string_view kMaxima = "oscilacion. maxvrd=";
 // OSCILA, three message lines: line 1 kOscilaciones and, from column 17, the subject; line 2 the design;
 // line 3 the outcome. "AUTO": ATENCION_NoA; "Inte": the yes/no question.
 inline constexpr std::string_view kOscilaciones = "Oscilaciones en ";
-inline constexpr std::string_view kRestriccionAuto = "rest. (       )";         // number: columns 24-29
-inline constexpr std::string_view kVariableAuto = "variable (    )";          // number: columns 27-29
+inline constexpr std::string_view kRestriccionAuto = "rest. (       )";  // number: columns 24-29
+inline constexpr std::string_view kVariableAuto = "variable (    )";     // number: columns 27-29
 inline constexpr std::string_view kObjetivoAuto = "Func. Objetivo";
 inline constexpr std::string_view kRestriccionInte = "restricciones (        )";  // columns 32-39
-inline constexpr std::string_view kVariableInte = "variable (     )";            // columns 27-31
+inline constexpr std::string_view kVariableInte = "variable (     )";             // columns 27-31
 inline constexpr std::string_view kObjetivoInte = "Funcion Objetivo";
 inline constexpr std::string_view kDisenoValido = "Diseno SI valido.";
 inline constexpr std::string_view kDisenoNoValidoAuto = "Diseno NO valido. (Maxv=          )";  // 25-34

@@ -72,7 +72,8 @@ int MRESTI(std::string_view orden) {
                                      : std::span<const std::int32_t>{};
         if (!con_lista) nl = nres;
         for (int k = 1; k <= nres; ++k)
-            if (k <= nr0 || nl == nres || store::POSENT(nl, lista, k) > 0) ires[static_cast<std::size_t>(k - 1)] = 1;
+            if (k <= nr0 || nl == nres || store::POSENT(nl, lista, k) > 0)
+                ires[static_cast<std::size_t>(k - 1)] = 1;
         return 0;
     }
     const int m = store::vista<const std::int32_t>(mp::kControl)[0];

@@ -43,7 +43,8 @@ bool con_forma(std::span<const Arreglo> arreglos) {
         int nf = 0, nc = 0, np = 0;
         store::Texto<4> tipo;
         std::int64_t palabras = 0;
-        if (!store::EXISTE_B(a.nombre) || store::TAMANO(a.nombre, nf, nc, np, tipo, palabras) != 0) return false;
+        if (!store::EXISTE_B(a.nombre) || store::TAMANO(a.nombre, nf, nc, np, tipo, palabras) != 0)
+            return false;
         if (tipo.vista().front() != 'D' || nf != a.nf || nc != a.nc || np != 1) return false;
     }
     return true;
@@ -122,19 +123,28 @@ int ASMEAP(int nueva_secuencia) {
     const int m = t.mm(), n = t.n;
     const bool diap = meto == "DIAP", duap = meto == "DUAP", mma = apro == "MMA";
 
-    const std::array<Arreglo, 3> duales = {{{kMultiplicadoresDuales, m, 1}, {kFuncionDual, 1, 1},
-                                            {kGradienteDual, m, 1}}};
-    const std::array<Arreglo, 4> historia = {{{kAsintotaMMAInferior, n, 1}, {kAsintotaMMASuperior, n, 1},
-                                              {kPuntoAnterior1, n, 1}, {kPuntoAnterior2, n, 1}}};
-    const std::array<Arreglo, 4> directos = {{{mp::kObjetivoAprox, 1, 1}, {mp::kDerivadaObjetivoAprox, n, 1},
+    const std::array<Arreglo, 3> duales = {
+        {{kMultiplicadoresDuales, m, 1}, {kFuncionDual, 1, 1}, {kGradienteDual, m, 1}}};
+    const std::array<Arreglo, 4> historia = {{{kAsintotaMMAInferior, n, 1},
+                                              {kAsintotaMMASuperior, n, 1},
+                                              {kPuntoAnterior1, n, 1},
+                                              {kPuntoAnterior2, n, 1}}};
+    const std::array<Arreglo, 4> directos = {{{mp::kObjetivoAprox, 1, 1},
+                                              {mp::kDerivadaObjetivoAprox, n, 1},
                                               {mp::kRestriccionesAprox, m, 1},
                                               {mp::kDerivadasRestriccionesAprox, n, m}}};
-    const std::array<Arreglo, 6> comunes = {{{kPuntoExpansion, n, 1}, {kObjetivoExpansion, 1, 1},
-                                             {mp::kMovimientoInferior, n, 1}, {mp::kMovimientoSuperior, n, 1},
-                                             {mp::kAsintotaInferior, n, 1}, {mp::kAsintotaSuperior, n, 1}}};
-    const std::array<Arreglo, 6> coeficientes = {{{kCoeficientesPF, n, 1}, {kCoeficientesQF, n, 1},
-                                                  {kConstanteRF, 1, 1}, {kCoeficientesPG, n, m},
-                                                  {kCoeficientesQG, n, m}, {kConstantesRG, m, 1}}};
+    const std::array<Arreglo, 6> comunes = {{{kPuntoExpansion, n, 1},
+                                             {kObjetivoExpansion, 1, 1},
+                                             {mp::kMovimientoInferior, n, 1},
+                                             {mp::kMovimientoSuperior, n, 1},
+                                             {mp::kAsintotaInferior, n, 1},
+                                             {mp::kAsintotaSuperior, n, 1}}};
+    const std::array<Arreglo, 6> coeficientes = {{{kCoeficientesPF, n, 1},
+                                                  {kCoeficientesQF, n, 1},
+                                                  {kConstanteRF, 1, 1},
+                                                  {kCoeficientesPG, n, m},
+                                                  {kCoeficientesQG, n, m},
+                                                  {kConstantesRG, m, 1}}};
     const std::array<Arreglo, 2> combinados = {{{kCombinadosP, n, 1}, {kCombinadosQ, n, 1}}};
     const std::array<Arreglo, 2> trabajo = {{{kTrabajoMMA1, n, 1}, {kTrabajoMMA2, n, 1}}};
 

@@ -33,7 +33,9 @@ int falla(std::string_view rutina) {
 
 // Whether the new value v reverses the step from u (second-last) to w (last); a step without change
 // never counts.
-bool invierte(double u, double w, double v) { return (w - v > 0.0 && u - w < 0.0) || (w - v < 0.0 && u - w > 0.0); }
+bool invierte(double u, double w, double v) {
+    return (w - v > 0.0 && u - w < 0.0) || (w - v < 0.0 && u - w > 0.0);
+}
 
 // The first dimension of an array holding at least `n` x `nc` elements of T; 0 when it is missing or
 // smaller.
@@ -187,19 +189,23 @@ int OSCILA(int inicio, int maximo_defecto, int& codigo) {
     int insercion = 0;
     if (d.restriccion != 0)
         insercion = automatico
-                        ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionAuto), d.restriccion, 24, 6)
-                        : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionInte), d.restriccion, 32, 8);
+                        ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionAuto),
+                                           d.restriccion, 24, 6)
+                        : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionInte),
+                                           d.restriccion, 32, 8);
     else if (d.variable != 0)
-        insercion = automatico
-                        ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableAuto), d.variable, 27, 3)
-                        : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableInte), d.variable, 27, 5);
+        insercion = automatico ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableAuto),
+                                                  d.variable, 27, 3)
+                               : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableInte),
+                                                  d.variable, 27, 5);
     else
         lineas[0] = oscilaciones + std::string(automatico ? msj::kObjetivoAuto : msj::kObjetivoInte);
     if (valido) {
         lineas[1] = msj::kDisenoValido;
     } else {
         lineas[1] = automatico ? msj::kDisenoNoValidoAuto : msj::kDisenoNoValidoInte;
-        insercion += store::eslir(static_cast<float>(maxv), 25, automatico ? 10 : 9, 4, lineas[1].datos(), "D");
+        insercion +=
+            store::eslir(static_cast<float>(maxv), 25, automatico ? 10 : 9, 4, lineas[1].datos(), "D");
     }
     if (insercion != 0) return falla("MOSCILA");
 

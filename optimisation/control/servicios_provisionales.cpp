@@ -33,7 +33,8 @@ int restricciones(Restricciones& r) {
 }
 
 // "NRD " the number of restrictions; "ESTA" the value and state class of restriction k against ACC.
-int inf_rests(int k, int /*caso*/, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& /*w*/) {
+int inf_rests(int k, int /*caso*/, std::string_view orden, std::int32_t& n, double& x,
+              store::Texto<4>& /*w*/) {
     Restricciones r;
     if (restricciones(r) != 0) return 1;
     const store::Texto<4> op{orden};

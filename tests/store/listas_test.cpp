@@ -20,9 +20,15 @@ TEST(POSENT, PositionOfTheFirstEqualEntry) {
         int esperado;
     };
     const Caso casos[] = {
-        {"primera", 5, 4, 1},         {"repetida", 5, 7, 2},  {"ultima", 5, 9, 5},
-        {"negativo", 5, -2, 4},       {"ausente", 5, 3, 0},   {"tras n", 3, -2, 0},
-        {"n = 0", 0, 4, 0},           {"n < 0", -1, 4, 0},    {"n mayor que la lista", 9, 9, 5},
+        {"primera", 5, 4, 1},
+        {"repetida", 5, 7, 2},
+        {"ultima", 5, 9, 5},
+        {"negativo", 5, -2, 4},
+        {"ausente", 5, 3, 0},
+        {"tras n", 3, -2, 0},
+        {"n = 0", 0, 4, 0},
+        {"n < 0", -1, 4, 0},
+        {"n mayor que la lista", 9, 9, 5},
         {"n mayor, ausente", 9, 0, 0},
     };
     for (const Caso& c : casos) {

@@ -23,15 +23,17 @@ inline void prefijo_programa() { ASSERT_EQ(store::PONPREF("Pont", "rek "), 0); }
 // The store code of each element kind.
 template <typename T>
 constexpr std::string_view codigo() {
-    if constexpr (std::is_same_v<T, double>) return "D";
-    else return "E";
+    if constexpr (std::is_same_v<T, double>)
+        return "D";
+    else
+        return "E";
 }
 
 // An array of T of the given shape holding `valores` in storage order (the rest zero); `tipo` overrides
 // the code ("L" for logicals).
 template <typename T>
 void crea_arreglo(std::string_view nombre, const std::vector<T>& valores, int nf, int nc = 1,
-          std::string_view tipo = codigo<T>()) {
+                  std::string_view tipo = codigo<T>()) {
     int posicion = 0;
     ASSERT_EQ(store::CREA(nombre, tipo, nf, nc, 1, posicion), 0) << nombre;
     const auto v = store::vista<T>(nombre);

@@ -62,11 +62,13 @@ TEST(MRESTI, MarksByOrderWord) {
             if (c.compartida) {
                 ASSERT_EQ(store::PONPREF("####", "####"), 0);
             }
-            crea_arreglo<std::int32_t>(control::kRestriccionesConsiderar, c.irdc, static_cast<int>(c.irdc.size()));
+            crea_arreglo<std::int32_t>(control::kRestriccionesConsiderar, c.irdc,
+                                       static_cast<int>(c.irdc.size()));
             prueba_control::prefijo_programa();
         }
         if (!c.indr.empty()) {
-            crea_arreglo<std::int32_t>(control::kRestriccionesOptimizador, c.indr, static_cast<int>(c.indr.size()));
+            crea_arreglo<std::int32_t>(control::kRestriccionesOptimizador, c.indr,
+                                       static_cast<int>(c.indr.size()));
             crea_arreglo<std::int32_t>(mp::kControl, {c.m, 0, 3, 0, 0, 0}, 6);
         }
         EXPECT_EQ(control::MRESTI(c.orden), 0);
@@ -149,8 +151,8 @@ TEST(BUSRES, ThresholdSearch) {
         SCOPED_TRACE(c.id);
         double umbral = 99.0, referencia = 0.7;
         int ndebajo = -1;
-        control::BUSRES(v, c.limite, umbral, c.lista, static_cast<int>(c.lista.size()), c.usa_lista, c.nfijas, 6,
-                        ndebajo, referencia, c.repetida, c.texto, c.excluida);
+        control::BUSRES(v, c.limite, umbral, c.lista, static_cast<int>(c.lista.size()), c.usa_lista, c.nfijas,
+                        6, ndebajo, referencia, c.repetida, c.texto, c.excluida);
         EXPECT_EQ(umbral, c.umbral);
         EXPECT_EQ(ndebajo, c.ndebajo);
         EXPECT_EQ(referencia, 1.0e300);
@@ -211,16 +213,15 @@ TEST(RESTRE, RepeatedValues) {
             const std::string s = std::to_string(x);
             return std::string(4 - s.size(), ' ') + s;
         };
-        const std::vector<std::string> esperado = {
-            "",
-            "",
-            " Restricciones independientes",
-            " ============================",
-            " Numero total de restricciones            " + campo(n),
-            " Numero de restricciones independientes   " + campo(c.T),
-            " Numero de restricciones con repeticion   " + campo(c.W),
-            " Numero total de repeticiones             " + campo(c.R),
-            ""};
+        const std::vector<std::string> esperado = {"",
+                                                   "",
+                                                   " Restricciones independientes",
+                                                   " ============================",
+                                                   " Numero total de restricciones            " + campo(n),
+                                                   " Numero de restricciones independientes   " + campo(c.T),
+                                                   " Numero de restricciones con repeticion   " + campo(c.W),
+                                                   " Numero total de repeticiones             " + campo(c.R),
+                                                   ""};
         EXPECT_EQ(prueba::lee_lineas(carpeta.archivo("resumen.rst")), esperado);
     }
 }
@@ -249,8 +250,9 @@ TEST(RESTRE, CountTooWideForItsField) {
     prueba::CarpetaTemporal carpeta;
     prueba_control::prefijo_programa();
     prueba_control::crea_texto(control::kImprimeRepetidas, "SI");
-    ASSERT_EQ(fileio::abre(50, carpeta.archivo("resumen.rst"), fileio::Forma::formateado, fileio::Estado::unknown),
-              0);
+    ASSERT_EQ(
+        fileio::abre(50, carpeta.archivo("resumen.rst"), fileio::Forma::formateado, fileio::Estado::unknown),
+        0);
     const std::vector<double> v(10000, 1.0);
     Flags repetida(v.size(), 0);
     EXPECT_EQ(control::RESTRE(v, 10000, 0.0, repetida, 50), 0);

@@ -58,8 +58,8 @@ TEST(ASMEOP, SizesAndActiveSwitches) {
         EXPECT_EQ(forma(mp::kDerivadaObjetivo), c.df);
         EXPECT_EQ(forma(mp::kDerivadasRestricciones), c.dg);
         EXPECT_EQ(forma(mp::kActivas), c.acti);
-        for (const store::Nombre n : {mp::kObjetivo, mp::kRestricciones, mp::kDerivadaObjetivo,
-                                      mp::kDerivadasRestricciones})
+        for (const store::Nombre n :
+             {mp::kObjetivo, mp::kRestricciones, mp::kDerivadaObjetivo, mp::kDerivadasRestricciones})
             for (const double x : lee<double>(n)) EXPECT_EQ(x, 0.0) << n.vista();
         const auto acti = lee<std::int32_t>(mp::kActivas);
         for (std::size_t j = 0; j < acti.size(); ++j)
@@ -89,31 +89,45 @@ TEST(ASMEAP, ArraysOfEachMethod) {
     };
     const Forma vn{n, 1}, vm{m, 1}, uno{1, 1}, nm{n, m};
     const std::vector<std::pair<store::Nombre, Forma>> comunes = {
-        {control::kPuntoExpansion, vn},     {control::kObjetivoExpansion, uno}, {mp::kMovimientoInferior, vn},
-        {mp::kMovimientoSuperior, vn},      {mp::kAsintotaInferior, vn},        {mp::kAsintotaSuperior, vn},
-        {mp::kRestricciones, vm},           {mp::kDerivadasRestricciones, {m, n + 1}}};
+        {control::kPuntoExpansion, vn}, {control::kObjetivoExpansion, uno},
+        {mp::kMovimientoInferior, vn},  {mp::kMovimientoSuperior, vn},
+        {mp::kAsintotaInferior, vn},    {mp::kAsintotaSuperior, vn},
+        {mp::kRestricciones, vm},       {mp::kDerivadasRestricciones, {m, n + 1}}};
     const auto con = [&](std::vector<std::pair<store::Nombre, Forma>> mas) {
         mas.insert(mas.end(), comunes.begin(), comunes.end());
         return mas;
     };
     const std::vector<std::pair<store::Nombre, Forma>> mma = {
-        {control::kAsintotaMMAInferior, vn}, {control::kAsintotaMMASuperior, vn}, {control::kPuntoAnterior1, vn},
-        {control::kPuntoAnterior2, vn},      {control::kCoeficientesPF, vn},      {control::kCoeficientesQF, vn},
-        {control::kConstanteRF, uno},        {control::kCoeficientesPG, nm},      {control::kCoeficientesQG, nm},
-        {control::kConstantesRG, vm},        {control::kTrabajoMMA1, vn},         {control::kTrabajoMMA2, vn}};
-    auto duap_mma = con({{control::kMultiplicadoresDuales, vm}, {control::kFuncionDual, uno},
-                         {control::kGradienteDual, vm}, {control::kCombinadosP, vn}, {control::kCombinadosQ, vn}});
+        {control::kAsintotaMMAInferior, vn}, {control::kAsintotaMMASuperior, vn},
+        {control::kPuntoAnterior1, vn},      {control::kPuntoAnterior2, vn},
+        {control::kCoeficientesPF, vn},      {control::kCoeficientesQF, vn},
+        {control::kConstanteRF, uno},        {control::kCoeficientesPG, nm},
+        {control::kCoeficientesQG, nm},      {control::kConstantesRG, vm},
+        {control::kTrabajoMMA1, vn},         {control::kTrabajoMMA2, vn}};
+    auto duap_mma = con({{control::kMultiplicadoresDuales, vm},
+                         {control::kFuncionDual, uno},
+                         {control::kGradienteDual, vm},
+                         {control::kCombinadosP, vn},
+                         {control::kCombinadosQ, vn}});
     duap_mma.insert(duap_mma.end(), mma.begin(), mma.end());
-    auto diap_mma = con({{mp::kObjetivoAprox, uno}, {mp::kDerivadaObjetivoAprox, vn},
-                         {mp::kRestriccionesAprox, vm}, {mp::kDerivadasRestriccionesAprox, nm}});
+    auto diap_mma = con({{mp::kObjetivoAprox, uno},
+                         {mp::kDerivadaObjetivoAprox, vn},
+                         {mp::kRestriccionesAprox, vm},
+                         {mp::kDerivadasRestriccionesAprox, nm}});
     diap_mma.insert(diap_mma.end(), mma.begin(), mma.end());
     const Caso casos[] = {
-        {"DIAP", "SHA",
-         con({{mp::kObjetivoAprox, uno}, {mp::kDerivadaObjetivoAprox, vn}, {mp::kRestriccionesAprox, vm},
+        {"DIAP",
+         "SHA",
+         con({{mp::kObjetivoAprox, uno},
+              {mp::kDerivadaObjetivoAprox, vn},
+              {mp::kRestriccionesAprox, vm},
               {mp::kDerivadasRestriccionesAprox, nm}}),
          {control::kMultiplicadoresDuales, control::kAsintotaMMAInferior, control::kCoeficientesPF}},
-        {"DUAP", "SHA",
-         con({{control::kMultiplicadoresDuales, vm}, {control::kFuncionDual, uno}, {control::kGradienteDual, vm}}),
+        {"DUAP",
+         "SHA",
+         con({{control::kMultiplicadoresDuales, vm},
+              {control::kFuncionDual, uno},
+              {control::kGradienteDual, vm}}),
          {mp::kObjetivoAprox, control::kAsintotaMMAInferior, control::kCombinadosP}},
         {"DUAP", "MMA", duap_mma, {mp::kObjetivoAprox, mp::kRestriccionesAprox}},
         {"DIAP", "MMA", diap_mma, {control::kMultiplicadoresDuales, control::kCombinadosP}},

@@ -27,7 +27,8 @@ using Lineas = std::vector<std::string>;
 
 // A design problem of nvd design variables (each carried by its optimiser variable) and nrd restrictions
 // (all 0.5, satisfied), ACC 0.001, the oscillation settings, FOBJ 10 and the history arrays.
-void prepara(int nvd, int nrd, std::string_view coos = "SI", int maxos = -1, std::string_view mcoos = "AUTO") {
+void prepara(int nvd, int nrd, std::string_view coos = "SI", int maxos = -1,
+             std::string_view mcoos = "AUTO") {
     prueba::reinicia_todo();
     design::reinicia_posiciones_inf_vars();
     prueba_control::prefijo_programa();
@@ -39,13 +40,14 @@ void prepara(int nvd, int nrd, std::string_view coos = "SI", int maxos = -1, std
         indv.push_back(i);
     }
     crea_arreglo<std::int32_t>(design::kDescriptorVariables, ivdis, nvd, 4);
-    for (const store::Nombre n : {catalogues::kVariablesDiseno, design::kMinimosDiseno, design::kMaximosDiseno,
-                                  design::kVariablesOptimizador})
+    for (const store::Nombre n : {catalogues::kVariablesDiseno, design::kMinimosDiseno,
+                                  design::kMaximosDiseno, design::kVariablesOptimizador})
         crea_arreglo<double>(n, std::vector<double>(static_cast<std::size_t>(nvd), 1.0), nvd);
     crea_arreglo<std::int32_t>(design::kDisenoDeOptimizador, indv, nvd);
     crea_arreglo<std::int32_t>(catalogues::kVariablesLey, {0}, 1);
     crea_arreglo<std::int32_t>(design::kContadoresDiseno, {nrd, 0, nvd}, 6);
-    crea_arreglo<double>(control::kValoresRestricciones, std::vector<double>(static_cast<std::size_t>(nrd), 0.5), nrd);
+    crea_arreglo<double>(control::kValoresRestricciones,
+                         std::vector<double>(static_cast<std::size_t>(nrd), 0.5), nrd);
     crea_arreglo<double>(problema::kTolerancia, {0.001}, 1);
     prueba_control::crea_texto(problema::kControlOscilaciones, coos);
     prueba_control::crea_texto(problema::kModoOscilaciones, mcoos);
@@ -103,7 +105,8 @@ TEST(OSCILA, AlternatingVariableReportedAtItsLimit) {
     prueba::Registros registros;
     EXPECT_EQ(inicia(4), control::kSinOscilacion);
     // reversals counted at the 3rd..7th values: 1 2 3 4 5; 5 > 4 at the seventh
-    EXPECT_EQ(codigos_variable({5, 6, 5, 6, 5, 6, 5}), (std::vector<int>{0, 0, 0, 0, 0, 0, control::kFinValido}));
+    EXPECT_EQ(codigos_variable({5, 6, 5, 6, 5, 6, 5}),
+              (std::vector<int>{0, 0, 0, 0, 0, 0, control::kFinValido}));
     EXPECT_EQ(lee<std::int32_t>(control::kOscilacionesVariable), (std::vector<std::int32_t>{5}));
     EXPECT_EQ(lee<double>(control::kHistoriaVariables), (std::vector<double>{5.0, 6.0}));
     ASSERT_EQ(kit::sin_pantalla::cajas().size(), 1u);
@@ -148,13 +151,16 @@ TEST(OSCILA, EventsOfInvalidDesigns) {
     pon<double>(control::kValoresRestricciones, {-1.25});
     EXPECT_EQ(inicia(4), 0);
     EXPECT_EQ(codigos_variable({5, 6, 5, 6, 5, 6, 5}),
-              (std::vector<int>{0, 0, 0, 0, control::kSigueNoValido, control::kSigueNoValido, control::kFinNoValido}));
+              (std::vector<int>{0, 0, 0, 0, control::kSigueNoValido, control::kSigueNoValido,
+                                control::kFinNoValido}));
     const auto& cajas = kit::sin_pantalla::cajas();
     ASSERT_EQ(cajas.size(), 3u);
-    EXPECT_EQ(lineas_de(cajas[0].texto), (Lineas{"Oscilaciones en variable (  1 )",
-                                                  "Diseno NO valido. (Maxv=   -1.2500)", "         Sigue el proceso"}));
-    EXPECT_EQ(lineas_de(cajas[2].texto), (Lineas{"Oscilaciones en variable (  1 )",
-                                                  "Diseno NO valido. (Maxv=   -1.2500)", "         Fin del proceso"}));
+    EXPECT_EQ(lineas_de(cajas[0].texto),
+              (Lineas{"Oscilaciones en variable (  1 )", "Diseno NO valido. (Maxv=   -1.2500)",
+                      "         Sigue el proceso"}));
+    EXPECT_EQ(lineas_de(cajas[2].texto),
+              (Lineas{"Oscilaciones en variable (  1 )", "Diseno NO valido. (Maxv=   -1.2500)",
+                      "         Fin del proceso"}));
     const auto evd = registros.evd();
     EXPECT_EQ(std::ranges::count(evd, std::string(" oscilacion. maxvrd= -1.25")), 3);
     // A later run: the counts start again (its first value repeats the last one, which breaks the
@@ -162,6 +168,18 @@ TEST(OSCILA, EventsOfInvalidDesigns) {
     EXPECT_EQ(inicia(4), 0);
     EXPECT_EQ(codigos_variable({5, 6, 5, 6, 5}), (std::vector<int>{0, 0, 0, 0, control::kFinNoValido}));
     EXPECT_EQ(control::estado_oscilaciones.eventos, 4);
+}
+
+// MAXOS negative: the events are limited by the limit in force (the caller's default given at the
+// start, 2 here), not by the default of the counting calls (0), which would stop at the first event.
+TEST(OSCILA, EventsWithTheDefaultLimit) {
+    prepara(1, 1, "SI", -1);
+    prueba::Registros registros;
+    pon<double>(control::kValoresRestricciones, {-1.25});
+    EXPECT_EQ(inicia(2), 0);
+    EXPECT_EQ(codigos_variable({5, 6, 5, 6, 5, 6, 5}),
+              (std::vector<int>{0, 0, 0, 0, control::kSigueNoValido, control::kSigueNoValido,
+                                control::kFinNoValido}));
 }
 
 // Which quantity the message names: the highest restriction, else the highest variable, else the
@@ -175,12 +193,17 @@ TEST(OSCILA, SubjectOfTheMessage) {
     };
     const Caso casos[] = {
         {"restriccion antes que variable",
-         {{10, {5, 1}, {0.5, 0.5}}, {10, {6, 1}, {0.5, 0.5}}, {10, {5, 1}, {0.5, -0.5}}, {10, {6, 1}, {0.5, 0.5}},
+         {{10, {5, 1}, {0.5, 0.5}},
+          {10, {6, 1}, {0.5, 0.5}},
+          {10, {5, 1}, {0.5, -0.5}},
+          {10, {6, 1}, {0.5, 0.5}},
           {10, {5, 1}, {0.5, -0.5}}},
-         "Oscilaciones en rest. (     2 )", control::kSigueNoValido},
+         "Oscilaciones en rest. (     2 )",
+         control::kSigueNoValido},
         {"la variable mas alta",
          {{10, {5, 5}}, {10, {6, 6}}, {10, {5, 5}}, {10, {6, 6}}, {10, {5, 5}}},
-         "Oscilaciones en variable (  2 )", control::kFinValido},
+         "Oscilaciones en variable (  2 )",
+         control::kFinValido},
         {"objetivo", {{10}, {12}, {10}, {12}, {10}}, "Oscilaciones en Func. Objetivo", control::kFinValido},
     };
     for (const Caso& c : casos) {
