@@ -118,12 +118,18 @@ int cuenta(Deteccion& d) {
     return 0;
 }
 
-// A message line: text, then a number inserted into its field (columns from 1); 1 when it does not fit.
-int linea_con_entero(store::Texto<80>& linea, std::string_view texto, std::int32_t numero, int columna,
-                     int ancho) {
-    linea = texto;
-    return store::eslii(numero, columna, ancho, linea.datos(), "D");
-}
+// A piece of a message line with a number's field in it (columns from 1), in the modes "AUTO" (0) and
+// "Inte" (1).
+struct Campo {
+    std::string_view texto;
+    int columna, ancho;
+};
+constexpr std::array<Campo, 2> kRestriccion = {
+    {{msj::kRestriccionAuto, 24, 6}, {msj::kRestriccionInte, 32, 8}}};
+constexpr std::array<Campo, 2> kVariable = {{{msj::kVariableAuto, 27, 3}, {msj::kVariableInte, 27, 5}}};
+constexpr std::array<Campo, 2> kNoValido = {
+    {{msj::kDisenoNoValidoAuto, 25, 10}, {msj::kDisenoNoValidoInte, 25, 9}}};
+constexpr std::array<std::string_view, 2> kObjetivo = {msj::kObjetivoAuto, msj::kObjetivoInte};
 
 }  // namespace
 
@@ -184,28 +190,24 @@ int OSCILA(int inicio, int maximo_defecto, int& codigo) {
     }
 
     const bool valido = violado == 0;
+    const std::size_t m = automatico ? 0 : 1;
     std::array<store::Texto<80>, 3> lineas;
     const std::string oscilaciones(msj::kOscilaciones);
     int insercion = 0;
-    if (d.restriccion != 0)
-        insercion = automatico
-                        ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionAuto),
-                                           d.restriccion, 24, 6)
-                        : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kRestriccionInte),
-                                           d.restriccion, 32, 8);
-    else if (d.variable != 0)
-        insercion = automatico ? linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableAuto),
-                                                  d.variable, 27, 3)
-                               : linea_con_entero(lineas[0], oscilaciones + std::string(msj::kVariableInte),
-                                                  d.variable, 27, 5);
-    else
-        lineas[0] = oscilaciones + std::string(automatico ? msj::kObjetivoAuto : msj::kObjetivoInte);
+    if (d.restriccion != 0 || d.variable != 0) {
+        const Campo& c = d.restriccion != 0 ? kRestriccion[m] : kVariable[m];
+        lineas[0] = oscilaciones + std::string(c.texto);
+        insercion = store::eslii(d.restriccion != 0 ? d.restriccion : d.variable, c.columna, c.ancho,
+                                 lineas[0].datos(), "D");
+    } else {
+        lineas[0] = oscilaciones + std::string(kObjetivo[m]);
+    }
     if (valido) {
         lineas[1] = msj::kDisenoValido;
     } else {
-        lineas[1] = automatico ? msj::kDisenoNoValidoAuto : msj::kDisenoNoValidoInte;
-        insercion +=
-            store::eslir(static_cast<float>(maxv), 25, automatico ? 10 : 9, 4, lineas[1].datos(), "D");
+        lineas[1] = kNoValido[m].texto;
+        insercion += store::eslir(static_cast<float>(maxv), kNoValido[m].columna, kNoValido[m].ancho, 4,
+                                  lineas[1].datos(), "D");
     }
     if (insercion != 0) return falla("MOSCILA");
 
