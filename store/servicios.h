@@ -1,5 +1,6 @@
 // store/servicios.h: units of measure and unit systems; the status bar, the clock, beeps and pauses,
-// the phase timer and the stopwatch; packing small integers (or a real) into one integer.
+// the phase timer and the stopwatch; packing small integers (or a real) into one integer; the position
+// of an integer in a list (POSENT, POSENTV: every subsystem's one list search).
 //
 // Conventions
 // - Unit systems (4 characters, compared blank padded, case as written): SI, mkp, cmkp, mt, mkN, cmkN,
@@ -241,6 +242,11 @@ void CRONO(std::string_view modo, std::int32_t& horas, std::int32_t& minutos, st
     for (int i = 0; i < hasta; ++i)
         if (lista[static_cast<std::size_t>(i)] == valor) return i + 1;
     return 0;
+}
+// POSENTV = POSición de un ENTero, forma Vectorial: POSENT with the list first, as the inner loops of the
+// restriction reduction call it; the same answer.
+[[nodiscard]] inline int POSENTV(std::span<const std::int32_t> lista, int n, std::int32_t valor) {
+    return POSENT(n, lista, valor);
 }
 
 }  // namespace store

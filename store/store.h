@@ -11,7 +11,7 @@
 //               typed transfers, resizing, copying, compaction, the position registry, arithmetic
 //   archivos.h  the job files of the file manager, moving arrays to and from them, the whole-store file
 //   informes.h  number insertion into report lines and the listing page header
-//   servicios.h units of measure and unit systems, the status bar, timers and integer packing
+//   servicios.h units of measure and unit systems, the status bar, timers, integer packing, list search
 #pragma once
 
 #include "store/archivos.h"

@@ -18,6 +18,7 @@
 #include "catalogues/catalogues.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -56,6 +57,8 @@ void reinicia_todo() {
     problema::reinicia_eco_pendiente();
     mp::reinicia_estado_nlpql();
     mp::reinicia_estado_vf13();
+    control::reinicia_estado_oscilaciones();
+    control::reinicia_servicios_oscilacion();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
