@@ -106,19 +106,22 @@ TEST_F(FichGen, ValuesWiderThanTheirFieldsAreReported) {
         std::int32_t filas;
         const char* linea;  // expected in the errors file, "" when the file is written
     };
-    const Caso casos[] = {{"F13.6 largest", 999999.999999, 9999, ""},
-                          {"F13.6 smallest", -99999.999999, -999, ""},
-                          {"coordinate too large", 1e6, 1, "   Coordenada fuera de campo (F13.6) en punto de seccion  1: "},
-                          {"coordinate too small", -100000.0, 1, "   Coordenada fuera de campo (F13.6) en punto de seccion  1: "},
-                          {"rows over I4", 0, 10000, "   Dato fuera de campo (I4) en superelemento  1:  10000"},
-                          {"rows under I4", 0, -1000, "   Dato fuera de campo (I4) en superelemento  1:  -1000"}};
+    const Caso casos[] = {
+        {"F13.6 largest", 999999.999999, 9999, ""},
+        {"F13.6 smallest", -99999.999999, -999, ""},
+        {"coordinate too large", 1e6, 1, "   Coordenada fuera de campo (F13.6) en punto de seccion  1: "},
+        {"coordinate too small", -100000.0, 1,
+         "   Coordenada fuera de campo (F13.6) en punto de seccion  1: "},
+        {"rows over I4", 0, 10000, "   Dato fuera de campo (I4) en superelemento  1:  10000"},
+        {"rows under I4", 0, -1000, "   Dato fuera de campo (I4) en superelemento  1:  -1000"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
         registros_.emplace();
         prueba::prefijo_programa();
         store::ficheros.NFSAL = carpeta_.archivo("PRUEBA.rst");
-        crea_array<std::int32_t>(design::kInfSuperelementos, {1, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, c.filas, 3, 1}, 1, 14);
+        crea_array<std::int32_t>(design::kInfSuperelementos, {1, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, c.filas, 3, 1},
+                                 1, 14);
         std::vector<double> se(16, 0.0);
         se[0] = c.x;
         crea_array<double>(design::kPuntosSeccion, se, 8, 2);
