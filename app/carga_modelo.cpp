@@ -7,7 +7,8 @@
 // on the command line).
 // Blocks: NombreCarga, Ficheros (NFCOM, NFENT, IUENT and the outputs), EstadoGeneral (IESTADO, MODOTRAB),
 //         ControlProblema (IDPU, TIPEJ), EstadoModelo (HAYMODELO), EstadoAnalisis (module flags, HAYRES),
-//         SeleccionRaton (MagMostrada), VentanasMarco (mosaic), the drawing settings.
+//         SeleccionRaton (MagMostrada), VentanasMarco (mosaic), the drawing settings, the design model's
+//         kept positions and first-call switches (PosicionesInfVars, PrimerasLlamadas).
 // Store:  a load empties it and sets it up again ("########", CABG, REFU, the order arrays).
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 
 #include "analysis/motor.h"
 #include "app/app.h"
+#include "design/design.h"
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
@@ -101,6 +103,8 @@ int descarta_modelo(bool completa) {
     input::reinicia_lenguaje_modelo();
     listings::reinicia_opciones_listado();
     analysis::estado_analisis.HAYRES = 0;
+    design::reinicia_posiciones_inf_vars();
+    design::reinicia_primeras_llamadas();
     return 0;
 }
 

@@ -34,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "store/memoria.h"
@@ -65,16 +66,71 @@ inline constexpr store::Nombre kPerfilElegido{"IDPERF"};     // A12, NPD: chosen
 inline constexpr store::Nombre kSumaCoordenada{"SUMC"};      // R, NCD
 inline constexpr store::Nombre kFactorCoordenada{"FACC"};    // R, NCD x T
 inline constexpr store::Nombre kVariableCoordenada{"INVC"};  // E, NCD x T x F
-inline constexpr store::Nombre kExponenteCoordenada{"EXVC"};  // R, NCD x T x F
-inline constexpr store::Nombre kGeneracionNudos{"IVCN"};      // E, NU x (NDIM + 4): generation codes
-inline constexpr store::Nombre kValorCoordenadas{"COORI"};    // D, NCD: design coordinates (scratch)
+inline constexpr store::Nombre kExponenteCoordenada{"EXVC"};     // R, NCD x T x F
+inline constexpr store::Nombre kGeneracionNudos{"IVCN"};         // E, NU x (NDIM + 4): generation codes
+inline constexpr store::Nombre kValorCoordenadas{"COORI"};       // D, NCD: design coordinates (scratch)
+inline constexpr store::Nombre kNumeroCoordenadasDiseno{"NCD"};  // E, 1: design coordinates
+inline constexpr store::Nombre kNumeroMaterialesDiseno{"NMD"};   // E, 1: design materials
+inline constexpr store::Nombre kMaterialDiseno{"INMD"};          // E, NMD: material of each
+inline constexpr store::Nombre kTipoMaterial{"TIPM"};            // A4, NMD: the material value it sets
+inline constexpr store::Nombre kSumaMaterial{"SUMM"};            // R, NMD
+inline constexpr store::Nombre kFactorMaterial{"FACM"};          // R, NMD x T
+inline constexpr store::Nombre kVariableMaterial{"INVM"};        // E, NMD x T x F
+inline constexpr store::Nombre kExponenteMaterial{"EXVM"};       // R, NMD x T x F
+
+// Parametric shape models (current prefix). Point references are pairs (row, kind); kinds by table:
+// INF_REC, INF_ARCO, INF_BS: 1 COOR_PG, else COOR_PC; INF_PD: 1 COOR_PG, 2 COOR_PS, else COOR_PD;
+// INF_N_SE: 1 COOR_PG, 2 COOR_PS, 3 COOR_PD, else the section point is left as it is.
+inline constexpr store::Nombre kPuntosGenerales{"COOR_PG"};  // D, nPG x 2: fixed points
+inline constexpr store::Nombre kPuntosBase{"COOR_PF"};       // D, nPF x 2: base points of control points
+inline constexpr store::Nombre kDirecciones{"DIR_PC"};       // D, nDIR: direction angles, radians
+inline constexpr store::Nombre kInfControl{"INF_PC"};  // E, nPC x 4: base point, direction, VDIS row, second
+inline constexpr store::Nombre kPuntosControl{"COOR_PC"};  // D, nPC x 2: control points (MACT_PC)
+inline constexpr store::Nombre kInfCurvas{"INF_CC"};   // E, nCU x 2: kind (1 segment, 2 B-spline, 3 arc), row
+inline constexpr store::Nombre kInfRectas{"INF_REC"};  // E, nREC x 4: two points (row, kind)
+inline constexpr store::Nombre kInfArcos{"INF_ARCO"};  // E, nARC x 6: start (row, kind), centre, angles (deg)
+inline constexpr store::Nombre kInfBsplines{"INF_BS"};  // E, nBS x (9 + 2n): first, last point, degree,
+                                                        // weighted, chords, closed, n, n intermediate points
+inline constexpr store::Nombre kMuestrasTramo{"NPT_BS"};        // E, 1: sample points per knot span
+inline constexpr store::Nombre kPesos{"WGTS"};                  // D, nW: weight by control-point position
+inline constexpr store::Nombre kInfDependientes{"INF_PD"};      // E, nPD x 5: two points, thousandths
+inline constexpr store::Nombre kInfSuperelementos{"INF_SE"};    // E, nSUP x 14: kind, 8 nodes, material,
+                                                                // property, rows, columns, element order
+inline constexpr store::Nombre kInfPuntosSeccion{"INF_N_SE"};   // E, nSN x 2: kind, row of its point
+inline constexpr store::Nombre kPuntosDependientes{"COOR_PD"};  // D, nPD x 2 (MCOOR_PD)
+inline constexpr store::Nombre kDependientesHechos{"TPD"};      // E, nPD: 1 computed in the last call
+inline constexpr store::Nombre kPuntosSeccion{"COOR_SE"};       // D, nSN x 2 (DF_REPF, MACT_CS)
+inline constexpr store::Nombre kPuntosMuestra{"COOR_PS"};       // D, (27 NPT_BS) x 2 (DF_REPF)
+inline constexpr store::Nombre kMuestrasEscritas{"NPS_ESC"};    // E, 1: rows of COOR_PS written (DF_REPF)
+inline constexpr store::Nombre kNudosCurva{"COOR_KN"};          // D, 90 x 2: knot points of one B-spline
+inline constexpr store::Nombre kNudosCurvas{"COOR_KBS"};        // D, 270 x 2: knot points of all
+inline constexpr store::Nombre kDibujoCurva{"COOR_BS"};         // D, 540 x 2: drawing points of one
+inline constexpr store::Nombre kControlCurva{"CPBS"};           // D, 22 x 2: control points of one
+inline constexpr store::Nombre kPuntosRepresentacion{"CPUN1"};  // R, <= 500 x 2: representation points
+inline constexpr store::Nombre kTiposPunto{"TPUN1"};            // E, <= 500: point types
+inline constexpr store::Nombre kLineasRepresentacion{"CLIN1"};  // E, <= 500 x 2: lines (two points)
+inline constexpr store::Nombre kTiposLinea{"TLIN1"};            // E, <= 500: line types
 
 // --- Constants ---
-inline constexpr int kColumnasProe = 22;           // values per property set
-inline constexpr int kColumnaBeta = 22;            // the angle Beta of a property set, degrees
-inline constexpr double kToleranciaRectas = 1e-9;  // intERE: lengths in the model's unit
-inline constexpr double kToleranciaArea = 1e-8;    // EAPROI: catalogue areas taken as equal
-inline constexpr int kPasadasGeneracion = 50;      // EACOOR: passes before the pass-limit error
+inline constexpr int kColumnasProe = 22;              // values per property set
+inline constexpr int kColumnaBeta = 22;               // the angle Beta of a property set, degrees
+inline constexpr double kToleranciaRectas = 1e-9;     // intERE: lengths in the model's unit
+inline constexpr double kToleranciaArea = 1e-8;       // EAPROI: catalogue areas taken as equal
+inline constexpr int kPasadasGeneracion = 50;         // EACOOR: passes before the pass-limit error
+inline constexpr int kPasadasDependientes = 30;       // MCOOR_PD: passes before the unresolved report
+inline constexpr int kCapacidadRepresentacion = 500;  // DF_REPF: points and lines of the representation
+inline constexpr int kControlBspline = 22;            // DF_REPF: control points of one B-spline (CPBS)
+inline constexpr int kNudosBspline = 90;              // knot points of one B-spline (COOR_KN)
+inline constexpr int kNudosBsplines = 270;            // knot points of all B-splines (COOR_KBS)
+inline constexpr int kDibujoBspline = 540;            // drawing points of one B-spline (COOR_BS)
+inline constexpr int kTramosMuestras = 27;            // COOR_PS holds 27 NPT_BS rows
+inline constexpr int kPasosDibujo = 6;                // drawing steps per knot span
+inline constexpr double kPiFormas = 3.14159265359;    // pi of the shape models 1, 2, 4 and of DF_REPF
+inline constexpr double kPiModelo3 = 3.14159236;      // pi of shape model 3
+// Point and line types of the representation (TPUN1, TLIN1).
+inline constexpr int kPuntoDibujo = 0, kPuntoGeneral = 1, kPuntoCurva = 2, kPuntoSuperelemento = 3,
+                     kPuntoBase = 4, kPuntoMuestra = 5;
+inline constexpr int kLineaCurva = 10, kLineaDireccion = 12, kLineaSuperelemento = 9;
 
 // --- Blocks ---
 
@@ -91,6 +147,15 @@ struct PosicionesInfVars {
 };
 extern PosicionesInfVars posiciones_inf_vars;
 void reinicia_posiciones_inf_vars();
+
+// The first-call switches of the design writer, set again at every model load (with the store emptied
+// then, the shape model is built anew for the new model).
+struct PrimerasLlamadas {
+    bool longitudes = true;    // OintOA: element lengths not yet computed since the load
+    bool modelo_forma = true;  // DF_DMOD: the shape model not yet built since the load
+};
+extern PrimerasLlamadas primeras_llamadas;
+void reinicia_primeras_llamadas();
 
 // --- Shared types ---
 
@@ -249,6 +314,53 @@ inline constexpr std::string_view kDimensionPuntosCurva = "  Dimension de puntos
 inline constexpr std::string_view kActual = "  Actual ";
 inline constexpr std::string_view kNecesaria = " necesaria ";
 inline constexpr std::string_view kSubdivisiones = "  Subdivisiones de curva no validas: ";
+// MACT_PC, errors file, then ERRIRR "MACT_PC": kErrorPuntos; kPuntoControl + i + kVariableFuera + row +
+// kMaximoVdis + NVD (a control point naming a design variable that does not exist).
+inline constexpr std::string_view kErrorPuntos = " **ERROR**";
+inline constexpr std::string_view kPuntoControl = "   Punto de control ";
+inline constexpr std::string_view kVariableFuera = " con variable de diseno ";
+inline constexpr std::string_view kMaximoVdis = " no valida. Max. ";
+// MCOOR_PD, errors file, then ERRIRR "ECOOR_PD": kErrorPuntos; kSinCoordenadas; kIteraciones + passes;
+// kMaximoPasadas + 30; kPuntosSin + the TPD flags (1 computed, 0 not).
+inline constexpr std::string_view kSinCoordenadas = "   No se pueden obtener las coordenadas";
+inline constexpr std::string_view kIteracionesPd = "   Iteraciones realizadas ";
+inline constexpr std::string_view kMaximoPasadas = "   Numero maximo permitido";
+inline constexpr std::string_view kPuntosSin = "   Puntos sin coordenadas ";
+// MCOOR_PD (ERRIRR "MCOOR_PD") and MACT_CS (ERRIRR "MACT_CS"), errors file, nothing written: kErrorPuntos;
+// kPuntoDependiente (kPuntoSeccion) + i + kMuestra + r + kSinCalcular + rows of COOR_PS written: a point
+// that takes a B-spline sample point not computed by the last representation.
+inline constexpr std::string_view kPuntoDependiente = "   Punto dependiente ";
+inline constexpr std::string_view kPuntoSeccion = "   Punto de seccion ";
+inline constexpr std::string_view kMuestra = ": punto de muestra ";
+inline constexpr std::string_view kSinCalcular = " sin calcular. Calculados: ";
+// DF_REPF, errors file, then ERRIRR "DF_REPF": kErrorRepresentacion; one of kDimensionPuntos,
+// kDimensionLineas, kDimensionControl (a B-spline with more control points than CPBS holds, closing
+// included, or more than its INF_BS row lists), kDimensionNudos (knot points of all B-splines);
+// kActualRep + capacity + kNecesario + count. CALBS refusing a curve (its own lines first) also ends in
+// ERRIRR "DF_REPF".
+inline constexpr std::string_view kErrorRepresentacion = "**ERROR**";
+inline constexpr std::string_view kDimensionPuntos = "  Dimension de puntos insuficiente";
+inline constexpr std::string_view kDimensionLineas = "  Dimension de lineas insuficiente";
+inline constexpr std::string_view kDimensionControl = "  Dimension de puntos de control insuficiente";
+inline constexpr std::string_view kDimensionNudos = "  Dimension de puntos de nudo insuficiente";
+inline constexpr std::string_view kActualRep = "  Actual ";
+inline constexpr std::string_view kNecesario = " Necesario ";
+// MGENFICH, errors file, then ERRIRR "MGENFICH" ("fichgen.dat" left empty): kErrorPuntos; one of
+// kCoordenadaFuera + point + ": " x y (a coordinate outside F13.6), kNudosFuera + NNUD (over 99999),
+// kDatoFuera + superelement + ": " value (a field outside I4).
+inline constexpr std::string_view kCoordenadaFuera =
+    "   Coordenada fuera de campo (F13.6) en punto de seccion ";
+inline constexpr std::string_view kNudosFuera = "   Demasiados puntos de seccion para el campo I5: ";
+inline constexpr std::string_view kDatoFuera = "   Dato fuera de campo (I4) en superelemento ";
+// DF_DMOD, errors file, then ERRIRR "DF_DMOD": kErrorPuntos; kModelo + ID_MOD (8) + kNoValidoModelo.
+inline constexpr std::string_view kModelo = "   Modelo ";
+inline constexpr std::string_view kNoValidoModelo = " no valido";
+// OintOA materials, errors file, then ERRIRR "EAPROM" and OintOA ends: kErrorMaterial; kTipoMaterial +
+// word + kNoValidoModelo; or kMaterialFuera + m + kMaterialNumero + INMD(m) + kMaximoVdis + NPM.
+inline constexpr std::string_view kErrorMaterial = "** ERROR **";
+inline constexpr std::string_view kTipoMaterialMal = "   Tipo de Material ";
+inline constexpr std::string_view kMaterialFuera = "   Material de diseno ";
+inline constexpr std::string_view kMaterialNumero = ": material ";
 }  // namespace mensaje_dis
 
 // --- leyes.cpp ---
@@ -276,6 +388,39 @@ void ETRSDX(int nvd, std::span<const double> VDIS, std::span<const double> VCD0,
 [[nodiscard]] int CALBS(const CurvaPesada& curva, int& N, ListaPlana control, std::span<double> pesos,
                         ListaPlana nudos, int& n_nudos, ListaPlana dibujo, int& n_dibujo, ListaPlana muestras,
                         int& n_muestras);
+
+// --- puntos_forma.cpp: control, dependent and section points of a parametric shape model ---
+// MACT_PC = Modifica (ACTualiza) los Puntos de Control: COOR_PC from the base points, directions and VDIS.
+void MACT_PC();
+// MCOOR_PD = Modifica las COORdenadas de los Puntos Dependientes: COOR_PD and TPD, in passes.
+void MCOOR_PD();
+// MACT_CS = Modifica (ACTualiza) las Coordenadas de Seccion: COOR_SE of every superelement node.
+void MACT_CS();
+
+// --- representacion_forma.cpp ---
+// DF_REPF = Dibujo de la Forma: REPresentacion de la Forma: evaluates the outline curves (COOR_PS), the
+// dependent and section points and the representation tables CPUN1, TPUN1, CLIN1, TLIN1.
+void DF_REPF(bool curvas, bool direcciones, bool contornos);
+
+// --- modelos_forma.cpp: the built-in shape models ---
+// MD_M1 .. MD_M4 = Modelo De forma 1 .. 4: create and fill the geometry arrays, then MACT_PC.
+void MD_M1();
+void MD_M2();
+void MD_M3();
+void MD_M4();
+
+// --- fichgen.cpp ---
+// MGENFICH = Malla: GENera el FICHero "fichgen.dat" of the superelements, left open on the mesh unit.
+void MGENFICH();
+// ruta_fichgen: "fichgen.dat" in the folder of the results listing (NFSAL), else in DIRRES.
+[[nodiscard]] std::string ruta_fichgen();
+
+// --- escritura_diseno.cpp: writing a design into the analysis model ---
+// OintOA = Optimizacion: INTerfaz de Optimizacion con el Analisis: the current design into the model.
+void OintOA();
+// DF_DMOD = Dibujo de la Forma: Dispatcher of the MODel: builds (first call) and moves the shape model,
+// writes "fichgen.dat" and meshes it anew.
+void DF_DMOD();
 
 // --- consultas_variables.cpp ---
 // INF_VARS = INFormacion de VARiableS: counts, states, bounds and values of design variables by order word.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/design.h"
 #include "model/model.h"
 #include "tests/app/carga_prueba.h"
 
@@ -198,8 +199,13 @@ TEST_F(CargaModelo, SecondLoadDiscardsTheFirstModel) {
     orden(app::kOrdenAnalizar);
     ASSERT_EQ(analysis::estado_analisis.HAYRES, 1);
     view3d::actSelecNudos("SelT", {}, 0);
+    design::primeras_llamadas = {.longitudes = false, .modelo_forma = false};
+    design::posiciones_inf_vars.registro = 7;
     carga(ejemplo("panel.ptk"));
     ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_TRUE(design::primeras_llamadas.longitudes);  // the design writer starts again with the model
+    EXPECT_TRUE(design::primeras_llamadas.modelo_forma);
+    EXPECT_EQ(design::posiciones_inf_vars.registro, 0);
     EXPECT_EQ(model::estado_modelo.NU, 9);
     EXPECT_EQ(model::estado_modelo.NE, 4);
     EXPECT_EQ(analysis::estado_analisis.HAYRES, 0);

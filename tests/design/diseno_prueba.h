@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "tests/model/nudos_prueba.h"  // contiene: whether some record holds a text
 
 namespace prueba {
 
@@ -46,13 +47,6 @@ inline void crea_logico(std::string_view nombre, bool valor) {
     int posicion = 0;
     ASSERT_EQ(store::CREA(nombre, "L", 1, 1, 1, posicion), 0);
     ASSERT_EQ(store::ESCMDL(nombre, valor), 0);
-}
-
-// Whether some record holds the text.
-inline bool contiene(const std::vector<std::string>& registros, std::string_view texto) {
-    for (const auto& r : registros)
-        if (r.find(texto) != std::string::npos) return true;
-    return false;
 }
 
 }  // namespace prueba

@@ -16,6 +16,7 @@
 #include "analysis/results/resultados.h"
 #include "analysis/simplex.h"
 #include "catalogues/catalogues.h"
+#include "design/design.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
@@ -71,6 +72,8 @@ void reinicia_todo() {
     analysis::reinicia_caches_resultados();
     analysis::LiberarLeyes();
     analysis::libera_buferes();
+    design::reinicia_posiciones_inf_vars();
+    design::reinicia_primeras_llamadas();
     store::ganchos = {};
     store::ganchos.fin_programa = [](int estado) { throw store::FinPrograma{estado}; };
     kit::inicia(kit::Backend::sin_pantalla);

@@ -1,0 +1,236 @@
+// Tests of writing a design into the analysis model (OintOA, DF_DMOD): a shape-design problem on model 1
+// meshed anew through "fichgen.dat" and the mesh generator, its element lengths from the new coordinates;
+// a second design moving only coordinates; an optimiser variable of 0.0 transformed like any other; a
+// second shape model after a model load; the design materials; the lengths of a problem without design
+// coordinates; and the bad inputs with their lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+#include "tests/analysis/modelo_motor.h"
+#include "tests/design/forma_prueba.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+using prueba::crea_array;
+using prueba::crea_textos;
+
+// A design problem: the counts NPD, NCD, NMD, the design variables, TIPP_OPT and ID_MOD; the engine holds
+// one bar from label 1 (0, 0, 0) to label 2 (3, 4, 0), so MLONG gives its length from the engine's rows 1
+// and 2, which MCI_PKKV fills from the program's first two nodes.
+class EscrituraDiseno : public prueba::PruebaConArchivos {
+  protected:
+    void SetUp() override {
+        PruebaConArchivos::SetUp();
+        prepara();
+    }
+    void prepara() {
+        prueba::reinicia_todo();
+        registros_.emplace();
+        store::ficheros.NFSAL = carpeta_.archivo("PRUEBA.rst");
+        store::ficheros.DIRTEMP = carpeta_.ruta().string() + "/";
+        prueba::pon_nudos({{1, 0, 0, 0}, {2, 3, 4, 0}});
+        prueba::pon_grupos({{1, 2, {{1, 2, 1, 1}}}});
+        prueba::prefijo_programa();
+    }
+    static void problema(std::string_view tipo, std::string_view id, const std::vector<double>& vdis, int ncd,
+                         int nmd = 0) {
+        store::control_problema.TIPP_OPT = tipo;
+        prueba::problema_forma(id, vdis);
+        crea_array<std::int32_t>(model::kNpd, {0}, 1);
+        crea_array<std::int32_t>(design::kNumeroCoordenadasDiseno, {ncd}, 1);
+        crea_array<std::int32_t>(design::kNumeroMaterialesDiseno, {nmd}, 1);
+    }
+    // LONG(1), the length of the engine's bar (the program's prefix current again after it).
+    static double longitud() {
+        const double l = prueba::compartido<double>(model::kLong).at(0);
+        prueba::prefijo_programa();
+        return l;
+    }
+    // Program COOR and INFE as vectors.
+    static std::vector<double> coor() { return prueba::lee_array<double>(model::kCoor); }
+    static std::vector<std::int32_t> infe() { return prueba::lee_array<std::int32_t>(model::kInfe); }
+    [[nodiscard]] std::string fichgen() const {
+        EXPECT_EQ(fileio::vacia(fileio::kUnidadMallado), 0);
+        return prueba::lee_bytes(carpeta_.archivo("fichgen.dat"));
+    }
+    [[nodiscard]] bool irrecuperable(std::string_view rutina) const {
+        return store::estado_general.IESTADO == 1 && prueba::contiene(registros_->err(), rutina);
+    }
+    std::optional<prueba::Registros> registros_;
+};
+
+// The node of the program's COOR at (x, y), 0 when none.
+int nudo_en(double x, double y) {
+    const auto c = prueba::lee_array<double>(model::kCoor);
+    const std::size_t nu = static_cast<std::size_t>(model::estado_modelo.NE > 0 ? c.size() / 3 : 0);
+    for (std::size_t i = 0; i < nu; ++i)
+        if (std::abs(c[i] - x) < 1e-4 && std::abs(c[nu + i] - y) < 1e-4) return static_cast<int>(i + 1);
+    return 0;
+}
+
+TEST_F(EscrituraDiseno, ShapeModelIsMeshedAnewForEveryDesign) {
+    problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros_->err());
+    EXPECT_EQ(fichgen(), prueba::lee_bytes(std::string(PONTREK_FIXTURES) + "/design/fichgen_m1.dat"));
+    const auto c1 = coor();
+    const auto e1 = infe();
+    const int ne = model::estado_modelo.NE;
+    ASSERT_GT(ne, 4);
+    EXPECT_EQ(e1.size(), static_cast<std::size_t>(ne) * 8U);
+    // The mesh reaches the plate's corners and the control points' curve end (155, 45).
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {200.0, 0.0}, {200.0, 45.0}, {0.0, 90.0}, {155.0, 45.0}})
+        EXPECT_GT(nudo_en(x, y), 0) << x << " " << y;
+    const std::size_t nu = c1.size() / 3;
+    EXPECT_NEAR(longitud(), std::hypot(c1[1] - c1[0], c1[nu + 1] - c1[nu]), 1e-9);
+
+    // Another design: as many nodes and elements, other coordinates, the superelement records unchanged.
+    ASSERT_EQ(store::ESCMDD_A(catalogues::kVariablesDiseno, std::vector<double>{0, 35, 5}), 0);
+    const std::string antes = fichgen();
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(model::estado_modelo.NE, ne);  // the cells split by their shorter diagonals may differ
+    EXPECT_EQ(infe().size(), e1.size());
+    const auto c2 = coor();
+    ASSERT_EQ(c2.size(), c1.size());
+    EXPECT_NE(c2, c1);
+    const std::string despues = fichgen();
+    EXPECT_NE(despues, antes);
+    EXPECT_EQ(despues.substr(despues.find(">DATOS DE SUPER")), antes.substr(antes.find(">DATOS DE SUPER")));
+    EXPECT_NEAR(longitud(), std::hypot(c2[1] - c2[0], c2[nu + 1] - c2[nu]), 1e-9);
+}
+
+TEST_F(EscrituraDiseno, OptimiserVariableZeroIsTransformed) {
+    // VDIS = VCD0 + MTRS VOPT with VCD0 (0, 20, 5), MTRS's column (0, 0, 1) and VOPT (0.0): VDIS(3) = 5.
+    problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+    crea_array<std::int32_t>(design::kControlOptimizador, {0, 0, 1, 0, 0, 0}, 6);
+    crea_array<std::int32_t>(design::kContadoresDiseno, {0, 0, 3, 0, 0, 0}, 6);
+    crea_array<double>(design::kConstantesTransformacion, {0, 20, 5}, 3);
+    crea_array<double>(design::kMatrizTransformacion, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 3, 3);
+    crea_array<double>(design::kVariablesOptimizador, {0.0}, 1);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(prueba::lee_array<double>(catalogues::kVariablesDiseno), (std::vector<double>{0, 20, 5}));
+    EXPECT_DOUBLE_EQ(prueba::puntos(design::kPuntosControl)[1].y, 50.0);
+}
+
+TEST_F(EscrituraDiseno, SecondShapeModelAfterAModelLoad) {
+    problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    // A model load empties the store and resets the model-dependent blocks.
+    prepara();
+    problema("DOF ", "m2 2  1 ", {0, 10, 12, 10}, 1);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros_->err());
+    const std::string f = fichgen();
+    EXPECT_NE(f.find("   NSUP=    8   NNUD=   40"), std::string::npos);
+    // Without the reset the second model is never built: its first step finds no geometry.
+    prepara();
+    design::primeras_llamadas.modelo_forma = false;
+    problema("DOF ", "m2 2  1 ", {0, 10, 12, 10}, 1);
+    design::OintOA();
+    EXPECT_TRUE(irrecuperable("MACT_PC"));
+}
+
+TEST_F(EscrituraDiseno, LengthsWithoutDesignCoordinatesOnlyOnTheFirstCall) {
+    problema("PROP", "********", {1}, 0);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_DOUBLE_EQ(longitud(), 5.0);
+    // The engine's node 2 moves to (6, 8, 0): the lengths stay until the next model load.
+    {
+        prueba::prefijo_motor();
+        store::vista<double>(model::kCoor)[1] = 6.0;
+        store::vista<double>(model::kCoor)[3] = 8.0;
+        prueba::prefijo_programa();
+    }
+    design::OintOA();
+    EXPECT_DOUBLE_EQ(longitud(), 5.0);
+    design::reinicia_primeras_llamadas();
+    design::OintOA();
+    EXPECT_DOUBLE_EQ(longitud(), 10.0);
+}
+
+// Design materials of three materials (E G Nu Rho Alfa SigE SigC SigP each). Laws: 1 "E" of material 2
+// = 100 + 2 VDIS(1)^2; 2 "Nu" of material 1 = 0.3 (all factors 0.0); 3 "E" of material 2 again = 7 +
+// VDIS(2) (the later wins); 4 "Rho" of material 3 = 3 x VDIS(3)^-1 with VDIS(3) negative.
+void materiales(const std::vector<std::string>& tipos, const std::vector<std::int32_t>& inmd) {
+    crea_array<double>(model::kProm, std::vector<double>(24, -1.0), 3, 8);
+    crea_array<std::int32_t>(design::kMaterialDiseno, inmd, 4);
+    crea_textos<4>(design::kTipoMaterial, tipos);
+    crea_array<float>(design::kSumaMaterial, {100, 0.3F, 7, 0}, 4);
+    crea_array<float>(design::kFactorMaterial, {2, 0, 1, 3, /**/ 0, 0, 0, 0}, 4, 2);
+    crea_array<std::int32_t>(design::kVariableMaterial,
+                             {1, 1, 2, 3, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0}, 4, 2, 2);
+    crea_array<float>(design::kExponenteMaterial,
+                      {2, 1, 1, -1, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0, /**/ 0, 0, 0, 0}, 4, 2, 2);
+}
+double prom(int material, int columna) {
+    return prueba::lee_array<double>(
+        model::kProm)[static_cast<std::size_t>(material - 1 + (columna - 1) * 3)];
+}
+
+TEST_F(EscrituraDiseno, DesignMaterials) {
+    problema("PROP", "********", {3, 5, -2}, 0, 4);
+    materiales({"E", "Nu", "E", "Rho"}, {2, 1, 2, 3});
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_DOUBLE_EQ(prom(2, 1), 12.0);  // 7 + 5 after 100 + 2 x 9
+    EXPECT_DOUBLE_EQ(prom(1, 3), static_cast<double>(0.3F));
+    EXPECT_DOUBLE_EQ(prom(3, 4), -1.5);
+    EXPECT_DOUBLE_EQ(prom(1, 1), -1.0);
+}
+
+TEST_F(EscrituraDiseno, BadInputsGiveTheirLinesAndLaterStepsFailSoftly) {
+    struct Caso {
+        const char* id;
+        const char* tipo;
+        const char* modelo;
+        std::vector<std::string> tipos_material;
+        std::vector<std::string> lineas;
+    };
+    const std::vector<Caso> casos = {
+        {"unknown model",
+         "DOF ",
+         "M1 2    ",
+         {},
+         {"   Modelo M1 2     no valido", "DF_DMOD", "MACT_PC", "DF_REPF"}},
+        {"degree not 2 or 3", "DOF ", "m1 4    ", {}, {"DF_REPF", "MCOOR_PD", "MACT_CS"}},
+        {"unknown material word",
+         "PROP",
+         "********",
+         {"E", "SigC", "E", "Rho"},
+         {"   Tipo de Material SigC no valido", "EAPROM"}},
+        {"material word in lower case",
+         "PROP",
+         "********",
+         {"E", "Nu", "e", "Rho"},
+         {"   Tipo de Material e    no valido", "EAPROM"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prepara();
+        problema(c.tipo, c.modelo, {3, 5, 2}, c.tipos_material.empty() ? 1 : 0,
+                 c.tipos_material.empty() ? 0 : 4);
+        if (!c.tipos_material.empty()) materiales(c.tipos_material, {2, 1, 2, 3});
+        design::OintOA();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const auto err = registros_->err();
+        for (const auto& l : c.lineas) EXPECT_TRUE(prueba::contiene(err, l)) << l;
+        if (!c.tipos_material.empty()) {
+            EXPECT_DOUBLE_EQ(prom(2, 1), 118.0);  // the first material was written
+            EXPECT_DOUBLE_EQ(prom(3, 4), -1.0);   // the one after the refused word was not
+        }
+    }
+}
+
+}  // namespace
