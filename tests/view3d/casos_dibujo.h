@@ -14,8 +14,9 @@
 namespace prueba {
 
 // SimboloPunto: (5.5, 7.5) in a projection of one unit per pixel is the centre of pixel (5, 7); kinds up
-// to 1000 and from 2000 light nothing, the latter with the "Tipo de punto" message.
-inline void caso_punto(ContextoGl& g) {
+// to 1000 and from 2000 light nothing, the latter with the "Tipo de punto" message (left out where a
+// message box would wait for a user: con_mensajes false).
+inline void caso_punto(ContextoGl& g, bool con_mensajes = true) {
     namespace sp = kit::sin_pantalla;
     g.abre(20, 20);
     struct Caso {
@@ -28,6 +29,7 @@ inline void caso_punto(ContextoGl& g) {
                            {"2000 mensaje", 2000, false, true}, {"4321 mensaje", 4321, false, true}};
     const int rojo = view3d::paleta.RojoM;
     for (const Caso& c : kCasos) {
+        if (c.mensaje && !con_mensajes) continue;
         SCOPED_TRACE(c.id);
         glClear(GL_COLOR_BUFFER_BIT);
         const std::size_t antes = sp::cajas().size();
@@ -39,6 +41,7 @@ inline void caso_punto(ContextoGl& g) {
         if (c.punto) {
             EXPECT_EQ(g.pixel(5, 7), rgb_paleta(rojo));
         }
+        if (!con_mensajes) continue;
         if (sp::cajas().size() != antes + (c.mensaje ? 1u : 0u)) {
             ADD_FAILURE() << "mensajes: " << sp::cajas().size() - antes;
             continue;

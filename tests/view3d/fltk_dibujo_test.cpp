@@ -41,7 +41,7 @@ class DibujoVentanasReales : public ::testing::Test, public prueba::ContextoGl {
     }
 };
 
-TEST_F(DibujoVentanasReales, PuntoEnSuPixel) { prueba::caso_punto(*this); }
+TEST_F(DibujoVentanasReales, PuntoEnSuPixel) { prueba::caso_punto(*this, false); }
 TEST_F(DibujoVentanasReales, RectanguloRellenoComoSuImagen) { prueba::caso_rectangulo(*this); }
 TEST_F(DibujoVentanasReales, LineasConElPatronDeSuEstilo) { prueba::caso_punteado(*this); }
 TEST_F(DibujoVentanasReales, TextoCentradoEnSuPunto) { prueba::caso_texto_centrado(*this); }
