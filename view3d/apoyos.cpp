@@ -53,8 +53,8 @@ void tapa(GLUquadric* q, double r, double z, bool hacia_abajo) {
 }
 // A quadric drawn filled in one colour and its edges in lines of another.
 void relleno_y_aristas(GLUquadric* q, std::int32_t relleno, std::int32_t aristas,
-                       void (*forma)(GLUquadric*, double, double, double, double), double r1, double r2, double z1,
-                       double z2) {
+                       void (*forma)(GLUquadric*, double, double, double, double), double r1, double r2,
+                       double z1, double z2) {
     gluQuadricDrawStyle(q, GLU_FILL);
     color_gl3(relleno);
     forma(q, r1, r2, z1, z2);
@@ -98,11 +98,15 @@ std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_vi
         tr[static_cast<std::size_t>(i)] = d == 1 || d == 3;
         gi[static_cast<std::size_t>(i)] = d == 2 || d == 3;
     }
-    const int T = static_cast<int>(std::ranges::count(tr, true)), R = static_cast<int>(std::ranges::count(gi, true));
+    const int T = static_cast<int>(std::ranges::count(tr, true)),
+              R = static_cast<int>(std::ranges::count(gi, true));
     const std::string t(store::recorta(tipest));
     const std::string plano = t.size() >= 2 ? t.substr(t.size() - 2) : t;
     const std::string clase = t.size() >= 5 ? t.substr(3, 2) : "";
-    const int ejep = plano == "XY" ? 2 : plano == "XZ" ? 1 : plano == "YZ" ? 0 : -1;  // axis normal to the plane
+    const int ejep = plano == "XY"   ? 2
+                     : plano == "XZ" ? 1
+                     : plano == "YZ" ? 0
+                                     : -1;  // axis normal to the plane
     if (t.starts_with("EP_NA_")) {
         gi = {};
         if (ejep >= 0) tr[static_cast<std::size_t>(ejep)] = false;
@@ -142,7 +146,8 @@ std::vector<std::string_view> simbolos_apoyo(std::int32_t codigo, std::string_vi
 // Blocks:  see the file's header; IESTADO 1 when the node kind cannot be had (nothing drawn).
 // Notes:   sphere radius max(2 EscalaPerfiles sqrt(5 area / pi), LongPorPixel), capped for nodes of kind
 //          1 and for code 2500; supports (VerApoyos) of size 7 x 1.8 LongPorPixel.
-void RepApoyos(std::int32_t nudo, std::int32_t codigo, std::int32_t color, float area, float x, float y, float z) {
+void RepApoyos(std::int32_t nudo, std::int32_t codigo, std::int32_t color, float area, float x, float y,
+               float z) {
     const SeleccionRaton& s = seleccion_raton;
     const AjustesDibujo& a = ajustes_dibujo;
     std::int32_t clase_nudo = 0;
@@ -211,7 +216,8 @@ void RepApoyos(std::int32_t nudo, std::int32_t codigo, std::int32_t color, float
 //   tamano  [in] the size b: pyramid base half-diagonal, model units
 void SimboloApoyo(std::string_view palabra, float x, float y, float z, float tamano) {
     const std::string p(store::recorta(palabra));
-    const bool rodillo = p == "DX" || p == "DY" || p == "DZ", pasador = p == "DXYZ", empotramiento = p == "DGXYZ";
+    const bool rodillo = p == "DX" || p == "DY" || p == "DZ", pasador = p == "DXYZ",
+               empotramiento = p == "DGXYZ";
     if (!rodillo && !pasador && !empotramiento) return;
     const double b = tamano;
     const bool eje_y = store::iguales(ajustes_dibujo.EjeVertical.vista(), "EjeY");

@@ -100,9 +100,9 @@ void CilindroLinea(const Punto3& p1, const Punto3& p2, float tamano, int caras, 
 // Notes:   D = De when De and et are not 0, else sqrt(20 A / pi) (a plain line when A <= 0); at most 30
 //          pixels; nothing under a thousandth of a pixel. "ESFU" colours both ends by the first value
 //          (negated for "N   "). A pin-jointed bar while Nudos3D is on leaves a gap r at each end.
-void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punto3& p1, const Punto3& p2, float area,
-                      float De, float et, int caras, int pilas, std::array<std::int32_t, 2> colores,
-                      std::array<float, 2> valores) {
+void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punto3& p1, const Punto3& p2,
+                      float area, float De, float et, int caras, int pilas,
+                      std::array<std::int32_t, 2> colores, std::array<float, 2> valores) {
     const AjustesDibujo& a = ajustes_dibujo;
     store::Texto<4> magnitud, componente;
     FactoresDiagramas(elemento, magnitud, componente);
@@ -154,7 +154,8 @@ void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punt
 //   c1, c2         [in] palette colours at the base and at the top
 // Notes:   two colours: min(caras, 40) quadrilateral faces, each with the normal of its vertices 1, 2, 4
 //          (NormalCara), drawn by PoligonosContorno ("long", no edges).
-void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1, std::int32_t c2) {
+void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1,
+                 std::int32_t c2) {
     const SeleccionRaton& s = seleccion_raton;
     GLenum estilo = GLU_SILHOUETTE;
     if (s.solido != 0) {
@@ -182,7 +183,8 @@ void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std:
     if (n < 1) return;
     auto anillo = [&](double r, double z, int k) {
         const double th = (k % n) * 2.0 * static_cast<double>(kPi) / n;
-        return Punto3{static_cast<float>(r * std::cos(th)), static_cast<float>(r * std::sin(th)), static_cast<float>(z)};
+        return Punto3{static_cast<float>(r * std::cos(th)), static_cast<float>(r * std::sin(th)),
+                      static_cast<float>(z)};
     };
     const std::array<std::int32_t, 4> colores{c1, c1, c2, c2};
     Punto3 normal{0.0f, 0.0f, 1.0f};

@@ -42,7 +42,8 @@ bool cruce(const Vertice& a, const Vertice& b, float nivel, Punto3& p) {
 // isolinea_elemento: the isoline of one 4-node element: split at its centre (mean point, mean value) into
 // the triangles (P1, P2, C), (P2, P3, C), (P3, P4, C), (P4, P1, C); each triangle whose values span the
 // level (inclusive) gives one line strip through the crossings of its edges A-B, B-C, C-A.
-void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<float, 4>& valores, float nivel) {
+void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<float, 4>& valores,
+                       float nivel) {
     std::array<Vertice, 5> p{};  // corners 1..4, then the centre
     for (std::size_t i = 0; i < 4; ++i) {
         p[i] = {esquinas[i], valores[i]};
@@ -80,7 +81,8 @@ void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, f
     if (r == "TEVM-VMN") orden = "TVMN";
     if (r == "EDN-VMN") orden = "EDN ";
     if (orden.empty()) {
-        avisos("ATENCION", {std::string(kCurvasNivel) + store::rellena(referencia, 8) + std::string(kNoValidoCurvas)});
+        avisos("ATENCION",
+               {std::string(kCurvasNivel) + store::rellena(referencia, 8) + std::string(kNoValidoCurvas)});
         return;
     }
     const model::EstadoModelo& m = model::estado_modelo;
@@ -96,7 +98,8 @@ void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, f
     for (std::int32_t e = 1; e <= ne; ++e) {
         std::array<float, 4> v{};
         for (std::size_t i = 0; i < 4; ++i)
-            v[i] = static_cast<float>(valores[i * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)]);
+            v[i] = static_cast<float>(
+                valores[i * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)]);
         if (nivel < *std::ranges::min_element(v) || nivel > *std::ranges::max_element(v)) continue;
         std::array<std::int32_t, 8> nudos{};
         std::array<std::int32_t, 1> nne{};

@@ -19,9 +19,12 @@ namespace view3d {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kComponentesEsfuerzo = {"N   ", "Vy  ", "Vz  ", "T   ", "My  ", "Mz  "};
-constexpr std::array<std::string_view, 6> kComponentesTension = {"SxE ", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"};
-constexpr std::string_view kLeyesNoCalculadas = "En DatosLeyes: Leyes de esfuerzos no calculadas. Se calculan";
+constexpr std::array<std::string_view, 6> kComponentesEsfuerzo = {"N   ", "Vy  ", "Vz  ",
+                                                                  "T   ", "My  ", "Mz  "};
+constexpr std::array<std::string_view, 6> kComponentesTension = {"SxE ", "Pa1E", "Pa2E",
+                                                                 "TxyE", "TxzE", "TEVM"};
+constexpr std::string_view kLeyesNoCalculadas =
+    "En DatosLeyes: Leyes de esfuerzos no calculadas. Se calculan";
 
 int indice(std::span<const std::string_view> tabla, std::string_view palabra) {
     for (std::size_t i = 0; i < tabla.size(); ++i)
@@ -54,12 +57,13 @@ void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::
 //   punto_seccion [in] section point 1..4 of a stress law
 // Returns: 0 done; 1 an unknown quantity or component, or no law could be computed (nothing written).
 // Notes:   laws that do not belong to the current solution are computed first (message, SEGUIR).
-int DatosLeyes(std::string_view magnitud, std::string_view componente, std::int32_t elemento, std::int32_t caso,
-               int npuntos, std::span<float> valores, int punto_seccion) {
+int DatosLeyes(std::string_view magnitud, std::string_view componente, std::int32_t elemento,
+               std::int32_t caso, int npuntos, std::span<float> valores, int punto_seccion) {
     const bool esfuerzo = store::iguales(magnitud, "ESFU"), tension = store::iguales(magnitud, "TENS");
-    const int k = esfuerzo ? indice(kComponentesEsfuerzo, componente) : indice(kComponentesTension, componente);
-    if ((!esfuerzo && !tension) || k == 0 || npuntos < 2 || std::ssize(valores) < npuntos || punto_seccion < 1 ||
-        punto_seccion > analysis::kPuntosSeccion)
+    const int k =
+        esfuerzo ? indice(kComponentesEsfuerzo, componente) : indice(kComponentesTension, componente);
+    if ((!esfuerzo && !tension) || k == 0 || npuntos < 2 || std::ssize(valores) < npuntos ||
+        punto_seccion < 1 || punto_seccion > analysis::kPuntosSeccion)
         return 1;
     analysis::LeyesEsfuerzos& l = analysis::leyes_esfuerzos;
     if (!l.esfuerzos_vigentes || (tension && !l.vigentes)) {

@@ -41,7 +41,8 @@ constexpr int kAnchoAvisos = 60;
 using Vector = std::array<double, 3>;
 
 Vector resta(const Punto3& a, const Punto3& b) {
-    return {static_cast<double>(a[0]) - b[0], static_cast<double>(a[1]) - b[1], static_cast<double>(a[2]) - b[2]};
+    return {static_cast<double>(a[0]) - b[0], static_cast<double>(a[1]) - b[1],
+            static_cast<double>(a[2]) - b[2]};
 }
 Vector cruz(const Vector& a, const Vector& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -50,18 +51,20 @@ double punto(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1
 
 // The K-aligned report: shown while the count is at most 30 (with the excess line at 30), then only
 // written to the warnings file; the count goes up.
-void informe_k_alineado(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento, double w2) {
+void informe_k_alineado(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento,
+                        double w2) {
     auto coordenadas = [](std::string_view t, const Punto3& p) {
         std::string l(t);
         for (const float v : p) l += con_reales(" ", std::span<const float>(&v, 1), 10, 3);
         return l;
     };
     const std::string linea = con_entero("   Linea = ", elemento, 12, 4);
-    const std::string tope = "   dlony2 = " + fileio::edita_g(w2, 12, 5) + " <= topeR = " + fileio::edita_g(kTopeLongitud, 12, 5);
+    const std::string tope =
+        "   dlony2 = " + fileio::edita_g(w2, 12, 5) + " <= topeR = " + fileio::edita_g(kTopeLongitud, 12, 5);
     std::vector<store::Texto<80>> t;
-    for (const std::string& l : {std::string(kErrorKAlineado), std::string(kKAlineado), linea,
-                                 coordenadas("   coI   =", p1), coordenadas("   coJ   =", p2),
-                                 coordenadas("   coK   =", k), tope})
+    for (const std::string& l :
+         {std::string(kErrorKAlineado), std::string(kKAlineado), linea, coordenadas("   coI   =", p1),
+          coordenadas("   coJ   =", p2), coordenadas("   coK   =", k), tope})
         t.emplace_back(l);
     std::int32_t& cuenta = errores_orientacion.k_alineado;
     if (cuenta > kMaxErroresMostrados) {
@@ -98,8 +101,8 @@ void eje(GLUquadric* q, double A, double c, double e, double s) {
 //   cabeza [in] head length as a fraction of the arrow's length (0 a cylinder, 1 a cone)
 //   ancho  [in] head radius factor
 //   color  [in] palette colour (with AlfaTransparencia; "L" without alpha)
-void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& tamano, float cabeza, float ancho,
-              std::int32_t color) {
+void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& tamano, float cabeza,
+              float ancho, std::int32_t color) {
     const SeleccionRaton& s = seleccion_raton;
     int caras = 6, pilas = 1;
     GLenum estilo = GLU_LINE;
@@ -134,7 +137,8 @@ void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& 
     const Vector d = resta(p2, p1);
     const double L = std::sqrt(punto(d, d)), h = cabeza * L, horizontal = std::hypot(d[0], d[1]);
     const double azimut = (d[0] == 0.0 && d[1] == 0.0) ? 0.0 : std::atan2(d[1], d[0]) * 180.0 / kPiD;
-    const double polar = (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / kPiD;
+    const double polar =
+        (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / kPiD;
     GLUquadric* q = cuadrica(estilo);
     glPushMatrix();
     glTranslatef(p1[0], p1[1], p1[2]);
@@ -153,8 +157,8 @@ void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& 
 //   giro_y [out] elevation, about y: -atan2(dz, h); -90 or +90 for a vertical element of a bar model
 //   giro_z [out] azimuth, about z: atan2(dy, dx); 0 when |dx| and |dy| are at most 1e-6
 // Blocks:  reads EstadoModelo.HAYBNAE, HAYBNRE.
-void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento, float& giro_x,
-                     float& giro_y, float& giro_z) {
+void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento,
+                     float& giro_x, float& giro_y, float& giro_z) {
     const float dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
     const float h = std::sqrt(dx * dx + dy * dy);
     const bool vertical = std::fabs(dx) <= 1e-6f && std::fabs(dy) <= 1e-6f;
@@ -183,8 +187,9 @@ void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::i
 //   marco      [out] columns e1, e2, e3; zero after a failure
 // Notes:   coincident ends: the "Error en CosDir" lines (SEGUIR); K on the element's axis: the K-aligned
 //          report (counted). Without K e2 is horizontal, and for a vertical element the global Y axis.
-void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k, const std::array<double, 3>& referencia,
-                       std::int32_t elemento, float& angulo, std::array<std::array<double, 3>, 3>& marco) {
+void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k,
+                       const std::array<double, 3>& referencia, std::int32_t elemento, float& angulo,
+                       std::array<std::array<double, 3>, 3>& marco) {
     marco = {};
     const Vector d = resta(p2, p1);
     const double l2 = punto(d, d);
@@ -235,7 +240,8 @@ void EjesModelo(std::string_view palabra) {
     const bool modelo = store::iguales(palabra, "Modelo");
     if (!modelo && !store::iguales(palabra, "Elementos")) return;
     const double b = 65.0 * ajustes_dibujo.LongPorPixel;
-    const double A = modelo ? b : b / 2.0, c = (modelo ? 0.3 : 0.4) * A, e = (modelo ? 0.4 : 0.5) * c, s = 0.35 * e;
+    const double A = modelo ? b : b / 2.0, c = (modelo ? 0.3 : 0.4) * A, e = (modelo ? 0.4 : 0.5) * c,
+                 s = 0.35 * e;
     if (modelo) {
         PkM_creaFuente(30, paleta.GrisO, 1, 4, 0.0f, 1.2f * ajustes_dibujo.AlturaTexto1, 0.5f);
         glNewList(2303, GL_COMPILE);

@@ -128,7 +128,8 @@ int extruye(std::int32_t elemento, const Punto3& p1, const Punto3& p2, const Con
         const std::string_view cp = tevm ? std::string_view("SxE ") : componente.vista();
         estaciones = kPuntosLey;
         for (int p = 1; p <= 4 && estaciones == kPuntosLey; ++p)
-            if (DatosLeyes("TENS", cp, elemento, caso, kPuntosLey, ley[static_cast<std::size_t>(p - 1)], p) != 0)
+            if (DatosLeyes("TENS", cp, elemento, caso, kPuntosLey, ley[static_cast<std::size_t>(p - 1)], p) !=
+                0)
                 estaciones = 2;
     }
     const bool por_valor = !(magnitud == "GEOM" || magnitud == "SELE");
@@ -162,8 +163,8 @@ int extruye(std::int32_t elemento, const Punto3& p1, const Punto3& p2, const Con
                 const float v = c.H != 0.0f ? (c.z[ko][a] + c.H / 2.0f) / c.H : 0.5f;
                 auto interpola = [&](int estacion) {
                     const auto s = static_cast<std::size_t>(estacion - 1);
-                    const float r = (1 - u) * (1 - v) * ley[0][s] + u * (1 - v) * ley[1][s] + u * v * ley[2][s] +
-                                    (1 - u) * v * ley[3][s];
+                    const float r = (1 - u) * (1 - v) * ley[0][s] + u * (1 - v) * ley[1][s] +
+                                    u * v * ley[2][s] + (1 - u) * v * ley[3][s];
                     return tevm ? std::fabs(r) : r;
                 };
                 val[a] = interpola(j);
@@ -177,7 +178,8 @@ int extruye(std::int32_t elemento, const Punto3& p1, const Punto3& p2, const Con
                 if (miembro == Miembro::perfil_i)
                     avisos("SEGUIR", {con_entero(kElementoLongitudCero, elemento, 10, 4)});
                 else
-                    avisos("SEGUIR", {std::string(kElementoTubo) + fileio::edita_i(elemento, 6) + std::string(kTuboCero)});
+                    avisos("SEGUIR", {std::string(kElementoTubo) + fileio::edita_i(elemento, 6) +
+                                      std::string(kTuboCero)});
                 bordes = bordes_antes;
                 return 0;
             }
@@ -272,8 +274,10 @@ void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::
     if (tipo == 10) return FlechaLinea(p1, p2, tamano, colores[0]);
     if (tipo == 11) return CilindroLinea(p1, p2, tamano, caras, pilas, colores);
     if (tipo != 1 || !(palabra == "BNAE" || palabra == "BNRE")) return;
-    if (es_una_de(gama, {"IPE", "HEA", "HEB", "HEM", "MIPE", "MHE"})) return RepPerfilesE(elemento, p1, p2, colores, valores, gama);
-    if (es_una_de(gama, {"IPN", "MIPN", "IPNC"})) return RepPerfilIPN(elemento, p1, p2, colores, valores, gama);
+    if (es_una_de(gama, {"IPE", "HEA", "HEB", "HEM", "MIPE", "MHE"}))
+        return RepPerfilesE(elemento, p1, p2, colores, valores, gama);
+    if (es_una_de(gama, {"IPN", "MIPN", "IPNC"}))
+        return RepPerfilIPN(elemento, p1, p2, colores, valores, gama);
     double b = 0.0, h = 0.0, De = 0.0, et = 0.0;
     auto pide = [&](std::string_view o1, double& v1, std::string_view o2, double& v2) {
         return valor_elemento(elemento, o1, v1) && valor_elemento(elemento, o2, v2);
@@ -292,12 +296,14 @@ void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::
         if (b > 0.0 && h > 0.0) return RepPerfilRECT(elemento, p1, p2, tamano, f(b), f(h), colores, valores);
         if (!pide("De  ", De, "et  ", et)) return;
         if (De > 0.0 && et > 0.0)
-            return RepBarraCircular(elemento, grupo, p1, p2, tamano, f(De), f(et), caras, pilas, colores, valores);
+            return RepBarraCircular(elemento, grupo, p1, p2, tamano, f(De), f(et), caras, pilas, colores,
+                                    valores);
         return RepPerfilRECT(elemento, p1, p2, tamano, 0.0f, 0.0f, colores, valores);
     }
     if (!pide("De  ", De, "et  ", et)) return;
     if (De > 0.0 && et > 0.0)
-        return RepBarraCircular(elemento, grupo, p1, p2, tamano, f(De), f(et), caras, pilas, colores, valores);
+        return RepBarraCircular(elemento, grupo, p1, p2, tamano, f(De), f(et), caras, pilas, colores,
+                                valores);
     if (!pide("b   ", b, "h   ", h)) return;
     if (b > 0.0 && h > 0.0) return RepPerfilRECT(elemento, p1, p2, tamano, f(b), f(h), colores, valores);
     RepBarraCircular(elemento, grupo, p1, p2, tamano, 0.0f, 0.0f, caras, pilas, colores, valores);
@@ -306,7 +312,8 @@ void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::
 // perfil_e: the outline of an I or H profile (16 points) or of the T cut from it ("M" ranges, 10
 // points), root fillets as chamfers of side f; dimensions scaled. Returns 1 when b, h, e or e1 is not
 // above 0 (no outline).
-int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez, Contornos& c) {
+int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
+             Contornos& c) {
     if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
     const bool media = store::recorta(gama).starts_with('M');
     const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
@@ -315,16 +322,16 @@ int perfil_e(std::string_view gama, double b, double h, double h1, double e, dou
         h1 *= 2.0;
     }
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = h1 / 2.0, a = hh - e1;
-    const Puntos superior{{ee, z1}, {ee + f, a},  {bb, a},         {bb, hh},
-                          {-bb, hh}, {-bb, a},    {-(ee + f), a},  {-ee, z1}};
+    const Puntos superior{{ee, z1},  {ee + f, a}, {bb, a},        {bb, hh},
+                          {-bb, hh}, {-bb, a},    {-(ee + f), a}, {-ee, z1}};
     pon(c, kLdPerfilesI, {media ? media_seccion(superior, ee, hh, ez) : con_simetrico(superior)});
     return 0;
 }
 
 // perfil_ipn: the tapered-flange outline of an IPN (20 points), two of them side by side touching at
 // y = 0 for "IPNC" (the second mirrored in y, kept counter-clockwise), or the T of "MIPN" (12 points).
-int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2, double ez,
-               Contornos& c) {
+int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2,
+               double ez, Contornos& c) {
     if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
     const bool media = store::recorta(gama).starts_with('M');
     const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
@@ -334,8 +341,8 @@ int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, d
     }
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = 0.95 * h1 / 2.0;
     const double zc = z1 + 0.6 * f, yt = bb - 0.3 * f, zt = hh - e2 - 0.36 * f;
-    const Puntos superior{{ee, z1},   {ee + f, zc},  {yt, zt},          {bb, hh - e2},   {bb, hh},
-                          {-bb, hh},  {-bb, hh - e2}, {-yt, zt},        {-(ee + f), zc}, {-ee, z1}};
+    const Puntos superior{{ee, z1},  {ee + f, zc},   {yt, zt},  {bb, hh - e2},   {bb, hh},
+                          {-bb, hh}, {-bb, hh - e2}, {-yt, zt}, {-(ee + f), zc}, {-ee, z1}};
     if (media) {
         pon(c, kLdPerfilesI, {media_seccion(superior, ee, hh, ez)});
         return 0;
@@ -359,8 +366,22 @@ int PerfilRECT(float b, float h, int divisiones, Contornos& c) {
     if (!(b > 0.0f && h > 0.0f)) return 1;
     const double y = b / 2.0, z = h / 2.0;
     pon(c, kLdPerfiles,
-        {{{y, 0}, {y, z / 2}, {y, z}, {y / 2, z}, {0, z}, {-y / 2, z}, {-y, z}, {-y, z / 2}, {-y, 0}, {-y, -z / 2},
-          {-y, -z}, {-y / 2, -z}, {0, -z}, {y / 2, -z}, {y, -z}, {y, -z / 2}}});
+        {{{y, 0},
+          {y, z / 2},
+          {y, z},
+          {y / 2, z},
+          {0, z},
+          {-y / 2, z},
+          {-y, z},
+          {-y, z / 2},
+          {-y, 0},
+          {-y, -z / 2},
+          {-y, -z},
+          {-y / 2, -z},
+          {0, -z},
+          {y / 2, -z},
+          {y, -z},
+          {y, -z / 2}}});
     return 0;
 }
 int PerfilRECT4(float b, float h, Contornos& c) {
@@ -392,7 +413,7 @@ int PerfilHC(double R, double et, Contornos& c) {
 int perfil_rectangular_hueco(double b, double h, double e, Contornos& c) {
     if (!(b > 0.0 && h > 0.0)) return 1;
     const double bb = b / 2.0, hh = h / 2.0;
-    const Puntos fuera{{bb, hh - e},  {bb - e, hh},    {-(bb - e), hh}, {-bb, hh - e},
+    const Puntos fuera{{bb, hh - e},     {bb - e, hh},     {-(bb - e), hh}, {-bb, hh - e},
                        {-bb, -(hh - e)}, {-(bb - e), -hh}, {bb - e, -hh},   {bb, -(hh - e)}};
     Puntos dentro = fuera;
     for (auto& p : dentro) {
@@ -405,17 +426,21 @@ int perfil_rectangular_hueco(double b, double h, double e, Contornos& c) {
 
 // RepPerfilesE = REPresenta PERFILES de la serie E: an I, H or T profile of an "IPE", "HEA", "HEB", "HEM",
 // "MIPE" or "MHE" range (b, h, h1, e, e1 and, for a T, ez asked; ERRIRR "RepPerfilesE" on a failure).
-void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
-                  std::array<float, 2> valores, std::string_view gama) {
+void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
     const bool media = store::recorta(gama).starts_with('M');
     double b = 0, h = 0, h1 = 0, e = 0, e1 = 0, ez = 0;
-    for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b}, {"h   ", &h}, {"h1  ", &h1},
-                                   {"e   ", &e}, {"e1  ", &e1}})
+    for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b},
+                                   {"h   ", &h},
+                                   {"h1  ", &h1},
+                                   {"e   ", &e},
+                                   {"e1  ", &e1}})
         if (!valor_elemento(elemento, orden, *v)) return store::ERRIRR("RepPerfilesE");
     if (media && !valor_elemento(elemento, "ez  ", ez)) return store::ERRIRR("RepPerfilesE");
     const double s = ajustes_dibujo.TamanoPerfiles;
     Contornos c;
-    if (perfil_e(gama, s * b, s * h, s * h1, s * e, s * e1, s * ez, c) != 0) return linea_simple(p1, p2, colores);
+    if (perfil_e(gama, s * b, s * h, s * h1, s * e, s * e1, s * ez, c) != 0)
+        return linea_simple(p1, p2, colores);
     c.W = static_cast<float>(s * b);
     c.H = static_cast<float>(s * h);
     static_cast<void>(extruye(elemento, p1, p2, c, colores, valores, Miembro::perfil_i, "RepPerfilesE"));
@@ -423,12 +448,16 @@ void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std
 
 // RepPerfilIPN = REPresenta PERFILES IPN: a tapered-flange profile of an "IPN", "MIPN" or "IPNC" range
 // (b, h, h1, e, e1, e2 and, for a T, ez asked; ERRIRR "RepPerfilIPN" on a failure).
-void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
-                  std::array<float, 2> valores, std::string_view gama) {
+void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
     const bool media = store::recorta(gama).starts_with('M');
     double b = 0, h = 0, h1 = 0, e = 0, e1 = 0, e2 = 0, ez = 0;
-    for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b}, {"h   ", &h}, {"h1  ", &h1},
-                                   {"e   ", &e}, {"e1  ", &e1}, {"e2  ", &e2}})
+    for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b},
+                                   {"h   ", &h},
+                                   {"h1  ", &h1},
+                                   {"e   ", &e},
+                                   {"e1  ", &e1},
+                                   {"e2  ", &e2}})
         if (!valor_elemento(elemento, orden, *v)) return store::ERRIRR("RepPerfilIPN");
     if (media && !valor_elemento(elemento, "ez  ", ez)) return store::ERRIRR("RepPerfilIPN");
     const double s = ajustes_dibujo.TamanoPerfiles;
@@ -465,7 +494,8 @@ void RepPerfilRECT(std::int32_t elemento, const Punto3& p1, const Punto3& p2, fl
 // rectangular ("SHR", "SHRC": b, h, e) hollow section, outer and inner faces, no end faces; the edges
 // switch is off while a circular one is drawn. A failed query: ERRIRR ("RepPerfilesTubulares").
 void RepPerfilesTubulares(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
-                          std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
+                          std::array<std::int32_t, 2> colores, std::array<float, 2> valores,
+                          std::string_view gama) {
     const double s = ajustes_dibujo.TamanoPerfiles;
     Contornos c;
     const bool circular = es_una_de(gama, {"TUBV", "SHC", "CIRC"});
@@ -487,7 +517,8 @@ void RepPerfilesTubulares(std::int32_t elemento, const Punto3& p1, const Punto3&
     std::int32_t& bordes = ajustes_dibujo.SolidoConBordes;
     const std::int32_t antes = bordes;
     if (circular) bordes = 0;
-    static_cast<void>(extruye(elemento, p1, p2, c, colores, valores, Miembro::tubular, "RepPerfilesTubulares"));
+    static_cast<void>(
+        extruye(elemento, p1, p2, c, colores, valores, Miembro::tubular, "RepPerfilesTubulares"));
     bordes = antes;
 }
 
@@ -511,6 +542,7 @@ void RepPerfilExtruido(const Punto3& pa, const Punto3& pb, const Punto3& k, std:
     const float dx = pb[0] - pa[0], dy = pb[1] - pa[1], dz = pb[2] - pa[2];
     const float Ls = std::sqrt(dx * dx + dy * dy + dz * dz);
     const std::int32_t bordes = ajustes_dibujo.SolidoConBordes;
+    glEnable(GL_NORMALIZE);  // lit faces keep unit normals under scaled views
     glPushMatrix();
     glTranslatef(pa[0], pa[1], pa[2]);
     glRotatef(gz, 0.0f, 0.0f, 1.0f);

@@ -3,6 +3,8 @@
 // and the faces of extruded bodies. Called by the drawing of the display model, the solid sections, the
 // legend and the load drawings, inside the display list being compiled. Reads the drawing model and the
 // alpha of SeleccionRaton, the edge settings and the colour range of AjustesDibujo, the palette.
+#include "view3d/primitivas.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "view3d/internal.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
-#include "view3d/primitivas.h"
 
 namespace view3d {
 
@@ -128,8 +129,8 @@ void SimboloPunto(std::int32_t tipo, std::int32_t color, float tamano, float x, 
 //   estilo  [in] 1 solid, 2 dashes, 3 dash and dot, 4 dots (others taken as solid)
 //   colores [in] palette colours at p1 and at p2 (smooth shading blends them)
 //   ancho   [in] line width, pixels
-void LineaPunteada3D(std::int32_t estilo, std::array<std::int32_t, 2> colores, const Punto3& p1, const Punto3& p2,
-                     float ancho) {
+void LineaPunteada3D(std::int32_t estilo, std::array<std::int32_t, 2> colores, const Punto3& p1,
+                     const Punto3& p2, float ancho) {
     const bool punteada = estilo >= 2 && estilo <= 4;
     if (punteada) {
         glLineStipple(1, kPatronesLinea[static_cast<std::size_t>(estilo - 1)]);
@@ -185,7 +186,8 @@ void PoligonosRelleno(std::span<const float> valores, std::span<const float> xyz
         const auto [vmin, vmax] = std::minmax_element(valores.begin(), valores.begin() + n);
         const int cmin = clase_de(*vmin).clase, cmax = clase_de(*vmax).clase;
         std::vector<Clase> clases(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) clases[static_cast<std::size_t>(i)] = clase_de(valores[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < n; ++i)
+            clases[static_cast<std::size_t>(i)] = clase_de(valores[static_cast<std::size_t>(i)]);
         if (cmax - cmin <= ajustes_dibujo.NumeroColoresRango / 3) {
             if (std::ranges::any_of(clases, [](const Clase& c) { return c.color != 0; })) {
                 modo_caras();
@@ -245,7 +247,8 @@ void NormalCara(const Punto3& p0, const Punto3& p1, const Punto3& p2, Punto3& no
     const Punto3 b{p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
     const Punto3 cero{};
     if (a == cero || b == cero) {
-        const std::string l3 = con_entero(kLineaPoligonoCara, numero, static_cast<int>(kLineaPoligonoCara.size()) + 1, 4);
+        const std::string l3 =
+            con_entero(kLineaPoligonoCara, numero, static_cast<int>(kLineaPoligonoCara.size()) + 1, 4);
         avisos("SEGUIR", {kErrorProdVec, kPuntosNoValidos, l3, con_reales("cP0 = ", p0, 8, 3),
                           con_reales("cP1 = ", p1, 8, 3), con_reales("cP2 = ", p2, 8, 3),
                           con_reales("v1  = ", a, 8, 3), con_reales("v2  = ", b, 8, 3)});
@@ -269,15 +272,18 @@ void NormalCara(const Punto3& p0, const Punto3& p1, const Punto3& p2, Punto3& no
 // Blocks:  sets AlfaTransparencia to 0.75 while drawing and gives back its value.
 // Notes:   each face takes the normal of its first, second and last vertices (the previous normal, or
 //          (0, 0, 1) for the first face, when these coincide).
-void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz, std::span<const std::int32_t> vertices,
-                        std::span<const std::int32_t> colores) {
+void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz,
+                        std::span<const std::int32_t> vertices, std::span<const std::int32_t> colores) {
     SeleccionRaton& s = seleccion_raton;
     const float alfa = s.AlfaTransparencia;
     const std::int32_t transparencias = s.transparencia;
     s.AlfaTransparencia = 0.75f;
-    if (s.solido != 0) glPolygonMode(GL_BACK, GL_FILL);
-    else if (s.alambrico != 0) glPolygonMode(GL_BACK, GL_LINE);
-    else if (s.puntos != 0) glPolygonMode(GL_BACK, GL_POINT);
+    if (s.solido != 0)
+        glPolygonMode(GL_BACK, GL_FILL);
+    else if (s.alambrico != 0)
+        glPolygonMode(GL_BACK, GL_LINE);
+    else if (s.puntos != 0)
+        glPolygonMode(GL_BACK, GL_POINT);
     Punto3 normal{0.0f, 0.0f, 1.0f};
     std::vector<float> cara(3 * static_cast<std::size_t>(nv));
     std::vector<std::int32_t> colores_cara(static_cast<std::size_t>(nv));
@@ -289,7 +295,8 @@ void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz, s
         int n = 0;
         while (n < nv && entrada(vertices, f, n + 1) >= 1) {
             const Punto3 p = vertice(xyz, ld, entrada(vertices, f, n + 1));
-            for (std::size_t d = 0; d < 3; ++d) cara[d * static_cast<std::size_t>(nv) + static_cast<std::size_t>(n)] = p[d];
+            for (std::size_t d = 0; d < 3; ++d)
+                cara[d * static_cast<std::size_t>(nv) + static_cast<std::size_t>(n)] = p[d];
             colores_cara[static_cast<std::size_t>(n)] = std::abs(entrada(colores, f, n + 1));
             ++n;
         }

@@ -43,7 +43,6 @@ using Punto3 = std::array<float, 3>;
 
 inline constexpr float kPi = 3.14159265359f;
 inline constexpr float kGrados = 180.0f / kPi;  // degrees per radian
-inline constexpr int kNumeroDeEje = 0;          // number shown by face normals without an element
 
 // Line stipple patterns of the styles 1..4 (1 solid: no stipple).
 inline constexpr std::array<std::uint16_t, 4> kPatronesLinea = {0xFFFF, 0xF0F0, 0xEBAE, 0xCCCC};
@@ -56,19 +55,23 @@ inline constexpr std::string_view kErrorProdVec = "Error en ProdVec";
 inline constexpr std::string_view kPuntosNoValidos = "Puntos no válidos para producto vectorial";
 inline constexpr std::string_view kLineaPoligonoCara = "Linea/polígono/cara = ";
 inline constexpr std::string_view kErrorCosDir = "Error en CosDir";
-inline constexpr std::string_view kLongitudCeroCosDir = "   En cálculo de cosenos directores eje x. Longitud cero";
-inline constexpr std::string_view kErrorKAlineado = "** ERROR ** En cálculo de cosenos directores de RepElementos3D";
+inline constexpr std::string_view kLongitudCeroCosDir =
+    "   En cálculo de cosenos directores eje x. Longitud cero";
+inline constexpr std::string_view kErrorKAlineado =
+    "** ERROR ** En cálculo de cosenos directores de RepElementos3D";
 inline constexpr std::string_view kKAlineado = "            Punto auxiliar K alineado con eje x del elemento";
 inline constexpr std::string_view kExcesoErrores = "*** Número excesivo de errores. Ver archivo de avisos";
-inline constexpr int kMaxErroresMostrados = 30;  // K-aligned reports shown before the rest only go to the file
+inline constexpr int kMaxErroresMostrados =
+    30;  // K-aligned reports shown before the rest only go to the file
 inline constexpr std::string_view kTipoPuntoApoyo = "* ATENCION * Tipo de punto ";  // + code cols 28-31
 inline constexpr std::string_view kNoDefinidoApoyo = " no definido";
 inline constexpr std::string_view kEnRepElems3D = "En RepElems3D. Ver iferr";
 inline constexpr std::string_view kCoordenadasIJ = "coorI,coorJ= ";
 inline constexpr std::string_view kErrorRepElems3D = "** ERROR ** Error en RepElems3D";
 inline constexpr std::string_view kLongitudCero = "   Longitud de la linea cero";
-inline constexpr std::string_view kElementoLongitudCero = "Elemento    con longitud cero";  // number cols 10-13
-inline constexpr std::string_view kElementoTubo = "Elemento:";                         // + I6 + kTuboCero
+inline constexpr std::string_view kElementoLongitudCero =
+    "Elemento    con longitud cero";                            // number cols 10-13
+inline constexpr std::string_view kElementoTubo = "Elemento:";  // + I6 + kTuboCero
 inline constexpr std::string_view kTuboCero = " tiene longitud cero)";
 inline constexpr std::string_view kCurvasNivel = "En Curvas de nivel. Valor de referencia: ";
 inline constexpr std::string_view kNoValidoCurvas = " no válido";
@@ -88,8 +91,8 @@ void color_gl3(std::int32_t color);
 // nothing; 2000 and above nothing and the "Tipo de punto" message (ATENCION).
 void SimboloPunto(std::int32_t tipo, std::int32_t color, float tamano, float x, float y, float z);
 // LineaPunteada3D = LINEA PUNTEADA 3D: the segment p1-p2, style 1..4, width, a colour at each end.
-void LineaPunteada3D(std::int32_t estilo, std::array<std::int32_t, 2> colores, const Punto3& p1, const Punto3& p2,
-                     float ancho);
+void LineaPunteada3D(std::int32_t estilo, std::array<std::int32_t, 2> colores, const Punto3& p1,
+                     const Punto3& p2, float ancho);
 // PoligonosContorno = POLIGONOS por colores de CONTORNO: the polygon filled with a palette colour per
 // vertex (nothing when every colour is 0), and its edges of the kind ("peri", "long") when bordes != 0.
 void PoligonosContorno(std::span<const std::int32_t> colores, std::span<const float> xyz, int ld, int n,
@@ -103,23 +106,24 @@ void PoligonosRelleno(std::span<const float> valores, std::span<const float> xyz
 void NormalCara(const Punto3& p0, const Punto3& p1, const Punto3& p2, Punto3& normal, std::int32_t numero);
 // PoligonosExtruidos = POLIGONOS EXTRUIDOS: faces of an extruded body with alpha 0.75, each with its
 // normal. vertices and colores are tables caras x nv (face f, entry i at (f - 1) + (i - 1) caras).
-void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz, std::span<const std::int32_t> vertices,
-                        std::span<const std::int32_t> colores);
+void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz,
+                        std::span<const std::int32_t> vertices, std::span<const std::int32_t> colores);
 
 // --- orientacion.cpp: arrows, axes and element orientation ---
 // Flecha3D = FLECHA 3D: an arrow from p1 (tail) to p2 (tip) of kind "3D", "2D" or "L"; cabeza the head
 // length as a fraction of the length, ancho the head radius factor. In the line model tamano is divided
 // by 3 in place.
-void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& tamano, float cabeza, float ancho,
-              std::int32_t color);
+void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& tamano, float cabeza,
+              float ancho, std::int32_t color);
 // AngulosElemento = ANGULOS de un ELEMENTO: roll (about x), elevation (about y) and azimuth (about z) that
 // turn the model frame into the element's, degrees.
-void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento, float& giro_x,
-                     float& giro_y, float& giro_z);
+void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::int32_t elemento,
+                     float& giro_x, float& giro_y, float& giro_z);
 // CosenosDirectores = COSENOS DIRECTORES: the element frame (columns e1, e2, e3) and the angle of e2
 // against the reference vector, degrees.
-void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k, const std::array<double, 3>& referencia,
-                       std::int32_t elemento, float& angulo, std::array<std::array<double, 3>, 3>& marco);
+void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k,
+                       const std::array<double, 3>& referencia, std::int32_t elemento, float& angulo,
+                       std::array<std::array<double, 3>, 3>& marco);
 // EjesModelo = EJES del MODELO: "Modelo" the global axes with their letters into list 2303; "Elementos"
 // the small unlabelled axes in the current frame; another word nothing.
 void EjesModelo(std::string_view palabra);
@@ -129,7 +133,8 @@ void EjesElementos(std::int32_t elemento);
 // --- apoyos.cpp: node and support symbols ---
 // RepApoyos = REPresenta los APOYOS: the node symbol of a display point and, while VerApoyos is on, the
 // symbols of its restraints.
-void RepApoyos(std::int32_t nudo, std::int32_t codigo, std::int32_t color, float area, float x, float y, float z);
+void RepApoyos(std::int32_t nudo, std::int32_t codigo, std::int32_t color, float area, float x, float y,
+               float z);
 // SimboloApoyo = SIMBOLO de APOYO: "DX", "DY", "DZ" roller, "DXYZ" pin, "DGXYZ" clamp at the point.
 void SimboloApoyo(std::string_view palabra, float x, float y, float z, float tamano);
 // simbolos_apoyo: the symbols RepApoyos draws for a point type code in a structure type, in drawing
@@ -144,9 +149,9 @@ void CilindroLinea(const Punto3& p1, const Punto3& p2, float tamano, int caras, 
                    std::array<std::int32_t, 2> colores);
 // RepBarraCircular = REPresenta una BARRA CIRCULAR: the bar as a solid circular bar of diameter De (or
 // sqrt(20 A / pi) when De or et is 0, at most 30 pixels).
-void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punto3& p1, const Punto3& p2, float area,
-                      float De, float et, int caras, int pilas, std::array<std::int32_t, 2> colores,
-                      std::array<float, 2> valores);
+void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punto3& p1, const Punto3& p2,
+                      float area, float De, float et, int caras, int pilas,
+                      std::array<std::int32_t, 2> colores, std::array<float, 2> valores);
 // CilindroGLU: a cylinder or frustum on the origin along +z; one colour a GLU quadric, two colours
 // min(caras, 40) faces graded from the base colour to the top colour.
 void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1, std::int32_t c2);
@@ -159,31 +164,33 @@ inline constexpr int kLdPerfiles = 32;   // of the other outlines
 // An outline set: up to four outlines, of n[k] points each, in two rows y, z of leading dimension ld.
 struct Contornos {
     int ld = kLdPerfiles;
-    int numero = 0;                                 // outlines used
-    std::array<int, 4> n{};                         // points of each
-    std::array<std::vector<float>, 4> y, z;         // ld entries each
-    float W = 0.0f, H = 0.0f;                       // bounding rectangle of the law's section points
+    int numero = 0;                          // outlines used
+    std::array<int, 4> n{};                  // points of each
+    std::array<std::vector<float>, 4> y, z;  // ld entries each
+    float W = 0.0f, H = 0.0f;                // bounding rectangle of the law's section points
 };
 // RepElems3D = REPresenta ELEMentos 3D: one display line: kind 1 an element with its section, 10 an
 // arrow, 11 a cylinder. error 1 (and IESTADO 1) when the line cannot be drawn.
 void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::int32_t tipo, float tamano,
                 std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::int32_t& error);
 // The members of the family (see RepElems3D).
-void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
-                  std::array<float, 2> valores, std::string_view gama);
-void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
-                  std::array<float, 2> valores, std::string_view gama);
+void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama);
+void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama);
 void RepPerfilRECT(std::int32_t elemento, const Punto3& p1, const Punto3& p2, float area, float b, float h,
                    std::array<std::int32_t, 2> colores, std::array<float, 2> valores);
 void RepPerfilesTubulares(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
-                          std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama);
+                          std::array<std::int32_t, 2> colores, std::array<float, 2> valores,
+                          std::string_view gama);
 // Outline builders: the I, H and T outline of an E range (dimensions already scaled; half profile when
 // the range begins with "M"), the tapered IPN outlines ("IPNC" two, side by side), the rectangle of 4
 // corners or of 16 points (sides cut in four), the two circles of a circular hollow section and the two
 // outlines of a hollow rectangle. Each answers 0, or 1 for dimensions that enclose no area.
-int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez, Contornos& c);
-int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2, double ez,
-               Contornos& c);
+int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
+             Contornos& c);
+int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2,
+               double ez, Contornos& c);
 int PerfilRECT(float b, float h, int divisiones, Contornos& c);
 int PerfilRECT4(float b, float h, Contornos& c);
 int PerfilHC(double R, double et, Contornos& c);
@@ -210,6 +217,7 @@ void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::
 void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, float ancho);
 // isolinea_elemento: the isoline of one 4-node element of corners P1..P4 and corner values (line strips
 // through the four triangles about its centre).
-void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<float, 4>& valores, float nivel);
+void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<float, 4>& valores,
+                       float nivel);
 
 }  // namespace view3d

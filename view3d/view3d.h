@@ -23,6 +23,6 @@
 #include "view3d/bloques_marco.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
-#include "view3d/seleccion.h"
 #include "view3d/primitivas.h"
+#include "view3d/seleccion.h"
 #include "view3d/textos.h"

@@ -90,14 +90,16 @@ TEST_F(Apoyos, RepApoyos_SimboloDeNudoSegunCodigo) {
         }
         ASSERT_EQ(sp::cajas().size(), antes + (c.mensaje ? 1u : 0u));
         if (c.mensaje) {
-            EXPECT_EQ(store::recorta(sp::cajas().back().texto), "* ATENCION * Tipo de punto 4000 no definido");
+            EXPECT_EQ(store::recorta(sp::cajas().back().texto),
+                      "* ATENCION * Tipo de punto 4000 no definido");
         }
     }
     // The sphere of code 2500: r = max(2 x 1 x sqrt(5 A / pi), 1 pixel) capped at 3 pixels; seen at 20
     // screen pixels per unit its lit span is 2 r x 20 within a pixel (Mesa's feedback of GLU spheres is
     // not to be trusted).
     v3::ajustes_dibujo.Nudos3D = 0;
-    for (const auto& [area, radio] : {std::pair{0.1f, 1.0f}, std::pair{1.0f, 2.523133f}, std::pair{5.0f, 3.0f}}) {
+    for (const auto& [area, radio] :
+         {std::pair{0.1f, 1.0f}, std::pair{1.0f, 2.523133f}, std::pair{5.0f, 3.0f}}) {
         SCOPED_TRACE(area);
         proyeccion(95, 105, 95, 105);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -132,20 +134,22 @@ TEST_F(Apoyos, SimboloApoyo_AlLadoNegativoDeSuEjeTocandoElNudo) {
         const char* eje_vertical;
         int eje;  // the axis on whose negative side the symbol lies
     };
-    const Caso kCasos[] = {{"DX", "EjeZ", 0},  {"DY", "EjeZ", 1},   {"DZ", "EjeZ", 2},
+    const Caso kCasos[] = {{"DX", "EjeZ", 0},   {"DY", "EjeZ", 1},   {"DZ", "EjeZ", 2},
                            {"DXYZ", "EjeZ", 2}, {"DXYZ", "EjeY", 1}, {"DGXYZ", "EjeZ", 2}};
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(std::string(c.palabra) + " " + c.eje_vertical);
         v3::ajustes_dibujo.EjeVertical = c.eje_vertical;
         // Depth in feedback is window z (0..1 over -100..100, towards the viewer smaller): read the axis
         // with the view turned so that it lies in the window's x.
-        const std::vector<Primitiva> p = primitivas([&] {
-            glPushMatrix();
-            if (c.eje == 1) glRotatef(-90, 0, 0, 1);  // y onto x
-            if (c.eje == 2) glRotatef(90, 0, 1, 0);   // z onto x
-            v3::SimboloApoyo(c.palabra, 0, 0, 0, b);
-            glPopMatrix();
-        }, true);
+        const std::vector<Primitiva> p = primitivas(
+            [&] {
+                glPushMatrix();
+                if (c.eje == 1) glRotatef(-90, 0, 0, 1);  // y onto x
+                if (c.eje == 2) glRotatef(90, 0, 1, 0);   // z onto x
+                v3::SimboloApoyo(c.palabra, 0, 0, 0, b);
+                glPopMatrix();
+            },
+            true);
         const auto v = prueba::vertices(p);
         ASSERT_FALSE(v.empty());
         float xmin = 1e9f, xmax = -1e9f;
@@ -154,8 +158,8 @@ TEST_F(Apoyos, SimboloApoyo_AlLadoNegativoDeSuEjeTocandoElNudo) {
             xmin = std::min(xmin, x);
             xmax = std::max(xmax, x);
         }
-        EXPECT_NEAR(xmax, 0.0f, 1e-3f);         // it touches the node
-        EXPECT_NEAR(xmin, -1.6f * b, 1e-3f);    // down to the slab's bottom
+        EXPECT_NEAR(xmax, 0.0f, 1e-3f);       // it touches the node
+        EXPECT_NEAR(xmin, -1.6f * b, 1e-3f);  // down to the slab's bottom
     }
     EXPECT_TRUE(primitivas([] { v3::SimboloApoyo("DW", 0, 0, 0, 10); }).empty());
 }

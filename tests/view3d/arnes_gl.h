@@ -6,6 +6,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -129,7 +130,8 @@ class ContextoGl {
         for (std::size_t i = 0; i < f.size();) {
             const auto t = static_cast<GLint>(f[i]);
             Primitiva p;
-            if (t == GL_POINT_TOKEN || t == GL_BITMAP_TOKEN || t == GL_DRAW_PIXEL_TOKEN || t == GL_COPY_PIXEL_TOKEN) {
+            if (t == GL_POINT_TOKEN || t == GL_BITMAP_TOKEN || t == GL_DRAW_PIXEL_TOKEN ||
+                t == GL_COPY_PIXEL_TOKEN) {
                 p = {t == GL_POINT_TOKEN ? GL_POINT_TOKEN : GL_BITMAP_TOKEN, {vertice(i + 1)}};
                 i += 4;
             } else if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
@@ -147,6 +149,39 @@ class ContextoGl {
             r.push_back(std::move(p));
         }
         return r;
+    }
+    // The names hit by the routine's list in a pick box of 3 x 3 pixels centred on window pixel (x, y):
+    // the names of every hit record, in order.
+    std::vector<GLuint> seleccion(const std::function<void()>& rutina, double x, double y) {
+        glNewList(kLista, GL_COMPILE);
+        rutina();
+        glEndList();
+        std::vector<GLuint> buffer(4096);
+        glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+        GLint vista[4];
+        glGetIntegerv(GL_VIEWPORT, vista);
+        GLdouble proyeccion[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, proyeccion);
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(0);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPickMatrix(x, y, 3.0, 3.0, vista);
+        glMultMatrixd(proyeccion);
+        glMatrixMode(GL_MODELVIEW);
+        glCallList(kLista);
+        const GLint hits = glRenderMode(GL_RENDER);
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(proyeccion);
+        glMatrixMode(GL_MODELVIEW);
+        std::vector<GLuint> nombres;
+        for (GLint h = 0, i = 0; h < hits; ++h) {
+            const GLuint n = buffer[static_cast<std::size_t>(i)];
+            for (GLuint k = 0; k < n; ++k) nombres.push_back(buffer[static_cast<std::size_t>(i) + 3 + k]);
+            i += 3 + static_cast<GLint>(n);
+        }
+        return nombres;
     }
     // Pixel (x, y) counted from the bottom left, as GL counts.
     [[nodiscard]] Rgb pixel(int x, int y) const {

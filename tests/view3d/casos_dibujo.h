@@ -24,8 +24,8 @@ inline void caso_punto(ContextoGl& g, bool con_mensajes = true) {
         int tipo;
         bool punto, mensaje;
     };
-    const Caso kCasos[] = {{"1000 nada", 1000, false, false},  {"1001 punto", 1001, true, false},
-                           {"1500 punto", 1500, true, false},  {"1999 punto", 1999, true, false},
+    const Caso kCasos[] = {{"1000 nada", 1000, false, false},   {"1001 punto", 1001, true, false},
+                           {"1500 punto", 1500, true, false},   {"1999 punto", 1999, true, false},
                            {"2000 mensaje", 2000, false, true}, {"4321 mensaje", 4321, false, true}};
     const int rojo = view3d::paleta.RojoM;
     for (const Caso& c : kCasos) {
@@ -91,7 +91,9 @@ inline void caso_punteado(ContextoGl& g) {
         SCOPED_TRACE(c.estilo);
         glClear(GL_COLOR_BUFFER_BIT);
         const int negro = view3d::paleta.Negro;
-        g.dibuja([&] { view3d::LineaPunteada3D(c.estilo, {negro, negro}, {0.0f, 4.5f, 0.0f}, {64.0f, 4.5f, 0.0f}, 1.0f); });
+        g.dibuja([&] {
+            view3d::LineaPunteada3D(c.estilo, {negro, negro}, {0.0f, 4.5f, 0.0f}, {64.0f, 4.5f, 0.0f}, 1.0f);
+        });
         EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
         int fase = -1;
         for (int s = 0; s < 16 && fase < 0; ++s) {
@@ -101,7 +103,8 @@ inline void caso_punteado(ContextoGl& g) {
             if (igual) fase = s;
         }
         std::string fila;
-        for (int x = 0; x < 64; ++x) fila += g.pixel(x, 4) == Rgb{0, 0, 0} ? '#' : g.encendido(x, 4) ? '+' : '.';
+        for (int x = 0; x < 64; ++x)
+            fila += g.pixel(x, 4) == Rgb{0, 0, 0} ? '#' : g.encendido(x, 4) ? '+' : '.';
         EXPECT_GE(fase, 0) << fila;
     }
     glDisable(GL_BLEND);

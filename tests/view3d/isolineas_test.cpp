@@ -80,7 +80,8 @@ TEST_F(Isolineas, CurvasNivel_SobreModelosAnalizados) {
     const std::size_t antes = sp::cajas().size();
     EXPECT_TRUE(primitivas([] { v3::CurvasNivel("TEVM", 0.01f, v3::paleta.RojoM, 1.0f); }).empty());
     ASSERT_EQ(sp::cajas().size(), antes + 1);
-    EXPECT_EQ(store::recorta(sp::cajas().back().texto), "En Curvas de nivel. Valor de referencia: TEVM     no válido");
+    EXPECT_EQ(store::recorta(sp::cajas().back().texto),
+              "En Curvas de nivel. Valor de referencia: TEVM     no válido");
 }
 
 TEST_F(Isolineas, CurvasNivel_ModeloDeBarrasNoDibujaNada) {

@@ -72,8 +72,9 @@ TEST_F(Orientacion, Flecha3D_CanaYConoDeUnaFlechaDeLongitud10) {
     }
     // Kind "L": one line from tail to tip.
     float ancho = 1.0f;
-    const std::vector<Primitiva> l =
-        primitivas([&] { v3::Flecha3D("L", {50, 100, 0}, {60, 120, 0}, ancho, 0.25f, 1.0f, v3::paleta.RojoM); });
+    const std::vector<Primitiva> l = primitivas([&] {
+        v3::Flecha3D("L", {50, 100, 0}, {60, 120, 0}, ancho, 0.25f, 1.0f, v3::paleta.RojoM);
+    });
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].tipo, GL_LINE_TOKEN);
     EXPECT_FLOAT_EQ(l[0].v[1][1], 120.0f);
@@ -152,7 +153,8 @@ TEST_F(MensajesOrientacion, CosenosDirectores_MarcoConKYErrores) {
     EXPECT_TRUE(hay_mensaje("   coI =       1.0000      2.0000      3.0000"));
     EXPECT_EQ(m[0], (std::array<double, 3>{}));
     // K on the element's axis: every report counted; the excess line once, after the 31st.
-    for (int i = 0; i < 33; ++i) v3::CosenosDirectores({0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {0, 1, 0}, 3, angulo, m);
+    for (int i = 0; i < 33; ++i)
+        v3::CosenosDirectores({0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {0, 1, 0}, 3, angulo, m);
     EXPECT_EQ(v3::errores_orientacion.k_alineado, 33);
     const std::vector<std::string> l = mensajes();
     int informes = 0, exceso_tras = -1;

@@ -27,10 +27,10 @@ class Perfiles : public prueba::ModeloGl {
   protected:
     void SetUp() override {
         prueba::ModeloGl::SetUp();
-        store::ficheros.DIRPERF =
-            (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Perfiles")
-                .string() +
-            "/";
+        store::ficheros.DIRPERF = (std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
+                                   "installation" / "Perfiles")
+                                      .string() +
+                                  "/";
     }
     void prepara_perfiles() {
         ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("perfiles.ptk")));
@@ -41,9 +41,9 @@ class Perfiles : public prueba::ModeloGl {
         v3::ajustes_dibujo.LongPorPixel = 0.001f;
     }
     // The section of element e drawn from (0, 0, 0) to (1, 0, 0), seen along the element: the outline's
-    // points in their order around it, in model units (window: the section's z across, its y up; 500 px/m). Each side face
-    // (i, i + 1, n + i + 1, n + i) comes back as two triangles; the one with two vertices at x = 0 (window
-    // depth 0.5) holds the edge i - (i + 1); the edges are chained into the closed outline.
+    // points in their order around it, in model units (window: the section's z across, its y up; 500 px/m).
+    // Each side face (i, i + 1, n + i + 1, n + i) comes back as two triangles; the one with two vertices at x
+    // = 0 (window depth 0.5) holds the edge i - (i + 1); the edges are chained into the closed outline.
     std::vector<std::array<double, 2>> contornos(std::int32_t e, float tamano = 0.0f) {
         abre(500, 500);
         proyeccion(-0.5, 0.5, -0.5, 0.5, 10.0);
@@ -51,7 +51,8 @@ class Perfiles : public prueba::ModeloGl {
         const std::vector<Primitiva> p = primitivas([&] {
             glPushMatrix();
             glRotatef(-90, 0, 1, 0);  // x towards the viewer
-            v3::RepElems3D(e, {0, 0, 0}, {1, 0, 0}, 1, tamano, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0}, error);
+            v3::RepElems3D(e, {0, 0, 0}, {1, 0, 0}, 1, tamano, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0},
+                           error);
             glPopMatrix();
         });
         EXPECT_EQ(error, 0);
@@ -137,7 +138,8 @@ TEST_F(Perfiles, Rectangulos_PorDimensionesYPorArea) {
         float area_linea;
         double b, h;
     };
-    for (const Caso& c : {Caso{"b = 0.2, h = 0.4", 2, 0.08f, 0.2, 0.4}, Caso{"solo A = 0.02: h = 2 b", 3, 0.02f, 0.1, 0.2}}) {
+    for (const Caso& c :
+         {Caso{"b = 0.2, h = 0.4", 2, 0.08f, 0.2, 0.4}, Caso{"solo A = 0.02: h = 2 b", 3, 0.02f, 0.1, 0.2}}) {
         SCOPED_TRACE(c.id);
         const auto k = contornos(c.elemento, c.area_linea);
         ASSERT_EQ(k.size(), 4u);  // "GEOM": the four corners
@@ -165,7 +167,8 @@ TEST_F(Perfiles, Estaciones_UnSegmentoEnGEOMYVeinteConLeyDeTensiones) {
         std::set<int> xs;
         std::int32_t error = 0;
         for (const auto& v : prueba::vertices(primitivas([&] {
-                 v3::RepElems3D(2, {0, 0, 0}, {1, 0, 0}, 1, 0.08f, {v3::paleta.RojoM, v3::paleta.AzulM}, {1, 2}, error);
+                 v3::RepElems3D(2, {0, 0, 0}, {1, 0, 0}, 1, 0.08f, {v3::paleta.RojoM, v3::paleta.AzulM},
+                                {1, 2}, error);
              })))
             xs.insert(static_cast<int>(std::lround((v[0] / 400.0 * 1.2 - 0.1) * 1000)));
         return xs.size();
@@ -199,7 +202,8 @@ TEST_F(Perfiles, RepElems3D_ExtremosNoNumericosYLongitudCero) {
         const std::size_t antes = sp::cajas().size();
         std::int32_t error = 9;
         const std::vector<Primitiva> p = primitivas([&] {
-            v3::RepElems3D(1, {0, 0, 0}, c.p2, c.tipo, 0.01f, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0}, error);
+            v3::RepElems3D(1, {0, 0, 0}, c.p2, c.tipo, 0.01f, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0},
+                           error);
         });
         EXPECT_TRUE(p.empty());
         EXPECT_EQ(error, c.error);
@@ -209,7 +213,8 @@ TEST_F(Perfiles, RepElems3D_ExtremosNoNumericosYLongitudCero) {
             continue;
         }
         ASSERT_EQ(sp::cajas().size(), antes + 1);
-        EXPECT_TRUE(store::recorta(sp::cajas().back().texto).starts_with(c.mensaje)) << sp::cajas().back().texto;
+        EXPECT_TRUE(store::recorta(sp::cajas().back().texto).starts_with(c.mensaje))
+            << sp::cajas().back().texto;
     }
     EXPECT_TRUE(hay_mensaje("** ERROR ** Error en RepElems3D"));
     EXPECT_TRUE(hay_mensaje("   Longitud de la linea cero"));
@@ -219,7 +224,8 @@ TEST_F(Perfiles, RepElems3D_ExtremosNoNumericosYLongitudCero) {
     store::estado_general.IESTADO = 1;
     std::int32_t error = 9;
     static_cast<void>(primitivas([&] {
-        v3::RepElems3D(2, {0, 0, 0}, {1, 0, 0}, 1, 0.08f, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0}, error);
+        v3::RepElems3D(2, {0, 0, 0}, {1, 0, 0}, 1, 0.08f, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0},
+                       error);
     }));
     EXPECT_EQ(error, 0);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
@@ -237,7 +243,8 @@ TEST_F(Perfiles, BarraCircular_DiametroDeLaCerchaYSusLimites) {
         std::int32_t error = 0;
         double rmax = 0, smin = 1e9, smax = -1e9;
         for (const auto& v : prueba::vertices(primitivas([&] {
-                 v3::RepElems3D(1, {0, 0, 0}, {4, 3, 0}, 1, 1e-3f, {v3::paleta.RojoM, v3::paleta.RojoM}, {0, 0}, error);
+                 v3::RepElems3D(1, {0, 0, 0}, {4, 3, 0}, 1, 1e-3f, {v3::paleta.RojoM, v3::paleta.RojoM},
+                                {0, 0}, error);
              }))) {
             const double x = (v[0] - 40.0) / 40.0, y = (v[1] - 40.0) / 40.0, z = (1.0 - 2.0 * v[2]) * 10.0;
             const double s = 0.8 * x + 0.6 * y;  // along the bar
@@ -314,10 +321,18 @@ TEST(ContornosDePerfiles, PuntosAreasYFormas) {
     };
     const Caso kCasos[] = {
         {"IPE", [](v3::Contornos& c) { return v3::perfil_e("IPE", 150, 300, 248.6, 7.1, 10.7, 0, c); }, {16}},
-        {"MIPE", [](v3::Contornos& c) { return v3::perfil_e("MIPE", 150, 150, 124.3, 7.1, 10.7, 30, c); }, {10}},
-        {"IPN", [](v3::Contornos& c) { return v3::perfil_ipn("IPN", 125, 300, 241, 10.8, 16.2, 8, 0, c); }, {20}},
-        {"MIPN", [](v3::Contornos& c) { return v3::perfil_ipn("MIPN", 125, 150, 120.5, 10.8, 16.2, 8, 40, c); }, {12}},
-        {"IPNC", [](v3::Contornos& c) { return v3::perfil_ipn("IPNC", 125, 300, 241, 10.8, 16.2, 8, 0, c); }, {20, 20}},
+        {"MIPE",
+         [](v3::Contornos& c) { return v3::perfil_e("MIPE", 150, 150, 124.3, 7.1, 10.7, 30, c); },
+         {10}},
+        {"IPN",
+         [](v3::Contornos& c) { return v3::perfil_ipn("IPN", 125, 300, 241, 10.8, 16.2, 8, 0, c); },
+         {20}},
+        {"MIPN",
+         [](v3::Contornos& c) { return v3::perfil_ipn("MIPN", 125, 150, 120.5, 10.8, 16.2, 8, 40, c); },
+         {12}},
+        {"IPNC",
+         [](v3::Contornos& c) { return v3::perfil_ipn("IPNC", 125, 300, 241, 10.8, 16.2, 8, 0, c); },
+         {20, 20}},
         {"RECT 16", [](v3::Contornos& c) { return v3::PerfilRECT(2, 4, 4, c); }, {16}},
         {"RECT 4", [](v3::Contornos& c) { return v3::PerfilRECT4(2, 4, c); }, {4}},
         {"HC", [](v3::Contornos& c) { return v3::PerfilHC(1, 0.1, c); }, {12, 12}},

@@ -29,7 +29,8 @@ class Primitivas : public ArnesGl {
     }
     [[nodiscard]] static std::vector<std::string> mensajes(std::size_t desde) {
         std::vector<std::string> r;
-        for (std::size_t i = desde; i < sp::cajas().size(); ++i) r.emplace_back(store::recorta(sp::cajas()[i].texto));
+        for (std::size_t i = desde; i < sp::cajas().size(); ++i)
+            r.emplace_back(store::recorta(sp::cajas()[i].texto));
         return r;
     }
 };
@@ -95,9 +96,26 @@ TEST_F(Primitivas, PoligonosRelleno_GradoHastaUnTercioDeLasClasesYBandasPorEncim
         // bottom and top edges, at x = 10 + 80 (L - 3.5) / 26.
         std::set<long> esperadas{10000, 90000};
         if (c.bandas)
-            for (int k = 4; k <= 29; ++k) esperadas.insert(std::lround((10.0 + 80.0 * (k - 3.5) / 26.0) * 1000.0));
+            for (int k = 4; k <= 29; ++k)
+                esperadas.insert(std::lround((10.0 + 80.0 * (k - 3.5) / 26.0) * 1000.0));
         EXPECT_EQ(xs, esperadas);
     }
+}
+
+TEST_F(Primitivas, PoligonosContorno_SeleccionPorNombre) {
+    abre(100, 100);
+    const std::vector<float> izquierda = tabla({{10, 10, 0}, {40, 10, 0}, {40, 40, 0}, {10, 40, 0}});
+    const std::vector<float> derecha = tabla({{60, 10, 0}, {90, 10, 0}, {90, 40, 0}, {60, 40, 0}});
+    const std::vector<std::int32_t> colores(4, v3::paleta.RojoM);
+    auto rutina = [&] {
+        glLoadName(5);
+        v3::PoligonosContorno(colores, izquierda, 4, 4, 0, "");
+        glLoadName(9);
+        v3::PoligonosContorno(colores, derecha, 4, 4, 0, "");
+    };
+    EXPECT_EQ(seleccion(rutina, 75, 25), std::vector<GLuint>{9});
+    EXPECT_EQ(seleccion(rutina, 25, 25), std::vector<GLuint>{5});
+    EXPECT_TRUE(seleccion(rutina, 50, 80).empty());
 }
 
 // The messages' lines are read back whole where the program's files are open.
@@ -142,7 +160,8 @@ TEST_F(Primitivas, PoligonosExtruidos_CaraNegativaMezcladaYAlfaDevuelto) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     v3::seleccion_raton.AlfaTransparencia = 0.3f;
     // Two squares side by side: vertices 1..6 on a 2 x 1 grid of 20-pixel squares.
-    const std::vector<float> xyz = tabla({{0, 0, 0}, {20, 0, 0}, {40, 0, 0}, {40, 20, 0}, {20, 20, 0}, {0, 20, 0}});
+    const std::vector<float> xyz =
+        tabla({{0, 0, 0}, {20, 0, 0}, {40, 0, 0}, {40, 20, 0}, {20, 20, 0}, {0, 20, 0}});
     // Faces (caras x nv = 3 x 4, column-major): 1 2 5 6 blended red, 2 3 4 5 plain blue, then the end.
     const std::vector<std::int32_t> vertices{1, 2, 0, 2, 3, 0, 5, 4, 0, 6, 5, 0};
     const int r = v3::paleta.RojoM, b = v3::paleta.AzulM;
