@@ -17,13 +17,13 @@
 // - A polygon's vertices are one table of leading dimension ld: x of vertex i at i - 1, y at ld + i - 1,
 //   z at 2 ld + i - 1 (i = 1..n, n <= ld).
 // - Element frame: e1 along the element from its first to its second end, e3 normal to the plane of the
-//   element and its auxiliary point K, e2 = e3 x e1; a K with all three
-//   coordinates below 1e-8 in magnitude is no K: e2 is then horizontal (e3 up), and for a vertical element
-//   e2 is the global Y axis (e3 = e1 x Y). The angles turning the model frame into the element frame are
+//   element and its auxiliary point K, e2 = e3 x e1; a K with all three coordinates below 1e-8 in
+//   magnitude is no K: e2 is then horizontal (e3 up), and for a vertical element e2 is the global Y axis
+//   (e3 along e1 x Y). The angles turning the model frame into the element frame are
 //   applied as rotations about z (azimuth), then y (elevation), then x (roll).
 // - Section outlines: closed polygons of points (y, z) in the section's axes (y across, z up, origin on
-//   the element axis), counter-clockwise, stored as two rows of leading dimension ld (y at k - 1, z at
-//   ld + k - 1). A section that cannot enclose an area (area <= 0, a zero side or diameter) is drawn as a
+//   the element axis), counter-clockwise, stored as a row of y and a row of z of ld entries each (point k
+//   at k - 1). A section that cannot enclose an area (area <= 0, a zero side or diameter) is drawn as a
 //   plain line along the element.
 // - Failures set the state word IESTADO to 1 (the drawing code never clears it) and show their messages;
 //   queries of the model that fail have reported themselves.
