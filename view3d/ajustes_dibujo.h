@@ -56,6 +56,7 @@ struct AjustesDibujo {
     double AnchoEncuadre = 0.0;                 // width of the framed area, model length units
     double AltoEncuadre = 0.0;                  // height of the framed area
     double TamEncuadre = 0.0;                   // the larger of the two
+    float LongPorPixel = 0.0f;                  // model length of one pixel (the drawing driver sets it)
     // What is shown
     store::Texto<4> MagnitudModelo{"GEOM"};  // quantity of the model drawing: "GEOM", "CARG", a result
                                              //   (the frame copies SeleccionRaton.MagMostrada here)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "store/informes.h"
 #include "store/mensajes.h"
 #include "view3d/ajustes_dibujo.h"
@@ -116,6 +117,12 @@ std::string con_entero(std::string_view texto, std::int32_t valor, int columna, 
     if (std::ssize(linea) < columna + ancho - 1)
         linea.resize(static_cast<std::size_t>(columna + ancho - 1), ' ');
     static_cast<void>(store::eslii(valor, columna, ancho, linea, "D"));
+    return linea;
+}
+
+std::string con_reales(std::string_view texto, std::span<const float> valores, int ancho, int decimales) {
+    std::string linea(texto);
+    for (const float v : valores) linea += fileio::edita_f(v, ancho, decimales);
     return linea;
 }
 

@@ -17,6 +17,7 @@
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/internal.h"
 #include "view3d/paletas.h"
+#include "view3d/primitivas.h"
 
 namespace view3d {
 
@@ -36,11 +37,6 @@ std::vector<GLubyte> bytes_visibles(std::string_view texto) {
         b[i] = (c < 32 || c == 127) ? GLubyte{' '} : c;
     }
     return b;
-}
-
-void color_texto(float alfa, std::int32_t color) {
-    if (color < 1 || color > kNumeroColores) return;
-    glColor4f(paleta.RojoColores(color), paleta.VerdeColores(color), paleta.AzulColores(color), alfa);
 }
 
 // The glyph lists called for the text (base - 32 as list base, the list state restored).
@@ -142,7 +138,7 @@ void Texto2D(float x, float y, std::string_view texto) {
     float ancho = 0.0f;  // the advances the glyphs take, so that alignment holds for proportional faces
     for (const GLubyte b : bytes_visibles(texto)) ancho += estado_textos.avances[static_cast<std::size_t>(b - 32)];
     const Caja c = caja(x, y, ancho);
-    color_texto(1.0f, estado_textos.color);
+    color_gl(estado_textos.color, 1.0f);
     glRasterPos2f(c.x0, c.y0 + c.h / 3.0f);
     glPushMatrix();
     llama_glifos(texto);
@@ -157,7 +153,7 @@ void CajaTexto2D(float x, float y, std::string_view texto, std::array<float, 4>&
 
 void TextoPunto3D(float x, float y, float z, std::string_view texto) {
     if (!hay_base()) return;
-    color_texto(1.0f, estado_textos.color);
+    color_gl(estado_textos.color, 1.0f);
     if (ajustes_dibujo.TextosTrueType == 0) {
         glRasterPos3f(x, y, z);
         llama_glifos(texto);
@@ -184,7 +180,7 @@ void TextoEscalado3D(float x, float y, float z, float escala, std::int32_t color
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(x, y, z);
-    color_texto(1.0f, color);
+    color_gl(color, 1.0f);
     kit::fuente_texto_gl(3, false);
     const std::string_view j = store::recorta(justificacion);
     kit::justifica_texto_gl(j == "Derecha" ? 2 : j == "Izquierda" ? 0 : 1);

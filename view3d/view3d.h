@@ -14,6 +14,8 @@
 //   seleccion.h       the view parameters (block ParametrosVista; parametros_vista.cpp), the selection of
 //                     nodes and elements (block ListaSeleccion; seleccion.cpp) and the picked node and
 //                     element descriptions (descripciones.cpp)
+//   primitivas.h      the OpenGL primitives: points, lines, polygons, arrows, axes, element orientation,
+//                     node and support symbols, cylinders, solid sections, isolines
 //   textos.h          the viewport, window projection, font and texts of the model window (textos.cpp)
 #pragma once
 
@@ -21,5 +23,6 @@
 #include "view3d/bloques_marco.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
+#include "view3d/primitivas.h"
 #include "view3d/seleccion.h"
 #include "view3d/textos.h"

@@ -1,0 +1,95 @@
+// Tests of view3d/isolineas.cpp by GL feedback: the isoline at 0.5 over a square of corner values 0, 1, 1,
+// 0 runs from the middle of side 1-2 through the centre to the middle of side 3-4; levels outside the
+// values draw nothing; an edge lying on the level gives its first end (no NaN); and, over analysed
+// models, the patch test's uniform von Mises stress, a bar model (no plane elements: nothing drawn) and
+// the refused reference word.
+#include <algorithm>
+#include <cmath>
+
+#include "store/bloques.h"
+#include "tests/view3d/modelo_gl.h"
+
+namespace {
+
+using prueba::Primitiva;
+namespace sp = kit::sin_pantalla;
+namespace v3 = view3d;
+
+class Isolineas : public prueba::ModeloGl {};
+
+// The segments of line strips, as pairs of window points.
+std::vector<std::array<std::array<float, 3>, 2>> segmentos(const std::vector<Primitiva>& p) {
+    std::vector<std::array<std::array<float, 3>, 2>> r;
+    for (const Primitiva& q : p)
+        if (q.tipo == GL_LINE_TOKEN) r.push_back({q.v[0], q.v[1]});
+    return r;
+}
+
+TEST_F(Isolineas, isolinea_elemento_CuadradoDeValores0110) {
+    abre(100, 100);  // one unit per pixel
+    const std::array<v3::Punto3, 4> cuadrado{{{10, 10, 0}, {90, 10, 0}, {90, 90, 0}, {10, 90, 0}}};
+    const std::array<float, 4> valores{0, 1, 1, 0};
+    struct Caso {
+        const char* id;
+        float nivel;
+        bool dibuja;
+    };
+    for (const Caso& c : {Caso{"0.5", 0.5f, true}, Caso{"bajo", -0.1f, false}, Caso{"alto", 1.1f, false}}) {
+        SCOPED_TRACE(c.id);
+        const auto s = segmentos(primitivas([&] { v3::isolinea_elemento(cuadrado, valores, c.nivel); }));
+        if (!c.dibuja) {
+            EXPECT_TRUE(s.empty());
+            continue;
+        }
+        // Every point lies on x = 50 (the level is reached half-way along x), from y = 10 to y = 90, and
+        // the centre (50, 50) is one of them.
+        ASSERT_FALSE(s.empty());
+        float ymin = 1e9f, ymax = -1e9f;
+        bool centro = false;
+        for (const auto& seg : s)
+            for (const auto& q : seg) {
+                EXPECT_NEAR(q[0], 50.0f, 1e-3f);
+                ymin = std::min(ymin, q[1]);
+                ymax = std::max(ymax, q[1]);
+                centro = centro || (std::fabs(q[1] - 50.0f) < 1e-3f);
+            }
+        EXPECT_NEAR(ymin, 10.0f, 1e-3f);
+        EXPECT_NEAR(ymax, 90.0f, 1e-3f);
+        EXPECT_TRUE(centro);
+    }
+    // An element all on the level: every edge gives its first end; nothing is NaN.
+    const std::array<float, 4> llano{2, 2, 2, 2};
+    const auto s = segmentos(primitivas([&] { v3::isolinea_elemento(cuadrado, llano, 2.0f); }));
+    EXPECT_FALSE(s.empty());
+    for (const auto& seg : s)
+        for (const auto& q : seg)
+            for (const float x : q) EXPECT_FALSE(std::isnan(x));
+}
+
+TEST_F(Isolineas, CurvasNivel_SobreModelosAnalizados) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("parche.ptk")));
+    abre(100, 100);
+    proyeccion(-100, 2100, -100, 2100);
+    // The patch test's von Mises stress is 0.01 everywhere: a level below or above draws nothing.
+    for (const float nivel : {0.005f, 0.02f}) {
+        SCOPED_TRACE(nivel);
+        EXPECT_TRUE(primitivas([&] { v3::CurvasNivel("TEVM-VMN", nivel, v3::paleta.RojoM, 1.0f); }).empty());
+    }
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    // The refused word (not padded to "TEVM-VMN").
+    const std::size_t antes = sp::cajas().size();
+    EXPECT_TRUE(primitivas([] { v3::CurvasNivel("TEVM", 0.01f, v3::paleta.RojoM, 1.0f); }).empty());
+    ASSERT_EQ(sp::cajas().size(), antes + 1);
+    EXPECT_EQ(store::recorta(sp::cajas().back().texto),
+              "En Curvas de nivel. Valor de referencia: TEVM     no válido");
+}
+
+TEST_F(Isolineas, CurvasNivel_ModeloDeBarrasNoDibujaNada) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
+    abre(50, 50);
+    store::estado_general.IESTADO = 0;
+    EXPECT_TRUE(primitivas([] { v3::CurvasNivel("EDN-VMN", 0.0f, v3::paleta.RojoM, 1.0f); }).empty());
+    EXPECT_EQ(store::estado_general.IESTADO, 1);  // no nodal values in a bar model: the query failed
+}
+
+}  // namespace
