@@ -386,4 +386,35 @@ void TENT_H_VHST(int elemento, int caso, double& valor);
 // DTENTO_H = restricción de TOrsión de Hormigón: the torsion value of element e in case m.
 void DTENTO_H(int elemento, int caso, double& valor);
 
+// ================================================================================================
+// Buckling data of elements (datos_pandeo.cpp)
+// ================================================================================================
+
+// Inf_Pandeo = INFormación de PANDEO: the buckling data of element ke by order word (any case): "KMEP"
+// its macro-element (ires); "ESBT", "ESBC" maximum slenderness in tension and compression; "BE1 ",
+// "BE2 " beta; "LMEP" member length; "LP1 ", "LP2 " buckling lengths; "RG1 ", "RG2 " radii of gyration;
+// "ESB1", "ESB2" slenderness; "SCR1", "SCR2" Euler stress (1e12 for slenderness 0); "W1  ", "W2  "
+// omega with the elastic limit SigE (dres); "PP1 ", "PP2 " plane words, "EPP1", "EPP2" their axis words
+// (tres); "A_IM", "C_IM" nothing. ires 0 answered, 1 failed. Returns 1 only for an order not in the
+// table (IESTADO 1). Without ESBM, BETA or PLANOSP: 300 and 200, beta 1.0, planes 1 and 2.
+int Inf_Pandeo(int ke, std::string_view orden, std::int32_t& ires, double& dres, store::Texto<4>& tres);
+
+// Messages of the buckling data
+namespace mensaje_datos_pandeo {
+inline constexpr std::string_view kErrorInfPandeo = "** ERROR ** En Inf_Pandeo";  // SEGUIR
+inline constexpr std::string_view kOrdenAst = " Orden *";        // errors file: + order + kNoValidaAst
+inline constexpr std::string_view kNoValidaAst = "* no valida";
+inline constexpr std::string_view kOrdenCaja = "Orden: ";        // SEGUIR: + order + kNoValidaCaja
+inline constexpr std::string_view kNoValidaCaja = " no válida";
+inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";  // errors file
+inline constexpr std::string_view kPlanoNoValido = "Indice de plano de pandeo no válido";  // SEGUIR, then
+inline constexpr std::string_view kIndice = "Índice: ";          // + kpp (I4) + kPlano + code (I4)
+inline constexpr std::string_view kPlano = ", plano de pandeo: ";
+inline constexpr std::string_view kRadioGiro = "Radio de giro elemento ";  // warnings: + ke (I6) + kRadioMenor
+inline constexpr std::string_view kRadioMenor = " < 1.0d-15";
+inline constexpr std::string_view kEnCalculos = "En cálculos de pandeo (ev_Pandeo)";  // warnings, then
+inline constexpr std::string_view kOrden = "   Orden: ";          // + order + kElemento + ke
+inline constexpr std::string_view kElemento = ", elemento: ";
+}  // namespace mensaje_datos_pandeo
+
 }  // namespace checks
