@@ -12,6 +12,7 @@
 
 #include "checks/acero_interno.h"
 #include "checks/checks.h"
+#include "checks/internal.h"
 #include "platform/fileio/fileio.h"
 #include "input/input.h"
 #include "model/model.h"
@@ -26,30 +27,6 @@ namespace msj = mensaje_datos_pandeo;
 constexpr double kPi2 = 9.8696097;  // pi squared of the Euler stress of these queries
 constexpr double kSinPandeo = 1.0e12;
 constexpr double kRadioMinimo = 1.0e-15;
-
-// An array seen as rows x columns (first index fastest); empty when it does not exist.
-template <typename T>
-struct Tabla {
-    std::span<const T> v;
-    int filas = 0, columnas = 0;
-    [[nodiscard]] bool hay() const { return !v.empty(); }
-    [[nodiscard]] T operator()(int i, int k) const {
-        return v[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(filas) + static_cast<std::size_t>(i - 1)];
-    }
-    [[nodiscard]] bool tiene(int i, int k) const { return hay() && i >= 1 && i <= filas && k >= 1 && k <= columnas; }
-};
-
-template <typename T>
-Tabla<T> tabla(std::string_view nombre) {
-    Tabla<T> t;
-    int planos = 0;
-    store::Texto<4> tipo;
-    std::int64_t palabras = 0;
-    if (!store::EXISTE_B(nombre) || store::TAMANO(nombre, t.filas, t.columnas, planos, tipo, palabras) != 0)
-        return t;
-    t.v = store::vista<const T>(nombre);
-    return t;
-}
 
 struct Plano {
     std::string_view palabra, eje;
