@@ -19,18 +19,7 @@ using prueba::Seccion;
 constexpr double kE = 2.1e6;      // kp/cm2
 constexpr double kSigE = 2400.0;  // elastic limit, kp/cm2
 
-// omega = SigE / s with s the smaller root of the Perry-Robertson equation
-// (SigE - s)(sigma_cr - s) = 0.3 (SigE / sigma_cr) sigma_cr s, by bisection.
-double omega_perry(double lambda) {
-    const double cr = std::numbers::pi * std::numbers::pi * kE / (lambda * lambda);
-    const auto f = [&](double s) { return (kSigE - s) * (cr - s) - 0.3 * kSigE * s; };
-    double lo = 0.0, hi = std::min(kSigE, cr);
-    for (int i = 0; i < 200; ++i) {
-        const double m = 0.5 * (lo + hi);
-        (f(m) > 0.0 ? lo : hi) = m;
-    }
-    return kSigE / lo;
-}
+double omega_perry(double lambda) { return prueba::omega_perry(lambda, kE, kSigE); }
 
 // Two collinear bars of 300 cm; set 1: A = 10, Iz = 90 (i = 3, lambda = 100), Iy = 250 (i = 5, lambda
 // 60), In = 40, Im = 160.
