@@ -89,7 +89,6 @@ bool anota_restriccion(const SalidaRestricciones& salida, double valor, int indi
 // Returns: 0 done; 1 no bar in the macro-element (three lines), its elements not a chain in element
 //          order (two lines; moments not determined) or a failed query, each with ERRIRR "ESFMEP".
 int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
-    namespace m = mensaje_pandeo_global;
     r = {};
     const auto imep = tabla<std::int32_t>(model::kImep);
     const auto infe = tabla<std::int32_t>(model::kInfe);
@@ -120,8 +119,8 @@ int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
                 abiertos[static_cast<std::size_t>(k % 2)] = k < 2 ? b : a;
                 (k % 2 == 0 ? r.extremo1 : r.extremo2) = e;
             } else {
-                registro_errores({m::kDeteccion});
-                registro_errores({m::kExtremos, static_cast<std::int32_t>(imp)});
+                registro_errores({msj::kDeteccion});
+                registro_errores({msj::kExtremos, static_cast<std::int32_t>(imp)});
                 store::ERRIRR("ESFMEP");
                 return 1;
             }
@@ -150,9 +149,9 @@ int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
         }
     }
     if (cuenta == 0) {
-        registro_errores({m::kErrorEspacio});
-        registro_errores({m::kMacroelemento, static_cast<std::int32_t>(imp)});
-        registro_errores({m::kSinElementos});
+        registro_errores({msj::kErrorEspacio});
+        registro_errores({msj::kMacroelemento, static_cast<std::int32_t>(imp)});
+        registro_errores({msj::kSinElementos});
         store::ERRIRR("ESFMEP");
         return 1;
     }
@@ -170,7 +169,6 @@ int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
 // Returns: 0 done; 1 nothing written: ESFMEP failed, a property set or material outside its array,
 //          or a member kind other than BNAE, BNRE (two lines, ERRIRR "PANDGE").
 int PANDGE(int imp, int ic, double& valor) {
-    namespace m = mensaje_pandeo_global;
     EsfuerzosMacro f;
     if (ESFMEP(ic, imp, f) != 0) return 1;
     const auto imep = tabla<std::int32_t>(model::kImep);
@@ -191,7 +189,7 @@ int PANDGE(int imp, int ic, double& valor) {
         if (imep(e, 1) != imp) continue;
         const int p = infe(e, 4), mat = infe(e, 3);
         if (!propep.tiene(p, kColRadio1) || !sigm.tiene(p, 3) || !prom.tiene(mat, 1) || !largo.tiene(e, 1)) {
-            registro_errores({m::kDatosElemento, static_cast<std::int32_t>(e), static_cast<std::int32_t>(p),
+            registro_errores({msj::kDatosElemento, static_cast<std::int32_t>(e), static_cast<std::int32_t>(p),
                               static_cast<std::int32_t>(mat)});
             store::ERRIRR("PANDGE");
             return 1;
@@ -230,8 +228,8 @@ int PANDGE(int imp, int ic, double& valor) {
             else
                 s = w * n + sy + sz;
         } else {
-            registro_errores({m::kTipoElemento, f.clase.vista(), m::kNoValido});
-            registro_errores({m::kTiposPosibles});
+            registro_errores({msj::kTipoElemento, f.clase.vista(), msj::kNoValido});
+            registro_errores({msj::kTiposPosibles});
             store::ERRIRR("PANDGE");
             return 1;
         }
@@ -251,11 +249,10 @@ int PANDGE(int imp, int ic, double& valor) {
 //          exist (one line): ERRIRR "ERESPG"; such a row, and one whose PANDGE failed, gets no value.
 //          Rows are written while the caller's arrays have room ("ERESPG" when they do not).
 void MRESTPG_V(const SalidaRestricciones& salida, int nrpg) {
-    namespace m = mensaje_pandeo_global;
     std::int32_t nmep = 0, nhc = 0;
     if (store::EXISTE_B(model::kNmep) && store::LECMDE(model::kNmep, nmep) != 0) return store::ERRIRR("MRESTPG_V");
     if (nmep < 1) {
-        store::AVISOS("ERROR", m::kSinMacroelementos);
+        store::AVISOS("ERROR", msj::kSinMacroelementos);
         return store::ERRIRR("MRESTPG_V");
     }
     const auto irpg = tabla<std::int32_t>(kIRpg);
@@ -264,8 +261,8 @@ void MRESTPG_V(const SalidaRestricciones& salida, int nrpg) {
         return store::ERRIRR("MRESTPG_V");
     if (nhc < 1) return;
     if (nrpg <= 0) {
-        registro_errores({m::kNumeroRestricciones});
-        registro_errores({m::kPandeoGlobalCero});
+        registro_errores({msj::kNumeroRestricciones});
+        registro_errores({msj::kPandeoGlobalCero});
         return store::ERRIRR("ERESPG");
     }
     VERIFICA(nrpg <= irpg.filas, "rows of I_RPG");
@@ -273,7 +270,7 @@ void MRESTPG_V(const SalidaRestricciones& salida, int nrpg) {
         const auto fila = tabla<std::int32_t>(kIRpg);  // taken again: PANDGE may move arrays
         const int imp = fila(j, 1), ic = fila(j, 2);
         if (imp < 1 || imp > nmep || ic < 1 || ic > nhc) {
-            registro_errores({m::kFilaNoValida, static_cast<std::int32_t>(j), static_cast<std::int32_t>(imp),
+            registro_errores({msj::kFilaNoValida, static_cast<std::int32_t>(j), static_cast<std::int32_t>(imp),
                               static_cast<std::int32_t>(ic)});
             store::ERRIRR("ERESPG");
             continue;

@@ -14,7 +14,6 @@
 #include "catalogues/catalogues.h"
 #include "checks/checks.h"
 #include "checks/internal.h"
-#include "input/input.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
 

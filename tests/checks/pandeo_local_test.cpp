@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/results/resultados.h"
 #include "catalogues/catalogues.h"
 #include "checks/checks.h"
 #include "model/model.h"
@@ -215,6 +216,32 @@ TEST_F(PandeoLocal, TensionCriticaIndependienteDelNivel) {
     m_.fuerza(1, 1) = {.FX1 = -48000.0, .FX2 = 48000.0};
     escribe({1, 1, 0, 0, 0, 0, 0, 0});
     EXPECT_DOUBLE_EQ(flexion(2).first, 1.0);
+}
+
+TEST_F(PandeoLocal, CompresionYCortante) {
+    // section 3, web 40 x 0.4 with alpha = L/b = 1 (L = 40): k = 10.5 / (1 + 1.1) = 5 and k_tau = 11.66;
+    // sigma = 48000 / 96 = 500 at both edges, tau at the junctions V Q / (Iy t) with Q = 40 x 20 = 800
+    m_.fuerza(1, 1) = {.FX1 = 48000.0, .FX2 = -48000.0};
+    escribe({1, 1, 0, 0, 0, 0, 0, 0});
+    const double V = 5124.0;
+    {
+        const store::PrefijoPrestado compartido("####", "####");
+        store::vista<double>(analysis::kEsf)[static_cast<std::size_t>(2 * 3 + 1)] = V;  // ESF(2, 3, 1): Vz
+    }
+    const double sE = std::numbers::pi * std::numbers::pi * kE / (12.0 * (1.0 - 0.09)) * 0.01 * 0.01;
+    const double sigma = 500.0, tau = V * 800.0 / (34160.0 * 0.4);
+    // DIN 4114 comparison stress: sigma_v / sigma_vcr = (1 + psi)/4 sigma/sigma_cr + sqrt(((3 - psi)/4
+    // sigma/sigma_cr)^2 + (tau/tau_cr)^2) with sigma_cr = k sigma_E, psi = 1
+    const double sv = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+    const double svcr = sv / (0.5 * sigma / (5.0 * sE) + std::sqrt(std::pow(0.5 * sigma / (5.0 * sE), 2) +
+                                                                    std::pow(tau / (11.66 * sE), 2)));
+    catalogues::DATPER(3);
+    double v = 0.0;
+    int placa = 0;
+    EXPECT_EQ(checks::PLFLEXP(1, 3, {2, 2}, 40.0, kS1, kS2, kE, 1.0e6, 2400.0, v, placa), 5);
+    EXPECT_EQ(placa, 5);
+    EXPECT_NEAR(v, (svcr - sv) / kS1, 1e-6);
+    EXPECT_EQ(estado(), 0);
 }
 
 }  // namespace
