@@ -402,18 +402,19 @@ int Inf_Pandeo(int ke, std::string_view orden, std::int32_t& ires, double& dres,
 // Messages of the buckling data
 namespace mensaje_datos_pandeo {
 inline constexpr std::string_view kErrorInfPandeo = "** ERROR ** En Inf_Pandeo";  // SEGUIR
-inline constexpr std::string_view kOrdenAst = " Orden *";        // errors file: + order + kNoValidaAst
+inline constexpr std::string_view kOrdenAst = " Orden *";  // errors file: + order + kNoValidaAst
 inline constexpr std::string_view kNoValidaAst = "* no valida";
-inline constexpr std::string_view kOrdenCaja = "Orden: ";        // SEGUIR: + order + kNoValidaCaja
+inline constexpr std::string_view kOrdenCaja = "Orden: ";  // SEGUIR: + order + kNoValidaCaja
 inline constexpr std::string_view kNoValidaCaja = " no válida";
-inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";  // errors file
+inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";         // errors file
 inline constexpr std::string_view kPlanoNoValido = "Indice de plano de pandeo no válido";  // SEGUIR, then
-inline constexpr std::string_view kIndice = "Índice: ";          // + kpp (I4) + kPlano + code (I4)
+inline constexpr std::string_view kIndice = "Índice: ";  // + kpp (I4) + kPlano + code (I4)
 inline constexpr std::string_view kPlano = ", plano de pandeo: ";
-inline constexpr std::string_view kRadioGiro = "Radio de giro elemento ";  // warnings: + ke (I6) + kRadioMenor
+inline constexpr std::string_view kRadioGiro =
+    "Radio de giro elemento ";  // warnings: + ke (I6) + kRadioMenor
 inline constexpr std::string_view kRadioMenor = " < 1.0d-15";
 inline constexpr std::string_view kEnCalculos = "En cálculos de pandeo (ev_Pandeo)";  // warnings, then
-inline constexpr std::string_view kOrden = "   Orden: ";          // + order + kElemento + ke
+inline constexpr std::string_view kOrden = "   Orden: ";  // + order + kElemento + ke
 inline constexpr std::string_view kElemento = ", elemento: ";
 }  // namespace mensaje_datos_pandeo
 
@@ -520,14 +521,13 @@ inline constexpr std::string_view kSentido5 = "          son:   AB ó BA        
 // --- tensiones_seccion.cpp ---
 // CALTEN = CALcula TENsiones: the stresses of the forces at one point ("PUNT") of the section, or the
 // largest of each kind over its stress points ("SECC"), by the order words of w.ORDTEN.
-void CALTEN(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, const PropiedadesTensiones& prop,
-            const TrabajoTensiones& w, std::span<double> TMAX, std::string_view control, double y, double z,
-            std::string_view SEJPUN);
+void CALTEN(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF,
+            const PropiedadesTensiones& prop, const TrabajoTensiones& w, std::span<double> TMAX,
+            std::string_view control, double y, double z, std::string_view SEJPUN);
 // MPTENS = Memoria Para TENSiones: the four stresses at a point of property set p (its work arrays made
 // and deleted here, the section from DATPER).
 void MPTENS(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, std::span<double, 4> TMAX,
             std::string_view control, double y, double z, std::string_view SEJPUN);
-
 
 // The caller's arrays of the buckling restrictions: values (k), descriptors (k, 1..3) at
 // [(k - 1) + (c - 1) ld], and the count of rows written (advanced by each value).
@@ -541,10 +541,10 @@ inline constexpr std::int32_t kClaseRestriccionPandeo = 5;  // kind code of glob
 
 // The forces of a macro-element in a load case (ESFMEP).
 struct EsfuerzosMacro {
-    double N = 0.0;                // mean axial force of its bars, tension positive
-    double My = 0.0, Mz = 0.0;     // extreme end moments with their signs
-    int primero = 0;               // its first element in element order
-    store::Texto<4> clase;         // that element's kind
+    double N = 0.0;                  // mean axial force of its bars, tension positive
+    double My = 0.0, Mz = 0.0;       // extreme end moments with their signs
+    int primero = 0;                 // its first element in element order
+    store::Texto<4> clase;           // that element's kind
     int extremo1 = 0, extremo2 = 0;  // the elements at its two open ends
 };
 
@@ -555,7 +555,8 @@ inline constexpr std::string_view kNumeroRestricciones = " **ERROR** El número 
 inline constexpr std::string_view kPandeoGlobalCero = "           pandeo global es  <=  cero";
 inline constexpr std::string_view kFilaNoValida =  // + row, macro-element, load case
     " **ERROR** Fila de restricción de pandeo global con macroelemento o caso inexistente:";
-inline constexpr std::string_view kErrorEspacio = " ** ERROR ** ";  // then kMacroelemento + imp, kSinElementos
+inline constexpr std::string_view kErrorEspacio =
+    " ** ERROR ** ";  // then kMacroelemento + imp, kSinElementos
 inline constexpr std::string_view kMacroelemento = "    Macroelemento de pandeo ";
 inline constexpr std::string_view kSinElementos = "    no contiene ningun elemento";
 inline constexpr std::string_view kDeteccion = "**ERROR** en detección de los";  // then kExtremos + imp

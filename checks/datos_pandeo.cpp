@@ -13,9 +13,9 @@
 #include "checks/acero_interno.h"
 #include "checks/checks.h"
 #include "checks/internal.h"
-#include "platform/fileio/fileio.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "platform/fileio/fileio.h"
 #include "store/store.h"
 
 namespace checks {
@@ -31,7 +31,8 @@ constexpr double kRadioMinimo = 1.0e-15;
 struct Plano {
     std::string_view palabra, eje;
 };
-constexpr std::array<Plano, 4> kPlanos = {{{"PPXY", "Z   "}, {"PPXZ", "Y   "}, {"PPXM", "N   "}, {"PPXN", "M   "}}};
+constexpr std::array<Plano, 4> kPlanos = {
+    {{"PPXY", "Z   "}, {"PPXZ", "Y   "}, {"PPXM", "N   "}, {"PPXN", "M   "}}};
 // Column of PROE of the moment of inertia of each plane code: Iz, Iy, In, Im.
 constexpr std::array<int, 4> kColumnaInercia = {6, 5, 12, 11};
 
@@ -42,16 +43,12 @@ struct Orden {
     Grupo grupo;
     int plano;
 };
-constexpr std::array<Orden, 20> kOrdenes = {{{"KMEP", Grupo::kmep, 0}, {"ESBT", Grupo::esbt, 0},
-                                             {"ESBC", Grupo::esbc, 0}, {"BE1 ", Grupo::be, 1},
-                                             {"BE2 ", Grupo::be, 2},   {"PP1 ", Grupo::pp, 1},
-                                             {"PP2 ", Grupo::pp, 2},   {"EPP1", Grupo::epp, 1},
-                                             {"EPP2", Grupo::epp, 2},  {"LMEP", Grupo::lmep, 0},
-                                             {"LP1 ", Grupo::lp, 1},   {"LP2 ", Grupo::lp, 2},
-                                             {"RG1 ", Grupo::rg, 1},   {"RG2 ", Grupo::rg, 2},
-                                             {"ESB1", Grupo::esb, 1},  {"ESB2", Grupo::esb, 2},
-                                             {"SCR1", Grupo::scr, 1},  {"SCR2", Grupo::scr, 2},
-                                             {"W1  ", Grupo::w, 1},    {"W2  ", Grupo::w, 2}}};
+constexpr std::array<Orden, 20> kOrdenes = {
+    {{"KMEP", Grupo::kmep, 0}, {"ESBT", Grupo::esbt, 0}, {"ESBC", Grupo::esbc, 0}, {"BE1 ", Grupo::be, 1},
+     {"BE2 ", Grupo::be, 2},   {"PP1 ", Grupo::pp, 1},   {"PP2 ", Grupo::pp, 2},   {"EPP1", Grupo::epp, 1},
+     {"EPP2", Grupo::epp, 2},  {"LMEP", Grupo::lmep, 0}, {"LP1 ", Grupo::lp, 1},   {"LP2 ", Grupo::lp, 2},
+     {"RG1 ", Grupo::rg, 1},   {"RG2 ", Grupo::rg, 2},   {"ESB1", Grupo::esb, 1},  {"ESB2", Grupo::esb, 2},
+     {"SCR1", Grupo::scr, 1},  {"SCR2", Grupo::scr, 2},  {"W1  ", Grupo::w, 1},    {"W2  ", Grupo::w, 2}}};
 
 // Closing messages of the evaluator: the warnings file gets the order and element; ires = 1.
 void cierre(std::string_view orden, int ke, std::int32_t& ires) {
@@ -95,9 +92,10 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         input::registra_err({"**ERROR**"});
         input::registra_err({msj::kDatosNoValidos, std::string(o.palabra) + "*"});
         input::registra_err({"  ke= ", static_cast<std::int32_t>(ke), " km= ", static_cast<std::int32_t>(km),
-                             " kpg= ", static_cast<std::int32_t>(kpg), " kpp= ", static_cast<std::int32_t>(kpp)});
-        input::registra_err({"  ne= ", static_cast<std::int32_t>(ne), " npm=", m.NPM, " npg= ", m.NPG,
-                             " nmep=", nmep});
+                             " kpg= ", static_cast<std::int32_t>(kpg),
+                             " kpp= ", static_cast<std::int32_t>(kpp)});
+        input::registra_err(
+            {"  ne= ", static_cast<std::int32_t>(ne), " npm=", m.NPM, " npg= ", m.NPG, " nmep=", nmep});
         return cierre(o.palabra, ke, ires);
     }
     if (o.grupo == Grupo::kmep) {
@@ -120,8 +118,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         if (codigo < 1 || codigo > 4) {
             const std::array<store::Texto<80>, 2> lineas = {
                 store::Texto<80>{msj::kPlanoNoValido},
-                store::Texto<80>{std::string(msj::kIndice) + fileio::edita_i(kpp, 4) + std::string(msj::kPlano) +
-                                 fileio::edita_i(codigo, 4)}};
+                store::Texto<80>{std::string(msj::kIndice) + fileio::edita_i(kpp, 4) +
+                                 std::string(msj::kPlano) + fileio::edita_i(codigo, 4)}};
             store::AVISOSL("SEGUIR", lineas, 80, 2);
             return cierre(o.palabra, ke, ires);
         }
@@ -150,7 +148,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         return;
     }
     if (radio < kRadioMinimo) {
-        store::AVISOS("IFAVS", std::string(msj::kRadioGiro) + fileio::edita_i(ke, 6) + std::string(msj::kRadioMenor));
+        store::AVISOS("IFAVS",
+                      std::string(msj::kRadioGiro) + fileio::edita_i(ke, 6) + std::string(msj::kRadioMenor));
         return cierre(o.palabra, ke, ires);
     }
     const double lambda = beta * Lm / radio;
@@ -186,7 +185,8 @@ int Inf_Pandeo(int ke, std::string_view orden, std::int32_t& ires, double& dres,
     const auto it = std::ranges::find(kOrdenes, o, &Orden::palabra);
     if (it == kOrdenes.end()) {
         input::registra_err({std::string(msj::kOrdenAst) + std::string(o) + std::string(msj::kNoValidaAst)});
-        store::AVISOS("SEGUIR", std::string(msj::kOrdenCaja) + std::string(o) + std::string(msj::kNoValidaCaja));
+        store::AVISOS("SEGUIR",
+                      std::string(msj::kOrdenCaja) + std::string(o) + std::string(msj::kNoValidaCaja));
         return falla(ires);
     }
     const store::PrefijoPrestado compartido("####", "####");

@@ -69,7 +69,6 @@ using Pedidos = std::initializer_list<std::pair<std::string_view, double*>>;
 // Asks inf_esfs each end force of load case m; false (after ERRIRR(rutina)) when one fails.
 [[nodiscard]] bool fuerzas_hormigon(int elemento, int caso, Pedidos pedidos, std::string_view rutina);
 
-
 // An array of the store seen as rows x columns (first index fastest), found under the current or the
 // shared prefix; empty when it does not exist. A view: take it again after a call that may move arrays.
 template <typename T>
@@ -78,9 +77,12 @@ struct Tabla {
     int filas = 0, columnas = 0;
     [[nodiscard]] bool hay() const { return !v.empty(); }
     [[nodiscard]] T operator()(int i, int k) const {
-        return v[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(filas) + static_cast<std::size_t>(i - 1)];
+        return v[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(filas) +
+                 static_cast<std::size_t>(i - 1)];
     }
-    [[nodiscard]] bool tiene(int i, int k) const { return hay() && i >= 1 && i <= filas && k >= 1 && k <= columnas; }
+    [[nodiscard]] bool tiene(int i, int k) const {
+        return hay() && i >= 1 && i <= filas && k >= 1 && k <= columnas;
+    }
 };
 
 template <typename T>

@@ -114,7 +114,11 @@ int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
         } else {
             const std::int32_t a = infe(e, 1), b = infe(e, 2);
             // the end it touches moves to its other node (its first node tried first)
-            const int k = a == abiertos[0] ? 0 : a == abiertos[1] ? 1 : b == abiertos[0] ? 2 : b == abiertos[1] ? 3 : 4;
+            const int k = a == abiertos[0]   ? 0
+                          : a == abiertos[1] ? 1
+                          : b == abiertos[0] ? 2
+                          : b == abiertos[1] ? 3
+                                             : 4;
             if (k < 4) {
                 abiertos[static_cast<std::size_t>(k % 2)] = k < 2 ? b : a;
                 (k % 2 == 0 ? r.extremo1 : r.extremo2) = e;
@@ -250,7 +254,8 @@ int PANDGE(int imp, int ic, double& valor) {
 //          Rows are written while the caller's arrays have room ("ERESPG" when they do not).
 void MRESTPG_V(const SalidaRestricciones& salida, int nrpg) {
     std::int32_t nmep = 0, nhc = 0;
-    if (store::EXISTE_B(model::kNmep) && store::LECMDE(model::kNmep, nmep) != 0) return store::ERRIRR("MRESTPG_V");
+    if (store::EXISTE_B(model::kNmep) && store::LECMDE(model::kNmep, nmep) != 0)
+        return store::ERRIRR("MRESTPG_V");
     if (nmep < 1) {
         store::AVISOS("ERROR", msj::kSinMacroelementos);
         return store::ERRIRR("MRESTPG_V");
@@ -270,8 +275,8 @@ void MRESTPG_V(const SalidaRestricciones& salida, int nrpg) {
         const auto fila = tabla<std::int32_t>(kIRpg);  // taken again: PANDGE may move arrays
         const int imp = fila(j, 1), ic = fila(j, 2);
         if (imp < 1 || imp > nmep || ic < 1 || ic > nhc) {
-            registro_errores({msj::kFilaNoValida, static_cast<std::int32_t>(j), static_cast<std::int32_t>(imp),
-                              static_cast<std::int32_t>(ic)});
+            registro_errores({msj::kFilaNoValida, static_cast<std::int32_t>(j),
+                              static_cast<std::int32_t>(imp), static_cast<std::int32_t>(ic)});
             store::ERRIRR("ERESPG");
             continue;
         }

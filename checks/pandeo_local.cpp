@@ -26,18 +26,18 @@ using catalogues::TrabajoSecciones;
 
 constexpr int kPlacas = catalogues::kPlacasPerfil;
 constexpr int kNodos = catalogues::kPuntosPerfil;
-constexpr double kSinValor = 1e10;                  // result before the first plate
-constexpr double kAnchoMinimoCompresion = 1e-8;     // PLCOMP
-constexpr double kAnchoMinimoFlexion = 1e-4;        // PLFLEXP
-constexpr double kToleranciaTension = 1e-4;         // a stress this close to 0 counts as 0
-constexpr double kEsbeltezLimite = 75.0;            // PLCOMP's two ranges of the member slenderness
-constexpr double kPi2 = 9.869604401090658;          // pi squared of the plate Euler stress
-constexpr double kReferenciaKpCm2 = 2400.0;         // plate reference stress, kp/cm2
+constexpr double kSinValor = 1e10;               // result before the first plate
+constexpr double kAnchoMinimoCompresion = 1e-8;  // PLCOMP
+constexpr double kAnchoMinimoFlexion = 1e-4;     // PLFLEXP
+constexpr double kToleranciaTension = 1e-4;      // a stress this close to 0 counts as 0
+constexpr double kEsbeltezLimite = 75.0;         // PLCOMP's two ranges of the member slenderness
+constexpr double kPi2 = 9.869604401090658;       // pi squared of the plate Euler stress
+constexpr double kReferenciaKpCm2 = 2400.0;      // plate reference stress, kp/cm2
 // Single-precision constants of the buckling coefficients (1.1, 10.5/1.1 and 2/3 as stored)
 constexpr double kUnoUno = 1.100000023841858;
 constexpr double kK0Largo = 9.545454025268555;
 constexpr double kDosTercios = 0.6666666865348816;
-constexpr int kColRadio2 = 14, kColRadio1 = 15;     // PROPEP radii of planes 2 and 1
+constexpr int kColRadio2 = 14, kColRadio1 = 15;  // PROPEP radii of planes 2 and 1
 
 std::size_t u(int i) { return static_cast<std::size_t>(i - 1); }
 
@@ -154,8 +154,9 @@ int tension_referencia_placas(double& sigma) {
 
 // PLCOMP = PLacas en COMPresión: the least plate value of the section under uniform compression,
 // 1 - (b/t) / (b/t)_lim with (b/t)_lim = k sqrt(sigma_ref / S1):
-//   stiffened at both nodes  r = (b/t) / (S_A + S_B), k = 52.5 - 7.5 r^2 (lambda <= 75), lambda (0.7 - 0.1 r^2)
-//   at one node (outstand)   r = (b/t) / max(S_A, S_B), k = 25.5 - (10.5 - 15/alpha^2) r^2 (lambda <= 75),
+//   stiffened at both nodes  r = (b/t) / (S_A + S_B), k = 52.5 - 7.5 r^2 (lambda <= 75), lambda (0.7 - 0.1
+//   r^2) at one node (outstand)   r = (b/t) / max(S_A, S_B), k = 25.5 - (10.5 - 15/alpha^2) r^2 (lambda <=
+//   75),
 //                            lambda (0.34 - (0.14 - 0.21/alpha^2) r^2); alpha = L / b
 //   L [in] member length; S1 [in] maximum stress; lambda [in] member slenderness; sigma_ref [in]
 //   valor, placa [out] the least value and its plate (first of equal values); 1e10 when no plate treated
@@ -245,17 +246,19 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
         int g = 1;
         if (m2 + kToleranciaTension <= m1)
             g = 2;
-        else if (m2 < m1 + kToleranciaTension && std::abs(sg(2, nA)) + std::abs(sg(2, nB)) >
-                                                      std::abs(sg(1, nA)) + std::abs(sg(1, nB)))
+        else if (m2 < m1 + kToleranciaTension &&
+                 std::abs(sg(2, nA)) + std::abs(sg(2, nB)) > std::abs(sg(1, nA)) + std::abs(sg(1, nB)))
             g = 2;
         const double sA = sg(g, nA), sB = sg(g, nB);
         const double tA = tn.tau[u(g)][u(nA)], tB = tn.tau[u(g)][u(nB)];
         if (sA >= -kToleranciaTension && sB >= -kToleranciaTension) {
             r.anota(1.0, i);
         } else if (RA.rigidizado && RB.rigidizado) {
-            const double s1 = std::abs(sA) >= std::abs(sB) ? sA : sB, s2 = std::abs(sA) >= std::abs(sB) ? sB : sA;
+            const double s1 = std::abs(sA) >= std::abs(sB) ? sA : sB,
+                         s2 = std::abs(sA) >= std::abs(sB) ? sB : sA;
             const double psi = s2 / s1, tau = std::max(std::abs(tA), std::abs(tB));
-            const double k1 = alpha < kDosTercios ? 2.34 / (alpha * alpha) + 19.82 + 10.75 * alpha * alpha : 29.9;
+            const double k1 =
+                alpha < kDosTercios ? 2.34 / (alpha * alpha) + 19.82 + 10.75 * alpha * alpha : 29.9;
             const double corto = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.63;
             double k = k1;
             if (psi >= -kToleranciaTension && psi <= 1.0001) {
@@ -271,7 +274,8 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
             const double q = std::abs(s1) / s1cr;
             const double svcr = sv / ((1.0 + psi) * q + std::sqrt((3.0 - psi) * q * (3.0 - psi) * q +
                                                                   (tau / tau_cr) * (tau / tau_cr)));
-            r.anota(svcr <= 0.8 * S3 ? (svcr - sv) / S1 : ((1.0 - 0.046 * S1 / (svcr - 0.57 * S1)) * S1 - sv) / S1,
+            r.anota(svcr <= 0.8 * S3 ? (svcr - sv) / S1
+                                     : ((1.0 - 0.046 * S1 / (svcr - 0.57 * S1)) * S1 - sv) / S1,
                     i);
         } else {
             const double q = (b / t) / std::max(RA.S, RB.S);
@@ -326,8 +330,8 @@ void mrestpl_v(const SalidaRestricciones& salida, int nrpl) {
         const auto fila = tabla<std::int32_t>(kIRpl);  // taken again: the checks may move arrays
         const int imp = fila(j, 1), ic = fila(j, 2);
         if (imp < 1 || imp > nmep || ic < 1 || ic > nhc) {
-            registro_errores({msj::kFilaNoValida, static_cast<std::int32_t>(j), static_cast<std::int32_t>(imp),
-                              static_cast<std::int32_t>(ic)});
+            registro_errores({msj::kFilaNoValida, static_cast<std::int32_t>(j),
+                              static_cast<std::int32_t>(imp), static_cast<std::int32_t>(ic)});
             store::ERRIRR("ERESPL");
             continue;
         }
@@ -359,9 +363,9 @@ void mrestpl_v(const SalidaRestricciones& salida, int nrpl) {
         if (sin_seccion) continue;
         double valor = 0.0;
         int placa = 0;
-        const int tratadas = f.N < 0.0 ? PLCOMP(L, S1, lambda, sigma_ref, valor, placa)
-                                       : PLFLEXP(ic, p, {f.extremo1, f.extremo2}, L, S1, S2, E, S3, sigma_ref,
-                                                 valor, placa);
+        const int tratadas =
+            f.N < 0.0 ? PLCOMP(L, S1, lambda, sigma_ref, valor, placa)
+                      : PLFLEXP(ic, p, {f.extremo1, f.extremo2}, L, S1, S2, E, S3, sigma_ref, valor, placa);
         if (tratadas > 0 && !anota_restriccion(salida, valor, j, ic, "ERESPL")) return;
     }
 }

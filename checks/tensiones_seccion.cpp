@@ -24,11 +24,11 @@ namespace {
 namespace msj = mensaje_tensiones;
 using catalogues::TrabajoSecciones;
 
-constexpr int kNodos = catalogues::kPuntosPerfil;      // NNUD
-constexpr int kPlacas = catalogues::kPlacasPerfil;     // NSEG
-constexpr int kPuntos = catalogues::kPuntosTension;    // NPTS
-constexpr double kToleranciaPunto = 1e-8;              // lengths of the point search and the static moments
-constexpr std::string_view kVacio = "****";            // an empty slot of ORDTEN
+constexpr int kNodos = catalogues::kPuntosPerfil;    // NNUD
+constexpr int kPlacas = catalogues::kPlacasPerfil;   // NSEG
+constexpr int kPuntos = catalogues::kPuntosTension;  // NPTS
+constexpr double kToleranciaPunto = 1e-8;            // lengths of the point search and the static moments
+constexpr std::string_view kVacio = "****";          // an empty slot of ORDTEN
 
 // Columns of the property arrays (catalogues' layout).
 constexpr int kColArea = 1, kColTorsion = 4, kColIy = 5, kColIz = 6, kColIyz = 7, kColYs = 16, kColZs = 17;
@@ -61,7 +61,9 @@ double propiedad(std::span<const double> a, int filas, int p, int c) {
     return a[static_cast<std::size_t>((p - 1) + (c - 1) * filas)];
 }
 
-void listado(std::initializer_list<fileio::Elemento> elementos) { registro(store::ficheros.IUSAL, elementos); }
+void listado(std::initializer_list<fileio::Elemento> elementos) {
+    registro(store::ficheros.IUSAL, elementos);
+}
 
 void recuadro(std::string_view titulo, char marco) {
     const std::string linea(titulo.size(), marco);
@@ -113,7 +115,8 @@ Ordenes lee_ordenes(std::span<store::Texto<4>> ordten) {
 // LOCATE = LOCAliza el puNTo: the plate that holds the point POSPUN (reference axes), its distance to
 // the plate's mid-line and the side of it. Only "SEJREF" places a point; any other SEJPUN is reported
 // (three lines, ERRIRR "LOCATE") and the point is not found.
-void LOCATE(const TrabajoSecciones& s, std::string_view SEJPUN, const TrabajoTensiones& w, bool impr, Punto& pt) {
+void LOCATE(const TrabajoSecciones& s, std::string_view SEJPUN, const TrabajoTensiones& w, bool impr,
+            Punto& pt) {
     std::ranges::fill(w.VLOC, 0);
     pt.DISLMP = 0.0;
     pt.encontrado = false;
@@ -202,8 +205,8 @@ bool UNIEJE(const TrabajoSecciones& s, std::string_view SEJESF, const TrabajoTen
 
 // One static moment of the cut: the positive one of the two parts with its sense ("BA" for part A's),
 // when they balance (their sum below 1e-8); otherwise three lines and ERRIRR "MOMSTA".
-bool asigna(double a, double b, double& valor, Sentido& sentido, std::string_view titulo, std::string_view linea,
-            std::string_view ta, std::string_view tb) {
+bool asigna(double a, double b, double& valor, Sentido& sentido, std::string_view titulo,
+            std::string_view linea, std::string_view ta, std::string_view tb) {
     if (a >= b && a + b < kToleranciaPunto) {
         valor = a;
         sentido = Sentido::ba;
@@ -223,7 +226,8 @@ bool asigna(double a, double b, double& valor, Sentido& sentido, std::string_vie
 // MOMSTA = MOMentos ESTáticos: the static moments of the two parts into which the point cuts the
 // section (part A reached from node NA, part B from NB), and the senses of the shear terms. A plate in
 // neither part (a closed cell) or parts that do not balance: reported, ERRIRR "MOMSTA", senses unset.
-void MOMSTA(const TrabajoSecciones& s, std::string_view SEJESF, const TrabajoTensiones& w, bool impr, Punto& pt) {
+void MOMSTA(const TrabajoSecciones& s, std::string_view SEJESF, const TrabajoTensiones& w, bool impr,
+            Punto& pt) {
     for (auto v : {w.AREAI, w.LONGE, w.SYELE, w.SZELE}) std::ranges::fill(v, 0.0);
     for (auto v : {w.ESTNUD, w.GRAFA, w.GRAFB}) std::ranges::fill(v, 0);
     const auto Y = [&](int n) { return w.COORY[u(n)]; };
@@ -275,16 +279,19 @@ void MOMSTA(const TrabajoSecciones& s, std::string_view SEJESF, const TrabajoTen
             SYB += w.SYELE[u(j)];
             SZB += w.SZELE[u(j)];
         } else {
-            registro_errores({std::string(msj::kElemento) + fileio::edita_i(j, 4) + std::string(msj::kNoEsta)});
+            registro_errores(
+                {std::string(msj::kElemento) + fileio::edita_i(j, 4) + std::string(msj::kNoEsta)});
             registro_errores({msj::kContribuyendo});
             registro_errores({msj::kMomentosEstaticos});
             store::ERRIRR("MOMSTA");
             return;
         }
     }
-    if (!asigna(SYA, SYB, pt.SYPUN, pt.sentido_vz, msj::kAsignacionSy, msj::kSyDistinto, "   SYA= ", "   SYB= "))
+    if (!asigna(SYA, SYB, pt.SYPUN, pt.sentido_vz, msj::kAsignacionSy, msj::kSyDistinto,
+                "   SYA= ", "   SYB= "))
         return;
-    if (!asigna(SZA, SZB, pt.SZPUN, pt.sentido_vy, msj::kAsignacionSz, msj::kSzDistinto, "   SZA= ", "   SZB= "))
+    if (!asigna(SZA, SZB, pt.SZPUN, pt.sentido_vy, msj::kAsignacionSz, msj::kSzDistinto,
+                "   SZA= ", "   SZB= "))
         return;
     if (!impr) return;
     listado({"***********************************************"});
@@ -405,9 +412,9 @@ bool punto(int p, std::span<const double, 6> F, std::string_view SEJESF, const P
 //          ("EPTENS": nothing computed), a point axes word other than "SEJREF" ("LOCATE") or forces'
 //          axes other than "SEJCDG", "SEJPRI" ("UNIEJE"): the point is skipped; a cut that fails
 //          ("MOMSTA", a closed cell among them): TCORT reported and 0, the other kinds computed.
-void CALTEN(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, const PropiedadesTensiones& prop,
-            const TrabajoTensiones& w, std::span<double> TMAX, std::string_view control, double y, double z,
-            std::string_view SEJPUN) {
+void CALTEN(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF,
+            const PropiedadesTensiones& prop, const TrabajoTensiones& w, std::span<double> TMAX,
+            std::string_view control, double y, double z, std::string_view SEJPUN) {
     VERIFICA(p >= 1 && p <= prop.filas, "property set inside the property arrays");
     std::ranges::fill(TMAX, 0.0);
     const Ordenes o = lee_ordenes(w.ORDTEN);
@@ -499,8 +506,9 @@ void MPTENS(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, 
     } devuelve{!propia, primera};
 
     int filas = 0;
-    for (const store::Nombre* nombre : {&catalogues::kPropiedadesCentroide, &catalogues::kPropiedadesPrincipales,
-                                        &catalogues::kPropiedadesAuxiliares}) {
+    for (const store::Nombre* nombre :
+         {&catalogues::kPropiedadesCentroide, &catalogues::kPropiedadesPrincipales,
+          &catalogues::kPropiedadesAuxiliares}) {
         int posicion = 0;
         if (store::BUSCA(*nombre, posicion) != 0) return store::ERRIRR("MPTENS");
     }
@@ -524,19 +532,31 @@ void MPTENS(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, 
         std::string_view tipo;
         int nf;
     };
-    const Hecho hechos[] = {{&kVecten, "D", 4},       {&kPospun, "D", 2},           {&kPunt, "E", kPlacas},
-                            {&kLonge, "D", kPlacas},  {&kDist, "D", kPlacas},       {&kVloc, "L", kPlacas},
-                            {&kAreai, "D", kPlacas},  {&kCoory, "D", kNodos},       {&kCoorz, "D", kNodos},
-                            {&kGrafa, "L", kPlacas},  {&kGrafb, "L", kPlacas},      {&kEstnud, "E", kNodos},
-                            {&kSyele, "D", kPlacas},  {&kSzele, "D", kPlacas}};
+    const Hecho hechos[] = {{&kVecten, "D", 4},      {&kPospun, "D", 2},      {&kPunt, "E", kPlacas},
+                            {&kLonge, "D", kPlacas}, {&kDist, "D", kPlacas},  {&kVloc, "L", kPlacas},
+                            {&kAreai, "D", kPlacas}, {&kCoory, "D", kNodos},  {&kCoorz, "D", kNodos},
+                            {&kGrafa, "L", kPlacas}, {&kGrafb, "L", kPlacas}, {&kEstnud, "E", kNodos},
+                            {&kSyele, "D", kPlacas}, {&kSzele, "D", kPlacas}};
     for (const Hecho& h : hechos)
         if (!trabajo.crea(*h.nombre, h.tipo, h.nf)) return store::ERRIRR("MPTENS");
 
     const auto D = [](store::Nombre nombre) { return store::vista<double>(nombre); };
     const auto E = [](store::Nombre nombre) { return store::vista<std::int32_t>(nombre); };
     const TrabajoTensiones w{store::vista<store::Texto<4>>(kOrdten).first(static_cast<std::size_t>(nordenes)),
-                             D(kPospun), E(kPunt), D(kLonge), D(kDist), E(kVloc), D(kAreai), D(kCoory), D(kCoorz),
-                             E(kGrafa), E(kGrafb), E(kEstnud), D(kSyele), D(kSzele), D(kVecten)};
+                             D(kPospun),
+                             E(kPunt),
+                             D(kLonge),
+                             D(kDist),
+                             E(kVloc),
+                             D(kAreai),
+                             D(kCoory),
+                             D(kCoorz),
+                             E(kGrafa),
+                             E(kGrafb),
+                             E(kEstnud),
+                             D(kSyele),
+                             D(kSzele),
+                             D(kVecten)};
     const PropiedadesTensiones prop{store::vista<const double>(catalogues::kPropiedadesPrincipales),
                                     store::vista<const double>(catalogues::kPropiedadesCentroide),
                                     store::vista<const double>(catalogues::kPropiedadesAuxiliares), filas};

@@ -44,7 +44,9 @@ class PandeoGlobal : public prueba::PruebaAcero {
         m_.escribe();
         ModeloAcero::prefijo("Pont", "rek ");
         std::vector<double> propep(2 * 17, 0.0);
-        const auto pon = [&](int p, int c, double v) { propep[static_cast<std::size_t>((c - 1) * 2 + p - 1)] = v; };
+        const auto pon = [&](int p, int c, double v) {
+            propep[static_cast<std::size_t>((c - 1) * 2 + p - 1)] = v;
+        };
         for (int p = 1; p <= 2; ++p) {
             pon(p, 1, p == 1 ? 10.0 : 16.0);
             pon(p, 9, 20.0), pon(p, 10, 10.0), pon(p, 11, 25.0), pon(p, 12, 10.0);
@@ -89,22 +91,27 @@ TEST_F(PandeoGlobal, CasosDeMomentos) {
     struct Caso {
         const char* id;
         double MY1, MZ1, MY2, MZ2;  // end moments of bar 1
-        double s;                  // buckling stress by hand
+        double s;                   // buckling stress by hand
     };
     const Caso casos[] = {
         {"no moment", 0, 0, 0, 0, w100 * n},
-        {"about z only: omega1 with 0.9 Mz/Wz", 0, 10000, 0, 0, std::max(w60 * n + 0.9 * 10000 / 10, w100 * n)},
+        {"about z only: omega1 with 0.9 Mz/Wz", 0, 10000, 0, 0,
+         std::max(w60 * n + 0.9 * 10000 / 10, w100 * n)},
         {"about z, negative: Wz for Mz <= 0", 0, 0, 0, 10000, std::max(w60 * n + 0.9 * 10000 / 25, w100 * n)},
-        {"about y only: omega2 with 0.9 My/Wy", -10000, 0, 0, 0, std::max(w100 * n + 0.9 * 10000 / 10, w100 * n)},
-        {"about y, negative: Wy for My <= 0", 0, 0, -10000, 0, std::max(w100 * n + 0.9 * 10000 / 20, w100 * n)},
+        {"about y only: omega2 with 0.9 My/Wy", -10000, 0, 0, 0,
+         std::max(w100 * n + 0.9 * 10000 / 10, w100 * n)},
+        {"about y, negative: Wy for My <= 0", 0, 0, -10000, 0,
+         std::max(w100 * n + 0.9 * 10000 / 20, w100 * n)},
         {"both axes: no 0.9", -10000, 10000, 0, 0, w100 * n + 10000.0 / 10 + 10000.0 / 10},
-        {"small moment: pure compression governs", 0, 100, 0, 0, std::max(w60 * n + 0.9 * 100 / 10, w100 * n)},
+        {"small moment: pure compression governs", 0, 100, 0, 0,
+         std::max(w60 * n + 0.9 * 100 / 10, w100 * n)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
         registros_.emplace();
-        m_.fuerza(0, 1) = {.FX1 = 5000.0, .MY1 = c.MY1, .MZ1 = c.MZ1, .FX2 = -5000.0, .MY2 = c.MY2, .MZ2 = c.MZ2};
+        m_.fuerza(0, 1) = {
+            .FX1 = 5000.0, .MY1 = c.MY1, .MZ1 = c.MZ1, .FX2 = -5000.0, .MY2 = c.MY2, .MZ2 = c.MZ2};
         m_.fuerza(1, 1) = {.FX1 = 7000.0, .FX2 = -7000.0};
         escribe({1, 1, 2}, {1, 1});
         ASSERT_EQ(evalua(1), 1);
@@ -142,7 +149,7 @@ TEST_F(PandeoGlobal, UnValorPorFilaEnOrden) {
 TEST_F(PandeoGlobal, Fallos) {
     // elements of macro-element 1 that do not form a chain in element order (bars 1 and 3 do not touch)
     escribe({1, 2, 1}, {1, 2, 3, 1, 1, 1, 1, 3});  // rows (1, 1), (2, 1), (3, 1), (1, 3)
-    EXPECT_EQ(evalua(4), 1);  // row 2 (macro-element 2) only
+    EXPECT_EQ(evalua(4), 1);                       // row 2 (macro-element 2) only
     EXPECT_EQ(descriptor(1), (std::array<std::int32_t, 3>{5, 2, 1}));
     EXPECT_TRUE(contiene(err(), "**ERROR** en detección de los"));
     EXPECT_TRUE(contiene(err(), "extremos del macroelemento"));

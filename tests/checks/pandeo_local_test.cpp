@@ -52,9 +52,9 @@ TEST(tension_referencia_placas, EnCadaSistema) {
         double esperado;
     };
     const double si = 2400.0 * 9.8 / 1.0e-4;  // N/m2
-    const Caso casos[] = {{"cmkp", 2400.0},       {"mkp", 2.4e7},         {"mt", 24000.0},
-                          {"SI", si},             {"mkN", si / 1000.0},   {"cmkN", si / 1000.0 / 1.0e4},
-                          {"mmkN", si / 1.0e9},   {"US-B", si / 6894.76}};
+    const Caso casos[] = {{"cmkp", 2400.0},     {"mkp", 2.4e7},        {"mt", 24000.0},
+                          {"SI", si},           {"mkN", si / 1000.0},  {"cmkN", si / 1000.0 / 1.0e4},
+                          {"mmkN", si / 1.0e9}, {"US-B", si / 6894.76}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sistema);
         prueba::reinicia_todo();
@@ -75,9 +75,9 @@ TEST(PLCOMP, AlmaYMedioAla) {
         int placa;
     };
     const Caso casos[] = {
-        {"web governs", 1, 50.0, -0.2761170878, 5},       // 1 - 50 / 39.18
+        {"web governs", 1, 50.0, -0.2761170878, 5},  // 1 - 50 / 39.18
         {"lambda 75: the lower formulas", 1, 75.0, -0.2761170878, 5},
-        {"lambda 100", 1, 100.0, 0.0429121842, 5},      // k = 100 (0.7 - 0.1 r^2)
+        {"lambda 100", 1, 100.0, 0.0429121842, 5},          // k = 100 (0.7 - 0.1 r^2)
         {"half flange governs", 2, 50.0, 0.5450739029, 1},  // r = 0.5, k = 22.88, first of four equal
     };
     for (const Caso& c : casos) {
@@ -234,7 +234,7 @@ TEST_F(PandeoLocal, CompresionYCortante) {
     // sigma/sigma_cr)^2 + (tau/tau_cr)^2) with sigma_cr = k sigma_E, psi = 1
     const double sv = std::sqrt(sigma * sigma + 3.0 * tau * tau);
     const double svcr = sv / (0.5 * sigma / (5.0 * sE) + std::sqrt(std::pow(0.5 * sigma / (5.0 * sE), 2) +
-                                                                    std::pow(tau / (11.66 * sE), 2)));
+                                                                   std::pow(tau / (11.66 * sE), 2)));
     catalogues::DATPER(3);
     double v = 0.0;
     int placa = 0;

@@ -21,13 +21,14 @@
 namespace {
 
 // Iy with the plates as rectangles t x L on the mid-line (the flanges' own 200 x 10^3 / 12 included)
-constexpr double kIy = 2.0 * (2000.0 * 200.0 * 200.0 + 200.0 * 1000.0 / 12.0) + 8.0 * 400.0 * 400.0 * 400.0 / 12.0;
+constexpr double kIy =
+    2.0 * (2000.0 * 200.0 * 200.0 + 200.0 * 1000.0 / 12.0) + 8.0 * 400.0 * 400.0 * 400.0 / 12.0;
 constexpr double kIt = 4.0 * 100.0 * 1000.0 / 3.0 + 400.0 * 512.0 / 3.0;
 constexpr double kV = 1.0e5;  // N
 
-constexpr std::array<std::string_view, 15> kNombres = {"ORDTEN", "VECTEN", "POSPUN", "PUNT",   "LONGE",
-                                                        "DIST",   "VLOC",   "AREAI",  "COORY",  "COORZ",
-                                                        "GRAFA",  "GRAFB",  "ESTNUD", "SYELE",  "SZELE"};
+constexpr std::array<std::string_view, 15> kNombres = {"ORDTEN", "VECTEN", "POSPUN", "PUNT",  "LONGE",
+                                                       "DIST",   "VLOC",   "AREAI",  "COORY", "COORZ",
+                                                       "GRAFA",  "GRAFB",  "ESTNUD", "SYELE", "SZELE"};
 
 // The double T as design property 1 ("DTDS": h 410, b 200, tf 10, tw 8) with its properties computed.
 class Tensiones : public prueba::PruebaAcero {
@@ -84,7 +85,8 @@ TEST_F(Tensiones, NavierJourawskiSaintVenant) {
         SCOPED_TRACE(c.id);
         const auto t = en(c.y, c.z, c.f);
         const auto k = static_cast<std::size_t>(c.componente);
-        EXPECT_NEAR(c.componente == 0 ? t[k] : std::abs(t[k]), c.esperado, 1e-6 * std::max(1.0, c.esperado) + 1e-4);
+        EXPECT_NEAR(c.componente == 0 ? t[k] : std::abs(t[k]), c.esperado,
+                    1e-6 * std::max(1.0, c.esperado) + 1e-4);
         for (std::size_t j = 0; j < 3; ++j)
             if (j != k) {
                 EXPECT_NEAR(t[j], 0.0, 1e-9);
@@ -143,8 +145,8 @@ class Calten : public prueba::PruebaAcero {
         s.fin_placa = {2, 3, 4, 1, 5};
         s.espesor = {10, 10, 10, 10, 10};
         s.ejes_calculo = {0, 0, 0, 0, 0, 0};
-        propep_[0] = 4000.0;  // A
-        propep_[3] = 1.0e6;   // It
+        propep_[0] = 4000.0;              // A
+        propep_[3] = 1.0e6;               // It
         propep_[4] = propep_[5] = 1.0e7;  // Iy, Iz
         propeg_ = propep_;
         proaux_[0] = proaux_[1] = 50.0;  // centroid
@@ -152,8 +154,8 @@ class Calten : public prueba::PruebaAcero {
     }
     std::array<double, 4> calcula(std::array<double, 6> f, std::string_view control, double y, double z,
                                   std::string_view sejpun = "SEJREF", std::string_view sejesf = "SEJCDG") {
-        const checks::TrabajoTensiones w{ordten_, pospun_, punt_, longe_, dist_, vloc_, areai_, coory_, coorz_,
-                                         grafa_, grafb_, estnud_, syele_, szele_, vecten_};
+        const checks::TrabajoTensiones w{ordten_, pospun_, punt_,  longe_,  dist_,  vloc_,  areai_, coory_,
+                                         coorz_,  grafa_,  grafb_, estnud_, syele_, szele_, vecten_};
         const checks::PropiedadesTensiones p{propep_, propeg_, proaux_, 1};
         std::array<double, 4> t{-1, -1, -1, -1};
         checks::CALTEN(1, f, sejesf, p, w, t, control, y, z, sejpun);
