@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "analysis/no_lineal.h"
+#include "analysis/results/leyes.h"
 #include "analysis/results/resultados.h"
 #include "app/app.h"
+#include "checks/checks.h"
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
@@ -268,7 +270,8 @@ void FinPrograma() {
 
 // instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks;
 // the model reader calls the results routines (lengths, model data conversion), the listings and the
-// view (load-arrow scale, new-model flag) through its own.
+// view (load-arrow scale, new-model flag) through its own; the stress laws ask the member checks for
+// the buckling coefficient through theirs.
 void instala_ganchos() {
     store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
     store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
@@ -295,6 +298,11 @@ void instala_ganchos() {
     analysis::ganchos_no_lineal.IGrSelect = [](int destino) {
         if (destino == 1 && ventanas_modelo.modelo[0] >= 0)
             static_cast<void>(kit::selecciona_ventana(ventanas_modelo.modelo[0]));
+    };
+    // The buckling stress laws take omega from the members' buckling data.
+    analysis::ganchos_leyes.Inf_Pandeo = [](int elemento, std::string_view orden, std::int32_t& entero,
+                                            double& real, store::Texto<4>& texto) {
+        static_cast<void>(checks::Inf_Pandeo(elemento, orden, entero, real, texto));
     };
     analysis::conecta_modelo();
     listings::conecta_modelo();

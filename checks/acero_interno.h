@@ -22,6 +22,9 @@ namespace checks::acero {
 [[nodiscard]] int textos_de(int elemento, std::string_view orden, std::span<store::Texto<4>> textos);
 [[nodiscard]] int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2);
 [[nodiscard]] int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor);
+// The values of a force order (up to 12, `cuenta` of them written).
+[[nodiscard]] int esfuerzos_de(int elemento, int caso, std::string_view orden, std::span<double, 12> valores,
+                               std::int32_t& cuenta);
 [[nodiscard]] int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x);
 [[nodiscard]] int modelo_de(std::string_view orden, std::int32_t& valor);
 // Esbeltez's answer; 1 when it set the state word.

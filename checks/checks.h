@@ -386,4 +386,229 @@ void TENT_H_VHST(int elemento, int caso, double& valor);
 // DTENTO_H = restricción de TOrsión de Hormigón: the torsion value of element e in case m.
 void DTENTO_H(int elemento, int caso, double& valor);
 
+// ================================================================================================
+// Buckling data of elements (datos_pandeo.cpp)
+// ================================================================================================
+
+// Inf_Pandeo = INFormación de PANDEO: the buckling data of element ke by order word (any case): "KMEP"
+// its macro-element (ires); "ESBT", "ESBC" maximum slenderness in tension and compression; "BE1 ",
+// "BE2 " beta; "LMEP" member length; "LP1 ", "LP2 " buckling lengths; "RG1 ", "RG2 " radii of gyration;
+// "ESB1", "ESB2" slenderness; "SCR1", "SCR2" Euler stress (1e12 for slenderness 0); "W1  ", "W2  "
+// omega with the elastic limit SigE (dres); "PP1 ", "PP2 " plane words, "EPP1", "EPP2" their axis words
+// (tres); "A_IM", "C_IM" nothing. ires 0 answered, 1 failed. Returns 1 only for an order not in the
+// table (IESTADO 1). Without ESBM, BETA or PLANOSP: 300 and 200, beta 1.0, planes 1 and 2.
+int Inf_Pandeo(int ke, std::string_view orden, std::int32_t& ires, double& dres, store::Texto<4>& tres);
+
+// Messages of the buckling data
+namespace mensaje_datos_pandeo {
+inline constexpr std::string_view kErrorInfPandeo = "** ERROR ** En Inf_Pandeo";  // SEGUIR
+inline constexpr std::string_view kOrdenAst = " Orden *";  // errors file: + order + kNoValidaAst
+inline constexpr std::string_view kNoValidaAst = "* no valida";
+inline constexpr std::string_view kOrdenCaja = "Orden: ";  // SEGUIR: + order + kNoValidaCaja
+inline constexpr std::string_view kNoValidaCaja = " no válida";
+inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";         // errors file
+inline constexpr std::string_view kPlanoNoValido = "Indice de plano de pandeo no válido";  // SEGUIR, then
+inline constexpr std::string_view kIndice = "Índice: ";  // + kpp (I4) + kPlano + code (I4)
+inline constexpr std::string_view kPlano = ", plano de pandeo: ";
+inline constexpr std::string_view kRadioGiro =
+    "Radio de giro elemento ";  // warnings: + ke (I6) + kRadioMenor
+inline constexpr std::string_view kRadioMenor = " < 1.0d-15";
+inline constexpr std::string_view kEnCalculos = "En cálculos de pandeo (ev_Pandeo)";  // warnings, then
+inline constexpr std::string_view kOrden = "   Orden: ";  // + order + kElemento + ke
+inline constexpr std::string_view kElemento = ", elemento: ";
+}  // namespace mensaje_datos_pandeo
+
+// ================================================================================================
+// Stresses at section points and buckling of members (tensiones_seccion.cpp, pandeo_global.cpp,
+// pandeo_local.cpp)
+// ================================================================================================
+// Conventions
+// - Section: the thin-walled polygon that catalogues::DATPER leaves in catalogues::trabajo_secciones
+//   (6 nodes, 5 plates, 10 stress points, reference axes y, z). Its calculation-axis record holds the
+//   reference-axis angle (entry 3) and, written by CALTEN before each point, the centroid YGO, ZGO
+//   (entries 4, 5) and the principal angle (entry 6) from PROAUX columns 1, 2 and 7.
+// - Forces at a section: N (tension positive), Vy, Vz, T, My, Mz in the axes of SEJESF: "SEJCDG"
+//   centroidal axes parallel to the reference axes (moments of inertia from PROPEG), "SEJPRI" principal
+//   axes (from PROPEP). Points are given in the reference axes, "SEJREF".
+// - Section properties (catalogues' layout, row = property set = design property, NPD rows): column 1
+//   A, 4 It, 5 Iy, 6 Iz, 7 Iyz, 9 and 10 the moduli Wy for My <= 0 and My > 0, 11 and 12 Wz likewise,
+//   14 and 15 the radii of gyration of planes 2 and 1, 16 and 17 the shear centre from the centroid.
+// - Stresses at a point of the plate from node NA to node NB:
+//       TNORM = N/A + ((Iz zq - Iyz yq) My - (Iy yq - Iyz zq) Mz) / D           D = Iy Iz - Iyz^2
+//       TCORT = sV (Iy SZPUN - Iyz SYPUN) Vy / (D t) + sW (Iz SYPUN - Iyz SZPUN) Vz / (D t)
+//       TTORS = 2 SIGNAR (T + Vy zS - Vz yS) DISLMP / It                         (Saint-Venant)
+//       TEVM  = sqrt(TNORM^2 + 3 (TCORT + TTORS)^2)
+//   SYPUN, SZPUN the static moments of the part cut off at the point, sV, sW their senses; TCORT is
+//   positive from NA towards NB; DISLMP the distance to the plate's mid-line, SIGNAR its side.
+// - Buckling restrictions: one value per row of I_RPG (global) or I_RPL (local), in row order, each row
+//   naming its macro-element and load case. Value 1 - demand/capacity (negative when violated), at row
+//   k = counter + 1 of the caller's values and descriptor table (leading dimension ld): (k, 1) kind 5,
+//   (k, 2) the macro-element (global) or the row of I_RPL (local), (k, 3) the load case.
+// - Axial force of a member: the mean of its bars', N = -FX1 (tension positive, N < 0 compression).
+// - Pi squared of the global-buckling omega 9.8696044; plate Euler stress pi^2 E / 10.92 (t/b)^2 with
+//   pi^2 = 9.869604401090658; plate reference stress 2400 kp/cm2 in the model's stress unit.
+
+// Store arrays of the design problem read by the buckling restrictions (program prefix)
+inline constexpr store::Nombre kIRpg{"I_RPG"};  // E, NRPG x 2: macro-element, load case of each row
+inline constexpr store::Nombre kIRpl{"I_RPL"};  // E, NRPL x 4: macro-element, load case of each row
+inline constexpr store::Nombre kNcd{"NCD"};     // E, 1: number of design coordinates
+// Work arrays of the section-point stresses (current prefix; made and deleted by each MPTENS call,
+// ORDTEN only when it did not exist)
+inline constexpr store::Nombre kOrdten{"ORDTEN"};  // A4, 5: order words of CALTEN
+inline constexpr store::Nombre kVecten{"VECTEN"};  // D, 4: TNORM, TCORT, TTORS, TEVM of the point
+inline constexpr store::Nombre kPospun{"POSPUN"};  // D, 2: y, z of the point
+inline constexpr store::Nombre kPunt{"PUNT"};      // E, 5: plates that hold the point
+inline constexpr store::Nombre kLonge{"LONGE"};    // D, 5: plate widths
+inline constexpr store::Nombre kDist{"DIST"};      // D, 5: distance from the point to each mid-line
+inline constexpr store::Nombre kVloc{"VLOC"};      // L, 5: the plate holds the point
+inline constexpr store::Nombre kAreai{"AREAI"};    // D, 5: plate areas
+inline constexpr store::Nombre kCoory{"COORY"};    // D, 6: node y from the centroid, forces' axes
+inline constexpr store::Nombre kCoorz{"COORZ"};    // D, 6: node z from the centroid, forces' axes
+inline constexpr store::Nombre kGrafa{"GRAFA"};    // L, 5: plate in part A of the cut section
+inline constexpr store::Nombre kGrafb{"GRAFB"};    // L, 5: plate in part B
+inline constexpr store::Nombre kEstnud{"ESTNUD"};  // E, 6: node in part A (1), B (-1), not yet (0)
+inline constexpr store::Nombre kSyele{"SYELE"};    // D, 5: static moment of each plate about y
+inline constexpr store::Nombre kSzele{"SZELE"};    // D, 5: static moment of each plate about z
+
+// CALTEN's work arrays (store views made by MPTENS, or a test's own), sized as MPTENS makes them.
+struct TrabajoTensiones {
+    std::span<store::Texto<4>> ORDTEN;
+    std::span<double> POSPUN;
+    std::span<std::int32_t> PUNT;
+    std::span<double> LONGE, DIST;
+    std::span<std::int32_t> VLOC;
+    std::span<double> AREAI, COORY, COORZ;
+    std::span<std::int32_t> GRAFA, GRAFB, ESTNUD;
+    std::span<double> SYELE, SZELE, VECTEN;
+};
+// The section properties CALTEN reads (views of PROPEP, PROPEG, PROAUX; `filas` their row count).
+struct PropiedadesTensiones {
+    std::span<const double> PROPEP, PROPEG, PROAUX;
+    int filas = 0;
+};
+
+// Messages of the section-point stresses (errors file; the IMPR report goes to the listing file)
+namespace mensaje_tensiones {
+inline constexpr std::string_view kErrorDoble = "**ERROR**";
+inline constexpr std::string_view kOrden = "  Orden * ";  // + word + kNoDefinida
+inline constexpr std::string_view kNoDefinida = " * no definida";
+inline constexpr std::string_view kErrorSinOrden = " **ERROR** ";
+inline constexpr std::string_view kSinOrden = "   No se ha dado ninguna orden";
+inline constexpr std::string_view kVariableControl = "**ERROR** Variable de control ";  // + word, then
+inline constexpr std::string_view kDesconocida = "          desconocida. Valores posibles:";
+inline constexpr std::string_view kSecc = "              - SECC,";
+inline constexpr std::string_view kPunt = "              - PUNT.";
+inline constexpr std::string_view kEjesPunto1 = " ** ERROR ** Descripción incorrecta del sist";
+inline constexpr std::string_view kEjesPunto2 = "             de ejes de ref. del punto de   ";
+inline constexpr std::string_view kEjesPunto3 = "             cálculo (SEJPUN).              ";
+inline constexpr std::string_view kElemento = "**ERROR** El elemento ";  // + plate (I4) + kNoEsta, then
+inline constexpr std::string_view kNoEsta = " no está";
+inline constexpr std::string_view kContribuyendo = "          contribuyendo al cálculo de los";
+inline constexpr std::string_view kMomentosEstaticos = "          momentos estáticos";
+inline constexpr std::string_view kAsignacionSy = "** ERROR ** en la asignación de SYPUN.";  // then
+inline constexpr std::string_view kSyDistinto = "   SYA Ø -SYB   ";  // then "   SYA= " v "   SYB= " v
+inline constexpr std::string_view kAsignacionSz = "**ERROR** en la asignación de SZPUN.";
+inline constexpr std::string_view kSzDistinto = "   SZA Ø -SZB   ";
+// A shear term without its sense (after a failed cut): five lines, kSentidoVy (or kSentidoVz) second
+inline constexpr std::string_view kSentido1 = "**ERROR** El sentido de la tensión tangen-";
+inline constexpr std::string_view kSentidoVy = "          cial debida al cortante neto Vy ";
+inline constexpr std::string_view kSentidoVz = "          cial debida al cortante neto Vz ";
+inline constexpr std::string_view kSentido3 = "          es incorrecto.                  ";
+inline constexpr std::string_view kSentido4 = "          Valores alfanuméricos posibles  ";
+inline constexpr std::string_view kSentido5 = "          son:   AB ó BA                  ";
+}  // namespace mensaje_tensiones
+
+// --- tensiones_seccion.cpp ---
+// CALTEN = CALcula TENsiones: the stresses of the forces at one point ("PUNT") of the section, or the
+// largest of each kind over its stress points ("SECC"), by the order words of w.ORDTEN.
+void CALTEN(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF,
+            const PropiedadesTensiones& prop, const TrabajoTensiones& w, std::span<double> TMAX,
+            std::string_view control, double y, double z, std::string_view SEJPUN);
+// MPTENS = Memoria Para TENSiones: the four stresses at a point of property set p (its work arrays made
+// and deleted here, the section from DATPER).
+void MPTENS(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, std::span<double, 4> TMAX,
+            std::string_view control, double y, double z, std::string_view SEJPUN);
+
+// The caller's arrays of the buckling restrictions: values (k), descriptors (k, 1..3) at
+// [(k - 1) + (c - 1) ld], and the count of rows written (advanced by each value).
+struct SalidaRestricciones {
+    std::span<double> valores;
+    std::span<std::int32_t> descriptores;
+    int ld = 0;
+    int& contador;
+};
+inline constexpr std::int32_t kClaseRestriccionPandeo = 5;  // kind code of global and local buckling
+
+// The forces of a macro-element in a load case (ESFMEP).
+struct EsfuerzosMacro {
+    double N = 0.0;                  // mean axial force of its bars, tension positive
+    double My = 0.0, Mz = 0.0;       // extreme end moments with their signs
+    int primero = 0;                 // its first element in element order
+    store::Texto<4> clase;           // that element's kind
+    int extremo1 = 0, extremo2 = 0;  // the elements at its two open ends
+};
+
+// Messages of the global-buckling restrictions (errors file unless said)
+namespace mensaje_pandeo_global {
+inline constexpr std::string_view kSinMacroelementos = "Num. macroelementos pandeo <= 0";  // box, ERROR
+inline constexpr std::string_view kNumeroRestricciones = " **ERROR** El número de restricciones de";
+inline constexpr std::string_view kPandeoGlobalCero = "           pandeo global es  <=  cero";
+inline constexpr std::string_view kFilaNoValida =  // + row, macro-element, load case
+    " **ERROR** Fila de restricción de pandeo global con macroelemento o caso inexistente:";
+inline constexpr std::string_view kErrorEspacio =
+    " ** ERROR ** ";  // then kMacroelemento + imp, kSinElementos
+inline constexpr std::string_view kMacroelemento = "    Macroelemento de pandeo ";
+inline constexpr std::string_view kSinElementos = "    no contiene ningun elemento";
+inline constexpr std::string_view kDeteccion = "**ERROR** en detección de los";  // then kExtremos + imp
+inline constexpr std::string_view kExtremos = "extremos del macroelemento ";
+inline constexpr std::string_view kTipoElemento = " Tipo de elemento ";  // + kind + kNoValido, then
+inline constexpr std::string_view kNoValido = " no va lido";
+inline constexpr std::string_view kTiposPosibles = " Tipos posibles: BNAE, BNRE";
+inline constexpr std::string_view kDatosElemento =  // + element, property set, material
+    " **ERROR** Elemento sin propiedades o material de pandeo (elemento, conjunto, material):";
+inline constexpr std::string_view kSinSitio =  // + the row that did not fit
+    " **ERROR** No caben más restricciones en las tablas del optimizador; fila:";
+}  // namespace mensaje_pandeo_global
+
+// Messages of the local-buckling restrictions (errors file unless said)
+namespace mensaje_pandeo_local {
+inline constexpr std::string_view kNoExisteNmep = " **ERROR** No existe NMEP.";
+inline constexpr std::string_view kSinMacroelementos = "Núm. macroelementos pandeo cero";  // box, ERROR
+inline constexpr std::string_view kPandeoLocalCero = "           pandeo local es  <=  cero";
+inline constexpr std::string_view kFilaNoValida =  // + row, macro-element, load case
+    " **ERROR** Fila de restricción de pandeo local con macroelemento o caso inexistente:";
+inline constexpr std::string_view kElementoCon1 = " **ERROR** Elemento ";  // + plate + kElementoCon2, then
+inline constexpr std::string_view kElementoCon2 = " con";
+inline constexpr std::string_view kAncho = "   ancho= ";  // + width + kDemasiadoPequeno
+inline constexpr std::string_view kDemasiadoPequeno = " demasiado pequeño";
+inline constexpr std::string_view kAnchoFlexion = " **ERROR** Ancho ";  // + width + kDemasiado, then kPequeno
+inline constexpr std::string_view kDemasiado = " demasiado";
+inline constexpr std::string_view kPequeno = "           pequeño";
+inline constexpr std::string_view kAmbosNudos = " **ERROR** Ambos nudos del elemento plano";  // then
+inline constexpr std::string_view kSangria = "           ";  // + plate + kNoRigidizados
+inline constexpr std::string_view kNoRigidizados = " no rigidizados";
+inline constexpr std::string_view kCoseno = " Se tiene un COS(ALFA)= ";  // + value, then kSinAcos
+inline constexpr std::string_view kSinAcos = "   No se puede sacar su ACOS";
+}  // namespace mensaje_pandeo_local
+
+// --- pandeo_global.cpp ---
+// ESFMEP = ESFuerzos de un MacroElemento de Pandeo: mean axial force, extreme end moments, first and end
+// elements of macro-element imp in load case ic; 0 done, 1 failed (reported, ERRIRR "ESFMEP").
+[[nodiscard]] int ESFMEP(int ic, int imp, EsfuerzosMacro& r);
+// PANDGE = PANDeo GEneral: 1 - s/S2 of macro-element imp in load case ic; 0 done, 1 nothing written.
+[[nodiscard]] int PANDGE(int imp, int ic, double& valor);
+// MRESTPG_V = Modelo: RESTricciones de Pandeo Global: one value per row 1..nrpg of I_RPG.
+void MRESTPG_V(const SalidaRestricciones& salida, int nrpg);
+
+// --- pandeo_local.cpp ---
+// tension_referencia_placas: 2400 kp/cm2 in the model's stress unit; 0 done, 1 unknown unit system.
+[[nodiscard]] int tension_referencia_placas(double& sigma);
+// PLCOMP = PLacas en COMPresión: the least plate value under uniform compression; the plates treated.
+int PLCOMP(double L, double S1, double lambda, double sigma_ref, double& valor, int& placa);
+// PLFLEXP = PLacas en FLEXión: the least plate value under the edge stresses of the end forces.
+int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, double S2, double E, double S3,
+            double sigma_ref, double& valor, int& placa);
+// mrestpl_v = Modelo: RESTricciones de Pandeo Local: one value per row 1..nrpl of I_RPL.
+void mrestpl_v(const SalidaRestricciones& salida, int nrpl);
+
 }  // namespace checks

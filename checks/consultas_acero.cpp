@@ -77,6 +77,11 @@ int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
     return 0;
 }
 
+int esfuerzos_de(int elemento, int caso, std::string_view orden, std::span<double, 12> valores,
+                 std::int32_t& cuenta) {
+    return vigila([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
+}
+
 int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 3> real{};

@@ -1,8 +1,10 @@
 // checks/internal.h: what the files of this folder share: the material constants of the concrete
-// checks, the parabola-rectangle block coefficients of rectangles, clamping, and the writer of the
-// list-directed records of the log files.
+// checks, the parabola-rectangle block coefficients of rectangles, clamping, the writer of the
+// list-directed records of the log files, store arrays seen as tables and the buckling restrictions' output.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "checks/checks.h"
 #include "platform/fileio/fileio.h"
+#include "store/store.h"
 #include "store/texto.h"
 
 namespace checks {
@@ -65,5 +68,42 @@ using Pedidos = std::initializer_list<std::pair<std::string_view, double*>>;
 [[nodiscard]] bool datos_hormigon(int elemento, Pedidos pedidos, std::string_view rutina);
 // Asks inf_esfs each end force of load case m; false (after ERRIRR(rutina)) when one fails.
 [[nodiscard]] bool fuerzas_hormigon(int elemento, int caso, Pedidos pedidos, std::string_view rutina);
+
+// An array of the store seen as rows x columns (first index fastest), found under the current or the
+// shared prefix; empty when it does not exist. A view: take it again after a call that may move arrays.
+template <typename T>
+struct Tabla {
+    std::span<const T> v;
+    int filas = 0, columnas = 0;
+    [[nodiscard]] bool hay() const { return !v.empty(); }
+    [[nodiscard]] T operator()(int i, int k) const {
+        return v[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(filas) +
+                 static_cast<std::size_t>(i - 1)];
+    }
+    [[nodiscard]] bool tiene(int i, int k) const {
+        return hay() && i >= 1 && i <= filas && k >= 1 && k <= columnas;
+    }
+};
+
+template <typename T>
+Tabla<T> tabla(std::string_view nombre) {
+    Tabla<T> t;
+    int planos = 0;
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    if (!store::EXISTE_B(nombre) || store::TAMANO(nombre, t.filas, t.columnas, planos, tipo, palabras) != 0)
+        return t;
+    t.v = store::vista<const T>(nombre);
+    return t;
+}
+
+// --- pandeo_global.cpp: what the buckling restrictions share ---
+// prepara_macroelementos: NMEP (0 when missing), with LMEP recomputed when NCD > 0 or LMEP(1) = 0;
+// 1 when NCD is missing or the recomputation failed.
+[[nodiscard]] int prepara_macroelementos(std::int32_t& nmep);
+// anota_restriccion: (valor; 5, indice, caso) at row contador + 1 of the caller's arrays; false (one
+// line, ERRIRR rutina) when they have no room.
+[[nodiscard]] bool anota_restriccion(const SalidaRestricciones& salida, double valor, int indice, int caso,
+                                     std::string_view rutina);
 
 }  // namespace checks

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -225,6 +226,19 @@ class ModeloAcero {
         ASSERT_EQ(store::ESCMDA(nombre, std::span<const store::Texto<N>>(v)), 0);
     }
 };
+
+// omega = SigE / s with s the smaller root of the Perry-Robertson equation
+// (SigE - s)(sigma_cr - s) = 0.3 (SigE / sigma_cr) sigma_cr s, sigma_cr = pi^2 E / lambda^2, by bisection.
+inline double omega_perry(double lambda, double E, double sigE) {
+    const double cr = std::numbers::pi * std::numbers::pi * E / (lambda * lambda);
+    const auto f = [&](double s) { return (sigE - s) * (cr - s) - 0.3 * sigE * s; };
+    double lo = 0.0, hi = std::min(sigE, cr);
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (lo + hi);
+        (f(m) > 0.0 ? lo : hi) = m;
+    }
+    return sigE / lo;
+}
 
 // Writes a named double (scalar or vector) under the program's prefix.
 inline void escribe_dobles(std::string_view nombre, const std::vector<double>& v) {
