@@ -17,6 +17,7 @@
 
 #include "analysis/motor.h"
 #include "app/app.h"
+#include "checks/checks.h"
 #include "design/design.h"
 #include "input/input.h"
 #include "listings/listings.h"
@@ -105,6 +106,7 @@ int descarta_modelo(bool completa) {
     analysis::estado_analisis.HAYRES = 0;
     design::reinicia_posiciones_inf_vars();
     design::reinicia_primeras_llamadas();
+    checks::reinicia_cache_hormigon();
     return 0;
 }
 

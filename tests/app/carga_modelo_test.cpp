@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "design/design.h"
 #include "model/model.h"
 #include "tests/app/carga_prueba.h"
@@ -201,11 +202,14 @@ TEST_F(CargaModelo, SecondLoadDiscardsTheFirstModel) {
     view3d::actSelecNudos("SelT", {}, 0);
     design::primeras_llamadas = {.longitudes = false, .modelo_forma = false};
     design::posiciones_inf_vars.registro = 7;
+    checks::cache_hormigon = {.registrada = 3, .infe = 12};
     carga(ejemplo("panel.ptk"));
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_TRUE(design::primeras_llamadas.longitudes);  // the design writer starts again with the model
     EXPECT_TRUE(design::primeras_llamadas.modelo_forma);
     EXPECT_EQ(design::posiciones_inf_vars.registro, 0);
+    EXPECT_EQ(checks::cache_hormigon.registrada, 0);  // the concrete query asks the store again
+    EXPECT_EQ(checks::cache_hormigon.infe, 0);
     EXPECT_EQ(model::estado_modelo.NU, 9);
     EXPECT_EQ(model::estado_modelo.NE, 4);
     EXPECT_EQ(analysis::estado_analisis.HAYRES, 0);
