@@ -262,4 +262,66 @@ void ESCCOE();
 // vuelca_eco_pendiente: writes the kept echo to the evolution file once it is open, then forgets it.
 void vuelca_eco_pendiente();
 
+// --- Store names of the design problem (under "Pontrek " unless said otherwise) ---
+// Problem definition and design variables (datosg_pk). NVD design variables (1..1000, no gaps), NVO
+// optimiser variables (active, not fixed by equal bounds), NSCG restriction scale factors (0..5000).
+// VDIS, DMIN, DMAX, VCD0, MTRS, I_VDIS, INDV, VOPT, ICPD, ICON: the names of design/design.h.
+inline constexpr store::Nombre kNombresVariables{"TXVD"};      // A8, NVD: variable names
+inline constexpr store::Nombre kTiposDiscretos{"TDIS"};        // A8, NVD: "CONT" "NENT" "ESP1" "SRIG"
+                                                               //   "Camp" "AISC", or "No"
+inline constexpr store::Nombre kLimiteInferiorOpt{"XLV"};      // D, NVO: lower bounds of VOPT
+inline constexpr store::Nombre kLimiteSuperiorOpt{"XUV"};      // D, NVO: upper bounds of VOPT
+inline constexpr store::Nombre kTipoTransformacion{"TRSVAR"};  // A8, 1: "DATO" "OM1T" "OM1D0T" "int01" "NULA"
+inline constexpr store::Nombre kImprimeTransformacion{"IMPTRSV"};  // A4, 1: "SI" prints it
+inline constexpr store::Nombre kReduceIguales{"REDRI"};        // A4, 1: "SI" reduces equal restrictions
+inline constexpr store::Nombre kDiferenciaIguales{"MAXDRI"};   // D, 1: largest difference of equal ones
+inline constexpr store::Nombre kImprimeReduccion{"IMPRED"};    // A4, 1: "SI" prints the reduction
+inline constexpr store::Nombre kImprimeIndependientes{"IMPRIN"};  // A4, 1: "SI" prints them
+inline constexpr store::Nombre kParametrosReduccion{"PRPD"};   // D, 6: VMAXRO NMINRO NMAXRO NMINRP 0 0
+inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E list, "########": restrictions kept
+inline constexpr store::Nombre kReferenciaEscalado{"SCBO"};    // D, 1: reference value (SCBOU), > 0 or < 0
+inline constexpr store::Nombre kEscalaObjetivoSolver{"SCF"};   // D, 1: objective factor when SCBO < 0
+inline constexpr store::Nombre kEscalasRestricciones{"SCG"};   // D, NSCG: restriction factors (SCBO < 0)
+inline constexpr store::Nombre kEscalaObjetivoSi{"ESFO"};      // A4, 1: "SI" scales the objective
+inline constexpr store::Nombre kFactorObjetivo{"FE_FO"};       // D, 1: objective scale factor
+inline constexpr store::Nombre kEscalaObjetivo{"SCFO"};        // D, 1: 1.0, set by the evaluation
+inline constexpr store::Nombre kEscalaRestriccionesSi{"ESRE"};  // A4, 1: "SI" scales the restrictions
+inline constexpr store::Nombre kFactoresVariables{"FACV"};     // D, 1000 x 3: work array of edatosg_pk
+inline constexpr int kMaxVariablesDiseno = 1000;                // capacities of a design problem
+inline constexpr int kMaxEscalasRestriccion = 5000;
+
+// --- variables_diseno.cpp: problem definition and design variables ---
+// datosg_pk = DATOS Generales del Pontrek: the reduction settings, restrictions to consider, design
+// variables, transformation and scaling of the model file, stored in the arrays above.
+void datosg_pk();
+// edatosg_pk = Entrada de DATOS Generales: the design-variable section with its transformation and
+// scaling blocks, into the arrays datosg_pk created at their capacities.
+struct DefinicionVariables {
+    std::int32_t nvd = 0, nvo = 0, nscg = 0;  // design variables, optimiser variables, scale factors
+    store::Texto<8> trsv{"OM1T"};             // transformation kind
+    store::Texto<4> imptrsv{"NO"};            // its print switch
+};
+void edatosg_pk(DefinicionVariables& definicion);
+
+// Design sections (MDIOA): laws value = constant + sum of terms coefficient x prod VDIS(v)^e, the names
+// of design/design.h and catalogues/propiedades_seccion.h for properties (INPD TIPP TIPV SUMP FACP INVP
+// EXVP) and coordinates (SUMC FACC INVC EXVC IVCN), and for materials:
+inline constexpr store::Nombre kMaterialDiseno{"INMD"};       // E, NMD: material set by design material m
+inline constexpr store::Nombre kValorMaterial{"TIPM"};        // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
+inline constexpr store::Nombre kSumaMaterial{"SUMM"};         // R, NMD: constant
+inline constexpr store::Nombre kFactorMaterial{"FACM"};       // R, NMD x T: coefficient of each term
+inline constexpr store::Nombre kVariableMaterial{"INVM"};     // E, NMD x T x F: variables (0 none)
+inline constexpr store::Nombre kExponenteMaterial{"EXVM"};    // R, NMD x T x F: exponents
+inline constexpr store::Nombre kVariablesPropiedad{"NVP"};    // E, 1: distinct variables of property laws
+inline constexpr store::Nombre kVariablesGeometria{"NVG"};    // E, 1: of coordinate laws
+inline constexpr store::Nombre kVariablesMaterial{"NVM"};     // E, 1: of material laws
+inline constexpr store::Nombre kNumeroCoordenadas{"NCD"};     // E, 1: design coordinates
+inline constexpr store::Nombre kNumeroMateriales{"NMD"};      // E, 1: design materials
+
+// --- secciones_diseno.cpp: design properties, coordinates and materials ---
+// MDIOA = Modelo de DIseño Optimizacion/Analisis: creates the law arrays, reads ">PROPIEDADES DE DISEÑO",
+// ">COORDENADAS DE DISEÑO" and ">MATERIALES DE DISEÑO" (EPRODI, EGEODI, EMATDI), stores the counts and
+// numbers every design variable within its kind (I_VDIS columns 1, 2).
+void MDIOA();
+
 }  // namespace problema
