@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/motor.h"
+#include "analysis/results/resultados.h"
+#include "model/model.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
@@ -46,7 +49,29 @@ class PruebaDiseno : public PruebaProblema {
     }
     // Writes the model file and makes it the current input file.
     void modelo(const Lineas& lineas) { carga_modelo(carpeta_, lineas); }
+    // Writes the model file, makes it the current input file and reads its analysis model.
+    void lee_modelo(const Lineas& lineas) {
+        modelo(lineas);
+        analysis::conecta_modelo();
+        ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
+        model::MLDATOS(0);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    }
 };
+
+// The plane truss of the examples: supports 1 (-300, 400) and 2 (1200, 500) cm, bars 1 (1-3) and 2 (2-3)
+// of property sets 1 and 2 (area 1 cm2), E 2.1e6 kp/cm2, 2100 kp downwards at node 3 (0, 0); then the
+// lines given.
+inline Lineas celosia(const Lineas& resto) {
+    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = CELOSIA", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
+             "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
+             ">COORDENADAS", "1 -300 400 0", "2 1200 500 0", "3 0 0 0", ">RESTRICCIONES", "TODO DZ GX GY GZ",
+             "1 DX DY", "2 DX DY", ">MATERIALES", "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES",
+             "1 1.0", "2 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 3 1 1", "2 2 3 1 2", ">CARGAS",
+             "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "3 0 -2100"};
+    r.insert(r.end(), resto.begin(), resto.end());
+    return r;
+}
 
 // The elements of an array of the program's prefix ("Pontrek "), copied.
 template <typename T>
