@@ -324,4 +324,62 @@ inline constexpr store::Nombre kNumeroMateriales{"NMD"};      // E, 1: design ma
 // numbers every design variable within its kind (I_VDIS columns 1, 2).
 void MDIOA();
 
+// Objective and restrictions (MDIAO). Lists hold one row per restriction, column-major; case arrays one
+// entry per load case (1 marks a case whose restrictions are evaluated).
+inline constexpr store::Nombre kTipoObjetivo{"TFUN"};     // A4, 1: PESO VOLU LONG SUPE COST COSC COSH
+inline constexpr store::Nombre kBaseCoste{"TCOS"};        // A4, NPG: CPUL CPUS CPUV CPUP (COST, COSC)
+inline constexpr store::Nombre kFactorCoste{"COST"};      // R, NPG: cost factor (COST, COSC)
+inline constexpr store::Nombre kCosteHormigon{"COSH"};    // R, NPG x 5: F! CH CE CAL CAT
+inline constexpr store::Nombre kNumRT{"NRT"};             // E, 1: stress restrictions
+inline constexpr store::Nombre kListaRT{"I_RT"};          // E, NRT x 6: element, case, code (1 6 7 8 17 21-23)
+inline constexpr store::Nombre kAgrupaRT{"LRED"};         // L, 1: grouped by property set
+inline constexpr store::Nombre kReducidaRT{"IRED"};       // E, NPG x NHC: governing element (evaluation)
+inline constexpr store::Nombre kCasosRT{"ESTC_RTP"};      // E, NHC
+inline constexpr store::Nombre kNorma{"NORMA"};           // A8, 1: "NO" "NBE-MV" "ASCE"
+inline constexpr store::Nombre kPandeo{"LPAND"};          // L, 1: false
+inline constexpr store::Nombre kAsce{"LASCE"};            // L, 1: a PANDEO_A or ASCE slenderness restriction
+inline constexpr store::Nombre kTornillos{"LTOR"};        // L, 1: false
+inline constexpr store::Nombre kNumRPG{"NRPG"};           // E, 1: global-buckling restrictions
+inline constexpr store::Nombre kListaRPG{"I_RPG"};        // E, NRPG x 4: element or macro-element, case, 1
+inline constexpr store::Nombre kAgrupaRPG{"LREDPG"};      // L, 1
+inline constexpr store::Nombre kReducidaRPG{"IREDPG"};    // E, NPG x NHC
+inline constexpr store::Nombre kPandeoGlobal{"PANG"};     // A4, 1: blank
+inline constexpr store::Nombre kCasosRPG{"ESTC_RPG"};     // E, NHC: 1
+inline constexpr store::Nombre kHayPandeoGlobal{"LPAND_G"};  // L, 1: NRPG > 0
+inline constexpr store::Nombre kNumRE{"NRE"};             // E, 1: slenderness restrictions
+inline constexpr store::Nombre kListaRE{"I_RE"};          // E, NRE x 3: element, 0, code (31 NORM, 32 ASCE)
+inline constexpr store::Nombre kAgrupaRE{"LREDE"};        // L, 1
+inline constexpr store::Nombre kReducidaRE{"IREDE"};      // E, NPG x NHC
+inline constexpr store::Nombre kCasosRE{"ESTC_RE"};       // E, NHC
+inline constexpr store::Nombre kNumRD{"NRD"};             // E, 1: displacement restrictions
+inline constexpr store::Nombre kListaRD{"I_RD"};          // E, NRD x 3: node, degree of freedom 1-6, case
+inline constexpr store::Nombre kDesplazamientoAdmisible{"DADM"};  // R, NRD x 2: for u >= 0, for u < 0 (> 0)
+inline constexpr store::Nombre kCasosRD{"ESTC_RD"};       // E, NHC
+inline constexpr store::Nombre kNumRPL{"NRPL"};           // E, 1: local-buckling restrictions
+inline constexpr store::Nombre kListaRPL{"I_RPL"};        // E, NRPL x 4
+inline constexpr store::Nombre kAgrupaRPL{"LREDPL"};      // L, 1
+inline constexpr store::Nombre kReducidaRPL{"IREDPL"};    // E, NPG x NHC
+inline constexpr store::Nombre kCasosRPL{"ESTC_RPL"};     // E, NHC: 1
+inline constexpr store::Nombre kNumREG{"NREG"};           // E, 1: 1 when the stability section is present
+inline constexpr store::Nombre kCasosREG{"ESTC_REG"};     // E, NHC
+inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"}; // L, 1: the fitter's weight on the members
+inline constexpr store::Nombre kPesoMontador{"PESOM"};    // D, 1: its weight
+inline constexpr store::Nombre kDireccionMontador{"DIRPM"};  // D, 3: its direction cosines (0, 0, -1)
+inline constexpr store::Nombre kCasosPM{"ESTC_PM"};       // E, NHC: the case's number where it acts
+inline constexpr store::Nombre kExponenteEstabilidad{"EXPR_EG"};  // D, 1: 0.75
+inline constexpr store::Nombre kCasosSR{"ESTC_SR"};       // E, NHC: 1
+inline constexpr store::Nombre kCasosRedimensionado{"ESTC_RED"};  // E, NHC: 1
+inline constexpr store::Nombre kRedimensionado{"REDIM"};  // L, 1: resizing step
+inline constexpr store::Nombre kEscalado{"ESCAL"};        // L, 1: design scaling
+inline constexpr store::Nombre kListaElementos{"INDL"};   // E, work list while the sections are read
+inline constexpr store::Nombre kListaCasos{"INDL2"};      // E, work list while the sections are read
+inline constexpr store::Nombre kNumRestricciones{"NREST"};  // E, 1: restriction slots of the evaluation
+
+// --- restricciones.cpp: objective and restrictions of a finite-element problem ---
+// MDIAO = Modelo de DIseño Analisis/Optimizacion: reads ">FUNCION OBJETIVO" (efuno) and the restriction
+// sections (LecRestric: stress, global and local buckling, slenderness, displacement, global stability,
+// constructive, stress ratio, resizing, design scaling), stores the lists, NREST and ICPD/ICON (1), (2),
+// and writes "Resumen de Restricciones de diseño" to the listing.
+void MDIAO();
+
 }  // namespace problema
