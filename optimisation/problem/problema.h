@@ -382,4 +382,38 @@ inline constexpr store::Nombre kNumRestricciones{"NREST"};  // E, 1: restriction
 // and writes "Resumen de Restricciones de diseño" to the listing.
 void MDIAO();
 
+// Restriction slots written by the evaluation and read by inf_rests:
+inline constexpr store::Nombre kTablaRestricciones{"I_REST"};   // E, NREST x 4: code, row, case, ACTI entry
+inline constexpr store::Nombre kEvaluaRestriccion{"IRES"};      // E, NREST: 1 the slot is evaluated
+inline constexpr store::Nombre kValoresRestricciones{"REST"};   // D, NREST: values
+inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E: slots passed to the optimiser
+inline constexpr store::Nombre kRestriccionesProblema{"G"};     // D, m: restrictions of the optimiser
+inline constexpr store::Nombre kActivasProblema{"ACTI"};        // L, m + 5: active flags
+
+// The positions inf_rests keeps between calls, watched through the store's position registry under
+// "REST" (registro 0: none). Positions are of each array's typed view; absent lists have position 1 and
+// no rows.
+struct CacheInfRests {
+    std::int32_t registro = 0;
+    std::int32_t I_RT = 1, nf_rt = 0, nc_rt = 0, I_RE = 1, nf_re = 0, I_RPL = 1, nf_rpl = 0;
+    std::int32_t I_REST = 1, nf_rest = 0, nc_rest = 0, IRES = 1, REST = 1;
+    std::int32_t G = 1, nf_g = 1, ACTI = 1, nf_acti = 0, INDR = 1, nf_indr = 0;
+    bool hay_g = false, hay_acti = false, hay_indr = false;
+    bool lred = false, lrede = false, lredpl = false;  // grouped lists (their tables found)
+    std::int32_t IRED = 1, nf_ired = 0, nc_ired = 0, IREDE = 1, nf_irede = 0, nc_irede = 0;
+    std::int32_t IREDPL = 1, nf_iredpl = 0, nc_iredpl = 0;
+    double acc = 0.0;  // ACC when it exists
+};
+extern CacheInfRests cache_inf_rests;
+void reinicia_cache_inf_rests();
+
+// --- consultas_restricciones.cpp ---
+// inf_rests = INFormacion de RESTriccioneS: answers an order word about restriction slots, list rows,
+// elements and property sets; 0 answered, 1 failed (reported).
+[[nodiscard]] int inf_rests(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
+                            store::Texto<4>& w);
+// INF_R = INFormacion de Restricciones: the answer on the kept positions.
+[[nodiscard]] int INF_R(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w,
+                        const CacheInfRests& cache);
+
 }  // namespace problema
