@@ -416,4 +416,28 @@ void reinicia_cache_inf_rests();
 [[nodiscard]] int INF_R(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w,
                         const CacheInfRests& cache);
 
+// --- carga_optimizacion.cpp: the loading of a design problem ---
+// The readers of later subsystems and the design transfer that the loading calls. Until those
+// subsystems fill them at start-up, the readers of the genetic algorithm (LecParamsAG, LimVarAG) and of
+// the special problems (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and
+// their name (ATENCION_NoA) and set the state word to 1, and OintOA writes the element properties of the
+// design properties (MAPROE) when there are any.
+struct ServiciosCarga {
+    std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
+    std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems
+    std::function<void()> OintOA;                                // the design written into the model
+};
+extern ServiciosCarga servicios_carga;
+void reinicia_servicios_carga();
+// datos_pk = DATOS del Problema: the optimisation data of a design model (the frame's hook): status bar,
+// the model file's settings blocks (LECCONF, echo ESCOPT), then by IDPU: "TOEF" datosg_pk and DatosTOEF;
+// "CIM..." or "VA..." Datos_PU and datosg_pk; any other kind refused; the genetic algorithm's readers
+// for "OPT_AG"; store compaction.
+void datos_pk();
+// DatosTOEF = DATOS del problema TOEF: model, first analysis, data and results listing, design
+// characteristics, MDIOA, MDIAO, OintOA, under "Pontrek "; the caller's prefix restored.
+void DatosTOEF();
+// Datos_PU = DATOS de un Problema Unico: the special problem's reader by IDPU ("CIM2", "CIM5", "VA10").
+void Datos_PU();
+
 }  // namespace problema
