@@ -1,7 +1,9 @@
 // optimisation/problem/problema.h: the optimisation problem's data and parameters (the header other
 // folders include): the problem-control block of the model file, the unit labels of its unit system, the
 // optimiser settings with their built-in values, the configuration blocks that override them and the
-// settings echo.
+// settings echo; the loading of a design problem (datos_pk): its definition and design variables, the
+// design sections, the objective and restriction sections of a finite-element problem, and the
+// restriction queries (inf_rests).
 //
 // Conventions
 // - Settings are named scalars of the store (1 x 1 x 1) under the owner prefix "Pontrek ", made current
@@ -28,6 +30,13 @@
 //   (" 0.10000E-06"); switches and logicals "SI"/"NO".
 // - Failures: the state word IESTADO of EstadoGeneral is 1 after any failure (directly or through
 //   ERRIRR); callers test it once a routine returns.
+// - Design-problem readers: sections are found where the current line stands on their header, else by
+//   a search of the whole model file; lines are read by the line reader, an integer is refused where a
+//   real is asked for. Their messages are list-directed records of the errors file (IUERR), records of
+//   the warnings file (IUAVS) or message boxes, as each routine's comment says; echoes go to the listing
+//   (IUSAL) only while it is open. Arrays of the design problem lie under "Pontrek ", 2-D and 3-D ones
+//   column-major; the restriction-list numbering (one row per restriction, case after case) is the
+//   evaluation's slot order.
 #pragma once
 
 #include <array>

@@ -18,10 +18,12 @@ class InfRests : public prueba::PruebaDiseno {
     void SetUp() override {
         prueba::PruebaDiseno::SetUp();
         problema::reinicia_cache_inf_rests();
+        lee_modelo(prueba::celosia({"*FIN"}));  // elements 1 and 2 in property sets 1 and 2
         const store::PrefijoPrestado p("Pont", "rek ");
         // I_RT rows (element, case, code): (1, 1, 1), (2, 1, 22), (1, 2, 1); I_RE: (2, 0, 31).
         pon<std::int32_t>(problema::kListaRT, 3, 6, {1, 2, 1, 1, 1, 2, 1, 22, 1});
         pon<std::int32_t>(problema::kListaRE, 1, 3, {2, 0, 31});
+        pon<std::int32_t>(problema::kListaRPL, 1, 4, {2, 1, 1, 0});
         // Slots (code, row, case, ACTI entry).
         pon<std::int32_t>(problema::kTablaRestricciones, 5, 4,
                           {1, 22, 1, 31, 4, 1, 2, 3, 1, 1, 1, 1, 2, 1, 2, 0, 3, 1, 0, 2});
@@ -74,6 +76,8 @@ TEST_F(InfRests, Ordenes) {
         {"IRL ", 2, 0, 2, -99.0, "----"}, {"IRA ", 5, 0, 2, -99.0, "----"},  {"RDRT", 3, 0, 3, -99.0, "----"},
         {"RDRE", 1, 0, 4, -99.0, "----"}, {"IRD ", 1, 0, 0, -99.0, "----"},  {"RESD", 2, 0, -99, 0.002, "----"},
         {"ESTA", 1, 0, 1, 0.0005, "----"}, {"ESTA", 2, 0, 0, 0.002, "----"}, {"ESTA", 3, 0, -1, -0.002, "----"},
+        {"KERL", 1, 0, 2, -99.0, "----"}, {"KRLE", 2, 0, 1, -99.0, "----"},  {"KRLE", 1, 0, 0, -99.0, "----"},
+        {"RTPG", 1, 0, -99, -0.002, "----"}, {"RTPG", 2, 0, -99, 0.002, "----"}, {"RTPG", 3, 0, -99, 1.0e20, "----"},
         // Refused: slot 0 and past NREST, a code without buckling word, an unknown order, RESO without G.
         {"TIPR", 0, 1, -99, -99.0, "----"}, {"RESD", 6, 1, -99, -99.0, "----"}, {"TIPP", 5, 1, -99, -99.0, "----"},
         {"XXXX", 1, 1, -99, -99.0, "----"}, {"RESO", 1, 1, -99, -99.0, "----"}, {"T_RE", 2, 1, -99, -99.0, "----"},
