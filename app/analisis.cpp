@@ -14,11 +14,21 @@
 #include "app/app.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 
 namespace app {
 
-ConductoresOptimizacion conductores_optimizacion;
+namespace {
+// The drivers at the start: the optimisation problem's reader; the others are filled by their subsystems.
+ConductoresOptimizacion conductores_iniciales() {
+    ConductoresOptimizacion c;
+    c.datos_pk = problema::datos_pk;
+    return c;
+}
+}  // namespace
+
+ConductoresOptimizacion conductores_optimizacion = conductores_iniciales();
 EstadoEjecucion estado_ejecucion;
 
 namespace {
@@ -360,7 +370,7 @@ void MapaTensionesLeyes(int orden) {
 }
 
 void reinicia_ejecucion() {
-    conductores_optimizacion = {};
+    conductores_optimizacion = conductores_iniciales();
     estado_ejecucion = {};
 }
 

@@ -255,6 +255,9 @@ void rama_diseno(const CursorOcupado& cursor) {
     estado_ejecucion.ajustar_ventana = 0;
     cursor.restaura();
     if (toef) a.DimensionModelo = 0.0;
+    // A batch run closes with the analysis of the loaded model; a design model was analysed and listed
+    // with its design echoes by its load, which that analysis would write over.
+    if (kit::backend() != kit::Backend::ventanas) kit::sin_pantalla::modo_lote(0);
 }
 
 // Step 8 on of a load and a reload: the model file made the input file, the recent files and the

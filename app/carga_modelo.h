@@ -12,9 +12,10 @@
 //   "Analizar" runs, it accepts only "Finalizar proceso actual" (4001) and
 //   "&Salir" (40124) among the commands; 4001 sets the state word to 10 and the engine gives up after its
 //   next pending-message pump.
-// - Drivers of the optimisation and graphs subsystems are called through ConductoresOptimizacion; an
-//   empty entry shows "Orden no disponible todavía: " and its name (mode ATENCION_NoA) and, for the
-//   readers (datos_pk, LecOptimIso), sets the state word to 1.
+// - Drivers of the optimisation and graphs subsystems are called through ConductoresOptimizacion (datos_pk
+//   is the optimisation problem's reader from the start); an empty entry shows "Orden no disponible
+//   todavía: " and its name (mode ATENCION_NoA) and, for the readers (datos_pk, LecOptimIso), sets the
+//   state word to 1.
 #pragma once
 
 #include <array>

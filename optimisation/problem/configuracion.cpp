@@ -18,40 +18,9 @@ namespace problema {
 
 namespace {
 
-constexpr std::string_view kFinales = ".*.>.EOF.";  // a line holding "*", ">" or "EOF" ends a block
-constexpr std::string_view kNinguno = "//";         // no initial or final texts for LOCTEX
 constexpr std::array<std::int32_t, 1> kSinAvisos{0};
 constexpr std::string_view kSi = "SI";
 constexpr std::string_view kNo = "NO";
-
-// The current input file's name.
-std::string entrada() { return std::string(store::ficheros.NFENT.recortado()); }
-
-// Copies a block of the current input file into BLOQUE; hallado when it was found and holds lines.
-// Returns 1 when the copy failed.
-int copia(std::string_view cabecera, std::string_view modo, std::span<const std::int32_t> aviso,
-          bool& hallado) {
-    std::int32_t encontrado = 0;
-    if (input::COPBLQ(entrada(), input::kBloque, cabecera, kFinales, modo, aviso, encontrado) != 0) return 1;
-    hallado = encontrado == 0 && store::EXISTE_B(input::kBloque);
-    return 0;
-}
-
-// Deletes BLOQUE; 1 on failure.
-int borra() {
-    std::int32_t encontrado = 0;
-    return input::BORBLQ(interruptores(), encontrado);
-}
-
-// Looks up a section of the current input file (the file is left after its line); 1 on failure.
-int localiza(std::string_view texto, bool& hallado) {
-    int unidad = store::ficheros.IUENT;
-    std::int32_t encontrado = 0;
-    if (input::LOCTEX(entrada(), texto, kNinguno, kNinguno, "TEXTO", unidad, kSinAvisos, encontrado) != 0)
-        return 1;
-    hallado = encontrado == 0;
-    return 0;
-}
 
 // Looks up a text key of the block into a working text of any width.
 int busca_texto(std::string_view clave, std::span<char> valor) {
@@ -120,13 +89,13 @@ struct Grupo {
 void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::string_view rutina,
                const std::function<int(Grupo&)>& claves) {
     bool hallado = false;
-    if (g.lee() != 0 || copia(cabecera, modo, kSinAvisos, hallado) != 0) {
+    if (g.lee() != 0 || copia_bloque(cabecera, modo, kSinAvisos, hallado) != 0) {
         store::ERRIRR(rutina);
         return;
     }
     if (!hallado) return;
     const int r = claves(g);
-    if (r == 1 || borra() != 0) {
+    if (r == 1 || borra_bloque() != 0) {
         store::ERRIRR(rutina);
         return;
     }
@@ -225,7 +194,7 @@ void LECCONF(std::string_view nombre, int& encontrado) {
         store::ERRIRR("LECCONF");
         return;
     }
-    const std::string anterior = entrada();
+    const std::string anterior = archivo_entrada();
     int error = 0;
     marco_problema.ASIGES("NFENT", store::recorta(nombre), error);
     if (error != 0) return;
@@ -255,8 +224,8 @@ void LECCONF(std::string_view nombre, int& encontrado) {
 void LECANA() {
     namespace m = mensaje_problema;
     bool hallado = false;
-    if (localiza("*PARAMETROS_ANALISIS", hallado) != 0 ||
-        (!hallado && localiza("*PARAMETROS DE ANALISIS", hallado) != 0)) {
+    if (localiza_texto("*PARAMETROS_ANALISIS", hallado) != 0 ||
+        (!hallado && localiza_texto("*PARAMETROS DE ANALISIS", hallado) != 0)) {
         store::ERRIRR("LECANA");
         return;
     }
@@ -265,7 +234,7 @@ void LECANA() {
         store::estado_general.IESTADO = 1;
         return;
     }
-    if (copia(".>TIPO_ANALISIS.>TIPO DE ANALISIS.", "LINEA", kSinAvisos, hallado) != 0) {
+    if (copia_bloque(".>TIPO_ANALISIS.>TIPO DE ANALISIS.", "LINEA", kSinAvisos, hallado) != 0) {
         store::ERRIRR("LECANA");
         return;
     }
@@ -277,7 +246,7 @@ void LECANA() {
         busca_texto("GD", pa.GD.datos()) != 0 || busca_texto("GFA", pa.GFA.datos()) != 0 ||
         input::VARBLQ_E("NINC", pa.NINC, s, e) != 0 || input::VARBLQ_E("NEC", pa.NEC, s, e) != 0 ||
         input::VARBLQ_D("TOLC", pa.TOLC, s, e) != 0 || input::VARBLQ_D("FACM", pa.FACM, s, e) != 0 ||
-        borra() != 0) {
+        borra_bloque() != 0) {
         store::ERRIRR("LECANA");
         return;
     }
@@ -420,7 +389,7 @@ void LECCOE() {
     ListaTrabajo diseno(kPalabrasDiseno, ird), optimizacion(kPalabrasOptimizacion, iro);
 
     bool seccion = false;
-    if (localiza("*CONTROL DE LA EJECUCION", seccion) != 0) {
+    if (localiza_texto("*CONTROL DE LA EJECUCION", seccion) != 0) {
         store::ERRIRR("LECCOE");
         return;
     }
@@ -444,8 +413,8 @@ void LECCOE() {
         };
         for (const Bloque& b : bloques) {
             bool hallado = false;
-            if (copia(b.cabecera, b.modo, b.aviso, hallado) != 0 ||
-                (hallado && (b.claves() != 0 || borra() != 0))) {
+            if (copia_bloque(b.cabecera, b.modo, b.aviso, hallado) != 0 ||
+                (hallado && (b.claves() != 0 || borra_bloque() != 0))) {
                 store::ERRIRR("LECCOE");
                 return;
             }

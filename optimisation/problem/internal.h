@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "optimisation/problem/problema.h"
+#include "platform/fileio/fileio.h"
 
 namespace problema {
 
@@ -128,5 +131,37 @@ inline constexpr std::array<Iteracion, 5> kIteraciones{{{"TODAS", "ITTO", 5},
 void escribe_evolucion(std::string_view registro);
 // A page header of the evolution file (page count continued), written or kept as escribe_evolucion.
 void cabecera_evolucion();
+
+// --- lectura.cpp: what the readers of the model data file share ---
+inline constexpr std::string_view kFinalesBloque = ".*.>.EOF.";  // a line holding "*", ">" or "EOF"
+// The current input file's name (NFENT of Ficheros).
+[[nodiscard]] std::string archivo_entrada();
+// Copies a block of the current input file into BLOQUE (final texts kFinalesBloque); hallado when it
+// was found and holds lines. 1 when the copy failed.
+[[nodiscard]] int copia_bloque(std::string_view cabecera, std::string_view modo,
+                               std::span<const std::int32_t> aviso, bool& hallado);
+// Deletes BLOQUE; 1 on failure.
+[[nodiscard]] int borra_bloque();
+// Positions the current input file after the first line holding a text (mode "TEXTO", searched to the
+// end and then from the start); 1 on failure.
+[[nodiscard]] int localiza_texto(std::string_view texto, bool& hallado);
+// Fields of the current line (1-based; a field beyond NCAMPOS is of no kind and blank).
+[[nodiscard]] bool es_palabra(int k);  // ALFA
+[[nodiscard]] bool es_entero(int k);   // ENTE
+[[nodiscard]] bool es_real(int k);     // REAL or DOBL: written with a point or an exponent
+[[nodiscard]] bool es_numero(int k);   // ENTE, REAL or DOBL
+[[nodiscard]] std::string_view palabra(int k);  // the field as written, without trailing blanks
+[[nodiscard]] std::int32_t entero(int k);
+[[nodiscard]] double doble(int k);
+// Whether fields 1, 2, ... of the current line begin with these texts, compared as written.
+[[nodiscard]] bool empiezan(std::initializer_list<std::string_view> palabras);
+// The current line without trailing blanks.
+[[nodiscard]] std::string linea_actual();
+// One record of the listing file (IUSAL), nothing while it is not open.
+void lista(std::string_view registro);
+// One list-directed record of the warnings file (IUAVS), nothing while it is not open.
+void registra_avs(std::initializer_list<fileio::Elemento> elementos);
+// Lines shown as one message (AVISOSL, 80 columns).
+void muestra(std::string_view modo, std::initializer_list<std::string_view> lineas);
 
 }  // namespace problema

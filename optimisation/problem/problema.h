@@ -1,7 +1,9 @@
 // optimisation/problem/problema.h: the optimisation problem's data and parameters (the header other
 // folders include): the problem-control block of the model file, the unit labels of its unit system, the
 // optimiser settings with their built-in values, the configuration blocks that override them and the
-// settings echo.
+// settings echo; the loading of a design problem (datos_pk): its definition and design variables, the
+// design sections, the objective and restriction sections of a finite-element problem, and the
+// restriction queries (inf_rests).
 //
 // Conventions
 // - Settings are named scalars of the store (1 x 1 x 1) under the owner prefix "Pontrek ", made current
@@ -28,6 +30,13 @@
 //   (" 0.10000E-06"); switches and logicals "SI"/"NO".
 // - Failures: the state word IESTADO of EstadoGeneral is 1 after any failure (directly or through
 //   ERRIRR); callers test it once a routine returns.
+// - Design-problem readers: sections are found where the current line stands on their header, else by
+//   a search of the whole model file; lines are read by the line reader, an integer is refused where a
+//   real is asked for. Their messages are list-directed records of the errors file (IUERR), records of
+//   the warnings file (IUAVS) or message boxes, as each routine's comment says; echoes go to the listing
+//   (IUSAL) only while it is open. Arrays of the design problem lie under "Pontrek ", 2-D and 3-D ones
+//   column-major; the restriction-list numbering (one row per restriction, case after case) is the
+//   evaluation's slot order.
 #pragma once
 
 #include <array>
@@ -261,5 +270,183 @@ void ESCOPT_SO();
 void ESCCOE();
 // vuelca_eco_pendiente: writes the kept echo to the evolution file once it is open, then forgets it.
 void vuelca_eco_pendiente();
+
+// --- Store names of the design problem (under "Pontrek " unless said otherwise) ---
+// Problem definition and design variables (datosg_pk). NVD design variables (1..1000, no gaps), NVO
+// optimiser variables (active, not fixed by equal bounds), NSCG restriction scale factors (0..5000).
+// VDIS, DMIN, DMAX, VCD0, MTRS, I_VDIS, INDV, VOPT, ICPD, ICON: the names of design/design.h.
+inline constexpr store::Nombre kNombresVariables{"TXVD"};      // A8, NVD: variable names
+inline constexpr store::Nombre kTiposDiscretos{"TDIS"};        // A8, NVD: "CONT" "NENT" "ESP1" "SRIG"
+                                                               //   "Camp" "AISC", or "No"
+inline constexpr store::Nombre kLimiteInferiorOpt{"XLV"};      // D, NVO: lower bounds of VOPT
+inline constexpr store::Nombre kLimiteSuperiorOpt{"XUV"};      // D, NVO: upper bounds of VOPT
+inline constexpr store::Nombre kTipoTransformacion{"TRSVAR"};  // A8, 1: "DATO" "OM1T" "OM1D0T" "int01" "NULA"
+inline constexpr store::Nombre kImprimeTransformacion{"IMPTRSV"};  // A4, 1: "SI" prints it
+inline constexpr store::Nombre kReduceIguales{"REDRI"};        // A4, 1: "SI" reduces equal restrictions
+inline constexpr store::Nombre kDiferenciaIguales{"MAXDRI"};   // D, 1: largest difference of equal ones
+inline constexpr store::Nombre kImprimeReduccion{"IMPRED"};    // A4, 1: "SI" prints the reduction
+inline constexpr store::Nombre kImprimeIndependientes{"IMPRIN"};  // A4, 1: "SI" prints them
+inline constexpr store::Nombre kParametrosReduccion{"PRPD"};   // D, 6: VMAXRO NMINRO NMAXRO NMINRP 0 0
+inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E list, "########": restrictions kept
+inline constexpr store::Nombre kReferenciaEscalado{"SCBO"};    // D, 1: reference value (SCBOU), > 0 or < 0
+inline constexpr store::Nombre kEscalaObjetivoSolver{"SCF"};   // D, 1: objective factor when SCBO < 0
+inline constexpr store::Nombre kEscalasRestricciones{"SCG"};   // D, NSCG: restriction factors (SCBO < 0)
+inline constexpr store::Nombre kEscalaObjetivoSi{"ESFO"};      // A4, 1: "SI" scales the objective
+inline constexpr store::Nombre kFactorObjetivo{"FE_FO"};       // D, 1: objective scale factor
+inline constexpr store::Nombre kEscalaObjetivo{"SCFO"};        // D, 1: 1.0, set by the evaluation
+inline constexpr store::Nombre kEscalaRestriccionesSi{"ESRE"};  // A4, 1: "SI" scales the restrictions
+inline constexpr store::Nombre kFactoresVariables{"FACV"};     // D, 1000 x 3: work array of edatosg_pk
+inline constexpr int kMaxVariablesDiseno = 1000;                // capacities of a design problem
+inline constexpr int kMaxEscalasRestriccion = 5000;
+
+// --- variables_diseno.cpp: problem definition and design variables ---
+// datosg_pk = DATOS Generales del Pontrek: the reduction settings, restrictions to consider, design
+// variables, transformation and scaling of the model file, stored in the arrays above.
+void datosg_pk();
+// edatosg_pk = Entrada de DATOS Generales: the design-variable section with its transformation and
+// scaling blocks, into the arrays datosg_pk created at their capacities.
+struct DefinicionVariables {
+    std::int32_t nvd = 0, nvo = 0, nscg = 0;  // design variables, optimiser variables, scale factors
+    store::Texto<8> trsv{"OM1T"};             // transformation kind
+    store::Texto<4> imptrsv{"NO"};            // its print switch
+};
+void edatosg_pk(DefinicionVariables& definicion);
+
+// Design sections (MDIOA): laws value = constant + sum of terms coefficient x prod VDIS(v)^e, the names
+// of design/design.h and catalogues/propiedades_seccion.h for properties (INPD TIPP TIPV SUMP FACP INVP
+// EXVP) and coordinates (SUMC FACC INVC EXVC IVCN), and for materials:
+inline constexpr store::Nombre kMaterialDiseno{"INMD"};       // E, NMD: material set by design material m
+inline constexpr store::Nombre kValorMaterial{"TIPM"};        // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
+inline constexpr store::Nombre kSumaMaterial{"SUMM"};         // R, NMD: constant
+inline constexpr store::Nombre kFactorMaterial{"FACM"};       // R, NMD x T: coefficient of each term
+inline constexpr store::Nombre kVariableMaterial{"INVM"};     // E, NMD x T x F: variables (0 none)
+inline constexpr store::Nombre kExponenteMaterial{"EXVM"};    // R, NMD x T x F: exponents
+inline constexpr store::Nombre kVariablesPropiedad{"NVP"};    // E, 1: distinct variables of property laws
+inline constexpr store::Nombre kVariablesGeometria{"NVG"};    // E, 1: of coordinate laws
+inline constexpr store::Nombre kVariablesMaterial{"NVM"};     // E, 1: of material laws
+inline constexpr store::Nombre kNumeroCoordenadas{"NCD"};     // E, 1: design coordinates
+inline constexpr store::Nombre kNumeroMateriales{"NMD"};      // E, 1: design materials
+
+// --- secciones_diseno.cpp: design properties, coordinates and materials ---
+// MDIOA = Modelo de DIseño Optimizacion/Analisis: creates the law arrays, reads ">PROPIEDADES DE DISEÑO",
+// ">COORDENADAS DE DISEÑO" and ">MATERIALES DE DISEÑO" (EPRODI, EGEODI, EMATDI), stores the counts and
+// numbers every design variable within its kind (I_VDIS columns 1, 2).
+void MDIOA();
+
+// Objective and restrictions (MDIAO). Lists hold one row per restriction, column-major; case arrays one
+// entry per load case (1 marks a case whose restrictions are evaluated).
+inline constexpr store::Nombre kTipoObjetivo{"TFUN"};     // A4, 1: PESO VOLU LONG SUPE COST COSC COSH
+inline constexpr store::Nombre kBaseCoste{"TCOS"};        // A4, NPG: CPUL CPUS CPUV CPUP (COST, COSC)
+inline constexpr store::Nombre kFactorCoste{"COST"};      // R, NPG: cost factor (COST, COSC)
+inline constexpr store::Nombre kCosteHormigon{"COSH"};    // R, NPG x 5: F! CH CE CAL CAT
+inline constexpr store::Nombre kNumRT{"NRT"};             // E, 1: stress restrictions
+inline constexpr store::Nombre kListaRT{"I_RT"};          // E, NRT x 6: element, case, code (1 6 7 8 17 21-23)
+inline constexpr store::Nombre kAgrupaRT{"LRED"};         // L, 1: grouped by property set
+inline constexpr store::Nombre kReducidaRT{"IRED"};       // E, NPG x NHC: governing element (evaluation)
+inline constexpr store::Nombre kCasosRT{"ESTC_RTP"};      // E, NHC
+inline constexpr store::Nombre kNorma{"NORMA"};           // A8, 1: "NO" "NBE-MV" "ASCE"
+inline constexpr store::Nombre kPandeo{"LPAND"};          // L, 1: false
+inline constexpr store::Nombre kAsce{"LASCE"};            // L, 1: a PANDEO_A or ASCE slenderness restriction
+inline constexpr store::Nombre kTornillos{"LTOR"};        // L, 1: false
+inline constexpr store::Nombre kNumRPG{"NRPG"};           // E, 1: global-buckling restrictions
+inline constexpr store::Nombre kListaRPG{"I_RPG"};        // E, NRPG x 4: element or macro-element, case, 1
+inline constexpr store::Nombre kAgrupaRPG{"LREDPG"};      // L, 1
+inline constexpr store::Nombre kReducidaRPG{"IREDPG"};    // E, NPG x NHC
+inline constexpr store::Nombre kPandeoGlobal{"PANG"};     // A4, 1: blank
+inline constexpr store::Nombre kCasosRPG{"ESTC_RPG"};     // E, NHC: 1
+inline constexpr store::Nombre kHayPandeoGlobal{"LPAND_G"};  // L, 1: NRPG > 0
+inline constexpr store::Nombre kNumRE{"NRE"};             // E, 1: slenderness restrictions
+inline constexpr store::Nombre kListaRE{"I_RE"};          // E, NRE x 3: element, 0, code (31 NORM, 32 ASCE)
+inline constexpr store::Nombre kAgrupaRE{"LREDE"};        // L, 1
+inline constexpr store::Nombre kReducidaRE{"IREDE"};      // E, NPG x NHC
+inline constexpr store::Nombre kCasosRE{"ESTC_RE"};       // E, NHC
+inline constexpr store::Nombre kNumRD{"NRD"};             // E, 1: displacement restrictions
+inline constexpr store::Nombre kListaRD{"I_RD"};          // E, NRD x 3: node, degree of freedom 1-6, case
+inline constexpr store::Nombre kDesplazamientoAdmisible{"DADM"};  // R, NRD x 2: for u >= 0, for u < 0 (> 0)
+inline constexpr store::Nombre kCasosRD{"ESTC_RD"};       // E, NHC
+inline constexpr store::Nombre kNumRPL{"NRPL"};           // E, 1: local-buckling restrictions
+inline constexpr store::Nombre kListaRPL{"I_RPL"};        // E, NRPL x 4
+inline constexpr store::Nombre kAgrupaRPL{"LREDPL"};      // L, 1
+inline constexpr store::Nombre kReducidaRPL{"IREDPL"};    // E, NPG x NHC
+inline constexpr store::Nombre kCasosRPL{"ESTC_RPL"};     // E, NHC: 1
+inline constexpr store::Nombre kNumREG{"NREG"};           // E, 1: 1 when the stability section is present
+inline constexpr store::Nombre kCasosREG{"ESTC_REG"};     // E, NHC
+inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"}; // L, 1: the fitter's weight on the members
+inline constexpr store::Nombre kPesoMontador{"PESOM"};    // D, 1: its weight
+inline constexpr store::Nombre kDireccionMontador{"DIRPM"};  // D, 3: its direction cosines (0, 0, -1)
+inline constexpr store::Nombre kCasosPM{"ESTC_PM"};       // E, NHC: the case's number where it acts
+inline constexpr store::Nombre kExponenteEstabilidad{"EXPR_EG"};  // D, 1: 0.75
+inline constexpr store::Nombre kCasosSR{"ESTC_SR"};       // E, NHC: 1
+inline constexpr store::Nombre kCasosRedimensionado{"ESTC_RED"};  // E, NHC: 1
+inline constexpr store::Nombre kRedimensionado{"REDIM"};  // L, 1: resizing step
+inline constexpr store::Nombre kEscalado{"ESCAL"};        // L, 1: design scaling
+inline constexpr store::Nombre kListaElementos{"INDL"};   // E, work list while the sections are read
+inline constexpr store::Nombre kListaCasos{"INDL2"};      // E, work list while the sections are read
+inline constexpr store::Nombre kNumRestricciones{"NREST"};  // E, 1: restriction slots of the evaluation
+
+// --- restricciones.cpp: objective and restrictions of a finite-element problem ---
+// MDIAO = Modelo de DIseño Analisis/Optimizacion: reads ">FUNCION OBJETIVO" (efuno) and the restriction
+// sections (LecRestric: stress, global and local buckling, slenderness, displacement, global stability,
+// constructive, stress ratio, resizing, design scaling), stores the lists, NREST and ICPD/ICON (1), (2),
+// and writes "Resumen de Restricciones de diseño" to the listing.
+void MDIAO();
+
+// Restriction slots written by the evaluation and read by inf_rests:
+inline constexpr store::Nombre kTablaRestricciones{"I_REST"};   // E, NREST x 4: code, row, case, ACTI entry
+inline constexpr store::Nombre kEvaluaRestriccion{"IRES"};      // E, NREST: 1 the slot is evaluated
+inline constexpr store::Nombre kValoresRestricciones{"REST"};   // D, NREST: values
+inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E: slots passed to the optimiser
+inline constexpr store::Nombre kRestriccionesProblema{"G"};     // D, m: restrictions of the optimiser
+inline constexpr store::Nombre kActivasProblema{"ACTI"};        // L, m + 5: active flags
+
+// The positions inf_rests keeps between calls, watched through the store's position registry under
+// "REST" (registro 0: none). Positions are of each array's typed view; absent lists have position 1 and
+// no rows.
+struct CacheInfRests {
+    std::int32_t registro = 0;
+    std::int32_t I_RT = 1, nf_rt = 0, nc_rt = 0, I_RE = 1, nf_re = 0, I_RPL = 1, nf_rpl = 0;
+    std::int32_t I_REST = 1, nf_rest = 0, nc_rest = 0, IRES = 1, REST = 1;
+    std::int32_t G = 1, nf_g = 1, ACTI = 1, nf_acti = 0, INDR = 1, nf_indr = 0;
+    bool hay_g = false, hay_acti = false, hay_indr = false;
+    bool lred = false, lrede = false, lredpl = false;  // grouped lists (their tables found)
+    std::int32_t IRED = 1, nf_ired = 0, nc_ired = 0, IREDE = 1, nf_irede = 0, nc_irede = 0;
+    std::int32_t IREDPL = 1, nf_iredpl = 0, nc_iredpl = 0;
+    double acc = 0.0;  // ACC when it exists
+};
+extern CacheInfRests cache_inf_rests;
+void reinicia_cache_inf_rests();
+
+// --- consultas_restricciones.cpp ---
+// inf_rests = INFormacion de RESTriccioneS: answers an order word about restriction slots, list rows,
+// elements and property sets; 0 answered, 1 failed (reported).
+[[nodiscard]] int inf_rests(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
+                            store::Texto<4>& w);
+// INF_R = INFormacion de Restricciones: the answer on the kept positions.
+[[nodiscard]] int INF_R(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w,
+                        const CacheInfRests& cache);
+
+// --- carga_optimizacion.cpp: the loading of a design problem ---
+// The readers of later subsystems and the design transfer that the loading calls. Until those
+// subsystems fill them at start-up, the readers of the genetic algorithm (LecParamsAG, LimVarAG) and of
+// the special problems (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and
+// their name (ATENCION_NoA) and set the state word to 1, and OintOA writes the element properties of the
+// design properties (MAPROE) when there are any.
+struct ServiciosCarga {
+    std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
+    std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems
+    std::function<void()> OintOA;                                // the design written into the model
+};
+extern ServiciosCarga servicios_carga;
+void reinicia_servicios_carga();
+// datos_pk = DATOS del Problema: the optimisation data of a design model (the frame's hook): status bar,
+// the model file's settings blocks (LECCONF, echo ESCOPT), then by IDPU: "TOEF" datosg_pk and DatosTOEF;
+// "CIM..." or "VA..." Datos_PU and datosg_pk; any other kind refused; the genetic algorithm's readers
+// for "OPT_AG"; store compaction.
+void datos_pk();
+// DatosTOEF = DATOS del problema TOEF: model, first analysis, data and results listing, design
+// characteristics, MDIOA, MDIAO, OintOA, under "Pontrek "; the caller's prefix restored.
+void DatosTOEF();
+// Datos_PU = DATOS de un Problema Unico: the special problem's reader by IDPU ("CIM2", "CIM5", "VA10").
+void Datos_PU();
 
 }  // namespace problema

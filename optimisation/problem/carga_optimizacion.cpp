@@ -1,0 +1,160 @@
+// optimisation/problem/carga_optimizacion.cpp: the loading of a design problem, the sequence of its
+// readers: datos_pk (settings blocks of the model file, problem definition, then the finite-element
+// problem or a special problem, the genetic algorithm's data, store compaction), DatosTOEF (model,
+// first analysis, data and results listing, design characteristics, design sections, objective and
+// restrictions, the design written into the model) and Datos_PU (the special problems' readers). Called
+// by the frame's load road in working mode "DISE"; calls the readers of this folder, the model reader,
+// the analysis driver, the listings, the hooks of ServiciosCarga and the message routines.
+// Blocks: reads ControlProblema (IDPU, TIPEJ), Ficheros; IESTADO.
+#include <string>
+
+#include "analysis/motor.h"
+#include "catalogues/propiedades_seccion.h"
+#include "design/design.h"
+#include "input/lenguaje.h"
+#include "listings/listings.h"
+#include "model/model.h"
+#include "optimisation/problem/internal.h"
+
+namespace problema {
+
+namespace {
+
+constexpr std::string_view kCargando = "Cargando datos optimización...  ";
+constexpr int kPanelCarga = 6;
+constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";  // + reader's name
+
+// A reader of a later subsystem: its message and the state word 1.
+std::function<void()> no_disponible(std::string_view nombre) {
+    return [nombre] {
+        store::AVISOS("ATENCION_NoA", std::string(kNoDisponible) + std::string(nombre));
+        store::estado_general.IESTADO = 1;
+    };
+}
+
+// The transfer of the initial design into the model available without the design model's OintOA: the
+// element properties of the design properties (MAPROE), when there are any.
+void transfiere_propiedades() {
+    std::int32_t npd = 0;
+    if (store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) == 0 && npd > 0)
+        design::MAPROE();
+}
+
+ServiciosCarga provisionales() {
+    ServiciosCarga s;
+    s.LecParamsAG = no_disponible("LecParamsAG");
+    s.LimVarAG = no_disponible("LimVarAG");
+    s.DATOS_CIM2 = no_disponible("DATOS_CIM2");
+    s.Datos_Cim5 = no_disponible("Datos_Cim5");
+    s.Datos_VA10 = no_disponible("Datos_VA10");
+    s.OintOA = transfiere_propiedades;
+    return s;
+}
+
+void rebobina_modelo() {
+    const std::int32_t u = store::ficheros.IUENT;
+    if (u > 0 && fileio::conectada(u)) static_cast<void>(fileio::rebobina(u));
+}
+
+}  // namespace
+
+ServiciosCarga servicios_carga = provisionales();
+
+void reinicia_servicios_carga() { servicios_carga = provisionales(); }
+
+// DatosTOEF = DATOS del problema TOEF: the finite-element design problem after its definition.
+// Store:   everything the model reader, the analysis and MDIOA/MDIAO create; the caller's owner prefix is
+//          current again on return. May move arrays.
+// Blocks:  IESTADO 1 on failure (a prefix operation: "En DatosTOEF", ATENCION_NoA).
+// Notes:   the steps stop at the first failure; the first analysis runs the whole analysis road and its
+//          results are listed with the data.
+void DatosTOEF() {
+    std::int32_t& iestado = store::estado_general.IESTADO;
+    {
+        const store::PrefijoPrestado prefijo(kPrefijo1, kPrefijo2);
+        if (prefijo.estado() == 0) {
+            rebobina_modelo();
+            model::MLDATOS(0);
+            if (iestado == 0) {
+                analysis::KORVAN("ANALISIS");
+                int iavis = 1;
+                analysis::KORVAN_EJEC(iavis);
+            }
+            if (iestado == 0) {
+                const std::int32_t u = store::ficheros.IUSAL;
+                if (u > 0) {
+                    int lineas = 0;
+                    store::CABPAG(u, lineas, 0);
+                }
+                listings::KorvEscDatos();
+                if (iestado == 0) listings::KORVRE();
+            }
+            // The line the model reader stopped on need not be where the file stands after the analysis
+            // and listings: the design characteristics are searched for.
+            input::lector_lineas.LINLEC = "";
+            input::lector_lineas.NCAMPOS = 0;
+            if (iestado == 0) model::ECARDI();
+            if (iestado == 0) MDIOA();
+            if (iestado == 0) MDIAO();
+            if (iestado == 0) servicios_carga.OintOA();
+            return;
+        }
+    }
+    store::AVISOS("ATENCION_NoA", "En DatosTOEF");
+    iestado = 1;
+}
+
+// Datos_PU = DATOS de un Problema Unico: the reader of a special design problem by its kind.
+// Blocks:  reads ControlProblema.IDPU; IESTADO 0 on entry, 1 after a refused kind or a failed reader.
+void Datos_PU() {
+    store::estado_general.IESTADO = 0;
+    const std::string_view idpu = store::control_problema.IDPU.vista();
+    if (idpu.starts_with("CIM")) {
+        if (store::iguales(idpu, "CIM2")) return servicios_carga.DATOS_CIM2();
+        if (store::iguales(idpu, "CIM5")) return servicios_carga.Datos_Cim5();
+        muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
+    } else {
+        if (store::iguales(idpu, "VA10")) return servicios_carga.Datos_VA10();
+        muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
+    }
+    store::estado_general.IESTADO = 1;
+}
+
+// datos_pk = DATOS del Problema (PK): the whole optimisation data load of a design model.
+// Store:   everything its readers create, then compacted (ERRIRR "datos_pk" when that fails).
+// Blocks:  reads ControlProblema (IDPU, TIPEJ), Ficheros.NFENT; IESTADO 1 after any failure.
+// Notes:   for "TOEF" the problem definition comes before the model (the design sections refer to design
+//          variables); for a special problem its own reader comes first (it creates ICPD).
+void datos_pk() {
+    std::int32_t& iestado = store::estado_general.IESTADO;
+    store::EscBarraEstado(kPanelCarga, "TEXTO", kCargando, 0);
+    int encontrado = 0;
+    LECCONF(archivo_entrada(), encontrado);
+    if (iestado != 0) return;
+    if (encontrado != 0) ESCOPT();
+    const std::string_view idpu = store::control_problema.IDPU.vista();
+    if (store::iguales(idpu, "TOEF")) {
+        datosg_pk();
+        if (iestado != 0) return;
+        DatosTOEF();
+    } else if (idpu.starts_with("CIM") || idpu.starts_with("VA")) {
+        Datos_PU();
+        if (iestado != 0) return;
+        datosg_pk();
+    } else {
+        store::AVISOS("ATENCION", " Identificador problema: " + std::string(idpu.substr(0, 4)) + " no válido");
+        iestado = 1;
+        return;
+    }
+    if (iestado != 0) return;
+    if (store::control_problema.TIPEJ == "OPT_AG") {
+        servicios_carga.LecParamsAG();
+        if (iestado != 0) return;
+        servicios_carga.LimVarAG();
+        if (iestado != 0) return;
+    }
+    if (store::COMPAD() != 0) store::ERRIRR("datos_pk");
+}
+
+}  // namespace problema

@@ -1,0 +1,674 @@
+// optimisation/problem/secciones_diseno.cpp: the design sections of the model file, the laws that tie
+// section properties, node coordinates and materials to the design variables: MDIOA creates their arrays
+// and reads ">PROPIEDADES DE DISEÑO" (EPRODI), ">COORDENADAS DE DISEÑO" (EGEODI) and ">MATERIALES DE
+// DISEÑO" (EMATDI). Called by the loading of a finite-element design problem after the model and its
+// analysis; calls the model queries, the line reader, LOCTEX, the packing services, the design model
+// (CONDIS), the profile library and the message routines.
+// Store (under "Pontrek "): creates NVP NVG NVM NPD NCD NMD, INPD TIPP TIPV SUMP FACP INVP EXVP, SUMC
+// FACC INVC EXVC IVCN, INMD TIPM SUMM FACM INVM EXVM, DISCP, PROPD; writes I_VDIS columns 1 and 2.
+// Blocks: reads ControlProblema.TIPEJ, Ficheros; IESTADO 1 on failure.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogues/catalogues.h"
+#include "catalogues/propiedades_seccion.h"
+#include "design/design.h"
+#include "input/archivos_texto.h"
+#include "input/lenguaje.h"
+#include "model/consultas.h"
+#include "optimisation/problem/internal.h"
+#include "store/servicios.h"
+
+namespace problema {
+
+namespace {
+
+constexpr int kTerminosP = 10, kFactoresP = 10;  // mtap, mvap
+constexpr int kTerminosC = 10, kFactoresC = 5;   // mtac, mvac
+constexpr int kTerminosM = 4, kFactoresM = 2;    // mtam, mvam
+constexpr double kFactorMaximo = 21.47;          // the largest interpolation factor the packing holds
+
+std::size_t at(std::int64_t i) { return static_cast<std::size_t>(i - 1); }
+
+// One law family: its arrays and capacities.
+struct Familia {
+    const store::Nombre& suma;
+    const store::Nombre& factores;
+    const store::Nombre& variables;
+    const store::Nombre& exponentes;
+    int capacidad, terminos, pares;
+};
+const Familia kPropiedades{design::kSumaPropiedad, catalogues::kFactoresLey, catalogues::kVariablesLey,
+                           catalogues::kExponentesLey, 0, kTerminosP, kFactoresP};
+const Familia kCoordenadas{design::kSumaCoordenada, design::kFactorCoordenada, design::kVariableCoordenada,
+                           design::kExponenteCoordenada, 0, kTerminosC, kFactoresC};
+const Familia kMateriales{kSumaMaterial, kFactorMaterial, kVariableMaterial, kExponenteMaterial, 0, kTerminosM,
+                          kFactoresM};
+
+// What the three readers share: the sizes, NVD and the used-variable flags.
+struct Lectura {
+    int ne = 0, nu = 0, ndim = 0, npg = 0, nvd = 0;
+    int cap_p = 0, cap_c = 0, cap_m = 0;
+    std::vector<char> usada;  // per design variable
+    std::int32_t& tipo(int v) { return store::vista<std::int32_t>(design::kDescriptorVariables)[at(v)]; }
+    std::int32_t& ordinal(int v) {
+        return store::vista<std::int32_t>(design::kDescriptorVariables)[at(v) + static_cast<std::size_t>(nvd)];
+    }
+    int usadas() const { return static_cast<int>(std::ranges::count(usada, 1)); }
+};
+
+// The law arrays of a family at capacity n.
+int crea_familia(const Familia& f, int n) {
+    int p = 0;
+    return store::CREA_C(f.suma, "R", n, 1, 1, p) | store::CREA_C(f.factores, "R", n, f.terminos, 1, p) |
+           store::CREA_C(f.variables, "E", n, f.terminos, f.pares, p) |
+           store::CREA_C(f.exponentes, "R", n, f.terminos, f.pares, p);
+}
+// Shrinks a family to n rows, t terms and q pairs, or deletes it (and `extra`) when n is 0.
+int ajusta_familia(const Familia& f, int cap, int n, int t, int q, std::initializer_list<const store::Nombre*> extra) {
+    if (n == 0) {
+        int r = store::BORRA(f.suma) | store::BORRA(f.factores) | store::BORRA(f.variables) | store::BORRA(f.exponentes);
+        for (const store::Nombre* e : extra) r |= store::BORRA(*e);
+        return r;
+    }
+    t = std::max(t, 1);
+    q = std::max(q, 1);
+    int r = store::REDUCE(f.suma, cap - n, 0, 0) | store::REDUCE(f.factores, cap - n, f.terminos - t, 0) |
+            store::REDUCE(f.variables, cap - n, f.terminos - t, f.pares - q) |
+            store::REDUCE(f.exponentes, cap - n, f.terminos - t, f.pares - q);
+    for (const store::Nombre* e : extra) r |= store::REDUCE(*e, cap - n, 0, 0);
+    return r;
+}
+
+// One term of a law read from the current line: coefficient, count and pairs, stored as term t of row i.
+struct Termino {
+    double coeficiente = 0.0;
+    std::vector<std::pair<std::int32_t, double>> pares;
+};
+void guarda_termino(const Familia& f, int cap, int i, int t, const Termino& term) {
+    store::vista<float>(f.factores)[at(i) + static_cast<std::size_t>((t - 1) * cap)] =
+        static_cast<float>(term.coeficiente);
+    const auto inv = store::vista<std::int32_t>(f.variables);
+    const auto exv = store::vista<float>(f.exponentes);
+    for (std::size_t k = 0; k < term.pares.size(); ++k) {
+        const std::size_t j = at(i) + static_cast<std::size_t>((t - 1) * cap) +
+                              k * static_cast<std::size_t>(cap * f.terminos);
+        inv[j] = term.pares[k].first;
+        exv[j] = static_cast<float>(term.pares[k].second);
+    }
+}
+
+// The echo of a family's laws: per row its head line, per term its coefficient, per pair the variable
+// and exponent.
+void eco_leyes(const Familia& f, int cap, int n, const std::function<std::string(int)>& cabeza,
+               const std::function<int(int)>& terminos, bool solo_positivos) {
+    const auto suma = store::vista<float>(f.suma);
+    const auto fac = store::vista<float>(f.factores);
+    const auto inv = store::vista<std::int32_t>(f.variables);
+    const auto exv = store::vista<float>(f.exponentes);
+    for (int i = 1; i <= n; ++i) {
+        lista(cabeza(i) + fileio::edita_e(suma[at(i)], 13, 5));
+        for (int t = 1; t <= terminos(i); ++t) {
+            const std::size_t j0 = at(i) + static_cast<std::size_t>((t - 1) * cap);
+            if (solo_positivos && !(fac[j0] > 0.0f)) continue;
+            lista("      Termino " + fileio::edita_i(t, 3) + "  Coeficiente " + fileio::edita_e(fac[j0], 13, 5));
+            for (int k = 0; k < f.pares; ++k) {
+                const std::size_t j = j0 + static_cast<std::size_t>(k * cap * f.terminos);
+                if (inv[j] < 1) continue;
+                lista("         Variable " + fileio::edita_i(inv[j], 5) + "  Exponente " +
+                      fileio::edita_e(exv[j], 13, 5));
+            }
+        }
+    }
+}
+
+// Reads the term of the current line from field 1: real, integer nv, nv pairs (integer, number). 1 when
+// a field is of the wrong kind.
+int lee_termino(Termino& t, bool pares_sin_tipo) {
+    if (!es_real(1) || !es_entero(2)) return 1;
+    t.coeficiente = doble(1);
+    const int nv = entero(2);
+    if (nv < 0) return 1;
+    t.pares.clear();
+    for (int k = 0; k < nv; ++k) {
+        const int c = 3 + 2 * k;
+        if (!pares_sin_tipo && (!es_entero(c) || !es_numero(c + 1))) return 2;
+        t.pares.emplace_back(entero(c), doble(c + 1));
+    }
+    return 0;
+}
+
+// Whether the current line is a section header (its first fields) or the section can be found.
+int busca_seccion(std::initializer_list<std::string_view> cabeza, std::string_view texto, bool& hallado) {
+    if (empiezan(cabeza)) {
+        hallado = true;
+        return 0;
+    }
+    return localiza_texto(texto, hallado);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// EPRODI
+
+void falla_eprodi() {
+    store::estado_general.IESTADO = 1;
+    store::AVISOS("ATENCION_NoA", "En EPRODI");
+}
+
+void no_validos_p(std::string_view prefijo, std::string_view tilde) {
+    muestra("SEGUIR", {std::string("Datos de propiedades de diseño no ") + std::string(tilde), std::string(prefijo) + linea_actual()});
+}
+
+// The kind of variable v may become `tipo`; 1 after the message when it holds another kind.
+int asigna_tipo(Lectura& l, int v, int tipo, bool propiedad) {
+    const std::int32_t actual = l.tipo(v);
+    if (actual != 0 && actual != tipo) {
+        if (propiedad) {
+            muestra("SEGUIR", {" La variable " + std::to_string(v) + " ya tiene tipo asignado",
+                               " Tipo: " + std::to_string(actual)});
+        } else {
+            input::registra_err({" **ERROR**"});
+            input::registra_err({" Variable ", v, " ya tiene", " asignado tipo"});
+            input::registra_err({" Tipo= ", actual});
+        }
+        return 1;
+    }
+    l.tipo(v) = tipo;
+    l.usada[at(v)] = 1;
+    return 0;
+}
+
+// A variable number outside 1..NVD: the message of the coordinate reader; 1.
+int variable_fuera(int v, int nvd, std::string_view clase) {
+    input::registra_err({" **ERROR**"});
+    input::registra_err({" Num. variable de ", clase, " ", v, " superior al numero ", " de variables ", nvd});
+    input::registra_err({linea_actual()});
+    return 1;
+}
+
+}  // namespace
+
+// EPRODI = Entrada de PROpiedades de DIseño: the design-property section.
+//   l [in,out] sizes, NVD and the used-variable flags; npd [out] the design properties read
+// Store:   writes INPD, TIPP, TIPV, SUMP, FACP, INVP, EXVP at capacity NE and I_VDIS columns 1 (kind 1).
+// Blocks:  IESTADO 1 on failure ("En EPRODI").
+// Notes:   property numbers must be 1..NPD, each once; variable numbers 1..NVD; more than 10 terms or
+//          pairs are refused at their line, before anything of it is stored.
+static void EPRODI(Lectura& l, int& npd, int& nvp) {
+    npd = 0;
+    nvp = 0;
+    std::ranges::fill(l.usada, 0);
+    const auto ivdis = store::vista<std::int32_t>(design::kDescriptorVariables);
+    std::fill(ivdis.begin(), ivdis.begin() + 2 * l.nvd, 0);
+    bool hallado = false;
+    if (busca_seccion({">PRO", "DE", "DISE"}, ">PROPIEDADES DE DISE", hallado) != 0) return falla_eprodi();
+    if (!hallado) return;
+    const int cap = l.cap_p;
+    std::vector<char> vista_p(static_cast<std::size_t>(cap), 0);
+    std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
+    int mayor_p = 0, mayor_t = 0, mayor_v = 0;
+    for (;;) {
+        if (input::LEELIN() != 0) return falla_eprodi();
+        if (es_palabra(1)) break;
+        if (!es_entero(1) || !es_entero(2) || !es_palabra(3) || !es_palabra(4) || !es_real(5) || !es_entero(6)) {
+            no_validos_p("Líne: ", "válidos");
+            return falla_eprodi();
+        }
+        const int p = entero(1), nterm = entero(6);
+        if (p < 1 || p > cap) {
+            registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
+            registra_avs({"          kpd =", p, ", mpd = ", cap});
+            return falla_eprodi();
+        }
+        if (vista_p[at(p)] != 0 || entero(2) < 1 || entero(2) > l.npg || nterm < 0) {
+            no_validos_p("Líne: ", "válidos");
+            return falla_eprodi();
+        }
+        if (nterm > kTerminosP) {
+            muestra("SEGUIR", {"Dimensiones insuficientes", "   nmtap = " + std::to_string(nterm) + " > mtap =" +
+                                                                   std::to_string(kTerminosP)});
+            return falla_eprodi();
+        }
+        vista_p[at(p)] = 1;
+        store::vista<std::int32_t>(model::kInpd)[at(p)] = entero(2);
+        store::vista<store::Texto<4>>(model::kTipp)[at(p)] = palabra(3).substr(0, 4);
+        store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] = palabra(4).substr(0, 4);
+        store::vista<float>(design::kSumaPropiedad)[at(p)] = static_cast<float>(doble(5));
+        nterms[at(p)] = nterm;
+        ++npd;
+        mayor_p = std::max(mayor_p, p);
+        mayor_t = std::max(mayor_t, nterm);
+        for (int t = 1; t <= nterm; ++t) {
+            if (input::LEELIN() != 0) return falla_eprodi();
+            Termino term;
+            if (lee_termino(term, false) != 0) {
+                no_validos_p("Línea: ", "validos");
+                return falla_eprodi();
+            }
+            if (static_cast<int>(term.pares.size()) > kFactoresP) {
+                muestra("SEGUIR", {"Dimensiones insuficientes", "   nmvap = " + std::to_string(term.pares.size()) +
+                                                                       " > mvap =" + std::to_string(kFactoresP)});
+                return falla_eprodi();
+            }
+            for (const auto& [v, e] : term.pares) {
+                if (v < 1 || v > l.nvd) {
+                    static_cast<void>(variable_fuera(v, l.nvd, "propiedad"));
+                    return falla_eprodi();
+                }
+                if (asigna_tipo(l, v, 1, true) != 0) return falla_eprodi();
+            }
+            guarda_termino(kPropiedades, cap, p, t, term);
+            mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
+        }
+    }
+    if (npd > l.npg) {
+        muestra("SEGUIR", {"Número excesivo de propiedades de diseño",
+                           " NPD = " + std::to_string(npd) + " NPG =  " + std::to_string(l.npg) + ")"});
+        return falla_eprodi();
+    }
+    if (mayor_p > npd) {
+        registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
+        registra_avs({"          kpd =", mayor_p, ", mpd = ", npd});
+        return falla_eprodi();
+    }
+    nvp = l.usadas();
+    for (const std::string_view s :
+         {" *******************************", " INTERFASE OPTIMIZACION/ANALISIS", " *******************************"})
+        lista(s);
+    if (npd < 1) return;
+    lista("");
+    lista(" Relaciones Vars. Optimizacion/Vars. Propiedades");
+    lista(" Propiedades: " + fileio::edita_i(npd, 5) + "  Terminos: " + fileio::edita_i(mayor_t, 3) +
+          "  Pares: " + fileio::edita_i(mayor_v, 3) + "  Variables: " + fileio::edita_i(nvp, 5));
+    lista(" Prop.  Conj.  Tipo  Ley       Constante  Terminos");
+    const auto inpd = store::vista<std::int32_t>(model::kInpd);
+    const auto tipp = store::vista<store::Texto<4>>(model::kTipp);
+    const auto tipv = store::vista<store::Texto<4>>(catalogues::kTipoLey);
+    eco_leyes(
+        kPropiedades, cap, npd,
+        [&](int p) {
+            return " " + fileio::edita_i(p, 5) + "  " + fileio::edita_i(inpd[at(p)], 5) + "  " +
+                   std::string(tipp[at(p)].vista()) + "  " + std::string(tipv[at(p)].vista()) + " " +
+                   fileio::edita_i(nterms[at(p)], 3);
+        },
+        [&](int p) { return nterms[at(p)]; }, false);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------------
+// EGEODI
+
+// A refused line of the coordinate reader: " **ERROR**", its lines, the current line.
+int error_geo(std::initializer_list<fileio::Elemento> linea) {
+    input::registra_err({" **ERROR**"});
+    input::registra_err(linea);
+    input::registra_err({linea_actual()});
+    return 1;
+}
+
+int direccion(std::string_view letra) {
+    if (letra == "X" || letra == "x") return 1;
+    if (letra == "Y" || letra == "y") return 2;
+    if (letra == "Z" || letra == "z") return 3;
+    return 0;
+}
+
+constexpr std::array<std::string_view, 7> kClavesSimetria = {"PXY", "PXZ", "PYZ", "EX", "EY", "EZ", "OSC"};
+
+// IVCN(n, k) of the node table.
+std::int32_t& ivcn(const Lectura& l, int n, int k) {
+    return store::vista<std::int32_t>(design::kGeneracionNudos)[at(n) + static_cast<std::size_t>((k - 1) * l.nu)];
+}
+
+// The node subsections of ">COORDENADAS DE DISEÑO" from the current word line; 0 done, 1 failed.
+int subsecciones_nudos(const Lectura& l, int ncd) {
+    for (;;) {
+        if (palabra(1) != "COORDENADAS") return 0;
+        const std::string_view clase = palabra(2);
+        int cuenta = 0;
+        std::vector<std::string> eco;
+        const bool directas = clase == "DIRECTAS", simetricas = clase == "SIMETRICAS",
+                   interpoladas = clase == "INTERPOLADAS", interseccion = clase == "INTERSECCION";
+        if (!directas && !simetricas && !interpoladas && !interseccion) return 0;
+        for (;;) {
+            if (input::LEELIN() != 0) return 1;
+            if (es_palabra(1)) break;
+            const int n = entero(1);
+            if (!es_entero(1) || n < 1 || n > l.nu) return error_geo({" Datos de geometria (1) no validos"});
+            std::string e = " " + fileio::edita_i(n, 5);
+            if (directas) {
+                for (int k = 2; k + 1 <= input::lector_lineas.NCAMPOS && k <= 6; k += 2) {
+                    const int d = direccion(palabra(k));
+                    if (d == 0 || d > l.ndim)
+                        return error_geo({" Dato ", palabra(k), " no valido", " en coordenadas directas"});
+                    std::int32_t uno = 1, c = entero(k + 1), codigo = 0;
+                    if (!es_entero(k + 1) || c < 1 || c > ncd) return error_geo({" Datos de geometria (1) no validos"});
+                    if (store::CODI2E(uno, c, codigo, "COD_4") != 0) return 1;
+                    ivcn(l, n, d) = codigo;
+                    e += "  " + std::string(palabra(k)) + fileio::edita_i(c, 6);
+                }
+            } else {
+                int k = 2;
+                std::vector<int> dirs;
+                while (k <= 1 + l.ndim && direccion(palabra(k)) != 0) dirs.push_back(direccion(palabra(k++)));
+                if (interseccion) {
+                    for (int j = 0; j < 4; ++j) {
+                        const int r = entero(2 + j);
+                        if (!es_entero(2 + j) || r < 1 || r > l.nu) return error_geo({" Datos de geometria (1) no validos"});
+                        ivcn(l, n, l.ndim + 1 + j) = r;
+                        e += fileio::edita_i(r, 6);
+                    }
+                    for (int d = 1; d <= l.ndim; ++d) ivcn(l, n, d) = 10;
+                } else if (dirs.empty() || static_cast<int>(dirs.size()) > l.ndim ||
+                           std::ranges::any_of(dirs, [&](int d) { return d > l.ndim; })) {
+                    return error_geo({" Datos de geometria (1) no validos"});
+                } else if (simetricas) {
+                    const std::string_view clave = palabra(k);
+                    std::string mayus(clave);
+                    store::mayus(mayus);
+                    const auto it = std::ranges::find(kClavesSimetria, std::string_view(mayus));
+                    if (it == kClavesSimetria.end())
+                        return error_geo({" Dato ", clave, " no valido", " en coordenadas simetricas"});
+                    const int r = entero(k + 1);
+                    if (!es_entero(k + 1) || r < 1 || r > l.nu) return error_geo({" Datos de geometria (1) no validos"});
+                    if (r == n) return error_geo({" Nudo de referencia igual al definido"});
+                    const int codigo = 2 + static_cast<int>(it - kClavesSimetria.begin());
+                    for (const int d : dirs) {
+                        ivcn(l, n, d) = codigo;
+                        ivcn(l, n, l.ndim + d) = r;
+                        e += "  " + fileio::edita_i(codigo, 3) + fileio::edita_i(r, 6);
+                    }
+                } else {
+                    const int ni = entero(k), nf = entero(k + 1);
+                    if (!es_entero(k) || !es_entero(k + 1) || ni < 1 || ni > l.nu || nf < 1 || nf > l.nu)
+                        return error_geo({" Datos de geometria (1) no validos"});
+                    if (ni == n || nf == n) return error_geo({" Nudo de referencia igual al definido"});
+                    std::int32_t factor = 0;
+                    const std::string_view w = palabra(k + 2);
+                    if (w == "FAC_X" || w == "FAC_Y" || w == "FAC_Z") {
+                        factor = -direccion(w.substr(4));
+                    } else {
+                        double f = doble(k + 2);
+                        if (!es_numero(k + 2) || f < 0.0 || f > kFactorMaximo)
+                            return error_geo({" Datos de geometria (1) no validos"});
+                        if (store::CODIRE(f, factor, "CODIF") != 0) return 1;
+                    }
+                    for (const int d : dirs) ivcn(l, n, d) = 9;
+                    ivcn(l, n, l.ndim + 1) = ni;
+                    ivcn(l, n, l.ndim + 2) = nf;
+                    ivcn(l, n, l.ndim + 3) = factor;
+                    for (int d = 1; d <= l.ndim; ++d)
+                        e += std::ranges::find(dirs, d) != dirs.end() ? "    SI" : "    NO";
+                    e += fileio::edita_i(ni, 6) + fileio::edita_i(nf, 6) + "  " + std::string(w);
+                }
+            }
+            ++cuenta;
+            eco.push_back(e);
+        }
+        lista("");
+        if (directas) {
+            lista(" Coordenadas directas (<0)");
+            lista(" Numero de nudos con coordenadas directas   " + fileio::edita_i(cuenta, 5));
+            lista(" Nudo  Coor-x  Coor-y   Coor-z");
+        } else if (simetricas) {
+            lista(" Coordenadas simetricas (2-8)");
+            lista(" Numero de nudos con coordenadas simetricas " + fileio::edita_i(cuenta, 5));
+        } else if (interpoladas) {
+            lista(" Coordenadas interpoladas linealmente (9)");
+            lista(" Numero de nudos con coords. interpoladas linealmente " + fileio::edita_i(cuenta, 5));
+        } else {
+            lista(" Coordenadas interseccion de rectas (10)");
+            lista(" Numero de nudos con coords. interseccion de rectas " + fileio::edita_i(cuenta, 5));
+        }
+        for (const std::string& s : eco) lista(s);
+    }
+}
+
+}  // namespace
+
+// EGEODI = Entrada de GEOmetría de DIseño: the design-coordinate section and its node subsections.
+//   l [in,out]; ncd [out] design coordinates; nvg [out] distinct variables of their laws
+// Store:   writes SUMC, FACC, INVC, EXVC, IVCN and I_VDIS column 1 (kind 2).
+// Blocks:  IESTADO 1 on failure through ERRIRR("EGEODI").
+// Notes:   nodes and reference nodes must be 1..NU, coordinate numbers 1..NCD, variables 1..NVD; an
+//          interpolation factor must be 0 <= f <= 21.47 (the packed form holds no other).
+static void EGEODI(Lectura& l, int& ncd, int& nvg) {
+    ncd = 0;
+    nvg = 0;
+    std::ranges::fill(l.usada, 0);
+    bool hallado = false;
+    if (busca_seccion({">COO", "DE", "DISE"}, ">COORDENADAS DE DISE", hallado) != 0) return store::ERRIRR("EGEODI");
+    if (!hallado) return;
+    const int cap = l.cap_c;
+    std::vector<int> nterms;
+    int mayor_t = 0, mayor_v = 0;
+    auto falla = [] { store::ERRIRR("EGEODI"); };
+    if (input::LEELIN() != 0) return falla();
+    while (!es_palabra(1)) {
+        if (!es_entero(1) || !es_real(2) || !es_entero(3) || entero(3) < 0)
+            return static_cast<void>(error_geo({" Datos de geometria (1) no validos"})), falla();
+        if (entero(1) != ncd + 1)
+            return static_cast<void>(error_geo({" Las coordenadas independientes han ", "de ser correlativas"})), falla();
+        const int c = ++ncd, nterm = entero(3);
+        if (c > cap) {
+            input::registra_err({" **ERROR**, num. excesivo de coordenadas"});
+            input::registra_err({" NCD= ", c, " (", cap, ")"});
+            return falla();
+        }
+        if (nterm > kTerminosC) {
+            input::registra_err({" **ERROR**. Dimensiones insuficientes"});
+            input::registra_err({" nmtac= ", nterm, " > mtac=", kTerminosC});
+            return falla();
+        }
+        store::vista<float>(design::kSumaCoordenada)[at(c)] = static_cast<float>(doble(2));
+        nterms.push_back(nterm);
+        mayor_t = std::max(mayor_t, nterm);
+        int t = 0;
+        for (;;) {
+            if (input::LEELIN() != 0) return falla();
+            if (t == nterm) break;
+            if (es_palabra(1)) continue;
+            Termino term;
+            if (const int r = lee_termino(term, false); r != 0)
+                return static_cast<void>(error_geo({r == 1 ? " Datos de geometria (2) no validos"
+                                                           : " Datos de geometria (3) no validos"})),
+                       falla();
+            if (static_cast<int>(term.pares.size()) > kFactoresC) {
+                input::registra_err({" **ERROR**. Dimensiones insuficientes"});
+                input::registra_err({" nmvac= ", static_cast<std::int32_t>(term.pares.size()), " > mvac=", kFactoresC});
+                return falla();
+            }
+            for (const auto& [v, e] : term.pares) {
+                if (v < 1 || v > l.nvd) return static_cast<void>(variable_fuera(v, l.nvd, "geometria")), falla();
+                if (asigna_tipo(l, v, 2, false) != 0) return falla();
+            }
+            guarda_termino(kCoordenadas, cap, c, ++t, term);
+            mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
+        }
+    }
+    nvg = l.usadas();
+    if (ncd >= 1) {
+        lista("");
+        lista(" Relaciones Vars. Optimizacion/Vars. Geometria");
+        lista(" Coordenadas: " + fileio::edita_i(ncd, 5) + "  Terminos: " + fileio::edita_i(mayor_t, 3) +
+              "  Pares: " + fileio::edita_i(mayor_v, 3) + "  Variables: " + fileio::edita_i(nvg, 5));
+        eco_leyes(
+            kCoordenadas, cap, ncd, [](int c) { return " " + fileio::edita_i(c, 5); },
+            [&](int c) { return nterms[at(c)]; }, true);
+    }
+    if (subsecciones_nudos(l, ncd) != 0) return falla();
+}
+
+// EMATDI = Entrada de MATeriales de DIseño: the design-material section; then the ordinals of every
+// design variable within its kind.
+//   l [in,out]; nmd [out] design materials (the last m); nvm [out] distinct variables of their laws
+// Store:   writes INMD, TIPM, SUMM, FACM, INVM, EXVM and I_VDIS columns 1 (kind 3) and 2.
+// Blocks:  IESTADO 1 on failure through ERRIRR("EMATDI").
+// Notes:   material lines count from 0: the line k defines design material m = k + 1 acting on material m.
+static void EMATDI(Lectura& l, int& nmd, int& nvm) {
+    nmd = 0;
+    nvm = 0;
+    std::ranges::fill(l.usada, 0);
+    auto ordinales = [&] {
+        std::array<int, 4> n{};
+        for (int k = 1; k <= l.nvd; ++k) {
+            const std::int32_t t = l.tipo(k);
+            l.ordinal(k) = t >= 1 && t <= 3 ? ++n[static_cast<std::size_t>(t)] : 0;
+        }
+    };
+    auto falla = [] { store::ERRIRR("EMATDI"); };
+    bool hallado = false;
+    if (busca_seccion({">MAT", "DE", "DISE"}, ">MATERIALES DE DISE", hallado) != 0) return falla();
+    if (!hallado) return ordinales();
+    const int cap = l.cap_m;
+    std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
+    int mayor_t = 0, mayor_v = 0;
+    if (input::LEELIN() != 0) return falla();
+    while (!es_palabra(1)) {
+        const int m = entero(1) + 1, nterm = entero(4);
+        if (!es_entero(1) || !es_palabra(2) || !es_real(3) || !es_entero(4) || nterm < 0 || m < 1)
+            return static_cast<void>(error_geo({" Datos de materiales no validos"})), falla();
+        if (m > cap) {
+            input::registra_err({" **ERROR**"});
+            input::registra_err({" NMD= ", m, " (max ", cap, ")"});
+            return falla();
+        }
+        if (nterm > kTerminosM) {
+            input::registra_err({" **ERROR**. Dimensiones insuficientes"});
+            input::registra_err({" nmtam= ", nterm, " > mtam=", kTerminosM});
+            return falla();
+        }
+        store::vista<std::int32_t>(kMaterialDiseno)[at(m)] = m;
+        store::vista<store::Texto<4>>(kValorMaterial)[at(m)] = palabra(2).substr(0, 4);
+        store::vista<float>(kSumaMaterial)[at(m)] = static_cast<float>(doble(3));
+        nterms[at(m)] = nterm;
+        nmd = m;
+        mayor_t = std::max(mayor_t, nterm);
+        for (int t = 1; t <= nterm; ++t) {
+            if (input::LEELIN() != 0) return falla();
+            Termino term;
+            if (lee_termino(term, true) != 0)
+                return static_cast<void>(error_geo({" Datos de materiales no validos"})), falla();
+            if (static_cast<int>(term.pares.size()) > kFactoresM) {
+                input::registra_err({" **ERROR**. Dimensiones insuficientes"});
+                input::registra_err({" nmvam= ", static_cast<std::int32_t>(term.pares.size()), " > mvam=", kFactoresM});
+                return falla();
+            }
+            for (const auto& [v, e] : term.pares) {
+                if (v < 1 || v > l.nvd) return static_cast<void>(variable_fuera(v, l.nvd, "material")), falla();
+                if (asigna_tipo(l, v, 3, false) != 0) return falla();
+            }
+            guarda_termino(kMateriales, cap, m, t, term);
+            mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
+        }
+        if (input::LEELIN() != 0) return falla();
+    }
+    nvm = l.usadas();
+    if (nmd >= 1) {
+        lista("");
+        lista(" Relaciones Vars. Optimizacion/Vars. Material");
+        lista(" Materiales: " + fileio::edita_i(nmd, 5) + "  Terminos: " + fileio::edita_i(mayor_t, 3) +
+              "  Pares: " + fileio::edita_i(mayor_v, 3) + "  Variables: " + fileio::edita_i(nvm, 5));
+        const auto inmd = store::vista<std::int32_t>(kMaterialDiseno);
+        const auto tipm = store::vista<store::Texto<4>>(kValorMaterial);
+        eco_leyes(
+            kMateriales, cap, nmd,
+            [&](int m) {
+                return " " + fileio::edita_i(m, 5) + fileio::edita_i(inmd[at(m)], 6) + "  " +
+                       std::string(tipm[at(m)].vista());
+            },
+            [&](int m) { return nterms[at(m)]; }, false);
+    }
+    ordinales();
+}
+
+// MDIOA = Modelo de DIseño: Optimizacion/Analisis: creates the law arrays, reads the three design
+// sections, stores the counts and shrinks or deletes the arrays.
+// Store:   see the file header; May move arrays.
+// Blocks:  reads ControlProblema.TIPEJ; IESTADO 1 on failure (store failures: ERRIRR("MDIOA")).
+void MDIOA() {
+    Lectura l;
+    std::int32_t n = 0;
+    double x = 0.0;
+    store::Texto<4> w;
+    auto falla = [] { store::ERRIRR("MDIOA"); };
+    if (model::inf_pc_a(0, "NE  ", n, x, w) != 0) return falla();
+    l.ne = n;
+    if (model::inf_pc_a(0, "NU  ", n, x, w) != 0) return falla();
+    l.nu = n;
+    if (model::inf_pc_a(0, "NDIM", n, x, w) != 0) return falla();
+    l.ndim = n;
+    if (model::inf_pc_a(0, "NPG ", n, x, w) != 0) return falla();
+    l.npg = n;
+    if (!store::EXISTE_B(design::kContadoresDiseno)) return falla();
+    {
+        const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
+        l.nvd = icpd[2];
+    }
+    l.usada.assign(static_cast<std::size_t>(l.nvd), 0);
+    l.cap_p = std::max(l.ne, 1);
+    l.cap_c = std::max(25, static_cast<int>(std::lround(l.ndim * l.nu / 2.0)));
+    l.cap_m = std::max(20, static_cast<int>(std::lround(l.ne / 4.0)));
+    int p = 0;
+    for (const store::Nombre* c : {&kVariablesPropiedad, &kVariablesGeometria, &kVariablesMaterial,
+                                   &catalogues::kNumeroPropiedadesDiseno, &kNumeroCoordenadas, &kNumeroMateriales})
+        if (store::CREA_C(*c, "E", 1, 1, 1, p) != 0) return falla();
+    if (store::CREA_C(model::kInpd, "E", l.cap_p, 1, 1, p) != 0 || store::CREA_C(model::kTipp, "A4", l.cap_p, 1, 1, p) != 0 ||
+        store::CREA_C(catalogues::kTipoLey, "A4", l.cap_p, 1, 1, p) != 0 || crea_familia(kPropiedades, l.cap_p) != 0 ||
+        crea_familia(kCoordenadas, l.cap_c) != 0 ||
+        store::CREA_C(design::kGeneracionNudos, "E", std::max(l.nu, 1), l.ndim + 4, 1, p) != 0 ||
+        store::CREA_C(kMaterialDiseno, "E", l.cap_m, 1, 1, p) != 0 ||
+        store::CREA_C(kValorMaterial, "A4", l.cap_m, 1, 1, p) != 0 || crea_familia(kMateriales, l.cap_m) != 0)
+        return falla();
+    int npd = 0, nvp = 0, ncd = 0, nvg = 0, nmd = 0, nvm = 0;
+    EPRODI(l, npd, nvp);
+    if (store::estado_general.IESTADO != 0) return;
+    EGEODI(l, ncd, nvg);
+    if (store::estado_general.IESTADO != 0) return;
+    EMATDI(l, nmd, nvm);
+    if (store::estado_general.IESTADO != 0) return;
+    const auto mayor = [](const Familia& f, int cap, int filas) {
+        int t = 0, q = 0;
+        const auto fac = store::vista<float>(f.factores);
+        const auto inv = store::vista<std::int32_t>(f.variables);
+        for (int i = 1; i <= filas; ++i)
+            for (int tt = 1; tt <= f.terminos; ++tt)
+                for (int k = 1; k <= f.pares; ++k) {
+                    const std::size_t j = at(i) + static_cast<std::size_t>((tt - 1) * cap + (k - 1) * cap * f.terminos);
+                    if (inv[j] != 0 || (k == 1 && fac[at(i) + static_cast<std::size_t>((tt - 1) * cap)] != 0.0f)) {
+                        t = std::max(t, tt);
+                        if (inv[j] != 0) q = std::max(q, k);
+                    }
+                }
+        return std::pair{t, q};
+    };
+    const auto [tm, qm] = mayor(kMateriales, l.cap_m, nmd);
+    const auto [tc, qc] = mayor(kCoordenadas, l.cap_c, ncd);
+    const auto [tp, qp] = mayor(kPropiedades, l.cap_p, npd);
+    if (store::ESCMDE(kNumeroMateriales, nmd) != 0 ||
+        ajusta_familia(kMateriales, l.cap_m, nmd, tm, qm, {&kMaterialDiseno, &kValorMaterial}) != 0 ||
+        store::ESCMDE(kNumeroCoordenadas, ncd) != 0 ||
+        (ncd == 0 && store::BORRA(design::kGeneracionNudos) != 0) ||
+        ajusta_familia(kCoordenadas, l.cap_c, ncd, tc, qc, {}) != 0 ||
+        store::ESCMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
+        ajusta_familia(kPropiedades, l.cap_p, npd, tp, qp, {&model::kInpd, &model::kTipp, &catalogues::kTipoLey}) != 0 ||
+        store::ESCMDE(kVariablesPropiedad, nvp) != 0 || store::ESCMDE(kVariablesGeometria, nvg) != 0 ||
+        store::ESCMDE(kVariablesMaterial, nvm) != 0)
+        return falla();
+    const std::string_view tipej = store::control_problema.TIPEJ.vista();
+    if (tipej.starts_with("VDISC") || tipej.starts_with("OPTIMI") || tipej.starts_with("VINT")) {
+        design::CONDIS();
+        if (store::estado_general.IESTADO != 0) return;
+        catalogues::PERFIL("ABRE");
+    }
+    if (store::CREA_C(design::kPerfilesDiscretos, "L", 1, 1, 1, p) != 0 ||
+        store::CREA_C(design::kCaminoPropiedad, "E", std::max(npd, 1), 1, 1, p) != 0)
+        return falla();
+}
+
+}  // namespace problema

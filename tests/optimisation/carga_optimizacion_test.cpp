@@ -1,0 +1,162 @@
+// The loading of a design problem: datos_pk on the plane truss (the order of the readers, what the
+// listing holds, the bar forces checked against the equilibrium of node 3), the stand-ins of the special
+// problems and of the genetic algorithm, refused kinds, and the owner prefix restored after a failure of
+// the model reader.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listings/listings.h"
+#include "optimisation/problem/problema.h"
+#include "tests/optimisation/diseno_prueba.h"
+
+namespace {
+
+using prueba::Lineas;
+
+// The truss as a design problem: areas of both bars as design variables, volume, stresses +-1000.
+Lineas problema_celosia(const Lineas& extra = {}) {
+    Lineas r{">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS", "1 A 2 1000.0 1000.0 1000.0",
+             "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 1.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
+             "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1", "1.0 1 2 1.0", "FIN", ">FUNCION OBJETIVO",
+             "TIPFUN = VOLU", ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"};
+    r.insert(r.end(), extra.begin(), extra.end());
+    r.push_back("*FIN");
+    return prueba::celosia(r);
+}
+
+class DatosPk : public prueba::PruebaDiseno {
+  protected:
+    void SetUp() override {
+        prueba::PruebaDiseno::SetUp();
+        problema::reinicia_servicios_carga();
+        analysis::conecta_modelo();
+        listings::conecta_modelo();
+        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);  // the engine's job files
+        problema::CONFOPT();
+        store::control_problema.TIPEJ = "OPTIM";
+    }
+    void TearDown() override {
+        problema::reinicia_servicios_carga();
+        prueba::PruebaDiseno::TearDown();
+    }
+    // The first line of the listing holding a text, -1 when none.
+    int linea(const Lineas& l, std::string_view texto) {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].find(texto) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(DatosPk, CelosiaCompleta) {
+    modelo(problema_celosia());
+    std::vector<std::string> pasos;
+    problema::servicios_carga.OintOA = [&] { pasos.push_back("OintOA"); };
+    problema::datos_pk();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(pasos, std::vector<std::string>{"OintOA"});
+    const Lineas l = rst();
+    // The order of the steps in the listing: definition, data listing, results, design sections,
+    // objective, restrictions and their summary.
+    const std::vector<int> orden{linea(l, " Variables de Diseno"), linea(l, "I N F O R M A C I"),
+                                 linea(l, "E S F U E R Z O S"), linea(l, " INTERFASE OPTIMIZACION/ANALISIS"),
+                                 linea(l, " Tipo de Funcion Objetivo              VOLU"),
+                                 linea(l, " Restricciones de Tension/pandeo"),
+                                 linea(l, " Resumen de Restricciones de diseño")};
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        ASSERT_GE(orden[i], 0) << i;
+        if (i > 0) {
+            EXPECT_GT(orden[i], orden[i - 1]) << i;
+        }
+    }
+    // Node 3 in equilibrium: N1 (-0.6, 0.8) + N2 (12/13, 5/13) = (0, 2100) gives N1 = 2000, N2 = 1300 kp,
+    // both in tension (the pin-jointed bar's end-1 force is -N).
+    EXPECT_GE(linea(l, "      1    1    3  -2.000E+03"), 0);
+    EXPECT_GE(linea(l, "      2    2    3  -1.300E+03"), 0);
+    EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumRestricciones)[0], 2);
+    // The prefix of the caller is current again.
+    store::Texto<4> p1, p2;
+    ASSERT_EQ(store::COGPREF(p1.datos(), p2.datos()), 0);
+    EXPECT_EQ(p1.vista(), "Pont");
+}
+
+TEST_F(DatosPk, TransferenciaProvisionalEscribePropiedades) {
+    modelo(problema_celosia());
+    problema::datos_pk();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    // MAPROE wrote area 1 cm2 (VDIS) into both property sets of PROE (shared).
+    store::Texto<4> p1, p2;
+    const store::PrefijoPrestado compartido("####", "####");
+    const auto proe = store::vista<double>("PROE");
+    EXPECT_DOUBLE_EQ(proe[0], 1.0);
+    EXPECT_DOUBLE_EQ(proe[1], 1.0);
+}
+
+TEST_F(DatosPk, LectorDelModeloQueFallaDevuelveElPrefijo) {
+    Lineas m = problema_celosia();
+    for (std::string& s : m)
+        if (s == "2 2 3 1 2") s = "2 2 tres 1 2";
+    modelo(m);
+    ASSERT_EQ(store::PONPREF("Otro", "pref"), 0);
+    problema::DatosTOEF();
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    store::Texto<4> p1, p2;
+    ASSERT_EQ(store::COGPREF(p1.datos(), p2.datos()), 0);
+    EXPECT_EQ(std::string(p1.vista()) + std::string(p2.vista()), "Otropref");
+    EXPECT_FALSE(prueba::existe_en_programa(problema::kTipoObjetivo));
+}
+
+struct Clase {
+    const char* idpu;
+    const char* tipej;
+    Lineas mensajes;  // shown, in the warnings file
+};
+
+TEST_F(DatosPk, ClasesDeProblema) {
+    const Clase casos[] = {
+        {"CIM2", "OPTIM", {"Orden no disponible todavía: DATOS_CIM2"}},
+        {"CIM5", "OPTIM", {"Orden no disponible todavía: Datos_Cim5"}},
+        {"VA10", "OPTIM", {"Orden no disponible todavía: Datos_VA10"}},
+        {"CIM1", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * CIM1 * no válido"}},
+        {"VA20", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * VA20 * no válido"}},
+        {"PORT", "OPTIM", {" Identificador problema: PORT no válido"}},
+        {"TOEF", "OPT_AG", {"Orden no disponible todavía: LecParamsAG"}},
+    };
+    for (const Clase& c : casos) {
+        SCOPED_TRACE(c.idpu);
+        SetUp();
+        store::control_problema.IDPU = c.idpu;
+        store::control_problema.TIPEJ = c.tipej;
+        modelo(problema_celosia());
+        problema::datos_pk();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const Lineas a = prueba::mostradas(avs_ya());
+        for (const std::string& m : c.mensajes) EXPECT_TRUE(prueba::muestra(avs_ya(), m)) << m << ::testing::PrintToString(a);
+        TearDown();
+    }
+}
+
+// A special problem: its reader first (it creates ICPD), then the problem definition; no model read.
+TEST_F(DatosPk, ProblemaEspecialLeeSuDefinicionDespues) {
+    store::control_problema.IDPU = "VA10";
+    std::vector<std::string> pasos;
+    problema::servicios_carga.Datos_VA10 = [&] {
+        pasos.push_back("Datos_VA10");
+        int p = 0;
+        ASSERT_EQ(store::CREA("ICPD", "E", 6, 1, 1, p), 0);
+        ASSERT_EQ(store::ESCMDE("ICPD", 4), 0);
+    };
+    modelo(problema_celosia());
+    {
+        const store::PrefijoPrestado pk("Pont", "rek ");
+        problema::datos_pk();
+    }
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(pasos, std::vector<std::string>{"Datos_VA10"});
+    EXPECT_EQ(prueba::del_programa<double>(problema::kParametrosReduccion)[2], 4.0);  // NMAXRO = ICPD(1)
+    EXPECT_EQ(prueba::del_programa<std::int32_t>("ICPD")[2], 2);                        // NVD
+    EXPECT_EQ(linea(rst(), "I N F O R M A C I"), -1);
+}
+
+}  // namespace

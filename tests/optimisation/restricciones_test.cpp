@@ -1,0 +1,218 @@
+// The objective and restriction sections on the plane truss with two load cases: tables of sections ->
+// the lists, case marks, switches, the slot total NREST and the messages of refused lines; the defaults
+// of the stress-ratio, resizing and scaling settings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "optimisation/problem/problema.h"
+#include "tests/optimisation/diseno_prueba.h"
+
+namespace {
+
+using prueba::Lineas;
+using V = std::vector<std::int32_t>;
+
+// The truss with a second load case, two design variables and the sections given.
+Lineas con_datos(const Lineas& secciones) {
+    Lineas r{"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS", "3 100 0", "*VARIABLES DE DISEÑO", "1 A1 0.1 1.0 10.0",
+             "2 A2 0.1 1.0 10.0", "FIN"};
+    r.insert(r.end(), secciones.begin(), secciones.end());
+    r.push_back("*FIN");
+    return prueba::celosia(r);
+}
+
+class MdiaoPrueba : public prueba::PruebaDiseno {
+  protected:
+    void carga(const Lineas& secciones) {
+        lee_modelo(con_datos(secciones));
+        problema::datosg_pk();
+        ASSERT_EQ(store::estado_general.IESTADO, 0);
+        const store::PrefijoPrestado p("Pont", "rek ");
+        problema::MDIAO();
+    }
+    static V enteros(std::string_view n) { return prueba::del_programa<std::int32_t>(n); }
+    static bool logico(std::string_view n) { return prueba::del_programa<std::int32_t>(n)[0] != 0; }
+    Lineas todo() {
+        Lineas t = err_ya();
+        for (const std::string& l : avs_ya()) t.push_back(l);
+        return t;
+    }
+};
+
+const Lineas kObjetivo = {">FUNCION OBJETIVO", "TIPFUN = VOLU"};
+
+TEST_F(MdiaoPrueba, ObjetivoDeCoste) {
+    carga({">FUNCION OBJETIVO", "TIPFUN = COSTE", "FACTORES DE COSTE", "1 A 1 CPUL 10.0", "2 CPUS 4.5"});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    EXPECT_EQ(prueba::textos_del_programa<4>(problema::kTipoObjetivo), Lineas{"COST"});
+    EXPECT_EQ(prueba::textos_del_programa<4>(problema::kBaseCoste), (Lineas{"CPUL", "CPUS"}));
+    EXPECT_EQ(prueba::del_programa<float>(problema::kFactorCoste), (std::vector<float>{10.0f, 4.5f}));
+    EXPECT_TRUE(prueba::contiene_texto(rst(), " Factores de coste"));
+}
+
+TEST_F(MdiaoPrueba, ObjetivoVolumenSinRestricciones) {
+    carga(kObjetivo);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    EXPECT_EQ(prueba::textos_del_programa<4>(problema::kTipoObjetivo), Lineas{"VOLU"});
+    EXPECT_FALSE(prueba::existe_en_programa(problema::kFactorCoste));
+    EXPECT_FALSE(prueba::existe_en_programa(problema::kBaseCoste));
+    EXPECT_TRUE(prueba::existe_en_programa(problema::kCosteHormigon));
+    EXPECT_EQ(enteros(problema::kNumRestricciones), V{0});
+    EXPECT_EQ(enteros(design::kContadoresDiseno)[0], 0);
+    for (const store::Nombre& n : {problema::kListaRT, problema::kReducidaRT, problema::kListaRE, problema::kReducidaRE,
+                                   problema::kListaRD, problema::kDesplazamientoAdmisible, problema::kListaRPG,
+                                   problema::kListaRPL})
+        EXPECT_FALSE(prueba::existe_en_programa(n)) << n.vista();
+    EXPECT_TRUE(prueba::existe_en_programa(problema::kReducidaRPG));
+    // The defaults of the heuristic methods.
+    EXPECT_EQ(enteros(problema::kCiclosSRInicio), V{0});
+    EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kViolacionSR)[0], -2.0);
+    EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kExponenteEstabilidad)[0], 0.75);
+    EXPECT_FALSE(logico(problema::kSRDiscreto));
+    EXPECT_FALSE(logico(problema::kRedimensionado));
+    EXPECT_FALSE(logico(problema::kEscalado));
+    EXPECT_EQ(enteros(problema::kCasosSR), (V{1, 1}));
+    EXPECT_EQ(enteros(problema::kCasosRedimensionado), (V{1, 1}));
+    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador), (std::vector<double>{0.0, 0.0, -1.0}));
+    EXPECT_TRUE(prueba::contiene_texto(rst(), " Resumen de Restricciones de diseño"));
+}
+
+TEST_F(MdiaoPrueba, TensionCasoACaso) {
+    Lineas s = kObjetivo;
+    s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"});
+    carga(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    // Rows (element, case, code), column-major: elements, cases, codes.
+    const V irt = enteros(problema::kListaRT);
+    ASSERT_EQ(irt.size(), 24u);
+    EXPECT_EQ(V(irt.begin(), irt.begin() + 12), (V{1, 2, 1, 2, 1, 1, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(enteros(problema::kCasosRT), (V{1, 1}));
+    EXPECT_EQ(enteros(problema::kNumRestricciones), V{4});
+    EXPECT_FALSE(prueba::existe_en_programa(problema::kReducidaRT));
+}
+
+TEST_F(MdiaoPrueba, TensionDeUnCaso) {
+    Lineas s = kObjetivo;
+    s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "NORMA = NBE-MV", "ESTADOS 2",
+                       "TIPO TEVM TODOS"});
+    carga(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    const V irt = enteros(problema::kListaRT);
+    EXPECT_EQ(V(irt.begin(), irt.begin() + 6), (V{1, 2, 2, 2, 17, 17}));
+    EXPECT_EQ(enteros(problema::kCasosRT), (V{0, 1}));
+    EXPECT_EQ(prueba::textos_del_programa<8>(problema::kNorma), Lineas{"NBE-MV"});
+}
+
+// NREST by the evaluation's slots: grouped stress set 2 sets x 2 cases, slenderness 2 rows x 2 marked
+// cases, global stability 2 marked cases: 4 + 4 + 2 = 10.
+TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
+    Lineas s = kObjetivo;
+    s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION 1 A 2",
+                       ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 1 A 2",
+                       ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1 A 2"});
+    carga(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    EXPECT_TRUE(logico(problema::kAgrupaRT));
+    EXPECT_TRUE(prueba::existe_en_programa(problema::kReducidaRT));
+    EXPECT_EQ(enteros(problema::kNumRE), V{2});
+    EXPECT_EQ(enteros(problema::kListaRE), (V{1, 2, 0, 0, 32, 32}));
+    EXPECT_TRUE(logico(problema::kAsce));
+    EXPECT_EQ(enteros(problema::kNumREG), V{1});
+    EXPECT_EQ(enteros(problema::kCasosREG), (V{1, 1}));
+    EXPECT_EQ(enteros(problema::kNumRestricciones), V{10});
+    EXPECT_EQ(enteros(design::kContadoresDiseno)[0], 10);
+    EXPECT_EQ(enteros(design::kControlOptimizador)[0], 10);
+}
+
+TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
+    Lineas s = kObjetivo;
+    s.insert(s.end(), {">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.01 0.02", "ESTADOS 2", "3 1 0.05 0.05",
+                       ">RESTRICCIONES CONSTRUCTIVAS", "TIPO = PESO MONTAdoR", "PESOM 80.0 DIRPM 0.0 -1.0 0.0",
+                       "ESTADOS 1 A 2"});
+    carga(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    EXPECT_EQ(enteros(problema::kListaRD), (V{3, 3, 3, 2, 2, 1, 1, 2, 2}));
+    EXPECT_EQ(prueba::del_programa<float>(problema::kDesplazamientoAdmisible),
+              (std::vector<float>{0.01f, 0.01f, 0.05f, 0.02f, 0.02f, 0.05f}));
+    EXPECT_EQ(enteros(problema::kCasosRD), (V{1, 1}));
+    EXPECT_EQ(enteros(problema::kNumRestricciones), V{3});
+    EXPECT_TRUE(logico(problema::kPesoMontadorSi));
+    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador), (std::vector<double>{0.0, -1.0, 0.0}));
+    EXPECT_EQ(enteros(problema::kCasosPM), (V{1, 2}));
+    // Node 3, degree of freedom 2: global number (3 - 1) x 6 + 2 = 14.
+    EXPECT_TRUE(prueba::contiene_texto(rst(), "    3      2     14      1"));
+}
+
+TEST_F(MdiaoPrueba, MetodosHeuristicos) {
+    Lineas s = kObjetivo;
+    s.insert(s.end(), {">STRESS RATIO", "NITSR0 = 3", "DISC = SI", "*", ">STRESS RATIO", "ESTADOS 2", "*",
+                       ">REDIMENSIONADO", "REDIM = SI", "ESTADOS 1", "*", ">ESCALADO DEL DISEÑO", "ESCAL = NO"});
+    carga(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+    EXPECT_EQ(enteros(problema::kCiclosSRInicio), V{3});
+    EXPECT_TRUE(logico(problema::kSRDiscreto));
+    EXPECT_EQ(enteros(problema::kCasosSR), (V{0, 1}));
+    EXPECT_TRUE(logico(problema::kRedimensionado));
+    EXPECT_EQ(enteros(problema::kCasosRedimensionado), (V{1, 0}));
+    EXPECT_FALSE(logico(problema::kEscalado));
+    EXPECT_TRUE(prueba::contiene_texto(rst(), " Numero de iteraciones iniciales              3"));
+}
+
+struct Rechazo {
+    const char* id;
+    Lineas secciones;
+    std::string texto;
+    std::string rutina{};
+};
+
+TEST_F(MdiaoPrueba, Rechazos) {
+    auto con = [](Lineas extra) {
+        Lineas s = kObjetivo;
+        s.insert(s.end(), extra.begin(), extra.end());
+        return s;
+    };
+    const Rechazo casos[] = {
+        {"sin objetivo", {}, "", "efuno"},
+        {"tipo de objetivo", {">FUNCION OBJETIVO", "TIPFUN = PRECIO"}, "Funcion Objetivo *PREC* no valida"},
+        {"sin factores", {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"}, "Falta la instruccion FACTORES", "efuno"},
+        {"factores de menos", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 CPUL 10.0", "FIN"},
+         "Numero de factores ( 1 ) distinto", "efuno"},
+        {"factor fuera", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 A 3 CPUL 1.0", "FIN"},
+         "Nº de factores  3 excesivo", "efuno"},
+        {"rango al reves", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "2 A 1 CPUL 1.0", "FIN"},
+         "Nº de factores", "efuno"},
+        {"tipo de tension", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSIO 1"}),
+         "Tipo de restricción de tensión TENSIO no válida"},
+        {"norma", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "NORMA EC3"}), "Norma * EC3 * no implementada"},
+        {"sin tipo", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "ESTADOS 1"}),
+         "No se han definido el tipo y los"},
+        {"desplazamiento de tres campos", con({">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.01"}),
+         "Datos de restricciones de desplazamiento no válidos"},
+        {"desplazamiento entero", con({">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 1 1"}),
+         "Datos de restricciones de desplazamiento no válidos"},
+        {"desplazamiento nulo", con({">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.0 0.01"}),
+         "Datos de restricciones de desplazamiento no válidos"},
+        {"nudo fuera", con({">RESTRICCIONES DE DESPLAZAMIENTO", "4 2 0.01 0.01"}),
+         "Datos de restricciones de desplazamiento no válidos"},
+        {"grado fuera", con({">RESTRICCIONES DE DESPLAZAMIENTO", "3 7 0.01 0.01"}),
+         "Datos de restricciones de desplazamiento no válidos"},
+        {"estabilidad numerica", con({">RESTRICCIONES DE ESTABILIDAD GLOBAL", "1 2"}),
+         "Datos de rest. de estab. no validos"},
+    };
+    for (const Rechazo& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        carga(c.secciones);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(prueba::contiene_texto(todo(), c.texto)) << ::testing::PrintToString(todo());
+        if (!c.rutina.empty()) {
+            EXPECT_TRUE(prueba::irrecuperable(err_ya(), c.rutina));
+        }
+        TearDown();
+    }
+}
+
+}  // namespace
