@@ -32,15 +32,6 @@ std::function<void()> no_disponible(std::string_view nombre) {
     };
 }
 
-// The transfer of the initial design into the model available without the design model's OintOA: the
-// element properties of the design properties (MAPROE), when there are any.
-void transfiere_propiedades() {
-    std::int32_t npd = 0;
-    if (store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
-        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) == 0 && npd > 0)
-        design::MAPROE();
-}
-
 ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.LecParamsAG = no_disponible("LecParamsAG");
@@ -48,7 +39,7 @@ ServiciosCarga provisionales() {
     s.DATOS_CIM2 = no_disponible("DATOS_CIM2");
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
     s.Datos_VA10 = no_disponible("Datos_VA10");
-    s.OintOA = transfiere_propiedades;
+    s.OintOA = design::OintOA;
     return s;
 }
 
