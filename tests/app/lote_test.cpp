@@ -12,21 +12,13 @@
 
 #include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
+#include "tests/app/modelos_malos.h"
 
 namespace {
 
-// The example portal frame of the installation: the rows below change one of its lines.
+// The example portal frame of the installation: the bad models change one of its lines.
 std::string portico() {
     return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
-}
-
-// The model text with one line replaced (the line must be there).
-std::string cambia_linea(const std::string& texto, std::string_view original, std::string_view nueva) {
-    const std::string buscado = "\n" + std::string(original) + "\n";
-    const std::size_t i = texto.find(buscado);
-    EXPECT_NE(i, std::string::npos) << original;
-    if (i == std::string::npos) return texto;
-    return texto.substr(0, i + 1) + std::string(nueva) + texto.substr(i + buscado.size() - 1);
 }
 
 class Lote : public prueba::PruebaPrograma {
@@ -54,39 +46,7 @@ class Lote : public prueba::PruebaPrograma {
 using Avisos = prueba::PruebaCarga;
 
 TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
-    struct Caso {
-        const char* id;
-        const char* archivo;
-        std::string texto;  // empty: the file is not written
-        int salida;
-        std::vector<std::string> lineas;  // each printed once on the standard error, in this order
-    };
-    const std::string p = portico();
-    const Caso casos[] = {
-        {"1 modelo correcto", "bien.ptk", p, store::kSalidaCorrecta, {}},
-        {"2 archivo que no existe", "falta.ptk", "", store::kSalidaSinModelo, {"No existe el archivo de datos:"}},
-        {"3 archivo de texto", "notas.txt", "Notas de la obra\n", store::kSalidaSinModelo,
-         {"El archivo que se quiere cargar no es de datos", "notas.txt"}},
-        {"4 coordenada", "c.ptk", cambia_linea(p, "3 LUZ H 0", "3 LUZ cuatro 0"), store::kSalidaLectura,
-         {"** ERROR ** Dato no numérico en el campo 3: cuatro", "Línea 19: 3 LUZ cuatro 0",
-          "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"}},
-        {"5 restricción", "r.ptk", cambia_linea(p, "4 DX DY GZ", "4 DX DY GZ L dos 1"), store::kSalidaLectura,
-         {"** ERROR ** Dato no numérico en el campo 6: dos", "Línea 24: 4 DX DY GZ L dos 1"}},
-        {"6 material", "m.ptk",
-         cambia_linea(p, "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "1 2.1E8 8.1E7 O.3 78.5 1.2E-5 2.75E5"),
-         store::kSalidaLectura, {"** ERROR ** Dato no numérico en el campo 4: O.3", "Línea 26: 1 2.1E8"}},
-        {"7 propiedad", "p.ptk",
-         cambia_linea(p, "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
-                      "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 dos 0 0 \"IPE200\""),
-         store::kSalidaLectura, {"Línea 28: 1 28.5E-4 0 14.0E-4"}},
-        {"8 elemento", "e.ptk", cambia_linea(p, "2 2 3 1 1", "2 2 tres 1 1"), store::kSalidaLectura,
-         {"** ERROR ** Dato no numérico en el campo 3: tres", "Línea 32: 2 2 tres 1 1"}},
-        {"9 carga", "q.ptk", cambia_linea(p, "2 10.0", "2 diez"), store::kSalidaLectura,
-         {"Línea 37: 2 diez"}},
-        {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
-         {"4"}},
-    };
-    for (const Caso& c : casos) {
+    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) {
         SCOPED_TRACE(c.id);
         const std::string ruta = c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string()
                                                  : escribe_datos(c.archivo, c.texto);
@@ -100,13 +60,14 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             if (l.size() > 8) {
                 EXPECT_EQ(error.find(l, desde), std::string::npos) << "twice: " << l;
             }
-            // with a display the same text is in a box or in the messages window
+            // the same text went to a box or to the messages window (recorded headless)
             EXPECT_TRUE(prueba::PruebaCarga::hay_caja(l) || prueba::PruebaCarga::en_avisos(l)) << l;
         }
         // a correct run writes no error; a model that failed to read says why (a file that is no model
         // gets an "Atención" box, not an error)
-        if (c.salida != store::kSalidaSinModelo)
+        if (c.salida != store::kSalidaSinModelo) {
             EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
+        }
     }
 }
 

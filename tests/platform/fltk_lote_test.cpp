@@ -1,0 +1,188 @@
+// The bad models of the batch-run table on a real display (Xvfb in the test command; skipped without
+// one): the program starts with each named on its command line, in real windows, and shows in its boxes
+// or in its messages window the same texts that a batch run writes to the standard error. The model that
+// loads but cannot be analysed is analysed through the "Analizar" toolbar button, as a user would.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/motor.h"
+#include "app/app.h"
+#include "model/model.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/app/modelos_malos.h"
+#include "tests/support/soporte.h"
+#include "view3d/view3d.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+
+constexpr double kPlazoSegundos = 60;  // a run is given up (the frame closed) after this long
+
+Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        Fl_Widget* const w = g->child(i);
+        if (auto* const b = dynamic_cast<Fl_Button*>(w);
+            b != nullptr && b->tooltip() != nullptr && consejo == b->tooltip())
+            return b;
+        if (Fl_Button* const b = boton_con_consejo(w->as_group(), consejo)) return b;
+    }
+    return nullptr;
+}
+
+void clic_en(Fl_Widget* w) {
+    Fl_Window* const v = w->window();
+    Fl::e_x = w->x() + w->w() / 2;
+    Fl::e_y = w->y() + w->h() / 2;
+    Fl::e_x_root = v->x_root() + Fl::e_x;
+    Fl::e_y_root = v->y_root() + Fl::e_y;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_is_click = 1;
+    Fl::handle(FL_PUSH, v);
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, v);
+}
+
+// Answers every box that waits with its default button (Enter).
+void responde(void*) {
+    if (Fl_Window* const m = Fl::modal()) {
+        Fl::e_keysym = FL_Enter;
+        Fl::e_text = const_cast<char*>("\r");
+        Fl::e_length = 1;
+        Fl::handle(FL_KEYBOARD, m);
+    }
+    Fl::repeat_timeout(0.3, responde);
+}
+
+// The scripted user of one run: waits until the program rests in its main loop (timers fire only while
+// it waits for events; no box up, nothing running, twice in a row), clicks "Analizar" once when asked
+// to and the model loaded, and closes the frame when the program rests again.
+struct Usuario {
+    bool analizar = false, analizado = false;
+    int quietos = 0;
+    double esperado = 0;
+};
+Usuario usuario;
+
+void vigila(void*) {
+    usuario.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
+    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    Fl_Window* const marco = vr::ventana_fl(0);
+    if (usuario.analizar && !usuario.analizado && model::estado_modelo.HAYMODELO == 1 &&
+        usuario.esperado < kPlazoSegundos) {
+        if (Fl_Button* const b = boton_con_consejo(marco, "Analizar"); b != nullptr && b->active()) {
+            usuario.analizado = true;
+            usuario.quietos = 0;
+            clic_en(b);
+            return Fl::repeat_timeout(0.25, vigila);
+        }
+    }
+    if (marco != nullptr) marco->do_callback();  // the frame's close box
+}
+
+// The installation tree as the repository holds it, without what runs leave in it.
+void copia_instalacion(const fs::path& destino) {
+    fs::copy(PONTREK_INSTALACION, destino, fs::copy_options::recursive);
+    fs::remove(destino / fs::path(u8"Parámetros") / "Pontconf.par");
+    for (const char* carpeta : {"Resultados", "Temporales"})
+        for (const auto& a : fs::directory_iterator(destino / carpeta))
+            if (a.path().filename() != ".keep") fs::remove_all(a.path());
+}
+
+std::string lee(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The texts of the boxes the run showed, as the transcript records them.
+std::vector<std::string> cajas_mostradas() {
+    std::vector<std::string> r;
+    for (const std::string& l : kit::sin_pantalla::transcripcion())
+        if (l.starts_with("caja ")) r.push_back(l);
+    return r;
+}
+
+class LoteEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        prueba::reinicia_todo();
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        kit::termina();
+        vr::cierra_todas();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    // One run of the program with a display on a model, in a fresh installation copy.
+    void ejecuta(const prueba::ModeloMalo& c, const fs::path& raiz) {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        view3d::BorraSeleccion();
+        analysis::reinicia_estado_analisis();
+        copia_instalacion(raiz);
+        ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+        os::fija_espera([](std::int64_t) {});
+        const fs::path modelo = raiz / "Datos" / c.archivo;
+        if (!c.texto.empty()) prueba::escribe_archivo(modelo, c.texto);
+        usuario = {};
+        usuario.analizar = c.salida == store::kSalidaAnalisis;
+        const std::string ruta = modelo.string();
+        const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
+        Fl::add_timeout(0.25, vigila);
+        Fl::add_timeout(0.3, responde);
+        EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+        EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
+        EXPECT_EQ(usuario.analizado, usuario.analizar) << "no se pudo pulsar Analizar";
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
+    const std::string portico = lee(fs::path(PONTREK_INSTALACION) / "Datos" / "portico.ptk");
+    int n = 0;
+    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico)) {
+        SCOPED_TRACE(c.id);
+        ejecuta(c, carpeta_.ruta() / ("instalacion" + std::to_string(++n)));
+        const std::vector<std::string> cajas = cajas_mostradas();
+        const std::string& avisos = app::editores.texto_avisos;
+        for (const std::string& l : c.lineas) {
+            const bool en_caja = std::ranges::any_of(
+                cajas, [&](const std::string& t) { return t.find(l) != std::string::npos; });
+            EXPECT_TRUE(en_caja || avisos.find(l) != std::string::npos) << l;
+        }
+        if (c.salida == store::kSalidaCorrecta) {
+            for (const std::string& t : cajas) EXPECT_EQ(t.find("ERROR"), std::string::npos) << t;
+        }
+    }
+}
+
+}  // namespace
