@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/os.h"
 #include "store/memoria.h"
 
 namespace analysis {
@@ -54,10 +55,12 @@ inline constexpr std::string_view kArchivoAux1 = "AUX1";  // partly reduced foll
 inline constexpr std::string_view kArchivoAux2 = "AUX2";
 inline constexpr std::string_view kArchivoRitb = "RITB";  // factorised blocks with their LOCO
 
-// The two block buffers of the band matrix.
+// The two block buffers of the band matrix; their memory is offered to the system's huge pages (blocks of
+// hundreds of MB, whose first touch would otherwise take a page fault per 4 KB).
+using BuferBanda = std::vector<double, os::AsignadorPaginasGrandes<double>>;
 struct BuferesBanda {
-    std::vector<double> Kred;  // "rga": the whole matrix (one block) or the current block
-    std::vector<double> rgb;   // one value (one block) or the next block
+    BuferBanda Kred;  // "rga": the whole matrix (one block) or the current block
+    BuferBanda rgb;   // one value (one block) or the next block
 };
 extern BuferesBanda buferes_banda;
 

@@ -19,10 +19,13 @@ namespace {
 
 // Steel, kN and m: E, G, nu, rho, alpha, then the three allowable stresses.
 constexpr std::array<double, 8> kAcero = {2.1e8, 8.1e7, 0.3, 78.5, 1.2e-5, 2.75e5, 2.75e5, 2.75e5};
-// A wide-flange section, m: A, Ay, Az, It, Iy, Iz.
+// A wide-flange section (HEB 300), m: A, Ay, Az, It, Iy, Iz; its width b and depth h, m; its label.
 constexpr std::array<double, 6> kSeccion = {149.1e-4, 0.0, 47.43e-4, 185.0e-8, 25170.0e-8, 8563.0e-8};
+constexpr std::array<double, 2> kCanto = {0.3, 0.3};
+constexpr std::string_view kNombreSeccion = " \"HEB300\"";  // a blank apart from the number before it
 constexpr int kValoresMaterial = 8;
 constexpr int kValoresSeccion = 22;
+constexpr int kColumnaAncho = 13;  // b, then h, in the section's values (1-based)
 constexpr int kColumnasElementos = 2 + 4;  // two nodes, material, property set, axes node, design datum
 
 // The label of node (i, j, k).
@@ -64,8 +67,8 @@ DescripcionMarco describe_marco(const MarcoEspacial& m) {
     return d;
 }
 
-// escribe_marco: the model data file: coordinates, restraints, material, section, the element group,
-// the load case and, when asked, the renumbering switch.
+// escribe_marco: the model data file: problem control, analysis type, coordinates, restraints, material,
+// section, the element group, the load case, when asked the renumbering switch, and the listing switches.
 //   marco [in] the frame;  ruta [in] the file, replaced when it exists
 // Returns: 0 done; 1 the file could not be opened, written or closed (reported by the pool or fileio).
 int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
@@ -79,8 +82,16 @@ int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
     const auto libre = [&](std::initializer_list<fileio::Elemento> elementos) {
         linea(fileio::texto_libre(elementos));
     };
-    linea("! Space frame of " + std::to_string(marco.nx) + " x " + std::to_string(marco.ny) + " x " +
-          std::to_string(marco.nz) + " nodes");
+    const std::string tamano =
+        std::to_string(marco.nx) + " x " + std::to_string(marco.ny) + " x " + std::to_string(marco.nz);
+    linea("! Space frame of " + tamano + " nodes");
+    for (const std::string& l : {std::string("*CONTROL DEL PROBLEMA"), std::string("IDPR = MARCO"),
+                                 "TITU = \"Marco espacial de " + tamano + " nudos\"", std::string("IDPU = TOEF"),
+                                 std::string("TIPEJ = AMEF"), std::string("TIPEST = EE_NR"),
+                                 std::string("PAEF = KORV"), std::string("SISUNI = mkN"),
+                                 std::string("*PARAMETROS DE ANALISIS"), std::string(">TIPO DE ANALISIS"),
+                                 std::string("TIPAN = LINE")})
+        linea(l);
     linea(">COORDENADAS");
     for (std::size_t l = 0; l < d.coordenadas.size(); ++l) {
         const auto& c = d.coordenadas[l];
@@ -91,7 +102,8 @@ int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
     linea(">MATERIALES");
     libre({1, kAcero[0], kAcero[1], kAcero[2], kAcero[3], kAcero[4]});
     linea(">PROPIEDADES");
-    libre({1, kSeccion[0], kSeccion[1], kSeccion[2], kSeccion[3], kSeccion[4], kSeccion[5]});
+    libre({1, kSeccion[0], kSeccion[1], kSeccion[2], kSeccion[3], kSeccion[4], kSeccion[5], kCanto[0],
+           kCanto[1], 0.0, 0.0, kNombreSeccion});
     linea(">ELEMENTOS");
     linea("GRUPO 1 BNR");
     for (std::size_t e = 0; e < d.barras.size(); ++e)
@@ -102,7 +114,8 @@ int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
     const auto& f = marco.carga;
     for (const std::int32_t n : d.cargados) libre({n, f[0], f[1], f[2], f[3], f[4], f[5]});
     if (marco.renumerar) linea(">RENUMERACION");
-    linea("*FIN");  // a section that reads to its next header needs one after the loads
+    linea(">ESCRITURA DATOS");
+    linea(">ESCRITURA RESULTADOS");
     const int cierre = input::CIEARC(ruta);
     return estado != 0 || cierre != 0 ? 1 : 0;
 }
@@ -180,7 +193,9 @@ int carga_marco(const MarcoEspacial& marco) {
     {
         const store::PrefijoPrestado compartido("####", "####");
         std::ranges::copy(kAcero, store::vista<double>(model::kProm).begin());
-        std::ranges::copy(kSeccion, store::vista<double>(model::kProe).begin());
+        const auto proe = store::vista<double>(model::kProe);
+        std::ranges::copy(kSeccion, proe.begin());
+        std::ranges::copy(kCanto, proe.begin() + kColumnaAncho - 1);
         store::vista<std::int32_t>(model::kTica)[0] = ncar;
     }
     m.NU = m.NUMAX = nu;

@@ -10,7 +10,10 @@
 // - Elements, one group of rigid-jointed bars (BNR), storey by storey k = 1..nz-1: the columns from level
 //   k - 1 to k, then the beams of level k along X, then those along Y. Level 0 is fixed (all six degrees
 //   of freedom); every other node carries the same nodal load in load case 1.
-// - One steel material (E 2.1e8 kN/m2, G 8.1e7, nu 0.3, rho 78.5, alpha 1.2e-5) and one section.
+// - One steel material (E 2.1e8 kN/m2, G 8.1e7, nu 0.3, rho 78.5, alpha 1.2e-5) and one section (HEB 300,
+//   with its width and depth, so that every bar's bending stresses can be computed).
+// - The model file is complete, as an engineer writes one: problem control (linear analysis, space frame,
+//   units m and kN), analysis type, the data sections, and the data and results listings asked for.
 #pragma once
 
 #include <array>

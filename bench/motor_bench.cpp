@@ -358,8 +358,10 @@ void BM_Programa(benchmark::State& estado) {
     std::uintmax_t avisos = 0;
     for (const auto& archivo : fs::recursive_directory_iterator(raiz / "Resultados"))
         if (archivo.path().extension() == ".avs") avisos += archivo.file_size();
-    const auto temporales =
-        std::distance(fs::directory_iterator(raiz / "Temporales"), fs::directory_iterator{});
+    const auto temporales =  // the installation's placeholder ".keep" is no file of the run
+        std::ranges::count_if(fs::directory_iterator(raiz / "Temporales"), [](const fs::directory_entry& a) {
+            return !a.path().filename().string().starts_with(".");
+        });
     estado.counters["t_cpu_programa"] = t;
     estado.counters["salida"] = salida;
     estado.counters["avisos_MB"] = static_cast<double>(avisos) / 1e6;

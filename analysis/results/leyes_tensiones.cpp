@@ -112,6 +112,38 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz) {
     return 0.0;
 }
 
+// What the stresses of a bar need from the model: its kind, its section values and its angle beta.
+struct DatosBarra {
+    store::Texto<4> tipo;
+    bool barra = false;             // a pin-jointed or rigid-jointed bar (else no stresses)
+    std::array<double, 22> P{};     // PROE of its property set
+    std::array<double, 1> beta{};  // degrees
+};
+
+// The queries of a bar's data; 0 done, 1 a query failed.
+int datos_barra(int e, DatosBarra& d) {
+    if (leyes::tipo_elemento(e, d.tipo) != 0) return 1;
+    d.barra = leyes::es_barra(d.tipo);
+    if (!d.barra) return 0;
+    std::array<std::int32_t, 1> entero{};
+    std::array<store::Texto<4>, 1> texto{};
+    return model::Inf_elems(e, "PROE", entero, d.P, texto) != 0 ||
+                   model::Inf_elems(e, "Beta", entero, d.beta, texto) != 0
+               ? 1
+               : 0;
+}
+
+// The once-only and per-element warnings re-armed at the first element, state and station.
+void rearma_avisos(int e, int c, int i) {
+    if (e != 1 || c != 1 || i != 1) return;
+    auto& l = leyes_esfuerzos;
+    l.aviso_inercias = l.aviso_dimensiones = true;
+    l.avisos_elemento.assign(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)), 0);
+    l.avisos_repetidos = 0;
+}
+
+void tensiones_barra(int e, int c, int i, const DatosBarra& d, std::span<double, 24> valores);
+
 // The state numbers of a case set: first and last.
 std::pair<int, int> estados_de(std::string_view conjunto) {
     const auto& m = model::estado_modelo;
@@ -162,18 +194,27 @@ void CalculoLeyesTensiones(std::string_view casos) {
     std::array<double, 24> valores{};
     std::array<store::Texto<4>, 12> criterios;
     std::vector<std::int32_t> estados;
+    DatosBarra d;
     for (int e = 1; e <= ne; ++e) {
         if (leyes::tipo_elemento(e, tipo) != 0) return falla();
         if (!leyes::es_barra(tipo)) continue;
         const bool articulada = tipo == "BNAE";
+        // TensionesElemento with the bar's data queried once for all its states and stations
+        const bool con_datos = datos_barra(e, d) == 0;
+        const auto tensiones = [&](int c, int i) {
+            rearma_avisos(e, c, i);
+            if (con_datos) return tensiones_barra(e, c, i, d, valores);
+            std::ranges::fill(valores, 0.0);
+            falla_elemento();
+        };
         if (simples)
             for (int c = 1; c <= m.NECS; ++c) {
                 if (articulada) {
-                    TensionesElemento(e, c, 1, valores);
+                    tensiones(c, 1);
                     for (int i = 1; i <= NPLT; ++i) guarda(e, c, i, valores);
                 } else {
                     for (int i = 1; i <= NPLT; ++i) {
-                        TensionesElemento(e, c, i, valores);
+                        tensiones(c, i);
                         guarda(e, c, i, valores);
                     }
                 }
@@ -181,7 +222,7 @@ void CalculoLeyesTensiones(std::string_view casos) {
         if (combinados)
             for (int c = m.NECS + 1; c <= m.NECS + m.NECC; ++c)
                 for (int i = 1; i <= NPLT; ++i) {
-                    TensionesElemento(e, c, i, valores);
+                    tensiones(c, i);
                     guarda(e, c, i, valores);
                 }
         if (envolventes)
@@ -236,23 +277,25 @@ void CalculoLeyesTensiones(std::string_view casos) {
 //          place unless beta is +-90. Missing data give zero parts and warnings (warnings file): the
 //          bending and buckling ones once per element and cause in a computation, the repeats counted.
 void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
+    rearma_avisos(e, c, i);
+    DatosBarra d;
+    if (datos_barra(e, d) != 0) {
+        std::ranges::fill(valores, 0.0);
+        return falla_elemento();
+    }
+    tensiones_barra(e, c, i, d, valores);
+}
+
+namespace {
+
+// The stresses of TensionesElemento for a bar whose data were queried (a body that is no bar: zeros).
+void tensiones_barra(int e, int c, int i, const DatosBarra& d, std::span<double, 24> valores) {
     std::ranges::fill(valores, 0.0);
     auto& l = leyes_esfuerzos;
-    if (e == 1 && c == 1 && i == 1) {
-        l.aviso_inercias = l.aviso_dimensiones = true;
-        l.avisos_elemento.assign(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)), 0);
-        l.avisos_repetidos = 0;
-    }
-    store::Texto<4> tipo;
-    if (leyes::tipo_elemento(e, tipo) != 0) return falla_elemento();
-    if (!leyes::es_barra(tipo)) return;
-    std::array<std::int32_t, 1> entero{};
-    std::array<double, 22> P{};
-    std::array<double, 1> beta{};
-    std::array<store::Texto<4>, 1> texto{};
-    if (model::Inf_elems(e, "PROE", entero, P, texto) != 0 ||
-        model::Inf_elems(e, "Beta", entero, beta, texto) != 0)
-        return falla_elemento();
+    if (!d.barra) return;
+    const store::Texto<4>& tipo = d.tipo;
+    const std::array<double, 22>& P = d.P;
+    const std::array<double, 1>& beta = d.beta;
     if (!l.hay_esfuerzos || e < 1 || e > l.ne_esfuerzos || c < 1 || c > l.nhc_esfuerzos || i < 1 || i > NPLE)
         return;
     const bool rigida = tipo == "BNRE";
@@ -353,6 +396,8 @@ void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
     for (std::size_t p = 0; p < 4; ++p)
         std::ranges::copy(punto[orden[p]], valores.begin() + static_cast<std::ptrdiff_t>(6 * p));
 }
+
+}  // namespace
 
 // mCopiaTensiones: TEnn(k, 1, e) and TEnn(k, 2, e) = ExtremosTensiones(e, n, k) for every state n of the
 // case set, every element and stress component.

@@ -4,7 +4,9 @@
 // fija_cpu, fija_monotono, fija_espera, fija_memoria).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,21 @@ void fija_espera(std::function<void(std::int64_t ms)> espera);
 [[nodiscard]] std::int64_t memoria_disponible();
 // Test replacement of memoria_disponible; an empty function restores the system's report.
 void fija_memoria(std::function<std::int64_t()> memoria);
+// reserva_paginas_grandes: memory for a large work buffer (bytes >= 2 MB: aligned to 2 MB and offered to
+// the system's transparent huge pages, so that its first touch takes one page fault per 2 MB instead of
+// one per 4 KB; smaller: plain). Freed with std::free. Throws std::bad_alloc when the system refuses.
+[[nodiscard]] void* reserva_paginas_grandes(std::size_t bytes);
+// AsignadorPaginasGrandes: the allocator of std::vector for such buffers (the band blocks of hundreds of MB).
+template <class T>
+struct AsignadorPaginasGrandes {
+    using value_type = T;
+    AsignadorPaginasGrandes() = default;
+    template <class U>
+    explicit AsignadorPaginasGrandes(const AsignadorPaginasGrandes<U>& /*otro*/) noexcept {}
+    [[nodiscard]] T* allocate(std::size_t n) { return static_cast<T*>(reserva_paginas_grandes(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t /*n*/) noexcept { std::free(p); }
+    friend bool operator==(const AsignadorPaginasGrandes&, const AsignadorPaginasGrandes&) { return true; }
+};
 [[nodiscard]] std::string nombre_usuario();
 
 // --- files.cpp --- (0 done, 1 failed; trailing blanks of a path are dropped)

@@ -3,12 +3,14 @@
 // password database; never allocates to probe memory.
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,22 @@ std::int64_t memoria_disponible() {
 }
 
 void fija_memoria(std::function<std::int64_t()> memoria) { memoria_sustituta = std::move(memoria); }
+
+// reserva_paginas_grandes: aligned_alloc of whole 2 MB pages and madvise(MADV_HUGEPAGE) for large
+// requests (a refused advice leaves ordinary pages), malloc for small ones.
+void* reserva_paginas_grandes(std::size_t bytes) {
+    constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
+    if (bytes < kPaginaGrande) {
+        void* p = std::malloc(std::max<std::size_t>(bytes, 1));
+        if (p == nullptr) throw std::bad_alloc();
+        return p;
+    }
+    const std::size_t redondeado = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    void* p = std::aligned_alloc(kPaginaGrande, redondeado);
+    if (p == nullptr) throw std::bad_alloc();
+    static_cast<void>(madvise(p, redondeado, MADV_HUGEPAGE));
+    return p;
+}
 
 // nombre_usuario: the login name of the effective user (Windows-1252), from the password database,
 // else from LOGNAME or USER; empty when none is known.

@@ -127,6 +127,28 @@ TEST(memoria_disponible, AcotadaPorMeminfoYPorElLimite) {
     EXPECT_LE(respuesta, (64 << 20) + (1 << 20));
 }
 
+// Buffers of the band blocks: a large one starts on a 2 MB boundary (where huge pages can back it) and
+// is usable to its last value; a small one is plain; both go back to the system (ASan checks the frees).
+TEST(AsignadorPaginasGrandes, GrandesAlineadosYPequenosCorrientes) {
+    using Bufer = std::vector<double, os::AsignadorPaginasGrandes<double>>;
+    constexpr std::size_t kDosMB = std::size_t{2} << 20;
+    for (const std::size_t n : {std::size_t{1}, std::size_t{1000}, kDosMB / 8, 3 * kDosMB / 8 + 5}) {
+        SCOPED_TRACE(n);
+        Bufer b;
+        b.assign(n, 0.0);
+        b.back() = 1.0;
+        b.front() += 2.0;
+        EXPECT_EQ(b.front() + b.back(), n == 1 ? 6.0 : 3.0);  // one value: 1 + 2, twice
+        if (n * sizeof(double) >= kDosMB) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.data()) % kDosMB, 0U);
+        }
+        Bufer otro(2, 5.0);
+        std::swap(b, otro);
+        EXPECT_EQ(b.size(), 2U);
+        EXPECT_EQ(otro.size(), n);
+    }
+}
+
 TEST(nombre_usuario, NoVacio) { EXPECT_FALSE(os::nombre_usuario().empty()); }
 
 TEST(Carpetas, CreaConPadresYConsulta) {
