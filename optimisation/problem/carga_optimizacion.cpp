@@ -32,6 +32,15 @@ std::function<void()> no_disponible(std::string_view nombre) {
     };
 }
 
+// The transfer of the initial design into the model available without the design model's OintOA: the
+// element properties of the design properties (MAPROE), when there are any.
+void transfiere_propiedades() {
+    std::int32_t npd = 0;
+    if (store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) == 0 && npd > 0)
+        design::MAPROE();
+}
+
 ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.LecParamsAG = no_disponible("LecParamsAG");
@@ -39,7 +48,7 @@ ServiciosCarga provisionales() {
     s.DATOS_CIM2 = no_disponible("DATOS_CIM2");
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
     s.Datos_VA10 = no_disponible("Datos_VA10");
-    s.OintOA = design::OintOA;
+    s.OintOA = transfiere_propiedades;
     return s;
 }
 

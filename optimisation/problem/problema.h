@@ -429,8 +429,8 @@ void reinicia_cache_inf_rests();
 // The readers of later subsystems and the design transfer that the loading calls. Until those
 // subsystems fill them at start-up, the readers of the genetic algorithm (LecParamsAG, LimVarAG) and of
 // the special problems (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and
-// their name (ATENCION_NoA) and set the state word to 1; OintOA is the design model's (tests may put
-// their own to follow the order of the steps).
+// their name (ATENCION_NoA) and set the state word to 1, and OintOA writes the element properties of the
+// design properties (MAPROE) when there are any.
 struct ServiciosCarga {
     std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
     std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems
