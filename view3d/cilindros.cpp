@@ -152,10 +152,11 @@ void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punt
 //   caras, pilas   [in] facets and divisions (solid: divisions + 1; wire frame: 12 facets and divisions
 //                       + 1; points: 12 and 4; the line model: as given)
 //   c1, c2         [in] palette colours at the base and at the top
+//   inicio         [in] angle of the first ring point of the own faces, degrees from +x
 // Notes:   two colours: min(caras, 40) quadrilateral faces, each with the normal of its vertices 1, 2, 4
 //          (NormalCara), drawn by PoligonosContorno ("long", no edges).
-void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1,
-                 std::int32_t c2) {
+void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1, std::int32_t c2,
+                 double inicio) {
     const SeleccionRaton& s = seleccion_raton;
     GLenum estilo = GLU_SILHOUETTE;
     if (s.solido != 0) {
@@ -182,7 +183,7 @@ void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std:
     const int n = std::min(caras, kMaxCarasPropias);
     if (n < 1) return;
     auto anillo = [&](double r, double z, int k) {
-        const double th = (k % n) * 2.0 * static_cast<double>(kPi) / n;
+        const double th = (inicio + (k % n) * 360.0 / n) / static_cast<double>(kGrados);
         return Punto3{static_cast<float>(r * std::cos(th)), static_cast<float>(r * std::sin(th)),
                       static_cast<float>(z)};
     };

@@ -65,6 +65,16 @@ void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<f
     }
 }
 
+// interpolacion_bilineal: the value at natural coordinates (xi, eta) in [-1, 1] of a 4-node element of
+// corner values v1..v4 (corners at (-1, -1), (1, -1), (1, 1), (-1, 1)), by the bilinear shape functions.
+float interpolacion_bilineal(const std::array<float, 4>& valores, float xi, float eta) {
+    const std::array<float, 4> n{(1.0f - xi) * (1.0f - eta), (1.0f + xi) * (1.0f - eta),
+                                 (1.0f + xi) * (1.0f + eta), (1.0f - xi) * (1.0f + eta)};
+    float v = 0.0f;
+    for (std::size_t i = 0; i < 4; ++i) v += 0.25f * n[i] * valores[i];
+    return v;
+}
+
 // CurvasNivel = CURVAS de NIVEL: the isoline of a level.
 //   referencia [in] "TEVM-VMN" von Mises stress at the nodes, "EDN-VMN" strain-energy density at the nodes
 //   nivel      [in] the level; color [in] palette colour (no alpha); ancho [in] line width, pixels

@@ -1,6 +1,6 @@
-// orientacion.cpp: the three-dimensional glyphs built from GLU quadrics (arrows, the global axes of the
-// model, the local axes of the elements) and the orientation of an element: its local frame from its two
-// ends and its auxiliary point, and the angles about z, y and x that turn the model frame into it.
+// orientacion.cpp: the three-dimensional glyphs built from GLU quadrics (arrows, frusta, the global axes
+// of the model, the local axes of the elements) and the orientation of an element: its local frame from
+// its two ends and its auxiliary point, and the angles about z, y and x that turn the model frame into it.
 // Called by the drawing driver (model axes into list 2303), the display-model drawing (local axes), the
 // load drawings (arrows) and the solid sections (angles). Reads the drawing model, EscalaPerfiles
 // (TamanoPerfiles), LongPorPixel and the model's element-kind flags; asks the element and node queries.
@@ -93,6 +93,20 @@ void eje(GLUquadric* q, double A, double c, double e, double s) {
     glPopMatrix();
 }
 
+// Moves the origin to p1 and turns the local z onto p2 - p1 (azimuth about z, then the polar angle about
+// y; each 0 when its arguments are both 0); answers |p2 - p1|.
+double orienta(const Punto3& p1, const Punto3& p2) {
+    const Vector d = resta(p2, p1);
+    const double horizontal = std::hypot(d[0], d[1]);
+    const double azimut = (d[0] == 0.0 && d[1] == 0.0) ? 0.0 : std::atan2(d[1], d[0]) * 180.0 / kPiD;
+    const double polar =
+        (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / kPiD;
+    glTranslatef(p1[0], p1[1], p1[2]);
+    glRotated(azimut, 0.0, 0.0, 1.0);
+    glRotated(polar, 0.0, 1.0, 0.0);
+    return std::sqrt(punto(d, d));
+}
+
 }  // namespace
 
 // Flecha3D = FLECHA 3D: an arrow from p1 (tail) to p2 (tip).
@@ -134,21 +148,27 @@ void Flecha3D(std::string_view tipo, const Punto3& p1, const Punto3& p2, float& 
     const double r = static_cast<double>(ajustes_dibujo.TamanoPerfiles) * tamano * 0.5;
     const double R = (s.solido != 0 || s.alambrico != 0 ? 2.0 : 4.0) * ancho * r;
     color_gl(color, s.AlfaTransparencia);
-    const Vector d = resta(p2, p1);
-    const double L = std::sqrt(punto(d, d)), h = cabeza * L, horizontal = std::hypot(d[0], d[1]);
-    const double azimut = (d[0] == 0.0 && d[1] == 0.0) ? 0.0 : std::atan2(d[1], d[0]) * 180.0 / kPiD;
-    const double polar =
-        (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / kPiD;
     GLUquadric* q = cuadrica(estilo);
     glPushMatrix();
-    glTranslatef(p1[0], p1[1], p1[2]);
-    glRotated(azimut, 0.0, 0.0, 1.0);
-    glRotated(polar, 0.0, 1.0, 0.0);
+    const double L = orienta(p1, p2), h = cabeza * L;
     gluCylinder(q, r, r, L - h, caras, pilas);
     glTranslated(0.0, 0.0, L - h);
     gluCylinder(q, R, 0.0, h, caras, pilas);
     glPopMatrix();
     gluDeleteQuadric(q);
+}
+
+// TroncoCono3D = TRONCO de CONO 3D: a cylinder or frustum along p1-p2.
+//   p1, p2 [in] centres of the base and of the top; r1, r2 [in] their radii
+//   caras, pilas [in] facets and divisions (by the drawing model as CilindroGLU)
+//   c1, c2 [in] palette colours at p1 and at p2: equal, a GLU quadric; different, min(caras, 40) own faces
+//               graded from p1 to p2, their rings starting at 45 degrees
+void TroncoCono3D(const Punto3& p1, const Punto3& p2, double r1, double r2, int caras, int pilas,
+                  std::int32_t c1, std::int32_t c2) {
+    glPushMatrix();
+    const double L = orienta(p1, p2);
+    CilindroGLU(r1, r2, L, caras, pilas, c1, c2, 45.0);
+    glPopMatrix();
 }
 
 // AngulosElemento = ANGULOS de un ELEMENTO: the rotations that turn the model frame into the element's.

@@ -311,4 +311,45 @@ void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz,
     s.transparencia = transparencias;
 }
 
+// PolilineaClases = POLILINEA por CLASES de color: a polyline whose points carry class colours.
+//   colores [in] palette colour of each point (n entries); a point takes as its value the lower limit of
+//                the first class of that colour (class 0 when no class has it)
+//   xyz, ld, n [in] the points (table of leading dimension ld)
+//   estilos, anchos [in] line style (1..4) and width of each segment i - i + 1 (n - 1 entries)
+// Blocks:  reads the colour range of AjustesDibujo (LimitesClases, ColorClase, NumeroColoresRango).
+// Notes:   each segment runs from its first point in its class colour, through a point at each class limit
+//          strictly between the classes of its ends (in the colour of the class the limit begins, placed
+//          by the values), to its second point; when the first two points share a colour only the first
+//          segment is drawn, in that colour.
+void PolilineaClases(std::span<const std::int32_t> colores, std::span<const float> xyz, int ld, int n,
+                     std::span<const std::int32_t> estilos, std::span<const float> anchos) {
+    if (n < 2) return;
+    const int clases = std::clamp(ajustes_dibujo.NumeroColoresRango, 1, kMaxLimitesClases + 1);
+    auto clase = [&](std::int32_t color) {
+        for (int c = 0; c <= clases; ++c)
+            if (color_clase(c) == color) return c;
+        return 0;
+    };
+    auto punto = [&](const Punto3& a, const Punto3& b, float t) {
+        return Punto3{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+    };
+    const int segmentos = colores[0] == colores[1] ? 1 : n - 1;
+    for (int i = 1; i <= segmentos; ++i) {
+        const auto s = static_cast<std::size_t>(i - 1);
+        const int ci = clase(colores[s]), cj = clase(colores[s + 1]);
+        const float vi = limite(ci), vj = limite(cj);
+        const Punto3 pi = vertice(xyz, ld, i), pj = vertice(xyz, ld, i + 1);
+        Punto3 a = pi;
+        std::int32_t color_a = colores[s];
+        const int paso = cj > ci ? 1 : -1;
+        for (int k = ci + paso; k != cj && vj != vi; k += paso) {
+            const Punto3 b = punto(pi, pj, (limite(k) - vi) / (vj - vi));
+            LineaPunteada3D(estilos[s], {color_a, color_clase(k)}, a, b, anchos[s]);
+            a = b;
+            color_a = color_clase(k);
+        }
+        LineaPunteada3D(estilos[s], {color_a, colores[s + 1]}, a, pj, anchos[s]);
+    }
+}
+
 }  // namespace view3d

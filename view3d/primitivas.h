@@ -108,6 +108,10 @@ void NormalCara(const Punto3& p0, const Punto3& p1, const Punto3& p2, Punto3& no
 // normal. vertices and colores are tables caras x nv (face f, entry i at (f - 1) + (i - 1) caras).
 void PoligonosExtruidos(int ld, int caras, int nv, std::span<const float> xyz,
                         std::span<const std::int32_t> vertices, std::span<const std::int32_t> colores);
+// PolilineaClases = POLILINEA por CLASES de color: a polyline whose points carry class colours, each
+// segment graded through the class limits between its ends, in its own style and width.
+void PolilineaClases(std::span<const std::int32_t> colores, std::span<const float> xyz, int ld, int n,
+                     std::span<const std::int32_t> estilos, std::span<const float> anchos);
 
 // --- orientacion.cpp: arrows, axes and element orientation ---
 // Flecha3D = FLECHA 3D: an arrow from p1 (tail) to p2 (tip) of kind "3D", "2D" or "L"; cabeza the head
@@ -124,6 +128,10 @@ void AngulosElemento(const Punto3& p1, const Punto3& p2, const Punto3& k, std::i
 void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k,
                        const std::array<double, 3>& referencia, std::int32_t elemento, float& angulo,
                        std::array<std::array<double, 3>, 3>& marco);
+// TroncoCono3D = TRONCO de CONO 3D: a cylinder or frustum from p1 (radius r1) to p2 (radius r2), oriented
+// as the arrows; one colour a GLU quadric, two colours graded own faces whose rings start at 45 degrees.
+void TroncoCono3D(const Punto3& p1, const Punto3& p2, double r1, double r2, int caras, int pilas,
+                  std::int32_t c1, std::int32_t c2);
 // EjesModelo = EJES del MODELO: "Modelo" the global axes with their letters into list 2303; "Elementos"
 // the small unlabelled axes in the current frame; another word nothing.
 void EjesModelo(std::string_view palabra);
@@ -153,8 +161,10 @@ void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punt
                       float area, float De, float et, int caras, int pilas,
                       std::array<std::int32_t, 2> colores, std::array<float, 2> valores);
 // CilindroGLU: a cylinder or frustum on the origin along +z; one colour a GLU quadric, two colours
-// min(caras, 40) faces graded from the base colour to the top colour.
-void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1, std::int32_t c2);
+// min(caras, 40) faces graded from the base colour to the top colour, their rings starting at the angle
+// inicio (degrees from +x).
+void CilindroGLU(double r1, double r2, double altura, int caras, int pilas, std::int32_t c1, std::int32_t c2,
+                 double inicio = 0.0);
 // linea_simple: a degenerate section: a plain line p1-p2 in the two colours.
 void linea_simple(const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores);
 
@@ -219,5 +229,8 @@ void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, f
 // through the four triangles about its centre).
 void isolinea_elemento(const std::array<Punto3, 4>& esquinas, const std::array<float, 4>& valores,
                        float nivel);
+// interpolacion_bilineal: the value of the corner values of a 4-node element at its natural coordinates
+// (xi, eta), corners 1..4 at (-1, -1), (1, -1), (1, 1), (-1, 1).
+[[nodiscard]] float interpolacion_bilineal(const std::array<float, 4>& valores, float xi, float eta);
 
 }  // namespace view3d

@@ -2,7 +2,7 @@
 // 0 runs from the middle of side 1-2 through the centre to the middle of side 3-4; levels outside the
 // values draw nothing; an edge lying on the level gives its first end (no NaN); and, over analysed
 // models, the patch test's uniform von Mises stress, a bar model (no plane elements: nothing drawn) and
-// the refused reference word.
+// the refused reference word; the bilinear interpolation of corner values against hand values.
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +64,28 @@ TEST_F(Isolineas, isolinea_elemento_CuadradoDeValores0110) {
     for (const auto& seg : s)
         for (const auto& q : seg)
             for (const float x : q) EXPECT_FALSE(std::isnan(x));
+}
+
+TEST(InterpolacionBilineal, ValoresAMano) {
+    prueba::reinicia_todo();
+    struct Caso {
+        std::array<float, 4> v;
+        float xi, eta, esperado;
+    };
+    // Corners 1..4 hold 1, 2, 3, 4: the corners themselves, the centre (mean 2.5), the middle of side
+    // 2-3, three quarters up side 1-4 (1 + 0.75 x 3) and (0.5, -0.5): 0.1875 + 2 x 0.5625 + 3 x 0.1875 +
+    // 4 x 0.0625 = 2.125. One corner at 1 and the rest 0: 0.25 at the centre, 1.5 x 1.5 / 4 at (0.5, 0.5).
+    const Caso kCasos[] = {
+        {{1, 2, 3, 4}, -1, -1, 1},       {{1, 2, 3, 4}, 1, -1, 2},
+        {{1, 2, 3, 4}, 1, 1, 3},         {{1, 2, 3, 4}, -1, 1, 4},
+        {{1, 2, 3, 4}, 0, 0, 2.5f},      {{1, 2, 3, 4}, 1, 0, 2.5f},
+        {{1, 2, 3, 4}, -1, 0.5f, 3.25f}, {{1, 2, 3, 4}, 0.5f, -0.5f, 2.125f},
+        {{0, 0, 1, 0}, 0, 0, 0.25f},     {{0, 0, 1, 0}, 0.5f, 0.5f, 0.5625f},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(testing::Message() << c.xi << ", " << c.eta);
+        EXPECT_NEAR(v3::interpolacion_bilineal(c.v, c.xi, c.eta), c.esperado, 1e-6f);
+    }
 }
 
 TEST_F(Isolineas, CurvasNivel_SobreModelosAnalizados) {

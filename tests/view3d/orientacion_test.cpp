@@ -1,7 +1,8 @@
 // Tests of view3d/orientacion.cpp: an arrow's shaft and cone by GL feedback (length 10, head 0.25: 7.5
-// and 2.5), the element angles and frames of bars along +x, +z and at 45 degrees (hand values, and the
-// element's x axis carried onto the bar by the rotations, read back by feedback), the zero-length and
-// K-aligned reports with their count, and the axes glyphs (feedback, and the letters' pixels).
+// and 2.5), a frustum's radii along its axis and its rings at 45 degrees, the element angles and frames of
+// bars along +x, +z and at 45 degrees (hand values, and the element's x axis carried onto the bar by the
+// rotations, read back by feedback), the zero-length and K-aligned reports with their count, and the axes
+// glyphs (feedback, and the letters' pixels).
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +79,42 @@ TEST_F(Orientacion, Flecha3D_CanaYConoDeUnaFlechaDeLongitud10) {
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].tipo, GL_LINE_TOKEN);
     EXPECT_FLOAT_EQ(l[0].v[1][1], 120.0f);
+}
+
+TEST_F(Orientacion, TroncoCono3D_DeRadio10A20ConAnillosA45Grados) {
+    abre(200, 200);
+    proyeccion(0, 200, 0, 200);
+    v3::seleccion_raton.solido = 1;
+    v3::seleccion_raton.lineal = 0;
+    // From x = 20 (radius 10) to x = 80 (radius 20) along y = 100, z = 0.
+    const v3::Punto3 p1{20, 100, 0}, p2{80, 100, 0};
+    struct Caso {
+        const char* id;
+        int c2;
+    };
+    for (const Caso& c : {Caso{"dos colores", v3::paleta.AzulM}, Caso{"un color", v3::paleta.RojoM}}) {
+        SCOPED_TRACE(c.id);
+        const bool propias = c.c2 != v3::paleta.RojoM;
+        const std::vector<Primitiva> p =
+            primitivas([&] { v3::TroncoCono3D(p1, p2, 10.0, 20.0, 4, 1, v3::paleta.RojoM, c.c2); });
+        // Own faces: four quadrilaterals fed back as two triangles each.
+        if (propias) EXPECT_EQ(prueba::cuenta(p, GL_POLYGON_TOKEN), 8);
+        const auto v = prueba::vertices(p);
+        ASSERT_FALSE(v.empty());
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& q : v) {
+            x0 = std::min(x0, q[0]);
+            x1 = std::max(x1, q[0]);
+            // The radius grows linearly from 10 to 20 along the axis.
+            EXPECT_NEAR(distancia_eje(q, 100), 10.0f + (q[0] - 20.0f) / 6.0f, 1e-3f);
+            // The own rings start at 45 degrees: every corner lies off the planes y = 100 and z = 0,
+            // at r / sqrt(2) from each.
+            if (propias)
+                EXPECT_NEAR(std::fabs(q[1] - 100.0f), distancia_eje(q, 100) / std::sqrt(2.0f), 1e-3f);
+        }
+        EXPECT_NEAR(x0, 20.0f, 1e-3f);
+        EXPECT_NEAR(x1, 80.0f, 1e-3f);
+    }
 }
 
 TEST_F(Orientacion, AngulosElemento_BarrasSegunXSegunZYA45Grados) {

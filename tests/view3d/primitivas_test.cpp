@@ -1,8 +1,8 @@
 // Tests of view3d/primitivas.cpp, drawn off-screen: a point lights the pixel worked out by hand, a
 // filled rectangle matches the image the test builds (edges within one pixel) in the palette's RGB, a
 // stippled line shows its pattern bit by bit, the closing-vertex rule and the edge kinds by feedback,
-// class bands of values, face normals against hand values, blended extruded faces, and the messages of
-// bad input answered headless.
+// class bands of values, a polyline through the class limits (feedback and pixels), face normals against hand
+// values, blended extruded faces, and the messages of bad input answered headless.
 #include <algorithm>
 #include <set>
 
@@ -100,6 +100,55 @@ TEST_F(Primitivas, PoligonosRelleno_GradoHastaUnTercioDeLasClasesYBandasPorEncim
                 esperadas.insert(std::lround((10.0 + 80.0 * (k - 3.5) / 26.0) * 1000.0));
         EXPECT_EQ(xs, esperadas);
     }
+}
+
+TEST_F(Primitivas, PolilineaClases_PasaPorLosLimitesEntreLasClasesDeSusPuntos) {
+    abre(100, 100);
+    v3::AjustesDibujo& a = v3::ajustes_dibujo;
+    a.NumeroColoresRango = 75;  // limits L(k) = k, class k holds [k, k + 1) in colour 1 + k % 30
+    for (int k = 1; k <= 73; ++k) a.LimitesClases[static_cast<std::size_t>(k - 1)] = static_cast<float>(k);
+    for (int k = 0; k <= 74; ++k) a.ColorClase[static_cast<std::size_t>(k)] = 1 + k % 30;
+    // Points of classes 3, 6 and 4 (values 3, 6, 4): along the bottom the limits 4 and 5 fall at thirds
+    // of 10..90, up the right side the limit 5 halfway between y = 50 and 90.
+    const std::vector<float> xyz = tabla({{10, 50, 0}, {90, 50, 0}, {90, 90, 0}});
+    const std::vector<std::int32_t> colores{4, 7, 5}, estilos{1, 1};
+    const std::vector<float> anchos{5, 5};
+    auto rutina = [&] {
+        glShadeModel(GL_FLAT);  // each piece in the colour of its end
+        v3::PolilineaClases(colores, xyz, 3, 3, estilos, anchos);
+    };
+    const std::vector<Primitiva> p = primitivas(rutina);
+    ASSERT_EQ(prueba::cuenta(p, GL_LINE_TOKEN), 5);
+    const float tercio = 80.0f / 3.0f;
+    const float esperados[5][4] = {{10, 50, 10 + tercio, 50},
+                                   {10 + tercio, 50, 10 + 2 * tercio, 50},
+                                   {10 + 2 * tercio, 50, 90, 50},
+                                   {90, 50, 90, 70},
+                                   {90, 70, 90, 90}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(p[i].v[0][0], esperados[i][0], 1e-3f) << i;
+        EXPECT_NEAR(p[i].v[0][1], esperados[i][1], 1e-3f) << i;
+        EXPECT_NEAR(p[i].v[1][0], esperados[i][2], 1e-3f) << i;
+        EXPECT_NEAR(p[i].v[1][1], esperados[i][3], 1e-3f) << i;
+    }
+    // Colours of the pieces: classes 4, 5 and the second point's along the bottom; class 5, then the
+    // third point's up the side.
+    // Smoothed lines round a channel by up to one unit.
+    dibuja(rutina);
+    const struct {
+        int x, y, color;
+    } kPixeles[] = {{20, 50, 5}, {50, 50, 6}, {80, 50, 7}, {90, 60, 6}, {90, 80, 5}};
+    for (const auto& k : kPixeles) {
+        const Rgb visto = pixel(k.x, k.y), esperado = prueba::rgb_paleta(k.color);
+        for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(visto[c], esperado[c], 1) << k.x << ", " << k.y;
+    }
+    // The first two points in one colour: only the first segment, whole.
+    const std::vector<std::int32_t> iguales{4, 4, 7};
+    const std::vector<Primitiva> q =
+        primitivas([&] { v3::PolilineaClases(iguales, xyz, 3, 3, estilos, anchos); });
+    ASSERT_EQ(prueba::cuenta(q, GL_LINE_TOKEN), 1);
+    EXPECT_FLOAT_EQ(q[0].v[1][0], 90.0f);
+    EXPECT_FLOAT_EQ(q[0].v[1][1], 50.0f);
 }
 
 TEST_F(Primitivas, PoligonosContorno_SeleccionPorNombre) {
