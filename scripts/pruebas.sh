@@ -10,6 +10,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Mesa's software OpenGL driver (off-screen contexts of the kit) keeps its allocations to the end.
 export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_gl.supp"
+# ... and draws in the calling thread: the tests draw small images, and LeakSanitizer's stop-the-world
+# tracer can crash on the driver's worker threads.
+export LP_NUM_THREADS=0
 # The X server of the real-window tests: a screen large enough for a maximised frame.
 pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
 for dir in build-asan build; do

@@ -98,7 +98,9 @@ TEST_F(Orientacion, TroncoCono3D_DeRadio10A20ConAnillosA45Grados) {
         const std::vector<Primitiva> p =
             primitivas([&] { v3::TroncoCono3D(p1, p2, 10.0, 20.0, 4, 1, v3::paleta.RojoM, c.c2); });
         // Own faces: four quadrilaterals fed back as two triangles each.
-        if (propias) EXPECT_EQ(prueba::cuenta(p, GL_POLYGON_TOKEN), 8);
+        if (propias) {
+            EXPECT_EQ(prueba::cuenta(p, GL_POLYGON_TOKEN), 8);
+        }
         const auto v = prueba::vertices(p);
         ASSERT_FALSE(v.empty());
         float x0 = 1e9f, x1 = -1e9f;
@@ -109,8 +111,9 @@ TEST_F(Orientacion, TroncoCono3D_DeRadio10A20ConAnillosA45Grados) {
             EXPECT_NEAR(distancia_eje(q, 100), 10.0f + (q[0] - 20.0f) / 6.0f, 1e-3f);
             // The own rings start at 45 degrees: every corner lies off the planes y = 100 and z = 0,
             // at r / sqrt(2) from each.
-            if (propias)
+            if (propias) {
                 EXPECT_NEAR(std::fabs(q[1] - 100.0f), distancia_eje(q, 100) / std::sqrt(2.0f), 1e-3f);
+            }
         }
         EXPECT_NEAR(x0, 20.0f, 1e-3f);
         EXPECT_NEAR(x1, 80.0f, 1e-3f);
