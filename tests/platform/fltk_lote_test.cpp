@@ -25,6 +25,7 @@
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "tests/app/modelos_malos.h"
+#include "tests/platform/fltk_usuario.h"
 #include "tests/support/soporte.h"
 #include "view3d/view3d.h"
 
@@ -32,44 +33,9 @@ namespace {
 
 namespace vr = kit::ventanas_reales;
 namespace fs = std::filesystem;
+using namespace prueba::usuario;
 
 constexpr double kPlazoSegundos = 60;  // a run is given up (the frame closed) after this long
-
-Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        Fl_Widget* const w = g->child(i);
-        if (auto* const b = dynamic_cast<Fl_Button*>(w);
-            b != nullptr && b->tooltip() != nullptr && consejo == b->tooltip())
-            return b;
-        if (Fl_Button* const b = boton_con_consejo(w->as_group(), consejo)) return b;
-    }
-    return nullptr;
-}
-
-void clic_en(Fl_Widget* w) {
-    Fl_Window* const v = w->window();
-    Fl::e_x = w->x() + w->w() / 2;
-    Fl::e_y = w->y() + w->h() / 2;
-    Fl::e_x_root = v->x_root() + Fl::e_x;
-    Fl::e_y_root = v->y_root() + Fl::e_y;
-    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-    Fl::e_state = FL_BUTTON1;
-    Fl::e_is_click = 1;
-    Fl::handle(FL_PUSH, v);
-    Fl::e_state = 0;
-    Fl::handle(FL_RELEASE, v);
-}
-
-// Answers every box that waits with its default button (Enter).
-void responde(void*) {
-    if (Fl_Window* const m = Fl::modal()) {
-        Fl::e_keysym = FL_Enter;
-        Fl::e_text = const_cast<char*>("\r");
-        Fl::e_length = 1;
-        Fl::handle(FL_KEYBOARD, m);
-    }
-    Fl::repeat_timeout(0.3, responde);
-}
 
 // The scripted user of one run: waits until the program rests in its main loop (timers fire only while
 // it waits for events; no box up, nothing running, twice in a row), clicks "Analizar" once when asked
@@ -97,22 +63,6 @@ void vigila(void*) {
         }
     }
     if (marco != nullptr) marco->do_callback();  // the frame's close box
-}
-
-// The installation tree as the repository holds it, without what runs leave in it.
-void copia_instalacion(const fs::path& destino) {
-    fs::copy(PONTREK_INSTALACION, destino, fs::copy_options::recursive);
-    fs::remove(destino / fs::path(u8"Parámetros") / "Pontconf.par");
-    for (const char* carpeta : {"Resultados", "Temporales"})
-        for (const auto& a : fs::directory_iterator(destino / carpeta))
-            if (a.path().filename() != ".keep") fs::remove_all(a.path());
-}
-
-std::string lee(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 // The texts of the boxes the run showed, as the transcript records them.

@@ -30,42 +30,19 @@
 #include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
 #include "tests/support/soporte.h"
 
 namespace {
 
 namespace vr = kit::ventanas_reales;
 namespace fs = std::filesystem;
+using namespace prueba::usuario;
 
 constexpr int kAnalizar = 40120;  // the analysis command
 // The tooltip (UTF-8) of the toolbar button that opens the data and results listing.
 constexpr std::string_view kVerListado = "Datos y Resultados An\xC3\xA1lisis";
 constexpr double kPlazoSegundos = 60;  // the run is given up (the frame closed) after this long
-
-Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        Fl_Widget* const w = g->child(i);
-        if (auto* const b = dynamic_cast<Fl_Button*>(w);
-            b != nullptr && b->tooltip() != nullptr && consejo == b->tooltip())
-            return b;
-        if (Fl_Button* const b = boton_con_consejo(w->as_group(), consejo)) return b;
-    }
-    return nullptr;
-}
-
-void clic_en(Fl_Widget* w) {
-    Fl_Window* const v = w->window();
-    Fl::e_x = w->x() + w->w() / 2;
-    Fl::e_y = w->y() + w->h() / 2;
-    Fl::e_x_root = v->x_root() + Fl::e_x;
-    Fl::e_y_root = v->y_root() + Fl::e_y;
-    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
-    Fl::e_state = FL_BUTTON1;
-    Fl::e_is_click = 1;
-    Fl::handle(FL_PUSH, v);
-    Fl::e_state = 0;
-    Fl::handle(FL_RELEASE, v);
-}
 
 // What the scripted user saw and did, filled in from FLTK's timer queue during the run.
 struct Sesion {
@@ -79,26 +56,8 @@ struct Sesion {
 };
 Sesion sesion;
 
-// Answers every box or modal dialog that waits with its default button (Enter).
-void responde(void*) {
-    if (Fl_Window* const m = Fl::modal()) {
-        Fl::e_keysym = FL_Enter;
-        Fl::e_text = const_cast<char*>("\r");
-        Fl::e_length = 1;
-        Fl::handle(FL_KEYBOARD, m);
-    }
-    Fl::repeat_timeout(0.3, responde);
-}
-
 void cierra() {
     if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();  // the frame's close box
-}
-
-std::string lee(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 // The screenshot of the whole frame, kept and saved.
@@ -161,16 +120,6 @@ void juega(void*) {
     sesion.boton_analizar = true;
     clic_en(b);
     Fl::add_timeout(0.25, espera_listado);
-}
-
-// The installation tree as the repository holds it (the files a run leaves in a build tree's copy,
-// its configuration and results, are not part of it).
-void copia_instalacion(const fs::path& destino) {
-    fs::copy(PONTREK_INSTALACION, destino, fs::copy_options::recursive);
-    fs::remove(destino / fs::path(u8"Parámetros") / "Pontconf.par");
-    for (const char* carpeta : {"Resultados", "Temporales"})
-        for (const auto& a : fs::directory_iterator(destino / carpeta))
-            if (a.path().filename() != ".keep") fs::remove_all(a.path());
 }
 
 // The value of one column of a node's row in the displacement table of a load case.
