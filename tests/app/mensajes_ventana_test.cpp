@@ -59,7 +59,7 @@ TEST_F(Mensajes, InformeTiemposShowsElapsedOnlyPast100msAndCpuEveryTime) {
     EXPECT_EQ(panel(1), "TT:    1: 2: 3");
 }
 
-// The script of the issue through the main loop: a timer tick, three wheel turns, a zoom drag, the
+// A scripted session through the main loop: a timer tick, three wheel turns, a zoom drag, the
 // popup menu on press and release of button 3, then the end of the script closes the frame.
 TEST_F(Mensajes, ScriptDrivesTimerWheelDragPopupAndCloseThroughTheMainLoop) {
     kit::registra_menu(app::kMenuEmergente, kMenuEmergente);

@@ -24,8 +24,8 @@ TEST_F(Flexion, CMFSSRContraCompatibilidad) {
     struct Caso {
         const char* id;
         double b, h, r, Ast, Asc;
-        double xi_esperado;   // the reference's x/d, where the issue gives it (0: not checked)
-        double Mu_enunciado;  // the figure worked for the issue (0: none)
+        double xi_esperado;   // the reference's x/d, where it gives one (0: not checked)
+        double Mu_enunciado;  // the figure worked by hand beforehand (0: none)
     } const casos[] = {
         {"Ast 8.04", 0.30, 0.50, 0.04, 8.04e-4, 0.0, 0.2335, 14847.2},
         {"Ast 8.04 + Asc 4.02", 0.30, 0.50, 0.04, 8.04e-4, 4.02e-4, 0.0, 15163.7},

@@ -32,7 +32,7 @@ TEST_F(PilaresRectangulares, CMFRSRContraCompatibilidad) {
         int nrb, nrh;
         double Aat, Nd, Md;
         double e;             // the design eccentricity, by hand
-        double Nu_enunciado;  // the issue's figure (0: none)
+        double Nu_enunciado;  // the figure worked by hand beforehand (0: none)
     } const casos[] = {
         {"Md 0: minimum e 0.02", 0.40, 0.40, 0.04, 2, 2, 12.57e-4, 100000.0, 0.0, 0.02, 249351.0},
         {"e 0.10", 0.40, 0.40, 0.04, 2, 2, 12.57e-4, 100000.0, 10000.0, 0.10, 159884.0},
@@ -122,7 +122,7 @@ TEST_F(PilaresRectangulares, CMFESRReduccionEsviada) {
         EXPECT_TRUE(cerca(Nu_t, Nu / kT, 1e-9));
         EXPECT_EQ(store::control_problema.SISUNI.vista(), "mt  ");
     }
-    // The figure worked for the issue with 3 x 3 bars.
+    // The figure worked by hand with 3 x 3 bars.
     EXPECT_TRUE(cerca(referencia(0.40, 0.40, r, 3, 3, 12.57e-4, 0.145), 118067.0, 5e-4));
 }
 
