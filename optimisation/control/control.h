@@ -75,6 +75,7 @@ inline constexpr store::Nombre kImprimeRepetidas{"IMPRIN"};        // A4: "SI" p
 // The design evaluated last and the oscillation history:
 inline constexpr store::Nombre kValorObjetivo{"FOBJ"};            // D 1: objective of the last evaluation
 inline constexpr store::Nombre kValoresRestricciones{"REST"};     // D NRES: values, 1 - demand/capacity
+inline constexpr store::Nombre kRestriccionRellena{"IRLL"};      // E NRES: 1 when the last pass stored a value
 inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};     // E NVD: consecutive reversals of each
                                                                   // design variable (negative: not counted)
 inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};      // D NVD x 2: last, second-last value
@@ -126,6 +127,36 @@ struct ServiciosOscilacion {
 };
 extern ServiciosOscilacion servicios_oscilacion;
 void reinicia_servicios_oscilacion();
+
+// The evaluation entry of a special design problem (EV_CIM2, EV_CIM5, EV_VA10): the design variables turned
+// into the problem's working geometry, then the objective into FOBJ(1) when `objetivo` is set and the
+// restriction values into REST(1..nrest) when `restricciones` is set (the stepped footing only those whose
+// IRES mark is positive); derivatives asked by the other two switches, each filled one marking its status -1.
+struct EvaluacionProblema {
+    int nvar = 0;                        // ICPD(3)
+    std::span<const double> VDIS;
+    int nrest = 0;                       // ICPD(1)
+    int nr0 = 0;                         // ICPD(2)
+    std::span<double> FOBJ;
+    std::span<std::int32_t> IFOB;
+    std::span<double> REST;
+    std::span<std::int32_t> IRES;
+    std::span<double> DFOB;
+    std::span<std::int32_t> IDFO;
+    std::span<double> DRES;
+    std::span<std::int32_t> IDRES;
+    bool objetivo = false, restricciones = false, dobjetivo = false, drestricciones = false;
+    int orden = 0;                       // ILLA(1), the processor's order counter
+    int impresion = 0;                   // 0 none, 1 analysis report, 2 optimisation report, 3 both
+    int unidad = 0;                      // the listing unit
+};
+// The special problems' entries. Until their folder fills them at start-up each shows "Orden no disponible
+// todavía: " and its name and sets the state word to 1.
+struct ServiciosProblemas {
+    std::function<void(EvaluacionProblema&)> EV_CIM2, EV_CIM5, EV_VA10;
+};
+extern ServiciosProblemas servicios_problemas;
+void reinicia_servicios_problemas();
 
 // --- Messages: the texts of this folder's records and messages (who writes them; how) ---
 namespace mensaje_control {

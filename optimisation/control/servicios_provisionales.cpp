@@ -1,8 +1,9 @@
 // optimisation/control/servicios_provisionales.cpp: provisional bodies of the services OSCILA calls from
 // folders that do not hold them yet, kept in the table ServiciosOscilacion: the restriction query (read
 // from ICPD, REST and ACC), the restriction check (the same arrays) and the yes/no question (the kit's
-// message box, which the headless backend answers from its script). Their owners replace them: the
-// frame fills PreguntaSiNo at start-up. Calls the store and the kit.
+// message box, which the headless backend answers from its script); and the evaluation entries of the
+// special design problems (ServiciosProblemas). Their owners replace them: the frame fills PreguntaSiNo,
+// the special problems their entries, at start-up. Calls the store and the kit.
 // Store: reads ICPD, REST, ACC. Blocks: ServiciosOscilacion; NombrePrograma.
 #include <algorithm>
 #include <cmath>
@@ -87,5 +88,25 @@ int pregunta_si_no(std::span<const store::Texto<80>> lineas, int ancho, int n, s
 ServiciosOscilacion servicios_oscilacion{inf_rests, mrevre, pregunta_si_no};
 
 void reinicia_servicios_oscilacion() { servicios_oscilacion = {inf_rests, mrevre, pregunta_si_no}; }
+
+namespace {
+
+// An entry of a special problem not yet filled in: its message and the state word 1.
+std::function<void(EvaluacionProblema&)> entrada_no_disponible(std::string_view nombre) {
+    return [nombre](EvaluacionProblema&) {
+        store::AVISOS("ATENCION_NoA", "Orden no disponible todavía: " + std::string(nombre));
+        store::estado_general.IESTADO = 1;
+    };
+}
+
+ServiciosProblemas entradas_no_disponibles() {
+    return {entrada_no_disponible("EV_CIM2"), entrada_no_disponible("EV_CIM5"), entrada_no_disponible("EV_VA10")};
+}
+
+}  // namespace
+
+ServiciosProblemas servicios_problemas = entradas_no_disponibles();
+
+void reinicia_servicios_problemas() { servicios_problemas = entradas_no_disponibles(); }
 
 }  // namespace control

@@ -60,6 +60,7 @@ void reinicia_todo() {
     mp::reinicia_estado_vf13();
     control::reinicia_estado_oscilaciones();
     control::reinicia_servicios_oscilacion();
+    control::reinicia_servicios_problemas();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
