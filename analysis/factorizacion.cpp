@@ -301,6 +301,13 @@ int lee_bloque(int unidad, std::span<double> bufer) {
     return fileio::lee_sin_formato(unidad, {std::as_writable_bytes(bufer)});
 }
 
+// An assembled block from RIBL, which is read once: its pages go back at once, so that the blocks written
+// to RITB next take pages already in use instead of fresh ones.
+int lee_bloque_ribl(int unidad, std::span<double> bufer) {
+    const int ios = lee_bloque(unidad, bufer);
+    return ios != 0 ? ios : fileio::libera_leido(unidad);
+}
+
 int escribe_bloque(int unidad, std::span<const double> bufer) {
     return fileio::escribe_sin_formato(unidad, {std::as_bytes(bufer)});
 }
@@ -399,7 +406,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
     std::vector<double> ventana_siguiente;  // E: the window rows past the current block
     if (varios) {
-        if (const int ios = lee_bloque(unidades.ribl, bf.Kred); ios != 0)
+        if (const int ios = lee_bloque_ribl(unidades.ribl, bf.Kred); ios != 0)
             return error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
                                  std::string(msj::kUnidadBloque) + fileio::edita_i(unidades.ribl, 4) +
                                      std::string(msj::kParaBloque) + fileio::edita_i(1, 4),
@@ -421,7 +428,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         for (int B = b + 1; varios && B <= std::min(b + e, nbloqs); ++B) {
             const bool de_ribl = b == 1 || B == b + e;
             const int unidad = de_ribl ? unidades.ribl : aux1;
-            if (const int ios = lee_bloque(unidad, bf.rgb); ios != 0)
+            if (const int ios = de_ribl ? lee_bloque_ribl(unidad, bf.rgb) : lee_bloque(unidad, bf.rgb); ios != 0)
                 return de_ribl ? error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
                                                std::string(msj::kUnidadBloque) + fileio::edita_i(unidad, 4) +
                                                    std::string(msj::kParaBloque) + fileio::edita_i(B, 4),

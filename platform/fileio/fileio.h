@@ -176,6 +176,11 @@ struct Descriptor {
 // Reads the next record into the items in order and skips the rest of the record; asking for more
 // bytes than the record holds is kErrRegistroCorto (the file moves past the record all the same).
 [[nodiscard]] int lee_sin_formato(int unidad, std::initializer_list<std::span<std::byte>> items);
+// Gives back the disk and cache pages of the records already read from a job file that is read once, from
+// the start to the whole pages before the current position; the file keeps its size and a record read
+// there again reads zeros. A fresh page costs far more than a reused one on some machines, and the
+// factorisation writes as many new pages as it reads. A file system that cannot do it is not an error.
+[[nodiscard]] int libera_leido(int unidad);
 
 // --- stream.cpp: binary stream files ---
 [[nodiscard]] int escribe_flujo(int unidad, std::span<const std::byte> datos);

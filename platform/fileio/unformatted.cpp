@@ -5,6 +5,9 @@
 // The marker after the data lets BACKSPACE step over records of any length. A read checks both
 // markers against each other and the leading one against the size of the file, so that a file
 // that is not of this kind fails cleanly (kErrRegistroMalo).
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 
@@ -76,6 +79,22 @@ int lee_sin_formato(int unidad, std::initializer_list<std::span<std::byte>> item
     for (const auto& item : items)
         if (!detalle::lee_bytes(f, item.data(), item.size())) return falla(kErrLectura);
     return fseeko(f, fin, SEEK_SET) == 0 ? 0 : falla(kErrLectura);
+}
+
+// libera_leido = LIBERA lo LEIDO: punches a hole over the whole pages before the current position.
+// Returns: 0 done (also when the file system has no holes); kErrNoConectada; kErrForma; kErrEscritura the
+//          system refused it otherwise.
+int libera_leido(int unidad) {
+    detalle::Conexion* c = nullptr;
+    if (const int st = detalle::conexion_de(unidad, Forma::sin_formato, c); st != 0) return st;
+    std::FILE* f = c->archivo.get();
+    constexpr off_t kPagina = 4096;
+    const off_t posicion = ftello(f);
+    if (posicion < 0) return kErrEscritura;
+    const off_t hasta = posicion / kPagina * kPagina;
+    if (hasta == 0) return 0;
+    if (fallocate(fileno(f), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, hasta) == 0) return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : kErrEscritura;
 }
 
 }  // namespace fileio

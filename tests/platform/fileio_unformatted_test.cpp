@@ -207,3 +207,27 @@ TEST_F(SinFormato, EstadosYFallosProvocados) {
 }
 
 }  // namespace
+
+// A job file read once gives back the whole pages already read: the file keeps its size, the record
+// under the current position reads whole, and the disk blocks before it are gone.
+TEST_F(SinFormato, LiberaLoLeido) {
+    abre();
+    for (int i = 0; i < 3; ++i) escribe_enteros(3000);  // 12,008 bytes a record: three pages and more
+    ASSERT_EQ(fileio::rebobina(kUnidad), 0);
+    EXPECT_EQ(fileio::libera_leido(kUnidad), 0);  // nothing read yet: nothing given back
+    EXPECT_EQ(lee_primero(), 3000);
+    EXPECT_EQ(lee_primero(), 3000);
+    ASSERT_EQ(fileio::libera_leido(kUnidad), 0);
+    std::vector<std::int32_t> v(3000);
+    ASSERT_EQ(fileio::lee_sin_formato(kUnidad, {std::as_writable_bytes(std::span(v))}), 0);
+    EXPECT_EQ(v.front(), 3000);
+    EXPECT_EQ(v.back(), 5999);
+    ASSERT_EQ(fileio::cierra(kUnidad), 0);
+    EXPECT_EQ(std::filesystem::file_size(ruta_), 3u * 12008u);
+    // The first two records lie on holes now: they read as zeros.
+    const std::string bytes = prueba::lee_bytes(ruta_);
+    EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
+    EXPECT_EQ(bytes.substr(20480 - 4, 4), std::string(4, '\0'));
+    EXPECT_NE(bytes.substr(24016, 4), std::string(4, '\0'));
+    EXPECT_EQ(fileio::libera_leido(kUnidad), fileio::kErrNoConectada);
+}
