@@ -1,8 +1,9 @@
 // optimisation/control/control.h: the optimisation control (the header other folders include). So far it
 // holds what the optimisers and the evaluation of designs share: the problem arrays of the
 // mathematical-programming solvers, the marking of the restrictions to evaluate, the threshold search
-// and the repeated-value scan of the restriction reduction, and the oscillation control of the
-// iterative methods.
+// and the repeated-value scan of the restriction reduction, the oscillation control of the iterative
+// methods, and the objective and restriction values of an analysed design (OintAO with the restriction
+// set, the stress, buckling and slenderness values and the bolt counts of bolted members).
 //
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may
@@ -15,6 +16,10 @@
 // - Logical arrays (ACTI, LASCE, LTOR) are 32-bit integers, 0 false, anything else true.
 // - Restrictions of the design problem are numbered 1..NRES = ICPD(1); the first NR0 = ICPD(2) are always
 //   evaluated. A restriction value g >= 0 is satisfied.
+// - Restriction slots (OintAO): REST(k), I_REST(k, 1..3) = kind code, row of the kind's list (property
+//   set when grouped), load case, and IRLL(k) = 1 when the pass stored a value. Slots go by kind (stress
+//   and buckling, global buckling, plate buckling, slenderness, displacement, global stability), then
+//   load case, then row. Axial force: "FX1 " > 0 is compression (N = -FX1) for every bar kind.
 // - Failures: a missing array, a store operation that fails or an unknown order word is an irrecoverable
 //   error: list-directed records of the errors file where the routine writes them, then ERRIRR under the
 //   name each routine gives (IESTADO becomes 1); the routine returns 1 and the caller returns at once.

@@ -48,7 +48,7 @@ void ERESTE(int nre, int npg, int caso, bool agrupada, int& contador) {
         const std::int32_t e = ire(r, 1), codigo = ire(r, 3);
         std::int32_t grupo = 0, evalua = 0;
         store::Texto<4> w;
-        if (!entero_elemento(e, "KPG ", grupo)) {
+        if (!entero_elemento(e, "KPG ", grupo) || (agrupada && (grupo < 1 || grupo > npg))) {
             store::ERRIRR("ERESTE");
             return;
         }

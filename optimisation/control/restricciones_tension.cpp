@@ -109,7 +109,7 @@ void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_
         }
         if (irt(2) != caso) continue;
         std::int32_t grupo = 0;
-        if (!entero_elemento(e, "KPG ", grupo)) {
+        if (!entero_elemento(e, "KPG ", grupo) || (agrupada && (grupo < 1 || grupo > npg))) {
             store::ERRIRR("ERESTT");
             return;
         }

@@ -383,6 +383,33 @@ TEST_F(OintAOPrueba, TornillosPorCaso) {
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         EXPECT_EQ(prueba_control::lee<std::int32_t>(model::kNtor)[0], c.tornillos);
     }
+    // Refusals: a bolt type not in the tables, a structural type with ind4 = 3, a bearing capacity of
+    // zero (SIGT 0); each reported with "ETORNIL".
+    struct Rechazo {
+        const char* id;
+        const char* tiptor;
+        std::int32_t tipo;
+        float sigt;
+        std::string texto;
+    };
+    const Rechazo rechazos[] = {{"tipo de tornillo", "XXX 4t  ", 1, 2600.0f, "Tipo de tornillo *XXX 4t"},
+                                {"ind4", "ORD 4t  ", 3, 2600.0f, "Tipo estructural: ind4="},
+                                {"capacidad nula", "ORD 4t  ", 1, 0.0f, "Capacidad de tornillo nula"}};
+    for (const Rechazo& r : rechazos) {
+        SCOPED_TRACE(r.id);
+        store::estado_general.IESTADO = 0;
+        ASSERT_EQ(store::ESCMDA(model::kTiptor, r.tiptor), 0);
+        prueba_control::pon<std::int32_t>(model::kICard, {r.tipo});
+        prueba_control::pon<float>(model::kSigm, {r.sigt});
+        control::MTORNIL();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(prueba::contiene_texto(err_ya(), r.texto));
+        EXPECT_TRUE(prueba::irrecuperable(err_ya(), "ETORNIL"));
+    }
+    store::estado_general.IESTADO = 0;
+    ASSERT_EQ(store::ESCMDA(model::kTiptor, "ORD 4t  "), 0);
+    prueba_control::pon<float>(model::kSigm, {2600.0f});
+
     // Through OintAO: counted at the first restriction pass only (LTOR then false).
     ASSERT_EQ(store::ESCMDL(control::kComprobacionTornillos, true), 0);
     prueba_control::pon<std::int32_t>(model::kICard, {1});
@@ -400,4 +427,60 @@ TEST_F(OintAOPrueba, TornillosPorCaso) {
     catalogues::PERFIL("CIER");
 }
 
+// Refused data in the restriction pass: a slenderness kind code other than 31 and 32 ("ERESTE"; the
+// slots of the case stay unfilled), and NREST one below the slots the lists need: nothing is stored
+// beyond it and the count check reports the difference ("ERESTS").
+class RechazosDelPase : public OintAOPrueba {
+  protected:
+    void comprueba(bool codigo_malo, const std::string& texto, const std::string& rutina, const V& rellenos_esperados) {
+        carga(colineales("-0.4", 2,
+                         diseno("1 A 2 1.0 0.5 0.5", "VOLU",
+                                {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
+                                 ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
+                                 "TIPO = NORM ELEMENTOS = 1 A 2"})));
+        ASSERT_EQ(nrest_, 4);
+        if (codigo_malo) {
+            prueba_control::pon<std::int32_t>(problema::kListaRE, {1, 2, 0, 0, 33, 31});
+        } else {
+            ASSERT_EQ(store::ESCMDE(problema::kNumRestricciones, 3), 0);
+        }
+        operaciones({"RESV"});
+        control::OintAO();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(prueba::contiene_texto(err_ya(), texto));
+        EXPECT_TRUE(prueba::irrecuperable(err_ya(), rutina));
+        EXPECT_EQ(rellenos(), rellenos_esperados);
+    }
+};
+TEST_F(RechazosDelPase, CodigoDeEsbeltez) { comprueba(true, " Indice de restriccion esbeltez mal", "ERESTE", {1, 1, 0, 0}); }
+TEST_F(RechazosDelPase, CuentaDeHuecos) { comprueba(false, "Numero de restricciones calculadas (", "ERESTS", {1, 1, 1}); }
+
+// FOBVPC on the plane-stress panel of the examples: four elements of 1000 x 500 mm, 10 mm thick; "CPUV"
+// adds area x thickness x c = 4 x 5e5 x 10 x 2.0 = 4e7, "PESO" area x thickness x 7.85e-8 = 1.57; a
+// cost basis not among the four is reported and leaves the value as it was.
+TEST_F(OintAOPrueba, PanelPlanoPorComponentes) {
+    const std::filesystem::path panel =
+        std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos" / "panel.ptk";
+    lee_modelo(prueba::lee_lineas(panel));
+    struct Caso {
+        const char* id;
+        const char* tfun;
+        const char* base;
+        double esperado;
+        int st;
+    };
+    const Caso casos[] = {{"CPUV", "COST", "CPUV", 4.0e7, 0}, {"PESO", "PESO", "CPUV", 1.57, 0},
+                          {"base desconocida", "COST", "CPUX", -1.0, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        store::estado_general.IESTADO = 0;
+        const std::vector<store::Texto<4>> tcos{store::Texto<4>{c.base}};
+        const std::vector<float> cost{2.0f};
+        double valor = -1.0;
+        EXPECT_EQ(control::FOBVPC(tcos, cost, c.tfun, valor), c.st);
+        EXPECT_NEAR(valor, c.esperado, 1e-9 * std::fabs(c.esperado));
+    }
+    EXPECT_TRUE(prueba::contiene_texto(err_ya(), " Factor de coste CPUX no va lido"));
+    EXPECT_TRUE(prueba::irrecuperable(err_ya(), "FOBVPC"));
+}
 }  // namespace
