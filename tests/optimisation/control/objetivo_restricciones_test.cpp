@@ -274,34 +274,42 @@ TEST_F(OintAOPrueba, BarrasColinealesTraccionYCompresion) {
     EXPECT_EQ(prueba_control::lee<std::int32_t>(problema::kListaRE), (V{1, 2, 1, 1, 31, 31}));
 }
 
-// Grouped stress set, both bars in property set 1 (slot 1; set 2 has no bar, its slot stays unfilled):
-// the slot keeps the least value and the element that gave it, also when the first value is exactly
-// 0.0 (bar 1 compressed by 0.25 against SIGC 0.25) and a later one is larger (bar 2: 1 - 0.2/1.0).
+// Grouped stress and slenderness sets, both bars in property set 1 (slots 1 and 3; set 2 has no bar, its
+// slots 2 and 4 stay unfilled): each slot keeps the least value and the element that gave it, also when
+// the first value is exactly 0.0 (bar 1 compressed by 0.25 against SIGC 0.25) and a later one is larger.
+// Stress: (a) bar 1 0.0, bar 2 stretched 1 - 0.2/1.0 = 0.8; (b) bar 1 stretched 1 - 0.5 = 0.5, bar 2
+// compressed 1 - 0.2/0.25 = 0.2. Slenderness 100: compressed 1 - 100/200 = 0.5, stretched 1 - 100/300.
 TEST_F(OintAOPrueba, ConjuntoAgrupadoGuardaElMinimo) {
     carga(colineales("-0.4", 1,
                      diseno("1 A 2 1.0 0.25 0.25", "VOLU",
                             {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS",
-                             "TIPO TENSION ELEMENTOS = 1 A 2"},
+                             "TIPO TENSION ELEMENTOS = 1 A 2", ">RESTRICCIONES DE ESBELTEZ", "ARESTE si",
+                             "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1 A 2"},
                             1)));
-    ASSERT_EQ(nrest_, 2);
+    ASSERT_EQ(nrest_, 4);
+    propiedad(1, 5, 1.0);
+    propiedad(1, 6, 1.0);
     struct Caso {
         const char* id;
         std::vector<double> fx1;
-        double minimo;
-        std::int32_t elemento;
+        double tension;
+        std::int32_t elemento_tension;
+        std::int32_t elemento_esbeltez;
     };
-    const Caso casos[] = {{"cero primero", {0.25, -0.2}, 0.0, 1}, {"menor despues", {-0.5, -0.9}, 0.1, 2}};
+    const Caso casos[] = {{"cero primero", {0.25, -0.2}, 0.0, 1, 1}, {"menor despues", {-0.5, 0.2}, 0.2, 2, 2}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         fuerzas(c.fx1);
         operaciones({"RESV"});
         control::OintAO();
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-        EXPECT_NEAR(rest()[0], c.minimo, 1e-12);
-        EXPECT_EQ(rellenos(), (V{1, 0}));
+        EXPECT_NEAR(rest()[0], c.tension, 1e-12);
+        EXPECT_NEAR(rest()[2], 0.5, 1e-12);
+        EXPECT_EQ(rellenos(), (V{1, 0, 1, 0}));
         const V t = i_rest();
-        EXPECT_EQ((V{t[0], t[2], t[4]}), (V{1, 1, 1}));
-        EXPECT_EQ(prueba_control::lee<std::int32_t>(problema::kReducidaRT)[0], c.elemento);
+        EXPECT_EQ((V{t[0], t[4], t[8], t[2], t[6], t[10]}), (V{1, 1, 1, 31, 1, 1}));
+        EXPECT_EQ(prueba_control::lee<std::int32_t>(problema::kReducidaRT)[0], c.elemento_tension);
+        EXPECT_EQ(prueba_control::lee<std::int32_t>(problema::kReducidaRE)[0], c.elemento_esbeltez);
     }
 }
 
