@@ -5,6 +5,7 @@
 // values come from hand computations written out in each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "analysis/results/resultados.h"
 #include "catalogues/catalogues.h"
+#include "checks/checks.h"
 #include "design/design.h"
 #include "listings/listings.h"
 #include "model/cargas.h"
@@ -314,17 +316,49 @@ TEST_F(OintAOPrueba, ConjuntoAgrupadoGuardaElMinimo) {
 }
 
 // TENART's own cases: "FX1 " -100 (tension) on A 10 with SIGT 20 gives 1 - 10/20 = 0.5; +100
-// (compression) with SIGC 25 gives 1 - 10/25 = 0.6.
-TEST_F(OintAOPrueba, TenartTraccionYCompresion) {
+// (compression) with SIGC 25 gives 1 - 10/25 = 0.6. A "PAND" row in tension is the tension value; in
+// compression "PANW" takes the larger buckling factor of the member checks, 1 - max(W1, W2) 10/25, and
+// "PANE" the least of the Euler stresses and SIGC; another sub-kind is refused ("En TENART", state 1,
+// no value).
+TEST_F(OintAOPrueba, TenartTraccionCompresionYPandeo) {
     carga(celosia_con("1 A 2 20.0 25.0 25.0", "VOLU",
-                 {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
+                      {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
     propiedad(1, 1, 10.0);
-    for (const auto& [fx1, esperado] : {std::pair{-100.0, 0.5}, {100.0, 0.6}}) {
-        fuerzas({fx1});
+    auto pandeo = [](std::string_view orden) {
+        std::int32_t ires = 0;
+        double x = 0.0;
+        store::Texto<4> w;
+        EXPECT_EQ(checks::Inf_Pandeo(1, orden, ires, x, w), 0);
+        EXPECT_EQ(ires, 0);
+        return x;
+    };
+    const double w = std::max(pandeo("W1  "), pandeo("W2  "));
+    const double scr = std::min({pandeo("SCR1"), pandeo("SCR2"), 25.0});
+    ASSERT_GT(w, 1.0);
+    struct Caso {
+        const char* id;
+        const char* tipo;
+        const char* pandeo;
+        double fx1, esperado;
+    };
+    const Caso casos[] = {{"traccion", "TENS", "PANO", -100.0, 0.5},
+                          {"compresion", "TENS", "PANO", 100.0, 0.6},
+                          {"pandeo en traccion", "PAND", "PANW", -100.0, 0.5},
+                          {"PANW", "PAND", "PANW", 100.0, 1.0 - w * 10.0 / 25.0},
+                          {"PANE", "PAND", "PANE", 100.0, 1.0 - 10.0 / scr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        fuerzas({c.fx1});
         double v = 0.0;
-        control::TENART(1, 1, "TENS", "PANO", v, false, false);
-        EXPECT_NEAR(v, esperado, 1e-12) << fx1;
+        control::TENART(1, 1, c.tipo, c.pandeo, v, false, false);
+        EXPECT_NEAR(v, c.esperado, 1e-12);
     }
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    double v = 7.0;
+    control::TENART(1, 1, "PAND", "XXXX", v, false, false);
+    EXPECT_EQ(v, 7.0);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_TRUE(prueba::contiene_texto(err_ya(), " Tipo de Pandeo "));
 }
 
 // Bolts by hand for an "ORD 4t" bolt in kp and cm (M = 2400): the area 10 cm2 selects angle L 60.8 of
