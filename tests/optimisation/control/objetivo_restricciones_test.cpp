@@ -13,6 +13,7 @@
 
 #include "analysis/results/resultados.h"
 #include "catalogues/catalogues.h"
+#include "catalogues/propiedades_seccion.h"
 #include "checks/checks.h"
 #include "design/design.h"
 #include "listings/listings.h"
@@ -359,6 +360,40 @@ TEST_F(OintAOPrueba, TenartTraccionCompresionYPandeo) {
     EXPECT_EQ(v, 7.0);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), " Tipo de Pandeo "));
+}
+
+// A space cantilever of 100 cm along x (rigid-jointed bar, fixed at node 1) with 3 kp along x and
+// -1 kp along y and z at its tip: end 1 carries N 3 (tension, "FX1 " -3) and moments of 100 kp cm about
+// y and z, end 2 only N. With A 1, Wy = Wz = 50 and SIGT 10: I and H families add the bending stresses,
+// 3 + 2 + 2 = 7, value 1 - 7/10 = 0.3; tubes combine them as a vector, 3 + sqrt(2^2 + 2^2), value
+// 1 - 5.828427/10.
+TEST_F(OintAOPrueba, BarraRigidaEspacialPorFamilia) {
+    carga({"*CONTROL DEL PROBLEMA", "IDPR = MENSULA", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EE_NR",
+           "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
+           ">COORDENADAS", "1 0 0 0", "2 100 0 0", ">RESTRICCIONES", "1 DX DY DZ GX GY GZ", ">MATERIALES",
+           "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES", "1 1.0 0 0 1.0 1.0 1.0", ">ELEMENTOS",
+           "GRUPO 1 BNR", "1 1 2 1 1", ">CARGAS", "ESTADO 1 \"Punta\"", "CARGAS EN NUDOS", "2 3.0 -1.0 -1.0",
+           ">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
+           "1 10.0 10.0 10.0", "*VARIABLES DE DISEÑO", "1 AREA 0.1 1.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
+           "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">FUNCION OBJETIVO", "TIPFUN = VOLU",
+           ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1", "*FIN"});
+    ASSERT_EQ(nrest_, 1);
+    propiedad(1, 1, 1.0);
+    propiedad(1, 9, 50.0);
+    propiedad(1, 10, 50.0);
+    for (const auto& [familia, esperado] : {std::pair{"IPE ", 0.3}, {"TUBV", 1.0 - (3.0 + std::sqrt(8.0)) / 10.0}}) {
+        SCOPED_TRACE(familia);
+        prueba_control::pon<store::Texto<4>>(catalogues::kTipoSeccion, {store::Texto<4>{familia}});
+        operaciones({"RESV"});
+        control::OintAO();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        EXPECT_NEAR(rest()[0], esperado, 1e-9);
+    }
+    prueba_control::pon<store::Texto<4>>(catalogues::kTipoSeccion, {store::Texto<4>{"XXXX"}});
+    control::OintAO();
+    EXPECT_EQ(rellenos(), V{0});
+    EXPECT_TRUE(prueba::contiene_texto(err_ya(), "** ERROR ** en tenrie"));
+    EXPECT_TRUE(prueba::irrecuperable(err_ya(), "TENRIE"));
 }
 
 // Bolts by hand for an "ORD 4t" bolt in kp and cm (M = 2400): the area 10 cm2 selects angle L 60.8 of
