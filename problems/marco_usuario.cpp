@@ -4,6 +4,7 @@
 // readers and by the frame at start-up; calls the store and the message routines.
 // Store: creates NREST, NVGU, NRGU, TFUN, NVP, NVG, NVM, NPD, NRT, NRE, NRD, NREG, LPESOM.
 #include <string>
+#include <utility>
 
 #include "catalogues/propiedades_seccion.h"
 #include "optimisation/problem/problema.h"
@@ -40,10 +41,10 @@ void st_memoria_repfuns(int nrest, int nvar) {
         {problema::kVariablesPropiedad, 0},   {problema::kVariablesGeometria, 0},
         {problema::kVariablesMaterial, 0},    {catalogues::kNumeroPropiedadesDiseno, 0},
         {problema::kNumRT, 0},                {problema::kNumRE, 0},
-        {problema::kNumRD, 0},                {problema::kNumREG, 0},
-        {problema::kPesoMontadorSi, 0}};
+        {problema::kNumRD, 0},                {problema::kNumREG, 0}};
     for (const auto& [nombre, valor] : valores)
         if (store::ESCMDE(nombre, valor) != 0) return store::ERRIRR("st_memoria_repfuns");
+    if (store::ESCMDL(problema::kPesoMontadorSi, false) != 0) return store::ERRIRR("st_memoria_repfuns");
 }
 
 // conecta_problemas: the loader's reader and the evaluation's entry of the stepped footing.

@@ -55,7 +55,7 @@ class Valores {
 
   private:
     // The next item: a quoted text (doubled quotes inside stand for one) or the characters up to a
-    // separator or "/". A comma right after it is taken as its separator.
+    // separator or "/". A comma right after it is taken as its separator (a second one then gives a null).
     std::string elemento() {
         std::string t;
         const char c = linea_[pos_];
@@ -77,7 +77,10 @@ class Valores {
             while (pos_ < linea_.size() && !separador(linea_[pos_]) && linea_[pos_] != '/') t += linea_[pos_++];
         }
         while (pos_ < linea_.size() && (linea_[pos_] == ' ' || linea_[pos_] == '\t')) ++pos_;
-        if (pos_ < linea_.size() && linea_[pos_] == ',') ++pos_;
+        if (pos_ < linea_.size() && linea_[pos_] == ',') {
+            ++pos_;
+            coma_ = true;
+        }
         return t;
     }
     // "r*value" and "r*": the first of r copies now, the others kept.

@@ -22,7 +22,7 @@ class LeeLibre : public prueba::PruebaConArchivos {
 };
 
 TEST_F(LeeLibre, LecturaQueSigueEnLaLineaSiguienteYSaltaElResto) {
-    abre_con("NPAT= 4  SEPXZ= 3.5\n  SEPYZ=2.5E0 sobra sobra\nX= -1.25D+01 Y= 7 Z= 0\n");
+    abre_con("NPAT= 4  SEPXZ= 3.5\n  SEPYZ=2.5E0 4.0 sobra sobra\nX= -1.25D+01 Y= 7 Z= 0\n");
     std::string w1, w2, w3;
     std::int32_t n = 0;
     double a = 0, b = 0, x = 0, y = 0;
@@ -35,8 +35,8 @@ TEST_F(LeeLibre, LecturaQueSigueEnLaLineaSiguienteYSaltaElResto) {
     EXPECT_DOUBLE_EQ(a, 3.5);
     ASSERT_EQ(fileio::lee_libre(kUnidad, {&w1, &x, &w2, &y}, leidos), 0);  // a new read: a new record
     EXPECT_DOUBLE_EQ(x, -12.5);
+    EXPECT_DOUBLE_EQ(b, 4.0);
     EXPECT_DOUBLE_EQ(y, 7.0);  // an integer is a real value too
-    static_cast<void>(b);
 }
 
 TEST_F(LeeLibre, ComasNulosRepeticionesTextosYBarra) {
