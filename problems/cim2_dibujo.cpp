@@ -75,6 +75,21 @@ void inicializa(DibujoProblema& d) {
     d.npun = d.nlin = d.npol = d.nipo = d.nsol = d.ncaras = d.nvert = 0;
 }
 
+// Whether every array holds its capacity times its columns.
+bool arreglos_completos(const DibujoProblema& d) {
+    auto al_menos = [](std::size_t n, int capacidad, int columnas) {
+        return capacidad >= 0 && n >= static_cast<std::size_t>(capacidad) * static_cast<std::size_t>(columnas);
+    };
+    const int np = d.cap_puntos, nl = d.cap_lineas, npo = d.cap_poligonos, ns = d.cap_solidos;
+    return al_menos(d.CPUN.size(), np, kCoordenadas) && al_menos(d.NUPU.size(), np, 1) && al_menos(d.ITPU.size(), np, 1) &&
+           al_menos(d.ICPU.size(), np, 1) && al_menos(d.IEPU.size(), np, 1) && al_menos(d.EPUN.size(), np, 1) &&
+           al_menos(d.LINS.size(), nl, 3) && al_menos(d.ITLI.size(), nl, 1) && al_menos(d.ICLI.size(), nl, 2) &&
+           al_menos(d.IELI.size(), nl, 1) && al_menos(d.ELIN.size(), nl, 1) && al_menos(d.IPOL.size(), d.cap_vertices, 1) &&
+           al_menos(d.INPO.size(), npo, 2) && al_menos(d.NUPO.size(), npo, 1) && al_menos(d.ICPO.size(), npo, 4) &&
+           al_menos(d.EPOL.size(), npo, 1) && al_menos(d.INPE.size(), ns, kCarasSolido * kVerticesCara) &&
+           al_menos(d.ICPE.size(), ns, kCarasSolido * kVerticesCara) && al_menos(d.ETPE.size(), ns, 1);
+}
+
 // The four corners of a rectangle a x b centred on the axis at height z, from point p on:
 // (-,-), (+,-), (-,+), (+,+).
 void rectangulo(Dibujante& dib, int p, double a, double b, double z) {
@@ -100,6 +115,7 @@ void rectangulo(Dibujante& dib, int p, double a, double b, double z) {
 //          lowered by HSOBRE + HPIR at the end, so that the apex lies at z = 0. An entity beyond a
 //          capacity is left out with one warning.
 void DIB_CIM2(DibujoProblema& d) {
+    VERIFICA(arreglos_completos(d), "the display arrays hold their capacities");
     inicializa(d);
     GEO_CIM2(d.nvar, d.VDIS);
     const ProblemaCim2& p = problema_cim2;

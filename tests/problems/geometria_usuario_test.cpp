@@ -143,7 +143,7 @@ TEST_F(mg_PU, ElDibujoNoDependeDeUnaEvaluacionAnterior) {
 
 TEST_F(mg_PU, CapacidadAlcanzadaAvisaUnaVez) {
     std::vector<float> cpun(10 * 3);
-    std::vector<std::int32_t> e10(10), lins(30), itli(30), icli(60), ipol(40), inpo(20), nupo(10), icpo(40),
+    std::vector<std::int32_t> lins(90), itli(30), icli(60), ipol(40), inpo(20), nupo(10), icpo(40),
         inpe(10 * 24), icpe(10 * 24);
     std::vector<float> iepu(10), ieli(30);
     std::vector<store::Texto<8>> epun(10), elin(30), epol(10), etpe(10);
