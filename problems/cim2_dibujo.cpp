@@ -1,11 +1,13 @@
 // cim2_dibujo.cpp: the drawing of the stepped footing "CIM2" for the model window: the two steps and the
 // pyramidal top as solids, the largest allowed excavation, and the four anchorage bars of the tower leg
-// with their bracing as lines. Called by D_Graficos_Cims; calls GEO_CIM2 and the palette and switches of
-// the model view.
+// with their bracing as lines; and DIBALZ, a straight member in elevation of the same drawing family (no
+// caller yet). Called by D_Graficos_Cims; calls GEO_CIM2 and the palette and switches of the model view.
 // Blocks: reads ProblemaCim2 and view3d::paleta; writes the working geometry (GEO_CIM2) and the solid,
 // lighting, hidden-face and transparency switches of view3d::SeleccionRaton.
+#include <array>
 #include <cmath>
 
+#include "platform/fileio/fileio.h"
 #include "problems/problems.h"
 #include "view3d/view3d.h"
 
@@ -50,6 +52,23 @@ class Dibujante {
         d_.nsol = std::max(d_.nsol, s);
         d_.ncaras = std::max(d_.ncaras, f);
         d_.nvert = std::max(d_.nvert, static_cast<int>(vertices.size()));
+    }
+    // Polygon q with its vertices appended to IPOL, its number and one colour in every colour column.
+    void poligono(int q, std::initializer_list<int> vertices, int numero, int color) {
+        const int n = static_cast<int>(vertices.size());
+        if (!cabe(q, d_.cap_poligonos) || !cabe(d_.nipo + n, d_.cap_vertices)) return;
+        const auto i = static_cast<std::size_t>(q - 1), c = static_cast<std::size_t>(d_.cap_poligonos);
+        d_.INPO[i] = n;
+        d_.INPO[c + i] = d_.nipo + 1;
+        for (const int p : vertices) d_.IPOL[static_cast<std::size_t>(d_.nipo++)] = p;
+        d_.NUPO[i] = numero;
+        for (std::size_t k = 0; k < 4; ++k) d_.ICPO[k * c + i] = color;
+        d_.npol = std::max(d_.npol, q);
+    }
+    // The x and y of point p.
+    std::array<double, 2> xy(int p) const {
+        const auto i = static_cast<std::size_t>(p - 1), n = static_cast<std::size_t>(d_.cap_puntos);
+        return {d_.CPUN[i], d_.CPUN[n + i]};
     }
 
   private:
@@ -176,6 +195,72 @@ void DIB_CIM2(DibujoProblema& d) {
     s.iluminacion = 1;
     s.ocultas = 1;
     s.transparencia = 1;
+}
+
+// DIBALZ = DIBujo en ALZado: appends a straight member between points i and j of a plane figure.
+//   C, Y, E [in] depth of the member, offset of its inner line, fraction of the depth on the first side
+//   i, j    [in] its end points (1..npun; x in column 1 and y in column 2 of CPUN)
+//   modo    [in] "SEJE" the axis only; "EAIV", "EADV", "EAIO", "EADO" the axis, both faces, the end
+//                lines, an inner line at V - Y from the axis (V = E C for "EAI.", (1 - E) C for "EAD.";
+//                type 4 when the fourth letter is "O", else 1) and the polygon of the faces
+//   color_punto, color_linea, color_poligono [in] palette colours of the new entities
+//   d       [in,out] the display arrays; npun, nlin, npol, nipo advanced
+// Returns: the new point count.
+// Notes:   the direction K = atan((yj - yi) / h), h = xj - xi kept at least 1e-8 in magnitude (negative
+//          when xi > xj), and n = (sin K, -cos K) across it. New points get type 1, the point colour and
+//          their own numbers; the first label of points, lines and polygons is set blank. Another mode
+//          writes its error record and calls ERRIRR "DIBALZ"; nothing is added.
+int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto, int color_linea,
+           int color_poligono, DibujoProblema& d) {
+    const bool eje = store::iguales(modo, "SEJE");
+    const bool izquierda = store::iguales(modo, "EAIV") || store::iguales(modo, "EAIO");
+    const bool derecha = store::iguales(modo, "EADV") || store::iguales(modo, "EADO");
+    if (!eje && !izquierda && !derecha) {
+        if (const std::int32_t u = store::ficheros.IUERR; u > 0)
+            static_cast<void>(fileio::escribe_libre(u, {" ** ERROR ** DIBALZ: modo *", modo, "* no válido"}));
+        store::ERRIRR("DIBALZ");
+        return d.npun;
+    }
+    VERIFICA(i >= 1 && i <= d.npun && j >= 1 && j <= d.npun, "the member's ends are points of the drawing");
+    Dibujante dib(d);
+    const auto [xi, yi] = dib.xy(i);
+    const auto [xj, yj] = dib.xy(j);
+    double h = xj - xi;
+    if (std::fabs(h) < 0.00000001) h = xi > xj ? -0.00000001 : 0.00000001;
+    const double K = std::atan((yj - yi) / h);
+    const double nx = std::sin(K), ny = -std::cos(K);
+    const int p0 = d.npun;
+    auto nuevo = [&](double x, double y) {
+        const int p = d.npun + 1;
+        dib.punto(p, x, y, 0.0);
+        if (p > d.cap_puntos) return;
+        const auto k = static_cast<std::size_t>(p - 1);
+        d.ITPU[k] = 1;
+        d.ICPU[k] = color_punto;
+        d.NUPU[k] = p;
+    };
+    nuevo(xi, yi);
+    nuevo(xj, yj);
+    int l = d.nlin;
+    dib.linea(++l, p0 + 1, p0 + 2, 3, 0.0f, color_linea);
+    if (!eje) {
+        const double V = izquierda ? E * C : (1.0 - E) * C;
+        for (const double desvio : {E * C, -(1.0 - E) * C, V - Y}) {
+            nuevo(xi + desvio * nx, yi + desvio * ny);
+            nuevo(xj + desvio * nx, yj + desvio * ny);
+        }
+        const int interior = modo.size() >= 4 && modo[3] == 'O' ? 4 : 1;
+        dib.linea(++l, p0 + 3, p0 + 4, 1, 0.0f, color_linea);
+        dib.linea(++l, p0 + 5, p0 + 6, 1, 0.0f, color_linea);
+        dib.linea(++l, p0 + 3, p0 + 5, 1, 0.0f, color_linea);
+        dib.linea(++l, p0 + 4, p0 + 6, 1, 0.0f, color_linea);
+        dib.linea(++l, p0 + 7, p0 + 8, interior, 0.0f, color_linea);
+        dib.poligono(d.npol + 1, {p0 + 3, p0 + 4, p0 + 6, p0 + 5}, 1, color_poligono);
+    }
+    const store::Texto<8> blanco;
+    for (auto* a : {&d.EPUN, &d.ELIN, &d.EPOL})
+        if (!a->empty()) a->front() = blanco;
+    return d.npun;
 }
 
 }  // namespace problems

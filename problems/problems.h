@@ -197,5 +197,9 @@ void EV_CIM2(control::EvaluacionProblema& e);
 // --- cim2_dibujo.cpp ---
 // DIB_CIM2 = DIBujo de la CIMentacion 2: the footing, its anchorage and the largest excavation.
 void DIB_CIM2(DibujoProblema& d);
+// DIBALZ = DIBujo en ALZado: a straight member between two points of a plane figure, appended to the
+// display arrays ("SEJE" its axis; "EAIV", "EADV", "EAIO", "EADO" faces, ends, inner line and polygon).
+[[nodiscard]] int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto,
+                         int color_linea, int color_poligono, DibujoProblema& d);
 
 }  // namespace problems

@@ -16,6 +16,44 @@ namespace {
 
 using prueba::Lineas;
 
+// Display arrays of the capacities given, in the test's own memory.
+struct Arreglos {
+    std::vector<float> cpun, iepu, ieli;
+    std::vector<std::int32_t> nupu, itpu, icpu, lins, itli, icli, ipol, inpo, nupo, icpo, inpe, icpe;
+    std::vector<store::Texto<8>> epun, elin, epol, etpe;
+    problems::DibujoProblema d;
+    Arreglos(int np, int nl, int npo, int nv, int ns)
+        : cpun(3 * np), iepu(np), ieli(nl), nupu(np), itpu(np), icpu(np), lins(3 * nl), itli(nl), icli(2 * nl),
+          ipol(nv), inpo(2 * npo), nupo(npo), icpo(4 * npo), inpe(24 * ns), icpe(24 * ns), epun(np), elin(nl),
+          epol(npo), etpe(ns) {
+        d.cap_puntos = np;
+        d.cap_lineas = nl;
+        d.cap_poligonos = npo;
+        d.cap_vertices = nv;
+        d.cap_solidos = ns;
+        d.CPUN = cpun;
+        d.NUPU = nupu;
+        d.ITPU = itpu;
+        d.ICPU = icpu;
+        d.IEPU = iepu;
+        d.EPUN = epun;
+        d.LINS = lins;
+        d.ITLI = itli;
+        d.ICLI = icli;
+        d.IELI = ieli;
+        d.ELIN = elin;
+        d.IPOL = ipol;
+        d.INPO = inpo;
+        d.NUPO = nupo;
+        d.ICPO = icpo;
+        d.EPOL = epol;
+        d.INPE = inpe;
+        d.ICPE = icpe;
+        d.ETPE = etpe;
+    }
+    Arreglos(const Arreglos&) = delete;
+};
+
 // a1 1.6, b1 1.4, t1 0.5, a2 1.0, b2 0.8, t2 1.5 (the design variables of the footing).
 const std::vector<double> kDiseno{0.3, 0.3, 0.5, 0.5, 0.4, 1.5, 0.01};
 
@@ -142,39 +180,10 @@ TEST_F(mg_PU, ElDibujoNoDependeDeUnaEvaluacionAnterior) {
 }
 
 TEST_F(mg_PU, CapacidadAlcanzadaAvisaUnaVez) {
-    std::vector<float> cpun(10 * 3);
-    std::vector<std::int32_t> lins(90), itli(30), icli(60), ipol(40), inpo(20), nupo(10), icpo(40),
-        inpe(10 * 24), icpe(10 * 24);
-    std::vector<float> iepu(10), ieli(30);
-    std::vector<store::Texto<8>> epun(10), elin(30), epol(10), etpe(10);
-    std::vector<std::int32_t> nupu(10), itpu(10), icpu(10);
-    problems::DibujoProblema d;
+    Arreglos a(10, 30, 10, 40, 10);
+    problems::DibujoProblema& d = a.d;
     d.nvar = 7;
     d.VDIS = kDiseno;
-    d.cap_puntos = 10;
-    d.cap_lineas = 30;
-    d.cap_poligonos = 10;
-    d.cap_vertices = 40;
-    d.cap_solidos = 10;
-    d.CPUN = cpun;
-    d.NUPU = nupu;
-    d.ITPU = itpu;
-    d.ICPU = icpu;
-    d.IEPU = iepu;
-    d.EPUN = epun;
-    d.LINS = lins;
-    d.ITLI = itli;
-    d.ICLI = icli;
-    d.IELI = ieli;
-    d.ELIN = elin;
-    d.IPOL = ipol;
-    d.INPO = inpo;
-    d.NUPO = nupo;
-    d.ICPO = icpo;
-    d.EPOL = epol;
-    d.INPE = inpe;
-    d.ICPE = icpe;
-    d.ETPE = etpe;
     problems::DIB_CIM2(d);
     EXPECT_EQ(d.npun, 10);
     EXPECT_EQ(d.nlin, 24);
@@ -184,6 +193,42 @@ TEST_F(mg_PU, CapacidadAlcanzadaAvisaUnaVez) {
                             [](const std::string& s) { return s.find("capacidad del modelo de dibujo") != std::string::npos; }),
               1)
         << ::testing::PrintToString(avs);
+}
+
+// A member in elevation between (0, 0) and (0, 10), depth 2 with 0.25 of it on the first side: vertical,
+// so n = (1, 0) within single precision; faces at x = 0.5 and x = -1.5, the inner line at 0.5 - 0.1.
+TEST(DIBALZ, MiembroVerticalConCarasLineaInteriorYPoligono) {
+    prueba::reinicia_todo();
+    Arreglos a(20, 20, 5, 20, 1);
+    problems::DibujoProblema& d = a.d;
+    a.cpun[20 + 1] = 10.0f;  // point 2 at (0, 10): y is the second column
+    d.npun = 2;
+    EXPECT_EQ(problems::DIBALZ(2.0, 0.1, 0.25, 1, 2, "SEJE", 5, 6, 7, d), 4);
+    EXPECT_EQ(d.nlin, 1);
+    EXPECT_EQ(a.itli[0], 3);
+    EXPECT_EQ(d.npol, 0);
+    EXPECT_EQ(problems::DIBALZ(2.0, 0.1, 0.25, 1, 2, "EAIO", 5, 6, 7, d), 12);
+    EXPECT_EQ(d.nlin, 7);
+    EXPECT_EQ(d.npol, 1);
+    EXPECT_EQ(d.nipo, 4);
+    auto x = [&](int p) { return a.cpun[static_cast<std::size_t>(p - 1)]; };
+    auto y = [&](int p) { return a.cpun[static_cast<std::size_t>(20 + p - 1)]; };
+    EXPECT_NEAR(x(7), 0.5f, 1e-6f);  // first face start: E C = 0.5 across
+    EXPECT_NEAR(y(8), 10.0f, 1e-6f);
+    EXPECT_NEAR(x(9), -1.5f, 1e-6f);  // second face: (1 - E) C = 1.5 on the other side
+    EXPECT_NEAR(x(11), 0.4f, 1e-6f);  // inner line at V - Y = 0.5 - 0.1
+    EXPECT_EQ(a.itli[6], 4);          // "O": the inner line is of type 4
+    EXPECT_EQ((std::vector<std::int32_t>(a.ipol.begin(), a.ipol.begin() + 4)), (std::vector<std::int32_t>{7, 8, 10, 9}));
+    EXPECT_EQ(a.inpo[0], 4);
+    EXPECT_EQ(a.inpo[5], 1);
+    EXPECT_EQ(a.nupo[0], 1);
+    EXPECT_EQ(a.icpo[15], 7);
+    EXPECT_EQ(a.icli[20 + 3], 6);
+    EXPECT_EQ(a.nupu[11], 12);
+    EXPECT_EQ(a.itpu[11], 1);
+    EXPECT_EQ(a.icpu[11], 5);
+    EXPECT_EQ(problems::DIBALZ(2.0, 0.1, 0.25, 1, 2, "OTRO", 5, 6, 7, d), 12);
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
 }
 
 TEST_F(mg_PU, IdentificadorSinDibujo) {
