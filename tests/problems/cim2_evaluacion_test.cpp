@@ -84,9 +84,24 @@ TEST_F(EV_CIM2, BloquePrismaticoContraElCalculoAMano) {
     // Anchorage room, lower step in xz: 0.4 + 2 (1.0 sin 0.1 + 0.1).
     const double a1min = 0.4 + 2.0 * (std::sin(0.1) + 0.1);
     EXPECT_NEAR(o.rest[18], (1.2 - a1min) / a1min, 1e-12);
+    // Flush steps: no formwork below the ground, only the pedestal's 2 (1.2 + 1.2) x 0.2 m2. Concrete
+    // 1.44 x 2.3, excavation 1.44 x 2, anchorage 1.0 m: 331.2 + 28.8 + 5 + 0 + 19.2 uc.
+    EXPECT_NEAR(o.fobj[0], 384.2, 1e-9);
     // Depth for the minimum anchorage: 1.0 cos 0.05 - 0.2 + 0.1 (the larger side).
     const double tmin = std::cos(0.05) - 0.1;
     EXPECT_NEAR(o.rest[22], (2.0 - tmin) / tmin, 1e-12);
+}
+
+// Coefficients that grow linearly with depth are the given ones at 2 m.
+TEST_F(EV_CIM2, CoeficientesLinealesADosMetros) {
+    problems::problema_cim2.FVAR = "LINEAL";
+    prueba::Orden o(kBloque, 27);
+    problems::EV_CIM2(o.e);
+    EXPECT_DOUBLE_EQ(problems::problema_cim2.CCOMPT, 4.0e6);
+    EXPECT_DOUBLE_EQ(problems::problema_cim2.CCOMCO, 2.0e6);
+    prueba::Orden somera({0.0, 0.0, 0.5, 0.6, 0.6, 0.5, 0.01}, 27);  // 1 m deep: half of them
+    problems::EV_CIM2(somera.e);
+    EXPECT_DOUBLE_EQ(problems::problema_cim2.CCOMPT, 2.0e6);
 }
 
 TEST_F(EV_CIM2, DosEscalonesVolumenesEncofradoYCostes) {
@@ -119,8 +134,7 @@ TEST_F(EV_CIM2, DosEscalonesVolumenesEncofradoYCostes) {
 }
 
 TEST_F(EV_CIM2, CasoVerticalYCimentacionArrancada) {
-    // Case 1 vertical only (downwards); case 2 pulls the footing out (Fv < 0); case 3 leaves Fv = 0
-    // exactly (Ph + Pta of the block is 25325.9 kp... found below); the pressure is not asked for case 2.
+    // Case 1 vertical only (downwards); case 2, in the yz plane, pulls the footing out (Fv < 0).
     con_cargas({">CARGAS", "NECIM= 2", "0 0 -5000 0 0 0", "0 800 90000 3000 0 0", "REDUCCION= NO"});
     prueba::Orden o(kBloque, 31);
     problems::EV_CIM2(o.e);
