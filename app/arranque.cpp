@@ -21,6 +21,7 @@
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "problems/problems.h"
 #include "view3d/ajustes_dibujo.h"
 
 namespace app {
@@ -307,6 +308,8 @@ void instala_ganchos() {
     analysis::conecta_modelo();
     listings::conecta_modelo();
     view3d::conecta_modelo();
+    // The special design problems: their readers for the loader and their entries for the evaluation.
+    problems::conecta_problemas();
 }
 
 }  // namespace app

@@ -45,7 +45,6 @@ ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.LecParamsAG = no_disponible("LecParamsAG");
     s.LimVarAG = no_disponible("LimVarAG");
-    s.DATOS_CIM2 = no_disponible("DATOS_CIM2");
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
     s.Datos_VA10 = no_disponible("Datos_VA10");
     s.OintOA = transfiere_propiedades;
@@ -105,13 +104,14 @@ void DatosTOEF() {
     iestado = 1;
 }
 
-// Datos_PU = DATOS de un Problema Unico: the reader of a special design problem by its kind.
+// Datos_PU = DATOS de un Problema Unico: the reader of a special design problem by its kind (a reader
+// that the frame has not filled in is refused like an unknown kind).
 // Blocks:  reads ControlProblema.IDPU; IESTADO 0 on entry, 1 after a refused kind or a failed reader.
 void Datos_PU() {
     store::estado_general.IESTADO = 0;
     const std::string_view idpu = store::control_problema.IDPU.vista();
     if (idpu.starts_with("CIM")) {
-        if (store::iguales(idpu, "CIM2")) return servicios_carga.DATOS_CIM2();
+        if (store::iguales(idpu, "CIM2") && servicios_carga.DATOS_CIM2) return servicios_carga.DATOS_CIM2();
         if (store::iguales(idpu, "CIM5")) return servicios_carga.Datos_Cim5();
         muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
     } else {

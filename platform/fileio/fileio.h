@@ -196,11 +196,21 @@ struct Descriptor {
 enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
 
-// Later, when their first user comes (mesh file, graph files, special problems): list-directed input
-// and namelist input/output, in a new file of this folder built on lee_linea/escribe_registro and on the
-// input fields above. Shape: a reader over a unit that takes records as needed and splits values at
-// blanks and commas, with "/" ending the read, r*value repeats, quoted texts and null values; namelist
-// "&GROUP name=value, name(i)=r*value ... /" parsed by the same splitter (names case-insensitive, an
-// unknown name a status, a group not found -1), and written with the same free format as texto_libre.
+// --- libre.cpp: list-directed input ---
+// One read takes its values from the next record of a formatted unit and from as many records after it
+// as it needs; what is left of its last record is ignored. Values are separated by blanks, tabs or a
+// comma (with blanks around it); ",," gives a null value (the destination keeps its value), "r*value"
+// r copies and "r*" r null values; "/" ends the read, the destinations left keep their values. A text
+// destination takes a word (up to a separator or "/") or a text between quotes ('...' or "..."). An
+// integer destination takes an integer only ("3.0" is refused), a real one any number that lee_e reads.
+using DestinoLibre = std::variant<std::int32_t*, double*, std::string*>;
+[[nodiscard]] int lee_libre(int unidad, std::span<const DestinoLibre> destinos, int& leidos);
+[[nodiscard]] inline int lee_libre(int unidad, std::initializer_list<DestinoLibre> destinos, int& leidos) {
+    return lee_libre(unidad, std::span<const DestinoLibre>(destinos.begin(), destinos.size()), leidos);
+}
+
+// Later, when their first user comes (mesh file, graph files): namelist input/output, parsed by the
+// splitter of list-directed input ("&GROUP name=value, name(i)=r*value ... /", names case-insensitive,
+// an unknown name a status, a group not found -1), and written with the same free format as texto_libre.
 
 }  // namespace fileio

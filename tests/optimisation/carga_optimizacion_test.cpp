@@ -115,7 +115,6 @@ struct Clase {
 
 TEST_F(DatosPk, ClasesDeProblema) {
     const Clase casos[] = {
-        {"CIM2", "OPTIM", {"Orden no disponible todavía: DATOS_CIM2"}},
         {"CIM5", "OPTIM", {"Orden no disponible todavía: Datos_Cim5"}},
         {"VA10", "OPTIM", {"Orden no disponible todavía: Datos_VA10"}},
         {"CIM1", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * CIM1 * no válido"}},

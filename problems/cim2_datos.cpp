@@ -1,0 +1,310 @@
+// cim2_datos.cpp: the data of the stepped footing "CIM2": the reader of its block "*PARAMETROS DE DISEÑO"
+// of the model data file (sections found in any order, list-directed values checked one by one), the
+// echo of the data in the listing and the problem counts. Called by the loader (Datos_PU) through its
+// hook; calls LOCTEX, the list-directed input of platform/fileio, the listing edits and the counters of
+// marco_usuario.cpp.
+// Blocks: writes ProblemaCim2 (data part) only when the whole block was read; reads Ficheros, IESTADO.
+// Store: finds or creates ICPD; the counters of st_memoria_repfuns.
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "input/archivos_texto.h"
+#include "platform/fileio/fileio.h"
+#include "problems/problems.h"
+
+namespace problems {
+
+ProblemaCim2 problema_cim2;
+
+void reinicia_problema_cim2() { problema_cim2 = ProblemaCim2{}; }
+
+namespace {
+
+namespace msj = mensaje_problemas;
+
+constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
+constexpr int kAnchoEtiqueta = 39;
+
+// One item of a read: the name that a failure reports and where the value goes; a label item (a word
+// read and ignored) has no name and reports the value after it.
+struct Dato {
+    std::string_view nombre;
+    fileio::DestinoLibre destino;
+};
+
+// The state of one load: the file's unit and the words read and ignored.
+class Lectura {
+  public:
+    Lectura() = default;
+    // Positions the file after a header; false (after ERRIRR) when it is missing or the search fails.
+    bool localiza(std::string_view cabecera) {
+        const std::array<std::int32_t, 1> avisos = {1};
+        std::int32_t encontrado = 1;
+        if (input::LOCTEX(store::ficheros.NFENT.recortado(), cabecera, "//", "//", "TEXTO", store::ficheros.IUENT,
+                          avisos, encontrado) != 0) {
+            store::ERRIRR("DATOS_CIM2");
+            return false;
+        }
+        if (encontrado != 0) {
+            store::ERRIRR("Datos_Cim2");
+            return false;
+        }
+        seccion_ = cabecera;
+        return true;
+    }
+    // One read of a line: "w value w value ..." for the named values. false (after the record naming the
+    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
+    bool lee(std::initializer_list<Dato> datos) {
+        std::vector<fileio::DestinoLibre> destinos;
+        for (const Dato& d : datos) destinos.push_back(d.destino);
+        int leidos = 0;
+        const int st = fileio::lee_libre(store::ficheros.IUENT, destinos, leidos);
+        if (st == 0 && leidos == static_cast<int>(destinos.size())) return true;
+        std::string_view nombre;
+        for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
+        const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
+        falla(nombre, linea, st == fileio::kFinFichero ? msj::kFinArchivo : msj::kValorNoValido);
+        return false;
+    }
+    // A word read and ignored (the label before a value).
+    fileio::DestinoLibre w() { return &palabras_[n_++ % palabras_.size()]; }
+
+  private:
+    void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
+        const std::int32_t u = store::ficheros.IUERR;
+        if (u > 0) {
+            static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, seccion_}));
+            static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, linea}));
+            static_cast<void>(fileio::escribe_libre(u, {causa}));
+        }
+        store::ERRIRR("DATOS_CIM2");
+    }
+    std::string_view seccion_;
+    std::array<std::string, 8> palabras_;
+    std::size_t n_ = 0;
+};
+
+// Reads every section into p. false after the failure was reported.
+bool lee_secciones(ProblemaCim2& p) {
+    Lectura l;
+    std::string tancl, tterr, fvar, reduccion, agrup;
+    if (!l.localiza(kBloque)) return false;
+    if (!l.localiza(">ESTRUCTURA")) return false;
+    if (!l.lee({{{}, l.w()}, {"NPAT", &p.NPAT}, {{}, l.w()}, {"SEPXZ", &p.SEPXZ}, {{}, l.w()}, {"SEPYZ", &p.SEPYZ}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"XANC", &p.XANC}, {{}, l.w()}, {"YANC", &p.YANC}, {{}, l.w()}, {"ZANC", &p.ZANC}}))
+        return false;
+    if (!l.localiza(">GEOMETRIA DE LA CIMENTACION")) return false;
+    if (!l.lee({{{}, l.w()}, {"TANCL", &tancl}, {{}, l.w()}, {"LANCMIN", &p.LANCMIN}})) return false;
+    if (!l.lee({{{}, l.w()}, {"ANGXZ", &p.ANGXZ}, {{}, l.w()}, {"ANGYZ", &p.ANGYZ}})) return false;
+    if (!l.lee({{{}, l.w()}, {"HSOBRE", &p.HSOBRE}, {{}, l.w()}, {"HPIR", &p.HPIR}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RLIXZ", &p.RLIXZ}, {{}, l.w()}, {"RLSXZ", &p.RLSXZ}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RLIYZ", &p.RLIYZ}, {{}, l.w()}, {"RLSYZ", &p.RLSYZ}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RBASE", &p.RBASE}})) return false;
+    if (!l.localiza(">MATERIALES")) return false;
+    if (!l.lee({{{}, l.w()}, {"PESH", &p.PESH}})) return false;
+    if (!l.localiza(">TERRENO")) return false;
+    if (!l.lee({{{}, l.w()}, {"TTERR", &tterr}, {{}, l.w()}, {"PEST", &p.PEST}})) return false;
+    if (!l.lee({{{}, l.w()}, {"PADM1", &p.PADM1}, {{}, l.w()}, {"PADM05", &p.PADM05}, {{}, l.w()}, {"PHI", &p.PHI}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"CC2M", &p.CC2M}, {{}, l.w()}, {"CCCOMP", &p.CCCOMP}, {{}, l.w()}, {"FVAR", &fvar}}))
+        return false;
+    if (!l.localiza(">CARGAS")) return false;
+    if (!l.lee({{{}, l.w()}, {"NECIM", &p.NECIM}})) return false;
+    if (p.NECIM < 0 || p.NECIM > kMaxCasosCim2) {
+        store::AVISOS("ATENCION_NoA", std::string(msj::kCasosFuera) + std::to_string(p.NECIM) +
+                                          std::string(msj::kLimite) + std::to_string(kMaxCasosCim2));
+        store::ERRIRR("DATOS_CIM2");
+        return false;
+    }
+    for (int i = 0; i < p.NECIM; ++i) {
+        auto& f = p.FCARGA[static_cast<std::size_t>(i)];
+        if (!l.lee({{"Fx", &f[0]}, {"Fy", &f[1]}, {"Fz", &f[2]}, {"Mx", &f[3]}, {"My", &f[4]}, {"Mz", &f[5]}}))
+            return false;
+    }
+    if (!l.lee({{{}, l.w()}, {"REDUCCION", &reduccion}})) return false;
+    if (!l.localiza(">FUNCION OBJETIVO")) return false;
+    if (!l.lee({{{}, l.w()}, {"FCOSTE", &p.FCOSTE}, {{}, l.w()}, {"CUHOR", &p.CUHOR}, {{}, l.w()}, {"CUEXC", &p.CUEXC}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"CUANC", &p.CUANC}, {{}, l.w()}, {"CUCOM", &p.CUCOM}, {{}, l.w()}, {"CUENC", &p.CUENC}}))
+        return false;
+    if (!l.localiza(">RESTRICCIONES")) return false;
+    const std::pair<double*, double*> limites[] = {{&p.A1MAX, &p.A1MIN}, {&p.B1MAX, &p.B1MIN},
+                                                    {&p.A2MAX, &p.A2MIN}, {&p.B2MAX, &p.B2MIN},
+                                                    {&p.R1MAX, &p.R1MIN}, {&p.R2MAX, &p.R2MIN},
+                                                    {&p.TMAX, &p.TMIN}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNombres = {{{"A1MAX", "A1MIN"},
+                                                                                          {"B1MAX", "B1MIN"},
+                                                                                          {"A2MAX", "A2MIN"},
+                                                                                          {"B2MAX", "B2MIN"},
+                                                                                          {"R1MAX", "R1MIN"},
+                                                                                          {"R2MAX", "R2MIN"},
+                                                                                          {"TMAX", "TMIN"}}};
+    for (std::size_t i = 0; i < kNombres.size(); ++i)
+        if (!l.lee({{{}, l.w()}, {kNombres[i].first, limites[i].first}, {{}, l.w()}, {kNombres[i].second, limites[i].second}}))
+            return false;
+    if (!l.lee({{{}, l.w()}, {"AGRUP", &agrup}})) return false;
+    p.TANCL = tancl;
+    p.TTERR = tterr;
+    p.FVAR = fvar;
+    p.reduccion = reduccion;
+    p.AGRUP = agrup;
+    p.ncasos = p.NECIM;
+    return true;
+}
+
+// The load cases act in one plane each: a case with loads in both is refused.
+bool casos_en_un_plano(const ProblemaCim2& p) {
+    for (int i = 0; i < p.NECIM; ++i) {
+        const auto& f = p.FCARGA[static_cast<std::size_t>(i)];
+        const bool xz = f[0] != 0.0 || f[4] != 0.0;
+        const bool yz = f[1] != 0.0 || f[3] != 0.0;
+        if (xz && yz) {
+            store::AVISOS("ATENCION_NoA",
+                          std::string(msj::kDosPlanos) + std::to_string(i + 1) + std::string(msj::kDosPlanos2));
+            store::ERRIRR("DATOS_CIM2");
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- The echo ---
+std::string etiqueta(std::string_view texto) {
+    std::string s = "  " + std::string(texto);
+    s.resize(2 + kAnchoEtiqueta, ' ');
+    return s;
+}
+void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
+void real(int u, std::string_view texto, double v, std::string_view unidad) {
+    escribe(u, etiqueta(texto) + fileio::edita_f(v, 10, 3) + std::string(unidad));
+}
+void palabra(int u, std::string_view texto, std::string_view v) {
+    escribe(u, etiqueta(texto) + fileio::edita_a(store::recorta(v), 10));
+}
+
+void eco(const ProblemaCim2& p) {
+    const int u = store::ficheros.IUSAL;
+    if (u <= 0) return;
+    int lineas = 0;
+    store::CABPAG(u, lineas, 0);
+    escribe(u, "");
+    escribe(u, "  Datos Cimentación Escalonada (CIM2)");
+    escribe(u, "  " + std::string(35, '*'));
+    escribe(u, etiqueta("Número de patas de la torre") + fileio::edita_i(p.NPAT, 10));
+    real(u, "Separación de patas en el plano xz", p.SEPXZ, " m.");
+    real(u, "Separación de patas en el plano yz", p.SEPYZ, " m.");
+    real(u, "Coordenada x, punto anclaje", p.XANC, " m.");
+    real(u, "Coordenada y, punto anclaje", p.YANC, " m.");
+    real(u, "Coordenada z, punto anclaje", p.ZANC, " m.");
+    escribe(u, "");
+    real(u, "Altura sobre el terreno", p.HSOBRE, " m.");
+    real(u, "Altura de la zona piramidal", p.HPIR, " m.");
+    escribe(u, "");
+    real(u, "Recubrimiento lateral inf. plano xz", p.RLIXZ, " m.");
+    real(u, "Recubrimiento lateral sup. plano xz", p.RLSXZ, " m.");
+    real(u, "Recubrimiento lateral inf. plano yz", p.RLIYZ, " m.");
+    real(u, "Recubrimiento lateral sup. plano yz", p.RLSYZ, " m.");
+    real(u, "Recubrimiento en la base", p.RBASE, " m.");
+    palabra(u, "Tipo de anclaje de la torre", p.TANCL);
+    real(u, "Longitud mínima de anclaje", p.LANCMIN, " m.");
+    real(u, "Angulo del anclaje en el plano xz", p.ANGXZ, " rad.");
+    real(u, "Angulo del anclaje en el plano yz", p.ANGYZ, " rad.");
+    escribe(u, "");
+    real(u, "Peso Específico del hormigón", p.PESH, " kp/m3.");
+    escribe(u, "");
+    palabra(u, "Tipo de terreno", p.TTERR);
+    real(u, "Peso específico del terreno", p.PEST, " kp/m3.");
+    real(u, "Presión admisible del terreno (1 O 1.5)", p.PADM1, " kp/m2.");
+    real(u, "Presión admisible del terreno (0.5)", p.PADM05, " kp/m2.");
+    real(u, "Angulo de rozamiento del terreno", p.PHI, " rad.");
+    escribe(u, etiqueta("Coeficiente de compresibilidad terreno"));
+    escribe(u, etiqueta("   a 2 metros de profundidad") + fileio::edita_d(p.CC2M, 12, 5) + " kp/m3.");
+    escribe(u, etiqueta("Coeficiente de compresibilidad terreno"));
+    escribe(u, etiqueta("   compactado") + fileio::edita_d(p.CCCOMP, 12, 5) + " kp/m3.");
+    palabra(u, "Forma de variación coef. comp. terreno", p.FVAR);
+    escribe(u, "");
+    escribe(u, "");
+    escribe(u, etiqueta("Número de Estados de Carga") + fileio::edita_i(p.NECIM, 5));
+    escribe(u, "");
+    escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
+    escribe(u, "  (Acciones exteriores sobre la cimentación, a nivel cero)");
+    escribe(u, "");
+    escribe(u, "  EC     Fx         Fy         Fz         Mx         My         Mz");
+    escribe(u, "  " + std::string(68, '-'));
+    for (int i = 0; i < p.NECIM; ++i) {
+        std::string s = "  " + fileio::edita_i(i + 1, 2);
+        for (const double v : p.FCARGA[static_cast<std::size_t>(i)]) s += fileio::edita_f(v, 11, 1);
+        escribe(u, s);
+    }
+    escribe(u, "");
+    escribe(u, "");
+    palabra(u, "Reducción de estados de carga \"iguales\"", p.reduccion);
+    escribe(u, "");
+    escribe(u, etiqueta("Factor de coste de la cimentación") + fileio::edita_f(p.FCOSTE, 10, 3));
+    real(u, "coste unitario del hormigón", p.CUHOR, " uc/m3.");
+    real(u, "coste unitario de la excavación", p.CUEXC, " uc/m3.");
+    real(u, "coste unitario del anclaje", p.CUANC, " uc/m.");
+    real(u, "coste unitario de la compactación", p.CUCOM, " uc/m3.");
+    real(u, "coste unitario del encofrado", p.CUENC, " uc/m2.");
+    escribe(u, "");
+    escribe(u, "");
+    palabra(u, "Agrupamiento de restricciones", p.AGRUP);
+    escribe(u, "");
+    real(u, "Longitud máxima escalón inferior", p.A1MAX, " m");
+    real(u, "Longitud mínima escalón inferior", p.A1MIN, " m");
+    real(u, "Anchura máxima escalón inferior", p.B1MAX, " m");
+    real(u, "Anchura mínima escalón inferior", p.B1MIN, " m");
+    real(u, "Longitud máxima escalón superior", p.A2MAX, " m");
+    real(u, "Longitud mínima escalón superior", p.A2MIN, " m");
+    real(u, "Anchura máxima escalón superior", p.B2MAX, " m");
+    real(u, "Anchura mínima escalón superior", p.B2MIN, " m");
+    escribe(u, "");
+    real(u, "Relación máxima entre lados a1 y b1", p.R1MAX, "");
+    real(u, "Relación máxima entre lados a2 y b2", p.R2MAX, "");
+    real(u, "Relación mínima entre lados a1 y b1", p.R1MIN, "");
+    real(u, "Relación mínima entre lados a2 y b2", p.R2MIN, "");
+    escribe(u, "");
+    real(u, "Altura máxima de la cimentación", p.TMAX, " m");
+    real(u, "Altura mínima de la cimentación", p.TMIN, " m");
+}
+
+}  // namespace
+
+// numero_restricciones_cim2: the restrictions of the stepped footing as its data declare them.
+// Blocks:  reads ProblemaCim2 AGRUP, NECIM.
+int numero_restricciones_cim2() {
+    return kRestriccionesFijasCim2 + 4 * (problema_cim2.AGRUP == "SI" ? 1 : problema_cim2.NECIM);
+}
+
+// DATOS_CIM2 = DATOS de la CIMentacion 2: the reader of the stepped footing.
+// Store:   finds ICPD (or creates it, integer 6 x 1 x 1) under the current prefix and writes NREST, 0, 7
+//          into its first three elements; the counters of st_memoria_repfuns. May move arrays.
+// Blocks:  reads Ficheros (NFENT, IUENT, IUSAL, IUERR); writes the data part of ProblemaCim2; IESTADO 1
+//          after a failure.
+// Notes:   the sections are searched from the current line with a wrap to the top of the file, so they
+//          may stand in any order. A missing section gives the not-found warning of LOCTEX and ERRIRR
+//          "Datos_Cim2"; a value missing or unreadable gives a record naming the section, the value and
+//          the line, and ERRIRR "DATOS_CIM2"; so does a load-case count outside 0..15 or a case with
+//          loads in both planes. After any of them nothing is kept: no echo, no ICPD, the block as it was.
+void DATOS_CIM2() {
+    ProblemaCim2 p;
+    if (!lee_secciones(p)) return;
+    if (!casos_en_un_plano(p)) return;
+    problema_cim2 = p;
+    eco(p);
+    const int nrest = numero_restricciones_cim2();
+    int existe = 0, posicion = 0;
+    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR("DATOS_CIM2");
+    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
+                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
+    if (st != 0) return store::ERRIRR("DATOS_CIM2");
+    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
+    icpd[0] = nrest;
+    icpd[1] = 0;
+    icpd[2] = kVariablesCim2;
+    st_memoria_repfuns(nrest, kVariablesCim2);
+}
+
+}  // namespace problems

@@ -1,0 +1,206 @@
+// Tests of problems/cim2_datos.cpp: the reader of the stepped footing: the counts it declares by grouping
+// and load cases, sections in any order, the echo line by line, and the loads it refuses (a missing
+// section, an unreadable or missing value, too many load cases, a case loaded in both planes) with
+// nothing kept. Also the counters and the parameter interface of marco_usuario.cpp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "catalogues/propiedades_seccion.h"
+#include "design/design.h"
+#include "tests/problems/cim2_prueba.h"
+
+namespace {
+
+using prueba::Lineas;
+
+class DATOS_CIM2 : public prueba::PruebaCim2 {
+  protected:
+    // The sections with the load table and the grouping replaced.
+    static std::vector<Lineas> con(const Lineas& cargas, std::string_view agrup) {
+        auto s = prueba::secciones_cim2();
+        s[4] = cargas;
+        s[6].back() = "AGRUP= " + std::string(agrup);
+        return s;
+    }
+    static int linea(const Lineas& l, std::string_view texto) {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].find(texto) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(DATOS_CIM2, CuentasSegunAgrupamientoYCasos) {
+    const Lineas tres{">CARGAS", "NECIM= 3", "1000 0 20000 0 10000 0", "0 500 15000 2000 0 0", "0 0 -5000 0 0 0",
+                      "REDUCCION= NO"};
+    struct Caso {
+        const char* id;
+        const char* agrup;
+        int nrest;
+    } const casos[] = {{"agrupadas", "SI", 27}, {"por caso", "NO", 35}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        lee(con(tres, c.agrup));
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        const auto icpd = prueba::del_programa<std::int32_t>(design::kContadoresDiseno);
+        EXPECT_EQ(icpd[0], c.nrest);
+        EXPECT_EQ(icpd[1], 0);
+        EXPECT_EQ(icpd[2], 7);
+        EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumRestricciones)[0], c.nrest);
+        EXPECT_EQ(prueba::del_programa<std::int32_t>(problems::kRestriccionesUsuario)[0], c.nrest);
+        EXPECT_EQ(prueba::del_programa<std::int32_t>(problems::kVariablesUsuario)[0], 7);
+        for (const std::string_view n : {problema::kVariablesPropiedad, problema::kVariablesGeometria,
+                                         problema::kVariablesMaterial, catalogues::kNumeroPropiedadesDiseno,
+                                         problema::kNumRT, problema::kNumRE, problema::kNumRD, problema::kNumREG})
+            EXPECT_EQ(prueba::del_programa<std::int32_t>(n)[0], 0) << n;
+        {
+            const store::PrefijoPrestado pk("Pont", "rek ");
+            bool lpesom = true;
+            ASSERT_EQ(store::LECMDL(problema::kPesoMontadorSi, lpesom), 0);
+            EXPECT_FALSE(lpesom);
+        }
+        EXPECT_EQ(problems::problema_cim2.ncasos, 3);
+        EXPECT_DOUBLE_EQ(problems::problema_cim2.FCARGA[1][3], 2000.0);
+        TearDown();
+    }
+}
+
+TEST_F(DATOS_CIM2, SeccionesEnCualquierOrden) {
+    auto s = prueba::secciones_cim2();
+    std::reverse(s.begin(), s.end());
+    lee(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    const problems::ProblemaCim2& p = problems::problema_cim2;
+    EXPECT_EQ(p.NPAT, 4);
+    EXPECT_DOUBLE_EQ(p.SEPYZ, 0.3);
+    EXPECT_EQ(p.TANCL.recortado(), "PARCIAL");
+    EXPECT_DOUBLE_EQ(p.ANGYZ, 0.05);
+    EXPECT_DOUBLE_EQ(p.PHI, prueba::kPhi30);
+    EXPECT_EQ(p.FVAR.recortado(), "CONST.");
+    EXPECT_DOUBLE_EQ(p.CCCOMP, 2.0e6);
+    EXPECT_DOUBLE_EQ(p.FCARGA[0][4], 10000.0);
+    EXPECT_DOUBLE_EQ(p.CUENC, 20.0);
+    EXPECT_DOUBLE_EQ(p.TMIN, 1.0);
+    EXPECT_EQ(p.AGRUP.recortado(), "NO");
+}
+
+TEST_F(DATOS_CIM2, EcoLineaALinea) {
+    auto s = prueba::secciones_cim2();
+    s[3].back() = "CC2M= 25000, CCCOMP= 2.0E6 FVAR= LINEAL";  // a comma separates as well
+    lee(s);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    const Lineas l = rst();
+    for (const std::string_view esperada : {
+             "  Datos Cimentación Escalonada (CIM2)",
+             "  ***********************************",
+             "  Número de patas de la torre                     4",
+             "  Separación de patas en el plano yz          0.300 m.",
+             "  Tipo de anclaje de la torre               PARCIAL",
+             "  Angulo del anclaje en el plano xz           0.100 rad.",
+             "  Peso Específico del hormigón             2400.000 kp/m3.",
+             "  Angulo de rozamiento del terreno            0.524 rad.",
+             "  Coeficiente de compresibilidad terreno",
+             "     a 2 metros de profundidad            0.25000D+05 kp/m3.",
+             "     compactado                           0.20000D+07 kp/m3.",
+             "  Forma de variación coef. comp. terreno     LINEAL",
+             "  Número de Estados de Carga                 1",
+             "  EC     Fx         Fy         Fz         Mx         My         Mz",
+             "   1     1000.0        0.0    20000.0        0.0    10000.0        0.0",
+             "  Reducción de estados de carga \"iguales\"        NO",
+             "  coste unitario del anclaje                  5.000 uc/m.",
+             "  Agrupamiento de restricciones                  NO",
+             "  Relación mínima entre lados a2 y b2         0.500",
+             "  Altura mínima de la cimentación             1.000 m",
+         })
+        EXPECT_GE(linea(l, esperada), 0) << esperada << "\n" << ::testing::PrintToString(l);
+    // The order of the groups: the load table after the soil, the heights last.
+    EXPECT_LT(linea(l, "Tipo de terreno"), linea(l, "Número de Estados de Carga"));
+    EXPECT_EQ(linea(l, "Altura mínima de la cimentación"), static_cast<int>(l.size()) - 1);
+}
+
+// A load that fails keeps nothing: no echo, no ICPD, the block as it was, one irrecoverable error.
+TEST_F(DATOS_CIM2, CargasRechazadas) {
+    struct Caso {
+        const char* id;
+        int seccion;          // section changed
+        int fila;             // line of the section replaced (-1: the section removed)
+        const char* texto;    // its new text
+        const char* mensaje;  // a record of the errors or warnings file
+        const char* rutina;   // ERRIRR's routine
+    } const casos[] = {
+        {"sección ausente", 3, -1, "", " * ATENCION * Texto >TERRENO", "Datos_Cim2"},
+        {"valor no numérico", 1, 3, "HSOBRE= alto HPIR= 0.3", "    Dato: HSOBRE , línea", "DATOS_CIM2"},
+        {"entero con decimales", 0, 1, "NPAT= 4.5 SEPXZ= 0.4 SEPYZ= 0.3", "    Dato: NPAT", "DATOS_CIM2"},
+        {"casos de más", 4, 1, "NECIM= 16", "Número de Estados de Carga 16 fuera de 0 a 15", "DATOS_CIM2"},
+        {"casos negativos", 4, 1, "NECIM= -1", "Número de Estados de Carga -1 fuera de 0 a 15", "DATOS_CIM2"},
+        {"caso en dos planos", 4, 2, "1000 500 20000 0 0 0", "Estado de Carga 1 con cargas en los planos xz e yz",
+         "DATOS_CIM2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        auto s = prueba::secciones_cim2();
+        if (c.fila < 0)
+            s.erase(s.begin() + c.seccion);
+        else
+            s[static_cast<std::size_t>(c.seccion)][static_cast<std::size_t>(c.fila)] = c.texto;
+        problems::problema_cim2.NPAT = 99;
+        lee(s);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(problems::problema_cim2.NPAT, 99);
+        EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
+        EXPECT_FALSE(prueba::existe_en_programa(problema::kNumRestricciones));
+        EXPECT_EQ(linea(rst(), "Datos Cimentación Escalonada"), -1);
+        const Lineas err = err_ya();
+        const Lineas avs = avs_ya();
+        EXPECT_TRUE(prueba::contiene_texto(err, c.mensaje) || prueba::contiene_texto(avs, c.mensaje))
+            << ::testing::PrintToString(err) << ::testing::PrintToString(avs);
+        EXPECT_EQ(std::count_if(err.begin(), err.end(),
+                                [](const std::string& r) { return r.find("Detectado en:") != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(err);
+        EXPECT_TRUE(prueba::contiene_texto(err, c.rutina) || prueba::contiene_texto(avs, c.rutina));
+        TearDown();
+    }
+}
+
+TEST(st_memoria_repfuns, UnaSegundaLlamadaReiniciaLosContadores) {
+    prueba::reinicia_todo();
+    problems::st_memoria_repfuns(30, 7);
+    ASSERT_EQ(store::ESCMDE(problema::kNumRT, 5), 0);
+    problems::st_memoria_repfuns(27, 7);
+    std::int32_t n = -1;
+    ASSERT_EQ(store::LECMDE(problema::kNumRT, n), 0);
+    EXPECT_EQ(n, 0);
+    ASSERT_EQ(store::LECMDE(problema::kNumRestricciones, n), 0);
+    EXPECT_EQ(n, 27);
+    store::Texto<4> tfun{"XXXX"};
+    ASSERT_EQ(store::LECMDA(problema::kTipoObjetivo, tfun.datos()), 0);
+    EXPECT_EQ(tfun.recortado(), "");
+}
+
+TEST(SO_CIM2, ParametrosDeLaSeparacion) {
+    prueba::reinicia_todo();
+    problems::reinicia_problema_cim2();
+    problems::problema_cim2.SEPXZ = 0.4;
+    int i = 0;
+    double v = -1.0;
+    problems::SO_CIM2(i, v, "INIP");
+    EXPECT_EQ(i, 2);
+    i = 1;
+    problems::SO_CIM2(i, v, "VP=P");
+    EXPECT_DOUBLE_EQ(v, 0.4);
+    i = 2;
+    v = 0.7;
+    problems::SO_CIM2(i, v, "P=VP");
+    EXPECT_DOUBLE_EQ(problems::problema_cim2.SEPYZ, 0.7);
+    i = 3;
+    v = 5.0;
+    problems::SO_CIM2(i, v, "VP=P");
+    EXPECT_DOUBLE_EQ(v, 5.0);
+    problems::SO_CIM2(i, v, "OTRO");
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+}
+
+}  // namespace
