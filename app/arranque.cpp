@@ -32,7 +32,6 @@ Editores editores;
 InformeTiemposEstado informe_tiempos;
 BucleMarco bucle;
 Usuario usuario;
-EstadoVistaModelo estado_vista;
 VentanasGraficos ventanas_graficos;
 
 void reinicia_marco() {
@@ -48,7 +47,9 @@ void reinicia_marco() {
     informe_tiempos = {};
     bucle = {};
     usuario = {};
-    estado_vista = {};
+    view3d::dibujo_ventana = {};
+    view3d::params_interaccion = {};
+    view3d::ganchos_vista = {};
     ventanas_graficos = {};
     ajustes_dibujo = {};
     copia_modelo_dibujo = {};
@@ -307,6 +308,12 @@ void instala_ganchos() {
     analysis::conecta_modelo();
     listings::conecta_modelo();
     view3d::conecta_modelo();
+    // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
+    auto& v = view3d::ganchos_vista;
+    v.CancelaSelRaton = [] { CancelaSelRaton(); };
+    v.ProcesaMensajesPendientes = [] { ProcesaMensajesPendientes(); };
+    v.ActMenusVista = [](std::string_view modo) { ActMenusVista(modo); };
+    v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
 }
 
 }  // namespace app
