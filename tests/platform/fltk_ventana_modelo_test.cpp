@@ -34,8 +34,11 @@ std::array<std::uint8_t, 3> rgb(int color) {
     const auto& p = view3d::paleta;
     return {c(p.RojoColores(color)), c(p.VerdeColores(color)), c(p.AzulColores(color))};
 }
+// A pixel of that colour, to a unit of each channel (GL truncates where the palette's 8 bits round).
 bool es(const kit::Imagen& im, std::size_t i, const std::array<std::uint8_t, 3>& c) {
-    return im.rgba[i] == c[0] && im.rgba[i + 1] == c[1] && im.rgba[i + 2] == c[2];
+    for (std::size_t k = 0; k < 3; ++k)
+        if (std::abs(static_cast<int>(im.rgba[i + k]) - static_cast<int>(c[k])) > 1) return false;
+    return true;
 }
 
 class VentanaModeloEnPantalla : public ::testing::Test {
