@@ -91,7 +91,8 @@ class VentanaModeloEnPantalla : public ::testing::Test {
             }
         }
         app::AjustaVentanaModelo(1);
-        view3d::seleccion_raton.MagMostrada = "GEOM";
+        view3d::seleccion_raton.MagMostrada = "PROP";  // coloured by the section area, with its legend
+        view3d::ajustes_dibujo.IndicePropiedad = 1;
         view3d::ajustes_dibujo.NumerarNudos = 1;
         view3d::ajustes_dibujo.VerRangoColores = 1;
         app::PreprocesoModelo();
@@ -118,31 +119,32 @@ TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
     static_cast<void>(kit::guarda_png((carpeta_.ruta() / "modelo.png").string(), foto));
     if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
         static_cast<void>(kit::guarda_png(copia, foto));
-    const auto fondo = rgb(view3d::paleta.FondoM.numero), elemento = rgb(view3d::paleta.Elemento.numero);
+    const auto fondo = rgb(view3d::paleta.FondoM.numero);
     std::size_t n_fondo = 0;
     for (std::size_t i = 0; i + 3 < foto.rgba.size(); i += 4) n_fondo += es(foto, i, fondo) ? 1 : 0;
     EXPECT_GT(static_cast<double>(n_fondo) / static_cast<double>(foto.rgba.size() / 4), 0.5);
-    // The model's extent in the model window: the 6 m span framed 1.5 times over the drawing width (the
-    // plane XY view fits the width when 6 / w >= 4 / h), the 4 m height at the same scale; the element
-    // pixels below the title strip and left of the legend.
+    // The model's extent in the model window: the 6 x 4 m frame framed 1.5 times over the drawing
+    // rectangle by the side that fits (pixels per metre p = min(w / 9, h / 6)), centred; the pixels
+    // other than the background below the title strip and left of the legend (the node numbers sit
+    // beside their nodes, within the tolerance).
     const auto& r = view3d::dibujo_ventana.MarcoDibujo;
     const double w = r[1] - r[0], h = r[3] - r[2];
-    ASSERT_GE(6.0 / w, 4.0 / h);
+    const double ppm = std::min(w / 9.0, h / 6.0);
     int x0 = real.ancho, x1 = -1, y0 = real.alto, y1 = -1;
     const int arriba = static_cast<int>(view3d::dibujo_ventana.AltoCabecera) + 60;
     const int derecha = real.ancho - static_cast<int>(view3d::dibujo_ventana.AnchoLeyenda) - 70;
     for (int y = arriba; y < real.alto; ++y)
         for (int x = 0; x < derecha; ++x)
-            if (es(real, 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(real.ancho) + x), elemento)) {
+            if (!es(real, 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(real.ancho) + x), fondo)) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y);
             }
     ASSERT_GE(x1, x0);
-    EXPECT_NEAR(x1 - x0, w / 1.5, 6.0);
-    EXPECT_NEAR(y1 - y0, 4.0 * w / 9.0, 6.0);
-    EXPECT_NEAR(0.5 * (x0 + x1), r[0] + w / 2.0, 6.0);
+    EXPECT_NEAR(x1 - x0, 6.0 * ppm, 20.0);
+    EXPECT_NEAR(y1 - y0, 4.0 * ppm, 20.0);
+    EXPECT_NEAR(0.5 * (x0 + x1), r[0] + w / 2.0, 12.0);
     // The same drawing off-screen at the same size gives the same pixels (a few edge pixels aside).
     const int ancho = real.ancho, alto = real.alto;
     kit::libera_gl_todo();
