@@ -35,10 +35,6 @@ bool carga(benchmark::State& estado) {
                                         .nz = static_cast<int>(estado.range(2)),
                                         .renumerar = true};
     const std::string modelo = (raiz / "Datos" / "marco.ptk").string();
-    if (analysis::escribe_marco(marco, modelo) != 0) {
-        estado.SkipWithError("the model file could not be written");
-        return false;
-    }
     setenv("PONTREK_ROOT", raiz.c_str(), 1);
     setenv("PONTREK_SIN_PANTALLA", "1", 1);
     kit::inicia(kit::Backend::sin_pantalla);
@@ -48,6 +44,10 @@ bool carga(benchmark::State& estado) {
     app::IniPontrek();
     app::AbreVentanaMarco();
     kit::sin_pantalla::guion("");
+    if (analysis::escribe_marco(marco, modelo) != 0) {
+        estado.SkipWithError("the model file could not be written");
+        return false;
+    }
     store::ficheros.NFCOM = modelo;
     store::estado_general.IESTADO = -5;
     kit::Mensaje m;
