@@ -318,7 +318,8 @@ void IniAtributosDibujo() {
     for (int tipo = 0; tipo < 4; ++tipo) {
         const bool puntos = tipo == kNumNudos || tipo == kEtiqNudos;
         for (AtributosLista& l : dibujo_ventana.atributos[static_cast<std::size_t>(tipo)])
-            l = {a.FuenteNumeros, puntos ? a.ColorCategoria1 : a.ColorAzul1, -2, a.AlturaTexto2, a.ParametroTexto};
+            l = {a.FuenteNumeros, puntos ? a.ColorCategoria1 : a.ColorAzul1, -2, a.AlturaTexto2,
+                 a.ParametroTexto};
     }
 }
 
@@ -378,7 +379,8 @@ void RejillaPuntos() {
     store::Texto<4> unidad;
     unidad = store::control_problema.etiquetas.ETQ_LONG.vista();
     store::EscBarraEstado(kPanelRejilla, "TEXTO",
-                          "Separación puntos:" + fileio::edita_f(s, 8, 3) + " " + std::string(unidad.vista()), 0);
+                          "Separación puntos:" + fileio::edita_f(s, 8, 3) + " " + std::string(unidad.vista()),
+                          0);
 }
 
 }  // namespace view3d

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model/consultas.h"
-#include "platform/fileio/fileio.h"
 #include "model/estado.h"
+#include "platform/fileio/fileio.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
@@ -99,7 +99,8 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
     if (desplazamientos && store::EXISTE_B(kNupo)) {
         const auto nupo = store::vista<std::int32_t>(kNupo);
         for (std::size_t k = 0; k < nupo.size(); ++k)
-            if (nupo[k] >= 1 && nupo[k] <= m.npol) elemento_de[static_cast<std::size_t>(nupo[k])] = static_cast<std::int32_t>(k + 1);
+            if (nupo[k] >= 1 && nupo[k] <= m.npol)
+                elemento_de[static_cast<std::size_t>(nupo[k])] = static_cast<std::int32_t>(k + 1);
     }
     std::array<float, 3 * kVerticesPoligono> xyz{};
     std::array<std::int32_t, kVerticesPoligono> colores{};
@@ -139,7 +140,8 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
         if (a.MallaImplosionada != 0 && n > 0) {
             for (int c = 0; c < 3; ++c) {
                 float centro = 0.0f;
-                for (int k = 0; k < n; ++k) centro += xyz[static_cast<std::size_t>(c * kVerticesPoligono + k)];
+                for (int k = 0; k < n; ++k)
+                    centro += xyz[static_cast<std::size_t>(c * kVerticesPoligono + k)];
                 centro /= static_cast<float>(n);
                 for (int k = 0; k < n; ++k) {
                     float& v = xyz[static_cast<std::size_t>(c * kVerticesPoligono + k)];
@@ -152,10 +154,9 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
         else
             PoligonosContorno(colores, xyz, kVerticesPoligono, n, 0, "long");
         if (q % kPoligonosPorPausa == 0) {
-            store::EscBarraEstado(kPanelProgreso, "TEXTO",
-                                  "Dibujo polígonos. kpol:" + fileio::edita_i(q, 8) + "/" +
-                                      fileio::edita_i(m.npol, 8),
-                                  0);
+            store::EscBarraEstado(
+                kPanelProgreso, "TEXTO",
+                "Dibujo polígonos. kpol:" + fileio::edita_i(q, 8) + "/" + fileio::edita_i(m.npol, 8), 0);
             if (ganchos_vista.ProcesaMensajesPendientes) ganchos_vista.ProcesaMensajesPendientes();
             recupera_contexto(ventana);
             if (store::estado_general.IESTADO != 0) return false;
@@ -207,8 +208,8 @@ void dibuja_puntos(const ArraysModelo& m, bool toef) {
             }
             const std::int32_t solido = s.solido;
             s.solido = 1;
-            RepApoyos(j, kTipoNudoSeleccionado, seleccionado != 0 ? a.ColorRojo1 : a.ColorResaltado, m.iepu[i],
-                      c[0], c[1], c[2]);
+            RepApoyos(j, kTipoNudoSeleccionado, seleccionado != 0 ? a.ColorRojo1 : a.ColorResaltado,
+                      m.iepu[i], c[0], c[1], c[2]);
             s.solido = solido;
             if (ganchos_vista.ActMenusVista) ganchos_vista.ActMenusVista("RecuperarModeloDibujo");
         } else {
@@ -254,8 +255,9 @@ void dibuja_lineas(const ArraysModelo& m, bool toef, int ventana) {
             else
                 RepElems3D(e, p1, p2, t, m.ieli[i], colores, valores, error);
             if (store::estado_general.IESTADO != 0) {
-                avisos("SEGUIR", {kErrorLineas1, kErrorDiModelLineas,
-                                  std::string(kLineaNumero) + fileio::edita_i(static_cast<std::int64_t>(i + 1), 4)});
+                avisos("SEGUIR",
+                       {kErrorLineas1, kErrorDiModelLineas,
+                        std::string(kLineaNumero) + fileio::edita_i(static_cast<std::int64_t>(i + 1), 4)});
                 recupera_contexto(ventana);
             }
             if (error == 0) {

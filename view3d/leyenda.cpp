@@ -48,8 +48,8 @@ void divisor_leyenda(double mayor, double& divisor, store::Texto<8>& texto) {
         std::string_view texto;
     };
     constexpr Fila kTabla[] = {{1e-5, 1e-8, "*1.0E-8 "}, {0.001, 1e-6, "*1.0E-6 "}, {0.1, 0.001, "*1.0E-3 "},
-                               {1000.0, 1.0, ""},         {1e6, 1000.0, "*1.0E+3 "}, {1e9, 1e6, "*1.0E+6 "},
-                               {1e12, 1e9, "*1.0E+9 "},   {1e15, 1e12, "*1.0E+12"},  {1e18, 1e15, "*1.0E+15"},
+                               {1000.0, 1.0, ""},        {1e6, 1000.0, "*1.0E+3 "}, {1e9, 1e6, "*1.0E+6 "},
+                               {1e12, 1e9, "*1.0E+9 "},  {1e15, 1e12, "*1.0E+12"},  {1e18, 1e15, "*1.0E+15"},
                                {1e21, 1e18, "*1.0E+18"}};
     for (const Fila& f : kTabla)
         if (mayor < f.hasta) {
@@ -145,8 +145,8 @@ void RangoCol() {
     const int rotulos = N > 3 ? (t + N - 3) / t : 0;
     for (int k = 1; k <= rotulos; ++k) {
         const int caja = 1 + (k - 1) * t;
-        const double v = a.LimitesClases[static_cast<std::size_t>(std::clamp(caja, 1, kMaxLimitesClases) - 1)] /
-                         divisor;
+        const double v =
+            a.LimitesClases[static_cast<std::size_t>(std::clamp(caja, 1, kMaxLimitesClases) - 1)] / divisor;
         Texto2D(X1 - 56.7f, arriba - static_cast<float>(caja - 1) * alto, texto_limite(v));
     }
     d.AnchoLeyenda = 1.005f * c;

@@ -91,14 +91,30 @@ void TeclaModelo(const kit::Mensaje& m) {
     const double paso = 0.01 * ajustes_dibujo.Caja.LADMAX;
     bool cambio = true;
     switch (p.ModoTeclas * 1000 + tecla) {
-        case 1000 + kIzquierda: v.GiroZ -= 1.0; break;
-        case 1000 + kDerecha: v.GiroZ += 1.0; break;
-        case 1000 + kAbajo: v.GiroX += 1.0; break;
-        case 1000 + kArriba: v.GiroX -= 1.0; break;
-        case 2000 + kIzquierda: v.TraslX -= paso; break;
-        case 2000 + kDerecha: v.TraslX += paso; break;
-        case 2000 + kAbajo: v.TraslY -= paso; break;
-        case 2000 + kArriba: v.TraslY += paso; break;
+        case 1000 + kIzquierda:
+            v.GiroZ -= 1.0;
+            break;
+        case 1000 + kDerecha:
+            v.GiroZ += 1.0;
+            break;
+        case 1000 + kAbajo:
+            v.GiroX += 1.0;
+            break;
+        case 1000 + kArriba:
+            v.GiroX -= 1.0;
+            break;
+        case 2000 + kIzquierda:
+            v.TraslX -= paso;
+            break;
+        case 2000 + kDerecha:
+            v.TraslX += paso;
+            break;
+        case 2000 + kAbajo:
+            v.TraslY -= paso;
+            break;
+        case 2000 + kArriba:
+            v.TraslY += paso;
+            break;
         case 3000 + kAbajo:
         case 3000 + kArriba: {
             const int anterior = kit::cursor();
@@ -107,7 +123,8 @@ void TeclaModelo(const kit::Mensaje& m) {
             kit::fija_cursor(anterior);
             break;
         }
-        default: cambio = false;
+        default:
+            cambio = false;
     }
     if (!cambio) return;
     ajustes_dibujo.MarcaRedibujo = 1;
@@ -317,8 +334,8 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     const int x1 = fx, y1 = H - fy;
     const int bw = std::abs(x1 - x0), bh = std::abs(y1 - y0);
     if (bw <= 0 || bh <= 0) return;
-    const double f = static_cast<double>(
-        std::min(static_cast<float>(W) / static_cast<float>(bw), static_cast<float>(H) / static_cast<float>(bh)));
+    const double f = static_cast<double>(std::min(static_cast<float>(W) / static_cast<float>(bw),
+                                                  static_cast<float>(H) / static_cast<float>(bh)));
     escala_vista(f);
     const double cx = std::trunc((x0 + x1) * 0.5), cy = std::trunc((y0 + y1) * 0.5);
     EstadoVista& v = params_interaccion.vista;

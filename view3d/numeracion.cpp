@@ -107,7 +107,8 @@ void numera_puntos(bool numeros, bool hay_lista, const std::vector<std::int32_t>
                    const AtributosLista& atributos) {
     for (const store::Nombre n : {kNupu, kCopc, kPuvi, kEpun})
         if (!store::EXISTE_B(n)) {
-            avisos("ATENCION", {std::string(kNoExiste) + std::string(n.vista()) + " (lista " + std::to_string(k) + ")"});
+            avisos("ATENCION",
+                   {std::string(kNoExiste) + std::string(n.vista()) + " (lista " + std::to_string(k) + ")"});
             return;
         }
     const int npun = filas(kNupu);

@@ -30,15 +30,13 @@ constexpr std::string_view kDesplazamientos[] = {"Desplazamientos eje X", "Despl
                                                  "Giros eje Y",           "Giros eje Z"};
 constexpr std::string_view kFuerzas[] = {"Fuerzas eje X",  "Fuerzas eje Y",  "Fuerzas eje Z",
                                          "Momentos eje X", "Momentos eje Y", "Momentos eje Z"};
-constexpr std::string_view kEsfuerzos[] = {"Esfuerzos axiales",
-                                           "Esfuerzos cortantes eje local y",
-                                           "Esfuerzos cortantes eje local z",
-                                           "Momentos torsores",
-                                           "Momentos flectores eje local y",
-                                           "Momentos flectores eje local z"};
-constexpr std::string_view kTensionesBarras[] = {"Tensiones Normales x", "Pandeos plano 1",    "Pandeos plano 2",
-                                                 "Tensiones tang. xy",   "Tensiones tang. xz", "Tensiones equiv. VM"};
-constexpr std::string_view kTensionesPlanos[] = {"Sigma x", "Sigma y", "Tau xy",  "Sigma 1",  "Sigma 2",
+constexpr std::string_view kEsfuerzos[] = {
+    "Esfuerzos axiales", "Esfuerzos cortantes eje local y", "Esfuerzos cortantes eje local z",
+    "Momentos torsores", "Momentos flectores eje local y",  "Momentos flectores eje local z"};
+constexpr std::string_view kTensionesBarras[] = {"Tensiones Normales x", "Pandeos plano 1",
+                                                 "Pandeos plano 2",      "Tensiones tang. xy",
+                                                 "Tensiones tang. xz",   "Tensiones equiv. VM"};
+constexpr std::string_view kTensionesPlanos[] = {"Sigma x", "Sigma y", "Tau xy", "Sigma 1",  "Sigma 2",
                                                  "Sigma 3", "Tau Max", "Angulo", "VonMises", "Ener.Def"};
 constexpr std::string_view kPropiedades[] = {"Areas sección transversal",
                                              "Areas efectivas a cortante eje y",
@@ -135,8 +133,9 @@ void TextoInfoModel(std::string_view magnitud) {
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
     if (store::params_analisis.TIPAN == "NOLI" && nl.NITER > 0) {
         lineas[1] = "Análisis No Lineal, incremento de carga:" + fileio::edita_i(nl.NINCR, 4) + "/" +
-                    fileio::edita_i(store::params_analisis.NINC, 4) + ", iteración:" +
-                    fileio::edita_i(nl.NITER, 4) + ", factor de carga acumulado:" + fileio::edita_f(nl.FACACU, 10, 6);
+                    fileio::edita_i(store::params_analisis.NINC, 4) +
+                    ", iteración:" + fileio::edita_i(nl.NITER, 4) +
+                    ", factor de carga acumulado:" + fileio::edita_f(nl.FACACU, 10, 6);
         n = 2;
     }
     auto siguiente = [&](const std::string& texto) {
@@ -146,11 +145,12 @@ void TextoInfoModel(std::string_view magnitud) {
         siguiente("Geometría (" + u(e.ETQ_LONG) + ")");
     } else if (es(magnitud, "MATE")) {
         if (en_rango(a.IndiceMaterial, kMateriales))
-            siguiente(std::string(kMateriales[a.IndiceMaterial - 1]) + " (" + u(e.ETQ_MAT[a.IndiceMaterial - 1]) + ")");
+            siguiente(std::string(kMateriales[a.IndiceMaterial - 1]) + " (" +
+                      u(e.ETQ_MAT[a.IndiceMaterial - 1]) + ")");
     } else if (es(magnitud, "PROP")) {
         if (en_rango(a.IndicePropiedad, kPropiedades))
-            siguiente(std::string(kPropiedades[a.IndicePropiedad - 1]) + " (" + u(e.ETQ_PROP[a.IndicePropiedad - 1]) +
-                      ")");
+            siguiente(std::string(kPropiedades[a.IndicePropiedad - 1]) + " (" +
+                      u(e.ETQ_PROP[a.IndicePropiedad - 1]) + ")");
     }
     if (a.VerCargas != 0 && c <= m.NECS + m.NECC)
         siguiente("Cargas aplicadas (" + u(e.ETQ_FUER) + ", " + u(e.ETQ_LONG) + ", " + u(e.ETQ_TEMP) + ")");
@@ -171,7 +171,8 @@ void TextoInfoModel(std::string_view magnitud) {
         if (m.HAYBNAE != 0 && m.HAYBNRE == 0 && k == 2)
             siguiente("Densidad de energía de deformación (" + u(e.ETQ_TEN) + ")");
         else if (en_rango(k, kEsfuerzos))
-            siguiente(std::string(kEsfuerzos[k - 1]) + " (" + u(e.ETQ_ESF[k - 1]) + (k == 1 ? ", tracción +)" : ")"));
+            siguiente(std::string(kEsfuerzos[k - 1]) + " (" + u(e.ETQ_ESF[k - 1]) +
+                      (k == 1 ? ", tracción +)" : ")"));
     } else if (es(magnitud, "TENS")) {
         const int k = a.ComponenteTensiones;
         const bool planos = m.HAYEPTP != 0 || m.HAYEPDP != 0;
@@ -213,8 +214,9 @@ void TituloModelo() {
     if (const int v = ventanas_modelo.modelo[0]; v >= 0) {
         const int anterior = kit::ventana_actual();
         if (kit::selecciona_ventana(v) == 0) {
-            kit::titulo_ventana("Modelo (v" + fileio::edita_i(v, 2) + ") - " + std::string(a.LineasTitulo[0].vista()),
-                                kIconoModelo);
+            kit::titulo_ventana(
+                "Modelo (v" + fileio::edita_i(v, 2) + ") - " + std::string(a.LineasTitulo[0].vista()),
+                kIconoModelo);
             if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
         }
     }
@@ -255,8 +257,8 @@ void TextoEsquina() {
         const float l = 0.2f * d.MargenVentana;
         store::Texto<40> usuario;
         usuario = os::nombre_usuario();
-        TextoEscalado3D(d.AnchoVentana - 4.0f * l, 6.0f * l, 0.0f, 0.02f * H, p.AzulB, 0.5f, usuario.recortado(),
-                        "Derecha");
+        TextoEscalado3D(d.AnchoVentana - 4.0f * l, 6.0f * l, 0.0f, 0.02f * H, p.AzulB, 0.5f,
+                        usuario.recortado(), "Derecha");
         d.AltoPie = 0.017f * H;
     }
     fin_pixeles();

@@ -59,7 +59,7 @@ enum TipoLista : int { kNumNudos = 0, kNumElementos = 1, kEtiqNudos = 2, kEtiqEl
 
 // The drawing state of the model window: what the driver leaves for the redraw and the decorations.
 struct DibujoVentana {
-    std::array<float, 4> MarcoDibujo{};  // X0, X1, Y0, Y1 of the drawing rectangle, pixels
+    std::array<float, 4> MarcoDibujo{};             // X0, X1, Y0, Y1 of the drawing rectangle, pixels
     float AnchoVentana = 0.0f, AltoVentana = 0.0f;  // client size, pixels
     float MargenVentana = 0.0f;                     // (width + height) x 0.0025
     float AltoCabecera = 0.0f;                      // title block, pixels (TituloModelo)
@@ -111,14 +111,14 @@ extern ParamsInteraccion params_interaccion;
 // and ProcesaMensajesPendientes at start-up (empty: nothing); the others default to stand-ins (mg_PU
 // deletes the display model, loads and diagrams compile empty lists 2311 and 2312).
 struct GanchosVista {
-    std::function<void()> CancelaSelRaton;             // the mouse mode cancelled (Esc)
-    std::function<void()> ProcesaMensajesPendientes;   // the frame's pending-message pump
-    std::function<void(std::string_view)> ActMenusVista;   // the view menus' modes ("GuardarModeloDibujo" ...)
+    std::function<void()> CancelaSelRaton;                // the mouse mode cancelled (Esc)
+    std::function<void()> ProcesaMensajesPendientes;      // the frame's pending-message pump
+    std::function<void(std::string_view)> ActMenusVista;  // the view menus' modes ("GuardarModeloDibujo" ...)
     std::function<void(std::string_view)> ActMenusModelo;  // the model menus ("Actualizar")
     std::function<int(store::Texto<4>&)> TipoRestriccion;  // restriction kind ("PAND" ...); 0 done, 1 failed
-    std::function<void()> mg_PU;                       // display model of a special design problem
-    std::function<void()> RepCargas;                   // loads of the shown case into list 2311
-    std::function<void(std::string_view)> RepDiagramas;  // diagrams into list 2312 ("Activos")
+    std::function<void()> mg_PU;                           // display model of a special design problem
+    std::function<void()> RepCargas;                       // loads of the shown case into list 2311
+    std::function<void(std::string_view)> RepDiagramas;    // diagrams into list 2312 ("Activos")
 };
 extern GanchosVista ganchos_vista;
 
@@ -192,21 +192,22 @@ void TituloModelo();
 void TextoEsquina();
 
 // --- navegacion.cpp ---
-void IniVistaRaton();                                // IniVistaRaton: buttons released, mouse modes 0
-void TeclasModificadoras(const kit::Mensaje& m);     // TeclaMayus and TeclaCtrl from the state word
-void TeclaModelo(const kit::Mensaje& m);             // TeclaModelo: arrow keys by ModoTeclas, Esc
-void BotonRaton(int tipo, const kit::Mensaje& m);    // BotonRaton: press (4) and release (5) bookkeeping
-void MueveRaton(const kit::Mensaje& m);              // MueveRaton: a drag by the pressed button's mode
+void IniVistaRaton();                              // IniVistaRaton: buttons released, mouse modes 0
+void TeclasModificadoras(const kit::Mensaje& m);   // TeclaMayus and TeclaCtrl from the state word
+void TeclaModelo(const kit::Mensaje& m);           // TeclaModelo: arrow keys by ModoTeclas, Esc
+void BotonRaton(int tipo, const kit::Mensaje& m);  // BotonRaton: press (4) and release (5) bookkeeping
+void MueveRaton(const kit::Mensaje& m);            // MueveRaton: a drag by the pressed button's mode
 // RedibujaGL = REDIBUJA GL: the lists under the current view; borrar 1 the quick redraw straight to the
 // window (scissor box), 0 the end of the driver's full drawing (swap).
 void RedibujaGL(int borrar, int listas, int terminar);
-void AngulosVista();                             // AngulosVista: view state from camera and target
-void VistaGuardada(std::string_view modo);       // VistaGuardada: copies of the view state
-void MatricesPicking();                          // MatricesPicking: the view transform alone
+void AngulosVista();                                        // AngulosVista: view state from camera and target
+void VistaGuardada(std::string_view modo);                  // VistaGuardada: copies of the view state
+void MatricesPicking();                                     // MatricesPicking: the view transform alone
 void DibujaBandaElastica(int tipo, const kit::Mensaje& m);  // DibujaBandaElastica: the zoom window
-void rueda_vista(int boton);                     // one wheel turn: scales x 1.1 (4) or 0.9 (5)
+void rueda_vista(int boton);                                // one wheel turn: scales x 1.1 (4) or 0.9 (5)
 // The triple helpers: sum, difference, and the spherical form (azimuth, polar angle, length).
-[[nodiscard]] std::array<double, 3> suma_triple(const std::array<double, 3>& a, const std::array<double, 3>& b);
+[[nodiscard]] std::array<double, 3> suma_triple(const std::array<double, 3>& a,
+                                                const std::array<double, 3>& b);
 [[nodiscard]] std::array<double, 3> resta_triple(const std::array<double, 3>& a,
                                                  const std::array<double, 3>& b);
 [[nodiscard]] std::array<double, 3> esfericas(const std::array<double, 3>& v);

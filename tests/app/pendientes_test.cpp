@@ -49,7 +49,8 @@ TEST_F(VentanaModelo, SavedPngEqualsThePixelsReadBack) {
     ASSERT_EQ(guardada.ancho, leida.ancho);
     ASSERT_EQ(guardada.alto, leida.alto);
     std::size_t distintos = 0;  // images are saved opaque: the colour channels are compared
-    for (std::size_t i = 0; i < leida.rgba.size(); ++i) distintos += i % 4 != 3 && guardada.rgba[i] != leida.rgba[i];
+    for (std::size_t i = 0; i < leida.rgba.size(); ++i)
+        distintos += i % 4 != 3 && guardada.rgba[i] != leida.rgba[i];
     EXPECT_EQ(distintos, 0u);
     // most of the window is the model background; some pixels are the element colour
     const auto& p = view3d::paleta;
@@ -60,7 +61,8 @@ TEST_F(VentanaModelo, SavedPngEqualsThePixelsReadBack) {
         const auto es = [&](int c) {
             // GL truncates where the palette's 8 bits round: a unit of each channel either way
             const auto cerca = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= 1; };
-            return cerca(leida.rgba[i], rgb(p.RojoColores(c))) && cerca(leida.rgba[i + 1], rgb(p.VerdeColores(c))) &&
+            return cerca(leida.rgba[i], rgb(p.RojoColores(c))) &&
+                   cerca(leida.rgba[i + 1], rgb(p.VerdeColores(c))) &&
                    cerca(leida.rgba[i + 2], rgb(p.AzulColores(c)));
         };
         n_fondo += es(fondo) ? 1 : 0;

@@ -135,7 +135,8 @@ TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
     const int derecha = real.ancho - static_cast<int>(view3d::dibujo_ventana.AnchoLeyenda) - 70;
     for (int y = arriba; y < real.alto; ++y)
         for (int x = 0; x < derecha; ++x)
-            if (!es(real, 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(real.ancho) + x), fondo)) {
+            if (!es(real, 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(real.ancho) + x),
+                    fondo)) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);

@@ -171,7 +171,8 @@ TEST_F(VentanaModelo, LegendBoxesInClassOrderAndTenLabels) {
     ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
     view3d::ajustes_dibujo.VerRangoColores = 1;
     view3d::ajustes_dibujo.TextosTrueType = 0;
-    for (int k = 0; k < 73; ++k) view3d::ajustes_dibujo.LimitesClases[static_cast<std::size_t>(k)] = 100.0f * k;
+    for (int k = 0; k < 73; ++k)
+        view3d::ajustes_dibujo.LimitesClases[static_cast<std::size_t>(k)] = 100.0f * k;
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     const auto p = primitivas([] { view3d::RangoCol(); }, true);
@@ -186,8 +187,9 @@ TEST_F(VentanaModelo, LegendBoxesInClassOrderAndTenLabels) {
     const float alto = 0.75f * g / 72.0f, x = r[1] - 63.0f - 0.11f * 90.0f;
     for (int i = 1; i <= 72; ++i) {
         const float y = r[3] - 0.15f * g - (static_cast<float>(i) - 0.5f) * alto;
-        ASSERT_TRUE(parecido(pixel(static_cast<int>(x), static_cast<int>(y)),
-                             prueba::rgb_paleta(view3d::ajustes_dibujo.ColorClase[static_cast<std::size_t>(i)])))
+        ASSERT_TRUE(
+            parecido(pixel(static_cast<int>(x), static_cast<int>(y)),
+                     prueba::rgb_paleta(view3d::ajustes_dibujo.ColorClase[static_cast<std::size_t>(i)])))
             << "box " << i;
     }
 }
@@ -198,7 +200,7 @@ TEST(RangoCol, MultiplierAndDecimals) {
         const char* texto;
     };
     const Caso casos[] = {{2500.0, 1000.0, "*1.0E+3 "}, {0.05, 0.001, "*1.0E-3 "}, {500.0, 1.0, "        "},
-                          {1e-6, 1e-8, "*1.0E-8 "},     {2e13, 1e12, "*1.0E+12"}, {1e25, 1e30, "*1.0E+30"}};
+                          {1e-6, 1e-8, "*1.0E-8 "},     {2e13, 1e12, "*1.0E+12"},  {1e25, 1e30, "*1.0E+30"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mayor);
         double d = 0.0;
@@ -225,7 +227,8 @@ TEST_F(VentanaModelo, TitleLinesAndTitleStrip) {
     m.NECC = 4;
     a.CasoMostrado = 5;
     view3d::TextoInfoModel("DESP");
-    EXPECT_TRUE(a.LineasTitulo[0].recortado().starts_with("EC Combinado   5")) << a.LineasTitulo[0].recortado();
+    EXPECT_TRUE(a.LineasTitulo[0].recortado().starts_with("EC Combinado   5"))
+        << a.LineasTitulo[0].recortado();
     a.CasoMostrado = 1;
     a.ComponenteDesplazamientos = 0;
     a.FactorDeformada = 50.0f;
