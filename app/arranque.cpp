@@ -33,7 +33,6 @@ Editores editores;
 InformeTiemposEstado informe_tiempos;
 BucleMarco bucle;
 Usuario usuario;
-EstadoVistaModelo estado_vista;
 VentanasGraficos ventanas_graficos;
 
 void reinicia_marco() {
@@ -49,7 +48,9 @@ void reinicia_marco() {
     informe_tiempos = {};
     bucle = {};
     usuario = {};
-    estado_vista = {};
+    view3d::dibujo_ventana = {};
+    view3d::params_interaccion = {};
+    view3d::ganchos_vista = {};
     ventanas_graficos = {};
     ajustes_dibujo = {};
     copia_modelo_dibujo = {};
@@ -310,6 +311,14 @@ void instala_ganchos() {
     view3d::conecta_modelo();
     // The special design problems: their readers for the loader and their entries for the evaluation.
     problems::conecta_problemas();
+    // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
+    auto& v = view3d::ganchos_vista;
+    v.CancelaSelRaton = [] { CancelaSelRaton(); };
+    v.ProcesaMensajesPendientes = [] { ProcesaMensajesPendientes(); };
+    v.ActMenusVista = [](std::string_view modo) { ActMenusVista(modo); };
+    v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
+    // A special design problem's display model comes from its own drawing routine.
+    v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
 }
 
 }  // namespace app

@@ -273,7 +273,7 @@ void ActMenusBH(std::string_view estado_programa) {
 //             selection off, the pointer display and selection flags cleared, their items (40102,
 //             40104, 40106, 40070, 40294, 40261) unchecked; "Ini+NoPulsado_ResS": nothing; another word
 //             is reported (ATENCION_NoA)
-// Blocks:  writes SeleccionRaton, EstadoVistaModelo (modo_arrastre, modo_teclas), AjustesDibujo
+// Blocks:  writes SeleccionRaton, the view's mouse modes (ParamsInteraccion), AjustesDibujo
 //          (PunteroMuestra, PunteroSelecciona).
 void actMenuBH_SelRaton(std::string_view modo) {
     if (store::iguales(modo, "Ini+NoPulsado_ResS")) return;
@@ -282,8 +282,8 @@ void actMenuBH_SelRaton(std::string_view modo) {
         return;
     }
     auto& s = seleccion_raton;
-    estado_vista.modo_arrastre = 0;
-    estado_vista.modo_teclas = 0;
+    auto& p = view3d::params_interaccion;
+    p.ModoTeclas = p.ModoBoton1 = p.ModoBoton2 = 0;
     s.modo_giro = 0;
     ActElementosBH(40102, "NoPulsado");
     s.modo_zoom = 0;

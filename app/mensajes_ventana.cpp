@@ -3,20 +3,19 @@
 // (ProcesaMensajesPendientes) and modal dialog loops (TrataMensajeVentanasHijas, the window part
 // alone). Also the time report of the status bar and the writer of the messages window. Calls the
 // dispatcher, the view's key and mouse handlers and the window redraws (stand-ins in pendientes.cpp).
-// Blocks: reads and writes VentanasMarco, EstadoAuxiliarMarco, SeleccionRaton, EstadoVistaModelo,
+// Blocks: reads and writes VentanasMarco, EstadoAuxiliarMarco, SeleccionRaton, the view's mouse modes,
 // VentanasGraficos, Editores, InformeTiemposEstado; IESTADO (a close of the frame sets -1).
 #include <string>
 
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
-#include "view3d/seleccion.h"
+#include "view3d/view3d.h"
 
 namespace app {
 
 namespace {
 
-constexpr double kPasoRueda = 0.1;  // scale step of one wheel turn, times the wheel factor 1.0
 constexpr int kRuedaArriba = 4, kRuedaAbajo = 5;
 constexpr int kBotonArrastre = 2, kBotonMenu = 3;
 constexpr int kBitZoom = 1, kBitGiro = 2;  // bits of the state value choosing the drag
@@ -64,7 +63,7 @@ void ventana_modelo(int tipo, int numero, int ventana) {
         if (ventanas_modelo.modelo_activas == 0) return;
         AjustaVentanaModelo(numero);
         if (e.modelo_dibujado != 0) {
-            estado_vista.redibujo_pendiente = 1;
+            view3d::ajustes_dibujo.MarcaRedibujo = 1;
             DibujoModelo();
         } else {
             kit::borra_ventana(ColorFondo(Fondo::modelo));
@@ -165,15 +164,14 @@ void menu_emergente(const kit::Mensaje& m) {
     static_cast<void>(kit::menu_emergente(kMenuEmergente, m.x, m.y));
 }
 
-// The wheel: each queued turn of the same direction scales the view once; returns the message that
-// ended the turns in (tipo, m).
+// The wheel: each queued turn of the same direction scales the view once (x 1.1 away from the user,
+// x 0.9 towards) and redraws; returns the message that ended the turns in (tipo, m).
 void rueda(int& tipo, kit::Mensaje& m) {
     const int numero = m.valor1;
-    const double factor = numero == kRuedaArriba ? 1.0 + kPasoRueda * 1.0 : 1.0 - kPasoRueda * 1.0;
     estado_auxiliar_marco.cursor_guardado = kit::cursor();
     kit::fija_cursor(kCursorZoom);
     while (tipo == kit::kRatonPulsado && m.valor1 == numero) {
-        for (double& e : estado_vista.escala) e *= factor;
+        view3d::rueda_vista(numero);
         RedibujaGL();
         tipo = kit::espera_mensaje(m);
     }
@@ -187,15 +185,15 @@ void arrastre(int& tipo, kit::Mensaje& m) {
     if ((bits & kBitZoom) != 0) {
         kit::fija_cursor(kCursorZoom);
         seleccion_raton.modo_zoom = 1;
-        estado_vista.modo_arrastre = kModoZoom;
+        view3d::params_interaccion.ModoBoton2 = kModoZoom;
     } else if ((bits & kBitGiro) != 0) {
         kit::fija_cursor(kCursorGiro);
         seleccion_raton.modo_giro = 1;
-        estado_vista.modo_arrastre = kModoGiro;
+        view3d::params_interaccion.ModoBoton2 = kModoGiro;
     } else {
         kit::fija_cursor(kit::kCursorCuatroFlechas);
         seleccion_raton.modo_encuadre = 1;
-        estado_vista.modo_arrastre = kModoEncuadre;
+        view3d::params_interaccion.ModoBoton2 = kModoEncuadre;
     }
     do {
         BotonRaton(tipo, m);
@@ -255,8 +253,8 @@ void trata(int& tipo, kit::Mensaje& m) {
             case kit::kRatonSoltado:
                 if (m.valor1 == kBotonMenu) {
                     menu_emergente(m);
-                } else if (m.valor1 == 1 && estado_vista.redibujo_pendiente != 0) {
-                    estado_vista.redibujo_pendiente = 0;
+                } else if (m.valor1 == 1 && view3d::ajustes_dibujo.MarcaRedibujo != 0) {
+                    view3d::ajustes_dibujo.MarcaRedibujo = 0;
                     DibujoModelo();
                 }
                 BotonRaton(tipo, m);

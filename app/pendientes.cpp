@@ -1,11 +1,12 @@
-// app/pendientes.cpp: stand-ins of the routines that the command handlers, the model load, the 3-D
-// view, the palette and the graphs window will provide. Each calls its hook of `pendientes` when a
-// test or a later part sets one; otherwise it does the least that keeps the program's life whole: the
-// command groups still to come log the command to the evolution file, the quit command sets the state
-// word; the load and run commands and the analysis driver are the real ones.
+// app/pendientes.cpp: stand-ins of the routines that the command handlers, the window layouts, the
+// palette and the graphs window will provide, and the frame's road to the model window's drawing and
+// navigation (view3d). Each calls its hook of `pendientes` when a test or a later part sets one;
+// otherwise it does the least that keeps the program's life whole: the command groups still to come
+// log the command to the evolution file, the quit command sets the state word; the load and run
+// commands, the analysis driver and the model window's routines are the real ones.
 // The palette, the drawing defaults and the background colours are the view's (view3d). Called by the
 // dispatcher, the main program, the message handling and the start-up.
-// Blocks: EstadoGeneral (IESTADO).
+// Blocks: EstadoGeneral (IESTADO), VentanasModelo, EstadoAuxiliarMarco.modelo_dibujado.
 #include <string>
 
 #include "analysis/motor.h"
@@ -83,28 +84,64 @@ void OrdenRaton(int orden) {
     if (!llama(pendientes.OrdenRaton, orden)) registra_orden(orden, "ratón y colores");
 }
 
-void ConfVentanas_ZQJ() { llama(pendientes.ConfVentanas_ZQJ); }
+// ConfVentanas_ZQJ: until the window layouts are built, the one model window of the "M" layout: a child at
+// the client area's top left corner, 9915 x 9640 units, cleared to the model colour, its drawing
+// rectangle and GL context adjusted; nothing while it is open.
+void ConfVentanas_ZQJ() {
+    if (llama(pendientes.ConfVentanas_ZQJ)) return;
+    auto& v = ventanas_modelo;
+    if (v.modelo[0] >= 0 && kit::existe_ventana(v.modelo[0])) return;
+    constexpr int kEstiloModelo = kit::kEstiloHija + kit::kEstiloMinimizar;
+    constexpr kit::Rectangulo kRectModelo{0, 0, 9915, 9640};
+    const VentanaRecordada recordada;
+    v.modelo[0] = kit::abre_ventana(kEstiloModelo, kRectModelo, 0, 0, "Modelo");
+    if (v.modelo[0] < 0) return;
+    v.n_modelo = 1;
+    v.modelo_activas = 1;
+    if (kit::selecciona_ventana(v.modelo[0]) == 0) kit::borra_ventana(ColorFondo(Fondo::modelo));
+    AjustaVentanaModelo(1);
+}
 std::int32_t ColorPaleta(int numero) {
     return pendientes.ColorPaleta ? pendientes.ColorPaleta(numero) : view3d::color_de_numero(numero);
 }
 
-void TeclaModelo(int tipo, const kit::Mensaje& m) { llama(pendientes.TeclaModelo, tipo, m); }
-void TeclasModificadoras(int tipo, const kit::Mensaje& m) { llama(pendientes.TeclasModificadoras, tipo, m); }
-void BotonRaton(int tipo, const kit::Mensaje& m) { llama(pendientes.BotonRaton, tipo, m); }
-void MueveRaton(int tipo, const kit::Mensaje& m) { llama(pendientes.MueveRaton, tipo, m); }
-void DibujaBandaElastica(int tipo, const kit::Mensaje& m) { llama(pendientes.DibujaBandaElastica, tipo, m); }
+// The model window's keys and mouse: the view's handlers unless a test takes them over.
+void TeclaModelo(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.TeclaModelo, tipo, m)) view3d::TeclaModelo(m);
+}
+void TeclasModificadoras(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.TeclasModificadoras, tipo, m)) view3d::TeclasModificadoras(m);
+}
+void BotonRaton(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.BotonRaton, tipo, m)) view3d::BotonRaton(tipo, m);
+}
+void MueveRaton(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.MueveRaton, tipo, m)) view3d::MueveRaton(m);
+}
+void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.DibujaBandaElastica, tipo, m)) view3d::DibujaBandaElastica(tipo, m);
+}
 void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m) {
     llama(pendientes.SeleccionPuntero, modo, m);
 }
 void SeleccionVentana(int tipo, const kit::Mensaje& m) { llama(pendientes.SeleccionVentana, tipo, m); }
-void RedibujaGL() { llama(pendientes.RedibujaGL); }
-void DibujoModelo() { llama(pendientes.DibujoModelo); }
-// PreprocesoModelo: until the model window draws, the build half of the view (the display model and
-// the named view, no drawing).
-void PreprocesoModelo() {
-    if (!llama(pendientes.PreprocesoModelo)) view3d::PreparaModelo();
+// The model window's drawing (the view's), its drawn switch copied to the frame's block.
+void RedibujaGL() {
+    if (!llama(pendientes.RedibujaGL)) view3d::RedibujaGL(1, -1, 1);
 }
-void AjustaVentanaModelo(int numero) { llama(pendientes.AjustaVentanaModelo, numero); }
+void DibujoModelo() {
+    if (llama(pendientes.DibujoModelo)) return;
+    view3d::DibujoModelo();
+    estado_auxiliar_marco.modelo_dibujado = view3d::dibujo_ventana.ModeloDibujado;
+}
+void PreprocesoModelo() {
+    if (llama(pendientes.PreprocesoModelo)) return;
+    view3d::PreprocesoModelo();
+    estado_auxiliar_marco.modelo_dibujado = view3d::dibujo_ventana.ModeloDibujado;
+}
+void AjustaVentanaModelo(int numero) {
+    if (!llama(pendientes.AjustaVentanaModelo, numero)) view3d::AjustaVentanaModelo(numero);
+}
 void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }
 void DibFunsOptimIso(std::string_view modo) { llama(pendientes.DibFunsOptimIso, modo); }
@@ -117,12 +154,11 @@ void IniPaletas() {
     if (!llama(pendientes.IniPaletas)) view3d::IniPaletas();
 }
 
-// IniVisualizacion: the display reset; its stand-in resets the mouse and selection state and the
-// drawing settings.
+// IniVisualizacion: the display reset: the frame's mouse and selection state, then the view's.
 void IniVisualizacion() {
     if (llama(pendientes.IniVisualizacion)) return;
     IniSeleccionRaton();
-    view3d::IniAjustesDibujo();
+    view3d::IniVisualizacion();
 }
 
 void IniGraficos() { llama(pendientes.IniGraficos); }

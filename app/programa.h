@@ -130,15 +130,7 @@ struct BucleMarco {
 };
 extern BucleMarco bucle;
 
-// Stand-in state of the view and the graphs window (owned there once they are built).
-struct EstadoVistaModelo {
-    std::array<double, 3> escala{1.0, 1.0, 1.0};  // x, y, z scale factors (1.0 no zoom)
-    std::int32_t modo_arrastre = 0;               // mouse-drag mode: 1 rotate, 2 pan, 3 zoom, 0 none
-    std::int32_t modo_teclas = 0;                 // arrow-key mode, the same codes
-    std::int32_t redibujo_pendiente = 0;          // 1: redraw when button 1 is released
-};
-extern EstadoVistaModelo estado_vista;
-
+// Stand-in state of the graphs window (owned there once it is built).
 struct VentanasGraficos {
     std::int32_t ultima = -1;              // last graph window handled
     std::int32_t superficie = -1;          // the surface window
@@ -238,8 +230,10 @@ void instala_ganchos();
 
 // --- pendientes.cpp: stand-ins of the routines later parts of the frame and the view provide ---
 // Each calls its hook of `pendientes` when one is set; an empty hook does the stand-in's default
-// (nothing, except IniVisualizacion, which resets the mouse and selection state and the drawing
-// settings, IniPaletas and ColorPaleta, which are the view's palette, and the command
+// (nothing, except the model window's routines, which are the view's (view3d: the drawing driver, the
+// redraw, the key and mouse handlers, the display reset after the frame's IniSeleccionRaton),
+// ConfVentanas_ZQJ, which opens the one model window of the "M" layout, IniPaletas and ColorPaleta,
+// which are the view's palette, and the command
 // groups, which log the command to the evolution file; the files group quits on 40124 and shows the
 // floating toolbar on 4012, the analysis group stops the running process on 4001).
 struct Pendientes {

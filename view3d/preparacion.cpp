@@ -12,6 +12,7 @@
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/seleccion.h"
+#include "view3d/ventana_modelo.h"
 
 namespace view3d {
 
@@ -39,6 +40,8 @@ void valores_de_carga() {
     a.IndicePropiedad = a.IndiceMaterial = 1;
     a.TipoRango = "AUTO";
     a.LimitesClases.fill(0.0f);
+    IniAtributosDibujo();
+    dibujo_ventana.listas = {};
     a.NPUN = a.NLIN = a.NPOL = a.NIPO = 0;
     a.FiltroMaterial = a.FiltroPropiedad = a.FiltroGrupo = 0;
     a.ColPoligono = paleta.Blanco;
@@ -50,33 +53,54 @@ void valores_de_carga() {
 }  // namespace
 
 // PreparaModelo = PREPARA el MODELO: builds what the model window shows, without drawing it.
-// Store:   the display model (CreaModeloDibujo). May move arrays.
+// Store:   the display model (CreaModeloDibujo, or the special problems' mg_PU). May move arrays.
 // Blocks:  nothing without a model (HAYMODELO 0). After a load (ModeloNuevo): ReiniciarVista 1; for a
-//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the shown cases
-//          1, factor 0, displacement component 3 (DZ), force and stress multipliers 1.0, components 1, "AUTO"
-//          range with zero limits, counts and filters 0, the build colours BLANCO, VERDE-O and the element
-//          colour, PaletaRangos; ModeloNuevo 0 at the end. ReiniciarVista (or RegenerarVista outside a
-//          non-linear analysis): VistasPredefinidas, then ReiniciarVista 0. Status panel 6 "Preproceso
-//          del modelo ..." and "Fin Preproceso del modelo".
-// Notes:   the display model is built with the current FactorDeformada (the points deformed); a special
-//          design problem (IDPU other than "TOEF") builds nothing yet. A failed build leaves IESTADO 1.
+//          finite-element problem RecalcCaja 1 and the selection tables that exist emptied; the numbering
+//          attributes reset and their list counts 0; the shown cases 1, factor 0, displacement component 3
+//          (DZ), force and stress multipliers 1.0, components 1, "AUTO" range with zero limits, counts and
+//          filters 0, the build colours BLANCO, VERDE-O and the element colour, PaletaRangos. A finite-
+//          element model is built undeformed (FactorDeformada put aside, given back unless the build
+//          failed); with RegenerarVista (outside a non-linear analysis) the view and the box are chosen
+//          again and the model is built with the current factor. ReiniciarVista: VistasPredefinidas and
+//          AngulosVista, then 0; after a load the view is saved as the initial view and ModeloNuevo := 0.
+//          Status panel 6 "Preproceso del modelo ..." and "Fin Preproceso del modelo".
+// Notes:   the view is chosen here, before the initial view is saved, so that the first drawing after a
+//          load shows the named view and that is the view saved. A failed build leaves IESTADO 1.
 void PreparaModelo() {
     if (model::estado_modelo.HAYMODELO == 0) return;
     SeleccionRaton& s = seleccion_raton;
+    AjustesDibujo& a = ajustes_dibujo;
     store::EscBarraEstado(kPanelProgreso, "TEXTO", kPreproceso, 0);
     if (s.ModeloNuevo != 0) valores_de_carga();
     if (store::control_problema.IDPU == "TOEF") {
-        if (s.RegenerarVista != 0 && !(store::params_analisis.TIPAN == "NOLI")) {
-            s.ReiniciarVista = 1;
-            s.RecalcCaja = 1;
+        if (s.RegenerarVista != 0) {
+            if (!(store::params_analisis.TIPAN == "NOLI")) {
+                s.ReiniciarVista = 1;
+                s.RecalcCaja = 1;
+            }
+            CreaModeloDibujo();
+        } else {
+            const float factor = a.FactorDeformada;
+            a.FactorDeformada = 0.0f;
+            CreaModeloDibujo();
+            if (store::estado_general.IESTADO == 0) a.FactorDeformada = factor;
         }
-        CreaModeloDibujo();
+    } else {
+        if (s.RegenerarVista != 0) s.ReiniciarVista = 1;
+        if (ganchos_vista.mg_PU)
+            ganchos_vista.mg_PU();
+        else
+            BorraModelo();
     }
     if (s.ReiniciarVista != 0 && store::estado_general.IESTADO == 0) {
         VistasPredefinidas();
+        AngulosVista();
         s.ReiniciarVista = 0;
     }
-    s.ModeloNuevo = 0;
+    if (s.ModeloNuevo != 0) {
+        VistaGuardada("GuardarVistaInicial");
+        s.ModeloNuevo = 0;
+    }
     store::EscBarraEstado(kPanelProgreso, "TEXTO", kFinPreproceso, 0);
 }
 

@@ -17,6 +17,9 @@
 //   primitivas.h      the OpenGL primitives: points, lines, polygons, arrows, axes, element orientation,
 //                     node and support symbols, cylinders, solid sections, isolines
 //   textos.h          the viewport, window projection, font and texts of the model window (textos.cpp)
+//   ventana_modelo.h  the drawing of the model window: the driver (conductor.cpp), the display model drawn
+//                     (dibujo_modelo.cpp), numbers and labels (numeracion.cpp), the legend (leyenda.cpp),
+//                     titles and corner texts (titulos.cpp), view navigation (navegacion.cpp)
 #pragma once
 
 #include "view3d/ajustes_dibujo.h"
@@ -26,3 +29,4 @@
 #include "view3d/primitivas.h"
 #include "view3d/seleccion.h"
 #include "view3d/textos.h"
+#include "view3d/ventana_modelo.h"

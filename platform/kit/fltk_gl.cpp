@@ -178,7 +178,7 @@ void libera_todo() {
 }  // namespace
 
 const detalle::OperacionesGl operaciones_gl{crea,   hace_actual, redimensiona, intercambia,
-                                            libera, libera_todo, GL_BACK};
+                                            libera, libera_todo, GL_BACK,      GL_FRONT_AND_BACK};
 
 bool es_ventana_gl(const Fl_Widget* w) { return dynamic_cast<const VentanaGl*>(w) != nullptr; }
 

@@ -547,9 +547,15 @@ void emergente(const Suceso& s) {
     if (elegido != nullptr && elegido->callback_ != nullptr) elegido->do_callback(nullptr);
 }
 
+// The kit's shapes and the program's cursor resources that have a shape of their own: busy (2013), the
+// view's rotation (2006) and zoom (2008); any other resource shows a cross.
 void cursor(int forma) {
+    constexpr int kGiro = 2006, kZoom = 2008, kOcupado = 2013;
     const Fl_Cursor c = forma == kCursorFlecha          ? FL_CURSOR_DEFAULT
                         : forma == kCursorCuatroFlechas ? FL_CURSOR_MOVE
+                        : forma == kOcupado             ? FL_CURSOR_WAIT
+                        : forma == kGiro                ? FL_CURSOR_HAND
+                        : forma == kZoom                ? FL_CURSOR_NS
                                                         : FL_CURSOR_CROSS;
     for (auto& [ventana, p] : vivas.propias) p->cursor(c);
 }

@@ -12,6 +12,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -207,7 +208,7 @@ Contexto* busca(int ventana, std::string_view operacion) {
 }  // namespace
 
 const detalle::OperacionesGl detalle::gl_fuera_de_pantalla{
-    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0};
+    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0, 0};
 
 // crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current. With real windows
 // the window must be on the screen: its client area gets an OpenGL window of that size.
@@ -309,5 +310,106 @@ void libera_gl_todo() {
 bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }
 
 int ventana_gl_actual() { return gl.actual; }
+
+// dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. Nothing without a current context.
+void dibujo_directo_gl(bool activo) {
+    if (gl.de_actual == nullptr || gl.de_actual->buffer_directo == 0) {
+        if (!activo && gl.de_actual != nullptr) glFlush();
+        return;
+    }
+    if (activo) {
+        glDrawBuffer(gl.de_actual->buffer_directo);
+    } else {
+        glFlush();
+        glDrawBuffer(GL_BACK);
+    }
+}
+
+namespace {
+
+// The band's outline in XOR, in pixels from the top left of a window alto pixels high.
+void traza_banda(int forma, int x0, int y0, int x1, int y1, int alto) {
+    constexpr int kElipse = 5;
+    constexpr int kPasos = 64;
+    const auto gx = [](int x) { return static_cast<float>(x) + 0.5f; };
+    const auto gy = [alto](int y) { return static_cast<float>(alto - y) - 0.5f; };
+    glBegin(GL_LINE_LOOP);
+    if (forma == kElipse) {
+        const float cx = 0.5f * (gx(x0) + gx(x1)), cy = 0.5f * (gy(y0) + gy(y1));
+        const float rx = 0.5f * std::abs(gx(x1) - gx(x0)), ry = 0.5f * std::abs(gy(y1) - gy(y0));
+        for (int k = 0; k < kPasos; ++k) {
+            const float t = 6.2831853f * static_cast<float>(k) / kPasos;
+            glVertex2f(cx + rx * std::cos(t), cy + ry * std::sin(t));
+        }
+    } else {
+        glVertex2f(gx(x0), gy(y0));
+        glVertex2f(gx(x1), gy(y0));
+        glVertex2f(gx(x1), gy(y1));
+        glVertex2f(gx(x0), gy(y1));
+    }
+    glEnd();
+}
+
+}  // namespace
+
+// banda_elastica_gl = BANDA ELASTICA GL: see graficos.h. Without a current context the band is not drawn
+// and the input runs all the same.
+int banda_elastica_gl(int forma, int x0, int y0, int& fin_x, int& fin_y) {
+    const bool dibuja = gl.actual != 0;
+    const int alto = dibuja ? gl.contextos.at(gl.actual).alto : 0;
+    const int ancho = dibuja ? gl.contextos.at(gl.actual).ancho : 0;
+    auto traza = [&](int x1, int y1) {
+        if (!dibuja || (x1 == x0 && y1 == y0)) return;
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0.0, ancho, 0.0, alto, -1.0, 1.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glViewport(0, 0, ancho, alto);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_LINE_STIPPLE);
+        glLineWidth(1.0f);
+        glEnable(GL_COLOR_LOGIC_OP);
+        glLogicOp(GL_XOR);
+        glColor3f(1.0f, 1.0f, 1.0f);
+        dibujo_directo_gl(true);
+        traza_banda(forma, x0, y0, x1, y1, alto);
+        dibujo_directo_gl(false);
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+    };
+    fin_x = x0;
+    fin_y = y0;
+    const bool movimientos = tipo_activo(kRatonMovido), sueltas = tipo_activo(kRatonSoltado);
+    activa_tipo(kRatonMovido, true);
+    activa_tipo(kRatonSoltado, true);
+    Mensaje m;
+    int tipo = 0;
+    for (;;) {
+        tipo = espera_mensaje(m);
+        if (tipo != kRatonMovido) break;
+        traza(fin_x, fin_y);  // the previous outline erased
+        fin_x = m.x;
+        fin_y = m.y;
+        traza(fin_x, fin_y);
+    }
+    traza(fin_x, fin_y);
+    activa_tipo(kRatonMovido, movimientos);
+    activa_tipo(kRatonSoltado, sueltas);
+    if (tipo == kRatonPulsado || tipo == kRatonSoltado) {
+        fin_x = m.x;
+        fin_y = m.y;
+    }
+    return tipo;
+}
 
 }  // namespace kit

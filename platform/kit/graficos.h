@@ -172,6 +172,17 @@ void libera_gl(int ventana);
 void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);
 [[nodiscard]] int ventana_gl_actual();  // 0: none
+// Quick redraws straight to the window of the current context: while on, drawing goes to what the window
+// shows at once (real windows: front and back buffer together, so that the next frame and the pixels
+// read agree; off-screen: its only buffer), so both backends give the same pixels; off flushes and
+// draws into the back buffer again.
+void dibujo_directo_gl(bool activo);
+// Rubber-band input over the current context's window: from the press point (x0, y0; pixels from the
+// top left) the user drags a rectangle (forma 3) or an ellipse (forma 5), drawn in XOR straight to the
+// window and erased at the end, until a message other than a mouse move arrives (moves and releases are
+// enabled meanwhile); the moves are taken, the ending message is consumed. Returns its kind (5: a button release; 0 when none can come) and its
+// position in fin_x, fin_y (the last move's while it carries none).
+[[nodiscard]] int banda_elastica_gl(int forma, int x0, int y0, int& fin_x, int& fin_y);
 
 // --- texto_gl.cpp: OpenGL text from FreeType glyphs, the same in both backends ---
 // Glyphs of the character codes 32..255 (Windows-1252, codes it leaves undefined are blank glyphs that

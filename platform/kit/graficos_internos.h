@@ -34,6 +34,7 @@ struct OperacionesGl {
     void (*libera)(int ventana);       // not current any more
     void (*libera_todo)();             // every context and the lists they share
     unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
+    unsigned buffer_directo;           // the GL buffers of a quick redraw (0: the only one)
 };
 extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
 

@@ -154,8 +154,8 @@ TEST_F(actMenuBH_SelRaton, AllModesOffButThePointerMode) {
     auto& s = app::seleccion_raton;
     s.modo_giro = s.modo_zoom = s.modo_encuadre = s.zoom_ventana = s.seleccion_ventana = 1;
     s.muestra_puntero = 1;
-    app::estado_vista.modo_arrastre = 1;
-    app::estado_vista.modo_teclas = 1;
+    auto& p = view3d::params_interaccion;
+    p.ModoTeclas = p.ModoBoton1 = p.ModoBoton2 = 1;
     app::ajustes_dibujo.PunteroMuestra = app::ajustes_dibujo.PunteroSelecciona = 1;
     const int modos[] = {40102, 40104, 40106, 40070, 40294, 40261, 40290};
     for (const int id : modos) app::ActElementosBH(id, "Pulsado");
@@ -166,7 +166,7 @@ TEST_F(actMenuBH_SelRaton, AllModesOffButThePointerMode) {
 
     app::actMenuBH_SelRaton("Ini+NoPulsado_Todo");
     EXPECT_EQ(s.modo_giro + s.modo_zoom + s.modo_encuadre + s.zoom_ventana + s.seleccion_ventana, 0);
-    EXPECT_EQ(app::estado_vista.modo_arrastre + app::estado_vista.modo_teclas, 0);
+    EXPECT_EQ(p.ModoTeclas + p.ModoBoton1 + p.ModoBoton2, 0);
     EXPECT_EQ(app::ajustes_dibujo.PunteroMuestra + app::ajustes_dibujo.PunteroSelecciona, 0);
     for (const int id : {40102, 40104, 40106, 40070, 40294, 40261})
         for (const int v : {0, modelo_}) EXPECT_EQ(marcado(v, id), 0) << id << " en " << v;

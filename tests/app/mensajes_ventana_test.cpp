@@ -83,14 +83,15 @@ TEST_F(Mensajes, ScriptDrivesTimerWheelDragPopupAndCloseThroughTheMainLoop) {
         "mouse up 3 40 50\n");
     EXPECT_EQ(ejecuta(), 0);
     EXPECT_TRUE(kit::sin_pantalla::errores().empty());
-    for (const double e : app::estado_vista.escala) EXPECT_NEAR(e, 1.1 * 1.1 * 1.1, 1e-12);
+    const auto& vista = view3d::params_interaccion.vista;
+    for (const double e : {vista.EscalaX, vista.EscalaY, vista.EscalaZ}) EXPECT_NEAR(e, 1.1 * 1.1 * 1.1, 1e-12);
     EXPECT_EQ(redibujos, 3);
     // The drag: the press and two moves go to the view (3), then the release (1) and button 3 twice.
     EXPECT_EQ(movimientos, 3);
     EXPECT_EQ(cursores_arrastre, std::vector<int>(3, app::kCursorZoom));
     EXPECT_EQ(pulsaciones, 3 + 1 + 1);
     EXPECT_EQ(app::seleccion_raton.modo_zoom, 1);
-    EXPECT_EQ(app::estado_vista.modo_arrastre, 3);
+    EXPECT_EQ(view3d::params_interaccion.ModoBoton2, 3);
     EXPECT_EQ(cuenta("emergente 30002 en 40,50"), 2);
     EXPECT_NE(panel(2).find("CPU:"), std::string::npos);
 }
@@ -124,7 +125,7 @@ TEST_F(Mensajes, DragKindFollowsTheStateBits) {
         int tipo = kit::kRatonPulsado;
         app::TrataMensaje(tipo, m, "ProcesarMensaje");
         EXPECT_EQ(cursores, std::vector<int>(2, c.cursor));
-        EXPECT_EQ(app::estado_vista.modo_arrastre, c.modo);
+        EXPECT_EQ(view3d::params_interaccion.ModoBoton2, c.modo);
         EXPECT_EQ(app::seleccion_raton.*c.conmutador, 1);
         EXPECT_EQ(tipo, kit::kRatonSoltado);            // the message that ended the drag was handled
         EXPECT_EQ(kit::cursor(), app::kCursorOcupado);  // the cursor before the drag is back

@@ -1,0 +1,386 @@
+// view3d/conductor.cpp: the model drawing driver: the build when needed and the drawing of every model
+// window in its layers (corner texts, the model list, loads, numbers and labels, diagrams, the grid of
+// points, the legend, the title), the projection and the model list (VISTASMODEL), the lighting, the
+// drawing rectangle from the window size, the display reset and the numbering attributes' reset.
+// Called by the frame after loads, analyses and view commands (PreprocesoModelo), on redraws and resizes
+// (DibujoModelo, AjustaVentanaModelo) and at start-up and model loads (IniVisualizacion); calls the
+// display-model build, the named views, the drawing Parts of the view and the kit's GL contexts.
+// Blocks: DibujoVentana, GanchosVista (owned here); AjustesDibujo, SeleccionRaton, VentanasModelo,
+//         ParamsInteraccion, Paleta; IESTADO.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/estado.h"
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+#include "view3d/ajustes_dibujo.h"
+#include "view3d/bloques_marco.h"
+#include "view3d/modelo_dibujo.h"
+#include "view3d/paletas.h"
+#include "view3d/primitivas.h"
+#include "view3d/seleccion.h"
+#include "view3d/textos.h"
+#include "view3d/ventana_modelo.h"
+
+namespace view3d {
+
+DibujoVentana dibujo_ventana;
+GanchosVista ganchos_vista;
+
+namespace {
+
+constexpr int kPanelProgreso = 6;
+constexpr int kPanelRejilla = 3;
+constexpr std::int32_t kTipoPuntoRejilla = 1500;
+constexpr double kPiDibujo = 3.14159265359;
+
+void menus(const std::function<void(std::string_view)>& gancho) {
+    if (gancho) gancho("Actualizar");
+}
+
+// An empty display list (the stand-in of the loads and diagrams drawings).
+void lista_vacia(unsigned lista) {
+    glNewList(lista, GL_COMPILE);
+    glEndList();
+}
+
+bool hay_diagramas() {
+    const AjustesDibujo& a = ajustes_dibujo;
+    return a.EstiloSolido != 0 || a.EstiloLineal != 0 || a.EstiloGraduado != 0;
+}
+
+// The decorations of one window (step 4.5 of the drawing pass).
+void decoraciones() {
+    const AjustesDibujo& a = ajustes_dibujo;
+    const DibujoVentana& d = dibujo_ventana;
+    if (ganchos_vista.RepCargas)
+        ganchos_vista.RepCargas();
+    else
+        lista_vacia(kListaCargas);
+    if (a.NumerarNudos != 0 || d.PickNudos != 0) MNUMPU("TODO", "NUME");
+    if (a.EtiquetarNudos != 0) MNUMPU("TODO", "ETIQ");
+    if (a.NumerarElementos != 0 || d.PickElementos != 0) MNUMEL("TODO", "NUME");
+    if (a.EtiquetarElementos != 0) MNUMEL("TODO", "ETIQ");
+    if (ganchos_vista.RepDiagramas)
+        ganchos_vista.RepDiagramas("Activos");
+    else
+        lista_vacia(kListaDiagramas);
+    RejillaPuntos();
+    RangoCol();
+    TituloModelo();
+}
+
+// The drawing pass over every model window.
+void pasada_dibujo() {
+    DibujoVentana& d = dibujo_ventana;
+    const VentanasModelo& v = ventanas_modelo;
+    if (v.modelo[0] < 0) return;
+    if (d.dibujando != 0) {
+        d.redibujo_aplazado = 1;
+        return;
+    }
+    d.dibujando = 1;
+    store::EscBarraEstado(kPanelProgreso, "TEXTO", "Dibujo del modelo ...", 0);
+    menus(ganchos_vista.ActMenusModelo);
+    if (!(seleccion_raton.MagMostrada == "GEOM") && !hay_diagramas()) ajustes_dibujo.EstiloGraduado = 1;
+    const int n = std::clamp(v.n_modelo, 1, static_cast<int>(v.modelo.size()));
+    for (int i = 1; i <= n; ++i) {
+        const int w = v.modelo[static_cast<std::size_t>(i - 1)];
+        if (w < 0) continue;
+        if (!kit::tiene_contexto_gl(w)) AjustaVentanaModelo(i);
+        if (!kit::tiene_contexto_gl(w) || kit::selecciona_gl(w) != 0) continue;
+        const Paleta& p = paleta;
+        const int fondo = p.FondoM.numero;
+        glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (d.PasadaSeleccion == 0) TextoEsquina();
+        VISTASMODEL();
+        if (d.PasadaSeleccion == 0) decoraciones();
+        d.dibujando = 0;
+        RedibujaGL(0, -1, 1);
+        d.dibujando = 1;
+    }
+    d.ModeloDibujado = 1;
+    menus(ganchos_vista.ActMenusVista);
+    menus(ganchos_vista.ActMenusModelo);
+    store::EscBarraEstado(kPanelProgreso, "TEXTO", "Fin de Dibujo del modelo", 0);
+    d.dibujando = 0;
+    if (d.redibujo_aplazado != 0) {
+        d.redibujo_aplazado = 0;
+        RedibujaGL(1, -1, 1);
+    }
+}
+
+}  // namespace
+
+// PreprocesoModelo = PREPROCESO del MODELO: the display model built when needed (PreparaModelo), then
+// every model window drawn as DibujoModelo does; the busy cursor meanwhile, the previous one after.
+// Notes:   nothing without a loaded model (HAYMODELO) or a model window; no drawing after a failed build.
+void PreprocesoModelo() {
+    if (model::estado_modelo.HAYMODELO == 0 || ventanas_modelo.modelo[0] < 0) return;
+    const int cursor = kit::cursor();
+    kit::fija_cursor(kCursorOcupado);
+    PreparaModelo();
+    if (store::estado_general.IESTADO == 0) pasada_dibujo();
+    kit::fija_cursor(cursor);
+}
+
+// DibujoModelo = DIBUJO del MODELO: every model window drawn from the display model that exists: the
+// background FondoM, the corner texts, VISTASMODEL, the decorations (loads, numbers and labels by
+// their switches or the picking switches, diagrams, grid, legend, title), then the lists called and the
+// frame swapped (RedibujaGL 0). A result shown with no diagram mode turns EstiloGraduado on. A picking
+// pass draws neither texts nor decorations. ModeloDibujado := 1; status panel 6 "Dibujo del modelo
+// ..." and "Fin de Dibujo del modelo". Asked while a drawing is in progress, it waits for its end.
+void DibujoModelo() { pasada_dibujo(); }
+
+// VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle, the model into list
+// 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303) when EjesGlobales.
+// Blocks:  ReiniciarVista: the named view and the view angles again, then 0. Orthographic (Ortogonal 1),
+//          by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W = FactorEncuadre AnchoEncuadre,
+//          glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, -(d + D), d + D), d = 100 W/2, LongPorPixel =
+//          W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy = FactorEncuadre x
+//          angle in degrees, near 0.001 D, far 100 D, LongPorPixel = D fovy / h / EscalaX (D DistCamara).
+//          A deformed finite-element model (FactorDeformada > 0) is built again for the drawing: with
+//          NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
+//          NoDeformada held 0).
+// Store:   the display model may be rebuilt (may move arrays). Prefix "########" meanwhile.
+void VISTASMODEL() {
+    const store::PrefijoPrestado prefijo("####", "####");
+    if (prefijo.estado() != 0) store::ERRIRR("VISTASMODEL");
+    SeleccionRaton& s = seleccion_raton;
+    AjustesDibujo& a = ajustes_dibujo;
+    if (s.ReiniciarVista != 0) {
+        VistasPredefinidas();
+        AngulosVista();
+        s.ReiniciarVista = 0;
+    }
+    const auto& r = dibujo_ventana.MarcoDibujo;
+    ViewportModelo(r[0], r[1], r[2], r[3]);
+    const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
+    const double h = std::max(1.0, static_cast<double>(r[3] - r[2]));
+    const EstadoVista& v = params_interaccion.vista;
+    const double D = s.DistCamara;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (a.Ortogonal == 1) {
+        const double ancho = a.AnchoEncuadre, alto = a.AltoEncuadre;
+        double izquierda = 0.0, abajo = 0.0, d = 0.0;
+        if (ancho / w >= alto / h) {
+            const double W = a.FactorEncuadre * ancho;
+            izquierda = -W / 2.0;
+            abajo = -(h / w) * W / 2.0;
+            a.LongPorPixel = static_cast<float>(W / w / v.EscalaX);
+            d = 100.0 * W / 2.0;
+        } else {
+            const double H = a.FactorEncuadre * alto;
+            izquierda = -(H / 2.0) / (h / w);
+            abajo = -H / 2.0;
+            a.LongPorPixel = static_cast<float>(H / h / v.EscalaY);
+            d = 100.0 * H / 2.0;
+        }
+        glOrtho(izquierda, -izquierda, abajo, -abajo, -(d + D), d + D);
+    } else {
+        double angulo = 0.0;
+        PKM_ANGULO("COGER", angulo);
+        const double fovy = a.FactorEncuadre * angulo * 180.0 / kPiDibujo;
+        gluPerspective(fovy, w / h, 0.001 * D, 100.0 * D);
+        a.LongPorPixel = static_cast<float>(D * fovy / h / v.EscalaX);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glNewList(kListaModelo, GL_COMPILE);
+    IluminacionGL("Activar");
+    if (store::control_problema.IDPU == "TOEF" && a.FactorDeformada > 0.0f) {
+        if (a.NoDeformada != 0) {
+            const std::int32_t solido = s.solido, lineal = s.lineal;
+            s.solido = 0;
+            s.lineal = 1;
+            const float factor = a.FactorDeformada;
+            a.FactorDeformada = 0.0f;
+            CreaModeloDibujo();
+            a.FactorDeformada = factor;
+            mDiModel();
+            s.solido = solido;
+            s.lineal = lineal;
+        }
+        CreaModeloDibujo();
+    }
+    const std::int32_t no_deformada = a.NoDeformada;
+    if (store::control_problema.IDPU == "TOEF" && a.FactorDeformada > 0.0f) a.NoDeformada = 0;
+    mDiModel();
+    a.NoDeformada = no_deformada;
+    glEndList();
+    IluminacionGL("Desactivar");
+    if (a.EjesGlobales != 0) EjesModelo("Modelo");
+}
+
+// parte_iluminacion: with SeleccionRaton.iluminacion GL_LIGHTING, GL_LIGHT0 (ambient and diffuse 0.8,
+// specular 1, position (1, 1, 1, 1)), colour material GL_FRONT ambient and diffuse, shininess 40; without
+// it the three off.
+void parte_iluminacion() {
+    if (seleccion_raton.iluminacion == 0) {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_LIGHT0);
+        glDisable(GL_COLOR_MATERIAL);
+        return;
+    }
+    constexpr GLfloat kAmbiente[] = {0.8f, 0.8f, 0.8f, 1.0f};
+    constexpr GLfloat kDifusa[] = {0.8f, 0.8f, 0.8f, 1.0f};
+    constexpr GLfloat kEspecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    constexpr GLfloat kPosicion[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbiente);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kDifusa);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, kEspecular);
+    glLightfv(GL_LIGHT0, GL_POSITION, kPosicion);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glMaterialf(GL_FRONT, GL_SHININESS, 40.0f);
+}
+
+// IluminacionGL = ILUMINACION GL: "Activar": blend function SRC_ALPHA, ONE_MINUS_SRC_ALPHA, blending on and
+// AlfaTransparencia 0.8 with transparency, flat or smooth shading, the depth test (LESS, clear 1, range
+// 0..1) with hidden lines, then the lighting part; "Desactivar": blending off and alpha 0 with
+// transparency, depth test off with hidden lines; another word: nothing.
+void IluminacionGL(std::string_view modo) {
+    SeleccionRaton& s = seleccion_raton;
+    if (store::iguales(modo, "Activar")) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (s.transparencia != 0) {
+            glEnable(GL_BLEND);
+            s.AlfaTransparencia = 0.8f;
+        }
+        glShadeModel(s.sombreado_plano != 0 ? GL_FLAT : GL_SMOOTH);
+        if (s.ocultas != 0) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+            glClearDepth(1.0);
+            glDepthRange(0.0, 1.0);
+        }
+        parte_iluminacion();
+    } else if (store::iguales(modo, "Desactivar")) {
+        if (s.transparencia != 0) {
+            glDisable(GL_BLEND);
+            s.AlfaTransparencia = 0.0f;
+        }
+        if (s.ocultas != 0) glDisable(GL_DEPTH_TEST);
+    }
+}
+
+// AjustaVentanaModelo = AJUSTA la VENTANA del MODELO: model window n's client size (AnchoVentana,
+// AltoVentana), MargenVentana = (w + h) 0.0025, the drawing rectangle MarcoDibujo = (s, w - s, s, h - s)
+// with s = (w + h) 0.0005, and its GL context made or resized to w x h. The current window is kept.
+void AjustaVentanaModelo(int n) {
+    if (n < 1 || n > static_cast<int>(ventanas_modelo.modelo.size())) return;
+    const int ventana = ventanas_modelo.modelo[static_cast<std::size_t>(n - 1)];
+    if (ventana < 0) return;
+    const int anterior = kit::ventana_actual();
+    if (kit::selecciona_ventana(ventana) != 0) return;
+    const kit::Medidas m = kit::medidas_ventana();
+    DibujoVentana& d = dibujo_ventana;
+    const auto w = static_cast<float>(m.ancho), h = static_cast<float>(m.alto);
+    d.AnchoVentana = w;
+    d.AltoVentana = h;
+    d.MargenVentana = (w + h) * 0.005f * 0.5f;
+    const float s = (w + h) * 0.001f * 0.5f;
+    d.MarcoDibujo = {s, w - s, s, h - s};
+    if (m.ancho >= 1 && m.alto >= 1) static_cast<void>(kit::crea_contexto_gl(ventana, m.ancho, m.alto));
+    if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
+}
+
+// IniVisualizacion = INIcializa la VISUALIZACION: the drawing settings (IniAjustesDibujo), the up axis of
+// the named views "????", the up vector (0, 0.1, 0), the mouse view state (IniVistaRaton), the
+// selection (BorraSeleccion) and the list switches of the window. The frame resets its mouse and
+// selection block (IniSeleccionRaton) before.
+void IniVisualizacion() {
+    IniAjustesDibujo();
+    ajustes_dibujo.EjeVertical = "????";
+    double x = 0.0, y = 0.1, z = 0.0;
+    PKM_UP("PONER", x, y, z);
+    IniVistaRaton();
+    BorraSeleccion();
+    DibujoVentana& d = dibujo_ventana;
+    d.ListaNumNudos = d.ListaNumElementos = d.ListaNumPoligonos = 0;
+    d.ListaEtiqNudos = d.ListaEtiqElementos = d.ListaEtiqPoligonos = 0;
+    d.ModeloDibujado = 0;
+    IniAtributosDibujo();
+}
+
+// IniAtributosDibujo = INIcializa los ATRIBUTOS de DIBUJO: the ten lists of each numbering kind take the
+// defaults: font FuenteNumeros, colour ROJO-M for points and AZUL-M for elements, alignment -2, height
+// AlturaTexto2, angle ParametroTexto.
+void IniAtributosDibujo() {
+    const AjustesDibujo& a = ajustes_dibujo;
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        const bool puntos = tipo == kNumNudos || tipo == kEtiqNudos;
+        for (AtributosLista& l : dibujo_ventana.atributos[static_cast<std::size_t>(tipo)])
+            l = {a.FuenteNumeros, puntos ? a.ColorCategoria1 : a.ColorAzul1, -2, a.AlturaTexto2,
+                 a.ParametroTexto};
+    }
+}
+
+// paso_rejilla: the grid's spacing s = int(L / 10) and counts for the largest side L and the three
+// sides: s = 0 gives counts 11, 11, 1 and s = int(5 L / 10) / 5 (0 again below 0.2); else each count
+// n = max(int(side / s)) where its side's int(side / s) > 0, 0 elsewhere.
+void paso_rejilla(double lado_maximo, const std::array<double, 3>& lados, double& paso,
+                  std::array<int, 3>& cuentas) {
+    paso = std::trunc(lado_maximo / 10.0);
+    if (paso == 0.0) {
+        cuentas = {11, 11, 1};
+        paso = std::trunc(lado_maximo * 5.0 / 10.0) / 5.0;
+        return;
+    }
+    std::array<int, 3> c{};
+    for (std::size_t k = 0; k < 3; ++k) c[k] = static_cast<int>(std::trunc(lados[k] / paso));
+    const int n = *std::ranges::max_element(c);
+    for (std::size_t k = 0; k < 3; ++k) cuentas[k] = c[k] > 0 ? n : 0;
+}
+
+// RejillaPuntos = REJILLA de PUNTOS: list 2310, while MallaPuntos is on and the model box is flat in some
+// direction: points of kind 1500 (size 1.5, colour ColorPuntos) every s from the corner
+// x0 = (int(2 xc / s) / 2) s - max(1, 2 nx) s (likewise y0 with 2 ny, z0 with max(1, 2 nz)), max(1, 4 n)
+// points along each axis; status panel 3 "Separación puntos:" s (F8.3) and the length unit.
+// Notes:   a spacing of 0 (a largest side below 0.2) draws no grid.
+void RejillaPuntos() {
+    AjustesDibujo& a = ajustes_dibujo;
+    const CajaModelo& c = a.Caja;
+    if (a.MallaPuntos == 0 || (c.LADOX > 0.0 && c.LADOY > 0.0 && c.LADOZ > 0.0)) return;
+    double s = 0.0;
+    std::array<int, 3> n{};
+    paso_rejilla(c.LADMAX, {c.LADOX, c.LADOY, c.LADOZ}, s, n);
+    if (s <= 0.0) return;
+    a.TamanoPuntos = 1.5f;
+    auto inicio = [s](double centro, int cuenta) {
+        return std::trunc(std::trunc(2.0 * centro / s) / 2.0) * s - cuenta * s;
+    };
+    const double x0 = inicio(c.XCEN, std::max(1, 2 * n[0]));
+    const double y0 = inicio(c.YCEN, 2 * n[1]);
+    const double z0 = inicio(c.ZCEN, std::max(1, 2 * n[2]));
+    glNewList(kListaRejilla, GL_COMPILE);
+    double x = x0;
+    for (int i = 1; i <= std::max(1, 4 * n[0]); ++i) {
+        x += s;
+        double y = y0;
+        for (int j = 1; j <= std::max(1, 4 * n[1]); ++j) {
+            y += s;
+            double z = z0;
+            for (int k = 1; k <= std::max(1, 4 * n[2]); ++k) {
+                z += s;
+                SimboloPunto(kTipoPuntoRejilla, a.ColorPuntos, a.TamanoPuntos, static_cast<float>(x),
+                             static_cast<float>(y), static_cast<float>(z));
+            }
+        }
+    }
+    glEndList();
+    store::Texto<4> unidad;
+    unidad = store::control_problema.etiquetas.ETQ_LONG.vista();
+    store::EscBarraEstado(kPanelRejilla, "TEXTO",
+                          "Separación puntos:" + fileio::edita_f(s, 8, 3) + " " + std::string(unidad.vista()),
+                          0);
+}
+
+}  // namespace view3d

@@ -1,0 +1,269 @@
+// view3d/titulos.cpp: the texts over the model window: the ten title lines that say what is shown and in
+// which units (TextoInfoModel), the window title and the information lines at the top left
+// (TituloModelo), the logo letters and the user name in the corners (TextoEsquina). Drawn in window
+// pixels over the drawing rectangle by the drawing driver; they leave the heights they took for the
+// quick redraw's scissor box. Calls the texts, the load-case query and the kit (window title, user).
+// Blocks: reads SeleccionRaton, AjustesDibujo, EstadoModelo, EstadoNoLineal, ControlProblema (unit
+//         labels), ParamsAnalisis; writes AjustesDibujo.LineasTitulo and DibujoVentana (margins).
+#include <GL/gl.h>
+
+#include <string>
+
+#include "model/cargas.h"
+#include "model/estado.h"
+#include "platform/fileio/fileio.h"
+#include "platform/os/os.h"
+#include "store/store.h"
+#include "view3d/ajustes_dibujo.h"
+#include "view3d/bloques_marco.h"
+#include "view3d/paletas.h"
+#include "view3d/textos.h"
+#include "view3d/ventana_modelo.h"
+
+namespace view3d {
+
+namespace {
+
+constexpr int kIconoModelo = 2002;
+constexpr std::string_view kDesplazamientos[] = {"Desplazamientos eje X", "Desplazamientos eje Y",
+                                                 "Desplazamientos eje Z", "Giros eje X",
+                                                 "Giros eje Y",           "Giros eje Z"};
+constexpr std::string_view kFuerzas[] = {"Fuerzas eje X",  "Fuerzas eje Y",  "Fuerzas eje Z",
+                                         "Momentos eje X", "Momentos eje Y", "Momentos eje Z"};
+constexpr std::string_view kEsfuerzos[] = {
+    "Esfuerzos axiales", "Esfuerzos cortantes eje local y", "Esfuerzos cortantes eje local z",
+    "Momentos torsores", "Momentos flectores eje local y",  "Momentos flectores eje local z"};
+constexpr std::string_view kTensionesBarras[] = {"Tensiones Normales x", "Pandeos plano 1",
+                                                 "Pandeos plano 2",      "Tensiones tang. xy",
+                                                 "Tensiones tang. xz",   "Tensiones equiv. VM"};
+constexpr std::string_view kTensionesPlanos[] = {"Sigma x", "Sigma y", "Tau xy", "Sigma 1",  "Sigma 2",
+                                                 "Sigma 3", "Tau Max", "Angulo", "VonMises", "Ener.Def"};
+constexpr std::string_view kPropiedades[] = {"Areas sección transversal",
+                                             "Areas efectivas a cortante eje y",
+                                             "Areas efectivas a cortante eje z",
+                                             "Inercias eje x",
+                                             "Inercias eje y",
+                                             "Inercias eje z",
+                                             "Productos de inercia ejes yz",
+                                             "Módulos torsión eje x",
+                                             "Módulos resistentes eje y",
+                                             "Módulos resistentes eje z",
+                                             "Momentos de inercia ejeP m",
+                                             "Momentos de inercia",
+                                             "Anchuras del perfil",
+                                             "Alturas del perfil",
+                                             "Diámetros exteriores tubo",
+                                             "Espesores tubo"};
+constexpr std::string_view kMateriales[] = {"Módulos de elasticidad longitudinal",
+                                            "Módulos de elasticidad transversal",
+                                            "Coeficientes de Poisson",
+                                            "Pesos específicos",
+                                            "Coeficientes de dilatación térmica",
+                                            "Limites elásticos para pandeo"};
+
+template <std::size_t N>
+bool en_rango(int k, const std::string_view (&)[N]) {
+    return k >= 1 && k <= static_cast<int>(N);
+}
+
+std::string u(const store::Texto<6>& etiqueta) { return std::string(etiqueta.recortado()); }
+
+bool es(std::string_view a, std::string_view b) { return store::iguales(a, b); }
+
+// Pixels over the drawing rectangle: identity model-view, projection and viewport over MarcoDibujo; the
+// depth test off (texts do not hide the model drawn after them). Undone by fin_pixeles.
+void inicio_pixeles() {
+    const auto& r = dibujo_ventana.MarcoDibujo;
+    glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    ViewportModelo(r[0], r[1], r[2], r[3]);
+    ProyeccionModelo(r[0], r[1], r[2], r[3]);
+}
+void fin_pixeles() {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
+}  // namespace
+
+// TextoInfoModel = TEXTO de INFOrmación del MODELo: the ten title lines (200 characters) for a quantity.
+//   magnitud [in] "GEOM", "MATE", "PROP", "DESP", "FUNU", "REAC", "ESFU", "TENS", "REST"
+// Blocks:  line 1 the case ("EC Simple ", "EC Combinado ", "EC Envolvente " and CasoMostrado in 3
+//          columns, ": " and its title when the titles exist); line 2 the non-linear state when
+//          iterations were made; then the quantity's line (unit labels of ControlProblema), the loads'
+//          line when loads are shown, the result's line, and "Factor de amplificación de
+//          desplazamientos: " with FactorDeformada (I4) when it is above 0.
+// Notes:   a failed restriction query shows "En TextoInfoModel" (SEGUIR) and leaves IESTADO 1.
+void TextoInfoModel(std::string_view magnitud) {
+    AjustesDibujo& a = ajustes_dibujo;
+    auto& lineas = a.LineasTitulo;
+    for (auto& l : lineas) l = "";
+    const model::EstadoModelo& m = model::estado_modelo;
+    const auto& e = store::control_problema.etiquetas;
+    const int c = a.CasoMostrado;
+    const std::string caso = fileio::edita_i(c, 3);
+    std::string primera;
+    if (c <= m.NECS)
+        primera = "EC Simple " + caso;
+    else if (c <= m.NECS + m.NECC)
+        primera = "EC Combinado " + caso;
+    else if (a.CasoTensiones > m.NECS + m.NECC)
+        primera = "EC Envolvente " + caso;
+    if (!primera.empty() && store::EXISTE_B(model::kTihc)) {
+        std::array<store::Texto<4>, 20> titulo{};
+        std::int32_t fallo = 0;
+        model::InfCargas(0, c, 0, "TIHC", {}, {}, titulo, fallo);
+        if (fallo == 0) {
+            std::string t;
+            for (const auto& w : titulo) t += std::string(w.vista());
+            primera += ": " + std::string(store::recorta(t));
+        }
+    }
+    lineas[0] = primera;
+    int n = 1;
+    const model::EstadoNoLineal& nl = model::estado_no_lineal;
+    if (store::params_analisis.TIPAN == "NOLI" && nl.NITER > 0) {
+        lineas[1] = "Análisis No Lineal, incremento de carga:" + fileio::edita_i(nl.NINCR, 4) + "/" +
+                    fileio::edita_i(store::params_analisis.NINC, 4) +
+                    ", iteración:" + fileio::edita_i(nl.NITER, 4) +
+                    ", factor de carga acumulado:" + fileio::edita_f(nl.FACACU, 10, 6);
+        n = 2;
+    }
+    auto siguiente = [&](const std::string& texto) {
+        if (n < static_cast<int>(lineas.size())) lineas[static_cast<std::size_t>(n++)] = texto;
+    };
+    if (es(magnitud, "GEOM")) {
+        siguiente("Geometría (" + u(e.ETQ_LONG) + ")");
+    } else if (es(magnitud, "MATE")) {
+        if (en_rango(a.IndiceMaterial, kMateriales))
+            siguiente(std::string(kMateriales[a.IndiceMaterial - 1]) + " (" +
+                      u(e.ETQ_MAT[a.IndiceMaterial - 1]) + ")");
+    } else if (es(magnitud, "PROP")) {
+        if (en_rango(a.IndicePropiedad, kPropiedades))
+            siguiente(std::string(kPropiedades[a.IndicePropiedad - 1]) + " (" +
+                      u(e.ETQ_PROP[a.IndicePropiedad - 1]) + ")");
+    }
+    if (a.VerCargas != 0 && c <= m.NECS + m.NECC)
+        siguiente("Cargas aplicadas (" + u(e.ETQ_FUER) + ", " + u(e.ETQ_LONG) + ", " + u(e.ETQ_TEMP) + ")");
+    if (es(magnitud, "DESP")) {
+        const int k = a.ComponenteDesplazamientos;
+        if (k == 0)
+            siguiente("Desplazamientos |D| (" + u(e.ETQ_DESP[0]) + ")");
+        else if (en_rango(k, kDesplazamientos))
+            siguiente(std::string(kDesplazamientos[k - 1]) + " (" + u(e.ETQ_DESP[k - 1]) + ")");
+    } else if (es(magnitud, "FUNU") || es(magnitud, "REAC")) {
+        const bool funu = es(magnitud, "FUNU");
+        const int k = funu ? a.ComponenteFuerzasNudos : a.ComponenteReacciones;
+        if (en_rango(k, kFuerzas))
+            siguiente((funu ? "Fuerzas en nudos: " : "Reacciones: ") + std::string(kFuerzas[k - 1]) + " (" +
+                      u(e.ETQ_FNUD[k - 1]) + ")");
+    } else if (es(magnitud, "ESFU")) {
+        const int k = a.ComponenteEsfuerzos;
+        if (m.HAYBNAE != 0 && m.HAYBNRE == 0 && k == 2)
+            siguiente("Densidad de energía de deformación (" + u(e.ETQ_TEN) + ")");
+        else if (en_rango(k, kEsfuerzos))
+            siguiente(std::string(kEsfuerzos[k - 1]) + " (" + u(e.ETQ_ESF[k - 1]) +
+                      (k == 1 ? ", tracción +)" : ")"));
+    } else if (es(magnitud, "TENS")) {
+        const int k = a.ComponenteTensiones;
+        const bool planos = m.HAYEPTP != 0 || m.HAYEPDP != 0;
+        if (!planos && en_rango(k, kTensionesBarras))
+            siguiente(std::string(kTensionesBarras[k - 1]) + " (" + u(e.ETQ_TEN) + ")");
+        else if (planos && en_rango(k, kTensionesPlanos))
+            siguiente(std::string(kTensionesPlanos[k - 1]) + " (" + u(e.ETQ_TEN) + ")");
+    } else if (es(magnitud, "REST")) {
+        store::Texto<4> tipo;
+        if (ganchos_vista.TipoRestriccion && ganchos_vista.TipoRestriccion(tipo) != 0) {
+            store::AVISOS("SEGUIR", kEnTextoInfoModel);
+            store::estado_general.IESTADO = 1;
+            return;
+        }
+        siguiente(tipo == "PAND" ? "Restricciones de tensión/pandeo" : "Restricciones de tensión");
+    }
+    if (a.FactorDeformada > 0.0f)
+        siguiente("Factor de amplificación de desplazamientos: " +
+                  fileio::edita_i(static_cast<std::int64_t>(a.FactorDeformada), 4));
+}
+
+// TituloModelo = TITULO del MODELO: "Modelo (v" + the first model window's handle (I2) + ") - " + line 1
+// as that window's title; lines 2.. while not blank at x = X0 + 6.75, y = Y1 - 15 - 18 (k - 2) in the
+// title colour (GRIS-O), 15-pixel characters; AltoCabecera := 22.5 + 18 x the lines drawn.
+// Blocks:  writes DibujoVentana.AltoCabecera, AjustesDibujo.LineasTitulo (TextoInfoModel).
+// Notes:   drawn without lighting, with bitmap fonts; both are given back.
+void TituloModelo() {
+    AjustesDibujo& a = ajustes_dibujo;
+    DibujoVentana& d = dibujo_ventana;
+    const std::int32_t truetype = a.TextosTrueType;
+    a.TextosTrueType = 0;
+    inicio_pixeles();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_COLOR_MATERIAL);
+    const auto& r = d.MarcoDibujo;
+    PkM_creaFuente(3, a.ColorFuente2, 1, 4, 0.0f, 15.0f / (r[3] - r[2]), 0.45f);
+    TextoInfoModel(seleccion_raton.MagMostrada.vista());
+    if (const int v = ventanas_modelo.modelo[0]; v >= 0) {
+        const int anterior = kit::ventana_actual();
+        if (kit::selecciona_ventana(v) == 0) {
+            kit::titulo_ventana(
+                "Modelo (v" + fileio::edita_i(v, 2) + ") - " + std::string(a.LineasTitulo[0].vista()),
+                kIconoModelo);
+            if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
+        }
+    }
+    int dibujadas = 0;
+    for (std::size_t k = 1; k < a.LineasTitulo.size(); ++k) {
+        const std::string_view l = a.LineasTitulo[k].recortado();
+        if (l.empty()) break;
+        Texto2D(r[0] + 0.45f * 15.0f, r[3] - 15.0f - 18.0f * static_cast<float>(dibujadas), l);
+        ++dibujadas;
+    }
+    d.AltoCabecera = 22.5f + 18.0f * static_cast<float>(dibujadas);
+    fin_pixeles();
+    parte_iluminacion();
+    a.TextosTrueType = truetype;
+}
+
+// TextoEsquina = TEXTO de ESQUINA: the logo letters "p" (VERDE-M) and "k" (CIANO-M), bold sans, 33
+// pixels, the first at (X1 - 24.75, Y1 - 28.05) and the second 19.8 pixels further right (AltoLogo :=
+// 57.75); with TextosEsquina the user name, right-justified at (AnchoVentana - 4 l, 6 l), l = 0.2
+// MargenVentana, 0.02 H high in AZUL-B (AltoPie := 0.017 H, H = Y1 - Y0).
+void TextoEsquina() {
+    AjustesDibujo& a = ajustes_dibujo;
+    DibujoVentana& d = dibujo_ventana;
+    const std::int32_t truetype = a.TextosTrueType;
+    a.TextosTrueType = 0;
+    inicio_pixeles();
+    parte_iluminacion();
+    const auto& r = d.MarcoDibujo;
+    const float H = r[3] - r[2];
+    const Paleta& p = paleta;
+    PkM_creaFuente(31, p.VerdeM, 3, 4, 0.0f, 33.0f / H, 0.5f);
+    const float x = r[1] - 1.5f * 0.5f * 33.0f, y = r[3] - 0.85f * 33.0f;
+    Texto2D(x, y, "p");
+    PkM_creaFuente(31, p.CianoM, 3, 4, 0.0f, 33.0f / H, 0.5f);
+    Texto2D(x + 1.2f * 0.5f * 33.0f, y, "k");
+    d.AltoLogo = 1.75f * 33.0f;
+    if (d.TextosEsquina != 0) {
+        const float l = 0.2f * d.MargenVentana;
+        store::Texto<40> usuario;
+        usuario = os::nombre_usuario();
+        TextoEscalado3D(d.AnchoVentana - 4.0f * l, 6.0f * l, 0.0f, 0.02f * H, p.AzulB, 0.5f,
+                        usuario.recortado(), "Derecha");
+        d.AltoPie = 0.017f * H;
+    }
+    fin_pixeles();
+    parte_iluminacion();
+    a.TextosTrueType = truetype;
+}
+
+}  // namespace view3d
