@@ -306,7 +306,6 @@ int tabla_reacciones(Vista& v) {
             }
         }
         ++w.fila;
-        kit::fija_filas_rejilla(w.id, w.fila);
         kit::etiqueta_fila_rejilla(w.id, w.fila, "SumR");
         for (int k = 1; k <= ngdl; ++k) {
             if (k > 3 && tipo == 1) break;

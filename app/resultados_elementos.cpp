@@ -86,13 +86,13 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
     ElementoTabla el;
     if (consulta_elemento(elemento, el) != 0) return 1;
     const bool bnre = el.tipo == "BNRE", bnae = el.tipo == "BNAE";
-    kit::pon_entero(kElemento, elemento);
     std::int32_t ne = 0;
     double r = 0.0;
     store::Texto<4> t;
     if (model::inf_pc_a(0, "NE  ", ne, r, t) != 0) return 1;
-    kit::rango_campo(kElemento, 1, std::max(ne, 1));
+    kit::rango_campo(kElemento, 1, std::max(ne, 1));  // the ranges first: the kit keeps a spinner within its own
     kit::rango_campo(kCaso, 1, std::max(nhc, 1));
+    kit::pon_entero(kElemento, elemento);
     kit::pon_entero(kGrupo, el.grupo);
     kit::pon_texto(kTipo, el.tipo.vista());
     kit::pon_texto(kClaseCaso, clase_caso(caso));
@@ -109,9 +109,10 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
     for (const int extremo : {1, 2}) {
         std::array<double, 12> f{};
         std::int32_t escritos = 0;
-        kit::pon_entero(extremo == 1 ? kNudoI : kNudoJ, extremo == 1 ? el.nudo_i : el.nudo_j);
+        if (extremo == 2) kit::pon_entero(kNudoJ, el.nudo_j);
         const auto& campos = extremo == 1 ? kFuerzaI : kFuerzaJ;
         if (analysis::inf_esfs(elemento, caso, extremo == 1 ? "ESF1" : "ESF2", escritos, f, "") == 0) {
+            if (extremo == 1) kit::pon_entero(kNudoI, el.nudo_i);
             kit::pon_doble(campos[0], f[0], kFormato);
             for (std::size_t k = 1; k < 6; ++k) {
                 if (bnre) kit::pon_doble(campos[k], f[k], kFormato);

@@ -80,13 +80,13 @@ void valores(const std::array<Columna, 8>& columnas, const std::array<double, 6>
 // Fill: the node's displacements and forces in the case. Returns 1 when NU could not be asked.
 int llena(int nudo, int caso, int nhc, bool& mostrado) {
     const store::EtiquetasUnidades& u = store::control_problema.etiquetas;
-    kit::pon_entero(kNudo, nudo);
     std::int32_t nu = 0;
     double r = 0.0;
     store::Texto<4> t;
     if (model::inf_pc_a(0, "NU  ", nu, r, t) != 0) return 1;
-    kit::rango_campo(kNudo, 1, std::max(nu, 1));
+    kit::rango_campo(kNudo, 1, std::max(nu, 1));  // the ranges first: the kit keeps a spinner within its own
     kit::rango_campo(kCaso, 1, std::max(nhc, 1));
+    kit::pon_entero(kNudo, nudo);
     kit::pon_entero(kCaso, caso);
     nombres(kDesplazamientos, kNombresDesplazamientos, u.ETQ_DESP);
     std::array<double, 6> d{};

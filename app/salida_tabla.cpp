@@ -3,7 +3,9 @@
 // rows). Called by the results tables, the matrices dialog and the model data tables; calls the kit's
 // grid exports and sort, the message routine AVISOS and the pause ESPERA.
 // Blocks: reads Ficheros (DIRRES) and ControlProblema (IDPR).
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/tablas.h"
@@ -19,6 +21,23 @@ std::string ruta_tabla(std::string_view archivo, std::string_view extension) {
            std::string(extension);
 }
 
+namespace {
+
+constexpr std::size_t kColumnasAviso = 79;  // columns a message line shows
+
+// A message naming a path: the text cut into lines of 79 characters, the columns a message box shows,
+// so that no character of the path is lost at a line's end.
+void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_view ruta) {
+    const std::string texto = std::string(cabecera) + std::string(ruta);
+    std::vector<store::Texto<80>> lineas;
+    for (std::size_t k = 0; k < texto.size(); k += kColumnasAviso)
+        lineas.emplace_back(std::string_view(texto).substr(k, kColumnasAviso));
+    const int ancho = static_cast<int>(std::min(texto.size() + 2, kColumnasAviso));
+    store::AVISOSL(modo, lineas, ancho, static_cast<int>(lineas.size()));
+}
+
+}  // namespace
+
 // SalidaTabla = SALIDA de TABLA: a rectangle of one grid to the printer or to a file.
 //   modo [in] "Imprimir", "Guardar" or "GuardarHTML", compared whole (trailing blanks ignored); any
 //             other word does nothing
@@ -26,7 +45,8 @@ std::string ruta_tabla(std::string_view archivo, std::string_view extension) {
 //   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
 //   titulo [in] the HTML document's title   archivo [in] the name part of the saved file
 // Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA); one that fails, and a
-//          print that fails, show an ATENCION_NoA message naming the path or the table instead.
+//          print that fails, show an ATENCION_NoA message naming the path or the table instead. Texts
+//          are cut into lines of 79 characters, the columns a box shows, so that the path is whole.
 void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
                  int fila2, std::string_view titulo, std::string_view archivo) {
     const std::string_view m = store::recorta(modo);
@@ -43,9 +63,9 @@ void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, 
     const std::string ruta = ruta_tabla(archivo, html ? ".html" : ".rst");
     const int st = html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
     if (st != 0)
-        store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kNoGuardado) + ruta);
+        avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
     else
-        store::AVISOS("INFORMACION_NoA", std::string(mensaje_tablas::kGuardado) + ruta);
+        avisa_ruta("INFORMACION_NoA", mensaje_tablas::kGuardado, ruta);
 }
 
 // OrdenaTabla = ORDENA TABLA: the sort poll of a grid.

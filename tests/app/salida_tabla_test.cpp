@@ -1,5 +1,6 @@
 // tests/app/salida_tabla_test.cpp: the table output (printed, saved as text and as escaped HTML into the
 // results folder, a failing save reported) and the sort poll, on a grid of the test's own.
+#include <regex>
 #include <string>
 
 #include "tests/app/tablas_prueba.h"
@@ -55,7 +56,9 @@ TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
     store::ficheros.DIRRES = (carpeta_.ruta() / "no_existe" / "").string();
     app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones", "Reacciones");
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
-    EXPECT_TRUE(hay_caja("No se ha podido guardar en: " + ruta));
+    std::string cajas;  // a text longer than 80 characters is shown on lines of 80
+    for (std::string c : prueba::PruebaCarga::cajas()) cajas += std::regex_replace(c, std::regex("\r\n"), "");
+    EXPECT_NE(cajas.find("No se ha podido guardar en: " + ruta), std::string::npos) << cajas;
     EXPECT_FALSE(hay_caja("Guardado en:"));
 }
 
