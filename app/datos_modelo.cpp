@@ -77,18 +77,21 @@ constexpr std::array<CampoDialogo, kTablas> kRejillas = [] {
                 .grupo = kTablasDatos[t].rejilla};
     return r;
 }();
-constexpr std::array<CampoDialogo, 20> kCampos{{
+constexpr std::array<CampoDialogo, 23> kCampos{{
     {.id = kPestanas, .tipo = Campo::pestanas, .paginas = kPaginas},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Nudos"},
+    {.id = 29001, .tipo = Campo::etiqueta, .texto = "Nudos - Inicial:"},
     {.id = kNudo1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29002, .tipo = Campo::etiqueta, .texto = "Nudos - Final:"},
     {.id = kNudo2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Elementos"},
+    {.id = 29003, .tipo = Campo::etiqueta, .texto = "Elementos - Inicial:"},
     {.id = kElem1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29004, .tipo = Campo::etiqueta, .texto = "Elementos - Final:"},
     {.id = kElem2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Grupos de elementos"},
+    {.id = 29005, .tipo = Campo::etiqueta, .texto = "Grupos de elementos - Inicial:"},
     {.id = kGrupo1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29006, .tipo = Campo::etiqueta, .texto = "Grupos de elementos - Final:"},
     {.id = kGrupo2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Imprimir/Guardar"},
+    {.id = 29007, .tipo = Campo::etiqueta, .texto = "Imprimir/Guardar"},
     {.id = 1383, .tipo = Campo::casilla, .texto = "Nudos"},
     {.id = 1384, .tipo = Campo::casilla, .texto = "Elementos"},
     {.id = 1382, .tipo = Campo::casilla, .texto = "Materiales"},
@@ -130,6 +133,7 @@ Escritura empieza(int t, int filas, std::span<const int> mostradas) {
     static_cast<void>(kit::selecciona_dialogo(d.pagina));
     const kit::IdRejilla id{d.pagina, d.rejilla};
     kit::limpia_rejilla(id);
+    kit::fija_solo_lectura_rejilla(id, true);
     if (!mostradas.empty()) kit::fija_columnas_rejilla(id, mostradas);
     kit::fija_filas_rejilla(id, std::clamp(filas, 0, kFilasRejilla));
     return {id, 0};
@@ -361,7 +365,7 @@ constexpr std::array<std::string_view, 6> kMagnitudesMaterial{"E", "G", "Nu", "R
 constexpr std::array<std::string_view, 16> kMagnitudesPropiedad{"A",  "Ay", "Az", "Ix", "Iy", "Iz", "Iyz", "Wx",
                                                                 "Wy", "Wz", "Im", "In", "b",  "h",  "De", "et"};
 constexpr std::array<CampoDialogo, 9> kCamposOpciones{{
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Mostrar"},
+    {.id = 29008, .tipo = Campo::etiqueta, .texto = "Mostrar"},
     {.id = kGeometria, .tipo = Campo::radio, .texto = "Geometría", .grupo = 1},
     {.id = kMateriales, .tipo = Campo::radio, .texto = "Materiales", .grupo = 1},
     {.id = kPropiedades, .tipo = Campo::radio, .texto = "Propiedades", .grupo = 1},

@@ -49,18 +49,21 @@ constexpr std::array<CampoDialogo, kPaginasMatrices> kRejillas = [] {
         r[p] = {.id = kPaginas[p].rejilla, .tipo = Campo::rejilla, .maximo = kMaximo, .grupo = kPlantilla};
     return r;
 }();
-constexpr std::array<CampoDialogo, 20> kCampos{{
+constexpr std::array<CampoDialogo, 23> kCampos{{
     {.id = kPestanas, .tipo = Campo::pestanas, .paginas = kNumerosPaginas},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Elementos"},
+    {.id = 29001, .tipo = Campo::etiqueta, .texto = "Elementos - Inicial:"},
     {.id = kElemento1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29002, .tipo = Campo::etiqueta, .texto = "Elementos - Final:"},
     {.id = kElemento2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1, .activo = false},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Grados de libertad"},
+    {.id = 29003, .tipo = Campo::etiqueta, .texto = "Grados de libertad - Inicial:"},
     {.id = kGrado1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1, .activo = false},
+    {.id = 29004, .tipo = Campo::etiqueta, .texto = "Grados de libertad - Final:"},
     {.id = kGrado2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1, .activo = false},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Estados de carga simples"},
+    {.id = 29005, .tipo = Campo::etiqueta, .texto = "Estados de carga simples - Inicial:"},
     {.id = kCaso1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29006, .tipo = Campo::etiqueta, .texto = "Estados de carga simples - Final:"},
     {.id = kCaso2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Imprimir/Guardar"},
+    {.id = 29007, .tipo = Campo::etiqueta, .texto = "Imprimir/Guardar"},
     {.id = 1400, .tipo = Campo::casilla, .texto = "kij"},
     {.id = 1401, .tipo = Campo::casilla, .texto = "Kij"},
     {.id = 1413, .tipo = Campo::casilla, .texto = "Rij"},
@@ -102,6 +105,7 @@ kit::IdRejilla empieza(Estado& s, int p, int filas, int columnas) {
     static_cast<void>(kit::selecciona_dialogo(kPaginas[p].pagina));
     const kit::IdRejilla id{kPaginas[p].pagina, kPaginas[p].rejilla};
     kit::limpia_rejilla(id);
+    kit::fija_solo_lectura_rejilla(id, true);
     filas = std::clamp(filas, 0, kMaximo);
     columnas = std::clamp(columnas, 0, kMaximo);
     const std::vector<int> unos(static_cast<std::size_t>(std::max(columnas, 1)), 1);

@@ -71,22 +71,25 @@ constexpr std::array kPlantillaTensiones{E("EC", 25),       E("Elem", 25),      
                                          D("TEVM", 50)};
 
 constexpr std::array<int, 7> kPaginas{131, 133, 132, 112, 141, 120, 118};
-constexpr std::array<CampoDialogo, 26> kCampos{{
+constexpr std::array<CampoDialogo, 29> kCampos{{
     {.id = kPestanas, .tipo = Campo::pestanas, .paginas = kPaginas},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Estados de carga"},
+    {.id = 29001, .tipo = Campo::etiqueta, .texto = "Estados de carga - Inicial:"},
     {.id = kCasoInicial, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estados de carga - Final:"},
     {.id = kCasoFinal, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Nudos"},
+    {.id = 29003, .tipo = Campo::etiqueta, .texto = "Nudos - Inicial:"},
     {.id = kNudoInicial, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29004, .tipo = Campo::etiqueta, .texto = "Nudos - Final:"},
     {.id = kNudoFinal, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Elementos"},
+    {.id = 29005, .tipo = Campo::etiqueta, .texto = "Elementos - Inicial:"},
     {.id = kElementoInicial, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
+    {.id = 29006, .tipo = Campo::etiqueta, .texto = "Elementos - Final:"},
     {.id = kElementoFinal, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Puntos leyes"},
+    {.id = 29007, .tipo = Campo::etiqueta, .texto = "Puntos leyes - Número:"},
     {.id = kPuntosLeyes, .tipo = Campo::giratorio, .texto = "Número:", .minimo = 1, .maximo = analysis::NPLE},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Puntos sección"},
+    {.id = 29008, .tipo = Campo::etiqueta, .texto = "Puntos sección - Número:"},
     {.id = kPuntosSeccion, .tipo = Campo::giratorio, .texto = "Número:", .minimo = 1, .maximo = 4},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Imprimir/guardar"},
+    {.id = 29009, .tipo = Campo::etiqueta, .texto = "Imprimir/guardar"},
     {.id = 1216, .tipo = Campo::casilla, .texto = "Desplazamientos"},
     {.id = 1217, .tipo = Campo::casilla, .texto = "Fuerzas en nudos"},
     {.id = 1368, .tipo = Campo::casilla, .texto = "Reacciones"},
@@ -200,6 +203,7 @@ Escritura empieza(int t, int filas, std::span<const int> mostradas) {
     static_cast<void>(kit::selecciona_dialogo(d.pagina));
     const kit::IdRejilla id{d.pagina, d.rejilla};
     kit::limpia_rejilla(id);
+    kit::fija_solo_lectura_rejilla(id, true);
     kit::fija_filas_rejilla(id, std::clamp(filas, 0, kFilasRejilla));
     if (!mostradas.empty()) kit::fija_columnas_rejilla(id, mostradas);
     return {id, kit::columnas_rejilla(id), 0};

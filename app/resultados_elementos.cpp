@@ -40,23 +40,23 @@ constexpr std::array<std::string_view, 6> kFuerzas{"N", "Vy", "Vz", "Mx", "My", 
 constexpr auto kCampos = [] {
     std::array<CampoDialogo, 64> c{};
     std::size_t i = 0;
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Elemento"};
+    c[i++] = {.id = 29001, .tipo = Campo::etiqueta, .texto = "Elemento:"};
     c[i++] = {.id = kElemento, .tipo = Campo::giratorio, .texto = "Elemento:", .minimo = 1, .maximo = 1};
     c[i++] = {.id = kGrupo, .tipo = Campo::entero, .texto = "Grupo:"};
     c[i++] = {.id = kTipo, .tipo = Campo::texto, .texto = "Tipo:"};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Estado de carga"};
+    c[i++] = {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estado de carga"};
     c[i++] = {.id = kClaseCaso, .tipo = Campo::texto};
     c[i++] = {.id = kCaso, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "de"};
+    c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "de"};
     c[i++] = {.id = kCasos, .tipo = Campo::entero};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Fuerzas sobre los extremos del elemento (SCL)"};
+    c[i++] = {.id = 29004, .tipo = Campo::etiqueta, .texto = "Fuerzas sobre los extremos del elemento (SCL)"};
     for (const int id : kNombresFuerza) c[i++] = {.id = id, .tipo = Campo::texto};
     for (const int id : kUnidadesFuerza) c[i++] = {.id = id, .tipo = Campo::texto};
     c[i++] = {.id = kNudoI, .tipo = Campo::entero};
     for (const int id : kFuerzaI) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
     c[i++] = {.id = kNudoJ, .tipo = Campo::entero};
     for (const int id : kFuerzaJ) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta,
+    c[i++] = {.id = 29005, .tipo = Campo::etiqueta,
               .texto = "Tensiones máximas en los extremos del elemento (Tracción positiva)"};
     for (const int id : kNombresTension) c[i++] = {.id = id, .tipo = Campo::texto};
     for (const int id : kUnidadesTension) c[i++] = {.id = id, .tipo = Campo::texto};

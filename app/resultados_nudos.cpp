@@ -37,17 +37,17 @@ constexpr std::array<std::string_view, 8> kNombresFuerzas{"FX", "FY", "FZ", "|F|
 constexpr auto kCampos = [] {
     std::array<CampoDialogo, 5 + 3 * 8 * 2 + 2> c{};
     std::size_t i = 0;
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Nudo"};
+    c[i++] = {.id = 29001, .tipo = Campo::etiqueta, .texto = "Nudo:"};
     c[i++] = {.id = kNudo, .tipo = Campo::giratorio, .texto = "Nudo:", .minimo = 1, .maximo = 1};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Estado de carga"};
+    c[i++] = {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estado de carga:"};
     c[i++] = {.id = kCaso, .tipo = Campo::giratorio, .texto = "EC:", .minimo = 1, .maximo = 1};
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Desplazamientos"};
+    c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "Desplazamientos"};
     for (const Columna& k : kDesplazamientos) {
         c[i++] = {.id = k.nombre, .tipo = Campo::texto};
         c[i++] = {.id = k.unidad, .tipo = Campo::texto};
         c[i++] = {.id = k.valor, .tipo = Campo::doble, .formato = kFormato};
     }
-    c[i++] = {.id = 0, .tipo = Campo::etiqueta, .texto = "Fuerzas en nudos (Reacciones en azul)"};
+    c[i++] = {.id = 29004, .tipo = Campo::etiqueta, .texto = "Fuerzas en nudos (Reacciones en azul)"};
     for (const Columna& k : kFuerzas) {
         c[i++] = {.id = k.nombre, .tipo = Campo::texto};
         c[i++] = {.id = k.unidad, .tipo = Campo::texto};

@@ -3,8 +3,9 @@
 // display options (202), with the grid sort poll and the table output. Included through app/app.h.
 //
 // Conventions
-// - Each dialog is a resource table in code, registered by number the first time its routine runs; its
-//   grids' column templates are registered with it. Grids are read-only.
+// - Each dialog is a resource table in code, registered by number each time its routine runs; its grids'
+//   column templates are registered with it. Grids are read-only. Captions are label fields numbered
+//   from 29001 up, unique within their dialog, since the kit addresses every field by its number.
 // - Result dialogs run their own loop: select the dialog, read the next message without waiting; a
 //   redraw goes to the child-window handler, a field change refills, "Salir" or 2 unloads and returns.
 // - Table output goes to the results folder DIRRES: DIRRES + stem + "_" + table name + ".rst" / ".html";

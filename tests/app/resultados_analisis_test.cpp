@@ -4,6 +4,7 @@
 // loads, a symmetric two-bar truss (N = P / (2 cos a) by the equilibrium of the loaded node), a simply
 // supported beam under uniform load (M = qL^2/8, V = qL/2) and the stresses N/A +- M/W of a square bar.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,7 @@ TEST_F(PruebaTablas, CantileverTablesAgainstClosedForms) {
         ++vistas;
         // T1: ten columns; case 1, node 2 in row 2: DY = -PL^3/3EI, |GZ| = PL^2/2EI, |D| = |DY|
         EXPECT_EQ(columnas(P1, G1), 10);
+        EXPECT_TRUE(kit::es_solo_lectura_rejilla({P1, G1}));
         ASSERT_EQ(filas(P1, G1), 4);
         EXPECT_EQ(entero(P1, G1, 1, 2), 1);
         EXPECT_EQ(entero(P1, G1, 2, 2), 2);
@@ -272,6 +274,29 @@ TEST_F(PruebaTablas, RangesAreCutToTheRowsAGridHolds) {
     });
     EXPECT_TRUE(hay_caja("Rango reducido para la tabla Leyes de tensiones: máximo de filas 50000"));
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << kit::sin_pantalla::errores().front();
+}
+
+// The whole program run headless with a script (PONTREK_GUION): the example portal frame loaded from the
+// command line, analysed, its results tables opened from the menu, the reactions saved as text.
+class TablasEnLote : public prueba::PruebaPrograma {};
+
+TEST_F(TablasEnLote, ScriptOpensTheTablesAndSavesTheReactions) {
+    const auto datos = en_raiz(u8"Datos");
+    std::filesystem::copy_file(prueba::instalacion() / "Datos" / "portico.ptk", datos / "portico.ptk");
+    const auto guion = en_raiz(u8"Temporales") / "tablas.guion";
+    // The first message the program reads is taken at start-up; the commands come after it.
+    prueba::escribe_archivo(guion, "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n");
+    ASSERT_EQ(setenv("PONTREK_GUION", guion.string().c_str(), 1), 0);
+    testing::internal::CaptureStderr();
+    const int salida = ejecuta({(datos / "portico.ptk").string()});
+    const std::string error = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+    EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
+    EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
+    const auto lineas = prueba::lee_lineas(en_raiz(u8"Resultados") / "PORTICO_Reacciones.rst");
+    ASSERT_EQ(lineas.size(), 1u + 3 * 3);  // header; per case the two supports and "SumR"
+    EXPECT_EQ(prueba::cuenta(lineas, "SumR"), 3);
+    EXPECT_NE(error.find("Guardado en: "), std::string::npos);
 }
 
 }  // namespace
