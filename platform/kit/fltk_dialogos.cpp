@@ -3,7 +3,8 @@
 // column); check boxes, radio buttons, lone labels, multi-line texts, grids and tab controls take a
 // row of their own; a tab control holds its pages (their own dialogs) laid out the same way; push
 // buttons sit in rows at the bottom, right-aligned. Grids are Fl_Table views of the kit's grids
-// (rejillas.cpp), their cells edited in place unless the grid is read-only. What the user does is typed
+// (rejillas.cpp), their cells edited in place unless the grid is read-only; a click on a column header
+// selects the column, one on the top-left corner the whole grid. What the user does is typed
 // into the kit's fields and grids (teclea_campo, edita_celda) and reported as the messages of kinds 3, 10
 // and 11; a modal dialog ends with the push button pressed. Called through presenta and muestra_modal
 // (fltk.cpp); reads and writes Estado::dialogos.
