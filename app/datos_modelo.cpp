@@ -51,29 +51,33 @@ constexpr std::array<int, kTablas> kPaginas{158, 159, 162, 163, 144};
 constexpr ColumnaPlantilla E(std::string_view c, int a) { return {c, TipoCelda::entero, a, {}}; }
 constexpr ColumnaPlantilla R(std::string_view c, int a) { return {c, TipoCelda::doble, a, {}}; }
 constexpr ColumnaPlantilla T(std::string_view c, int a) { return {c, TipoCelda::texto, a, {}}; }
-constexpr std::array kPlantillaNudos{E("Nudo", 30), R("Coor-X", 50), R("Coor-Y", 50), R("Coor-Z", 50),
-                                     T("DX", 20),   E("Tipo-N", 32)};
-constexpr std::array kPlantillaElementos{E("Grupo", 30),   T("Tipo", 30),    E("Elem.", 30),   E("Nud-I", 30),
-                                         E("Nud-J", 30),   E("Pro-M", 30),   E("Pro-G", 30),   E("Nu-CA", 30),
-                                         E("Cod-D", 30),   R("CoorA-X", 40), R("CoorA-Y", 40), R("CoorA-Z", 40),
-                                         T("Lib-I", 40),   T("LibE-J", 40)};
-constexpr std::array kPlantillaMateriales{E("Mat", 30), T("Material", 50), T("Calidad", 50), R("TextoProM", 50)};
-constexpr std::array kPlantillaPropiedades{E("Proe", 30), T("Familia", 40), T("Perfil", 40), R("Beta (º)", 45),
-                                           R("TextoProP", 50)};
+constexpr std::array kPlantillaNudos{E("Nudo", 30),   R("Coor-X", 50), R("Coor-Y", 50),
+                                     R("Coor-Z", 50), T("DX", 20),     E("Tipo-N", 32)};
+constexpr std::array kPlantillaElementos{E("Grupo", 30), T("Tipo", 30),    E("Elem.", 30),   E("Nud-I", 30),
+                                         E("Nud-J", 30), E("Pro-M", 30),   E("Pro-G", 30),   E("Nu-CA", 30),
+                                         E("Cod-D", 30), R("CoorA-X", 40), R("CoorA-Y", 40), R("CoorA-Z", 40),
+                                         T("Lib-I", 40), T("LibE-J", 40)};
+constexpr std::array kPlantillaMateriales{E("Mat", 30), T("Material", 50), T("Calidad", 50),
+                                          R("TextoProM", 50)};
+constexpr std::array kPlantillaPropiedades{E("Proe", 30), T("Familia", 40), T("Perfil", 40),
+                                           R("Beta (º)", 45), R("TextoProP", 50)};
 constexpr std::array kPlantillaPandeo{E("Grupo", 30),   T("Tipo", 30),    E("Elem.", 30),   R("LongE", 40),
                                       E("MEP", 30),     R("LongMEP", 40), T("PlanoP1", 40), T("PlanoP2", 40),
                                       R("BetaPP1", 38), R("BetaPP2", 38), R("LonPP1", 40),  R("LonPP2", 40),
                                       R("EsbPP1", 38),  R("EsbPP2", 38),  R("Scr1", 40),    R("Scr2", 40)};
 
-constexpr std::array<std::string_view, 8> kNombresMaterial{"E", "G", "Nu", "Rho", "Alfa", "SigE", "SigC", "SigP"};
-constexpr std::array<std::string_view, 22> kNombresPropiedad{"A",  "Ay", "Az", "It", "Iy", "Iz", "Iyz", "Wx",
-                                                             "Wy", "Wz", "Im", "In", "b",  "h",  "De",  "et",
+constexpr std::array<std::string_view, 8> kNombresMaterial{"E",    "G",    "Nu",   "Rho",
+                                                           "Alfa", "SigE", "SigC", "SigP"};
+constexpr std::array<std::string_view, 22> kNombresPropiedad{"A",  "Ay", "Az", "It", "Iy", "Iz",  "Iyz", "Wx",
+                                                             "Wy", "Wz", "Im", "In", "b",  "h",   "De",  "et",
                                                              "h1", "e1", "e",  "e2", "ez", "Beta"};
 
 constexpr std::array<CampoDialogo, kTablas> kRejillas = [] {
     std::array<CampoDialogo, kTablas> r{};
     for (int t = 0; t < kTablas; ++t)
-        r[t] = {.id = kTablasDatos[t].rejilla, .tipo = Campo::rejilla, .maximo = kFilasRejilla,
+        r[t] = {.id = kTablasDatos[t].rejilla,
+                .tipo = Campo::rejilla,
+                .maximo = kFilasRejilla,
                 .grupo = kTablasDatos[t].rejilla};
     return r;
 }();
@@ -151,7 +155,8 @@ int tabla_nudos(Vista& v) {
     constexpr std::array<int, 11> kMostradas{1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 6};
     constexpr std::array<std::string_view, 6> kGrados{"DX", "DY", "DZ", "GX", "GY", "GZ"};
     Escritura w = empieza(T_NUDOS, cuenta(v.nudo1, v.nudo2), kMostradas);
-    for (int k = 0; k < 6; ++k) kit::etiqueta_columna_rejilla(w.id, 5 + k, kGrados[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 6; ++k)
+        kit::etiqueta_columna_rejilla(w.id, 5 + k, kGrados[static_cast<std::size_t>(k)]);
     kit::etiqueta_columna_rejilla(w.id, 11, "TipoNudo");
     std::array<char, 12> sin_texto{};
     sin_texto.fill(' ');
@@ -164,7 +169,8 @@ int tabla_nudos(Vista& v) {
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, n);
-        for (int k = 0; k < std::min(m.NDIM, 3); ++k) kit::pon_celda_doble(w.id, 2 + k, w.fila, coor[k], kF123);
+        for (int k = 0; k < std::min(m.NDIM, 3); ++k)
+            kit::pon_celda_doble(w.id, 2 + k, w.fila, coor[k], kF123);
         for (int k = 0; k < std::min(m.NGDL, 6); ++k)
             kit::pon_celda_texto(w.id, 5 + k, w.fila, restricciones[k] == 1 ? kGrados[k] : "-");
         kit::pon_celda_entero(w.id, 11, w.fila, tipo[0]);
@@ -199,8 +205,9 @@ int tablas_elementos(Vista& v) {
         std::array<store::Texto<4>, 2> libi, libj;
         std::array<std::int32_t, 1> e1{};
         std::array<double, 1> r1{};
-        if (!pide(e, "KMAT", km, r1, libi) || !pide(e, "KPG ", kpg, r1, libi) || !pide(e, "IDSL", idsl, r1, libi) ||
-            !pide(e, "CKVP", e1, ckvp, libi) || !pide(e, "LIBI", e1, r1, libi) || !pide(e, "LIBJ", e1, r1, libj))
+        if (!pide(e, "KMAT", km, r1, libi) || !pide(e, "KPG ", kpg, r1, libi) ||
+            !pide(e, "IDSL", idsl, r1, libi) || !pide(e, "CKVP", e1, ckvp, libi) ||
+            !pide(e, "LIBI", e1, r1, libi) || !pide(e, "LIBJ", e1, r1, libj))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, el.grupo);
@@ -212,7 +219,8 @@ int tablas_elementos(Vista& v) {
         kit::pon_celda_entero(w.id, 7, w.fila, kpg[0]);
         kit::pon_celda_entero(w.id, 8, w.fila, idsl[0]);
         kit::pon_celda_entero(w.id, 9, w.fila, 0);
-        for (int k = 0; k < 3; ++k) kit::pon_celda_doble(w.id, 10 + k, w.fila, ckvp[static_cast<std::size_t>(k)], kF123);
+        for (int k = 0; k < 3; ++k)
+            kit::pon_celda_doble(w.id, 10 + k, w.fila, ckvp[static_cast<std::size_t>(k)], kF123);
         kit::pon_celda_texto(w.id, 13, w.fila, texto(libi));
         kit::pon_celda_texto(w.id, 14, w.fila, texto(libj));
         // Buckling data
@@ -253,19 +261,22 @@ int tabla_materiales(Vista& v) {
     std::vector<int> mostradas{1, 2, 3};
     mostradas.resize(static_cast<std::size_t>(nim + 3), 4);
     Escritura w = empieza(T_MATERIALES, m.NPM, mostradas);
-    for (int k = 0; k < nim; ++k) kit::etiqueta_columna_rejilla(w.id, 4 + k, kNombresMaterial[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < nim; ++k)
+        kit::etiqueta_columna_rejilla(w.id, 4 + k, kNombresMaterial[static_cast<std::size_t>(k)]);
     for (int mat = 1; mat <= std::min(m.NPM, kFilasRejilla); ++mat) {
         std::array<std::int32_t, 1> n{};
         std::array<double, 1> r1{};
         std::vector<double> prom(static_cast<std::size_t>(std::max(m.NIM, 1)));
         std::array<store::Texto<4>, 3> tipo, calidad;
-        if (!pide(-mat, "TIPM", n, r1, tipo) || !pide(-mat, "CALM", n, r1, calidad) || !pide(-mat, "PROM", n, prom, tipo))
+        if (!pide(-mat, "TIPM", n, r1, tipo) || !pide(-mat, "CALM", n, r1, calidad) ||
+            !pide(-mat, "PROM", n, prom, tipo))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, mat);
         kit::pon_celda_texto(w.id, 2, w.fila, texto(tipo));
         kit::pon_celda_texto(w.id, 3, w.fila, texto(calidad));
-        for (int k = 0; k < nim; ++k) kit::pon_celda_doble(w.id, 4 + k, w.fila, prom[static_cast<std::size_t>(k)], "(en12.3)");
+        for (int k = 0; k < nim; ++k)
+            kit::pon_celda_doble(w.id, 4 + k, w.fila, prom[static_cast<std::size_t>(k)], "(en12.3)");
     }
     v.filas[T_MATERIALES] = w.fila;
     v.columnas[T_MATERIALES] = nim + 3;
@@ -287,14 +298,16 @@ int tabla_propiedades(Vista& v) {
         std::array<double, 1> r1{};
         std::vector<double> proe(static_cast<std::size_t>(std::max(m.NIP, 1)));
         std::array<store::Texto<4>, 3> familia, perfil;
-        if (!pide(-pg, "GAMA", n, r1, familia) || !pide(-pg, "PERF", n, r1, perfil) || !pide(-pg, "PROE", n, proe, familia))
+        if (!pide(-pg, "GAMA", n, r1, familia) || !pide(-pg, "PERF", n, r1, perfil) ||
+            !pide(-pg, "PROE", n, proe, familia))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, pg);
         kit::pon_celda_texto(w.id, 2, w.fila, texto(familia));
         kit::pon_celda_texto(w.id, 3, w.fila, texto(perfil));
         kit::pon_celda_doble(w.id, 4, w.fila, proe[static_cast<std::size_t>(nip - 1)]);
-        for (int k = 0; k < nip - 1; ++k) kit::pon_celda_doble(w.id, 5 + k, w.fila, proe[static_cast<std::size_t>(k)], "(en12.3)");
+        for (int k = 0; k < nip - 1; ++k)
+            kit::pon_celda_doble(w.id, 5 + k, w.fila, proe[static_cast<std::size_t>(k)], "(en12.3)");
     }
     v.filas[T_PROPIEDADES] = w.fila;
     v.columnas[T_PROPIEDADES] = nip + 3;
@@ -307,7 +320,8 @@ void acota_rangos(Vista& v) {
         if (cuenta(primero, ultimo) <= kFilasRejilla) return;
         ultimo = primero + kFilasRejilla - 1;
         store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kRangoRecortado) + std::string(tabla) +
-                                          std::string(mensaje_tablas::kFilasMaximas) + std::to_string(kFilasRejilla));
+                                          std::string(mensaje_tablas::kFilasMaximas) +
+                                          std::to_string(kFilasRejilla));
     };
     acota(v.nudo1, v.nudo2, kTablasDatos[T_NUDOS].titulo);
     acota(v.elem1, v.elem2, kTablasDatos[T_ELEMENTOS].titulo);
@@ -317,10 +331,15 @@ void acota_rangos(Vista& v) {
 int llena(Vista& v) {
     acota_rangos(v);
     static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
-    for (const auto& [campo, valor] : {std::pair{kNudo1, v.nudo1}, {kNudo2, v.nudo2}, {kElem1, v.elem1},
-                                       {kElem2, v.elem2}, {kGrupo1, v.grupo1}, {kGrupo2, v.grupo2}})
+    for (const auto& [campo, valor] : {std::pair{kNudo1, v.nudo1},
+                                       {kNudo2, v.nudo2},
+                                       {kElem1, v.elem1},
+                                       {kElem2, v.elem2},
+                                       {kGrupo1, v.grupo1},
+                                       {kGrupo2, v.grupo2}})
         kit::pon_entero(campo, valor);
-    if (tabla_nudos(v) != 0 || tablas_elementos(v) != 0 || tabla_materiales(v) != 0 || tabla_propiedades(v) != 0)
+    if (tabla_nudos(v) != 0 || tablas_elementos(v) != 0 || tabla_materiales(v) != 0 ||
+        tabla_propiedades(v) != 0)
         return 1;
     static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
     return 0;
@@ -331,13 +350,26 @@ bool cambia_campo(Vista& v, int campo) {
     if (kit::lee_entero(campo, valor) != 0) return false;
     const model::EstadoModelo& m = model::estado_modelo;
     switch (campo) {
-        case kNudo1: v.nudo1 = std::min(std::max(valor, 1), v.nudo2); return true;
-        case kNudo2: v.nudo2 = std::min(valor, m.NU); return true;
-        case kElem1: v.elem1 = std::min(std::max(valor, 1), v.elem2); return true;
-        case kElem2: v.elem2 = std::min(std::max(valor, v.elem1), m.NE); return true;
-        case kGrupo1: v.grupo1 = std::min(std::max(valor, 1), v.grupo2); return true;
-        case kGrupo2: v.grupo2 = std::min(std::max(valor, v.grupo1), m.NGE); return true;
-        default: return false;
+        case kNudo1:
+            v.nudo1 = std::min(std::max(valor, 1), v.nudo2);
+            return true;
+        case kNudo2:
+            v.nudo2 = std::min(valor, m.NU);
+            return true;
+        case kElem1:
+            v.elem1 = std::min(std::max(valor, 1), v.elem2);
+            return true;
+        case kElem2:
+            v.elem2 = std::min(std::max(valor, v.elem1), m.NE);
+            return true;
+        case kGrupo1:
+            v.grupo1 = std::min(std::max(valor, 1), v.grupo2);
+            return true;
+        case kGrupo2:
+            v.grupo2 = std::min(std::max(valor, v.grupo1), m.NGE);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -362,8 +394,8 @@ int tabla_de_pagina(int pagina) {
 constexpr int kGeometria = 1075, kMateriales = 1076, kPropiedades = 1077, kRestricciones = 1099;
 constexpr int kListaMaterial = 1083, kListaPropiedad = 1079, kAceptar = 1081;
 constexpr std::array<std::string_view, 6> kMagnitudesMaterial{"E", "G", "Nu", "Rho", "Alfa", "SigP"};
-constexpr std::array<std::string_view, 16> kMagnitudesPropiedad{"A",  "Ay", "Az", "Ix", "Iy", "Iz", "Iyz", "Wx",
-                                                                "Wy", "Wz", "Im", "In", "b",  "h",  "De", "et"};
+constexpr std::array<std::string_view, 16> kMagnitudesPropiedad{
+    "A", "Ay", "Az", "Ix", "Iy", "Iz", "Iyz", "Wx", "Wy", "Wz", "Im", "In", "b", "h", "De", "et"};
 constexpr std::array<CampoDialogo, 9> kCamposOpciones{{
     {.id = 29008, .tipo = Campo::etiqueta, .texto = "Mostrar"},
     {.id = kGeometria, .tipo = Campo::radio, .texto = "Geometría", .grupo = 1},
@@ -401,7 +433,8 @@ int dia_DatosModelo() {
     v.nudo2 = std::min(m.NU, kFilasRejilla);
     v.elem2 = std::min(m.NE, kFilasRejilla);
     v.grupo2 = std::min(m.NGE, kFilasRejilla);
-    for (const auto& [a, b, n] : {std::tuple{kNudo1, kNudo2, m.NU}, {kElem1, kElem2, m.NE}, {kGrupo1, kGrupo2, m.NGE}}) {
+    for (const auto& [a, b, n] :
+         {std::tuple{kNudo1, kNudo2, m.NU}, {kElem1, kElem2, m.NE}, {kGrupo1, kGrupo2, m.NGE}}) {
         kit::rango_campo(a, 1, std::max(n, 1));
         kit::rango_campo(b, 1, std::max(n, 1));
     }
@@ -441,7 +474,8 @@ int dia_DatosModelo() {
 //          button chosen; none keeps the word), the material and property list positions, and rebuilds the
 //          model drawing (PreprocesoModelo); "Cancelar" changes nothing.
 void dia_OpcionesDatosModelo() {
-    kit::registra_dialogo(kDialogoOpcionesDatos, {"Opciones de mostrar datos del modelo", 240, 160, kCamposOpciones});
+    kit::registra_dialogo(kDialogoOpcionesDatos,
+                          {"Opciones de mostrar datos del modelo", 240, 160, kCamposOpciones});
     if (kit::carga_dialogo(kDialogoOpcionesDatos) != 0) return;
     const std::vector<std::string> materiales(kMagnitudesMaterial.begin(), kMagnitudesMaterial.end());
     const std::vector<std::string> propiedades(kMagnitudesPropiedad.begin(), kMagnitudesPropiedad.end());
@@ -459,8 +493,10 @@ void dia_OpcionesDatosModelo() {
             }
         }
         int eleccion = 0;
-        if (kit::lee_eleccion(kListaMaterial, eleccion) == 0 && eleccion > 0) ajustes_dibujo.IndiceMaterial = eleccion;
-        if (kit::lee_eleccion(kListaPropiedad, eleccion) == 0 && eleccion > 0) ajustes_dibujo.IndicePropiedad = eleccion;
+        if (kit::lee_eleccion(kListaMaterial, eleccion) == 0 && eleccion > 0)
+            ajustes_dibujo.IndiceMaterial = eleccion;
+        if (kit::lee_eleccion(kListaPropiedad, eleccion) == 0 && eleccion > 0)
+            ajustes_dibujo.IndicePropiedad = eleccion;
         PreprocesoModelo();
     }
     kit::descarga_dialogo();

@@ -54,7 +54,12 @@ constexpr std::array<CampoDialogo, 23> kCampos{{
     {.id = 29001, .tipo = Campo::etiqueta, .texto = "Elementos - Inicial:"},
     {.id = kElemento1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1},
     {.id = 29002, .tipo = Campo::etiqueta, .texto = "Elementos - Final:"},
-    {.id = kElemento2, .tipo = Campo::giratorio, .texto = "Final:", .minimo = 1, .maximo = 1, .activo = false},
+    {.id = kElemento2,
+     .tipo = Campo::giratorio,
+     .texto = "Final:",
+     .minimo = 1,
+     .maximo = 1,
+     .activo = false},
     {.id = 29003, .tipo = Campo::etiqueta, .texto = "Grados de libertad - Inicial:"},
     {.id = kGrado1, .tipo = Campo::giratorio, .texto = "Inicial:", .minimo = 1, .maximo = 1, .activo = false},
     {.id = 29004, .tipo = Campo::etiqueta, .texto = "Grados de libertad - Final:"},
@@ -78,7 +83,8 @@ constexpr std::array<CampoDialogo, 23> kCampos{{
 void registra_recursos() {
     kit::registra_plantilla_rejilla(kPlantilla, kColumna);
     for (int p = 0; p < kPaginasMatrices; ++p)
-        kit::registra_dialogo(kPaginas[p].pagina, {kPaginas[p].nombre, 480, 240, std::span(&kRejillas[p], 1)});
+        kit::registra_dialogo(kPaginas[p].pagina,
+                              {kPaginas[p].nombre, 480, 240, std::span(&kRejillas[p], 1)});
     kit::registra_dialogo(kDialogoMatrices, {"Matrices de elementos y estructura", 500, 340, kCampos});
 }
 
@@ -141,7 +147,8 @@ void pagina_elemento(Estado& s, int p, int t, const std::array<std::string_view,
     std::vector<double> k;
     if (!lee_matriz(s.elem1, kPaginas[p].nombre, k, t, t)) return;
     for (int r = 1; r <= t; ++r)
-        for (int c = r; c <= t; ++c) kit::pon_celda_doble(id, c, r, k[static_cast<std::size_t>((c - 1) * t + r - 1)]);
+        for (int c = r; c <= t; ++c)
+            kit::pon_celda_doble(id, c, r, k[static_cast<std::size_t>((c - 1) * t + r - 1)]);
 }
 
 // Build: the three element pages, the structure's block and the load vectors. Returns 1 when the kind
@@ -158,7 +165,8 @@ int construye(Estado& s) {
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> tipo{};
     store::estado_general.IESTADO = 0;
-    if (model::Inf_elems(s.elem1, "TIPA", entero, real, tipo) != 0 || store::estado_general.IESTADO != 0) return 1;
+    if (model::Inf_elems(s.elem1, "TIPA", entero, real, tipo) != 0 || store::estado_general.IESTADO != 0)
+        return 1;
     const int t = tipo[0] == "BNAE" ? 6 : tipo[0] == "BNRE" ? 12 : 0;
     if (t == 0) {
         for (const int p : {P_kij, P_Kij, P_Rij}) static_cast<void>(empieza(s, p, 0, 0));
@@ -173,7 +181,8 @@ int construye(Estado& s) {
         std::vector<double> rot;
         if (lee_matriz(s.elem1, "Rij", rot, 3, 3))
             for (int r = 1; r <= 3; ++r)
-                for (int c = 1; c <= 3; ++c) kit::pon_celda_doble(id, c, r, rot[static_cast<std::size_t>((c - 1) * 3 + r - 1)]);
+                for (int c = 1; c <= 3; ++c)
+                    kit::pon_celda_doble(id, c, r, rot[static_cast<std::size_t>((c - 1) * 3 + r - 1)]);
     }
     const int n = std::min(m.NEQ, kMaximo);
     {
@@ -200,7 +209,8 @@ int construye(Estado& s) {
         if (n > 0 && ncasos > 0 && lee_matriz(1, "Pred", P, n, m.NECS))
             for (int r = 1; r <= n; ++r)
                 for (int caso = s.caso1; caso <= s.caso2; ++caso)
-                    kit::pon_celda_doble(id, caso - s.caso1 + 1, r, P[static_cast<std::size_t>((caso - 1) * n + r - 1)]);
+                    kit::pon_celda_doble(id, caso - s.caso1 + 1, r,
+                                         P[static_cast<std::size_t>((caso - 1) * n + r - 1)]);
     }
     static_cast<void>(kit::selecciona_dialogo(kDialogoMatrices));
     if (!s.mostrado) {
@@ -255,11 +265,20 @@ int dia_Matrices() {
             int valor = 0;
             if (kit::lee_entero(msj.valor1, valor) != 0) continue;
             switch (msj.valor1) {
-                case kElemento1: s.elem1 = std::min(std::max(valor, 1), std::max(m.NE, 1)); break;
-                case kElemento2: s.elem2 = valor; break;
-                case kCaso1: s.caso1 = std::min(std::max(valor, 1), std::max(m.NECS, 1)); break;
-                case kCaso2: s.caso2 = std::min(std::max(valor, s.caso1), m.NECS); break;
-                default: continue;
+                case kElemento1:
+                    s.elem1 = std::min(std::max(valor, 1), std::max(m.NE, 1));
+                    break;
+                case kElemento2:
+                    s.elem2 = valor;
+                    break;
+                case kCaso1:
+                    s.caso1 = std::min(std::max(valor, 1), std::max(m.NECS, 1));
+                    break;
+                case kCaso2:
+                    s.caso2 = std::min(std::max(valor, s.caso1), m.NECS);
+                    break;
+                default:
+                    continue;
             }
             if (construye(s) != 0) return termina(1);
         } else if (tipo == kit::kBoton) {

@@ -52,23 +52,20 @@ constexpr ColumnaPlantilla E(std::string_view c, int ancho) { return {c, TipoCel
 constexpr ColumnaPlantilla D(std::string_view c, int ancho, std::string_view f = {}) {
     return {c, TipoCelda::doble, ancho, f};
 }
-constexpr std::array kPlantillaDesplazamientos{E("EC", 30), E("Nudo", 30), D("DX", 50),  D("DY", 50),
-                                               D("DZ", 50), D("|D|", 50),  D("GX", 50),  D("GY", 50),
+constexpr std::array kPlantillaDesplazamientos{E("EC", 30), E("Nudo", 30), D("DX", 50), D("DY", 50),
+                                               D("DZ", 50), D("|D|", 50),  D("GX", 50), D("GY", 50),
                                                D("GZ", 50), D("|G|", 50)};
-constexpr std::array kPlantillaFuerzas{E("EC", 30), E("Nudo", 30), D("FX", 50),  D("FY", 50),
-                                       D("FZ", 50), D("|F|", 50),  D("MX", 50),  D("MY", 50),
-                                       D("MZ", 50), D("|M|", 50)};
-constexpr std::array kPlantillaEsfuerzos{E("EC", 25),          E("Elem", 25),         E("Nudo", 26),
-                                         D("x", 35, "(f10.3)"), D("Nx", 50, "(en12.3)"), D("Vy", 50),
-                                         D("Vz", 50),           D("Mx", 50),           D("My", 50),
-                                         D("Mz", 50)};
+constexpr std::array kPlantillaFuerzas{E("EC", 30),  E("Nudo", 30), D("FX", 50), D("FY", 50), D("FZ", 50),
+                                       D("|F|", 50), D("MX", 50),   D("MY", 50), D("MZ", 50), D("|M|", 50)};
+constexpr std::array kPlantillaEsfuerzos{
+    E("EC", 25), E("Elem", 25), E("Nudo", 26), D("x", 35, "(f10.3)"), D("Nx", 50, "(en12.3)"),
+    D("Vy", 50), D("Vz", 50),   D("Mx", 50),   D("My", 50),           D("Mz", 50)};
 constexpr std::array kPlantillaLeyDesplazamientos{E("EC", 25), E("Elem", 25), E("Nudo", 26), D("x", 35),
                                                   D("DX", 50), D("DY", 50),   D("DZ", 50),   D("GX", 50),
                                                   D("GY", 50), D("GZ", 50)};
-constexpr std::array kPlantillaTensiones{E("EC", 25),       E("Elem", 25),       E("Nudo", 26),
-                                         D("x", 35),        D("TensiónN", 50),   D("PandeoP1", 50),
-                                         D("PandeoP2", 50), D("Txy", 50),        D("Txz", 50),
-                                         D("TEVM", 50)};
+constexpr std::array kPlantillaTensiones{
+    E("EC", 25),       E("Elem", 25),     E("Nudo", 26), D("x", 35),   D("TensiónN", 50),
+    D("PandeoP1", 50), D("PandeoP2", 50), D("Txy", 50),  D("Txz", 50), D("TEVM", 50)};
 
 constexpr std::array<int, 7> kPaginas{131, 133, 132, 112, 141, 120, 118};
 constexpr std::array<CampoDialogo, 29> kCampos{{
@@ -103,12 +100,15 @@ constexpr std::array<CampoDialogo, 29> kCampos{{
     {.id = kSalir, .tipo = Campo::boton, .texto = "Salir"},
 }};
 constexpr std::array<std::string_view, kTablas> kCaptions{
-    "Desplazamientos (SCG)", "Fuerzas en nudos (SCG)", "Reacciones (SCG)", "Fuerzas en elementos (SCL)",
-    "Leyes de desplazamientos (SCG)", "Leyes de esfuerzos (RM)", "Leyes de tensiones (RM)"};
+    "Desplazamientos (SCG)",      "Fuerzas en nudos (SCG)",         "Reacciones (SCG)",
+    "Fuerzas en elementos (SCL)", "Leyes de desplazamientos (SCG)", "Leyes de esfuerzos (RM)",
+    "Leyes de tensiones (RM)"};
 constexpr std::array<CampoDialogo, kTablas> kRejillas = [] {
     std::array<CampoDialogo, kTablas> r{};
     for (int t = 0; t < kTablas; ++t)
-        r[t] = {.id = kTablasResultados[t].rejilla, .tipo = Campo::rejilla, .maximo = kFilasRejilla,
+        r[t] = {.id = kTablasResultados[t].rejilla,
+                .tipo = Campo::rejilla,
+                .maximo = kFilasRejilla,
                 .grupo = kTablasResultados[t].plantilla};
     return r;
 }();
@@ -124,8 +124,7 @@ void registra_recursos() {
     for (int t = 0; t < kTablas; ++t)
         kit::registra_dialogo(kTablasResultados[t].pagina,
                               {kCaptions[t], 480, 240, std::span(&kRejillas[t], 1)});
-    kit::registra_dialogo(kDialogoResultadosAnalisis,
-                          {"Resultados análisis", 500, 340, kCampos});
+    kit::registra_dialogo(kDialogoResultadosAnalisis, {"Resultados análisis", 500, 340, kCampos});
 }
 
 // The view state of the dialog while it is open.
@@ -147,16 +146,23 @@ int filas_por_elemento(const Vista& v, int& tabla) {
     tabla = T4;
     if (!hay_barras()) return 0;
     int r = 2;
-    if (hay_rigidas() && v.puntos_esfuerzos > r) r = v.puntos_esfuerzos, tabla = T6;
-    if (hay_rigidas() && v.puntos_tensiones * v.puntos_seccion > r)
-        r = v.puntos_tensiones * v.puntos_seccion, tabla = T7;
+    if (!hay_rigidas()) return r;
+    if (v.puntos_esfuerzos > r) {
+        r = v.puntos_esfuerzos;
+        tabla = T6;
+    }
+    if (const int q = v.puntos_seccion == 3 ? 4 : v.puntos_seccion; v.puntos_tensiones * q > r) {
+        r = v.puntos_tensiones * q;
+        tabla = T7;
+    }
     return r;
 }
 
 void avisa_recorte(int tabla) {
     store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kRangoRecortado) +
                                       std::string(kTablasResultados[tabla].titulo) +
-                                      std::string(mensaje_tablas::kFilasMaximas) + std::to_string(kFilasRejilla));
+                                      std::string(mensaje_tablas::kFilasMaximas) +
+                                      std::to_string(kFilasRejilla));
 }
 
 // Cuts the element, node and case ranges so that every table fits its grid, telling the user once.
@@ -245,7 +251,8 @@ int tabla_desplazamientos(Vista& v) {
 int tabla_fuerzas(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T2] = hay_rigidas() ? 10 : 5;
-    Escritura w = empieza(T2, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T2]));
+    Escritura w =
+        empieza(T2, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T2]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
         std::array<double, 6> suma{};
         int tipo = 0;
@@ -284,7 +291,8 @@ int tabla_fuerzas(Vista& v) {
 int tabla_reacciones(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T3] = hay_rigidas() ? 10 : 5;
-    Escritura w = empieza(T3, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T3]));
+    Escritura w =
+        empieza(T3, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T3]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
         std::array<double, 6> suma{};
         int tipo = 0;
@@ -296,7 +304,8 @@ int tabla_reacciones(Vista& v) {
                 store::estado_general.IESTADO = 0;
                 continue;
             }
-            const double mayor = std::abs(*std::ranges::max_element(r, {}, [](double x) { return std::abs(x); }));
+            const double mayor =
+                std::abs(*std::ranges::max_element(r, {}, [](double x) { return std::abs(x); }));
             if (*std::ranges::max_element(banderas) <= 0 || mayor <= kReaccionNula) continue;
             ++w.fila;
             w.entero(1, c);
@@ -359,7 +368,8 @@ int tabla_esfuerzos(Vista& v) {
 int tabla_ley_desplazamientos(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T5] = hay_rigidas() ? 10 : 7;
-    Escritura w = empieza(T5, 2 * cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2), primeras(v.columnas[T5]));
+    Escritura w =
+        empieza(T5, 2 * cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2), primeras(v.columnas[T5]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
             ++w.fila;
@@ -435,7 +445,8 @@ int tabla_leyes_esfuerzos(Vista& v) {
 int tabla_leyes_tensiones(Vista& v) {
     if (model::estado_no_lineal.HAYLTEN == 0) KORVAN("CalcLTen");
     const bool rigidas = hay_rigidas();
-    const std::span<const int> mostradas = rigidas ? primeras(10) : std::span<const int>(kTensionesArticuladas);
+    const std::span<const int> mostradas =
+        rigidas ? primeras(10) : std::span<const int>(kTensionesArticuladas);
     v.columnas[T7] = static_cast<int>(mostradas.size());
     const int nce = cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2);
     const int q = v.puntos_seccion == 3 ? 4 : v.puntos_seccion;
@@ -487,10 +498,14 @@ int tabla_leyes_tensiones(Vista& v) {
 int rehace(Vista& v) {
     static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
     acota_rangos(v);
-    for (const auto& [campo, valor] : {std::pair{kCasoInicial, v.caso1}, {kCasoFinal, v.caso2},
-                                       {kNudoInicial, v.nudo1}, {kNudoFinal, v.nudo2},
-                                       {kElementoInicial, v.elem1}, {kElementoFinal, v.elem2},
-                                       {kPuntosLeyes, v.puntos_esfuerzos}, {kPuntosSeccion, v.puntos_seccion}})
+    for (const auto& [campo, valor] : {std::pair{kCasoInicial, v.caso1},
+                                       {kCasoFinal, v.caso2},
+                                       {kNudoInicial, v.nudo1},
+                                       {kNudoFinal, v.nudo2},
+                                       {kElementoInicial, v.elem1},
+                                       {kElementoFinal, v.elem2},
+                                       {kPuntosLeyes, v.puntos_esfuerzos},
+                                       {kPuntosSeccion, v.puntos_seccion}})
         kit::pon_entero(campo, valor);
     if (tabla_desplazamientos(v) != 0 || tabla_fuerzas(v) != 0 || tabla_reacciones(v) != 0) return 1;
     ElementoTabla primero;
@@ -508,19 +523,34 @@ bool cambia_campo(Vista& v, int campo) {
     int valor = 0;
     if (kit::lee_entero(campo, valor) != 0) return false;
     switch (campo) {
-        case kNudoInicial: v.nudo1 = std::min(std::max(valor, 1), v.nudo2); return true;
-        case kNudoFinal: v.nudo2 = std::min(valor, model::estado_modelo.NU); return true;
-        case kElementoInicial: v.elem1 = std::min(std::max(valor, 1), v.elem2); return true;
-        case kElementoFinal: v.elem2 = std::min(std::max(valor, v.elem1), model::estado_modelo.NE); return true;
-        case kCasoInicial: v.caso1 = std::min(std::max(valor, 1), v.caso2); return true;
-        case kCasoFinal: v.caso2 = std::min(std::max(valor, v.caso1), v.nhc); return true;
+        case kNudoInicial:
+            v.nudo1 = std::min(std::max(valor, 1), v.nudo2);
+            return true;
+        case kNudoFinal:
+            v.nudo2 = std::min(valor, model::estado_modelo.NU);
+            return true;
+        case kElementoInicial:
+            v.elem1 = std::min(std::max(valor, 1), v.elem2);
+            return true;
+        case kElementoFinal:
+            v.elem2 = std::min(std::max(valor, v.elem1), model::estado_modelo.NE);
+            return true;
+        case kCasoInicial:
+            v.caso1 = std::min(std::max(valor, 1), v.caso2);
+            return true;
+        case kCasoFinal:
+            v.caso2 = std::min(std::max(valor, v.caso1), v.nhc);
+            return true;
         case kPuntosLeyes: {
             const int n = hay_rigidas() ? std::max(valor, 2) : std::min(analysis::NPLE, 2);
             v.puntos_esfuerzos = v.puntos_tensiones = n;
             return true;
         }
-        case kPuntosSeccion: v.puntos_seccion = std::clamp(valor, 1, 4); return true;
-        default: return false;
+        case kPuntosSeccion:
+            v.puntos_seccion = std::clamp(valor, 1, 4);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -574,7 +604,8 @@ int dia_ResultadosAnalisis() {
     }
     v.nudo2 = std::min(m.NU, 5000);
     v.elem2 = std::min(m.NE, 5000);
-    v.caso2 = std::min({v.nhc, 50000 / std::max(1, 2 * v.nudo2), 50000 / std::max(1, 4 * v.elem2 * analysis::NPLE)});
+    v.caso2 = std::min(
+        {v.nhc, 50000 / std::max(1, 2 * v.nudo2), 50000 / std::max(1, 4 * v.elem2 * analysis::NPLE)});
     v.caso2 = std::max(v.caso2, std::min(v.nhc, 1));
     v.puntos_esfuerzos = hay_rigidas() ? analysis::NPLE : std::min(analysis::NPLE, 2);
     v.puntos_tensiones = analysis::NPLT;
@@ -616,7 +647,8 @@ int dia_ResultadosAnalisis() {
             if (t < 0 || (t >= T4 && !v.elementos)) continue;
             static_cast<void>(kit::selecciona_dialogo(v.pestana));
             int rehacer = 0;
-            OrdenaTabla({v.pestana, kTablasResultados[t].rejilla}, v.filas[t], v.columnas[t], v.contador, rehacer);
+            OrdenaTabla({v.pestana, kTablasResultados[t].rejilla}, v.filas[t], v.columnas[t], v.contador,
+                        rehacer);
             if (rehacer == 1 && rehace(v) != 0) return falla();
         }
     }

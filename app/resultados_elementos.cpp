@@ -56,7 +56,8 @@ constexpr auto kCampos = [] {
     for (const int id : kFuerzaI) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
     c[i++] = {.id = kNudoJ, .tipo = Campo::entero};
     for (const int id : kFuerzaJ) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
-    c[i++] = {.id = 29005, .tipo = Campo::etiqueta,
+    c[i++] = {.id = 29005,
+              .tipo = Campo::etiqueta,
               .texto = "Tensiones máximas en los extremos del elemento (Tracción positiva)"};
     for (const int id : kNombresTension) c[i++] = {.id = id, .tipo = Campo::texto};
     for (const int id : kUnidadesTension) c[i++] = {.id = id, .tipo = Campo::texto};
@@ -90,7 +91,8 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
     double r = 0.0;
     store::Texto<4> t;
     if (model::inf_pc_a(0, "NE  ", ne, r, t) != 0) return 1;
-    kit::rango_campo(kElemento, 1, std::max(ne, 1));  // the ranges first: the kit keeps a spinner within its own
+    kit::rango_campo(kElemento, 1,
+                     std::max(ne, 1));  // the ranges first: the kit keeps a spinner within its own
     kit::rango_campo(kCaso, 1, std::max(nhc, 1));
     kit::pon_entero(kElemento, elemento);
     kit::pon_entero(kGrupo, el.grupo);
@@ -144,7 +146,8 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
         std::array<double, 12> s{};
         const auto& campos = extremo == 1 ? kTensionI : kTensionJ;
         if (analysis::inf_Tens(elemento, caso, extremo == 1 ? "TEN1" : "TEN2", s, "") == 0) {
-            kit::pon_entero(extremo == 1 ? kNudoTensionI : kNudoTensionJ, extremo == 1 ? el.nudo_i : el.nudo_j);
+            kit::pon_entero(extremo == 1 ? kNudoTensionI : kNudoTensionJ,
+                            extremo == 1 ? el.nudo_i : el.nudo_j);
             for (std::size_t k = 0; k < 6; ++k) {
                 if ((k == 3 || k == 4) && !bnre) {
                     kit::pon_texto(campos[k], " ");

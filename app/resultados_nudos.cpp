@@ -25,13 +25,24 @@ constexpr std::string_view kFormato = "(en12.3)";
 struct Columna {
     int nombre, unidad, valor;
 };
-constexpr std::array<Columna, 8> kDesplazamientos{{{1164, 1165, 1168}, {1167, 1166, 1169}, {1170, 1171, 1199},
-                                                   {1172, 1173, 1180}, {1174, 1175, 1178}, {1176, 1177, 1179},
-                                                   {1200, 1202, 10032}, {1201, 1203, 10033}}};
-constexpr std::array<Columna, 8> kFuerzas{{{1186, 1192, 1181}, {1190, 1193, 1182}, {1188, 1194, 1198},
-                                           {1187, 1195, 1183}, {1189, 1196, 1184}, {1191, 1197, 1185},
-                                           {10036, 10038, 10034}, {10037, 10039, 10035}}};
-constexpr std::array<std::string_view, 8> kNombresDesplazamientos{"DX", "DY", "DZ", "|D|", "GX", "GY", "GZ", "|G|"};
+constexpr std::array<Columna, 8> kDesplazamientos{{{1164, 1165, 1168},
+                                                   {1167, 1166, 1169},
+                                                   {1170, 1171, 1199},
+                                                   {1172, 1173, 1180},
+                                                   {1174, 1175, 1178},
+                                                   {1176, 1177, 1179},
+                                                   {1200, 1202, 10032},
+                                                   {1201, 1203, 10033}}};
+constexpr std::array<Columna, 8> kFuerzas{{{1186, 1192, 1181},
+                                           {1190, 1193, 1182},
+                                           {1188, 1194, 1198},
+                                           {1187, 1195, 1183},
+                                           {1189, 1196, 1184},
+                                           {1191, 1197, 1185},
+                                           {10036, 10038, 10034},
+                                           {10037, 10039, 10035}}};
+constexpr std::array<std::string_view, 8> kNombresDesplazamientos{"DX", "DY", "DZ", "|D|",
+                                                                  "GX", "GY", "GZ", "|G|"};
 constexpr std::array<std::string_view, 8> kNombresFuerzas{"FX", "FY", "FZ", "|F|", "MX", "MY", "MZ", "|M|"};
 
 constexpr auto kCampos = [] {
@@ -104,8 +115,10 @@ int llena(int nudo, int caso, int nhc, bool& mostrado) {
             kit::colores_campo(kFuerzas[k].valor, color(banderas[k] == 1), kit::kColorDefecto);
             kit::colores_campo(kFuerzas[k + 4].valor, color(banderas[k + 3] == 1), kit::kColorDefecto);
         }
-        kit::colores_campo(kFuerzas[3].valor, color(banderas[0] + banderas[1] + banderas[2] > 0), kit::kColorDefecto);
-        kit::colores_campo(kFuerzas[7].valor, color(banderas[3] + banderas[4] + banderas[5] > 0), kit::kColorDefecto);
+        kit::colores_campo(kFuerzas[3].valor, color(banderas[0] + banderas[1] + banderas[2] > 0),
+                           kit::kColorDefecto);
+        kit::colores_campo(kFuerzas[7].valor, color(banderas[3] + banderas[4] + banderas[5] > 0),
+                           kit::kColorDefecto);
     }
     store::estado_general.IESTADO = 0;
     if (!mostrado) {

@@ -17,8 +17,8 @@ namespace app {
 std::string ruta_tabla(std::string_view archivo, std::string_view extension) {
     std::string raiz = nombre_archivo_seguro(store::control_problema.IDPR);
     if (raiz.empty()) raiz = "PONTREK";
-    return std::string(store::ficheros.DIRRES.recortado()) + raiz + "_" + std::string(store::recorta(archivo)) +
-           std::string(extension);
+    return std::string(store::ficheros.DIRRES.recortado()) + raiz + "_" +
+           std::string(store::recorta(archivo)) + std::string(extension);
 }
 
 namespace {
@@ -61,7 +61,8 @@ void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, 
         return;
     }
     const std::string ruta = ruta_tabla(archivo, html ? ".html" : ".rst");
-    const int st = html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
+    const int st =
+        html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
     if (st != 0)
         avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
     else

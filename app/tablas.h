@@ -37,15 +37,16 @@ inline constexpr int kOrdenMatrices = 40333;
 inline constexpr int kOrdenDatosModelo = 40191;
 inline constexpr int kOrdenOpcionesDatos = 20018;
 
-inline constexpr int kColorRojo = 255;         // kit RGB words
+inline constexpr int kColorRojo = 255;  // kit RGB words
 inline constexpr int kColorAzul = 16711680;
 inline constexpr int kColorNegro = 0;
-inline constexpr double kPausaOrdena = 0.05;   // seconds the sort poll pauses
+inline constexpr double kPausaOrdena = 0.05;  // seconds the sort poll pauses
 
 namespace mensaje_tablas {
-inline constexpr std::string_view kGuardado = "Guardado en: ";             // INFORMACION_NoA, + path
+inline constexpr std::string_view kGuardado = "Guardado en: ";                   // INFORMACION_NoA, + path
 inline constexpr std::string_view kNoGuardado = "No se ha podido guardar en: ";  // ATENCION_NoA, + path
-inline constexpr std::string_view kNoImpreso = "No se ha podido imprimir la tabla: ";  // ATENCION_NoA, + title
+inline constexpr std::string_view kNoImpreso =
+    "No se ha podido imprimir la tabla: ";  // ATENCION_NoA, + title
 // ATENCION_NoA: a range cut so that its table fits its grid: + table + kFilasMaximas + rows
 inline constexpr std::string_view kRangoRecortado = "Rango reducido para la tabla ";
 inline constexpr std::string_view kFilasMaximas = ": máximo de filas ";

@@ -10,8 +10,8 @@ namespace app {
 
 // An element as the tables list it.
 struct ElementoTabla {
-    double longitud = 0.0;  // "LONG", model length units
-    store::Texto<4> tipo;   // "TIPA": "BNAE", "BNRE", "EPTD", ...
+    double longitud = 0.0;       // "LONG", model length units
+    store::Texto<4> tipo;        // "TIPA": "BNAE", "BNRE", "EPTD", ...
     int nudo_i = 0, nudo_j = 0;  // "NUDS": the first two nodes
     int grupo = 0;               // "KGRU"
 };

@@ -72,7 +72,8 @@ void BM_TablasResultados(benchmark::State& estado) {
     estado.counters["t_cpu_tablas"] = t_cpu;
     estado.counters["t_real_tablas"] = t_real;
     estado.counters["salida"] = salida;
-    for (std::size_t k = 0; k < filas.size(); ++k) estado.counters["filas_T" + std::to_string(k + 1)] = filas[k];
+    for (std::size_t k = 0; k < filas.size(); ++k)
+        estado.counters["filas_T" + std::to_string(k + 1)] = filas[k];
 }
 
 }  // namespace

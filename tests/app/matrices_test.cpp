@@ -56,10 +56,16 @@ TEST_F(PruebaTablas, RigidBarStiffnessAndRotation) {
         ++vistas;
         if (vistas == 1) {
             const double E = 2.1e8, A = 28.5e-4, I = 1943e-8, G = 8.1e7, J = 6.98e-8, L = 2.0;
-            struct Caso { int fila, columna; double valor; };
-            const Caso casos[] = {{1, 1, E * A / L},          {2, 2, 12 * E * I / (L * L * L)},
-                                  {2, 6, 6 * E * I / (L * L)}, {6, 6, 4 * E * I / L},
-                                  {6, 12, 2 * E * I / L},      {4, 4, G * J / L},
+            struct Caso {
+                int fila, columna;
+                double valor;
+            };
+            const Caso casos[] = {{1, 1, E * A / L},
+                                  {2, 2, 12 * E * I / (L * L * L)},
+                                  {2, 6, 6 * E * I / (L * L)},
+                                  {6, 6, 4 * E * I / L},
+                                  {6, 12, 2 * E * I / L},
+                                  {4, 4, G * J / L},
                                   {3, 3, 12 * E * I / (L * L * L)}};
             ASSERT_EQ(filas(kKij, gKij), 12);
             ASSERT_EQ(columnas(kKij, gKij), 12);

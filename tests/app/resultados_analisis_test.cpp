@@ -133,7 +133,8 @@ std::string cadena(int n) {
     for (int i = 1; i <= n + 1; ++i) t += std::to_string(i) + " " + std::to_string(i - 1) + " 0 0\n";
     t += ">RESTRICCIONES\n1 DX DY DZ GX GY GZ\n>MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n";
     t += ">PROPIEDADES\n1 28.5E-4 0 0 6.98E-8 1943E-8 1943E-8\n>ELEMENTOS\nGRUPO 1 BNR\n";
-    for (int i = 1; i <= n; ++i) t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 1 1\n";
+    for (int i = 1; i <= n; ++i)
+        t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 1 1\n";
     t += ">CARGAS\nESTADO 1 \"Punta\"\nCARGAS EN NUDOS\n" + std::to_string(n + 1) + " 0 -10\n";
     t += ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n";
     return t;
@@ -194,7 +195,8 @@ TEST_F(PruebaTablas, TrussEndForcesAndColumnsWithoutRigidBars) {
         ++vez;
         for (const int fila : {1, 2, 3, 4}) EXPECT_NEAR(std::abs(celda(P4, G4, 5, fila)), 10.0, 1e-6);
         EXPECT_EQ(columnas(P1, G1), 10);
-        for (const auto& [p, g] : {std::pair{P2, G2}, {P3, G3}, {P4, G4}, {P6, G6}}) EXPECT_EQ(columnas(p, g), 5);
+        for (const auto& [p, g] : {std::pair{P2, G2}, {P3, G3}, {P4, G4}, {P6, G6}})
+            EXPECT_EQ(columnas(p, g), 5);
         EXPECT_EQ(columnas(P5, G5), 7);
         EXPECT_EQ(columnas(P7, G7), 8);
         EXPECT_EQ(kit::etiqueta_columna({P7, G7}, 8), "TEVM");
@@ -211,39 +213,43 @@ TEST_F(PruebaTablas, TrussEndForcesAndColumnsWithoutRigidBars) {
 TEST_F(PruebaTablas, BeamForceLawsAndPointsAndRangeClamps) {
     ASSERT_TRUE(analiza("viga.ptk", kViga));
     std::vector<std::string> vistas;
-    ejecuta(app::kOrdenTablasAnalisis, "redraw\nset 130 1347 1\nredraw\nset 130 1362 5\nredraw\n", [&, vez = 0]() mutable {
-        ++vez;
-        if (vez == 1) {
-            ASSERT_EQ(filas(P6, G6), 21);
-            EXPECT_NEAR(std::abs(celda(P6, G6, 10, 11)), 10.0 * 16 / 8, 1e-6);  // qL^2/8 at the middle
-            EXPECT_NEAR(celda(P6, G6, 4, 11), 2.0, 1e-9);
-            EXPECT_NEAR(std::abs(celda(P6, G6, 6, 1)), 20.0, 1e-6);  // qL/2 at both ends, opposite signs
-            EXPECT_NEAR(celda(P6, G6, 6, 1), -celda(P6, G6, 6, 21), 1e-6);
-            EXPECT_EQ(entero(P6, G6, 3, 21), 2);
-        } else if (vez == 2) {
-            EXPECT_EQ(filas(P6, G6), 2);  // "Puntos leyes" 1 lists both ends
-            EXPECT_NEAR(celda(P6, G6, 4, 2), 4.0, 1e-9);
-        } else {
-            EXPECT_EQ(campo(kD, 1362), "2");  // the first node is brought down to the last
-            EXPECT_EQ(filas(P1, G1), 1);
-        }
-    });
+    ejecuta(
+        app::kOrdenTablasAnalisis, "redraw\nset 130 1347 1\nredraw\nset 130 1362 5\nredraw\n",
+        [&, vez = 0]() mutable {
+            ++vez;
+            if (vez == 1) {
+                ASSERT_EQ(filas(P6, G6), 21);
+                EXPECT_NEAR(std::abs(celda(P6, G6, 10, 11)), 10.0 * 16 / 8, 1e-6);  // qL^2/8 at the middle
+                EXPECT_NEAR(celda(P6, G6, 4, 11), 2.0, 1e-9);
+                EXPECT_NEAR(std::abs(celda(P6, G6, 6, 1)), 20.0, 1e-6);  // qL/2 at both ends, opposite signs
+                EXPECT_NEAR(celda(P6, G6, 6, 1), -celda(P6, G6, 6, 21), 1e-6);
+                EXPECT_EQ(entero(P6, G6, 3, 21), 2);
+            } else if (vez == 2) {
+                EXPECT_EQ(filas(P6, G6), 2);  // "Puntos leyes" 1 lists both ends
+                EXPECT_NEAR(celda(P6, G6, 4, 2), 4.0, 1e-9);
+            } else {
+                EXPECT_EQ(campo(kD, 1362), "2");  // the first node is brought down to the last
+                EXPECT_EQ(filas(P1, G1), 1);
+            }
+        });
 }
 
 TEST_F(PruebaTablas, StressLawsAtTheExtremeFibres) {
     ASSERT_TRUE(analiza("cuadrada.ptk", kBarraCuadrada));
-    ejecuta(app::kOrdenTablasAnalisis, "set 130 1363 2\nredraw\nset 130 1363 3\nredraw\n", [&, vez = 0]() mutable {
-        ++vez;
-        const double N = 100.0, M = 20.0, A = 0.04, W = 1.33333333e-4 / 0.1;
-        if (vez == 1) {  // two sets per station: the largest and the smallest over the section's points
-            ASSERT_EQ(filas(P7, G7), 21 * 2);
-            EXPECT_NEAR(celda(P7, G7, 5, 1), N / A + M / W, 1e-3 * (N / A + M / W));
-            EXPECT_NEAR(celda(P7, G7, 5, 2), N / A - M / W, 1e-3 * (M / W));
-            EXPECT_NEAR(celda(P7, G7, 5, 41), N / A, 1e-3 * N / A);  // the free end: no moment
-        } else {
-            EXPECT_EQ(filas(P7, G7), 21 * 4);  // 3 points are taken as 4
-        }
-    });
+    ejecuta(
+        app::kOrdenTablasAnalisis, "set 130 1363 2\nredraw\nset 130 1363 3\nredraw\n",
+        [&, vez = 0]() mutable {
+            ++vez;
+            const double N = 100.0, M = 20.0, A = 0.04, W = 1.33333333e-4 / 0.1;
+            if (vez == 1) {  // two sets per station: the largest and the smallest over the section's points
+                ASSERT_EQ(filas(P7, G7), 21 * 2);
+                EXPECT_NEAR(celda(P7, G7, 5, 1), N / A + M / W, 1e-3 * (N / A + M / W));
+                EXPECT_NEAR(celda(P7, G7, 5, 2), N / A - M / W, 1e-3 * (M / W));
+                EXPECT_NEAR(celda(P7, G7, 5, 41), N / A, 1e-3 * N / A);  // the free end: no moment
+            } else {
+                EXPECT_EQ(filas(P7, G7), 21 * 4);  // 3 points are taken as 4
+            }
+        });
 }
 
 TEST_F(PruebaTablas, SortsOnAColumnAndRestoresOnTheWholeGrid) {
@@ -261,7 +267,7 @@ TEST_F(PruebaTablas, SortsOnAColumnAndRestoresOnTheWholeGrid) {
     ASSERT_EQ(dy.size(), 3u);
     EXPECT_TRUE(std::ranges::is_sorted(dy[0]));
     EXPECT_TRUE(std::ranges::is_sorted(dy[1], std::greater<>()));
-    EXPECT_EQ(dy[2][1], std::ranges::min(dy[0]));  // case 1, node 2 back in row 2
+    EXPECT_EQ(dy[2][1], std::ranges::min(dy[0]));                // case 1, node 2 back in row 2
     EXPECT_NE(std::ranges::find(esperas_, 50), esperas_.end());  // the poll pauses 0.05 s
 }
 
@@ -285,7 +291,8 @@ TEST_F(TablasEnLote, ScriptOpensTheTablesAndSavesTheReactions) {
     std::filesystem::copy_file(prueba::instalacion() / "Datos" / "portico.ptk", datos / "portico.ptk");
     const auto guion = en_raiz(u8"Temporales") / "tablas.guion";
     // The first message the program reads is taken at start-up; the commands come after it.
-    prueba::escribe_archivo(guion, "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n");
+    prueba::escribe_archivo(guion,
+                            "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n");
     ASSERT_EQ(setenv("PONTREK_GUION", guion.string().c_str(), 1), 0);
     testing::internal::CaptureStderr();
     const int salida = ejecuta({(datos / "portico.ptk").string()});

@@ -64,7 +64,8 @@ TEST_F(PruebaTablas, NodeResultsShowReactionsInBlue) {
         EXPECT_EQ(campo(127, 1194), "(kN)");
         EXPECT_EQ(color_texto(127, 1198), app::kColorAzul);  // FZ
         EXPECT_EQ(color_texto(127, 1183), app::kColorAzul);  // |F|
-        for (const int negro : {1181, 1182, 1184, 1185, 10034, 10035}) EXPECT_EQ(color_texto(127, negro), 0) << negro;
+        for (const int negro : {1181, 1182, 1184, 1185, 10034, 10035})
+            EXPECT_EQ(color_texto(127, negro), 0) << negro;
         EXPECT_NE(doble(127, 1198), 0.0);
     });
     EXPECT_EQ(vistas, 1);
@@ -86,8 +87,8 @@ TEST_F(PruebaTablas, NodeResultsOfTheCantileverTip) {
 TEST_F(PruebaTablas, ElementResultsCaseKindsAndFixedEndMoment) {
     ASSERT_TRUE(analiza("combinaciones.ptk", prueba::lee_bytes(fixture("combinaciones.ptk"))));
     std::vector<std::string> clases;
-    ejecuta(app::kOrdenTablasElementos, "set 126 1130 3\nredraw\nset 126 1130 4\nredraw\nset 126 1130 5\nredraw\n",
-            [&] {
+    ejecuta(app::kOrdenTablasElementos,
+            "set 126 1130 3\nredraw\nset 126 1130 4\nredraw\nset 126 1130 5\nredraw\n", [&] {
                 clases.push_back(campo(126, 1365));
                 EXPECT_EQ(campo(126, 1366), "6");
                 EXPECT_EQ(campo(126, 1145), "Vy");

@@ -28,7 +28,8 @@ class SalidaTabla : public PruebaTablas {
 };
 
 TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
-    app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones", "Reacciones  ");
+    app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
+                     "Reacciones  ");
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     const auto lineas = prueba::lee_lineas(ruta);
     ASSERT_EQ(lineas.size(), 4u);  // header and three rows
@@ -36,7 +37,8 @@ TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
     EXPECT_TRUE(hay_caja("Guardado en: " + ruta));
 
     app::SalidaTabla("GuardarHTML ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "A & <B>", "Reacciones");
-    const std::string html = prueba::lee_bytes(std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.html");
+    const std::string html =
+        prueba::lee_bytes(std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.html");
     EXPECT_NE(html.find("IPE&lt;200&gt;&amp;&quot;"), std::string::npos);
     EXPECT_NE(html.find("A &amp; &lt;B&gt;"), std::string::npos);
     EXPECT_EQ(html.find("<200>"), std::string::npos);
@@ -45,16 +47,19 @@ TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
 TEST_F(SalidaTabla, PrintsOneJobAndIgnoresOtherModes) {
     const int antes = kit::trabajos_impresos();
     const auto cajas_antes = kit::sin_pantalla::cajas().size();
-    app::SalidaTabla("Imprimir    ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones", "Reacciones");
+    app::SalidaTabla("Imprimir    ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
+                     "Reacciones");
     EXPECT_EQ(kit::trabajos_impresos(), antes + 1);
-    app::SalidaTabla("Dibujar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones", "Reacciones");
+    app::SalidaTabla("Dibujar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
+                     "Reacciones");
     EXPECT_EQ(kit::trabajos_impresos(), antes + 1);
     EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas_antes);
 }
 
 TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
     store::ficheros.DIRRES = (carpeta_.ruta() / "no_existe" / "").string();
-    app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones", "Reacciones");
+    app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
+                     "Reacciones");
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     std::string cajas;  // a text longer than 80 characters is shown on lines of 80
     for (std::string c : prueba::PruebaCarga::cajas()) cajas += std::regex_replace(c, std::regex("\r\n"), "");
@@ -64,7 +69,8 @@ TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
 
 TEST_F(SalidaTabla, UnsafeProblemIdentifiersMakeASafeName) {
     store::control_problema.IDPR = "../x";
-    EXPECT_EQ(app::ruta_tabla("Nudos   ", ".rst"), std::string(store::ficheros.DIRRES.recortado()) + "___x_Nudos.rst");
+    EXPECT_EQ(app::ruta_tabla("Nudos   ", ".rst"),
+              std::string(store::ficheros.DIRRES.recortado()) + "___x_Nudos.rst");
 }
 
 TEST_F(SalidaTabla, SortPollOnAColumnAndOnTheWholeGrid) {
@@ -78,7 +84,7 @@ TEST_F(SalidaTabla, SortPollOnAColumnAndOnTheWholeGrid) {
     EXPECT_EQ(contador, 1);  // the selection was ended: nothing happens
     kit::detalle::selecciona_rejilla(kRejilla, {1, 1, 1, 3});
     app::OrdenaTabla(kRejilla, 3, 2, contador, rehacer);
-    EXPECT_EQ(kit::texto_celda(kRejilla, 1, 1), "3");  // descending
+    EXPECT_EQ(kit::texto_celda(kRejilla, 1, 1), "3");          // descending
     kit::detalle::selecciona_rejilla(kRejilla, {1, 1, 1, 2});  // not every row: nothing
     app::OrdenaTabla(kRejilla, 3, 2, contador, rehacer);
     EXPECT_EQ(contador, 2);

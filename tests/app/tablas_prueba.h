@@ -68,7 +68,8 @@ class PruebaTablas : public PruebaCarga {
         return store::estado_general.IESTADO == 0;
     }
     // Runs a command with a script; `mira` is called at each "redraw" of the script.
-    void ejecuta(int id, const std::string& guion, std::function<void()> mira = [] {}) {
+    void ejecuta(
+        int id, const std::string& guion, std::function<void()> mira = [] {}) {
         app::pendientes.ColorFondo = [mira](int) {
             mira();
             return std::int32_t{-1};

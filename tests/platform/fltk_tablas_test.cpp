@@ -92,7 +92,8 @@ void espera_orden(void*) {
         col.push_back(v);
     }
     sesion.dy = col;
-    sesion.ordenado = !col.empty() && std::ranges::is_sorted(col) && kit::seleccion_rejilla(kDesplazamientos).primera_columna == 0;
+    sesion.ordenado = !col.empty() && std::ranges::is_sorted(col) &&
+                      kit::seleccion_rejilla(kDesplazamientos).primera_columna == 0;
     if (!sesion.ordenado && plazo(espera_orden)) return;
     Fl::add_timeout(0.25, sal);
 }
@@ -100,9 +101,9 @@ void espera_orden(void*) {
 // Waits for the dialog with its grids; takes its picture and clicks the "DY" header.
 void espera_dialogo(void*) {
     Fl_Window* const d = vr::dialogo_fl(app::kDialogoResultadosAnalisis);
-    Fl_Table* const t = d == nullptr || !d->shown() ? nullptr : busca<Fl_Table>(d, [](Fl_Table* x) {
-        return x->visible_r() && x->rows() > 0;
-    });
+    Fl_Table* const t = d == nullptr || !d->shown()
+                            ? nullptr
+                            : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
     if (t == nullptr) {
         if (plazo(espera_dialogo)) return;
         return;
@@ -115,12 +116,14 @@ void espera_dialogo(void*) {
         sesion.captura.alto = d->h();
         sesion.captura.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
         for (int p = 0; p < d->w() * d->h(); ++p) {
-            for (int c = 0; c < 3; ++c) sesion.captura.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
+            for (int c = 0; c < 3; ++c)
+                sesion.captura.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
             sesion.captura.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
         }
         delete[] rgb;
         static_cast<void>(kit::guarda_png((sesion.carpeta / "tablas.png").string(), sesion.captura));
-        if (const char* const copia = std::getenv("PONTREK_CAPTURA_TABLAS"); copia != nullptr && *copia != '\0')
+        if (const char* const copia = std::getenv("PONTREK_CAPTURA_TABLAS");
+            copia != nullptr && *copia != '\0')
             static_cast<void>(kit::guarda_png(copia, sesion.captura));
     }
     int x = t->x() + Fl::box_dx(t->box()) + (t->row_header() ? t->row_header_width() : 0);
@@ -140,7 +143,8 @@ void espera_dialogo(void*) {
 
 // After the analysis, chooses the menu item.
 void espera_analisis(void*) {
-    const bool listo = !kit::ocupado() && analysis::estado_analisis.HAYRES == 1 && app::estado_ejecucion.calculando == 0;
+    const bool listo =
+        !kit::ocupado() && analysis::estado_analisis.HAYRES == 1 && app::estado_ejecucion.calculando == 0;
     if (!listo) {
         plazo(espera_analisis);
         return;
@@ -180,7 +184,8 @@ class TablasEnPantalla : public ::testing::Test {
     }
     void TearDown() override {
         ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, espera_analisis, espera_dialogo, espera_orden, sal, responde}) Fl::remove_timeout(f);
+        for (auto* f : {juega, espera_analisis, espera_dialogo, espera_orden, sal, responde})
+            Fl::remove_timeout(f);
         kit::termina();
         vr::cierra_todas();
         prueba::reinicia_todo();
