@@ -11,6 +11,9 @@
 //               recursos_menus.cpp)
 //   carga_modelo.h  loading a model and the run commands: analysis, listings, optimisation orders,
 //               stress maps with laws, stop (carga_modelo.cpp, analisis.cpp)
+//   tablas.h    the result and model tables and their output (salida_tabla.cpp, resultados_analisis.cpp,
+//               resultados_nudos.cpp, resultados_elementos.cpp, matrices.cpp, datos_modelo.cpp,
+//               tablas_ordenes.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
@@ -23,6 +26,7 @@
 #include "app/editores.h"
 #include "app/marco.h"
 #include "app/programa.h"
+#include "app/tablas.h"
 #include "view3d/view3d.h"
 
 namespace app {

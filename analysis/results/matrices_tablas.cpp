@@ -45,8 +45,9 @@ void matriz_elemento(int e, std::string_view nombre, std::span<double> tabla, in
     const auto v = store::vista<const double>(arreglo);
     const int t = filas;
     if (rotacion) {
-        // one element per last dimension: 3 x 3 x B, or a column of nf values (pin-jointed bars)
-        const std::int64_t por_elemento = d.np > 1 ? std::int64_t{d.nf} * d.nc : d.nf;
+        // 3 x 3 per element (rigid-jointed bars), or a column of nf values (pin-jointed bars); the kind of
+        // the one group tells them apart, since a single element's 3 x 3 x 1 has no third dimension
+        const std::int64_t por_elemento = modelo.TIPGRU(1) == 2 ? std::int64_t{d.nf} * d.nc : d.nf;
         const std::int64_t inicio = (e - 1) * por_elemento;
         for (std::int64_t k = 0; k < std::min<std::int64_t>(por_elemento, std::int64_t{t} * columnas); ++k)
             if (inicio + k < std::ssize(v))

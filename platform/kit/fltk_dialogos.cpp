@@ -3,7 +3,8 @@
 // column); check boxes, radio buttons, lone labels, multi-line texts, grids and tab controls take a
 // row of their own; a tab control holds its pages (their own dialogs) laid out the same way; push
 // buttons sit in rows at the bottom, right-aligned. Grids are Fl_Table views of the kit's grids
-// (rejillas.cpp), their cells edited in place unless the grid is read-only. What the user does is typed
+// (rejillas.cpp), their cells edited in place unless the grid is read-only; a click on a column header
+// selects the column, one on the top-left corner the whole grid. What the user does is typed
 // into the kit's fields and grids (teclea_campo, edita_celda) and reported as the messages of kinds 3, 10
 // and 11; a modal dialog ends with the push button pressed. Called through presenta and muestra_modal
 // (fltk.cpp); reads and writes Estado::dialogos.
@@ -140,10 +141,12 @@ class RejillaFl : public Fl_Table {
     void refresca() {
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
+        if (seleccion_rejilla(id_).primera_columna == 0) set_selection(-1, -1, -1, -1);  // the program ended it
         redraw();
     }
     int handle(int evento) override {
         if (evento == FL_PUSH && !edicion_->visible()) take_focus();  // the keys go to the chosen cell
+        if (evento == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE && elige_cabecera()) return 1;
         if (!es_solo_lectura_rejilla(id_) && !edicion_->visible()) {
             int fila = -1, columna = -1;
             if (evento == FL_PUSH && Fl::event_clicks() > 0) {
@@ -201,6 +204,23 @@ class RejillaFl : public Fl_Table {
     }
 
   private:
+    // A click on a column header chooses the whole column, one on the top-left corner the whole grid
+    // (the selection the table dialogs sort on and restore with); false for any other click.
+    bool elige_cabecera() {
+        int fila = -1, columna = -1;
+        ResizeFlag borde = RESIZE_NONE;
+        const TableContext contexto = cursor2rowcol(fila, columna, borde);
+        const bool esquina = row_header() && col_header() && Fl::event_x() >= wix &&
+                             Fl::event_x() < wix + row_header_width() && Fl::event_y() >= wiy &&
+                             Fl::event_y() < wiy + col_header_height();
+        if (rows() < 1 || cols() < 1 || borde != RESIZE_NONE || (contexto != CONTEXT_COL_HEADER && !esquina))
+            return false;
+        const int izquierda = esquina ? 0 : columna, derecha = esquina ? cols() - 1 : columna;
+        set_selection(0, izquierda, rows() - 1, derecha);
+        detalle::selecciona_rejilla(id_, {izquierda + 1, derecha + 1, 1, rows()});
+        redraw();
+        return true;
+    }
     // Starts editing a cell (0-based) with its text, or with what the user began to type.
     int edita(int fila, int columna, const char* tecleado) {
         fila_ = fila;

@@ -103,6 +103,7 @@ void ordena_rejilla(IdRejilla id, int columna, int orden);
 [[nodiscard]] std::string etiqueta_fila(IdRejilla id, int fila);  // set label, else the row number
 [[nodiscard]] std::string etiqueta_columna(IdRejilla id, int columna);
 [[nodiscard]] RangoRejilla seleccion_rejilla(IdRejilla id);
+void quita_seleccion_rejilla(IdRejilla id);  // ends the user's selection (a window shows it at its next refresh)
 // Exports of a rectangle (cut to the grid; an empty rectangle fails). Text: a header line of column
 // labels, then one line per row: its label and its cells, each column right-aligned to its widest
 // text, two blanks between columns. HTML: a UTF-8 document titled titulo with one table of border

@@ -468,6 +468,10 @@ RangoRejilla seleccion_rejilla(IdRejilla id) {
     return r ? r->seleccion : RangoRejilla{};
 }
 
+void quita_seleccion_rejilla(IdRejilla id) {
+    if (Rejilla* r = busca(id, "quita_seleccion_rejilla"); r) r->seleccion = {};
+}
+
 // guarda_rejilla = GUARDA REJILLA: a rectangle as a UTF-8 text file (layout in graficos.h).
 // Returns: 0 done; 1 no such grid, an empty rectangle or the file cannot be written (an error).
 int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {

@@ -346,6 +346,9 @@ TEST_F(Rejillas, SeleccionSoloLecturaYDescarga) {
     EXPECT_EQ(s.ultima_fila, 4);
     kit::fija_filas_rejilla(kId, 2);  // the selection shrinks with the grid
     EXPECT_EQ(kit::seleccion_rejilla(kId).ultima_fila, 2);
+    kit::quita_seleccion_rejilla(kId);  // the program ends it
+    EXPECT_EQ(kit::seleccion_rejilla(kId).primera_columna, 0);
+    EXPECT_EQ(kit::seleccion_rejilla(kId).ultima_fila, 0);
     kit::detalle::selecciona_rejilla(kId, {5, 6, 1, 1});  // outside: nothing selected
     EXPECT_EQ(kit::seleccion_rejilla(kId).primera_columna, 0);
     EXPECT_EQ(kit::seleccion_rejilla(kId).ultima_fila, 0);

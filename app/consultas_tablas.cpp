@@ -1,0 +1,51 @@
+// app/consultas_tablas.cpp: the element and node facts of the table dialogs, through the model queries
+// Inf_elems and InfNudos. Called by the results tables, the element results dialog and the model data
+// tables. Blocks: IESTADO (the queries set it on a refusal).
+#include <array>
+
+#include "app/tablas_interno.h"
+#include "model/model.h"
+#include "store/bloques.h"
+
+namespace app {
+
+// consulta_elemento: "LONG", "TIPA", "NUDS" and "KGRU" of an element.
+//   elemento [in] global element number   el [out] its facts (unchanged on failure)
+// Returns: 0 done; 1 a query failed or refused the order (its message shown, IESTADO 1).
+int consulta_elemento(int elemento, ElementoTabla& el) {
+    std::array<std::int32_t, 27> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    ElementoTabla r;
+    std::int32_t& estado = store::estado_general.IESTADO;
+    const std::int32_t antes = estado;
+    auto pide = [&](std::string_view orden) {  // a refused order leaves IESTADO 1
+        estado = 0;
+        const bool bien = model::Inf_elems(elemento, orden, entero, real, texto) == 0 && estado == 0;
+        estado = bien ? antes : 1;
+        return bien;
+    };
+    if (!pide("LONG")) return 1;
+    r.longitud = real[0];
+    if (!pide("TIPA")) return 1;
+    r.tipo = texto[0];
+    if (!pide("NUDS")) return 1;
+    r.nudo_i = entero[0];
+    r.nudo_j = entero[1];
+    if (!pide("KGRU")) return 1;
+    r.grupo = entero[0];
+    el = r;
+    return 0;
+}
+
+// tipo_nudo: "TIPN" of a node.
+int tipo_nudo(int nudo, int& tipo) {
+    std::array<std::int32_t, 6> entero{};
+    std::array<double, 3> real{};
+    std::array<char, 4> texto{' ', ' ', ' ', ' '};
+    if (model::InfNudos(nudo, "TIPN", entero, real, texto) != 0) return 1;
+    tipo = entero[0];
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,99 @@
+// app/salida_tabla.cpp: the output of a grid (printed, saved as text or as HTML into the results folder)
+// and the sort poll of a grid (a whole column selected sorts on it, the whole grid selected restores the
+// rows). Called by the results tables, the matrices dialog and the model data tables; calls the kit's
+// grid exports and sort, the message routine AVISOS and the pause ESPERA.
+// Blocks: reads Ficheros (DIRRES) and ControlProblema (IDPR).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/tablas.h"
+
+namespace app {
+
+// ruta_tabla: DIRRES + the problem identifier made a safe stem ("PONTREK" when empty) + "_" + the
+// table's name without trailing blanks + the extension.
+std::string ruta_tabla(std::string_view archivo, std::string_view extension) {
+    std::string raiz = nombre_archivo_seguro(store::control_problema.IDPR);
+    if (raiz.empty()) raiz = "PONTREK";
+    return std::string(store::ficheros.DIRRES.recortado()) + raiz + "_" +
+           std::string(store::recorta(archivo)) + std::string(extension);
+}
+
+namespace {
+
+constexpr std::size_t kColumnasAviso = 79;  // columns a message line shows
+
+// A message naming a path: the text cut into lines of 79 characters, the columns a message box shows,
+// so that no character of the path is lost at a line's end.
+void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_view ruta) {
+    const std::string texto = std::string(cabecera) + std::string(ruta);
+    std::vector<store::Texto<80>> lineas;
+    for (std::size_t k = 0; k < texto.size(); k += kColumnasAviso)
+        lineas.emplace_back(std::string_view(texto).substr(k, kColumnasAviso));
+    const int ancho = static_cast<int>(std::min(texto.size() + 2, kColumnasAviso));
+    store::AVISOSL(modo, lineas, ancho, static_cast<int>(lineas.size()));
+}
+
+}  // namespace
+
+// SalidaTabla = SALIDA de TABLA: a rectangle of one grid to the printer or to a file.
+//   modo [in] "Imprimir", "Guardar" or "GuardarHTML", compared whole (trailing blanks ignored); any
+//             other word does nothing
+//   dialogo, rejilla [in] the dialog or tab page and the grid field
+//   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
+//   titulo [in] the HTML document's title   archivo [in] the name part of the saved file
+// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA); one that fails, and a
+//          print that fails, show an ATENCION_NoA message naming the path or the table instead. Texts
+//          are cut into lines of 79 characters, the columns a box shows, so that the path is whole.
+void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
+                 int fila2, std::string_view titulo, std::string_view archivo) {
+    const std::string_view m = store::recorta(modo);
+    const bool imprimir = m == "Imprimir", texto = m == "Guardar", html = m == "GuardarHTML";
+    if (!imprimir && !texto && !html) return;
+    static_cast<void>(kit::selecciona_dialogo(dialogo));
+    const kit::IdRejilla id{dialogo, rejilla};
+    const kit::RangoRejilla rango{columna1, columna2, fila1, fila2};
+    if (imprimir) {
+        if (kit::imprime_rejilla(id, rango) != 0)
+            store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kNoImpreso) + std::string(titulo));
+        return;
+    }
+    const std::string ruta = ruta_tabla(archivo, html ? ".html" : ".rst");
+    const int st =
+        html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
+    if (st != 0)
+        avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
+    else
+        avisa_ruta("INFORMACION_NoA", mensaje_tablas::kGuardado, ruta);
+}
+
+// OrdenaTabla = ORDENA TABLA: the sort poll of a grid.
+//   rejilla [in] the grid   filas, columnas [in] the rows and columns the table holds
+//   contador [in,out] sorts since the last whole-grid selection
+//   rehacer [out] 1 when the whole table is selected (the caller rebuilds it), else 0
+// Notes:   pauses kPausaOrdena seconds (ESPERA), so that an open dialog costs little processor time. A
+//          column whose rows are all selected sorts the grid on it, ascending when the counter becomes
+//          odd, descending when even. Either way the selection is ended, so that one click acts once.
+void OrdenaTabla(kit::IdRejilla rejilla, int filas, int columnas, int& contador, int& rehacer) {
+    rehacer = 0;
+    const kit::RangoRejilla s = kit::seleccion_rejilla(rejilla);
+    static_cast<void>(store::ESPERA(static_cast<float>(kPausaOrdena)));
+    if (filas < 1 || columnas < 1) return;
+    const bool filas_todas = s.primera_fila == 1 && s.ultima_fila - s.primera_fila + 1 == filas;
+    if (filas_todas && s.primera_columna == 1 && s.ultima_columna - s.primera_columna + 1 == columnas) {
+        kit::quita_seleccion_rejilla(rejilla);
+        contador = 0;
+        rehacer = 1;
+        return;
+    }
+    if (s.primera_columna > 0 && filas_todas) {
+        ++contador;
+        kit::ordena_rejilla(rejilla, s.primera_columna,
+                            contador % 2 == 1 ? kit::kOrdenAscendente : kit::kOrdenDescendente);
+        kit::quita_seleccion_rejilla(rejilla);
+    }
+}
+
+}  // namespace app
