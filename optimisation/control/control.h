@@ -259,7 +259,7 @@ inline constexpr std::string_view kErrorModo = "** ERROR **";
 inline constexpr std::string_view kModo = "   Modo de control de oscilaciones *";
 inline constexpr std::string_view kModoNoValido = "* no valido";
 // ORDPRO, OPEFDA, MPCOMR, errors file, list-directed: kErrorProcesador; then kProcesador + name +
-// kNoValidoProcesador, kVectorLleno, kAccion + action + kNoValidoProcesador, kNingunaOrden or kTodasCero
+// kNoValidoProcesador, kVectorLleno, kAccion + action + kNoValidaAccion, kNingunaOrden or kTodasCero
 // and kNri + nri + kNrest + nrest; the warnings kAvisoInserta (kAvisoAnula), kOrden + order + kYaExiste
 // (kNoExiste); an unknown word kErrorOperacion, kOperacionOpefda + word + kNoDefinida.
 inline constexpr std::string_view kErrorProcesador = " ** ERROR **";
@@ -272,6 +272,7 @@ inline constexpr std::string_view kYaExiste = "* a insertar ya existe";
 inline constexpr std::string_view kNoExiste = "* a anular no existe";
 inline constexpr std::string_view kVectorLleno = "    Vector de ordenes lleno";
 inline constexpr std::string_view kAccion = "    Accion *";
+inline constexpr std::string_view kNoValidaAccion = "* no válida";
 inline constexpr std::string_view kErrorOperacion = "**ERROR**";
 inline constexpr std::string_view kOperacionOpefda = " Operacion *";
 inline constexpr std::string_view kNoDefinida = "* no definida";

@@ -167,7 +167,7 @@ void ORDPRO(std::string_view procesador, std::string_view orden, std::string_vie
         std::fill(ofda.begin(), ofda.end(), store::Texto<4>{kOrdenLibre});
     } else {
         input::registra_err({msj::kErrorProcesador});
-        input::registra_err({msj::kAccion, ac.vista(), msj::kNoValidoProcesador});
+        input::registra_err({msj::kAccion, ac.vista(), msj::kNoValidaAccion});
         return store::ERRIRR("ORDPRO");
     }
     if (escribe_lista(kOrdenesProcesador, ofda) != 0) store::ERRIRR("ORDPRO");

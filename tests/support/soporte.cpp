@@ -61,6 +61,9 @@ void reinicia_todo() {
     control::reinicia_estado_oscilaciones();
     control::reinicia_servicios_oscilacion();
     control::reinicia_servicios_problemas();
+    control::reinicia_estado_procesador();
+    control::reinicia_primeras_llamadas_control();
+    control::reinicia_servicios_redibujo();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();

@@ -86,6 +86,8 @@ class PruebaEspecial : public PruebaEvaluacion {
                           {"*VARIABLES DE DISEÑO", "1 X1 0.5 1.0 4.0", "2 X2 1.0 2.0 8.0", "FIN",
                            ">TRANSFORMACION DE VARIABLES", "TRSV = NULA", ">ESCALADO DE FUNCIONES", "SCBOU = 1000.0",
                            "ESCF = SI", "ESCR = NO", ">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 1", "NMAXRO = 3"});
+        control::MTRSVO();  // VOPT from the initial design
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         control::servicios_problemas.EV_CIM5 = [this](control::EvaluacionProblema& e) {
             ++llamadas_;
             const double x1 = e.VDIS[0], x2 = e.VDIS[1];

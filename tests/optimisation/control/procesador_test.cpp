@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogues/catalogues.h"
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
 #include "tests/optimisation/control/evaluacion_prueba.h"
@@ -139,7 +138,6 @@ TEST_F(Procesador, CompletaSoloHuecosSinRellenar) {
 TEST_F(Procesador, EvaluacionDeProblemaEspecialYCompletado) {
     ASSERT_EQ(store::ESCMDA(problema::kAlgoritmo, "VF13"), 0);
     inicio();
-    pon<double>(catalogues::kVariablesDiseno, {2.0, 2.0});
     pon<double>(design::kVariablesOptimizador, {2.0, 2.0});
     ASSERT_EQ(control::MRESTI("RESD"), 0);
     control::ORDPRO("MPEFDA", "FOBD", "PO");
@@ -193,7 +191,7 @@ TEST_F(Procesador, FactorDeEscalaDelObjetivo) {
                           {"no fresco", "SI", 0, 4.0, -250.0, 1.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        ASSERT_EQ(store::ESCMDA(problema::kEscalaObjetivoSi, c.esfo), 0);
+        ASSERT_EQ(store::ESCMDA(problema::kEscalaObjetivoSi, store::Texto<4>{c.esfo}.vista()), 0);
         ASSERT_EQ(store::ESCMDE(control::kMarcaObjetivo, c.ifob), 0);
         ASSERT_EQ(store::ESCMDD(problema::kFactorObjetivo, c.fe_fo), 0);
         ASSERT_EQ(store::ESCMDD(control::kValorObjetivo, c.fobj), 0);
@@ -226,7 +224,7 @@ TEST_F(Procesador, EscaladoSoloTrasEvaluar) {
     control::M_FUNCS(0);
     EXPECT_DOUBLE_EQ(lee<double>(mp::kObjetivo)[0], 19.0 / 13.0);
     EXPECT_EQ(lee<double>(mp::kRestricciones), (std::vector<double>{-0.5, 0.5, 1.0}));
-    EXPECT_EQ(llamadas_, 2 + 0 + 1);  // FOBD+RESD of the first call, none for ESCA, one later call
+    EXPECT_EQ(llamadas_, 2);  // one for the first call's "FOBD" and "RESD", none for "ESCA", one later
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 }
 

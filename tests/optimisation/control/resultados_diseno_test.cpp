@@ -35,6 +35,11 @@ class Resultados : public prueba_control::PruebaEspecial {
         ASSERT_EQ(store::ESCMDA(control::kOrdenesResultados, std::span<const store::Texto<4>>(t)), 0);
     }
     static Lineas huecos_de(std::initializer_list<std::string> palabras) { return prueba_control::huecos(palabras, 15); }
+    // The evolution file's records from the n-th on.
+    [[nodiscard]] Lineas desde(std::size_t n) const {
+        const Lineas e = evd_ya();
+        return Lineas(e.begin() + static_cast<long>(std::min(n, e.size())), e.end());
+    }
     // The place of the first record holding a text, -1 when none.
     static int linea(const Lineas& l, std::string_view texto) {
         const auto it = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return s.find(texto) != std::string::npos; });
@@ -44,16 +49,17 @@ class Resultados : public prueba_control::PruebaEspecial {
 
 // The built-in DAT_IRD ("ITTO", "VDIS", "FOBJ", "REST") at x = (1, 2): F = 13, g = (0.5, 0.5, -1).
 TEST_F(Resultados, SeccionesPorDefecto) {
+    const std::size_t antes = evd_ya().size();
     ejecuta({"FOBD", "RESD", "IMPR"});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    const Lineas e = evd_ya();
+    const Lineas e = desde(antes);
     const std::vector<int> orden{linea(e, " Resultados de diseño. Problema CIM5"), linea(e, " Iteracion:   0"),
                                  linea(e, " Variables de Diseño:"), linea(e, "   1 X1        0.100000D+01   2 X2        0.200000D+01"),
                                  linea(e, " Funcion Objetivo:  0.13000000D+02"), linea(e, " Restricciones:"),
                                  linea(e, "     1  0.500000D+00     2  0.500000D+00     3 -0.100000D+01"),
                                  linea(e, "  Restricción más violada -0.100000D+01")};
     for (std::size_t i = 0; i < orden.size(); ++i) {
-        ASSERT_GE(orden[i], 0) << i << ::testing::PrintToString(e);
+        ASSERT_GE(orden[i], 0) << i << ::testing::PrintToString(Lineas(e.end() - std::min<long>(20, static_cast<long>(e.size())), e.end()));
         if (i > 0) {
             EXPECT_GT(orden[i], orden[i - 1]) << i;
         }
@@ -74,22 +80,24 @@ TEST_F(Resultados, NadaSeleccionadoNoListaNada) {
 
 TEST_F(Resultados, OrdenFijoYDerivadasSoloSiExisten) {
     ejecuta({"FOBD", "RESD"});
+    std::size_t antes = evd_ya().size();
     orda({"REST", "DRES", "VDIS", "CABE", "BORR"});
     control::MP_RESD();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    Lineas e = evd_ya();
+    Lineas e = desde(antes);
     EXPECT_LT(linea(e, " Resultados de diseño"), linea(e, " Variables de Diseño:"));
     EXPECT_LT(linea(e, " Variables de Diseño:"), linea(e, " Restricciones:"));
     EXPECT_EQ(linea(e, " Derivadas Restricciones:"), -1);
     // With the derivatives of one restriction (m = 1): listed after the restrictions.
     pon<std::int32_t>(design::kControlOptimizador, {1, 0, 2});
     prueba_control::crea_arreglo<double>(control::kDerivadasRestriccionesDiseno, {-0.5, 0.25}, 1, 2);
+    antes = evd_ya().size();
     orda({"DRES", "DFOB", "BORR"});
     control::MP_RESD();
-    e = evd_ya();
+    e = desde(antes);
     EXPECT_GE(linea(e, " Derivadas Funcion Objetivo:"), 0);
     EXPECT_GE(linea(e, "  Rest.:    1"), 0);
-    EXPECT_GE(linea(e, "     -0.500000D+00     0.250000D+00"), 0);
+    EXPECT_GE(linea(e, "     -0.500000D+00    0.250000D+00"), 0);
 }
 
 TEST_F(Resultados, PalabrasRechazadas) {
@@ -114,21 +122,24 @@ TEST_F(Resultados, PalabrasRechazadas) {
     // Equality restrictions stop the listing after the objective.
     store::estado_general.IESTADO = 0;
     pon<std::int32_t>(design::kContadoresDiseno, {3, 1, 2});
+    const std::size_t antes = evd_ya().size();
     orda({"FOBJ", "REST"});
     control::MP_RESD();
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), "     Existen  1 restricciones de igualdad."));
-    const Lineas e = evd_ya();
+    const Lineas e = desde(antes);
     EXPECT_GE(linea(e, " Funcion Objetivo:"), 0);
     EXPECT_EQ(linea(e, " Restricciones:"), -1);
 }
 
 TEST_F(Resultados, ResultadosFinalesDeProblemaEspecial) {
+    control::M_FUNCS(1);  // the run whose final design is listed
     ird({"ITTO", "FOBJ", "REST"});
+    const std::size_t antes = evd_ya().size();
     control::MP_RESU(0);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    EXPECT_EQ(llamadas_, 1);
-    const Lineas e = evd_ya();
+    EXPECT_EQ(llamadas_, 2);
+    const Lineas e = desde(antes);
     EXPECT_GE(linea(e, " Funcion Objetivo:  0.13000000D+02"), 0);
     EXPECT_GE(linea(e, "     3 -0.100000D+01"), 0);
 }
