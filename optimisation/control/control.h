@@ -1,8 +1,9 @@
 // optimisation/control/control.h: the optimisation control (the header other folders include). So far it
 // holds what the optimisers and the evaluation of designs share: the problem arrays of the
 // mathematical-programming solvers, the marking of the restrictions to evaluate, the threshold search
-// and the repeated-value scan of the restriction reduction, and the oscillation control of the
-// iterative methods.
+// and the repeated-value scan of the restriction reduction, the oscillation control of the iterative
+// methods, and the objective and restriction values of an analysed design (OintAO with the restriction
+// set, the stress, buckling and slenderness values and the bolt counts of bolted members).
 //
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may
@@ -15,6 +16,10 @@
 // - Logical arrays (ACTI, LASCE, LTOR) are 32-bit integers, 0 false, anything else true.
 // - Restrictions of the design problem are numbered 1..NRES = ICPD(1); the first NR0 = ICPD(2) are always
 //   evaluated. A restriction value g >= 0 is satisfied.
+// - Restriction slots (OintAO): REST(k), I_REST(k, 1..3) = kind code, row of the kind's list (property
+//   set when grouped), load case, and IRLL(k) = 1 when the pass stored a value. Slots go by kind (stress
+//   and buckling, global buckling, plate buckling, slenderness, displacement, global stability), then
+//   load case, then row. Axial force: "FX1 " > 0 is compression (N = -FX1) for every bar kind.
 // - Failures: a missing array, a store operation that fails or an unknown order word is an irrecoverable
 //   error: list-directed records of the errors file where the routine writes them, then ERRIRR under the
 //   name each routine gives (IESTADO becomes 1); the routine returns 1 and the caller returns at once.
@@ -82,12 +87,13 @@ inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};     // E NVD: cons
 inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};      // D NVD x 2: last, second-last value
 inline constexpr store::Nombre kOscilacionesRestriccion{"OSRD"};  // E NRD: consecutive state changes
 inline constexpr store::Nombre kHistoriaRestricciones{"RD_OLD"};  // E NRD: state at the previous call
+// The objective and restriction step after an analysis (OintAO):
+inline constexpr store::Nombre kOrdenesEvaluacion{"OIAO"};  // A4 n, shared prefix: operations, free "****"
 
 // The evaluation processor (shared prefix "########", made by the frame's order-array initialisation):
 inline constexpr store::Nombre kOrdenesProcesador{"OFDA"};     // A4 25: queued orders, free slots "****"
 inline constexpr store::Nombre kPrimeraEvaluacion{"ILLA"};     // E 1: 1 until a processor run hands it on
 inline constexpr store::Nombre kOrdenesResultados{"ORDA"};     // A4 15: sections of the design listing
-inline constexpr store::Nombre kOrdenesEvaluacion{"OIAO"};     // A4 15: orders of the restriction pass
 inline constexpr store::Nombre kRestriccionesCalculo{"KRES"};  // E 1: restrictions to compute (ICON(1))
 inline constexpr int kHuecosProcesador = 25;                   // slots of OFDA
 inline constexpr int kHuecosOrdenes = 15;                      // slots of ORDA and OIAO
@@ -275,7 +281,6 @@ inline constexpr std::string_view kAccion = "    Accion *";
 inline constexpr std::string_view kNoValidaAccion = "* no válida";
 inline constexpr std::string_view kErrorOperacion = "**ERROR**";
 inline constexpr std::string_view kOperacionOpefda = " Operacion *";
-inline constexpr std::string_view kNoDefinida = "* no definida";
 inline constexpr std::string_view kNingunaOrden = "    No hay ninguna orden";
 inline constexpr std::string_view kTodasCero = "    Todas las restricciones estan a cero";
 inline constexpr std::string_view kNri = "    nri= ";
@@ -376,7 +381,7 @@ inline constexpr std::string_view kResultadosDiseno = "Resultados de diseño. Pr
 inline constexpr std::string_view kIteracion = "Iteracion: ";
 inline constexpr std::string_view kSubproblema = "Subproblema: ";
 inline constexpr std::string_view kVariablesResultado = "Variables de Diseño:";
-inline constexpr std::string_view kFuncionObjetivo = "Funcion Objetivo: ";
+inline constexpr std::string_view kFuncionObjetivoResultado = "Funcion Objetivo: ";
 inline constexpr std::string_view kRestriccionesResultado = "Restricciones:";
 inline constexpr std::string_view kMasViolada = " Restricción más violada ";
 inline constexpr std::string_view kRmv = " rmv = ";
@@ -389,6 +394,65 @@ inline constexpr std::string_view kRestriccionesIgualdad = " restricciones de ig
 inline constexpr std::string_view kAvisoVcos = " AVISO ***** intenta pasar por EPRESD *****";
 // MP_RESD, ATENCION_NoA: the option menu "Oint" needs a console the program does not have.
 inline constexpr std::string_view kMenuNoDisponible = "Menú de opciones de resultados (Oint) no disponible";
+// OintAO, errors file, list-directed, then ERRIRR "OintAO": kErrorCorto; kOperacionAst + word +
+// kNoDefinida (a word that is no operation) or kNingunaOperacion (OIAO holds only "****").
+inline constexpr std::string_view kErrorCorto = " **ERROR**";
+inline constexpr std::string_view kOperacionAst = "   Operacion *";
+inline constexpr std::string_view kNoDefinida = "* no definida";
+inline constexpr std::string_view kNingunaOperacion = "   No se ha pedido ninguna operacion";
+// OintAO's objective, then ERRIRR "MFOBJ": kErrorCorto; kFuncionObjetivoAst + TFUN + kNoValidaAst, or
+// kCoscNoImplementada (after the cost sum is stored).
+inline constexpr std::string_view kFuncionObjetivoAst = "   Funcion Objetivo *";
+inline constexpr std::string_view kNoValidaAst = "* no valida";
+inline constexpr std::string_view kCoscNoImplementada = "   Funcion objetivo COSC, no implementada";
+// FOBVPC, then ERRIRR "FOBVPC": kErrorFobvpc; kTipoElementoAst + kind + kNoValidoTilde. kErrorAsteriscos;
+// kFactorCoste + basis + kNoValidoEspacio, or kFuncionObjetivo + kind + kNoValidaSin.
+inline constexpr std::string_view kErrorFobvpc = "**ERROR**";
+inline constexpr std::string_view kTipoElementoAst = "  Tipo de elemento *";
+inline constexpr std::string_view kNoValidoTilde = "* no válido";
+inline constexpr std::string_view kErrorAsteriscos = " ** ERROR ** ";
+inline constexpr std::string_view kFactorCoste = " Factor de coste ";
+inline constexpr std::string_view kNoValidoEspacio = " no va lido";
+inline constexpr std::string_view kFuncionObjetivo = " Funcion Objetivo ";
+inline constexpr std::string_view kNoValidaSin = " no valida";
+// ERESTS, the count check, then ERRIRR "ERESTS": kErrorEspacios; kCalculadas + count + kDistinto +
+// kDefinido + NREST + kCierre (one record).
+inline constexpr std::string_view kErrorEspacios = " ** ERROR **";
+inline constexpr std::string_view kCalculadas = "    Numero de restricciones calculadas (";
+inline constexpr std::string_view kDistinto = ") distinto del numero";
+inline constexpr std::string_view kDefinido = " definido (";
+inline constexpr std::string_view kCierre = ")";
+// ERESTT, then ERRIRR "ERESTT": kErrorCorto; kNumeroElemento + e + kNoValido; kRestriccionTension + row,
+// NRT, columns of INFE. kErrorCinco; kTipoRestriccion + word + kNoValidaAst.
+inline constexpr std::string_view kNumeroElemento = "   Numero de Elemento ";
+inline constexpr std::string_view kNoValido = " no valido";
+inline constexpr std::string_view kRestriccionTension = "   Restriccion de tension ";
+inline constexpr std::string_view kErrorCinco = " ** ERROR ** 5";
+inline constexpr std::string_view kTipoRestriccion = "    Tipo de restriccion *";
+// TENSIO, then ERRIRR "TENSIO": kErrorCorto; kTipoElemento + kind + kNoImplementado.
+inline constexpr std::string_view kTipoElemento = " Tipo de Elemento ";
+inline constexpr std::string_view kNoImplementado = " no implementado";
+// TENART: kAreaElemento + e + kCero (SEGUIR); errors file kErrorCorto, kTipoPandeo + word + kNoValido;
+// every failure ends with kEnTenart (ATENCION_NoA) and the state word 1.
+inline constexpr std::string_view kAreaElemento = "Area elemento: ";
+inline constexpr std::string_view kCero = " cero";
+inline constexpr std::string_view kEnTenart = "En TENART";
+inline constexpr std::string_view kTipoPandeo = " Tipo de Pandeo ";
+// TENRIP, TENRIE, then ERRIRR with their name: kErrorEspacios; kPandeoEuler, or kPandeoTipo + word +
+// kNoImplementado. TENRIE: kErrorTenrie; kTipoPerfil + family + kNoImplementado.
+inline constexpr std::string_view kPandeoEuler = "    Pandeo PANE (EULER) no implementado";
+inline constexpr std::string_view kPandeoTipo = "    Pandeo tipo ";
+inline constexpr std::string_view kErrorTenrie = "** ERROR ** en tenrie";
+inline constexpr std::string_view kTipoPerfil = "   Tipo de perfil ";
+// ERESTE, then ERRIRR "ERESTE": kErrorEsbeltez; kIndiceEsbeltez; kElementoEsbeltez + e + kIndice + code.
+inline constexpr std::string_view kErrorEsbeltez = " **ERROR";
+inline constexpr std::string_view kIndiceEsbeltez = " Indice de restriccion esbeltez mal";
+inline constexpr std::string_view kElementoEsbeltez = " Elemento";
+inline constexpr std::string_view kIndice = ". Indice";
+// MTORNIL, then ERRIRR "ETORNIL": the texts of checks::mensaje_tornillos (kErrorEspacio; kTipoTornillo +
+// TIPTOR + kNoValido, or kTipoInd4 + ind4 + kNoValido); kErrorCorto; kCapacidadNula + element (a
+// bearing or shear capacity not above zero).
+inline constexpr std::string_view kCapacidadNula = " Capacidad de tornillo nula o negativa. Elemento ";
 }  // namespace mensaje_control
 
 // --- matrices_problema.cpp: the problem arrays of the solvers ---
@@ -415,6 +479,52 @@ void BUSRES(std::span<const double> v, int limite, double& umbral, std::span<con
 // the summary on the unit when IMPRIN is "SI". 0 or 1 (ERRIRR "RESTRE").
 [[nodiscard]] int RESTRE(std::span<const double> v, int n, double tol, std::span<std::int32_t> repetida,
                          int unidad);
+
+// --- objetivo_restricciones.cpp: objective and restrictions after an analysis ---
+// OintAO = Optimizacion: INTerfase Analisis/Optimizacion: the objective FOBJ(1) and/or the restriction
+// slots REST, I_REST, IRLL of the analysed design, by the operation words of OIAO ("FUNV"/"FUND",
+// "RESV"/"RESD", "BORR" clears OIAO first). Failures: ERRIRR "OintAO", "MFOBJ", "FOBVPC", "MRESTS", ...
+void OintAO();
+// FOBVPC = Funcion OBjetivo: Valor Por Componentes: the sum over the elements of the objective kind
+// TFUN ("PESO" "VOLU" "LONG" "SUPE" "COST" "COSC"; TCOS, COST by property set for the cost kinds) into
+// valor. 0 done; 1 failed (ERRIRR "FOBVPC", valor unchanged).
+[[nodiscard]] int FOBVPC(std::span<const store::Texto<4>> TCOS, std::span<const float> COST, std::string_view TFUN,
+                         double& valor);
+
+// --- conjunto_restricciones.cpp: the restriction set ---
+// ERESTS = Evaluacion de RESTricciones: every restriction slot of the analysed design in the fixed
+// order of kinds (stress and buckling, global buckling, plate buckling, slenderness, displacement,
+// global stability), by load case and row. Failures: ERRIRR "MRESTT", "MRESTE", "MRESTD", "ERESTD",
+// "MREST_EG", "ERESTS".
+struct CuentasRestricciones {
+    int nrt = 0, nre = 0, nrpg = 0, nrpl = 0, nrd = 0, nreg = 0;  // rows of each kind's list
+    int nrest = 0;                                                // NREST, the slots
+};
+void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view norma);
+
+// --- restricciones_tension.cpp: stress and buckling restrictions ---
+// ERESTT = Evaluacion de RESTricciones de Tension: the rows of I_RT of load case `caso` into the slots
+// after `contador` (under a grouped set: contador + property set; contador ends at + npg).
+void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_propio, bool lasce,
+            std::string_view norma);
+// TENART = TENsiones en bARras aTiculadas: pin-jointed bars (and every bar under the ASCE checks).
+void TENART(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor, bool lasce,
+            bool peso_propio);
+// TENRIP = TENsiones en baRras rIgidas Planas; TENRIE = TENsiones en baRras rIgidas Espaciales.
+void TENRIP(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor);
+void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor);
+// dten_eb = restriccion de TENsion de Von Mises: 1 - TVMG / SIGT.
+void dten_eb(int elemento, int caso, double& valor);
+
+// --- restricciones_esbeltez.cpp: slenderness restrictions ---
+// ERESTE = Evaluacion de RESTricciones de Esbeltez: the rows of I_RE for load case `caso` into the
+// slots after `contador` (grouped: contador + property set, ending at + npg).
+void ERESTE(int nre, int npg, int caso, bool agrupada, int& contador);
+
+// --- tornillos.cpp: bolt counts of bolted members ---
+// MTORNIL = Modelo: TORNILlos: NTOR (bolts of each element) sized for the largest axial force over the
+// load cases, and DTOR, EPER, BPER ("d", "e", "b" of the catalogue profile of each design property).
+void MTORNIL();
 
 // --- oscilaciones.cpp: oscillation control ---
 // OSCILA = OSCILAciones: watches the designs of a run for reversals and answers with a code (above).
@@ -483,10 +593,5 @@ void MP_RESD();
 // evaluation of a special problem).
 void MP_RESU(int sin_listado);
 
-
-// --- (the objective and restriction step) ---
-// OintAO = Optimizacion: INTerfase Analisis/Optimizacion: the objective and restriction values of the
-// analysed design by the orders of OIAO.
-void OintAO();
 
 }  // namespace control

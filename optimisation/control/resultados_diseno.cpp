@@ -89,7 +89,7 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         static_cast<void>(store::LECMDD(kValorObjetivo, fobj));
         escribe_evd("");
         escribe_evd("");
-        escribe_evd(" " + std::string(msj::kFuncionObjetivo) + fileio::edita_d(fobj, 15, 8));
+        escribe_evd(" " + std::string(msj::kFuncionObjetivoResultado) + fileio::edita_d(fobj, 15, 8));
         escribe_evd(" " + std::string(17, '='));
     }
     if (c.nri > 0) {
