@@ -26,9 +26,8 @@
 // - Calls between the optimisation control and the mathematical-programming optimisers (optimisation/mp)
 //   go both ways; the two static libraries are linked to each other (optimisation/control/CMakeLists.txt),
 //   so each calls the other's routines directly.
-// - Services that OSCILA needs from folders not built yet (the restriction query, the restriction check,
-//   the yes/no question) are reached through the table ServiciosOscilacion; provisional bodies serve until
-//   their owners replace them (the frame at start-up for the question).
+// - The services OSCILA calls (the restriction queries, the restriction check, the yes/no question) are
+//   reached through the table ServiciosOscilacion; the frame replaces the provisional question at start-up.
 #pragma once
 
 #include <array>

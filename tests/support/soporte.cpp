@@ -56,6 +56,7 @@ void reinicia_todo() {
     model::reinicia_ganchos_modelo();
     problema::reinicia_marco_problema();
     problema::reinicia_eco_pendiente();
+    problema::reinicia_cache_inf_rests();
     mp::reinicia_estado_nlpql();
     mp::reinicia_estado_vf13();
     control::reinicia_estado_oscilaciones();
