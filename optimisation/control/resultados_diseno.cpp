@@ -189,8 +189,8 @@ void MP_RESD() {
 
 // MP_RESU = Modulo de Presentacion de RESUltados: the final results of a design.
 //   sin_listado [in] not 0: a finite-element design's results listing is left out
-// Store:   "TOEF": the design written into the model, every analysis module run, the data listing and (unless
-//          sin_listado) the results listing. Other problems: "FOBJ" (IFOB := 1) and "REST" (MRESTI "RESD")
+// Store:   "TOEF": the design written into the model, every analysis module run, the whole data listing and
+//          (unless sin_listado) the whole results listing (their master switches set). Other problems: "FOBJ" (IFOB := 1) and "REST" (MRESTI "RESD")
 //          queued when DAT_IRD names them, then "IMPR" and "BORR", and MDEFDA. May move arrays.
 // Blocks:  IESTADO: a failing step ends the results; ERRIRR "MP_RESU" when DAT_IRD cannot be read or IFOB
 //          written.
@@ -202,11 +202,13 @@ void MP_RESU(int sin_listado) {
         design::OintOA();
         if (iestado != 0) return;
         analysis::KORVAN("TODO");
+        listings::opciones_listado.LISDAT = 1;
         listings::KorvEscDatos();
         if (iestado != 0) return;
         int iavis = 0;
         analysis::KORVAN_EJEC(iavis);
         if (iestado != 0 || sin_listado != 0) return;
+        listings::opciones_listado.LISRES = 1;
         listings::KORVRE();
         return;
     }
