@@ -202,4 +202,22 @@ TEST_F(Celosia, RedibujoPorIdentificador) {
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), "  Identificativo XXXX no valido"));
 }
 
+// Back to continuous variables: DISCP false, the areas written into the property sets and VOPT from the
+// design ("OM1T" at areas 1: MTRS = I).
+TEST_F(Celosia, VariablesContinuas) {
+    control::M_FUNCS(1);
+    ASSERT_EQ(store::ESCMDL(design::kPerfilesDiscretos, true), 0);
+    pon<double>(catalogues::kVariablesDiseno, {2.0, 3.0});
+    control::M_VCONT();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    bool discp = true;
+    ASSERT_EQ(store::LECMDL(design::kPerfilesDiscretos, discp), 0);
+    EXPECT_FALSE(discp);
+    EXPECT_EQ(lee<double>(design::kVariablesOptimizador), (std::vector<double>{2.0, 3.0}));
+    const store::PrefijoPrestado compartido("####", "####");
+    const auto proe = store::vista<double>("PROE");
+    EXPECT_DOUBLE_EQ(proe[0], 2.0);
+    EXPECT_DOUBLE_EQ(proe[1], 3.0);
+}
+
 }  // namespace
