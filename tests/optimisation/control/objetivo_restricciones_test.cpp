@@ -74,6 +74,7 @@ class OintAOPrueba : public prueba::PruebaDiseno {
     void SetUp() override {
         prueba::PruebaDiseno::SetUp();
         problema::reinicia_servicios_carga();
+        problema::servicios_carga.MTRSVO = control::MTRSVO;  // as the frame fills it at start-up
         analysis::conecta_modelo();
         listings::conecta_modelo();
         ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
