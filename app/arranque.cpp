@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
@@ -307,6 +308,7 @@ void instala_ganchos() {
     analysis::conecta_modelo();
     listings::conecta_modelo();
     view3d::conecta_modelo();
+    heuristica::conecta_carga();
 }
 
 }  // namespace app

@@ -426,11 +426,12 @@ void reinicia_cache_inf_rests();
                         const CacheInfRests& cache);
 
 // --- carga_optimizacion.cpp: the loading of a design problem ---
-// The readers of later subsystems and the design transfer that the loading calls. Until those
-// subsystems fill them at start-up, the readers of the genetic algorithm (LecParamsAG, LimVarAG) and of
-// the special problems (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and
-// their name (ATENCION_NoA) and set the state word to 1, and OintOA writes the element properties of the
-// design properties (MAPROE) when there are any.
+// The readers of later subsystems and the design transfer that the loading calls. The genetic
+// algorithm's readers (LecParamsAG, LimVarAG) are filled at start-up (heuristica::conecta_carga) and have
+// no provisional body. Until their subsystem fills them, the readers of the special problems
+// (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and their name (ATENCION_NoA)
+// and set the state word to 1, and OintOA writes the element properties of the design properties
+// (MAPROE) when there are any.
 struct ServiciosCarga {
     std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
     std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems

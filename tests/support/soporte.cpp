@@ -20,6 +20,7 @@
 #include "input/input.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -61,6 +62,7 @@ void reinicia_todo() {
     control::reinicia_estado_oscilaciones();
     control::reinicia_servicios_oscilacion();
     control::reinicia_servicios_problemas();
+    heuristica::reinicia_ag();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
