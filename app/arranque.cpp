@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -272,7 +273,8 @@ void FinPrograma() {
 // instala_ganchos: the store calls the frame's message routines and the dispatcher through its hooks;
 // the model reader calls the results routines (lengths, model data conversion), the listings and the
 // view (load-arrow scale, new-model flag) through its own; the stress laws ask the member checks for
-// the buckling coefficient through theirs.
+// the buckling coefficient through theirs; the load of a design problem asks the optimisation control for
+// the optimiser variables of the initial design.
 void instala_ganchos() {
     store::ganchos.EscribeVentanaAvisos = [](std::string_view texto) { EscribeVentanaAvisos(texto); };
     store::ganchos.ActElementosBH = [](int id, std::string_view estado) { ActElementosBH(id, estado); };
@@ -293,6 +295,7 @@ void instala_ganchos() {
                                       codigo);
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
+    problema::servicios_carga.MTRSVO = [] { control::MTRSVO(); };
     // The non-linear analysis shows its load case in the drawing and, after its evolution window drew,
     // gives the drawing back to the first model window.
     analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };

@@ -22,6 +22,7 @@
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
@@ -106,6 +107,7 @@ int descarta_modelo(bool completa) {
     analysis::estado_analisis.HAYRES = 0;
     design::reinicia_posiciones_inf_vars();
     design::reinicia_primeras_llamadas();
+    control::reinicia_primeras_llamadas_control();
     checks::reinicia_cache_hormigon();
     return 0;
 }

@@ -1,8 +1,9 @@
 // optimisation/control/control.h: the optimisation control (the header other folders include). So far it
 // holds what the optimisers and the evaluation of designs share: the problem arrays of the
 // mathematical-programming solvers, the marking of the restrictions to evaluate, the threshold search
-// and the repeated-value scan of the restriction reduction, and the oscillation control of the
-// iterative methods.
+// and the repeated-value scan of the restriction reduction, the oscillation control of the iterative
+// methods, and the objective and restriction values of an analysed design (OintAO with the restriction
+// set, the stress, buckling and slenderness values and the bolt counts of bolted members).
 //
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may
@@ -15,17 +16,21 @@
 // - Logical arrays (ACTI, LASCE, LTOR) are 32-bit integers, 0 false, anything else true.
 // - Restrictions of the design problem are numbered 1..NRES = ICPD(1); the first NR0 = ICPD(2) are always
 //   evaluated. A restriction value g >= 0 is satisfied.
+// - Restriction slots (OintAO): REST(k), I_REST(k, 1..3) = kind code, row of the kind's list (property
+//   set when grouped), load case, and IRLL(k) = 1 when the pass stored a value. Slots go by kind (stress
+//   and buckling, global buckling, plate buckling, slenderness, displacement, global stability), then
+//   load case, then row. Axial force: "FX1 " > 0 is compression (N = -FX1) for every bar kind.
 // - Failures: a missing array, a store operation that fails or an unknown order word is an irrecoverable
 //   error: list-directed records of the errors file where the routine writes them, then ERRIRR under the
 //   name each routine gives (IESTADO becomes 1); the routine returns 1 and the caller returns at once.
 // - Calls between the optimisation control and the mathematical-programming optimisers (optimisation/mp)
 //   go both ways; the two static libraries are linked to each other (optimisation/control/CMakeLists.txt),
 //   so each calls the other's routines directly.
-// - Services that OSCILA needs from folders not built yet (the restriction query, the restriction check,
-//   the yes/no question) are reached through the table ServiciosOscilacion; provisional bodies serve until
-//   their owners replace them (the frame at start-up for the question).
+// - The services OSCILA calls (the restriction queries, the restriction check, the yes/no question) are
+//   reached through the table ServiciosOscilacion; the frame replaces the provisional question at start-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -81,6 +86,30 @@ inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};     // E NVD: cons
 inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};      // D NVD x 2: last, second-last value
 inline constexpr store::Nombre kOscilacionesRestriccion{"OSRD"};  // E NRD: consecutive state changes
 inline constexpr store::Nombre kHistoriaRestricciones{"RD_OLD"};  // E NRD: state at the previous call
+// The objective and restriction step after an analysis (OintAO):
+inline constexpr store::Nombre kOrdenesEvaluacion{"OIAO"};  // A4 n, shared prefix: operations, free "****"
+
+// The evaluation processor (shared prefix "########", made by the frame's order-array initialisation):
+inline constexpr store::Nombre kOrdenesProcesador{"OFDA"};     // A4 25: queued orders, free slots "****"
+inline constexpr store::Nombre kPrimeraEvaluacion{"ILLA"};     // E 1: 1 until a processor run hands it on
+inline constexpr store::Nombre kOrdenesResultados{"ORDA"};     // A4 15: sections of the design listing
+inline constexpr store::Nombre kRestriccionesCalculo{"KRES"};  // E 1: restrictions to compute (ICON(1))
+inline constexpr int kHuecosProcesador = 25;                   // slots of OFDA
+inline constexpr int kHuecosOrdenes = 15;                      // slots of ORDA and OIAO
+// The evaluation arrays "MDIN" creates (program prefix; REST, IRES, FOBJ, OSVD, VD_OLD, OSRD, RD_OLD above):
+inline constexpr store::Nombre kMarcaObjetivo{"IFOB"};           // E 1: > 0 fresh, 0 scaled into F
+inline constexpr store::Nombre kRestriccionesEscalado{"REST_V"};  // L 1: false (read by design scaling)
+inline constexpr store::Nombre kEscalasRestricciones{"SCRE"};     // D NRES: scale of each restriction
+inline constexpr store::Nombre kDerivadasObjetivo{"DFOB"};        // D NVD: dF/dVDIS
+inline constexpr store::Nombre kEstadoDerivadasObjetivo{"IDFO"};  // E NVD: -1 available, 1 missing, 0 scaled
+// The restriction selection (MREDRE):
+inline constexpr store::Nombre kValoresConsiderados{"RESTA"};     // D NRES: values of INDR(1..m)
+inline constexpr store::Nombre kMaximaConsiderada{"VMAXRC"};      // D 1
+inline constexpr store::Nombre kDerivadasRestriccionesDiseno{"DRES"};  // D m x NVD: dg_i/dVDIS_k
+inline constexpr store::Nombre kEstadoDerivadasRestricciones{"IDRES"};  // E m x NVD: as IDFO
+inline constexpr store::Nombre kObligatorias{"INDRCO"};           // E NRES: 1 obligatory (work)
+inline constexpr store::Nombre kRepetidasSeleccion{"INDREP"};     // E NRES: 1 near-equal, left out (work)
+inline constexpr store::Nombre kVioladas{"IRV"};                  // E NRES: violated ones (MREVRE work)
 
 // --- Result codes of OSCILA (callers stop on kFinValido, kFinNoValido and every code above 20) ---
 inline constexpr int kSinOscilacion = 0;
@@ -158,6 +187,45 @@ struct ServiciosProblemas {
 extern ServiciosProblemas servicios_problemas;
 void reinicia_servicios_problemas();
 
+// EstadoProcesador: the process switches of the evaluation processor (reset at program start only).
+struct EstadoProcesador {
+    std::int32_t NUEVVAL = 0;             // values evaluated since the last scaling step
+    std::int32_t NUEVDER = 0;             // derivatives evaluated since the last scaling step
+    std::int32_t primera_asignacion = 1;  // handed to ASMEAP: 1 until the first problem-array set-up
+};
+extern EstadoProcesador estado_procesador;
+void reinicia_estado_procesador();
+
+// PrimerasLlamadasControl: what is done once per loaded model, set again at every model load.
+struct PrimerasLlamadasControl {
+    bool funciones = true;  // M_FUNCS: the first-call work is still to do
+    bool dato = true;       // MTRSVO: a "DATO" transformation is still to be rearranged
+};
+extern PrimerasLlamadasControl primeras_llamadas_control;
+void reinicia_primeras_llamadas_control();
+
+// ServiciosRedibujo: the frame's redraws after an optimisation step (RepMF). Empty hooks draw nothing, as
+// under the headless kit; the model window's own redraw is model::ganchos_modelo.PreprocesoModelo.
+struct ServiciosRedibujo {
+    std::function<void(std::string_view)> MagMostrada;  // sets the quantity shown in the model window
+    std::function<void()> DIBFUNSG;                     // redraws every graph window
+    std::function<void()> RefrescaEditores;             // shows again the files of the editor windows
+};
+extern ServiciosRedibujo servicios_redibujo;
+void reinicia_servicios_redibujo();
+
+// The request record of the processor: the switches the queued orders set (each 0 or 1), the value of ILLA
+// read while decoding and the print mode (1 "ANAL" + 2 "OPTI" of DAT_IRD).
+struct PeticionEvaluacion {
+    int objetivo = 0, restricciones = 0, dobjetivo = 0, drestricciones = 0, inicio = 0, evalua = 0, completa = 0,
+        transforma = 0, escala = 0, factores = 0, pide_impresion = 0, imprime = 0;
+    std::int32_t primera = 0;
+    int modo_impresion = 0;
+};
+
+inline constexpr double kValorCompletado = 999.0;  // a restriction no evaluation filled (far satisfied)
+inline constexpr double kEscalaMinima = 1.0e-4;    // smallest automatic scale of objective and restrictions
+
 // --- Messages: the texts of this folder's records and messages (who writes them; how) ---
 namespace mensaje_control {
 // MRESTI, errors file, list-directed: kErrorMresti; kOperacion + the 4-character word + kNoValida; then
@@ -195,6 +263,195 @@ inline constexpr std::string_view kPreguntaFin = "Fin de proceso Si/No?";
 inline constexpr std::string_view kErrorModo = "** ERROR **";
 inline constexpr std::string_view kModo = "   Modo de control de oscilaciones *";
 inline constexpr std::string_view kModoNoValido = "* no valido";
+// ORDPRO, OPEFDA, MPCOMR, errors file, list-directed: kErrorProcesador; then kProcesador + name +
+// kNoValidoProcesador, kVectorLleno, kAccion + action + kNoValidaAccion, kNingunaOrden or kTodasCero
+// and kNri + nri + kNrest + nrest; the warnings kAvisoInserta (kAvisoAnula), kOrden + order + kYaExiste
+// (kNoExiste); an unknown word kErrorOperacion, kOperacionOpefda + word + kNoDefinida.
+inline constexpr std::string_view kErrorProcesador = " ** ERROR **";
+inline constexpr std::string_view kProcesador = "    Procesador *";
+inline constexpr std::string_view kNoValidoProcesador = "* no válido";
+inline constexpr std::string_view kAvisoInserta = " ** AVISO** en ORDPRO";
+inline constexpr std::string_view kAvisoAnula = " ** AVISO ** en ORDPRO";
+inline constexpr std::string_view kOrden = "    Orden *";
+inline constexpr std::string_view kYaExiste = "* a insertar ya existe";
+inline constexpr std::string_view kNoExiste = "* a anular no existe";
+inline constexpr std::string_view kVectorLleno = "    Vector de ordenes lleno";
+inline constexpr std::string_view kAccion = "    Accion *";
+inline constexpr std::string_view kNoValidaAccion = "* no válida";
+inline constexpr std::string_view kErrorOperacion = "**ERROR**";
+inline constexpr std::string_view kOperacionOpefda = " Operacion *";
+inline constexpr std::string_view kNingunaOrden = "    No hay ninguna orden";
+inline constexpr std::string_view kTodasCero = "    Todas las restricciones estan a cero";
+inline constexpr std::string_view kNri = "    nri= ";
+inline constexpr std::string_view kNrest = "   nrest=";
+// MPCOMR, evolution file, list-directed, per completed slot: kRestriccionSin + k + kSinValor; kSePone.
+inline constexpr std::string_view kRestriccionSin = " * ATENCION * Restriccion ";
+inline constexpr std::string_view kSinValor = " sin valor";
+inline constexpr std::string_view kSePone = "   Se pone a valor 999.0";
+// MDEFDA, "MDIN" without ICPD, ATENCION_NoA.
+inline constexpr std::string_view kSinDatos = "No hay datos de variables y restricciones";
+// MTRSVO, errors file, list-directed: a kind not in the table kErrorTransformacion, kTransformacion + kind
+// + kNoValidaTransformacion; a zero row kErrorTransformacion, kNoCompleta, " ivdis= " j " ivo=" NVO + 1;
+// warnings kAvisoLimites and kAvisoNormalizacion, each followed by two lines of values. Listing (IMPTRSV
+// "SI"): kVariablesDiseno, kRayaDiseno (kVariablesOptimizacion, kRayaOptimizacion), kCabeceraVariables,
+// kRayaVariables, then one line per variable.
+inline constexpr std::string_view kErrorTransformacion = " **ERROR**";
+inline constexpr std::string_view kTransformacion = " Transformacion *";
+inline constexpr std::string_view kNoValidaTransformacion = "* no válida";
+inline constexpr std::string_view kNoCompleta = " Transformacion de vars. no completa";
+inline constexpr std::string_view kAvisoLimites = "* ATENCION * Error en limites de variables";
+inline constexpr std::string_view kAvisoNormalizacion = "* ATENCION * Error en norm. vars. opt.";
+inline constexpr std::string_view kVariablesDiseno = "Variables de Diseño";
+inline constexpr std::string_view kRayaDiseno = "===================";
+inline constexpr std::string_view kVariablesOptimizacion = "Variables de Optimizacion";
+inline constexpr std::string_view kRayaOptimizacion = "=========================";
+inline constexpr std::string_view kCabeceraVariables = "Variable    Val. Minimo   Val. Inicial    Val. Maximo";
+inline constexpr std::string_view kRayaVariables = "--------  -------------  -------------  -------------";
+// MREDRE, evolution file and listing: kAtencion, kExisten + n + kVioladas, kSuperior, kNmaxroAviso + NMAXRO
+// + ")." (more violated restrictions than NMAXRO); the threshold line; "   Consideradas " m
+// " restricciones, del total de " nrest "." and kValorMaximo + vact + ".". Errors file after 11 moves:
+// kErrorProcesador, kMaximoIteraciones, kParaEncontrar, kConsideradas, kNmaxra, kNminra, kRestsCo (+ numbers).
+inline constexpr std::string_view kAtencion = "* ATENCION *";
+inline constexpr std::string_view kExisten = "Existen ";
+inline constexpr std::string_view kVioladas = " restricciones violadas.";
+inline constexpr std::string_view kSuperior = "Valor superior al numero máximo";
+inline constexpr std::string_view kNmaxroAviso = "de restricciones a considerar (NMAXRO= ";
+inline constexpr std::string_view kValorMaximo = "   Valor máximo de las restricciones consideradas = ";
+inline constexpr std::string_view kMaximoIteraciones = "    Alcanzado el número máximo de iteraciones permitido";
+inline constexpr std::string_view kParaEncontrar = "    para encontrar el numero de restricciones a considerar.";
+inline constexpr std::string_view kConsideradas = "       * Restricciones consideradas ";
+inline constexpr std::string_view kNmaxra = "       * nmaxra      ";
+inline constexpr std::string_view kNminra = "       * nminra      ";
+inline constexpr std::string_view kRestsCo = "       * Rests. c.o. ";
+// MREDRE, the detailed report (IMPRED "SI"), evolution file.
+inline constexpr std::array<std::string_view, 4> kInformeReduccion = {
+    "Reducción de restricciones                  ", "==========================                  ",
+    "Problema de diseño                          ", "------------------                          "};
+inline constexpr std::string_view kTotalRestricciones = "Número total de restricciones               ";
+inline constexpr std::string_view kIgualdad = "Número de restricciones de igualdad         ";
+inline constexpr std::string_view kAlgoritmoOpt = "Algoritmo de optimización                   ";
+inline constexpr std::string_view kRayaAlgoritmo = "-------------------------                   ";
+inline constexpr std::string_view kDatosReduccion = "Datos para reducción del problema de diseño";
+inline constexpr std::string_view kVmaxroDato = "Valor máximo (dato) para considerar la restricción ";
+inline constexpr std::string_view kNmaxro = "Número máximo de restricciones activas      ";
+inline constexpr std::string_view kVmaxroUsado = "Valor máximo (utilizado) para considerar la restricción ";
+inline constexpr std::string_view kActivas = "Restricciones activas";
+inline constexpr std::string_view kRayaActivas = "---------------------";
+inline constexpr std::string_view kColumnasActivas = " ira irestd       restd";
+inline constexpr std::string_view kPuntosActivas = ".......................";
+// RESTMIN: kSinPropiedades + NPD (SEGUIR); kEnRestmin (ATENCION_NoA) after a failing query; warnings file
+// kNingunaAsociada, kAsociadaPropiedad + p; listing kObligatorias, kRayaObligatorias, one line a property.
+inline constexpr std::string_view kSinPropiedades = "No hay propiedades de diseño. npd = ";
+inline constexpr std::string_view kEnRestmin = "En RESTMIN";
+inline constexpr std::string_view kNingunaAsociada = " No hay ninguna restricción";
+inline constexpr std::string_view kAsociadaPropiedad = " asociada a la propiedad ";
+inline constexpr std::string_view kObligatorias = "Restricciones obligatorias";
+inline constexpr std::string_view kRayaObligatorias = "==========================";
+// MREVRE, evolution file then listing.
+inline constexpr std::string_view kComprobacion = "Modulo de comprobacion de restricciones";
+inline constexpr std::string_view kRayaComprobacion = "========================================";
+inline constexpr std::string_view kPrecision = "Precisión en algoritmo de optimización   ";
+inline constexpr std::string_view kAdmisible = "Valor máximo admisible de violación      ";
+inline constexpr std::string_view kSinVioladas = "No hay restricciones de diseño excesivamente violadas";
+inline constexpr std::string_view kExcesivas = "Restricciones de diseño excesivamente violadas";
+inline constexpr std::string_view kRayaExcesivas = "----------------------------------------------";
+inline constexpr std::string_view kMaximaViolacion = "Maxima violación ";
+inline constexpr std::string_view kEnRestriccion = " en restricción ";
+// MPTOEF, status-bar panel 6 around OintAO.
+inline constexpr std::string_view kIntAO = "IntAO ...";
+inline constexpr std::string_view kFinIntAO = "Fin de IntAO";
+// Efda_PU, errors file, one list-directed line, then ERRIRR "Efda_PU": kErrorCimentacion + id +
+// kNoValidaCimentacion ("CIM..." other than CIM2, CIM5), kErrorViga + id + kNoValidoTipo ("VA..." other than
+// VA10), kErrorProblema + id + kNoValidoTipo (anything else).
+inline constexpr std::string_view kErrorCimentacion = " ** ERROR **  Cimentación ";
+inline constexpr std::string_view kNoValidaCimentacion = " no válida";
+inline constexpr std::string_view kErrorViga = " ** ERROR ** Tipo de viga armada";
+inline constexpr std::string_view kErrorProblema = " ** ERROR ** Tipo de problema";
+inline constexpr std::string_view kNoValidoTipo = " no válido";
+// RepMF, errors file: kErrorTransformacion; kIdentificativo + IDPU + kNoValidoIdentificativo.
+inline constexpr std::string_view kIdentificativo = " Identificativo ";
+inline constexpr std::string_view kNoValidoIdentificativo = " no valido";
+// M_FUNCS, ERROR message: kMetodoOptimizacion + METO + kNoValidoMetodo.
+inline constexpr std::string_view kMetodoOptimizacion = "Método de optimización: ";
+inline constexpr std::string_view kNoValidoMetodo = " no válido";
+// MP_RESD, evolution file: the section titles; errors file kOper + position + " *" + word + kNoDefinida,
+// kExistenIgualdad + nri + kRestriccionesIgualdad, kAvisoVcos; status-bar panel 4 kRmv + EN15.6.
+inline constexpr std::string_view kResultadosDiseno = "Resultados de diseño. Problema ";
+inline constexpr std::string_view kIteracion = "Iteracion: ";
+inline constexpr std::string_view kSubproblema = "Subproblema: ";
+inline constexpr std::string_view kVariablesResultado = "Variables de Diseño:";
+inline constexpr std::string_view kFuncionObjetivoResultado = "Funcion Objetivo: ";
+inline constexpr std::string_view kRestriccionesResultado = "Restricciones:";
+inline constexpr std::string_view kMasViolada = " Restricción más violada ";
+inline constexpr std::string_view kRmv = " rmv = ";
+inline constexpr std::string_view kDerivadasObjetivo = "Derivadas Funcion Objetivo:";
+inline constexpr std::string_view kDerivadasRestricciones = "Derivadas Restricciones:";
+inline constexpr std::string_view kRestriccion = "Rest.: ";
+inline constexpr std::string_view kOper = " Oper. ";
+inline constexpr std::string_view kExistenIgualdad = "    Existen ";
+inline constexpr std::string_view kRestriccionesIgualdad = " restricciones de igualdad.";
+inline constexpr std::string_view kAvisoVcos = " AVISO ***** intenta pasar por EPRESD *****";
+// MP_RESD, ATENCION_NoA: the option menu "Oint" needs a console the program does not have.
+inline constexpr std::string_view kMenuNoDisponible = "Menú de opciones de resultados (Oint) no disponible";
+// OintAO, errors file, list-directed, then ERRIRR "OintAO": kErrorCorto; kOperacionAst + word +
+// kNoDefinida (a word that is no operation) or kNingunaOperacion (OIAO holds only "****").
+inline constexpr std::string_view kErrorCorto = " **ERROR**";
+inline constexpr std::string_view kOperacionAst = "   Operacion *";
+inline constexpr std::string_view kNoDefinida = "* no definida";
+inline constexpr std::string_view kNingunaOperacion = "   No se ha pedido ninguna operacion";
+// OintAO's objective, then ERRIRR "MFOBJ": kErrorCorto; kFuncionObjetivoAst + TFUN + kNoValidaAst, or
+// kCoscNoImplementada (after the cost sum is stored).
+inline constexpr std::string_view kFuncionObjetivoAst = "   Funcion Objetivo *";
+inline constexpr std::string_view kNoValidaAst = "* no valida";
+inline constexpr std::string_view kCoscNoImplementada = "   Funcion objetivo COSC, no implementada";
+// FOBVPC, then ERRIRR "FOBVPC": kErrorFobvpc; kTipoElementoAst + kind + kNoValidoTilde. kErrorAsteriscos;
+// kFactorCoste + basis + kNoValidoEspacio, or kFuncionObjetivo + kind + kNoValidaSin.
+inline constexpr std::string_view kErrorFobvpc = "**ERROR**";
+inline constexpr std::string_view kTipoElementoAst = "  Tipo de elemento *";
+inline constexpr std::string_view kNoValidoTilde = "* no válido";
+inline constexpr std::string_view kErrorAsteriscos = " ** ERROR ** ";
+inline constexpr std::string_view kFactorCoste = " Factor de coste ";
+inline constexpr std::string_view kNoValidoEspacio = " no va lido";
+inline constexpr std::string_view kFuncionObjetivo = " Funcion Objetivo ";
+inline constexpr std::string_view kNoValidaSin = " no valida";
+// ERESTS, the count check, then ERRIRR "ERESTS": kErrorEspacios; kCalculadas + count + kDistinto +
+// kDefinido + NREST + kCierre (one record).
+inline constexpr std::string_view kErrorEspacios = " ** ERROR **";
+inline constexpr std::string_view kCalculadas = "    Numero de restricciones calculadas (";
+inline constexpr std::string_view kDistinto = ") distinto del numero";
+inline constexpr std::string_view kDefinido = " definido (";
+inline constexpr std::string_view kCierre = ")";
+// ERESTT, then ERRIRR "ERESTT": kErrorCorto; kNumeroElemento + e + kNoValido; kRestriccionTension + row,
+// NRT, columns of INFE. kErrorCinco; kTipoRestriccion + word + kNoValidaAst.
+inline constexpr std::string_view kNumeroElemento = "   Numero de Elemento ";
+inline constexpr std::string_view kNoValido = " no valido";
+inline constexpr std::string_view kRestriccionTension = "   Restriccion de tension ";
+inline constexpr std::string_view kErrorCinco = " ** ERROR ** 5";
+inline constexpr std::string_view kTipoRestriccion = "    Tipo de restriccion *";
+// TENSIO, then ERRIRR "TENSIO": kErrorCorto; kTipoElemento + kind + kNoImplementado.
+inline constexpr std::string_view kTipoElemento = " Tipo de Elemento ";
+inline constexpr std::string_view kNoImplementado = " no implementado";
+// TENART: kAreaElemento + e + kCero (SEGUIR); errors file kErrorCorto, kTipoPandeo + word + kNoValido;
+// every failure ends with kEnTenart (ATENCION_NoA) and the state word 1.
+inline constexpr std::string_view kAreaElemento = "Area elemento: ";
+inline constexpr std::string_view kCero = " cero";
+inline constexpr std::string_view kEnTenart = "En TENART";
+inline constexpr std::string_view kTipoPandeo = " Tipo de Pandeo ";
+// TENRIP, TENRIE, then ERRIRR with their name: kErrorEspacios; kPandeoEuler, or kPandeoTipo + word +
+// kNoImplementado. TENRIE: kErrorTenrie; kTipoPerfil + family + kNoImplementado.
+inline constexpr std::string_view kPandeoEuler = "    Pandeo PANE (EULER) no implementado";
+inline constexpr std::string_view kPandeoTipo = "    Pandeo tipo ";
+inline constexpr std::string_view kErrorTenrie = "** ERROR ** en tenrie";
+inline constexpr std::string_view kTipoPerfil = "   Tipo de perfil ";
+// ERESTE, then ERRIRR "ERESTE": kErrorEsbeltez; kIndiceEsbeltez; kElementoEsbeltez + e + kIndice + code.
+inline constexpr std::string_view kErrorEsbeltez = " **ERROR";
+inline constexpr std::string_view kIndiceEsbeltez = " Indice de restriccion esbeltez mal";
+inline constexpr std::string_view kElementoEsbeltez = " Elemento";
+inline constexpr std::string_view kIndice = ". Indice";
+// MTORNIL, then ERRIRR "ETORNIL": the texts of checks::mensaje_tornillos (kErrorEspacio; kTipoTornillo +
+// TIPTOR + kNoValido, or kTipoInd4 + ind4 + kNoValido); kErrorCorto; kCapacidadNula + element (a
+// bearing or shear capacity not above zero).
+inline constexpr std::string_view kCapacidadNula = " Capacidad de tornillo nula o negativa. Elemento ";
 }  // namespace mensaje_control
 
 // --- matrices_problema.cpp: the problem arrays of the solvers ---
@@ -222,9 +479,118 @@ void BUSRES(std::span<const double> v, int limite, double& umbral, std::span<con
 [[nodiscard]] int RESTRE(std::span<const double> v, int n, double tol, std::span<std::int32_t> repetida,
                          int unidad);
 
+// --- objetivo_restricciones.cpp: objective and restrictions after an analysis ---
+// OintAO = Optimizacion: INTerfase Analisis/Optimizacion: the objective FOBJ(1) and/or the restriction
+// slots REST, I_REST, IRLL of the analysed design, by the operation words of OIAO ("FUNV"/"FUND",
+// "RESV"/"RESD", "BORR" clears OIAO first). Failures: ERRIRR "OintAO", "MFOBJ", "FOBVPC", "MRESTS", ...
+void OintAO();
+// FOBVPC = Funcion OBjetivo: Valor Por Componentes: the sum over the elements of the objective kind
+// TFUN ("PESO" "VOLU" "LONG" "SUPE" "COST" "COSC"; TCOS, COST by property set for the cost kinds) into
+// valor. 0 done; 1 failed (ERRIRR "FOBVPC", valor unchanged).
+[[nodiscard]] int FOBVPC(std::span<const store::Texto<4>> TCOS, std::span<const float> COST, std::string_view TFUN,
+                         double& valor);
+
+// --- conjunto_restricciones.cpp: the restriction set ---
+// ERESTS = Evaluacion de RESTricciones: every restriction slot of the analysed design in the fixed
+// order of kinds (stress and buckling, global buckling, plate buckling, slenderness, displacement,
+// global stability), by load case and row. Failures: ERRIRR "MRESTT", "MRESTE", "MRESTD", "ERESTD",
+// "MREST_EG", "ERESTS".
+struct CuentasRestricciones {
+    int nrt = 0, nre = 0, nrpg = 0, nrpl = 0, nrd = 0, nreg = 0;  // rows of each kind's list
+    int nrest = 0;                                                // NREST, the slots
+};
+void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view norma);
+
+// --- restricciones_tension.cpp: stress and buckling restrictions ---
+// ERESTT = Evaluacion de RESTricciones de Tension: the rows of I_RT of load case `caso` into the slots
+// after `contador` (under a grouped set: contador + property set; contador ends at + npg).
+void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_propio, bool lasce,
+            std::string_view norma);
+// TENART = TENsiones en bARras aTiculadas: pin-jointed bars (and every bar under the ASCE checks).
+void TENART(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor, bool lasce,
+            bool peso_propio);
+// TENRIP = TENsiones en baRras rIgidas Planas; TENRIE = TENsiones en baRras rIgidas Espaciales.
+void TENRIP(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor);
+void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pandeo, double& valor);
+// dten_eb = restriccion de TENsion de Von Mises: 1 - TVMG / SIGT.
+void dten_eb(int elemento, int caso, double& valor);
+
+// --- restricciones_esbeltez.cpp: slenderness restrictions ---
+// ERESTE = Evaluacion de RESTricciones de Esbeltez: the rows of I_RE for load case `caso` into the
+// slots after `contador` (grouped: contador + property set, ending at + npg).
+void ERESTE(int nre, int npg, int caso, bool agrupada, int& contador);
+
+// --- tornillos.cpp: bolt counts of bolted members ---
+// MTORNIL = Modelo: TORNILlos: NTOR (bolts of each element) sized for the largest axial force over the
+// load cases, and DTOR, EPER, BPER ("d", "e", "b" of the catalogue profile of each design property).
+void MTORNIL();
+
 // --- oscilaciones.cpp: oscillation control ---
 // OSCILA = OSCILAciones: watches the designs of a run for reversals and answers with a code (above).
 // 0 done, 1 failed (ERRIRR "EOSCILA", "OSCILA" or "MOSCILA").
 [[nodiscard]] int OSCILA(int inicio, int maximo_defecto, int& codigo);
+
+
+// --- procesador.cpp: the evaluation processor MPEFDA ---
+// ORDPRO = ORDenes del PROcesador: "PO" queues, "AO" removes, "IO" clears orders of OFDA.
+void ORDPRO(std::string_view procesador, std::string_view orden, std::string_view accion);
+// OPEFDA = OPeraciones del Evaluador: decodes OFDA into the request record. 0 or 1 (ERRIRR "OPEFDA").
+[[nodiscard]] int OPEFDA(PeticionEvaluacion& p);
+// MDEFDA = Modulo De Evaluacion de Funciones y Derivadas: runs the queued orders (state word on failure).
+void MDEFDA();
+// MPCOMR = Modulo de COMpletado de Restricciones: unfilled restriction slots become 999.0.
+void MPCOMR();
+// MTRSDA = Matriz de TRansformacion de Derivadas: DFOB, DRES carried to DF, DG.
+void MTRSDA();
+// MESFDA = Modulo de EScalado de Funciones y Derivadas: scale factors and scaled F, G, DF, DG.
+void MESFDA(int factores, int escala);
+// MIMPRO = Modulo de IMPresion de Resultados de Optimizacion: ORDA from DAT_IRD, then MP_RESD.
+void MIMPRO();
+
+
+// --- variables_optimizador.cpp: optimiser variables ---
+// MTRSVO = Matriz de TRansformacion de Variables de Optimizacion: VCD0, MTRS by TRSVAR; VOPT, XLV, XUV
+// from the design moved into its bounds (ERRIRR "MTRSVO" or "ETRSVO").
+void MTRSVO();
+// ACUMPOS = ACUMula por POSiciones: out(1..n) = 0, out(index(i)) += values(i) where index(i) > 0.
+void ACUMPOS(int n, std::span<double> out, int m, std::span<const std::int32_t> indice,
+             std::span<const double> valores);
+
+// --- seleccion_restricciones.cpp: restriction selection ---
+// MREDRE = Modulo de REDuccion de REstricciones: INDR, RESTA, ICON(1..2), DRES, IDRES (ERRIRR "MREDRE",
+// "REDRES").
+void MREDRE();
+// RESTMIN = RESTricciones MINimas: the obligatory restrictions of each design property, flagged in INDRCO.
+void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std::span<std::int32_t> INDRCO,
+             int nminrp, int nmaxro, int& nco, std::span<const std::int32_t> INDREP);
+// MREVRE = Maxima Restriccion Violada de REstricciones: the violation check. 0 or 1 (ERRIRR "MREVRE").
+[[nodiscard]] int MREVRE(std::int32_t& violado, std::int32_t& violado_contado, double& minimo);
+
+
+// --- evaluacion_diseno.cpp: the design evaluation step ---
+// MPTOEF = Modulo del Problema TOEF: a finite-element design written into the model, analysed (restriction
+// values only) and evaluated by OintAO (ERRIRR "MPTOEF").
+void MPTOEF(int objetivo, int restricciones, int impresion);
+// Efda_PU = Evaluacion de Funciones y Derivadas de un Problema Unico: a special problem's entry by IDPU;
+// marks in IRLL the slots it was asked to fill (ERRIRR "Efda_PU").
+void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones, int primera, int impresion);
+// RepMF = REPresenta Modelo y Funciones: the redraw after an optimisation step (ERRIRR "RepMF").
+void RepMF();
+
+// --- funciones_metodo.cpp: function evaluation by method ---
+// M_FUNCS = Modulo de FUNCioneS: the scaled F and G of the current design, with the first-call set-up.
+void M_FUNCS(int nuevo);
+// M_VCONT = Modulo de Variables CONTinuas: DISCP false, MAPROE, VOPT from VDIS (ERRIRR "M_VCONT").
+void M_VCONT();
+// M_VDISC = Modulo de Variables DISCretas: the catalogue profiles applied (kept with discreto not 0).
+void M_VDISC(int discreto);
+
+// --- resultados_diseno.cpp: design results ---
+// MP_RESD = Modulo de Presentacion de RESultados de Diseño: the sections of ORDA on the evolution file.
+void MP_RESD();
+// MP_RESU = Modulo de Presentacion de RESUltados: the final results (re-analysis and listings, or printed
+// evaluation of a special problem).
+void MP_RESU(int sin_listado);
+
 
 }  // namespace control

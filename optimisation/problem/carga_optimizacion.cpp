@@ -9,7 +9,6 @@
 #include <string>
 
 #include "analysis/motor.h"
-#include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "input/lenguaje.h"
 #include "listings/listings.h"
@@ -32,21 +31,13 @@ std::function<void()> no_disponible(std::string_view nombre) {
     };
 }
 
-// The transfer of the initial design into the model available without the design model's OintOA: the
-// element properties of the design properties (MAPROE), when there are any.
-void transfiere_propiedades() {
-    std::int32_t npd = 0;
-    if (store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
-        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) == 0 && npd > 0)
-        design::MAPROE();
-}
-
 ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.DATOS_CIM2 = no_disponible("DATOS_CIM2");
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
     s.Datos_VA10 = no_disponible("Datos_VA10");
-    s.OintOA = transfiere_propiedades;
+    s.MTRSVO = no_disponible("MTRSVO");
+    s.OintOA = design::OintOA;
     return s;
 }
 
@@ -95,6 +86,7 @@ void DatosTOEF() {
             if (iestado == 0) model::ECARDI();
             if (iestado == 0) MDIOA();
             if (iestado == 0) MDIAO();
+            if (iestado == 0) servicios_carga.MTRSVO();
             if (iestado == 0) servicios_carga.OintOA();
             return;
         }

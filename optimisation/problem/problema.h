@@ -428,14 +428,16 @@ void reinicia_cache_inf_rests();
 // --- carga_optimizacion.cpp: the loading of a design problem ---
 // The readers of later subsystems and the design transfer that the loading calls. The genetic
 // algorithm's readers (LecParamsAG, LimVarAG) are filled at start-up (heuristica::conecta_carga) and have
-// no provisional body. Until their subsystem fills them, the readers of the special problems
-// (DATOS_CIM2, Datos_Cim5, Datos_VA10) show "Orden no disponible todavía: " and their name (ATENCION_NoA)
-// and set the state word to 1, and OintOA writes the element properties of the design properties
-// (MAPROE) when there are any.
+// no provisional body. Until their subsystems fill them at start-up, the readers of the special problems
+// (DATOS_CIM2, Datos_Cim5, Datos_VA10) and the optimiser variables of the optimisation control (MTRSVO)
+// show "Orden no disponible todavía: " and their name (ATENCION_NoA) and set the state word to 1;
+// OintOA is the design model's.
 struct ServiciosCarga {
     std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
     std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems
-    std::function<void()> OintOA;                                // the design written into the model
+    std::function<void()> MTRSVO;  // the optimiser variables VOPT of the initial design, so that OintOA
+                                   // (VDIS = VCD0 + MTRS x VOPT first) writes that design
+    std::function<void()> OintOA;  // the design written into the model
 };
 extern ServiciosCarga servicios_carga;
 void reinicia_servicios_carga();
@@ -445,7 +447,7 @@ void reinicia_servicios_carga();
 // for "OPT_AG"; store compaction.
 void datos_pk();
 // DatosTOEF = DATOS del problema TOEF: model, first analysis, data and results listing, design
-// characteristics, MDIOA, MDIAO, OintOA, under "Pontrek "; the caller's prefix restored.
+// characteristics, MDIOA, MDIAO, MTRSVO, OintOA, under "Pontrek "; the caller's prefix restored.
 void DatosTOEF();
 // Datos_PU = DATOS de un Problema Unico: the special problem's reader by IDPU ("CIM2", "CIM5", "VA10").
 void Datos_PU();

@@ -21,7 +21,7 @@ MAX_LINEA = 100    # the catalogue reader keeps the first 100 characters of a li
 UNIDADES = {"h": "mm", "b": "mm", "e": "mm", "e1": "mm", "e2": "mm", "r": "mm", "h1": "mm", "De": "mm",
             "et": "mm", "ez": "cm", "A": "cm2", "Ay": "cm2", "Az": "cm2", "It": "cm4", "Iy": "cm4",
             "Iz": "cm4", "Im": "cm4", "In": "cm4", "Wy": "cm3", "Wz": "cm3", "ry": "cm", "rz": "cm",
-            "rm": "cm", "rn": "cm", "p": "kp/m"}
+            "rm": "cm", "rn": "cm", "p": "kp/m", "d": "mm"}
 
 
 def cifra(v):
@@ -113,7 +113,8 @@ def fila_angular(h, b, t, r1):
     im, in_ = c + d, c - d
     return {"b": b, "h": h, "e": t, "r": r1, "A": A, "It": torsion_abierta([(h + b - t, t)]), "Iy": iy,
             "Iz": iz, "Im": im, "In": in_, "Wy": iy / (h - ez), "Wz": iz / (b - ey), "ry": math.sqrt(iy / A),
-            "rz": math.sqrt(iz / A), "rm": math.sqrt(im / A), "rn": math.sqrt(in_ / A), "ez": ez, "p": A}
+            "rz": math.sqrt(iz / A), "rm": math.sqrt(im / A), "rn": math.sqrt(in_ / A), "ez": ez, "p": A,
+            "d": tornillo_ala(b)}
 
 
 def fila_media(contorno, h, b, tw, tf, r, padre, e2=None):
@@ -219,6 +220,20 @@ ANGULARES_IGUALES = [(20, 3.5, [3]), (25, 3.5, [3, 4]), (30, 5, [3, 4]), (35, 5,
                      (130, 14, [12]), (150, 16, [10, 12, 15]), (160, 17, [15]), (180, 18, [16, 18]),
                      (200, 18, [16, 18, 20, 24]), (250, 18, [28])]
 
+# Gauge lines of angle legs (DIN 997): leg width -> largest hole diameter d1 of the leg, mm. The column "d"
+# of the angle ranges is the largest bolt of that hole, d1 - 1 mm (the holes of 4.3, 6.4 and 8.4 mm take
+# bolts of 4, 6 and 8 mm); an unequal angle takes the value of its short leg b, the leg BPER describes.
+AGUJEROS_ALA = {20: 4.3, 25: 6.4, 30: 8.4, 35: 11, 40: 11, 45: 13, 50: 13, 55: 17, 60: 17, 65: 21, 70: 21,
+                75: 23, 80: 23, 90: 25, 100: 25, 110: 25, 120: 25, 130: 25, 140: 28, 150: 28, 160: 28,
+                180: 28, 200: 28, 250: 28}
+
+
+def tornillo_ala(b):
+    """The largest bolt diameter (mm) that the gauge table allows in a leg of width b."""
+    d1 = AGUJEROS_ALA[b]
+    return math.floor(d1) if d1 < 10 else d1 - 1
+
+
 # Unequal-leg angles (EN 10056-1): long leg, short leg, root radius r1 (toe radius r1 / 2), thicknesses
 ANGULARES_DESIGUALES = [(40, 25, 4, [4]), (45, 30, 4.5, [4]), (50, 30, 5, [5]), (60, 40, 6, [5, 6]),
                         (65, 50, 6, [5]), (70, 50, 7, [6]), (75, 50, 7, [6, 8]), (80, 40, 7, [6, 8]),
@@ -269,7 +284,8 @@ RELACIONES_MIPN = CERO + SIMETRICO + ["De = 0", "et = 0"]
 COLUMNAS_UPN = ["h", "b", "e", "e1", "e2", "r", "A", "Ay", "Az", "It", "Iy", "Wy", "Iz", "Wz", "ry", "rz", "ez",
                 "p"]
 RELACIONES_UPN = CERO + SIMETRICO + ["De = 0", "et = 0", "h1 = 0"]
-COLUMNAS_L = ["b", "h", "e", "r", "A", "It", "Iy", "Iz", "Im", "In", "Wy", "Wz", "ry", "rz", "rm", "rn", "ez", "p"]
+COLUMNAS_L = ["b", "h", "e", "r", "A", "It", "Iy", "Iz", "Im", "In", "Wy", "Wz", "ry", "rz", "rm", "rn", "ez", "p",
+              "d"]
 RELACIONES_L = ["Ay = 0", "Az = 0"] + CERO + ["De = 0", "et = 0", "h1 = 0", "e1 = e", "e2 = 0"]
 COLUMNAS_CIRCULAR = ["De", "et", "A", "It", "Iy", "Wy", "ry", "p"]
 RELACIONES_CIRCULAR = ["Iz = Iy", "Im = Iy", "In = Iy", "Wz = Wy", "Wm = Wy", "Wn = Wy", "rz = ry", "rm = ry",
@@ -359,7 +375,8 @@ def main():
 
     filas_l = [(f"{a}.{t}", fila_angular(a, a, t, r)) for a, r, ts in ANGULARES_IGUALES for t in ts]
     nota_l = ["Iy, Iz: ejes por el centro de gravedad paralelos a las alas; Im, In: ejes principales u, v;",
-              "ez: distancia del centro de gravedad a la cara exterior del ala; It = (h + b - e) e^3 / 3."]
+              "ez: distancia del centro de gravedad a la cara exterior del ala; It = (h + b - e) e^3 / 3.",
+              "d: diametro maximo de tornillo en el ala b: agujero maximo d1 de DIN 997 menos 1 mm."]
     escribe("L", ["L - angulares de lados iguales (EN 10056-1); etiqueta: lado.espesor en mm"] + nota_l + comunes,
             COLUMNAS_L, RELACIONES_L, filas_l)
     filas_ld = [(f"{h}x{b}x{t}", fila_angular(h, b, t, r)) for h, b, r, ts in ANGULARES_DESIGUALES for t in ts]

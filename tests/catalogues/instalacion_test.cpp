@@ -149,6 +149,10 @@ TEST(CARPRO, InstalledRowsMatchPublishedTables) {
         {"L", "50.5", "Im", "cmkp", 17.4, k},         {"L", "50.5", "Wy", "cmkp", 3.05, k},
         {"L", "50.5", "ry", "cmkp", 1.51, k},         {"L", "50.5", "rm", "cmkp", 1.90, k},
         {"L", "50.5", "ez", "cmkp", 1.40, k},         {"L", "50.5", "p", "mkp", 3.77, k},
+        // largest bolt of a leg (DIN 997 hole d1 less 1 mm): 50 mm leg, hole 13, bolt 12; 80 mm, 23, 22;
+        // the unequal 100 x 50 angle by its short leg b
+        {"L", "50.5", "d", "cmkp", 1.2, k},           {"L", "80.8", "d", "cmkp", 2.2, k},
+        {"L_NEW", "100x50x6", "d", "cmkp", 1.2, k},   {"L_NEW", "100x50x6", "b", "cmkp", 5.0, k},
         {"IPN", "IPN200", "A", "cmkp", 33.4, 0.01},   {"IPN", "IPN200", "Iy", "cmkp", 2140, 0.01},
         {"IPN", "IPN200", "Iz", "cmkp", 117, 0.01},   {"IPN", "IPN200", "p", "mkp", 26.2, 0.01},
         {"UPN", "UPN200", "A", "cmkp", 32.2, 0.01},   {"UPN", "UPN200", "Iy", "cmkp", 1910, 0.01},

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/catalogues.h"
+#include "design/design.h"
 #include "listings/listings.h"
+#include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/diseno_prueba.h"
 
@@ -31,6 +34,7 @@ class DatosPk : public prueba::PruebaDiseno {
     void SetUp() override {
         prueba::PruebaDiseno::SetUp();
         problema::reinicia_servicios_carga();
+        problema::servicios_carga.MTRSVO = control::MTRSVO;  // as the frame fills it at start-up
         analysis::conecta_modelo();
         listings::conecta_modelo();
         ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);  // the engine's job files
@@ -81,16 +85,28 @@ TEST_F(DatosPk, CelosiaCompleta) {
     EXPECT_EQ(p1.vista(), "Pont");
 }
 
-TEST_F(DatosPk, TransferenciaProvisionalEscribePropiedades) {
+// The initial design reaches the model through the transformation: MTRSVO gives VOPT = (1, 1) ("OM1T",
+// areas 1 cm2), OintOA computes VDIS = VCD0 + MTRS x VOPT = (1, 1) back and writes area 1 cm2 into both
+// property sets of PROE (shared).
+TEST_F(DatosPk, LaCargaEscribeElDisenoInicial) {
     modelo(problema_celosia());
     problema::datos_pk();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    // MAPROE wrote area 1 cm2 (VDIS) into both property sets of PROE (shared).
-    store::Texto<4> p1, p2;
+    EXPECT_EQ(prueba::del_programa<double>(design::kVariablesOptimizador), (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(prueba::del_programa<double>(catalogues::kVariablesDiseno), (std::vector<double>{1.0, 1.0}));
     const store::PrefijoPrestado compartido("####", "####");
     const auto proe = store::vista<double>("PROE");
     EXPECT_DOUBLE_EQ(proe[0], 1.0);
     EXPECT_DOUBLE_EQ(proe[1], 1.0);
+}
+
+// Without the optimisation control's hook the load stops with the stand-in's message.
+TEST_F(DatosPk, SinVariablesDeOptimizacionNoSeCarga) {
+    modelo(problema_celosia());
+    problema::reinicia_servicios_carga();
+    problema::datos_pk();
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Orden no disponible todavía: MTRSVO"));
 }
 
 TEST_F(DatosPk, LectorDelModeloQueFallaDevuelveElPrefijo) {

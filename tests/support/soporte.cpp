@@ -57,11 +57,15 @@ void reinicia_todo() {
     model::reinicia_ganchos_modelo();
     problema::reinicia_marco_problema();
     problema::reinicia_eco_pendiente();
+    problema::reinicia_cache_inf_rests();
     mp::reinicia_estado_nlpql();
     mp::reinicia_estado_vf13();
     control::reinicia_estado_oscilaciones();
     control::reinicia_servicios_oscilacion();
     control::reinicia_servicios_problemas();
+    control::reinicia_estado_procesador();
+    control::reinicia_primeras_llamadas_control();
+    control::reinicia_servicios_redibujo();
     heuristica::reinicia_ag();
     model::IniEstadoModelo();
     model::IniCapacidades();

@@ -48,6 +48,9 @@ void prepara(int nvd, int nrd, std::string_view coos = "SI", int maxos = -1,
     crea_arreglo<std::int32_t>(design::kContadoresDiseno, {nrd, 0, nvd}, 6);
     crea_arreglo<double>(control::kValoresRestricciones,
                          std::vector<double>(static_cast<std::size_t>(nrd), 0.5), nrd);
+    crea_arreglo<std::int32_t>(problema::kTablaRestricciones, {}, nrd, 4);
+    crea_arreglo<std::int32_t>(control::kEvaluarRestriccion, {}, nrd);
+    crea_arreglo<double>(problema::kParametrosReduccion, {1.0, 1.0, 1.0, 1.0, 0.0, 0.0}, 6);
     crea_arreglo<double>(problema::kTolerancia, {0.001}, 1);
     prueba_control::crea_texto(problema::kControlOscilaciones, coos);
     prueba_control::crea_texto(problema::kModoOscilaciones, mcoos);
