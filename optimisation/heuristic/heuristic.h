@@ -316,6 +316,19 @@ void codifica_ag(std::span<std::int32_t> genes, int i, double valor);
 void ConvVB_VD(std::int32_t codigo, std::int32_t posibles, std::string_view tipo, double valor_real,
                double& valor, std::int32_t& desborde, double& mayor, std::string_view modo);
 
+// --- aptitud_ag.cpp: one individual ---
+// EvalIndivAG = EVALúa un INDIViduo del AG: the penalised objective F of the decoded design VD (NPARAM
+// values, parameter i into the i-th marked design variable), evaluated through the evaluation processor.
+void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE, double& PD,
+                 double& PU, std::int32_t& FEAS);
+
+// --- evaluacion_ag.cpp: a range of the population ---
+// EvalOut = EVALúa la poblacion: decodes, evaluates and ranks individuals primero..ultimo (0: 1 and
+// NPOPSIZ); fitness ESCAPT / F, the best and best feasible individuals, means, the reference value.
+void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<std::int32_t> mejor_factible,
+             double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible, std::int32_t& jmejor,
+             std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado);
+
 // --- ajuste_poblacion_ag.cpp: the population after its evaluation ---
 // ChkTiposAG = CHequea los TIPOS del AG: relative and dynamic penalties of the population, failed designs
 // made the worst, the statistics of the generation report.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listings/listings.h"
+#include "optimisation/control/control.h"
 #include "platform/kit/kit.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "tests/optimisation/diseno_prueba.h"
@@ -278,6 +279,7 @@ TEST_F(LimVarAG, DemasiadasVariablesOFaltaUnArray) {
 // variables, the group GA after the design data.
 TEST_F(LimVarAG, CargaDeUnModeloOptAG) {
     heuristica::conecta_carga();
+    problema::servicios_carga.MTRSVO = [] { control::MTRSVO(); };
     analysis::conecta_modelo();
     listings::conecta_modelo();
     ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
