@@ -22,8 +22,8 @@
 //   equal runs.
 // - Failures: the state word IESTADO of EstadoGeneral (1 or 2 after an error, 10 an interruption);
 //   callers test it after each call. Messages through the store's message routines.
-// - The graphs window (GanchosGraficosAG) and the evaluation of one design (ServiciosEvaluacionAG) are
-//   reached through hook tables; empty hooks do nothing.
+// - Designs are evaluated through the optimisation control's processor (MPEFDA). The graphs window is
+//   reached through the hook table GanchosGraficosAG; empty hooks do nothing.
 #pragma once
 
 #include <array>
