@@ -19,6 +19,7 @@
 #include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
@@ -322,6 +323,8 @@ void instala_ganchos() {
     v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
     // A special design problem's display model comes from its own drawing routine.
     v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
+    // The genetic algorithm's readers for the loader.
+    heuristica::conecta_carga();
 }
 
 }  // namespace app

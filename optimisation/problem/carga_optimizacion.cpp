@@ -33,8 +33,6 @@ std::function<void()> no_disponible(std::string_view nombre) {
 
 ServiciosCarga provisionales() {
     ServiciosCarga s;
-    s.LecParamsAG = no_disponible("LecParamsAG");
-    s.LimVarAG = no_disponible("LimVarAG");
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
     s.Datos_VA10 = no_disponible("Datos_VA10");
     s.MTRSVO = no_disponible("MTRSVO");
@@ -141,6 +139,7 @@ void datos_pk() {
     }
     if (iestado != 0) return;
     if (store::control_problema.TIPEJ == "OPT_AG") {
+        VERIFICA(servicios_carga.LecParamsAG && servicios_carga.LimVarAG, "the genetic algorithm's readers are connected");
         servicios_carga.LecParamsAG();
         if (iestado != 0) return;
         servicios_carga.LimVarAG();

@@ -209,8 +209,54 @@ using DestinoLibre = std::variant<std::int32_t*, double*, std::string*>;
     return lee_libre(unidad, std::span<const DestinoLibre>(destinos.begin(), destinos.size()), leidos);
 }
 
-// Later, when their first user comes (mesh file, graph files): namelist input/output, parsed by the
-// splitter of list-directed input ("&GROUP name=value, name(i)=r*value ... /", names case-insensitive,
-// an unknown name a status, a group not found -1), and written with the same free format as texto_libre.
+// --- lista.cpp: list-directed and namelist input, namelist output ---
+// Values are split at blanks, commas and record ends; a value list may go on over several records.
+// "r*value" stands for r equal values and "r*" for r null values; two commas with only blanks between
+// (or a comma first) give a null value; a null value leaves its element as it was. Texts are written
+// between apostrophes or quotation marks (a doubled delimiter inside stands for one) and must end on
+// their record; an unquoted word is taken as a text too. "/" ends the read: the elements not reached
+// keep their values. Integers are read as lee_i reads a field, reals as lee_e, logicals as lee_l
+// (T, F, .TRUE., .FALSE. and words beginning so); a text longer than its element is cut, a shorter
+// one blank padded.
+// A namelist group: the read searches from the unit's position for the record that opens the group,
+// "&" and its name as the first word, then reads items "name = values" or "name(i) = values" (values
+// from element i on), separated by blanks, commas or record ends, up to "/" (or "&END"); "!" outside a
+// text begins a comment that runs to the end of its record. Names are compared without regard to case.
+// Items not named keep their values; on an error the items read before it keep what they got.
+inline constexpr int kErrSintaxis = 17;  // a value that is not of its element's type, or an item malformed
+inline constexpr int kErrIndice = 18;    // an index, or values (with their repeats), beyond the key's size
+inline constexpr int kErrNombre = 19;    // a name that is not a key of the group
+// A destination of values: consecutive elements of the caller's storage.
+struct Enteros {
+    std::span<std::int32_t> v;
+};
+struct Logicos {  // 32-bit logicals: 1 true, 0 false
+    std::span<std::int32_t> v;
+};
+struct Reales {
+    std::span<double> v;
+};
+struct Textos {  // v.size() / longitud texts of longitud characters, blank padded
+    std::span<char> v;
+    int longitud = 1;
+};
+using Destino = std::variant<Enteros, Logicos, Reales, Textos>;
+struct Clave {          // one key of a namelist group
+    std::string_view nombre;  // as written in the echo (upper case)
+    Destino destino;
+};
+// lee_lista: one list-directed read from the next record on: values into the destinations in order.
+// Returns: 0 done (all filled, or "/" met); kFinFichero when the file ends first (the values read so
+// far stay); kErrSintaxis; a status of lee_linea. The rest of the last record read is skipped.
+[[nodiscard]] int lee_lista(int unidad, std::span<const Destino> destinos);
+// lee_grupo: reads the namelist group `grupo` from the unit's position on (the caller rewinds first).
+//   dato [out] the item where the read stopped on an error ("PARMIN(70)", "NPOPSIS"), else empty
+// Returns: 0 done; kFinFichero when the group is not found (or the file ends inside it); kErrSintaxis,
+// kErrIndice, kErrNombre; a status of lee_linea.
+[[nodiscard]] int lee_grupo(int unidad, std::string_view grupo, std::span<const Clave> claves, std::string& dato);
+// escribe_grupo: writes the group in namelist form: "&GRUPO", one record per key " NAME = values,"
+// (numbers in the forms of texto_libre, runs of equal values as "r*value", texts between apostrophes
+// with their trailing blanks dropped) and " /". Returns: as escribe_registro.
+[[nodiscard]] int escribe_grupo(int unidad, std::string_view grupo, std::span<const Clave> claves);
 
 }  // namespace fileio

@@ -1,6 +1,6 @@
 // The loading of a design problem: datos_pk on the plane truss (the order of the readers, what the
 // listing holds, the bar forces checked against the equilibrium of node 3), the stand-ins of the special
-// problems and of the genetic algorithm, refused kinds, and the owner prefix restored after a failure of
+// problems, refused kinds, and the owner prefix restored after a failure of
 // the model reader.
 #include <gtest/gtest.h>
 
@@ -136,7 +136,6 @@ TEST_F(DatosPk, ClasesDeProblema) {
         {"CIM1", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * CIM1 * no válido"}},
         {"VA20", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * VA20 * no válido"}},
         {"PORT", "OPTIM", {" Identificador problema: PORT no válido"}},
-        {"TOEF", "OPT_AG", {"Orden no disponible todavía: LecParamsAG"}},
     };
     for (const Clase& c : casos) {
         SCOPED_TRACE(c.idpu);

@@ -20,6 +20,7 @@
 #include "input/input.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -65,6 +66,7 @@ void reinicia_todo() {
     control::reinicia_estado_procesador();
     control::reinicia_primeras_llamadas_control();
     control::reinicia_servicios_redibujo();
+    heuristica::reinicia_ag();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();

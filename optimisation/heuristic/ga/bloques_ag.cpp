@@ -1,0 +1,42 @@
+// bloques_ag.cpp: the blocks of the genetic algorithm (settings and results, population, random stream,
+// penalty state), the graphs window's hooks and the message helper, with the reset that puts them all back to program start.
+#include "optimisation/heuristic/internal.h"
+
+namespace heuristica {
+
+ParamsAG params_ag;
+PoblacionAG poblacion_ag;
+SalidaAG salida_ag;
+EstadoAleatorioAG estado_aleatorio_ag;
+EstadoPenalAG estado_penal_ag;
+GanchosGraficosAG ganchos_graficos_ag;
+
+void reinicia_ganchos_graficos_ag() { ganchos_graficos_ag = {}; }
+
+void muestra(std::string_view modo, const std::vector<std::string>& lineas) {
+    std::vector<store::Texto<80>> t(lineas.begin(), lineas.end());
+    store::AVISOSL(modo, t, 80, static_cast<int>(t.size()));
+}
+
+void reinicia_ag() {
+    params_ag = {};
+    // The population is too large for a temporary on the stack: cleared in place.
+    PoblacionAG& q = poblacion_ag;
+    q.GENPAD.v.fill(0);
+    q.GENHIJ.v.fill(0);
+    q.APTI.fill(0.0);
+    q.VDPOB.v.fill(0.0);
+    q.VDHIJ.v.fill(0.0);
+    q.VDIND.fill(0.0);
+    q.NBITSAG.fill(0);
+    q.PMINAG.fill(0.0);
+    q.RANGOAG.fill(0.0);
+    q.PASOAG.fill(0.0);
+    q.TOPOAG.v.fill(0);
+    salida_ag = {};
+    estado_aleatorio_ag = {};
+    estado_penal_ag = {};
+    reinicia_ganchos_graficos_ag();
+}
+
+}  // namespace heuristica
