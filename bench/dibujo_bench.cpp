@@ -14,7 +14,9 @@
 
 #include "analysis/generador_marcos.h"
 #include "app/app.h"
+#include "input/archivos_texto.h"
 #include "model/model.h"
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
 
@@ -70,6 +72,11 @@ void termina(benchmark::State& estado) {
     estado.counters["lineas"] = view3d::ajustes_dibujo.NLIN;
     kit::libera_gl_todo();
     kit::termina();
+    // The next load starts a new program in this process: the model file must not stay connected to the
+    // unit this one read it on (writing it again would go to that read-only unit), and the pool of units
+    // must be whole again.
+    fileio::cierra_todo();
+    input::reinicia_pool_unidades();
 }
 
 void BM_ConstruccionModeloDibujo(benchmark::State& estado) {
