@@ -1,10 +1,13 @@
 // app/consultas_tablas.cpp: the element and node facts of the table dialogs, through the model queries
 // Inf_elems and InfNudos. Called by the results tables, the element results dialog and the model data
 // tables. Blocks: IESTADO (the queries set it on a refusal).
+#include <algorithm>
 #include <array>
 
+#include "app/programa.h"
 #include "app/tablas_interno.h"
 #include "model/model.h"
+#include "platform/kit/kit.h"
 #include "store/bloques.h"
 
 namespace app {
@@ -46,6 +49,45 @@ int tipo_nudo(int nudo, int& tipo) {
     if (model::InfNudos(nudo, "TIPN", entero, real, texto) != 0) return 1;
     tipo = entero[0];
     return 0;
+}
+
+namespace {
+
+int falla_dialogo(int dialogo) {
+    store::estado_general.IESTADO = 1;
+    if (kit::selecciona_dialogo(dialogo) == 0) kit::descarga_dialogo();
+    return 1;
+}
+
+}  // namespace
+
+int dialogo_objeto(const DialogoObjeto& d, int objeto, int caso,
+                   const std::function<int(int objeto, int caso, int nhc, bool& mostrado)>& llena) {
+    std::int32_t nhc = 0;
+    double r = 0.0;
+    store::Texto<4> t;
+    if (model::inf_pc_a(0, "NHC ", nhc, r, t) != 0) return falla_dialogo(d.dialogo);
+    if (kit::carga_dialogo(d.dialogo) != 0) return falla_dialogo(d.dialogo);
+    caso = std::clamp(caso, 1, std::max(nhc, 1));
+    bool mostrado = false;
+    if (llena(objeto, caso, nhc, mostrado) != 0) return falla_dialogo(d.dialogo);
+    for (;;) {
+        static_cast<void>(kit::selecciona_dialogo(d.dialogo));
+        kit::Mensaje m;
+        const int tipo = kit::lee_mensaje(m);
+        if (tipo == kit::kRedibujo) {
+            TrataMensajeVentanasHijas(m, tipo);
+        } else if (tipo == kit::kCampoCambiado) {
+            static_cast<void>(kit::lee_entero(d.objeto, objeto));
+            static_cast<void>(kit::lee_entero(d.caso, caso));
+            if (llena(objeto, caso, nhc, mostrado) != 0) return falla_dialogo(d.dialogo);
+        } else if ((tipo == kit::kBoton && (m.valor1 == d.salir || m.valor1 == kit::kBotonCerrar)) ||
+                   tipo == kit::kCierre) {
+            if (tipo == kit::kCierre) store::estado_general.IESTADO = -1;
+            kit::descarga_dialogo();
+            return 0;
+        }
+    }
 }
 
 }  // namespace app

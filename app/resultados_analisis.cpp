@@ -222,9 +222,24 @@ constexpr std::array<int, 8> kTensionesArticuladas{1, 2, 3, 4, 5, 6, 7, 10};
 // Column of displacement or force component k (1..6) in T1..T3: 3, 4, 5, then 7, 8, 9.
 int columna_nudo(int k) { return k <= 3 ? k + 2 : k + 3; }
 
+// One node's six components into their columns, each followed at the third of its kind by the modulus of
+// the translations (column 6) or of the rotations (column 10); a node of pin-jointed bars only (kind 1)
+// has no rotations. `toma`(k) says whether component k is written; a written one is added to `suma`.
+template <class Toma>
+void componentes_nudo(Escritura& w, const std::array<double, 6>& x, int tipo, Toma toma,
+                      std::array<double, 6>* suma = nullptr) {
+    for (int k = 1; k <= model::estado_modelo.NGDL; ++k) {
+        if ((k > 3 && tipo == 1) || !toma(k)) continue;
+        w.doble(columna_nudo(k), x[k - 1]);
+        if (suma != nullptr) (*suma)[k - 1] += x[k - 1];
+        if (k == 3) w.doble(6, std::hypot(x[0], x[1], x[2]));
+        if (k == 6) w.doble(10, std::hypot(x[3], x[4], x[5]));
+    }
+}
+constexpr auto kTodas = [](int) { return true; };
+
 // T1: node displacements. Returns 1 when a query failed.
 int tabla_desplazamientos(Vista& v) {
-    const int ngdl = model::estado_modelo.NGDL;
     Escritura w = empieza(T1, cuenta(v.nudo1, v.nudo2) * cuenta(v.caso1, v.caso2), {});
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int n = v.nudo1; n <= v.nudo2; ++n) {
@@ -235,12 +250,7 @@ int tabla_desplazamientos(Vista& v) {
             if (tipo_nudo(n, tipo) != 0 || analysis::inf_desp(n, c, "DESN", estado, d) != 0) return 1;
             w.entero(1, c);
             w.entero(2, n);
-            for (int k = 1; k <= ngdl; ++k) {
-                if (k > 3 && tipo == 1) break;
-                w.doble(columna_nudo(k), d[k - 1]);
-                if (k == 3) w.doble(6, std::hypot(d[0], d[1], d[2]));
-                if (k == 6) w.doble(10, std::hypot(d[3], d[4], d[5]));
-            }
+            componentes_nudo(w, d, tipo, kTodas);
         }
     v.filas[T1] = w.fila;
     v.columnas[T1] = hay_rigidas() ? 10 : 5;
@@ -267,13 +277,7 @@ int tabla_fuerzas(Vista& v) {
                 store::estado_general.IESTADO = 0;
                 continue;
             }
-            for (int k = 1; k <= ngdl; ++k) {
-                if (k > 3 && tipo == 1) break;
-                w.doble(columna_nudo(k), f[k - 1]);
-                suma[k - 1] += f[k - 1];
-                if (k == 3) w.doble(6, std::hypot(f[0], f[1], f[2]));
-                if (k == 6) w.doble(10, std::hypot(f[3], f[4], f[5]));
-            }
+            componentes_nudo(w, f, tipo, kTodas, &suma);
         }
         ++w.fila;
         kit::etiqueta_fila_rejilla(w.id, w.fila, "SumFN");
@@ -310,13 +314,8 @@ int tabla_reacciones(Vista& v) {
             ++w.fila;
             w.entero(1, c);
             w.entero(2, n);
-            for (int k = 1; k <= ngdl; ++k) {
-                if (banderas[k - 1] <= 0 || (k > 3 && tipo == 1)) continue;
-                w.doble(columna_nudo(k), r[k - 1]);
-                suma[k - 1] += r[k - 1];
-                if (k == 3) w.doble(6, std::hypot(r[0], r[1], r[2]));
-                if (k == 6) w.doble(10, std::hypot(r[3], r[4], r[5]));
-            }
+            componentes_nudo(
+                w, r, tipo, [&](int k) { return banderas[k - 1] > 0; }, &suma);
         }
         ++w.fila;
         kit::etiqueta_fila_rejilla(w.id, w.fila, "SumR");

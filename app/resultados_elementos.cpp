@@ -166,12 +166,6 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
     return 0;
 }
 
-int falla() {
-    store::estado_general.IESTADO = 1;
-    if (kit::selecciona_dialogo(kDialogoResultadosElementos) == 0) kit::descarga_dialogo();
-    return 1;
-}
-
 }  // namespace
 
 // dia_ResultadosElementos = DIAlogo RESULTADOS de ELEMENTOS: one element's end forces and stresses.
@@ -183,32 +177,9 @@ int falla() {
 //          computed on the first opening after an analysis that did not compute them.
 int dia_ResultadosElementos(int elemento) {
     kit::registra_dialogo(kDialogoResultadosElementos, {"Resultados elementos", 520, 300, kCampos});
-    std::int32_t nhc = 0;
-    double r = 0.0;
-    store::Texto<4> t;
-    if (model::inf_pc_a(0, "NHC ", nhc, r, t) != 0) return falla();
-    if (kit::carga_dialogo(kDialogoResultadosElementos) != 0) return falla();
     elemento = std::clamp(elemento, 1, std::max(model::estado_modelo.NE, 1));
-    int caso = std::clamp(ajustes_dibujo.CasoEsfuerzos, 1, std::max(nhc, 1));
-    bool mostrado = false;
-    if (llena(elemento, caso, nhc, mostrado) != 0) return falla();
-    for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosElementos));
-        kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
-        if (tipo == kit::kRedibujo) {
-            TrataMensajeVentanasHijas(m, tipo);
-        } else if (tipo == kit::kCampoCambiado) {
-            static_cast<void>(kit::lee_entero(kElemento, elemento));
-            static_cast<void>(kit::lee_entero(kCaso, caso));
-            if (llena(elemento, caso, nhc, mostrado) != 0) return falla();
-        } else if ((tipo == kit::kBoton && (m.valor1 == kSalir || m.valor1 == kit::kBotonCerrar)) ||
-                   tipo == kit::kCierre) {
-            if (tipo == kit::kCierre) store::estado_general.IESTADO = -1;
-            kit::descarga_dialogo();
-            return 0;
-        }
-    }
+    return dialogo_objeto({kDialogoResultadosElementos, kElemento, kCaso, kSalir}, elemento,
+                          ajustes_dibujo.CasoEsfuerzos, llena);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "app/tablas.h"
+#include "app/tablas_interno.h"
 #include "model/model.h"
 
 namespace app {
@@ -129,12 +130,6 @@ int llena(int nudo, int caso, int nhc, bool& mostrado) {
     return 0;
 }
 
-int falla() {
-    store::estado_general.IESTADO = 1;
-    if (kit::selecciona_dialogo(kDialogoResultadosNudos) == 0) kit::descarga_dialogo();
-    return 1;
-}
-
 }  // namespace
 
 // dia_ResultadosNudos = DIAlogo RESULTADOS de NUDOS: one node's displacements and nodal forces.
@@ -145,32 +140,9 @@ int falla() {
 //          displacement or force query leaves those fields as they were and IESTADO at 0.
 int dia_ResultadosNudos(int nudo) {
     kit::registra_dialogo(kDialogoResultadosNudos, {"Resultados nudos", 420, 300, kCampos});
-    std::int32_t nhc = 0;
-    double r = 0.0;
-    store::Texto<4> t;
-    if (model::inf_pc_a(0, "NHC ", nhc, r, t) != 0) return falla();
-    if (kit::carga_dialogo(kDialogoResultadosNudos) != 0) return falla();
     nudo = std::clamp(nudo, 1, std::max(model::estado_modelo.NU, 1));
-    int caso = std::clamp(ajustes_dibujo.CasoMostrado, 1, std::max(nhc, 1));
-    bool mostrado = false;
-    if (llena(nudo, caso, nhc, mostrado) != 0) return falla();
-    for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosNudos));
-        kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
-        if (tipo == kit::kRedibujo) {
-            TrataMensajeVentanasHijas(m, tipo);
-        } else if (tipo == kit::kCampoCambiado) {
-            static_cast<void>(kit::lee_entero(kNudo, nudo));
-            static_cast<void>(kit::lee_entero(kCaso, caso));
-            if (llena(nudo, caso, nhc, mostrado) != 0) return falla();
-        } else if ((tipo == kit::kBoton && (m.valor1 == kSalir || m.valor1 == kit::kBotonCerrar)) ||
-                   tipo == kit::kCierre) {
-            if (tipo == kit::kCierre) store::estado_general.IESTADO = -1;
-            kit::descarga_dialogo();
-            return 0;
-        }
-    }
+    return dialogo_objeto({kDialogoResultadosNudos, kNudo, kCaso, kSalir}, nudo, ajustes_dibujo.CasoMostrado,
+                          llena);
 }
 
 }  // namespace app
