@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -215,26 +214,21 @@ TEST(DIREQL, LimitesQueNoSeSolapan) {
 }
 
 // The reports of one run (HS 35 through NLPQL, every print word) against the stored listing and
-// evolution files, the time of the page headers masked.
+// evolution files, the clock of the page headers fixed.
 TEST(NLPQL, InformesLineaALinea) {
     prueba::reinicia_todo();
     const prueba::Registros registros;
     const std::string listado = registros.carpeta().archivo("hs35.rst");
     ASSERT_EQ(fileio::abre(64, listado, fileio::Forma::formateado, fileio::Estado::unknown), 0);
     store::ficheros.IUSAL = 64;
+    os::fija_reloj([] { return os::FechaHora{2024, 1, 2, 3, 4, 5, 6}; });
     const Problema& p = prueba::hs::problemas()[5];
     prepara(p, 2, 100, {"FOBJ", "VARS", "REST", "DFOB", "DRES", "MULT", "PARP", "INFA", "RESF", "IEVO"});
     ASSERT_EQ(ejecuta(p, Via::exacta), mp::kOptimo);
     ASSERT_EQ(fileio::cierra(64), 0);
-    const std::regex hora(R"(\d{1,2}: ?\d{1,2}: ?\d{1,2}: *\d{1,3} +\d{1,2}-\d{1,2}-\d{4})");
-    const auto enmascara = [&](std::vector<std::string> lineas) {
-        for (auto& l : lineas) l = std::regex_replace(l, hora, "HH:MM:SS:mmm DD-MM-AAAA");
-        return lineas;
-    };
     const std::string base = std::string(PONTREK_FIXTURES) + "/optimisation/mp/";
     const std::vector<std::pair<std::vector<std::string>, std::string>> informes = {
-        {enmascara(prueba::lee_lineas(listado)), "nlpql_hs35.rst"},
-        {enmascara(registros.evd()), "nlpql_hs35.evd"}};
+        {prueba::lee_lineas(listado), "nlpql_hs35.rst"}, {registros.evd(), "nlpql_hs35.evd"}};
     for (const auto& [obtenidas, archivo] : informes) {
         SCOPED_TRACE(archivo);
         if (std::getenv("PONTREK_REGENERA") != nullptr) {
