@@ -2,7 +2,7 @@
 // line chart of series over the iterations with a power-of-ten scale, and a stacked bar chart. Called
 // by the genetic-algorithm and isoline result windows and the non-linear evolution window; calls the
 // kit's presentation graphics and the messages. Blocks: reads Paleta (background, curve colours) and
-// SeleccionRaton.imprime_graficos.
+// ImpresionGraficos.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,10 +11,13 @@
 #include "graphs/graphs.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
 
 namespace graphs {
+
+ImpresionGraficos impresion_graficos;
 
 namespace {
 
@@ -31,7 +34,7 @@ void aviso(std::initializer_list<std::string> lineas) {
 // Entry k (1-based) of the curve colours.
 std::int32_t color_curva(int k) { return view3d::color_de_numero(kColoresCurvas[static_cast<std::size_t>(k - 1)]); }
 
-bool imprimiendo() { return view3d::seleccion_raton.imprime_graficos != 0; }
+bool imprimiendo() { return graphs::impresion_graficos.imprimir != 0; }
 
 // Value i (1-based) of series c (1-based) of vals(mValues, *).
 float valor(std::span<const float> vals, int mValues, int c, int i) {
@@ -60,7 +63,7 @@ std::string dos_digitos(int e) {
 //        drawn a series (more than mValues: warning, mValues); mSets [in] most series allowed; nSets [in]
 //        series (more than mSets: warning, mSets); nombre [in] chart kind (4 characters, no range rule
 //        of its own); titulo, titulo_x, titulo_y [in] titles (trailing blanks ignored)
-// Blocks:  reads Paleta and SeleccionRaton.imprime_graficos.
+// Blocks:  reads Paleta and ImpresionGraficos.
 // Notes:   y range: the values' least and largest (both 0: -1..1), the least lowered to -0.2 at most
 //          and raised to -2.0 at least; scale f = 10^trunc(log10 m), m the largest magnitude, when m
 //          passes 100 (title suffix "/1.0E+ee"); range ends and values trunc(v 1000 / f) / 1000.

@@ -103,6 +103,12 @@ void graficosEvolucion(std::span<const float> vals, int mValues, int nValues, in
 void barrasEvolucion(std::span<const float> vals, int mValues, int nValues, int ignorado, int nSets,
                      std::string_view nombre, std::string_view titulo, std::string_view titulo_x,
                      std::string_view titulo_y, float ytop);
+// The graph windows' print switch: the frame sets it while a graph window is printed.
+struct ImpresionGraficos {
+    std::int32_t imprimir = 0;  // 1: the charts go to a printer page and end it
+};
+extern ImpresionGraficos impresion_graficos;
+
 // The curve colours of the charts (entries 2 to 13 used, in turn): palette colour numbers.
 inline constexpr std::array<std::int32_t, 13> kColoresCurvas = {1, 7, 19, 13, 22, 10, 16, 26, 27, 8, 20, 14, 23};
 

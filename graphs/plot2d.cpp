@@ -12,6 +12,7 @@
 #include "graphs/graphs.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
@@ -203,8 +204,8 @@ void pkF_creaFuente(int fuente, int color, int horizontal, int vertical, float a
     e.angulo = static_cast<std::int32_t>(angulo * 10.0f);
     e.alto = static_cast<std::int32_t>((e.vista[3] - e.vista[2]) * tamano + 0.5f);
     e.ancho = static_cast<std::int32_t>(static_cast<float>(e.alto) * relacion);
-    const kit::FuenteGl f{numero_cara(e.cara), false, e.alto, e.ancho, e.angulo, true, true};
-    if (kit::glifos_mapa_bits_gl(e.base, f) != 0) store::AVISOS("ATENCION", "Fallo en PkF_creaFuente: glifos");
+    const kit::FuenteGl f{numero_cara(e.cara), false, e.alto, e.ancho, e.angulo};
+    if (kit::glifos_celda_gl(e.base, f) != 0) store::AVISOS("ATENCION", "Fallo en PkF_creaFuente: glifos");
 }
 
 // PkF_texto = PlotKit Funciones TEXTO: the first n bytes of the text, in the font's colour, from the

@@ -33,7 +33,6 @@ struct SeleccionRaton {
     std::int32_t alambrico = 0;          //   wire frame (40162), points (40152) and linear (40163);
     std::int32_t puntos = 0;             //   linear after reset
     std::int32_t lineal = 1;
-    std::int32_t imprime_graficos = 0;   // 1 while a graph window is printed: its charts go to a page
     std::int32_t NCarasSolido = 12;            // facets of round shapes in the solid model
     std::int32_t PilasEsferas = 12;            // stacks of the node spheres
     std::array<std::int32_t, 8> contadores{};  // the other switches and counters of the mouse modes, 0

@@ -197,8 +197,6 @@ struct FuenteGl {
     int alto = 0;          // character height, pixels (the em)
     int ancho = 0;         // average character width, pixels: the em is twice as wide (0: square em)
     int escape = 0;        // direction of the text, tenths of a degree counter-clockwise
-    bool paso_fijo = false;   // bitmap glyphs: each one narrowed or widened so that it advances ancho pixels
-    bool alto_celda = false;  // bitmap glyphs: alto is the cell (ascent + descent), as a Windows font's
 };
 // n consecutive new display lists that never take the fixed numbers: the first, or 0 none to be had.
 // Lists are neither reserved nor built while a list is being compiled (0, or 2 for the glyph builds).

@@ -432,4 +432,3 @@ void agotamiento_es_error(bool activo);  // tests: every use of the policy is al
 }  // namespace kit
 
 #include "platform/kit/graficos.h"
-#include "platform/kit/presentacion.h"

@@ -13,6 +13,7 @@
 
 #include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 
 namespace kit {
 
@@ -44,7 +45,7 @@ struct EstadoPg {
     float angulo_numeros = 0.0f, desplazamiento_numeros = 0.0f;
     std::vector<std::string> registro;
     unsigned base = 0;  // glyph lists
-    FuenteGl fuente_listas{0, false, 0, 0, 0, true, true};
+    FuenteGl fuente_listas{0, false, 0, 0, 0};
 };
 EstadoPg pg;
 
@@ -142,21 +143,29 @@ void escribe(float x, float y, std::string_view texto, int justificacion, bool v
     const int n = static_cast<int>(texto.size());
     if (ancho * n > disponible) ancho = std::max(1, disponible / n);  // too long a text is narrowed to fit
     alto = std::min(alto, 3 * ancho);
-    const FuenteGl f{3, pg.fuente == 102, alto, ancho, escape, true, true};
+    const FuenteGl f{3, pg.fuente == 102, alto, ancho, escape};
     const bool vigente = pg.base != 0 && glIsList(pg.base) && f.cara == pg.fuente_listas.cara &&
                          f.negrita == pg.fuente_listas.negrita && f.alto == pg.fuente_listas.alto &&
                          f.ancho == pg.fuente_listas.ancho && f.escape == pg.fuente_listas.escape;
     if (!vigente) {
         if (pg.base == 0 || !glIsList(pg.base)) pg.base = reserva_listas_gl(kGlifos);
-        if (pg.base == 0 || glifos_mapa_bits_gl(pg.base, f) != 0) return;
+        if (pg.base == 0 || glifos_celda_gl(pg.base, f) != 0) return;
         pg.fuente_listas = f;
     }
     // Along the text: its length in window fractions; across it, a third of the height below the point.
     const float a = static_cast<float>(escape) * 3.14159265f / 1800.0f;
     const float largo = static_cast<float>(ancho * n) * (justificacion == 1 ? 0.5f : justificacion == 2 ? 1.0f : 0.0f);
     const float bajo = static_cast<float>(alto) / 3.0f;
-    const float dx = (-largo * std::cos(a) + bajo * std::sin(a)) / static_cast<float>(pg.ancho);
-    const float dy = (-largo * std::sin(a) - bajo * std::cos(a)) / static_cast<float>(pg.alto);
+    float dx = (-largo * std::cos(a) + bajo * std::sin(a)) / static_cast<float>(pg.ancho);
+    float dy = (-largo * std::sin(a) - bajo * std::cos(a)) / static_cast<float>(pg.alto);
+    // A level or upright text that would leave the window is moved back into it.
+    if (escape == 0 || escape == 900) {
+        const float lado = static_cast<float>(escape == 0 ? pg.ancho : pg.alto);
+        float& d = escape == 0 ? dx : dy;
+        const float inicio = ((escape == 0 ? x : y) + d) * lado, fin = inicio + static_cast<float>(ancho * n);
+        if (fin > lado - 2.0f) d -= (fin - (lado - 2.0f)) / lado;
+        if (((escape == 0 ? x : y) + d) * lado < 2.0f) d = 2.0f / lado - (escape == 0 ? x : y);
+    }
     glDisable(GL_DEPTH_TEST);
     pon_color(pg.color);
     glRasterPos2f(0.5f, 0.5f);  // a valid position, then moved to the text's start by a bitmap
@@ -180,7 +189,7 @@ std::vector<double> marcas(double a, double b) {
     const double bruto = (b - a) / 5.0, p = std::pow(10.0, std::floor(std::log10(bruto)));
     double paso = 10.0 * p;
     for (const double m : {1.0, 2.0, 5.0})
-        if (m * p >= bruto * (1.0 - 1e-9)) {
+        if (m * p >= bruto * (1.0 - 1e-6)) {  // ranges come in single precision
             paso = m * p;
             break;
         }
@@ -633,6 +642,12 @@ int rejilla_pg(std::span<const float> x, std::span<const float> y, std::span<con
             salida[static_cast<std::size_t>(j * gx + i)] = pesos > 0.0 ? static_cast<float>(suma / pesos) : cercano;
         }
     return 0;
+}
+
+void carga_paleta_pg(std::span<const std::int32_t> colores) {
+    anota("paleta " + std::to_string(colores.size()) + " colores");
+    for (std::size_t k = 0; k < colores.size(); ++k)
+        fija_color_paleta(static_cast<int>(k) + 1, colores[k], k + 1 < colores.size() ? 1 : 0);
 }
 
 void restaura_paleta_pg() {

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kit/graficos.h"
+
 namespace kit {
 
 enum class TipoGrafico { barras = 1, barras_apiladas = 2, lineas = 4, superficie = 8 };
@@ -45,6 +47,12 @@ struct GraficoPg {
 
 inline constexpr int kColoresContorno = 31;  // colour sets of contour colouring, palette entries 1..31
 inline constexpr std::int32_t kNegro = 0;
+
+// --- texto_gl.cpp: the glyphs of the graph windows' texts ---
+// Bitmap glyphs (codes 32..255 at base + code - 32) sized as a Windows font: fuente.alto is the cell
+// (ascent + descent) and every glyph advances exactly fuente.ancho pixels along its direction (fixed
+// pitch), so a text of n characters is n ancho long in every face. Returns as glifos_mapa_bits_gl.
+[[nodiscard]] int glifos_celda_gl(unsigned base, const FuenteGl& fuente);
 
 // --- presentacion.cpp ---
 // Starts a chart in the current window: ranges 0..1, plotting area 0.1..0.9 both ways, view rotation 0
@@ -89,6 +97,7 @@ void contornos_pg(std::span<const float> z, std::span<const float> niveles, int 
 // than 2 x 2 (salida untouched); salida holds gx gy values, x index fastest.
 [[nodiscard]] int rejilla_pg(std::span<const float> x, std::span<const float> y, std::span<const float> z,
                              int gx, int gy, float hx, float hy, std::span<float> salida);
+void carga_paleta_pg(std::span<const std::int32_t> colores);  // entries 1..n take the colours
 void restaura_paleta_pg();  // the palette entries set are forgotten: the default palette again
 [[nodiscard]] std::int32_t color_entrada_rgb(int entrada);  // the RGB word an entry draws with
 void texto_pg(float x, float y, std::string_view texto);  // at window fractions, option-free

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/kit/graficos.h"
+#include "platform/kit/presentacion.h"
 
 namespace kit {
 
@@ -215,13 +216,15 @@ unsigned reserva_listas_gl(int n) {
     return otra;
 }
 
-int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {
+// The bitmap glyphs of both forms: the font's em, or its cell as Windows sizes a font, each glyph
+// advancing as it will, or exactly fuente.ancho pixels (fixed pitch).
+int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda, bool paso_fijo) {
     if (compilando()) return 2;
     const Cara c(fuente);
     FT_Face cara = c.cara();
     if (cara == nullptr) return 1;
     const int alto =
-        fuente.alto_celda && cara->ascender - cara->descender > 0
+        alto_celda && cara->ascender - cara->descender > 0
             ? std::max(1, static_cast<int>(std::lround(static_cast<double>(fuente.alto) * cara->units_per_EM /
                                                        (cara->ascender - cara->descender))))
             : std::max(fuente.alto, 1);
@@ -237,7 +240,7 @@ int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> 
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
         const std::uint32_t u = unicode(codigo);
         const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
-        if (fuente.paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) {
+        if (paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) {
             resultado = 2;
             break;
         }
@@ -267,6 +270,12 @@ int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> 
     FT_Set_Transform(cara, nullptr, nullptr);
     return resultado;
 }
+
+int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {
+    return glifos_bits(base, fuente, avances, false, false);
+}
+
+int glifos_celda_gl(unsigned base, const FuenteGl& fuente) { return glifos_bits(base, fuente, {}, true, true); }
 
 int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo) {
     if (compilando()) return 2;

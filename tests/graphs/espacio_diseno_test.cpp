@@ -11,6 +11,7 @@
 #include "graphs/graphs.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "store/ganchos.h"
 #include "tests/support/soporte.h"
 #include "tests/view3d/arnes_gl.h"

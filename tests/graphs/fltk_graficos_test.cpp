@@ -10,6 +10,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,8 +120,9 @@ TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
             vr::actualiza_ventanas();
             Fl::check();
         }
-        if (store::iguales(modo, "SEGUIR") && ++pasos == 3)
+        if (store::iguales(modo, "SEGUIR") && ++pasos == 3) {
             EXPECT_TRUE(vr::captura_ventana(0, true, foto));
+        }
     };
     store::ficheros.NFCOM = modelo.string();
     store::estado_general.IESTADO = -5;

@@ -10,6 +10,7 @@
 
 #include "graphs/graphs.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "tests/support/soporte.h"
 #include "tests/view3d/arnes_gl.h"
 #include "view3d/view3d.h"
@@ -150,9 +151,9 @@ TEST_F(Evolucion, graficosEvolucion_RecordedCalls) {
     prueba::CarpetaTemporal carpeta;
     kit::fija_cola_impresion(carpeta.ruta().string());
     kit::olvida_registro_pg();
-    view3d::seleccion_raton.imprime_graficos = 1;
+    graphs::impresion_graficos.imprimir = 1;
     graphs::graficosEvolucion(v, 4, 3, 2, 2, "VARS", "Variables", "Generación", "Valor");
-    view3d::seleccion_raton.imprime_graficos = 0;
+    graphs::impresion_graficos.imprimir = 0;
     EXPECT_TRUE(lineas("borra").empty());
     EXPECT_EQ(kit::registro_pg().back(), "fin de pagina");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -137,8 +138,11 @@ TEST_F(Presentacion, banda_pg_OneColourALevel) {
 // The plane z = x as filled contours with 30 levels zmin + k (zmax - zmin) / 31: along a row the
 // colours follow the palette entries in rising order, and 30 of them show.
 TEST_F(Presentacion, contornos_pg_PlaneGivesMonotoneBands) {
-    for (int k = 1; k <= kit::kColoresContorno; ++k)  // 31 distinct colours, as "ColoresW" loads them
-        kit::fija_color_paleta(k, 8 * k + 256 * (255 - 8 * k) + 65536 * 40, k < kit::kColoresContorno ? 1 : 0);
+    std::vector<std::int32_t> colores;  // 31 distinct colours
+    for (int k = 1; k <= kit::kColoresContorno; ++k) colores.push_back(8 * k + 256 * (255 - 8 * k) + 65536 * 40);
+    kit::carga_paleta_pg(colores);
+    EXPECT_EQ(ultima(), "paleta 31 colores");
+    EXPECT_EQ(kit::color_paleta(31), colores.back());
     constexpr int nx = 31, ny = 2;
     std::vector<float> z(nx * ny);
     for (int j = 0; j < ny; ++j)
@@ -169,6 +173,7 @@ TEST_F(Presentacion, contornos_pg_PlaneGivesMonotoneBands) {
     EXPECT_EQ(en(5, y), kBlanco);  // outside the plotting area
     // The default palette again: entry i is the grey 255 - i.
     kit::restaura_paleta_pg();
+    EXPECT_EQ(kit::color_paleta(31), -1);
     EXPECT_EQ(kit::color_entrada_rgb(255), 0);
     EXPECT_EQ(kit::color_entrada_rgb(240), 15 + 256 * 15 + 65536 * 15);
     EXPECT_EQ(kit::color_entrada_rgb(223), 32 + 256 * 32 + 65536 * 32);
@@ -221,6 +226,8 @@ TEST_F(Presentacion, ChartSavesAsPngAndPrints) {
     const std::array<float, 3> y{0.0f, 2.0f, 1.0f};
     kit::serie_pg(1, -1, 1, 0x0000FF);
     kit::lineas_pg(1, y);
+    kit::texto_pg(0.8f, 0.04f, "libre");
+    EXPECT_EQ(ultima(), "texto 0.8 0.04 \"libre\"");
     lee();
     int rojos = 0, negros_arriba = 0, negros_izquierda = 0;
     for (int yy = 0; yy < alto_; ++yy)
@@ -233,6 +240,10 @@ TEST_F(Presentacion, ChartSavesAsPngAndPrints) {
     EXPECT_GT(rojos, 50);
     EXPECT_GT(negros_arriba, 30);     // the title above the area
     EXPECT_GT(negros_izquierda, 30);  // the turned y title left of it
+    int libre = 0;  // the free text, below the x numbering
+    for (int yy = 0; yy < static_cast<int>(0.09 * alto_); ++yy)
+        for (int x = static_cast<int>(0.8 * ancho_); x < ancho_; ++x) libre += en(x, yy) == 0;
+    EXPECT_GT(libre, 20);
     const std::string png = carpeta.archivo("grafico.png");
     ASSERT_EQ(kit::guarda_imagen_ventana(ventana_, png), 0);
     kit::Imagen leida;
