@@ -41,7 +41,7 @@ struct EstadoPg {
     std::int32_t color = kNegro;
     std::int32_t color_superficie = 0x838383;
     int fuente = 0;
-    float ancho_car = 0.02f, alto_car = 0.04f;
+    float ancho_car = 0.014f, alto_car = 0.03f;
     float angulo_numeros = 0.0f, desplazamiento_numeros = 0.0f;
     std::vector<std::string> registro;
     unsigned base = 0;  // glyph lists
@@ -266,7 +266,7 @@ float bilineal(std::span<const float> z, int nx, int ny, float i, float j) {
 // inicia_pg = INICIA un grafico de PresentacioN: the chart's state afresh and the current window's
 // context (made at its client size, or resized to it) current.
 void inicia_pg(const GraficoPg& grafico) {
-    const auto registro = std::move(pg.registro);
+    auto registro = std::move(pg.registro);
     const unsigned base = pg.base;
     const FuenteGl listas = pg.fuente_listas;
     pg = {};
@@ -493,7 +493,10 @@ void eje_pg(char eje, std::string_view opcion) {
             glBegin(GL_LINES);
             glVertex2f(pg.area[0], y), glVertex2f(pg.area[0] - tic, y);
             glEnd();
-            if (numeros) escribe(pg.area[0] - 2.0f * tic * sep, y, r, 2, false, pg.ancho_car, pg.alto_car);
+            // The numbers keep clear of a turned title in the left 40 % of the margin.
+            const float sitio = pg.area[0] * 0.6f - 2.0f * tic * sep;
+            const float ancho = std::min(pg.ancho_car, sitio / static_cast<float>(std::max<std::size_t>(r.size(), 1)));
+            if (numeros) escribe(pg.area[0] - 2.0f * tic * sep, y, r, 2, false, std::max(ancho, 0.001f), pg.alto_car);
         }
     }
 }

@@ -1,4 +1,4 @@
-// platform/kit/presentacion.h: the kit's presentation graphics (included by kit.h): line, bar and
+// platform/kit/presentacion.h: the kit's presentation graphics (included beside kit.h): line, bar and
 // stacked-bar charts, 3-D surfaces of a grid (plain or coloured by contour levels), filled contour maps,
 // scattered-data gridding, free texts and printer pages, drawn into the current window.
 //
@@ -56,7 +56,7 @@ inline constexpr std::int32_t kNegro = 0;
 
 // --- presentacion.cpp ---
 // Starts a chart in the current window: ranges 0..1, plotting area 0.1..0.9 both ways, view rotation 0
-// and elevation 22.5, series styles cleared, colour black, default font, characters 0.02 x 0.04.
+// and elevation 22.5, series styles cleared, colour black, default font, characters 0.014 x 0.03.
 void inicia_pg(const GraficoPg& grafico);
 void borra_pg(std::int32_t color);  // clears the whole window (colour and depth)
 void area_pg(float x0, float x1, float y0, float y1);

@@ -208,6 +208,43 @@ TEST_F(Presentacion, superficie_pg_InsideItsArea) {
     }
 }
 
+// Coloured by contour levels: the quads take the colour sets of their bands, low ones at the low end.
+TEST_F(Presentacion, superficie_pg_ContourColouring) {
+    std::vector<std::int32_t> colores;
+    for (int k = 1; k <= kit::kColoresContorno; ++k) colores.push_back(8 * k + 65536 * (255 - 8 * k));
+    kit::carga_paleta_pg(colores);
+    constexpr int n = 31;
+    std::vector<float> z(n * n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) z[static_cast<std::size_t>(j * n + i)] = static_cast<float>(i);
+    std::vector<float> niveles;
+    for (int k = 1; k <= 30; ++k) niveles.push_back(30.0f * static_cast<float>(k) / 31.0f);
+    kit::inicia_pg({kit::TipoGrafico::superficie, 513, 1, n, n, true, "G"});
+    kit::borra_pg(kBlanco);
+    kit::area_pg(0.1f, 0.9f, 0.1f, 0.9f);
+    kit::rangos_pg(0.0f, 30.0f, 0.0f, 30.0f, 0.0f, 30.0f);
+    kit::vista_pg(0.0f, 45.0f);
+    kit::superficie_pg(z, niveles);
+    lee();
+    std::map<std::int32_t, int> entrada;
+    for (int k = 1; k <= kit::kColoresContorno; ++k) entrada[colores[static_cast<std::size_t>(k - 1)]] = k;
+    std::map<int, int> vistas;  // entry -> count of pixels
+    for (int y = 0; y < alto_; ++y)
+        for (int x = 0; x < ancho_; ++x)
+            if (const auto e = entrada.find(en(x, y)); e != entrada.end()) ++vistas[e->second];
+    EXPECT_GE(vistas.size(), 25u);
+    EXPECT_EQ(vistas.count(31), 0u);  // 30 levels, 30 colour sets
+    // With the view turned 0 the low values are on the left: the first band left of the last.
+    int x1 = ancho_, x30 = 0;
+    for (int y = 0; y < alto_; ++y)
+        for (int x = 0; x < ancho_; ++x) {
+            if (en(x, y) == colores[0]) x1 = std::min(x1, x);
+            if (en(x, y) == colores[29]) x30 = std::max(x30, x);
+        }
+    EXPECT_LT(x1, ancho_ / 3);
+    EXPECT_GT(x30, 2 * ancho_ / 3);
+}
+
 // Texts, frame and axes of a line chart land in the window; the image saves as PNG and a printed
 // chart becomes a spooled page.
 TEST_F(Presentacion, ChartSavesAsPngAndPrints) {
