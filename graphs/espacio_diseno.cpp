@@ -95,7 +95,8 @@ void EspacioDiseno() {
     if (calculando) return;
     if (espacio_diseno_ag.calculado == 0 && CalculaEspacioDiseno() != 0) return;
     const EspacioDisenoAG& g = espacio_diseno_ag;
-    DibEspacioDiseno(g.z, 0.0f, kMaximoEspacio, 0.0f, kMaximoEspacio, g.zmin, g.zmax, kLadoEspacio, kLadoEspacio);
+    DibEspacioDiseno(g.z, 0.0f, kMaximoEspacio, 0.0f, kMaximoEspacio, g.zmin, g.zmax, kLadoEspacio,
+                     kLadoEspacio);
 }
 
 // DibEspacioDiseno = DIBuja el ESPACIO de DISEÑO: the grid as a grey 3-D surface in the current window,

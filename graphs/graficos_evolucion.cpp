@@ -32,7 +32,9 @@ void aviso(std::initializer_list<std::string> lineas) {
 }
 
 // Entry k (1-based) of the curve colours.
-std::int32_t color_curva(int k) { return view3d::color_de_numero(kColoresCurvas[static_cast<std::size_t>(k - 1)]); }
+std::int32_t color_curva(int k) {
+    return view3d::color_de_numero(kColoresCurvas[static_cast<std::size_t>(k - 1)]);
+}
 
 bool imprimiendo() { return graphs::impresion_graficos.imprimir != 0; }
 
@@ -120,8 +122,8 @@ void graficosEvolucion(std::span<const float> vals, int mValues, int nValues, in
     kit::color_nombre_pg("black");
     kit::fuente_pg(102);
     kit::caracteres_pg(0.03f, 0.06f);
-    kit::titulo_pg(kit::TituloPg::principal, std::string(store::recorta(titulo)) + std::string(store::recorta(sufijo)),
-                   0.5f, "C");
+    kit::titulo_pg(kit::TituloPg::principal,
+                   std::string(store::recorta(titulo)) + std::string(store::recorta(sufijo)), 0.5f, "C");
     kit::caracteres_pg(0.025f, 0.045f);
     kit::titulo_pg(kit::TituloPg::x, store::recorta(titulo_x), 0.7f, "C");
     kit::titulo_pg(kit::TituloPg::y, store::recorta(titulo_y), 0.8f, "CV");
@@ -131,7 +133,8 @@ void graficosEvolucion(std::span<const float> vals, int mValues, int nValues, in
     if (nValues > 1) {
         std::vector<float> serie(static_cast<std::size_t>(nValues));
         for (int c = 1; c <= nSets; ++c) {
-            for (int i = 1; i <= nValues; ++i) serie[static_cast<std::size_t>(i - 1)] = escala(valor(vals, mValues, c, i));
+            for (int i = 1; i <= nValues; ++i)
+                serie[static_cast<std::size_t>(i - 1)] = escala(valor(vals, mValues, c, i));
             kit::lineas_pg(c, serie);
         }
     }

@@ -31,17 +31,17 @@ namespace graphs {
 // --- Data blocks ---
 // EstadoCapa2D: the last viewport, world window and font of the 2-D layer (written by plot2d.cpp only).
 struct EstadoCapa2D {
-    store::Texto<20> cara;                   // face name of the current font; blank until the first set-up
-    std::int32_t angulo = 0;                 // escapement, tenths of a degree
-    std::int32_t color_texto = 0;            // palette colour number of the texts
-    std::int32_t horizontal = 0;             // alignment: 0, 1 left; 2 centred; 3 right
-    std::int32_t vertical = 0;               // 0, 5 above the point; 1 below; 2 0.8; 3 centred; 4 0.2
-    float relacion = 0.0f;                   // character width over height
-    std::int32_t alto = 0, ancho = 0;        // character height and width, pixels
-    std::uint32_t base = 0;                  // first of the 224 glyph lists (codes 32..255), 0 none
-    std::array<float, 4> mundo{};            // world window: left, right, bottom, top
-    std::array<float, 4> vista{};            // viewport: left, right, bottom, top, pixels
-    std::int32_t primera_vez = 1;            // 1 until the glyph lists were reserved
+    store::Texto<20> cara;             // face name of the current font; blank until the first set-up
+    std::int32_t angulo = 0;           // escapement, tenths of a degree
+    std::int32_t color_texto = 0;      // palette colour number of the texts
+    std::int32_t horizontal = 0;       // alignment: 0, 1 left; 2 centred; 3 right
+    std::int32_t vertical = 0;         // 0, 5 above the point; 1 below; 2 0.8; 3 centred; 4 0.2
+    float relacion = 0.0f;             // character width over height
+    std::int32_t alto = 0, ancho = 0;  // character height and width, pixels
+    std::uint32_t base = 0;            // first of the 224 glyph lists (codes 32..255), 0 none
+    std::array<float, 4> mundo{};      // world window: left, right, bottom, top
+    std::array<float, 4> vista{};      // viewport: left, right, bottom, top, pixels
+    std::int32_t primera_vez = 1;      // 1 until the glyph lists were reserved
 };
 extern EstadoCapa2D estado_capa_2d;
 
@@ -49,14 +49,14 @@ extern EstadoCapa2D estado_capa_2d;
 struct EspacioDisenoAG {
     std::int32_t calculado = 0;  // 1 once the grid holds the last request's values
     float zmin = 0.0f, zmax = 0.0f;
-    std::vector<float> z;        // 100 x 100, layout above
+    std::vector<float> z;  // 100 x 100, layout above
 };
 extern EspacioDisenoAG espacio_diseno_ag;
 
-inline constexpr int kLadoEspacio = 100;      // grid nodes a side
-inline constexpr float kMaximoEspacio = 35.0f;  // X1 and X2 run up to this
+inline constexpr int kLadoEspacio = 100;         // grid nodes a side
+inline constexpr float kMaximoEspacio = 35.0f;   // X1 and X2 run up to this
 inline constexpr float kTopeEspacio = 20000.0f;  // |objective| is capped here
-inline constexpr int kParametrosEspacio = 10;   // the design: five X1 then five X2
+inline constexpr int kParametrosEspacio = 10;    // the design: five X1 then five X2
 
 // Resets (tests, model load).
 void reinicia_capa_2d();
@@ -110,7 +110,8 @@ struct ImpresionGraficos {
 extern ImpresionGraficos impresion_graficos;
 
 // The curve colours of the charts (entries 2 to 13 used, in turn): palette colour numbers.
-inline constexpr std::array<std::int32_t, 13> kColoresCurvas = {1, 7, 19, 13, 22, 10, 16, 26, 27, 8, 20, 14, 23};
+inline constexpr std::array<std::int32_t, 13> kColoresCurvas = {1,  7,  19, 13, 22, 10, 16,
+                                                                26, 27, 8,  20, 14, 23};
 
 // --- espacio_diseno.cpp: the design space of a two-variable GA problem ---
 // CalculaEspacioDiseno = CALCULA el ESPACIO de DISEÑO: evaluates the 10 000 designs into the kept grid.
@@ -124,8 +125,8 @@ void DibEspacioDiseno(std::span<const float> z, float xmin, float xmax, float ym
 // The evaluation the design space calls: empty, the genetic algorithm's own (EvalIndivAG); tests put a
 // stand-in here.
 struct ServiciosEspacio {
-    std::function<void(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE, double& PD,
-                       double& PU, std::int32_t& FEAS)>
+    std::function<void(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE,
+                       double& PD, double& PU, std::int32_t& FEAS)>
         EvalIndivAG;
 };
 extern ServiciosEspacio servicios_espacio;

@@ -52,22 +52,43 @@ Caja caja(float x, float y, int n) {
     const EstadoCapa2D& e = estado_capa_2d;
     const float alto_vista = e.vista[3] - e.vista[2];
     const float s = alto_vista != 0.0f ? (e.mundo[3] - e.mundo[2]) / alto_vista : 0.0f;
-    const float hw = static_cast<float>(e.alto) * s, w = static_cast<float>(e.ancho) * static_cast<float>(n) * s;
+    const float hw = static_cast<float>(e.alto) * s,
+                w = static_cast<float>(e.ancho) * static_cast<float>(n) * s;
     float x0 = 0.0f;
     switch (e.horizontal) {
-        case 0: case 1: x0 = x; break;
-        case 2: x0 = x - w / 2.0f; break;
-        case 3: x0 = x - w; break;
-        default: break;
+        case 0:
+        case 1:
+            x0 = x;
+            break;
+        case 2:
+            x0 = x - w / 2.0f;
+            break;
+        case 3:
+            x0 = x - w;
+            break;
+        default:
+            break;
     }
     float y0 = 0.0f;
     switch (e.vertical) {
-        case 0: case 5: y0 = y; break;
-        case 1: y0 = y - hw; break;
-        case 2: y0 = y - 0.8f * hw; break;
-        case 3: y0 = y - hw / 2.0f; break;
-        case 4: y0 = y - 0.2f * hw; break;
-        default: break;
+        case 0:
+        case 5:
+            y0 = y;
+            break;
+        case 1:
+            y0 = y - hw;
+            break;
+        case 2:
+            y0 = y - 0.8f * hw;
+            break;
+        case 3:
+            y0 = y - hw / 2.0f;
+            break;
+        case 4:
+            y0 = y - 0.2f * hw;
+            break;
+        default:
+            break;
     }
     return {x0, y0, w, hw};
 }
@@ -82,8 +103,8 @@ int cuantos(int n, std::size_t a, std::size_t b) {
 // trunc(top - bottom) pixels; the four values are kept.
 void PkF_vista(float izquierda, float derecha, float abajo, float arriba) {
     estado_capa_2d.vista = {izquierda, derecha, abajo, arriba};
-    glViewport(static_cast<GLint>(izquierda), static_cast<GLint>(abajo), static_cast<GLsizei>(derecha - izquierda),
-               static_cast<GLsizei>(arriba - abajo));
+    glViewport(static_cast<GLint>(izquierda), static_cast<GLint>(abajo),
+               static_cast<GLsizei>(derecha - izquierda), static_cast<GLsizei>(arriba - abajo));
 }
 
 // PkF_proyeccion = PlotKit Funciones PROYECCION: glOrtho of the four bounds, near -1, far 1, the
@@ -104,7 +125,8 @@ void PkF_marca(int tipo, int color, float tamano, float x, float y) {
     view3d::color_gl3(color);
     const float h = tamano / 2.0f;
     switch (tipo) {
-        case 0: break;
+        case 0:
+            break;
         case 1:
             glBegin(GL_POINTS);
             glVertex2f(x, y);
@@ -118,7 +140,8 @@ void PkF_marca(int tipo, int color, float tamano, float x, float y) {
             glVertex2f(x, y + h);
             glEnd();
             break;
-        case 3: case 5:
+        case 3:
+        case 5:
             glBegin(GL_LINE_LOOP);
             glVertex2f(x - h, y - h);
             glVertex2f(x + h, y - h);
@@ -126,7 +149,10 @@ void PkF_marca(int tipo, int color, float tamano, float x, float y) {
             glVertex2f(x - h, y + h);
             glEnd();
             break;
-        case 4: case 6: glRectf(x - h, y - h, x + h, y + h); break;
+        case 4:
+        case 6:
+            glRectf(x - h, y - h, x + h, y + h);
+            break;
         default: {
             std::string linea = std::string(kTipoPunto) + fileio::edita_i(tipo, 2) + std::string(kNoDefinido);
             linea.resize(50, ' ');

@@ -2,6 +2,8 @@
 // charts, surfaces, contour maps and their texts with OpenGL into the current window's context (made
 // here when the window has none), the same in both backends. Called by the graphs window's charts;
 // calls the kit's contexts (gl.cpp), its bitmap glyphs (texto_gl.cpp), palette and printing.
+#include "platform/kit/presentacion.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -13,15 +15,14 @@
 
 #include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
-#include "platform/kit/presentacion.h"
 
 namespace kit {
 
 namespace {
 
 constexpr int kGlifos = 224;
-constexpr int kMarcasMalla = 25;        // grid lines drawn at most each way over a surface
-constexpr float kAltoCaja = 0.7f;       // height of the 3-D box against its floor's side
+constexpr int kMarcasMalla = 25;          // grid lines drawn at most each way over a surface
+constexpr float kAltoCaja = 0.7f;         // height of the 3-D box against its floor's side
 constexpr float kTamanoSimbolo = 0.012f;  // half the side of a line chart's symbols, window heights
 
 struct Serie {
@@ -31,8 +32,8 @@ struct Serie {
 
 struct EstadoPg {
     GraficoPg grafico{};
-    std::string opcion;  // the option's text (the view in grafico does not outlive the call)
-    int ventana = 0;     // the window drawn into (0: none: calls are only logged)
+    std::string opcion;       // the option's text (the view in grafico does not outlive the call)
+    int ventana = 0;          // the window drawn into (0: none: calls are only logged)
     int ancho = 0, alto = 0;  // its pixels
     std::array<float, 4> area{0.1f, 0.9f, 0.1f, 0.9f};
     float xmin = 0, xmax = 1, ymin = 0, ymax = 1, zmin = 0, zmax = 1;
@@ -87,7 +88,9 @@ float ay(float y) {
 class Recorte {
   public:
     Recorte() {
-        const auto px = [](float f, int n) { return static_cast<GLint>(std::lround(f * static_cast<float>(n))); };
+        const auto px = [](float f, int n) {
+            return static_cast<GLint>(std::lround(f * static_cast<float>(n)));
+        };
         const GLint x0 = px(pg.area[0], pg.ancho), y0 = px(pg.area[2], pg.alto);
         glScissor(x0, y0, px(pg.area[1], pg.ancho) - x0 + 1, px(pg.area[3], pg.alto) - y0 + 1);
         glEnable(GL_SCISSOR_TEST);
@@ -113,7 +116,8 @@ Punto3 gira(float x, float y, float z) {
 std::array<float, 4> limites_caja() {
     std::array<float, 4> l{1e30f, -1e30f, 1e30f, -1e30f};
     for (int k = 0; k < 8; ++k) {
-        const Punto3 p = gira(k & 1 ? pg.xmax : pg.xmin, k & 2 ? pg.ymax : pg.ymin, k & 4 ? pg.zmax : pg.zmin);
+        const Punto3 p =
+            gira(k & 1 ? pg.xmax : pg.xmin, k & 2 ? pg.ymax : pg.ymin, k & 4 ? pg.zmax : pg.zmin);
         l = {std::min(l[0], p.x), std::max(l[1], p.x), std::min(l[2], p.y), std::max(l[3], p.y)};
     }
     return l;
@@ -154,7 +158,9 @@ void escribe(float x, float y, std::string_view texto, int justificacion, bool v
     }
     // Along the text: its length in window fractions; across it, a third of the height below the point.
     const float a = static_cast<float>(escape) * 3.14159265f / 1800.0f;
-    const float largo = static_cast<float>(ancho * n) * (justificacion == 1 ? 0.5f : justificacion == 2 ? 1.0f : 0.0f);
+    const float largo = static_cast<float>(ancho * n) * (justificacion == 1   ? 0.5f
+                                                         : justificacion == 2 ? 1.0f
+                                                                              : 0.0f);
     const float bajo = static_cast<float>(alto) / 3.0f;
     float dx = (-largo * std::cos(a) + bajo * std::sin(a)) / static_cast<float>(pg.ancho);
     float dy = (-largo * std::sin(a) - bajo * std::cos(a)) / static_cast<float>(pg.alto);
@@ -213,11 +219,13 @@ std::string rotulo(double v, int d) {
 
 // Symbols of the line charts, by symbol number: square, triangle, octagon, cross, diamond.
 void simbolo(float x, float y, int s) {
-    const float h = kTamanoSimbolo, hx = h * static_cast<float>(pg.alto) / static_cast<float>(std::max(pg.ancho, 1));
+    const float h = kTamanoSimbolo,
+                hx = h * static_cast<float>(pg.alto) / static_cast<float>(std::max(pg.ancho, 1));
     switch ((std::max(s, 1) - 1) % 5) {
         case 0:
             glBegin(GL_LINE_LOOP);
-            glVertex2f(x - hx, y - h), glVertex2f(x + hx, y - h), glVertex2f(x + hx, y + h), glVertex2f(x - hx, y + h);
+            glVertex2f(x - hx, y - h), glVertex2f(x + hx, y - h), glVertex2f(x + hx, y + h),
+                glVertex2f(x - hx, y + h);
             glEnd();
             break;
         case 1:
@@ -235,7 +243,8 @@ void simbolo(float x, float y, int s) {
             break;
         case 3:
             glBegin(GL_LINES);
-            glVertex2f(x - hx, y - h), glVertex2f(x + hx, y + h), glVertex2f(x - hx, y + h), glVertex2f(x + hx, y - h);
+            glVertex2f(x - hx, y - h), glVertex2f(x + hx, y + h), glVertex2f(x - hx, y + h),
+                glVertex2f(x + hx, y - h);
             glEnd();
             break;
         default:
@@ -258,7 +267,8 @@ float bilineal(std::span<const float> z, int nx, int ny, float i, float j) {
     const int i1 = std::min(i0 + 1, nx - 1), j1 = std::min(j0 + 1, ny - 1);
     const float s = i - static_cast<float>(i0), t = j - static_cast<float>(j0);
     const auto Z = [&](int a, int b) { return z[static_cast<std::size_t>(b * nx + a)]; };
-    return (1 - s) * (1 - t) * Z(i0, j0) + s * (1 - t) * Z(i1, j0) + (1 - s) * t * Z(i0, j1) + s * t * Z(i1, j1);
+    return (1 - s) * (1 - t) * Z(i0, j0) + s * (1 - t) * Z(i1, j0) + (1 - s) * t * Z(i0, j1) +
+           s * t * Z(i1, j1);
 }
 
 }  // namespace
@@ -278,8 +288,8 @@ void inicia_pg(const GraficoPg& grafico) {
     pg.grafico.opcion = {};
     anota("inicia tipo " + std::to_string(static_cast<int>(grafico.tipo)) + " estilo " +
           std::to_string(grafico.estilo) + " conjuntos " + std::to_string(grafico.conjuntos) + " nx " +
-          std::to_string(grafico.nx) + " ny " + std::to_string(grafico.ny) + (grafico.tres_d ? " 3D" : " 2D") +
-          " opcion \"" + pg.opcion + "\"");
+          std::to_string(grafico.nx) + " ny " + std::to_string(grafico.ny) +
+          (grafico.tres_d ? " 3D" : " 2D") + " opcion \"" + pg.opcion + "\"");
     const int v = ventana_actual();
     const Medidas m = medidas_ventana();
     if (v <= 0 || m.ancho < 1 || m.alto < 1) return;
@@ -314,8 +324,8 @@ void area_pg(float x0, float x1, float y0, float y1) {
 
 void rangos_pg(float xmin, float xmax, float ymin, float ymax, float zmin, float zmax) {
     pg.xmin = xmin, pg.xmax = xmax, pg.ymin = ymin, pg.ymax = ymax, pg.zmin = zmin, pg.zmax = zmax;
-    anota("rangos x " + numero(xmin) + " " + numero(xmax) + " y " + numero(ymin) + " " + numero(ymax) + " z " +
-          numero(zmin) + " " + numero(zmax));
+    anota("rangos x " + numero(xmin) + " " + numero(xmax) + " y " + numero(ymin) + " " + numero(ymax) +
+          " z " + numero(zmin) + " " + numero(zmax));
 }
 
 void vista_pg(float rotacion, float elevacion) {
@@ -344,7 +354,11 @@ void color_entrada_pg(int entrada) {
 
 void color_nombre_pg(std::string_view nombre) {
     static constexpr std::array<std::pair<std::string_view, std::int32_t>, 6> kNombres = {
-        {{"black", 0}, {"white", 0xFFFFFF}, {"red", 0x0000FF}, {"green", 0x00FF00}, {"blue", 0xFF0000},
+        {{"black", 0},
+         {"white", 0xFFFFFF},
+         {"red", 0x0000FF},
+         {"green", 0x00FF00},
+         {"blue", 0xFF0000},
          {"grey", 0x808080}}};
     pg.color = kNegro;
     for (const auto& [n, c] : kNombres)
@@ -380,7 +394,8 @@ void titulo_pg(TituloPg titulo, std::string_view texto, float posicion, std::str
     const float bajo = 2.6f * pg.alto_car;  // below the area: room for the x numbering
     switch (titulo) {
         case TituloPg::principal:
-            escribe(ax0 + posicion * (ax1 - ax0), (ay1 + 1.0f) / 2.0f, texto, j, false, pg.ancho_car, pg.alto_car);
+            escribe(ax0 + posicion * (ax1 - ax0), (ay1 + 1.0f) / 2.0f, texto, j, false, pg.ancho_car,
+                    pg.alto_car);
             break;
         case TituloPg::x:
             if (pg.grafico.tres_d)
@@ -395,7 +410,8 @@ void titulo_pg(TituloPg titulo, std::string_view texto, float posicion, std::str
                 escribe(ax0 + (0.5f + posicion * 0.5f) * (ax1 - ax0), std::max(ay0 - bajo, 0.02f), texto, j,
                         vertical, pg.ancho_car, pg.alto_car);
             else
-                escribe(ax0 * 0.3f, ay0 + posicion * (ay1 - ay0), texto, j, vertical, pg.ancho_car, pg.alto_car);
+                escribe(ax0 * 0.3f, ay0 + posicion * (ay1 - ay0), texto, j, vertical, pg.ancho_car,
+                        pg.alto_car);
             break;
         case TituloPg::z:
             escribe(ax0 * 0.3f, ay0 + posicion * (ay1 - ay0), texto, j, vertical, pg.ancho_car, pg.alto_car);
@@ -439,8 +455,9 @@ void numeracion_pg(float angulo, float desplazamiento) {
 
 void eje_pg(char eje, std::string_view opcion) {
     const bool numeros = opcion.find('N') != std::string_view::npos;
-    const bool barras = !pg.grafico.tres_d && eje == 'x' && (pg.grafico.tipo == TipoGrafico::barras ||
-                                                             pg.grafico.tipo == TipoGrafico::barras_apiladas);
+    const bool barras =
+        !pg.grafico.tres_d && eje == 'x' &&
+        (pg.grafico.tipo == TipoGrafico::barras || pg.grafico.tipo == TipoGrafico::barras_apiladas);
     const float a = eje == 'x' ? pg.xmin : eje == 'y' ? pg.ymin : pg.zmin;
     const float b = eje == 'x' ? pg.xmax : eje == 'y' ? pg.ymax : pg.zmax;
     std::vector<double> m;
@@ -475,19 +492,24 @@ void eje_pg(char eje, std::string_view opcion) {
             glVertex2f(p.x, p.y), glVertex2f(p.x + ox, p.y + oy);
             glEnd();
             if (numeros)
-                escribe(p.x + 1.5f * ox * sep, p.y + 1.5f * oy * sep - (eje == 'z' ? 0.0f : pg.alto_car * 0.5f),
-                        r, eje == 'z' ? 2 : eje == 'y' ? 0 : 2, false, pg.ancho_car, pg.alto_car,
-                        eje == 'z' ? 0.0f : pg.angulo_numeros);
+                escribe(p.x + 1.5f * ox * sep,
+                        p.y + 1.5f * oy * sep - (eje == 'z' ? 0.0f : pg.alto_car * 0.5f), r,
+                        eje == 'z'   ? 2
+                        : eje == 'y' ? 0
+                                     : 2,
+                        false, pg.ancho_car, pg.alto_car, eje == 'z' ? 0.0f : pg.angulo_numeros);
             continue;
         }
         if (eje == 'x') {
-            const float x = barras ? pg.area[0] + (f - 0.5f) / static_cast<float>(std::max(pg.grafico.nx, 1)) *
-                                                      (pg.area[1] - pg.area[0])
-                                   : ax(f);
+            const float x = barras
+                                ? pg.area[0] + (f - 0.5f) / static_cast<float>(std::max(pg.grafico.nx, 1)) *
+                                                   (pg.area[1] - pg.area[0])
+                                : ax(f);
             glBegin(GL_LINES);
             glVertex2f(x, pg.area[2]), glVertex2f(x, pg.area[2] - tic);
             glEnd();
-            if (numeros) escribe(x, pg.area[2] - tic - pg.alto_car * sep, r, 1, false, pg.ancho_car, pg.alto_car);
+            if (numeros)
+                escribe(x, pg.area[2] - tic - pg.alto_car * sep, r, 1, false, pg.ancho_car, pg.alto_car);
         } else {
             const float y = ay(f);
             glBegin(GL_LINES);
@@ -495,8 +517,10 @@ void eje_pg(char eje, std::string_view opcion) {
             glEnd();
             // The numbers keep clear of a turned title in the left 40 % of the margin.
             const float sitio = pg.area[0] * 0.6f - 2.0f * tic * sep;
-            const float ancho = std::min(pg.ancho_car, sitio / static_cast<float>(std::max<std::size_t>(r.size(), 1)));
-            if (numeros) escribe(pg.area[0] - 2.0f * tic * sep, y, r, 2, false, std::max(ancho, 0.001f), pg.alto_car);
+            const float ancho =
+                std::min(pg.ancho_car, sitio / static_cast<float>(std::max<std::size_t>(r.size(), 1)));
+            if (numeros)
+                escribe(pg.area[0] - 2.0f * tic * sep, y, r, 2, false, std::max(ancho, 0.001f), pg.alto_car);
         }
     }
 }
@@ -505,8 +529,8 @@ void lineas_pg(int conjunto, std::span<const float> y) {
     const auto [menor, mayor] = y.empty() ? std::pair<float, float>{0.0f, 0.0f}
                                           : std::pair<float, float>{*std::min_element(y.begin(), y.end()),
                                                                     *std::max_element(y.begin(), y.end())};
-    anota("lineas " + std::to_string(conjunto) + " n " + std::to_string(y.size()) + " y " + numero(menor) + " .. " +
-          numero(mayor));
+    anota("lineas " + std::to_string(conjunto) + " n " + std::to_string(y.size()) + " y " + numero(menor) +
+          " .. " + numero(mayor));
     if (!hay_dibujo() || y.empty()) return;
     const Recorte recorte;
     pon_color(color_serie(conjunto));
@@ -564,8 +588,12 @@ void superficie_pg(std::span<const float> z, std::span<const float> niveles) {
     if (!hay_dibujo() || nx < 2 || ny < 2 || z.size() < static_cast<std::size_t>(nx * ny)) return;
     const Recorte recorte;
     const auto Z = [&](int i, int j) { return z[static_cast<std::size_t>(j * nx + i)]; };
-    const auto X = [&](int i) { return pg.xmin + (pg.xmax - pg.xmin) * static_cast<float>(i) / static_cast<float>(nx - 1); };
-    const auto Y = [&](int j) { return pg.ymin + (pg.ymax - pg.ymin) * static_cast<float>(j) / static_cast<float>(ny - 1); };
+    const auto X = [&](int i) {
+        return pg.xmin + (pg.xmax - pg.xmin) * static_cast<float>(i) / static_cast<float>(nx - 1);
+    };
+    const auto Y = [&](int j) {
+        return pg.ymin + (pg.ymax - pg.ymin) * static_cast<float>(j) / static_cast<float>(ny - 1);
+    };
     const auto P = [&](int i, int j) { return proyecta(X(i), Y(j), std::clamp(Z(i, j), pg.zmin, pg.zmax)); };
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -612,7 +640,8 @@ void contornos_pg(std::span<const float> z, std::span<const float> niveles, int 
             const float i = (static_cast<float>(a) + 0.5f) / static_cast<float>(r);
             const float j = (static_cast<float>(b) + 0.5f) / static_cast<float>(r);
             pon_color(color_entrada_rgb(banda_pg(bilineal(z, nx, ny, i, j), niveles)));
-            const float x0 = pg.area[0] + static_cast<float>(a) * dx, y0 = pg.area[2] + static_cast<float>(b) * dy;
+            const float x0 = pg.area[0] + static_cast<float>(a) * dx,
+                        y0 = pg.area[2] + static_cast<float>(b) * dy;
             glRectf(x0, y0, x0 + dx, y0 + dy);
         }
 }
@@ -620,14 +649,16 @@ void contornos_pg(std::span<const float> z, std::span<const float> niveles, int 
 int rejilla_pg(std::span<const float> x, std::span<const float> y, std::span<const float> z, int gx, int gy,
                float hx, float hy, std::span<float> salida) {
     const std::size_t n = std::min({x.size(), y.size(), z.size()});
-    anota("rejilla " + std::to_string(n) + " puntos " + std::to_string(gx) + " x " + std::to_string(gy) + " h " +
-          numero(hx) + " " + numero(hy));
+    anota("rejilla " + std::to_string(n) + " puntos " + std::to_string(gx) + " x " + std::to_string(gy) +
+          " h " + numero(hx) + " " + numero(hy));
     if (n == 0 || gx < 2 || gy < 2 || salida.size() < static_cast<std::size_t>(gx * gy)) return 1;
     const float mx = std::abs(hx) / 2.0f, my = std::abs(hy) / 2.0f;
     for (int j = 0; j < gy; ++j)
         for (int i = 0; i < gx; ++i) {
-            const float xn = pg.xmin + (pg.xmax - pg.xmin) * static_cast<float>(i) / static_cast<float>(gx - 1);
-            const float yn = pg.ymin + (pg.ymax - pg.ymin) * static_cast<float>(j) / static_cast<float>(gy - 1);
+            const float xn =
+                pg.xmin + (pg.xmax - pg.xmin) * static_cast<float>(i) / static_cast<float>(gx - 1);
+            const float yn =
+                pg.ymin + (pg.ymax - pg.ymin) * static_cast<float>(j) / static_cast<float>(gy - 1);
             double suma = 0.0, pesos = 0.0, cerca = std::numeric_limits<double>::max();
             float cercano = z[0];
             for (std::size_t k = 0; k < n; ++k) {
@@ -642,7 +673,8 @@ int rejilla_pg(std::span<const float> x, std::span<const float> y, std::span<con
                 suma += w * z[k];
                 pesos += w;
             }
-            salida[static_cast<std::size_t>(j * gx + i)] = pesos > 0.0 ? static_cast<float>(suma / pesos) : cercano;
+            salida[static_cast<std::size_t>(j * gx + i)] =
+                pesos > 0.0 ? static_cast<float>(suma / pesos) : cercano;
         }
     return 0;
 }

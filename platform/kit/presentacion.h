@@ -67,11 +67,11 @@ void vista_pg(float rotacion, float elevacion);
 // Style of series `conjunto` (1-based): the kit's line and symbol (or fill) numbers and its colour (a
 // series without a style takes palette entry conjunto + 1).
 void serie_pg(int conjunto, int linea, int simbolo, std::int32_t color);
-void color_pg(std::int32_t color);        // texts, frame, axes from now on
-void color_entrada_pg(int entrada);       // a palette entry
+void color_pg(std::int32_t color);              // texts, frame, axes from now on
+void color_entrada_pg(int entrada);             // a palette entry
 void color_nombre_pg(std::string_view nombre);  // "black", "white", "red", "green", "blue", "grey"
 void estilo_superficie_pg(int estilo, std::int32_t color);  // fill of a plain 3-D surface
-void fuente_pg(int fuente);               // 0 the default font (sans), 102 the fixed one (sans bold)
+void fuente_pg(int fuente);  // 0 the default font (sans), 102 the fixed one (sans bold)
 void caracteres_pg(float ancho, float alto);
 void titulo_pg(TituloPg titulo, std::string_view texto, float posicion, std::string_view opcion);
 void marco_pg();  // the outline of the plotting area (in 3-D the box of the ranges)
@@ -100,8 +100,8 @@ void contornos_pg(std::span<const float> z, std::span<const float> niveles, int 
 void carga_paleta_pg(std::span<const std::int32_t> colores);  // entries 1..n take the colours
 void restaura_paleta_pg();  // the palette entries set are forgotten: the default palette again
 [[nodiscard]] std::int32_t color_entrada_rgb(int entrada);  // the RGB word an entry draws with
-void texto_pg(float x, float y, std::string_view texto);  // at window fractions, option-free
-void termina_pg();  // the chart is whole: the window shows it
+void texto_pg(float x, float y, std::string_view texto);    // at window fractions, option-free
+void termina_pg();                                          // the chart is whole: the window shows it
 [[nodiscard]] int fin_pagina_pg();  // the window's chart as one printer page (imprime_imagen)
 [[nodiscard]] const std::vector<std::string>& registro_pg();
 void olvida_registro_pg();

@@ -32,8 +32,8 @@ class Espacio : public ::testing::Test {
         kit::olvida_registro_pg();
         heuristica::params_ag.NPARAM = 10;
         funcion_ = [](std::span<double> VD) { return VD[0]; };  // f = X1
-        graphs::servicios_espacio.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&, double&,
-                                                       double&, double&, double&, std::int32_t&) {
+        graphs::servicios_espacio.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&,
+                                                       double&, double&, double&, double&, std::int32_t&) {
             ++evaluaciones_;
             individuos_.push_back(j);
             ++heuristica::params_ag.NEVAG;  // what an evaluation of the GA counts
@@ -96,11 +96,14 @@ TEST_F(Espacio, CalculaEspacioDiseno_ObjectiveMagnitudeCapped) {
 TEST_F(Espacio, EspacioDiseno_RepaintEvaluatesNothingAndWrongSizeRefused) {
     graphs::EspacioDiseno();
     EXPECT_EQ(evaluaciones_, 10000);
-    const std::size_t dibujos = std::count(kit::registro_pg().begin(), kit::registro_pg().end(), "superficie 100 x 100 niveles 0");
+    const std::size_t dibujos =
+        std::count(kit::registro_pg().begin(), kit::registro_pg().end(), "superficie 100 x 100 niveles 0");
     EXPECT_EQ(dibujos, 1u);
     graphs::EspacioDiseno();  // a repaint
     EXPECT_EQ(evaluaciones_, 10000);
-    EXPECT_EQ(std::count(kit::registro_pg().begin(), kit::registro_pg().end(), "superficie 100 x 100 niveles 0"), 2);
+    EXPECT_EQ(
+        std::count(kit::registro_pg().begin(), kit::registro_pg().end(), "superficie 100 x 100 niveles 0"),
+        2);
     // A new request (a model load forgets the grid) evaluates again.
     graphs::reinicia_espacio_diseno();
     graphs::EspacioDiseno();
@@ -164,7 +167,8 @@ TEST_F(Espacio, EspacioDiseno_SurfaceRisesAlongXOne) {
     // The highest grey pixel (from the top) of a column near the left and one near the right end.
     const auto cima = [&](int x) {
         for (int y = 0; y < im.alto; ++y) {
-            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) + static_cast<std::size_t>(x));
+            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                static_cast<std::size_t>(x));
             if (prueba::Rgb{im.rgba[i], im.rgba[i + 1], im.rgba[i + 2]} == gris) return y;
         }
         return im.alto;
@@ -173,7 +177,7 @@ TEST_F(Espacio, EspacioDiseno_SurfaceRisesAlongXOne) {
     ASSERT_LT(izquierda, im.alto);
     ASSERT_LT(derecha, im.alto);
     EXPECT_LT(derecha, izquierda - im.alto / 5);  // higher on the right, by much
-    prueba::CarpetaTemporal carpeta;  // the window's image saves as a PNG of its size
+    prueba::CarpetaTemporal carpeta;              // the window's image saves as a PNG of its size
     ASSERT_EQ(kit::guarda_imagen_ventana(v, carpeta.archivo("espacio.png")), 0);
     kit::Imagen leida;
     ASSERT_EQ(kit::lee_png(carpeta.archivo("espacio.png"), leida), 0);

@@ -49,7 +49,8 @@ struct Cuenta {
         int n = 0;
         for (int y = static_cast<int>(y0 * im.alto); y < static_cast<int>(y1 * im.alto); ++y)
             for (int x = static_cast<int>(x0 * im.ancho); x < static_cast<int>(x1 * im.ancho); ++x) {
-                const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) + static_cast<std::size_t>(x));
+                const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                    static_cast<std::size_t>(x));
                 n += im.rgba[i] < 60 && im.rgba[i + 1] < 60 && im.rgba[i + 2] < 60;
             }
         return n;
@@ -143,8 +144,8 @@ TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
     guarda(ventana, "evolucion_no_lineal_ventana.png");
     const Cuenta c{ventana};
     EXPECT_GT(c.de(rgb(view3d::paleta.FondoF.numero)), ventana.ancho * ventana.alto / 3);
-    EXPECT_GT(c.de(rgb(7)), 30);   // the load factor's curve
-    EXPECT_GT(c.de(rgb(19)), 30);  // the step's curve
+    EXPECT_GT(c.de(rgb(7)), 30);                    // the load factor's curve
+    EXPECT_GT(c.de(rgb(19)), 30);                   // the step's curve
     EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.14), 30);  // the title
     EXPECT_GT(c.oscuros(0.0, 0.06, 0.2, 0.8), 20);  // the turned y title
 }
@@ -152,8 +153,9 @@ TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
 // A design-space window of a stand-in problem (f = X1 + X2 / 2) on the screen.
 TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
     heuristica::params_ag.NPARAM = 10;
-    graphs::servicios_espacio.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&, double&,
-                                               double&, double&, std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
+    graphs::servicios_espacio.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&,
+                                               double&, double&, double&,
+                                               std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
     const int v = app::AbreVentanaSuperficie();
     ASSERT_GT(v, 0);
     vr::actualiza_ventanas();
@@ -169,8 +171,8 @@ TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
     ASSERT_EQ(kit::imagen_ventana(v, ventana), 0);
     const Cuenta c{ventana};
     EXPECT_GT(c.de({131, 131, 131}), ventana.ancho * ventana.alto / 10);  // the grey surface
-    EXPECT_GT(c.oscuros(0.25, 0.75, 0.0, 0.1), 20);                         // "Espacio de diseño"
-    EXPECT_GT(c.oscuros(0.0, 0.08, 0.2, 0.8), 20);                          // "Función objetivo", turned
+    EXPECT_GT(c.oscuros(0.25, 0.75, 0.0, 0.1), 20);                       // "Espacio de diseño"
+    EXPECT_GT(c.oscuros(0.0, 0.08, 0.2, 0.8), 20);                        // "Función objetivo", turned
 }
 
 }  // namespace

@@ -61,11 +61,11 @@ TEST_F(Evolucion, graficosEvolucion_RangesAndScales) {
     };
     const Caso casos[] = {
         // m = 2500: f = 1000, -0.2 -> trunc(-0.2) / 1000 = 0, 2500 -> 2.5, 150 -> 0.15.
-        {"VARS", "VARS", 150.0f, 2500.0f, "rangos x 1 5 y 0 2.5 z 0 1", "titulo principal \"Var/1.0E+03\" 0.5 \"C\"",
-         "lineas 1 n 5 y 0.15 .. 2.5"},
+        {"VARS", "VARS", 150.0f, 2500.0f, "rangos x 1 5 y 0 2.5 z 0 1",
+         "titulo principal \"Var/1.0E+03\" 0.5 \"C\"", "lineas 1 n 5 y 0.15 .. 2.5"},
         // m = 0.2: no scale, suffix three blanks (recortadas away).
-        {"REST", "REST", 0.001f, 0.05f, "rangos x 1 5 y -0.2 0.05 z 0 1", "titulo principal \"Var\" 0.5 \"C\"",
-         "lineas 1 n 5 y 0.001 .. 0.05"},
+        {"REST", "REST", 0.001f, 0.05f, "rangos x 1 5 y -0.2 0.05 z 0 1",
+         "titulo principal \"Var\" 0.5 \"C\"", "lineas 1 n 5 y 0.001 .. 0.05"},
         // All zero: -1..1.
         {"cero", "FUNS", 0.0f, 0.0f, "rangos x 1 5 y -1 1 z 0 1", "titulo principal \"Var\" 0.5 \"C\"",
          "lineas 1 n 5 y 0 .. 0"},
@@ -79,7 +79,9 @@ TEST_F(Evolucion, graficosEvolucion_RangesAndScales) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         kit::olvida_registro_pg();
-        const auto v = series(8, 1, 5, [&](int, int i) { return c.desde + (c.hasta - c.desde) * static_cast<float>(i - 1) / 4.0f; });
+        const auto v = series(8, 1, 5, [&](int, int i) {
+            return c.desde + (c.hasta - c.desde) * static_cast<float>(i - 1) / 4.0f;
+        });
         graphs::graficosEvolucion(v, 8, 5, 2, 1, c.nombre, "Var  ", "Iteración", "Valor");
         EXPECT_EQ(una("rangos"), c.rangos);
         EXPECT_EQ(una("titulo principal"), c.titulo);
@@ -91,10 +93,11 @@ TEST_F(Evolucion, graficosEvolucion_TooManySeriesWarnsAndDrawsWhatFits) {
     const prueba::Registros registros;  // the warning (mode SEGUIR) goes to the warnings file
     const auto v = series(6, 12, 6, [](int c, int i) { return static_cast<float>(c * i); });
     graphs::graficosEvolucion(v, 6, 6, 10, 12, "VARS", "T", "x", "y");
-    const auto recortadas = [](std::vector<std::string> l) {  // the record's leading blank and trailing ones off
-        for (auto& x : l) x = std::string(store::recorta(x)).substr(x.empty() ? 0 : 1);
-        return l;
-    };
+    const auto recortadas =
+        [](std::vector<std::string> l) {  // the record's leading blank and trailing ones off
+            for (auto& x : l) x = std::string(store::recorta(x)).substr(x.empty() ? 0 : 1);
+            return l;
+        };
     const std::vector<std::string> aviso = recortadas(registros.avs());
     ASSERT_GE(aviso.size(), 3u);
     EXPECT_EQ(aviso[aviso.size() - 3], "¡ ATENCION ! En graficosEvolucion");
@@ -118,26 +121,25 @@ TEST_F(Evolucion, graficosEvolucion_RecordedCalls) {
     graphs::graficosEvolucion(v, 4, 3, 2, 2, "VARS", "Variables", "Generación", "Valor");
     const std::int32_t fondo = view3d::paleta.FondoF.compuesto;
     const std::int32_t rojo = view3d::color_de_numero(7), azul = view3d::color_de_numero(19);
-    const std::vector<std::string> esperado = {
-        "inicia tipo 4 estilo 0 conjuntos 2 nx 3 ny 1 2D opcion \"P\"",
-        "borra " + std::to_string(fondo),
-        "serie 1 linea -1 simbolo 1 color " + std::to_string(rojo),
-        "serie 2 linea -1 simbolo 2 color " + std::to_string(azul),
-        "rangos x 1 3 y -0.2 5 z 0 1",
-        "area 0.14 0.975 0.2 0.85",
-        "color black",
-        "fuente 102",
-        "caracteres 0.03 0.06",
-        "titulo principal \"Variables\" 0.5 \"C\"",
-        "caracteres 0.025 0.045",
-        "titulo x \"Generación\" 0.7 \"C\"",
-        "titulo y \"Valor\" 0.8 \"CV\"",
-        "marco",
-        "eje y \"N\": 0 2 4",
-        "eje x \"N\": 1.0 1.5 2.0 2.5 3.0",
-        "lineas 1 n 3 y 2 .. 4",
-        "lineas 2 n 3 y 3 .. 5",
-        "termina"};
+    const std::vector<std::string> esperado = {"inicia tipo 4 estilo 0 conjuntos 2 nx 3 ny 1 2D opcion \"P\"",
+                                               "borra " + std::to_string(fondo),
+                                               "serie 1 linea -1 simbolo 1 color " + std::to_string(rojo),
+                                               "serie 2 linea -1 simbolo 2 color " + std::to_string(azul),
+                                               "rangos x 1 3 y -0.2 5 z 0 1",
+                                               "area 0.14 0.975 0.2 0.85",
+                                               "color black",
+                                               "fuente 102",
+                                               "caracteres 0.03 0.06",
+                                               "titulo principal \"Variables\" 0.5 \"C\"",
+                                               "caracteres 0.025 0.045",
+                                               "titulo x \"Generación\" 0.7 \"C\"",
+                                               "titulo y \"Valor\" 0.8 \"CV\"",
+                                               "marco",
+                                               "eje y \"N\": 0 2 4",
+                                               "eje x \"N\": 1.0 1.5 2.0 2.5 3.0",
+                                               "lineas 1 n 3 y 2 .. 4",
+                                               "lineas 2 n 3 y 3 .. 5",
+                                               "termina"};
     EXPECT_EQ(kit::registro_pg(), esperado);
     // The evolution window of the non-linear analysis opens with one value 0 of two series.
     kit::olvida_registro_pg();
@@ -168,9 +170,11 @@ TEST_F(Evolucion, barrasEvolucion_ScalesAndRecordedCalls) {
     };
     const Caso casos[] = {
         // Totals 5e6: top 5.5e6, k = trunc(6.74 / 3) = 2, f = 1e6; bottom 0.9 x 2.5e6 / 1e6 = 2.25.
-        {"millones", 2.5e6f, 0.0f, "rangos x 1 4 y 2.25 5.5 z 0 1", "titulo principal \"Pesos /1.0E+6\" 0.5 \"C\""},
+        {"millones", 2.5e6f, 0.0f, "rangos x 1 4 y 2.25 5.5 z 0 1",
+         "titulo principal \"Pesos /1.0E+6\" 0.5 \"C\""},
         // Top 0.0005 given: k = trunc(-3.3 / 3) = -1, f = 1e-3, values x 1000.
-        {"milesimas", 0.0002f, 0.0005f, "rangos x 1 4 y 0.18 0.5 z 0 1", "titulo principal \"Pesos /1.0E-3\" 0.5 \"C\""},
+        {"milesimas", 0.0002f, 0.0005f, "rangos x 1 4 y 0.18 0.5 z 0 1",
+         "titulo principal \"Pesos /1.0E-3\" 0.5 \"C\""},
         // Between: no scale, no suffix.
         {"unidades", 3.0f, 0.0f, "rangos x 1 4 y 2.7 6.6 z 0 1", "titulo principal \"Pesos\" 0.5 \"C\""},
     };
@@ -229,7 +233,8 @@ TEST_F(Evolucion, graficosEvolucion_DrawsIntoTheCurrentWindow) {
     int n_fondo = 0, n_rojo = 0, n_azul = 0, fuera = 0;
     for (int y = 0; y < im.alto; ++y)
         for (int x = 0; x < im.ancho; ++x) {
-            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) + static_cast<std::size_t>(x));
+            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                static_cast<std::size_t>(x));
             const prueba::Rgb p{im.rgba[i], im.rgba[i + 1], im.rgba[i + 2]};
             n_fondo += cerca(p, fondo);
             const bool curva = cerca(p, rojo) || cerca(p, azul);

@@ -73,7 +73,8 @@ TEST_F(CapaDosD, PkF_linea_StippleF0F0GivesRunsOfFourAndShortPolylinesDrawNothin
         ++largo;
     }
     ASSERT_GE(tramos.size(), 40u);
-    for (std::size_t k = 1; k + 1 < tramos.size(); ++k) EXPECT_EQ(tramos[k], 4) << "tramo " << k;  // ends aside
+    for (std::size_t k = 1; k + 1 < tramos.size(); ++k)
+        EXPECT_EQ(tramos[k], 4) << "tramo " << k;  // ends aside
     EXPECT_FALSE(encendido(10, 29));
     EXPECT_FALSE(encendido(10, 31));
     // The pattern starts at the line's first pixel with its low bits: four dark, then four lit.
@@ -108,7 +109,8 @@ TEST_F(CapaDosD, PkF_marca_CrossSquareAndUndefinedType) {
         bool centro;  // the centre is lit
         bool borde;   // the outline is lit
     };
-    const Caso casos[] = {{0, false, false}, {3, false, true}, {5, false, true}, {4, true, true}, {6, true, true}};
+    const Caso casos[] = {
+        {0, false, false}, {3, false, true}, {5, false, true}, {4, true, true}, {6, true, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -127,7 +129,7 @@ TEST_F(CapaDosD, PkF_marca_CrossSquareAndUndefinedType) {
 TEST_F(CapaDosD, pkF_creaFuente_SizesAnglesAndUndefinedFontKeepsFace) {
     prepara(400, 400);
     graphs::pkF_creaFuente(2, 1, 0, 0, 0.0f, 0.06f, 0.5f);
-    EXPECT_EQ(estado_capa_2d.alto, 24);  // 400 x 0.06 = 24
+    EXPECT_EQ(estado_capa_2d.alto, 24);   // 400 x 0.06 = 24
     EXPECT_EQ(estado_capa_2d.ancho, 12);  // 24 x 0.5
     EXPECT_EQ(estado_capa_2d.angulo, 0);
     EXPECT_EQ(estado_capa_2d.cara, "Courier");
@@ -135,7 +137,7 @@ TEST_F(CapaDosD, pkF_creaFuente_SizesAnglesAndUndefinedFontKeepsFace) {
     const std::uint32_t base = estado_capa_2d.base;
     graphs::pkF_creaFuente(3, 1, 0, 0, 90.0f, 0.015f, 0.55f);
     EXPECT_EQ(estado_capa_2d.angulo, 900);
-    EXPECT_EQ(estado_capa_2d.alto, 6);  // trunc(6 + 0.5)
+    EXPECT_EQ(estado_capa_2d.alto, 6);   // trunc(6 + 0.5)
     EXPECT_EQ(estado_capa_2d.ancho, 3);  // trunc(3.3)
     EXPECT_EQ(estado_capa_2d.cara, "Arial");
     EXPECT_EQ(estado_capa_2d.base, base);  // the lists are reserved once
@@ -156,7 +158,7 @@ TEST_F(CapaDosD, PkF_extension_BoxesByAlignment) {
         int horizontal, vertical;
         float x0, y0;  // lower left corner for the point (5, 5)
     };
-    const Caso casos[] = {{2, 3, 4.55f, 4.7f}, {3, 1, 4.1f, 4.4f}, {0, 0, 5.0f, 5.0f}, {1, 5, 5.0f, 5.0f},
+    const Caso casos[] = {{2, 3, 4.55f, 4.7f}, {3, 1, 4.1f, 4.4f},  {0, 0, 5.0f, 5.0f}, {1, 5, 5.0f, 5.0f},
                           {1, 2, 5.0f, 4.52f}, {1, 4, 5.0f, 4.88f}, {7, 9, 0.0f, 0.0f}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.horizontal) + "," + std::to_string(c.vertical));
@@ -218,9 +220,9 @@ TEST_F(CapaDosD, PkF_texto_AngleNinetyWritesUpwards) {
     dibuja([&] { graphs::PkF_texto(200.0f, 100.0f, "HHHHHH", 6); });
     const Extension e = encendidos();
     ASSERT_GT(e.n, 50);
-    EXPECT_GT(e.y1 - e.y0, 60);   // six glyphs of 12 pixels upwards
-    EXPECT_LT(e.x1 - e.x0, 26);   // one glyph high across
-    EXPECT_GE(e.y0, 100);         // from the raster position up
+    EXPECT_GT(e.y1 - e.y0, 60);  // six glyphs of 12 pixels upwards
+    EXPECT_LT(e.x1 - e.x0, 26);  // one glyph high across
+    EXPECT_GE(e.y0, 100);        // from the raster position up
     EXPECT_LE(e.x1, 200 + 12);
 }
 

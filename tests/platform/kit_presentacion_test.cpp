@@ -64,12 +64,12 @@ TEST_F(Presentacion, eje_pg_NumberingWorkedOutByHand) {
         const char* linea;
     };
     const Caso casos[] = {
-        {0.0f, 2.5f, "eje y \"N\": 0.0 0.5 1.0 1.5 2.0 2.5"},         // range/5 = 0.5
+        {0.0f, 2.5f, "eje y \"N\": 0.0 0.5 1.0 1.5 2.0 2.5"},              // range/5 = 0.5
         {-0.2f, 0.05f, "eje y \"N\": -0.20 -0.15 -0.10 -0.05 0.00 0.05"},  // 0.05
-        {1.0f, 5.0f, "eje y \"N\": 1 2 3 4 5"},                       // 0.8 -> 1
-        {0.0f, 123456.0f, "eje y \"N\": 0 50000 100000"},             // 24691 -> 50000
-        {-1.0f, 1.0f, "eje y \"N\": -1.0 -0.5 0.0 0.5 1.0"},          // 0.4 -> 0.5
-        {3.0f, 3.0f, "eje y \"N\":"},                                 // empty range: no ticks
+        {1.0f, 5.0f, "eje y \"N\": 1 2 3 4 5"},                            // 0.8 -> 1
+        {0.0f, 123456.0f, "eje y \"N\": 0 50000 100000"},                  // 24691 -> 50000
+        {-1.0f, 1.0f, "eje y \"N\": -1.0 -0.5 0.0 0.5 1.0"},               // 0.4 -> 0.5
+        {3.0f, 3.0f, "eje y \"N\":"},                                      // empty range: no ticks
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -91,8 +91,8 @@ TEST_F(Presentacion, vista_pg_RotationAndElevationNormalised) {
     struct Caso {
         float r, e, r_esperada, e_esperada;
     };
-    const Caso casos[] = {{0, 22.5f, 0, 22.5f},   {360, 50, 0, 45},    {-90, -5, 270, 0},
-                          {-400, 10, 0, 10},       {725, 45, 0, 45},    {359, 30, 359, 30}};
+    const Caso casos[] = {{0, 22.5f, 0, 22.5f}, {360, 50, 0, 45}, {-90, -5, 270, 0},
+                          {-400, 10, 0, 10},    {725, 45, 0, 45}, {359, 30, 359, 30}};
     for (const Caso& c : casos) {
         kit::vista_pg(c.r, c.e);
         char b[80];
@@ -131,7 +131,8 @@ TEST_F(Presentacion, banda_pg_OneColourALevel) {
         float v;
         int banda;
     };
-    for (const Caso c : {Caso{0.0f, 1}, Caso{1.0f, 1}, Caso{1.99f, 1}, Caso{2.0f, 2}, Caso{3.0f, 3}, Caso{9.0f, 3}})
+    for (const Caso c :
+         {Caso{0.0f, 1}, Caso{1.0f, 1}, Caso{1.99f, 1}, Caso{2.0f, 2}, Caso{3.0f, 3}, Caso{9.0f, 3}})
         EXPECT_EQ(kit::banda_pg(c.v, n), c.banda) << c.v;
 }
 
@@ -139,7 +140,8 @@ TEST_F(Presentacion, banda_pg_OneColourALevel) {
 // colours follow the palette entries in rising order, and 30 of them show.
 TEST_F(Presentacion, contornos_pg_PlaneGivesMonotoneBands) {
     std::vector<std::int32_t> colores;  // 31 distinct colours
-    for (int k = 1; k <= kit::kColoresContorno; ++k) colores.push_back(8 * k + 256 * (255 - 8 * k) + 65536 * 40);
+    for (int k = 1; k <= kit::kColoresContorno; ++k)
+        colores.push_back(8 * k + 256 * (255 - 8 * k) + 65536 * 40);
     kit::carga_paleta_pg(colores);
     EXPECT_EQ(ultima(), "paleta 31 colores");
     EXPECT_EQ(kit::color_paleta(31), colores.back());
@@ -184,7 +186,8 @@ TEST_F(Presentacion, superficie_pg_InsideItsArea) {
     constexpr int n = 20;
     std::vector<float> z(n * n);
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) z[static_cast<std::size_t>(j * n + i)] = static_cast<float>((i - 10) * (j - 8));
+        for (int i = 0; i < n; ++i)
+            z[static_cast<std::size_t>(j * n + i)] = static_cast<float>((i - 10) * (j - 8));
     for (const float rotacion : {0.0f, 35.0f, 200.0f}) {
         SCOPED_TRACE(rotacion);
         kit::inicia_pg({kit::TipoGrafico::superficie, 513, 1, n, n, true, "G"});
@@ -199,8 +202,9 @@ TEST_F(Presentacion, superficie_pg_InsideItsArea) {
         for (int y = 0; y < alto_; ++y)
             for (int x = 0; x < ancho_; ++x) {
                 if (en(x, y) == kBlanco) continue;
-                const bool en_area = x >= static_cast<int>(0.3 * ancho_) - 1 && x <= static_cast<int>(0.7 * ancho_) + 1 &&
-                                     y >= static_cast<int>(0.25 * alto_) - 1 && y <= static_cast<int>(0.75 * alto_) + 1;
+                const bool en_area =
+                    x >= static_cast<int>(0.3 * ancho_) - 1 && x <= static_cast<int>(0.7 * ancho_) + 1 &&
+                    y >= static_cast<int>(0.25 * alto_) - 1 && y <= static_cast<int>(0.75 * alto_) + 1;
                 (en_area ? dentro : fuera) += 1;
             }
         EXPECT_EQ(fuera, 0);
@@ -277,7 +281,7 @@ TEST_F(Presentacion, ChartSavesAsPngAndPrints) {
     EXPECT_GT(rojos, 50);
     EXPECT_GT(negros_arriba, 30);     // the title above the area
     EXPECT_GT(negros_izquierda, 30);  // the turned y title left of it
-    int libre = 0;  // the free text, below the x numbering
+    int libre = 0;                    // the free text, below the x numbering
     for (int yy = 0; yy < static_cast<int>(0.09 * alto_); ++yy)
         for (int x = static_cast<int>(0.8 * ancho_); x < ancho_; ++x) libre += en(x, yy) == 0;
     EXPECT_GT(libre, 20);
