@@ -15,6 +15,7 @@
 #include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "checks/checks.h"
+#include "graphs/graphs.h"
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
@@ -301,6 +302,12 @@ void instala_ganchos() {
     // The non-linear analysis shows its load case in the drawing and, after its evolution window drew,
     // gives the drawing back to the first model window.
     analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };
+    analysis::ganchos_no_lineal.graficosEvolucion = [](std::span<const float> valores, int filas, int puntos,
+                                                       int columnas, int curvas, std::string_view identificador,
+                                                       std::string_view titulo, std::string_view eje_x,
+                                                       std::string_view eje_y) {
+        graphs::graficosEvolucion(valores, filas, puntos, columnas, curvas, identificador, titulo, eje_x, eje_y);
+    };
     analysis::ganchos_no_lineal.IGrSelect = [](int destino) {
         if (destino == 1 && ventanas_modelo.modelo[0] >= 0)
             static_cast<void>(kit::selecciona_ventana(ventanas_modelo.modelo[0]));

@@ -19,6 +19,7 @@
 #include "app/app.h"
 #include "checks/checks.h"
 #include "design/design.h"
+#include "graphs/graphs.h"
 #include "input/input.h"
 #include "listings/listings.h"
 #include "model/model.h"
@@ -109,6 +110,7 @@ int descarta_modelo(bool completa) {
     design::reinicia_primeras_llamadas();
     control::reinicia_primeras_llamadas_control();
     checks::reinicia_cache_hormigon();
+    graphs::reinicia_espacio_diseno();
     return 0;
 }
 

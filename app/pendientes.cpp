@@ -11,6 +11,7 @@
 
 #include "analysis/motor.h"
 #include "app/app.h"
+#include "graphs/graphs.h"
 #include "platform/fileio/fileio.h"
 
 namespace app {
@@ -147,7 +148,10 @@ void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.
 void DibFunsOptimIso(std::string_view modo) { llama(pendientes.DibFunsOptimIso, modo); }
 void SupAjustePenalizacionAG() { llama(pendientes.SupAjustePenalizacionAG); }
 void SupParametricas() { llama(pendientes.SupParametricas); }
-void EspacioDiseno() { llama(pendientes.EspacioDiseno); }
+// EspacioDiseno: the graphs window's design-space plot unless a test takes it over.
+void EspacioDiseno() {
+    if (!llama(pendientes.EspacioDiseno)) graphs::EspacioDiseno();
+}
 
 // IniPaletas: the palette of the view (a hook replaces it in tests).
 void IniPaletas() {

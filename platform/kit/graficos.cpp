@@ -45,6 +45,7 @@ void reinicia_graficos() {
     detalle::reinicia_impresion();
     detalle::reinicia_imagenes();
     libera_gl_todo();
+    detalle::reinicia_presentacion();
 }
 
 }  // namespace sin_pantalla

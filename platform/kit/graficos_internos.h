@@ -42,5 +42,6 @@ extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
 void reinicia_rejillas();   // rejillas.cpp
 void reinicia_imagenes();   // imagenes.cpp
 void reinicia_impresion();  // impresion.cpp
+void reinicia_presentacion();  // presentacion.cpp
 
 }  // namespace kit::detalle

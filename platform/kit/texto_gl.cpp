@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/kit/graficos.h"
+#include "platform/kit/presentacion.h"
 
 namespace kit {
 
@@ -59,6 +60,20 @@ FT_Matrix rotacion(int decimos) {
     const double a = decimos * 3.14159265358979 / 1800.0;
     const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
     return {fijo(std::cos(a)), fijo(-std::sin(a)), fijo(std::sin(a)), fijo(std::cos(a))};
+}
+
+// A fixed pitch: the glyph's horizontal scale so that its advance is `ancho` pixels, then the turn
+// (FreeType transforms the advance with the glyph). Returns FreeType's error of the unscaled load.
+int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, const FT_Matrix& giro) {
+    FT_Set_Transform(cara, nullptr, nullptr);
+    if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_DEFAULT); e != 0) return e;
+    const double avance = static_cast<double>(cara->glyph->advance.x) / 64.0;
+    const double escala = avance > 0.0 ? ancho / avance : 1.0;
+    const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
+    const double c = giro.xx / 65536.0, s = giro.yx / 65536.0;
+    FT_Matrix m{fijo(c * escala), giro.xy, fijo(s * escala), giro.yy};
+    FT_Set_Transform(cara, &m, nullptr);
+    return 0;
 }
 
 // --- Outlines: contours flattened into points, then tessellated ---
@@ -201,16 +216,22 @@ unsigned reserva_listas_gl(int n) {
     return otra;
 }
 
-int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {
+// The bitmap glyphs of both forms: the font's em, or its cell as Windows sizes a font, each glyph
+// advancing as it will, or exactly fuente.ancho pixels (fixed pitch).
+int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda, bool paso_fijo) {
     if (compilando()) return 2;
     const Cara c(fuente);
     FT_Face cara = c.cara();
     if (cara == nullptr) return 1;
-    const int alto = std::max(fuente.alto, 1);
+    const int alto =
+        alto_celda && cara->ascender - cara->descender > 0
+            ? std::max(1, static_cast<int>(std::lround(static_cast<double>(fuente.alto) * cara->units_per_EM /
+                                                       (cara->ascender - cara->descender))))
+            : std::max(fuente.alto, 1);
     const int ancho = fuente.ancho > 0 ? 2 * fuente.ancho : 0;
     if (FT_Set_Pixel_Sizes(cara, static_cast<FT_UInt>(ancho), static_cast<FT_UInt>(alto)) != 0) return 2;
-    FT_Matrix m = rotacion(fuente.escape);
-    FT_Set_Transform(cara, &m, nullptr);
+    FT_Matrix giro = rotacion(fuente.escape);
+    FT_Set_Transform(cara, &giro, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // pixel-store state is read when glBitmap is compiled
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -219,6 +240,10 @@ int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> 
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
         const std::uint32_t u = unicode(codigo);
         const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
+        if (paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) {
+            resultado = 2;
+            break;
+        }
         if (FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
             resultado = 2;
             break;
@@ -245,6 +270,12 @@ int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> 
     FT_Set_Transform(cara, nullptr, nullptr);
     return resultado;
 }
+
+int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {
+    return glifos_bits(base, fuente, avances, false, false);
+}
+
+int glifos_celda_gl(unsigned base, const FuenteGl& fuente) { return glifos_bits(base, fuente, {}, true, true); }
 
 int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo) {
     if (compilando()) return 2;

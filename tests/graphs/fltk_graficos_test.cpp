@@ -1,0 +1,178 @@
+// The graphs window's charts on a real display (Xvfb in the test command; skipped without one): the
+// non-linear evolution window drawn during the incremental analysis of the example portal frame, and a
+// design-space window; screenshots saved in the test's folder and copied to PONTREK_CAPTURA_GRAFICOS
+// (a folder) when that is set, to be looked at. Each picture is checked for the background, the curves
+// or the surface and for text in the title strip and left of the plotting area.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "analysis/no_lineal.h"
+#include "analysis/results/evolucion_nl.h"
+#include "app/app.h"
+#include "graphs/graphs.h"
+#include "optimisation/heuristic/heuristic.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+// Counts of a picture's pixels: of one colour, and of black ones in a rectangle of fractions.
+struct Cuenta {
+    const kit::Imagen& im;
+    [[nodiscard]] int de(std::array<int, 3> c, int tolerancia = 1) const {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4)
+            n += std::abs(im.rgba[i] - c[0]) <= tolerancia && std::abs(im.rgba[i + 1] - c[1]) <= tolerancia &&
+                 std::abs(im.rgba[i + 2] - c[2]) <= tolerancia;
+        return n;
+    }
+    [[nodiscard]] int oscuros(double x0, double x1, double y0, double y1) const {  // y from the top
+        int n = 0;
+        for (int y = static_cast<int>(y0 * im.alto); y < static_cast<int>(y1 * im.alto); ++y)
+            for (int x = static_cast<int>(x0 * im.ancho); x < static_cast<int>(x1 * im.ancho); ++x) {
+                const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                    static_cast<std::size_t>(x));
+                n += im.rgba[i] < 60 && im.rgba[i + 1] < 60 && im.rgba[i + 2] < 60;
+            }
+        return n;
+    }
+};
+
+std::array<int, 3> rgb(int color) {
+    const auto c = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
+    const auto& p = view3d::paleta;
+    return {c(p.RojoColores(color)), c(p.VerdeColores(color)), c(p.AzulColores(color))};
+}
+
+class GraficosEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+        copia_instalacion(carpeta_.ruta());
+        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
+        os::fija_espera([](std::int64_t) {});
+        Fl::add_timeout(0.3, responde);
+        kit::inicia(kit::Backend::ventanas);
+        app::instala_ganchos();
+        app::IniPontrek();
+        app::AbreVentanaMarco();
+        vr::actualiza_ventanas();
+        Fl::check();
+    }
+    void TearDown() override {
+        Fl::remove_timeout(responde);
+        analysis::reinicia_ganchos_no_lineal();
+        graphs::servicios_espacio = {};
+        ::unsetenv("PONTREK_ROOT");
+        kit::libera_gl_todo();
+        kit::termina();
+        vr::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    // Saves the picture in the test's folder and in PONTREK_CAPTURA_GRAFICOS when set.
+    void guarda(const kit::Imagen& foto, const std::string& nombre) {
+        EXPECT_EQ(kit::guarda_png((carpeta_.ruta() / nombre).string(), foto), 0);
+        if (const char* const d = std::getenv("PONTREK_CAPTURA_GRAFICOS"); d != nullptr && *d != '\0')
+            static_cast<void>(kit::guarda_png((fs::path(d) / nombre).string(), foto));
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+// The analysis of the portal frame in four load steps with its progress stand-in (the dialog calls
+// the evolution window as its steps go): the window's picture after the third step.
+TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
+    std::ifstream archivo(carpeta_.ruta() / "Datos" / "portico.ptk");
+    std::string texto((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+    const std::size_t tipo = texto.find("TIPAN = LINE");
+    ASSERT_NE(tipo, std::string::npos);
+    texto.replace(tipo, 12, "TIPAN = NOLI METAN = INCR NEC = 2 NINC = 4 FACM = 1.5");
+    const fs::path modelo = carpeta_.ruta() / "Datos" / "noli.ptk";
+    std::ofstream(modelo) << texto;
+    kit::Imagen foto;
+    int pasos = 0;
+    analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [&](std::string_view modo, std::string_view) {
+        if (store::iguales(modo, "ABRIR") || store::iguales(modo, "SEGUIR")) {
+            analysis::VentanaEvolucionNL(modo);
+            vr::actualiza_ventanas();
+            Fl::check();
+        }
+        if (store::iguales(modo, "SEGUIR") && ++pasos == 3) {
+            EXPECT_TRUE(vr::captura_ventana(0, true, foto));
+        }
+    };
+    store::ficheros.NFCOM = modelo.string();
+    store::estado_general.IESTADO = -5;
+    kit::Mensaje m;
+    m.valor1 = app::kOrdenCargarDatos;
+    app::ProcesaMensajesMenu(m);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    m.valor1 = 40120;  // "Analizar"
+    app::ProcesaMensajesMenu(m);
+    ASSERT_GE(pasos, 3);
+    ASSERT_GT(foto.ancho, 100);
+    guarda(foto, "evolucion_no_lineal.png");
+    // The evolution window's own pixels: background, the two curves, the titles.
+    const int v = analysis::evolucion_nl.ventana;
+    ASSERT_GT(v, 0);
+    kit::Imagen ventana;
+    ASSERT_EQ(kit::imagen_ventana(v, ventana), 0);
+    guarda(ventana, "evolucion_no_lineal_ventana.png");
+    const Cuenta c{ventana};
+    EXPECT_GT(c.de(rgb(view3d::paleta.FondoF.numero)), ventana.ancho * ventana.alto / 3);
+    EXPECT_GT(c.de(rgb(7)), 30);                    // the load factor's curve
+    EXPECT_GT(c.de(rgb(19)), 30);                   // the step's curve
+    EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.14), 30);  // the title
+    EXPECT_GT(c.oscuros(0.0, 0.06, 0.2, 0.8), 20);  // the turned y title
+}
+
+// A design-space window of a stand-in problem (f = X1 + X2 / 2) on the screen.
+TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
+    heuristica::params_ag.NPARAM = 10;
+    graphs::servicios_espacio.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&,
+                                               double&, double&, double&,
+                                               std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
+    const int v = app::AbreVentanaSuperficie();
+    ASSERT_GT(v, 0);
+    vr::actualiza_ventanas();
+    Fl::check();
+    ASSERT_EQ(kit::selecciona_ventana(v), 0);
+    graphs::EspacioDiseno();
+    vr::actualiza_ventanas();
+    Fl::check();
+    kit::Imagen foto;
+    ASSERT_TRUE(vr::captura_ventana(v, true, foto));
+    guarda(foto, "espacio_diseno.png");
+    kit::Imagen ventana;
+    ASSERT_EQ(kit::imagen_ventana(v, ventana), 0);
+    const Cuenta c{ventana};
+    EXPECT_GT(c.de({131, 131, 131}), ventana.ancho * ventana.alto / 10);  // the grey surface
+    EXPECT_GT(c.oscuros(0.25, 0.75, 0.0, 0.1), 20);                       // "Espacio de diseño"
+    EXPECT_GT(c.oscuros(0.0, 0.08, 0.2, 0.8), 20);                        // "Función objetivo", turned
+}
+
+}  // namespace
