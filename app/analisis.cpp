@@ -296,14 +296,20 @@ void algoritmo_genetico() {
     estado_ejecucion.ajustar_ventana = 0;
 }
 
-// "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway.
+// "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway, like
+// "Analizar" accepting only "Finalizar proceso actual" and "&Salir" meanwhile.
 void isolineas() {
     ventanas_marco.funciones_activas = 1;
     static_cast<void>(ventanas_funciones("ISO "));
     ActMenusDatos("ActivarTodo");
     const CursorOcupado cursor;
     PreprocesoModelo();
-    conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
+    {
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
+        estado_ejecucion.calculando = 0;
+    }
     cursor.restaura();
 }
 
@@ -387,7 +393,7 @@ void conecta_isolineas_marco() {
     };
     g.muestra_magnitud = [](std::string_view magnitud, std::int32_t componente, bool redibuja) {
         muestra(magnitud);
-        if (componente > 0) view3d::ajustes_dibujo.ComponenteTensiones = componente;
+        if (componente >= 0) view3d::ajustes_dibujo.ComponenteTensiones = componente;
         if (redibuja) PreprocesoModelo();
     };
     g.PreprocesoModelo = [] { PreprocesoModelo(); };

@@ -276,8 +276,8 @@ struct GanchosIsolineas {
     // shows the iteration, the two values and the bar; above maximo closes it. Its stop button sets IESTADO.
     std::function<void(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta)>
         dia_Progreso;
-    // The model window's shown quantity ("TENS", "MATE", ...) and stress component: read, and set (with
-    // the uniform colour ranges kept and, when redibuja, the model redrawn).
+    // The model window's shown quantity ("TENS", "MATE", ...) and stress component: read, and set (a
+    // negative component keeps the one in force; when redibuja, the model is redrawn).
     std::function<void(store::Texto<4>& magnitud, std::int32_t& componente)> lee_magnitud;
     std::function<void(std::string_view magnitud, std::int32_t componente, bool redibuja)> muestra_magnitud;
     std::function<void()> PreprocesoModelo;  // the display model built again and the model redrawn

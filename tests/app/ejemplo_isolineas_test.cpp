@@ -29,14 +29,24 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
     ASSERT_TRUE(std::filesystem::exists(evd)) << error;
     const auto l = prueba::lee_lineas(evd);
     EXPECT_EQ(prueba::cuenta(l, "&OPTIMISO"), 1);
-    EXPECT_EQ(prueba::cuenta(l, " MITER = 40,"), 1);
+    EXPECT_EQ(prueba::cuenta(l, " MITER = 80,"), 1);
+    // A "T-" image at iteration 1 and every 5 (INCREPVALS), an "M-" one every 5 settled iterations.
     const auto pasos = en_raiz(u8"Imágenes") / "PONTREK";
-    for (const char* f : {"PONTREK_Opt_T-000001.png", "PONTREK_Opt_T-000040.png", "PONTREK_Opt_M-000040.png"})
-        EXPECT_TRUE(std::filesystem::exists(pasos / f)) << f;
+    ASSERT_TRUE(std::filesystem::is_directory(pasos)) << error;
+    EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
+    int t = 0, m = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasos)) {
+        const std::string n = f.path().filename().string();
+        t += n.starts_with("PONTREK_Opt_T-");
+        m += n.starts_with("PONTREK_Opt_M-");
+    }
+    EXPECT_EQ(t, 17);
+    EXPECT_GE(m, 1);
+    EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000080.png"));
     const auto& p = analysis::params_isolineas;
     EXPECT_EQ(p.ISOACTIVA, 0);
     EXPECT_TRUE(p.FACNODISO.empty());
-    EXPECT_EQ(p.ITERISO, 40);
+    EXPECT_EQ(p.ITERISO, 80);
     EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
 }
 

@@ -73,10 +73,10 @@ TEST_F(IsolineasEnPantalla, PlacaOptimizadaDesdeElMenu) {
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     orden(40329);  // "Optimizar con isolíneas"
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_EQ(analysis::params_isolineas.ITERISO, 40);
+    EXPECT_EQ(analysis::params_isolineas.ITERISO, 80);
     const auto pasos = carpeta_.ruta() / std::filesystem::path(u8"Imágenes") / "PONTREK";
     kit::Imagen paso;
-    ASSERT_EQ(kit::lee_png((pasos / "PONTREK_Opt_M-000040.png").string(), paso), 0);
+    ASSERT_EQ(kit::lee_png((pasos / "PONTREK_Opt_T-000080.png").string(), paso), 0);
     EXPECT_GT(paso.ancho, 100);
     // The frame at the end: the model drawn in its window (not all one colour).
     kit::Imagen foto;

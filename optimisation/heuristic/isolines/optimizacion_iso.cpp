@@ -5,8 +5,9 @@
 // "Optimizar con isolíneas" (40329) of an "OPT_ISO" model; calls the analysis driver, the element and
 // result queries, the general parameters, the store's room probe, the status bar, the evolution graphs
 // and the hooks of GanchosIsolineas (progress dialog, model window, images).
-// Blocks: writes ParamsIsolineas (run state, FACNODISO, FACNODANT, HISTISO, HISTOGISO); reads EstadoModelo
-// (NE, NU), Ficheros (DIRIMG); IESTADO.
+// Blocks: writes ParamsIsolineas (run state, FACNODISO, FACNODANT, HISTISO, HISTOGISO), HAYRES of
+// EstadoAnalisis (each iteration's results announced to the model window); reads EstadoModelo (NE, NU),
+// Ficheros (DIRIMG); IESTADO.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,7 +29,7 @@ namespace {
 
 constexpr std::string_view kCarpetaPasos = "PONTREK";  // the images folder's child of the step images
 constexpr std::string_view kEtiquetaProgreso = "vR/fV:  ";
-constexpr double kMinimoHueco = 20'000'000;  // free words below which the store is compacted
+constexpr int kMinimoHueco = 20'000'000;  // free words below which the store is compacted
 constexpr double kLadoMinimo = 0.1;          // smallest cell size of AreaSobreNivel (of a unit quarter)
 constexpr int kColumnasHistoria = 15;
 // Status-bar panels of the two-part layout.
@@ -135,9 +136,9 @@ bool von_mises_ponderada(Corrida& c, double umbral) {
 // Step 16: the reference values of an iteration; false when a query was refused.
 bool valores_referencia(Corrida& c) {
     analysis::ParamsIsolineas& p = c.p;
-    std::array<double, 6> d{};
+    std::array<double, 1> d{};
     std::int32_t estado = 0;
-    if (analysis::inf_desp(c.nudo, 1, "DY  ", estado, std::span<double>(d).first(1)) != 0) return false;
+    if (analysis::inf_desp(c.nudo, 1, "DY  ", estado, d) != 0) return false;
     c.DespR = d[0];
     estado_barra(kPanelPaso, "Valores de referencia e Histogramas");
     ++c.P;
@@ -375,7 +376,7 @@ Fin cambia_y_acepta(Corrida& c) {
     c.Vf = c.Vol;
     estado_barra(kPanelPaso, "Representación ...");
     if (p.ITERISO % p.INCREPMATE == 0 && ganchos_isolineas.muestra_magnitud)
-        ganchos_isolineas.muestra_magnitud("MATE", 0, true);
+        ganchos_isolineas.muestra_magnitud("MATE", -1, true);
     texto_volumen(c);
     // 26: a layout still changing goes on without the stop test
     const float cambio = static_cast<float>(100.0 * c.O / std::max(c.Na, 1));
@@ -430,6 +431,7 @@ Fin itera(Corrida& c) {
         int iavis = 0;  // a failed module ends the road (IESTADO 1); plane groups are not reported
         analysis::KORVAN_EJEC(iavis);
         if (iestado != 0) return Fin::final;
+        analysis::estado_analisis.HAYRES = 1;  // this iteration's results, for the model window
         if (!valores_referencia(c)) {
             iestado = 1;
             return Fin::salida;
@@ -530,6 +532,7 @@ void OptIsolineas() {
             analysis::KORVAN("OPT_ISO");
             int iavis = 0;
             analysis::KORVAN_EJEC(iavis);
+            if (iestado == 0) analysis::estado_analisis.HAYRES = 1;
             if (h.PreprocesoModelo) h.PreprocesoModelo();
         }
     }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -395,9 +394,9 @@ TEST_F(OptIsolineas, EntradasErroneas) {
     }
 }
 
-// The example plate (12 x 6 elements, fixed left edge, load at the middle of the free edge) ends with
-// more material along its top and bottom edges than along its middle, the truss-like layout of a
-// cantilever: mean factor of the element rows.
+// The example plate (12 x 6 elements, fixed left edge, load at the middle of the free edge, the strain-
+// energy density as the reference function) ends with more material along its top and bottom edges than
+// along its middle, the truss-like layout of a cantilever: mean factor of the element rows.
 TEST_F(OptIsolineas, VoladizoDejaMaterialEnLosBordes) {
     const auto ruta = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" /
                       "Datos" / "opt_isolineas.ptk";
