@@ -39,8 +39,8 @@ namespace analysis {
 // defaults at every read (DIBISO and DIBMATERIAL keep their values), and the state of a run. While
 // ISOACTIVA is set the plane-element stiffness reads EGAUSS and FACNODISO, the nodal stresses read
 // FACEMIN, PROMREF and FACNODISO, and the model view reads DIBISO, DIBMATERIAL, REFISO, ValRefIso and
-// FACNODISO. Logical settings hold 1 true, 0 false. One instance, the defaults at program start; the model reset
-// (ResetArrIso) frees the factors and clears DIBISO; the settings stay.
+// FACNODISO. Logical settings hold 1 true, 0 false. One instance, the defaults at program start; the
+// model reset (ResetArrIso) frees the factors and clears DIBISO; the settings stay.
 struct AjustesIsolineas {  // the settings, in the order of the group (the order of its echo)
     double FACEMIN = 1e-6;             // smallest modulus factor (a void node); above it a node is active
     std::int32_t EGAUSS = 0;           // 0: E times the mean of the element's four factors; else factor k
@@ -80,15 +80,16 @@ struct ParamsIsolineas : AjustesIsolineas {  // the settings and the state of a 
     std::int32_t ITERISO = 0, ITERC = 0, ITERVR = 0, NREINT = 0;  // iteration counters
     double ValRefIso = 0.0;            // the level
     std::array<float, 200> HISTOGISO{};  // 2 rows x 100 classes, % of nodes: (r, c) at (c - 1) 2 + r - 1
-    std::vector<double> FACNODISO;     // NE x 4 by columns: factor at node k of element e at (k - 1) NE + e - 1
-    std::vector<double> FACNODANT;     // the factors of the last accepted step, same layout
-    std::vector<float> HISTISO;        // MITER x 15 by columns: (i, j) at (j - 1) MITER + i - 1
+    std::vector<double> FACNODISO;  // NE x 4 by columns: factor at node k of element e at (k - 1) NE + e - 1
+    std::vector<double> FACNODANT;  // the factors of the last accepted step, same layout
+    std::vector<float> HISTISO;     // MITER x 15 by columns: (i, j) at (j - 1) MITER + i - 1
 };
 extern ParamsIsolineas params_isolineas;
 void reinicia_params_isolineas();
 // factor_nodal: the factor at node k (1..4) of element e (1..ne) in a FACNODISO-like array.
 [[nodiscard]] inline double& factor_nodal(std::vector<double>& f, int ne, int e, int k) {
-    return f[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)];
+    return f[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) +
+             static_cast<std::size_t>(e - 1)];
 }
 
 inline constexpr double kPuntoGauss = 0.577350269189626;  // natural coordinate of the 2 x 2 rule

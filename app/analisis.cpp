@@ -403,7 +403,8 @@ void conecta_isolineas_marco() {
     };
     g.selecciona_grafica = [](int ventana, std::string_view titulo) {
         const auto& v = ventanas_marco;
-        if (ventana < 1 || ventana > std::min<int>(v.n_funciones, static_cast<int>(v.funciones.size()))) return false;
+        if (ventana < 1 || ventana > std::min<int>(v.n_funciones, static_cast<int>(v.funciones.size())))
+            return false;
         const std::int32_t id = v.funciones[static_cast<std::size_t>(ventana - 1)];
         if (id < 0 || kit::selecciona_ventana(id) != 0) return false;
         kit::titulo_ventana(titulo, 0);

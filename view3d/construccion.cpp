@@ -428,7 +428,8 @@ int comprueba_elemento(const DatosElementos& d, bool rango, std::int32_t e, std:
         return refusa(m::kErrorMaterial, m::kNumeroMaterial, material, mo.NPM);
     if (mo.NPG >= 1 && (propiedad < 1 || propiedad > mo.NPG))
         return refusa(m::kErrorPropiedades, m::kNumeroPropiedades, propiedad, mo.NPG);
-    if (es(d.q, "MATE") && !factores_isolineas() && (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
+    if (es(d.q, "MATE") && !factores_isolineas() &&
+        (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
         return refusa(m::kErrorMaterial, m::kPropiedadMostrada, a.IndiceMaterial, kColumnasMaterial);
     if (es(d.q, "PROP") && (a.IndicePropiedad < 1 || a.IndicePropiedad > kColumnasPropiedad))
         return refusa(m::kErrorPropiedades, m::kPropiedadMostrada, a.IndicePropiedad, kColumnasPropiedad);

@@ -306,7 +306,8 @@ inline constexpr std::string_view kFinArchivo = "Fin de archivo. No hay datos de
 inline constexpr std::string_view kDato = "ERROR datos OptimIso: ";  // + key + "= " + value + kFuera + range
 inline constexpr std::string_view kFuera = " fuera de ";
 inline constexpr std::string_view kFunref = "En OptIsolineas. funref no válida";
-inline constexpr std::string_view kSinElementos = "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)";
+inline constexpr std::string_view kSinElementos =
+    "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)";
 inline constexpr std::string_view kNudoRef = "En OptIsolineas. Nudo de referencia fuera de rango: ";  // + n
 inline constexpr std::string_view kNudoRef2 = "   Se toma el nudo 1";
 inline constexpr std::string_view kCarpeta = "En OptIsolineas. No se puede preparar la carpeta de imágenes: ";
@@ -403,12 +404,12 @@ void DibFunsOptimIso(std::string_view modo);
 void OptIsolineas();
 // AreaSobreNivel = AREA SOBRE el NIVEL: the part of quarter k (1..4) of a w x h cell with corner values
 // (a, b, c, d) that lies above the level, by bisection down to the smallest size smin.
-[[nodiscard]] double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& celda, double nivel,
-                                    double smin);
+[[nodiscard]] double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& celda,
+                                    double nivel, double smin);
 // HistogramaIso = HISTOGRAMA de ISOlineas: row `fila` (1, 2) of HISTOGISO from the nodal values of the
 // taking-part elements; resultado := the upper bound of the class where the cumulative % reaches
 // `porcentaje` (kept when never reached).
-void HistogramaIso(std::span<const std::int32_t> participa, std::span<const double> valores, double porcentaje,
-                   double& resultado, int fila);
+void HistogramaIso(std::span<const std::int32_t> participa, std::span<const double> valores,
+                   double porcentaje, double& resultado, int fila);
 
 }  // namespace heuristica

@@ -32,21 +32,36 @@ fileio::Textos texto(store::Texto<8>& t) { return {t.datos(), 8}; }
 // The 30 keys of the group OPTIMISO, in the group's order (the order of the echo).
 std::vector<Clave> claves_iso(analysis::AjustesIsolineas& a) {
     return {
-        {"FACEMIN", real(a.FACEMIN)},          {"EGAUSS", logico(a.EGAUSS)},
-        {"PROMREF", texto(a.PROMREF)},         {"DIBISO", logico(a.DIBISO)},
-        {"DIBMATERIAL", logico(a.DIBMATERIAL)}, {"CRECER", logico(a.CRECER)},
-        {"IMAGENESOPTIMISO", logico(a.IMAGENESOPTIMISO)}, {"INCREPVALS", entero(a.INCREPVALS)},
-        {"INCREPMATE", entero(a.INCREPMATE)},  {"INCREPREDV", entero(a.INCREPREDV)},
-        {"FUNREF", texto(a.FUNREF)},           {"REFISO", texto(a.REFISO)},
-        {"FACMINREF", real(a.FACMINREF)},      {"FACMAXREF", real(a.FACMAXREF)},
-        {"FACINCVALREF", real(a.FACINCVALREF)}, {"MITER", entero(a.MITER)},
-        {"MAXCAMBIO", real(a.MAXCAMBIO)},      {"MAXREDV", real(a.MAXREDV)},
-        {"FRACR", real(a.FRACR)},              {"NUMITERR", entero(a.NUMITERR)},
-        {"MAXINCREDV", real(a.MAXINCREDV)},    {"MITERREDV", entero(a.MITERREDV)},
-        {"MITERC", entero(a.MITERC)},          {"INCREDVA", logico(a.INCREDVA)},
-        {"FACITERREDV", real(a.FACITERREDV)},  {"PORFILT", real(a.PORFILT)},
-        {"NDIVH", entero(a.NDIVH)},            {"NUTEER", entero(a.NUTEER)},
-        {"REPFICT", logico(a.REPFICT)},        {"PGNUDOREF", texto(a.PGNUDOREF)},
+        {"FACEMIN", real(a.FACEMIN)},
+        {"EGAUSS", logico(a.EGAUSS)},
+        {"PROMREF", texto(a.PROMREF)},
+        {"DIBISO", logico(a.DIBISO)},
+        {"DIBMATERIAL", logico(a.DIBMATERIAL)},
+        {"CRECER", logico(a.CRECER)},
+        {"IMAGENESOPTIMISO", logico(a.IMAGENESOPTIMISO)},
+        {"INCREPVALS", entero(a.INCREPVALS)},
+        {"INCREPMATE", entero(a.INCREPMATE)},
+        {"INCREPREDV", entero(a.INCREPREDV)},
+        {"FUNREF", texto(a.FUNREF)},
+        {"REFISO", texto(a.REFISO)},
+        {"FACMINREF", real(a.FACMINREF)},
+        {"FACMAXREF", real(a.FACMAXREF)},
+        {"FACINCVALREF", real(a.FACINCVALREF)},
+        {"MITER", entero(a.MITER)},
+        {"MAXCAMBIO", real(a.MAXCAMBIO)},
+        {"MAXREDV", real(a.MAXREDV)},
+        {"FRACR", real(a.FRACR)},
+        {"NUMITERR", entero(a.NUMITERR)},
+        {"MAXINCREDV", real(a.MAXINCREDV)},
+        {"MITERREDV", entero(a.MITERREDV)},
+        {"MITERC", entero(a.MITERC)},
+        {"INCREDVA", logico(a.INCREDVA)},
+        {"FACITERREDV", real(a.FACITERREDV)},
+        {"PORFILT", real(a.PORFILT)},
+        {"NDIVH", entero(a.NDIVH)},
+        {"NUTEER", entero(a.NUTEER)},
+        {"REPFICT", logico(a.REPFICT)},
+        {"PGNUDOREF", texto(a.PGNUDOREF)},
     };
 }
 
@@ -140,6 +155,8 @@ void ResetArrIso() {
     if (ganchos_isolineas.IniEscalaDiagramas) ganchos_isolineas.IniEscalaDiagramas();
 }
 
-void conecta_isolineas() { model::ganchos_modelo.ResetArrIso = [] { ResetArrIso(); }; }
+void conecta_isolineas() {
+    model::ganchos_modelo.ResetArrIso = [] { ResetArrIso(); };
+}
 
 }  // namespace heuristica

@@ -64,7 +64,9 @@ void DibFunsOptimIso(std::string_view /*modo*/) {
         return H.subspan(static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(filas),
                          static_cast<std::size_t>(cuantas) * static_cast<std::size_t>(filas));
     };
-    const auto ultimo = [&](int j) { return static_cast<double>(columna(j, 1)[static_cast<std::size_t>(n - 1)]); };
+    const auto ultimo = [&](int j) {
+        return static_cast<double>(columna(j, 1)[static_cast<std::size_t>(n - 1)]);
+    };
     const std::string funref(p.FUNREF.recortado());
     if (selecciona(1, kTituloEvolucion))
         curvas(columna(1, 1), filas, n, 1,
@@ -77,28 +79,31 @@ void DibFunsOptimIso(std::string_view /*modo*/) {
                                      f62(p.MAXINCREDV) + " % i)",
                kValor);
     if (selecciona(3, kTituloEvolucion))
-        curvas(columna(4, 2), filas, n, 2, funref + "(VR:" + g123(ultimo(4)) + ", VMd:" + g123(ultimo(5)) + ") ",
-               kValorPorcentaje);
+        curvas(columna(4, 2), filas, n, 2,
+               funref + "(VR:" + g123(ultimo(4)) + ", VMd:" + g123(ultimo(5)) + ") ", kValorPorcentaje);
     if (selecciona(4, kTituloEvolucion))
         curvas(columna(6, 1), filas, n, 1, "Inc" + funref + " (" + g123(ultimo(6)) + ") ", kValor);
     if (selecciona(5, kTituloEvolucion))
         curvas(columna(7, 2), filas, n, 2, "cRF+FR (" + f62(ultimo(7)) + " % a," + f62(ultimo(8)) + " % i)",
                kValorPorcentaje);
     if (selecciona(6, kTituloEvolucion))
-        curvas(columna(9, 2), filas, n, 2, "cRF (" + f62(ultimo(9)) + " % a), cFR (" + f62(ultimo(10)) + " % a)",
-               kValorPorcentaje);
+        curvas(columna(9, 2), filas, n, 2,
+               "cRF (" + f62(ultimo(9)) + " % a), cFR (" + f62(ultimo(10)) + " % a)", kValorPorcentaje);
     // The histograms: the classes of one row of HISTOGISO as bars.
     const int clases = std::clamp(p.NDIVH, 1, 100);
     const std::string eje_histograma = std::string(p.REFISO.recortado()) + " (% de Ma)";
     for (int fila = 1; fila <= 2; ++fila) {
-        if (!selecciona(6 + fila, fila == 1 ? "Histograma TEVM en nodos" : "Histograma ED en nodos")) continue;
+        if (!selecciona(6 + fila, fila == 1 ? "Histograma TEVM en nodos" : "Histograma ED en nodos"))
+            continue;
         std::vector<float> barras(static_cast<std::size_t>(clases));
         for (int c = 1; c <= clases; ++c)
-            barras[static_cast<std::size_t>(c - 1)] = p.HISTOGISO[static_cast<std::size_t>(2 * (c - 1) + fila - 1)];
+            barras[static_cast<std::size_t>(c - 1)] =
+                p.HISTOGISO[static_cast<std::size_t>(2 * (c - 1) + fila - 1)];
         if (h.barrasEvolucion)
-            h.barrasEvolucion(barras, clases, clases, 0, 1, "FM02",
-                              std::string(fila == 1 ? "TEVM (" : "EDN (") + f62(p.PORFILT) + " % nodos activos)",
-                              eje_histograma, kValorPorcentaje, 0.0f);
+            h.barrasEvolucion(
+                barras, clases, clases, 0, 1, "FM02",
+                std::string(fila == 1 ? "TEVM (" : "EDN (") + f62(p.PORFILT) + " % nodos activos)",
+                eje_histograma, kValorPorcentaje, 0.0f);
     }
     // The products with the volume; 9 and 10 limited so that a first spike does not flatten the rest.
     const auto limitada = [&](int j) {
@@ -115,7 +120,8 @@ void DibFunsOptimIso(std::string_view /*modo*/) {
     if (selecciona(11, kTituloEvolucion)) {
         std::vector<float> v(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
-            v[static_cast<std::size_t>(i)] = columna(11, 1)[static_cast<std::size_t>(i)] * columna(12, 1)[static_cast<std::size_t>(i)];
+            v[static_cast<std::size_t>(i)] =
+                columna(11, 1)[static_cast<std::size_t>(i)] * columna(12, 1)[static_cast<std::size_t>(i)];
         curvas(v, n, n, 1, "TEVMMd*DespR*Vol (" + g123(ultimo(11) * ultimo(12)) + ")", kValor);
     }
 }

@@ -30,7 +30,7 @@ namespace {
 constexpr std::string_view kCarpetaPasos = "PONTREK";  // the images folder's child of the step images
 constexpr std::string_view kEtiquetaProgreso = "vR/fV:  ";
 constexpr int kMinimoHueco = 20'000'000;  // free words below which the store is compacted
-constexpr double kLadoMinimo = 0.1;          // smallest cell size of AreaSobreNivel (of a unit quarter)
+constexpr double kLadoMinimo = 0.1;       // smallest cell size of AreaSobreNivel (of a unit quarter)
 constexpr int kColumnasHistoria = 15;
 // Status-bar panels of the two-part layout.
 constexpr int kPanelTiempo = 1, kPanelHueco = 2, kPanelVolumen = 3, kPanelIteracion = 4, kPanelNivel = 5,
@@ -56,7 +56,8 @@ struct Corrida {
     std::string carpeta;  // the step images' folder (with its "/"), empty: no images
 
     [[nodiscard]] std::size_t i(int e, int k) const {
-        return static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1);
+        return static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) +
+               static_cast<std::size_t>(e - 1);
     }
     [[nodiscard]] double& factor(int e, int k) { return p.FACNODISO[i(e, k)]; }
     [[nodiscard]] bool activo(int e, int k) const { return p.FACNODISO[i(e, k)] > p.FACEMIN; }
@@ -87,8 +88,8 @@ bool principales(Corrida& c) {
     std::array<double, 4> v{};
     for (int e = 1; e <= c.ne; ++e) {
         if (c.participa[static_cast<std::size_t>(e - 1)] != 1) continue;
-        for (const auto& [orden, destino] : {std::pair<std::string_view, std::vector<double>*>{"SIG1", &c.sig1},
-                                             {"SIG2", &c.sig2}}) {
+        for (const auto& [orden, destino] :
+             {std::pair<std::string_view, std::vector<double>*>{"SIG1", &c.sig1}, {"SIG2", &c.sig2}}) {
             if (analysis::inf_Tens(e, 1, orden, v, "XXXX") != 0) return false;
             for (int k = 1; k <= 4; ++k) (*destino)[c.i(e, k)] = v[static_cast<std::size_t>(k - 1)];
         }
@@ -205,8 +206,8 @@ void muestra_tensiones(const Corrida& c) {
 }
 
 void texto_volumen(const Corrida& c) {
-    estado_barra(kPanelVolumen, "incRedV:" + f62(c.U) + "% /" + f62(c.p.MAXINCREDV) + "%" + ", RedV:" +
-                                    f62(c.S) + "% /" + f62(c.p.MAXREDV) + "%");
+    estado_barra(kPanelVolumen, "incRedV:" + f62(c.U) + "% /" + f62(c.p.MAXINCREDV) + "%" +
+                                    ", RedV:" + f62(c.S) + "% /" + f62(c.p.MAXREDV) + "%");
 }
 
 // A step image: the model window as <folder>PONTREK_Opt_<clase>-<P in six digits>.png.
@@ -214,8 +215,8 @@ void guarda_paso(const Corrida& c, std::string_view clase) {
     if (c.carpeta.empty() || !ganchos_isolineas.guarda_imagen_modelo) return;
     char numero[16];
     std::snprintf(numero, sizeof numero, "%06d", c.P);
-    static_cast<void>(ganchos_isolineas.guarda_imagen_modelo(c.carpeta + std::string(kCarpetaPasos) + "_Opt_" +
-                                                             std::string(clase) + numero + ".png"));
+    static_cast<void>(ganchos_isolineas.guarda_imagen_modelo(c.carpeta + std::string(kCarpetaPasos) +
+                                                             "_Opt_" + std::string(clase) + numero + ".png"));
 }
 
 void progreso(int iteracion, const Corrida& c) {
@@ -281,9 +282,8 @@ bool lee_elementos(Corrida& c) {
     const std::int32_t antes = store::estado_general.IESTADO;
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> vect{store::Texto<4>{"VECT"}};
-    if (model::Inf_elems(1, "INFD", c.participa, real, vect) != 0 || store::estado_general.IESTADO != antes)
-        return false;
-    return true;
+    return model::Inf_elems(1, "INFD", c.participa, real, vect) == 0 &&
+           store::estado_general.IESTADO == antes;
 }
 
 bool lee_areas(Corrida& c) {
@@ -295,7 +295,8 @@ bool lee_areas(Corrida& c) {
         if (c.participa[static_cast<std::size_t>(e - 1)] != 1) continue;
         for (const auto& [orden, destino] :
              {std::pair<std::string_view, std::vector<double>*>{"AREA", &c.area}, {"ESPB", &c.espesor}}) {
-            if (model::Inf_elems(e, orden, entero, real, texto) != 0 || store::estado_general.IESTADO != antes)
+            if (model::Inf_elems(e, orden, entero, real, texto) != 0 ||
+                store::estado_general.IESTADO != antes)
                 return false;
             (*destino)[static_cast<std::size_t>(e - 1)] = real[0];
         }
@@ -345,9 +346,10 @@ Fin cambia_y_acepta(Corrida& c) {
     analysis::ParamsIsolineas& p = c.p;
     std::int32_t& iestado = store::estado_general.IESTADO;
     for (;;) {
-        estado_barra(kPanelNivel, std::string(p.REFISO.recortado()) + ", VRef0: (" + std::string(p.FUNREF.recortado()) +
-                                      "):" + fileio::edita_g(c.VR, 12, 3) + ", ValRefIso:" +
-                                      fileio::edita_g(p.ValRefIso, 12, 3) + "/" + fileio::edita_g(c.Lmax, 12, 3));
+        estado_barra(kPanelNivel,
+                     std::string(p.REFISO.recortado()) + ", VRef0: (" + std::string(p.FUNREF.recortado()) +
+                         "):" + fileio::edita_g(c.VR, 12, 3) + ", ValRefIso:" +
+                         fileio::edita_g(p.ValRefIso, 12, 3) + "/" + fileio::edita_g(c.Lmax, 12, 3));
         estado_barra(kPanelPaso, "Cambio de módulos de elasticidad ...");
         cambia_modulos(c);
         c.R = 100.0 * (c.Vf - c.Vol) / c.Vf;
@@ -445,9 +447,9 @@ Fin itera(Corrida& c) {
         if (p.IMAGENESOPTIMISO != 0 && periodo) guarda_paso(c, "T-");
         progreso(p.ITERISO, c);
         if (iestado != 0) return Fin::final;
-        estado_barra(kPanelIteracion, "Iter:" + std::to_string(p.ITERISO) + ", iterC:" + std::to_string(p.ITERC) +
-                                          ", iterVR:" + std::to_string(p.ITERVR) + ", CambioN:" +
-                                          f62(100.0 * c.O / std::max(c.Na, 1)) + "%");
+        estado_barra(kPanelIteracion, "Iter:" + std::to_string(p.ITERISO) + ", iterC:" +
+                                          std::to_string(p.ITERC) + ", iterVR:" + std::to_string(p.ITERVR) +
+                                          ", CambioN:" + f62(100.0 * c.O / std::max(c.Na, 1)) + "%");
         if (!mueve_nivel(c)) return Fin::salida;
         const Fin f = cambia_y_acepta(c);
         if (f != Fin::seguir) return f;
@@ -547,7 +549,8 @@ void OptIsolineas() {
 //          over the four quarters of quarter k (sizes w/2, h/2); a mixed cell at the smallest size gives 0.
 // Notes:   never above the exact area of a bilinear field; with w = h = 1 and smin 0.1 the finest cells
 //          tested are sixty-fourths of the quarter.
-double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& celda, double nivel, double smin) {
+double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& celda, double nivel,
+                      double smin) {
     VERIFICA(k >= 1 && k <= 4, "quarter 1..4");
     const auto [menor, mayor] = std::ranges::minmax(celda);
     if (nivel < menor) return w * h;
@@ -556,9 +559,9 @@ double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& ce
     const auto [a, b, cc, d] = celda;
     const double t = (a + b + cc + d) / 4.0;
     const std::array<std::array<double, 4>, 4> cuartos = {{{a, (a + b) / 2, t, (a + d) / 2},
-                                                          {(a + b) / 2, b, (b + cc) / 2, t},
-                                                          {t, (b + cc) / 2, cc, (cc + d) / 2},
-                                                          {(a + d) / 2, t, (cc + d) / 2, d}}};
+                                                           {(a + b) / 2, b, (b + cc) / 2, t},
+                                                           {t, (b + cc) / 2, cc, (cc + d) / 2},
+                                                           {(a + d) / 2, t, (cc + d) / 2, d}}};
     const std::array<double, 4>& q = cuartos[static_cast<std::size_t>(k - 1)];
     double suma = 0.0;
     for (int i = 1; i <= 4; ++i) suma += AreaSobreNivel(i, w / 2, h / 2, q, nivel, smin);
@@ -573,8 +576,8 @@ double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& ce
 //          writes row fila of HISTOGISO (% of the counted nodes per class).
 // Notes:   the range starts from 0 (vmin <= 0 <= vmax); class width l = (vmax - vmin)/(NDIVH - 1), upper
 //          bounds l/2, 3l/2, ...; values above the last bound are not counted.
-void HistogramaIso(std::span<const std::int32_t> participa, std::span<const double> valores, double porcentaje,
-                   double& resultado, int fila) {
+void HistogramaIso(std::span<const std::int32_t> participa, std::span<const double> valores,
+                   double porcentaje, double& resultado, int fila) {
     analysis::ParamsIsolineas& p = analysis::params_isolineas;
     VERIFICA(fila == 1 || fila == 2, "histogram row 1 or 2");
     const int ne = static_cast<int>(participa.size());
@@ -585,7 +588,8 @@ void HistogramaIso(std::span<const std::int32_t> participa, std::span<const doub
         return p.REPFICT != 0 || !con_factores || analysis::factor_nodal(p.FACNODISO, ne, e, k) > p.FACEMIN;
     };
     const auto valor = [&](int e, int k) {
-        return valores[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) + static_cast<std::size_t>(e - 1)];
+        return valores[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) +
+                       static_cast<std::size_t>(e - 1)];
     };
     double vmin = 0.0, vmax = 0.0;
     for (int e = 1; e <= ne; ++e)

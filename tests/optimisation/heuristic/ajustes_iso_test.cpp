@@ -89,7 +89,8 @@ TEST_F(LecOptimIso, ValoresPorDefectoYEcoEnElOrdenDelGrupo) {
 
 TEST_F(LecOptimIso, ClavesLeidasSinDistinguirMayusculas) {
     params_isolineas.DIBISO = 1;  // kept: no default of its own
-    EXPECT_EQ(lee({"&optimiso miter = 40, Crecer = T, FUNREF = 'maxVRef'", "  NDIVH = 2, FACEMIN = 1e-3 /"}), 0);
+    EXPECT_EQ(lee({"&optimiso miter = 40, Crecer = T, FUNREF = 'maxVRef'", "  NDIVH = 2, FACEMIN = 1e-3 /"}),
+              0);
     EXPECT_EQ(params_isolineas.MITER, 40);
     EXPECT_EQ(params_isolineas.CRECER, 1);
     EXPECT_EQ(params_isolineas.FUNREF.recortado(), "maxVRef");
@@ -152,7 +153,8 @@ TEST_F(LecOptimIso, AjustesFueraDeRango) {
         analysis::reinicia_params_isolineas();
         EXPECT_EQ(lee({c.grupo}), 1);
         const Lineas l = prueba::mostradas(avs_ya());
-        EXPECT_EQ(std::ranges::count(l, std::string(c.linea)), std::string_view(c.grupo).find("MITERX") != std::string_view::npos ? 2 : 1)
+        EXPECT_EQ(std::ranges::count(l, std::string(c.linea)),
+                  std::string_view(c.grupo).find("MITERX") != std::string_view::npos ? 2 : 1)
             << testing::PrintToString(l);
         const analysis::AjustesIsolineas defecto;
         EXPECT_EQ(params_isolineas.NDIVH, defecto.NDIVH);

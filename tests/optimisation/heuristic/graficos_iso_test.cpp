@@ -35,11 +35,15 @@ class DibFunsOptimIso : public ::testing::Test {
             caption_ = t;
             return true;
         };
-        g.limpia_grafica = [this] { dibujos_.push_back({ventana_, caption_, "limpia", {}, 0, "", "", "", ""}); };
-        g.barrasEvolucion = [this](std::span<const float> v, int m, int n, int, int series, std::string_view nombre,
-                                   std::string_view titulo, std::string_view x, std::string_view y, float) {
-            Dibujo d{ventana_, caption_, "barras", {}, series, std::string(nombre), std::string(titulo),
-                     std::string(x), std::string(y)};
+        g.limpia_grafica = [this] {
+            dibujos_.push_back({ventana_, caption_, "limpia", {}, 0, "", "", "", ""});
+        };
+        g.barrasEvolucion = [this](std::span<const float> v, int m, int n, int, int series,
+                                   std::string_view nombre, std::string_view titulo, std::string_view x,
+                                   std::string_view y, float) {
+            Dibujo d{
+                ventana_,       caption_,      "barras", {}, series, std::string(nombre), std::string(titulo),
+                std::string(x), std::string(y)};
             for (int s = 0; s < series; ++s)
                 for (int i = 0; i < n; ++i) d.valores.push_back(v[static_cast<std::size_t>(s * m + i)]);
             dibujos_.push_back(d);
@@ -48,8 +52,9 @@ class DibFunsOptimIso : public ::testing::Test {
                                                                int series, std::string_view nombre,
                                                                std::string_view titulo, std::string_view x,
                                                                std::string_view y) {
-            Dibujo d{ventana_, caption_, "curvas", {}, series, std::string(nombre), std::string(titulo),
-                     std::string(x), std::string(y)};
+            Dibujo d{
+                ventana_,       caption_,      "curvas", {}, series, std::string(nombre), std::string(titulo),
+                std::string(x), std::string(y)};
             for (int s = 0; s < series; ++s)
                 for (int i = 0; i < n; ++i) d.valores.push_back(v[static_cast<std::size_t>(s * m + i)]);
             dibujos_.push_back(d);

@@ -133,18 +133,27 @@ TEST(HistogramaIso, ClasesContadasAMano) {
 Lineas placa(int nx, int ny, const Lineas& grupo, bool participan = true, int nudo_ref = 0) {
     const int a = 100;
     const int ref = (ny / 2) * (nx + 1) + nx + 1;
-    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = PLACA", "IDPU = TOEF", "TIPEJ = OPT_ISO", "TIPEST = EP_EF_XY",
-             "PAEF = KORV", "SISUNI = mmkN", "*PARAMETROS_GENERALES",
-             "NudoRef = " + std::to_string(nudo_ref != 0 ? nudo_ref : ref), "*PARAMETROS DE ANALISIS",
-             ">TIPO DE ANALISIS", "TIPAN = LINE", ">COORDENADAS"};
+    Lineas r{"*CONTROL DEL PROBLEMA",
+             "IDPR = PLACA",
+             "IDPU = TOEF",
+             "TIPEJ = OPT_ISO",
+             "TIPEST = EP_EF_XY",
+             "PAEF = KORV",
+             "SISUNI = mmkN",
+             "*PARAMETROS_GENERALES",
+             "NudoRef = " + std::to_string(nudo_ref != 0 ? nudo_ref : ref),
+             "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",
+             "TIPAN = LINE",
+             ">COORDENADAS"};
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i)
             r.push_back(std::to_string(j * (nx + 1) + i + 1) + " " + std::to_string(i * a) + " " +
                         std::to_string(j * a) + " 0");
     r.insert(r.end(), {">RESTRICCIONES", "TODO DZ GX GY GZ"});
     for (int j = 0; j <= ny; ++j) r.push_back(std::to_string(j * (nx + 1) + 1) + " DX DY");
-    r.insert(r.end(), {">MATERIALES", "1 210 81 0.3 7.85E-8 1.2E-5 0.275", ">PROPIEDADES", "1 10", ">ELEMENTOS",
-                       "GRUPO 1 EPTP"});
+    r.insert(r.end(), {">MATERIALES", "1 210 81 0.3 7.85E-8 1.2E-5 0.275", ">PROPIEDADES", "1 10",
+                       ">ELEMENTOS", "GRUPO 1 EPTP"});
     int e = 0;
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
@@ -153,7 +162,8 @@ Lineas placa(int nx, int ny, const Lineas& grupo, bool participan = true, int nu
                         std::to_string(n1 + nx + 2) + " " + std::to_string(n1 + nx + 1) + " 1 1 0 " +
                         (participan ? "1" : "0"));
         }
-    r.insert(r.end(), {">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", std::to_string(ref) + " 0 -10", "*FIN"});
+    r.insert(r.end(),
+             {">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", std::to_string(ref) + " 0 -10", "*FIN"});
     r.insert(r.end(), grupo.begin(), grupo.end());
     return r;
 }
@@ -286,8 +296,9 @@ TEST_F(OptIsolineas, FactoresSegunElNivel) {
             }
         }
     };
-    corre(placa(6, 3, {"&OPTIMISO MITER = 1, REFISO = 'EDN-VMN', NUTEER = 10, FUNREF = 'maxVRef',",
-                       "  FACINCVALREF = 0.05, MAXINCREDV = 100 /"}));
+    corre(placa(6, 3,
+                {"&OPTIMISO MITER = 1, REFISO = 'EDN-VMN', NUTEER = 10, FUNREF = 'maxVRef',",
+                 "  FACINCVALREF = 0.05, MAXINCREDV = 100 /"}));
     EXPECT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_GT(arriba, 0);
     EXPECT_GT(abajo, 0);
@@ -320,8 +331,9 @@ TEST_F(OptIsolineas, RetornoDelNivelCadaNUMITERR) {
     };
     for (const Caso c : {Caso{501, 0}, Caso{4, 5}}) {
         SCOPED_TRACE(c.numiterr);
-        corre(placa(4, 2, {"&OPTIMISO MITER = 7, MAXINCREDV = 100, MAXCAMBIO = 100, NUMITERR = " +
-                           std::to_string(c.numiterr) + " /"}));
+        corre(placa(4, 2,
+                    {"&OPTIMISO MITER = 7, MAXINCREDV = 100, MAXCAMBIO = 100, NUMITERR = " +
+                     std::to_string(c.numiterr) + " /"}));
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         for (int f = 3; f <= 7; ++f) {
             if (f == c.retorno)
@@ -376,8 +388,8 @@ TEST_F(OptIsolineas, EntradasErroneas) {
     const Caso casos[] = {
         {"no element takes part", false, 0, "&OPTIMISO MITER = 2 /",
          "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)", 1},
-        {"unknown FUNREF", true, 0, "&OPTIMISO MITER = 2, FUNREF = 'otra' /", "En OptIsolineas. funref no válida",
-         1},
+        {"unknown FUNREF", true, 0, "&OPTIMISO MITER = 2, FUNREF = 'otra' /",
+         "En OptIsolineas. funref no válida", 1},
         {"reference node out of range", true, 99, "&OPTIMISO MITER = 2 /",
          "En OptIsolineas. Nudo de referencia fuera de rango:", 0},
     };
@@ -408,7 +420,8 @@ TEST_F(OptIsolineas, VoladizoDejaMaterialEnLosBordes) {
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
             for (int k = 0; k < 4; ++k)
-                fila[static_cast<std::size_t>(j)] += finales_[static_cast<std::size_t>(k * nx * ny + j * nx + i)] / (4 * nx);
+                fila[static_cast<std::size_t>(j)] +=
+                    finales_[static_cast<std::size_t>(k * nx * ny + j * nx + i)] / (4 * nx);
     SCOPED_TRACE(testing::PrintToString(fila));
     const double bordes = std::min(fila[0], fila[5]), medio = std::max(fila[2], fila[3]);
     EXPECT_GT(bordes, medio);
