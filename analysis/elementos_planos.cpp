@@ -1,10 +1,10 @@
 // analysis/elementos_planos.cpp: the matrices of plane elements: location column, stiffness by 2 x 2 Gauss
 // integration, stress matrices at the Gauss points, the nodes and the centre; the shape functions and
-// the Jacobian; the isoline optimiser's modulus factors.
+// the Jacobian; the isoline optimiser's state.
 // Called by the element-matrix stage (mrGruposE); calls the block loop of the stage, the status bar and
 // the frame's pending-message handling. Store: reads NECU, NUDI, COOR, IEnn, PROM, PROE through the
 // stage's views; writes the work arrays ML, RIG, DBST, DBNE, ST. Blocks: reads EstadoModelo (NE, NPM,
-// NPG), OptimIso; reads IESTADO after the pending messages.
+// NPG), ParamsIsolineas; reads IESTADO after the pending messages.
 #include "analysis/elementos_planos.h"
 
 #include <algorithm>
@@ -17,9 +17,9 @@
 
 namespace analysis {
 
-OptimIso optim_iso;
+ParamsIsolineas params_isolineas;
 
-void reinicia_optim_iso() { optim_iso = OptimIso{}; }
+void reinicia_params_isolineas() { params_isolineas = ParamsIsolineas{}; }
 
 namespace {
 
@@ -155,7 +155,7 @@ int JACEPTD(const NudosPlano& nudos, double xi, double eta, double& det, std::sp
 //   g [in] the group (elements, IEnn, nodes n, plane kind, IERI unit and file flag, NBLOX)
 // Store:   creates ML (3n), RIG (3n(3n+1)/2), DBST (3 x 3n x 4), DBNE (3 x 3n x (n+1)), ST (3 x 3) per
 //          element column, NBLOX columns (deleted after the group with the file).
-// Blocks:  reads OptimIso (ISOACTIVO, EGAUSS, FACTISO); IESTADO after the pending messages.
+// Blocks:  reads ParamsIsolineas (ISOACTIVA, EGAUSS, FACNODISO); IESTADO after the pending messages.
 // Returns: 0 done, or stopped by a stop request (IESTADO not 0 after the pending messages handled every
 //          5000 elements; the records written so far stay), or after a store failure (ERRIRR "MREPTD");
 //          1 an element refused (undefined node, material or property set out of range, thickness <= 0
@@ -165,8 +165,9 @@ int MREPTD(const GrupoElementos& g) {
     const auto& modelo = model::estado_modelo;
     const int n = g.nudos;
     const bool tension_plana = g.clase_plana == 1;
-    VERIFICA(optim_iso.ISOACTIVO == 0 || std::ssize(optim_iso.FACTISO) >= 4LL * modelo.NE,
-             "FACTISO holds four factors per element");
+    ParamsIsolineas& iso = params_isolineas;
+    VERIFICA(iso.ISOACTIVA == 0 || std::ssize(iso.FACNODISO) >= 4LL * modelo.NE,
+             "FACNODISO holds four factors per element");
     const auto paso = [&](int e, int il, int kb, const Trabajo& t, const VistasModelo& v) {
         const auto refusa = [](std::string_view linea, std::string_view elemento) {
             lineas_errores({kErrorDatos, linea, elemento});
@@ -190,12 +191,10 @@ int MREPTD(const GrupoElementos& g) {
                           elemento_il());
         std::array<double, 4> factor = {1.0, 1.0, 1.0, 1.0};
         double factor_modulo = 1.0;
-        if (optim_iso.ISOACTIVO != 0) {
-            for (std::size_t k = 0; k < 4; ++k)
-                factor[k] =
-                    optim_iso
-                        .FACTISO[k * static_cast<std::size_t>(modelo.NE) + static_cast<std::size_t>(e - 1)];
-            if (optim_iso.EGAUSS == 0) {
+        if (iso.ISOACTIVA != 0) {
+            for (int k = 1; k <= 4; ++k)
+                factor[static_cast<std::size_t>(k - 1)] = factor_nodal(iso.FACNODISO, modelo.NE, e, k);
+            if (iso.EGAUSS == 0) {
                 factor_modulo = (factor[0] + factor[1] + factor[2] + factor[3]) / 4.0;
                 factor.fill(1.0);
             }

@@ -14,16 +14,24 @@
 #include "app/app.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 
 namespace app {
 
 namespace {
-// The drivers at the start: the optimisation problem's reader; the others are filled by their subsystems.
+// The drivers at the start: the optimisation problem's reader and the isoline method (its settings are
+// read at the load whatever their status: a refused setting keeps its default); the others are filled
+// by their subsystems.
 ConductoresOptimizacion conductores_iniciales() {
     ConductoresOptimizacion c;
     c.datos_pk = problema::datos_pk;
+    c.OptIsolineas = heuristica::OptIsolineas;
+    c.LecOptimIso = [](std::string_view aviso) {
+        std::int32_t estado = 0;
+        heuristica::LecOptimIso(estado, aviso);
+    };
     return c;
 }
 }  // namespace
@@ -288,14 +296,20 @@ void algoritmo_genetico() {
     estado_ejecucion.ajustar_ventana = 0;
 }
 
-// "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway.
+// "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway, like
+// "Analizar" accepting only "Finalizar proceso actual" and "&Salir" meanwhile.
 void isolineas() {
     ventanas_marco.funciones_activas = 1;
     static_cast<void>(ventanas_funciones("ISO "));
     ActMenusDatos("ActivarTodo");
     const CursorOcupado cursor;
     PreprocesoModelo();
-    conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
+    {
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
+        estado_ejecucion.calculando = 0;
+    }
     cursor.restaura();
 }
 
@@ -367,6 +381,37 @@ void MapaTensionesLeyes(int orden) {
         else
             avisa(msj::kSinResultados);
     }
+}
+
+// conecta_isolineas_marco: the frame's, the model view's and the graph windows' services of the isoline
+// method (heuristica::ganchos_isolineas); the progress dialog and the bar charts are not there yet.
+void conecta_isolineas_marco() {
+    auto& g = heuristica::ganchos_isolineas;
+    g.lee_magnitud = [](store::Texto<4>& magnitud, std::int32_t& componente) {
+        magnitud = seleccion_raton.MagMostrada;
+        componente = view3d::ajustes_dibujo.ComponenteTensiones;
+    };
+    g.muestra_magnitud = [](std::string_view magnitud, std::int32_t componente, bool redibuja) {
+        muestra(magnitud);
+        if (componente >= 0) view3d::ajustes_dibujo.ComponenteTensiones = componente;
+        if (redibuja) PreprocesoModelo();
+    };
+    g.PreprocesoModelo = [] { PreprocesoModelo(); };
+    g.guarda_imagen_modelo = [](std::string_view ruta) {
+        const int ventana = ventanas_modelo.modelo[0];
+        return ventana >= 0 ? kit::guarda_imagen_ventana(ventana, ruta) : 1;
+    };
+    g.selecciona_grafica = [](int ventana, std::string_view titulo) {
+        const auto& v = ventanas_marco;
+        if (ventana < 1 || ventana > std::min<int>(v.n_funciones, static_cast<int>(v.funciones.size())))
+            return false;
+        const std::int32_t id = v.funciones[static_cast<std::size_t>(ventana - 1)];
+        if (id < 0 || kit::selecciona_ventana(id) != 0) return false;
+        kit::titulo_ventana(titulo, 0);
+        return true;
+    };
+    g.limpia_grafica = [] { kit::borra_ventana(ColorFondo(Fondo::funciones)); };
+    g.IniEscalaDiagramas = [] { view3d::IniEscalaDiagramas(); };
 }
 
 void reinicia_ejecucion() {

@@ -97,5 +97,7 @@ void OrdenesEjecucion(int orden);
 void MapaTensionesLeyes(int orden);
 // reinicia_ejecucion: the state of the run commands and the drivers back to their start.
 void reinicia_ejecucion();
+// conecta_isolineas_marco: fills the isoline method's hooks (model window, images, graph windows).
+void conecta_isolineas_marco();
 
 }  // namespace app

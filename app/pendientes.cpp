@@ -12,6 +12,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "graphs/graphs.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "platform/fileio/fileio.h"
 
 namespace app {
@@ -145,7 +146,9 @@ void AjustaVentanaModelo(int numero) {
 }
 void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }
-void DibFunsOptimIso(std::string_view modo) { llama(pendientes.DibFunsOptimIso, modo); }
+void DibFunsOptimIso(std::string_view modo) {
+    if (!llama(pendientes.DibFunsOptimIso, modo)) heuristica::DibFunsOptimIso(modo);
+}
 void SupAjustePenalizacionAG() { llama(pendientes.SupAjustePenalizacionAG); }
 void SupParametricas() { llama(pendientes.SupParametricas); }
 // EspacioDiseno: the graphs window's design-space plot unless a test takes it over.

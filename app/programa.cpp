@@ -6,6 +6,8 @@
 // Blocks: writes EstadoGeneral (IESTADO), Ficheros (RUTAEXE, NFCOM), BucleMarco, VentanasMarco.
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "app/app.h"
@@ -147,6 +149,9 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         std::int32_t h = 0, mi = 0, s = 0, ms = 0;  // 3
         store::CRONO("INICIO", h, mi, s, ms);
         lee_linea_ordenes(argc, argv);                                          // 4
+        // Headless, a script's commands wait until the model named on the command line is loaded.
+        std::optional<kit::Ocupado> espera_carga;
+        if (bucle.cargar && !con_pantalla) espera_carga.emplace(std::span<const int>{});
         escribe_cabecera();                                                     // 5, 6
         static_cast<void>(kit::abre_marco(kit::kEstiloOculta, {}, 0, {}, ""));  // 7
         const kit::Medidas medidas = kit::medidas_ventana();
@@ -171,7 +176,8 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
             kit::sin_pantalla::eco(true);
             kit::sin_pantalla::modo_lote(kOrdenAnalizar);
         }
-        BuclePrincipal();  // 17
+        espera_carga.reset();  // the load itself keeps its own busy scope
+        BuclePrincipal();      // 17
         return con_pantalla ? 0 : store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
         if (!bucle.apagado) {

@@ -6,7 +6,8 @@
 // Store:   reads COOR, NUDI, IGRU, IEnn, EPRE, PROM, PROE, DEnn, ESnn, TEnn, TNnn (engine prefix), REST
 //          (program prefix), LINU, LIEL (deleted after use); creates the display arrays ("########").
 // Blocks:  reads SeleccionRaton (MagMostrada, RecalcCaja), EstadoModelo, EstadoAnalisis.HAYRES,
-//          Capacidades; reads and writes AjustesDibujo; writes IESTADO on failure.
+//          Capacidades, ParamsIsolineas (DIBMATERIAL, FACNODISO: "MATE" of plane elements during an isoline
+//          run); reads and writes AjustesDibujo; writes IESTADO on failure.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/elementos_planos.h"
 #include "analysis/motor.h"
 #include "analysis/results/resultados.h"
 #include "model/model.h"
@@ -385,6 +387,12 @@ double proe(const DatosElementos& d, int propiedad, int c) {
     return propiedad >= 1 && i < d.proe.size() ? d.proe[i] : 0.0;
 }
 
+// Whether "MATE" shows the isoline method's nodal modulus factors (a run drawing its materials).
+bool factores_isolineas() {
+    const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
+    return iso.DIBMATERIAL != 0 && std::ssize(iso.FACNODISO) >= 4LL * model::estado_modelo.NE;
+}
+
 // The checks of an element's numbers before anything of it is read: material and property set within
 // the defined ones, the shown material or section value within its columns. 0 good; 1 refused, with the
 // three lines (SEGUIR) and IESTADO 1; in the range pass a property set above NPG gives the range's own
@@ -420,7 +428,8 @@ int comprueba_elemento(const DatosElementos& d, bool rango, std::int32_t e, std:
         return refusa(m::kErrorMaterial, m::kNumeroMaterial, material, mo.NPM);
     if (mo.NPG >= 1 && (propiedad < 1 || propiedad > mo.NPG))
         return refusa(m::kErrorPropiedades, m::kNumeroPropiedades, propiedad, mo.NPG);
-    if (es(d.q, "MATE") && (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
+    if (es(d.q, "MATE") && !factores_isolineas() &&
+        (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
         return refusa(m::kErrorMaterial, m::kPropiedadMostrada, a.IndiceMaterial, kColumnasMaterial);
     if (es(d.q, "PROP") && (a.IndicePropiedad < 1 || a.IndicePropiedad > kColumnasPropiedad))
         return refusa(m::kErrorPropiedades, m::kPropiedadMostrada, a.IndicePropiedad, kColumnasPropiedad);
@@ -476,7 +485,16 @@ int valores_elemento(const DatosElementos& d, const Grupo& gr, std::int32_t e, i
     v.fill(0.0f);
     activa = true;
     int cuenta = kValoresElemento;
-    if (es(d.q, "MATE")) {
+    const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
+    if (es(d.q, "MATE") && factores_isolineas() && gr.tipo == 3) {
+        // The isoline method's nodal modulus factors: the corners, the mid-sides between them, the centre.
+        const auto n = static_cast<std::size_t>(std::min(gr.nudos, kValoresElemento - 1));
+        const auto ne = static_cast<std::size_t>(model::estado_modelo.NE);
+        std::array<float, 4> f{};
+        for (std::size_t k = 0; k < 4; ++k) f[k] = static_cast<float>(iso.FACNODISO[k * ne + static_cast<std::size_t>(e - 1)]);
+        for (std::size_t k = 0; k < n; ++k) v[k] = k < 4 ? f[k] : (f[k - 4] + f[(k - 3) % 4]) / 2.0f;
+        v[n] = (f[0] + f[1] + f[2] + f[3]) / 4.0f;
+    } else if (es(d.q, "MATE")) {
         v.fill(static_cast<float>(prom(d, material, a.IndiceMaterial)));
     } else if (es(d.q, "PROP")) {
         v.fill(static_cast<float>(proe(d, propiedad, a.IndicePropiedad)));

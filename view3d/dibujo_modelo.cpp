@@ -5,12 +5,14 @@
 // driver and by the picking passes; calls the primitives, the selection states, the element query and
 // the frame's pending-message pump (every 5000 polygons).
 // Store:  reads the display arrays (shared prefix). Blocks: AjustesDibujo, SeleccionRaton, DibujoVentana,
-//         ControlProblema.IDPU, Capacidades.MAXBAR; IESTADO set to 1 on failure.
+//         ControlProblema.IDPU, Capacidades.MAXBAR, ParamsIsolineas (DIBISO, REFISO, ValRefIso); IESTADO
+//         set to 1 on failure.
 #include <GL/gl.h>
 
 #include <string>
 #include <vector>
 
+#include "analysis/elementos_planos.h"
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
@@ -163,9 +165,9 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
         }
     }
     store::EscBarraEstado(kPanelProgreso, "TEXTO", "Fin dibujo polígonos", 0);
-    if (dibujo_ventana.DIBISO != 0) {
+    if (const analysis::ParamsIsolineas& iso = analysis::params_isolineas; iso.DIBISO != 0) {
         store::EscBarraEstado(kPanelProgreso, "TEXTO", "Dibujo isolíneas ...", 0);
-        CurvasNivel(dibujo_ventana.ReferenciaIsolineas.recortado(), dibujo_ventana.NivelIsolinea,
+        CurvasNivel(iso.REFISO.recortado(), static_cast<float>(iso.ValRefIso),
                     a.RangoGrises != 0 ? paleta.GrisO : paleta.Blanco, 0.1f);
         store::EscBarraEstado(kPanelProgreso, "TEXTO", "Fin Dibujo isolíneas", 0);
     }

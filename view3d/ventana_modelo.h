@@ -73,10 +73,6 @@ struct DibujoVentana {
     // Picking (set by the selection for the duration of one pass).
     std::int32_t PickNudos = 0, PickElementos = 0, PasadaSeleccion = 0;
     std::int32_t ModeloDibujado = 0;  // 1 after every drawing
-    // Isolines over the plane elements of the model drawing.
-    std::int32_t DIBISO = 0;
-    store::Texto<8> ReferenciaIsolineas{"TEVM-VMN"};
-    float NivelIsolinea = 0.0f;
     // Numbering lists: counts of the user lists of each kind (0 after a load) and their attributes.
     std::array<std::int32_t, 4> listas{};
     std::array<std::array<AtributosLista, kListasNumeracion>, 4> atributos{};

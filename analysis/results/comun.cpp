@@ -51,16 +51,18 @@ void conecta_modelo() {
     model::ganchos_modelo.MLONG = [] { MLONG(); };
     model::ganchos_modelo.MCID_KVPK = [] { MCID_KVPK(); };
     model::ganchos_modelo.RenumerarNudos = [](int informe) { RenumerarNudos(informe); };
-    // A model reset drops every result kept outside the store: the laws, the getters' positions and a
-    // kept one-block factor, so nothing of the old model is read for the new one.
-    model::ganchos_modelo.ResetArrIso = [] {
-        model::IniParamsNum();
-        model::IniContadores();
-        model::IniContadores();
-        LiberarLeyes();
-        reinicia_caches_resultados();
-        libera_buferes();
-    };
+    model::ganchos_modelo.ResetArrIso = [] { reinicia_resultados_modelo(); };
+}
+
+// A model reset drops every result kept outside the store: the laws, the getters' positions and a kept
+// one-block factor, so nothing of the old model is read for the new one.
+void reinicia_resultados_modelo() {
+    model::IniParamsNum();
+    model::IniContadores();
+    model::IniContadores();
+    LiberarLeyes();
+    reinicia_caches_resultados();
+    libera_buferes();
 }
 
 }  // namespace analysis

@@ -155,6 +155,9 @@ void MCI_PKKV();
 // conecta_modelo: fills the model reader's hooks MLONG and MCID_KVPK with the routines above, and
 // RenumerarNudos with the engine's node renumbering.
 void conecta_modelo();
+// reinicia_resultados_modelo: the results' part of a model reset (the isoline reset ResetArrIso runs it):
+// IniParamsNum, IniContadores twice, LiberarLeyes, the getters' positions and the kept factor buffers.
+void reinicia_resultados_modelo();
 
 // --- esfuerzos.cpp: element forces and stresses after the solution (driver modules "ESFU", "TENS") ---
 // ESTE = ESfuerzos y TEnsiones: the force pass ("ESFU": ESnn of the bars) or the stress pass ("TENS":

@@ -2,7 +2,7 @@
 // cases), MTTNKH (the groups of one case), EPTDEN (the elements of one plane group), then the derived rows.
 // Called by ESTE at the end of the stress pass; calls the point steps of tensiones.cpp, the element query
 // and the message routines. Store: reads NUDI, IGRU, IEnn, TEnn; creates TNnn (deletes it when the model
-// has no plane group). Blocks: EstadoModelo (NU, NUMAX, NE, NGE, NECS); OptimIso (isoline weights);
+// has no plane group). Blocks: EstadoModelo (NU, NUMAX, NE, NGE, NECS); ParamsIsolineas (isoline weights);
 // IESTADO through ERRIRR.
 #include <algorithm>
 #include <array>
@@ -51,17 +51,17 @@ struct Peso {
     double w = 1.0, s = 1.0;
 };
 Peso peso_elemento(int e) {
-    const OptimIso& iso = optim_iso;
-    if (iso.ISOACTIVO == 0) return {};
+    ParamsIsolineas& iso = params_isolineas;
+    if (iso.ISOACTIVA == 0) return {};
     const int ne = model::estado_modelo.NE;
     double f = 1.0;  // the element's modulus factor: the mean of its four factors
-    if (std::ssize(iso.FACTISO) >= 4LL * ne) {
+    if (std::ssize(iso.FACNODISO) >= 4LL * ne) {
         f = 0.0;
-        for (int k = 0; k < 4; ++k) f += iso.FACTISO[static_cast<std::size_t>(k * ne + e - 1)];
+        for (int k = 1; k <= 4; ++k) f += factor_nodal(iso.FACNODISO, ne, e, k);
         f /= 4.0;
     }
     const bool vivo = f > iso.FACEMIN;
-    const std::string_view modo = store::recorta(iso.MODOMEDIA.vista());
+    const std::string_view modo = store::recorta(iso.PROMREF.vista());
     if (modo == "M") return {1.0, 1.0};
     if (modo == "MS") return {vivo ? 1.0 : 0.0, vivo ? 1.0 : 0.0};
     if (modo == "MP") return {f, f};
@@ -155,7 +155,7 @@ int MTTNKH(std::span<double> tn, const std::string& ten, Sumas& sumas, int& plan
 // The averages of a case and the rows derived from them.
 void termina_caso(std::span<double> tn, const Sumas& sumas) {
     const auto& modelo = model::estado_modelo;
-    const double facemin = optim_iso.FACEMIN;
+    const double facemin = params_isolineas.FACEMIN;
     for (int i = 1; i <= modelo.NU; ++i) {
         const double W = sumas.W[static_cast<std::size_t>(i - 1)];
         if (W == 0.0) continue;
@@ -188,7 +188,7 @@ void termina_caso(std::span<double> tn, const Sumas& sumas) {
 // at each node of their node-column stresses (rows 1 to 3), with rows 4 to 10 derived as at an element point.
 //   ok [in,out] 0 when the step failed    iavis [in] 0: a failure ends in ERRIRR "MTENU"
 // Store:   reads NUDI, IGRU, IEnn, TEnn; creates TNnn (deleted again when no plane group exists).
-// Blocks:  OptimIso: during an isoline run the elements are weighted by the averaging mode and FACEMIN.
+// Blocks:  ParamsIsolineas: during an isoline run the elements are weighted by the averaging mode and FACEMIN.
 // Notes:   each element counts once per node (a repeated node of a degenerate element once); labels outside
 //          1..NUMAX or without node are skipped; rows 6 and 10 use nu and E of material 1 and the sub-kind of
 //          the last plane group.

@@ -1,5 +1,8 @@
-// optimisation/heuristic/heuristic.h: the genetic-algorithm optimiser (the header other folders include).
-// So far: its settings (the namelist group GA of the model data file, read and checked at every load of
+// optimisation/heuristic/heuristic.h: the genetic-algorithm and isoline optimisers (the header other
+// folders include). The isoline method (isolines/): its settings (the namelist group OPTIMISO of an
+// "OPT_ISO" model, in analysis::ParamsIsolineas, the one isoline state the engine and the view read), the
+// reset at a model load, the redistribution of material of a plane-element model and its eleven
+// evolution graphs. The genetic algorithm (ga/), so far: its settings (the namelist group GA of the model data file, read and checked at every load of
 // an "OPT_AG" model) and the mapping of the marked design variables to GA parameters; the population, the
 // chromosome layout and the one seeded random stream; the decoding of coded parameters into design
 // values; the penalised fitness of one individual and the evaluation of a population (fitness, ranking,
@@ -265,7 +268,51 @@ struct GanchosGraficosAG {
 extern GanchosGraficosAG ganchos_graficos_ag;
 void reinicia_ganchos_graficos_ag();
 
+// The frame's, the model view's and the graphs window's routines the isoline method calls (the frame
+// fills them at start-up; empty ones do nothing). The evolution curves go through the graphs window's
+// curve routine, analysis::ganchos_no_lineal.graficosEvolucion.
+struct GanchosIsolineas {
+    // dia_Progreso = DIAlogo de PROGRESO: iteration 0 opens it with the label (8 characters); 1..maximo
+    // shows the iteration, the two values and the bar; above maximo closes it. Its stop button sets IESTADO.
+    std::function<void(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta)>
+        dia_Progreso;
+    // The model window's shown quantity ("TENS", "MATE", ...) and stress component: read, and set (a
+    // negative component keeps the one in force; when redibuja, the model is redrawn).
+    std::function<void(store::Texto<4>& magnitud, std::int32_t& componente)> lee_magnitud;
+    std::function<void(std::string_view magnitud, std::int32_t componente, bool redibuja)> muestra_magnitud;
+    std::function<void()> PreprocesoModelo;  // the display model built again and the model redrawn
+    // Saves the model window's picture as a PNG file; 0 saved.
+    std::function<int(std::string_view ruta)> guarda_imagen_modelo;
+    // Makes graph window `ventana` (1..11 of the list) current with its caption; false when it is not open.
+    std::function<bool(int ventana, std::string_view titulo)> selecciona_grafica;
+    std::function<void()> limpia_grafica;  // clears the current graph window
+    // barrasEvolucion: stacked bars of nSets series (vals by columns of mValues), nValues bars, a name
+    // (4 characters), the title, the axis titles and the top of the y axis (0 automatic).
+    std::function<void(std::span<const float> vals, int mValues, int nValues, int ignorado, int nSets,
+                       std::string_view nombre, std::string_view titulo, std::string_view eje_x,
+                       std::string_view eje_y, float ytop)>
+        barrasEvolucion;
+    std::function<void()> IniEscalaDiagramas;  // the diagram scale factors back to 1.0
+};
+extern GanchosIsolineas ganchos_isolineas;
+void reinicia_ganchos_isolineas();
+
 // --- Messages ---
+namespace mensaje_iso {
+inline constexpr std::string_view kLectura = "En lectura de datos de OptimIso";
+inline constexpr std::string_view kIostat = "   En lectura de NML: iostat = ";  // + status
+inline constexpr std::string_view kNombreMal = "   Posiblemente hay algún nombre de parámetro mal";
+inline constexpr std::string_view kFinArchivo = "Fin de archivo. No hay datos de OptimIso";
+inline constexpr std::string_view kDato = "ERROR datos OptimIso: ";  // + key + "= " + value + kFuera + range
+inline constexpr std::string_view kFuera = " fuera de ";
+inline constexpr std::string_view kFunref = "En OptIsolineas. funref no válida";
+inline constexpr std::string_view kSinElementos =
+    "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)";
+inline constexpr std::string_view kNudoRef = "En OptIsolineas. Nudo de referencia fuera de rango: ";  // + n
+inline constexpr std::string_view kNudoRef2 = "   Se toma el nudo 1";
+inline constexpr std::string_view kCarpeta = "En OptIsolineas. No se puede preparar la carpeta de imágenes: ";
+}  // namespace mensaje_iso
+
 namespace mensaje_ag {
 inline constexpr std::string_view kLecturaAG = "En lectura de datos del Algoritmo Genético";
 inline constexpr std::string_view kIostat = "   En lectura de NML: iostat = ";  // + status (I5)
@@ -335,5 +382,34 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
 void ChkTiposAG();
 // ValorCompliance = VALOR de la COMPLIANCE: sum over the nodes of load . displacement of a load case.
 void ValorCompliance(double& compliance, int caso);
+
+// --- isolines/ajustes_iso.cpp: the isoline settings and reset ---
+// LecOptimIso = LECtura de OPTIMISO: the group OPTIMISO of the model data file with its defaults and
+// checks, echoed to the evolution file. estado 0 read (or absent), 1 read error or a setting out of
+// range, -1 the group not found (message only when aviso is "SI").
+void LecOptimIso(std::int32_t& estado, std::string_view aviso);
+// ResetArrIso = RESET de ARRays de ISOlineas: at a model reset: the factors freed, DIBISO cleared, the
+// numerical settings, counters and laws of the results reset, the diagram scale back to 1.0.
+void ResetArrIso();
+// conecta_isolineas: the model reset calls ResetArrIso (model::ganchos_modelo).
+void conecta_isolineas();
+
+// --- isolines/graficos_iso.cpp: the evolution graphs ---
+// DibFunsOptimIso = DIBuja FUNcioneS de OPTIMización por ISOlineas: the eleven graphs of HISTISO and the
+// histograms (any mode word); only for an "OPT_ISO" model.
+void DibFunsOptimIso(std::string_view modo);
+
+// --- isolines/optimizacion_iso.cpp: the method ---
+// OptIsolineas = OPTimización por ISOLINEAS: redistributes the material of the plane elements.
+void OptIsolineas();
+// AreaSobreNivel = AREA SOBRE el NIVEL: the part of quarter k (1..4) of a w x h cell with corner values
+// (a, b, c, d) that lies above the level, by bisection down to the smallest size smin.
+[[nodiscard]] double AreaSobreNivel(int k, double w, double h, const std::array<double, 4>& celda,
+                                    double nivel, double smin);
+// HistogramaIso = HISTOGRAMA de ISOlineas: row `fila` (1, 2) of HISTOGISO from the nodal values of the
+// taking-part elements; resultado := the upper bound of the class where the cumulative % reaches
+// `porcentaje` (kept when never reached).
+void HistogramaIso(std::span<const std::int32_t> participa, std::span<const double> valores,
+                   double porcentaje, double& resultado, int fila);
 
 }  // namespace heuristica

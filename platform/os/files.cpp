@@ -57,6 +57,18 @@ int borra_archivo(std::string_view ruta) {
     return fs::remove(archivo, ec) && !ec ? 0 : 1;
 }
 
+// borra_carpeta: deletes a folder with everything in it (never a file, never a symbolic link's
+// target). 0 done or no such folder, 1 failed or not a folder.
+int borra_carpeta(std::string_view ruta) {
+    std::error_code ec;
+    const fs::path carpeta = ruta_sistema(ruta);
+    const fs::file_status estado = fs::symlink_status(carpeta, ec);
+    if (estado.type() == fs::file_type::not_found) return 0;
+    if (ec || estado.type() != fs::file_type::directory) return 1;
+    fs::remove_all(carpeta, ec);
+    return ec ? 1 : 0;
+}
+
 // carpeta_ejecutable: the folder of the running program (Windows-1252), ending in "/"; empty when the
 // system does not tell.
 std::string carpeta_ejecutable() {

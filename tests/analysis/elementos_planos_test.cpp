@@ -349,7 +349,10 @@ TEST(MREPTD, FactoresIsolineas) {
         SCOPED_TRACE(c.id);
         EntornoMatrices x;
         elemento(x, {1, 3, 9, 7}, 1, {1000, 0, 0.25}, 0.1);
-        analysis::optim_iso = {1, c.egauss, c.factores};
+        auto& iso = analysis::params_isolineas;
+        iso.ISOACTIVA = 1;
+        iso.EGAUSS = c.egauss;
+        iso.FACNODISO = c.factores;
         ASSERT_EQ(analysis::mrELEMS(), 0);
         const auto rig = prueba::arreglo<double>(analysis::kRig);
         const auto dbst = prueba::arreglo<double>(analysis::kDbst);
@@ -360,7 +363,9 @@ TEST(MREPTD, FactoresIsolineas) {
     }
     EntornoMatrices x;
     elemento(x, {1, 3, 9, 7}, 1, {1000, 0, 0.25}, 0.1);
-    analysis::optim_iso = {1, 1, {-1, -1, -1, -1}};
+    analysis::params_isolineas.ISOACTIVA = 1;
+    analysis::params_isolineas.EGAUSS = 1;
+    analysis::params_isolineas.FACNODISO = {-1, -1, -1, -1};
     EXPECT_EQ(analysis::mrELEMS(), 1);
     EXPECT_TRUE(
         prueba::contiene(x.registros.err(), "    para el elemento          1 (Componente           1)"))

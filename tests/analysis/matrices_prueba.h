@@ -34,9 +34,9 @@ namespace prueba {
 struct ReinicioMatrices {
     ReinicioMatrices() {
         reinicia_todo();
-        analysis::reinicia_optim_iso();
+        analysis::reinicia_params_isolineas();
     }
-    ~ReinicioMatrices() { analysis::reinicia_optim_iso(); }
+    ~ReinicioMatrices() { analysis::reinicia_params_isolineas(); }
 };
 
 struct Material {

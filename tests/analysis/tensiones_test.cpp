@@ -76,7 +76,7 @@ class Promedios : public ::testing::Test {
                 te[static_cast<std::size_t>(((e - 1) * 9 + 5 + j - 1) * 10 + 1)] = sy[e - 1];
             }
     }
-    void TearDown() override { analysis::reinicia_optim_iso(); }
+    void TearDown() override { analysis::reinicia_params_isolineas(); }
     static double tn(int etiqueta, int fila) {
         const int n = store::vista<const std::int32_t>(model::kNudi)[static_cast<std::size_t>(etiqueta - 1)];
         return valor3("TN01", fila, n, 1);
@@ -124,15 +124,15 @@ TEST_F(Promedios, PesosDeLaOptimizacionDeIsolineas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
-        auto& iso = analysis::optim_iso;
-        iso.ISOACTIVO = 1;
+        auto& iso = analysis::params_isolineas;
+        iso.ISOACTIVA = 1;
         iso.FACEMIN = 1e-6;
-        iso.MODOMEDIA = c.modo;
-        iso.FACTISO.assign(16, 1.0);
+        iso.PROMREF = c.modo;
+        iso.FACNODISO.assign(16, 1.0);
         for (int k = 0; k < 4; ++k) {
-            iso.FACTISO[static_cast<std::size_t>(4 * k)] = c.f1;
-            iso.FACTISO[static_cast<std::size_t>(4 * k + 1)] = c.f2;
-            iso.FACTISO[static_cast<std::size_t>(4 * k + 2)] = c.f3;
+            iso.FACNODISO[static_cast<std::size_t>(4 * k)] = c.f1;
+            iso.FACNODISO[static_cast<std::size_t>(4 * k + 1)] = c.f2;
+            iso.FACNODISO[static_cast<std::size_t>(4 * k + 2)] = c.f3;
         }
         int ok = 1;
         analysis::MTENU(ok, 1);

@@ -67,6 +67,7 @@ void reinicia_todo() {
     control::reinicia_primeras_llamadas_control();
     control::reinicia_servicios_redibujo();
     heuristica::reinicia_ag();
+    heuristica::reinicia_ganchos_isolineas();
     model::IniEstadoModelo();
     model::IniCapacidades();
     analysis::reinicia_estado_analisis();
@@ -74,7 +75,7 @@ void reinicia_todo() {
     analysis::reinicia_ganchos_no_lineal();
     analysis::reinicia_evolucion_nl();
     analysis::reinicia_ajustes_plan();
-    analysis::reinicia_optim_iso();
+    analysis::reinicia_params_isolineas();
     analysis::reinicia_tabla_simplex();
     analysis::reinicia_caches_resultados();
     analysis::LiberarLeyes();

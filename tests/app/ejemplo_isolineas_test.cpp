@@ -1,0 +1,53 @@
+// tests/app/ejemplo_isolineas_test.cpp: the example plate of the installation (Datos/opt_isolineas.ptk, an
+// "OPT_ISO" model) run headless with its script (Datos/opt_isolineas.guion, the command "Optimizar con
+// isolíneas" 40329): exit status 0, the group OPTIMISO echoed to the evolution file, the step images in
+// the images folder's child PONTREK, and nothing of the run left active.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "analysis/elementos_planos.h"
+#include "tests/app/carga_prueba.h"
+
+namespace {
+
+class EjemploIsolineas : public prueba::PruebaPrograma {};
+
+TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
+    const auto datos = en_raiz(u8"Datos");
+    for (const char* f : {"opt_isolineas.ptk", "opt_isolineas.guion"})
+        std::filesystem::copy_file(prueba::instalacion() / "Datos" / f, datos / f);
+    ASSERT_EQ(setenv("PONTREK_GUION", (datos / "opt_isolineas.guion").c_str(), 1), 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int salida = ejecuta({(datos / "opt_isolineas.ptk").string()});
+    const std::string error = testing::internal::GetCapturedStderr();
+    static_cast<void>(testing::internal::GetCapturedStdout());
+    unsetenv("PONTREK_GUION");
+    EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
+    const auto evd = en_raiz(u8"Resultados") / "VOLADIZO.evd";
+    ASSERT_TRUE(std::filesystem::exists(evd)) << error;
+    const auto l = prueba::lee_lineas(evd);
+    EXPECT_EQ(prueba::cuenta(l, "&OPTIMISO"), 1);
+    EXPECT_EQ(prueba::cuenta(l, " MITER = 80,"), 1);
+    // A "T-" image at iteration 1 and every 5 (INCREPVALS), an "M-" one every 5 settled iterations.
+    const auto pasos = en_raiz(u8"Imágenes") / "PONTREK";
+    ASSERT_TRUE(std::filesystem::is_directory(pasos)) << error;
+    EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
+    int t = 0, m = 0;
+    for (const auto& f : std::filesystem::directory_iterator(pasos)) {
+        const std::string n = f.path().filename().string();
+        t += n.starts_with("PONTREK_Opt_T-");
+        m += n.starts_with("PONTREK_Opt_M-");
+    }
+    EXPECT_EQ(t, 17);
+    EXPECT_GE(m, 1);
+    EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000080.png"));
+    const auto& p = analysis::params_isolineas;
+    EXPECT_EQ(p.ISOACTIVA, 0);
+    EXPECT_TRUE(p.FACNODISO.empty());
+    EXPECT_EQ(p.ITERISO, 80);
+    EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
+}
+
+}  // namespace
