@@ -12,6 +12,7 @@
 
 #include "analysis/motor.h"
 #include "app/app.h"
+#include "graphs/graphs.h"
 #include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/heuristic/heuristic.h"
@@ -411,6 +412,7 @@ void conecta_isolineas_marco() {
         return true;
     };
     g.limpia_grafica = [] { kit::borra_ventana(ColorFondo(Fondo::funciones)); };
+    g.barrasEvolucion = graphs::barrasEvolucion;
     g.IniEscalaDiagramas = [] { view3d::IniEscalaDiagramas(); };
 }
 
