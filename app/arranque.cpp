@@ -58,6 +58,8 @@ void reinicia_marco() {
     copia_modelo_dibujo = {};
     pendientes = {};
     reinicia_ejecucion();
+    colores_guardados = {};
+    textos_seleccion = {};
 }
 
 namespace {
