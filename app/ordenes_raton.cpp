@@ -54,7 +54,8 @@ void limpia_selecciones(bool elementos_primero) {
     if (!elementos_primero) view3d::actSelecElementos("Sel0", {}, 0);
 }
 
-// A mouse-mode command: its mode on when it was off, off when it was on.
+// A mouse-mode command: its mode on when it was off (with its cursor), off when it was on (the cursor
+// of the modes still on).
 void modo_raton(const ModoRaton& m) {
     SeleccionRaton& s = seleccion_raton;
     auto& p = view3d::params_interaccion;
@@ -86,8 +87,8 @@ void modo_raton(const ModoRaton& m) {
         } else {
             puntero = 1;
         }
+        RestauraCursor();
     }
-    RestauraCursor();
 }
 
 // The palette entry of a colour number takes the kit colour (red + 256 green + 65536 blue).
