@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "input/lenguaje.h"
@@ -132,13 +133,30 @@ std::int32_t limite_parte(std::size_t i) {
     return limites[i];
 }
 
-// The text decoded by the line decoder and stored as the named list, values clamped into 1..alto.
-void guarda_lista(std::string_view texto, std::string_view nombre, std::int32_t alto) {
+// The text decoded by the line decoder and stored as the named list (shared prefix), values clamped into
+// bajo..alto, then kept sorted without repeats.
+void guarda_lista(std::string_view texto, std::string_view nombre, std::int32_t bajo, std::int32_t alto) {
     input::lector_lineas.LINLEC = store::Texto<100>{};
     input::lector_lineas.LINLEC = texto;
     input::DECLIN();
     int error = 0;
-    input::MLISTA_B(1, nombre, 1, std::max(alto, 1), "NO", error);
+    input::MLISTA_B(1, nombre, bajo, std::max(alto, bajo), "NO", error);
+    const store::PrefijoPrestado compartido("####", "####");
+    if (compartido.estado() != 0 || !store::EXISTE_B(nombre)) return;
+    std::vector<std::int32_t> valores;
+    {
+        const auto v = store::vista<std::int32_t>(nombre);
+        valores.assign(v.begin(), v.end());
+    }
+    std::ranges::sort(valores);
+    const auto repetidos = std::ranges::unique(valores);
+    if (repetidos.empty()) return;
+    valores.erase(repetidos.begin(), repetidos.end());
+    int posicion = 0;
+    if (store::BORRA(nombre) != 0 ||
+        store::CREA(nombre, "E", static_cast<int>(valores.size()), 1, 1, posicion) != 0 ||
+        store::ESCMDE_A(nombre, std::span<const std::int32_t>(valores)) != 0)
+        store::ERRIRR("dia_SeleccionarModelos");
 }
 
 // con_entero_derecha: the text followed by the integer right-aligned in `ancho` characters.
@@ -148,8 +166,10 @@ std::string con_entero_derecha(std::string_view texto, std::int32_t valor, int a
     return std::string(texto) + n;
 }
 
-// The part-selection flow of dialog 115 (from dialog 117 and from 40244).
-void seleccion_partes() {
+// The part-selection flow of dialog 115 (from dialog 117 and from 40244). Alone, it ends by handling
+// every pending message; under dialog 117 they are left to 117's own loop, which would otherwise lose
+// its buttons and field changes to the pump.
+void seleccion_partes(bool bajo_opciones) {
     SeleccionRaton& s = seleccion_raton;
     TextosSeleccion& t = textos_seleccion;
     registra_recursos();
@@ -158,7 +178,7 @@ void seleccion_partes() {
         for (std::size_t i = 0; i < kListasPartes.size(); ++i) {
             const std::int32_t n = limite_parte(i);
             t.textos[i] = con_entero_derecha("1 a ", n, 5);
-            guarda_lista(t.textos[i].recortado(), kListasPartes[i].nombre.vista(), n);
+            guarda_lista(t.textos[i].recortado(), kListasPartes[i].nombre.vista(), 1, n);
         }
     for (std::size_t i = 0; i < kListasPartes.size(); ++i) {
         kit::pon_texto(kListasPartes[i].campo, t.textos[i].recortado());
@@ -184,14 +204,14 @@ void seleccion_partes() {
             if (propiedades && valor.empty()) valor = "0";
             if (!valor.empty() && (propiedades || valor != "0")) {
                 s.SeleccionTodo = 0;
-                guarda_lista(valor, l.nombre.vista(), limite_parte(i));
+                guarda_lista(valor, l.nombre.vista(), propiedades ? 0 : 1, limite_parte(i));
             }
         }
         if (nudos) view3d::actSelecNudos("MemD", {}, 0);
         if (elementos) view3d::actSelecElementos("MemD", {}, 0);
     }
     if (kit::selecciona_dialogo(kDialogoSeleccionPartes) == 0) kit::descarga_dialogo();
-    ProcesaMensajesPendientes();
+    if (!bajo_opciones) ProcesaMensajesPendientes();
 }
 
 // One numbering list of dialog 110 (nodes or elements); false when the routine must end (the element
@@ -222,7 +242,7 @@ bool lista_numeracion(bool nudos) {
             return false;
         }
         const auto& m = model::estado_modelo;
-        guarda_lista(texto.recortado(), std::string_view(nombre.data(), nombre.size()), nudos ? m.NUMAX : m.NE);
+        guarda_lista(texto.recortado(), std::string_view(nombre.data(), nombre.size()), 1, nudos ? m.NUMAX : m.NE);
     }
     view3d::AtributosLista& t = d.atributos[static_cast<std::size_t>(clase)][static_cast<std::size_t>(k - 1)];
     t = {a.FuenteNumeros, a.ColorNumeros, a.TipoTexto, nudos ? a.AlturaTexto2 : a.AlturaTexto3, a.ParametroTexto};
@@ -253,7 +273,7 @@ void dia_NumerarModelos() {
 }
 
 // dia_SeleccionPartes = DIAlogo SELECCION de PARTES: dialog 115 alone (the dispatcher rebuilds after).
-void dia_SeleccionPartes() { seleccion_partes(); }
+void dia_SeleccionPartes() { seleccion_partes(false); }
 
 // dia_SeleccionarModelos = DIAlogo SELECCIONAR MODELOS: dialog 117, semi-modeless, until "Aceptar"
 // (the three node switches stored in both copies, the model rebuilt) or "Cancelar" (nothing changes);
@@ -308,7 +328,7 @@ void dia_SeleccionarModelos() {
                 kit::descarga_dialogo();
             }
         } else if (tipo == kit::kBoton && m.valor1 == kDetallesSeleccion) {
-            seleccion_partes();
+            seleccion_partes(true);
             static_cast<void>(kit::selecciona_dialogo(kDialogoOpcionesModelos));
             muestra();
         }

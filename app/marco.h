@@ -169,6 +169,7 @@ inline constexpr int kDialogoSeleccionPartes = 115;   // "Selección de partes d
 inline constexpr int kDialogoNumerarModelos = 110;    // "Numerar Modelos"
 inline constexpr int kDialogoEtiquetarModelos = 111;  // "Etiquetar Modelos"
 inline constexpr int kOrdenOpcionesModelos = 40061;   // "&Opciones modelos ..."
+inline constexpr int kOrdenSeleccionar = 40244;       // "Seleccionar ..." (dialog 115 alone)
 // The last lists typed in dialog 115: nodes, elements, property sets, materials ("Lista" at start).
 struct TextosSeleccion {
     std::array<store::Texto<40>, 4> textos{store::Texto<40>{"Lista"}, store::Texto<40>{"Lista"},

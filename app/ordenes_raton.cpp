@@ -252,7 +252,7 @@ void seleccion(int orden) {
             return;
         case 40281:
             return CancelaSelRaton();
-        case 40244:
+        case kOrdenSeleccionar:
             dia_SeleccionPartes();
             PreprocesoModelo();
             return;
