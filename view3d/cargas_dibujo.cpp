@@ -509,22 +509,14 @@ void RepCargas() {
                 NumeroPunto3D(0.5f * (cola[0] + C[0]), 0.5f * (cola[1] + C[1]), 0.5f * (cola[2] + C[2]),
                               static_cast<float>(fk * v));
         }
-        for (std::int32_t nudo = 1; nudo <= m.NU; ++nudo) {
-            std::int32_t dibujado = 0;
-            EstadoNudo("Dibujo", nudo, dibujado);
-            if (dibujado != 0) RepCargasNudos(nudo, k, fk);
-        }
-        for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
-            std::int32_t dibujado = 0;
-            EstadoElemento("Dibujo", elemento, dibujado);
-            if (dibujado != 0) RepCargasElementos(elemento, k, fk);
-        }
+        for (std::int32_t nudo = 1; nudo <= m.NU; ++nudo)
+            if (nudo_dibujado(nudo)) RepCargasNudos(nudo, k, fk);
+        for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento)
+            if (elemento_dibujado(elemento)) RepCargasElementos(elemento, k, fk);
         if (maximo_termico != 0.0) RangoUniforme(maximo_termico, 0.0, 0.0, "CATE");
         for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
             std::array<double, 1> t{};
-            std::int32_t dibujado = 0;
-            EstadoElemento("Dibujo", elemento, dibujado);
-            if (dibujado == 0 || consulta(elemento, k, 0, "DCTE", e, t) != 0 || t[0] <= 0.0) continue;
+            if (!elemento_dibujado(elemento) || consulta(elemento, k, 0, "DCTE", e, t) != 0 || t[0] <= 0.0) continue;
             Punto3 p1{}, p2{};
             double L = 0.0;
             if (extremos_elemento(elemento, k, p1, p2, L) != 0) {

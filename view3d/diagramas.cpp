@@ -222,10 +222,9 @@ void RepFuerzasNudos(std::int32_t caso) {
         store::estado_general.IESTADO = 1;
     };
     const auto tomado = [](std::int32_t nudo) {
-        std::int32_t dibujado = 0, seleccionado = 0;
-        EstadoNudo("Dibujo", nudo, dibujado);
+        std::int32_t seleccionado = 0;
         EstadoNudo("Seleccion", nudo, seleccionado);
-        return dibujado != 0 && seleccionado == 0;
+        return nudo_dibujado(nudo) && seleccionado == 0;
     };
     const auto valores = [&](std::int32_t nudo, std::array<double, 6>& f) {
         std::array<std::int32_t, 6> banderas{};
@@ -298,10 +297,9 @@ void RepDiagramas(std::string_view estilo) {
         factores_diagrama.FactorDiagrama = static_cast<float>(
             escalas_dibujo.EscalaDiagramas * std::max(a.TamanoModelo / 5.0, 50.0 * a.LongPorPixel) / divisor);
         for (std::int32_t e = 1; e <= model::estado_modelo.NE; ++e) {
-            std::int32_t dibujado = 0, seleccionado = 0;
-            EstadoElemento("Dibujo", e, dibujado);
+            std::int32_t seleccionado = 0;
             EstadoElemento("Seleccion", e, seleccionado);
-            if (dibujado != 0 && seleccionado == 0) diagrama_elemento(estilo, k, e);
+            if (elemento_dibujado(e) && seleccionado == 0) diagrama_elemento(estilo, k, e);
         }
     }
     glEndList();

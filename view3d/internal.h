@@ -21,6 +21,12 @@ namespace view3d {
 // avisos: the lines shown as one message of the mode (store::AVISOSL, 79 columns).
 void avisos(std::string_view modo, std::initializer_list<std::string_view> lineas);
 
+// --- construccion.cpp ---
+// nudo_dibujado, elemento_dibujado: a node (element) is drawn: its selection table does not exist yet,
+// or its state "Dibujo" is 1.
+[[nodiscard]] bool nudo_dibujado(std::int32_t etiqueta);
+[[nodiscard]] bool elemento_dibujado(std::int32_t elemento);
+
 // --- cargas_dibujo.cpp: the symbols of nodal values, shared by the loads and the reactions ---
 // arco: the arc of a moment around c of radius r, angle step u (signed), about axis 0 x (angles
 // decreasing), 1 y or 2 z; segments 1..14 of head radius factor ancho without head, the 15th a cone.
