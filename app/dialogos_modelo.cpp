@@ -111,7 +111,8 @@ constexpr std::array<CampoDialogo, 3> kCampos111{{
 
 void registra_recursos() {
     kit::registra_dialogo(kDialogoOpcionesModelos, {"Opciones de modelos", 260, 170, kCampos117});
-    kit::registra_dialogo(kDialogoSeleccionPartes, {"Selección de partes de un modelo", 300, 180, kCampos115});
+    kit::registra_dialogo(kDialogoSeleccionPartes,
+                          {"Selección de partes de un modelo", 300, 180, kCampos115});
     kit::registra_dialogo(kDialogoNumerarModelos, {"Numerar Modelos", 220, 110, kCampos110});
     kit::registra_dialogo(kDialogoEtiquetarModelos, {"Etiquetar Modelos", 180, 60, kCampos111});
 }
@@ -242,10 +243,12 @@ bool lista_numeracion(bool nudos) {
             return false;
         }
         const auto& m = model::estado_modelo;
-        guarda_lista(texto.recortado(), std::string_view(nombre.data(), nombre.size()), 1, nudos ? m.NUMAX : m.NE);
+        guarda_lista(texto.recortado(), std::string_view(nombre.data(), nombre.size()), 1,
+                     nudos ? m.NUMAX : m.NE);
     }
     view3d::AtributosLista& t = d.atributos[static_cast<std::size_t>(clase)][static_cast<std::size_t>(k - 1)];
-    t = {a.FuenteNumeros, a.ColorNumeros, a.TipoTexto, nudos ? a.AlturaTexto2 : a.AlturaTexto3, a.ParametroTexto};
+    t = {a.FuenteNumeros, a.ColorNumeros, a.TipoTexto, nudos ? a.AlturaTexto2 : a.AlturaTexto3,
+         a.ParametroTexto};
     const std::string_view modo = elegido == (nudos ? kNudosTodos : kElementosTodos) ? "TODO" : "ULTI";
     if (nudos)
         view3d::MNUMPU(modo, "NUME");
@@ -320,9 +323,11 @@ void dia_SeleccionarModelos() {
             break;
         } else if (tipo == kit::kBoton && m.valor1 == kit::kBotonCerrar) {
             break;
-        } else if (tipo == kit::kBoton && std::ranges::find(kDetallesNumeracion, m.valor1) != kDetallesNumeracion.end()) {
+        } else if (tipo == kit::kBoton &&
+                   std::ranges::find(kDetallesNumeracion, m.valor1) != kDetallesNumeracion.end()) {
             dia_NumerarModelos();
-        } else if (tipo == kit::kBoton && std::ranges::find(kDetallesEtiquetado, m.valor1) != kDetallesEtiquetado.end()) {
+        } else if (tipo == kit::kBoton &&
+                   std::ranges::find(kDetallesEtiquetado, m.valor1) != kDetallesEtiquetado.end()) {
             if (kit::carga_dialogo(kDialogoEtiquetarModelos) == 0) {
                 static_cast<void>(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 0));
                 kit::descarga_dialogo();

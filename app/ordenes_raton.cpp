@@ -31,13 +31,13 @@ struct ModoRaton {
     int cursor;
     int arrastre;
 };
-constexpr std::array<ModoRaton, 6> kModos{{{kGiro, &SeleccionRaton::modo_giro, kCursorGiro, 1},
-                                           {kEncuadre, &SeleccionRaton::modo_encuadre, kit::kCursorCuatroFlechas, 2},
-                                           {kZoom, &SeleccionRaton::modo_zoom, kCursorZoom, 3},
-                                           {kZoomVentana, &SeleccionRaton::zoom_ventana, kCursorZoomVentana, 0},
-                                           {kPuntero, &SeleccionRaton::muestra_puntero, kCursorPuntero, 0},
-                                           {kSeleccionVentana, &SeleccionRaton::seleccion_ventana,
-                                            kCursorSeleccionVentana, 0}}};
+constexpr std::array<ModoRaton, 6> kModos{
+    {{kGiro, &SeleccionRaton::modo_giro, kCursorGiro, 1},
+     {kEncuadre, &SeleccionRaton::modo_encuadre, kit::kCursorCuatroFlechas, 2},
+     {kZoom, &SeleccionRaton::modo_zoom, kCursorZoom, 3},
+     {kZoomVentana, &SeleccionRaton::zoom_ventana, kCursorZoomVentana, 0},
+     {kPuntero, &SeleccionRaton::muestra_puntero, kCursorPuntero, 0},
+     {kSeleccionVentana, &SeleccionRaton::seleccion_ventana, kCursorSeleccionVentana, 0}}};
 
 void redibuja_ocupado(bool reconstruye) {
     const CursorOcupado cursor;
@@ -274,7 +274,8 @@ void seleccion(int orden) {
 void OrdenesRaton(int orden) {
     if (const auto m = std::ranges::find(kModos, orden, &ModoRaton::orden); m != kModos.end())
         return modo_raton(*m);
-    if (const auto d = std::ranges::find(kDialogosColor, orden, &DialogoColor::orden); d != kDialogosColor.end())
+    if (const auto d = std::ranges::find(kDialogosColor, orden, &DialogoColor::orden);
+        d != kDialogosColor.end())
         return dialogo_color(*d);
     if (orden == kFondoBlanco) return fondo_blanco();
     if (orden == 40305) {

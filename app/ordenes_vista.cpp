@@ -31,12 +31,23 @@ struct Mapa {
     std::string_view magnitud;
     int componente;
 };
-constexpr std::array<Mapa, 17> kMapas{{{40131, "ESFU", 1}, {40126, "ESFU", 2}, {4002, "ESFU", 2},
-                                       {40133, "ESFU", 3}, {40135, "ESFU", 4}, {40136, "ESFU", 5},
-                                       {40132, "ESFU", 6}, {40140, "TENS", 1}, {40138, "TENS", 2},
-                                       {40142, "TENS", 3}, {40143, "TENS", 4}, {40139, "TENS", 5},
-                                       {40220, "TENS", 6}, {40144, "TENS", 7}, {40146, "TENS", 8},
-                                       {40137, "TENS", 9}, {40249, "TENS", 10}}};
+constexpr std::array<Mapa, 17> kMapas{{{40131, "ESFU", 1},
+                                       {40126, "ESFU", 2},
+                                       {4002, "ESFU", 2},
+                                       {40133, "ESFU", 3},
+                                       {40135, "ESFU", 4},
+                                       {40136, "ESFU", 5},
+                                       {40132, "ESFU", 6},
+                                       {40140, "TENS", 1},
+                                       {40138, "TENS", 2},
+                                       {40142, "TENS", 3},
+                                       {40143, "TENS", 4},
+                                       {40139, "TENS", 5},
+                                       {40220, "TENS", 6},
+                                       {40144, "TENS", 7},
+                                       {40146, "TENS", 8},
+                                       {40137, "TENS", 9},
+                                       {40249, "TENS", 10}}};
 
 // The standard views and their names.
 struct Vista {
@@ -68,7 +79,8 @@ void toggle(std::int32_t& conmutador) { conmutador = conmutador == 0 ? 1 : 0; }
 
 // The redraw of a command, with the busy cursor when asked.
 void redibuja(Redibujo r, bool ocupado) {
-    const std::optional<CursorOcupado> cursor = ocupado ? std::optional<CursorOcupado>(std::in_place) : std::nullopt;
+    const std::optional<CursorOcupado> cursor =
+        ocupado ? std::optional<CursorOcupado>(std::in_place) : std::nullopt;
     if (r == Redibujo::reconstruye)
         PreprocesoModelo();
     else
@@ -220,7 +232,9 @@ void conmuta(int orden) {
 // The diagram commands: the command's style on and the others off, or geometry when it was on.
 void diagramas(int orden) {
     AjustesDibujo& a = ajustes_dibujo;
-    std::int32_t& propio = orden == 40297 ? a.EstiloSolido : orden == 40299 ? a.EstiloLineal : a.EstiloGraduado;
+    std::int32_t& propio = orden == 40297   ? a.EstiloSolido
+                           : orden == 40299 ? a.EstiloLineal
+                                            : a.EstiloGraduado;
     if (propio != 0) return EncaminaOrden(kOrdenGeometria);
     a.EstiloSolido = a.EstiloLineal = a.EstiloGraduado = 0;
     propio = 1;
@@ -376,9 +390,10 @@ void magnitud_modelo(int orden) {
         case kOrdenPropiedadesCiclo: {
             const bool marcado = marcado_en_marco(orden);
             muestra("PROP");
-            a.IndicePropiedad = !marcado || model::estado_modelo.HAYEPTP != 0 || a.IndicePropiedad >= kPropiedades
-                                    ? 1
-                                    : a.IndicePropiedad + 1;
+            a.IndicePropiedad =
+                !marcado || model::estado_modelo.HAYEPTP != 0 || a.IndicePropiedad >= kPropiedades
+                    ? 1
+                    : a.IndicePropiedad + 1;
             break;
         }
         case kOrdenMaterialesCiclo: {
@@ -478,7 +493,8 @@ void MapaResultadosVista(int orden) {
 //          copy "CARG" when switched on and the shown quantity back when switched off.
 void OrdenesVista(int orden) {
     AjustesDibujo& a = ajustes_dibujo;
-    if (const auto t = std::ranges::find(kConmutadores, orden, &Conmutador::orden); t != kConmutadores.end()) {
+    if (const auto t = std::ranges::find(kConmutadores, orden, &Conmutador::orden);
+        t != kConmutadores.end()) {
         conmuta(orden);
         if (t->menus == Menus::datos) ActMenusDatos("Actualizar");
         if (t->menus == Menus::modelo) ActMenusModelo("Actualizar");

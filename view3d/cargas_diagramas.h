@@ -64,13 +64,15 @@ inline constexpr std::string_view kTipoCarga = "Tipo de carga de elemento no vá
 inline constexpr std::string_view kEnRepFuerzasNudos = "En RepFuerzasNudos";  // ATENCION_NoA, IESTADO 1
 inline constexpr std::string_view kEnValsExtsFN = "En ValsExtsFN";            // ATENCION_NoA, IESTADO 1
 inline constexpr std::string_view kErrorDiagramas = "** ERROR ** en representación de Diagramas";  // SEGUIR
-inline constexpr std::string_view kEnFactoresDiagramas = "En FactoresDiagramas";  // ATENCION_NoA
-inline constexpr std::string_view kTipoElemento = "Tipo de elemento sin tensiones: ";  // + kind word
+inline constexpr std::string_view kEnFactoresDiagramas = "En FactoresDiagramas";              // ATENCION_NoA
+inline constexpr std::string_view kTipoElemento = "Tipo de elemento sin tensiones: ";         // + kind word
 inline constexpr std::string_view kMagnitudNoValida = "Magnitud no válida para diagramas: ";  // + quantity
-inline constexpr std::string_view kLeyesNoCalculadas = "En DatosLeyes: Leyes de esfuerzos no calculadas. Se calculan";
-inline constexpr std::string_view kTensionesNoCalculadas = "En Datos leyes; Tensiones no calculadas. Se calculan ahora";
+inline constexpr std::string_view kLeyesNoCalculadas =
+    "En DatosLeyes: Leyes de esfuerzos no calculadas. Se calculan";
+inline constexpr std::string_view kTensionesNoCalculadas =
+    "En Datos leyes; Tensiones no calculadas. Se calculan ahora";
 inline constexpr std::string_view kEsfuerzosTipo = "En DatosLeyes. Leyes de esfuerzos tipo: ";  // + law +
-inline constexpr std::string_view kTensionesTipo = "En Datos Leyes: Tensiones tipo: ";            // + law +
+inline constexpr std::string_view kTensionesTipo = "En Datos Leyes: Tensiones tipo: ";          // + law +
 inline constexpr std::string_view kFuncionesTipo = "En DatosLeyes: Funciones tipo: ";  // + quantity +
 inline constexpr std::string_view kNoImplementadas = " no implementadas";
 }  // namespace mensaje_diagramas

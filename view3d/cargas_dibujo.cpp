@@ -336,7 +336,8 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
             break;
         }
         if (c.tipo < 1 || c.tipo > 6) {
-            store::AVISOS("SEGUIR", con_entero(md::kTipoCarga, c.tipo, static_cast<int>(md::kTipoCarga.size()) + 1, 4));
+            store::AVISOS("SEGUIR",
+                          con_entero(md::kTipoCarga, c.tipo, static_cast<int>(md::kTipoCarga.size()) + 1, 4));
             continue;
         }
         const bool puntual = c.tipo == 1 || c.tipo == 6;
@@ -344,8 +345,8 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
             if (c.v[i] == 0.0 || (c.tipo >= 3 && c.tipo <= 5 && i >= 3)) continue;
             float escala = 0.0f;
             char direccion = ' ';
-            if (FactoresRepCargas(nombre(puntual ? kNombresPuntuales : kNombresRepartidas, i), escala, direccion) ==
-                0)
+            if (FactoresRepCargas(nombre(puntual ? kNombresPuntuales : kNombresRepartidas, i), escala,
+                                  direccion) == 0)
                 FA = static_cast<float>(escala * factor);
             const std::size_t eje = i % 3;
             const double va = c.v[i];
@@ -384,13 +385,15 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
                 const std::int32_t color = color_de(std::abs(q1) >= std::abs(q2) ? q1 : q2);
                 const double x0 = c.v[6], x1 = L - c.v[7], D = x1 - x0;
                 const double s = std::min(metro, FA * (std::abs(q1) + std::abs(q2)));
-                const int nf = s > 0.0 ? static_cast<int>(std::clamp(std::trunc(D / s) + 1.0, 2.0, 15.0)) : 15;
+                const int nf =
+                    s > 0.0 ? static_cast<int>(std::clamp(std::trunc(D / s) + 1.0, 2.0, 15.0)) : 15;
                 for (int p = 1; p <= nf; ++p) {
                     const double x = x0 + (p - 1) * D / (nf - 1);
                     const double K = q1 + (q2 - q1) * (p - 1) / (nf - 1);
                     const std::int32_t ck = color_de(K);
                     if (eje == 0) {
-                        const double y = 0.075 * FA * factores_cargas.MaximoRepartida * (K < 0.0 ? -1.0 : 1.0);
+                        const double y =
+                            0.075 * FA * factores_cargas.MaximoRepartida * (K < 0.0 ? -1.0 : 1.0);
                         const Punto3 p1x = suma({}, K > 0.0 ? x : x - FA * K, y, 0.0);
                         const Punto3 p2x = suma({}, K > 0.0 ? x + FA * K : x, y, 0.0);
                         flecha(p1x, p2x, tamano, 0.25f, 3.0f, ck);
@@ -441,7 +444,8 @@ void RepCargas() {
         glEndList();
         return;
     }
-    if (a.ValoresCargas != 0) PkM_creaFuente(4, a.ColorValoresCargas, 2, 3, 0.0f, a.AlturaValoresCargas, 0.5f);
+    if (a.ValoresCargas != 0)
+        PkM_creaFuente(4, a.ColorValoresCargas, 2, 3, 0.0f, a.AlturaValoresCargas, 0.5f);
     glNewList(kListaCargas, GL_COMPILE);
     // Extremes and the range "CARG"
     std::vector<ExtremosCaso> extremos(casos.size());
@@ -459,8 +463,8 @@ void RepCargas() {
     if (rango) RangoUniforme(maximo, minimo, 0.0, "CARG");
     // Scales
     FactoresCargas& f = factores_cargas;
-    f = FactoresCargas{kSinCargas, kSinCargas, kSinCargas, kSinCargas, 0.0f, kSinCargas, kSinCargas, 0.0f,
-                       f.FactorActual};
+    f = FactoresCargas{kSinCargas, kSinCargas, kSinCargas, kSinCargas,    0.0f,
+                       kSinCargas, kSinCargas, 0.0f,       f.FactorActual};
     const double L0 = a.TamanoModelo, s = escalas_dibujo.EscalaCargas;
     const auto minimo_con = [](float& factor, double valor) {
         factor = static_cast<float>(std::min(static_cast<double>(factor), valor));
@@ -482,7 +486,8 @@ void RepCargas() {
     for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
         std::array<std::int32_t, 1> e{};
         std::array<double, 1> t{};
-        if (consulta(elemento, c, 0, "DCTE", e, t) == 0 && t[0] > 0.0) maximo_termico = std::max(maximo_termico, t[0]);
+        if (consulta(elemento, c, 0, "DCTE", e, t) == 0 && t[0] > 0.0)
+            maximo_termico = std::max(maximo_termico, t[0]);
     }
     // The symbols, case by case (self weight, nodes, elements, thermal loads)
     const float tamano_nudos = a.RadioFlechaNudos * a.LongPorPixel;
@@ -499,7 +504,8 @@ void RepCargas() {
             f.FactorActual = static_cast<float>(f.FactorPesoPropio * fk);
             const Punto3 C{static_cast<float>(a.Caja.XCEN), static_cast<float>(a.Caja.YCEN),
                            static_cast<float>(a.Caja.ZCEN)};
-            const Punto3 cola = suma(C, -f.FactorActual * g[0], -f.FactorActual * g[1], -f.FactorActual * g[2]);
+            const Punto3 cola =
+                suma(C, -f.FactorActual * g[0], -f.FactorActual * g[1], -f.FactorActual * g[2]);
             std::int32_t& solido = seleccion_raton.solido;
             const std::int32_t antes = solido;
             solido = 1;
@@ -516,7 +522,8 @@ void RepCargas() {
         if (maximo_termico != 0.0) RangoUniforme(maximo_termico, 0.0, 0.0, "CATE");
         for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
             std::array<double, 1> t{};
-            if (!elemento_dibujado(elemento) || consulta(elemento, k, 0, "DCTE", e, t) != 0 || t[0] <= 0.0) continue;
+            if (!elemento_dibujado(elemento) || consulta(elemento, k, 0, "DCTE", e, t) != 0 || t[0] <= 0.0)
+                continue;
             Punto3 p1{}, p2{};
             double L = 0.0;
             if (extremos_elemento(elemento, k, p1, p2, L) != 0) {

@@ -43,9 +43,12 @@ enum class Estilo { ninguno, graduado, lineal, solido };
 // in the order graduated, linear, solid; ninguno when none.
 Estilo estilo_de(std::string_view nombre) {
     const AjustesDibujo& a = ajustes_dibujo;
-    if (store::iguales(nombre, "LineasGraduadas")) return a.EstiloGraduado != 0 ? Estilo::graduado : Estilo::ninguno;
-    if (store::iguales(nombre, "DiagramasLineales")) return a.EstiloLineal != 0 ? Estilo::lineal : Estilo::ninguno;
-    if (store::iguales(nombre, "DiagramasSolidos")) return a.EstiloSolido != 0 ? Estilo::solido : Estilo::ninguno;
+    if (store::iguales(nombre, "LineasGraduadas"))
+        return a.EstiloGraduado != 0 ? Estilo::graduado : Estilo::ninguno;
+    if (store::iguales(nombre, "DiagramasLineales"))
+        return a.EstiloLineal != 0 ? Estilo::lineal : Estilo::ninguno;
+    if (store::iguales(nombre, "DiagramasSolidos"))
+        return a.EstiloSolido != 0 ? Estilo::solido : Estilo::ninguno;
     if (!store::iguales(nombre, "Activos")) return Estilo::ninguno;
     return a.EstiloGraduado != 0 ? Estilo::graduado
            : a.EstiloLineal != 0 ? Estilo::lineal
@@ -173,7 +176,8 @@ void diagrama_elemento(std::string_view nombre, std::int32_t caso, std::int32_t 
                 ultimo_b = o1;
             } else {
                 const std::array<std::int32_t, 4> colores{c1, c2, c2, c1};
-                const std::array<float, 12> xyz{x0, x1, x1, x0, 0.0f, 0.0f, F * vb, F * va, 0.0f, 0.0f, 0.0f, 0.0f};
+                const std::array<float, 12> xyz{x0,     x1,     x1,   x0,   0.0f, 0.0f,
+                                                F * vb, F * va, 0.0f, 0.0f, 0.0f, 0.0f};
                 const std::int32_t antes = s.solido;
                 s.solido = 1;
                 PoligonosContorno(colores, xyz, 4, 4, 0, "peri");
@@ -186,8 +190,8 @@ void diagrama_elemento(std::string_view nombre, std::int32_t caso, std::int32_t 
             const float dx = static_cast<float>(L0);
             if (n == 2) {
                 if (j == 1)
-                    NumeroPunto3D(0.5f * (ultimo_a[0] + ultimo_b[0]), 0.5f * (ultimo_a[1] + ultimo_b[1]), 0.0f,
-                                  0.5f * (va + vb));
+                    NumeroPunto3D(0.5f * (ultimo_a[0] + ultimo_b[0]), 0.5f * (ultimo_a[1] + ultimo_b[1]),
+                                  0.0f, 0.5f * (va + vb));
                 continue;
             }
             const int medio = (n - 1) / 2;
@@ -256,7 +260,8 @@ void RepFuerzasNudos(std::int32_t caso) {
         std::array<std::int32_t, 1> e{};
         std::array<double, 3> x{};
         std::array<double, 6> f{};
-        if (model::InfNudos(nudo, "COOR", e, x, {}) != 0 || valores(nudo, f) != 0) return falla(md::kEnRepFuerzasNudos);
+        if (model::InfNudos(nudo, "COOR", e, x, {}) != 0 || valores(nudo, f) != 0)
+            return falla(md::kEnRepFuerzasNudos);
         if (a.FactorDeformada > 0.0f) {
             std::array<double, 6> u{};
             std::int32_t estado = 0;

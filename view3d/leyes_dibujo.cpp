@@ -58,7 +58,8 @@ int clase_elemento(std::int32_t elemento, std::int32_t& clase, store::Texto<4>& 
     std::array<double, 1> r{};
     std::array<store::Texto<4>, 1> t{};
     const std::int32_t antes = store::estado_general.IESTADO;
-    if (model::Inf_elems(elemento, "TIPA", e, r, t) != 0 || (antes == 0 && store::estado_general.IESTADO != 0))
+    if (model::Inf_elems(elemento, "TIPA", e, r, t) != 0 ||
+        (antes == 0 && store::estado_general.IESTADO != 0))
         return 1;
     clase = e[0];
     palabra = t[0];
@@ -130,8 +131,8 @@ void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::
             uniforme = 0;
             if (t >= 1 && t <= 6) ley = kLeyesTension[static_cast<std::size_t>(t - 1)];
         } else {
-            store::AVISOS("ATENCION_NoA", std::string(mensaje_diagramas::kTipoElemento) +
-                                              std::string(palabra.recortado()));
+            store::AVISOS("ATENCION_NoA",
+                          std::string(mensaje_diagramas::kTipoElemento) + std::string(palabra.recortado()));
             store::AVISOS("ATENCION_NoA", mensaje_diagramas::kEnFactoresDiagramas);
             store::estado_general.IESTADO = 1;
         }
@@ -144,8 +145,8 @@ void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::
     } else if (magnitud == "DESP" || magnitud == "REST") {
         uniforme = 0;
     } else if (!(magnitud == "FUNU" || magnitud == "REAC" || magnitud == "DISE" || magnitud == "GEOM")) {
-        store::AVISOS("ATENCION_NoA", std::string(mensaje_diagramas::kMagnitudNoValida) +
-                                          std::string(magnitud.recortado()));
+        store::AVISOS("ATENCION_NoA",
+                      std::string(mensaje_diagramas::kMagnitudNoValida) + std::string(magnitud.recortado()));
     }
 }
 
@@ -207,16 +208,17 @@ int DatosLeyes(std::string_view magnitud, std::string_view ley, std::int32_t ele
                 maximo = std::max(maximo, punto(p));
                 minimo = std::min(minimo, punto(p));
             }
-            const double valor = opcion >= 1    ? punto(opcion)
-                                 : opcion == -1 ? maximo
-                                 : opcion == -2 ? minimo
+            const double valor = opcion >= 1                            ? punto(opcion)
+                                 : opcion == -1                         ? maximo
+                                 : opcion == -2                         ? minimo
                                  : std::abs(maximo) >= std::abs(minimo) ? maximo
                                                                         : minimo;
             valores[j] = static_cast<float>(valor);
         }
         return 0;
     }
-    if (store::iguales(magnitud, "GEOM") || store::iguales(magnitud, "CARG") || store::iguales(magnitud, "REST"))
+    if (store::iguales(magnitud, "GEOM") || store::iguales(magnitud, "CARG") ||
+        store::iguales(magnitud, "REST"))
         return 0;
     if (store::iguales(magnitud, "PROP") || store::iguales(magnitud, "MATE")) {
         std::array<std::int32_t, 4> e{};

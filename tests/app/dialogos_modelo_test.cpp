@@ -26,9 +26,12 @@ SISUNI = SI
 TIPAN = LINE
 >COORDENADAS
 )";
-    for (int i = 1; i <= 12; ++i) t += std::to_string(i) + " " + std::to_string(i - 1) + " " + std::to_string(i % 2) + " 0\n";
-    t += ">RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n12 DX DY\n>MATERIALES\n1 2.1E11 8.1E10 0.3 78500 1.2E-5 2.75E8\n"
-         "2 2.1E11 8.1E10 0.3 78500 1.2E-5 2.75E8\n>PROPIEDADES\n1 1.0E-3\n2 2.0E-3\n>ELEMENTOS\nGRUPO 1 BNA\n";
+    for (int i = 1; i <= 12; ++i)
+        t += std::to_string(i) + " " + std::to_string(i - 1) + " " + std::to_string(i % 2) + " 0\n";
+    t += ">RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n12 DX DY\n>MATERIALES\n1 2.1E11 8.1E10 0.3 78500 1.2E-5 "
+         "2.75E8\n"
+         "2 2.1E11 8.1E10 0.3 78500 1.2E-5 2.75E8\n>PROPIEDADES\n1 1.0E-3\n2 2.0E-3\n>ELEMENTOS\nGRUPO 1 "
+         "BNA\n";
     for (int e = 1; e <= 11; ++e)
         t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " " +
              std::to_string(e <= 5 ? 1 : 2) + " " + std::to_string(e <= 5 ? 1 : 2) + "\n";

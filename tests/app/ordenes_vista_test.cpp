@@ -105,18 +105,18 @@ TEST_F(OrdenesVista, DrawingModesAndTheirRedispatch) {
         {40209, {0, 0, 0, 0, 1}, 0},  // solid without edges again: back to linear
         {40237, {1, 1, 0, 0, 0}, 1},  // solid with edges
         {40209, {1, 0, 0, 0, 0}, 1},  // from solid with edges: plain solid
-        {40237, {1, 1, 0, 0, 0}, 1},
-        {40237, {0, 0, 0, 0, 1}, 1},  // again: linear (40163 leaves the lights)
-        {40162, {0, 0, 1, 0, 0}, 1},  // wire frame
-        {40162, {0, 0, 0, 0, 1}, 1},  // again: linear
-        {40152, {0, 0, 0, 1, 0}, 1},  // points
-        {40152, {0, 0, 1, 0, 0}, 1},  // again: points off, then wire frame
+        {40237, {1, 1, 0, 0, 0}, 1}, {40237, {0, 0, 0, 0, 1}, 1},  // again: linear (40163 leaves the lights)
+        {40162, {0, 0, 1, 0, 0}, 1},                               // wire frame
+        {40162, {0, 0, 0, 0, 1}, 1},                               // again: linear
+        {40152, {0, 0, 0, 1, 0}, 1},                               // points
+        {40152, {0, 0, 1, 0, 0}, 1},                               // again: points off, then wire frame
     };
     const auto& s = app::seleccion_raton;
     for (const Paso& p : kPasos) {
         SCOPED_TRACE(p.orden);
         orden(p.orden);
-        EXPECT_EQ((std::array<int, 5>{s.solido, app::ajustes_dibujo.SolidoConBordes, s.alambrico, s.puntos, s.lineal}),
+        EXPECT_EQ((std::array<int, 5>{s.solido, app::ajustes_dibujo.SolidoConBordes, s.alambrico, s.puntos,
+                                      s.lineal}),
                   p.modo);
         EXPECT_EQ(s.ocultas, p.ocultas_luces);
         EXPECT_EQ(s.iluminacion, p.ocultas_luces);
@@ -130,13 +130,16 @@ TEST_F(OrdenesVista, DiagramTogglesAndLoads) {
     auto& a = app::ajustes_dibujo;
     orden(40131);
     orden(40299);
-    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}), (std::array<int, 3>{0, 1, 0}));
+    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}),
+              (std::array<int, 3>{0, 1, 0}));
     orden(40297);
-    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}), (std::array<int, 3>{1, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}),
+              (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(app::seleccion_raton.ocultas, 0);
     EXPECT_EQ(app::seleccion_raton.MagMostrada, "ESFU");
     orden(40297);
-    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{a.EstiloSolido, a.EstiloLineal, a.EstiloGraduado}),
+              (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(app::seleccion_raton.MagMostrada, "GEOM");
     // Loads: the quantity copy "CARG" while on, the shown quantity back when off.
     orden(40313);

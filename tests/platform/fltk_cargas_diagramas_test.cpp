@@ -143,7 +143,8 @@ TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
     for (int k = 41; k < 41 + view3d::ajustes_dibujo.NumeroColoresRango - 3; ++k) {
         const auto c = [](float f) { return static_cast<int>(f * 255.0f); };
         for (int d = 0; d <= 1; ++d)
-            if (colores.contains({c(p.RojoColores(k)) + d, c(p.VerdeColores(k)) + d, c(p.AzulColores(k)) + d}) ||
+            if (colores.contains(
+                    {c(p.RojoColores(k)) + d, c(p.VerdeColores(k)) + d, c(p.AzulColores(k)) + d}) ||
                 colores.contains({c(p.RojoColores(k)), c(p.VerdeColores(k)), c(p.AzulColores(k))})) {
                 ++de_rango;
                 break;

@@ -27,7 +27,8 @@ IDPR = PRUEBA
 TITU = "Prueba"
 IDPU = TOEF
 TIPEJ = AMEF
-TIPEST = )") + std::string(tipest) +
+TIPEST = )") +
+           std::string(tipest) +
            R"(
 PAEF = KORV
 SISUNI = mkN
@@ -62,7 +63,8 @@ class CargasDiagramas : public prueba::ModeloGl {
         v3::actSelecNudos("Sel0", {}, 0);
         v3::actSelecElementos("Sel0", {}, 0);
         v3::ajustes_dibujo.VerCargas = 0;
-        v3::ajustes_dibujo.EstiloSolido = v3::ajustes_dibujo.EstiloLineal = v3::ajustes_dibujo.EstiloGraduado = 0;
+        v3::ajustes_dibujo.EstiloSolido = v3::ajustes_dibujo.EstiloLineal =
+            v3::ajustes_dibujo.EstiloGraduado = 0;
         v3::ajustes_dibujo.CasoMostrado = 1;
         v3::ajustes_dibujo.LongPorPixel = 1e-5f;  // arrows and shafts of no width
         v3::seleccion_raton.lineal = 1;
@@ -76,7 +78,8 @@ class CargasDiagramas : public prueba::ModeloGl {
     }
     // A window vertex in model coordinates.
     [[nodiscard]] std::array<double, 3> en_modelo(const std::array<float, 3>& v) const {
-        return {x0_ + v[0] / kAncho * (x1_ - x0_), y0_ + v[1] / kAlto * (y1_ - y0_), 10.0 * (1.0 - 2.0 * v[2])};
+        return {x0_ + v[0] / kAncho * (x1_ - x0_), y0_ + v[1] / kAlto * (y1_ - y0_),
+                10.0 * (1.0 - 2.0 * v[2])};
     }
     // Every vertex of the primitives, in model coordinates.
     [[nodiscard]] std::vector<std::array<double, 3>> vertices(const std::vector<Primitiva>& p) const {
@@ -204,9 +207,10 @@ TEST_F(CargasDiagramas, SelfWeightIsOneArrowOntoTheCentre) {
 // alone (the scales divide by the factored extremes) and its values times 1.5; an envelope case empties
 // the list.
 TEST_F(CargasDiagramas, CombinedCaseKeepsLengthsAndEnvelopeEmptiesTheList) {
-    ASSERT_NO_FATAL_FAILURE(lee(viga(4.0, "ESTADO 1\nCARGAS EN NUDOS\n2 10.0\nESTADO 2\nCARGAS EN NUDOS\n1 0 7.0\n"
-                                          ">COMBINACIONES\nESTADO 3\n1 1.5 2 0\n>ENVOLVENTES\nESTADO 4\n1 A 2\n"
-                                          "MAXP MINP MAXP MINP MAXP MINP\n"),
+    ASSERT_NO_FATAL_FAILURE(lee(viga(4.0,
+                                     "ESTADO 1\nCARGAS EN NUDOS\n2 10.0\nESTADO 2\nCARGAS EN NUDOS\n1 0 7.0\n"
+                                     ">COMBINACIONES\nESTADO 3\n1 1.5 2 0\n>ENVOLVENTES\nESTADO 4\n1 A 2\n"
+                                     "MAXP MINP MAXP MINP MAXP MINP\n"),
                                 false));
     v3::AjustesDibujo& a = v3::ajustes_dibujo;
     a.VerCargas = 1;
@@ -230,7 +234,8 @@ TEST_F(CargasDiagramas, CombinedCaseKeepsLengthsAndEnvelopeEmptiesTheList) {
 // A reaction of 1e-11 (node 1 balancing a load of 1e-11 along X) gets no arrow; a selected node is left
 // out of the drawing and of the scale.
 TEST_F(CargasDiagramas, ReactionsFollowStatics) {
-    ASSERT_NO_FATAL_FAILURE(lee(viga(4.0, "ESTADO 1\nCARGAS EN NUDOS\n2 1E-11\nCARGAS EN BARRAS\nPUNT 1.0\n1 0 -10.0\n")));
+    ASSERT_NO_FATAL_FAILURE(
+        lee(viga(4.0, "ESTADO 1\nCARGAS EN NUDOS\n2 1E-11\nCARGAS EN BARRAS\nPUNT 1.0\n1 0 -10.0\n")));
     v3::AjustesDibujo& a = v3::ajustes_dibujo;
     v3::seleccion_raton.MagMostrada = "REAC";
     a.ComponenteReacciones = 2;
@@ -245,8 +250,10 @@ TEST_F(CargasDiagramas, ReactionsFollowStatics) {
         }
         std::map<long, double> r;
         for (const auto& [x, y] : h)
-            if (x <= 1 && x >= -1) r[0] = std::max(r[0], y);
-            else if (x >= 39 && x <= 41) r[40] = std::max(r[40], y);
+            if (x <= 1 && x >= -1)
+                r[0] = std::max(r[0], y);
+            else if (x >= 39 && x <= 41)
+                r[40] = std::max(r[40], y);
         return r;
     };
     auto h = alturas();
