@@ -59,6 +59,8 @@ void reinicia_marco() {
     copia_modelo_dibujo = {};
     pendientes = {};
     reinicia_ejecucion();
+    colores_guardados = {};
+    textos_seleccion = {};
 }
 
 namespace {

@@ -17,10 +17,12 @@
 // - Toolbar slots 1..4 of the frame; the model window's toolbar goes to its slot 4. Toolbar 0 is none.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/kit/kit.h"
+#include "store/texto.h"
 
 namespace app {
 
@@ -139,6 +141,48 @@ void DesactivaMenus(std::string_view modo);  // DesactivaMenus = DESACTIVA los M
 void ActMenus(std::string_view modo);        // ActMenus = ACTualiza MENUS: data, model and view together
 void OpcionesResultados(
     std::string_view opcion);  // OpcionesResultados: the shown result after an optimisation
+
+// --- ordenes_vista.cpp: display and view commands ---
+// OrdenesVista = ORDENES de VISTA: the quantities, load case, switches, diagram styles, drawing modes,
+// views and sizes of the model window (the view group of the dispatcher).
+void OrdenesVista(int orden);
+// MapaResultadosVista: the result maps of fixed quantity and component and the cycles 40248 (DESP),
+// 40314 (FUNU), 40313 (REAC); the rebuild, or "No hay resultados del análisis" before an analysis.
+void MapaResultadosVista(int orden);
+
+// --- ordenes_raton.cpp: mouse modes, selection and colour commands ---
+// The drawing colours "Fondo blanco" saves (ColorTextoLeyenda, ColorFuente2, ColorAzul1,
+// ColorCategoria1, ColorCategoria2, ColorAzul2, ColorNoDeformada, ColorPuntos); 0 until its first press.
+struct ColoresGuardados {
+    std::array<std::int32_t, 8> colores{};
+};
+extern ColoresGuardados colores_guardados;
+namespace mensaje_raton {
+inline constexpr std::string_view kNoHayElementos = "No hay elementos seleccionados";  // ATENCION_NoA
+}
+// OrdenesRaton = ORDENES del RATON: the mouse-mode, selection and colour commands (the mouse group).
+void OrdenesRaton(int orden);
+
+// --- dialogos_modelo.cpp: model options, part selection and numbering dialogs ---
+inline constexpr int kDialogoOpcionesModelos = 117;   // "Opciones de modelos" (semi-modeless)
+inline constexpr int kDialogoSeleccionPartes = 115;   // "Selección de partes de un modelo"
+inline constexpr int kDialogoNumerarModelos = 110;    // "Numerar Modelos"
+inline constexpr int kDialogoEtiquetarModelos = 111;  // "Etiquetar Modelos"
+inline constexpr int kOrdenOpcionesModelos = 40061;   // "&Opciones modelos ..."
+inline constexpr int kOrdenSeleccionar = 40244;       // "Seleccionar ..." (dialog 115 alone)
+// The last lists typed in dialog 115: nodes, elements, property sets, materials ("Lista" at start).
+struct TextosSeleccion {
+    std::array<store::Texto<40>, 4> textos{store::Texto<40>{"Lista"}, store::Texto<40>{"Lista"},
+                                           store::Texto<40>{"Lista"}, store::Texto<40>{"Lista"}};
+};
+extern TextosSeleccion textos_seleccion;
+namespace mensaje_dialogos_modelo {
+inline constexpr std::string_view kDemasiadasNudos = "Demasiadas listas de nudos a numerar";          // SEGUIR
+inline constexpr std::string_view kDemasiadasElementos = "Demasiadas listas de elementos a numerar";  // ATENCION
+}  // namespace mensaje_dialogos_modelo
+void dia_SeleccionarModelos();  // dia_SeleccionarModelos = DIAlogo SELECCIONAR MODELOS: dialog 117
+void dia_SeleccionPartes();     // dia_SeleccionPartes = DIAlogo SELECCION de PARTES: dialog 115
+void dia_NumerarModelos();      // dia_NumerarModelos = DIAlogo NUMERAR MODELOS: dialog 110
 
 // --- recursos_menus.cpp ---
 // registra_recursos_menus: the menus 30001, 30002, 30003, 30004, 30006 and the toolbars.

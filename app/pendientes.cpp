@@ -56,21 +56,23 @@ void OrdenAnalisis(int orden) {
     if (!llama(pendientes.OrdenAnalisis, orden)) OrdenesEjecucion(orden);
 }
 
+// OrdenVista: the display and view commands (ordenes_vista.cpp) unless a test takes them over.
 void OrdenVista(int orden) {
-    if (!llama(pendientes.OrdenVista, orden)) registra_orden(orden, "vista");
+    if (!llama(pendientes.OrdenVista, orden)) OrdenesVista(orden);
 }
 
-// MapaResultados: the stress maps with laws are analisis.cpp's; the other maps log the command.
+// MapaResultados: the stress maps with laws are analisis.cpp's, the others ordenes_vista.cpp's.
 void MapaResultados(int orden) {
     if (llama(pendientes.MapaResultados, orden)) return;
     if (orden == kOrdenTensionesNormales || orden == kOrdenVonMises || orden == kOrdenPandeo)
         MapaTensionesLeyes(orden);
     else
-        registra_orden(orden, "mapa de resultados");
+        MapaResultadosVista(orden);
 }
 
 // OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores) and the
-// result and model tables (OrdenTablas), quits on 40124 "&Salir" and shows the floating toolbar on 4012.
+// result and model tables (OrdenTablas), quits on 40124 "&Salir", shows the floating toolbar on 4012 and
+// the model-options dialog on 40061.
 void OrdenArchivos(int orden) {
     if (llama(pendientes.OrdenArchivos, orden)) return;
     if (OrdenEditores(orden) || OrdenTablas(orden)) return;
@@ -78,12 +80,15 @@ void OrdenArchivos(int orden) {
         store::estado_general.IESTADO = -1;
     else if (orden == kOrdenBarraFlotante)
         BarraFlotante("Abrir");
+    else if (orden == kOrdenOpcionesModelos)
+        dia_SeleccionarModelos();
     else
         registra_orden(orden, "archivos y ventanas");
 }
 
+// OrdenRaton: the mouse, selection and colour commands (ordenes_raton.cpp) unless a test takes them over.
 void OrdenRaton(int orden) {
-    if (!llama(pendientes.OrdenRaton, orden)) registra_orden(orden, "ratón y colores");
+    if (!llama(pendientes.OrdenRaton, orden)) OrdenesRaton(orden);
 }
 
 // ConfVentanas_ZQJ: until the window layouts are built, the one model window of the "M" layout: a child at

@@ -233,9 +233,9 @@ void instala_ganchos();
 // (nothing, except the model window's routines, which are the view's (view3d: the drawing driver, the
 // redraw, the key and mouse handlers, the display reset after the frame's IniSeleccionRaton),
 // ConfVentanas_ZQJ, which opens the one model window of the "M" layout, IniPaletas and ColorPaleta,
-// which are the view's palette, and the command
-// groups, which log the command to the evolution file; the files group quits on 40124 and shows the
-// floating toolbar on 4012, the analysis group stops the running process on 4001).
+// which are the view's palette, and the command groups: loading, analysis, display and view, mouse and
+// colours are the real handlers; the files group quits on 40124, shows the floating toolbar on 4012 and
+// the model-options dialog on 40061, and logs its other commands to the evolution file).
 struct Pendientes {
     // The handlers of the command groups (the command id) and the result maps' choice of the shown result.
     std::function<void(int)> OrdenCargaModelo;

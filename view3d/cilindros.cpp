@@ -105,7 +105,9 @@ void RepBarraCircular(std::int32_t elemento, std::int32_t tipo_grupo, const Punt
                       std::array<std::int32_t, 2> colores, std::array<float, 2> valores) {
     const AjustesDibujo& a = ajustes_dibujo;
     store::Texto<4> magnitud, componente;
-    FactoresDiagramas(elemento, magnitud, componente);
+    char plano = 'y';
+    int uniforme = 0;
+    FactoresDiagramas(elemento, magnitud, componente, plano, uniforme);
     if (magnitud == "ESFU") {
         const float v = componente == "N   " ? -valores[0] : valores[0];
         std::int32_t color = 0, clase = 0;

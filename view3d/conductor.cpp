@@ -19,6 +19,7 @@
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
+#include "view3d/cargas_diagramas.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/primitivas.h"
@@ -42,11 +43,6 @@ void menus(const std::function<void(std::string_view)>& gancho) {
     if (gancho) gancho("Actualizar");
 }
 
-// An empty display list (the stand-in of the loads and diagrams drawings).
-void lista_vacia(unsigned lista) {
-    glNewList(lista, GL_COMPILE);
-    glEndList();
-}
 
 bool hay_diagramas() {
     const AjustesDibujo& a = ajustes_dibujo;
@@ -60,7 +56,7 @@ void decoraciones() {
     if (ganchos_vista.RepCargas)
         ganchos_vista.RepCargas();
     else
-        lista_vacia(kListaCargas);
+        RepCargas();
     if (a.NumerarNudos != 0 || d.PickNudos != 0) MNUMPU("TODO", "NUME");
     if (a.EtiquetarNudos != 0) MNUMPU("TODO", "ETIQ");
     if (a.NumerarElementos != 0 || d.PickElementos != 0) MNUMEL("TODO", "NUME");
@@ -68,7 +64,7 @@ void decoraciones() {
     if (ganchos_vista.RepDiagramas)
         ganchos_vista.RepDiagramas("Activos");
     else
-        lista_vacia(kListaDiagramas);
+        RepDiagramas("Activos");
     RejillaPuntos();
     RangoCol();
     TituloModelo();

@@ -82,19 +82,6 @@ int numero_casos() {
 bool modelo_plano() { return model::estado_modelo.HAYEPTP != 0 || model::estado_modelo.HAYEPDP != 0; }
 
 // Whether a node (element) is in the drawn set; with no selection table every one is.
-bool nudo_dibujado(std::int32_t etiqueta) {
-    if (!lista_seleccion.SelNudos.existe) return true;
-    std::int32_t dibujado = 0;
-    EstadoNudo("Dibujo", etiqueta, dibujado);
-    return dibujado == 1;
-}
-bool elemento_dibujado(std::int32_t e) {
-    if (!lista_seleccion.SelElementos.existe) return true;
-    std::int32_t dibujado = 0;
-    EstadoElemento("Dibujo", e, dibujado);
-    return dibujado == 1;
-}
-
 // A sorted list free of repeats of an optional integer list of the store (empty when absent).
 std::vector<std::int32_t> lista_ordenada(std::string_view nombre, bool& existe) {
     existe = store::EXISTE_B(nombre);
@@ -893,6 +880,20 @@ void CreaModeloDibujo() {
     }
     if (store::estado_general.IESTADO != 0) return;
     if (seleccion_raton.RecalcCaja != 0 && store::EXISTE_B(kCpun)) MCajaCentro();
+}
+
+// nudo_dibujado, elemento_dibujado: see internal.h.
+bool nudo_dibujado(std::int32_t etiqueta) {
+    if (!lista_seleccion.SelNudos.existe) return true;
+    std::int32_t dibujado = 0;
+    EstadoNudo("Dibujo", etiqueta, dibujado);
+    return dibujado == 1;
+}
+bool elemento_dibujado(std::int32_t e) {
+    if (!lista_seleccion.SelElementos.existe) return true;
+    std::int32_t dibujado = 0;
+    EstadoElemento("Dibujo", e, dibujado);
+    return dibujado == 1;
 }
 
 }  // namespace view3d

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "view3d/primitivas.h"
+
 namespace view3d {
 
 // con_entero: the text with an integer right-aligned in columns columna .. columna + ancho - 1 (the text
@@ -18,5 +20,20 @@ namespace view3d {
                                      int decimales);
 // avisos: the lines shown as one message of the mode (store::AVISOSL, 79 columns).
 void avisos(std::string_view modo, std::initializer_list<std::string_view> lineas);
+
+// --- construccion.cpp ---
+// nudo_dibujado, elemento_dibujado: a node (element) is drawn: its selection table does not exist yet,
+// or its state "Dibujo" is 1.
+[[nodiscard]] bool nudo_dibujado(std::int32_t etiqueta);
+[[nodiscard]] bool elemento_dibujado(std::int32_t elemento);
+
+// --- cargas_dibujo.cpp: the symbols of nodal values, shared by the loads and the reactions ---
+// arco: the arc of a moment around c of radius r, angle step u (signed), about axis 0 x (angles
+// decreasing), 1 y or 2 z; segments 1..14 of head radius factor ancho without head, the 15th a cone.
+void arco(const Punto3& c, double r, double u, int eje, float tamano, float ancho, std::int32_t color);
+// simbolo_nudo: component i (0-based) of a nodal value at P: an arrow onto P along the global axis
+// (forces) or an arc around it (moments) of scale `escala`; `texto` written when `escribe`.
+void simbolo_nudo(const Punto3& P, std::size_t i, double valor, double escala, std::int32_t color,
+                  bool escribe, double texto);
 
 }  // namespace view3d

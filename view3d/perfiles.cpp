@@ -113,7 +113,9 @@ int extruye(std::int32_t elemento, const Punto3& p1, const Punto3& p2, const Con
         return 1;
     }
     store::Texto<4> magnitud, componente;
-    FactoresDiagramas(elemento, magnitud, componente);
+    char plano = 'y';
+    int uniforme = 0;
+    FactoresDiagramas(elemento, magnitud, componente, plano, uniforme);
     const bool tevm = componente == "TEVM";
     // Law table: stations x 4 section points.
     int estaciones = 2;

@@ -213,13 +213,16 @@ void RepPerfilExtruido(const Punto3& pa, const Punto3& pb, const Punto3& k, std:
                        bool por_valor);
 
 // --- leyes_dibujo.cpp: the shown quantity of an element and its laws ---
-// FactoresDiagramas: the quantity word of an element ("SELE" when it is selected or shown, else the shown
-// quantity) and, for "ESFU" and "TENS", the word of the chosen component.
-void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::Texto<4>& componente);
-// DatosLeyes: the law of a force or stress component of an element in a load case at npuntos equally
-// spaced points (section point 1..4 for stresses); 0 done, 1 no law to be had (nothing written).
-[[nodiscard]] int DatosLeyes(std::string_view magnitud, std::string_view componente, std::int32_t elemento,
-                             std::int32_t caso, int npuntos, std::span<float> valores, int punto_seccion);
+// FactoresDiagramas: the quantity of an element ("SELE" when it is selected or shown, else the shown
+// quantity), the law of its diagram, its plane ('y' local xy, 'z' local xz, 'x' for "SELE") and whether
+// the value is uniform along it; sets FactoresDiagrama.FactorElemento.
+void FactoresDiagramas(std::int32_t elemento, store::Texto<4>& magnitud, store::Texto<4>& ley, char& plano,
+                       int& uniforme);
+// DatosLeyes: the values of a quantity's law along an element in a load case at npuntos equally spaced
+// stations (stresses: section point 1..4, or 0 the larger extreme, -1 the maximum, -2 the minimum over
+// the four points); 0 done, 1 no values to be had (zeros).
+[[nodiscard]] int DatosLeyes(std::string_view magnitud, std::string_view ley, std::int32_t elemento,
+                             std::int32_t caso, int npuntos, std::span<float> valores, int opcion);
 
 // --- isolineas.cpp: isolines over plane elements ---
 // CurvasNivel = CURVAS de NIVEL: the isoline of the level of a nodal function of load case 1 ("TEVM-VMN"

@@ -105,7 +105,7 @@ extern ParamsInteraccion params_interaccion;
 
 // What other folders give the model window, reached through hooks: the frame fills CancelaSelRaton
 // and ProcesaMensajesPendientes at start-up (empty: nothing); the others default to stand-ins (mg_PU
-// deletes the display model, loads and diagrams compile empty lists 2311 and 2312).
+// deletes the display model) or to the view's own routines (RepCargas, RepDiagramas).
 struct GanchosVista {
     std::function<void()> CancelaSelRaton;                // the mouse mode cancelled (Esc)
     std::function<void()> ProcesaMensajesPendientes;      // the frame's pending-message pump

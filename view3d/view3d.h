@@ -17,6 +17,8 @@
 //   primitivas.h      the OpenGL primitives: points, lines, polygons, arrows, axes, element orientation,
 //                     node and support symbols, cylinders, solid sections, isolines
 //   textos.h          the viewport, window projection, font and texts of the model window (textos.cpp)
+//   cargas_diagramas.h  the loads of the shown case (cargas_dibujo.cpp), the reactions, nodal forces and
+//                     diagrams along the bars (diagramas.cpp), with their scales
 //   ventana_modelo.h  the drawing of the model window: the driver (conductor.cpp), the display model drawn
 //                     (dibujo_modelo.cpp), numbers and labels (numeracion.cpp), the legend (leyenda.cpp),
 //                     titles and corner texts (titulos.cpp), view navigation (navegacion.cpp)
@@ -24,6 +26,7 @@
 
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
+#include "view3d/cargas_diagramas.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/primitivas.h"

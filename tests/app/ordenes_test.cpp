@@ -190,12 +190,8 @@ TEST_F(ProcesaMensajesMenu, QuitStopAndFloatingToolbarKeepWorkingWithoutTheirHan
 TEST_F(ProcesaMensajesMenu, HandlersStillToComeLogTheCommandToTheEvolutionFile) {
     const prueba::Registros registros;
     app::pendientes = {};
-    for (const int id : {40131, 40307, 40102, 40200}) orden(id);
-    EXPECT_EQ(registros.evd(),
-              (std::vector<std::string>{"Orden 40131 (mapa de resultados) sin efecto",
-                                        "Orden 40307 (vista) sin efecto",
-                                        "Orden 40102 (ratón y colores) sin efecto",
-                                        "Orden 40200 (archivos y ventanas) sin efecto"}));
+    orden(40200);
+    EXPECT_EQ(registros.evd(), (std::vector<std::string>{"Orden 40200 (archivos y ventanas) sin efecto"}));
     EXPECT_TRUE(kit::sin_pantalla::cajas().empty());
 }
 
