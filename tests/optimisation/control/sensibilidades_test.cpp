@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "listings/listings.h"
+#include "model/nudos.h"
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
 #include "tests/optimisation/control/evaluacion_prueba.h"
@@ -74,14 +77,17 @@ Lineas colineales() {
 // A two-bar apex: supports 1 (0, 0) and 2 (200, 0), apex 3 (100, y3) with y3 = -50 + x3 a design coordinate
 // (x3 = 150 at the start: y3 = 100), 3000 kp downwards and 500 kp along x at node 3, so both bars are
 // compressed; areas 10 cm2 (variables 1, 2). Weight objective; stress and buckling ("PANW") of both bars,
-// slenderness of bar 1 and the vertical displacement of node 3.
-Lineas apice() {
+// slenderness of bar 1 and the vertical displacement of node 3; `pasadas` restrictions passed; a second
+// load case (800 kp along -x, 2000 down) on request.
+Lineas apice(int pasadas = 5, bool dos_casos = false) {
     Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = APICE", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
              "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
              ">COORDENADAS", "1 0 0 0", "2 200 0 0", "3 100 100 0", ">RESTRICCIONES", "TODO DZ GX GY GZ",
              "1 DX DY", "2 DX DY", ">MATERIALES", "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES",
              "1 10.0 0 0 1.0 1.0 1.0", "2 10.0 0 0 1.0 1.0 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 3 1 1",
-             "2 2 3 1 2", ">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "3 500 -3000", ">ESCRITURA DATOS",
+             "2 2 3 1 2", ">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "3 500 -3000"};
+    if (dos_casos) r.insert(r.end(), {"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS", "3 -800 -2000"});
+    r.insert(r.end(), {">ESCRITURA DATOS",
              ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
              "1 A 2 1500.0 1200.0 1200.0", "*VARIABLES DE DISEÑO", "1 A 2 AREA 1.0 10.0 50.0", "3 X3 100.0 150.0 200.0",
              "FIN", ">PROPIEDADES DE DISEÑO", "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1",
@@ -89,8 +95,8 @@ Lineas apice() {
              "3 Y 1", "FIN", ">FUNCION OBJETIVO", "TIPFUN = PESO", ">RESTRICCIONES DE TENSION",
              "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1", "TIPO PANDEO_W ELEMENTOS = 1 A 2",
              ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1",
-             ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 0.05"};
-    const Lineas c = comunes(5);
+             ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 0.05"});
+    const Lineas c = comunes(pasadas);
     r.insert(r.end(), c.begin(), c.end());
     r.push_back("*FIN");
     return r;
@@ -187,6 +193,18 @@ class Sensibilidades : public prueba_control::PruebaEvaluacion {
                 EXPECT_NEAR(a[static_cast<std::size_t>(i + j * filas)], x, 1e-5 * std::max(std::fabs(x), 1e-3 * escala));
             }
         }
+    }
+    // The words of the last "AUTO" report on the listing.
+    Lineas cuentas_auto() {
+        const Lineas l = rst();
+        Lineas palabras;
+        for (auto it = l.rbegin(); it != l.rend(); ++it)
+            if (it->find("nvdisa=") != std::string::npos) {
+                std::istringstream s(*it);
+                for (std::string w; s >> w;) palabras.push_back(w);
+                break;
+            }
+        return palabras;
     }
     // The three forms agree with the differences and direct and adjoint agree to 1e-10 relative.
     void tres_formas() {
@@ -390,6 +408,100 @@ TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
         store::control_problema.PAEF = "KORV";
         ASSERT_EQ(store::ESCMDL(problema::kAgrupaRT, false), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two load cases on the apex (NVD 3, nhca 2): "AUTO" takes the direct method for nra 6 (6 solutions
+// against 6) and the adjoint method for nra 5 (one active restriction fewer); the three forms agree with
+// the differences over both cases.
+TEST_F(Sensibilidades, AutoEligePorNumeroDeSoluciones) {
+    carga(apice(6, true));
+    ASSERT_EQ(m_, 6);
+    tres_formas();
+    V df, dg;
+    analiticas("AUTO", df, dg);
+    EXPECT_EQ(cuentas_auto(), (Lineas{"nvdisa=", "3", "nhca=", "2", "nra=", "6"}));
+    // One restriction of the second case made inactive: nra 5 < 6, the adjoint method; the direct one
+    // agrees with it, and the inactive row keeps its value.
+    const std::vector<std::int32_t> i_rest = lee<std::int32_t>(problema::kTablaRestricciones);
+    const int nrest = static_cast<int>(i_rest.size() / 4);
+    int inactiva = 0;
+    for (int k = nrest; k >= 1 && inactiva == 0; --k)
+        if (i_rest[static_cast<std::size_t>(k - 1 + 2 * nrest)] == 2 && i_rest[static_cast<std::size_t>(k - 1 + 3 * nrest)] > 0)
+            inactiva = i_rest[static_cast<std::size_t>(k - 1 + 3 * nrest)];
+    ASSERT_GT(inactiva, 0);
+    std::vector<std::int32_t> acti = lee<std::int32_t>(mp::kActivas);
+    acti[static_cast<std::size_t>(inactiva - 1)] = 0;
+    pon<std::int32_t>(mp::kActivas, acti);
+    V marcado = lee<double>(control::kDerivadasRestriccionesDiseno);
+    for (int j = 0; j < nvd_; ++j) marcado[static_cast<std::size_t>(inactiva - 1 + j * m_)] = 7.0;
+    V dfa, dga, dfd, dgd;
+    pon<double>(control::kDerivadasRestriccionesDiseno, marcado);
+    analiticas("AUTO", dfa, dga);
+    EXPECT_EQ(cuentas_auto(), (Lineas{"nvdisa=", "3", "nhca=", "2", "nra=", "5"}));
+    analiticas("NORM", dfd, dgd);
+    for (std::size_t i = 0; i < dga.size(); ++i) EXPECT_NEAR(dga[i], dgd[i], 1e-10 * std::max(std::fabs(dgd[i]), 1.0));
+    for (int j = 0; j < nvd_; ++j) EXPECT_EQ(dga[static_cast<std::size_t>(inactiva - 1 + j * m_)], 7.0);
+}
+
+// The node table of the apex rewritten, then MDCOOR alone: DCOO by direct, mirrored and interpolated
+// nodes (COOR as given: 1 (0, 0), 2 (200, 40), 3 (100, 100); y3 follows the design coordinate, rate 1).
+struct CasoCoordenadas {
+    const char* id;
+    std::vector<std::array<std::int32_t, 3>> codigos;  // (node, column of IVCN, value) besides y3's
+    std::vector<std::array<double, 3>> tasas;          // expected (node, direction, rate) besides y3's 1
+    std::string error;                                 // a text of the errors file, or none
+};
+
+TEST_F(Sensibilidades, TasasDeCoordenadasPorNudos) {
+    carga(apice());
+    const std::vector<std::int32_t> original = lee<std::int32_t>(design::kGeneracionNudos);  // 3 x 7
+    const V coor0 = [] {
+        const store::PrefijoPrestado compartido("####", "####");
+        return lee<double>(model::kCoor);
+    }();
+    std::int32_t uno = 1, dos = 2, fuera = 0;
+    ASSERT_EQ(store::CODI2E(uno, dos, fuera, "COD_4"), 0);  // design coordinate 2 of 1
+    const CasoCoordenadas casos[] = {
+        // node 1 mirrors node 2 (code 3: y negated), node 2 mirrors node 3: two passes.
+        {"cadena de imagenes", {{1, 2, 3}, {1, 5, 2}, {2, 2, 3}, {2, 5, 3}}, {{1, 2, 1.0}, {2, 2, -1.0}}, ""},
+        // y2 at t = 0.5 from node 1 to node 3: half the rate.
+        {"interpolado", {{2, 2, 9}, {2, 4, 1}, {2, 5, 3}, {2, 6, 50'000'000}}, {{2, 2, 0.5}}, ""},
+        // x2 = x1 + (y2 - y1) / (y3 - y1) (x3 - x1) with y2 fixed: dx2/dy3 = -40 x 100 / 100^2 = -0.4.
+        {"razon de coordenadas", {{2, 1, 9}, {2, 4, 1}, {2, 5, 3}, {2, 6, -2}}, {{2, 1, -0.4}}, ""},
+        {"ciclo", {{1, 2, 3}, {1, 5, 2}, {2, 2, 3}, {2, 5, 1}}, {}, "Falta derivar nudo"},
+        {"interseccion", {{1, 1, 10}}, {}, "Nudo de interseccion de rectas"},
+        {"coordenada fuera", {{1, 1, fuera}}, {}, "Coord. indep."}};
+    for (const CasoCoordenadas& c : casos) {
+        SCOPED_TRACE(c.id);
+        store::estado_general.IESTADO = 0;
+        std::vector<std::int32_t> ivcn = original;
+        for (const auto& [n, k, v] : c.codigos) ivcn[static_cast<std::size_t>((n - 1) + (k - 1) * 3)] = v;
+        pon<std::int32_t>(design::kGeneracionNudos, ivcn);
+        {
+            const store::PrefijoPrestado compartido("####", "####");
+            pon<double>(model::kCoor, {0.0, 200.0, 100.0, 0.0, 40.0, 100.0, 0.0, 0.0, 0.0});
+        }
+        control::MDCOOR();
+        if (!c.error.empty()) {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            EXPECT_TRUE(prueba::contiene_texto(err_ya(), c.error)) << ::testing::PrintToString(err_ya());
+        } else {
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+            V esperado(9, 0.0);
+            esperado[5] = 1.0;
+            for (const auto& [n, k, t] : c.tasas) esperado[static_cast<std::size_t>((n - 1) + (k - 1) * 3)] = t;
+            const V dcoo = lee<double>(control::kTasasCoordenadas);
+            for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(dcoo[i], esperado[i], 1e-12) << i;
+        }
+        EXPECT_EQ(lee<std::int32_t>(design::kGeneracionNudos), ivcn);  // the table is not touched
+    }
+    pon<std::int32_t>(design::kGeneracionNudos, original);
+    const store::PrefijoPrestado compartido("####", "####");
+    pon<double>(model::kCoor, coor0);
 }
 
 }  // namespace
