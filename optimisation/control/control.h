@@ -3,7 +3,10 @@
 // mathematical-programming solvers, the marking of the restrictions to evaluate, the threshold search
 // and the repeated-value scan of the restriction reduction, the oscillation control of the iterative
 // methods, and the objective and restriction values of an analysed design (OintAO with the restriction
-// set, the stress, buckling and slenderness values and the bolt counts of bolted members).
+// set, the stress, buckling and slenderness values and the bolt counts of bolted members), the evaluation
+// processor, and the analytic design sensitivities of pin-jointed trusses (MDEREF: node-coordinate and
+// property rates, objective derivatives, restriction derivatives by the direct or the adjoint method on
+// job files, the explicit part, the comparison with numerical derivatives).
 //
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may
@@ -489,9 +492,10 @@ inline constexpr std::string_view kErrorPegado = "** ERROR **";
 // lista_derivables: kErrorCorto; kNoImplementadas; kAgrupadas + the restriction.
 inline constexpr std::string_view kNoImplementadas = "   Derivadas analiticas no implementadas";
 inline constexpr std::string_view kAgrupadas = "   para restricciones agrupadas por propiedades. Restriccion ";
+// ... or kOtraRegla + the restriction (the "NBE-MV" standard, the ASCE checks, the fitter's weight).
+inline constexpr std::string_view kOtraRegla = "   para tensiones por norma, ASCE o peso del montador. Restriccion ";
 // MDERAR: kErrorCorto; kNoImplementadas; kParaElementos + kind + "*" (first group not "BNAE").
 inline constexpr std::string_view kParaElementos = "   para elementos del tipo *";
-inline constexpr std::string_view kMemoria = " **ERROR** Memoria insuficiente para dgdu,...";
 // EDERAR, evolution file: no active restriction, no design variable.
 inline constexpr std::string_view kSinActivas = " * ATENCION * No hay restricciones activas";
 inline constexpr std::string_view kSinVariables = " * ATENCION * No hay variables activas";
@@ -541,10 +545,9 @@ inline constexpr std::string_view kNoValidoElemento = "* no valido. Elemento ";
 // MDERAF: kErrorAsteriscos; kFuncionObjetivo; kConMaterial.
 inline constexpr std::string_view kFuncionObjetivo = " Derivadas analiticas de Funcion Objetivo no implementadas";
 inline constexpr std::string_view kConMaterial = " con variables de material.";
-// MDCOOR/EDCOOR: kMemoriaCoordenadas; kCoordIndep + j + kNoValidaMax + NCD, kNudo + n + kDim + d;
+// MDCOOR/EDCOOR: kCoordIndep + j + kNoValidaMax + NCD, kNudo + n + kDim + d;
 // kErrorCoordenadas, kNoDerivables, kDespues + 50 + kIteraciones, kFalta + node + kDimPunto + d; an
 // intersection node: kErrorCorto, kInterseccion + node, kNoDerivable.
-inline constexpr std::string_view kMemoriaCoordenadas = " **ERROR** Memoria insuficiente para dcoori";
 inline constexpr std::string_view kCoordIndep = "   Coord. indep. ";
 inline constexpr std::string_view kNoValidaMax = " no valida. Max. ";
 inline constexpr std::string_view kNudo = "   Nudo ";

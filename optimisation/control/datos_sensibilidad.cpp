@@ -105,11 +105,12 @@ bool DisenoBarras::mueve(int a, int b, int g) const {
 //                the kinds "TENS", "PAND", "ESBE" and "DESP", with their element or displacement row
 //   nra    [out] the active optimiser restrictions ACTI(1..m)
 //   rutina [in]  the name of the irrecoverable error
-// Store:   reads ICON, ACTI, I_REST, LRED, LREDE; the restriction queries "TIPR", "TIPP", "TIPE", "NERT",
+// Store:   reads ICON, ACTI, I_REST, LRED, LREDE, NORMA, LASCE, LPESOM; the restriction queries "TIPR", "TIPP", "TIPE", "NERT",
 //          "NERE".
-// Returns: 0 done; 1 after ERRIRR(rutina): a missing array, a failing query, or a stress or slenderness
+// Returns: 0 done; 1 after ERRIRR(rutina): a missing array, a failing query, a stress or slenderness
 //          restriction of a set grouped by property sets (three lines in the errors file: its governing
-//          element changes with the design).
+//          element changes with the design), or a stress restriction valued by the "NBE-MV" standard or
+//          the ASCE checks, or a buckling one with the fitter's weight (three lines: other rules).
 int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view rutina) {
     lista.clear();
     nra = 0;
@@ -126,6 +127,12 @@ int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view r
     }
     nra = static_cast<int>(std::ranges::count_if(acti, [](std::int32_t a) { return a != 0; }));
     const bool agrupada_t = logico(problema::kAgrupaRT), agrupada_e = logico(problema::kAgrupaRE);
+    // Stress values by the steel standard, the ASCE checks or with the fitter's weight follow other rules.
+    store::Texto<8> norma;
+    if (store::EXISTE_B(problema::kNorma) && store::LECMDA(problema::kNorma, norma.datos()) != 0)
+        return irrecuperable(rutina);
+    const bool otra_regla = norma.vista().starts_with("NBE-MV") || logico(kComprobacionAcero),
+               peso_montador = logico(problema::kPesoMontadorSi);
     for (int k = 1; k <= c.nrest; ++k) {
         const auto i_rest = [&](int j) {
             return store::vista<const std::int32_t>(problema::kTablaRestricciones)[ModeloBarras::ix(k, j, nf_rest)];
@@ -140,6 +147,12 @@ int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view r
             input::registra_err({msj::kErrorCorto});
             input::registra_err({msj::kNoImplementadas});
             input::registra_err({msj::kAgrupadas, k});
+            return irrecuperable(rutina);
+        }
+        if (tension && (otra_regla || (peso_montador && r.tipo == "PAND"))) {
+            input::registra_err({msj::kErrorCorto});
+            input::registra_err({msj::kNoImplementadas});
+            input::registra_err({msj::kOtraRegla, k});
             return irrecuperable(rutina);
         }
         if (tension || esbeltez) {

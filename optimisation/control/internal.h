@@ -2,7 +2,8 @@
 // routine, records of the evolution and listing files, the problem counts and the 4-character order lists;
 // and, for the objective and restriction step, the restriction slots of a pass (REST, I_REST, IRLL looked
 // up afresh on every store, so no view outlives a call of the member checks) with the one-answer forms of
-// the element, force and buckling queries.
+// the element, force and buckling queries; and, for the analytic sensitivities, the model and design arrays
+// they read, the list of derivable restrictions, the length rate and their job files.
 #pragma once
 
 #include <cstdint>

@@ -349,22 +349,24 @@ TEST_F(Sensibilidades, ComparacionDeDerivadas) {
 }
 
 // Failures of the restriction road: an unknown form word, another analysis program, a law of two factors,
-// a grouped stress set. Each is reported with its lines and the routine's name, and leaves no job file
-// open.
+// a grouped stress set, stresses by the steel standard. Each is reported with its lines and the routine's
+// name, and leaves no job file open.
 struct CasoFallo {
     const char* id;
     std::string forma;
     std::string paef;
     bool dos_factores, agrupada;
+    std::string norma;
     std::vector<std::string> lineas;
 };
 
 TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
     const CasoFallo casos[] = {
-        {"forma", "XXXX", "KORV", false, false, {"Forma de calculo de derivadas erronea", "EDERAR"}},
-        {"programa", "NORM", "OTRO", false, false, {"Programa de analisis *OTRO* no valido", "EDERAR"}},
-        {"dos factores", "NORM", "KORV", true, false, {"Dependencia del area de varias variables", "EDFGDX"}},
-        {"agrupadas", "ADJU", "KORV", false, true, {"agrupadas por propiedades", "MDERAR"}}};
+        {"forma", "XXXX", "KORV", false, false, "NO", {"Forma de calculo de derivadas erronea", "EDERAR"}},
+        {"programa", "NORM", "OTRO", false, false, "NO", {"Programa de analisis *OTRO* no valido", "EDERAR"}},
+        {"dos factores", "NORM", "KORV", true, false, "NO", {"Dependencia del area de varias variables", "EDFGDX"}},
+        {"agrupadas", "ADJU", "KORV", false, true, "NO", {"agrupadas por propiedades", "MDERAR"}},
+        {"norma", "AUTO", "KORV", false, false, "NBE-MV", {"por norma, ASCE o peso del montador", "MDERAR"}}};
     carga(celosia());
     for (const CasoFallo& c : casos) {
         SCOPED_TRACE(c.id);
@@ -382,6 +384,7 @@ TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
             pon<float>(catalogues::kExponentesLey, {1.0f, 1.0f, 1.0f, 1.0f});
         }
         ASSERT_EQ(store::ESCMDL(problema::kAgrupaRT, c.agrupada), 0);
+        ASSERT_EQ(store::ESCMDA(problema::kNorma, store::Texto<8>{c.norma}.vista()), 0);
         if (c.agrupada && !store::EXISTE_B(problema::kReducidaRT)) {
             ASSERT_EQ(store::CREA(problema::kReducidaRT, "E", 2, 1, 1, np), 0);
         }
@@ -407,6 +410,7 @@ TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
         }
         store::control_problema.PAEF = "KORV";
         ASSERT_EQ(store::ESCMDL(problema::kAgrupaRT, false), 0);
+        ASSERT_EQ(store::ESCMDA(problema::kNorma, store::Texto<8>{"NO"}.vista()), 0);
     }
 }
 
