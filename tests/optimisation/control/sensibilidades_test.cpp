@@ -284,6 +284,31 @@ TEST_F(Sensibilidades, ApiceConCoordenadaDeDiseno) {
     EXPECT_EQ(dcoo, (V{0, 0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
+// The objective kinds on the apex at its start (both bars L = 100 sqrt 2, A = 10, rho 7.85e-3 kp/cm3,
+// dL/dx3 = 100 / L for each): property rates dF/dA = rho L, L, 0, 1 and the coordinate rate
+// dF/dx3 = (rho A, A, 1, 0) x 2 x 100 / L for weight, volume, length and surface.
+TEST_F(Sensibilidades, ClasesDeObjetivo) {
+    carga(apice());
+    const double L = 100.0 * std::sqrt(2.0), dl = 2.0 * 100.0 / L, rho = 7.85e-3;
+    struct Caso {
+        const char* tfun;
+        V esperado;
+    };
+    const Caso casos[] = {{"PESO", {rho * L, rho * L, rho * 10.0 * dl}},
+                          {"VOLU", {L, L, 10.0 * dl}},
+                          {"LONG", {0.0, 0.0, dl}},
+                          {"SUPE", {1.0, 1.0, 0.0}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tfun);
+        ASSERT_EQ(store::ESCMDA(problema::kTipoObjetivo, store::Texto<4>{c.tfun}.vista()), 0);
+        metodo("ANA ", "DFF ", "AUTO");
+        control::MDEREF();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        const V df = lee<double>(control::kDerivadasObjetivo);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(df[i], c.esperado[i], 1e-12 * std::max(1.0, c.esperado[i]));
+    }
+}
+
 // D_AREA by the one-factor rule: FACP 2.5, exponent 2 on variable 2 at 4: 2.5 x 2 x 4 = 20.0, 0 for variable
 // 1. Only the objective derivatives asked: IDFO marked fresh and scaled (0), IDRES left as it was.
 TEST_F(Sensibilidades, TasasDePropiedadesYMarcas) {
