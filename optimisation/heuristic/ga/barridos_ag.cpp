@@ -274,6 +274,21 @@ class SalidaGuardada {
     std::int32_t salida_;
 };
 
+// The seed of the next run: RECAI on, the initial seed; off, trunc(initial seed x (5 u + 1)) in single
+// precision, u uniform in [0, 1) from the call's generator (seeded by the initial seed, never the clock).
+void siguiente_semilla(std::mt19937& generador) {
+    ParamsAG& p = params_ag;
+    const std::int32_t inicial = estado_barrido_ag.semilla_inicial;
+    if (p.RECAI != 0) {
+        p.IDUM = inicial;
+        return;
+    }
+    std::uniform_real_distribution<float> uniforme(0.0f, 1.0f);
+    const double nueva = sencillo(static_cast<float>(inicial) * (5.0f * uniforme(generador) + 1.0f));
+    p.IDUM = static_cast<std::int32_t>(std::clamp(nueva, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                                  static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
 // The repeated runs and the sweep: the loops over the outer repetitions, Y, X and the inner repetitions.
 void barrido(const std::string& titulo) {
     ParamsAG& p = params_ag;
@@ -281,7 +296,6 @@ void barrido(const std::string& titulo) {
     std::int32_t& iestado = store::estado_general.IESTADO;
     const bool con_tablas = p.TOPTIMAG != 0;
     std::mt19937 generador(static_cast<std::uint32_t>(b.semilla_inicial));
-    std::uniform_real_distribution<float> uniforme(0.0f, 1.0f);
     std::vector<std::string> fvopt, vd;
     const int ny = viajes(p.NINIYT, p.NFINYT, p.INCYT), nx = viajes(p.NINIXT, p.NFINXT, p.INCXT);
     for (int r = 1; r <= p.NREPE; ++r)
@@ -358,15 +372,7 @@ void barrido(const std::string& titulo) {
                         if (kit::guarda_imagen_ventana(0, ruta) != 0)
                             store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
                     }
-                    if (p.RECAI != 0) {
-                        p.IDUM = b.semilla_inicial;
-                    } else {
-                        const double nueva = static_cast<double>(sencillo(static_cast<float>(b.semilla_inicial) *
-                                                                          (5.0f * uniforme(generador) + 1.0f)));
-                        p.IDUM = static_cast<std::int32_t>(std::clamp(
-                            nueva, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                            static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-                    }
+                    siguiente_semilla(generador);
                 }
             }
         }
@@ -398,7 +404,9 @@ std::string une_ruta(std::string_view carpeta, std::string_view nombre) {
 //          The run folder (images folder / IDPR) is emptied and made anew at every call; it is removed
 //          only as a direct child of the images folder. Both graph files are written afresh by each
 //          call, header first. With RECAI off each new seed is trunc(IDUM0 (5 u + 1)), u from a
-//          generator seeded by the initial IDUM0, so equal settings give equal sweeps.
+//          generator seeded by the initial IDUM0, so equal settings give equal sweeps. A single run
+//          leaves IDUM by the same rule (RECAI on: the seed it started from), so that the command
+//          repeated gives the same run.
 //          A stopped or failed run ends the sweep: no record for it, IDUM back to its seed.
 void nOptimAG() {
     ParamsAG& p = params_ag;
@@ -432,7 +440,14 @@ void nOptimAG() {
         if (p.NREPE < 1) return;
         p.NINIXT = p.NFINXT = p.INCXT = p.NINIYT = p.NFINYT = p.INCYT = 1;
     } else {
+        const std::int32_t semilla = p.IDUM;
         GeneracionesAG();
+        if (iestado != 0) {
+            p.IDUM = semilla;
+        } else {
+            std::mt19937 generador(static_cast<std::uint32_t>(b.semilla_inicial));
+            siguiente_semilla(generador);
+        }
         return;
     }
     b.ejecuciones = 0;

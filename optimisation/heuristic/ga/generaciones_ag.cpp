@@ -3,6 +3,7 @@
 // generation, niching, the children by tournament selection and crossover, mutation, the new generation
 // with elitism and the micro-GA restart; the results summary at the end. Called by the driver of runs
 // and sweeps; calls the operators, EvalOut, the graphs hooks, the model redraw and the kit's images.
+// Store: VDIS and VOPT kept and given back around a run.
 // Blocks: reads the settings of ParamsAG, EstadoBarridoAG (run counter, run folder); writes PoblacionAG
 // and the run values of ParamsAG (IGEN, JMEJOR, JMEJFAC, APTMEJ, APTMEJFAC, APTMED, NEVAG, NFILTAG, INIAG);
 // IESTADO. Files: datosxyz.grf on its unit for the length of a traced run.
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/propiedades_seccion.h"
+#include "design/design.h"
 #include "model/model.h"
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
@@ -70,6 +73,32 @@ void imagen_generacion(int igen) {
     static_cast<void>(kit::selecciona_ventana(0));
     if (kit::guarda_imagen_ventana(0, ruta) != 0) store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
 }
+
+// The design variables as the run found them, given back when it ends in any way: every run starts
+// from the same design (its objective is the reference of the penalties), so equal settings give equal
+// runs whatever ran before.
+class DisenoGuardado {
+  public:
+    DisenoGuardado() {
+        if (!store::EXISTE_B(catalogues::kVariablesDiseno)) return;
+        const auto v = store::vista<double>(catalogues::kVariablesDiseno);
+        vdis_.assign(v.begin(), v.end());
+    }
+    ~DisenoGuardado() {
+        if (vdis_.empty() || !store::EXISTE_B(catalogues::kVariablesDiseno)) return;
+        const auto v = store::vista<double>(catalogues::kVariablesDiseno);
+        std::copy_n(vdis_.begin(), std::min(v.size(), vdis_.size()), v.begin());
+        if (!store::EXISTE_B(design::kVariablesOptimizador)) return;
+        const std::int32_t iestado = store::estado_general.IESTADO;
+        design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
+        store::estado_general.IESTADO = iestado;
+    }
+    DisenoGuardado(const DisenoGuardado&) = delete;
+    DisenoGuardado& operator=(const DisenoGuardado&) = delete;
+
+  private:
+    std::vector<double> vdis_;
+};
 
 struct Historia {
     int generacion = 0;
@@ -224,12 +253,14 @@ void reinicia_microga(int elite, double A, double B, std::span<const std::int32_
 // Notes:   with SALIDAAG 1 the run writes its generation lines and summary to the evolution file and
 //          datosxyz.grf (flushed after every generation, closed when the run ends in any way); with
 //          NPOPSIZ 1 or ISKIP not 0 it evaluates the first generation only. The evolution file is
-//          flushed, never closed, by such a run.
+//          flushed, never closed, by such a run. The design variables are given back as the run found
+//          them.
 void GeneracionesAG() {
     ParamsAG& p = params_ag;
     PoblacionAG& q = poblacion_ag;
     std::int32_t& iestado = store::estado_general.IESTADO;
     const bool salida = salida_ag.SALIDAAG == 1;
+    const DisenoGuardado diseno;
     const TrazaAG traza(salida);
     if (ganchos_graficos_ag.MemResultadosAG) ganchos_graficos_ag.MemResultadosAG("CREA");
     p.INIAG = 1;

@@ -139,7 +139,7 @@ TEST_F(Barridos, RepeticionesConLaMismaSemilla) {
     EXPECT_FALSE(std::filesystem::exists(imagenes_ / "CINCOAG" / "vieja"));
     EXPECT_TRUE(std::filesystem::exists(imagenes_ / "suelta.png"));
     EXPECT_TRUE(std::filesystem::exists(imagenes_ / "CINCOAG" /
-                                        "Celosía de cinco barras_ algoritmo genético_Opt_000006-6.000-3.000.png"));
+                                        std::filesystem::path(u8"Celosía de cinco barras_ algoritmo genético_Opt_000006-6.000-3.000.png")));
     int pngs = 0;
     for (const auto& e : std::filesystem::directory_iterator(imagenes_ / "CINCOAG")) pngs += e.path().extension() == ".png";
     EXPECT_EQ(pngs, 6);

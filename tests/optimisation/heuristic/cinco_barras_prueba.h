@@ -64,6 +64,12 @@ class CincoBarras : public prueba_control::PruebaEvaluacion {
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         prueba_control::prefijo_programa();
         ASSERT_EQ(heuristica::params_ag.NPARAM, 5);
+        // The identifier and the title, which the frame's load takes from the control block (the run
+        // folder and the images are named after them).
+        for (const std::string& l : prueba::lee_lineas(copia)) {
+            if (l.starts_with("IDPR = ")) store::control_problema.IDPR = std::string_view(l).substr(7);
+            if (l.starts_with("TITU = \"")) store::control_problema.TITU = std::string_view(l).substr(8, l.size() - 9);
+        }
     }
 };
 
