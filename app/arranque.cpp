@@ -323,8 +323,9 @@ void instala_ganchos() {
     v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
     // A special design problem's display model comes from its own drawing routine.
     v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
-    // The genetic algorithm's readers for the loader.
+    // The genetic algorithm's readers for the loader, and its driver for "Algoritmos genéticos".
     heuristica::conecta_carga();
+    conductores_optimizacion.nOptimAG = heuristica::nOptimAG;
 }
 
 }  // namespace app
