@@ -332,9 +332,10 @@ void instala_ganchos() {
     v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
     // A special design problem's display model comes from its own drawing routine.
     v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
-    // The genetic algorithm's readers for the loader; the isoline method's reset at a model load and its
-    // services of the frame.
+    // The genetic algorithm's readers for the loader and its driver for "Algoritmos genéticos"; the isoline
+    // method's reset at a model load and its services of the frame.
     heuristica::conecta_carga();
+    conductores_optimizacion.nOptimAG = heuristica::nOptimAG;
     heuristica::conecta_isolineas();
     conecta_isolineas_marco();
 }

@@ -26,6 +26,7 @@ struct Ficheros {
     Texto<256> NFSAL;        // name of the listing file: output folder + IDPR + ".rst"
     Texto<256> NFEVD;        // name of the evolution file (".evd")
     Texto<256> NFAVS;        // name of the warnings file (".avs")
+    Texto<256> NFGRF;        // graph file of the graphs window: the last GA sweep's FvOpt file, or the one chosen
     Texto<256> NFCOM;        // model file named on the command line (blank when none)
     Texto<256> RUTAEXE;      // full path of the running program
     Texto<256> DIRRAIZ;      // installation root (the folder holding "Parámetros/", "Perfiles/", ...)

@@ -2,11 +2,13 @@
 // folders include). The isoline method (isolines/): its settings (the namelist group OPTIMISO of an
 // "OPT_ISO" model, in analysis::ParamsIsolineas, the one isoline state the engine and the view read), the
 // reset at a model load, the redistribution of material of a plane-element model and its eleven
-// evolution graphs. The genetic algorithm (ga/), so far: its settings (the namelist group GA of the model data file, read and checked at every load of
-// an "OPT_AG" model) and the mapping of the marked design variables to GA parameters; the population, the
+// evolution graphs. The genetic algorithm (ga/): its settings (the namelist group GA of the model data
+// file, read and checked at every load of an "OPT_AG" model) and the mapping of the marked design variables to GA parameters; the population, the
 // chromosome layout and the one seeded random stream; the decoding of coded parameters into design
 // values; the penalised fitness of one individual and the evaluation of a population (fitness, ranking,
-// best individuals, statistics, the trace file datosxyz.grf).
+// best individuals, statistics, the trace file datosxyz.grf); the operators (initial population,
+// tournament selection, crossover, mutation, filters, elitism, niching, micro-GA restarts), the
+// generation loop of one run, and the driver of repeated runs and sweeps with their graph files.
 //
 // Conventions
 // - Blocks ParamsAG (settings and run results), PoblacionAG (the population) and EstadoPenalAG (the
@@ -264,6 +266,12 @@ struct GanchosGraficosAG {
     std::function<void(int igen, int posicion, std::span<const float> valores)> variables_ag;
     // Redraw the model after an evaluated individual (REPALLMODEL).
     std::function<void()> redibuja_modelo;
+    // Read the sweep graph file named by Ficheros.NFGRF and redraw the sweep surfaces ("FVOpt").
+    std::function<void(std::string_view modo)> SupParametricas;
+    // The frame's progress dialog: iteracion 0 opens it with "Iter:" and the label, 1..maximo updates
+    // the counter, the two values and the bar, maximo + 1 closes it; its stop button sets IESTADO 10.
+    std::function<void(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta)>
+        dia_Progreso;
 };
 extern GanchosGraficosAG ganchos_graficos_ag;
 void reinicia_ganchos_graficos_ag();
@@ -297,6 +305,19 @@ struct GanchosIsolineas {
 extern GanchosIsolineas ganchos_isolineas;
 void reinicia_ganchos_isolineas();
 
+// The driver of runs and sweeps: what it keeps between its runs (and for the images of the loop).
+struct EstadoBarridoAG {
+    std::int32_t ejecuciones = 0;    // run counter: cleared when a sweep or repetition starts
+    std::int32_t semilla_inicial = 0;  // IDUM when the driver started
+    store::Texto<256> carpeta;       // the run folder: images folder + IDPR, with its separator
+    store::Texto<256> FVOPTGRF;      // results folder + PARST + ".grf"
+    store::Texto<256> VDGRF;         // results folder + "VD-" + PARST + ".grf"
+    store::Texto<25> etiqueta_x, etiqueta_y;  // long labels of the swept settings
+    store::Texto<4> corta_x, corta_y;         // short labels
+    double X = 0.0, Y = 0.0;                   // their current values
+};
+extern EstadoBarridoAG estado_barrido_ag;
+
 // --- Messages ---
 namespace mensaje_iso {
 inline constexpr std::string_view kLectura = "En lectura de datos de OptimIso";
@@ -329,6 +350,13 @@ inline constexpr std::string_view kFuera = " fuera de ";                      //
 inline constexpr std::string_view kSeleccion = "ERROR datos AG: la selección necesita npopsiz >= 2";
 inline constexpr std::string_view kExcesoVariables = "Número excesivo de variables";
 inline constexpr std::string_view kTituloLimVar = "Error LimVarAG";
+inline constexpr std::string_view kNombreArchivo = "ERROR datos AG: no vale como nombre de archivo ";  // + key
+inline constexpr std::string_view kCarpetaAG = "ERROR: no se puede preparar la carpeta ";  // + folder
+inline constexpr std::string_view kArchivoAG = "ERROR: no se puede escribir el archivo ";  // + file
+inline constexpr std::string_view kEnNOptimAG = "En nOptimAG";
+inline constexpr std::string_view kEnFilterAG = "En FilterAG";
+inline constexpr std::string_view kNiche = " iniche= 1 y nichflag(:) = 0";
+inline constexpr std::string_view kSeleccionNoValida = " ERROR: type of selection = ";  // + I5 + " not valid"
 }  // namespace mensaje_ag
 
 // --- ajustes_ag.cpp: the settings group and the parameters ---
@@ -375,6 +403,37 @@ void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& P
 void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<std::int32_t> mejor_factible,
              double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible, std::int32_t& jmejor,
              std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado);
+
+// --- operadores_ag.cpp: the operators ---
+// iniciaAG = INICIA el AG: the chromosome layout, the stream started from IDUM and the random initial
+// population (with its filter); A = sum of NPOSIBL, B = sum of 2^NBITSAG; estado 1 on failure.
+void iniciaAG(double& A, double& B, std::int32_t& estado);
+// crosovr = CROSsOVeR: crosses children j (and j + 1) copied from padre1 and padre2; adds to cruces.
+void crosovr(std::int32_t& cruces, int j, int padre1, int padre2, std::int32_t& aceptado);
+// mutate = MUTATE: jump and creep mutation of the children 1..NPOPSIZ, with their filter.
+void mutate();
+// NuevaGenAG = NUEVA GENeracion del AG: the children become the parents, then elitism 0..3.
+void NuevaGenAG(int elite, double A, double B, std::span<const std::int32_t> mejor,
+                std::span<const std::int32_t> mejor_factible);
+// FilterAG = FILTER del AG: accepts (1) or rejects (0, -1, -2; 3 not judged) a new chromosome.
+void FilterAG(std::string_view paso, std::string_view tipo, int k, std::span<const std::int32_t> genes,
+              std::int32_t& resultado, double& ref1, double& ref2);
+// DecodificaAG = DECODIFICA un individuo del AG: column j of valores from column j of cromosomas.
+void DecodificaAG(int j, Matriz<double, kMaxParametros, kMaxIndividuos>& valores,
+                  const Matriz<std::int32_t, kMaxGenes, kMaxIndividuos>& cromosomas);
+// AjustaParamsAG = AJUSTA los PARAMetroS del AG: decodes every individual and redraws codes beyond PARMAX.
+void AjustaParamsAG(Matriz<double, kMaxParametros, kMaxIndividuos>& valores,
+                    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos>& cromosomas);
+
+// --- generaciones_ag.cpp: one run ---
+// GeneracionesAG = GENERACIONES del AG: one run from its initial population to its last generation;
+// IESTADO 0 completed, 10 interrupted, another value after an error.
+void GeneracionesAG();
+
+// --- barridos_ag.cpp: runs and sweeps ---
+// nOptimAG = Optimiza con el AG: one run, repeated runs or a sweep over one or two settings, with the
+// sweep graph files and the run images (menu "Algoritmos genéticos").
+void nOptimAG();
 
 // --- ajuste_poblacion_ag.cpp: the population after its evaluation ---
 // ChkTiposAG = CHequea los TIPOS del AG: relative and dynamic penalties of the population, failed designs

@@ -18,6 +18,37 @@ namespace heuristica {
 // muestra: message lines of 80 characters through AVISOSL in the mode given (bloques_ag.cpp).
 void muestra(std::string_view modo, const std::vector<std::string>& lineas);
 
+// evolucion_ag: one record of the evolution file (IUEVD), when it is open (bloques_ag.cpp).
+void evolucion_ag(std::string_view registro);
+
+// --- operadores_ag.cpp ---
+// sorteo_ag: the next number of the run's stream (AleatorioAG with the seed 1).
+[[nodiscard]] double sorteo_ag();
+// individuo_al_azar: 1 + trunc(NPOPSIZ x r), never above NPOPSIZ.
+[[nodiscard]] int individuo_al_azar();
+
+// --- generaciones_ag.cpp: the steps of a generation ---
+// selecciona_ag = SELECCIONA: one tournament of the shuffled parents at puntero (NPOPSIZ or more:
+// shuffle first and start at 1); the winner (a tie goes to the second); puntero advances by 2.
+[[nodiscard]] int selecciona_ag(int& puntero);
+// construye_hijos: the children of a generation by pairs of tournaments and crosovr; cruces counts the
+// crossovers of the generation.
+void construye_hijos(std::int32_t& cruces);
+// nichos_ag: fitness sharing over the flagged parameters (INICHE 1).
+void nichos_ag();
+// fraccion_diferente: the share of genes of the parents that differ from the best chromosome.
+[[nodiscard]] double fraccion_diferente(std::span<const std::int32_t> mejor);
+// reinicia_microga: a random population, the best (and best feasible) kept by elite.
+void reinicia_microga(int elite, double A, double B, std::span<const std::int32_t> mejor,
+                      std::span<const std::int32_t> mejor_factible);
+
+// --- barridos_ag.cpp ---
+// componente_archivo: a text made one file-name component (separators, ":", "*", "?", quotes, "<",
+// ">", "|" and control characters become "_"); empty for a blank text, "." or "..".
+[[nodiscard]] std::string componente_archivo(std::string_view texto);
+// une_ruta: a folder and a name joined with one separator.
+[[nodiscard]] std::string une_ruta(std::string_view carpeta, std::string_view nombre);
+
 // --- penalizaciones_ag.cpp ---
 // One restriction kind of a finite-element problem and its settings.
 struct ClaseAG {

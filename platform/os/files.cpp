@@ -57,15 +57,23 @@ int borra_archivo(std::string_view ruta) {
     return fs::remove(archivo, ec) && !ec ? 0 : 1;
 }
 
-// borra_carpeta: deletes a folder with everything in it (never a file, never a symbolic link's
-// target). 0 done or no such folder, 1 failed or not a folder.
-int borra_carpeta(std::string_view ruta) {
+// borra_carpeta_hija: deletes folder madre/nombre with its contents, only as a direct child of madre.
+// Returns: 0 deleted or nothing there; 1 a name that is no single component, a path that resolves
+//          outside madre, a file or link in its place, or a failed removal.
+int borra_carpeta_hija(std::string_view madre, std::string_view nombre) {
+    if (nombre.empty() || nombre == "." || nombre == ".." || nombre.find('/') != std::string_view::npos ||
+        nombre.find('\0') != std::string_view::npos)
+        return 1;
     std::error_code ec;
-    const fs::path carpeta = ruta_sistema(ruta);
-    const fs::file_status estado = fs::symlink_status(carpeta, ec);
+    fs::path base = fs::weakly_canonical(ruta_sistema(madre), ec);
+    if (ec) return 1;
+    if (!base.has_filename()) base = base.parent_path();  // "…/Imágenes/" names the same folder
+    const fs::path hija = base / ruta_sistema(nombre);
+    const fs::file_status estado = fs::symlink_status(hija, ec);
     if (estado.type() == fs::file_type::not_found) return 0;
-    if (ec || estado.type() != fs::file_type::directory) return 1;
-    fs::remove_all(carpeta, ec);
+    if (ec) return 1;
+    if (estado.type() != fs::file_type::directory || hija.parent_path() != base) return 1;
+    fs::remove_all(hija, ec);
     return ec ? 1 : 0;
 }
 

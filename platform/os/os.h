@@ -60,7 +60,10 @@ struct AsignadorPaginasGrandes {
 [[nodiscard]] int crea_carpeta(std::string_view ruta);  // with its parents; an existing folder is done
 [[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
 [[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
-[[nodiscard]] int borra_carpeta(std::string_view ruta);  // a folder with its contents; none is done
+// Deletes the folder `nombre` of `madre` with everything in it, only when it is a direct child of
+// `madre` (nombre one plain component: not blank, ".", "..", nor holding "/"), is a folder and not a
+// link. 0 done or nothing there, 1 refused or failed.
+[[nodiscard]] int borra_carpeta_hija(std::string_view madre, std::string_view nombre);
 [[nodiscard]] std::string carpeta_ejecutable();          // folder of the running program, ending in "/"
 // Whether a program can write in a folder: the folder is created when missing, then a probe file is
 // created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).

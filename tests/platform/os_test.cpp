@@ -202,6 +202,35 @@ TEST(Archivos, CopiaYBorra) {
     EXPECT_TRUE(fs::is_directory(tmp.ruta() / "carpeta"));
 }
 
+TEST(borra_carpeta_hija, SoloUnaHijaDirecta) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal tmp;
+    const fs::path madre = tmp.ruta() / "Im\xC3\xA1genes";
+    fs::create_directories(madre / "CASO" / "dentro");
+    prueba::escribe_archivo(madre / "CASO" / "dentro" / "a.png", "x");
+    prueba::escribe_archivo(madre / "suelta.png", "x");
+    fs::create_directories(tmp.ruta() / "fuera");
+    fs::create_directory_symlink(tmp.ruta() / "fuera", madre / "enlace");
+    const std::string m = tmp.archivo("") + "Imágenes/";
+    const struct {
+        const char* id;
+        std::string nombre;
+        int esperado;
+    } casos[] = {
+        {"en blanco", "", 1},          {"punto", ".", 1},        {"dos puntos", "..", 1},
+        {"con separador", "CASO/dentro", 1}, {"un archivo", "suelta.png", 1}, {"un enlace", "enlace", 1},
+        {"no existe", "NADA", 0},      {"la hija", "CASO", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(os::borra_carpeta_hija(m, c.nombre), c.esperado);
+    }
+    EXPECT_FALSE(fs::exists(madre / "CASO"));
+    EXPECT_TRUE(fs::exists(madre / "suelta.png"));
+    EXPECT_TRUE(fs::is_directory(tmp.ruta() / "fuera"));
+    EXPECT_TRUE(fs::is_directory(madre));
+}
+
 TEST(carpeta_ejecutable, TerminaEnBarraYTieneElPrograma) {
     const std::string carpeta = os::carpeta_ejecutable();
     ASSERT_FALSE(carpeta.empty());

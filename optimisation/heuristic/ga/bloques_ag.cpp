@@ -1,6 +1,8 @@
 // bloques_ag.cpp: the blocks of the genetic algorithm (settings and results, population, random stream,
-// penalty state), the graphs window's hooks and the message helper, with the reset that puts them all back to program start.
+// penalty state, the driver's state), the graphs window's hooks and the message and evolution-file
+// helpers, with the reset that puts them all back to program start.
 #include "optimisation/heuristic/internal.h"
+#include "platform/fileio/fileio.h"
 
 namespace heuristica {
 
@@ -9,6 +11,7 @@ PoblacionAG poblacion_ag;
 SalidaAG salida_ag;
 EstadoAleatorioAG estado_aleatorio_ag;
 EstadoPenalAG estado_penal_ag;
+EstadoBarridoAG estado_barrido_ag;
 GanchosGraficosAG ganchos_graficos_ag;
 
 void reinicia_ganchos_graficos_ag() { ganchos_graficos_ag = {}; }
@@ -16,6 +19,11 @@ void reinicia_ganchos_graficos_ag() { ganchos_graficos_ag = {}; }
 void muestra(std::string_view modo, const std::vector<std::string>& lineas) {
     std::vector<store::Texto<80>> t(lineas.begin(), lineas.end());
     store::AVISOSL(modo, t, 80, static_cast<int>(t.size()));
+}
+
+void evolucion_ag(std::string_view registro) {
+    const std::int32_t u = store::ficheros.IUEVD;
+    if (u > 0 && fileio::conectada(u)) static_cast<void>(fileio::escribe_registro(u, registro));
 }
 
 void reinicia_ag() {
@@ -36,6 +44,7 @@ void reinicia_ag() {
     salida_ag = {};
     estado_aleatorio_ag = {};
     estado_penal_ag = {};
+    estado_barrido_ag = {};
     reinicia_ganchos_graficos_ag();
 }
 

@@ -20,12 +20,6 @@ namespace {
 
 constexpr double kRaizMedio = 0.7071067811865476;  // 1 / sqrt(2)
 
-// A list-directed record of the evolution file: the leading items, then the numbers of a vector.
-void escribe_evolucion(std::string r) {
-    const std::int32_t u = store::ficheros.IUEVD;
-    if (u > 0 && fileio::conectada(u)) static_cast<void>(fileio::escribe_registro(u, r));
-}
-
 template <typename T>
 std::string libres(std::span<const T> v) {
     std::string r;
@@ -41,7 +35,7 @@ void linea_individuo(int j, double aptitud, bool con_aptitud) {
     r += libres<std::int32_t>(std::span(q.GENPAD.columna(j)).first(static_cast<std::size_t>(p.LONCROM)));
     r += libres<double>(std::span(q.VDPOB.columna(j)).first(static_cast<std::size_t>(p.NPARAM)));
     if (con_aptitud) r += fileio::texto_libre({aptitud}).substr(1);
-    escribe_evolucion(r);
+    evolucion_ag(r);
 }
 
 }  // namespace
@@ -117,7 +111,7 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
             std::string r = fileio::texto_libre({static_cast<std::int32_t>(j)});
             r += libres<double>(std::span(q.VDPOB.columna(j)).first(nparam));
             r += fileio::texto_libre({q.APTI[j], p.FOBPOB[j]}).substr(1);
-            escribe_evolucion(r);
+            evolucion_ag(r);
         }
         suma_aptitud += q.APTI[j];
         for (std::size_t i = 0; i < nparam; ++i) suma_valores[i] += q.VDPOB(static_cast<int>(i) + 1, j);
@@ -173,11 +167,11 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
     if (p.IGEN > 0) p.FREFMED = ((p.IGEN - 1) * p.FREFMED + p.FREFAG) / p.IGEN;
     if (salida) {
         if (p.IGEN == 1) linea_individuo(1, q.APTI[1], true);
-        escribe_evolucion(" Valores medios:" + libres<double>(medias) +
+        evolucion_ag(" Valores medios:" + libres<double>(medias) +
                           fileio::texto_libre({aptitud_media, p.FOBMEDAG}).substr(1));
-        escribe_evolucion(fileio::texto_libre({"Valor medio Ajuste en la generación   ", aptitud_media}));
-        escribe_evolucion(fileio::texto_libre({"Valor máximo Ajuste                   ", aptitud_mejor}));
-        escribe_evolucion(fileio::texto_libre({"Valor mínimo Función objetivo         ", fobj_mejor}));
+        evolucion_ag(fileio::texto_libre({"Valor medio Ajuste en la generación   ", aptitud_media}));
+        evolucion_ag(fileio::texto_libre({"Valor máximo Ajuste                   ", aptitud_mejor}));
+        evolucion_ag(fileio::texto_libre({"Valor mínimo Función objetivo         ", fobj_mejor}));
     }
 }
 

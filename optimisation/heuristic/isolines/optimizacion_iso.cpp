@@ -270,7 +270,7 @@ std::string carpeta_pasos() {
     std::string carpeta(raiz);
     if (carpeta.back() != '/') carpeta += '/';
     carpeta += std::string(kCarpetaPasos) + "/";
-    if (os::borra_carpeta(carpeta) != 0 || os::crea_carpeta(carpeta) != 0) {
+    if (os::borra_carpeta_hija(raiz, kCarpetaPasos) != 0 || os::crea_carpeta(carpeta) != 0) {
         store::AVISOS("ATENCION_NoA", std::string(mensaje_iso::kCarpeta) + carpeta);
         return {};
     }

@@ -13,56 +13,24 @@
 #include <vector>
 
 #include "catalogues/propiedades_seccion.h"
-#include "listings/listings.h"
-#include "optimisation/control/control.h"
-#include "optimisation/heuristic/heuristic.h"
-#include "tests/optimisation/control/evaluacion_prueba.h"
+#include "tests/optimisation/heuristic/cinco_barras_prueba.h"
 
 namespace {
 
 using heuristica::params_ag;
 using heuristica::poblacion_ag;
 using prueba::Lineas;
+using prueba_ag::kRho;
+using prueba_ag::peso;
 
-constexpr double kRho = 7.85e-3;
-const double kLongitudes[] = {100.0, 100.0, 100.0 * std::sqrt(2.0), 100.0 * std::sqrt(2.0), 100.0};
-
-double peso(const std::vector<double>& areas) {
-    double w = 0.0;
-    for (std::size_t i = 0; i < areas.size(); ++i) w += kRho * kLongitudes[i] * areas[i];
-    return w;
-}
-
-class CincoBarras : public prueba_control::PruebaEvaluacion {
+class CincoBarras : public prueba_ag::CincoBarras {
   protected:
     void SetUp() override {
-        PruebaEvaluacion::SetUp();
-        problema::reinicia_servicios_carga();
-        problema::servicios_carga.MTRSVO = control::MTRSVO;
-        heuristica::conecta_carga();
-        analysis::conecta_modelo();
-        listings::conecta_modelo();
-        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
-        const std::filesystem::path copia = carpeta_.ruta() / "cinco_barras_ag.ptk";
-        std::filesystem::copy_file(std::filesystem::path(PONTREK_FIXTURES) / "optimisation" / "heuristic" /
-                                       "cinco_barras_ag.ptk",
-                                   copia, std::filesystem::copy_options::overwrite_existing);
-        int error = 0;
-        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
-        ASSERT_EQ(error, 0);
-        store::control_problema.TIPEJ = "OPT_AG";
-        problema::datos_pk();
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-        prueba_control::prefijo_programa();
-        ASSERT_EQ(params_ag.NPARAM, 5);
+        prueba_ag::CincoBarras::SetUp();
         ASSERT_EQ(heuristica::disposicion_ag(), 0);
         heuristica::salida_ag.SALIDAAG = 0;
         params_ag.IGEN = 1;
         params_ag.INIAG = 1;
-    }
-    void TearDown() override {
-        problema::reinicia_servicios_carga();
-        PruebaEvaluacion::TearDown();
     }
     struct Resultado {
         double F = 0, FOBJ = 0, PT = 0, PE = 0, PD = 0, PU = 0;
