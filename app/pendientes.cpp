@@ -67,11 +67,11 @@ void MapaResultados(int orden) {
         registra_orden(orden, "mapa de resultados");
 }
 
-// OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores) and the
-// result and model tables (OrdenTablas), quits on 40124 "&Salir" and shows the floating toolbar on 4012.
+// OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), the
+// result and model tables (OrdenTablas) and the catalogue and budget dialogs (OrdenHerramientas), quits on 40124 "&Salir" and shows the floating toolbar on 4012.
 void OrdenArchivos(int orden) {
     if (llama(pendientes.OrdenArchivos, orden)) return;
-    if (OrdenEditores(orden) || OrdenTablas(orden)) return;
+    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden)) return;
     if (orden == kOrdenSalir)
         store::estado_general.IESTADO = -1;
     else if (orden == kOrdenBarraFlotante)
