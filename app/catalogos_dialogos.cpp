@@ -79,10 +79,10 @@ constexpr Catalogo kMaterialesDialogo{kDialogoMateriales,
 
 constexpr std::array kColumnasPerfiles{ColumnaPlantilla{"Familia", TipoCelda::texto, 40, {}},
                                        ColumnaPlantilla{"Perfil", TipoCelda::texto, 50, {}},
-                                       ColumnaPlantilla{"ValProp", TipoCelda::doble, 50, kFormato}};
+                                       ColumnaPlantilla{"ValProp", TipoCelda::doble, 62, kFormato}};
 constexpr std::array kColumnasMateriales{ColumnaPlantilla{"Material", TipoCelda::texto, 45, {}},
                                          ColumnaPlantilla{"Tipo", TipoCelda::texto, 40, {}},
-                                         ColumnaPlantilla{"ValPropM", TipoCelda::doble, 50, kFormato}};
+                                         ColumnaPlantilla{"ValPropM", TipoCelda::doble, 62, kFormato}};
 
 constexpr std::array<CampoDialogo, 7> kCamposPerfiles{{
     {.id = 29001, .tipo = Campo::etiqueta, .texto = "Familia:"},

@@ -38,11 +38,11 @@ constexpr std::array kColumnas{ColumnaPlantilla{"Gru/Elem", TipoCelda::entero, 3
                                ColumnaPlantilla{"Calidad", TipoCelda::texto, 40, {}},
                                ColumnaPlantilla{"Familia", TipoCelda::texto, 40, {}},
                                ColumnaPlantilla{"Perfil", TipoCelda::texto, 45, {}},
-                               ColumnaPlantilla{"Long (m)", TipoCelda::doble, 50, kFormato},
-                               ColumnaPlantilla{"Peso (kp/m)", TipoCelda::doble, 50, kFormato},
-                               ColumnaPlantilla{"Peso (kp)", TipoCelda::doble, 50, kFormato},
-                               ColumnaPlantilla{"€/kp", TipoCelda::doble, 50, kFormato},
-                               ColumnaPlantilla{"Coste (€)", TipoCelda::doble, 50, kFormato}};
+                               ColumnaPlantilla{"Long (m)", TipoCelda::doble, 62, kFormato},
+                               ColumnaPlantilla{"Peso (kp/m)", TipoCelda::doble, 62, kFormato},
+                               ColumnaPlantilla{"Peso (kp)", TipoCelda::doble, 62, kFormato},
+                               ColumnaPlantilla{"€/kp", TipoCelda::doble, 62, kFormato},
+                               ColumnaPlantilla{"Coste (€)", TipoCelda::doble, 62, kFormato}};
 
 // The dialog's fields; the grid holds NE + 25 rows.
 std::array<CampoDialogo, 26> campos(int filas) {

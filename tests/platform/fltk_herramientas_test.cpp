@@ -1,6 +1,6 @@
 // The "Herramientas" dialogs on a real display (Xvfb in the test command; skipped without one): the
-// program starts with the example portal frame; the scripted user chooses "Base de datos de perfiles
-// ...", "Base de datos de materiales ..." and "Presupuesto ..." in the frame's menu bar, one after the
+// program starts with the example portal frame; the scripted user chooses "Base de datos de materiales
+// ...", "Base de datos de perfiles ..." and "Presupuesto ..." in the frame's menu bar, one after the
 // other; each dialog comes up with its grid filled (screenshots perfiles.png, perfiles_heb.png,
 // materiales.png and presupuesto.png are left in the test's folder, and copied into the folder named by
 // PONTREK_CAPTURA_HERRAMIENTAS when set); in the profiles dialog the range "HEB" chosen in FLTK's list
@@ -45,7 +45,7 @@ struct Paso {
     int dialogo, rejilla;
     std::string_view foto;
     int filas = 0;
-    bool abierto = false, cerrado = false;
+    bool visto = false, abierto = false, cerrado = false;
 };
 
 struct Sesion {
@@ -53,6 +53,7 @@ struct Sesion {
     std::vector<Paso> pasos;
     std::size_t paso = 0;
     bool heb = false;  // the profiles grid was refilled with the range chosen in the list
+    bool heb_visto = false;
     std::vector<fs::path> fotos;
     fs::path carpeta;
 };
@@ -83,6 +84,9 @@ bool plazo(void (*f)(void*)) {
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
+    d->show();  // raised above the frame, whose redraws may have covered it
+    for (int i = 0; i < 5; ++i) Fl::wait(0.05);  // the server exposes it
+    Fl::flush();
     d->make_current();
     uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
     if (rgb == nullptr) return;
@@ -124,7 +128,8 @@ void sal(void*) {
 // Waits for the profiles grid to hold the range chosen in the list.
 void espera_heb(void*) {
     const kit::IdRejilla g{app::kDialogoPerfiles, 10015};
-    if (kit::filas_rejilla(g) == 0 || kit::texto_celda(g, 1, 1) != "HEB") {
+    if (kit::filas_rejilla(g) == 0 || kit::texto_celda(g, 1, 1) != "HEB" || !sesion.heb_visto) {
+        sesion.heb_visto = kit::filas_rejilla(g) > 0 && kit::texto_celda(g, 1, 1) == "HEB";
         if (plazo(espera_heb)) return;
         return;
     }
@@ -139,7 +144,8 @@ void espera_heb(void*) {
 void espera_dialogo(void*) {
     Paso& p = sesion.pasos[sesion.paso];
     Fl_Window* const d = vr::dialogo_fl(p.dialogo);
-    if (rejilla_llena(d) == nullptr) {
+    if (rejilla_llena(d) == nullptr || !p.visto) {  // one tick more once filled: the window is drawn
+        p.visto = rejilla_llena(d) != nullptr;
         if (plazo(espera_dialogo)) return;
         return;
     }
@@ -191,8 +197,8 @@ class HerramientasEnPantalla : public ::testing::Test {
         os::fija_espera([](std::int64_t) {});
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
-        sesion.pasos = {{"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
-                        {"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
+        sesion.pasos = {{"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
+                        {"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
                         {"Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
     }
     void TearDown() override {
