@@ -27,9 +27,9 @@ constexpr std::string_view kFormato = "(en12.3)";
 // Room of the dialogs' own catalogue arrays
 constexpr int kFilasCatalogo = 200, kPropiedadesCatalogo = 25, kRelacionesCatalogo = 25;
 
-constexpr std::array<std::string_view, 23> kGamas{"CIRC", "HEA",  "HEB", "HEM",  "I4A2",  "IPE", "IPN",  "IPNC",
-                                                  "IPND", "L",    "L_NEW", "LC",  "MIPE",  "MIPN", "RECT", "SHC",
-                                                  "SHR",  "SHRC", "TUBV", "UPN",  "UPNC", "UPNP", "UPNS"};
+constexpr std::array<std::string_view, 23> kGamas{
+    "CIRC", "HEA",  "HEB",  "HEM", "I4A2", "IPE",  "IPN",  "IPNC", "IPND", "L",    "L_NEW", "LC",
+    "MIPE", "MIPN", "RECT", "SHC", "SHR",  "SHRC", "TUBV", "UPN",  "UPNC", "UPNP", "UPNS"};
 constexpr std::array<std::string_view, 4> kLongitudes{"mm", "cm", "m", ""};
 constexpr std::array<std::string_view, 4> kMateriales{"ACERO", "ALUMINIO", "HORMIGÓN", "MADERA"};
 constexpr std::array<std::string_view, 6> kSistemas{"mkN", "mkp", "cmkp", "mt", "US-B", ""};
@@ -38,12 +38,11 @@ struct MapaGama {
     std::string_view gama;
     int mapa;
 };
-constexpr std::array<MapaGama, 22> kMapasGamas{{{"IPE", 500},  {"UPN", 501},  {"HEA", 503},   {"HEB", 503},
-                                                {"HEM", 503},  {"IPN", 504},  {"UPNS", 505},  {"CIRC", 506},
-                                                {"L", 507},    {"L_NEW", 507}, {"LC", 508},   {"RECT", 509},
-                                                {"SHC", 510},  {"TUBV", 510}, {"SHR", 511},   {"SHRC", 512},
-                                                {"UPNC", 513}, {"IPNC", 514}, {"MIPE", 515},  {"MIPN", 516},
-                                                {"UPNP", 517}, {"IPND", 518}}};
+constexpr std::array<MapaGama, 22> kMapasGamas{
+    {{"IPE", 500},  {"UPN", 501},  {"HEA", 503},  {"HEB", 503},   {"HEM", 503},  {"IPN", 504},
+     {"UPNS", 505}, {"CIRC", 506}, {"L", 507},    {"L_NEW", 507}, {"LC", 508},   {"RECT", 509},
+     {"SHC", 510},  {"TUBV", 510}, {"SHR", 511},  {"SHRC", 512},  {"UPNC", 513}, {"IPNC", 514},
+     {"MIPE", 515}, {"MIPN", 516}, {"UPNP", 517}, {"IPND", 518}}};
 
 // The fields and texts in which the two browsers differ.
 struct Catalogo {
@@ -142,9 +141,9 @@ void llena(const Catalogo& c, const store::Texto<8>& nombre, const store::Texto<
     std::vector<store::Texto<4>> identificadores(kPropiedadesCatalogo);
     std::vector<store::Texto<8>> unidades(kPropiedadesCatalogo);
     std::vector<store::Texto<4>> relaciones(2 * kRelacionesCatalogo);
-    const catalogues::ArraysCatalogo arrays{valores,        etiquetas,           identificadores,    unidades,
-                                            relaciones,     kFilasCatalogo,      kPropiedadesCatalogo,
-                                            kRelacionesCatalogo};
+    const catalogues::ArraysCatalogo arrays{
+        valores,    etiquetas,      identificadores,      unidades,
+        relaciones, kFilasCatalogo, kPropiedadesCatalogo, kRelacionesCatalogo};
     catalogues::LecturaCatalogo lectura;
     int ausente = 0;
     const std::string_view gama = nombre.recortado();
@@ -171,9 +170,10 @@ void llena(const Catalogo& c, const store::Texto<8>& nombre, const store::Texto<
         for (std::size_t j = 0; j < c.propiedades.size(); ++j) {
             int estado = 0;
             double valor = 0.0;
-            catalogues::CARPRO(gama, etiqueta.vista(), c.propiedades[j], sistema.recortado(), "SI", estado, valor,
-                               c.extension);
-            if (estado == 0 || estado == 3) kit::pon_celda_doble(id, static_cast<int>(j) + 3, i, valor, kFormato);
+            catalogues::CARPRO(gama, etiqueta.vista(), c.propiedades[j], sistema.recortado(), "SI", estado,
+                               valor, c.extension);
+            if (estado == 0 || estado == 3)
+                kit::pon_celda_doble(id, static_cast<int>(j) + 3, i, valor, kFormato);
         }
     }
 }
@@ -188,8 +188,9 @@ int dialogo_catalogo(const Catalogo& c) {
     }
     store::Texto<8> nombre(c.inicial);
     store::Texto<4> sistema = store::control_problema.SISUNI;
-    const std::span<const std::string_view> nombres =
-        c.perfiles ? std::span<const std::string_view>(kGamas) : std::span<const std::string_view>(kMateriales);
+    const std::span<const std::string_view> nombres = c.perfiles
+                                                          ? std::span<const std::string_view>(kGamas)
+                                                          : std::span<const std::string_view>(kMateriales);
     elige(c.lista_nombre, nombres, nombre.vista());
     kit::pon_imagen(c.imagen, c.perfiles ? mapa_gama(nombre.vista()) : kMapaOtro);
     std::string unidad;

@@ -78,7 +78,7 @@ std::array<CampoDialogo, 26> campos(int filas) {
 
 // The facts of an element that the budget needs.
 struct ElementoPresupuesto {
-    store::Texto<8> tipo, calidad, gama, perfil;  // material kind and grade, range and profile
+    store::Texto<8> tipo, calidad, gama, perfil;   // material kind and grade, range and profile
     double longitud = 0.0, rho = 0.0, area = 0.0;  // model units
 };
 
@@ -95,7 +95,9 @@ int consulta(int elemento, ElementoPresupuesto& el) {
         estado = bien ? antes : 1;
         return bien;
     };
-    auto ocho = [&](store::Texto<8>& t) { t = std::string(texto[0].vista()) + std::string(texto[1].vista()); };
+    auto ocho = [&](store::Texto<8>& t) {
+        t = std::string(texto[0].vista()) + std::string(texto[1].vista());
+    };
     if (!pide("TIPM")) return 1;
     ocho(el.tipo);
     if (!pide("CALM")) return 1;
@@ -136,7 +138,9 @@ int factores(Presupuesto& p) {
         store::estado_general.IESTADO = 1;
         return 1;
     }
-    return store::FACUNI(fuerza.vista(), "kp", p.f) != 0 || store::FACUNI(longitud.vista(), "m", p.m) != 0 ? 1 : 0;
+    return store::FACUNI(fuerza.vista(), "kp", p.f) != 0 || store::FACUNI(longitud.vista(), "m", p.m) != 0
+               ? 1
+               : 0;
 }
 
 // The price per kp of a material kind; any other kind keeps the price before.
@@ -155,7 +159,8 @@ void escribe_fila(const kit::IdRejilla& id, int r, const Fila& f) {
     kit::pon_celda_texto(id, 4, r, f.gama.vista());
     kit::pon_celda_texto(id, 5, r, f.perfil.vista());
     const std::array<double, 5> v{f.longitud, f.peso_metro, f.peso, f.precio, f.coste};
-    for (std::size_t k = 0; k < v.size(); ++k) kit::pon_celda_doble(id, static_cast<int>(k) + 6, r, v[k], kFormato);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        kit::pon_celda_doble(id, static_cast<int>(k) + 6, r, v[k], kFormato);
 }
 
 // Computes and fills the table with the current prices and grouping; 1 when an element query failed.
@@ -166,7 +171,8 @@ int calcula(Presupuesto& p) {
     kit::fija_filas_rejilla(id, ne + kRangosExtra);
     kit::limpia_rejilla(id);
     kit::pon_radio(p.agrupado ? kGrupos : kElementos);
-    for (std::size_t k = 0; k < kPrecios.size(); ++k) kit::pon_real(kPrecios[k], static_cast<float>(p.precios[k]));
+    for (std::size_t k = 0; k < kPrecios.size(); ++k)
+        kit::pon_real(kPrecios[k], static_cast<float>(p.precios[k]));
 
     std::vector<std::vector<Fila>> gamas;  // grouped: the profiles of each range in order of appearance
     Fila total;
@@ -188,7 +194,8 @@ int calcula(Presupuesto& p) {
             escribe_fila(id, e, f);
             continue;
         }
-        auto g = std::ranges::find_if(gamas, [&](const std::vector<Fila>& v) { return v.front().gama == f.gama.vista(); });
+        auto g = std::ranges::find_if(
+            gamas, [&](const std::vector<Fila>& v) { return v.front().gama == f.gama.vista(); });
         if (g == gamas.end()) g = gamas.insert(gamas.end(), std::vector<Fila>{});
         auto q = std::ranges::find_if(*g, [&](const Fila& r) { return r.perfil == f.perfil.vista(); });
         if (q == g->end()) {
@@ -256,7 +263,8 @@ int dia_Presupuesto() {
             TrataMensajeVentanasHijas(m, tipo);
         } else if (tipo == kit::kCampoCambiado) {
             int elegido = 0;
-            if ((m.valor1 == kGrupos || m.valor1 == kElementos || m.valor2 == kGrupos || m.valor2 == kElementos) &&
+            if ((m.valor1 == kGrupos || m.valor1 == kElementos || m.valor2 == kGrupos ||
+                 m.valor2 == kElementos) &&
                 kit::lee_radio(kGrupos, elegido) == 0 && (elegido == kGrupos) != p.agrupado) {
                 p.agrupado = elegido == kGrupos;
                 if (calcula(p) != 0) return falla();
@@ -264,7 +272,8 @@ int dia_Presupuesto() {
             }
             for (std::size_t k = 0; k < kPrecios.size(); ++k) {
                 double precio = 0.0;
-                if ((m.valor1 == kPrecios[k] || m.valor2 == kPrecios[k]) && kit::lee_doble(kPrecios[k], precio) == 0)
+                if ((m.valor1 == kPrecios[k] || m.valor2 == kPrecios[k]) &&
+                    kit::lee_doble(kPrecios[k], precio) == 0)
                     p.precios[k] = precio;
             }
         } else if (tipo == kit::kBoton && m.valor1 == kAplicar) {

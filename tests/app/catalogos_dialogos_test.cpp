@@ -71,9 +71,9 @@ TEST_F(Catalogos, ProfilesInThreeLengthUnitsPicturesAndAMissingRange) {
             EXPECT_EQ(kit::texto_celda(g, 3, r), area[vistas - 1]);
             if (vistas == 1) {
                 EXPECT_EQ(mostrado(kPerfiles, 10018).substr(0, 1), "2");  // "cm" is the second item
-                EXPECT_EQ(kit::texto_celda(g, 7, r), "1.943E+03");       // Iy, cm4
-                EXPECT_EQ(kit::texto_celda(g, 11, r), "194.300E+00");    // Wy, cm3
-                EXPECT_EQ(kit::texto_celda(g, 9, r), "0.000E+00");       // Iyz = 0 by a relation
+                EXPECT_EQ(kit::texto_celda(g, 7, r), "1.943E+03");        // Iy, cm4
+                EXPECT_EQ(kit::texto_celda(g, 11, r), "194.300E+00");     // Wy, cm3
+                EXPECT_EQ(kit::texto_celda(g, 9, r), "0.000E+00");        // Iyz = 0 by a relation
             }
         } else if (vistas == 4) {
             EXPECT_EQ(mostrado(kPerfiles, 10017), "503");
@@ -98,35 +98,36 @@ TEST_F(Catalogos, PictureOfEveryRange) {
         std::string_view gama;
         int mapa;
     };
-    constexpr Caso casos[] = {{"IPE", 500},  {"UPN", 501},   {"I4A2", 502}, {"HEA", 503},  {"HEM", 503},
-                              {"IPN", 504},  {"UPNS", 505},  {"CIRC", 506}, {"L", 507},    {"L_NEW", 507},
-                              {"LC", 508},   {"RECT", 509},  {"SHC", 510},  {"TUBV", 510}, {"SHR", 511},
-                              {"SHRC", 512}, {"UPNC", 513},  {"IPNC", 514}, {"MIPE", 515}, {"MIPN", 516},
-                              {"UPNP", 517}, {"IPND", 518},  {"ipe", 502},  {"IPE ", 500}, {"", 502}};
+    constexpr Caso casos[] = {{"IPE", 500},  {"UPN", 501},  {"I4A2", 502}, {"HEA", 503},  {"HEM", 503},
+                              {"IPN", 504},  {"UPNS", 505}, {"CIRC", 506}, {"L", 507},    {"L_NEW", 507},
+                              {"LC", 508},   {"RECT", 509}, {"SHC", 510},  {"TUBV", 510}, {"SHR", 511},
+                              {"SHRC", 512}, {"UPNC", 513}, {"IPNC", 514}, {"MIPE", 515}, {"MIPN", 516},
+                              {"UPNP", 517}, {"IPND", 518}, {"ipe", 502},  {"IPE ", 500}, {"", 502}};
     for (const Caso& c : casos) EXPECT_EQ(app::mapa_gama(c.gama), c.mapa) << c.gama;
 }
 
 TEST_F(Catalogos, MaterialsInTheProblemSystemThenInKilonewtons) {
     store::control_problema.SISUNI = "mkp";
     int vistas = 0;
-    ejecuta(app::kOrdenBaseDatosMateriales, "redraw\nset 207 1003 mkN\nredraw\nset 207 1003 6\nredraw\n", [&] {
-        ++vistas;
-        SCOPED_TRACE(vistas);
-        const kit::IdRejilla g{kMateriales, gMateriales};
-        const int r = fila(kMateriales, gMateriales, "S275");
-        ASSERT_GT(r, 0);
-        EXPECT_EQ(kit::texto_celda(g, 1, r), "ACERO");
-        EXPECT_EQ(kit::etiqueta_columna(g, 6), "Rho");
-        EXPECT_EQ(kit::columnas_rejilla(g), 10);
-        EXPECT_EQ(mostrado(kMateriales, 1005), "502");
-        if (vistas == 1) {
-            EXPECT_EQ(kit::texto_celda(g, 6, r), "7.850E+03");  // kp/m3, the problem's system
-        } else {  // mkN, and the empty item keeps it
-            EXPECT_EQ(kit::texto_celda(g, 3, r), "210.000E+06");  // E, kN/m2
-            EXPECT_EQ(kit::texto_celda(g, 6, r), "76.930E+00");   // 7850 x 9.8 / 1000 kN/m3
-            EXPECT_EQ(kit::texto_celda(g, 5, r), "300.000E-03");  // Nu is never converted
-        }
-    });
+    ejecuta(app::kOrdenBaseDatosMateriales, "redraw\nset 207 1003 mkN\nredraw\nset 207 1003 6\nredraw\n",
+            [&] {
+                ++vistas;
+                SCOPED_TRACE(vistas);
+                const kit::IdRejilla g{kMateriales, gMateriales};
+                const int r = fila(kMateriales, gMateriales, "S275");
+                ASSERT_GT(r, 0);
+                EXPECT_EQ(kit::texto_celda(g, 1, r), "ACERO");
+                EXPECT_EQ(kit::etiqueta_columna(g, 6), "Rho");
+                EXPECT_EQ(kit::columnas_rejilla(g), 10);
+                EXPECT_EQ(mostrado(kMateriales, 1005), "502");
+                if (vistas == 1) {
+                    EXPECT_EQ(kit::texto_celda(g, 6, r), "7.850E+03");    // kp/m3, the problem's system
+                } else {                                                  // mkN, and the empty item keeps it
+                    EXPECT_EQ(kit::texto_celda(g, 3, r), "210.000E+06");  // E, kN/m2
+                    EXPECT_EQ(kit::texto_celda(g, 6, r), "76.930E+00");   // 7850 x 9.8 / 1000 kN/m3
+                    EXPECT_EQ(kit::texto_celda(g, 5, r), "300.000E-03");  // Nu is never converted
+                }
+            });
     EXPECT_EQ(vistas, 3);
     EXPECT_FALSE(kit::dialogo_cargado(kMateriales));
     EXPECT_EQ(store::estado_general.IESTADO, 0);

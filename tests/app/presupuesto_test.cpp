@@ -20,10 +20,10 @@ constexpr int kDialogo = app::kDialogoPresupuesto, gRejilla = 10022;
 // lines and the elements "e i j mat prop".
 std::string modelo(std::string_view sistema, std::initializer_list<double> x, std::string_view materiales,
                    std::string_view propiedades, std::initializer_list<std::string_view> elementos) {
-    std::string t = "*CONTROL DEL PROBLEMA\nIDPR = PRESU\nTITU = \"Presupuesto\"\nIDPU = TOEF\nTIPEJ = AMEF\n"
-                    "TIPEST = EE_NR\nPAEF = KORV\nSISUNI = " +
-                    std::string(sistema) +
-                    "\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
+    std::string t =
+        "*CONTROL DEL PROBLEMA\nIDPR = PRESU\nTITU = \"Presupuesto\"\nIDPU = TOEF\nTIPEJ = AMEF\n"
+        "TIPEST = EE_NR\nPAEF = KORV\nSISUNI = " +
+        std::string(sistema) + "\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
     int n = 0;
     for (const double v : x) t += std::to_string(++n) + " " + std::to_string(v) + " 0 0\n";
     t += ">RESTRICCIONES\n1 DX DY DZ GX GY GZ\n>MATERIALES\n" + std::string(materiales) + "\n>PROPIEDADES\n" +
@@ -51,7 +51,9 @@ class Presupuesto : public PruebaTablas {
         carga(escribe("presu.ptk", texto));
         return store::estado_general.IESTADO == 0;
     }
-    static std::string texto(int columna, int fila) { return kit::texto_celda({kDialogo, gRejilla}, columna, fila); }
+    static std::string texto(int columna, int fila) {
+        return kit::texto_celda({kDialogo, gRejilla}, columna, fila);
+    }
     static double valor(int columna, int fila) { return celda(kDialogo, gRejilla, columna, fila); }
     static int n_filas() { return filas(kDialogo, gRejilla); }
     // A field of the dialog as shown, without the blanks that pad it.
@@ -64,8 +66,8 @@ class Presupuesto : public PruebaTablas {
 const std::string kIpe6m = modelo("mkp", {0, 6}, "1 ACERO S275", "1 IPE IPE200", {"1 1 2 1 1"});
 
 TEST_F(Presupuesto, ConcreteElementWorkedByHand) {
-    ASSERT_TRUE(carga_modelo(modelo("mkp", {0, 3}, "1 HORMIGÓN HA-25", "1 0.09 0 0 1E-3 6.75E-4 6.75E-4",
-                                    {"1 1 2 1 1"})));
+    ASSERT_TRUE(carga_modelo(
+        modelo("mkp", {0, 3}, "1 HORMIGÓN HA-25", "1 0.09 0 0 1E-3 6.75E-4 6.75E-4", {"1 1 2 1 1"})));
     int vistas = 0;
     ejecuta(app::kOrdenPresupuesto, "set 210 10031 1\nredraw\n", [&] {
         ++vistas;
@@ -101,7 +103,7 @@ TEST_F(Presupuesto, SteelIpe200InThreeUnitSystems) {
         {"cmkp", modelo("cmkp", {0, 600}, "1 ACERO S275", "1 IPE IPE200", {"1 1 2 1 1"}), 1e-12},
     };
     const double w = 7850 * 28.48e-4;  // kp/m
-    EXPECT_NEAR(w, 22.4, 0.05);       // the published mass per metre
+    EXPECT_NEAR(w, 22.4, 0.05);        // the published mass per metre
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         ASSERT_TRUE(carga_modelo(c.texto));
@@ -183,6 +185,25 @@ TEST_F(Presupuesto, PriceEditCountsAfterApplyOrRegrouping) {
                 EXPECT_NEAR(valor(10, 1), 6 * w * precio[vistas - 1], 1e-9) << vistas;
             });
     EXPECT_EQ(vistas, 3);
+}
+
+// A material kind without a price: the first element's price is 0, a later one keeps the price before.
+TEST_F(Presupuesto, KindWithoutPriceKeepsThePriceBefore) {
+    prueba::escribe_archivo(en_raiz(u8"Materiales/PLASTICO.BDM"),
+                            "CALIDAD E      G      Nu    Rho    Alfa    SigE\n"
+                            "        N/m2   N/m2   Adim  kp/m3  Adim    N/m2\n"
+                            "RELACIONES SigC = SigE  SigP = SigE\n"
+                            "P1      1.0E9  4.0E8  0.3   1000   1.0E-4  1.0E7\n");
+    ASSERT_TRUE(carga_modelo(modelo("mkp", {0, 1, 2, 3}, "1 PLASTICO P1\n2 ACERO S275", "1 IPE IPE200",
+                                    {"1 1 2 1 1", "2 2 3 2 1", "3 3 4 1 1"})));
+    ejecuta(app::kOrdenPresupuesto, "set 210 10031 1\nredraw\n", [&] {
+        ASSERT_EQ(n_filas(), 3);
+        EXPECT_EQ(texto(2, 1), "PLASTICO");
+        EXPECT_NEAR(valor(7, 1), 1000 * 28.48e-4, 1e-9);
+        const double precios[] = {0.0, 1.6, 1.6};
+        for (int r = 1; r <= 3; ++r) EXPECT_NEAR(valor(9, r), precios[r - 1], 1e-12) << r;
+        EXPECT_NEAR(valor(10, 1), 0.0, 1e-12);
+    });
 }
 
 TEST_F(Presupuesto, FailingElementQueryEndsTheDialogWithStateWord1) {

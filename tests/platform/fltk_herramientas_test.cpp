@@ -10,6 +10,7 @@
 // clang-format on
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -45,7 +46,7 @@ struct Paso {
     int dialogo, rejilla;
     std::string_view foto;
     int filas = 0;
-    bool visto = false, abierto = false, cerrado = false;
+    bool visto = false, abierto = false, cerrado = false, imagen = false;
 };
 
 struct Sesion {
@@ -84,7 +85,7 @@ bool plazo(void (*f)(void*)) {
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
-    d->show();  // raised above the frame, whose redraws may have covered it
+    d->show();                                   // raised above the frame, whose redraws may have covered it
     for (int i = 0; i < 5; ++i) Fl::wait(0.05);  // the server exposes it
     Fl::flush();
     d->make_current();
@@ -101,13 +102,15 @@ void fotografia(Fl_Window* d, std::string_view nombre) {
     delete[] rgb;
     const fs::path ruta = sesion.carpeta / std::string(nombre);
     if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
-    if (const char* const copia = std::getenv("PONTREK_CAPTURA_HERRAMIENTAS"); copia != nullptr && *copia != '\0')
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA_HERRAMIENTAS");
+        copia != nullptr && *copia != '\0')
         static_cast<void>(kit::guarda_png((fs::path(copia) / std::string(nombre)).string(), i));
 }
 
 Fl_Table* rejilla_llena(Fl_Window* d) {
-    return d == nullptr || !d->shown() ? nullptr
-                                       : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
+    return d == nullptr || !d->shown()
+               ? nullptr
+               : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
 }
 
 void abre_siguiente(void*);
@@ -150,6 +153,7 @@ void espera_dialogo(void*) {
         return;
     }
     p.abierto = true;
+    p.imagen = busca<Fl_Box>(d, [](Fl_Box* b) { return b->image() != nullptr; }) != nullptr;
     p.filas = kit::filas_rejilla({p.dialogo, p.rejilla});
     Fl::flush();
     fotografia(d, p.foto);
@@ -177,7 +181,8 @@ void abre_siguiente(void*) {
 
 void juega(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
-    const bool listo = marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    const bool listo =
+        marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
     if (!listo) {
         plazo(juega);
         return;
@@ -203,7 +208,8 @@ class HerramientasEnPantalla : public ::testing::Test {
     }
     void TearDown() override {
         ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, abre_siguiente, espera_dialogo, espera_heb, sal, responde}) Fl::remove_timeout(f);
+        for (auto* f : {juega, abre_siguiente, espera_dialogo, espera_heb, sal, responde})
+            Fl::remove_timeout(f);
         kit::termina();
         vr::cierra_todas();
         prueba::reinicia_todo();
@@ -224,6 +230,7 @@ TEST_F(HerramientasEnPantalla, CatalogueAndBudgetDialogsFromTheMenuWithFilledGri
         EXPECT_GT(p.filas, 0);
         EXPECT_TRUE(p.cerrado);
     }
+    EXPECT_TRUE(sesion.pasos[0].imagen && sesion.pasos[1].imagen) << "sin dibujo de la sección";
     EXPECT_EQ(sesion.pasos[2].filas, 1);  // the portal's three bars share one section
     EXPECT_TRUE(sesion.heb) << "elegir HEB en la lista no rellenó la rejilla";
     EXPECT_EQ(sesion.fotos.size(), 4u);
