@@ -16,6 +16,8 @@
 //               tablas_ordenes.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
+//   herramientas.h  the catalogue browsers and the budget, with the section pictures
+//               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
 // and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads
 // them; the frame reads, writes and resets the one block of each under the names below.
@@ -24,6 +26,7 @@
 #include "app/carga_modelo.h"
 #include "app/carpetas.h"
 #include "app/editores.h"
+#include "app/herramientas.h"
 #include "app/marco.h"
 #include "app/programa.h"
 #include "app/tablas.h"

@@ -18,6 +18,7 @@
 #include <FL/Fl_Hor_Value_Slider.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Multiline_Input.H>
+#include <FL/Fl_Pixmap.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Spinner.H>
@@ -59,8 +60,15 @@ struct DialogoFl {
     bool modal = false;
 };
 
+// A bitmap resource made into an image, with the lines it was made from.
+struct MapaBits {
+    std::vector<std::string> xpm;
+    std::unique_ptr<Fl_Image> imagen;
+};
+
 struct Dialogos {
     std::map<int, DialogoFl> vivos;  // by the dialog that owns the pages
+    std::map<int, MapaBits> mapas;   // bitmap resources shown, by number
     Enlace tecleando{0, 0};          // the field the user is typing in (not shown back to him)
 };
 Dialogos dialogos_fl;
@@ -70,6 +78,22 @@ bool es_valor(Campo t) {
            t == Campo::lista || t == Campo::giratorio || t == Campo::deslizador || t == Campo::progreso ||
            t == Campo::imagen;
 }
+// The image of a bitmap resource (nullptr when none is registered or its lines are no XPM), made again
+// when the resource was registered again with other lines.
+Fl_Image* mapa_bits(int recurso) {
+    const auto x = recursos.mapas_bits.find(recurso);
+    if (x == recursos.mapas_bits.end()) return nullptr;
+    MapaBits& m = dialogos_fl.mapas[recurso];
+    if (m.imagen == nullptr || m.xpm != x->second) {
+        m.xpm = x->second;
+        std::vector<const char*> lineas;
+        for (const std::string& l : m.xpm) lineas.push_back(l.c_str());
+        Fl_Pixmap prestada(lineas.data());  // points at the lines: copied while they live
+        m.imagen.reset(prestada.w() > 0 && prestada.h() > 0 ? prestada.copy() : nullptr);
+    }
+    return m.imagen.get();
+}
+
 bool es_edicion(Campo t) {
     return t == Campo::entero || t == Campo::real || t == Campo::doble || t == Campo::texto ||
            t == Campo::texto_multilinea;
@@ -383,6 +407,7 @@ void refresca(DialogoFl& df, int dialogo, const CampoVivo& c) {
             static_cast<RejillaFl*>(w)->refresca();
             break;
         case Campo::imagen:
+            w->image(mapa_bits(c.valor));
             break;
     }
     if (c.activo)

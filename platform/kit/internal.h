@@ -48,6 +48,7 @@ struct Recursos {
     std::map<int, std::vector<int>> barras;
     std::map<int, PlantillaPropia> dialogos;
     std::map<int, std::vector<std::string>> imagenes_barras;  // XPM lines of a toolbar's button strip
+    std::map<int, std::vector<std::string>> mapas_bits;       // XPM lines of a bitmap resource
 };
 extern Recursos recursos;  // survives sin_pantalla::reinicia
 

@@ -90,6 +90,10 @@ void registra_imagenes_barra(int barra, std::span<const char* const> xpm) {
     recursos.imagenes_barras[barra].assign(xpm.begin(), xpm.end());
 }
 
+void registra_mapa_bits(int recurso, std::span<const std::string> xpm) {
+    recursos.mapas_bits[recurso].assign(xpm.begin(), xpm.end());
+}
+
 void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla) {
     PlantillaPropia p{std::string(plantilla.titulo),
                       plantilla.ancho,

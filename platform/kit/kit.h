@@ -193,6 +193,9 @@ void registra_barra(int barra, std::span<const int> botones);  // command ids in
 // The button images of a toolbar: an XPM (its lines, as an XPM file's array holds them) of 16 x 16
 // pixel images side by side, one per button in button order (separators have none).
 void registra_imagenes_barra(int barra, std::span<const char* const> xpm);
+// A bitmap resource that image fields show (pon_imagen): the lines of an XPM image (values, colours,
+// pixel rows). Headless runs keep only the number a field shows.
+void registra_mapa_bits(int recurso, std::span<const std::string> xpm);
 void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla);
 
 // --- ventanas.cpp: frame, child and owned windows, geometry ---

@@ -81,7 +81,7 @@ TEST_F(Lote, IrrecoverableErrorEndsTheRunAfterItsCommand) {
     };
     app::pendientes.OrdenCargaModelo = manejador;
     app::pendientes.OrdenArchivos = manejador;
-    kit::sin_pantalla::guion("menu 20019\n");
+    kit::sin_pantalla::guion("menu 20025\n");
     testing::internal::CaptureStderr();
     const int estado = ejecuta({"modelo.ptk"});
     const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());

@@ -14,7 +14,7 @@ using prueba::PruebaPrograma;
 
 // Two commands of the start menu whose handlers are stand-ins that a test can take over.
 constexpr int kOrdenPrueba = 40200;   // "&Calculadora ...": does what the case asks
-constexpr int kOrdenTestigo = 20019;  // "Base de datos de perfiles ...": records what it finds
+constexpr int kOrdenTestigo = 20025;  // "&Introducción a pontrek": records what it finds
 
 class Programa : public PruebaPrograma {
   protected:
@@ -91,7 +91,7 @@ TEST_F(Programa, NamedModelIsLoadedFirstWithStateMinus5) {
         ordenes.push_back({orden, store::estado_general.IESTADO, kit::cursor()});
         if (orden == app::kOrdenCargarDatos) kit::fija_cursor(app::kCursorOcupado);
     });
-    kit::sin_pantalla::guion("redraw\nmenu 20019\n");  // the start-up takes the first message unhandled
+    kit::sin_pantalla::guion("redraw\nmenu 20025\n");  // the start-up takes the first message unhandled
     EXPECT_EQ(ejecuta({"mis", "modelos/portico.ptk"}), 0);
     ASSERT_GE(ordenes.size(), 2u);
     EXPECT_EQ(ordenes[0].orden, app::kOrdenCargarDatos);
@@ -139,7 +139,7 @@ TEST_F(Programa, StateWordTable) {
                 testigos.push_back({orden, store::estado_general.IESTADO, kit::cursor()});
             }
         });
-        kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20019\n");
+        kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20025\n");
         EXPECT_EQ(ejecuta(), 0);
         if (c.sigue) {
             ASSERT_EQ(testigos.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(Programa, ProgramExitFunctionEndsWithItsStatusAfterTheShutdown) {
         if (orden == kOrdenPrueba) store::fin_programa(store::kSalidaDemasiadosAvisos);
         despues = true;
     });
-    kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20019\n");
+    kit::sin_pantalla::guion("redraw\nmenu 40200\nmenu 20025\n");
     EXPECT_EQ(ejecuta(), store::kSalidaDemasiadosAvisos);
     EXPECT_FALSE(despues);
     EXPECT_FALSE(kit::existe_ventana(0));

@@ -1,0 +1,240 @@
+// The "Herramientas" dialogs on a real display (Xvfb in the test command; skipped without one): the
+// program starts with the example portal frame; the scripted user chooses "Base de datos de materiales
+// ...", "Base de datos de perfiles ..." and "Presupuesto ..." in the frame's menu bar, one after the
+// other; each dialog comes up with its grid filled (screenshots perfiles.png, perfiles_heb.png,
+// materiales.png and presupuesto.png are left in the test's folder, and copied into the folder named by
+// PONTREK_CAPTURA_HERRAMIENTAS when set); in the profiles dialog the range "HEB" chosen in FLTK's list
+// refills the grid; "Salir" closes each dialog and the frame's close ends the run.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Table.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "model/model.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 60;
+constexpr std::string_view kMenu = "&Herramientas/";
+
+// One dialog of the tour: its menu item, its number and grid, and what was seen.
+struct Paso {
+    std::string_view item;
+    int dialogo, rejilla;
+    std::string_view foto;
+    int filas = 0;
+    bool visto = false, abierto = false, cerrado = false, imagen = false;
+};
+
+struct Sesion {
+    double esperado = 0;
+    std::vector<Paso> pasos;
+    std::size_t paso = 0;
+    bool heb = false;  // the profiles grid was refilled with the range chosen in the list
+    bool heb_visto = false;
+    std::vector<fs::path> fotos;
+    fs::path carpeta;
+};
+Sesion sesion;
+
+void cierra() {
+    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();
+}
+
+template <typename W>
+W* busca(Fl_Group* g, auto&& es) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
+        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
+    }
+    return nullptr;
+}
+
+bool plazo(void (*f)(void*)) {
+    sesion.esperado += 0.25;
+    if (sesion.esperado < kPlazoSegundos) {
+        Fl::repeat_timeout(0.25, f);
+        return true;
+    }
+    cierra();
+    return false;
+}
+
+// The dialog's picture into the test's folder (and the copy folder).
+void fotografia(Fl_Window* d, std::string_view nombre) {
+    d->show();                                   // raised above the frame, whose redraws may have covered it
+    for (int i = 0; i < 5; ++i) Fl::wait(0.05);  // the server exposes it
+    Fl::flush();
+    d->make_current();
+    uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
+    if (rgb == nullptr) return;
+    kit::Imagen i;
+    i.ancho = d->w();
+    i.alto = d->h();
+    i.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
+    for (int p = 0; p < d->w() * d->h(); ++p) {
+        for (int c = 0; c < 3; ++c) i.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
+        i.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
+    }
+    delete[] rgb;
+    const fs::path ruta = sesion.carpeta / std::string(nombre);
+    if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA_HERRAMIENTAS");
+        copia != nullptr && *copia != '\0')
+        static_cast<void>(kit::guarda_png((fs::path(copia) / std::string(nombre)).string(), i));
+}
+
+Fl_Table* rejilla_llena(Fl_Window* d) {
+    return d == nullptr || !d->shown()
+               ? nullptr
+               : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
+}
+
+void abre_siguiente(void*);
+
+void sal(void*) {
+    Paso& p = sesion.pasos[sesion.paso];
+    Fl_Window* const d = vr::dialogo_fl(p.dialogo);
+    Fl_Button* const b = d == nullptr ? nullptr : busca<Fl_Button>(d, [](Fl_Button* x) {
+        return x->label() != nullptr && std::string_view(x->label()) == "Salir";
+    });
+    if (b == nullptr) return cierra();
+    clic_en(b);
+    p.cerrado = true;
+    ++sesion.paso;
+    Fl::add_timeout(0.5, abre_siguiente);
+}
+
+// Waits for the profiles grid to hold the range chosen in the list.
+void espera_heb(void*) {
+    const kit::IdRejilla g{app::kDialogoPerfiles, 10015};
+    if (kit::filas_rejilla(g) == 0 || kit::texto_celda(g, 1, 1) != "HEB" || !sesion.heb_visto) {
+        sesion.heb_visto = kit::filas_rejilla(g) > 0 && kit::texto_celda(g, 1, 1) == "HEB";
+        if (plazo(espera_heb)) return;
+        return;
+    }
+    sesion.heb = true;
+    Fl::flush();
+    fotografia(vr::dialogo_fl(app::kDialogoPerfiles), "perfiles_heb.png");
+    Fl::add_timeout(0.25, sal);
+}
+
+// Waits for the dialog of the step with its grid; takes its picture; in the profiles dialog chooses
+// "HEB" in the list of ranges.
+void espera_dialogo(void*) {
+    Paso& p = sesion.pasos[sesion.paso];
+    Fl_Window* const d = vr::dialogo_fl(p.dialogo);
+    if (rejilla_llena(d) == nullptr || !p.visto) {  // one tick more once filled: the window is drawn
+        p.visto = rejilla_llena(d) != nullptr;
+        if (plazo(espera_dialogo)) return;
+        return;
+    }
+    p.abierto = true;
+    p.imagen = busca<Fl_Box>(d, [](Fl_Box* b) { return b->image() != nullptr; }) != nullptr;
+    p.filas = kit::filas_rejilla({p.dialogo, p.rejilla});
+    Fl::flush();
+    fotografia(d, p.foto);
+    if (p.dialogo != app::kDialogoPerfiles) {
+        Fl::add_timeout(0.25, sal);
+        return;
+    }
+    Fl_Choice* const gamas = busca<Fl_Choice>(d, [](Fl_Choice* c) { return c->find_index("HEB") >= 0; });
+    if (gamas == nullptr) return cierra();
+    gamas->value(gamas->find_index("HEB"));
+    gamas->do_callback();
+    Fl::add_timeout(0.25, espera_heb);
+}
+
+void abre_siguiente(void*) {
+    if (sesion.paso >= sesion.pasos.size()) return cierra();
+    const Paso& p = sesion.pasos[sesion.paso];
+    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    const std::string ruta = std::string(kMenu) + std::string(p.item);
+    const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta.c_str());
+    if (item == nullptr || !item->active()) return cierra();
+    m->picked(item);
+    Fl::add_timeout(0.25, espera_dialogo);
+}
+
+void juega(void*) {
+    Fl_Window* const marco = vr::ventana_fl(0);
+    const bool listo =
+        marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    if (!listo) {
+        plazo(juega);
+        return;
+    }
+    Fl::add_timeout(0.25, abre_siguiente);
+}
+
+class HerramientasEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+        copia_instalacion(carpeta_.ruta());
+        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
+        os::fija_espera([](std::int64_t) {});
+        sesion = {};
+        sesion.carpeta = carpeta_.ruta();
+        sesion.pasos = {{"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
+                        {"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
+                        {"Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        for (auto* f : {juega, abre_siguiente, espera_dialogo, espera_heb, sal, responde})
+            Fl::remove_timeout(f);
+        kit::termina();
+        vr::cierra_todas();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(HerramientasEnPantalla, CatalogueAndBudgetDialogsFromTheMenuWithFilledGrids) {
+    const std::string modelo = (carpeta_.ruta() / "Datos" / "portico.ptk").string();
+    const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", modelo.c_str()};
+    Fl::add_timeout(0.25, juega);
+    Fl::add_timeout(0.3, responde);
+    EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+    for (const Paso& p : sesion.pasos) {
+        SCOPED_TRACE(p.item);
+        EXPECT_TRUE(p.abierto) << "el diálogo no apareció con su rejilla llena";
+        EXPECT_GT(p.filas, 0);
+        EXPECT_TRUE(p.cerrado);
+    }
+    EXPECT_TRUE(sesion.pasos[0].imagen && sesion.pasos[1].imagen) << "sin dibujo de la sección";
+    EXPECT_EQ(sesion.pasos[2].filas, 1);  // the portal's three bars share one section
+    EXPECT_TRUE(sesion.heb) << "elegir HEB en la lista no rellenó la rejilla";
+    EXPECT_EQ(sesion.fotos.size(), 4u);
+    for (const fs::path& f : sesion.fotos) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+}  // namespace
