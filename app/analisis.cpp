@@ -20,10 +20,12 @@
 namespace app {
 
 namespace {
-// The drivers at the start: the optimisation problem's reader; the others are filled by their subsystems.
+// The drivers at the start: the optimisation problem's reader and the mathematical-programming driver;
+// the others are filled by their subsystems.
 ConductoresOptimizacion conductores_iniciales() {
     ConductoresOptimizacion c;
     c.datos_pk = problema::datos_pk;
+    c.MP_OPTIM = mp::MP_OPTIM;
     return c;
 }
 }  // namespace
@@ -243,7 +245,14 @@ void diseno_automatico() {
         return;
     }
     const CursorOcupado cursor;
-    MP_OPTIM("AUTO");
+    {
+        // While the optimisation runs only "Finalizar proceso actual" (it stops the run with the design
+        // reached) and "Salir" are taken.
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        MP_OPTIM("AUTO");
+        estado_ejecucion.calculando = 0;
+    }
     cursor.restaura();
     ActElementosBH(kOrdenAutomatico, "NoPulsado");
     if (store::estado_general.IESTADO == 0 && es_toef()) {

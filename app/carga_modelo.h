@@ -98,4 +98,8 @@ void MapaTensionesLeyes(int orden);
 // reinicia_ejecucion: the state of the run commands and the drivers back to their start.
 void reinicia_ejecucion();
 
+// --- progreso.cpp ---
+// dia_Progreso = DIAlogo de PROGRESO: dialog 148: 0 opens, 1..maximo updates, above maximo closes.
+void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta);
+
 }  // namespace app
