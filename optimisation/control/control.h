@@ -111,6 +111,22 @@ inline constexpr store::Nombre kObligatorias{"INDRCO"};           // E NRES: 1 o
 inline constexpr store::Nombre kRepetidasSeleccion{"INDREP"};     // E NRES: 1 near-equal, left out (work)
 inline constexpr store::Nombre kVioladas{"IRV"};                  // E NRES: violated ones (MREVRE work)
 
+// The analytic sensitivities (MDEREF and the routines it calls; program prefix):
+inline constexpr store::Nombre kTasasPropiedades{"D_AREA"};  // D NPD x NVD: d(design property)/dVDIS
+inline constexpr store::Nombre kTasasCoordenadas{"DCOO"};    // D NU x NDIM x NVG: d(node coordinate)/d(geometry
+                                                             // variable g, the g-th of kind 2)
+inline constexpr store::Nombre kObjetivoAnalitico{"DFOA"};      // D NVD: MP_COMPDER's work copies, made and
+inline constexpr store::Nombre kObjetivoNumerico{"DFON"};       // D NVD  deleted by each call
+inline constexpr store::Nombre kRestriccionesAnaliticas{"DREA"};  // D m x NVD
+inline constexpr store::Nombre kRestriccionesNumericas{"DREN"};   // D m x NVD
+// The job files of the analytic restriction derivatives (file-manager elements, unformatted, kept on disk):
+// records of three 4-byte integers (load case; restriction or design variable; optimiser restriction or
+// design variable) and NEQ doubles by equation number.
+inline constexpr std::string_view kArchivoDgdu = "DGDU";  // dg/du of each restriction derivable, by case
+inline constexpr std::string_view kArchivoDfdx = "DFDX";  // pseudo-loads dF/dx - dK/dx u, by variable, case
+inline constexpr std::string_view kArchivoDudx = "DUDX";  // du/dx = K^-1 DFDX (direct method)
+inline constexpr std::string_view kArchivoKidg = "KIDG";  // K^-1 DGDU (adjoint method)
+
 // --- Result codes of OSCILA (callers stop on kFinValido, kFinNoValido and every code above 20) ---
 inline constexpr int kSinOscilacion = 0;
 inline constexpr int kFinValido = 11;        // "AUTO": oscillation with a valid design
@@ -213,6 +229,17 @@ struct ServiciosRedibujo {
 };
 extern ServiciosRedibujo servicios_redibujo;
 void reinicia_servicios_redibujo();
+
+// ServiciosDerivadas: the derivative step of the optimisers that the derivative comparison runs (intDER:
+// DFOB and DRES of the current design by the methods of ODER entries 1 and 2, then DF and DG). Until the
+// optimisers fill it at start-up, the provisional body (servicios_provisionales.cpp) forms central
+// differences of the design variables through the processor for the numerical words and calls MDEREF for
+// "ANA "; reinicia_servicios_derivadas puts it back.
+struct ServiciosDerivadas {
+    std::function<void()> intDER;
+};
+extern ServiciosDerivadas servicios_derivadas;
+void reinicia_servicios_derivadas();
 
 // The request record of the processor: the switches the queued orders set (each 0 or 1), the value of ILLA
 // read while decoding and the print mode (1 "ANAL" + 2 "OPTI" of DAT_IRD).
@@ -454,6 +481,93 @@ inline constexpr std::string_view kIndice = ". Indice";
 inline constexpr std::string_view kCapacidadNula = " Capacidad de tornillo nula o negativa. Elemento ";
 }  // namespace mensaje_control
 
+// --- Messages of the analytic sensitivities (errors file, list-directed records, unless said otherwise) ---
+namespace mensaje_sensibilidad {
+inline constexpr std::string_view kErrorCorto = " **ERROR**";
+inline constexpr std::string_view kErrorAsteriscos = " ** ERROR **";
+inline constexpr std::string_view kErrorPegado = "** ERROR **";
+// lista_derivables: kErrorCorto; kNoImplementadas; kAgrupadas + the restriction.
+inline constexpr std::string_view kNoImplementadas = "   Derivadas analiticas no implementadas";
+inline constexpr std::string_view kAgrupadas = "   para restricciones agrupadas por propiedades. Restriccion ";
+// MDERAR: kErrorCorto; kNoImplementadas; kParaElementos + kind + "*" (first group not "BNAE").
+inline constexpr std::string_view kParaElementos = "   para elementos del tipo *";
+inline constexpr std::string_view kMemoria = " **ERROR** Memoria insuficiente para dgdu,...";
+// EDERAR, evolution file: no active restriction, no design variable.
+inline constexpr std::string_view kSinActivas = " * ATENCION * No hay restricciones activas";
+inline constexpr std::string_view kSinVariables = " * ATENCION * No hay variables activas";
+// EDERAR, listing ("AUTO"): an empty line, kDatos, kRayaDatos, "nvdisa= " n "   nhca=" n "   nra= " n.
+inline constexpr std::string_view kDatos = "Datos para derivadas analiticas";
+inline constexpr std::string_view kRayaDatos = "===============================";
+inline constexpr std::string_view kNvdisa = "nvdisa= ";
+inline constexpr std::string_view kNhca = "   nhca=";
+inline constexpr std::string_view kNra = "   nra= ";
+// EDERAR: kErrorCorto, kFormaErronea (ODER(3) none of AUTO, NORM, ADJU); kErrorPegado, kPrograma + PAEF +
+// "* no valido"; a record read back: kErrorCorto, kEnArchivo + label + "*", kIostat + status, kLnorm ..,
+// or the header mismatches kLecturaDudx / kLecturaDgdu with kDistinta and the headers.
+inline constexpr std::string_view kFormaErronea = " Forma de calculo de derivadas erronea";
+inline constexpr std::string_view kPrograma = "   Programa de analisis *";
+inline constexpr std::string_view kNoValido = "* no valido";
+inline constexpr std::string_view kEnArchivo = " En archivo *";
+inline constexpr std::string_view kIostat = " IOSTAT= ";
+inline constexpr std::string_view kLnorm = " lnorm= ";
+inline constexpr std::string_view kLadju = "   ladju=";
+inline constexpr std::string_view kIvdis = " ivdis= ";
+inline constexpr std::string_view kIhc = "   ihc=";
+inline constexpr std::string_view kIrest = " irest= ";
+inline constexpr std::string_view kIresta = "   iresta=";
+inline constexpr std::string_view kKrg = " krg  = ";
+inline constexpr std::string_view kKresta = "   kresta=";
+inline constexpr std::string_view kNraLinea = " nra  = ";
+inline constexpr std::string_view kLecturaDudx = " Inf. de lectura de DUDX o DFDX:";
+inline constexpr std::string_view kLecturaDgdu = " Inf. lect. de DGDU o KIDGDU:";
+inline constexpr std::string_view kDistinta = " distinta de la de escritura:";
+// The 12-character labels of the job files in the read reports.
+inline constexpr std::string_view kEtiquetaDgdu = "ldgdu       ";
+inline constexpr std::string_view kEtiquetaDfdx = "ldfdx       ";
+inline constexpr std::string_view kEtiquetaDudx = "ldudx       ";
+inline constexpr std::string_view kEtiquetaKidg = "lkidgdu     ";
+// EDPGDU, EDPGDX: kErrorCorto; kDerivadas + kEuler / kAsce (compressed bar of that buckling kind).
+inline constexpr std::string_view kDerivadas = "   Derivadas analiticas ";
+inline constexpr std::string_view kEuler = " pandeo tipo EULER no implementadas";
+inline constexpr std::string_view kAsce = " pandeo tipo ASCE no implementadas";
+// EDFGDX: kErrorCorto; kVariasVariables; kNoImplementadaDer; " NPD= " NPD " NMTAP= " nt " NMVAP= " nf.
+inline constexpr std::string_view kVariasVariables = " Dependencia del area de varias variables";
+inline constexpr std::string_view kNoImplementadaDer = " no implementada en derivadas analiticas";
+// D_RGIRO: kErrorCorto; kTipoVariable + kind + "* no valida", or kEje + axis + kNoValidoElemento + element.
+inline constexpr std::string_view kTipoVariable = " Tipo de variable *";
+inline constexpr std::string_view kNoValida = "* no valida";
+inline constexpr std::string_view kEje = " Eje perp. plano pand. *";
+inline constexpr std::string_view kNoValidoElemento = "* no valido. Elemento ";
+// MDERAF: kErrorAsteriscos; kFuncionObjetivo; kConMaterial.
+inline constexpr std::string_view kFuncionObjetivo = " Derivadas analiticas de Funcion Objetivo no implementadas";
+inline constexpr std::string_view kConMaterial = " con variables de material.";
+// MDCOOR/EDCOOR: kMemoriaCoordenadas; kCoordIndep + j + kNoValidaMax + NCD, kNudo + n + kDim + d;
+// kErrorCoordenadas, kNoDerivables, kDespues + 50 + kIteraciones, kFalta + node + kDimPunto + d; an
+// intersection node: kErrorCorto, kInterseccion + node, kNoDerivable.
+inline constexpr std::string_view kMemoriaCoordenadas = " **ERROR** Memoria insuficiente para dcoori";
+inline constexpr std::string_view kCoordIndep = "   Coord. indep. ";
+inline constexpr std::string_view kNoValidaMax = " no valida. Max. ";
+inline constexpr std::string_view kNudo = "   Nudo ";
+inline constexpr std::string_view kDim = " dim. ";
+inline constexpr std::string_view kErrorCoordenadas = " **ERROR** En derivadas de coordenadas";
+inline constexpr std::string_view kNoDerivables = " Existen coordenadas no derivables";
+inline constexpr std::string_view kDespues = " Despues de ";
+inline constexpr std::string_view kIteraciones = " iteraciones";
+inline constexpr std::string_view kFalta = " Falta derivar nudo ";
+inline constexpr std::string_view kDimPunto = " dim.";
+inline constexpr std::string_view kInterseccion = "   Nudo de interseccion de rectas ";
+inline constexpr std::string_view kNoDerivable = "   sin derivadas analiticas de coordenadas";
+// MP_COMPDER: kErrorCorto, kComprobacion (analytic derivatives in force); evolution file kAnaliticas,
+// kNumericas before the dumps; listing kComparacionObjetivo, kRayaObjetivo, kComparacionRestricciones,
+// kRayaRestricciones, kRest + j (I4).
+inline constexpr std::string_view kComprobacion = "   Comprobacion de derivadas analiticas no valida";
+inline constexpr std::string_view kAnaliticas = " Derivadas analiticas";
+inline constexpr std::string_view kNumericas = " Derivadas numericas";
+inline constexpr std::string_view kComparacionObjetivo = " Comparacion Derivadas Funcion Objetivo (%):";
+inline constexpr std::string_view kComparacionRestricciones = " Comparacion Derivadas Restricciones (%):";
+inline constexpr std::string_view kRest = "  Rest.: ";
+}  // namespace mensaje_sensibilidad
+
 // --- matrices_problema.cpp: the problem arrays of the solvers ---
 // ASMEOP = ASignacion de Matrices del problema Exacto de OPtimizacion: F, G, DF, DG, ACTI zero-filled at
 // the sizes of ICON, ACTI(1..m) true. 0 done, 1 failed (ERRIRR "ASMEOP").
@@ -592,5 +706,38 @@ void MP_RESD();
 // evaluation of a special problem).
 void MP_RESU(int sin_listado);
 
+
+// --- sensibilidades.cpp: analytic design sensitivities ---
+// MDEREF = Modulo de DERivadas Exactas de Funciones: the derivatives of the objective (ODER(1) "ANA ") and
+// of the restrictions (ODER(2) "ANA ") of a pin-jointed design with respect to the design variables,
+// transformed and scaled into DF and DG (ERRIRR "MDEREF", "D_AREA", and those of the routines it calls).
+void MDEREF();
+// --- derivadas_coordenadas.cpp ---
+// MDCOOR = Modulo de Derivadas de COORdenadas: DCOO, the node-coordinate rates of the geometry variables
+// (ERRIRR "MDCOOR" or "EDCOOR").
+void MDCOOR();
+// --- derivadas_objetivo.cpp ---
+// MDERAF = Modulo de DERivadas Analiticas de la Funcion objetivo: DFOB (ERRIRR "MDERAF", "EDERAF").
+void MDERAF();
+// --- derivadas_restricciones.cpp ---
+// MDERAR = Modulo de DERivadas Analiticas de Restricciones: DRES of the derivable restrictions by the
+// direct or adjoint method, marked fresh in IDRES (ERRIRR "MDERAR", "EDERAR" and those it calls).
+void MDERAR();
+// --- derivadas_desplazamientos.cpp ---
+// MDPGDU = Modulo de Derivadas Parciales de G respecto de U: the records of "DGDU"; returns their count
+// (-1 after ERRIRR "MDPGDU" or "EDPGDU").
+[[nodiscard]] int MDPGDU(int unidad, std::span<const std::int32_t> casos);
+// --- pseudocargas.cpp ---
+// MDFGDX = Modulo de Derivadas de F y G respecto de X: the pseudo-load records of "DFDX" (ERRIRR
+// "MDFGDX", "EDFGDX  ", "D_LONG", "DKEBNA").
+void MDFGDX(int unidad, std::span<const std::int32_t> casos);
+// --- derivadas_explicitas.cpp ---
+// MDPGDX = Modulo de Derivadas Parciales de G respecto de X: the explicit part of DRES of the derivable
+// restrictions (ERRIRR "MDPGDX", "EDPGDX", "D_RGIRO").
+void MDPGDX();
+// --- comparacion_derivadas.cpp ---
+// MP_COMPDER = Modulo de Presentacion de la COMParacion de DERivadas: analytic against numerical
+// derivatives in percent on the listing (ERRIRR "MP_COMPDER", "EPCOMPD").
+void MP_COMPDER();
 
 }  // namespace control

@@ -18,6 +18,18 @@ namespace control {
 
 namespace {
 
+// PROPD(1..NPD) := modo; 1 after ERRIRR.
+int caminos(std::int32_t modo, std::string_view rutina) {
+    std::int32_t npd = 0;
+    if (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !store::EXISTE_B(design::kCaminoPropiedad))
+        return irrecuperable(rutina);
+    const auto propd = store::vista<std::int32_t>(design::kCaminoPropiedad);
+    std::fill(propd.begin(), propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())), modo);
+    return 0;
+}
+
+}  // namespace
+
 // Queues the orders and a final "BORR", then runs the processor.
 void evalua(std::initializer_list<std::string_view> ordenes) {
     for (const std::string_view o : ordenes) ORDPRO("MPEFDA", o, "PO");
@@ -30,18 +42,6 @@ int marca_frescos() {
     if (store::ESCMDE(kMarcaObjetivo, 1) != 0) return irrecuperable("M_FUNCS");
     return MRESTI("RESD");
 }
-
-// PROPD(1..NPD) := modo; 1 after ERRIRR.
-int caminos(std::int32_t modo, std::string_view rutina) {
-    std::int32_t npd = 0;
-    if (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !store::EXISTE_B(design::kCaminoPropiedad))
-        return irrecuperable(rutina);
-    const auto propd = store::vista<std::int32_t>(design::kCaminoPropiedad);
-    std::fill(propd.begin(), propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())), modo);
-    return 0;
-}
-
-}  // namespace
 
 // M_FUNCS = Modulo de FUNCioneS: the scaled objective F and the scaled selected restrictions G of the
 // current design.

@@ -78,3 +78,124 @@ bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t&
 bool dimensiones(std::string_view nombre, int& nf, int& nc);
 
 }  // namespace control
+
+namespace control {
+
+// The restriction pass's query series, opened ("A_IM") or closed ("C_IM") in one fixed order: buckling,
+// elements, forces, displacements, restrictions; false when a service failed.
+bool serie_consultas(std::string_view orden);
+// The macro-element lengths LMEP recomputed when the design moves nodes or they were never computed;
+// false when NMEP, NCD or LMEP cannot be read.
+bool longitudes_macroelementos();
+// The fresh values of M_FUNCS: IFOB := 1 and the restrictions to evaluate marked in IRES; 1 after ERRIRR.
+[[nodiscard]] int marca_frescos();
+// Queues the orders and a final "BORR", then runs the processor.
+void evalua(std::initializer_list<std::string_view> ordenes);
+
+// --- The analytic sensitivities of pin-jointed trusses (sensibilidades*.cpp, derivadas*.cpp) ---
+// Axial force: N = -"FX1 " (tension positive), sigma = N / A; every derivative takes the branch of the
+// restriction value it differentiates: "TENS" tension when N > 0, "PAND" tension when N >= 0, "ESBE"
+// compression when "FX1 " > 1e-6.
+
+// ModeloBarras: the model arrays the derivative routines read. The views are a loan: taken after the last
+// call that may move arrays and used while only queries run.
+struct ModeloBarras {
+    int neq = 0, nhc = 0, ne = 0, nu = 0, ndim = 0, ngdl = 0, nne = 0;  // inf_pc_a (NNE of group 1)
+    std::span<const std::int32_t> NECU;  // NU x NGDL: equation of each node and degree of freedom, 0 none
+    std::span<const std::int32_t> INFE;  // NE x (NNE + 4): nodes, material, property set
+    std::span<const double> LONG;        // NE: lengths
+    std::span<const double> PROM;        // NPM x 8: E (1), Rho (4), SigE (6)
+    std::span<const double> PROE;        // NPG x 22: A (1)
+    std::span<const double> COOR;        // NU x NDIM
+    std::span<const double> VGRA;        // NHC x NDIM: gravity of each case (may be empty)
+    std::span<const float> SIGM;         // NPG x 3: allowable tension, compression (may be empty)
+    int nf_infe = 0, nf_prom = 0, nf_proe = 0, nf_coor = 0, nf_vgra = 0, nf_sigm = 0;
+
+    std::int32_t nudo(int e, int k) const { return INFE[ix(e, k, nf_infe)]; }
+    std::int32_t material(int e) const { return INFE[ix(e, nne + 1, nf_infe)]; }
+    std::int32_t conjunto(int e) const { return INFE[ix(e, nne + 2, nf_infe)]; }
+    std::int32_t ecuacion(int n, int d) const { return NECU[ix(n, d, nu)]; }
+    double x(int n, int d) const { return COOR[ix(n, d, nf_coor)]; }
+    double E(int m) const { return PROM[ix(m, 1, nf_prom)]; }
+    double rho(int m) const { return PROM[ix(m, 4, nf_prom)]; }
+    double sigma_e(int m) const { return PROM[ix(m, 6, nf_prom)]; }
+    double area(int p) const { return PROE[ix(p, 1, nf_proe)]; }
+    double gravedad(int caso, int d) const {
+        return caso <= nf_vgra ? VGRA[ix(caso, d, nf_vgra)] : 0.0;
+    }
+    double sigma_t(int p) const { return static_cast<double>(SIGM[ix(p, 1, nf_sigm)]); }
+    double sigma_c(int p) const { return static_cast<double>(SIGM[ix(p, 2, nf_sigm)]); }
+    static std::size_t ix(int i, int j, int nf) {
+        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nf);
+    }
+};
+// reune_modelo: the sizes and views above; 1 when one cannot be had (nothing reported).
+[[nodiscard]] int reune_modelo(ModeloBarras& m);
+
+// DisenoBarras: the design arrays of the derivatives (views on loan, as above).
+struct DisenoBarras {
+    int nvd = 0, npd = 0, nvg = 0;         // design variables, design properties, geometry variables
+    int nt = 0, nf = 0;                     // terms and factors of the property laws (INVP)
+    std::span<const double> VDIS;           // NVD
+    std::span<const std::int32_t> I_VDIS;   // NVD x 4: kind (1 property, 2 geometry, 3 material), number
+    std::span<const std::int32_t> INPD;     // NPD: property set of each design property
+    std::span<const std::int32_t> INVP;     // NPD x nt x nf: design variable of each factor
+    std::span<const double> D_AREA;         // NPD x NVD
+    std::span<const double> DCOO;           // NU x NDIM x NVG (empty without geometry variables)
+    int nu = 0, ndim = 0;                   // first two dimensions of DCOO
+
+    int clase(int v) const { return I_VDIS[ModeloBarras::ix(v, 1, nvd)]; }
+    int numero(int v) const { return I_VDIS[ModeloBarras::ix(v, 2, nvd)]; }
+    double dcoo(int n, int d, int g) const {
+        return DCOO[ModeloBarras::ix(n, d, nu) + static_cast<std::size_t>(g - 1) * static_cast<std::size_t>(nu * ndim)];
+    }
+    double d_area(int pd, int v) const { return D_AREA[ModeloBarras::ix(pd, v, npd)]; }
+    // The design property of property set p: its position in INPD (0 none); p itself without design
+    // properties.
+    int propiedad(int p) const;
+    // Whether geometry variable g moves a node of the bar a-b.
+    bool mueve(int a, int b, int g) const;
+    // Whether property variable v drives design property pd (the variable of its first factor).
+    bool gobierna(int pd, int v) const {
+        return pd >= 1 && pd <= npd && nt >= 1 && nf >= 1 && INVP[static_cast<std::size_t>(pd - 1)] == v;
+    }
+};
+// reune_diseno: the design arrays (D_AREA, and DCOO when NVG > 0, included); 1 when one cannot be had.
+[[nodiscard]] int reune_diseno(DisenoBarras& d);
+
+// A restriction whose derivative the analytic road forms: active, passed to the optimiser, of a kind
+// with analytic derivatives.
+struct Derivable {
+    int irest = 0;              // restriction slot
+    int ira = 0;                // its row of DRES (optimiser restriction)
+    int caso = 0;               // load case
+    store::Texto<4> tipo;       // "TENS" "PAND" "ESBE" "DESP"
+    store::Texto<4> subtipo;    // "PAND": buckling kind; "ESBE": "NORM" or "ASCE"
+    int elemento = 0;           // "TENS" "PAND" "ESBE": the bar
+    int fila = 0;               // "DESP": its row of I_RD
+};
+// lista_derivables: the restrictions above in slot order, and nra, the active optimiser restrictions;
+// 1 after ERRIRR(rutina) (a query failed, or a grouped stress or slenderness set: reported).
+[[nodiscard]] int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view rutina);
+
+// D_LONG = Derivada de la LONGitud: the rate of the length ell of bar a-b for geometry variable g,
+// sum over d of (x_d(b) - x_d(a)) / ell (DCOO(b, d, g) - DCOO(a, d, g)).
+[[nodiscard]] double D_LONG(const ModeloBarras& m, const DisenoBarras& d, int a, int b, double ell, int g);
+
+// The job files of the analytic restriction derivatives, opened (or created) together and closed together
+// on every way out (they stay on disk).
+class ArchivosSensibilidad {
+  public:
+    ArchivosSensibilidad() = default;
+    ~ArchivosSensibilidad();
+    ArchivosSensibilidad(const ArchivosSensibilidad&) = delete;
+    ArchivosSensibilidad& operator=(const ArchivosSensibilidad&) = delete;
+    // Opens the four files; 1 when one failed (those opened are closed by the destructor).
+    [[nodiscard]] int abre();
+    int dgdu = 0, dfdx = 0, dudx = 0, kidg = 0;  // units
+
+  private:
+    int abiertos_ = 0;
+};
+
+}  // namespace control

@@ -112,33 +112,6 @@ void objetivo() {
     }
 }
 
-// Step 4.2 and 4.8: the query series opened ("A_IM") or closed ("C_IM") in one fixed order; false when
-// a service failed.
-bool serie_consultas(std::string_view orden) {
-    std::int32_t n = 0;
-    double x = 0.0;
-    store::Texto<4> w;
-    std::array<std::int32_t, 1> e{};
-    std::array<double, 6> r{};
-    std::array<store::Texto<4>, 1> t{};
-    bool ok = checks::Inf_Pandeo(0, orden, n, x, w) == 0;
-    ok = model::Inf_elems(0, orden, e, r, t) == 0 && ok;
-    ok = analysis::inf_esfs(0, 0, orden, n, r, "") == 0 && ok;
-    ok = analysis::inf_desp(0, 0, orden, n, r) == 0 && ok;
-    return problema::inf_rests(0, 0, orden, n, x, w) == 0 && ok;
-}
-
-// Step 4.4: macro-element lengths recomputed when the design moves nodes or they were never computed.
-bool longitudes_macroelementos() {
-    std::int32_t nmep = 0, ncd = 0;
-    if (!store::EXISTE_B(model::kNmep)) return true;
-    if (store::LECMDE(model::kNmep, nmep) != 0) return false;
-    if (nmep < 1) return true;
-    if (store::LECMDE(checks::kNcd, ncd) != 0 || !store::EXISTE_B(model::kLmep)) return false;
-    if (ncd >= 1 || store::vista<const double>(model::kLmep)[0] == 0.0) model::mLongsMacroElementosPandeo();
-    return true;
-}
-
 // A logical scalar that may be missing (false then); false in ok when it exists and cannot be read.
 bool logico_opcional(std::string_view nombre, bool& ok) {
     bool v = false;
@@ -183,6 +156,33 @@ void pase_restricciones() {
 }
 
 }  // namespace
+
+// Step 4.2 and 4.8: the query series opened ("A_IM") or closed ("C_IM") in one fixed order; false when
+// a service failed.
+bool serie_consultas(std::string_view orden) {
+    std::int32_t n = 0;
+    double x = 0.0;
+    store::Texto<4> w;
+    std::array<std::int32_t, 1> e{};
+    std::array<double, 6> r{};
+    std::array<store::Texto<4>, 1> t{};
+    bool ok = checks::Inf_Pandeo(0, orden, n, x, w) == 0;
+    ok = model::Inf_elems(0, orden, e, r, t) == 0 && ok;
+    ok = analysis::inf_esfs(0, 0, orden, n, r, "") == 0 && ok;
+    ok = analysis::inf_desp(0, 0, orden, n, r) == 0 && ok;
+    return problema::inf_rests(0, 0, orden, n, x, w) == 0 && ok;
+}
+
+// Step 4.4: macro-element lengths recomputed when the design moves nodes or they were never computed.
+bool longitudes_macroelementos() {
+    std::int32_t nmep = 0, ncd = 0;
+    if (!store::EXISTE_B(model::kNmep)) return true;
+    if (store::LECMDE(model::kNmep, nmep) != 0) return false;
+    if (nmep < 1) return true;
+    if (store::LECMDE(checks::kNcd, ncd) != 0 || !store::EXISTE_B(model::kLmep)) return false;
+    if (ncd >= 1 || store::vista<const double>(model::kLmep)[0] == 0.0) model::mLongsMacroElementosPandeo();
+    return true;
+}
 
 // OintAO = Optimizacion: INTerfase Analisis/Optimizacion: the objective and restriction values of the
 // design just analysed, by the operations of OIAO.

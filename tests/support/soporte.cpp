@@ -68,6 +68,7 @@ void reinicia_todo() {
     control::reinicia_estado_procesador();
     control::reinicia_primeras_llamadas_control();
     control::reinicia_servicios_redibujo();
+    control::reinicia_servicios_derivadas();
     heuristica::reinicia_ag();
     model::IniEstadoModelo();
     model::IniCapacidades();
