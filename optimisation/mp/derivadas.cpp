@@ -409,7 +409,7 @@ void MP_EDER() {
     }
     const bool toef = store::control_problema.IDPU == "TOEF";
     if (toef && o_palabra == "ANA ") {
-        servicios_mp.MDEREF();
+        control::MDEREF();
         return restaura();
     }
     for (const store::Nombre& n :

@@ -402,7 +402,6 @@ struct ServiciosMP {
     std::function<void(int, int, int)> MREDIM;       // resizing (first, graphs, last)
     std::function<void(int)> MVDISC;                 // discrete design (1 "VDISC_RU", 0 "VDISC")
     std::function<void()> MP_StressRatio, mp_EscalV, MOPT_SR, MP_OPTIM_APRO;
-    std::function<void()> MDEREF;                     // analytic sensitivities of a "TOEF" problem
     std::function<void(int, double, int, int)> DREACS;  // reaction quotients (point, factor, variable, n)
     std::function<void()> DERCON;                     // foundation-cost terms added to DF
     // The solver steps of the direct method: NLPQL (with FUNC and GRAD) and VF13 on the exact problem.

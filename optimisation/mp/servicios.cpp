@@ -1,7 +1,7 @@
 // optimisation/mp/servicios.cpp: the table ServiciosMP of the services other subsystems give the driver,
 // the direct method and the derivatives: the frame's progress dialog (empty until the frame fills it)
 // and the procedures not built yet (stress ratio, scaling, resizing, response surfaces, the sequential
-// approximate method, the discrete design, the analytic sensitivities, the foundation reactions), which
+// approximate method, the discrete design, the foundation reactions), which
 // say so. Their owners replace the bodies at start-up. Calls the message routines. Blocks: IESTADO.
 #include <string>
 
@@ -28,7 +28,6 @@ ServiciosMP iniciales() {
     s.mp_EscalV = [] { no_disponible("mp_EscalV"); };
     s.MOPT_SR = [] { no_disponible("MOPT_SR"); };
     s.MP_OPTIM_APRO = [] { no_disponible("MP_OPTIM_APRO"); };
-    s.MDEREF = [] { no_disponible("MDEREF"); };
     s.DREACS = [](int, double, int, int) { no_disponible("DREACS"); };
     s.DERCON = [] { no_disponible("DERCON"); };
     s.NLPQL = [] { NLPQL(funciones_evaluador()); };

@@ -213,18 +213,6 @@ TEST_F(Derivadas, CombinationsOfMethodWords) {
     }
 }
 
-TEST_F(Derivadas, AnalyticSensitivitiesOfAFiniteElementProblemGoThroughTheirEntry) {
-    define({"1 X1 0.5 1.0 4.0"}, 2, kExponencial,
-           {">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 2", "NMAXRO = 2"});
-    pon_oder("ANA ", "DFF ");
-    store::control_problema.IDPU = "TOEF";
-    int llamadas = 0;
-    mp::servicios_mp.MDEREF = [&] { ++llamadas; };
-    mp::MP_EDER();
-    EXPECT_EQ(llamadas, 1);
-    EXPECT_EQ(store::estado_general.IESTADO, 0);
-}
-
 // MTRSDER on arrays made by hand: NVD = 2, n = 2, m = 1; MTRS = [2 0.5; 0 4] (rows design variables),
 // DF = (6, 8), SCFO = 3: DFOB = 3 (6/2 + 8/0.5, 8/4) = (57, 6); DG = (1, 2), SCRE(INDR(1)) = SCRE(2) = 10:
 // DRES = 10 (1/2 + 2/0.5, 2/4) = (45, 5).

@@ -1,7 +1,8 @@
 // Tests of optimisation/mp/directo.cpp and conductor.cpp. The direct method on the statically determinate
 // five-bar truss of the examples (two panels of L = 100 cm, height L, P = 2000 kp at the middle lower node;
 // forces P/2, P/2, -P/sqrt(2), -P/sqrt(2), P whatever the areas; rho = 7.85e-3 kp/cm3, E = 2.1e6 kp/cm2)
-// run by the driver's automatic order with NLPQL and VF13, forward and central differences: with stress
+// run by the driver's automatic order with NLPQL and VF13, forward and central differences and analytic
+// sensitivities: with stress
 // limits sigma = 1000 only, areas |N| / sigma and weight 4 rho P L / sigma = 6.28 kp; with the vertical
 // deflection of the loaded node limited to delta = 0.1 cm, by Lagrange (by hand) areas proportional to |N|
 // and W* = rho (sum L |N|)^2 / (P E delta) = 16 rho P L^2 / (E delta). Then the reactions to the solvers'
@@ -106,8 +107,11 @@ TEST_F(CelosiaDirecta, OptimumOfEachProblemWithEachSolverAndRule) {
         {fixtures / "cinco_barras_tensiones.ptk", "VF13", "DFC ", &tensiones, w_tensiones},
         {datos / "opt_directo_nlpq.ptk", "NLPQ", "DFF ", &flecha, w_flecha},
         {datos / "opt_directo_nlpq.ptk", "NLPQ", "DFC ", &flecha, w_flecha},
+        {datos / "opt_directo_nlpq.ptk", "NLPQ", "ANA ", &flecha, w_flecha},  // analytic sensitivities
         {datos / "opt_directo_vf13.ptk", "VF13", "DFF ", &flecha, w_flecha},
         {datos / "opt_directo_vf13.ptk", "VF13", "DFC ", &flecha, w_flecha},
+        {datos / "opt_directo_vf13.ptk", "VF13", "ANA ", &flecha, w_flecha},
+        {fixtures / "cinco_barras_tensiones.ptk", "NLPQ", "ANA ", &tensiones, w_tensiones},
     };
     EXPECT_NEAR(w_tensiones, 6.28, 1e-12);
     EXPECT_NEAR(peso(flecha), w_flecha, 1e-9);
