@@ -52,7 +52,9 @@ class Progreso {
         abierto_ = true;
         servicios_mp.dia_Progreso(0, maximo, 0.0f, 0.0f, " ");
     }
+    // The iteration shown is kept within the limit (VF13 counts its calls), so that no update closes it.
     void pon(int iteracion, double fobj) const {
+        iteracion = std::min(iteracion, maximo_);
         if (abierto_)
             servicios_mp.dia_Progreso(iteracion, maximo_, static_cast<float>(fobj), static_cast<float>(fobj),
                                       " ");

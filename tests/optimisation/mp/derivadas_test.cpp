@@ -161,6 +161,34 @@ TEST_F(Derivadas, ArraysAsOnEntry) {
     }
 }
 
+TEST_F(Derivadas, AFailedEvaluationPutsTheDesignBack) {
+    define({"1 X1 0.5 1.0 4.0"}, 2, kExponencial,
+           {">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 2", "NMAXRO = 2"});
+    ASSERT_EQ(store::ESCMDD(problema::kPerturbacionDiseno, 1e-3), 0);
+    const auto vopt = lee<double>(mp::kVariables), f = lee<double>(mp::kObjetivo),
+               g = lee<double>(mp::kRestricciones), vdis = lee<double>(catalogues::kVariablesDiseno),
+               rest = lee<double>(control::kValoresRestricciones);
+    for (const char* palabra : {"DFF ", "DFC ", "DFX "}) {
+        SCOPED_TRACE(palabra);
+        pon_oder(palabra, palabra);
+        forma_.objetivo = [](const std::vector<double>& x) {
+            if (x[0] != 1.0) store::estado_general.IESTADO = 1;  // the analysis of a perturbed design fails
+            return std::exp(x[0]);
+        };
+        mp::intDER();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(prueba::irrecuperable(err_ya(), std::string("DP") + (palabra[2] == 'F'   ? "DFF"
+                                                                         : palabra[2] == 'C' ? "DFC"
+                                                                                             : "DFX")));
+        EXPECT_EQ(lee<double>(mp::kVariables), vopt);
+        EXPECT_EQ(lee<double>(mp::kObjetivo), f);
+        EXPECT_EQ(lee<double>(mp::kRestricciones), g);
+        EXPECT_EQ(lee<double>(catalogues::kVariablesDiseno), vdis);
+        EXPECT_EQ(lee<double>(control::kValoresRestricciones), rest);
+        store::estado_general.IESTADO = 0;
+    }
+}
+
 TEST_F(Derivadas, InactiveRestrictionKeepsItsRow) {
     define({"1 X1 0.5 1.0 4.0"}, 2, kExponencial,
            {">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 2", "NMAXRO = 2"});
