@@ -22,12 +22,13 @@
 namespace app {
 
 namespace {
-// The drivers at the start: the optimisation problem's reader and the isoline method (its settings are
-// read at the load whatever their status: a refused setting keeps its default); the others are filled
-// by their subsystems.
+// The drivers at the start: the optimisation problem's reader, the mathematical-programming driver and
+// the isoline method (its settings are read at the load whatever their status: a refused setting keeps
+// its default); the others are filled by their subsystems.
 ConductoresOptimizacion conductores_iniciales() {
     ConductoresOptimizacion c;
     c.datos_pk = problema::datos_pk;
+    c.MP_OPTIM = mp::MP_OPTIM;
     c.OptIsolineas = heuristica::OptIsolineas;
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
@@ -252,7 +253,14 @@ void diseno_automatico() {
         return;
     }
     const CursorOcupado cursor;
-    MP_OPTIM("AUTO");
+    {
+        // While the optimisation runs only "Finalizar proceso actual" (it stops the run with the design
+        // reached) and "Salir" are taken.
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        MP_OPTIM("AUTO");
+        estado_ejecucion.calculando = 0;
+    }
     cursor.restaura();
     ActElementosBH(kOrdenAutomatico, "NoPulsado");
     if (store::estado_general.IESTADO == 0 && es_toef()) {

@@ -324,6 +324,9 @@ void instala_ganchos() {
     view3d::conecta_modelo();
     // The special design problems: their readers for the loader and their entries for the evaluation.
     problems::conecta_problemas();
+    // The optimisers' progress dialog, and their derivative step for the comparison of derivatives.
+    mp::servicios_mp.dia_Progreso = dia_Progreso;
+    control::servicios_derivadas.intDER = mp::intDER;
     // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
     auto& v = view3d::ganchos_vista;
     v.CancelaSelRaton = [] { CancelaSelRaton(); };

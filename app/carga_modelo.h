@@ -100,4 +100,8 @@ void reinicia_ejecucion();
 // conecta_isolineas_marco: fills the isoline method's hooks (model window, images, graph windows).
 void conecta_isolineas_marco();
 
+// --- progreso.cpp ---
+// dia_Progreso = DIAlogo de PROGRESO: dialog 148: 0 opens, 1..maximo updates, above maximo closes.
+void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta);
+
 }  // namespace app

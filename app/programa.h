@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "optimisation/mp/mp.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
 
@@ -162,13 +163,13 @@ inline constexpr int kIntervaloTemporizador = 100;  // ms
 inline constexpr std::string_view kVersion = "pontrek2024, v 26.22, 26 de enero de 2024";
 
 // Store arrays created at start-up (shared prefix "########").
-inline constexpr store::Nombre kCabg{"CABG"};
-inline constexpr store::Nombre kRefu{"REFU"};
+inline constexpr const store::Nombre& kCabg = mp::kCabg;  // named by the optimisers, which write them
+inline constexpr const store::Nombre& kRefu = mp::kRefu;
 inline constexpr store::Nombre kImro{"IMRO"};
 inline constexpr store::Nombre kImrd{"IMRD"};
 inline constexpr store::Nombre kRepg{"REPG"};
 inline constexpr store::Nombre kIlla{"ILLA"};
-inline constexpr store::Nombre kOsis{"OSIS"};
+inline constexpr const store::Nombre& kOsis = mp::kOsis;
 inline constexpr store::Nombre kOopt{"OOPT"};
 inline constexpr store::Nombre kOfda{"OFDA"};
 inline constexpr store::Nombre kOiao{"OIAO"};

@@ -1,5 +1,5 @@
-// optimisation/mp/internal.h: what the files of the two SQP solvers share: the record writer of the
-// report units and the store lookups their drivers have in common.
+// optimisation/mp/internal.h: what the files of this folder share: the record writer of the report
+// units, the CPU-phase guard and the store lookups the solver drivers have in common.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,28 @@
 
 namespace mp {
 
+// FaseCPU: a CPU-time phase of TIEMPOSCPU opened by the constructor and closed (with its report) by the
+// destructor, so that every way out of a routine closes it.
+class FaseCPU {
+  public:
+    explicit FaseCPU(std::string_view nombre) : nombre_(nombre) { store::TIEMPOSCPU(nombre_); }
+    ~FaseCPU() { store::TIEMPOSCPU(nombre_); }
+    FaseCPU(const FaseCPU&) = delete;
+    FaseCPU& operator=(const FaseCPU&) = delete;
+
+  private:
+    std::string nombre_;
+};
+
 // Writes one record on a report unit; a unit of 0 or less (not open) receives nothing.
 inline void escribe(int unidad, std::string_view registro) {
     if (unidad > 0) static_cast<void>(fileio::escribe_registro(unidad, registro));
 }
+
+// CABG (when cabg is not empty) and REFU written for the graphs window; 1 after ERRIRR under `rutina`.
+[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
+// One record on the evolution file and the listing.
+void escribe_evd_rst(std::string_view registro);
 
 // The bounds of the variables of the approximate subproblem: the tighter of the move limits (XUMI,
 // XUMA) and the limits of the approximation (XAMI, XAMA), variable by variable.

@@ -1,5 +1,8 @@
-// optimisation/mp/mp.h: the mathematical-programming optimisers (the header other folders include).
-// So far it holds two sequential quadratic programming solvers with their store drivers: NLPQL (a
+// optimisation/mp/mp.h: the mathematical-programming optimisers (the header other folders include):
+// the optimisation driver of the menu's orders (MP_OPTIM), the direct method on exact functions
+// (MP_OPTIM_DIRE), the solvers' evaluation interface (intFUN, intDER, FUNC, GRAD) and the design
+// derivatives by differences (MP_EDER); and two sequential quadratic programming solvers with their store
+// drivers: NLPQL (a
 // quasi-Newton (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an
 // augmented Lagrangian merit function with an Armijo line search) and VF13 (Powell's variable-metric
 // method: a dual active-set quadratic subproblem, an exact-penalty merit function, a damped BFGS update
@@ -369,5 +372,154 @@ void DUALVF();
 void IMPVF13(int llamada, int N, int M, int N1, int MT, std::span<const double> x, double F,
              std::span<const double> c, std::span<const double> g, std::span<const double> A, int orden,
              int unidad);
+
+
+// --- The optimisation driver, the direct method, design derivatives and the solvers' evaluation ---
+// Store names of the design derivatives (program prefix): copies made at the entry of MP_EDER and put
+// back at its end.
+inline constexpr store::Nombre kDisenoInicial{"VDIS0"};          // D NVD: VDIS at the entry
+inline constexpr store::Nombre kObjetivoInicial{"F0"};           // D 1: F at the entry
+inline constexpr store::Nombre kRestriccionesIniciales{"REST0"};  // D NRES: REST at the entry
+// The frame's arrays under the shared prefix "########" (created at start-up) that the driver and the
+// direct method use:
+inline constexpr store::Nombre kCabg{"CABG"};  // A 1: kind of the last evaluation, for the graphs
+inline constexpr store::Nombre kRefu{"REFU"};  // A 1: reference of its function values
+inline constexpr store::Nombre kOsis{"OSIS"};  // A4 25: the system's order list (must exist for AUTO)
+
+// ServiciosMP: the services of other subsystems that the driver, the direct method and the derivatives
+// call. reinicia_servicios_mp puts the start-up bodies back: an empty progress dialog (no window, as
+// under the headless kit until the frame fills it) and, for the procedures not built yet, a body that
+// shows "Orden no disponible todavía: " and its name (ATENCION_NoA) and sets the state word to 1; the
+// solver steps are the drivers of this folder (tests may put scripted ones).
+struct ServiciosMP {
+    // dia_Progreso = DIAlogo de PROGRESO: iteration 0 opens it with the 8-character label; 1..maximo
+    // shows the iteration, the two values and the bar; above maximo closes it; negative: nothing.
+    std::function<void(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta)>
+        dia_Progreso;
+    // StressRatio (evaluate first, evaluate after the last step, steps, option): stress-ratio steps.
+    std::function<void(int, int, int, int)> StressRatio;
+    std::function<void(int, std::int32_t&)> M_ESCD;  // design-scaling iterations (first, state)
+    std::function<void(int, int, int)> MREDIM;       // resizing (first, graphs, last)
+    std::function<void(int)> MVDISC;                 // discrete design (1 "VDISC_RU", 0 "VDISC")
+    std::function<void()> MP_StressRatio, mp_EscalV, MOPT_SR, MP_OPTIM_APRO;
+    std::function<void(int, double, int, int)> DREACS;  // reaction quotients (point, factor, variable, n)
+    std::function<void()> DERCON;                     // foundation-cost terms added to DF
+    // The solver steps of the direct method: NLPQL (with FUNC and GRAD) and VF13 on the exact problem.
+    std::function<void()> NLPQL, VF13;
+};
+extern ServiciosMP servicios_mp;
+void reinicia_servicios_mp();
+
+// EstadoDerivadas: what the difference rules keep for the whole program run (reset at start-up only).
+struct EstadoDerivadas {
+    std::int32_t umbral_dff = 0;  // dependency threshold of the forward rule (IFOB read back)
+};
+extern EstadoDerivadas estado_derivadas;
+void reinicia_estado_derivadas();
+
+// Messages of this part (who writes them; how).
+namespace mensaje_interfaz {
+// intFUN, FUNC, evolution file, list-directed, with m: no restriction handed to the solver.
+inline constexpr std::string_view kSinRestricciones = " * ATENCION * No hay restricciones de optimizacion. m = ";
+}  // namespace mensaje_interfaz
+namespace mensaje_derivadas {
+// MP_EDER, errors file, list-directed, then ERRIRR "MP_EDER": kError; kCombinacion + ODER(1) + kCierre; kYRestricciones +
+// ODER(2) + kNoValida; kValidas. Or (the restriction word no method word) kTipoRest + ODER(2) + kNoValido.
+inline constexpr std::string_view kError = " ** ERROR ** en derivadas (MP_EDER)";
+inline constexpr std::string_view kCombinacion = "    Combinación de derivadas de Función objetivo *";
+inline constexpr std::string_view kCierre = "*";
+inline constexpr std::string_view kYRestricciones = "    y de restricciones *";
+inline constexpr std::string_view kNoValida = "* no válida.";
+inline constexpr std::string_view kValidas = "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX";
+inline constexpr std::string_view kTipoRest = " Tipo de derivadas de Rest. *";
+inline constexpr std::string_view kNoValido = "* no válido";
+}  // namespace mensaje_derivadas
+namespace mensaje_directo {
+// MP_OPTIM_DIRE, errors file, list-directed, then ERRIRR "MP_OPTIM_DIRE": kError; kAlgoritmo + ALGO +
+// kNoValido.
+inline constexpr std::string_view kError = " ** ERROR **";
+inline constexpr std::string_view kAlgoritmo = "    Algoritmo de Optimización *";
+inline constexpr std::string_view kNoValido = "* no válido";
+// Evolution file and listing: kViolada, then kDeNuevo (restart) when the budget allows.
+inline constexpr std::string_view kViolada = " * ATENCION * Existe alguna restriccion violada";
+inline constexpr std::string_view kDeNuevo = " Se empieza de nuevo con el diseño último alcanzado";
+// Errors file, then the question (kPregunta*): the budget spent after a violated restriction (kMaximo1)
+// or after a solver failure (kMaximo2).
+inline constexpr std::string_view kAviso = " ** AVISO **";
+inline constexpr std::string_view kMaximo1 = "    Realizado el maximo de iteraciones.";
+inline constexpr std::string_view kMaximo2 = "    Realizado el número máximo de iteraciones";
+inline constexpr std::string_view kPreguntaMaximo1 = "   Realizado el número maximo de iteraciones.";
+inline constexpr std::string_view kPreguntaFin1 = "   ¿Finalizar Si / No ?";
+inline constexpr std::string_view kPreguntaMaximo2 = "  Realizado el número máximo de iteraciones.";
+inline constexpr std::string_view kPreguntaFin2 = "  ¿Finalizar Si / No ?";
+// Evolution file and listing after a solver failure that restarts: four empty records, kRaya,
+// kIndiceError + the status (I4), kContinuacion, kRaya.
+inline constexpr std::string_view kRaya = "=================================================";
+inline constexpr std::string_view kIndiceError = " Índice de Error ";
+inline constexpr std::string_view kContinuacion = " Continuación (Diseño inicial el último alcanzado)";
+// Status-bar panel 1: kTiempo + hhh:mm:ss.mmm; panel 3: kIter + ITEROPT (I4) + kFobj + FOBJ (F15.6).
+inline constexpr std::string_view kTiempo = "T-CPU: ";
+inline constexpr std::string_view kIter = "Iter: ";
+inline constexpr std::string_view kFobj = ", Fobj =";
+}  // namespace mensaje_directo
+namespace mensaje_conductor {
+// MP_OPTIM, errors file, one record, then ERRIRR "oopti ": kOrden + the 9-character order + kNoValida.
+inline constexpr std::string_view kOrden = "**ERROR** Orden *";
+inline constexpr std::string_view kNoValida = "* no valida";
+// OAUTO, errors file, then ERRIRR "oauto ": kTipo + TIPEJ (8) + kNoValido.
+inline constexpr std::string_view kTipo = "** ERROR ** Tipo de ejecucion *";
+inline constexpr std::string_view kNoValido = " * no valido";
+// MP_OPTIM, ATENCION_NoA, state word 1: joint optimisation.
+inline constexpr std::string_view kConjunta = "En MPOPTI: Optimizacion conjunta NO INCLUIDA";
+// MP_OPTIM, errors file, state word 1: optimum sensitivities.
+inline constexpr std::string_view kSensibilidades = "En MPOPTI: Sensibilidades del optimo NO INCLUIDAS";
+// MPCONTI_PM, errors file, then ERRIRR "MPCONTI_PM": kError; kMetodo + METO + kNoImplementado.
+inline constexpr std::string_view kError = " **ERROR**";
+inline constexpr std::string_view kMetodo = " Metodo ";
+inline constexpr std::string_view kNoImplementado = " no implementado";
+// A procedure of ServiciosMP not built yet (ATENCION_NoA) + its name.
+inline constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";
+}  // namespace mensaje_conductor
+
+// --- interfaz.cpp: the solvers' evaluation interface ---
+// intFUN = INTerfaz de FUNciones: F and G at VOPT through the evaluation processor.
+void intFUN();
+// FUNC = FUNCiones: as intFUN, the results copied into the NLPQL iteration's F and G.
+void FUNC(int M, int ME, int MMAX, int N, double& F, std::span<double> G, std::span<const double> X);
+// intDER = INTerfaz de DERivadas: DF and the rows of DG with ACTI set, at VOPT (MP_EDER).
+void intDER();
+// GRAD = GRADientes: as intDER with the iteration's active switches, copied into its DF and DG.
+void GRAD(int M, int ME, int MMAX, int N, double F, std::span<const double> G, std::span<double> DF,
+          std::span<double> DG, std::span<const double> X, std::span<const std::int32_t> ACTIVE);
+// FUNC and GRAD as the self-evaluating modes of NLPQL take them.
+[[nodiscard]] FuncionesNLPQL funciones_evaluador();
+
+// --- derivadas.cpp: design derivatives ---
+// MP_EDER = Modulo de Evaluacion de DERivadas: DF, DG by the method words of ODER, then DFOB, DRES.
+void MP_EDER();
+// The three difference rules (forward, two-point central inside the bounds, five-point central); the
+// switches choose the objective pass and the restriction pass. A failure ends in ERRIRR under the name.
+void DPDFF(int objetivo, int restricciones, std::span<double> G0);
+void DPDFC(int objetivo, int restricciones, std::span<double> G0);
+void DPDFX(int objetivo, int restricciones, std::span<double> G0);
+// DPANA = Derivadas Por ANAliticas: the processor's "DFOB" and "DRES"; flags -1 become 0.
+void DPANA(int nvd, int objetivo, int restricciones, int m);
+// MTRSDER = Matriz de TRansformacion de DERivadas: DFOB, DRES from DF, DG (divided by MTRS, scaled back).
+void MTRSDER();
+
+// --- directo.cpp: direct optimisation on exact functions ---
+// MP_OPTIM_DIRE = Modulo de Programacion matematica: OPTIMizacion DIREcta with NLPQL or VF13.
+void MP_OPTIM_DIRE();
+
+// --- conductor.cpp: the optimisation driver ---
+// MP_OPTIM = Modulo de Programacion matematica: OPTIMizacion: the optimisation orders of the menu.
+void MP_OPTIM(std::string_view orden, std::int32_t& estado);
+// MPCONTI = Modulo de Programacion: CONTInua: first evaluation, aids, then the method.
+void MPCONTI();
+// MPCONTI_PM = MPCONTI: Programacion Matematica: the method chosen by METO and run.
+void MPCONTI_PM();
+// OAUTO = Orden AUTOmatica: the cases of the automatic run by the execution type and the settings.
+void OAUTO(int primera, std::int32_t& optcon, std::int32_t& optim, std::int32_t& resultados,
+           std::int32_t& resistencia, std::int32_t& osop, std::int32_t& clase, std::int32_t& vdisc);
 
 }  // namespace mp

@@ -165,8 +165,11 @@ TEST_F(Analisis, OptimisationOrdersCheckTheirItemAndSetTheGraphSwitches) {
 TEST_F(Analisis, DriversStillToComeSayTheyAreNotAvailable) {
     carga(ejemplo("celosia.ptk"));
     app::ventanas_marco.n_funciones = 1;
+    // The mathematical-programming driver is there: on a model without a design problem it says so.
     orden(40042);
-    EXPECT_TRUE(hay_caja("Orden no disponible todavía: MP_OPTIM"));
+    EXPECT_FALSE(hay_caja("Orden no disponible todavía: MP_OPTIM"));
+    EXPECT_TRUE(hay_caja("No hay datos de variables y restricciones"));
+    store::estado_general.IESTADO = 0;
     orden(1355);
     EXPECT_TRUE(hay_caja("Orden no disponible todavía: GraficosInteractivos"));
     EXPECT_EQ(model::estado_modelo.HAYMODELO, 1);

@@ -60,6 +60,8 @@ void reinicia_todo() {
     problema::reinicia_cache_inf_rests();
     mp::reinicia_estado_nlpql();
     mp::reinicia_estado_vf13();
+    mp::reinicia_estado_derivadas();
+    mp::reinicia_servicios_mp();
     control::reinicia_estado_oscilaciones();
     control::reinicia_servicios_oscilacion();
     control::reinicia_servicios_problemas();

@@ -1,0 +1,63 @@
+// app/progreso.cpp: the progress dialog of an iterative run (dialog 148): a progress bar, the iteration
+// and its limit, the label and two values. The mathematical-programming optimisers call dia_Progreso
+// through their services table (ServiciosMP, filled at start-up); the run is stopped by "Finalizar proceso
+// actual" (4001), which the busy scope of the optimisation command lets through. Calls the kit's dialogs.
+#include <array>
+#include <string>
+
+#include "app/app.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDialogoProgreso = 148;
+constexpr int kBarra = 1324, kIteracion = 1007, kLimite = 1323, kEtiqueta = 1377, kValor1 = 1006,
+              kValor2 = 1008;
+constexpr int kEscalaBarra = 1000;  // the bar's range: per mille
+
+constexpr std::array<kit::CampoDialogo, 8> kCampos{{
+    {.id = kBarra, .tipo = kit::Campo::progreso, .minimo = 0, .maximo = kEscalaBarra},
+    {.id = kIteracion, .tipo = kit::Campo::entero},
+    {.id = 0, .tipo = kit::Campo::etiqueta, .texto = "/"},
+    {.id = kLimite, .tipo = kit::Campo::entero},
+    {.id = kEtiqueta, .tipo = kit::Campo::etiqueta, .texto = "Fp/Fv:"},
+    {.id = kValor1, .tipo = kit::Campo::real, .formato = "(en12.3)"},
+    {.id = 0, .tipo = kit::Campo::etiqueta, .texto = " /"},
+    {.id = kValor2, .tipo = kit::Campo::real, .formato = "(en12.3)"},
+}};
+
+}  // namespace
+
+// dia_Progreso = DIAlogo de PROGRESO: the progress of an iterative run in dialog 148.
+//   iteracion [in] 0 loads and shows it; 1..maximo shows the iteration, the limit, the two values and the
+//                  bar (iteracion x 1000 / maximo); above maximo unloads it; negative: nothing
+//   maximo    [in] the limit (>= 1 for the bar)
+//   valor1, valor2 [in] the two values shown
+//   etiqueta  [in] the label in place of "Fp/Fv:" (a single blank keeps it)
+// Notes:   the dialog is modeless, at x = Ws 734.375 / 1280, y = Hs 741.84 / 800 of the screen.
+void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta) {
+    if (iteracion < 0) return;
+    const int anterior = kit::dialogo_actual();
+    if (iteracion == 0) {
+        kit::registra_dialogo(kDialogoProgreso, {.titulo = "", .ancho = 326, .alto = 10, .campos = kCampos});
+        if (kit::carga_dialogo(kDialogoProgreso) != 0) return;
+        if (etiqueta != " ") kit::pon_texto(kEtiqueta, etiqueta);
+        const int x = static_cast<int>(kit::ancho_pantalla() * 734.375 / 1280.0);
+        const int y = static_cast<int>(kit::alto_pantalla() * 741.84 / 800.0);
+        static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, x, y, 0));
+    } else if (kit::selecciona_dialogo(kDialogoProgreso) == 0) {
+        if (iteracion > maximo) {
+            kit::descarga_dialogo();
+        } else {
+            kit::pon_entero(kIteracion, iteracion);
+            kit::pon_entero(kLimite, maximo);
+            kit::pon_real(kValor1, valor1);
+            kit::pon_real(kValor2, valor2);
+            kit::pon_entero(kBarra, maximo > 0 ? iteracion * kEscalaBarra / maximo : 0);
+        }
+    }
+    if (anterior != 0 && anterior != kDialogoProgreso) static_cast<void>(kit::selecciona_dialogo(anterior));
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+// tests/app/ejemplo_opt_directo_test.cpp: the example five-bar trusses of the installation
+// (Datos/opt_directo_nlpq.ptk and opt_directo_vf13.ptk: two panels of L = 100 cm, height L, P = 2000 kp at
+// the middle lower node, the vertical deflection there limited to delta = 0.1 cm) optimised headless by
+// their scripts ("&Automático", 40118) with the direct method: exit status 0, the evolution file's last
+// objective and the listing's bar areas at the optimum worked by hand (Lagrange: areas proportional to
+// |N|, W* = 16 rho P L^2 / (E delta)), the status bar with the iteration; and the run stopped by
+// "Finalizar proceso actual" (4001) ending with the design reached.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "tests/app/carga_prueba.h"
+
+namespace {
+
+constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kDelta = 0.1;
+
+class EjemploOptDirecto : public prueba::PruebaPrograma {
+  protected:
+    // Runs the example with a script (its own when guion is empty); returns the exit status.
+    int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {}) {
+        const auto datos = en_raiz(u8"Datos");
+        for (const std::string& archivo : {nombre + ".ptk", nombre + ".guion"})
+            std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
+        if (!guion.empty()) prueba::escribe_archivo(datos / (nombre + ".guion"), guion);
+        const std::string ruta_guion = (datos / (nombre + ".guion")).string();
+        EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int salida = ejecuta({(datos / (nombre + ".ptk")).string()});
+        error_ = testing::internal::GetCapturedStderr();
+        static_cast<void>(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
+        return salida;
+    }
+    // The numbers after the last occurrence of a label in a file's lines ("D" exponents read as "E").
+    static double ultimo_valor(const std::vector<std::string>& lineas, std::string_view etiqueta) {
+        double v = NAN;
+        for (const std::string& l : lineas) {
+            const std::size_t i = l.find(etiqueta);
+            if (i == std::string::npos) continue;
+            std::string numero = l.substr(i + etiqueta.size());
+            for (char& c : numero)
+                if (c == 'D') c = 'E';
+            v = std::stod(numero);
+        }
+        return v;
+    }
+    // The section areas of the listing's table of geometric properties (" -  k  A  ..." rows), by k.
+    static std::vector<double> areas(const std::vector<std::string>& lineas) {
+        std::vector<double> a;
+        for (const std::string& l : lineas) {
+            int k = 0;
+            double area = 0.0;
+            if (std::sscanf(l.c_str(), " - %d %lf", &k, &area) == 2 && k == static_cast<int>(a.size()) + 1)
+                a.push_back(area);
+        }
+        return a;
+    }
+    std::string error_;
+};
+
+TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
+    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    for (const char* nombre : {"opt_directo_nlpq", "opt_directo_vf13"}) {
+        SCOPED_TRACE(nombre);
+        if (std::string_view(nombre) != "opt_directo_nlpq") {
+            TearDown();
+            SetUp();
+        }
+        EXPECT_EQ(ejecuta_ejemplo(nombre), store::kSalidaCorrecta) << error_;
+        const std::string idpr = std::string_view(nombre) == "opt_directo_nlpq" ? "OPTNLPQ" : "OPTVF13";
+        const auto resultados = en_raiz(u8"Resultados");
+        const auto evd = prueba::lee_lineas(resultados / (idpr + ".evd"));
+        EXPECT_NEAR(ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+        // Areas c |N| with c = sum L |N| / (P E delta): 1.9048, 1.9048, 2.6938, 2.6938, 3.8095 cm2 (the
+        // weight is flat about the optimum, so the areas agree to less than the weight).
+        const double c = (2.0 * kL * kP / 2.0 + 2.0 * kL * std::sqrt(2.0) * kP / std::sqrt(2.0) + kL * kP) /
+                         (kP * kE * kDelta);
+        const double fuerzas[] = {kP / 2.0, kP / 2.0, kP / std::sqrt(2.0), kP / std::sqrt(2.0), kP};
+        const auto a = areas(prueba::lee_lineas(resultados / (idpr + ".rst")));
+        ASSERT_EQ(a.size(), 5U);
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(a[i], c * fuerzas[i], 2e-3) << i;
+        EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
+        // NLPQL's iterates are shown with their iteration (VF13's evaluations are redrawn without it).
+        if (idpr == "OPTNLPQ") {
+            EXPECT_NE(kit::sin_pantalla::texto_panel(3).find("Iter: "), std::string::npos);
+        }
+        EXPECT_NE(kit::sin_pantalla::texto_panel(1).find("T-CPU: "), std::string::npos);
+    }
+}
+
+TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
+    // The command is taken during the first analysis of the run, which gives up: no iterate is reached.
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", "redraw\nmenu 40118\nmenu 4001\n"), store::kSalidaCorrecta)
+        << error_;
+    EXPECT_NE(error_.find("Proceso interrumpido"), std::string::npos) << error_;
+    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+    EXPECT_TRUE(std::isnan(ultimo_valor(evd, "Funcion Objetivo: ")));
+    EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
+}
+
+}  // namespace
