@@ -1,7 +1,7 @@
 // cim2_datos.cpp: the data of the stepped footing "CIM2": the reader of its block "*PARAMETROS DE DISEÑO"
 // of the model data file (sections found in any order, list-directed values checked one by one), the
 // echo of the data in the listing and the problem counts. Called by the loader (Datos_PU) through its
-// hook; calls LOCTEX, the list-directed input of platform/fileio, the listing edits and the counters of
+// hook; calls the checked reads of lectura_bloque.cpp, the listing edits and the counters of
 // marco_usuario.cpp.
 // Blocks: writes ProblemaCim2 (data part) only when the whole block was read; reads Ficheros, IESTADO.
 // Store: finds or creates ICPD; the counters of st_memoria_repfuns.
@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "design/design.h"
-#include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 
 namespace problems {
 
@@ -26,74 +25,11 @@ namespace msj = mensaje_problemas;
 constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
 constexpr int kAnchoEtiqueta = 39;
 
-// One item of a read: the name that a failure reports and where the value goes; a label item (a word
-// read and ignored) has no name and reports the value after it.
-struct Dato {
-    std::string_view nombre;
-    fileio::Destino destino;
-};
-
-fileio::Destino a_real(double& x) { return fileio::Reales{std::span(&x, 1)}; }
-fileio::Destino a_entero(std::int32_t& x) { return fileio::Enteros{std::span(&x, 1)}; }
-template <std::size_t N>
-fileio::Destino a_palabra(store::Texto<N>& t) {
-    return fileio::Textos{t.datos(), static_cast<int>(N)};
-}
-
-// The state of one load: the file's unit and the words read and ignored.
-class Lectura {
-  public:
-    Lectura() = default;
-    // Positions the file after a header; false (after ERRIRR) when it is missing or the search fails.
-    bool localiza(std::string_view cabecera) {
-        const std::array<std::int32_t, 1> avisos = {1};
-        std::int32_t encontrado = 1;
-        if (input::LOCTEX(store::ficheros.NFENT.recortado(), cabecera, "//", "//", "TEXTO", store::ficheros.IUENT,
-                          avisos, encontrado) != 0) {
-            store::ERRIRR("DATOS_CIM2");
-            return false;
-        }
-        if (encontrado != 0) {
-            store::ERRIRR("Datos_Cim2");
-            return false;
-        }
-        seccion_ = cabecera;
-        return true;
-    }
-    // One read of a line: "w value w value ..." for the named values. false (after the record naming the
-    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
-    bool lee(std::initializer_list<Dato> datos) {
-        std::vector<fileio::Destino> destinos;
-        for (const Dato& d : datos) destinos.push_back(d.destino);
-        std::int64_t leidos = 0;
-        const int st = fileio::lee_lista(store::ficheros.IUENT, destinos, leidos);
-        if (st == 0 && leidos == std::ssize(destinos)) return true;
-        std::string_view nombre;
-        for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
-        const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
-        falla(nombre, linea, st == fileio::kFinFichero ? msj::kFinArchivo : msj::kValorNoValido);
-        return false;
-    }
-    // A word read and ignored (the label before a value).
-    fileio::Destino w() { return a_palabra(etiqueta_); }
-
-  private:
-    void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
-        const std::int32_t u = store::ficheros.IUERR;
-        if (u > 0) {
-            static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, seccion_}));
-            static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, linea}));
-            static_cast<void>(fileio::escribe_libre(u, {causa}));
-        }
-        store::ERRIRR("DATOS_CIM2");
-    }
-    std::string_view seccion_;
-    store::Texto<8> etiqueta_;
-};
+constexpr RutinasLectura kRutinas{"DATOS_CIM2", "Datos_Cim2", "DATOS_CIM2"};
 
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {
-    Lectura l;
+    LecturaBloque l(kRutinas);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
     if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))

@@ -34,7 +34,6 @@ std::function<void()> no_disponible(std::string_view nombre) {
 ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
-    s.Datos_VA10 = no_disponible("Datos_VA10");
     s.MTRSVO = no_disponible("MTRSVO");
     s.OintOA = design::OintOA;
     return s;
@@ -105,7 +104,7 @@ void Datos_PU() {
         if (store::iguales(idpu, "CIM5")) return servicios_carga.Datos_Cim5();
         muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
     } else {
-        if (store::iguales(idpu, "VA10")) return servicios_carga.Datos_VA10();
+        if (store::iguales(idpu, "VA10") && servicios_carga.Datos_VA10) return servicios_carga.Datos_VA10();
         muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
     }
     store::estado_general.IESTADO = 1;
