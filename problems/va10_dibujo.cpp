@@ -51,9 +51,10 @@ int partes(double cociente) {
 //          1011); the braced points on the edge of the top flange (1001, colour 4); 16 points per
 //          stiffener pair; two per arrow. Solids 1-4 bottom flange, web, top flange (colour 20) and
 //          longitudinal stiffener (colour 5), then two per stiffener pair (colour 5); the first label
-//          "PE 00001". Where the data leave no spacing (nb, ns or nq of 0, PPUN 0) the braced points and
-//          the stiffener pairs stand at the two ends only and the distributed load has no arrows; an
-//          entity beyond a capacity is left out with one warning.
+//          "PE 00001". A longitudinal stiffener of no length (LRL 0) or width keeps its number but gets no
+//          faces (they would have no area and no normal). Where the data leave no spacing (nb, ns or nq of 0,
+//          PPUN 0) the braced points and the stiffener pairs stand at the two ends only and the distributed
+//          load has no arrows; an entity beyond a capacity is left out with one warning.
 void DIB_VA10(DibujoProblema& d) {
     VERIFICA(arreglos_completos(d), "the display arrays hold their capacities");
     view3d::seleccion_raton.ocultas = 0;
@@ -101,7 +102,8 @@ void DIB_VA10(DibujoProblema& d) {
     dib.caja(1, {1, 2, 6, 3}, {17, 18, 22, 19}, kColorChapa);
     dib.caja(2, {4, 5, 13, 12}, {20, 21, 29, 28}, kColorChapa);
     dib.caja(3, {11, 14, 16, 15}, {27, 30, 32, 31}, kColorChapa);
-    dib.caja(4, {7, 8, 10, 9}, {23, 24, 26, 25}, kColorRigidizador);
+    if (g.LRL > 0.0 && g.BRIGL > 0.0)  // a stiffener of no length or width would have faces of no area
+        dib.caja(4, {7, 8, 10, 9}, {23, 24, 26, 25}, kColorRigidizador);
     if (!d.ETPE.empty()) d.ETPE[0] = "PE 00001";
     dib.punto(33, 0.0, 0.0, 0.0, kApoyoFijo, 0, 0.0f);
     dib.punto(34, L, 0.0, 0.0, kApoyoMovil, 0, 0.0f);

@@ -121,6 +121,17 @@ TEST_F(DIB_VA10, VigaDelEjemploAEscala1) {
     EXPECT_EQ(compartido<store::Texto<8>>(view3d::kEtpe)[0].vista(), "PE 00001");
 }
 
+// No longitudinal stiffener length: its box keeps its number but has no faces (no face of no area).
+TEST_F(DIB_VA10, RigidizadorLongitudinalSinLongitud) {
+    Lineas l = prueba::lineas_va10();
+    l[5] = "LRL= 0";
+    ASSERT_EQ(dibuja(l, prueba::kDisenoVa10), 0);
+    EXPECT_EQ(forma(view3d::kInpe)[0], 14);
+    const auto inpe = compartido<std::int32_t>(view3d::kInpe);
+    EXPECT_EQ(inpe[3], 0);   // solid 4, face 1, vertex 1
+    EXPECT_EQ(inpe[4], 40);  // solid 5: the first stiffener pair
+}
+
 TEST_F(DIB_VA10, SeccionAmpliadaYDimensionesIntactas) {
     view3d::ajustes_dibujo.TamanoPerfiles = 2.0f;
     ASSERT_EQ(dibuja(prueba::lineas_va10(), prueba::kDisenoVa10), 0);
