@@ -1,7 +1,7 @@
 // cim2_datos.cpp: the data of the stepped footing "CIM2": the reader of its block "*PARAMETROS DE DISEÑO"
 // of the model data file (sections found in any order, list-directed values checked one by one), the
 // echo of the data in the listing and the problem counts. Called by the loader (Datos_PU) through its
-// hook; calls LOCTEX, the list-directed input of platform/fileio, the listing edits and the counters of
+// hook; calls the checked reads of lectura_bloque.cpp, the listing edits and the counters of
 // marco_usuario.cpp.
 // Blocks: writes ProblemaCim2 (data part) only when the whole block was read; reads Ficheros, IESTADO.
 // Store: finds or creates ICPD; the counters of st_memoria_repfuns.
@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "design/design.h"
-#include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 
 namespace problems {
 
@@ -26,92 +25,34 @@ namespace msj = mensaje_problemas;
 constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
 constexpr int kAnchoEtiqueta = 39;
 
-// One item of a read: the name that a failure reports and where the value goes; a label item (a word
-// read and ignored) has no name and reports the value after it.
-struct Dato {
-    std::string_view nombre;
-    fileio::DestinoLibre destino;
-};
-
-// The state of one load: the file's unit and the words read and ignored.
-class Lectura {
-  public:
-    Lectura() = default;
-    // Positions the file after a header; false (after ERRIRR) when it is missing or the search fails.
-    bool localiza(std::string_view cabecera) {
-        const std::array<std::int32_t, 1> avisos = {1};
-        std::int32_t encontrado = 1;
-        if (input::LOCTEX(store::ficheros.NFENT.recortado(), cabecera, "//", "//", "TEXTO", store::ficheros.IUENT,
-                          avisos, encontrado) != 0) {
-            store::ERRIRR("DATOS_CIM2");
-            return false;
-        }
-        if (encontrado != 0) {
-            store::ERRIRR("Datos_Cim2");
-            return false;
-        }
-        seccion_ = cabecera;
-        return true;
-    }
-    // One read of a line: "w value w value ..." for the named values. false (after the record naming the
-    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
-    bool lee(std::initializer_list<Dato> datos) {
-        std::vector<fileio::DestinoLibre> destinos;
-        for (const Dato& d : datos) destinos.push_back(d.destino);
-        int leidos = 0;
-        const int st = fileio::lee_libre(store::ficheros.IUENT, destinos, leidos);
-        if (st == 0 && leidos == static_cast<int>(destinos.size())) return true;
-        std::string_view nombre;
-        for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
-        const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
-        falla(nombre, linea, st == fileio::kFinFichero ? msj::kFinArchivo : msj::kValorNoValido);
-        return false;
-    }
-    // A word read and ignored (the label before a value).
-    fileio::DestinoLibre w() { return &palabras_[n_++ % palabras_.size()]; }
-
-  private:
-    void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
-        const std::int32_t u = store::ficheros.IUERR;
-        if (u > 0) {
-            static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, seccion_}));
-            static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, linea}));
-            static_cast<void>(fileio::escribe_libre(u, {causa}));
-        }
-        store::ERRIRR("DATOS_CIM2");
-    }
-    std::string_view seccion_;
-    std::array<std::string, 8> palabras_;
-    std::size_t n_ = 0;
-};
+constexpr RutinasLectura kRutinas{"DATOS_CIM2", "Datos_Cim2", "DATOS_CIM2"};
 
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {
-    Lectura l;
-    std::string tancl, tterr, fvar, reduccion, agrup;
+    LecturaBloque l(kRutinas);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
-    if (!l.lee({{{}, l.w()}, {"NPAT", &p.NPAT}, {{}, l.w()}, {"SEPXZ", &p.SEPXZ}, {{}, l.w()}, {"SEPYZ", &p.SEPYZ}}))
+    if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"XANC", &p.XANC}, {{}, l.w()}, {"YANC", &p.YANC}, {{}, l.w()}, {"ZANC", &p.ZANC}}))
+    if (!l.lee({{{}, l.w()}, {"XANC", a_real(p.XANC)}, {{}, l.w()}, {"YANC", a_real(p.YANC)}, {{}, l.w()}, {"ZANC", a_real(p.ZANC)}}))
         return false;
     if (!l.localiza(">GEOMETRIA DE LA CIMENTACION")) return false;
-    if (!l.lee({{{}, l.w()}, {"TANCL", &tancl}, {{}, l.w()}, {"LANCMIN", &p.LANCMIN}})) return false;
-    if (!l.lee({{{}, l.w()}, {"ANGXZ", &p.ANGXZ}, {{}, l.w()}, {"ANGYZ", &p.ANGYZ}})) return false;
-    if (!l.lee({{{}, l.w()}, {"HSOBRE", &p.HSOBRE}, {{}, l.w()}, {"HPIR", &p.HPIR}})) return false;
-    if (!l.lee({{{}, l.w()}, {"RLIXZ", &p.RLIXZ}, {{}, l.w()}, {"RLSXZ", &p.RLSXZ}})) return false;
-    if (!l.lee({{{}, l.w()}, {"RLIYZ", &p.RLIYZ}, {{}, l.w()}, {"RLSYZ", &p.RLSYZ}})) return false;
-    if (!l.lee({{{}, l.w()}, {"RBASE", &p.RBASE}})) return false;
+    if (!l.lee({{{}, l.w()}, {"TANCL", a_palabra(p.TANCL)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"ANGXZ", a_real(p.ANGXZ)}, {{}, l.w()}, {"ANGYZ", a_real(p.ANGYZ)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"HSOBRE", a_real(p.HSOBRE)}, {{}, l.w()}, {"HPIR", a_real(p.HPIR)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RLIXZ", a_real(p.RLIXZ)}, {{}, l.w()}, {"RLSXZ", a_real(p.RLSXZ)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RLIYZ", a_real(p.RLIYZ)}, {{}, l.w()}, {"RLSYZ", a_real(p.RLSYZ)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"RBASE", a_real(p.RBASE)}})) return false;
     if (!l.localiza(">MATERIALES")) return false;
-    if (!l.lee({{{}, l.w()}, {"PESH", &p.PESH}})) return false;
+    if (!l.lee({{{}, l.w()}, {"PESH", a_real(p.PESH)}})) return false;
     if (!l.localiza(">TERRENO")) return false;
-    if (!l.lee({{{}, l.w()}, {"TTERR", &tterr}, {{}, l.w()}, {"PEST", &p.PEST}})) return false;
-    if (!l.lee({{{}, l.w()}, {"PADM1", &p.PADM1}, {{}, l.w()}, {"PADM05", &p.PADM05}, {{}, l.w()}, {"PHI", &p.PHI}}))
+    if (!l.lee({{{}, l.w()}, {"TTERR", a_palabra(p.TTERR)}, {{}, l.w()}, {"PEST", a_real(p.PEST)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"PADM1", a_real(p.PADM1)}, {{}, l.w()}, {"PADM05", a_real(p.PADM05)}, {{}, l.w()}, {"PHI", a_real(p.PHI)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"CC2M", &p.CC2M}, {{}, l.w()}, {"CCCOMP", &p.CCCOMP}, {{}, l.w()}, {"FVAR", &fvar}}))
+    if (!l.lee({{{}, l.w()}, {"CC2M", a_real(p.CC2M)}, {{}, l.w()}, {"CCCOMP", a_real(p.CCCOMP)}, {{}, l.w()}, {"FVAR", a_palabra(p.FVAR)}}))
         return false;
     if (!l.localiza(">CARGAS")) return false;
-    if (!l.lee({{{}, l.w()}, {"NECIM", &p.NECIM}})) return false;
+    if (!l.lee({{{}, l.w()}, {"NECIM", a_entero(p.NECIM)}})) return false;
     if (p.NECIM < 0 || p.NECIM > kMaxCasosCim2) {
         store::AVISOS("ATENCION_NoA", std::string(msj::kCasosFuera) + std::to_string(p.NECIM) +
                                           std::string(msj::kLimite) + std::to_string(kMaxCasosCim2));
@@ -120,14 +61,14 @@ bool lee_secciones(ProblemaCim2& p) {
     }
     for (int i = 0; i < p.NECIM; ++i) {
         auto& f = p.FCARGA[static_cast<std::size_t>(i)];
-        if (!l.lee({{"Fx", &f[0]}, {"Fy", &f[1]}, {"Fz", &f[2]}, {"Mx", &f[3]}, {"My", &f[4]}, {"Mz", &f[5]}}))
+        if (!l.lee({{"Fx", a_real(f[0])}, {"Fy", a_real(f[1])}, {"Fz", a_real(f[2])}, {"Mx", a_real(f[3])}, {"My", a_real(f[4])}, {"Mz", a_real(f[5])}}))
             return false;
     }
-    if (!l.lee({{{}, l.w()}, {"REDUCCION", &reduccion}})) return false;
+    if (!l.lee({{{}, l.w()}, {"REDUCCION", a_palabra(p.reduccion)}})) return false;
     if (!l.localiza(">FUNCION OBJETIVO")) return false;
-    if (!l.lee({{{}, l.w()}, {"FCOSTE", &p.FCOSTE}, {{}, l.w()}, {"CUHOR", &p.CUHOR}, {{}, l.w()}, {"CUEXC", &p.CUEXC}}))
+    if (!l.lee({{{}, l.w()}, {"FCOSTE", a_real(p.FCOSTE)}, {{}, l.w()}, {"CUHOR", a_real(p.CUHOR)}, {{}, l.w()}, {"CUEXC", a_real(p.CUEXC)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"CUANC", &p.CUANC}, {{}, l.w()}, {"CUCOM", &p.CUCOM}, {{}, l.w()}, {"CUENC", &p.CUENC}}))
+    if (!l.lee({{{}, l.w()}, {"CUANC", a_real(p.CUANC)}, {{}, l.w()}, {"CUCOM", a_real(p.CUCOM)}, {{}, l.w()}, {"CUENC", a_real(p.CUENC)}}))
         return false;
     if (!l.localiza(">RESTRICCIONES")) return false;
     const std::pair<double*, double*> limites[] = {{&p.A1MAX, &p.A1MIN}, {&p.B1MAX, &p.B1MIN},
@@ -142,14 +83,9 @@ bool lee_secciones(ProblemaCim2& p) {
                                                                                           {"R2MAX", "R2MIN"},
                                                                                           {"TMAX", "TMIN"}}};
     for (std::size_t i = 0; i < kNombres.size(); ++i)
-        if (!l.lee({{{}, l.w()}, {kNombres[i].first, limites[i].first}, {{}, l.w()}, {kNombres[i].second, limites[i].second}}))
+        if (!l.lee({{{}, l.w()}, {kNombres[i].first, a_real(*limites[i].first)}, {{}, l.w()}, {kNombres[i].second, a_real(*limites[i].second)}}))
             return false;
-    if (!l.lee({{{}, l.w()}, {"AGRUP", &agrup}})) return false;
-    p.TANCL = tancl;
-    p.TTERR = tterr;
-    p.FVAR = fvar;
-    p.reduccion = reduccion;
-    p.AGRUP = agrup;
+    if (!l.lee({{{}, l.w()}, {"AGRUP", a_palabra(p.AGRUP)}})) return false;
     p.ncasos = p.NECIM;
     return true;
 }

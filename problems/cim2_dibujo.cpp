@@ -8,78 +8,12 @@
 #include <cmath>
 
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 #include "view3d/view3d.h"
 
 namespace problems {
 
 namespace {
-
-// Writes entities into the arrays of a drawing within their capacities: an entity beyond them is not
-// written, and the first one warns once.
-class Dibujante {
-  public:
-    explicit Dibujante(DibujoProblema& d) : d_(d) {}
-    void punto(int p, double x, double y, double z) {
-        if (!cabe(p, d_.cap_puntos)) return;
-        const auto i = static_cast<std::size_t>(p - 1), n = static_cast<std::size_t>(d_.cap_puntos);
-        d_.CPUN[i] = static_cast<float>(x);
-        d_.CPUN[n + i] = static_cast<float>(y);
-        d_.CPUN[2 * n + i] = static_cast<float>(z);
-        d_.npun = std::max(d_.npun, p);
-    }
-    void linea(int l, int p1, int p2, int tipo, float ancho, int color) {
-        if (!cabe(l, d_.cap_lineas)) return;
-        const auto i = static_cast<std::size_t>(l - 1), n = static_cast<std::size_t>(d_.cap_lineas);
-        d_.LINS[i] = p1;
-        d_.LINS[n + i] = p2;
-        d_.ITLI[i] = tipo;
-        d_.IELI[i] = ancho;
-        d_.ICLI[i] = color;
-        d_.ICLI[n + i] = color;
-        d_.nlin = std::max(d_.nlin, l);
-    }
-    // Face f of solid s: its vertices (3 or 4), all of one colour.
-    void cara(int s, int f, std::initializer_list<int> vertices, int color) {
-        if (!cabe(s, d_.cap_solidos)) return;
-        const auto n = static_cast<std::size_t>(d_.cap_solidos);
-        std::size_t v = 0;
-        for (const int p : vertices) {
-            const std::size_t i = static_cast<std::size_t>(s - 1) + n * (static_cast<std::size_t>(f - 1) + kCarasSolido * v++);
-            d_.INPE[i] = p;
-            d_.ICPE[i] = color;
-        }
-        d_.nsol = std::max(d_.nsol, s);
-        d_.ncaras = std::max(d_.ncaras, f);
-        d_.nvert = std::max(d_.nvert, static_cast<int>(vertices.size()));
-    }
-    // Polygon q with its vertices appended to IPOL, its number and one colour in every colour column.
-    void poligono(int q, std::initializer_list<int> vertices, int numero, int color) {
-        const int n = static_cast<int>(vertices.size());
-        if (!cabe(q, d_.cap_poligonos) || !cabe(d_.nipo + n, d_.cap_vertices)) return;
-        const auto i = static_cast<std::size_t>(q - 1), c = static_cast<std::size_t>(d_.cap_poligonos);
-        d_.INPO[i] = n;
-        d_.INPO[c + i] = d_.nipo + 1;
-        for (const int p : vertices) d_.IPOL[static_cast<std::size_t>(d_.nipo++)] = p;
-        d_.NUPO[i] = numero;
-        for (std::size_t k = 0; k < 4; ++k) d_.ICPO[k * c + i] = color;
-        d_.npol = std::max(d_.npol, q);
-    }
-    // The x and y of point p.
-    std::array<double, 2> xy(int p) const {
-        const auto i = static_cast<std::size_t>(p - 1), n = static_cast<std::size_t>(d_.cap_puntos);
-        return {d_.CPUN[i], d_.CPUN[n + i]};
-    }
-
-  private:
-    bool cabe(int numero, int capacidad) {
-        if (numero <= capacidad) return true;
-        if (!d_.lleno) store::AVISOS("ATENCION_NoA", mensaje_problemas::kCapacidad);
-        d_.lleno = true;
-        return false;
-    }
-    DibujoProblema& d_;
-};
 
 // Every attribute over the full capacities as the footing's drawing starts from (coordinates and point
 // numbers stay as created).
@@ -92,21 +26,6 @@ void inicializa(DibujoProblema& d) {
     for (auto* a : {&d.ITLI, &d.ICLI, &d.ICPE}) std::fill(a->begin(), a->end(), 1);
     for (auto* a : {&d.EPUN, &d.ELIN, &d.EPOL, &d.ETPE}) std::fill(a->begin(), a->end(), blanco);
     d.npun = d.nlin = d.npol = d.nipo = d.nsol = d.ncaras = d.nvert = 0;
-}
-
-// Whether every array holds its capacity times its columns.
-bool arreglos_completos(const DibujoProblema& d) {
-    auto al_menos = [](std::size_t n, int capacidad, int columnas) {
-        return capacidad >= 0 && n >= static_cast<std::size_t>(capacidad) * static_cast<std::size_t>(columnas);
-    };
-    const int np = d.cap_puntos, nl = d.cap_lineas, npo = d.cap_poligonos, ns = d.cap_solidos;
-    return al_menos(d.CPUN.size(), np, kCoordenadas) && al_menos(d.NUPU.size(), np, 1) && al_menos(d.ITPU.size(), np, 1) &&
-           al_menos(d.ICPU.size(), np, 1) && al_menos(d.IEPU.size(), np, 1) && al_menos(d.EPUN.size(), np, 1) &&
-           al_menos(d.LINS.size(), nl, 3) && al_menos(d.ITLI.size(), nl, 1) && al_menos(d.ICLI.size(), nl, 2) &&
-           al_menos(d.IELI.size(), nl, 1) && al_menos(d.ELIN.size(), nl, 1) && al_menos(d.IPOL.size(), d.cap_vertices, 1) &&
-           al_menos(d.INPO.size(), npo, 2) && al_menos(d.NUPO.size(), npo, 1) && al_menos(d.ICPO.size(), npo, 4) &&
-           al_menos(d.EPOL.size(), npo, 1) && al_menos(d.INPE.size(), ns, kCarasSolido * kVerticesCara) &&
-           al_menos(d.ICPE.size(), ns, kCarasSolido * kVerticesCara) && al_menos(d.ETPE.size(), ns, 1);
 }
 
 // The four corners of a rectangle a x b centred on the axis at height z, from point p on:

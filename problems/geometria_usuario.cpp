@@ -43,9 +43,9 @@ constexpr Arreglo kArreglos[] = {
     {view3d::kNupo, "E", kCapacidadPoligonos, 1, 1},
     {view3d::kIcpo, "E", kCapacidadPoligonos, 4, 1},
     {view3d::kEpol, "A8", kCapacidadPoligonos, 1, 1},
-    {kVerticesSolidos, "E", kCapacidadSolidos, kCarasSolido, kVerticesCara},
-    {kColoresSolidos, "E", kCapacidadSolidos, kCarasSolido, kVerticesCara},
-    {kEtiquetasSolidos, "A8", kCapacidadSolidos, 1, 1},
+    {view3d::kInpe, "E", kCapacidadSolidos, kCarasSolido, kVerticesCara},
+    {view3d::kIcpe, "E", kCapacidadSolidos, kCarasSolido, kVerticesCara},
+    {view3d::kEtpe, "A8", kCapacidadSolidos, 1, 1},
 };
 
 // The title "Geometría" and no colour range (so that the routine also stands alone).
@@ -93,12 +93,12 @@ int recorta(const DibujoProblema& d) {
         if (recorta_familia({view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol}, d.npol, kCapacidadPoligonos) != 0)
             return 1;
     }
-    if (d.nsol <= 0) return recorta_familia({kVerticesSolidos, kColoresSolidos, kEtiquetasSolidos}, 0, 1);
+    if (d.nsol <= 0) return recorta_familia({view3d::kInpe, view3d::kIcpe, view3d::kEtpe}, 0, 1);
     if (d.nsol < kCapacidadSolidos) {
-        for (const std::string_view n : {kVerticesSolidos, kColoresSolidos})
+        for (const std::string_view n : {view3d::kInpe, view3d::kIcpe})
             if (store::REDUCE(n, kCapacidadSolidos - d.nsol, kCarasSolido - d.ncaras, kVerticesCara - d.nvert) != 0)
                 return 1;
-        if (store::REDUCE(kEtiquetasSolidos, kCapacidadSolidos - d.nsol, 0, 0) != 0) return 1;
+        if (store::REDUCE(view3d::kEtpe, kCapacidadSolidos - d.nsol, 0, 0) != 0) return 1;
     }
     return 0;
 }
@@ -109,13 +109,17 @@ int recorta(const DibujoProblema& d) {
 //   d [in,out] the design and the display arrays (DibujoProblema); the counts on exit
 // Blocks:  reads ControlProblema.IDPU.
 // Returns: 0 drawn; 1 after ERRIRR.
-// Notes:   "CIM2" draws the stepped footing; any other identifier writes " **ERROR**" and the kind to the
+// Notes:   "CIM2" draws the stepped footing, "VA10" the plate girder; any other identifier writes " **ERROR**" and the kind to the
 //          errors file and calls ERRIRR "D_Graficos_Cims" (a loaded user problem never gets here: its
 //          reader refuses such identifiers).
 int D_Graficos_Cims(DibujoProblema& d) {
     const std::string_view idpu = store::control_problema.IDPU.vista();
     if (store::iguales(idpu, "CIM2")) {
         DIB_CIM2(d);
+        return 0;
+    }
+    if (store::iguales(idpu, "VA10")) {
+        DIB_VA10(d);
         return 0;
     }
     if (const std::int32_t u = store::ficheros.IUERR; u > 0) {
@@ -172,9 +176,9 @@ int Mp_Graficos_PU() {
     d.NUPO = store::vista<std::int32_t>(view3d::kNupo);
     d.ICPO = store::vista<std::int32_t>(view3d::kIcpo);
     d.EPOL = store::vista<store::Texto<8>>(view3d::kEpol);
-    d.INPE = store::vista<std::int32_t>(kVerticesSolidos);
-    d.ICPE = store::vista<std::int32_t>(kColoresSolidos);
-    d.ETPE = store::vista<store::Texto<8>>(kEtiquetasSolidos);
+    d.INPE = store::vista<std::int32_t>(view3d::kInpe);
+    d.ICPE = store::vista<std::int32_t>(view3d::kIcpe);
+    d.ETPE = store::vista<store::Texto<8>>(view3d::kEtpe);
     if (D_Graficos_Cims(d) != 0) return 1;
     if (recorta(d) != 0) return falla("Mp_Graficos_PU");
     view3d::AjustesDibujo& a = view3d::ajustes_dibujo;

@@ -47,11 +47,14 @@ void st_memoria_repfuns(int nrest, int nvar) {
     if (store::ESCMDL(problema::kPesoMontadorSi, false) != 0) return store::ERRIRR("st_memoria_repfuns");
 }
 
-// conecta_problemas: the loader's reader and the evaluation's entry of the stepped footing.
-// Notes:   called by the frame at start-up (and by tests); CIM5 and VA10 keep their stand-ins.
+// conecta_problemas: the loader's readers and the evaluation's entries of the stepped footing and the
+// plate girder.
+// Notes:   called by the frame at start-up (and by tests); CIM5 keeps its stand-ins.
 void conecta_problemas() {
     problema::servicios_carga.DATOS_CIM2 = DATOS_CIM2;
+    problema::servicios_carga.Datos_VA10 = Datos_VA10;
     control::servicios_problemas.EV_CIM2 = EV_CIM2;
+    control::servicios_problemas.EV_VA10 = EV_VA10;
 }
 
 // SO_CIM2 = Sensibilidad del Optimo, CIM2: the parameters of the stepped footing: 1 SEPXZ, 2 SEPYZ.

@@ -1,13 +1,14 @@
 // problems/problems.h: the special design problems, those whose objective and restrictions come from a
 // routine written for one product instead of the finite-element model (the header other folders include).
 // So far: the frame that all of them share (the counters of a user problem, the drawing "Geometría" of the
-// model window) and the stepped footing "CIM2" (its data block and reader, its evaluation entry with the
-// results and restriction reports, its drawing).
+// model window), the stepped footing "CIM2" and the welded plate girder "VA10" (for each its data block
+// and reader, its evaluation entry with its reports, its drawing).
 //
 // Conventions
-// - The problem identifier IDPU of ControlProblema selects the routines: "CIM2" stepped footing; "CIM5"
-//   and "VA10" are named by the loader and the evaluation but have no routines here yet.
-// - Units: metres, kiloponds (kp, kp*m, kp/m2, kp/m3), radians; costs in cost units "uc". No conversions.
+// - The problem identifier IDPU of ControlProblema selects the routines: "CIM2" stepped footing, "VA10"
+//   plate girder; "CIM5" is named by the loader and the evaluation but has no routines here yet.
+// - Units: the footing in metres, kiloponds (kp, kp*m, kp/m2, kp/m3), radians, costs in cost units "uc";
+//   the girder in centimetres and kiloponds (kp/cm, kp/cm2, kp/cm3). No conversions.
 // - Axes of the footing: x along a, y along b, z up; the ground at z = 0 (the drawing lowers everything by
 //   HSOBRE + HPIR at the end, so that its apex lies at z = 0).
 // - Design variables of CIM2 (VDIS, 7): 1 (a1 - a2)/2, 2 (b1 - b2)/2, 3 t1, 4 a2/2, 5 b2/2, 6 t2, 7 GIRO.
@@ -16,6 +17,18 @@
 //   AGRUP "SI" there are only 24..27, each the smallest value over the cases. Values: >= 0 satisfied.
 // - A load case acts in the xz plane (Fx or My not 0) or in the yz plane (Fy or Mx not 0); a case with
 //   loads in both is refused at load; a case with vertical load only is checked in the xz plane.
+// - The plate girder lies on supports at x = 0 and x = LVIGA, loaded by QREP and two point loads PPUN at
+//   DCARGA and DCARGA + DENTRE (symmetric: DENTRE = LVIGA - 2 DCARGA); the top flange is compressed.
+//   Cross-section (heights from the bottom; HRL measured down from the top of the web):
+//            bs
+//       ==========   e1s          top flange
+//           ||                    web h x e, transverse stiffener pairs every srt,
+//           ||-- (HRL)            longitudinal stiffener of length LRL centred on the span
+//       ==========   e1i          bottom flange
+//            bi
+//   Its design variables are those numbered IVH .. IVLRL (7 of them at least: h, e, bs, bi, e1s, e1i,
+//   srt); restrictions (35): 1 strength, 2 deflection, 3 lateral buckling, 4 local buckling of the top
+//   flange, 5 the bottom flange as a rigid stiffener, 6.. two per web panel (15 panels at most), the rest 1.
 // - Display-model arrays (shared prefix "########", column-major, 1-based): created at the capacities
 //   below, filled by the problem's drawing routine and cut to the counts it returns:
 //       CPUN R 1000 x 3 (x y z) | COPC R 1000 x 3 | NUPU, ITPU, ICPU E 1000 | IEPU R 1000 | EPUN A8 1000
@@ -45,10 +58,7 @@ namespace problems {
 // kNumRE (NRE), kNumRD (NRD), kNumREG (NREG), kPesoMontadorSi (LPESOM).
 inline constexpr store::Nombre kVariablesUsuario{"NVGU"};      // E 1: design variables of a user problem
 inline constexpr store::Nombre kRestriccionesUsuario{"NRGU"};  // E 1: restrictions of a user problem
-// The solids of the display model (shared prefix; the other display arrays are named in view3d):
-inline constexpr store::Nombre kVerticesSolidos{"INPE"};  // E 1000 x 6 x 4
-inline constexpr store::Nombre kColoresSolidos{"ICPE"};   // E 1000 x 6 x 4
-inline constexpr store::Nombre kEtiquetasSolidos{"ETPE"}; // A8 1000
+// The display arrays, the solids INPE, ICPE, ETPE among them, are named in view3d (modelo_dibujo.h).
 
 // --- Capacities of the display model of a user problem ---
 inline constexpr int kCapacidadPuntos = 1000;
@@ -60,6 +70,8 @@ inline constexpr int kCarasSolido = 6;
 inline constexpr int kVerticesCara = 4;
 inline constexpr int kCoordenadas = 3;
 
+inline constexpr int kRestriccionesVa10 = 35;      // 5 + 2 per web panel
+inline constexpr int kRecuadrosVa10 = 15;          // web panels checked at most
 inline constexpr int kMaxCasosCim2 = 15;          // rows of the load table
 inline constexpr int kVariablesCim2 = 7;
 inline constexpr int kRestriccionesFijasCim2 = 23;
@@ -109,6 +121,47 @@ struct ProblemaCim2 {
 extern ProblemaCim2 problema_cim2;
 void reinicia_problema_cim2();
 
+// DatosVA10: the plate girder's data, as Datos_VA10 reads them (cm, kp).
+struct DatosVA10 {
+    double LVIGA = 0, DCARGA = 0, DENTRE = 0, DARRI = 0;  // span; support to first point load; between the
+                                                         // point loads; between laterally braced points
+    double QREP = 0, PPUN = 0;        // distributed load, kp/cm; each point load, kp
+    double GAMG = 0, GAMQ = 0;        // load factors of the distributed and of the point loads
+    double EVIGA = 0, NUVIGA = 0;     // modulus of elasticity, kp/cm2; Poisson's ratio
+    double Sigu = 0, PESA = 0;        // design strength, kp/cm2; specific weight of the steel, kp/cm3
+    double FLMAX = 0;                 // largest deflection over span
+    double LRL = 0;                   // length of the longitudinal stiffener when no variable gives it, cm
+    double CCALMA = 0, CCALAS = 0, CCRT = 0, CCRL = 0;  // cost coefficients: web, flanges, transverse
+                                                         // stiffeners, longitudinal stiffener
+    // Numbers of the design variables of h, e, bs, bi, e1s, e1i, srt (>= 1), HRL and LRL (0: none).
+    std::int32_t IVH = 0, IVE = 0, IVBS = 0, IVBI = 0, IVE1S = 0, IVE1I = 0, IVSRT = 0, IVHRL = 0, IVLRL = 0;
+};
+extern DatosVA10 datos_va10;
+
+// GeometriaVA10: the current girder, rewritten by every evaluation and drawing (cm, kp).
+struct GeometriaVA10 {
+    double h = 0, e = 0;              // web height and thickness
+    double bs = 0, e1s = 0;           // top flange width and thickness
+    double bi = 0, e1i = 0;           // bottom flange width and thickness
+    double srt = 0;                   // spacing of the transverse stiffeners
+    double HRL = 0, LRL = 0;          // height of the longitudinal stiffener below the top of the web
+                                      // (1e-8: none); its length, centred on the span
+    double NRIGT = 0;                 // transverse stiffeners, LVIGA / srt + 1 (real)
+    double BRIGT = 0, ERIGT = 0, ARIGT = 0;  // width, thickness, area (both sides) of a transverse pair
+    double BRIGL = 0, ERIGL = 0, ARIGL = 0;  // width, thickness, area of the longitudinal stiffener
+    double Ax = 0, ycg = 0, ys = 0, yi = 0;  // area, cm2; centroid above the bottom; centroid to the top
+                                             // and bottom fibres
+    double It = 0, Iy = 0, Iz = 0, Ia = 0;   // torsion, strong and weak axis inertia, cm4; warping, cm6
+    double Wzs = 0, Wzi = 0;                 // section moduli of the top and bottom fibres, cm3
+    double Qz = 0, Qze1s = 0, Qze1i = 0;     // first moments about the centroid: above it, top flange,
+                                             // bottom flange, cm3
+    double FPL = 0;                          // root term of the lateral-buckling moment
+    double COSTVA10 = 0, PESOVA = 0;         // cost-weighted weight (the objective) and weight, kp
+};
+extern GeometriaVA10 geometria_va10;
+// reinicia_problema_va10: data and girder to their initial values (every model load of a VA10 problem).
+void reinicia_problema_va10();
+
 // The display-model arrays handed to a problem's drawing routine, with its counts. Each span holds the
 // array at its capacity (column-major); a routine writes within them only and reports what it used.
 struct DibujoProblema {
@@ -154,6 +207,13 @@ inline constexpr std::string_view kDosPlanos = " Estado de Carga ";  // + case +
 inline constexpr std::string_view kDosPlanos2 = " con cargas en los planos xz e yz (uno solo por estado)";
 // Drawing: capacity reached (ATENCION_NoA, once per drawing).
 inline constexpr std::string_view kCapacidad = " Dibujo de Geometría: capacidad del modelo de dibujo completa";
+// Datos_VA10, ATENCION_NoA, then ERRIRR "Datos_VA10": the block missing.
+inline constexpr std::string_view kSinParametros = "No hay instrucción *PARAMETROS DE DISEÑO";
+// Datos_VA10, ATENCION_NoA, then ERRIRR: a dimension without a design variable; + name + " = " + number.
+inline constexpr std::string_view kSinVariable = " Viga armada VA10: dimensión sin variable de diseño, ";
+// Datos_VA10, ATENCION_NoA, then ERRIRR: point loads placed asymmetrically.
+inline constexpr std::string_view kAsimetrica =
+    " Viga armada VA10: cargas puntuales no simétricas (DENTRE debe ser LVIGA - 2 DCARGA)";
 // D_Graficos_Cims, errors file: " **ERROR**", then kTipo... + IDPU + "* no válido".
 inline constexpr std::string_view kErrorDibujo = " **ERROR**";
 }  // namespace mensaje_problemas
@@ -201,5 +261,31 @@ void DIB_CIM2(DibujoProblema& d);
 // display arrays ("SEJE" its axis; "EAIV", "EADV", "EAIO", "EADO" faces, ends, inner line and polygon).
 [[nodiscard]] int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto,
                          int color_linea, int color_poligono, DibujoProblema& d);
+
+// --- va10_datos.cpp ---
+// Datos_VA10 = DATOS de la Viga Armada 10: reads the block "*PARAMETROS DE DISEÑO" of the girder, echoes
+// it and declares the problem counts.
+void Datos_VA10();
+
+// --- va10_evaluacion.cpp ---
+// GEOVA10 = GEOmetria de la Viga Armada 10: the girder and its stiffeners from the design variables.
+void GEOVA10(int nvar, std::span<const double> VDIS);
+// PESOVA10 = PESO de la Viga Armada 10: COSTVA10 and PESOVA of the current girder.
+void PESOVA10(double& coste);
+// PROPVA10 = PROPiedades de la Viga Armada 10: the section properties of the current girder.
+void PROPVA10();
+// ESFVA10 = ESFuerzos de la Viga Armada 10: bending moment and shear at sections chosen by `modo`.
+void ESFVA10(double Pd, double qd, double DCARGA, double DENTRE, double LVIGA, double x_inicio, double x_fin,
+             double altura, double& M, double& V, int& indice, int modo);
+// RS_VA10 = RestriccioneS, VA10: the 35 restriction values, with the girder's report at levels 1 and 3.
+void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad);
+// EV_VA10 = EValuacion, VA10: the evaluation entry of the plate girder.
+void EV_VA10(control::EvaluacionProblema& e);
+// SOVA10 = Sensibilidad del Optimo, VA10: Sigu and FLMAX as the two parameters ("VP=P", "P=VP").
+void SOVA10(std::span<double, 2> valores, std::string_view modo, int unidad);
+
+// --- va10_dibujo.cpp ---
+// DIB_VA10 = DIBujo de la Viga Armada 10: the girder, its stiffeners, supports, braced points and loads.
+void DIB_VA10(DibujoProblema& d);
 
 }  // namespace problems

@@ -347,8 +347,8 @@ void mDiModel() {
     if (hay_lineas) m.nlin = filas(kLins);
     if (hay_poligonos) m.npol = filas(kInpo);
     std::array<int, 3> dims{};
-    const bool hay_extruidos = store::EXISTE_B(store::Nombre{"INPE"});
-    if (hay_extruidos) filas(store::Nombre{"INPE"}, &dims);
+    const bool hay_extruidos = store::EXISTE_B(kInpe);
+    if (hay_extruidos) filas(kInpe, &dims);
     m.dim_inpe = dims;
     // Views taken after every size query (nothing below moves arrays).
     m.cpun = store::vista<float>(kCpun);
@@ -370,9 +370,9 @@ void mDiModel() {
         m.hay_vapo = store::EXISTE_B(kVapo);
         if (m.hay_vapo) m.vapo = store::vista<float>(kVapo);
     }
-    if (hay_extruidos && store::EXISTE_B(store::Nombre{"ICPE"})) {
-        m.inpe = store::vista<std::int32_t>(store::Nombre{"INPE"});
-        m.icpe = store::vista<std::int32_t>(store::Nombre{"ICPE"});
+    if (hay_extruidos && store::EXISTE_B(kIcpe)) {
+        m.inpe = store::vista<std::int32_t>(kInpe);
+        m.icpe = store::vista<std::int32_t>(kIcpe);
     }
     const DibujoVentana& d = dibujo_ventana;
     const bool toef = store::control_problema.IDPU == "TOEF";

@@ -2,7 +2,7 @@
 // (MCajaCentro) and the 8-character texts of numbers and values that every builder writes. Called by
 // the display-model build and, later, by the special problems' drawing; calls the store.
 // Also the two message helpers of internal.h.
-// Store:   deletes NUPU .. IEPU, LINS .. NULI, IPOL .. VAPO; reads CPUN.
+// Store:   deletes NUPU .. IEPU, LINS .. NULI, IPOL .. VAPO, INPE ICPE ETPE; reads CPUN.
 // Blocks:  writes AjustesDibujo (NPUN, NLIN, NPOL, NIPO, Caja, DimensionModelo, TamanoModelo).
 #include "view3d/modelo_dibujo.h"
 
@@ -28,6 +28,7 @@ namespace {
 constexpr std::array<std::string_view, 8> kPuntos = {kNupu, kCpun, kCopc, kPuvi, kEpun, kItpu, kIcpu, kIepu};
 constexpr std::array<std::string_view, 7> kLineas = {kLins, kElin, kItli, kIcli, kIeli, kVali, kNuli};
 constexpr std::array<std::string_view, 6> kPoligonos = {kIpol, kInpo, kEpol, kIcpo, kNupo, kVapo};
+constexpr std::array<std::string_view, 3> kSolidos = {kInpe, kIcpe, kEtpe};
 
 // Deletes the existing arrays of one family, last name first; 1 when the store failed.
 int borra_familia(std::span<const std::string_view> nombres) {
@@ -38,12 +39,13 @@ int borra_familia(std::span<const std::string_view> nombres) {
 
 }  // namespace
 
-// BorraModelo = BORRA el MODELO de dibujo: deletes the display model in three passes.
-// Store:   deletes each existing array of the points, then of the lines, then of the polygons (last
-//          name of each list first); INPE, ICPE, ETPE and other arrays are not touched.
+// BorraModelo = BORRA el MODELO de dibujo: deletes the display model in four passes.
+// Store:   deletes each existing array of the points, then of the lines, then of the polygons, then of
+//          the extruded solids (last name of each list first); other arrays are not touched.
 // Blocks:  NPUN := 0 after the point pass, NLIN := 0 after the line pass, NPOL and NIPO := 0 after the
 //          polygon pass.
 // Notes:   a store failure calls ERRIRR ("BorraModelo"); the counts of the passes not completed stay.
+//          The solids go too, so that a model loaded after a special problem's drawing shows none of them.
 void BorraModelo() {
     AjustesDibujo& a = ajustes_dibujo;
     if (borra_familia(kPuntos) != 0) return store::ERRIRR("BorraModelo");
@@ -53,6 +55,7 @@ void BorraModelo() {
     if (borra_familia(kPoligonos) != 0) return store::ERRIRR("BorraModelo");
     a.NPOL = 0;
     a.NIPO = 0;
+    if (borra_familia(kSolidos) != 0) return store::ERRIRR("BorraModelo");
 }
 
 // MCajaCentro = Modelo: CAJA y CENTRO: the extremes, centre and sides of the display points.

@@ -43,6 +43,13 @@
 //       8             6                            1, 5, 2, 3, 4           (n = 5)
 //       |             |                            1, 2, 3, 4              (n = 4)
 //       1 ---- 5 ---- 2
+// - Extruded solids (only the drawing of a special design problem makes them, with its points):
+//       INPE  E  NSOL x caras x nv   point rows of the vertices of face f of solid s; a face ends at its
+//                                    first entry below 1, a face whose first entry is below 1 ends the solid
+//       ICPE  E  as INPE             palette colour of each vertex (negative first entry: blended face)
+//       ETPE  A8 NSOL                label of each solid
+//   That drawing also makes EPUN and ELIN with one column, INPO with two and no PUVI, VALI, VAPO, NULI,
+//   NUPO: readers look an optional array or column up before using it.
 // - A family whose count is 0 has no arrays; the arrays of a family have exactly count rows after a
 //   build (IPOL NIPO entries). LINS(l,1..2) and IPOL hold rows 1..NPUN; NULI(LINS(l,3)) = l.
 // - Labels: 8 characters, left-aligned; a number as store::eslir writes it with 6 decimals below 1 in
@@ -90,6 +97,9 @@ inline constexpr store::Nombre kEpol{"EPOL"};
 inline constexpr store::Nombre kIcpo{"ICPO"};
 inline constexpr store::Nombre kNupo{"NUPO"};
 inline constexpr store::Nombre kVapo{"VAPO"};
+inline constexpr store::Nombre kInpe{"INPE"};
+inline constexpr store::Nombre kIcpe{"ICPE"};
+inline constexpr store::Nombre kEtpe{"ETPE"};
 // Optional lists of the build (integer, found under any prefix; deleted after one use): node labels and
 // element numbers to show. They are sorted and freed of repeats before the walk.
 inline constexpr store::Nombre kLinu{"LINU"};
@@ -174,7 +184,7 @@ struct ResultadosDibujo {
 };
 
 // --- modelo_dibujo.cpp: the display arrays ---
-// BorraModelo = BORRA el MODELO de dibujo: deletes the point, line and polygon families, counts to 0.
+// BorraModelo = BORRA el MODELO de dibujo: deletes the point, line, polygon and solid families, counts 0.
 void BorraModelo();
 // MCajaCentro = Modelo: CAJA y CENTRO: the model box from CPUN (nothing when CPUN does not exist).
 void MCajaCentro();

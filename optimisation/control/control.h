@@ -198,8 +198,9 @@ struct EvaluacionProblema {
     int impresion = 0;                   // 0 none, 1 analysis report, 2 optimisation report, 3 both
     int unidad = 0;                      // the listing unit
 };
-// The special problems' entries. Until their folder fills them at start-up each shows "Orden no disponible
-// todavía: " and its name and sets the state word to 1.
+// The special problems' entries. Until their folder fills them at start-up EV_CIM2 and EV_CIM5 show "Orden
+// no disponible todavía: " and their name and set the state word to 1; EV_VA10 is empty (Efda_PU refuses
+// "VA10" as a kind with no entry until it is filled).
 struct ServiciosProblemas {
     std::function<void(EvaluacionProblema&)> EV_CIM2, EV_CIM5, EV_VA10;
 };

@@ -92,7 +92,7 @@ void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones,
         entrada = &servicios_problemas.EV_CIM2;
     } else if (store::iguales(idpu, "CIM5")) {
         entrada = &servicios_problemas.EV_CIM5;
-    } else if (store::iguales(idpu, "VA10")) {
+    } else if (store::iguales(idpu, "VA10") && servicios_problemas.EV_VA10) {
         entrada = &servicios_problemas.EV_VA10;
     } else {
         const std::string_view id = store::recorta(idpu);

@@ -54,7 +54,7 @@ std::function<void(EvaluacionProblema&)> entrada_no_disponible(std::string_view 
 }
 
 ServiciosProblemas entradas_no_disponibles() {
-    return {entrada_no_disponible("EV_CIM2"), entrada_no_disponible("EV_CIM5"), entrada_no_disponible("EV_VA10")};
+    return {entrada_no_disponible("EV_CIM2"), entrada_no_disponible("EV_CIM5"), {}};
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ std::function<void()> no_disponible(std::string_view nombre) {
 ServiciosCarga provisionales() {
     ServiciosCarga s;
     s.Datos_Cim5 = no_disponible("Datos_Cim5");
-    s.Datos_VA10 = no_disponible("Datos_VA10");
     s.MTRSVO = no_disponible("MTRSVO");
     s.OintOA = design::OintOA;
     return s;
@@ -97,18 +96,29 @@ void DatosTOEF() {
 // Datos_PU = DATOS de un Problema Unico: the reader of a special design problem by its kind (a reader
 // that the frame has not filled in is refused like an unknown kind).
 // Blocks:  reads ControlProblema.IDPU; IESTADO 0 on entry, 1 after a refused kind or a failed reader.
+// Notes:   a problem read raises the view's new-model flag, as a model read does, so that its drawing is
+//          framed anew.
 void Datos_PU() {
     store::estado_general.IESTADO = 0;
     const std::string_view idpu = store::control_problema.IDPU.vista();
+    std::function<void()>* lector = nullptr;
     if (idpu.starts_with("CIM")) {
-        if (store::iguales(idpu, "CIM2") && servicios_carga.DATOS_CIM2) return servicios_carga.DATOS_CIM2();
-        if (store::iguales(idpu, "CIM5")) return servicios_carga.Datos_Cim5();
-        muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
+        if (store::iguales(idpu, "CIM2") && servicios_carga.DATOS_CIM2) lector = &servicios_carga.DATOS_CIM2;
+        if (store::iguales(idpu, "CIM5")) lector = &servicios_carga.Datos_Cim5;
+        if (lector == nullptr)
+            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
     } else {
-        if (store::iguales(idpu, "VA10")) return servicios_carga.Datos_VA10();
-        muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
+        if (store::iguales(idpu, "VA10") && servicios_carga.Datos_VA10) lector = &servicios_carga.Datos_VA10;
+        if (lector == nullptr)
+            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
     }
-    store::estado_general.IESTADO = 1;
+    if (lector == nullptr) {
+        store::estado_general.IESTADO = 1;
+        return;
+    }
+    (*lector)();
+    if (store::estado_general.IESTADO == 0 && model::ganchos_modelo.levanta_modelo_nuevo)
+        model::ganchos_modelo.levanta_modelo_nuevo();
 }
 
 // datos_pk = DATOS del Problema (PK): the whole optimisation data load of a design model.

@@ -428,10 +428,11 @@ void reinicia_cache_inf_rests();
 // --- carga_optimizacion.cpp: the loading of a design problem ---
 // The readers of later subsystems and the design transfer that the loading calls. The genetic
 // algorithm's readers (LecParamsAG, LimVarAG) are filled at start-up (heuristica::conecta_carga) and have
-// no provisional body. Until their subsystems fill them at start-up, the readers of the special problems
-// (Datos_Cim5, Datos_VA10) and the optimiser variables of the optimisation control (MTRSVO) show "Orden
-// no disponible todavía: " and their name (ATENCION_NoA) and set the state word to 1; DATOS_CIM2 is empty
-// (Datos_PU refuses "CIM2" as an unknown kind until it is filled); OintOA is the design model's.
+// no provisional body. Until their subsystems fill them at start-up, the reader of the tower-leg footings
+// (Datos_Cim5) and the optimiser variables of the optimisation control (MTRSVO) show "Orden no disponible
+// todavía: " and their name (ATENCION_NoA) and set the state word to 1; DATOS_CIM2 and Datos_VA10 are
+// empty (Datos_PU refuses "CIM2" and "VA10" as unknown kinds until they are filled); OintOA is the design
+// model's.
 struct ServiciosCarga {
     std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
     std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems

@@ -196,19 +196,6 @@ struct Descriptor {
 enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
 
-// --- libre.cpp: list-directed input ---
-// One read takes its values from the next record of a formatted unit and from as many records after it
-// as it needs; what is left of its last record is ignored. Values are separated by blanks, tabs or a
-// comma (with blanks around it); ",," gives a null value (the destination keeps its value), "r*value"
-// r copies and "r*" r null values; "/" ends the read, the destinations left keep their values. A text
-// destination takes a word (up to a separator or "/") or a text between quotes ('...' or "..."). An
-// integer destination takes an integer only ("3.0" is refused), a real one any number that lee_e reads.
-using DestinoLibre = std::variant<std::int32_t*, double*, std::string*>;
-[[nodiscard]] int lee_libre(int unidad, std::span<const DestinoLibre> destinos, int& leidos);
-[[nodiscard]] inline int lee_libre(int unidad, std::initializer_list<DestinoLibre> destinos, int& leidos) {
-    return lee_libre(unidad, std::span<const DestinoLibre>(destinos.begin(), destinos.size()), leidos);
-}
-
 // --- lista.cpp: list-directed and namelist input, namelist output ---
 // Values are split at blanks, commas and record ends; a value list may go on over several records.
 // "r*value" stands for r equal values and "r*" for r null values; two commas with only blanks between
@@ -246,8 +233,12 @@ struct Clave {          // one key of a namelist group
     Destino destino;
 };
 // lee_lista: one list-directed read from the next record on: values into the destinations in order.
+//   leidos [out] elements that received a value or a null value before the read stopped (fewer than
+//                the destinations hold when "/", the end of the file or a bad value stopped it; the
+//                element at that count is the one a bad value was meant for)
 // Returns: 0 done (all filled, or "/" met); kFinFichero when the file ends first (the values read so
 // far stay); kErrSintaxis; a status of lee_linea. The rest of the last record read is skipped.
+[[nodiscard]] int lee_lista(int unidad, std::span<const Destino> destinos, std::int64_t& leidos);
 [[nodiscard]] int lee_lista(int unidad, std::span<const Destino> destinos);
 // lee_grupo: reads the namelist group `grupo` from the unit's position on (the caller rewinds first).
 //   dato [out] the item where the read stopped on an error ("PARMIN(70)", "NPOPSIS"), else empty

@@ -261,19 +261,23 @@ std::string valor_escrito(const Destino& d, std::size_t k) {
 }  // namespace
 
 // lee_lista = LEE LISTA: one list-directed read into the destinations, in order, from the next record.
+//   leidos [out] elements reached (given a value or a null value) before the read stopped
 // Returns: 0 done or "/" met; kFinFichero when the file ends first; kErrSintaxis a value of another
 //          type (the elements before it hold their values); a status of lee_linea.
-int lee_lista(int unidad, std::span<const Destino> destinos) {
+int lee_lista(int unidad, std::span<const Destino> destinos, std::int64_t& leidos) {
+    leidos = 0;
     Separador s;
     s.unidad = unidad;
     if (const int st = lee_linea(unidad, s.registro); st != 0) return st;
     std::size_t d = 0, k = 0;  // destination and element being filled
     const auto avanza = [&](std::int64_t r) {
-        for (; r > 0 && d < destinos.size(); --r)
+        for (; r > 0 && d < destinos.size(); --r) {
+            ++leidos;
             if (++k >= elementos(destinos[d])) {
                 k = 0;
                 ++d;
             }
+        }
     };
     while (d < destinos.size() && elementos(destinos[d]) == 0) ++d;
     bool valor = false;
@@ -294,6 +298,11 @@ int lee_lista(int unidad, std::span<const Destino> destinos) {
         valor = true;
     }
     return 0;
+}
+
+int lee_lista(int unidad, std::span<const Destino> destinos) {
+    std::int64_t leidos = 0;
+    return lee_lista(unidad, destinos, leidos);
 }
 
 // lee_grupo = LEE GRUPO: reads one namelist group into its keys.

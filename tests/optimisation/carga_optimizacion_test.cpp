@@ -132,7 +132,7 @@ struct Clase {
 TEST_F(DatosPk, ClasesDeProblema) {
     const Clase casos[] = {
         {"CIM5", "OPTIM", {"Orden no disponible todavía: Datos_Cim5"}},
-        {"VA10", "OPTIM", {"Orden no disponible todavía: Datos_VA10"}},
+        {"VA10", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * VA10 * no válido"}},
         {"CIM1", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * CIM1 * no válido"}},
         {"VA20", "OPTIM", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * VA20 * no válido"}},
         {"PORT", "OPTIM", {" Identificador problema: PORT no válido"}},

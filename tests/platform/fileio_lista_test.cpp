@@ -57,17 +57,20 @@ TEST_F(Lista, BarraFinDeFicheroYValorMalo) {
         const char* archivo;
         int estado;
         std::array<std::int32_t, 3> esperado;
+        std::int64_t leidos;  // the element a bad value was meant for, or how far "/" or the end got
     };
     const Caso casos[] = {
-        {"barra", "1 2 / 3\n", 0, {1, 2, -1}},
-        {"nulos r*", "2* 5\n", 0, {-1, -1, 5}},
-        {"coma inicial", ", 4 5\n", 0, {-1, 4, 5}},
-        {"fin", "1\n2\n", fileio::kFinFichero, {1, 2, -1}},
-        {"vacio", "", fileio::kFinFichero, {-1, -1, -1}},
-        {"texto en entero", "1 'a' 3\n", fileio::kErrSintaxis, {1, -1, -1}},
-        {"real en entero", "1 2.5 3\n", fileio::kErrSintaxis, {1, -1, -1}},
-        {"repeticion 0", "0*1 2 3\n", fileio::kErrSintaxis, {-1, -1, -1}},
-        {"texto sin cierre", "1 'ab\n", fileio::kErrSintaxis, {1, -1, -1}},
+        {"todos", "1 2 3 4\n", 0, {1, 2, 3}, 3},
+        {"barra", "1 2 / 3\n", 0, {1, 2, -1}, 2},
+        {"nulos r*", "2* 5\n", 0, {-1, -1, 5}, 3},
+        {"coma inicial", ", 4 5\n", 0, {-1, 4, 5}, 3},
+        {"fin", "1\n2\n", fileio::kFinFichero, {1, 2, -1}, 2},
+        {"vacio", "", fileio::kFinFichero, {-1, -1, -1}, 0},
+        {"texto en entero", "1 'a' 3\n", fileio::kErrSintaxis, {1, -1, -1}, 1},
+        {"real en entero", "1 2.5 3\n", fileio::kErrSintaxis, {1, -1, -1}, 1},
+        {"entero escrito con punto", "1 2 3.0\n", fileio::kErrSintaxis, {1, 2, -1}, 2},
+        {"repeticion 0", "0*1 2 3\n", fileio::kErrSintaxis, {-1, -1, -1}, 0},
+        {"texto sin cierre", "1 'ab\n", fileio::kErrSintaxis, {1, -1, -1}, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -75,8 +78,10 @@ TEST_F(Lista, BarraFinDeFicheroYValorMalo) {
         abre_con(c.archivo);
         std::array<std::int32_t, 3> v{-1, -1, -1};
         const std::array<Destino, 1> d = {fileio::Enteros{v}};
-        EXPECT_EQ(fileio::lee_lista(kUnidad, d), c.estado);
+        std::int64_t leidos = -1;
+        EXPECT_EQ(fileio::lee_lista(kUnidad, d, leidos), c.estado);
         EXPECT_EQ(v, c.esperado);
+        EXPECT_EQ(leidos, c.leidos);
     }
 }
 

@@ -101,6 +101,26 @@ class VentanaModeloEnPantalla : public ::testing::Test {
         EXPECT_EQ(kit::lee_pixeles_gl(v, im), 0);
         return im;
     }
+    // The program started on the real windows with a model of the installation loaded as the command
+    // line loads it (a special design problem draws its "Geometría"); the screenshot of the frame.
+    kit::Imagen captura_cargado(std::string_view modelo) {
+        kit::inicia(kit::Backend::ventanas);
+        app::instala_ganchos();
+        app::IniPontrek();
+        app::AbreVentanaMarco();
+        vr::actualiza_ventanas();
+        Fl::check();
+        store::ficheros.NFCOM = (carpeta_.ruta() / "Datos" / std::string(modelo)).string();
+        store::estado_general.IESTADO = -5;
+        kit::Mensaje m;
+        m.valor1 = app::kOrdenCargarDatos;
+        app::ProcesaMensajesMenu(m);
+        vr::actualiza_ventanas();
+        Fl::check();
+        kit::Imagen foto;
+        EXPECT_TRUE(vr::captura_ventana(0, true, foto));
+        return foto;
+    }
     prueba::CarpetaTemporal carpeta_;
 };
 
@@ -162,6 +182,34 @@ TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
         distintos += real.rgba[i] != fuera.rgba[i] || real.rgba[i + 1] != fuera.rgba[i + 1] ||
                      real.rgba[i + 2] != fuera.rgba[i + 2];
     EXPECT_LT(static_cast<double>(distintos) / static_cast<double>(real.rgba.size() / 4), 0.005);
+}
+
+// The special design problems' drawings on the real display: the footing and the girder drawn with their
+// solids, the model window's pixels mostly background with a share of drawing; the screenshots saved
+// beside PONTREK_CAPTURA (its name with "-cim2.png", "-va10.png") when that is set.
+TEST_F(VentanaModeloEnPantalla, GeometriaDeLosProblemasDeUsuario) {
+    for (const std::string_view modelo : {"cim2.ptk", "va10.ptk"}) {
+        SCOPED_TRACE(modelo);
+        const kit::Imagen foto = captura_cargado(modelo);
+        ASSERT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_EQ(view3d::ajustes_dibujo.NPUN, modelo == "cim2.ptk" ? 49 : 189);
+        if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
+            static_cast<void>(kit::guarda_png(std::string(copia) + "-" + std::string(modelo.substr(0, 4)) + ".png", foto));
+        kit::Imagen im;
+        ASSERT_EQ(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], im), 0);
+        const auto fondo = rgb(view3d::paleta.FondoM.numero);
+        std::size_t n_fondo = 0;
+        for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4) n_fondo += es(im, i, fondo) ? 1 : 0;
+        const double parte = static_cast<double>(n_fondo) / static_cast<double>(im.rgba.size() / 4);
+        EXPECT_GT(parte, 0.3);
+        EXPECT_LT(parte, 0.995);  // the girder is drawn in outlines
+        kit::libera_gl_todo();
+        kit::termina();
+        vr::cierra_todas();
+        Fl::check();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "tests/problems/cim2_prueba.h"
+#include "tests/problems/dibujo_prueba.h"
 #include "view3d/view3d.h"
 
 namespace {
 
+using prueba::compartido;
+using prueba::forma;
 using prueba::Lineas;
 
 // Display arrays of the capacities given, in the test's own memory.
@@ -70,22 +73,6 @@ class mg_PU : public prueba::PruebaCim2 {
         ASSERT_EQ(store::crea<double>(catalogues::kVariablesDiseno, 7), 0);
         ASSERT_EQ(store::ESCMDD_A(catalogues::kVariablesDiseno, kDiseno), 0);
     }
-    // The shape of a shared display array; {0, 0, 0} when it does not exist.
-    static std::array<int, 3> forma(std::string_view nombre) {
-        const store::PrefijoPrestado compartido("####", "####");
-        if (!store::EXISTE_B(nombre)) return {0, 0, 0};
-        int nf = 0, nc = 0, np = 0;
-        store::Texto<4> tipo;
-        std::int64_t palabras = 0;
-        EXPECT_EQ(store::TAMANO(nombre, nf, nc, np, tipo, palabras), 0);
-        return {nf, nc, np};
-    }
-    template <typename T>
-    static std::vector<T> compartido(std::string_view nombre) {
-        const store::PrefijoPrestado c("####", "####");
-        const auto v = store::vista<T>(nombre);
-        return {v.begin(), v.end()};
-    }
 };
 
 TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
@@ -102,9 +89,9 @@ TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
         EXPECT_EQ(forma(n)[0], 24) << n;
     for (const std::string_view n : {view3d::kIpol, view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol})
         EXPECT_EQ(forma(n), (A{0, 0, 0})) << n;
-    EXPECT_EQ(forma(problems::kVerticesSolidos), (A{4, 6, 4}));
-    EXPECT_EQ(forma(problems::kColoresSolidos), (A{4, 6, 4}));
-    EXPECT_EQ(forma(problems::kEtiquetasSolidos), (A{4, 1, 1}));
+    EXPECT_EQ(forma(view3d::kInpe), (A{4, 6, 4}));
+    EXPECT_EQ(forma(view3d::kIcpe), (A{4, 6, 4}));
+    EXPECT_EQ(forma(view3d::kEtpe), (A{4, 1, 1}));
     const view3d::AjustesDibujo& a = view3d::ajustes_dibujo;
     EXPECT_EQ(a.NPUN, 49);
     EXPECT_EQ(a.NLIN, 24);
@@ -156,8 +143,8 @@ TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
     for (const std::int32_t k : compartido<std::int32_t>(view3d::kIcli)) EXPECT_EQ(k, view3d::paleta.AzulM);
     for (const float w : compartido<float>(view3d::kIeli)) EXPECT_FLOAT_EQ(w, 0.07f);
     // Solids: INPE(s, f, v) at (s-1) + 4 (f-1) + 24 (v-1); the pyramid's faces are triangles.
-    const auto inpe = compartido<std::int32_t>(problems::kVerticesSolidos);
-    const auto icpe = compartido<std::int32_t>(problems::kColoresSolidos);
+    const auto inpe = compartido<std::int32_t>(view3d::kInpe);
+    const auto icpe = compartido<std::int32_t>(view3d::kIcpe);
     auto v = [&](int s, int f, int k) { return inpe[static_cast<std::size_t>((s - 1) + 4 * (f - 1) + 24 * (k - 1))]; };
     EXPECT_EQ((std::array{v(1, 1, 1), v(1, 1, 2), v(1, 1, 3), v(1, 1, 4)}), (std::array{5, 7, 8, 6}));
     EXPECT_EQ((std::array{v(3, 2, 1), v(3, 2, 2), v(3, 2, 3), v(3, 2, 4)}), (std::array{18, 20, 21, 0}));

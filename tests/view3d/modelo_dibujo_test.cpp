@@ -29,7 +29,7 @@ using BorraModelo = PruebaArrays;
 using MCajaCentro = PruebaArrays;
 using TextoValor = PruebaArrays;
 
-TEST_F(BorraModelo, DeletesTheThreeFamiliesOnly) {
+TEST_F(BorraModelo, DeletesTheFourFamiliesOnly) {
     prueba::Registros registros;
     auto& a = view3d::ajustes_dibujo;
     a.NPUN = 3, a.NLIN = 2, a.NPOL = 1, a.NIPO = 4;
@@ -39,11 +39,14 @@ TEST_F(BorraModelo, DeletesTheThreeFamiliesOnly) {
     ASSERT_EQ(store::crea<std::int32_t>(view3d::kNupu, 3), 0);
     ASSERT_EQ(store::crea<std::int32_t>(view3d::kNuli, 3), 0);
     ASSERT_EQ(store::crea<float>(view3d::kVapo, 1, 9), 0);
-    ASSERT_EQ(store::crea<std::int32_t>("INPE", 2), 0);
+    ASSERT_EQ(store::crea<std::int32_t>(view3d::kInpe, 2, 6, 4), 0);
+    ASSERT_EQ(store::crea<std::int32_t>(view3d::kEtpe, 2), 0);
+    ASSERT_EQ(store::crea<std::int32_t>("OTRO", 2), 0);
     view3d::BorraModelo();
-    for (const std::string_view n : {view3d::kNupu.vista(), view3d::kNuli.vista(), view3d::kVapo.vista()})
+    for (const std::string_view n : {view3d::kNupu.vista(), view3d::kNuli.vista(), view3d::kVapo.vista(),
+                                     view3d::kInpe.vista(), view3d::kEtpe.vista()})
         EXPECT_FALSE(store::EXISTE_B(n)) << n;
-    EXPECT_TRUE(store::EXISTE_B("INPE"));
+    EXPECT_TRUE(store::EXISTE_B("OTRO"));
 }
 
 TEST_F(MCajaCentro, BoxOfThePoints) {

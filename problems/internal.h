@@ -1,0 +1,92 @@
+// problems/internal.h: what the problems' own files share: the checked reader of the lines of a design
+// block (lectura_bloque.cpp) and the writer of display entities within the capacities of a drawing
+// (dibujante.cpp).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "platform/fileio/fileio.h"
+#include "problems/problems.h"
+#include "store/texto.h"
+
+namespace problems {
+
+// --- lectura_bloque.cpp ---
+// One item of a read: the name that a failure reports and where the value goes; a label item (a word
+// read and ignored) has no name, and a failure on it reports the value after it.
+struct Dato {
+    std::string_view nombre;
+    fileio::Destino destino;
+};
+[[nodiscard]] fileio::Destino a_real(double& x);
+[[nodiscard]] fileio::Destino a_entero(std::int32_t& x);
+template <std::size_t N>
+[[nodiscard]] fileio::Destino a_palabra(store::Texto<N>& t) {
+    return fileio::Textos{t.datos(), static_cast<int>(N)};
+}
+
+// The names under which a reader reports its failures through ERRIRR.
+struct RutinasLectura {
+    std::string_view busqueda;  // the search of a header failed (LOCTEX returned 1)
+    std::string_view ausente;   // a header is missing
+    std::string_view lectura;   // a value is missing or cannot be read
+};
+
+// LecturaBloque: the list-directed reads of one load of a design block from the model file (Ficheros
+// NFENT, IUENT), every value checked.
+class LecturaBloque {
+  public:
+    explicit LecturaBloque(RutinasLectura rutinas) : rutinas_(rutinas) {}
+    // Positions the file after a header. false (after ERRIRR) when the search fails or the header is
+    // missing: with an empty `aviso` LOCTEX reports the missing header in the errors file, else `aviso`
+    // is shown (ATENCION_NoA).
+    [[nodiscard]] bool localiza(std::string_view cabecera, std::string_view aviso = {});
+    // One read of a line: "w value w value ..." for the named values. false (after the record naming the
+    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
+    [[nodiscard]] bool lee(std::initializer_list<Dato> datos);
+    // A word read and ignored (the label before a value).
+    [[nodiscard]] fileio::Destino w() { return a_palabra(etiqueta_); }
+
+  private:
+    void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const;
+    RutinasLectura rutinas_;
+    std::string_view seccion_;
+    store::Texto<8> etiqueta_;
+};
+
+// --- dibujante.cpp ---
+// Dibujante: writes entities into the arrays of a drawing within their capacities: an entity beyond them
+// is not written, and the first one warns once (kCapacidad). Points, lines and solids are numbered from 1;
+// each count becomes the largest number written.
+class Dibujante {
+  public:
+    explicit Dibujante(DibujoProblema& d) : d_(d) {}
+    // Point p at (x, y, z); false when beyond the capacity.
+    bool punto(int p, double x, double y, double z);
+    // Point p with its type, colour and size besides.
+    void punto(int p, double x, double y, double z, std::int32_t tipo, std::int32_t color, float tamano);
+    void linea(int l, int p1, int p2, int tipo, float ancho, int color);
+    // Face f of solid s: its vertices (3 or 4), all of one colour.
+    void cara(int s, int f, std::initializer_list<int> vertices, int color);
+    // Solid s as a box of 8 corners: a1 a2 a3 a4 at one end (lower left, lower right, upper right, upper
+    // left) and b1 b2 b3 b4 at the other; its 6 faces (a1 a2 a3 a4), (a2 b2 b3 a3), (a3 b3 b4 a4),
+    // (a1 a4 b4 b1), (a1 b1 b2 a2), (b1 b4 b3 b2), all of one colour.
+    void caja(int s, const std::array<int, 4>& a, const std::array<int, 4>& b, int color);
+    // Polygon q with its vertices appended to IPOL, its number and one colour in every colour column.
+    void poligono(int q, std::initializer_list<int> vertices, int numero, int color);
+    // The x and y of point p.
+    [[nodiscard]] std::array<double, 2> xy(int p) const;
+
+  private:
+    bool cabe(int numero, int capacidad);
+    DibujoProblema& d_;
+};
+
+// arreglos_completos: whether every array of the drawing holds its capacity times its columns.
+[[nodiscard]] bool arreglos_completos(const DibujoProblema& d);
+
+}  // namespace problems

@@ -1,0 +1,191 @@
+// va10_datos.cpp: the data of the welded plate girder "VA10": the reader of its block "*PARAMETROS DE
+// DISEÑO" (nine lines of labelled values, each value checked), the checks that the evaluation needs of
+// them, the echo in the listing and the problem counts. Called by the loader (Datos_PU) through its hook;
+// calls the checked reads of lectura_bloque.cpp, the listing edits and the counters of marco_usuario.cpp.
+// Blocks: writes DatosVA10 and resets GeometriaVA10 only when the whole block was read and accepted;
+//         writes ControlProblema TIPP_OPT, ID_MOD, PAEF; reads Ficheros, IESTADO.
+// Store: finds or creates ICPD; the counters of st_memoria_repfuns.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/design.h"
+#include "problems/internal.h"
+
+namespace problems {
+
+DatosVA10 datos_va10;
+GeometriaVA10 geometria_va10;
+
+void reinicia_problema_va10() {
+    datos_va10 = DatosVA10{};
+    geometria_va10 = GeometriaVA10{};
+}
+
+namespace {
+
+namespace msj = mensaje_problemas;
+
+// The header with the "Ñ" of Windows-1252 (a file in UTF-8 is read decoded to it).
+constexpr std::string_view kBloque = "*PARAMETROS DE DISEÑO";
+constexpr RutinasLectura kRutinas{"DATOS_VA10", "Datos_VA10", "Datos_VA10"};
+constexpr int kAnchoEtiqueta = 36;
+constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA
+
+// Reads the nine lines into d. false after the failure was reported.
+bool lee_lineas(DatosVA10& d) {
+    LecturaBloque l(kRutinas);
+    if (!l.localiza(kBloque, msj::kSinParametros)) return false;
+    return l.lee({{{}, l.w()},
+                  {"LVIGA", a_real(d.LVIGA)},
+                  {{}, l.w()},
+                  {"DCARGA", a_real(d.DCARGA)},
+                  {{}, l.w()},
+                  {"DENTRE", a_real(d.DENTRE)},
+                  {{}, l.w()},
+                  {"DARRI", a_real(d.DARRI)}}) &&
+           l.lee({{{}, l.w()}, {"QREP", a_real(d.QREP)}, {{}, l.w()}, {"PPUN", a_real(d.PPUN)}}) &&
+           l.lee({{{}, l.w()}, {"GAMG", a_real(d.GAMG)}, {{}, l.w()}, {"GAMQ", a_real(d.GAMQ)}}) &&
+           l.lee({{{}, l.w()},
+                  {"EVIGA", a_real(d.EVIGA)},
+                  {{}, l.w()},
+                  {"NUVIGA", a_real(d.NUVIGA)},
+                  {{}, l.w()},
+                  {"Sigu", a_real(d.Sigu)},
+                  {{}, l.w()},
+                  {"PESA", a_real(d.PESA)}}) &&
+           l.lee({{{}, l.w()}, {"FLMAX", a_real(d.FLMAX)}}) && l.lee({{{}, l.w()}, {"LRL", a_real(d.LRL)}}) &&
+           l.lee({{{}, l.w()},
+                  {"CCALMA", a_real(d.CCALMA)},
+                  {{}, l.w()},
+                  {"CCALAS", a_real(d.CCALAS)},
+                  {{}, l.w()},
+                  {"CCRT", a_real(d.CCRT)},
+                  {{}, l.w()},
+                  {"CCRL", a_real(d.CCRL)}}) &&
+           l.lee({{{}, l.w()},
+                  {"IVH", a_entero(d.IVH)},
+                  {{}, l.w()},
+                  {"IVE", a_entero(d.IVE)},
+                  {{}, l.w()},
+                  {"IVBS", a_entero(d.IVBS)},
+                  {{}, l.w()},
+                  {"IVBI", a_entero(d.IVBI)}}) &&
+           l.lee({{{}, l.w()},
+                  {"IVE1S", a_entero(d.IVE1S)},
+                  {{}, l.w()},
+                  {"IVE1I", a_entero(d.IVE1I)},
+                  {{}, l.w()},
+                  {"IVSRT", a_entero(d.IVSRT)},
+                  {{}, l.w()},
+                  {"IVHRL", a_entero(d.IVHRL)},
+                  {{}, l.w()},
+                  {"IVLRL", a_entero(d.IVLRL)}});
+}
+
+// The girder's dimensions have no input but their design variables: each of h, e, bs, bi, e1s, e1i and
+// srt needs one. The point loads must stand symmetrically, as the checks take them. false after the
+// message and ERRIRR.
+bool acepta(const DatosVA10& d) {
+    const std::pair<std::string_view, std::int32_t> numeros[] = {
+        {"IVH", d.IVH},     {"IVE", d.IVE},     {"IVBS", d.IVBS},  {"IVBI", d.IVBI},
+        {"IVE1S", d.IVE1S}, {"IVE1I", d.IVE1I}, {"IVSRT", d.IVSRT}};
+    for (const auto& [nombre, n] : numeros)
+        if (n < 1) {
+            store::AVISOS("ATENCION_NoA",
+                          std::string(msj::kSinVariable) + std::string(nombre) + " = " + std::to_string(n));
+            store::ERRIRR("Datos_VA10");
+            return false;
+        }
+    if (!(std::fabs(d.DENTRE - (d.LVIGA - 2.0 * d.DCARGA)) <= kToleranciaSimetria * std::fabs(d.LVIGA))) {
+        store::AVISOS("ATENCION_NoA", msj::kAsimetrica);
+        store::ERRIRR("Datos_VA10");
+        return false;
+    }
+    return true;
+}
+
+// --- The echo ---
+void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
+void fila(int u, std::string_view texto, const std::string& valor, std::string_view unidad = {}) {
+    std::string s = "    " + std::string(texto);
+    s.resize(4 + kAnchoEtiqueta, ' ');
+    escribe(u, s + valor + std::string(unidad));
+}
+
+void eco(const DatosVA10& d) {
+    const int u = store::ficheros.IUSAL;
+    if (u <= 0) return;
+    int lineas = 0;
+    store::CABPAG(u, lineas, 0);
+    escribe(u, "");
+    escribe(u, "");
+    escribe(u, "    Datos del problema de Vigas Armadas VA10");
+    escribe(u, "    " + std::string(40, '*'));
+    escribe(u, "");
+    const auto f = [](double v, int dec) { return fileio::edita_f(v, 10, dec); };
+    fila(u, "Longitud de la viga", f(d.LVIGA, 0), " cm");
+    fila(u, "Distancia a carga puntual", f(d.DCARGA, 0), " cm");
+    fila(u, "Distancia entre cargas puntuales", f(d.DENTRE, 0), " cm");
+    fila(u, "Distancia entre puntos arriostrados", f(d.DARRI, 0), " cm");
+    escribe(u, "");
+    fila(u, "Carga uniformemente repartida", f(d.QREP, 3), " kp/cm");
+    fila(u, "Carga puntual", f(d.PPUN, 3), " kp");
+    fila(u, "Coef. de mayoración de concarga", f(d.GAMG, 3));
+    fila(u, "Coef. de mayoración de sobrecarga", f(d.GAMQ, 3));
+    escribe(u, "");
+    fila(u, "Módulo de elasticidad longitudinal", fileio::edita_e(d.EVIGA, 11, 4), " kp/cm2");
+    fila(u, "Coeficiente de Poisson", f(d.NUVIGA, 3));
+    fila(u, "Resistencia de cálculo del acero", f(d.Sigu, 0), " kp/cm2");
+    fila(u, "Peso específico del acero", f(d.PESA, 5), " kp/cm3");
+    escribe(u, "");
+    fila(u, "Relación flecha/luz máxima", f(d.FLMAX, 3));
+    fila(u, "Longitud rigidizador longitudinal", f(d.LRL, 3));
+    escribe(u, "");
+    escribe(u, "");
+    fila(u, "Coef. de coste del alma", f(d.CCALMA, 3));
+    fila(u, "Coef. de coste de las alas", f(d.CCALAS, 3));
+    fila(u, "Coef. de coste rigs. transversales", f(d.CCRT, 3));
+    fila(u, "Coef. de coste rig. longitudinal", f(d.CCRL, 3));
+}
+
+}  // namespace
+
+// Datos_VA10 = DATOS de la Viga Armada 10: the reader of the plate girder.
+// Store:   finds ICPD (or creates it, integer 6 x 1 x 1) under the current prefix and writes 35, 0 and
+//          the number of design variables (the largest of the nine variable numbers); the counters of
+//          st_memoria_repfuns. May move arrays.
+// Blocks:  writes ControlProblema TIPP_OPT "hbel", ID_MOD "    VA10", PAEF "VIGA" first; DatosVA10;
+//          GeometriaVA10 reset with LRL from the file; reads Ficheros (NFENT, IUENT, IUSAL, IUERR);
+//          IESTADO 1 after a failure.
+// Notes:   the header missing: "No hay instrucción *PARAMETROS DE DISEÑO" (ATENCION_NoA) and ERRIRR
+//          "Datos_VA10"; its search failing: ERRIRR "DATOS_VA10". A value missing or unreadable gives a
+//          record naming it and its line and ERRIRR "Datos_VA10"; so does one of h, e, bs, bi, e1s, e1i,
+//          srt without a design variable (they have no other input) and point loads that do not stand
+//          symmetrically (DENTRE = LVIGA - 2 DCARGA within 1e-6 LVIGA). After any of them nothing is kept:
+//          no echo, no ICPD, the blocks as they were.
+void Datos_VA10() {
+    store::ControlProblema& c = store::control_problema;
+    c.TIPP_OPT = "hbel";
+    c.ID_MOD = "    VA10";
+    c.PAEF = "VIGA";
+    DatosVA10 d;
+    if (!lee_lineas(d) || !acepta(d)) return;
+    datos_va10 = d;
+    geometria_va10 = GeometriaVA10{};
+    geometria_va10.LRL = d.LRL;
+    eco(d);
+    const int nvar = std::max({d.IVH, d.IVE, d.IVBS, d.IVBI, d.IVE1S, d.IVE1I, d.IVSRT, d.IVHRL, d.IVLRL});
+    int existe = 0, posicion = 0;
+    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR("DATOS_VA10");
+    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
+                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
+    if (st != 0) return store::ERRIRR("DATOS_VA10");
+    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
+    icpd[0] = kRestriccionesVa10;
+    icpd[1] = 0;
+    icpd[2] = nvar;
+    st_memoria_repfuns(kRestriccionesVa10, nvar);
+}
+
+}  // namespace problems
