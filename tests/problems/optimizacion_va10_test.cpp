@@ -61,14 +61,14 @@ TEST_F(OptimizacionVa10, DirectMethodReachesALighterFeasibleGirder) {
         ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
         const prueba::Lineas err = err_ya();
         EXPECT_TRUE(prueba::contiene_texto(err, "No hay informacion de TRANSFORMACION DE VARIABLES"));
-        EXPECT_FALSE(prueba::contiene_texto(err, mp::kNoFinito)) << ::testing::PrintToString(err);
+        EXPECT_FALSE(prueba::contiene_texto(err, mp::mensaje_nlpql::kNoFinito)) << ::testing::PrintToString(err);
         EXPECT_FALSE(prueba::contiene_texto(err, "número máximo de iteraciones")) << ::testing::PrintToString(err);
         const double peso = store::vista<const double>(control::kValorObjetivo)[0];
         EXPECT_LT(peso, 0.95 * kPesoInicial);
         EXPECT_GT(peso, 0.0);
-        double acc = 0.0;
-        ASSERT_EQ(store::LECMDD(problema::kTolerancia, acc), 0);
-        for (const double g : store::vista<const double>(control::kValoresRestricciones)) EXPECT_GE(g, -acc);
+        // Restrictions are 1 - demand/capacity: feasible to a thousandth of the capacity (the solver's
+        // accuracy bounds the optimality conditions, not each restriction).
+        for (const double g : store::vista<const double>(control::kValoresRestricciones)) EXPECT_GE(g, -1e-3);
     }
 }
 
