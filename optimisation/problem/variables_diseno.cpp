@@ -407,10 +407,24 @@ int transformacion(DefinicionVariables& d) {
     return 0;
 }
 
-// Step 7 of the worker: the scaling block. 0 done, 1 failure, 2 the section ended early (reported).
-int escalado(DefinicionVariables& d) {
+// The scaling settings, at their defaults until the scaling block says otherwise.
+struct Escalado {
     store::Texto<4> esfo{"SI"}, esre{"NO"};
     double scbo = 1000.0, fe_fo = 0.0;
+};
+
+// Stores the scaling settings the optimisers read; 1 on a store failure.
+int guarda_escalado(const Escalado& e) {
+    if (store::ESCMDD(kReferenciaEscalado, e.scbo) != 0 || store::ESCMDA(kEscalaObjetivoSi, e.esfo.vista()) != 0 ||
+        store::ESCMDD(kFactorObjetivo, e.fe_fo) != 0 || store::ESCMDA(kEscalaRestriccionesSi, e.esre.vista()) != 0)
+        return 1;
+    return 0;
+}
+
+// Step 7 of the worker: the scaling block. 0 done, 1 failure, 2 the section ended early (reported).
+int escalado(DefinicionVariables& d) {
+    Escalado valores;
+    auto& [esfo, esre, scbo, fe_fo] = valores;
     bool hallado = false;
     if (copia_bloque(".>ESCALADO DE FUNCIONES.", "LINEA", {}, hallado) != 0) return 1;
     int resultado = 0;
@@ -452,9 +466,7 @@ int escalado(DefinicionVariables& d) {
             }
         }
     }
-    if (store::ESCMDD(kReferenciaEscalado, scbo) != 0 || store::ESCMDA(kEscalaObjetivoSi, esfo.vista()) != 0 ||
-        store::ESCMDD(kFactorObjetivo, fe_fo) != 0 || store::ESCMDA(kEscalaRestriccionesSi, esre.vista()) != 0)
-        return 1;
+    if (guarda_escalado(valores) != 0) return 1;
     if (resultado != 0) return resultado;
     for (const std::string& l : {std::string(), std::string(), std::string(" Escalado de Funcion Objetivo y Restricciones"),
                                  std::string(" ============================================"),
@@ -476,7 +488,9 @@ int escalado(DefinicionVariables& d) {
 // Blocks:  IESTADO 1 on failure ("Error en edatosg_pk"; no optimiser variable: its own message).
 // Notes:   a factor line (first word beginning "FAC_MIN") multiplies the bounds and initial values of the
 //          variable lines after it; a range line "k1 A k2 name ..." is told from a variable named "A" by
-//          its fourth field, a word. Variable numbers outside 1..1000 are refused.
+//          its fourth field, a word. Variable numbers outside 1..1000 are refused. A section that ends
+//          before the scaling block (no transformation block or data section) stores the default scaling
+//          without reading that block.
 void edatosg_pk(DefinicionVariables& definicion) {
     definicion = {};
     bool hay = false;
@@ -545,7 +559,10 @@ void edatosg_pk(DefinicionVariables& definicion) {
         eco_variables(v, mayor);
     }
     int r = transformacion(definicion);
-    if (r == 0) r = escalado(definicion);
+    if (r == 0)
+        r = escalado(definicion);
+    else if (r == 2 && guarda_escalado({}) != 0)  // ended before the scaling block: its defaults, as the
+        r = 1;                                     // optimisers divide by SCBO and read the switches
     if (r == 1) {
         definicion.nscg = 0;
         return falla_edatosg();

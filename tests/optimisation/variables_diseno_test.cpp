@@ -201,6 +201,39 @@ TEST_F(DatosgPk, Escalado) {
     }
 }
 
+// A section that ends before the scaling block (no transformation block, or "DATO" without its matrix)
+// keeps the default scaling, and the scaling block is not read: the optimisers divide by SCBO.
+TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
+    const Lineas escala{">ESCALADO DE FUNCIONES", " SCBOU = 5.0", " ESCF = NO", " FE_FO = 2.0", " ESCR = SI", "*"};
+    struct Caso {
+        const char* id;
+        Lineas transformacion;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"sin transformacion", {}, "No hay informacion de TRANSFORMACION DE VARIABLES"},
+        {"dato sin matriz",
+         {">TRANSFORMACION DE VARIABLES", " TRSV = DATO", "*", "VECTOR DE CONSTANTES", " 0.5"},
+         "No hay informacion de MATRIZ DE TRANSFORMACION"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        Lineas extra = c.transformacion;
+        extra.insert(extra.end(), escala.begin(), escala.end());
+        modelo(con_variables({"1 B 1 2 3"}, extra));
+        problema::datosg_pk();
+        ASSERT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_TRUE(prueba::contiene_texto(err_ya(), c.aviso));
+        EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kReferenciaEscalado)[0], 1000.0);
+        EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kFactorObjetivo)[0], 0.0);
+        EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaObjetivoSi), Lineas{"SI"});
+        EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaRestriccionesSi), Lineas{"NO"});
+        EXPECT_FALSE(prueba::existe_en_programa(problema::kEscalasRestricciones));
+        TearDown();
+    }
+}
+
 TEST_F(DatosgPk, SinSeccionDeVariables) {
     modelo({"*CONTROL DEL PROBLEMA", " TIPEJ = OPTIM", "EOF"});
     problema::datosg_pk();
