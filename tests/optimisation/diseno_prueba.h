@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,24 @@ class PruebaDiseno : public PruebaProblema {
         ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
         model::MLDATOS(0);
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    }
+    // Copies the installation's example model `archivo` (installation/Datos) into the test folder, makes it
+    // the input file and reads its design problem, as the load road does.
+    void lee_ejemplo(std::string_view archivo) {
+        const auto origen = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
+                            "installation" / "Datos" / archivo;
+        const auto copia = carpeta_.ruta() / archivo;
+        std::filesystem::copy_file(origen, copia, std::filesystem::copy_options::overwrite_existing);
+        int error = 0;
+        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
+        ASSERT_EQ(error, 0);
+        {
+            const store::PrefijoPrestado pk("Pont", "rek ");
+            problema::datos_pk();
+        }
+        ASSERT_EQ(store::estado_general.IESTADO, 0)
+            << ::testing::PrintToString(err_ya()) << ::testing::PrintToString(avs_ya())
+            << ::testing::PrintToString(rst());
     }
 };
 

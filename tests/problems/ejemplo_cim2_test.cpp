@@ -14,21 +14,9 @@ namespace {
 class EjemploCim2 : public prueba::PruebaCim2 {};
 
 TEST_F(EjemploCim2, SeCargaYSuDisenoInicialCuestaLoCalculadoAMano) {
-    const auto origen = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" /
-                        "Datos" / "cim2.ptk";
-    const auto ruta = carpeta_.ruta() / "cim2.ptk";
-    std::filesystem::copy_file(origen, ruta);
     problema::CONFOPT();  // the optimiser settings, as the load road makes them
     store::control_problema.IDPU = "CIM2";
-    int error = 0;
-    problema::marco_problema.ASIGES("NFENT", ruta.string(), error);
-    ASSERT_EQ(error, 0);
-    {
-        const store::PrefijoPrestado pk("Pont", "rek ");
-        problema::datos_pk();
-    }
-    ASSERT_EQ(store::estado_general.IESTADO, 0)
-        << ::testing::PrintToString(err_ya()) << ::testing::PrintToString(avs_ya()) << ::testing::PrintToString(rst());
+    lee_ejemplo("cim2.ptk");
     const auto icpd = prueba::del_programa<std::int32_t>(design::kContadoresDiseno);
     EXPECT_EQ(icpd[0], 27);
     EXPECT_EQ(icpd[2], 7);

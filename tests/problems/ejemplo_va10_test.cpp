@@ -15,22 +15,9 @@ namespace {
 class EjemploVa10 : public prueba::PruebaVa10 {};
 
 TEST_F(EjemploVa10, SeCargaYSuDisenoInicialPesaLoCalculadoAMano) {
-    const auto origen = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" /
-                        "Datos" / "va10.ptk";
-    const auto ruta = carpeta_.ruta() / "va10.ptk";
-    std::filesystem::copy_file(origen, ruta);
     problema::CONFOPT();  // the optimiser settings, as the load road makes them
     store::control_problema.IDPU = "VA10";
-    int error = 0;
-    problema::marco_problema.ASIGES("NFENT", ruta.string(), error);
-    ASSERT_EQ(error, 0);
-    {
-        const store::PrefijoPrestado pk("Pont", "rek ");
-        problema::datos_pk();
-    }
-    ASSERT_EQ(store::estado_general.IESTADO, 0)
-        << ::testing::PrintToString(err_ya()) << ::testing::PrintToString(avs_ya())
-        << ::testing::PrintToString(rst());
+    lee_ejemplo("va10.ptk");
     const auto icpd = prueba::del_programa<std::int32_t>(design::kContadoresDiseno);
     EXPECT_EQ(icpd[0], 35);
     EXPECT_EQ(icpd[2], 7);

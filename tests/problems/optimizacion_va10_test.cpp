@@ -30,19 +30,8 @@ class OptimizacionVa10 : public prueba_mp::ProblemaCerrado {
     }
     // Loads the installation's girder with the difference rule given, as the load road does.
     void carga(std::string_view oder) {
-        const auto origen = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
-                            "installation" / "Datos" / "va10.ptk";
-        const auto copia = carpeta_.ruta() / "va10.ptk";
-        std::filesystem::copy_file(origen, copia, std::filesystem::copy_options::overwrite_existing);
-        int error = 0;
-        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
-        ASSERT_EQ(error, 0);
         store::control_problema.TIPEJ = "OPTIM";
-        {
-            const store::PrefijoPrestado pk("Pont", "rek ");
-            problema::datos_pk();
-        }
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        lee_ejemplo("va10.ptk");
         prueba_control::prefijo_programa();
         pon_oder(oder, oder);
     }
