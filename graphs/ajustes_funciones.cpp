@@ -113,21 +113,36 @@ void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<flo
                std::string_view texto, int longitud) {
     AjustesGrafica& a = ajustes_grafica;
     const auto es = [&](std::string_view o) { return store::iguales(orden, o); };
-    if (es("ROTU")) titulo(a.ROTU, a.LROTU, texto, longitud);
-    else if (es("EJEX")) titulo(a.EJEX, a.LEJEX, texto, longitud);
-    else if (es("EJEY")) titulo(a.EJEY, a.LEJEY, texto, longitud);
-    else if (es("PORX")) a.PORX = reales[0];
-    else if (es("PORY")) a.PORY = reales[0];
-    else if (es("TTEJ")) a.TTEJ = entero;
-    else if (es("CTEJ")) a.CTEJ = entero;
-    else if (es("TLEJ")) a.TLEJ = entero;
-    else if (es("CLEJ")) a.CLEJ = entero;
-    else if (es("CLGR")) a.CLGR = entero;
-    else if (es("INGX")) a.INGX = reales[0];
-    else if (es("INGY")) a.INGY = reales[0];
-    else if (es("EJES")) a.EJES = interruptor(texto);
-    else if (es("FUNC")) a.FUNC = interruptor(texto);
-    else if (es("ETIQ")) a.ETIQ = interruptor(texto);
+    if (es("ROTU"))
+        titulo(a.ROTU, a.LROTU, texto, longitud);
+    else if (es("EJEX"))
+        titulo(a.EJEX, a.LEJEX, texto, longitud);
+    else if (es("EJEY"))
+        titulo(a.EJEY, a.LEJEY, texto, longitud);
+    else if (es("PORX"))
+        a.PORX = reales[0];
+    else if (es("PORY"))
+        a.PORY = reales[0];
+    else if (es("TTEJ"))
+        a.TTEJ = entero;
+    else if (es("CTEJ"))
+        a.CTEJ = entero;
+    else if (es("TLEJ"))
+        a.TLEJ = entero;
+    else if (es("CLEJ"))
+        a.CLEJ = entero;
+    else if (es("CLGR"))
+        a.CLGR = entero;
+    else if (es("INGX"))
+        a.INGX = reales[0];
+    else if (es("INGY"))
+        a.INGY = reales[0];
+    else if (es("EJES"))
+        a.EJES = interruptor(texto);
+    else if (es("FUNC"))
+        a.FUNC = interruptor(texto);
+    else if (es("ETIQ"))
+        a.ETIQ = interruptor(texto);
     else if (es("RANX")) {
         a.XMIN = reales[0];
         a.XMAX = reales[1];
@@ -136,16 +151,26 @@ void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<flo
         a.YMIN = reales[0];
         a.YMAX = reales[1];
         a.TR_Y = "DADO";
-    } else if (es("TR_X")) a.TR_X = texto.substr(0, std::min<std::size_t>(texto.size(), 4));
-    else if (es("TR_Y")) a.TR_Y = texto.substr(0, std::min<std::size_t>(texto.size(), 4));
-    else if (es("TPFU")) a.TPFU = entero;
-    else if (es("CPFU")) a.CPFU = entero;
-    else if (es("TLFU")) a.TLFU = entero;
-    else if (es("CLFU")) a.CLFU = entero;
-    else if (es("TCFU")) a.TCFU = entero;
-    else if (es("TBFU")) a.TBFU = entero;
-    else if (es("CBFU")) a.CBFU = entero;
-    else if (es("CCFU")) a.CCFU = entero;
+    } else if (es("TR_X"))
+        a.TR_X = texto.substr(0, std::min<std::size_t>(texto.size(), 4));
+    else if (es("TR_Y"))
+        a.TR_Y = texto.substr(0, std::min<std::size_t>(texto.size(), 4));
+    else if (es("TPFU"))
+        a.TPFU = entero;
+    else if (es("CPFU"))
+        a.CPFU = entero;
+    else if (es("TLFU"))
+        a.TLFU = entero;
+    else if (es("CLFU"))
+        a.CLFU = entero;
+    else if (es("TCFU"))
+        a.TCFU = entero;
+    else if (es("TBFU"))
+        a.TBFU = entero;
+    else if (es("CBFU"))
+        a.CBFU = entero;
+    else if (es("CCFU"))
+        a.CCFU = entero;
     else {
         registra_error({"*** Error ***"});
         registra_error({"Orden *", orden, "* no definida"});
@@ -201,8 +226,9 @@ void IniAjustesGrafica(std::string_view grupo) {
 //          building stopped there); 1 nothing to draw: no table, no abscissa array, either not real, or
 //          a bad layout word (a warning, then "Problemas cargando datos").
 // Notes:   what was created stays until MFUNBO deletes it.
-int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::span<const std::int32_t> funciones,
-           int NPT, std::span<const std::int32_t> puntos, std::string_view abscisa, float factor) {
+int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF,
+           std::span<const std::int32_t> funciones, int NPT, std::span<const std::int32_t> puntos,
+           std::string_view abscisa, float factor) {
     VERIFICA(NF >= 0 && NPT >= 0 && funciones.size() >= static_cast<std::size_t>(NF) &&
                  puntos.size() >= static_cast<std::size_t>(NPT),
              "las listas tienen NF funciones y NPT puntos");
@@ -226,14 +252,16 @@ int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::sp
         }
     }
     const int R = NPT > 0 ? *std::ranges::max_element(puntos.first(static_cast<std::size_t>(NPT))) : 0;
-    if (store::crea<float>(kCoordenadasFuncion, NPT, 2, NF) != 0 || store::crea<std::int32_t>(kTiposPunto, NPT, NF) != 0 ||
+    if (store::crea<float>(kCoordenadasFuncion, NPT, 2, NF) != 0 ||
+        store::crea<std::int32_t>(kTiposPunto, NPT, NF) != 0 ||
         store::crea<std::int32_t>(kColoresPunto, NPT, NF) != 0)
         return fallo_almacen();
     if (a.ETIQ != 0 && (store::crea<store::Texto<8>>(kEtiquetasPunto, NPT, 1, NF) != 0 ||
                         store::crea<std::int32_t>(kPuntosTabla, R, NF) != 0))
         return fallo_almacen();
-    if (store::crea<std::int32_t>(kLineasFuncion, 3, NF) != 0 || store::crea<std::int32_t>(kBarrasFuncion, 6, NF) != 0 ||
-        store::crea<float>(kXMundo, NPT, NF) != 0 || store::crea<float>(kYMundo, NPT, NF) != 0)
+    if (store::crea<std::int32_t>(kLineasFuncion, 3, NF) != 0 ||
+        store::crea<std::int32_t>(kBarrasFuncion, 6, NF) != 0 || store::crea<float>(kXMundo, NPT, NF) != 0 ||
+        store::crea<float>(kYMundo, NPT, NF) != 0)
         return fallo_almacen();
 
     int filas = 0, columnas = 0, planos = 0;
@@ -241,7 +269,8 @@ int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::sp
     std::int64_t palabras = 0;
     bool real = false;
     int elementos = 0;
-    if (store::TAMANO(tabla, filas, columnas, planos, tipo, palabras) != 0 || es_real(tabla, real, elementos) != 0)
+    if (store::TAMANO(tabla, filas, columnas, planos, tipo, palabras) != 0 ||
+        es_real(tabla, real, elementos) != 0)
         return fallo_almacen();
     if (!real) {
         avisa(kFuncionNoReal, tabla, 22, kNoReal);
@@ -268,7 +297,8 @@ int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::sp
     const auto cpfu = store::vista<std::int32_t>(kColoresPunto);
     const auto ipli = store::vista<std::int32_t>(kLineasFuncion);
     const auto ibar = store::vista<std::int32_t>(kBarrasFuncion);
-    const auto epfu = a.ETIQ != 0 ? store::vista<store::Texto<8>>(kEtiquetasPunto) : std::span<store::Texto<8>>{};
+    const auto epfu =
+        a.ETIQ != 0 ? store::vista<store::Texto<8>>(kEtiquetasPunto) : std::span<store::Texto<8>>{};
     const auto npfu = a.ETIQ != 0 ? store::vista<std::int32_t>(kPuntosTabla) : std::span<std::int32_t>{};
     const auto npt = static_cast<std::size_t>(NPT);
     for (int i = 1; i <= NF; ++i) {
@@ -297,9 +327,9 @@ int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::sp
             }
             const std::size_t c = jj + 2 * npt * ii;
             cofu[c] = por_orden ? static_cast<float>(j) : A[static_cast<std::size_t>(kpu - 1)];
-            cofu[c + npt] = T[static_cast<std::size_t>(fila - 1) + static_cast<std::size_t>(columna - 1) *
-                                                                       static_cast<std::size_t>(filas)] *
-                           factor;
+            cofu[c + npt] = T[static_cast<std::size_t>(fila - 1) +
+                              static_cast<std::size_t>(columna - 1) * static_cast<std::size_t>(filas)] *
+                            factor;
             tpfu[jj + npt * ii] = a.TPFU;
             cpfu[jj + npt * ii] = a.CPFU < 0 ? ciclo : a.CPFU;
             if (a.ETIQ != 0) {
@@ -323,8 +353,8 @@ int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF, std::sp
 // Store:   deletes those arrays.
 // Notes:   a store failure raises ERRIRR("MFUNBO") and ends the deletion.
 void MFUNBO() {
-    for (const store::Nombre n : {kYMundo, kXMundo, kBarrasFuncion, kLineasFuncion, kPuntosTabla, kEtiquetasPunto,
-                                  kColoresPunto, kTiposPunto, kCoordenadasFuncion}) {
+    for (const store::Nombre n : {kYMundo, kXMundo, kBarrasFuncion, kLineasFuncion, kPuntosTabla,
+                                  kEtiquetasPunto, kColoresPunto, kTiposPunto, kCoordenadasFuncion}) {
         int existe = 0;
         if (store::EXISTE(n, existe) != 0 || (existe != 0 && store::BORRA(n) != 0)) {
             store::ERRIRR("MFUNBO");

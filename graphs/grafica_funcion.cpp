@@ -27,13 +27,13 @@ ServiciosGrafica servicios_grafica;
 
 namespace {
 
-constexpr float kTitulo = 0.068f;          // title size, fraction of the panel height
-constexpr float kEjes = 0.06f;             // size of the axis titles and numbers
-constexpr float kExponente = 0.05625f;     // size of the power-of-ten label
-constexpr float kEtiqueta = 0.065f;        // size of the value labels
-constexpr float kRelacion = 0.5f;          // character width over height
-constexpr float kMarca = 0.025f;           // marker side, fraction of the x range
-constexpr float kBarra = 0.05f;            // largest bar pitch, fraction of the x range
+constexpr float kTitulo = 0.068f;       // title size, fraction of the panel height
+constexpr float kEjes = 0.06f;          // size of the axis titles and numbers
+constexpr float kExponente = 0.05625f;  // size of the power-of-ten label
+constexpr float kEtiqueta = 0.065f;     // size of the value labels
+constexpr float kRelacion = 0.5f;       // character width over height
+constexpr float kMarca = 0.025f;        // marker side, fraction of the x range
+constexpr float kBarra = 0.05f;         // largest bar pitch, fraction of the x range
 constexpr double kEnteroMaximo = 2147483647.0;
 constexpr double kFraccionEntera = 1.0e-5;  // a tick whose fractional part is this small is whole
 constexpr double kHolguraTicks = 1.0e-4;    // tick indices: ceil/floor of lo/d, hi/d with this slack
@@ -50,7 +50,8 @@ std::size_t en(int j, int i, int NPT) {
 
 // Every text of a graph goes through here: recorded for the tests, then drawn.
 void texto_grafica(float x, float y, std::string_view texto, int n) {
-    const std::string_view t = texto.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(texto.size()))));
+    const std::string_view t =
+        texto.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(texto.size()))));
     if (servicios_grafica.texto_dibujado) servicios_grafica.texto_dibujado(x, y, t);
     PkF_texto(x, y, t, static_cast<int>(t.size()));
 }
@@ -95,7 +96,8 @@ bool ticks(float lo, float hi, float d, int& primero, int& ultimo) {
     if (!(d > 0.0f) || !std::isfinite(d) || !std::isfinite(lo) || !std::isfinite(hi)) return false;
     const double p = std::ceil(static_cast<double>(lo) / d - kHolguraTicks);
     const double u = std::floor(static_cast<double>(hi) / d + kHolguraTicks);
-    if (u < p || u - p > kTicksMaximos || std::fabs(p) > kEnteroMaximo || std::fabs(u) > kEnteroMaximo) return false;
+    if (u < p || u - p > kTicksMaximos || std::fabs(p) > kEnteroMaximo || std::fabs(u) > kEnteroMaximo)
+        return false;
     primero = static_cast<int>(p);
     ultimo = static_cast<int>(u);
     return true;
@@ -410,9 +412,10 @@ void ETEJE(std::string_view eje) {
         std::array<char, kAnchoLinea> linea{};
         linea.fill(' ');
         const double v = static_cast<double>(k) * d;
-        const int estado = potencia    ? store::eslir(static_cast<float>(v / escala), 1, W, D, linea, "D")
-                           : enteros ? store::eslii(static_cast<std::int32_t>(std::lround(v)), 1, W, linea, "D")
-                                     : store::eslir(static_cast<float>(v), 1, W, D, linea, "D");
+        const int estado = potencia ? store::eslir(static_cast<float>(v / escala), 1, W, D, linea, "D")
+                           : enteros
+                               ? store::eslii(static_cast<std::int32_t>(std::lround(v)), 1, W, linea, "D")
+                               : store::eslir(static_cast<float>(v), 1, W, D, linea, "D");
         if (estado != 0) continue;
         const std::string_view texto(linea.data(), static_cast<std::size_t>(std::max(W, 0)));
         if (es_x)
@@ -464,8 +467,8 @@ void EXPEJE(std::string_view eje, int exponente) {
 //          Faltan datos de la funcion (name)" and nothing is drawn; a store failure ERRIRR("dibufu").
 void dibufu(int NF, int NPT) {
     const AjustesGrafica& a = ajustes_grafica;
-    for (const store::Nombre n :
-         {kCoordenadasFuncion, kXMundo, kYMundo, kTiposPunto, kColoresPunto, kLineasFuncion, kBarrasFuncion}) {
+    for (const store::Nombre n : {kCoordenadasFuncion, kXMundo, kYMundo, kTiposPunto, kColoresPunto,
+                                  kLineasFuncion, kBarrasFuncion}) {
         int existe = 0;
         if (store::EXISTE(n, existe) != 0) {
             store::ERRIRR("dibufu");
@@ -496,12 +499,13 @@ void dibufu(int NF, int NPT) {
         for (int j = 1; j <= NPT; ++j)
             PkF_marca(tpfu[en(j, i, NPT)], cpfu[en(j, i, NPT)], s, cx[en(j, i, NPT)], cy[en(j, i, NPT)]);
         const std::size_t l = 3 * static_cast<std::size_t>(i - 1), b = 6 * static_cast<std::size_t>(i - 1);
-        if (NPT > 1 && ipli[l] != 0) PkF_linea(ipli[l + 2], ipli[l + 1], NPT, columna(cx, i), columna(cy, i), 1.0f);
+        if (NPT > 1 && ipli[l] != 0)
+            PkF_linea(ipli[l + 2], ipli[l + 1], NPT, columna(cx, i), columna(cy, i), 1.0f);
         if (ibar[b] == 1) {
             barra1(NPT, columna(cx, i), columna(cy, i), ibar[b + 1], ibar[b + 2], ibar[b + 3], ibar[b + 5]);
         } else if (ibar[b] == 2 && i < NF && ibar[b + 6] == 2) {
-            barra2(NPT, columna(cx, i), columna(cy, i), columna(cy, i + 1), ibar[b + 1], ibar[b + 2], ibar[b + 3],
-                   ibar[b + 5]);
+            barra2(NPT, columna(cx, i), columna(cy, i), columna(cy, i + 1), ibar[b + 1], ibar[b + 2],
+                   ibar[b + 3], ibar[b + 5]);
             ++i;
         }
     }
@@ -612,7 +616,8 @@ void METIPU(int NF, int NPT) {
             for (int k = 1; k <= R; ++k) {
                 if (hay_lista != 0 && k != lipu[en(l, i, M)]) continue;
                 const int p = npfu[en(k, i, R)];
-                if (p >= 1 && p <= NPT) texto_grafica(cx[en(p, i, NPT)], cy[en(p, i, NPT)], epfu[en(p, i, NPT)].vista(), 8);
+                if (p >= 1 && p <= NPT)
+                    texto_grafica(cx[en(p, i, NPT)], cy[en(p, i, NPT)], epfu[en(p, i, NPT)].vista(), 8);
                 if (hay_lista != 0 && l < M) ++l;
             }
         }

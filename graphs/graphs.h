@@ -9,7 +9,8 @@
 //   projection its caller set (PkF_proyeccion) inside the viewport it set (PkF_vista, pixels, y up).
 //   Text sizes convert between pixels and world units with the vertical factor
 //       s = (world top - world bottom) / (viewport top - viewport bottom).
-// - Texts are Windows-1252 bytes; codes below 32 and 127 are drawn as blanks.
+// - Texts are Windows-1252 bytes; codes below 32 and 127 are drawn as blanks. A text's box is laid out
+//   level by its alignments, then turned about the text's point by the font's escapement.
 // - The charts draw with the kit's presentation graphics (kit::*_pg) into the current kit window; the
 //   caller selects the window first. Series of a chart are one array vals(mValues, mSets) stored
 //   column by column: series c (1-based) at (c - 1) mValues, its first nValues used.

@@ -26,7 +26,8 @@ constexpr store::Nombre kTabla{"TABLA"};
 constexpr store::Nombre kAbscisas{"ABSC"};
 
 bool contiene(const std::vector<std::string>& lineas, std::string_view texto) {
-    return std::ranges::any_of(lineas, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    return std::ranges::any_of(lineas,
+                               [&](const std::string& l) { return l.find(texto) != std::string::npos; });
 }
 
 // The first line of each message box shown since `desde`, trailing blanks dropped.
@@ -82,8 +83,16 @@ TEST_F(AjustesFunciones, PkF_orden_EachOrderSetsItsSetting) {
         {"EJES", 0, {}, "SI", [](const A& a) { return a.EJES == 1; }},
         {"FUNC", 0, {}, "SIEMPRE", [](const A& a) { return a.FUNC == 1; }},
         {"ETIQ", 0, {}, "SI", [](const A& a) { return a.ETIQ == 1; }},
-        {"RANX", 0, {-1.0f, 7.0f}, "", [](const A& a) { return a.XMIN == -1.0f && a.XMAX == 7.0f && a.TR_X == "DADO"; }},
-        {"RANY", 0, {2.0f, 3.0f}, "", [](const A& a) { return a.YMIN == 2.0f && a.YMAX == 3.0f && a.TR_Y == "DADO"; }},
+        {"RANX",
+         0,
+         {-1.0f, 7.0f},
+         "",
+         [](const A& a) { return a.XMIN == -1.0f && a.XMAX == 7.0f && a.TR_X == "DADO"; }},
+        {"RANY",
+         0,
+         {2.0f, 3.0f},
+         "",
+         [](const A& a) { return a.YMIN == 2.0f && a.YMAX == 3.0f && a.TR_Y == "DADO"; }},
         {"TR_X", 0, {}, "AUTOMATICO", [](const A& a) { return a.TR_X == "AUTO"; }},
         {"TR_Y", 0, {}, "DA", [](const A& a) { return a.TR_Y == "DA"; }},
         {"TPFU", 6, {}, "", [](const A& a) { return a.TPFU == 6; }},
@@ -118,7 +127,8 @@ TEST_F(AjustesFunciones, PkF_orden_TitlesSwitchesAndRangeModes) {
         const char* texto;
         int esperado;
     };
-    for (const Caso& c : {Caso{"SI", 1}, Caso{"si", 0}, Caso{"Si", 0}, Caso{"NO", 0}, Caso{"  ", 0}, Caso{"", 0}}) {
+    for (const Caso& c :
+         {Caso{"SI", 1}, Caso{"si", 0}, Caso{"Si", 0}, Caso{"NO", 0}, Caso{"  ", 0}, Caso{"", 0}}) {
         SCOPED_TRACE(c.texto);
         ajustes_grafica.EJES = 1 - c.esperado;
         PkF_orden("EJES", 0, {}, c.texto, static_cast<int>(std::strlen(c.texto)));
@@ -202,7 +212,8 @@ TEST_F(AjustesFunciones, MFUNDI_CoordinatesFromBothLayouts) {
     for (int f = 1; f <= 3; ++f)
         for (int k = 1; k <= 4; ++k) varfun.push_back(static_cast<float>(10 * k + f));
     for (int k = 1; k <= 4; ++k)
-        for (int f = 1; f <= 3; ++f) funvar[static_cast<std::size_t>((f - 1) + 3 * (k - 1))] = static_cast<float>(10 * k + f);
+        for (int f = 1; f <= 3; ++f)
+            funvar[static_cast<std::size_t>((f - 1) + 3 * (k - 1))] = static_cast<float>(10 * k + f);
     tabla(kAbscisas, 4, 1, {0.5f, 1.5f, 2.5f, 3.5f});
     const std::array<std::int32_t, 2> funciones{3, 1};
     const std::array<std::int32_t, 3> puntos{4, 2, 3};
@@ -287,9 +298,9 @@ TEST_F(AjustesFunciones, MFUNDI_ColourCycleStylesAndLabels) {
     EXPECT_EQ(npfu[1], 4);  // points 2 and 4 both come from row 2
     EXPECT_EQ(npfu[2], 3);
     graphs::MFUNBO();
-    for (const store::Nombre n :
-         {graphs::kCoordenadasFuncion, graphs::kTiposPunto, graphs::kColoresPunto, graphs::kEtiquetasPunto,
-          graphs::kPuntosTabla, graphs::kLineasFuncion, graphs::kBarrasFuncion, graphs::kXMundo, graphs::kYMundo})
+    for (const store::Nombre n : {graphs::kCoordenadasFuncion, graphs::kTiposPunto, graphs::kColoresPunto,
+                                  graphs::kEtiquetasPunto, graphs::kPuntosTabla, graphs::kLineasFuncion,
+                                  graphs::kBarrasFuncion, graphs::kXMundo, graphs::kYMundo})
         EXPECT_FALSE(store::EXISTE_B(n)) << n.vista();
 }
 
@@ -303,8 +314,16 @@ TEST_F(AjustesFunciones, MFUNDI_DimensionErrorsOfBothLayouts) {
         const char* lineas[3];
     };
     const Caso casos[] = {
-        {"VARFUN", 5, 2, {1, 2, 3, 4, 5, 6}, {"nftabla= 5 nctabla= 2", "kpu= 6 kfu= 1", "(comprobacion 1 *VARFUN*)"}},
-        {"FUNVAR", 2, 5, {1, 2, 3, 4, 5, 6}, {"nftabla= 2 nctabla= 5", "kfu= 1 kpu= 6", "(comprobacion 2 *FUNVAR*)"}},
+        {"VARFUN",
+         5,
+         2,
+         {1, 2, 3, 4, 5, 6},
+         {"nftabla= 5 nctabla= 2", "kpu= 6 kfu= 1", "(comprobacion 1 *VARFUN*)"}},
+        {"FUNVAR",
+         2,
+         5,
+         {1, 2, 3, 4, 5, 6},
+         {"nftabla= 2 nctabla= 5", "kfu= 1 kpu= 6", "(comprobacion 2 *FUNVAR*)"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.disposicion);
@@ -337,7 +356,8 @@ TEST_F(AjustesFunciones, MFUNDI_UnusableTablesWarn) {
         {"sin abscisa", "VARFUN", "ABSC", true, true, false, true, "* ATENCION * No hay abcisa (ABSC)"},
         {"tabla entera", "VARFUN", "ORDEN", false, true, false, true, "* ATENCION * Funcion (TABLA) no real"},
         {"abscisa doble", "VARFUN", "ABSC", true, true, true, false, "* ATENCION * Abcisa (ABSC) no real"},
-        {"disposicion", "VARIAS", "ORDEN", true, true, false, true, "* ATENCION * Tipo de tabla mal (VARIAS)"},
+        {"disposicion", "VARIAS", "ORDEN", true, true, false, true,
+         "* ATENCION * Tipo de tabla mal (VARIAS)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -349,7 +369,8 @@ TEST_F(AjustesFunciones, MFUNDI_UnusableTablesWarn) {
                 ASSERT_EQ(store::crea<std::int32_t>(kTabla, 3, 2), 0);
         }
         if (c.crea_abscisa) {
-            ASSERT_EQ(c.abscisa_real ? store::crea<float>(kAbscisas, 3) : store::crea<double>(kAbscisas, 3), 0);
+            ASSERT_EQ(c.abscisa_real ? store::crea<float>(kAbscisas, 3) : store::crea<double>(kAbscisas, 3),
+                      0);
         }
         const std::size_t antes = sp::cajas().size();
         const std::array<std::int32_t, 1> funciones{1};

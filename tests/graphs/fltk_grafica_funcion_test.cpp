@@ -73,12 +73,14 @@ TEST_F(GraficaEnPantalla, TwoGraphsInTheirPanels) {
     ASSERT_EQ(kit::crea_contexto_gl(ventana_, W, H), 0);
     // The panels of CoordVentanasFunciones(1000, 803).
     for (int k = 0; k < 4; ++k) {
-        const float arriba = static_cast<float>(H - 200 * k), abajo = k == 3 ? 0.0f : static_cast<float>(H - 200 * (k + 1));
+        const float arriba = static_cast<float>(H - 200 * k),
+                    abajo = k == 3 ? 0.0f : static_cast<float>(H - 200 * (k + 1));
         graphs::paneles_funciones.panel[static_cast<std::size_t>(k)] = {arriba, 0.0f, abajo, 490.0f};
         graphs::paneles_funciones.panel[static_cast<std::size_t>(k + 4)] = {arriba, 490.0f, abajo, 980.0f};
     }
     const auto& p = view3d::paleta;
-    glClearColor(p.RojoColores(p.FondoF.numero), p.VerdeColores(p.FondoF.numero), p.AzulColores(p.FondoF.numero), 1);
+    glClearColor(p.RojoColores(p.FondoF.numero), p.VerdeColores(p.FondoF.numero),
+                 p.AzulColores(p.FondoF.numero), 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Panel 1: objective and a restriction over 12 iterations, markers, curves and labels.
@@ -91,9 +93,16 @@ TEST_F(GraficaEnPantalla, TwoGraphsInTheirPanels) {
         }
     }
     graphs::IniAjustesGrafica("TODO");
-    for (const auto& [orden, entero] : std::vector<std::pair<const char*, int>>{
-             {"TTEJ", 3}, {"TLEJ", 1}, {"CLEJ", p.Negro}, {"CLGR", p.GrisB}, {"TPFU", 4}, {"CPFU", -1},
-             {"TLFU", 1}, {"CLFU", -1}, {"TCFU", 1}, {"TBFU", 0}})
+    for (const auto& [orden, entero] : std::vector<std::pair<const char*, int>>{{"TTEJ", 3},
+                                                                                {"TLEJ", 1},
+                                                                                {"CLEJ", p.Negro},
+                                                                                {"CLGR", p.GrisB},
+                                                                                {"TPFU", 4},
+                                                                                {"CPFU", -1},
+                                                                                {"TLFU", 1},
+                                                                                {"CLFU", -1},
+                                                                                {"TCFU", 1},
+                                                                                {"TBFU", 0}})
         PkF_orden(orden, entero, {}, "", 0);
     for (const char* o : {"EJES", "FUNC", "ETIQ"}) PkF_orden(o, 0, {}, "SI", 2);
     PkF_orden("ROTU", 0, {}, "Función objetivo", 16);
@@ -149,8 +158,9 @@ TEST_F(GraficaEnPantalla, TwoGraphsInTheirPanels) {
     ASSERT_TRUE(vr::captura_ventana(0, true, foto));
     ASSERT_EQ(kit::lee_pixeles_gl(ventana_, ventana), 0);
     const prueba::CarpetaTemporal carpeta;
-    for (const auto& [nombre, imagen] : {std::pair<const char*, const kit::Imagen*>{"grafica_pantalla.png", &foto},
-                                         {"grafica_ventana.png", &ventana}}) {
+    for (const auto& [nombre, imagen] :
+         {std::pair<const char*, const kit::Imagen*>{"grafica_pantalla.png", &foto},
+          {"grafica_ventana.png", &ventana}}) {
         EXPECT_EQ(kit::guarda_png(carpeta.archivo(nombre), *imagen), 0);
         if (const char* const d = std::getenv("PONTREK_CAPTURA_GRAFICOS"); d != nullptr && *d != '\0')
             static_cast<void>(kit::guarda_png((fs::path(d) / nombre).string(), *imagen));
@@ -169,13 +179,13 @@ TEST_F(GraficaEnPantalla, TwoGraphsInTheirPanels) {
         return n;
     };
     EXPECT_GT(de(rgb(p.FondoF.numero), 0, W, 0, H), W * H / 2);
-    EXPECT_GT(de(rgb(p.RojoM), 0, 490, 0, 200), 100);     // the objective's curve and markers, panel 1
-    EXPECT_GT(de(rgb(p.MagenM), 0, 490, 0, 200), 100);    // the restriction's
+    EXPECT_GT(de(rgb(p.RojoM), 0, 490, 0, 200), 100);      // the objective's curve and markers, panel 1
+    EXPECT_GT(de(rgb(p.MagenM), 0, 490, 0, 200), 100);     // the restriction's
     EXPECT_GT(de(rgb(p.AzulB), 490, 980, 200, 400), 500);  // the bars of panel 6
     EXPECT_EQ(de(rgb(p.AzulB), 0, 490, 0, H), 0);          // and nowhere in the left column
-    EXPECT_GT(de(rgb(p.Negro), 100, 400, 0, 30), 40);       // the title of panel 1
-    EXPECT_GT(de(rgb(p.Negro), 590, 890, 200, 230), 40);    // the title of panel 6
-    EXPECT_EQ(de(rgb(p.Negro), 985, W, 0, H), 0);           // the 2 % strip at the right stays empty
+    EXPECT_GT(de(rgb(p.Negro), 100, 400, 0, 30), 40);      // the title of panel 1
+    EXPECT_GT(de(rgb(p.Negro), 590, 890, 200, 230), 40);   // the title of panel 6
+    EXPECT_EQ(de(rgb(p.Negro), 985, W, 0, H), 0);          // the 2 % strip at the right stays empty
 }
 
 }  // namespace

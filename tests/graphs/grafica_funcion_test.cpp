@@ -31,7 +31,8 @@ struct TextoDibujado {
 };
 
 bool contiene(const std::vector<std::string>& lineas, std::string_view texto) {
-    return std::ranges::any_of(lineas, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    return std::ranges::any_of(lineas,
+                               [&](const std::string& l) { return l.find(texto) != std::string::npos; });
 }
 
 class GraficaFuncion : public ArnesGl {
@@ -59,7 +60,8 @@ class GraficaFuncion : public ArnesGl {
         PkF_orden("CPFU", -1, {}, "", 0);
         graphs::servicios_grafica.texto_dibujado = [this](float x, float y, std::string_view t) {
             const graphs::EstadoCapa2D& e = graphs::estado_capa_2d;
-            textos_.push_back({x, y, std::string(t), e.horizontal, e.vertical, e.angulo, e.alto, e.color_texto});
+            textos_.push_back(
+                {x, y, std::string(t), e.horizontal, e.vertical, e.angulo, e.alto, e.color_texto});
         };
         abre(1000, 803);
     }
@@ -113,9 +115,9 @@ TEST(paso_escala, OneTwoFiveRule) {
     struct Caso {
         double w, paso;
     };
-    constexpr Caso kCasos[] = {{1.9, 2.0},     {12345.6, 20000.0}, {0.3, 0.5},   {7.0, 10.0},
-                               {1.0, 1.0},     {0.1f, 0.1},        {100.0, 100.0}, {0.0011, 0.002},
-                               {4.9999, 5.0},  {1.0e-38, 1.0e-38}, {2.0e36, 2.0e36}};
+    constexpr Caso kCasos[] = {{1.9, 2.0},    {12345.6, 20000.0}, {0.3, 0.5},      {7.0, 10.0},
+                               {1.0, 1.0},    {0.1f, 0.1},        {100.0, 100.0},  {0.0011, 0.002},
+                               {4.9999, 5.0}, {1.0e-38, 1.0e-38}, {2.0e36, 2.0e36}};
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.w);
         EXPECT_NEAR(graphs::paso_escala(c.w), c.paso, 1.0e-9 * c.paso);
@@ -134,14 +136,15 @@ TEST_F(GraficaFuncion, GivenXRangeGivesEvenIntegerTicks) {
     const auto& a = ajustes_grafica;
     EXPECT_EQ(a.sx, 2.0f);
     EXPECT_EQ(a.sy, 1.0f);
-    EXPECT_FLOAT_EQ(a.bx, 4.75f);   // 0.5 x 19 / 2
-    EXPECT_FLOAT_EQ(a.by, 1.75f);   // 0.35 x 10 / 2
+    EXPECT_FLOAT_EQ(a.bx, 4.75f);  // 0.5 x 19 / 2
+    EXPECT_FLOAT_EQ(a.by, 1.75f);  // 0.35 x 10 / 2
     // B: 13.5 world units of y over 200 pixels, 28.5 / B over 490.
     EXPECT_FLOAT_EQ(a.B, 13.5f / 28.5f * 490.0f / 200.0f);
     EXPECT_FLOAT_EQ((a.X2 - a.X1) / 490.0f, (a.Y2 - a.Y1) / 200.0f);
     const auto x = con(2, 1);
     std::vector<std::string> esperados;
-    for (int k = 2; k <= 20; k += 2) esperados.push_back(k < 10 ? " " + std::to_string(k) : std::to_string(k));
+    for (int k = 2; k <= 20; k += 2)
+        esperados.push_back(k < 10 ? " " + std::to_string(k) : std::to_string(k));
     ASSERT_EQ(cadenas(x), esperados);
     const float h = 0.06f * (a.Y2 - a.Y1);
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -168,7 +171,7 @@ TEST_F(GraficaFuncion, LargeIntegerTicksKeepTheirWidth) {
     ASSERT_EQ(grafica(1, 2), 0);
     EXPECT_EQ(ajustes_grafica.sy, 20000.0f);
     EXPECT_EQ(cadenas(con(3, 3)), (std::vector<std::string>{"     0", " 20000", " 40000", " 60000", " 80000",
-                                                             "100000", "120000"}));
+                                                            "100000", "120000"}));
     EXPECT_FALSE(contiene(cadenas(textos_), "*10"));
 }
 
@@ -209,19 +212,36 @@ TEST_F(GraficaFuncion, RangeModesAndIntervals) {
     };
     const std::vector<float> cincos(4, 5.0f), ceros(4, 0.0f);
     const Caso casos[] = {
-        {"INGX 0", cincos, [] {
+        {"INGX 0",
+         cincos,
+         [] {
              PkF_orden("RANX", 0, {0.0f, 20.0f}, "", 0);
              PkF_orden("RANY", 0, {0.0f, 10.0f}, "", 0);
              PkF_orden("INGX", 0, {0.0f, 0.0f}, "", 0);
-         }, {0, 20, 0, 10}, 20.0f, {" 0", "20"}},
-        {"cincos", cincos, [] { PkF_orden("RANX", 0, {0.0f, 5.0f}, "", 0); }, {0, 5, -0.25f, 5.25f}, 0.5f, {}},
+         },
+         {0, 20, 0, 10},
+         20.0f,
+         {" 0", "20"}},
+        {"cincos",
+         cincos,
+         [] {
+             PkF_orden("RANX", 0, {0.0f, 5.0f}, "", 0);
+         },
+         {0, 5, -0.25f, 5.25f},
+         0.5f,
+         {}},
         {"INIC/AUTO", cincos, [] {}, {0, 20, 0, 10}, 2.0f, {}},
         {"ceros", ceros, [] { PkF_orden("TR_X", 0, {}, "AUTO", 4); }, {1, 4, -1, 1}, 0.5f, {}},
-        {"RANX y AUTO", cincos, [] {
+        {"RANX y AUTO",
+         cincos,
+         [] {
              PkF_orden("RANX", 0, {0.0f, 100.0f}, "", 0);
              PkF_orden("TR_X", 0, {}, "AUTO", 4);
              PkF_orden("RANY", 0, {0.0f, 10.0f}, "", 0);
-         }, {1, 4, 0, 10}, 0.5f, {}},
+         },
+         {1, 4, 0, 10},
+         0.5f,
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -248,7 +268,8 @@ TEST_F(GraficaFuncion, ReversedLimitsGiveTheScaleFailure) {
         const char* linea_y;
     };
     const prueba::Registros registros;
-    for (const Caso& c : {Caso{0.0f, 10.0f, " fymax= 10.0   fymin= 0.0"}, Caso{-10.0f, 0.0f, " fymax= 0.0   fymin= -10.0"}}) {
+    for (const Caso& c :
+         {Caso{0.0f, 10.0f, " fymax= 10.0   fymin= 0.0"}, Caso{-10.0f, 0.0f, " fymax= 0.0   fymin= -10.0"}}) {
         SCOPED_TRACE(c.ymax);
         tabla(3, 1, {1.0f, 2.0f, 3.0f});
         PkF_orden("RANX", 0, {20.0f, 1.0f}, "", 0);
@@ -327,7 +348,8 @@ TEST_F(GraficaFuncion, LabelsTitlesAndMarkedPoints) {
     EXPECT_EQ(titulo.front().alto, 14);  // trunc(200 x 0.068 + 0.5)
     EXPECT_EQ(titulo.front().color, view3d::paleta.Negro);
     EXPECT_EQ(cadenas(con(2, 5)), std::vector<std::string>{"Iteraciones"});
-    const auto turnado = std::ranges::find_if(textos_, [](const TextoDibujado& t) { return t.angulo == 900; });
+    const auto turnado =
+        std::ranges::find_if(textos_, [](const TextoDibujado& t) { return t.angulo == 900; });
     ASSERT_NE(turnado, textos_.end());
     EXPECT_EQ(turnado->texto, "F");
     EXPECT_FLOAT_EQ(turnado->y, 100.0f);
@@ -360,33 +382,39 @@ TEST_F(GraficaFuncion, PictureOfAWholeGraph) {
     abre(800, 800);
     PkF_orden("ROTU", 0, {}, "Función objetivo", 16);
     PkF_orden("EJEX", 0, {}, "Iteración", 9);
-    PkF_orden("EJEY", 0, {}, "F", 1);
+    PkF_orden("EJEY", 0, {}, "Valor", 5);
     PkF_orden("TBFU", 2, {}, "", 0);
     PkF_orden("CBFU", view3d::paleta.OcreB, {}, "", 0);
     PkF_orden("CCFU", view3d::paleta.OcreO, {}, "", 0);
-    PkF_orden("TR_X", 0, {}, "AUTO", 4);
+    PkF_orden("RANX", 0, {0.0f, 8.0f}, "", 0);  // room right of the last point for its label
     std::vector<float> v;
-    for (int k = 1; k <= 8; ++k) v.push_back(200.0f + 50.0f * static_cast<float>(k));
-    for (int k = 1; k <= 8; ++k) v.push_back(1500.0f / static_cast<float>(k) + 700.0f);
-    tabla(8, 2, v);
+    for (int k = 1; k <= 6; ++k) v.push_back(200.0f + 50.0f * static_cast<float>(k));
+    for (int k = 1; k <= 6; ++k) v.push_back(1500.0f / static_cast<float>(k) + 700.0f);
+    tabla(6, 2, v);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    ASSERT_EQ(grafica(2, 8, 2, 1), 0);  // background, axes and range bars
+    ASSERT_EQ(grafica(2, 6, 2, 1), 0);  // background, axes and range bars
     PkF_orden("EJES", 0, {}, "NO", 2);
     PkF_orden("ETIQ", 0, {}, "SI", 2);
     PkF_orden("TBFU", 0, {}, "", 0);
     PkF_orden("TPFU", 4, {}, "", 0);
     PkF_orden("TCFU", 1, {}, "", 0);
-    PkF_orden("TR_X", 0, {}, "DADO", 4);
     PkF_orden("TR_Y", 0, {}, "DADO", 4);
-    ASSERT_EQ(grafica(2, 8, 2, 0), 0);  // curves, markers and labels over them, same scale
+    // Labels at alternate points of each curve: LIPU (3 x 2) lists table rows 2, 4, 6 and 1, 3, 5.
+    ASSERT_EQ(store::crea<std::int32_t>(graphs::kPuntosMarcados, 3, 2), 0);
+    std::ranges::copy(std::array<std::int32_t, 6>{2, 4, 6, 1, 3, 5},
+                      store::vista<std::int32_t>(graphs::kPuntosMarcados).begin());
+    ASSERT_EQ(grafica(2, 6, 2, 0), 0);  // curves, markers and labels over them, same scale
+    EXPECT_EQ(cadenas(con(1, 5)), (std::vector<std::string>{"  300.00", "  400.00", "  500.00", "  2200.0",
+                                                            "  1200.0", "  1000.0"}));
     kit::intercambia_gl(ventana_);
     ASSERT_EQ(kit::lee_pixeles_gl(ventana_, imagen_), 0);
     const std::string nombre = "grafica_funcion.png";
     const char* carpeta = std::getenv("PONTREK_CAPTURA_GRAFICOS");
     const prueba::CarpetaTemporal temporal;
-    const std::string ruta = carpeta != nullptr && *carpeta != '\0' ? (std::filesystem::path(carpeta) / nombre).string()
-                                                                    : temporal.archivo(nombre);
+    const std::string ruta = carpeta != nullptr && *carpeta != '\0'
+                                 ? (std::filesystem::path(carpeta) / nombre).string()
+                                 : temporal.archivo(nombre);
     EXPECT_EQ(kit::guarda_png(ruta, imagen_), 0);
     int fondo = 0, rojo = 0, magenta = 0, barras = 0;
     for (int y = 0; y < 800; ++y)
@@ -408,8 +436,15 @@ TEST_F(GraficaFuncion, PictureOfAWholeGraph) {
     // The title strip holds dark text pixels, the corners none.
     int oscuros = 0;
     for (int y = 730; y < 800; ++y)
-        for (int x = 150; x < 650; ++x) oscuros += pixel(x, y)[0] < 60 && pixel(x, y)[1] < 60 && pixel(x, y)[2] < 60;
+        for (int x = 150; x < 650; ++x)
+            oscuros += pixel(x, y)[0] < 60 && pixel(x, y)[1] < 60 && pixel(x, y)[2] < 60;
     EXPECT_GT(oscuros, 100);
+    // The turned y title "Valor" stands in the left border, centred on the plot's height.
+    int titulo_y = 0;
+    for (int y = 300; y < 500; ++y)
+        for (int x = 0; x < 60; ++x)
+            titulo_y += pixel(x, y)[0] < 60 && pixel(x, y)[1] < 60 && pixel(x, y)[2] < 60;
+    EXPECT_GT(titulo_y, 100);
 }
 
 }  // namespace
