@@ -9,7 +9,8 @@
 //   projection its caller set (PkF_proyeccion) inside the viewport it set (PkF_vista, pixels, y up).
 //   Text sizes convert between pixels and world units with the vertical factor
 //       s = (world top - world bottom) / (viewport top - viewport bottom).
-// - Texts are Windows-1252 bytes; codes below 32 and 127 are drawn as blanks.
+// - Texts are Windows-1252 bytes; codes below 32 and 127 are drawn as blanks. A text's box is laid out
+//   level by its alignments, then turned about the text's point by the font's escapement.
 // - The charts draw with the kit's presentation graphics (kit::*_pg) into the current kit window; the
 //   caller selects the window first. Series of a chart are one array vals(mValues, mSets) stored
 //   column by column: series c (1-based) at (c - 1) mValues, its first nValues used.
@@ -24,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/memoria.h"
 #include "store/texto.h"
 
 namespace graphs {
@@ -130,5 +132,135 @@ struct ServiciosEspacio {
         EvalIndivAG;
 };
 extern ServiciosEspacio servicios_espacio;
+
+
+// ===================================================================================================
+// Function graphs: the plot settings, the graph definition and the scaled drawing of one graph
+// (ajustes_funciones.cpp, grafica_funcion.cpp).
+//
+// Conventions
+// - One graph is NF functions of NPT points each, taken from a real table T of the store in one of two
+//   layouts: "VARFUN" (rows are points, columns functions: T(k, f)) or "FUNVAR" (T(f, k)).
+// - World units: x = data x * B, y = data y; B makes one world unit the same number of pixels in x
+//   and y inside the panel's viewport. The world window is
+//       X1 = (XMIN - bx) B,  X2 = (XMAX + bx) B,  Y1 = YMIN - by,  Y2 = YMAX + by.
+// - Panels: PanelesFunciones holds eight rectangles of a graph window (pixels, y up): panels 1-4 the
+//   left column from the top, 5-8 the right column from the top.
+// - The graph definition (arrays below) exists only during one DibujaGrafica; COFU(j, 1, i) is at
+//   (j - 1) + (i - 1) 2 NPT, COFU(j, 2, i) at (j - 1) + NPT + (i - 1) 2 NPT (0-based element).
+// ===================================================================================================
+
+// AjustesGrafica: the current plot settings (one set for every graph window) and the scale of the
+// graph being drawn. Zero at program start; orders (PkF_orden) and IniAjustesGrafica change them.
+struct AjustesGrafica {
+    store::Texto<80> ROTU, EJEX, EJEY;              // graph title, x-axis and y-axis titles
+    std::int32_t LROTU = 0, LEJEX = 0, LEJEY = 0;   // their lengths, 0..80
+    float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;   // ranges (an automatic range is written back)
+    store::Texto<4> TR_X, TR_Y;                     // range modes: "AUTO" automatic, "DADO" given
+    float INGX = 0, INGY = 0;                       // tick interval asked: > 0 at least, < 0 automatic,
+                                                    // 0 one interval over the range
+    float PORX = 0, PORY = 0;                       // grid line length, fraction of the plot height/width
+    std::int32_t TTEJ = 0, CTEJ = 0;                // font (1-4) and colour of every text
+    std::int32_t TLEJ = 0, CLEJ = 0, CLGR = 0;      // line type and colour of box and zero lines; grid colour
+    std::int32_t EJES = 0, FUNC = 0, ETIQ = 0;      // switches: axes and titles, functions, value labels
+    std::int32_t TPFU = 0, CPFU = 0;                // marker type (0-6) and colour (< 0: the function's cycle)
+    std::int32_t TLFU = 0, CLFU = 0, TCFU = 0;      // curve line type, colour (< 0: cycle), curve switch
+    std::int32_t TBFU = 0, CBFU = 0, CCFU = 0;      // bar style (0, 1, 2), fill and outline colours
+    float MARGENX = 0, MARGENY = 0;                 // fraction of the data range added to an automatic range
+    float BORDEX = 0, BORDEY = 0;                   // border fractions of the world window
+    // Scale of the graph being drawn (DibujaGrafica).
+    float bx = 0, by = 0;                  // borders: BORDEX (XMAX - XMIN) / 2, BORDEY (YMAX - YMIN) / 2
+    float sx = 0, sy = 0;                  // tick intervals
+    float B = 0;                           // x factor
+    float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // world window
+};
+extern AjustesGrafica ajustes_grafica;
+void reinicia_ajustes_grafica();
+
+// PanelesFunciones: the eight panels of a graph window; each: upper, left, lower, right edge (pixels).
+struct PanelesFunciones {
+    std::array<std::array<float, 4>, 8> panel{};
+};
+extern PanelesFunciones paneles_funciones;
+void reinicia_paneles_funciones();
+
+// Tests record every text a function graph draws here (the first n characters, at its point, before
+// it is drawn; the font is estado_capa_2d's at that moment). Empty: nothing recorded.
+struct ServiciosGrafica {
+    std::function<void(float x, float y, std::string_view texto)> texto_dibujado;
+};
+extern ServiciosGrafica servicios_grafica;
+
+// The function colour cycle: ROJO-M, MAGEN-M, OCRE-M, VERDE-M, CIANO-M, AZUL-M (function i takes entry
+// (i - 1) mod 6).
+inline constexpr std::array<std::int32_t, 6> kCicloFunciones = {7, 22, 10, 13, 16, 19};
+
+// Store arrays of the graph definition (current owner prefix).
+inline constexpr store::Nombre kCoordenadasFuncion{"COFU"};  // real NPT x 2 x NF: abscissa, ordinate
+inline constexpr store::Nombre kTiposPunto{"TPFU"};          // integer NPT x NF: marker types
+inline constexpr store::Nombre kColoresPunto{"CPFU"};        // integer NPT x NF: marker colours
+inline constexpr store::Nombre kEtiquetasPunto{"EPFU"};      // A8 NPT x 1 x NF: value labels
+inline constexpr store::Nombre kPuntosTabla{"NPFU"};         // integer R x NF: point of table index k
+inline constexpr store::Nombre kLineasFuncion{"IPLI"};       // integer 3 x NF: curve switch, colour, type
+inline constexpr store::Nombre kBarrasFuncion{"IBAR"};       // integer 6 x NF: bar style and colours
+inline constexpr store::Nombre kXMundo{"CXPC"};              // real NPT x NF: world x
+inline constexpr store::Nombre kYMundo{"CYPC"};              // real NPT x NF: world y
+inline constexpr store::Nombre kPuntosMarcados{"LIPU"};      // integer M x NF, optional: labelled points
+
+// Messages (ATENCION, shown 40 columns wide unless said; names placed over the template's blanks).
+inline constexpr std::string_view kNoHayFuncion = "* ATENCION * No hay funcion (";          // name from 30
+inline constexpr std::string_view kNoHayAbcisa = "* ATENCION * No hay abcisa (";            // name from 29
+inline constexpr std::string_view kFuncionNoReal = "* ATENCION * Funcion (";                // name from 22
+inline constexpr std::string_view kAbcisaNoReal = "* ATENCION * Abcisa (";                  // name from 22
+inline constexpr std::string_view kNoReal = ") no real";
+inline constexpr std::string_view kTipoTablaMal = "* ATENCION * Tipo de tabla mal (";       // word from 32
+inline constexpr std::string_view kProblemasCargando = "* ATENCION * Problemas cargando datos";
+inline constexpr std::string_view kFaltanDatos = "* ATENCION * Faltan datos de la funcion (";  // 46 wide
+inline constexpr std::string_view kFuncionNoDefinida = "* ATENCION * Funcion no definida (";
+inline constexpr std::string_view kBarrasMal = "* ATENCION * Numero de barras mal ";    // count 36-39
+inline constexpr std::string_view kLimitesMal = "* ATENCION * Limites de la funcion mal (";   // 62 wide
+inline constexpr std::string_view kMinimoMayor = "* ATENCION * Minimo mayor que el maximo(";  // SEGUIR, 62
+
+// --- ajustes_funciones.cpp: plot settings and graph definitions ---
+// PkF_orden = PlotKit Funciones ORDEN: one setting by its 4-character order word (27 orders).
+void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<float, 2>& reales,
+               std::string_view texto, int longitud);
+// IniAjustesGrafica = INIcializa los AJUSTES de la GRAFICA: resets by group "TODO", "X" or "Y".
+void IniAjustesGrafica(std::string_view grupo);
+// MFUNDI = Monta la FUNcion a DIbujar: the graph definition from a table; 0 draw on, 1 nothing to draw.
+[[nodiscard]] int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF,
+                         std::span<const std::int32_t> funciones, int NPT, std::span<const std::int32_t> puntos,
+                         std::string_view abscisa, float factor);
+// MFUNBO = Monta la FUNcion: BOrra: deletes the graph definition.
+void MFUNBO();
+
+// --- grafica_funcion.cpp: the drawing of one function graph ---
+// DibujaGrafica = DIBUJA una GRAFICA: one graph of a table into panel 1-8 of the current graph window.
+void DibujaGrafica(std::string_view tabla, std::string_view disposicion, int NF,
+                   std::span<const std::int32_t> funciones, int NPT, std::span<const std::int32_t> puntos,
+                   std::string_view abscisa, int panel, float factor, int redibuja, int& fallo);
+// MPARFU = Magnitudes y PARametros de la FUNcion: viewport, ranges, borders and tick intervals.
+void MPARFU(int panel, std::string_view modo_rango);
+// paso_escala: the tick step of w: the smallest of 2, 5, 10 times 10^(k-1) not below w (w itself
+// outside 1e-37..1e36).
+[[nodiscard]] double paso_escala(double w);
+// DIBEJES = DIBuja los EJES: titles, grid, axis box, zero lines and axis numbers.
+void DIBEJES();
+void TITULOS();    // TITULOS: the graph title and the axis titles
+void REJILLA();    // REJILLA: the grid lines at the ticks
+void MARCOEJES();  // MARCO de los EJES: the axis box and the zero lines
+// ETEJE = ETiquetas del EJE: the numbers of axis "X" or "Y".
+void ETEJE(std::string_view eje);
+// EXPEJE = EXPonente del EJE: the power-of-ten label "*10" and exponent of axis "X" or "Y".
+void EXPEJE(std::string_view eje, int exponente);
+// dibufu = DIBUja las FUnciones: markers, curves and bars.
+void dibufu(int NF, int NPT);
+// barra1, barra2: bars of style 1 (from the base line) and range bars of style 2 (from y1 to y2).
+void barra1(int n, std::span<const float> x, std::span<const float> y, int tipo, int color, int relleno,
+            int color_relleno);
+void barra2(int n, std::span<const float> x, std::span<const float> y1, std::span<const float> y2, int tipo,
+            int color, int relleno, int color_relleno);
+// METIPU = Muestra las ETIquetas de los PUntos: the value labels.
+void METIPU(int NF, int NPT);
 
 }  // namespace graphs

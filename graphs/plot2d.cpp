@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,15 @@ Caja caja(float x, float y, int n) {
             break;
     }
     return {x0, y0, w, hw};
+}
+
+// A point of a text's level box, offset (dx, dy) from the text's point (x, y), turned about that point
+// by the font's escapement: a turned text keeps its alignments along its own direction, so a centred
+// title turned 90 degrees is centred on its point's height and stands beside it.
+std::array<float, 2> girado(float x, float y, float dx, float dy) {
+    const double a = static_cast<double>(estado_capa_2d.angulo) * std::numbers::pi / 1800.0;
+    const auto c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+    return {x + c * dx - s * dy, y + s * dx + c * dy};
 }
 
 int cuantos(int n, std::size_t a, std::size_t b) {
@@ -235,14 +245,16 @@ void pkF_creaFuente(int fuente, int color, int horizontal, int vertical, float a
 }
 
 // PkF_texto = PlotKit Funciones TEXTO: the first n bytes of the text, in the font's colour, from the
-// raster position (left end, bottom + height / 3) of its box.
+// raster position (left end, bottom + height / 3) of its box, that position turned about (x, y) by the
+// font's escapement.
 void PkF_texto(float x, float y, std::string_view texto, int n) {
     const EstadoCapa2D& e = estado_capa_2d;
     const int m = std::clamp(n, 0, static_cast<int>(texto.size()));
     if (e.base == 0 || m == 0 || glIsList(e.base) != GL_TRUE) return;
     const Caja c = caja(x, y, m);
     view3d::color_gl3(e.color_texto);
-    glRasterPos2f(c.x0, c.y0 + c.h / 3.0f);
+    const std::array<float, 2> r = girado(x, y, c.x0 - x, c.y0 + c.h / 3.0f - y);
+    glRasterPos2f(r[0], r[1]);
     std::vector<GLubyte> bytes(static_cast<std::size_t>(m));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(texto[i]);
@@ -255,12 +267,17 @@ void PkF_texto(float x, float y, std::string_view texto, int n) {
 }
 
 // PkF_extension = PlotKit Funciones EXTENSION: the box of PkF_texto's call with the same arguments:
-// x (left, left + w, left + w, left), y (bottom, bottom, bottom + h, bottom + h); draws nothing.
+// x (left, left + w, left + w, left), y (bottom, bottom, bottom + h, bottom + h), each corner turned
+// about (x, y) by the font's escapement; draws nothing.
 void PkF_extension(float x, float y, std::string_view /*texto*/, std::array<float, 4>& caja_x,
                    std::array<float, 4>& caja_y, int n) {
     const Caja c = caja(x, y, std::max(n, 0));
-    caja_x = {c.x0, c.x0 + c.w, c.x0 + c.w, c.x0};
-    caja_y = {c.y0, c.y0, c.y0 + c.h, c.y0 + c.h};
+    const std::array<float, 4> bx{c.x0, c.x0 + c.w, c.x0 + c.w, c.x0}, by{c.y0, c.y0, c.y0 + c.h, c.y0 + c.h};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::array<float, 2> p = girado(x, y, bx[k] - x, by[k] - y);
+        caja_x[k] = p[0];
+        caja_y[k] = p[1];
+    }
 }
 
 }  // namespace graphs

@@ -226,4 +226,26 @@ TEST_F(CapaDosD, PkF_texto_AngleNinetyWritesUpwards) {
     EXPECT_LE(e.x1, 200 + 12);
 }
 
+// A turned text keeps its alignments along its direction: centred and hanging below, turned 90
+// degrees, its box is centred on the point's height and stands right of it (hand-turned corners).
+TEST_F(CapaDosD, PkF_extension_TurnedBoxAndGlyphsInside) {
+    prepara(400, 400);
+    graphs::pkF_creaFuente(2, view3d::paleta.Negro, 2, 1, 90.0f, 0.06f, 0.5f);  // 24 x 12 pixels
+    std::array<float, 4> bx{}, by{};
+    graphs::PkF_extension(200.0f, 200.0f, "HHHH", bx, by, 4);
+    const std::array<float, 4> ex{224, 224, 200, 200}, ey{176, 224, 224, 176};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(bx[k], ex[k], 1e-3f) << k;
+        EXPECT_NEAR(by[k], ey[k], 1e-3f) << k;
+    }
+    dibuja([&] { graphs::PkF_texto(200.0f, 200.0f, "HHHH", 4); });
+    const Extension e = encendidos();
+    ASSERT_GT(e.n, 50);
+    EXPECT_GE(e.y0, 176);
+    EXPECT_LE(e.y1, 224);
+    EXPECT_GT(e.y1 - e.y0, 36);
+    EXPECT_GE(e.x0, 196);
+    EXPECT_LE(e.x1, 228);
+}
+
 }  // namespace
