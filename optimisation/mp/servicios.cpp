@@ -26,12 +26,15 @@ ServiciosMP iniciales() {
     s.MVDISC = [](int) { no_disponible("MVDISC"); };
     s.MP_StressRatio = [] { no_disponible("MP_StressRatio"); };
     s.mp_EscalV = [] { no_disponible("mp_EscalV"); };
-    s.MOPT_SR = [] { no_disponible("MOPT_SR"); };
-    s.MP_OPTIM_APRO = [] { no_disponible("MP_OPTIM_APRO"); };
+    s.MOPT_SR = MOPT_SR;
+    s.MP_OPTIM_APRO = MP_OPTIM_APRO;
     s.DREACS = [](int, double, int, int) { no_disponible("DREACS"); };
     s.DERCON = [] { no_disponible("DERCON"); };
     s.NLPQL = [] { NLPQL(funciones_evaluador()); };
     s.VF13 = [] { VF13(); };
+    s.DIREQL = [] { DIREQL(); };
+    s.DIREVF = DIREVF;
+    s.DUALVF = DUALVF;
     return s;
 }
 

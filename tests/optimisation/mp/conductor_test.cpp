@@ -62,7 +62,7 @@ TEST_F(Conductor, OrderTexts) {
         {"REDI_ABCDE", 1, "Orden no disponible todavía: MREDIM", "", "", false},
         {"redi", 1, "Orden no disponible todavía: MREDIM", "", "", false},
         {"CRIT_OPTI", 1, "Orden no disponible todavía: MP_StressRatio", "", "", false},
-        {"SUPE_RESP", 1, "Orden no disponible todavía: MOPT_SR", "", "", false},
+        {"SUPE_RESP", 1, "", "", "MOPT_SR", false},  // a special problem has no geometry variables
         {"ESCA_DISE", 1, "Orden no disponible todavía: mp_EscalV", "", "", false},
         {"VARS_DISC", 0, "", "", "", false},  // TIPEJ "OPTIM": no discrete design
         {"EVAL_FUNC", 0, "", "", "", false},
@@ -149,12 +149,14 @@ TEST_F(Conductor, AutomaticRunByExecutionType) {
 TEST_F(Conductor, MethodsOtherThanTheDirectOne) {
     struct Caso {
         const char* meto;
-        const char* aviso;
+        std::int32_t estado;
         const char* error;
+        const char* rutina;
+        bool optimiza;  // x ends at 0.9
     };
-    const Caso casos[] = {{"DIAP", "Orden no disponible todavía: MP_OPTIM_APRO", ""},
-                          {"DUAP", "Orden no disponible todavía: MP_OPTIM_APRO", ""},
-                          {"XXXX", "", "  Metodo XXXX no implementado"}};
+    const Caso casos[] = {{"DIAP", 0, "", "", true},
+                          {"DUAP", 1, "Algoritmo de Optimización no válido:NLPQ", "SUBPRO", false},
+                          {"XXXX", 1, "  Metodo XXXX no implementado", "MPCONTI_PM", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.meto);
         if (&c != casos) {
@@ -162,14 +164,14 @@ TEST_F(Conductor, MethodsOtherThanTheDirectOne) {
             SetUp();
         }
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
-        EXPECT_EQ(orden("VARS_CONT"), 1);
-        if (*c.aviso != '\0') {
-            EXPECT_TRUE(aviso(c.aviso));
-        }
+        EXPECT_EQ(orden("VARS_CONT"), c.estado);
+        const Lineas err = err_ya();
         if (*c.error != '\0') {
-            const Lineas err = err_ya();
             EXPECT_TRUE(prueba::contiene_texto(err, c.error)) << ::testing::PrintToString(err);
-            EXPECT_TRUE(prueba::irrecuperable(err, "MPCONTI_PM"));
+            EXPECT_TRUE(prueba::irrecuperable(err, c.rutina));
+        }
+        if (c.optimiza) {
+            EXPECT_NEAR(store::vista<const double>(mp::kVariables)[0], 0.9, 1e-6);
         }
     }
 }
