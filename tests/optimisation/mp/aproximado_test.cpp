@@ -52,7 +52,7 @@ class Secuencial : public prueba_mp::Aproximacion {
         ASSERT_EQ(store::ESCMDD(problema::kPrecisionVariables, erva), 0);
         ASSERT_EQ(store::ESCMDD(problema::kPrecisionFuncion, erfu), 0);
     }
-    int preguntas_ = 0;  // questions asked
+    int contadas_ = 0;  // questions asked
 };
 
 TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
@@ -82,10 +82,10 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
         // which shrink by FACLV at every subproblem, and VF13 may stop on it (the question, answered No: go
         // on with the design reached). The oscillation control, off here, has its own test.
         ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
-        preguntas_ = 0;
+        contadas_ = 0;
         control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const store::Texto<80>>, int, int,
                                                             std::int32_t& respuesta) {
-            ++preguntas_;
+            ++contadas_;
             respuesta = 0;
             return 0;
         };
@@ -98,12 +98,18 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
         EXPECT_EQ(store::tiempos_fases.n_fases, 0);  // the phase "MPAPRO  " closed
         EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "RFAP");
         if (std::string_view(c.apro) != "SIA") {
-            EXPECT_EQ(preguntas_, 0);
+            EXPECT_EQ(contadas_, 0);
         }
     }
 }
 
-class CelosiaAproximada : public prueba_mp::Celosia {};
+class CelosiaAproximada : public prueba_mp::Celosia {
+  protected:
+    void TearDown() override {
+        control::reinicia_servicios_oscilacion();
+        Celosia::TearDown();
+    }
+};
 
 TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
     const double w = 16.0 * prueba_mp::kRho * prueba_mp::kP * prueba_mp::kL * prueba_mp::kL /
@@ -126,9 +132,20 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
         carga(datos() / c.archivo, c.algo, "DFC ");
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
         ASSERT_EQ(store::ESCMDA(problema::kAproximacion, store::Texto<4>(c.apro).vista()), 0);
+        // "SIA " approximates the weight by a concave function: its subproblems zig-zag between the move
+        // limits, which the oscillation control would stop; VF13 may stop on such a subproblem (answered No).
+        if (std::string_view(c.apro) == "SIA") {
+            ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
+        }
+        control::servicios_oscilacion.PreguntaSiNo = [](std::span<const store::Texto<80>>, int, int,
+                                                        std::int32_t& respuesta) {
+            respuesta = 0;
+            return 0;
+        };
         std::int32_t estado = 0;
         mp::MP_OPTIM("AUTO", estado);
         ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
+        EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 0);
         EXPECT_NEAR(peso(areas()), w, 1e-4);
         EXPECT_NEAR(store::vista<const double>(control::kValorObjetivo)[0], w, 1e-4);
         EXPECT_EQ(store::tiempos_fases.n_fases, 0);
@@ -154,6 +171,8 @@ class Control : public Secuencial {
         ajustes(algo, maxs, 1e-6, 1e-8);
         pon_oder("DFF ", "DFF ");
         guion_ = std::move(guion);
+        llamadas_ = 0;
+        preguntas_.clear();
         const auto paso = [this](bool nlpql) {
             return [this, nlpql] {
                 const Paso& p = guion_[std::min(guion_.size() - 1, static_cast<std::size_t>(llamadas_))];
@@ -197,7 +216,7 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
         {"MAXS 1 not converged: No", "DIAP", "NLPQ", 1, {{0, 0.8}}, false, 1, 1, 0, 0,
          "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", ""},
         {"MAXS 1 not converged: Yes", "DIAP", "NLPQ", 1, {{0, 0.8}}, true, 1, -5, 1, 0,
-         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", "MP_OPTIM_APRO"},
+         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", "MP_OPTIM_APR"},
         {"NLPQL 4 ten times, No: the design reached", "DIAP", "NLPQ", 40, {{4}}, false, 10, 0, 0, 9,
          "** ERROR ** En alg. de optimizacion NLPQL", "    Error * 4* en algoritmo NLPQL", ""},
         {"NLPQL 4 ten times, Yes", "DIAP", "NLPQ", 40, {{4}}, true, 10, -5, 1, 9,
