@@ -30,8 +30,6 @@ inline void escribe(int unidad, std::string_view registro) {
     if (unidad > 0) static_cast<void>(fileio::escribe_registro(unidad, registro));
 }
 
-// CABG (when cabg is not empty) and REFU written for the graphs window; 1 after ERRIRR under `rutina`.
-[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
 // One record on the evolution file and the listing.
 void escribe_evd_rst(std::string_view registro);
 

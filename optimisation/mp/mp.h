@@ -68,6 +68,7 @@ inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};       // E: merit evalu
 inline constexpr store::Nombre kMaxIteraciones{"MAXI"};        // E: iterations (DIREQL)
 inline constexpr store::Nombre kModo{"MODE"};                  // E: solver mode (10 or more: reduced by 10)
 inline constexpr store::Nombre kOrdenImpresion{"IMRO"};        // E: print order (first word)
+inline constexpr store::Nombre kOrdenImpresionDiseno{"IMRD"};  // E, shared: design-results print order
 inline constexpr store::Nombre kPalabrasImpresion{"DAT_IRO"};  // A4 15: the print words
 // The workspace, created by ASDIQL (types and sizes in nlpql/controladores.cpp):
 inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplicadores{"U"}, kFactores{"DCL"},
@@ -385,6 +386,9 @@ inline constexpr store::Nombre kRestriccionesIniciales{"REST0"};  // D NRES: RES
 inline constexpr store::Nombre kCabg{"CABG"};  // A 1: kind of the last evaluation, for the graphs
 inline constexpr store::Nombre kRefu{"REFU"};  // A 1: reference of its function values
 inline constexpr store::Nombre kOsis{"OSIS"};  // A4 25: the system's order list (must exist for AUTO)
+// etiquetas_graficos: CABG (when cabg is not empty) and REFU written for the graphs window; 1 after
+// ERRIRR under `rutina`. The heuristic methods of the optimisation control label their evaluations too.
+[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
 
 // ServiciosMP: the services of other subsystems that the driver, the direct method and the derivatives
 // call. reinicia_servicios_mp puts the start-up bodies back: an empty progress dialog (no window, as
