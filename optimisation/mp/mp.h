@@ -1,10 +1,11 @@
 // optimisation/mp/mp.h: the mathematical-programming optimisers (the header other folders include):
 // the optimisation driver of the menu's orders (MP_OPTIM), the direct method on exact functions
-// (MP_OPTIM_DIRE), the solvers' evaluation interface (intFUN, intDER, FUNC, GRAD) and the design
-// derivatives by differences (MP_EDER); and two sequential quadratic programming solvers with their store
-// drivers: NLPQL (a
-// quasi-Newton (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an
-// augmented Lagrangian merit function with an Armijo line search) and VF13 (Powell's variable-metric
+// (MP_OPTIM_DIRE), the sequential approximate method (MP_OPTIM_APRO: move limits LIMVAR, explicit
+// approximations DIAPRO, the dual subproblem DUAPRO), the response-surface search (MOPT_SR), the solvers'
+// evaluation interface (intFUN, intDER, FUNC, GRAD) and the design derivatives by differences (MP_EDER);
+// and two sequential quadratic programming solvers with their store drivers: NLPQL (a quasi-Newton
+// (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an augmented Lagrangian
+// merit function with an Armijo line search) and VF13 (Powell's variable-metric
 // method: a dual active-set quadratic subproblem, an exact-penalty merit function, a damped BFGS update
 // and the watchdog technique; the variable bounds become restrictions).
 //

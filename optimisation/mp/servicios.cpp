@@ -1,8 +1,8 @@
 // optimisation/mp/servicios.cpp: the table ServiciosMP of the services other subsystems give the driver,
-// the direct method and the derivatives: the frame's progress dialog (empty until the frame fills it)
-// and the procedures not built yet (stress ratio, scaling, resizing, response surfaces, the sequential
-// approximate method, the discrete design, the foundation reactions), which
-// say so. Their owners replace the bodies at start-up. Calls the message routines. Blocks: IESTADO.
+// the direct method, the sequential approximate method and the derivatives: the frame's progress dialog
+// (empty until the frame fills it), the heuristic methods of the optimisation control, the solver steps,
+// and the procedures not built yet (the foundation reactions), which say so. Their owners replace the
+// bodies at start-up. Calls the message routines. Blocks: IESTADO.
 #include <string>
 
 #include "optimisation/control/control.h"
