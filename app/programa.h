@@ -166,7 +166,7 @@ inline constexpr std::string_view kVersion = "pontrek2024, v 26.22, 26 de enero 
 inline constexpr const store::Nombre& kCabg = mp::kCabg;  // named by the optimisers, which write them
 inline constexpr const store::Nombre& kRefu = mp::kRefu;
 inline constexpr store::Nombre kImro{"IMRO"};
-inline constexpr store::Nombre kImrd{"IMRD"};
+inline constexpr const store::Nombre& kImrd = mp::kOrdenImpresionDiseno;
 inline constexpr store::Nombre kRepg{"REPG"};
 inline constexpr store::Nombre kIlla{"ILLA"};
 inline constexpr const store::Nombre& kOsis = mp::kOsis;

@@ -38,6 +38,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "store/store.h"
 
@@ -113,6 +114,31 @@ inline constexpr store::Nombre kEstadoDerivadasRestricciones{"IDRES"};  // E m x
 inline constexpr store::Nombre kObligatorias{"INDRCO"};           // E NRES: 1 obligatory (work)
 inline constexpr store::Nombre kRepetidasSeleccion{"INDREP"};     // E NRES: 1 near-equal, left out (work)
 inline constexpr store::Nombre kVioladas{"IRV"};                  // E NRES: violated ones (MREVRE work)
+
+// The heuristic design methods (program prefix):
+inline constexpr store::Nombre kDisenoGuardado{"VDIS1"};      // D NVD: the best feasible design of a resizing
+                                                              // run; the design of a discrete pass
+inline constexpr store::Nombre kPropiedadesCrecen{"INDPV"};  // E NPD: 1 the property grows (resizing update)
+// The optimum sensitivities (one parameter; PSOP, SFOP, SVDP, SREP kept after a computation):
+inline constexpr store::Nombre kParametrosOptimo{"PSOP"};            // D 1: the problem's parameter
+inline constexpr store::Nombre kSensibilidadObjetivo{"SFOP"};        // D 1: d(optimal objective)/dp
+inline constexpr store::Nombre kSensibilidadVariables{"SVDP"};       // D NVD: d(optimal VDIS)/dp
+inline constexpr store::Nombre kSensibilidadRestricciones{"SREP"};   // D max(NREST, 1): d(REST at optimum)/dp
+inline constexpr store::Nombre kVariablesBase{"X0"};                 // D NVO: VOPT of the base state (work)
+inline constexpr store::Nombre kDisenoBase{"D0"};                    // D NVD: VDIS of the base state (work)
+inline constexpr store::Nombre kRestriccionesBase{"R0"};             // D max(NREST, 1): REST (work)
+// The discrete profile design's work arrays (created zero-filled by MVDISC, deleted at its end):
+inline constexpr store::Nombre kObjetivoContinuo{"FCONT"};    // D 1: objective of the continuous optimum
+inline constexpr store::Nombre kDisenoContinuo{"VCONT"};      // D NVD: design variables of that optimum
+inline constexpr store::Nombre kOrdenDiscretas{"INDPD"};      // E NPD: order in which each property became
+                                                              // discrete in the pass, 0 continuous
+inline constexpr store::Nombre kPasadasDiscretas{"NUMDIS"};   // E NPD: passes in which it was discrete
+inline constexpr store::Nombre kValorInicioPasada{"DATSC"};   // D NPD: its variable at the start of the pass
+inline constexpr store::Nombre kPerfilInferior{"SOLDI"};      // D NPD: area of the profile next below (0.0
+                                                              // below the smallest of its range)
+inline constexpr store::Nombre kPerfilSuperior{"SOLDS"};      // D NPD: area of the profile next above
+inline constexpr store::Nombre kIncrementoEstimado{"VINC"};   // D NPD: (SOLDS - DATSC) x dF/dVDIS
+inline constexpr store::Nombre kNumeroDiscretas{"NVDISC"};    // E 1: discrete design properties
 
 // The analytic sensitivities (MDEREF and the routines it calls; program prefix):
 inline constexpr store::Nombre kTasasPropiedades{"D_AREA"};  // D NPD x NVD: d(design property)/dVDIS
@@ -485,6 +511,115 @@ inline constexpr std::string_view kIndice = ". Indice";
 inline constexpr std::string_view kCapacidadNula = " Capacidad de tornillo nula o negativa. Elemento ";
 }  // namespace mensaje_control
 
+// --- Messages of the heuristic design methods (stress ratio, design scaling, resizing, discrete profiles,
+// optimum sensitivities) ---
+namespace mensaje_heuristicos {
+// EESCV, errors file, list-directed, then ERRIRR "EESCV": kErrorEescv; kVariableDiseno + X +
+// kVariasPropiedades; kSegundaAfectada + kpd (one design variable drives two property sets). Or
+// kErrorEescv; kEstabilidad + slot + kConValor + g; kEstabilidadNoValida (a global-stability value with
+// g + 1 <= 0).
+inline constexpr std::string_view kErrorEescv = " **ERROR**";
+inline constexpr std::string_view kVariableDiseno = " La variable de diseño ";
+inline constexpr std::string_view kVariasPropiedades = " afecta a varias propiedades.";
+inline constexpr std::string_view kSegundaAfectada = " La segunda afectada es kpd= ";
+inline constexpr std::string_view kEstabilidad = " Restricción de estabilidad global ";
+inline constexpr std::string_view kConValor = " con valor ";
+inline constexpr std::string_view kEstabilidadNoValida = " Factor crítico nulo o negativo (g + 1 <= 0): Stress Ratio no válido";
+// EESCV, listing: kFactores + mode + kContinuas (kDiscretas); kColumnasFactores (+ kColumnaDiscreta); a
+// rule of 51 (59) "="; one row per property set.
+inline constexpr std::string_view kFactores = "Factores de Escalado. Método: ";
+inline constexpr std::string_view kContinuas = " Variables continuas";
+inline constexpr std::string_view kDiscretas = " Variables discretas";
+inline constexpr std::string_view kColumnasFactores = "kpg   fac_t   fac_e   fac_d  fac_eg   fac_m  fac_rc";
+inline constexpr std::string_view kColumnaDiscreta = "  fac_rd";
+// StressRatio, listing: two empty lines, " " kIteracionSR + i (I4), a rule of 35 "=".
+inline constexpr std::string_view kIteracionSR = "Iteración Stress Ratio número ";
+// MP_StressRatio, INFORMACION_NoA: kRealizadas, " ", the steps (I3), "  ", kIteracionesSR.
+inline constexpr std::string_view kRealizadas = "Realizadas";
+inline constexpr std::string_view kIteracionesSR = "iteraciones de Stress Ratio";
+// M_ESCD: ATENCION kMaximoEscalados; or INFORMACION two lines: kViolacionMaxima + " " + the smallest value
+// (F8.4); "en " + the iterations (I2) + kIteracionesEscalado.
+inline constexpr std::string_view kMaximoEscalados =
+    "Realizado el número máximo de iteraciones (10) en Escalado de Diseño";
+inline constexpr std::string_view kViolacionMaxima = "Se ha obtenido un diseño con violación máxima:";
+inline constexpr std::string_view kIteracionesEscalado = " iteraciones de Escalado de Diseño";
+// MPROPS_V, errors file, list-directed, then ERRIRR "EPROPS_V": a violated displacement restriction
+// kErrorRedimensionado, kHayDesplazamiento, kRedimensionadoNoValido; a flagged property on a variable not
+// active kErrorEnRedimensionado, kCambiarPropiedad + kpd, kVariableNoLibre + X; a variable above its upper
+// bound kErrorEnRedimensionado, kLaPropiedad + kpd, kAsociadaVariable + X, kConValorLinea + value,
+// kExcedeMaximo + DMAX; violated restrictions no property can fix kErrorEnRedimensionado, kSinRemedio, then
+// one line each: kRestriccionViolada + slot, " ", kind, kEstado + load case, kValor + g.
+inline constexpr std::string_view kErrorRedimensionado = " ** ERROR **";
+inline constexpr std::string_view kHayDesplazamiento = "    Hay restricciones de desplazamiento";
+inline constexpr std::string_view kRedimensionadoNoValido = "    REDIMENSIONADO no valido";
+inline constexpr std::string_view kErrorEnRedimensionado = "** ERROR ** en Redimensionado";
+inline constexpr std::string_view kCambiarPropiedad = "   Se intenta cambiar la propiedad ";
+inline constexpr std::string_view kVariableNoLibre = "   asociada a la variable (no libre)";
+inline constexpr std::string_view kLaPropiedad = "   La propiedad ";
+inline constexpr std::string_view kAsociadaVariable = "   asociada a la variable ";
+inline constexpr std::string_view kConValorLinea = "   con valor ";
+inline constexpr std::string_view kExcedeMaximo = "   excede el valor maximo ";
+inline constexpr std::string_view kSinRemedio = "   Restricciones violadas que ninguna propiedad de diseño puede corregir:";
+inline constexpr std::string_view kRestriccionViolada = "   Restricción ";
+inline constexpr std::string_view kEstado = " estado de carga ";
+inline constexpr std::string_view kValor = " valor ";
+// MREDIM, ATENCION, three lines: kAvisoMredim, kSinVariablesPropiedad, kAsociadasActivas (no active property
+// variable); kAvisoMredim, kHay + NRD + kRestriccionesDesplazamiento (list-directed),
+// kRedimensionadoNoValidoAviso. ATENCION kMaximoRedimensionados (the iteration limit).
+// MREDIM, errors file, then ERRIRR "MREDIM": kErrorRedimensionado; kSoloElementosFinitos + IDPU (a problem
+// other than a finite-element one).
+inline constexpr std::string_view kSoloElementosFinitos =
+    "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema ";
+inline constexpr std::string_view kAvisoMredim = "** AVISO ** en mredim";
+inline constexpr std::string_view kSinVariablesPropiedad = "   No hay variables de propiedades";
+inline constexpr std::string_view kAsociadasActivas = "   asociadas a variables activas";
+inline constexpr std::string_view kHay = "   Hay ";
+inline constexpr std::string_view kRestriccionesDesplazamiento = " restricciones de desplazamiento.";
+inline constexpr std::string_view kRedimensionadoNoValidoAviso = "   REDIMENSIONADO no válido.";
+inline constexpr std::string_view kMaximoRedimensionados =
+    "Realizado el número máximo de iteraciones (50) en Redimensionado";
+// MREDIM, listing: two empty lines, " " kIteracionRedimensionado + ITEROPT (I4), " " 37 "*", " "
+// kColumnasPerfiles, " " 34 "=", one row per design property: kpg (I3), kpd (I3), the label, A (D12.5).
+inline constexpr std::string_view kIteracionRedimensionado = "REDIMENSIONADO. Iteracion numero ";
+inline constexpr std::string_view kColumnasPerfiles = "kpg  kpd        Perfil        area";
+// MVDISC: the console, list-directed, per pass: 45 "*", kDiscretizacionIter + pass, 45 "*". One-shot, evolution
+// file: 36 "*", kRoundUp, 36 "*", then the dump of EPRE. ATENCION_NoA kMaximoPasadas (five passes).
+inline constexpr std::string_view kDiscretizacionIter = "Discretización de perfiles, iter_d = ";
+inline constexpr std::string_view kRoundUp = "Discretización de Perfiles (RoundUp)";
+inline constexpr std::string_view kMaximoPasadas = "Número máximo (5) de iteraciones de discretización.";
+// EVDISC, evolution file and listing, list-directed: kPosibleSolucion, kRayaSolucion; kViolaRestricciones
+// before each repair by resizing. The pass report on the listing (D-forms of 14 columns).
+inline constexpr std::string_view kPosibleSolucion = " Obtenida una posible solucion discreta";
+inline constexpr std::string_view kRayaSolucion = " **************************************";
+inline constexpr std::string_view kViolaRestricciones = " * ATENCION * El diseño discreto viola restricciones";
+inline constexpr std::string_view kDiscretizacion = "Discretización: ";
+inline constexpr std::string_view kSoluciones = "Soluciones continuas y discretas";
+inline constexpr std::string_view kFuncionObjetivoDisc = "Función objetivo";
+inline constexpr std::string_view kColumnasObjetivo = "       v_cont.        v_act.       v_disc. % inc_f";
+inline constexpr std::string_view kPropiedades = "Propiedades";
+inline constexpr std::string_view kMinimoDiscretizar = "Numero minimo de propiedades a discretizar   ";
+inline constexpr std::string_view kNumeroDiscretasTexto = "Numero de propiedades discretas              ";
+inline constexpr std::string_view kColumnasPropiedades =
+    "kpd        v_cont.        v_act.       v_disc. % inc_p   % inc_f    estado no. nd.";
+inline constexpr std::string_view kDiscreta = "discreta";
+inline constexpr std::string_view kIncrementoEstimado = "Incremento estimado de la función objetivo";
+inline constexpr std::string_view kGeometria = "Geometría";
+inline constexpr std::string_view kColumnasGeometria = "kvg        v_cont.        v_act.       v_disc. % inc_v";
+// INSOPD, errors file, list-directed, then ERRIRR "INSOPD": kErrorSensibilidad; kProblema + IDPU + kNoExiste.
+inline constexpr std::string_view kErrorSensibilidad = " **ERROR**";
+inline constexpr std::string_view kProblema = " Problema ";
+inline constexpr std::string_view kNoExiste = " no existe";
+// MP_ESOP, errors file, list-directed, then ERRIRR "MP_ESOP": kTipoSensibilidades + OSOP(2) + kNoValidoTipo;
+// kTiposValidos. The report on the listing: kSensibilidadesOptimo and its parts.
+inline constexpr std::string_view kTipoSensibilidades = " Tipo de sensibilidades del óptimo *";
+inline constexpr std::string_view kNoValidoTipo = "* no válido";
+inline constexpr std::string_view kTiposValidos = " Tipos válidos: DFF y DFC";
+inline constexpr std::string_view kSensibilidadesOptimo = "SENSIBILIDADES DEL OPTIMO";
+inline constexpr std::string_view kSensibilidadesObjetivo = "Sensibilidades Función Objetivo";
+inline constexpr std::string_view kSensibilidadesVariables = "Sensibilidades Variables";
+inline constexpr std::string_view kSensibilidadesRestricciones = "Sensibilidades Restricciones";
+}  // namespace mensaje_heuristicos
+
 // --- Messages of the analytic sensitivities (errors file, list-directed records, unless said otherwise) ---
 namespace mensaje_sensibilidad {
 inline constexpr std::string_view kErrorCorto = " **ERROR**";
@@ -710,6 +845,60 @@ void MP_RESD();
 // evaluation of a special problem).
 void MP_RESU(int sin_listado);
 
+
+// --- relacion_tensiones.cpp: the stress-ratio method ---
+// MESCV = Modulo de ESCalado de Variables: one resizing step, "srat" (stress ratio, a factor per property
+// set, minimo its lower bound) or "esca" (design scaling, one common factor); the factor table on the
+// listing (ERRIRR "MESCV" or "EESCV").
+void MESCV(std::string_view modo, double minimo);
+// StressRatio = STRESS RATIO: `iteraciones` steps, evaluated; returns the steps carried out (ERRIRR
+// "StressRatio" and those of the step).
+int StressRatio(int evalua_primero, int evalua_ultimo, int iteraciones, double minimo);
+// MP_StressRatio = Modulo de Programacion: STRESS RATIO: the order CRIT_OPTI (NITSR0 steps and the
+// information message; ERRIRR "MP_StressRatio").
+void MP_StressRatio();
+
+// --- escalado_diseno.cpp: the design scaling ---
+// M_ESCD = Modulo de ESCalado del Diseño: scaling iterations until no restriction is violated (10 at most);
+// estado := 0 at a normal end.
+void M_ESCD(int evalua_primero, std::int32_t& estado);
+// mp_EscalV = Modulo de Programacion: ESCALado de Variables: the order ESCA_DISE (ERRIRR "mp_EscalV").
+void mp_EscalV();
+
+// --- redimensionado.cpp: resizing on catalogue profiles ---
+// MPROPS_V = Modulo de PROPiedades: Variables: modo 1 the active property variables to their lower bounds,
+// modo 0 the properties of violated elements one profile up (cambio 1 when one was); ERRIRR "EPROPS_V",
+// "MPROPS_V".
+void MPROPS_V(std::int32_t& cambio, int modo);
+// MREDIM = Modulo de REDIMensionado: the resizing run (ERRIRR "MREDIM" and those of the update).
+void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor);
+
+// --- perfiles_discretos.cpp: the discrete profile design ---
+// MVDISC = Modulo de Variables DISCretas: modo 0 iterative discrete design, 1 one-shot rounding up
+// (ERRIRR "MVDISC", "MPERFI", "EVDISC").
+void MVDISC(int modo);
+// orden_redondeo: the continuous design properties (INDPD 0) in the order a pass rounds them up (VINC
+// ascending, equal ones by kpd within one scan), each given the order number nfix + 1, nfix + 2, ...
+[[nodiscard]] std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int32_t> INDPD, int nfix);
+
+// --- sensibilidades_optimo.cpp: optimum sensitivities ---
+// ServiciosSensibilidadOptimo: the parameter of the design problem whose effect on the optimum MP_ESOP
+// measures. intercambio(modo, PSOP): "VP=P" the problem's parameter into PSOP(1), "P=VP" PSOP(1) handed to
+// the problem (read back before its next evaluation). Empty (the start-up state): the problem has no
+// parameter, and INSOPD exchanges nothing.
+struct ServiciosSensibilidadOptimo {
+    std::function<void(std::string_view modo, std::span<double> PSOP)> intercambio;
+};
+extern ServiciosSensibilidadOptimo servicios_sensibilidad_optimo;
+void reinicia_servicios_sensibilidad_optimo();
+// INSOPD = INtercambio de parametros de Sensibilidades del OPtimo: "INIP", "VP=P", "P=VP" (ERRIRR "INSOPD").
+void INSOPD(std::string_view modo, std::span<double> PSOP);
+// SOPDFF, SOPDFC = Sensibilidades del OPtimo por Diferencias Finitas (hacia adelante) y Centrales.
+void SOPDFF();
+void SOPDFC();
+// MP_ESOP = Modulo de Programacion: Estudio de Sensibilidades del OPtimo: the rates SFOP, SVDP, SREP and
+// their report (ERRIRR "MP_ESOP").
+void MP_ESOP();
 
 // --- sensibilidades.cpp: analytic design sensitivities ---
 // MDEREF = Modulo de DERivadas Exactas de Funciones: the derivatives of the objective (ODER(1) "ANA ") and

@@ -92,6 +92,9 @@ bool longitudes_macroelementos();
 [[nodiscard]] int marca_frescos();
 // Queues the orders and a final "BORR", then runs the processor.
 void evalua(std::initializer_list<std::string_view> ordenes);
+// modo_perfiles: every design property on catalogue profiles (DISCP true, PROPD(1..NPD) 2) or on its
+// continuous law (DISCP false, PROPD 1); 1 after ERRIRR(rutina).
+[[nodiscard]] int modo_perfiles(bool discretos, std::string_view rutina);
 
 // --- The analytic sensitivities of pin-jointed trusses (sensibilidades*.cpp, derivadas*.cpp) ---
 // Axial force: N = -"FX1 " (tension positive), sigma = N / A; every derivative takes the branch of the

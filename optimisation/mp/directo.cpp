@@ -32,52 +32,12 @@ void escribe_evd_rst(std::string_view registro) {
     escribe(store::ficheros.IUSAL, registro);
 }
 
-namespace {
-
-constexpr std::string_view kRutina = "MP_OPTIM_DIRE";
-
-bool evalua_en_inicio(std::int32_t modo) { return modo == 2 || modo == 7 || modo == 12; }
-
-// The settings of a run.
-struct Ajustes {
-    store::Texto<4> ALGO;
-    std::int32_t MODE = 0, MAXI = 0;
-};
-
-// The progress dialog of the run: opened at the start of a run, updated, and closed on every way out.
-class Progreso {
-  public:
-    void abre(int maximo) {
-        maximo_ = maximo;
-        abierto_ = true;
-        servicios_mp.dia_Progreso(0, maximo, 0.0f, 0.0f, " ");
-    }
-    // The iteration shown is kept within the limit (VF13 counts its calls), so that no update closes it.
-    void pon(int iteracion, double fobj) const {
-        iteracion = std::min(iteracion, maximo_);
-        if (abierto_)
-            servicios_mp.dia_Progreso(iteracion, maximo_, static_cast<float>(fobj), static_cast<float>(fobj),
-                                      " ");
-    }
-    void cierra() {
-        if (abierto_) servicios_mp.dia_Progreso(maximo_ + 1, maximo_, 0.0f, 0.0f, " ");
-        abierto_ = false;
-    }
-    ~Progreso() { cierra(); }
-
-  private:
-    int maximo_ = 0;
-    bool abierto_ = false;
-};
-
-// The current objective FOBJ (0 when it has not been evaluated yet).
 double fobj() {
     double f = 0.0;
     if (store::EXISTE_B(control::kValorObjetivo)) f = store::vista<const double>(control::kValorObjetivo)[0];
     return f;
 }
 
-// Status-bar panel 1: the elapsed time.
 void tiempo_en_barra() {
     std::int32_t h = 0, m = 0, s = 0, ms = 0;
     store::CRONO("TIEMPO", h, m, s, ms);
@@ -89,6 +49,32 @@ void tiempo_en_barra() {
         1, "TEXTO",
         std::string(msj_d::kTiempo) + dos(h, 3) + ":" + dos(m, 2) + ":" + dos(s, 2) + "." + dos(ms, 3), 0);
 }
+
+void iteracion_en_barra(int iteracion, double valor) {
+    store::EscBarraEstado(3, "TEXTO",
+                          std::string(msj_d::kIter) + fileio::edita_i(iteracion, 4) + std::string(msj_d::kFobj) +
+                              fileio::edita_f(valor, 15, 6),
+                          0);
+}
+
+bool pregunta_si_no(std::string_view linea1, std::string_view linea2) {
+    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{linea1}, store::Texto<80>{linea2}};
+    std::int32_t respuesta = 1;
+    static_cast<void>(control::servicios_oscilacion.PreguntaSiNo(lineas, 80, 2, respuesta));
+    return respuesta == 1;
+}
+
+namespace {
+
+constexpr std::string_view kRutina = "MP_OPTIM_DIRE";
+
+bool evalua_en_inicio(std::int32_t modo) { return modo == 2 || modo == 7 || modo == 12; }
+
+// The settings of a run.
+struct Ajustes {
+    store::Texto<4> ALGO;
+    std::int32_t MODE = 0, MAXI = 0;
+};
 
 // The state of one run of MP_OPTIM_DIRE.
 class Directo {
@@ -238,10 +224,7 @@ void Directo::muestra_iterado() {
     if (etiquetas_graficos("DIEX", "IVF ", kRutina) != 0) return;
     control::RepMF();
     ultimo_mostrado_ = store::contadores_optim.ITEROPT;
-    store::EscBarraEstado(3, "TEXTO",
-                          std::string(msj_d::kIter) + fileio::edita_i(ultimo_mostrado_, 4) +
-                              std::string(msj_d::kFobj) + fileio::edita_f(fobj(), 15, 6),
-                          0);
+    iteracion_en_barra(ultimo_mostrado_, fobj());
 }
 
 // Step 11: the solver steps and the reaction to each status.
@@ -366,10 +349,7 @@ Directo::Paso Directo::fallo() {
 
 // Step 16: the question; Yes ends the run at once, No through the end of the run.
 Directo::Paso Directo::pregunta(std::string_view linea1, std::string_view linea2) {
-    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{linea1}, store::Texto<80>{linea2}};
-    std::int32_t respuesta = 1;
-    static_cast<void>(control::servicios_oscilacion.PreguntaSiNo(lineas, 80, 2, respuesta));
-    return respuesta == 1 ? Paso::salida : Paso::fin;
+    return pregunta_si_no(linea1, linea2) ? Paso::salida : Paso::fin;
 }
 
 // Step 15: the end of the run.

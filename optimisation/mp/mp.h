@@ -1,10 +1,11 @@
 // optimisation/mp/mp.h: the mathematical-programming optimisers (the header other folders include):
 // the optimisation driver of the menu's orders (MP_OPTIM), the direct method on exact functions
-// (MP_OPTIM_DIRE), the solvers' evaluation interface (intFUN, intDER, FUNC, GRAD) and the design
-// derivatives by differences (MP_EDER); and two sequential quadratic programming solvers with their store
-// drivers: NLPQL (a
-// quasi-Newton (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an
-// augmented Lagrangian merit function with an Armijo line search) and VF13 (Powell's variable-metric
+// (MP_OPTIM_DIRE), the sequential approximate method (MP_OPTIM_APRO: move limits LIMVAR, explicit
+// approximations DIAPRO, the dual subproblem DUAPRO), the response-surface search (MOPT_SR), the solvers'
+// evaluation interface (intFUN, intDER, FUNC, GRAD) and the design derivatives by differences (MP_EDER);
+// and two sequential quadratic programming solvers with their store drivers: NLPQL (a quasi-Newton
+// (BFGS) matrix in factored form, quadratic subproblems solved by least squares, an augmented Lagrangian
+// merit function with an Armijo line search) and VF13 (Powell's variable-metric
 // method: a dual active-set quadratic subproblem, an exact-penalty merit function, a damped BFGS update
 // and the watchdog technique; the variable bounds become restrictions).
 //
@@ -68,6 +69,7 @@ inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};       // E: merit evalu
 inline constexpr store::Nombre kMaxIteraciones{"MAXI"};        // E: iterations (DIREQL)
 inline constexpr store::Nombre kModo{"MODE"};                  // E: solver mode (10 or more: reduced by 10)
 inline constexpr store::Nombre kOrdenImpresion{"IMRO"};        // E: print order (first word)
+inline constexpr store::Nombre kOrdenImpresionDiseno{"IMRD"};  // E, shared: design-results print order
 inline constexpr store::Nombre kPalabrasImpresion{"DAT_IRO"};  // A4 15: the print words
 // The workspace, created by ASDIQL (types and sizes in nlpql/controladores.cpp):
 inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplicadores{"U"}, kFactores{"DCL"},
@@ -385,6 +387,9 @@ inline constexpr store::Nombre kRestriccionesIniciales{"REST0"};  // D NRES: RES
 inline constexpr store::Nombre kCabg{"CABG"};  // A 1: kind of the last evaluation, for the graphs
 inline constexpr store::Nombre kRefu{"REFU"};  // A 1: reference of its function values
 inline constexpr store::Nombre kOsis{"OSIS"};  // A4 25: the system's order list (must exist for AUTO)
+// etiquetas_graficos: CABG (when cabg is not empty) and REFU written for the graphs window; 1 after
+// ERRIRR under `rutina`. The heuristic methods of the optimisation control label their evaluations too.
+[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
 
 // ServiciosMP: the services of other subsystems that the driver, the direct method and the derivatives
 // call. reinicia_servicios_mp puts the start-up bodies back: an empty progress dialog (no window, as
@@ -406,6 +411,9 @@ struct ServiciosMP {
     std::function<void()> DERCON;                     // foundation-cost terms added to DF
     // The solver steps of the direct method: NLPQL (with FUNC and GRAD) and VF13 on the exact problem.
     std::function<void()> NLPQL, VF13;
+    // The solver steps of the sequential approximate method: NLPQL and VF13 on the explicit approximation,
+    // VF13 on its dual.
+    std::function<void()> DIREQL, DIREVF, DUALVF;
 };
 extern ServiciosMP servicios_mp;
 void reinicia_servicios_mp();
@@ -462,6 +470,77 @@ inline constexpr std::string_view kTiempo = "T-CPU: ";
 inline constexpr std::string_view kIter = "Iter: ";
 inline constexpr std::string_view kFobj = ", Fobj =";
 }  // namespace mensaje_directo
+namespace mensaje_aproximado {
+// LIMVAR, errors file, list-directed, then ERRIRR "LIMVAR".
+inline constexpr std::string_view kErrorDimension = "**ERROR**";
+inline constexpr std::string_view kDimension = "  Dimension de VINC insuficiente";
+inline constexpr std::string_view kActual = "  Actual ";
+inline constexpr std::string_view kNecesaria = " necesaria ";
+inline constexpr std::string_view kError = " **ERROR**";
+inline constexpr std::string_view kErrorEspaciado = " ** ERROR **";
+inline constexpr std::string_view kTipoVariable = " Tipo de variable *";
+inline constexpr std::string_view kTipoLimites = " Tipo de limites *";
+inline constexpr std::string_view kNoValido = "* no valido";
+inline constexpr std::string_view kNoValidos = "* no validos";
+inline constexpr std::string_view kOpcionLimites = "   Opcion limites de movimiento *";
+inline constexpr std::string_view kNoValida = "* no valida";
+inline constexpr std::string_view kValoresVariable = " Valores no validos para variable ";
+// LIMVAR, listing with IMPLV "SI".
+inline constexpr std::string_view kLimites = " Limites de las variables de optimizacion";
+inline constexpr std::string_view kIncV = " Incremento (tanto por uno valor variable)   ";
+inline constexpr std::string_view kIncI = " Incremento (tanto por uno valor interv. )   ";
+inline constexpr std::string_view kIncV2 = " Incremento (tanto por uno valor variable) 2 ";
+inline constexpr std::string_view kIncI2 = " Incremento (tanto por uno valor interv. ) 2 ";
+inline constexpr std::string_view kCabecera = "Var. Variable        vin!        xmin        xini        xmax";
+// DIAPRO, DUAPRO, errors file, then ERRIRR "DIAPRO"/"DUAPRO": kErrorEspaciado; kAproximacion + APRO +
+// kNoImplementada.
+inline constexpr std::string_view kAproximacion = " Aproximacion ";
+inline constexpr std::string_view kNoImplementada = " no implementada.";
+// Moving asymptotes, evolution file: kAsintota + j + kNegativa.
+inline constexpr std::string_view kAsintota = "asintota inferior variable ";
+inline constexpr std::string_view kNegativa = " negativa";
+// DIAPRO, DUAPRO, evolution file, once per variable and subproblem: kLineal + j + kLinealFin (a
+// variable at or below zero, or outside its asymptotes, takes the linear term).
+inline constexpr std::string_view kLineal = "* ATENCION * Variable";
+inline constexpr std::string_view kLinealFin = " fuera del dominio de la aproximacion: termino lineal";
+// MP_OPTIM_APRO, evolution file and listing.
+inline constexpr std::string_view kSubproblema = " Subproblema ";
+inline constexpr std::string_view kMinimizacion = " Minimización de la función objetivo";
+inline constexpr std::string_view kVariaciones = " Variaciones de las variables de optimizacion.Subp.";
+inline constexpr std::string_view kContinuacion = "Continuacion (diseño inicial el último alcanzado)";
+inline constexpr std::string_view kSatisfecho = "Satisfecho el criterio de convergencia";
+inline constexpr std::string_view kEnVariables = " en las variables";
+inline constexpr std::string_view kEnObjetivo = " en la funcion objetivo";
+// MP_OPTIM_APRO, errors file and the question.
+inline constexpr std::string_view kMetodoNoValido = "    Método de Optimización no válido: ";
+inline constexpr std::string_view kAlgoritmoPrimal = "    Algoritmo de Optimizacion no válido:";
+inline constexpr std::string_view kAlgoritmoDual = " Algoritmo de Optimización no válido:";
+inline constexpr std::string_view kErrorCorto = "**Error**";
+inline constexpr std::string_view kMaximoIteraciones = "Numero maximo de iteraciones ";
+inline constexpr std::string_view kParaSubproblema = "para el subproblema:";
+inline constexpr std::string_view kErrorAst = " Error *";
+inline constexpr std::string_view kEnAlgoritmo = "* en algoritmo de";
+inline constexpr std::string_view kOptimizacionVF13 = " optimizacion VF13";
+inline constexpr std::string_view kOptimizacionNLPQL = " optimizacion NLPQL";
+inline constexpr std::string_view kErrorNLPQL = "    Error *";
+inline constexpr std::string_view kEnNLPQL = "* en algoritmo NLPQL";
+inline constexpr std::string_view kErrorDual = "Error ";
+inline constexpr std::string_view kEnAlgoritmoDual = " en algoritmo de ";
+inline constexpr std::string_view kOptimizacionDual = "optimización VF13";
+inline constexpr std::string_view kMaximoSubproblemas = " Numero maximo de subproblemas";
+inline constexpr std::string_view kPreguntaIteraciones = "**ERROR** Numero maximo de iteraciones";
+inline constexpr std::string_view kPreguntaVF13 = "**ERROR** En alg. de optimizacion VF13";
+inline constexpr std::string_view kPreguntaNLPQL = "**ERROR** En alg. de optimizacion NLPQL";
+inline constexpr std::string_view kPreguntaNLPQLRepetido = "** ERROR ** En alg. de optimizacion NLPQL";
+inline constexpr std::string_view kPreguntaSubproblemas = "**ERROR** Numero maximo de subproblemas";
+inline constexpr std::string_view kPreguntaFin = "Finalizar Si / No ?";
+// MOPT_SR, listing and errors file: kParabola when the fit has no vertex (coincident abscissae, or equal
+// values at the three points); the search ends there.
+inline constexpr std::string_view kParabola =
+    " ** AVISO ** Superficie de respuesta sin vertice: fin de la busqueda";
+inline constexpr std::string_view kEstrellas = " *********************************************";
+inline constexpr std::string_view kFinSuperficies = " Fin optimizacion con superficies de respuesta";
+}  // namespace mensaje_aproximado
 namespace mensaje_conductor {
 // MP_OPTIM, errors file, one record, then ERRIRR "oopti ": kOrden + the 9-character order + kNoValida.
 inline constexpr std::string_view kOrden = "**ERROR** Orden *";
@@ -510,6 +589,57 @@ void MTRSDER();
 // --- directo.cpp: direct optimisation on exact functions ---
 // MP_OPTIM_DIRE = Modulo de Programacion matematica: OPTIMizacion DIREcta with NLPQL or VF13.
 void MP_OPTIM_DIRE();
+
+// --- limites_movimiento.cpp: move limits of the sequential approximate method ---
+// The move-limit settings of one subproblem (REMESU reads them; LIMVAR leaves the four fractions it used).
+struct AjustesLimites {
+    store::Texto<4> LIMOV, TLIMS, TLIMS2;  // "SI"/"NO"; rules "VMIN" "VMAX" "VMED" (property, geometry)
+    double INCV = 0.0, INCI = 0.0;         // fractions of the value and of the range, property variables
+    double INCV2 = 0.0, INCI2 = 0.0;       // the same, geometry variables
+    double FACLV = 1.0, EXPLV = 1.0;       // reduction f -> FACLV f^EXPLV from one subproblem to the next
+    double MINI = 0.0, MINS = 0.0;         // smallest move below and above the expansion point
+};
+inline constexpr int kMaxVariablesLimites = 100;  // variables LIMVAR takes
+// LIMVAR = LIMites de las VARiables: the box [XAMI, XAMA] of every optimiser variable around XO for
+// subproblem k (XUMI, XUMA the box widened to contain XO). 0 done, 1 after ERRIRR "LIMVAR".
+[[nodiscard]] int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const double> XLV,
+                         std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA,
+                         std::span<double> XAMI, std::span<double> XAMA, std::span<const store::Texto<8>> TXVD,
+                         int unidad_listado, int unidad_errores);
+
+// --- aproximaciones.cpp, dual.cpp: explicit approximations of the subproblem and its dual ---
+// EstadoAproximaciones: what the approximations keep within one subproblem. nuevo_subproblema_aproximado
+// clears it; the sequential approximate method calls it at the start of every subproblem.
+struct EstadoAproximaciones {
+    bool coeficientes = false;   // the moving-asymptote coefficients of this subproblem are built
+    std::vector<char> directas;  // moving asymptotes: variables that take the direct (linear) term
+    std::vector<char> avisadas;  // variables already named on the evolution file in this subproblem
+};
+extern EstadoAproximaciones estado_aproximaciones;
+void nuevo_subproblema_aproximado();
+// DIAPRO = DIrecta APROximacion: FA, GA (req 0, 1) and DFA, DGA (req 0, 2) of the approximation APRO at
+// VOPT around XO. 0 done, 1 after ERRIRR "ASMEDI" or "DIAPRO".
+int DIAPRO(int req);
+// DUAPRO = DUAl APROximacion: x(MUL) into VOPT and (req <= 0) the dual function LG with its gradient DLG.
+// 0 done, 1 after ERRIRR "ASMEDU" or "DUAPRO".
+int DUAPRO(int req);
+
+// --- aproximado.cpp: the sequential approximate method ---
+// The settings REMESU reads at every subproblem.
+struct AjustesAproximados {
+    store::Texto<4> METO, ALGO;
+    int n = 0, m = 0, nvd = 0;  // ICON(3), ICON(1), ICPD(3)
+    AjustesLimites limites;
+    double ERFU = 0.0, ERVA = 0.0;
+};
+// REMESU = REad MEthod SUbproblem settings: 0 done, 1 after ERRIRR "REMESU".
+[[nodiscard]] int REMESU(AjustesAproximados& a);
+// MP_OPTIM_APRO = Modulo de Programacion matematica: OPTIMizacion APROximada ("DIAP", "DUAP").
+void MP_OPTIM_APRO();
+
+// --- superficies.cpp: response surfaces ---
+// MOPT_SR = Modulo de OPTimizacion por Superficies de Respuesta: the first geometry variable by parabolas.
+void MOPT_SR();
 
 // --- conductor.cpp: the optimisation driver ---
 // MP_OPTIM = Modulo de Programacion matematica: OPTIMizacion: the optimisation orders of the menu.

@@ -17,7 +17,7 @@
 #include "listings/listings.h"
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
-#include "tests/optimisation/control/evaluacion_prueba.h"
+#include "tests/optimisation/control/celosia_prueba.h"
 
 namespace {
 
@@ -25,42 +25,7 @@ using prueba::Lineas;
 using prueba_control::lee;
 using prueba_control::pon;
 
-class Celosia : public prueba_control::PruebaEvaluacion {
-  protected:
-    void SetUp() override {
-        PruebaEvaluacion::SetUp();
-        problema::reinicia_servicios_carga();
-        problema::servicios_carga.MTRSVO = control::MTRSVO;  // as the frame fills it at start-up
-        analysis::conecta_modelo();
-        listings::conecta_modelo();
-        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
-        const std::filesystem::path ejemplo =
-            std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos" /
-            "celosia_diseno.ptk";
-        const std::filesystem::path copia = carpeta_.ruta() / "celosia_diseno.ptk";
-        std::filesystem::copy_file(ejemplo, copia, std::filesystem::copy_options::overwrite_existing);
-        int error = 0;
-        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
-        ASSERT_EQ(error, 0);
-        store::control_problema.TIPEJ = "OPTIM";
-        problema::datos_pk();
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-        prueba_control::prefijo_programa();
-        inicio();
-    }
-    void TearDown() override {
-        problema::reinicia_servicios_carga();
-        PruebaEvaluacion::TearDown();
-    }
-    // The areas, and the optimiser variables that give them.
-    static void areas(double a1, double a2) {
-        pon<double>(catalogues::kVariablesDiseno, {a1, a2});
-        design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
-    }
-    static void texto(std::string_view nombre, std::string_view valor) {
-        ASSERT_EQ(store::ESCMDA(nombre, store::Texto<4>{valor}.vista()), 0);
-    }
-};
+using prueba_control::Celosia;
 
 TEST_F(Celosia, ObjetivoYRestriccionesAManoPorAreas) {
     control::M_FUNCS(1);

@@ -59,11 +59,11 @@ TEST_F(Conductor, OrderTexts) {
         {"VARS CONT", 0, "", "", "", true},
         {"VARS_XXXX", 1, "", " **ERROR** Orden *VARS_XXXX* no valida", "oopti", false},
         {"HOLA_MUND", 1, "", " **ERROR** Orden *HOLA_MUND* no valida", "oopti", false},
-        {"REDI_ABCDE", 1, "Orden no disponible todavía: MREDIM", "", "", false},
-        {"redi", 1, "Orden no disponible todavía: MREDIM", "", "", false},
-        {"CRIT_OPTI", 1, "Orden no disponible todavía: MP_StressRatio", "", "", false},
-        {"SUPE_RESP", 1, "Orden no disponible todavía: MOPT_SR", "", "", false},
-        {"ESCA_DISE", 1, "Orden no disponible todavía: mp_EscalV", "", "", false},
+        {"REDI_ABCDE", 1, "", "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5", "MREDIM", false},
+        {"redi", 1, "", "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5", "MREDIM", false},
+        {"CRIT_OPTI", 0, "Realizadas   0  iteraciones de Stress Ratio", "", "", false},  // NITSR0 0
+        {"SUPE_RESP", 1, "", "", "MOPT_SR", false},  // a special problem has no geometry variables
+        {"ESCA_DISE", 0, "en  1 iteraciones de Escalado de Diseño", "", "", false},  // no designed property set
         {"VARS_DISC", 0, "", "", "", false},  // TIPEJ "OPTIM": no discrete design
         {"EVAL_FUNC", 0, "", "", "", false},
         {"REPR_GRAF", 0, "", "", "", false},
@@ -78,6 +78,7 @@ TEST_F(Conductor, OrderTexts) {
         if (*c.aviso != '\0') {
             EXPECT_TRUE(aviso(c.aviso));
         }
+
         const Lineas err = err_ya();
         if (*c.error != '\0') {
             EXPECT_TRUE(prueba::contiene_texto(err, c.error)) << ::testing::PrintToString(err);
@@ -88,7 +89,8 @@ TEST_F(Conductor, OrderTexts) {
         const double x = store::vista<const double>(mp::kVariables)[0];
         EXPECT_NEAR(x, c.optimiza ? 0.9 : 1.0, c.optimiza ? 1e-6 : 0.0);
         const std::string_view refu =
-            std::string_view(c.orden) == "REPR_GRAF" ? "IVF " : (c.optimiza ? " VFS" : "");
+            std::string_view(c.orden) == "REPR_GRAF" || std::string_view(c.orden) == "ESCA_DISE" ? "IVF "
+                                                                                                : (c.optimiza ? " VFS" : "");
         EXPECT_TRUE(store::vista<const store::Texto<4>>(mp::kRefu)[0] == refu);
     }
 }
@@ -136,6 +138,7 @@ TEST_F(Conductor, AutomaticRunByExecutionType) {
         if (*c.aviso != '\0') {
             EXPECT_TRUE(aviso(c.aviso));
         }
+
         const Lineas err = err_ya();
         if (*c.error != '\0') {
             EXPECT_TRUE(prueba::contiene_texto(err, c.error)) << ::testing::PrintToString(err);
@@ -149,12 +152,14 @@ TEST_F(Conductor, AutomaticRunByExecutionType) {
 TEST_F(Conductor, MethodsOtherThanTheDirectOne) {
     struct Caso {
         const char* meto;
-        const char* aviso;
+        std::int32_t estado;
         const char* error;
+        const char* rutina;
+        bool optimiza;  // x ends at 0.9
     };
-    const Caso casos[] = {{"DIAP", "Orden no disponible todavía: MP_OPTIM_APRO", ""},
-                          {"DUAP", "Orden no disponible todavía: MP_OPTIM_APRO", ""},
-                          {"XXXX", "", "  Metodo XXXX no implementado"}};
+    const Caso casos[] = {{"DIAP", 0, "", "", true},
+                          {"DUAP", 1, "Algoritmo de Optimización no válido:NLPQ", "SUBPRO", false},
+                          {"XXXX", 1, "  Metodo XXXX no implementado", "MPCONTI_PM", false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.meto);
         if (&c != casos) {
@@ -162,14 +167,14 @@ TEST_F(Conductor, MethodsOtherThanTheDirectOne) {
             SetUp();
         }
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
-        EXPECT_EQ(orden("VARS_CONT"), 1);
-        if (*c.aviso != '\0') {
-            EXPECT_TRUE(aviso(c.aviso));
-        }
+        EXPECT_EQ(orden("VARS_CONT"), c.estado);
+        const Lineas err = err_ya();
         if (*c.error != '\0') {
-            const Lineas err = err_ya();
             EXPECT_TRUE(prueba::contiene_texto(err, c.error)) << ::testing::PrintToString(err);
-            EXPECT_TRUE(prueba::irrecuperable(err, "MPCONTI_PM"));
+            EXPECT_TRUE(prueba::irrecuperable(err, c.rutina));
+        }
+        if (c.optimiza) {
+            EXPECT_NEAR(store::vista<const double>(mp::kVariables)[0], 0.9, 1e-6);
         }
     }
 }

@@ -1,15 +1,23 @@
 // tests/optimisation/mp/directo_prueba.h: what the tests of the derivatives and of the direct method
 // share: a special problem ("CIM5") whose evaluation entry is a closed form given by the test, set up as
 // the driver sets it (M_FUNCS with the full set-up), with the frame's shared arrays the optimisers write
-// (CABG, REFU, OSIS, IMRO) and the design variables of every evaluation recorded.
+// (CABG, REFU, OSIS, IMRO) and the design variables of every evaluation recorded; and the five-bar truss
+// of the examples loaded from its model file (two panels of L = 100 cm, height L, P = 2000 kp at the middle
+// lower node; forces P/2, P/2, -P/sqrt(2), -P/sqrt(2), P whatever the areas; rho = 7.85e-3 kp/cm3,
+// E = 2.1e6 kp/cm2; stress limit 1000 kp/cm2, deflection limit 0.1 cm).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/motor.h"
+#include "catalogues/propiedades_seccion.h"
+#include "listings/listings.h"
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
 #include "tests/optimisation/control/evaluacion_prueba.h"
@@ -77,6 +85,51 @@ class ProblemaCerrado : public prueba_control::PruebaEvaluacion {
     FormaCerrada forma_;
     bool registra_ = false;  // record the design variables of each evaluation
     std::vector<std::vector<double>> puntos_;
+};
+
+inline constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kSigma = 1000.0, kDelta = 0.1;
+inline const double kRaiz2 = std::sqrt(2.0);
+inline const double kLongitudes[] = {kL, kL, kL * kRaiz2, kL * kRaiz2, kL};
+inline const double kFuerzas[] = {kP / 2, kP / 2, -kP / kRaiz2, -kP / kRaiz2, kP};
+
+class Celosia : public ProblemaCerrado {
+  protected:
+    // Loads a model file of the fixtures or of the installation with the algorithm and the method words.
+    void carga(const std::filesystem::path& origen, std::string_view algo, std::string_view oder) {
+        problema::reinicia_servicios_carga();
+        problema::servicios_carga.MTRSVO = control::MTRSVO;
+        analysis::conecta_modelo();
+        listings::conecta_modelo();
+        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
+        const std::filesystem::path copia = carpeta_.ruta() / origen.filename();
+        std::filesystem::copy_file(origen, copia, std::filesystem::copy_options::overwrite_existing);
+        int error = 0;
+        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
+        ASSERT_EQ(error, 0);
+        store::control_problema.TIPEJ = "OPTIM";
+        problema::datos_pk();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        prueba_control::prefijo_programa();
+        ASSERT_EQ(store::ESCMDA(problema::kAlgoritmo, algo), 0);
+        pon_oder(oder, oder);
+    }
+    void TearDown() override {
+        problema::reinicia_servicios_carga();
+        ProblemaCerrado::TearDown();
+    }
+    static std::vector<double> areas() {
+        const auto v = store::vista<const double>(catalogues::kVariablesDiseno);
+        return {v.begin(), v.begin() + 5};
+    }
+    static double peso(const std::vector<double>& a) {
+        double w = 0.0;
+        for (std::size_t i = 0; i < 5; ++i) w += kRho * kLongitudes[i] * a[i];
+        return w;
+    }
+    // The installation's example models.
+    static std::filesystem::path datos() {
+        return std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos";
+    }
 };
 
 }  // namespace prueba_mp

@@ -1,9 +1,6 @@
 // Tests of optimisation/mp/directo.cpp and conductor.cpp. The direct method on the statically determinate
-// five-bar truss of the examples (two panels of L = 100 cm, height L, P = 2000 kp at the middle lower node;
-// forces P/2, P/2, -P/sqrt(2), -P/sqrt(2), P whatever the areas; rho = 7.85e-3 kp/cm3, E = 2.1e6 kp/cm2)
-// run by the driver's automatic order with NLPQL and VF13, forward and central differences and analytic
-// sensitivities: with stress
-// limits sigma = 1000 only, areas |N| / sigma and weight 4 rho P L / sigma = 6.28 kp; with the vertical
+// five-bar truss of the examples (directo_prueba.h) run by the driver's automatic order with NLPQL and
+// VF13, forward and central differences and analytic sensitivities: with stress limits sigma = 1000 only, areas |N| / sigma and weight 4 rho P L / sigma = 6.28 kp; with the vertical
 // deflection of the loaded node limited to delta = 0.1 cm, by Lagrange (by hand) areas proportional to |N|
 // and W* = rho (sum L |N|)^2 / (P E delta) = 16 rho P L^2 / (E delta). Then the reactions to the solvers'
 // statuses with scripted solver steps on a closed-form special problem: MAXI 0, NLPQL 3 with MODE 2 and
@@ -37,46 +34,10 @@ bool hay_caja(std::string_view texto) {
     return false;
 }
 
-constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kSigma = 1000.0, kDelta = 0.1;
-const double kRaiz2 = std::sqrt(2.0);
-const double kLongitudes[] = {kL, kL, kL* kRaiz2, kL* kRaiz2, kL};
-const double kFuerzas[] = {kP / 2, kP / 2, -kP / kRaiz2, -kP / kRaiz2, kP};
+using prueba_mp::kDelta, prueba_mp::kE, prueba_mp::kFuerzas, prueba_mp::kL, prueba_mp::kLongitudes, prueba_mp::kP,
+    prueba_mp::kRho, prueba_mp::kSigma;
 
-class CelosiaDirecta : public prueba_mp::ProblemaCerrado {
-  protected:
-    // Loads a model file of the fixtures or of the installation with the algorithm and the method words.
-    void carga(const std::filesystem::path& origen, std::string_view algo, std::string_view oder) {
-        problema::reinicia_servicios_carga();
-        problema::servicios_carga.MTRSVO = control::MTRSVO;
-        analysis::conecta_modelo();
-        listings::conecta_modelo();
-        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
-        const std::filesystem::path copia = carpeta_.ruta() / origen.filename();
-        std::filesystem::copy_file(origen, copia, std::filesystem::copy_options::overwrite_existing);
-        int error = 0;
-        problema::marco_problema.ASIGES("NFENT", copia.string(), error);
-        ASSERT_EQ(error, 0);
-        store::control_problema.TIPEJ = "OPTIM";
-        problema::datos_pk();
-        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-        prueba_control::prefijo_programa();
-        ASSERT_EQ(store::ESCMDA(problema::kAlgoritmo, algo), 0);
-        pon_oder(oder, oder);
-    }
-    void TearDown() override {
-        problema::reinicia_servicios_carga();
-        ProblemaCerrado::TearDown();
-    }
-    static std::vector<double> areas() {
-        const auto v = store::vista<const double>(catalogues::kVariablesDiseno);
-        return {v.begin(), v.begin() + 5};
-    }
-    static double peso(const std::vector<double>& a) {
-        double w = 0.0;
-        for (std::size_t i = 0; i < 5; ++i) w += kRho * kLongitudes[i] * a[i];
-        return w;
-    }
-};
+class CelosiaDirecta : public prueba_mp::Celosia {};
 
 TEST_F(CelosiaDirecta, OptimumOfEachProblemWithEachSolverAndRule) {
     const std::filesystem::path fixtures = std::filesystem::path(PONTREK_FIXTURES) / "optimisation" / "mp";

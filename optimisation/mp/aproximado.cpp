@@ -1,0 +1,465 @@
+// optimisation/mp/aproximado.cpp: the sequential approximate method ("DIAP" in the primal, "DUAP" in the
+// dual). MP_OPTIM_APRO evaluates the design exactly with its derivatives, builds an explicit approximation
+// around it, boxes the variables with move limits and lets a solver find the optimum of the approximate
+// subproblem, which becomes the next design; stress-ratio steps and design scaling help a badly violated
+// design. It ends on convergence of the variables or the objective with every restriction satisfied, by
+// the oscillation control or at the subproblem limit. Called by the driver (MPCONTI_PM); calls M_FUNCS,
+// MREVRE, OSCILA, MRESTI, the evaluation processor, RepMF, the evaluation interface, LIMVAR, DIAPRO,
+// DUAPRO, the solver drivers and the services of ServiciosMP. Store: see MP_OPTIM_APRO. Blocks:
+// ContadoresOptim (ITEROPT, subproblema), EstadoAuxiliar.IREEVAL, Ficheros, IESTADO.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/design.h"
+#include "optimisation/control/control.h"
+#include "optimisation/mp/internal.h"
+#include "optimisation/problem/problema.h"
+
+namespace mp {
+
+namespace msj = mensaje_aproximado;
+
+// REMESU = REad MEthod SUbproblem settings: the settings of one subproblem.
+//   a [out] METO, ALGO, n = ICON(3), m = ICON(1), the move-limit settings, ERFU, ERVA, nvd = ICPD(3)
+// Store:   reads ICON, ICPD, METO, ALGO, LIMOV, TLIMS, TLIMS2, INCV, INCI, INCV2, INCI2, FACLV, EXPLV, MINI,
+//          MINS, ERFU, ERVA; requires IMRO, VOPT, F, XO, FO, XLV, XUV, XUMI, XUMA, XAMI, XAMA, TXVD to exist.
+// Returns: 0 done; 1 any of them missing (ERRIRR "REMESU").
+int REMESU(AjustesAproximados& a) {
+    AjustesLimites& l = a.limites;
+    bool falta = !store::EXISTE_B(kControl) || !store::EXISTE_B(design::kContadoresDiseno) ||
+                 !store::EXISTE_B(kOrdenImpresion) || !store::EXISTE_B(problema::kNombresVariables);
+    for (const store::Nombre n : {kVariables, kObjetivo, control::kPuntoExpansion, control::kObjetivoExpansion,
+                                  kLimiteInferior, kLimiteSuperior, kMovimientoInferior, kMovimientoSuperior,
+                                  kAsintotaInferior, kAsintotaSuperior})
+        falta = falta || !store::EXISTE_B(n);
+    if (!falta) {
+        const auto icon = store::vista<const std::int32_t>(kControl);
+        const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
+        falta = icon.size() < 3 || icpd.size() < 3;
+        if (!falta) a.m = icon[0], a.n = icon[2], a.nvd = icpd[2];
+    }
+    falta = falta || store::LECMDA(problema::kMetodo, a.METO.datos()) != 0 ||
+            store::LECMDA(problema::kAlgoritmo, a.ALGO.datos()) != 0 ||
+            store::LECMDA(problema::kLimitesMovimiento, l.LIMOV.datos()) != 0 ||
+            store::LECMDA(problema::kTipoLimites, l.TLIMS.datos()) != 0 ||
+            store::LECMDA(problema::kTipoLimites2, l.TLIMS2.datos()) != 0;
+    for (const auto& [nombre, valor] :
+         {std::pair{problema::kIncrementoValor, &l.INCV}, std::pair{problema::kIncrementoIntervalo, &l.INCI},
+          std::pair{problema::kIncrementoValor2, &l.INCV2}, std::pair{problema::kIncrementoIntervalo2, &l.INCI2},
+          std::pair{problema::kFactorLimites, &l.FACLV}, std::pair{problema::kExponenteLimites, &l.EXPLV},
+          std::pair{problema::kMovimientoInferior, &l.MINI}, std::pair{problema::kMovimientoSuperior, &l.MINS},
+          std::pair{problema::kPrecisionFuncion, &a.ERFU}, std::pair{problema::kPrecisionVariables, &a.ERVA}})
+        falta = falta || store::LECMDD(nombre, *valor) != 0;
+    if (falta) {
+        store::ERRIRR("REMESU");
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr std::string_view kRutina = "MP_OPTIM_APRO";
+
+std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
+
+// Two records on the errors file.
+void errores(std::string_view linea1, const std::string& linea2) {
+    escribe(store::ficheros.IUERR, fileio::texto_libre({linea1}));
+    escribe(store::ficheros.IUERR, linea2);
+}
+
+// The state of one run of MP_OPTIM_APRO.
+class Aproximado {
+  public:
+    void ejecuta();
+
+  private:
+    enum class Fin { sigue, termina, acaba };  // next subproblem, end of the run (step 20), way out
+    bool inicio();
+    Fin subproblema();
+    bool ayudas();
+    bool primal();
+    bool dual();
+    bool arranca_solver();
+    Fin convergencia();
+    void variaciones(const AjustesAproximados& a);
+    [[nodiscard]] static bool parado() { return store::estado_general.IESTADO != 0; }
+    bool falla() {
+        progreso_.cierra();
+        if (!parado()) store::ERRIRR(kRutina);
+        return false;
+    }
+    bool lee(store::Nombre nombre, std::int32_t& v) { return store::LECMDE(nombre, v) == 0 || falla(); }
+    bool lee(store::Nombre nombre, double& v) { return store::LECMDD(nombre, v) == 0 || falla(); }
+    bool lee(store::Nombre nombre, store::Texto<4>& v) { return store::LECMDA(nombre, v.datos()) == 0 || falla(); }
+    // The question over two lines: Yes raises the irrecoverable error `rutina`.
+    void pregunta(std::string_view linea1, std::string_view rutina) {
+        if (pregunta_si_no(linea1, msj::kPreguntaFin) && !parado()) store::ERRIRR(rutina);
+    }
+
+    Progreso progreso_;
+    std::int32_t MAXS = 0;
+    std::int32_t resultado_ = kInicioNuevo;
+    AjustesAproximados a_;
+};
+
+bool Aproximado::inicio() {
+    if (!store::EXISTE_B(kControl)) return falla();
+    store::vista<std::int32_t>(kControl)[4] = kInicioNuevo;
+    if (!lee(problema::kMaxSubproblemas, MAXS)) return false;
+    store::contadores_optim.subproblema = 0;
+    int codigo = 0;
+    if (control::OSCILA(1, 4, codigo) != 0) return false;
+    progreso_.abre(MAXS);
+    return true;
+}
+
+void Aproximado::ejecuta() {
+    if (!inicio()) return;
+    for (;;) {
+        const Fin f = subproblema();
+        if (f == Fin::acaba) return;
+        if (f == Fin::termina) break;
+    }
+    progreso_.cierra();
+    if (resultado_ == 0 && etiquetas_graficos("RFAP", "IVFS", kRutina) == 0) control::RepMF();
+    if (store::EXISTE_B(kControl)) store::vista<std::int32_t>(kControl)[4] = resultado_;
+}
+
+// Steps 2 to 7: the exact evaluation of the design and the aids before a subproblem.
+bool Aproximado::ayudas() {
+    auto& aux = store::estado_auxiliar;
+    const std::int32_t k = store::contadores_optim.subproblema;
+    control::M_FUNCS(1);
+    aux.IREEVAL = 0;
+    if (parado()) return false;
+    const double f = fobj();
+    progreso_.pon(k, f);
+    iteracion_en_barra(k, f);
+    tiempo_en_barra();
+    std::int32_t violado = 0, contado = 0;
+    double gmin = 0.0, maxvsr = 0.0;
+    if (control::MREVRE(violado, contado, gmin) != 0 || !lee(problema::kViolacionSR, maxvsr)) return false;
+    bool relacion = false;
+    if (gmin < maxvsr) {
+        std::int32_t nitsr1 = 0;
+        if (!lee(problema::kCiclosSRIteracion, nitsr1)) return false;
+        if (k > 0 && nitsr1 > 0) {
+            servicios_mp.StressRatio(aux.IREEVAL, 1, nitsr1, 1);
+            if (parado()) return false;
+            aux.IREEVAL = 0;
+            relacion = true;
+        }
+    }
+    store::Texto<4> escalv;
+    if (!lee(problema::kEscaladoVariables, escalv)) return false;
+    if (escalv == "SI") {
+        if (relacion && control::MREVRE(violado, contado, gmin) != 0) return false;
+        double maxvp = 0.0;
+        if (!lee(problema::kViolacionEscalado, maxvp)) return false;
+        if (gmin < maxvp) {
+            servicios_mp.M_ESCD(0, store::estado_general.IESTADO);
+            if (parado()) return false;
+            aux.IREEVAL = 0;
+        }
+    }
+    if (etiquetas_graficos("SUBP", relacion ? " VF " : "IVF ", kRutina) != 0) return false;
+    control::RepMF();
+    if (parado()) return false;
+    if (aux.IREEVAL == 1) {
+        intFUN();
+        aux.IREEVAL = 0;
+        if (parado()) return false;
+    }
+    intDER();
+    if (parado() || etiquetas_graficos("", "   S", kRutina) != 0) return false;
+    if (control::servicios_redibujo.DIBFUNSG) control::servicios_redibujo.DIBFUNSG();
+    return !parado();
+}
+
+// One subproblem (steps 2 to 19).
+Aproximado::Fin Aproximado::subproblema() {
+    if (!ayudas()) return Fin::acaba;
+    std::int32_t& k = store::contadores_optim.subproblema;
+    ++k;
+    const int evd = store::ficheros.IUEVD, sal = store::ficheros.IUSAL;
+    const std::string raya17 = " " + std::string(17, '-');
+    for (const std::string& r : {std::string(), std::string(), raya17,
+                                 std::string(msj::kSubproblema) + fileio::edita_i(k, 4), raya17})
+        escribe(evd, r);
+    store::contadores_optim.ITEROPT = 0;
+    nuevo_subproblema_aproximado();
+    control::ORDPRO("MPEFDA", "IMPR", "PO");
+    control::ORDPRO("MPEFDA", "BORR", "PO");
+    control::MDEFDA();
+    if (parado() || REMESU(a_) != 0) return Fin::acaba;
+    const std::string raya35 = " " + std::string(35, '-');
+    for (const std::string& r : {std::string(), std::string(), raya35, std::string(msj::kMinimizacion), raya35})
+        escribe(sal, r);
+    const int n = a_.n;
+    const auto XO = vd(control::kPuntoExpansion), VOPT = vd(kVariables);
+    vd(control::kObjetivoExpansion)[0] = vd(kObjetivo)[0];
+    std::copy_n(VOPT.begin(), n, XO.begin());
+    const auto n_ = static_cast<std::size_t>(n);
+    if (LIMVAR(a_.limites, k, XO.first(n_), vd(kLimiteInferior).first(n_), vd(kLimiteSuperior).first(n_),
+               vd(kMovimientoInferior), vd(kMovimientoSuperior), vd(kAsintotaInferior), vd(kAsintotaSuperior),
+               store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR) != 0)
+        return Fin::acaba;
+    bool hecho = false;
+    if (a_.METO == "DIAP") {
+        hecho = primal();
+    } else if (a_.METO == "DUAP") {
+        hecho = dual();
+    } else {
+        errores(msj::kErrorEspaciado, fileio::texto_libre({msj::kMetodoNoValido, a_.METO.vista()}));
+        store::ERRIRR("SUBPRO");
+    }
+    if (!hecho || parado()) return Fin::acaba;
+    control::ORDPRO("MPEFDA", "FOBJ", "PO");
+    control::ORDPRO("MPEFDA", "BORR", "PO");
+    if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) {
+        falla();
+        return Fin::acaba;
+    }
+    control::MDEFDA();
+    if (parado() || REMESU(a_) != 0) return Fin::acaba;
+    return convergencia();
+}
+
+// Steps 16 to 19: the variable changes, the convergence test and the reaction.
+Aproximado::Fin Aproximado::convergencia() {
+    store::Texto<4> impvv;
+    if (store::LECMDA(problema::kImprimeVariaciones, impvv.datos()) != 0) {
+        progreso_.cierra();
+        store::ERRIRR("CONVER");
+        return Fin::acaba;
+    }
+    if (impvv == "SI") variaciones(a_);
+    const auto x = store::vista<const double>(kVariables), x0 = store::vista<const double>(control::kPuntoExpansion);
+    const auto cerca = [](double a, double b, double tolerancia) {
+        return 2.0 * std::fabs(a - b) <= tolerancia * std::max(std::fabs(a) + std::fabs(b), 1.0e-30);
+    };
+    bool converge = true;
+    for (int i = 0; i < a_.n; ++i)
+        converge = converge && cerca(x[static_cast<std::size_t>(i)], x0[static_cast<std::size_t>(i)], a_.ERVA);
+    std::string_view en = msj::kEnVariables;
+    if (!converge) {
+        converge = cerca(store::vista<const double>(kObjetivo)[0],
+                         store::vista<const double>(control::kObjetivoExpansion)[0], a_.ERFU);
+        en = msj::kEnObjetivo;
+    }
+    const std::int32_t k = store::contadores_optim.subproblema;
+    if (converge) {
+        escribe_evd_rst(fileio::texto_libre({msj::kSatisfecho, en}));
+        control::ORDPRO("MPEFDA", "REST", "PO");
+        control::ORDPRO("MPEFDA", "IMPR", "PO");
+        control::ORDPRO("MPEFDA", "BORR", "PO");
+        if (control::MRESTI("RESD") != 0) return Fin::acaba;
+        control::MDEFDA();
+        if (parado()) return Fin::acaba;
+        std::int32_t violado = 0, contado = 0;
+        double gmin = 0.0;
+        if (control::MREVRE(violado, contado, gmin) != 0) return Fin::acaba;
+        if (violado == 0) {
+            resultado_ = 0;
+            return Fin::termina;
+        }
+        // A restriction outside the considered set is violated: another subproblem selects it, within the
+        // subproblem limit.
+        if (k < MAXS) return Fin::sigue;
+    } else if (k < MAXS) {
+        int codigo = 0;
+        if (control::OSCILA(0, 0, codigo) != 0) return Fin::acaba;
+        if (codigo == control::kFinValido || codigo == control::kFinNoValido || codigo > control::kRespuestaFin) {
+            resultado_ = kInicioNuevo;
+            return Fin::termina;
+        }
+        return Fin::sigue;
+    }
+    errores(msj::kError, fileio::texto_libre({msj::kMaximoSubproblemas}));
+    if (pregunta_si_no(msj::kPreguntaSubproblemas, msj::kPreguntaFin)) {
+        progreso_.cierra();
+        if (!parado()) store::ERRIRR(kRutina);
+        return Fin::acaba;
+    }
+    resultado_ = 1;
+    return Fin::termina;
+}
+
+// The variable changes of the subproblem (IMPVV "SI").
+void Aproximado::variaciones(const AjustesAproximados& a) {
+    const int sal = store::ficheros.IUSAL;
+    const auto x = store::vista<const double>(kVariables), x0 = store::vista<const double>(control::kPuntoExpansion),
+               lo = store::vista<const double>(kLimiteInferior), up = store::vista<const double>(kLimiteSuperior);
+    escribe(sal, "");
+    escribe(sal, "");
+    escribe(sal, std::string(msj::kVariaciones) + fileio::edita_i(store::contadores_optim.subproblema, 4));
+    escribe(sal, " " + std::string(45, '-'));
+    for (int v = 0; v < a.n; ++v) {
+        const auto i = static_cast<std::size_t>(v);
+        const double d = x[i] - x0[i], rango = up[i] - lo[i];
+        const double por_valor = 100.0 * d / (std::fabs(x0[i]) <= 1.0e-12 ? 1.0e-12 : x0[i]);
+        const double por_rango = std::fabs(rango) <= 1.0e-12 ? 0.0 : 100.0 * d / rango;
+        escribe(sal, " " + fileio::edita_i(v + 1, 4) + fileio::edita_e(x[i], 14, 6) + fileio::edita_e(x0[i], 14, 6) +
+                         fileio::edita_e(d, 14, 6) + fileio::edita_f(por_valor, 11, 3) +
+                         fileio::edita_f(por_rango, 11, 3));
+    }
+}
+
+// Step 13: a solver start: ICON(5) and INF -5, ITEROPT 0.
+bool Aproximado::arranca_solver() {
+    store::vista<std::int32_t>(kControl)[4] = kInicioNuevo;
+    int posicion = 0;
+    if (store::CREA_C(kEstadoVF13, "E", 1, 1, 1, posicion) != 0 || store::ESCMDE(kEstadoVF13, kVF13Inicio) != 0)
+        return falla();
+    store::contadores_optim.ITEROPT = 0;
+    return true;
+}
+
+// Steps 12 to 14: the primal subproblem by NLPQL or VF13 on the explicit approximation.
+bool Aproximado::primal() {
+    const bool vf13 = a_.ALGO == "VF13";
+    if (!vf13 && !(a_.ALGO == "NLPQ")) {
+        errores(msj::kErrorEspaciado, fileio::texto_libre({msj::kAlgoritmoPrimal, a_.ALGO.vista()}));
+        store::ERRIRR("SUBPRO");
+        return false;
+    }
+    if ((vf13 ? ASDIVF("CREAR") : ASDIQL("CREAR", "APROXI  ")) != 0) return false;
+    std::int32_t maxi = 0;
+    bool hecho = lee(problema::kMaxIteraciones, maxi);
+    for (int intento = 1; hecho; ++intento) {
+        if (!arranca_solver()) {
+            hecho = false;
+            break;
+        }
+        int r = 0;
+        bool sigue = true, reinicia = false;
+        while (sigue) {
+            if (DIAPRO(r) != 0 || parado()) {
+                hecho = false;
+                break;
+            }
+            if (vf13) {
+                servicios_mp.DIREVF();
+                if (parado()) {
+                    hecho = false;
+                    break;
+                }
+                const std::int32_t inf = store::vista<const std::int32_t>(kEstadoVF13)[0];
+                if (inf == kVF13Evalua) {
+                    r = 0;
+                } else if (inf == kVF13Convergido) {
+                    sigue = false;
+                } else if (inf == kVF13Llamadas) {
+                    errores(msj::kErrorCorto,
+                            fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
+                    pregunta(msj::kPreguntaIteraciones, "PRIMAL");
+                    sigue = false;
+                } else {
+                    errores(msj::kError, fileio::texto_libre({msj::kErrorAst, inf, msj::kEnAlgoritmo}));
+                    escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionVF13}));
+                    pregunta(msj::kPreguntaVF13, "PRIMAL");
+                    sigue = false;
+                }
+                continue;
+            }
+            servicios_mp.DIREQL();
+            if (parado()) {
+                hecho = false;
+                break;
+            }
+            const std::int32_t s = store::vista<const std::int32_t>(kControl)[4];
+            if (s == kEvaluaFunciones) {
+                r = 1;
+            } else if (s == kEvaluaGradientes) {
+                r = 2;
+            } else if (s == kIteracionHecha) {
+                r = 0;
+            } else if (s == kOptimo) {
+                sigue = false;
+            } else if ((s >= 1 && s <= 7) || (s >= 11 && s <= 17)) {
+                errores(msj::kErrorEspaciado, fileio::texto_libre({msj::kErrorNLPQL, s, msj::kEnNLPQL}));
+                if (intento < 10) {
+                    const int evd = store::ficheros.IUEVD;
+                    for (int l = 0; l < 4; ++l) escribe(evd, "");
+                    escribe(evd, std::string(5, ' ') + std::string(49, '-'));
+                    escribe(evd, std::string(5, ' ') + std::string(msj::kContinuacion));
+                    escribe(evd, std::string(5, ' ') + std::string(49, '-'));
+                    reinicia = true;
+                } else {
+                    pregunta(msj::kPreguntaNLPQLRepetido, "PRIMAL");
+                }
+                sigue = false;
+            } else {
+                errores(msj::kError, fileio::texto_libre({msj::kErrorAst, s, msj::kEnAlgoritmo}));
+                escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionNLPQL}));
+                pregunta(msj::kPreguntaNLPQL, "PRIMAL");
+                sigue = false;
+            }
+        }
+        if (!reinicia) break;
+    }
+    static_cast<void>(vf13 ? ASDIVF("BORRAR") : ASDIQL("BORRAR", "APROXI  "));
+    return hecho;
+}
+
+// Step 15: the dual subproblem by VF13.
+bool Aproximado::dual() {
+    if (!(a_.ALGO == "VF13")) {
+        errores(msj::kError, fileio::texto_libre({msj::kAlgoritmoDual, a_.ALGO.vista()}));
+        store::ERRIRR("SUBPRO");
+        return false;
+    }
+    std::int32_t maxi = 0;
+    if (!lee(problema::kMaxIteraciones, maxi) || ASDUVF("CREAR") != 0) return false;
+    bool hecho = arranca_solver() && INDUVF() == 0;
+    while (hecho) {
+        if (DUAPRO(0) != 0) {
+            hecho = false;
+            break;
+        }
+        servicios_mp.DUALVF();
+        if (parado()) {
+            hecho = false;
+            break;
+        }
+        const std::int32_t inf = store::vista<const std::int32_t>(kEstadoVF13)[0];
+        if (inf == kVF13Evalua) continue;
+        if (inf == kVF13Convergido) break;
+        if (inf == kVF13Llamadas)
+            errores(msj::kErrorCorto, fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
+        else
+            errores(msj::kErrorCorto,
+                    fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual, msj::kOptimizacionDual}));
+        store::ERRIRR("DUAL  ");
+        hecho = false;
+    }
+    static_cast<void>(ASDUVF("BORRAR"));
+    return hecho;
+}
+
+}  // namespace
+
+// MP_OPTIM_APRO = Modulo de Programacion matematica: OPTIMizacion APROximada: the methods "DIAP" and "DUAP".
+// Store:   reads MAXS, MAXVSR, NITSR1, ESCALV, MAXVP, MAXI, IMPVV and the settings of REMESU; writes ICON(5)
+//          (-5 at the start, the result at the end), XO := VOPT and FO := F at each subproblem, XUMI, XUMA,
+//          XAMI, XAMA (LIMVAR, DIAPRO), IFOB, INF, CABG, REFU; VOPT through the solvers, F, G, DF, DG through
+//          the evaluations. Creates and deletes the solver workspaces of each subproblem. May move arrays.
+// Blocks:  ContadoresOptim.subproblema (NUMSUBP: 0 at the start, 1 for the first subproblem), ITEROPT (0 at
+//          every solver start); EstadoAuxiliar.IREEVAL; status-bar panels 1 and 3; the CPU phase "MPAPRO  "
+//          opened and closed on every way out; IESTADO: the run ends at the next test when it is not 0.
+// Notes:   result in ICON(5): 0 converged with every restriction satisfied; 1 the subproblem limit was
+//          reached and the user did not ask to finish; -5 stopped by the oscillation control. Convergence:
+//          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, else the same for the objective with
+//          ERFU. NLPQL failures restart from the design reached up to ten starts per subproblem, then ask;
+//          VF13 failures ask; Yes is the irrecoverable error "PRIMAL". A dual failure is "DUAL  ". The limit
+//          MAXS also holds when converged designs keep violating restrictions outside the considered set.
+void MP_OPTIM_APRO() {
+    const FaseCPU fase("MPAPRO  ");
+    Aproximado a;
+    a.ejecuta();
+}
+
+}  // namespace mp

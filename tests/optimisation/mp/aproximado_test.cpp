@@ -1,0 +1,307 @@
+// Tests of optimisation/mp/aproximado.cpp: the sequential approximate method. The five-segment cantilever
+// of the moving-asymptotes literature (min 0.0624 sum x s.t. sum a_i / x_i^3 <= 1, a = (61, 37, 19, 7, 1),
+// x in [1, 10] from 5) on a closed-form evaluation: by Lagrange (by hand) x_i = k a_i^(1/4) with
+// k = (sum a_i^(1/4))^(1/3) and f* = 0.0624 (sum a_i^(1/4))^(4/3) = 1.3399564, in the primal and the dual
+// with both solvers and several approximations; the five-bar truss with the deflection limit through the
+// real evaluation (the installation's examples) reaching 16 rho P L^2 / (E delta); and the run control
+// with scripted solver steps: the subproblem limit and its question, solver failures, restarts, the
+// oscillation control, the stress-ratio aid, a dual run with the wrong solver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "tests/optimisation/mp/aproximado_prueba.h"
+
+namespace {
+
+using prueba::Lineas;
+
+const std::vector<double> kA{61.0, 37.0, 19.0, 7.0, 1.0};
+
+double suma_raices() {
+    double s = 0.0;
+    for (const double a : kA) s += std::pow(a, 0.25);
+    return s;
+}
+
+const prueba_mp::FormaCerrada kVoladizo{[](const std::vector<double>& x) {
+                                            double s = 0.0;
+                                            for (const double v : x) s += v;
+                                            return 0.0624 * s;
+                                        },
+                                        [](const std::vector<double>& x) {
+                                            double s = 0.0;
+                                            for (std::size_t i = 0; i < 5; ++i) s += kA[i] / (x[i] * x[i] * x[i]);
+                                            return std::vector<double>{1.0 - s};
+                                        }};
+
+class Secuencial : public prueba_mp::Aproximacion {
+  protected:
+    void TearDown() override {
+        control::reinicia_servicios_oscilacion();
+        mp::reinicia_servicios_mp();
+        Aproximacion::TearDown();
+    }
+    static void ajustes(std::string_view algo, int maxs, double erva, double erfu) {
+        ASSERT_EQ(store::ESCMDA(problema::kAlgoritmo, store::Texto<4>(algo).vista()), 0);
+        ASSERT_EQ(store::ESCMDE(problema::kMaxSubproblemas, maxs), 0);
+        ASSERT_EQ(store::ESCMDD(problema::kPrecisionVariables, erva), 0);
+        ASSERT_EQ(store::ESCMDD(problema::kPrecisionFuncion, erfu), 0);
+    }
+    int contadas_ = 0;  // questions asked
+};
+
+TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
+    const double k = std::cbrt(suma_raices()), f_optimo = 0.0624 * std::pow(suma_raices(), 4.0 / 3.0);
+    EXPECT_NEAR(f_optimo, 1.3399564, 1e-7);
+    struct Caso {
+        const char *meto, *apro, *algo;
+    };
+    const Caso casos[] = {{"DIAP", "SIA", "NLPQ"}, {"DIAP", "SHA", "NLPQ"}, {"DIAP", "MMA", "NLPQ"},
+                          {"DIAP", "SIA", "VF13"}, {"DIAP", "SHA", "VF13"}, {"DIAP", "MMA", "VF13"},
+                          {"DUAP", "SHA", "VF13"}, {"DUAP", "MMA", "VF13"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.meto) + " " + c.apro + " " + c.algo);
+        if (&c != casos) {
+            TearDown();
+            SetUp();
+        }
+        prepara(c.meto, c.apro, 5, 1, kVoladizo, "1.0 5.0 10.0");
+        ajustes(c.algo, 200, 1e-7, 1e-10);
+        ASSERT_EQ(store::ESCMDD(problema::kFactorLimites, 0.85), 0);
+        ASSERT_EQ(store::ESCMDD(problema::kTolerancia, 1e-9), 0);
+        ASSERT_EQ(store::ESCMDE(problema::kMaxIteraciones, 100), 0);
+        ASSERT_EQ(store::ESCMDD(problema::kIncrementoValor, 0.3), 0);
+        ASSERT_EQ(store::ESCMDD(problema::kIncrementoIntervalo, 0.3), 0);
+        pon_oder("DFC ", "DFC ");
+        // The reciprocal objective of "SIA " makes the subproblem concave: its optimum lies on the move limits,
+        // which shrink by FACLV at every subproblem, and VF13 may stop on it (the question, answered No: go
+        // on with the design reached). The oscillation control, off here, has its own test.
+        ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
+        contadas_ = 0;
+        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const store::Texto<80>>, int, int,
+                                                            std::int32_t& respuesta) {
+            ++contadas_;
+            respuesta = 0;
+            return 0;
+        };
+        mp::MP_OPTIM_APRO();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 0);
+        EXPECT_NEAR(store::vista<const double>(control::kValorObjetivo)[0], f_optimo, 1e-4);
+        const std::vector<double> x = lee<double>(catalogues::kVariablesDiseno);
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(x[i], k * std::pow(kA[i], 0.25), 1e-2) << i;
+        EXPECT_EQ(store::tiempos_fases.n_fases, 0);  // the phase "MPAPRO  " closed
+        EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "RFAP");
+        if (std::string_view(c.apro) != "SIA") {
+            EXPECT_EQ(contadas_, 0);
+        }
+    }
+}
+
+class CelosiaAproximada : public prueba_mp::Celosia {
+  protected:
+    void TearDown() override {
+        control::reinicia_servicios_oscilacion();
+        Celosia::TearDown();
+    }
+};
+
+TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
+    const double w = 16.0 * prueba_mp::kRho * prueba_mp::kP * prueba_mp::kL * prueba_mp::kL /
+                     (prueba_mp::kE * prueba_mp::kDelta);
+    struct Caso {
+        const char *archivo, *meto, *apro, *algo;
+    };
+    const Caso casos[] = {{"opt_aprox_primal.ptk", "DIAP", "SIA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "SHA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "MMA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "SIA", "VF13"},
+                          {"opt_aprox_dual.ptk", "DUAP", "SHA", "VF13"},
+                          {"opt_aprox_dual.ptk", "DUAP", "MMA", "VF13"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.archivo) + " " + c.apro + " " + c.algo);
+        if (&c != casos) {
+            TearDown();
+            SetUp();
+        }
+        carga(datos() / c.archivo, c.algo, "DFC ");
+        ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
+        ASSERT_EQ(store::ESCMDA(problema::kAproximacion, store::Texto<4>(c.apro).vista()), 0);
+        // "SIA " approximates the weight by a concave function: its subproblems zig-zag between the move
+        // limits, which the oscillation control would stop; VF13 may stop on such a subproblem (answered No).
+        if (std::string_view(c.apro) == "SIA") {
+            ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
+        }
+        control::servicios_oscilacion.PreguntaSiNo = [](std::span<const store::Texto<80>>, int, int,
+                                                        std::int32_t& respuesta) {
+            respuesta = 0;
+            return 0;
+        };
+        std::int32_t estado = 0;
+        mp::MP_OPTIM("AUTO", estado);
+        ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
+        EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 0);
+        EXPECT_NEAR(peso(areas()), w, 1e-4);
+        EXPECT_NEAR(store::vista<const double>(control::kValorObjetivo)[0], w, 1e-4);
+        EXPECT_EQ(store::tiempos_fases.n_fases, 0);
+    }
+    // The listing holds the move limits and the variable changes of the subproblems (IMPLV, IMPVV "SI").
+    const Lineas l = rst();
+    EXPECT_TRUE(prueba::contiene_texto(l, " Limites de las variables de optimizacion"));
+    EXPECT_TRUE(prueba::contiene_texto(l, " Variaciones de las variables de optimizacion.Subp."));
+    EXPECT_TRUE(prueba::contiene_texto(l, " Minimización de la función objetivo"));
+}
+
+// The run control on F = x, g = x - 0.5 (satisfied), x in [0.1, 100] from 1, with scripted solver steps.
+class Control : public Secuencial {
+  protected:
+    struct Paso {
+        std::int32_t estado;  // the status returned (ICON(5) for NLPQL, INF for VF13)
+        double x = -1.0;      // the point it moves to (negative: stays)
+    };
+    void prepara_control(std::string_view meto, std::string_view algo, int maxs, std::vector<Paso> guion) {
+        prepara(meto, "SLA", 1, 1,
+                {[](const std::vector<double>& x) { return x[0]; },
+                 [](const std::vector<double>& x) { return std::vector<double>{x[0] - 0.5}; }});
+        ajustes(algo, maxs, 1e-6, 1e-8);
+        pon_oder("DFF ", "DFF ");
+        guion_ = std::move(guion);
+        llamadas_ = 0;
+        preguntas_.clear();
+        const auto paso = [this](bool nlpql) {
+            return [this, nlpql] {
+                const Paso& p = guion_[std::min(guion_.size() - 1, static_cast<std::size_t>(llamadas_))];
+                ++llamadas_;
+                if (p.x >= 0.0) store::vista<double>(mp::kVariables)[0] = p.x;
+                if (nlpql)
+                    store::vista<std::int32_t>(mp::kControl)[4] = p.estado;
+                else
+                    store::vista<std::int32_t>(mp::kEstadoVF13)[0] = p.estado;
+            };
+        };
+        mp::servicios_mp.DIREQL = paso(true);
+        mp::servicios_mp.DIREVF = paso(false);
+        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const store::Texto<80>> lineas, int, int,
+                                                            std::int32_t& respuesta) {
+            preguntas_.emplace_back(lineas[0].recortado());
+            respuesta = si_ ? 1 : 0;
+            return 0;
+        };
+    }
+    std::vector<Paso> guion_;
+    int llamadas_ = 0;
+    bool si_ = false;
+    Lineas preguntas_;
+};
+
+TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
+    struct Caso {
+        const char *id, *meto, *algo;
+        int maxs;
+        std::vector<Paso> guion;
+        bool si;
+        int llamadas;
+        std::int32_t icon5, iestado;
+        int reinicios;         // restart blocks on the evolution file
+        const char* pregunta;  // the first line of the question ("" none)
+        const char* error;     // a record of the errors file ("" none)
+        const char* rutina;    // the irrecoverable error ("" none)
+    };
+    const Caso casos[] = {
+        {"MAXS 1 not converged: No", "DIAP", "NLPQ", 1, {{0, 0.8}}, false, 1, 1, 0, 0,
+         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", ""},
+        {"MAXS 1 not converged: Yes", "DIAP", "NLPQ", 1, {{0, 0.8}}, true, 1, -5, 1, 0,
+         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", "MP_OPTIM_APR"},
+        {"NLPQL 4 ten times, No: the design reached", "DIAP", "NLPQ", 40, {{4}}, false, 10, 0, 0, 9,
+         "** ERROR ** En alg. de optimizacion NLPQL", "    Error * 4* en algoritmo NLPQL", ""},
+        {"NLPQL 4 ten times, Yes", "DIAP", "NLPQ", 40, {{4}}, true, 10, -5, 1, 9,
+         "** ERROR ** En alg. de optimizacion NLPQL", "", "PRIMAL"},
+        {"NLPQL restart, evaluations, optimum", "DIAP", "NLPQ", 40, {{4}, {-1, 0.9}, {-2}, {9}, {0}}, false, 6,
+         0, 0, 1, "", "", ""},
+        {"NLPQL another status", "DIAP", "NLPQ", 40, {{8}}, false, 1, 0, 0, 0,
+         "**ERROR** En alg. de optimizacion NLPQL", " optimizacion NLPQL", ""},
+        {"VF13 iteration limit", "DIAP", "VF13", 40, {{2}}, false, 1, 0, 0, 0,
+         "**ERROR** Numero maximo de iteraciones", "Numero maximo de iteraciones para el subproblema:", ""},
+        {"VF13 another status", "DIAP", "VF13", 40, {{5}}, false, 1, 0, 0, 0,
+         "**ERROR** En alg. de optimizacion VF13", " optimizacion VF13", ""},
+        {"VF13 evaluates then converges twice", "DIAP", "VF13", 40, {{0, 0.9}, {1}, {1}}, false, 3, 0, 0, 0, "",
+         "", ""},
+        {"DUAP with NLPQ", "DUAP", "NLPQ", 40, {{0}}, false, 0, -5, 1, 0, "",
+         "Algoritmo de Optimización no válido:NLPQ", "SUBPRO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        if (&c != casos) {
+            TearDown();
+            SetUp();
+        }
+        prepara_control(c.meto, c.algo, c.maxs, c.guion);
+        si_ = c.si;
+        mp::MP_OPTIM_APRO();
+        const Lineas err = err_ya(), evd = evd_ya();
+        EXPECT_EQ(store::estado_general.IESTADO, c.iestado) << ::testing::PrintToString(err);
+        EXPECT_EQ(llamadas_, c.llamadas);
+        if (c.iestado == 0) {
+            EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], c.icon5);
+        }
+        EXPECT_EQ(std::ranges::count(evd, std::string("     Continuacion (diseño inicial el último alcanzado)")),
+                  c.reinicios);
+        if (*c.pregunta != '\0') {
+            EXPECT_EQ(preguntas_, Lineas{c.pregunta});
+        } else {
+            EXPECT_TRUE(preguntas_.empty()) << ::testing::PrintToString(preguntas_);
+        }
+        if (*c.error != '\0') {
+            EXPECT_TRUE(prueba::contiene_texto(err, c.error)) << ::testing::PrintToString(err);
+        }
+        if (*c.rutina != '\0') {
+            EXPECT_TRUE(prueba::irrecuperable(err, c.rutina)) << ::testing::PrintToString(err);
+        }
+        EXPECT_EQ(store::tiempos_fases.n_fases, 0);
+    }
+}
+
+TEST_F(Control, ConvergenceOfTheVariables) {
+    prepara_control("DIAP", "NLPQ", 40, {{0, 0.9}, {0}});
+    mp::MP_OPTIM_APRO();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(store::contadores_optim.subproblema, 2);
+    for (const Lineas& l : {evd_ya(), rst()})
+        EXPECT_TRUE(prueba::contiene_texto(l, " Satisfecho el criterio de convergencia en las variables"));
+    const Lineas evd = evd_ya();
+    EXPECT_TRUE(prueba::contiene_texto(evd, " Subproblema    2"));
+    EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 0);
+    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "RFAP");
+    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kRefu)[0], "IVFS");
+}
+
+TEST_F(Control, OscillationEndsTheRun) {
+    prepara_control("DIAP", "NLPQ", 40, {});
+    guion_.clear();
+    for (int i = 0; i < 20; ++i) guion_.push_back({0, i % 2 == 0 ? 1.5 : 1.0});
+    mp::MP_OPTIM_APRO();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], -5);
+    EXPECT_LT(store::contadores_optim.subproblema, 20);
+    EXPECT_GE(store::contadores_optim.subproblema, 5);
+}
+
+TEST_F(Control, StressRatioStepsNeverInTheFirstSubproblem) {
+    prepara_control("DIAP", "NLPQ", 40, {{0, 0.9}, {0, 0.8}, {0}});
+    ASSERT_EQ(store::ESCMDD(problema::kViolacionSR, 1.0e9), 0);
+    ASSERT_EQ(store::ESCMDE(problema::kCiclosSRIteracion, 2), 0);
+    std::vector<int> pasos;
+    mp::servicios_mp.StressRatio = [&](int, int, int n, int) { pasos.push_back(n); };
+    mp::MP_OPTIM_APRO();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(store::contadores_optim.subproblema, 3);
+    EXPECT_EQ(pasos, (std::vector<int>{2, 2}));  // subproblems 2 and 3
+    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kRefu)[0], "IVFS");
+}
+
+}  // namespace
