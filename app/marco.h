@@ -184,6 +184,15 @@ void dia_SeleccionarModelos();  // dia_SeleccionarModelos = DIAlogo SELECCIONAR 
 void dia_SeleccionPartes();     // dia_SeleccionPartes = DIAlogo SELECCION de PARTES: dialog 115
 void dia_NumerarModelos();      // dia_NumerarModelos = DIAlogo NUMERAR MODELOS: dialog 110
 
+// --- dialogo_diagramas.cpp: the diagrams dialog ---
+inline constexpr int kDialogoDiagramas = 205;  // "Resultados del análisis: diagramas" (modal)
+inline constexpr int kOrdenDiagramas = 20014;  // "&Diagramas ..."
+namespace mensaje_diagramas {
+// A load case out of range (ATENCION), its number right-aligned in columns 19-22; 40 columns.
+inline constexpr std::string_view kCasoNoDefinido = "Estado de cargas (    ) no definido.    ";
+}  // namespace mensaje_diagramas
+void dia_ResulAnalisisDiag();  // dia_ResulAnalisisDiag = DIAlogo RESULtados del ANALISIS: DIAGramas (205)
+
 // --- recursos_menus.cpp ---
 // registra_recursos_menus: the menus 30001, 30002, 30003, 30004, 30006 and the toolbars.
 void registra_recursos_menus();

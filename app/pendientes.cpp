@@ -82,6 +82,8 @@ void OrdenArchivos(int orden) {
         BarraFlotante("Abrir");
     else if (orden == kOrdenOpcionesModelos)
         dia_SeleccionarModelos();
+    else if (orden == kOrdenDiagramas)
+        dia_ResulAnalisisDiag();
     else
         registra_orden(orden, "archivos y ventanas");
 }
@@ -91,23 +93,6 @@ void OrdenRaton(int orden) {
     if (!llama(pendientes.OrdenRaton, orden)) OrdenesRaton(orden);
 }
 
-// ConfVentanas_ZQJ: until the window layouts are built, the one model window of the "M" layout: a child at
-// the client area's top left corner, 9915 x 9640 units, cleared to the model colour, its drawing
-// rectangle and GL context adjusted; nothing while it is open.
-void ConfVentanas_ZQJ() {
-    if (llama(pendientes.ConfVentanas_ZQJ)) return;
-    auto& v = ventanas_modelo;
-    if (v.modelo[0] >= 0 && kit::existe_ventana(v.modelo[0])) return;
-    constexpr int kEstiloModelo = kit::kEstiloHija + kit::kEstiloMinimizar;
-    constexpr kit::Rectangulo kRectModelo{0, 0, 9915, 9640};
-    const VentanaRecordada recordada;
-    v.modelo[0] = kit::abre_ventana(kEstiloModelo, kRectModelo, 0, 0, "Modelo");
-    if (v.modelo[0] < 0) return;
-    v.n_modelo = 1;
-    v.modelo_activas = 1;
-    if (kit::selecciona_ventana(v.modelo[0]) == 0) kit::borra_ventana(ColorFondo(Fondo::modelo));
-    AjustaVentanaModelo(1);
-}
 std::int32_t ColorPaleta(int numero) {
     return pendientes.ColorPaleta ? pendientes.ColorPaleta(numero) : view3d::color_de_numero(numero);
 }
@@ -129,9 +114,13 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     if (!llama(pendientes.DibujaBandaElastica, tipo, m)) view3d::DibujaBandaElastica(tipo, m);
 }
 void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m) {
-    llama(pendientes.SeleccionPuntero, modo, m);
+    if (!llama(pendientes.SeleccionPuntero, modo, m)) view3d::SeleccionPuntero(modo, m);
 }
-void SeleccionVentana(int tipo, const kit::Mensaje& m) { llama(pendientes.SeleccionVentana, tipo, m); }
+void SeleccionVentana(int tipo, const kit::Mensaje& m) {
+    if (!llama(pendientes.SeleccionVentana, tipo, m)) view3d::SeleccionVentana(tipo, m);
+}
+// CoordVentanasFunciones: the graphs window's panel layout for a client area (nothing until it exists).
+void CoordVentanasFunciones(int ancho, int alto) { llama(pendientes.CoordVentanasFunciones, ancho, alto); }
 // The model window's drawing (the view's), its drawn switch copied to the frame's block.
 void RedibujaGL() {
     if (!llama(pendientes.RedibujaGL)) view3d::RedibujaGL(1, -1, 1);

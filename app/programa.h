@@ -232,11 +232,12 @@ void instala_ganchos();
 // --- pendientes.cpp: stand-ins of the routines later parts of the frame and the view provide ---
 // Each calls its hook of `pendientes` when one is set; an empty hook does the stand-in's default
 // (nothing, except the model window's routines, which are the view's (view3d: the drawing driver, the
-// redraw, the key and mouse handlers, the display reset after the frame's IniSeleccionRaton),
-// ConfVentanas_ZQJ, which opens the one model window of the "M" layout, IniPaletas and ColorPaleta,
+// redraw, the key and mouse handlers, the pointer and window selection, the display reset after the
+// frame's IniSeleccionRaton), ConfVentanas_ZQJ, the window layouts, IniPaletas and ColorPaleta,
 // which are the view's palette, and the command groups: loading, analysis, display and view, mouse and
-// colours are the real handlers; the files group quits on 40124, shows the floating toolbar on 4012 and
-// the model-options dialog on 40061, and logs its other commands to the evolution file).
+// colours are the real handlers; the files group quits on 40124, shows the floating toolbar on 4012,
+// the model-options dialog on 40061 and the diagrams dialog on 20014, and logs its other commands to
+// the evolution file).
 struct Pendientes {
     // The handlers of the command groups (the command id) and the result maps' choice of the shown result.
     std::function<void(int)> OrdenCargaModelo;
@@ -246,6 +247,7 @@ struct Pendientes {
     std::function<void(int)> OrdenArchivos;
     std::function<void(int)> OrdenRaton;
     std::function<void()> ConfVentanas_ZQJ;
+    std::function<void(int, int)> CoordVentanasFunciones;
     std::function<std::int32_t(int)> ColorPaleta;
     std::function<void(int, const kit::Mensaje&)> TeclaModelo;
     std::function<void(int, const kit::Mensaje&)> TeclasModificadoras;
@@ -277,7 +279,10 @@ void OrdenVista(int orden);
 void MapaResultados(int orden);
 void OrdenArchivos(int orden);
 void OrdenRaton(int orden);
+// ConfVentanas_ZQJ = CONFiguración de VENTANAS (disposicion_ventanas.cpp): the layout of the current
+// mosaic code, unless a test takes it over.
 void ConfVentanas_ZQJ();
+void CoordVentanasFunciones(int ancho, int alto);
 // ColorPaleta: the composed kit colour of a palette colour number (-1, the kit's default, when unknown).
 [[nodiscard]] std::int32_t ColorPaleta(int numero);
 void TeclaModelo(int tipo, const kit::Mensaje& mensaje);

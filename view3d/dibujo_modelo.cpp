@@ -96,9 +96,11 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
             glEnd();
         }
     }
-    // The element of each polygon (NUPO read backwards), for the node lists under "DESP".
+    // The element of each polygon (NUPO read backwards), for the node lists under "DESP" and for the
+    // element's pick name: a plane element is picked like a bar.
+    const bool nombres = dibujo_ventana.PickElementos != 0;
     std::vector<std::int32_t> elemento_de(static_cast<std::size_t>(m.npol) + 1, 0);
-    if (desplazamientos && store::EXISTE_B(kNupo)) {
+    if ((desplazamientos || nombres) && store::EXISTE_B(kNupo)) {
         const auto nupo = store::vista<std::int32_t>(kNupo);
         for (std::size_t k = 0; k < nupo.size(); ++k)
             if (nupo[k] >= 1 && nupo[k] <= m.npol)
@@ -109,6 +111,8 @@ bool dibuja_poligonos(const ArraysModelo& m, int ventana) {
     std::array<float, kVerticesPoligono> valores{};
     for (int q = 1; q <= m.npol; ++q) {
         const int n = std::min(inpo(q, 1), kVerticesPoligono);
+        if (nombres && elemento_de[static_cast<std::size_t>(q)] > 0)
+            glLoadName(static_cast<GLuint>(elemento_de[static_cast<std::size_t>(q)]));
         std::array<std::int32_t, 8> nudos{};
         if (desplazamientos) {
             std::array<double, 3> real{};
@@ -317,8 +321,9 @@ void dibuja_extruidos(const ArraysModelo& m) {
 // Blocks:  IESTADO 1 when CPUN is missing ("No hay puntos en el modelo", ATENCION_NoA), when there are
 //          neither lines nor polygons, when IPOL has no INPO ("No hay polígonos en el modelo") or a
 //          polygon's nodes cannot be had under "DESP"; reads the settings as dimodel below.
-// Notes:   dimodel's order: name stack (-1) while picking; polygons (GEOM: the element colour; DESP: the
-//          colours of the node points; else values or colours; imploded; every 5000 the pump, ending
+// Notes:   dimodel's order: name stack (-1) while picking; polygons, each under its element's pick
+//          name (GEOM: the element colour; DESP: the colours of the node points; else values or
+//          colours; imploded; every 5000 the pump, ending
 //          when IESTADO is set); isolines; points unless only elements are picked (a selected or shown
 //          node: type 2500 in ROJO-B or AZUL-B, solid); lines unless only nodes are picked (solid
 //          elements, arrows and cylinders of kinds 10 and 11, thin lines: undeformed, selected or

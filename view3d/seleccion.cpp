@@ -253,7 +253,10 @@ bool memoria_elementos(TablaSeleccion& s) {
 
 // BorraSeleccion = BORRA la SELECCION: shown node and element, pointer switch and both flags 0; the
 // four tables freed.
-void BorraSeleccion() { lista_seleccion = {}; }
+void BorraSeleccion() {
+    lista_seleccion = {};
+    seleccion_por_puntero = {};
+}
 
 namespace {
 

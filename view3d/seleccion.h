@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kit/kit.h"
 #include "store/memoria.h"
 
 namespace view3d {
@@ -95,6 +96,18 @@ struct ListaSeleccion {
 };
 extern ListaSeleccion lista_seleccion;
 
+// The pointer's picking state (seleccion_grafica.cpp): what the last pointer pick showed and which node
+// and element are highlighted; cleared by BorraSeleccion with the shown node and element.
+inline constexpr int kImpactosPuntero = 10;  // hits a pointer pick has room for
+struct SeleccionPorPuntero {
+    std::array<int, 2> inicio{}, fin{};       // press and end point of the last window, pixels (top left)
+    std::int32_t impacto_previo = 0;          // the pick name the last pointer pick showed (0 none)
+    std::vector<std::int32_t> nudos, elementos;  // under the pointer at the last pick, at most one each
+    std::int32_t nudo_resaltado = 0;          // node highlighted by the last move (0 none)
+    std::int32_t elemento_resaltado = 0;      // element highlighted by the last move (0 none)
+};
+extern SeleccionPorPuntero seleccion_por_puntero;
+
 inline constexpr int kPanelNudosSeleccionados = 2;
 inline constexpr int kPanelElementosSeleccionados = 3;
 inline constexpr int kPanelNudo = 4;
@@ -120,7 +133,8 @@ inline constexpr std::string_view kActualizacionElementos =
 }  // namespace mensaje_seleccion
 
 // --- seleccion.cpp ---
-// BorraSeleccion = BORRA la SELECCION: flags and shown numbers 0, the four tables freed.
+// BorraSeleccion = BORRA la SELECCION: flags and shown numbers 0, the four tables freed, the pointer's
+// picking state cleared.
 void BorraSeleccion();
 // EstadoNudo, EstadoElemento: "Seleccion", "Dibujo", "Mostrado" -> resultado 1 or 0.
 void EstadoNudo(std::string_view modo, std::int32_t numero, std::int32_t& resultado);
@@ -133,6 +147,13 @@ void actSelecElementos(std::string_view modo, std::span<const std::int32_t> list
 void SelecNudosDependientes();
 // QuitaElementosParciales: selected elements whose first or second node is not selected are dropped.
 void QuitaElementosParciales();
+
+// --- seleccion_grafica.cpp: picking in the model window ---
+// SeleccionVentana = SELECCION por VENTANA: the nodes and elements inside a window dragged from a press.
+void SeleccionVentana(int tipo, const kit::Mensaje& m);
+// SeleccionPuntero = SELECCION con el PUNTERO: "Mostrar" highlights what is under the pointer,
+// "Seleccionar" applies it to the selection.
+void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m);
 
 // --- descripciones.cpp ---
 // TextoListaNumeros: up to length/4 numbers, each right-aligned in 4 columns ("****" when wider).
