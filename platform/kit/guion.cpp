@@ -216,7 +216,8 @@ bool juega_en_dialogo(const Accion& a, Mensaje& m) {
     switch (teclea_campo(*d, *c, resto(a, 3))) {  // set
         case 0:
             d->foco = c->id;
-            m = mensaje(kCampoCambiado, c->id, c->id, 0, d->id);
+            m = c->tipo == Campo::arbol ? mensaje(kBoton, c->id, 0, 0, d->id)
+                                        : mensaje(kCampoCambiado, c->id, c->id, 0, d->id);
             return true;
         case 1:
             return falla(a, "el campo no admite valores");

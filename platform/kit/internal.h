@@ -92,7 +92,8 @@ struct CampoVivo {
     int grupo = 0;
     bool activo = true;
     std::vector<int> paginas;
-    std::vector<std::string> elementos;
+    std::vector<std::string> elementos;  // list items; tree items as paths "branch/leaf"
+    std::vector<int> ordenes;             // tree items' command ids (0: a branch), as elementos
     std::int32_t color_texto = -1, color_fondo = -1;
 };
 struct DialogoVivo {

@@ -156,6 +156,8 @@ enum class Campo {
     imagen,      // picture (a bitmap resource)
     pestanas,    // tab control (paginas: the page dialogs)
     rejilla,     // grid (maximo: rows it can hold; grupo: its column-template resource)
+    arbol,       // tree view of a menu resource's items (grupo: the menu): popup titles are branches,
+                 // items leaves; its value is the command id of the leaf chosen (0: none)
 };
 
 struct CampoDialogo {
@@ -334,6 +336,10 @@ void pon_lista(int campo, std::span<const std::string> elementos, int eleccion);
 void pon_eleccion(int campo, int eleccion);
 [[nodiscard]] int lee_eleccion(int campo, int& eleccion);
 void pon_imagen(int campo, int recurso);
+// Tree views: the leaf of a command id chosen (an id that is no leaf of the tree: none chosen); the
+// leaf chosen (0: none). lee_arbol returns 0 done, -1 no such tree.
+void pon_arbol(int campo, int orden);
+[[nodiscard]] int lee_arbol(int campo, int& orden);
 void pon_pestana(int campo, int pagina);  // makes a page current (its dialog number)
 [[nodiscard]] int lee_pestana(int campo, int& pagina);
 void rango_campo(int campo, int minimo, int maximo);
@@ -396,7 +402,9 @@ void eco_texto(std::string_view texto);
 //   menu <id> [window]                  command from the window's menu, toolbar or open popup (kind 2)
 //   push <id> [dialog]                  push button (kind 3); an edit field's id: Enter in that field
 //   set <dialog> <field> <value...>     types a value (check box 0/1, radio 1, list: item number,
-//                                       texts: the rest of the line, "\n" a line end); kind 10
+//                                       texts: the rest of the line, "\n" a line end); kind 10; in a
+//                                       tree view chooses the leaf of a command id: kind 3 (valor1 the
+//                                       tree's id), as a tree's selection arrives
 //   focus <dialog> <field>              moves the focus (kind 10: field left, field entered)
 //   tab <dialog> <page>                 chooses a page of the dialog's tab control (kind 11)
 //   select <dialog> <grid> all|none|column <c>|cells <c1> <r1> <c2> <r2>   grid selection, no message
