@@ -195,9 +195,10 @@ bool dialogo_cargado(int dialogo) { return dialogo_vivo(dialogo) != nullptr; }
 //             sin_modo, semimodal: returns at once, its buttons and changes arrive as messages
 //   x, y [in] screen pixels of its top-left corner, -1 centred; foco [in] field with the focus, 0 first
 // Returns: the push button that closed a modal dialog; 0 otherwise (and with no current dialog).
-int muestra_dialogo(Modo modo, int x, int y, int foco) {
-    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
-    if (d == nullptr) return 0;
+namespace {
+// Shows a loaded dialog (at x, y of the screen; -1 centred) and, when modal, runs it.
+int ensena(DialogoVivo& dialogo, Modo modo, int x, int y, int foco) {
+    DialogoVivo* const d = &dialogo;
     d->mostrado = true;
     d->modo = modo;
     d->x = x;
@@ -214,6 +215,27 @@ int muestra_dialogo(Modo modo, int x, int y, int foco) {
     const int boton = operaciones().muestra_modal(id);
     if (DialogoVivo* const sigue = dialogo_vivo(id); sigue != nullptr) sigue->mostrado = false;
     return boton;
+}
+}  // namespace
+
+int muestra_dialogo(Modo modo, int x, int y, int foco) {
+    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
+    if (d == nullptr) return 0;
+    d->anfitrion = -1;
+    return ensena(*d, modo, x, y, foco);
+}
+
+int muestra_dialogo_en(int ventana) {
+    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
+    const int previa = estado_kit.actual;
+    if (d == nullptr || selecciona_ventana(ventana) != 0) return 1;
+    const Medidas m = medidas_ventana();
+    estado_kit.actual = previa;
+    d->anfitrion = ventana;
+    d->ancho_px = m.ancho;
+    d->alto_px = m.alto;
+    static_cast<void>(ensena(*d, Modo::sin_modo, m.izquierda_cliente, m.arriba_cliente, 0));
+    return 0;
 }
 
 void oculta_dialogo() {

@@ -108,6 +108,8 @@ struct DialogoVivo {
     int foco = 0;
     std::vector<int> al_agotarse;
     bool respuesta_dada = false;  // the headless user answered this showing already
+    int anfitrion = -1;           // the window (pane) whose client area it is shown over (-1: none)
+    int ancho_px = 0, alto_px = 0;  // that client area's size, pixels
 };
 struct Estado {
     std::map<int, VentanaViva> ventanas;

@@ -311,6 +311,9 @@ enum class Modo { modal = 1, sin_modo = 2, semimodal = 3 };
 // at once and report their buttons and field changes as messages. Semi-modeless: the other windows'
 // menus and toolbars take no command while it is shown.
 int muestra_dialogo(Modo modo, int x, int y, int foco);
+// Shows the current dialog modeless over a window's client area (a pane): at its corner, as large,
+// without a caption. 0 done, 1 no dialog is current or no such window.
+[[nodiscard]] int muestra_dialogo_en(int ventana);
 void oculta_dialogo();
 void descarga_dialogo();  // the current dialog (and its pages); the current one becomes none
 void titulo_dialogo(std::string_view titulo);
@@ -416,6 +419,7 @@ void eco_texto(std::string_view texto);
 //   tick [n [timer]]                    n ticks (kind 13) of the timer (1 when not named)
 //   command <window> [text]             Enter in the window's command line (kind 14)
 //   edit <window> text|append <text>    the user edits an editor's text
+//   image <window> <file>               saves the window's image as it stands (PNG, or JPEG by name)
 // Answers, taken when the program shows what they answer (each must come in its turn):
 //   answer ok|yes|no|cancel|close       message box
 //   file-dialog ok <path>|cancel|fail    folder-dialog ok <path>|cancel|fail

@@ -132,4 +132,145 @@ TEST_F(Interactivos, AyudaGraficos_Text) {
     EXPECT_LE(t.size(), 900u);
 }
 
+// The window played by the script. Handles: the frame 0, the window 1, its panes: the dialog's 2 and
+// the right part 3, divided into the graph pane 4 and the command pane 5. A redraw of the frame is a
+// probe: the frame's handler (a stand-in) takes what the window shows at that moment.
+class Ventana : public Interactivos {
+  protected:
+    static constexpr int kGrafico = 4, kOrdenes = 5;
+    struct Sonda {
+        std::string texto;  // the command pane's text
+        ParamsGraficos params;
+        graphs::VentanaGraficos ventana;
+        std::string panel;       // status-bar part 1
+        std::string principal;   // the last main title drawn
+    };
+    void SetUp() override {
+        Interactivos::SetUp();
+        ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
+        graphs::servicios_superficies.TrataMensajeVentanasHijas = [this](const kit::Mensaje& m, int tipo) {
+            if (m.ventana != 0 || tipo != kit::kRedibujo) return;
+            Sonda s{"", params_graficos, graphs::ventana_graficos, sp::texto_panel(1), ""};
+            const int previa = kit::ventana_actual();
+            if (kit::selecciona_ventana(kOrdenes) == 0) s.texto = kit::texto_editor();
+            static_cast<void>(kit::selecciona_ventana(previa));
+            for (const std::string& l : kit::registro_pg())
+                if (l.starts_with("titulo principal")) s.principal = l;
+            sondas_.push_back(s);
+        };
+    }
+    std::vector<Sonda> sondas_;
+};
+
+TEST_F(Ventana, CommandsTypedInTheCommandPane) {
+    graphs::AyudaGraficos();
+    const std::string ayuda(params_graficos.salida.recortado());
+    params_graficos.salida = "";
+    sp::guion(
+        "command 5 VARS,3,4\nredraw frame\n"
+        "command 5   vars,3  \nredraw frame\n"
+        "command 5 ayuda\nredraw frame\n"
+        "command 5 g2d\nredraw frame\n"
+        "command 5 b\nredraw frame\n"
+        "command 5    \nredraw frame\n"
+        "command 5 G3D\nredraw frame\n"
+        "command 5 facz,1,2\nredraw frame\n"
+        "command 5 facz,2\nredraw frame\n"
+        "command 5 s\n"
+        "command 5 vars,7,8\n");
+    graphs::GraficosInteractivos();
+    EXPECT_TRUE(sp::errores().empty()) << sp::errores().front();
+    ASSERT_EQ(sondas_.size(), 9u);
+    const std::string primero = "VARS,3,4\r\n", segundo = primero + "vars,3\r\nComando desconocido\r\n";
+    const std::string tercero = segundo + "ayuda\r\n" + ayuda + "\r\n";
+    const std::vector<std::string> textos = {primero, segundo, tercero, tercero + "g2d\r\n" + ayuda + "\r\n", "", "",
+                                             "G3D\r\n", "G3D\r\nfacz,1,2\r\nComando desconocido\r\n",
+                                             "G3D\r\nfacz,1,2\r\nComando desconocido\r\nfacz,2\r\n"};
+    for (std::size_t k = 0; k < textos.size(); ++k) EXPECT_EQ(sondas_[k].texto, textos[k]) << k;
+    EXPECT_EQ(sondas_[0].params.IVARX, 3);
+    EXPECT_EQ(sondas_[0].params.IVARY, 4);
+    EXPECT_EQ(sondas_[3].params.MODO3D, 0);
+    EXPECT_EQ(sondas_[6].params.MODO3D, 1);
+    EXPECT_EQ(sondas_[7].params.FACZ, 1.0f);
+    EXPECT_EQ(sondas_[8].params.FACZ, 2.0f);
+    EXPECT_TRUE(sondas_[4].params.salida.recortado().empty());
+    // "s" closed the window at once: the command after it was never read.
+    EXPECT_EQ(graphs::ventana_graficos.ventana, -1);
+    EXPECT_FALSE(sp::guion_agotado());
+    EXPECT_EQ(params_graficos.IVARX, 3);
+    EXPECT_FALSE(kit::existe_ventana(1));
+    EXPECT_FALSE(kit::existe_ventana(kOrdenes));
+}
+
+// The tree and the buttons draw into the graph pane; the file selection keeps the current item.
+TEST_F(Ventana, TreeButtonsAndGraphPane) {
+    // datosxyz.grf of 2 generations of 3 over 2 variables; a sweep file to choose.
+    std::string xyz = "2 3 2\n";
+    for (int k = 1; k <= 6; ++k)
+        xyz += std::to_string(k) + " " + std::to_string(k % 3) + ".0 " + std::to_string(k / 3) + ".5 " +
+               std::to_string(10 * k) + ".0\n";
+    prueba::escribe_archivo(carpeta_.archivo("datosxyz.grf"), xyz);
+    const std::string barrido = carpeta_.archivo("PMPC.grf");
+    prueba::escribe_archivo(barrido,
+                            "4 1 2 'Poblacion' 'Mutacion' 'PMPC'\n"
+                            "1 1 1 2.0 13.0 1250.5 12 1300.0 1260.0 -42\n"
+                            "2 1 1 2.0 14.0 1100.0 8 1200.0 1150.0 -43\n"
+                            "3 1 1 3.0 13.0 1000.0 5 1120.0 1090.0 -44\n"
+                            "4 1 1 3.0 14.0 980.25 30 1050.0 1010.0 -45\n");
+    int selecciones = 0;
+    graphs::servicios_superficies.SeleccionArchivo = [&](std::string_view, store::Texto<256>& archivo) {
+        ++selecciones;
+        store::estado_general.IESTADO = kit::kElegido;
+        archivo = barrido;
+    };
+    const std::string png = carpeta_.archivo("spxy.png"), png2d = carpeta_.archivo("spxy_2d.png");
+    sp::guion("redraw frame\n"
+              "set 116 1355 40240\nredraw frame\n"
+              "image 4 " + png + "\n"
+              "command 5 g2d\ncommand 5 a\nredraw frame\n"
+              "image 4 " + png2d + "\n"
+              "set 116 1355 40316\nredraw frame\n"
+              "push 1353 116\nredraw frame\n"
+              "redraw 4\nredraw frame\n"
+              "set 116 1355 40223\nredraw frame\n"
+              "push 1354 116\n");
+    graphs::GraficosInteractivos();
+    EXPECT_TRUE(sp::errores().empty()) << sp::errores().front();
+    ASSERT_EQ(sondas_.size(), 7u);
+    // Opened: nothing chosen in the tree ("Pasa"), the current item "Valores óptimos".
+    EXPECT_EQ(sondas_[0].panel, "Función: Pasa    ");
+    EXPECT_EQ(sondas_[0].ventana.item_actual, graphs::kItemFVOpt);
+    // SPXY over variables 1 and 2 in 3-D, then in 2-D by "a".
+    EXPECT_EQ(sondas_[1].panel, "Función: SPXY    ");
+    EXPECT_EQ(sondas_[1].principal.find("titulo principal \"Superficie de penalización (gvpX/Y="), 0u) << sondas_[1].principal;
+    EXPECT_EQ(sondas_[2].principal.find("titulo principal \"Superficie de penalización (Fp)  (gvpX/Y="), 0u)
+        << sondas_[2].principal;
+    // The file selection draws the sweep's FVOpt and keeps SPXY as the current item.
+    EXPECT_EQ(selecciones, 1);
+    EXPECT_EQ(sondas_[3].panel, "Función: SelFich ");
+    EXPECT_EQ(sondas_[3].principal.find("titulo principal \"PMPC (f(x))"), 0u) << sondas_[3].principal;
+    EXPECT_EQ(sondas_[3].ventana.item_actual, 40240);
+    EXPECT_EQ(store::ficheros.NFGRF.recortado(), barrido);
+    // "Actualizar" redraws SPXY; a redraw of the pane the last item read (the file's FVOpt, not chosen again).
+    EXPECT_EQ(sondas_[4].panel, "Función: SPXY    ");
+    EXPECT_EQ(sondas_[5].panel, "Función: FVOpt   ");
+    EXPECT_EQ(selecciones, 1);
+    // An item without a graph: the pane cleared, its name shown.
+    EXPECT_EQ(sondas_[6].panel, "Función: FObj    ");
+    // "Salir" closed the window.
+    EXPECT_EQ(graphs::ventana_graficos.ventana, -1);
+    EXPECT_TRUE(sp::guion_agotado());
+    // The pane's images: the surface in colours, not a blank pane.
+    for (const std::string& archivo : {png, png2d}) {
+        SCOPED_TRACE(archivo);
+        kit::Imagen im;
+        ASSERT_EQ(kit::lee_png(archivo, im), 0);
+        std::vector<std::uint32_t> colores;
+        for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4)
+            colores.push_back(im.rgba[i] | (im.rgba[i + 1] << 8) | (im.rgba[i + 2] << 16));
+        std::sort(colores.begin(), colores.end());
+        EXPECT_GT(std::unique(colores.begin(), colores.end()) - colores.begin(), 20);
+    }
+}
+
 }  // namespace
