@@ -2,7 +2,9 @@
 // an Fl_Double_Window built to the kit's geometry (ventanas.cpp): a caption strip for a child window
 // with a system menu, its menu bar (Fl_Menu_Bar from the menu resource and the items' states), one row
 // of toolbars (buttons with the registered 16 x 16 images), the client area, and for the frame its
-// status bar. A child window lives inside the frame's client area. An editor window's client area is an
+// status bar. A child window lives inside the frame's client area, a pane inside the client area of the
+// window it divides (panes nest as the kit's splits do), with the edge its look asks for. An editor
+// window's client area is an
 // Fl_Text_Editor, with the command line under it when it has a prompt. Changes of the kit's state mark
 // a window for rebuilding; actualiza_ventanas rebuilds the marked ones before each wait. User actions
 // become messages (fltk.cpp encola). Called through presenta (fltk.cpp); reads Estado and Recursos.
@@ -64,6 +66,14 @@ int tecla_kit(int k) {
         default:
             return k < 256 ? k : 0;
     }
+}
+
+// The box of a client area: a pane's look, flat otherwise.
+Fl_Boxtype caja_cliente(const VentanaViva& v) {
+    if (v.padre < 0) return FL_FLAT_BOX;
+    return v.estilo_panel == kPanelHundido    ? FL_THIN_DOWN_BOX
+           : v.estilo_panel == kPanelRealzado ? FL_THIN_UP_BOX
+                                              : FL_FLAT_BOX;
 }
 
 // The client area: the window's clear colour, and the mouse and keys as messages.
@@ -355,6 +365,7 @@ void linea_entrada(Fl_Widget* w, void* datos) {
 void construye_cliente(int ventana, Mostrada& vista, const VentanaViva& v, const Rectangulo& c) {
     if (!v.editor) {
         auto* const cliente = new Cliente(ventana, c.x, c.y, c.ancho, c.alto);
+        cliente->box(caja_cliente(v));
         cliente->color(color_fl(v.fondo, FL_WHITE));
         return;
     }
@@ -372,7 +383,7 @@ void construye_cliente(int ventana, Mostrada& vista, const VentanaViva& v, const
     editor->buffer(buffer.get());
     editor->textfont(FL_COURIER);
     editor->textsize(12);
-    editor->box(FL_FLAT_BOX);
+    editor->box(v.padre >= 0 && v.estilo_panel != kPanelLiso ? FL_DOWN_BOX : FL_FLAT_BOX);
     editor->insert_position(buffer->length());
     editor->show_insert_position();
     if (alto_orden == 0) return;
@@ -391,6 +402,14 @@ void cierre(Fl_Widget* /*w*/, void* datos) {
     encola({.tipo = kCierre, .ventana = static_cast<int>(reinterpret_cast<std::intptr_t>(datos))});
 }
 
+// Whether a widget is the FLTK window of a kit window (a pane inside the window it divides: a rebuild of
+// that window keeps it).
+bool es_ventana_kit(const Fl_Widget* w) {
+    for (const auto& [ventana, vista] : vivas.vistas)
+        if (vista.ventana == w) return true;
+    return false;
+}
+
 // Builds (or builds again) the FLTK window of a handle from the kit's state.
 void construye(int ventana) {
     const VentanaViva* const v = ventana_viva(ventana);
@@ -400,12 +419,14 @@ void construye(int ventana) {
     const Medidas m = medidas_de(ventana);
     const int alto_menu = v->menu != 0 ? kMenu : 0, alto_barras = con_barras(*v) ? kFilaBarras : 0;
     const int alto_estado = tiene(v->estilo, kEstiloBarraEstado) ? kBarraEstadoAlto : 0;
-    Rectangulo r;  // the FLTK window: on the screen, or for a child in the frame's window
+    const int padre = v->padre >= 0 ? v->padre : 0;  // host: the frame, or the window a pane divides
+    const int lado = m.izquierda_cliente - m.izquierda;
+    Rectangulo r;  // the FLTK window: on the screen, or for a child in its host's window
     if (hija) {
-        const Medidas mm = medidas_de(0);
-        const Rectangulo cm = cliente_fl(0);
+        const Medidas mm = medidas_de(padre);
+        const Rectangulo cm = cliente_fl(padre);
         r = {m.izquierda - mm.izquierda_cliente + cm.x, m.arriba - mm.arriba_cliente + cm.y,
-             m.ancho + 2 * kBorde, m.alto + (m.arriba_cliente - m.arriba) + kBorde + alto_estado};
+             m.ancho + 2 * lado, m.alto + (m.arriba_cliente - m.arriba) + lado + alto_estado};
     } else {
         r = {m.izquierda_cliente, m.arriba_cliente - alto_menu - alto_barras, m.ancho,
              alto_menu + alto_barras + m.alto + alto_estado};
@@ -415,12 +436,15 @@ void construye(int ventana) {
     Fl_Window* w = vista.ventana;
     if (w == nullptr) {
         if (hija) {
-            Fl_Group* const padre = vivas.vistas.contains(0) ? vivas.vistas[0].interior : nullptr;
-            if (padre == nullptr) return;
-            padre->begin();
+            const auto anfitrion = vivas.vistas.find(padre);
+            Fl_Group* const g = anfitrion == vivas.vistas.end() ? nullptr
+                                : padre == 0                    ? anfitrion->second.interior
+                                                                : anfitrion->second.ventana;
+            if (g == nullptr) return;
+            g->begin();
             w = new Fl_Double_Window(r.x, r.y, r.ancho, r.alto);
             w->end();
-            padre->end();
+            g->end();
         } else {
             auto propia = std::make_unique<VentanaFl>(ventana, r.x, r.y, r.ancho, r.alto);
             w = propia.get();
@@ -437,14 +461,17 @@ void construye(int ventana) {
     // holds its context's drawing) is made anew.
     for (int i = w->children() - 1; i >= 0; --i) {
         Fl_Widget* const hijo = w->child(i);
-        if (hijo == vista.interior || es_ventana_gl(hijo)) continue;
+        if (hijo == vista.interior || es_ventana_gl(hijo) || es_ventana_kit(hijo)) continue;
         w->remove(hijo);
         borra(hijo);
     }
     vista.textos.clear();
     vista.cliente = c;
     w->begin();
-    if (hija) {
+    if (v->padre >= 0) {
+        w->box(FL_FLAT_BOX);
+        w->color(color_fl(v->fondo, FL_WHITE));
+    } else if (hija) {
         w->box(FL_UP_BOX);
         if (tiene(v->estilo, kEstiloMenuSistema)) {
             auto* const titulo = new Fl_Box(kBorde, kBorde, r.ancho - 2 * kBorde, kTitulo - 1);
@@ -623,8 +650,10 @@ void presenta_ventanas(const Suceso& s) {
         case Clase::texto_elemento:
         case Clase::editor:
         case Clase::linea_orden:
+        case Clase::ventana_dividida:
+        case Clase::division_deshecha:
             if (s.clase == Clase::ventana_tamano || s.clase == Clase::ventana_vista)
-                vivas.todas = s.ventana == 0;  // a frame's new size moves its children
+                vivas.todas = vivas.todas || s.ventana == 0 || paneles(s.ventana).primero >= 0;  // children move
             return marca(s.ventana);
         case Clase::ventana_cerrada:
             if (s.ventana == 0) return cierra_todas();

@@ -81,6 +81,13 @@ struct VentanaViva {
     std::string archivo, texto;                  // editor's file name and text
     std::string tipos;                           // editor's file-type list for its own open and save commands
     std::string indicador, orden;                // command line's prompt and text
+    // Panes (ventanas.cpp): the division of this window's client area, and for a pane its place.
+    int posicion = -1;                         // split position, 0..9999 (-1: not divided)
+    Sentido sentido = Sentido::lado_a_lado;    // of the split
+    Paneles division;                          // the panes of the split (-1: closed)
+    int padre = -1;                            // a pane: the window it divides (-1: not a pane)
+    int parte = 0;                             // a pane: 1 the left/top part, 2 the right/bottom
+    int estilo_panel = kPanelLiso;             // a pane: its Panel::estilo
 };
 struct CampoVivo {
     int id = 0;
@@ -166,6 +173,8 @@ enum class Clase {
     ventana_titulo,
     ventana_borrada,
     ventana_tamano,
+    ventana_dividida,  // valor the split position, valor2 0 side by side / 1 one above the other
+    division_deshecha,
     menu_instalado,
     barra_instalada,
     estado_elemento,

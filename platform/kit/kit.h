@@ -200,7 +200,7 @@ void registra_imagenes_barra(int barra, std::span<const char* const> xpm);
 void registra_mapa_bits(int recurso, std::span<const std::string> xpm);
 void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla);
 
-// --- ventanas.cpp: frame, child and owned windows, geometry ---
+// --- ventanas.cpp: frame, child and owned windows, panes, geometry ---
 [[nodiscard]] int ancho_pantalla();  // screen size in pixels
 [[nodiscard]] int alto_pantalla();
 [[nodiscard]] int posicion_en_pixeles(int unidades, int pixeles_cliente);  // window units -> pixels
@@ -232,6 +232,43 @@ struct Medidas {
 };
 [[nodiscard]] Medidas medidas_ventana();
 void cambia_tamano(int ventana, int ancho, int alto);  // new client size (a resize by the user)
+
+// Panes: the client area of a window (the frame, a child window or a pane) divided in two by a split,
+// side by side or one above the other; each part is a pane, a window of its own (a handle like a child
+// window's: it can be selected, cleared, drawn in with OpenGL, hold an editor, carry a toolbar) with no
+// caption, border or menu, and it can be divided again. A split at position p (0..9999) of a part S
+// pixels wide (side by side) or high (one above the other) gives the first pane (left or top) p S / 9999
+// pixels, integer arithmetic, and the second the rest; the panes follow their window when it changes
+// size. A pane's client area is its rectangle less its toolbar row; its mouse and key messages are its
+// own (window: the pane, pixels of its client area). Undoing a division closes its panes (and theirs);
+// closing a pane leaves its part empty until the division is undone. A child window at a fraction of
+// the frame's client area is abre_ventana's (kEstiloHija, window units); it can be divided like the
+// frame. Real windows: each pane is a window nested in the one it divides.
+enum class Sentido { lado_a_lado, una_sobre_otra };
+// Pane looks (Panel::estilo): plain, a sunken edge (text panes), a raised edge (tiles of a group).
+inline constexpr int kPanelLiso = 0;
+inline constexpr int kPanelHundido = 32;
+inline constexpr int kPanelRealzado = 1024;
+struct Panel {
+    int estilo = kPanelLiso;  // kPanel* look
+    std::int32_t color = -1;  // background colour (-1: the kit's default)
+    int barra = 0;            // toolbar resource of its slot 1 (0 none)
+};
+struct Paneles {
+    int primero = -1, segundo = -1;  // handles of the left/top and right/bottom panes (-1: none)
+};
+// Divides a window's client area at `posicion` (units of 1/9999); the current window stays.
+// Returns: 0 done (paneles: the new panes); 1 no such window; 2 it is divided already (undo it first);
+//          3 posicion out of 0..9999. paneles is left as it was on a failure.
+[[nodiscard]] int divide_ventana(int ventana, Sentido sentido, int posicion, const Panel& primero,
+                                 const Panel& segundo, Paneles& paneles);
+void deshace_division(int ventana);  // closes every pane of the window, nested ones first; whole again
+[[nodiscard]] Paneles paneles(int ventana);  // the panes of a divided window ({-1, -1}: not divided)
+[[nodiscard]] int panel_de(int ventana);     // the window a pane divides (-1: not a pane)
+[[nodiscard]] int estilo_panel(int ventana);  // its Panel::estilo (-1: not a pane)
+// A pane's rectangle in pixels of the client area of the window its division tree starts from (the
+// frame, or the child window divided first); {0, 0, 0, 0} when `ventana` is not a pane.
+[[nodiscard]] Rectangulo rectangulo_panel(int ventana);
 
 // --- mensajes.cpp: the message loop ---
 // Waits for the next message of an enabled kind and returns its kind; never 0.

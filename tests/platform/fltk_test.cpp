@@ -1,9 +1,10 @@
 // The real-window backend (FLTK) under an X display (Xvfb in the test command; skipped without one):
 // the frame's menu bar, toolbar images and status bar on the screen; clicks and keys through FLTK's
 // event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed and
-// closed, with its grid, whose cells the user edits; a modal dialog and a message box ended by the user;
-// an editor's text both ways; OpenGL windows sharing display lists, on the screen and read back; print
-// jobs drawn by FLTK into PostScript files. Expected pixels are the colours the test's own toolbar
+// closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
+// placed and coloured as the kit's splits say, a click in a pane reaching the program as that pane's;
+// a modal dialog and a message box ended by the user; an editor's text both ways; OpenGL windows
+// sharing display lists, on the screen and read back; print jobs drawn by FLTK into PostScript files. Expected pixels are the colours the test's own toolbar
 // images and OpenGL scenes carry.
 #include "platform/kit/fltk.h"
 
@@ -651,6 +652,76 @@ TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
         EXPECT_EQ(kit::caja_mensaje(c.botones, kit::kIconoPregunta, c.defecto, "¿Seguir?\r\nSí", "Pregunta"),
                   c.esperado);
     }
+}
+
+TEST_F(VentanasReales, PanelesAnidadosSeColocanYRecibenElRaton) {
+    Fl_Window* const w = abre_marco();
+    ASSERT_NE(w, nullptr);
+    const kit::Medidas m = kit::medidas_ventana();  // client 632 x 381
+    constexpr std::int32_t kRojo = 0x0000C0, kVerde = 0x00A000, kAzul = 0xC00000;
+    kit::Paneles a, b;
+    ASSERT_EQ(kit::divide_ventana(0, kit::Sentido::lado_a_lado, 2200, {kit::kPanelHundido, kRojo, 0},
+                                  {kit::kPanelLiso, kVerde, 0}, a),
+              0);
+    ASSERT_EQ(kit::divide_ventana(a.segundo, kit::Sentido::una_sobre_otra, 7000, {kit::kPanelLiso, kVerde, 0},
+                                  {kit::kPanelRealzado, kAzul, 0}, b),
+              0);
+    vr::actualiza_ventanas();
+    Fl::check();
+    // Each pane's FLTK window where the kit puts it: 2200 x 632 / 9999 = 139 wide, 7000 x 381 / 9999 =
+    // 266 high (by hand); nested panes inside the pane they divide.
+    const int izquierda = 2200 * m.ancho / 9999, arriba = 7000 * m.alto / 9999;
+    EXPECT_EQ(izquierda, 139);
+    EXPECT_EQ(arriba, 266);
+    Fl_Window* const fi = vr::ventana_fl(a.primero);
+    Fl_Window* const fd = vr::ventana_fl(a.segundo);
+    Fl_Window* const fb = vr::ventana_fl(b.segundo);
+    ASSERT_TRUE(fi != nullptr && fd != nullptr && fb != nullptr);
+    EXPECT_EQ(fi->w(), izquierda);
+    EXPECT_EQ(fd->w(), m.ancho - izquierda);
+    EXPECT_EQ(fd->x() - fi->x(), izquierda);
+    EXPECT_EQ(fb->parent(), fd);
+    EXPECT_EQ(fb->y(), arriba);
+    EXPECT_EQ(fb->h(), m.alto - arriba);
+    // On the screen: the panes' colours in their rectangles.
+    kit::Imagen i;
+    ASSERT_EQ(kit::imagen_ventana(0, i), 0);
+    const Rgb rojo = pixel(i, izquierda / 2, m.alto / 2), verde = pixel(i, izquierda + 200, arriba / 2),
+              azul = pixel(i, izquierda + 200, arriba + 50);
+    EXPECT_EQ(rojo.r, 0xC0);
+    EXPECT_EQ(rojo.g, 0);
+    EXPECT_EQ(verde.g, 0xA0);
+    EXPECT_EQ(azul.b, 0xC0);
+    EXPECT_EQ(azul.r, 0);
+    // A click in the lower pane is that pane's message, in its own pixels.
+    mensajes();
+    kit::activa_tipo(kit::kRatonSoltado, true);
+    clic(w, fd->x() + fb->x() + 30, fd->y() + fb->y() + 20);  // FLTK takes it from the top-level window
+    const std::vector<kit::Mensaje> r = mensajes();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[0].tipo, kit::kRatonPulsado);
+    EXPECT_EQ(r[0].ventana, b.segundo);
+    EXPECT_EQ(r[0].x, 30);
+    EXPECT_EQ(r[0].y, 20);
+    // Undone, the panes' windows go; a child window divided 75 % / 25 % holds its panes inside it.
+    kit::deshace_division(0);
+    vr::actualiza_ventanas();
+    EXPECT_EQ(vr::ventana_fl(a.primero), nullptr);
+    EXPECT_EQ(vr::ventana_fl(b.segundo), nullptr);
+    const int hija = kit::abre_ventana(kit::kEstiloHija | kit::kEstiloMenuSistema, {0, 0, 9999, 9999}, 0, 0, "G");
+    kit::Paneles g;
+    ASSERT_EQ(kit::divide_ventana(hija, kit::Sentido::una_sobre_otra, 7500, {kit::kPanelLiso, kVerde, 0},
+                                  {kit::kPanelHundido, kRojo, 0}, g),
+              0);
+    vr::actualiza_ventanas();
+    Fl::check();
+    Fl_Window* const fg = vr::ventana_fl(g.segundo);
+    ASSERT_NE(fg, nullptr);
+    EXPECT_EQ(fg->parent(), vr::ventana_fl(hija));
+    ASSERT_EQ(kit::selecciona_ventana(hija), 0);
+    const kit::Medidas mh = kit::medidas_ventana();
+    EXPECT_EQ(fg->h(), mh.alto - 7500 * mh.alto / 9999);
+    EXPECT_EQ(fg->y(), vr::cliente_fl(hija).y + 7500 * mh.alto / 9999);
 }
 
 }  // namespace

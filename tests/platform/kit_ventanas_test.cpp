@@ -1,8 +1,10 @@
 // Tests of platform/kit/ventanas.cpp: window units, the frame and its geometry on the headless screen
 // (1920 x 1080, borders 4, caption 23, menu bar 20, toolbar row 26, status bar 22 pixels), child and
-// owned windows, the current window, views, captions and resizes.
+// owned windows, the current window, views, captions and resizes; panes (splits, their rectangles,
+// undoing them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/kit/kit.h"
@@ -164,6 +166,126 @@ TEST(titulo_ventana, TituloBorradoYTamano) {
     EXPECT_TRUE(contiene("ventana 0 borrada con el color 16771290"));
     EXPECT_TRUE(contiene("ventana 0 maximizada"));
     EXPECT_TRUE(contiene("ventana 0 tamaño 1000x700"));
+}
+
+// Panes of the maximised frame (client 1912 x 981 at (4, 73)). Expected sizes by hand: 2200 x 1912 /
+// 9999 = 420.7 -> 420; 7000 x 981 / 9999 = 686.8 -> 686; 5000 x 1492 / 9999 = 746.1 -> 746.
+TEST(divide_ventana, RectangulosDePanelesAnidados) {
+    prueba::reinicia_todo();
+    registra();
+    ASSERT_EQ(kit::abre_marco(kMarco, {192, 54, 1536, 864}, 30006, std::array{30104}, "P"), 0);
+    kit::muestra_ventana(kit::Vista::maximizada);
+    kit::Paneles a, b;
+    ASSERT_EQ(kit::divide_ventana(0, kit::Sentido::lado_a_lado, 2200, {kit::kPanelHundido, 255, 30104},
+                                  {kit::kPanelRealzado, 65280, 0}, a),
+              0);
+    ASSERT_EQ(kit::divide_ventana(a.segundo, kit::Sentido::una_sobre_otra, 7000, {}, {}, b), 0);
+    EXPECT_EQ(kit::ventana_actual(), 0);  // dividing does not select
+    struct Caso {
+        const char* id;
+        int panel;
+        kit::Rectangulo r;
+        int ancho_cliente, alto_cliente;  // a toolbar row (26) comes off the first pane's height
+    };
+    const Caso casos[] = {{"izquierda", a.primero, {0, 0, 420, 981}, 420, 955},
+                          {"derecha", a.segundo, {420, 0, 1492, 981}, 1492, 981},
+                          {"arriba", b.primero, {420, 0, 1492, 686}, 1492, 686},
+                          {"abajo", b.segundo, {420, 686, 1492, 295}, 1492, 295}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const kit::Rectangulo r = kit::rectangulo_panel(c.panel);
+        EXPECT_EQ(r.x, c.r.x);
+        EXPECT_EQ(r.y, c.r.y);
+        EXPECT_EQ(r.ancho, c.r.ancho);
+        EXPECT_EQ(r.alto, c.r.alto);
+        ASSERT_EQ(kit::selecciona_ventana(c.panel), 0);
+        const kit::Medidas m = kit::medidas_ventana();
+        EXPECT_EQ(m.ancho, c.ancho_cliente);
+        EXPECT_EQ(m.alto, c.alto_cliente);
+        EXPECT_EQ(m.izquierda_cliente, 4 + c.r.x);
+        EXPECT_EQ(m.arriba_cliente, 73 + c.r.y + c.r.alto - c.alto_cliente);
+    }
+    EXPECT_EQ(kit::paneles(0).primero, a.primero);
+    EXPECT_EQ(kit::paneles(a.segundo).segundo, b.segundo);
+    EXPECT_EQ(kit::panel_de(b.primero), a.segundo);
+    EXPECT_EQ(kit::panel_de(0), -1);
+    EXPECT_EQ(kit::estilo_panel(a.primero), kit::kPanelHundido);
+    EXPECT_EQ(kit::estilo_panel(0), -1);
+    EXPECT_TRUE(contiene("ventana 0 dividida lado a lado en 2200"));
+    EXPECT_TRUE(contiene("ventana " + std::to_string(a.primero) + " barra 30104 en la posición 1"));
+    // The panes follow their window: a frame 1000 wide gives the left pane 2200 x 1000 / 9999 = 220.
+    kit::cambia_tamano(0, 1000, 500);
+    EXPECT_EQ(kit::rectangulo_panel(a.primero).ancho, 220);
+    EXPECT_EQ(kit::rectangulo_panel(b.segundo).alto, 500 - 7000 * 500 / 9999);
+    EXPECT_TRUE(sp::errores().empty());
+}
+
+TEST(divide_ventana, ExtremosYErrores) {
+    prueba::reinicia_todo();
+    ASSERT_EQ(kit::abre_marco(kMarco, {0, 0, 808, 626}, 0, {}, "P"), 0);  // client 800 x 600
+    kit::muestra_ventana(kit::Vista::normal);
+    struct Caso {
+        const char* id;
+        int ventana, posicion, esperado, primero;  // primero: the first pane's width when done
+    };
+    constexpr Caso kCasos[] = {{"0", 0, 0, 0, 0},           {"9999", 0, 9999, 0, 800}, {"5000", 0, 5000, 0, 400},
+                               {"-1", 0, -1, 3, -1},        {"10000", 0, 10000, 3, -1},
+                               {"sin ventana", 77, 5000, 1, -1}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        kit::deshace_division(0);
+        kit::Paneles p{-5, -5};
+        EXPECT_EQ(kit::divide_ventana(c.ventana, kit::Sentido::lado_a_lado, c.posicion, {}, {}, p), c.esperado);
+        if (c.esperado != 0) {
+            EXPECT_EQ(p.primero, -5);  // untouched
+            EXPECT_EQ(kit::paneles(0).primero, -1);
+            continue;
+        }
+        EXPECT_EQ(kit::rectangulo_panel(p.primero).ancho, c.primero);
+        EXPECT_EQ(kit::rectangulo_panel(p.segundo).ancho, 800 - c.primero);
+        EXPECT_EQ(kit::rectangulo_panel(p.segundo).x, c.primero);
+    }
+    kit::Paneles p;
+    ASSERT_EQ(kit::divide_ventana(0, kit::Sentido::una_sobre_otra, 100, {}, {}, p), 0);
+    EXPECT_EQ(kit::divide_ventana(0, kit::Sentido::una_sobre_otra, 100, {}, {}, p), 2);  // divided already
+    EXPECT_EQ(kit::rectangulo_panel(0).ancho, 0);  // not a pane
+}
+
+TEST(deshace_division, CierraLosPanelesAnidadosYLosHuecos) {
+    prueba::reinicia_todo();
+    ASSERT_EQ(kit::abre_marco(kMarco, {0, 0, 808, 626}, 0, {}, "P"), 0);
+    kit::muestra_ventana(kit::Vista::normal);
+    // A child window divided 75 % / 25 % one above the other, its top divided again.
+    const int hija = kit::abre_ventana(kit::kEstiloHija, {0, 0, 5000, 5000}, 0, 0, "G");
+    kit::Paneles a, b;
+    ASSERT_EQ(kit::divide_ventana(hija, kit::Sentido::una_sobre_otra, 7500, {}, {}, a), 0);
+    ASSERT_EQ(kit::divide_ventana(a.primero, kit::Sentido::lado_a_lado, 5000, {}, {}, b), 0);
+    ASSERT_EQ(kit::selecciona_ventana(hija), 0);
+    const kit::Medidas m = kit::medidas_ventana();
+    const kit::Rectangulo r = kit::rectangulo_panel(b.segundo);  // in the child's client area
+    EXPECT_EQ(r.x, 5000 * m.ancho / 9999);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.alto, 7500 * m.alto / 9999);
+    EXPECT_EQ(kit::rectangulo_panel(a.segundo).alto, m.alto - 7500 * m.alto / 9999);
+    // Closing a pane leaves a hole; undoing closes the rest, nested panes first.
+    kit::cierra_ventana(b.primero);
+    EXPECT_EQ(kit::paneles(a.primero).primero, -1);
+    EXPECT_EQ(kit::paneles(a.primero).segundo, b.segundo);
+    ASSERT_EQ(kit::selecciona_ventana(b.segundo), 0);
+    kit::deshace_division(hija);
+    for (const int panel : {a.primero, a.segundo, b.primero, b.segundo}) EXPECT_FALSE(kit::existe_ventana(panel));
+    EXPECT_EQ(kit::ventana_actual(), 0);  // the current pane closed: the frame is current
+    EXPECT_EQ(kit::paneles(hija).primero, -1);
+    const auto& t = sp::transcripcion();
+    const auto pos = [&](const std::string& linea) { return std::find(t.begin(), t.end(), linea) - t.begin(); };
+    const auto cerrada = [](int v) { return "ventana " + std::to_string(v) + " cerrada"; };
+    EXPECT_LT(pos(cerrada(b.segundo)), pos(cerrada(a.primero)));
+    EXPECT_LT(pos(cerrada(a.primero)), pos("ventana " + std::to_string(hija) + " sin división"));
+    // Whole again, it can be divided anew; closing the divided window takes its panes along.
+    ASSERT_EQ(kit::divide_ventana(hija, kit::Sentido::lado_a_lado, 3333, {}, {}, a), 0);
+    kit::cierra_ventana(hija);
+    EXPECT_FALSE(kit::existe_ventana(a.primero));
+    EXPECT_FALSE(kit::existe_ventana(a.segundo));
 }
 
 }  // namespace
