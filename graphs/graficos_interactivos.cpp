@@ -31,6 +31,8 @@ constexpr int kIcono = 2003;
 constexpr int kEstiloVentana = kit::kEstiloHija | kit::kEstiloMenuSistema | kit::kEstiloMinimizar | kit::kEstiloMaximizar;
 constexpr int kOpcionesEditor = 12582960;  // the command editor's: a command line under the text
 constexpr int kBordeMarco = 4, kTituloMarco = 23;  // the frame's border and caption, pixels
+constexpr int kDivisionArbol = 2500;    // the tree's pane: a quarter of the window's width
+constexpr int kDivisionGrafico = 7500;  // the graph pane: 75 % of the right part's height
 
 // --- The tree of graph items and dialog 116 ---
 using kit::EntradaMenu;
@@ -193,32 +195,32 @@ kit::Rectangulo rectangulo_ventana() {
             unidades(std::max(alto, 1), m.alto)};
 }
 
-// Opens the window, its graph and command panes and dialog 116 in its left part. 0 done, 1 no frame.
+// Opens the window split into the pane of dialog 116 (left) and a part divided again at 75 % of its
+// height into the graph pane (above) and the command pane. 0 done, 1 no frame or no division.
 int abre_ventana() {
     VentanaGraficos& v = ventana_graficos;
-    const kit::Rectangulo r = rectangulo_ventana();
-    v.ventana = kit::abre_ventana(kEstiloVentana, r, 0, 0, kTitulo);
+    v.ventana = kit::abre_ventana(kEstiloVentana, rectangulo_ventana(), 0, 0, kTitulo);
     if (v.ventana < 0 || kit::selecciona_ventana(v.ventana) != 0) return 1;
     kit::titulo_ventana(kTitulo, kIcono);
-    // The dialog's pane takes the left quarter; the graph pane 75 % of the rest's height, the command
-    // pane the remaining 25 %.
-    const int izquierda = r.ancho / 4, derecha = r.ancho - izquierda, arriba = r.alto * 3 / 4;
-    const int hija = kit::kEstiloHija;
-    v.panel_dialogo = v.ventana;
-    params_graficos.panel_grafico = kit::abre_ventana(hija, {r.x + izquierda, r.y, derecha, arriba}, 0, 0, "");
-    v.panel_orden = kit::abre_ventana(hija, {r.x + izquierda, r.y + arriba, derecha, r.alto - arriba}, 0, 0, "");
+    kit::Paneles lados, derecha;
+    if (kit::divide_ventana(v.ventana, kit::Sentido::lado_a_lado, kDivisionArbol, {}, {}, lados) != 0 ||
+        kit::divide_ventana(lados.segundo, kit::Sentido::una_sobre_otra, kDivisionGrafico, {},
+                            {.estilo = kit::kPanelHundido}, derecha) != 0)
+        return 1;
+    v.panel_dialogo = lados.primero;
+    params_graficos.panel_grafico = derecha.primero;
+    v.panel_orden = derecha.segundo;
     if (kit::carga_dialogo(kDialogoGraficos) != 0) return 1;
-    static_cast<void>(kit::selecciona_ventana(v.ventana));
-    const kit::Medidas m = kit::medidas_ventana();
-    static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, m.izquierda_cliente, m.arriba_cliente, 0));
-    return 0;
+    return kit::muestra_dialogo_en(v.panel_dialogo);
 }
 
 void cierra() {
     VentanaGraficos& v = ventana_graficos;
     if (kit::selecciona_dialogo(kDialogoGraficos) == 0) kit::descarga_dialogo();
-    for (const int w : {v.panel_orden, params_graficos.panel_grafico, v.ventana})
-        if (w >= 0) kit::cierra_ventana(w);
+    if (v.ventana >= 0) {
+        kit::deshace_division(v.ventana);
+        kit::cierra_ventana(v.ventana);
+    }
     v.ventana = v.panel_orden = v.panel_dialogo = -1;
     params_graficos.panel_grafico = -1;
 }
@@ -229,10 +231,11 @@ int item_del_arbol() {
     return item;
 }
 
+// The window or one of its panes (nested ones too).
 bool es_nuestra(int ventana) {
-    const VentanaGraficos& v = ventana_graficos;
-    return ventana == v.ventana || ventana == v.panel_orden || ventana == v.panel_dialogo ||
-           ventana == params_graficos.panel_grafico;
+    for (int w = ventana; w >= 0; w = kit::panel_de(w))
+        if (w == ventana_graficos.ventana) return true;
+    return false;
 }
 
 }  // namespace

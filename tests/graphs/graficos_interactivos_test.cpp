@@ -142,7 +142,7 @@ class Ventana : public Interactivos {
         std::string texto;  // the command pane's text
         ParamsGraficos params;
         graphs::VentanaGraficos ventana;
-        std::string panel;       // status-bar part 1
+        std::string panel;       // status-bar part 1, trailing blanks dropped
         std::string principal;   // the last main title drawn
     };
     void SetUp() override {
@@ -150,7 +150,7 @@ class Ventana : public Interactivos {
         ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
         graphs::servicios_superficies.TrataMensajeVentanasHijas = [this](const kit::Mensaje& m, int tipo) {
             if (m.ventana != 0 || tipo != kit::kRedibujo) return;
-            Sonda s{"", params_graficos, graphs::ventana_graficos, sp::texto_panel(1), ""};
+            Sonda s{"", params_graficos, graphs::ventana_graficos, std::string(store::recorta(sp::texto_panel(1))), ""};
             const int previa = kit::ventana_actual();
             if (kit::selecciona_ventana(kOrdenes) == 0) s.texto = kit::texto_editor();
             static_cast<void>(kit::selecciona_ventana(previa));
@@ -238,25 +238,25 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
     EXPECT_TRUE(sp::errores().empty()) << sp::errores().front();
     ASSERT_EQ(sondas_.size(), 7u);
     // Opened: nothing chosen in the tree ("Pasa"), the current item "Valores óptimos".
-    EXPECT_EQ(sondas_[0].panel, "Función: Pasa    ");
+    EXPECT_EQ(sondas_[0].panel, "Función: Pasa");
     EXPECT_EQ(sondas_[0].ventana.item_actual, graphs::kItemFVOpt);
     // SPXY over variables 1 and 2 in 3-D, then in 2-D by "a".
-    EXPECT_EQ(sondas_[1].panel, "Función: SPXY    ");
+    EXPECT_EQ(sondas_[1].panel, "Función: SPXY");
     EXPECT_EQ(sondas_[1].principal.find("titulo principal \"Superficie de penalización (gvpX/Y="), 0u) << sondas_[1].principal;
     EXPECT_EQ(sondas_[2].principal.find("titulo principal \"Superficie de penalización (Fp)  (gvpX/Y="), 0u)
         << sondas_[2].principal;
     // The file selection draws the sweep's FVOpt and keeps SPXY as the current item.
     EXPECT_EQ(selecciones, 1);
-    EXPECT_EQ(sondas_[3].panel, "Función: SelFich ");
+    EXPECT_EQ(sondas_[3].panel, "Función: SelFich");
     EXPECT_EQ(sondas_[3].principal.find("titulo principal \"PMPC (f(x))"), 0u) << sondas_[3].principal;
     EXPECT_EQ(sondas_[3].ventana.item_actual, 40240);
     EXPECT_EQ(store::ficheros.NFGRF.recortado(), barrido);
     // "Actualizar" redraws SPXY; a redraw of the pane the last item read (the file's FVOpt, not chosen again).
-    EXPECT_EQ(sondas_[4].panel, "Función: SPXY    ");
-    EXPECT_EQ(sondas_[5].panel, "Función: FVOpt   ");
+    EXPECT_EQ(sondas_[4].panel, "Función: SPXY");
+    EXPECT_EQ(sondas_[5].panel, "Función: FVOpt");
     EXPECT_EQ(selecciones, 1);
     // An item without a graph: the pane cleared, its name shown.
-    EXPECT_EQ(sondas_[6].panel, "Función: FObj    ");
+    EXPECT_EQ(sondas_[6].panel, "Función: FObj");
     // "Salir" closed the window.
     EXPECT_EQ(graphs::ventana_graficos.ventana, -1);
     EXPECT_TRUE(sp::guion_agotado());
