@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphs/graphs.h"
 #include "model/model.h"
 #include "tests/app/carga_prueba.h"
 
