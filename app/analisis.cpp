@@ -24,12 +24,13 @@ namespace app {
 namespace {
 // The drivers at the start: the optimisation problem's reader, the mathematical-programming driver and
 // the isoline method (its settings are read at the load whatever their status: a refused setting keeps
-// its default); the others are filled by their subsystems.
+// its default) and the interactive graphs window; the others are filled by their subsystems.
 ConductoresOptimizacion conductores_iniciales() {
     ConductoresOptimizacion c;
     c.datos_pk = problema::datos_pk;
     c.MP_OPTIM = mp::MP_OPTIM;
     c.OptIsolineas = heuristica::OptIsolineas;
+    c.GraficosInteractivos = graphs::GraficosInteractivos;
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, aviso);

@@ -339,6 +339,26 @@ void instala_ganchos() {
     // method's reset at a model load and its services of the frame.
     heuristica::conecta_carga();
     conductores_optimizacion.nOptimAG = heuristica::nOptimAG;
+    // The surfaces of the GA's graph files: the frame's file selection, its surface window (opened and
+    // marked for the sweep surfaces), its handling of the other windows while the graphs window runs;
+    // the sweep redraws its surfaces after each run.
+    graphs::servicios_superficies.SeleccionArchivo = [](std::string_view tipo, store::Texto<256>& archivo) {
+        SeleccionArchivo(tipo, archivo);
+    };
+    graphs::servicios_superficies.VentanaSuperficie = [] {
+        VentanasGraficos& g = ventanas_graficos;
+        if (g.parametrica_abierta == 0 || !kit::existe_ventana(g.superficie)) {
+            if (g.superficie >= 0 && kit::existe_ventana(g.superficie)) kit::cierra_ventana(g.superficie);
+            g.superficie = AbreVentanaSuperficie();
+            g.parametrica_abierta = 1;
+            g.ajuste_abierta = 0;
+        }
+        return g.superficie;
+    };
+    graphs::servicios_superficies.TrataMensajeVentanasHijas = [](const kit::Mensaje& m, int tipo) {
+        TrataMensajeVentanasHijas(m, tipo);
+    };
+    heuristica::ganchos_graficos_ag.SupParametricas = [](std::string_view modo) { graphs::SupParametricas(modo); };
     heuristica::conecta_isolineas();
     conecta_isolineas_marco();
 }

@@ -143,8 +143,15 @@ void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.
 void DibFunsOptimIso(std::string_view modo) {
     if (!llama(pendientes.DibFunsOptimIso, modo)) heuristica::DibFunsOptimIso(modo);
 }
-void SupAjustePenalizacionAG() { llama(pendientes.SupAjustePenalizacionAG); }
-void SupParametricas() { llama(pendientes.SupParametricas); }
+// The surface window's redraws: the GA surfaces all four, over the graphs window's variables; the
+// sweep surfaces their "FVOpt".
+void SupAjustePenalizacionAG() {
+    if (!llama(pendientes.SupAjustePenalizacionAG))
+        graphs::SupAjustePenalizacionAG("Todo", graphs::params_graficos.IVARX, graphs::params_graficos.IVARY);
+}
+void SupParametricas() {
+    if (!llama(pendientes.SupParametricas)) graphs::SupParametricas("FVOpt");
+}
 // EspacioDiseno: the graphs window's design-space plot unless a test takes it over.
 void EspacioDiseno() {
     if (!llama(pendientes.EspacioDiseno)) graphs::EspacioDiseno();
@@ -162,7 +169,9 @@ void IniVisualizacion() {
     view3d::IniVisualizacion();
 }
 
-void IniGraficos() { llama(pendientes.IniGraficos); }
+void IniGraficos() {
+    if (!llama(pendientes.IniGraficos)) graphs::IniGraficos();
+}
 // KORVAN: the analysis driver's mode word (a hook replaces it in tests).
 void KORVAN(std::string_view modo) {
     if (!llama(pendientes.KORVAN, modo)) analysis::KORVAN(modo);

@@ -22,9 +22,11 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/kit/kit.h"
 #include "store/memoria.h"
 #include "store/texto.h"
 
@@ -262,5 +264,142 @@ void barra2(int n, std::span<const float> x, std::span<const float> y1, std::spa
             int color, int relleno, int color_relleno);
 // METIPU = Muestra las ETIquetas de los PUntos: the value labels.
 void METIPU(int NF, int NPT);
+
+// ===================================================================================================
+// The interactive graphs window "Gráficos" and the surfaces of the genetic algorithm's graph files
+// (graficos_interactivos.cpp, superficies.cpp).
+//
+// - Graph files (text, free format: items separated by blanks or commas, texts in apostrophes or
+//   quotation marks; every record is one line, items beyond those read are ignored, trailing blank
+//   lines are skipped):
+//     FvOpt file (a sweep's results):  n nrep 2 'x label' 'y label' 'title'       (n: records planned)
+//                                      i r k x y FVOpt NIterDV FPMedia MedFVOpt [seed]   (one a run)
+//     datosxyz.grf (one run's trace):  G P V                       (generations, population, variables)
+//                                      k VD(1) .. VD(V) F          (generation by generation)
+//   A file whose records end inside a generation, that holds more records than its header allows, or
+//   none at all, is reported and nothing is drawn; a run stopped after whole generations draws those.
+// - Surfaces: DibSuperficie draws scattered points (x, y, z) gridded onto gx x gy nodes, as a 3-D
+//   surface coloured at 30 contour levels (MODO3D 1) or a filled contour map (MODO3D 0), with the
+//   kit's presentation graphics into the current window.
+//       level k = zmin + k (zmax - zmin) / 31, k = 1..30;  colour set s = 1..31 (palette entries)
+
+// ParamsGraficos: the settings the window's commands change (IniGraficos at start-up; never reset by a
+// model load). Reals single precision; the ranges keep their last values.
+struct ParamsGraficos {
+    std::int32_t IVARX = 1, IVARY = 2;  // design variables of the GA surfaces over two variables
+    float GVPX = 0.0f, GVPY = 0.0f;     // interpolation degree in x and y (>= 0)
+    float FACZ = 1.0f;                  // factor of every z before plotting
+    std::int32_t MODO3D = 1;            // 1 3-D surface, 0 filled contour map
+    std::int32_t FILX = 0, FILY = 0, FILZ = 0;  // value filters on (bounds included)
+    float FILXMIN = 0.0f, FILXMAX = 0.0f, FILYMIN = 0.0f, FILYMAX = 0.0f, FILZMIN = 0.0f, FILZMAX = 0.0f;
+    std::int32_t FILMINZ = 0, FILMAXZ = 0;  // coincident points keep the least (largest) z
+    std::int32_t ESCX = 0, ESCY = 0, ESCZ = 0;  // fixed axis ranges
+    float ESCXMIN = 0.0f, ESCXMAX = 0.0f, ESCYMIN = 0.0f, ESCYMAX = 0.0f, ESCZMIN = 0.0f, ESCZMAX = 0.0f;
+    float ANGROT = 90.0f;  // rotation of the 3-D view, degrees
+    float ANGELE = 22.5f;  // elevation of the 3-D view, degrees
+    std::int32_t panel_grafico = -1;  // the window's graph pane (-1: the window is closed)
+    store::Texto<80> orden;           // the command line just read
+    store::Texto<900> salida;         // the output text repeated after every command ("ayuda"; "b" blanks it)
+};
+extern ParamsGraficos params_graficos;
+
+// VentanaGraficos: the "Gráficos" window while it is open, and its items from one opening to the next.
+struct VentanaGraficos {
+    std::int32_t ventana = -1;        // the child window (-1: closed)
+    std::int32_t panel_orden = -1;    // the command editor's pane
+    std::int32_t panel_dialogo = -1;  // the pane of dialog 116
+    std::int32_t item_actual = 40324;  // the graph item "a" and "Actualizar" redraw
+    std::int32_t ultimo_item = 40324;  // the item last read from the tree (redraws of the pane)
+    std::int32_t posicion = 1;         // where the next answer goes in the editor's text
+};
+extern VentanaGraficos ventana_graficos;
+
+// What the surfaces need of the frame (filled by the frame at start-up; tests put stand-ins here).
+struct ServiciosSuperficies {
+    // The frame's file selection of a kind ("GRAF"): sets IESTADO 0 chosen (archivo the path), 1 failed,
+    // 2 cancelled.
+    std::function<void(std::string_view tipo, store::Texto<256>& archivo)> SeleccionArchivo;
+    // The surface window, opened and marked as showing the sweep surfaces when it is not; its handle.
+    std::function<int()> VentanaSuperficie;
+    // The frame's handling of a redraw, resize or close of its other windows while the graphs window's
+    // loop runs (empty: a close request closes the window, nothing else is done).
+    std::function<void(const kit::Mensaje& mensaje, int tipo)> TrataMensajeVentanasHijas;
+};
+extern ServiciosSuperficies servicios_superficies;
+
+void reinicia_graficos_interactivos();  // tests: ParamsGraficos as IniGraficos leaves it, window closed
+
+// The window's resources: dialog 116 (tree view 1355 of the graph items, buttons 1353, 1354) and the
+// tree's items, a menu table registered under kMenuArbolGraficos.
+inline constexpr int kDialogoGraficos = 116;
+inline constexpr int kArbolGraficos = 1355;
+inline constexpr int kBotonActualizar = 1353;
+inline constexpr int kBotonSalir = 1354;
+inline constexpr int kMenuArbolGraficos = 30016;
+inline constexpr int kItemFVOpt = 40324;     // "Valores óptimos"
+inline constexpr int kItemSelFich = 40316;   // "Seleccionar archivo de datos"
+
+// Messages of the window and the surfaces.
+inline constexpr std::string_view kComandoDesconocido = "Comando desconocido";
+inline constexpr std::string_view kPromptGraficos = "Comando: ";
+inline constexpr std::string_view kErrorSeleccionFvOpt = "Error al seleccionar archivo FvOpt";
+// A message of the graph files is shown in lines: its first (for kGrfLinea: the text, the line number
+// and kGrfDelArchivo), the file name, and for kGrfLinea the reason (kGrfCabecera ... kGrfGeneracion).
+inline constexpr std::string_view kGrfNoExiste = "No existe el archivo de datos gráficos:";
+inline constexpr std::string_view kGrfLinea = "Error en la línea ";
+inline constexpr std::string_view kGrfDelArchivo = " del archivo de datos gráficos:";
+inline constexpr std::string_view kGrfSinRegistros = "No hay registros en el archivo de datos gráficos:";
+inline constexpr std::string_view kGrfCabecera = "cabecera incompleta o no numérica";
+inline constexpr std::string_view kGrfCuentas = "cuentas de la cabecera no válidas";
+inline constexpr std::string_view kGrfRegistro = "registro incompleto o no numérico";
+inline constexpr std::string_view kGrfDeMas = "hay más registros de los que anuncia la cabecera";
+inline constexpr std::string_view kGrfGeneracion = "el archivo acaba dentro de una generación";
+inline constexpr std::string_view kSinPuntos = "Ningún punto pasa los filtros en la superficie:";  // + title line
+
+// --- graficos_interactivos.cpp ---
+// IniGraficos = INIcializa GRAFICOS: the settings of ParamsGraficos (switches 0, the table's values).
+void IniGraficos();
+// AyudaGraficos = AYUDA de GRAFICOS: the help text into ParamsGraficos.salida.
+void AyudaGraficos();
+// OrdenGraficos = ORDEN de GRAFICOS: one settings command (lower case, trimmed), decoded by DECLIN.
+// Returns 0 recognised (settings changed); 1 unknown, wrong field count or a negative width.
+[[nodiscard]] int OrdenGraficos(std::string_view orden);
+// ComandoGraficos = COMANDO de GRAFICOS: draws the graph of a tree item into the graph pane.
+void ComandoGraficos(int item);
+// GraficosInteractivos = GRAFICOS INTERACTIVOS: the "Gráficos" window with its own message loop.
+void GraficosInteractivos();
+
+// --- superficies.cpp ---
+struct RegistroFvOpt {
+    float x = 0, y = 0, FVOpt = 0;
+    std::int32_t NIterDV = 0;
+    float FPMedia = 0, MedFVOpt = 0;
+};
+struct ArchivoFvOpt {
+    std::string etiqueta_x, etiqueta_y, titulo;  // up to 32, 32 and 100 characters
+    std::vector<RegistroFvOpt> registros;
+};
+struct ArchivoXYZ {
+    std::int32_t G = 0, P = 0, V = 0;  // the header's generations, population and variables
+    std::int32_t generaciones = 0;     // whole generations read (G, or fewer for a stopped run)
+    std::vector<float> VD;             // V values a record, record after record
+    std::vector<float> F;              // penalty value of each record
+};
+// LeeFvOpt, LeeDatosXYZ: a whole graph file; 0 read, 1 after an ATENCION message naming the file (and
+// the line), the output then unspecified.
+[[nodiscard]] int LeeFvOpt(std::string_view ruta, ArchivoFvOpt& archivo);
+[[nodiscard]] int LeeDatosXYZ(std::string_view ruta, ArchivoXYZ& archivo);
+// SupParametricas = SUPerficies PARAMETRICAS: "SelFich", "Todo", "FVOpt", "NIterDV", "FPMedia" or
+// "MedFVOpt" from the FvOpt file NFGRF, in the surface window; a name ending "_NoV" draws into the
+// current window instead.
+void SupParametricas(std::string_view modo);
+// SupAjustePenalizacionAG = SUPerficies de AJUSTE y PENALIZACION del AG: "SPXY", "SAXY", "SPGP",
+// "SAGP" or "Todo" from DIRRES/datosxyz.grf, variables ivx and ivy (limited to 1..V), current window.
+void SupAjustePenalizacionAG(std::string_view nombre, int ivx, int ivy);
+// DibSuperficie = DIBuja una SUPERFICIE: n scattered points; z is multiplied by FACZ in place, zmin
+// and zmax may change (rounding, fixed scale).
+void DibSuperficie(int n, std::span<const float> x, std::span<const float> y, std::span<float> z,
+                   std::string_view titulo, std::string_view etiqueta_x, std::string_view etiqueta_y,
+                   std::string_view etiqueta_z, float& zmin, float& zmax);
 
 }  // namespace graphs

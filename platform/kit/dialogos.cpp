@@ -47,6 +47,35 @@ void fija_entero(CampoVivo& c, int valor) {
     c.texto = std::to_string(c.valor);
 }
 
+// A tree view's items from its menu resource: each popup title a branch, each item a leaf, as paths
+// of their titles joined by "/" (access-key marks "&" dropped); separators are left out.
+void llena_arbol(CampoVivo& c) {
+    const auto m = recursos.menus.find(c.grupo);
+    if (m == recursos.menus.end()) return;
+    std::vector<std::string> ramas;
+    for (const EntradaMenuPropia& e : m->second) {
+        if (e.texto.empty()) continue;
+        std::string texto;
+        for (const char ch : e.texto)
+            if (ch != '&') texto += ch;
+        ramas.resize(static_cast<std::size_t>(std::max(e.nivel, 0)));
+        std::string ruta;
+        for (const std::string& r : ramas) ruta += r + "/";
+        c.elementos.push_back(ruta + texto);
+        c.ordenes.push_back(e.orden);
+        if (e.orden == 0) ramas.push_back(texto);
+    }
+}
+
+// Chooses the leaf of a command id in a tree view: false when no leaf has it.
+bool elige_hoja(CampoVivo& c, int orden) {
+    const auto i = std::find(c.ordenes.begin(), c.ordenes.end(), orden);
+    if (orden == 0 || i == c.ordenes.end()) return false;
+    c.valor = orden;
+    c.texto = c.elementos[static_cast<std::size_t>(i - c.ordenes.begin())];
+    return true;
+}
+
 // The buttons of one radio group: those with the same non-zero grupo, or else the run of radio buttons
 // next to each other in the table.
 std::vector<CampoVivo*> grupo_radio(DialogoVivo& d, const CampoVivo& c) {
@@ -103,6 +132,7 @@ void construye(int dialogo, int padre, const PlantillaPropia& p) {
         c.elementos = t.elementos;
         if (con_rango(c.tipo)) fija_entero(c, c.minimo);
         if (c.tipo == Campo::pestanas && !c.paginas.empty()) c.valor = c.paginas.front();
+        if (c.tipo == Campo::arbol) llena_arbol(c);
         paginas.insert(paginas.end(), c.paginas.begin(), c.paginas.end());
         d.campos.push_back(std::move(c));
     }
@@ -165,9 +195,10 @@ bool dialogo_cargado(int dialogo) { return dialogo_vivo(dialogo) != nullptr; }
 //             sin_modo, semimodal: returns at once, its buttons and changes arrive as messages
 //   x, y [in] screen pixels of its top-left corner, -1 centred; foco [in] field with the focus, 0 first
 // Returns: the push button that closed a modal dialog; 0 otherwise (and with no current dialog).
-int muestra_dialogo(Modo modo, int x, int y, int foco) {
-    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
-    if (d == nullptr) return 0;
+namespace {
+// Shows a loaded dialog (at x, y of the screen; -1 centred) and, when modal, runs it.
+int ensena(DialogoVivo& dialogo, Modo modo, int x, int y, int foco) {
+    DialogoVivo* const d = &dialogo;
     d->mostrado = true;
     d->modo = modo;
     d->x = x;
@@ -184,6 +215,27 @@ int muestra_dialogo(Modo modo, int x, int y, int foco) {
     const int boton = operaciones().muestra_modal(id);
     if (DialogoVivo* const sigue = dialogo_vivo(id); sigue != nullptr) sigue->mostrado = false;
     return boton;
+}
+}  // namespace
+
+int muestra_dialogo(Modo modo, int x, int y, int foco) {
+    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
+    if (d == nullptr) return 0;
+    d->anfitrion = -1;
+    return ensena(*d, modo, x, y, foco);
+}
+
+int muestra_dialogo_en(int ventana) {
+    DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
+    const int previa = estado_kit.actual;
+    if (d == nullptr || selecciona_ventana(ventana) != 0) return 1;
+    const Medidas m = medidas_ventana();
+    estado_kit.actual = previa;
+    d->anfitrion = ventana;
+    d->ancho_px = m.ancho;
+    d->alto_px = m.alto;
+    static_cast<void>(ensena(*d, Modo::sin_modo, m.izquierda_cliente, m.arriba_cliente, 0));
+    return 0;
 }
 
 void oculta_dialogo() {
@@ -340,6 +392,20 @@ void pon_imagen(int campo, int recurso) {
     muestra(*dialogo_vivo(estado_kit.dialogo), *c);
 }
 
+void pon_arbol(int campo, int orden) {
+    CampoVivo* const c = campo_de(campo, [](Campo t) { return t == Campo::arbol; });
+    if (c == nullptr) return;
+    if (!elige_hoja(*c, orden)) c->valor = 0, c->texto.clear();
+    muestra(*dialogo_vivo(estado_kit.dialogo), *c);
+}
+
+int lee_arbol(int campo, int& orden) {
+    const CampoVivo* const c = campo_de(campo, [](Campo t) { return t == Campo::arbol; });
+    if (c == nullptr) return -1;
+    orden = c->valor;
+    return 0;
+}
+
 void pon_pestana(int campo, int pagina) {
     CampoVivo* const c = campo_de(campo, [](Campo t) { return t == Campo::pestanas; });
     if (c == nullptr || std::find(c->paginas.begin(), c->paginas.end(), pagina) == c->paginas.end()) return;
@@ -430,6 +496,7 @@ std::string valor_mostrado(const CampoVivo& c) {
         case Campo::pestanas:
             return std::to_string(c.valor);
         case Campo::lista:
+        case Campo::arbol:
             return std::to_string(c.valor) + " " + comillas(c.texto);
         default:
             return comillas(c.texto);
@@ -438,7 +505,7 @@ std::string valor_mostrado(const CampoVivo& c) {
 
 // teclea_campo = TECLEA CAMPO: what the user does to one field: types its text, ticks or unticks a
 // check box ("1", "0"), chooses a radio button ("1"), a list item (its number or its text), a track
-// bar position or a page (its dialog number).
+// bar position, a page (its dialog number) or a tree view's leaf (its command id or its path).
 // Returns: 0 done; 1 the field takes nothing typed (labels, buttons, bars, pictures, grids); 2 the value
 //          is not one the field takes (nothing changes); 3 the field is disabled.
 int teclea_campo(DialogoVivo& dialogo, CampoVivo& c, std::string_view valor) {
@@ -488,6 +555,13 @@ int teclea_campo(DialogoVivo& dialogo, CampoVivo& c, std::string_view valor) {
             if (!entero || std::find(c.paginas.begin(), c.paginas.end(), n) == c.paginas.end()) return 2;
             c.valor = n;
             break;
+        case Campo::arbol: {
+            const auto ruta = std::find(c.elementos.begin(), c.elementos.end(), valor);
+            if (ruta != c.elementos.end()) n = c.ordenes[static_cast<std::size_t>(ruta - c.elementos.begin())];
+            else if (!entero) return 2;
+            if (!elige_hoja(c, n)) return 2;
+            break;
+        }
         default:
             return 1;
     }

@@ -353,6 +353,13 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
         if (lee_pixeles(*encima, {0, 0, encima->w(), encima->h()}, i))
             pega(i, encima->x() - w->x(), encima->y() - w->y(), imagen);
     }
+    for (const auto& [id, d] : estado_kit.dialogos) {  // the modeless dialogs over it, as the screen shows them
+        Fl_Window* const encima = d.mostrado ? dialogo_fl(id) : nullptr;
+        if (encima == nullptr || !encima->shown() || !encima->visible()) continue;
+        Imagen i;
+        if (lee_pixeles(*encima, {0, 0, encima->w(), encima->h()}, i))
+            pega(i, encima->x() - w->x(), encima->y() - w->y(), imagen);
+    }
     return true;
 }
 

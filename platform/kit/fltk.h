@@ -37,7 +37,8 @@ void vacia_cola();                                       // the frame closed: th
 [[nodiscard]] std::string cp1252(std::string_view texto);  // FLTK text -> kit (LF -> CR LF)
 // A modal loop: waits for events until *fin holds a value >= 0 or the window is hidden.
 void bucle_modal(Fl_Window& ventana, const int* fin);
-// The pixels of a window: the whole window with its menu bar, toolbars and status bar (completa), or
+// The pixels of a window: the whole window with its menu bar, toolbars and status bar (completa; the
+// frame with the windows and modeless dialogs over it), or
 // its client area. false when the window is not shown.
 [[nodiscard]] bool captura_ventana(int ventana, bool completa, Imagen& imagen);
 

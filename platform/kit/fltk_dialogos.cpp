@@ -24,6 +24,7 @@
 #include <FL/Fl_Spinner.H>
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Tabs.H>
+#include <FL/Fl_Tree.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ constexpr int kEntreFilas = 6;
 constexpr int kAnchoCampo = 240;  // the field column
 constexpr int kAltoMultilinea = 90;
 constexpr int kAltoRejilla = 220;
+constexpr int kAltoArbol = 360;
 constexpr int kAltoPestana = 26;  // the tabs of a tab control
 constexpr int kAnchoBotonMinimo = 84;
 constexpr int kImagen = 40;
@@ -329,6 +331,16 @@ void al_cambiar(Fl_Widget* w, void* datos) {
                        (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
                        c->tipo != Campo::texto_multilinea;
     if (intro && es_edicion(c->tipo)) return pulsa(e.dialogo, e.campo);
+    if (c->tipo == Campo::arbol) {  // a leaf chosen: a kind 3 message, as a tree's selection arrives
+        auto* const arbol = static_cast<Fl_Tree*>(w);
+        const Fl_Tree_Item* const item = arbol->callback_item();
+        if (arbol->callback_reason() != FL_TREE_REASON_SELECTED || item == nullptr || item->user_data() == nullptr)
+            return;
+        const auto k = reinterpret_cast<std::intptr_t>(item->user_data()) - 1;
+        if (teclea_campo(*d, *c, c->elementos[static_cast<std::size_t>(k)]) == 0)
+            encola({.tipo = kBoton, .valor1 = e.campo, .dialogo = e.dialogo});
+        return;
+    }
     if (c->tipo == Campo::pestanas) {
         const Fl_Widget* const pagina = static_cast<Fl_Tabs*>(w)->value();
         if (pagina == nullptr) return;
@@ -406,6 +418,24 @@ void refresca(DialogoFl& df, int dialogo, const CampoVivo& c) {
         case Campo::rejilla:
             static_cast<RejillaFl*>(w)->refresca();
             break;
+        case Campo::arbol: {  // built once; the chosen leaf selected without a callback
+            auto* const arbol = static_cast<Fl_Tree*>(w);
+            if (arbol->root() == nullptr || arbol->root()->children() == 0) {
+                arbol->clear();
+                arbol->showroot(0);
+                for (std::size_t k = 0; k < c.elementos.size(); ++k) {
+                    Fl_Tree_Item* const item = arbol->add(texto_fl(df, c.elementos[k]));
+                    if (item != nullptr && c.ordenes[k] != 0)
+                        item->user_data(reinterpret_cast<void*>(static_cast<std::intptr_t>(k + 1)));
+                }
+            }
+            arbol->deselect_all(nullptr, 0);
+            const auto k = std::find(c.ordenes.begin(), c.ordenes.end(), c.valor) - c.ordenes.begin();
+            if (c.valor != 0 && static_cast<std::size_t>(k) < c.elementos.size())
+                if (Fl_Tree_Item* const item = arbol->find_item(utf8(c.elementos[static_cast<std::size_t>(k)]).c_str()))
+                    arbol->select(item, 0);
+            break;
+        }
         case Campo::imagen:
             w->image(mapa_bits(c.valor));
             break;
@@ -449,6 +479,11 @@ Fl_Widget* crea_campo(const CampoVivo& c, int dialogo, int x, int y, int w) {
             return new Fl_Round_Button(x, y, w, kAltoFila);
         case Campo::rejilla:
             return new RejillaFl({dialogo, c.id}, x, y, w, kAltoRejilla);
+        case Campo::arbol: {
+            auto* const arbol = new Fl_Tree(x, y, w, kAltoArbol);
+            arbol->selectmode(FL_TREE_SELECT_SINGLE);
+            return arbol;
+        }
         default: {
             auto* const b = new Fl_Box(x, y, w, kAltoFila);
             b->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
@@ -611,6 +646,11 @@ void muestra(const Suceso& s) {
         w.set_modal();
     else if (s.valor == static_cast<int>(Modo::semimodal))
         w.set_non_modal();
+    if (d->anfitrion >= 0 && !w.shown()) {  // over a pane: its size, no caption, above its window
+        w.clear_border();
+        w.size(std::max(d->ancho_px, 1), std::max(d->alto_px, 1));
+        w.set_non_modal();
+    }
     w.show();
     if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
         f->second->take_focus();

@@ -41,7 +41,7 @@ constexpr std::string_view kRespuestas[] = {"answer", "file-dialog", "folder-dia
                                             "print-dialog"};
 constexpr std::string_view kAcciones[] = {"menu",   "push", "set",     "focus", "tab",    "select",
                                           "cell",   "key",  "mouse",   "wheel", "redraw", "close",
-                                          "resize", "tick", "command", "edit"};
+                                          "resize", "tick", "command", "edit",  "image"};
 
 bool es_respuesta(const Accion& a) {
     for (const std::string_view r : kRespuestas)
@@ -216,7 +216,8 @@ bool juega_en_dialogo(const Accion& a, Mensaje& m) {
     switch (teclea_campo(*d, *c, resto(a, 3))) {  // set
         case 0:
             d->foco = c->id;
-            m = mensaje(kCampoCambiado, c->id, c->id, 0, d->id);
+            m = c->tipo == Campo::arbol ? mensaje(kBoton, c->id, 0, 0, d->id)
+                                        : mensaje(kCampoCambiado, c->id, c->id, 0, d->id);
             return true;
         case 1:
             return falla(a, "el campo no admite valores");
@@ -320,6 +321,10 @@ bool juega(const Accion& a) {
         if (vv == nullptr) return falla(a, "no existe la ventana " + std::to_string(w));
         if (p.size() > 1) vv->orden = resto(a, 2);
         cola.push_back(mensaje(kLineaOrden, 0, 0, w));
+    } else if (a.verbo == "image") {
+        if (p.size() < 2 || !ventana(p[0], w)) return falla(a, "image <ventana> <archivo>");
+        if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
+        if (guarda_imagen_ventana(w, resto(a, 2)) != 0) return falla(a, "no se guarda la imagen");
     } else if (a.verbo == "edit") {
         if (p.size() < 2 || !ventana(p[0], w) || (p[1] != "text" && p[1] != "append"))
             return falla(a, "edit <ventana> text|append <texto>");

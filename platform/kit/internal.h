@@ -99,7 +99,8 @@ struct CampoVivo {
     int grupo = 0;
     bool activo = true;
     std::vector<int> paginas;
-    std::vector<std::string> elementos;
+    std::vector<std::string> elementos;  // list items; tree items as paths "branch/leaf"
+    std::vector<int> ordenes;             // tree items' command ids (0: a branch), as elementos
     std::int32_t color_texto = -1, color_fondo = -1;
 };
 struct DialogoVivo {
@@ -114,6 +115,8 @@ struct DialogoVivo {
     int foco = 0;
     std::vector<int> al_agotarse;
     bool respuesta_dada = false;  // the headless user answered this showing already
+    int anfitrion = -1;           // the window (pane) whose client area it is shown over (-1: none)
+    int ancho_px = 0, alto_px = 0;  // that client area's size, pixels
 };
 struct Estado {
     std::map<int, VentanaViva> ventanas;

@@ -156,6 +156,8 @@ enum class Campo {
     imagen,      // picture (a bitmap resource)
     pestanas,    // tab control (paginas: the page dialogs)
     rejilla,     // grid (maximo: rows it can hold; grupo: its column-template resource)
+    arbol,       // tree view of a menu resource's items (grupo: the menu): popup titles are branches,
+                 // items leaves; its value is the command id of the leaf chosen (0: none)
 };
 
 struct CampoDialogo {
@@ -346,6 +348,9 @@ enum class Modo { modal = 1, sin_modo = 2, semimodal = 3 };
 // at once and report their buttons and field changes as messages. Semi-modeless: the other windows'
 // menus and toolbars take no command while it is shown.
 int muestra_dialogo(Modo modo, int x, int y, int foco);
+// Shows the current dialog modeless over a window's client area (a pane): at its corner, as large,
+// without a caption. 0 done, 1 no dialog is current or no such window.
+[[nodiscard]] int muestra_dialogo_en(int ventana);
 void oculta_dialogo();
 void descarga_dialogo();  // the current dialog (and its pages); the current one becomes none
 void titulo_dialogo(std::string_view titulo);
@@ -371,6 +376,10 @@ void pon_lista(int campo, std::span<const std::string> elementos, int eleccion);
 void pon_eleccion(int campo, int eleccion);
 [[nodiscard]] int lee_eleccion(int campo, int& eleccion);
 void pon_imagen(int campo, int recurso);
+// Tree views: the leaf of a command id chosen (an id that is no leaf of the tree: none chosen); the
+// leaf chosen (0: none). lee_arbol returns 0 done, -1 no such tree.
+void pon_arbol(int campo, int orden);
+[[nodiscard]] int lee_arbol(int campo, int& orden);
 void pon_pestana(int campo, int pagina);  // makes a page current (its dialog number)
 [[nodiscard]] int lee_pestana(int campo, int& pagina);
 void rango_campo(int campo, int minimo, int maximo);
@@ -433,7 +442,9 @@ void eco_texto(std::string_view texto);
 //   menu <id> [window]                  command from the window's menu, toolbar or open popup (kind 2)
 //   push <id> [dialog]                  push button (kind 3); an edit field's id: Enter in that field
 //   set <dialog> <field> <value...>     types a value (check box 0/1, radio 1, list: item number,
-//                                       texts: the rest of the line, "\n" a line end); kind 10
+//                                       texts: the rest of the line, "\n" a line end); kind 10; in a
+//                                       tree view chooses the leaf of a command id: kind 3 (valor1 the
+//                                       tree's id), as a tree's selection arrives
 //   focus <dialog> <field>              moves the focus (kind 10: field left, field entered)
 //   tab <dialog> <page>                 chooses a page of the dialog's tab control (kind 11)
 //   select <dialog> <grid> all|none|column <c>|cells <c1> <r1> <c2> <r2>   grid selection, no message
@@ -445,6 +456,7 @@ void eco_texto(std::string_view texto);
 //   tick [n [timer]]                    n ticks (kind 13) of the timer (1 when not named)
 //   command <window> [text]             Enter in the window's command line (kind 14)
 //   edit <window> text|append <text>    the user edits an editor's text
+//   image <window> <file>               saves the window's image as it stands (PNG, or JPEG by name)
 // Answers, taken when the program shows what they answer (each must come in its turn):
 //   answer ok|yes|no|cancel|close       message box
 //   file-dialog ok <path>|cancel|fail    folder-dialog ok <path>|cancel|fail

@@ -58,6 +58,13 @@ std::string numero(double v) {
 
 void anota(std::string linea) { pg.registro.push_back(std::move(linea)); }
 
+// The levels of a contour colouring for the log: ":" and each level, or nothing when there are none.
+std::string lista_niveles(std::span<const float> niveles) {
+    std::string r = niveles.empty() ? "" : ":";
+    for (const float v : niveles) r += " " + numero(v);
+    return r;
+}
+
 bool hay_dibujo() { return pg.ventana > 0 && ventana_gl_actual() == pg.ventana; }
 
 void pon_color(std::int32_t c) {
@@ -584,7 +591,7 @@ int banda_pg(float valor, std::span<const float> niveles) {
 void superficie_pg(std::span<const float> z, std::span<const float> niveles) {
     const int nx = pg.grafico.nx, ny = pg.grafico.ny;
     anota("superficie " + std::to_string(nx) + " x " + std::to_string(ny) + " niveles " +
-          std::to_string(niveles.size()));
+          std::to_string(niveles.size()) + lista_niveles(niveles));
     if (!hay_dibujo() || nx < 2 || ny < 2 || z.size() < static_cast<std::size_t>(nx * ny)) return;
     const Recorte recorte;
     const auto Z = [&](int i, int j) { return z[static_cast<std::size_t>(j * nx + i)]; };
@@ -628,17 +635,24 @@ void superficie_pg(std::span<const float> z, std::span<const float> niveles) {
 void contornos_pg(std::span<const float> z, std::span<const float> niveles, int resolucion) {
     const int nx = pg.grafico.nx, ny = pg.grafico.ny, r = std::max(resolucion, 1);
     anota("contornos " + std::to_string(nx) + " x " + std::to_string(ny) + " niveles " +
-          std::to_string(niveles.size()) + " resolucion " + std::to_string(r));
+          std::to_string(niveles.size()) + " resolucion " + std::to_string(r) + lista_niveles(niveles));
     if (!hay_dibujo() || nx < 2 || ny < 2 || niveles.empty() || z.size() < static_cast<std::size_t>(nx * ny))
         return;
     const Recorte recorte;
     glDisable(GL_DEPTH_TEST);
-    const float dx = (pg.area[1] - pg.area[0]) / static_cast<float>((nx - 1) * r);
-    const float dy = (pg.area[3] - pg.area[2]) / static_cast<float>((ny - 1) * r);
-    for (int b = 0; b < (ny - 1) * r; ++b)
-        for (int a = 0; a < (nx - 1) * r; ++a) {
-            const float i = (static_cast<float>(a) + 0.5f) / static_cast<float>(r);
-            const float j = (static_cast<float>(b) + 0.5f) / static_cast<float>(r);
+    // Parts of at least a pixel: a finer split would draw nothing more.
+    const auto partes = [r](float fraccion, int pixeles, int celdas) {
+        const int p = static_cast<int>(std::ceil(fraccion * static_cast<float>(pixeles) / static_cast<float>(celdas)));
+        return std::clamp(p, 1, r);
+    };
+    const int rx = partes(pg.area[1] - pg.area[0], pg.ancho, nx - 1);
+    const int ry = partes(pg.area[3] - pg.area[2], pg.alto, ny - 1);
+    const float dx = (pg.area[1] - pg.area[0]) / static_cast<float>((nx - 1) * rx);
+    const float dy = (pg.area[3] - pg.area[2]) / static_cast<float>((ny - 1) * ry);
+    for (int b = 0; b < (ny - 1) * ry; ++b)
+        for (int a = 0; a < (nx - 1) * rx; ++a) {
+            const float i = (static_cast<float>(a) + 0.5f) / static_cast<float>(rx);
+            const float j = (static_cast<float>(b) + 0.5f) / static_cast<float>(ry);
             pon_color(color_entrada_rgb(banda_pg(bilineal(z, nx, ny, i, j), niveles)));
             const float x0 = pg.area[0] + static_cast<float>(a) * dx,
                         y0 = pg.area[2] + static_cast<float>(b) * dy;
@@ -700,6 +714,19 @@ std::int32_t color_entrada_rgb(int entrada) {
 void texto_pg(float x, float y, std::string_view texto) {
     anota("texto " + numero(x) + " " + numero(y) + " \"" + std::string(texto) + "\"");
     escribe(x, y, texto, 0, false, pg.ancho_car, pg.alto_car);
+}
+
+void caja_pg(float x0, float x1, float y0, float y1, int entrada) {
+    anota("caja " + numero(x0) + " " + numero(x1) + " " + numero(y0) + " " + numero(y1) + " entrada " +
+          std::to_string(entrada));
+    if (!hay_dibujo()) return;
+    glDisable(GL_DEPTH_TEST);
+    pon_color(color_entrada_rgb(entrada));
+    glRectf(x0, y0, x1, y1);
+    pon_color(pg.color);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(x0, y0), glVertex2f(x1, y0), glVertex2f(x1, y1), glVertex2f(x0, y1);
+    glEnd();
 }
 
 void termina_pg() {

@@ -19,7 +19,8 @@
 // - Axis numbering: ticks every "nice" step (1, 2 or 5 times a power of ten, the smallest at least a
 //   fifth of the range) from the first multiple of the step in the range to the range's end; bar-chart
 //   x axes number their categories. Option letters: "N" numbers, "T" tick marks.
-// - Every call adds one line to the log (registro_pg), which tests read; numbers are written %g.
+// - Every call adds one line to the log (registro_pg), which tests read; numbers are written %g (the
+//   contour levels of a surface or a contour map follow its line after a colon).
 #pragma once
 
 #include <cstdint>
@@ -87,7 +88,8 @@ void barras_pg(std::span<const float> valores);
 // else each quad in the colour set of its mean value's band (below).
 void superficie_pg(std::span<const float> z, std::span<const float> niveles);
 // The grid as a filled contour map over the plotting area, each grid cell split into resolucion x
-// resolucion parts coloured by the band of their bilinear value. With n rising levels the bands are n:
+// resolucion parts (fewer where a part would be smaller than a pixel) coloured by the band of their
+// bilinear value. With n rising levels the bands are n:
 // band k (colour set k) from level k up to level k + 1, band 1 also below level 1, band n above.
 void contornos_pg(std::span<const float> z, std::span<const float> niveles, int resolucion);
 [[nodiscard]] int banda_pg(float valor, std::span<const float> niveles);  // 1..n (n >= 1)
@@ -101,6 +103,9 @@ void carga_paleta_pg(std::span<const std::int32_t> colores);  // entries 1..n ta
 void restaura_paleta_pg();  // the palette entries set are forgotten: the default palette again
 [[nodiscard]] std::int32_t color_entrada_rgb(int entrada);  // the RGB word an entry draws with
 void texto_pg(float x, float y, std::string_view texto);    // at window fractions, option-free
+// A filled box at window fractions (x0..x1, y0..y1) in the colour of a palette entry, outlined in the
+// current colour (legends).
+void caja_pg(float x0, float x1, float y0, float y1, int entrada);
 void termina_pg();                                          // the chart is whole: the window shows it
 [[nodiscard]] int fin_pagina_pg();  // the window's chart as one printer page (imprime_imagen)
 [[nodiscard]] const std::vector<std::string>& registro_pg();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphs/graphs.h"
 #include "model/model.h"
 #include "tests/app/carga_prueba.h"
 
@@ -170,8 +171,9 @@ TEST_F(Analisis, DriversStillToComeSayTheyAreNotAvailable) {
     EXPECT_FALSE(hay_caja("Orden no disponible todavía: MP_OPTIM"));
     EXPECT_TRUE(hay_caja("No hay datos de variables y restricciones"));
     store::estado_general.IESTADO = 0;
-    orden(1355);
-    EXPECT_TRUE(hay_caja("Orden no disponible todavía: GraficosInteractivos"));
+    orden(1355);  // the graphs window opens, and the frame's close request of the exhausted script ends it
+    EXPECT_FALSE(hay_caja("Orden no disponible todavía: GraficosInteractivos"));
+    EXPECT_EQ(graphs::ventana_graficos.ventana, -1);
     EXPECT_EQ(model::estado_modelo.HAYMODELO, 1);
 }
 

@@ -8,6 +8,7 @@
 // clang-format on
 
 #include <FL/Fl.H>
+#include <FL/Fl_Tree.H>
 #include <FL/Fl_Window.H>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "analysis/no_lineal.h"
 #include "analysis/results/evolucion_nl.h"
@@ -173,6 +175,91 @@ TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
     EXPECT_GT(c.de({131, 131, 131}), ventana.ancho * ventana.alto / 10);  // the grey surface
     EXPECT_GT(c.oscuros(0.25, 0.75, 0.0, 0.1), 20);                       // "Espacio de diseño"
     EXPECT_GT(c.oscuros(0.0, 0.08, 0.2, 0.8), 20);                        // "Función objetivo", turned
+}
+
+// The "Gráficos" window on the screen (command 1355 of the frame): the penalty surface of a run chosen
+// in its tree (an FLTK tree selection), then "g2d" and "a" in its command pane: the filled contour map
+// fills the graph pane, the tree's pane beside it and the command pane below.
+struct PasosGraficos {
+    int paso = 0;
+    kit::Imagen pantalla, panel;
+    bool arbol = false;
+};
+PasosGraficos pasos_graficos;
+
+void orden_graficos(std::string_view texto) {
+    const int panel = graphs::ventana_graficos.panel_orden;
+    if (kit::selecciona_ventana(panel) != 0) return;
+    kit::pon_orden(texto);
+    vr::encola({.tipo = kit::kLineaOrden, .ventana = panel});
+}
+
+void paso_graficos(void*) {
+    PasosGraficos& p = pasos_graficos;
+    switch (p.paso++) {
+        case 0:
+            if (Fl_Window* const d = vr::dialogo_fl(graphs::kDialogoGraficos))
+                for (int k = 0; k < d->children(); ++k)
+                    if (auto* const arbol = dynamic_cast<Fl_Tree*>(d->child(k))) {
+                        Fl_Tree_Item* const item = arbol->find_item(
+                            vr::utf8("Algoritmos genéticos/Superficie Penalizacion: vars. Xi - Xj").c_str());
+                        p.arbol = item != nullptr;
+                        if (item != nullptr) arbol->select(item, 1);
+                    }
+            break;
+        case 1:
+            orden_graficos("vars,1,2");
+            break;
+        case 2:
+            orden_graficos("g2d");
+            break;
+        case 3:
+            orden_graficos("a");
+            break;
+        default:
+            static_cast<void>(vr::captura_ventana(0, true, p.pantalla));
+            static_cast<void>(kit::imagen_ventana(graphs::params_graficos.panel_grafico, p.panel));
+            orden_graficos("s");
+            return;
+    }
+    Fl::repeat_timeout(0.4, paso_graficos);
+}
+
+TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
+    // A run's trace: 6 generations of 8 over 2 variables, F = (x1 - 3)^2 + (x2 - 2)^2 on a lattice.
+    std::string traza = "6 8 2\n";
+    for (int k = 0; k < 48; ++k) {
+        const double x1 = k % 8, x2 = k / 8;
+        traza += std::to_string(k + 1) + " " + std::to_string(x1) + " " + std::to_string(x2) + " " +
+                 std::to_string((x1 - 3) * (x1 - 3) + (x2 - 2) * (x2 - 2)) + "\n";
+    }
+    std::ofstream(std::string(store::ficheros.DIRRES.recortado()) + "/datosxyz.grf") << traza;
+    pasos_graficos = {};
+    Fl::add_timeout(0.8, paso_graficos);
+    kit::Mensaje m;
+    m.valor1 = 1355;  // "Representación de superficies ..."
+    app::ProcesaMensajesMenu(m);
+    Fl::remove_timeout(paso_graficos);
+    EXPECT_TRUE(pasos_graficos.arbol);
+    EXPECT_EQ(graphs::ventana_graficos.ventana, -1);  // "s" closed it
+    EXPECT_EQ(graphs::params_graficos.MODO3D, 0);
+    ASSERT_GT(pasos_graficos.pantalla.ancho, 100);
+    guarda(pasos_graficos.pantalla, "graficos_interactivos.png");
+    const kit::Imagen& panel = pasos_graficos.panel;
+    ASSERT_GT(panel.ancho, 100);
+    guarda(panel, "graficos_interactivos_panel.png");
+    // The map: many colours in the plotting area, the title above it, the legend at the right.
+    std::vector<std::uint32_t> colores;
+    for (int y = panel.alto / 5; y < 4 * panel.alto / 5; ++y)
+        for (int x = panel.ancho * 15 / 100; x < panel.ancho * 80 / 100; ++x) {
+            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(panel.ancho) + static_cast<std::size_t>(x));
+            colores.push_back(panel.rgba[i] | (panel.rgba[i + 1] << 8) | (panel.rgba[i + 2] << 16));
+        }
+    std::sort(colores.begin(), colores.end());
+    EXPECT_GT(std::unique(colores.begin(), colores.end()) - colores.begin(), 15);
+    const Cuenta c{panel};
+    EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.09), 20);   // the title
+    EXPECT_GT(c.oscuros(0.86, 1.0, 0.1, 0.9), 20);   // the legend's values
 }
 
 }  // namespace
