@@ -102,16 +102,20 @@ TEST_F(Datos_Cim5, SeccionesEnCualquierOrdenYEco) {
     EXPECT_DOUBLE_EQ(p.CGFUS, 0.004);
     EXPECT_EQ(p.NREDB3, 3);
     const Lineas l = rst();
-    for (const std::string_view texto :
-         {"  Datos Cimentación patas separadas fuste-placa (CIM5)",
-          "  Número de patas de la torre                    4",
-          "  Separación de patas plano XZ global         8.000 m.",
-          "  Módulo de deformación lineal hormigón   0.27000E+10 Kp/m2.",
-          "  Angulo de rozamiento interno terreno       30.000 grad. s.",
-          "  (Acciones exteriores sobre la cimentación. S.C.G.)",
-          "  (Acciones exteriores sobre la cimentación. S.C.D.)",
-          "  Reducción de estados de carga \"iguales\"         NO",
-          "  Relación mánima entre lados a3 y b3          0.500"})
+    const auto eco = [](std::string etiqueta, std::string_view valor) {
+        etiqueta.resize(39, ' ');
+        return "  " + etiqueta + std::string(valor);
+    };
+    for (const std::string& texto :
+         {std::string("  Datos Cimentación patas separadas fuste-placa (CIM5)"),
+          eco("Número de patas de la torre", "         4"),
+          eco("Separación de patas plano XZ global", "     8.000 m."),
+          eco("Módulo de deformación lineal hormigón", " 0.27000E+10 Kp/m2."),
+          eco("Angulo de rozamiento interno terreno", "    30.000 grad. s."),
+          std::string("  (Acciones exteriores sobre la cimentación. S.C.G.)"),
+          std::string("  (Acciones exteriores sobre la cimentación. S.C.D.)"),
+          eco("Reducción de estados de carga \"iguales\"", "        NO"),
+          eco("Relación mánima entre lados a3 y b3", "     0.500")})
         EXPECT_TRUE(prueba::contiene_texto(l, texto)) << texto << ::testing::PrintToString(l);
     // Leg 1 changes the sign of Fx in the design system.
     EXPECT_TRUE(prueba::contiene_texto(l, "   1   1    3000.0       0.0  -60000.0       0.0       0.0       0.0"));

@@ -4,6 +4,8 @@
 // outlines on top of each other.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalogues/propiedades_seccion.h"
 #include "model/model.h"
 #include "tests/problems/cim5_prueba.h"
@@ -34,6 +36,14 @@ class DIB_CIM5 : public prueba::PruebaCim5 {
         EXPECT_EQ(store::ESCMDD_A(catalogues::kVariablesDiseno, diseno), 0);
         return problems::mg_PU();
     }
+    // Whether point p lies at q (the layout is kept in single precision).
+    static ::testing::AssertionResult en(int p, const P& q) {
+        const P a = punto(p);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::fabs(a[i] - q[i]) > 1e-5f)
+                return ::testing::AssertionFailure() << "point " << p << " at " << a[0] << ", " << a[1] << ", " << a[2];
+        return ::testing::AssertionSuccess();
+    }
     static P punto(int p) {
         const auto c = compartido<float>(view3d::kCpun);
         const std::size_t n = c.size() / 3, i = static_cast<std::size_t>(p - 1);
@@ -50,15 +60,15 @@ TEST_F(DIB_CIM5, PlantaYAlzadosDelDisenoDelEjemplo) {
     EXPECT_EQ(view3d::ajustes_dibujo.NPUN, 63);
     EXPECT_EQ(view3d::ajustes_dibujo.NLIN, 65);
     // G = a1 + b1 = 4.4: the plan centred at (1.1, 1.1), the elevations' base at 2.2 + 0.66 = 2.86.
-    EXPECT_EQ(punto(1), (P{0, 0, 0}));
-    EXPECT_EQ(punto(12), (P{2.2f, 2.2f, 0}));
-    EXPECT_EQ(punto(5), (P{0.8f, 0.8f, 0}));
+    EXPECT_TRUE(en(1, P{0, 0, 0}));
+    EXPECT_TRUE(en(12, P{2.2f, 2.2f, 0}));
+    EXPECT_TRUE(en(5, P{0.8f, 0.8f, 0}));
     EXPECT_FLOAT_EQ(punto(18)[1], 2.86f);
     EXPECT_FLOAT_EQ(punto(28)[1], 2.86f + 0.4f + 0.3f + 2.0f);  // ground level: t1 + t2 + t3 above
     EXPECT_FLOAT_EQ(punto(32)[1], 2.86f + 2.7f + 0.3f + 0.2f);  // the pyramid's apex
     EXPECT_FLOAT_EQ(punto(35)[0], 2.2f + 0.66f);                // yz elevation beside the xz one
     EXPECT_FLOAT_EQ(punto(34)[1], punto(33)[1] - 1.5f);         // the anchor stub, LANCMIN, vertical
-    EXPECT_EQ(punto(58), (P{3.08f, 0, 0}));                     // frame box at 0.7 G
+    EXPECT_TRUE(en(58, P{3.08f, 0, 0}));                     // frame box at 0.7 G
     EXPECT_FLOAT_EQ(punto(60)[0], 3.08f + 1.98f);
     const auto lins = compartido<std::int32_t>(view3d::kLins);
     const auto itli = compartido<std::int32_t>(view3d::kItli);
@@ -89,11 +99,11 @@ TEST_F(DIB_CIM5, ElSegundoDisenoConservaLaDisposicionYUnModeloNuevoLaRehace) {
     ASSERT_EQ(dibuja(grande), 0);
     EXPECT_EQ(punto(62), esquina);
     EXPECT_EQ(punto(58), marco);
-    EXPECT_EQ(punto(1), (P{-0.5f, -0.5f, 0}));  // the plan keeps its centre (1.1, 1.1)
+    EXPECT_TRUE(en(1, P{-0.5f, -0.5f, 0}));  // the plan keeps its centre (1.1, 1.1)
     // A model load (the new-model hook) frames the next drawing anew.
     model::ganchos_modelo.levanta_modelo_nuevo();
     ASSERT_EQ(dibuja(grande), 0);
-    EXPECT_EQ(punto(1), (P{0, 0, 0}));
+    EXPECT_TRUE(en(1, P{0, 0, 0}));
     EXPECT_NE(punto(62), esquina);
 }
 
@@ -101,8 +111,8 @@ TEST_F(DIB_CIM5, VuelosNulosSuperponenLosContornos) {
     auto x = prueba::diseno_cim5();
     x[0] = x[1] = x[3] = x[4] = 0.0;
     ASSERT_EQ(dibuja(x), 0);
-    for (const int p : {1, 3, 5}) EXPECT_EQ(punto(p), (P{0, 0, 0})) << p;
-    for (const int p : {12, 10, 8}) EXPECT_EQ(punto(p), (P{0.6f, 0.6f, 0})) << p;
+    for (const int p : {1, 3, 5}) EXPECT_TRUE(en(p, P{0, 0, 0}));
+    for (const int p : {12, 10, 8}) EXPECT_TRUE(en(p, P{0.6f, 0.6f, 0}));
 }
 
 }  // namespace

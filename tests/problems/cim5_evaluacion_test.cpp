@@ -104,8 +104,9 @@ TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
 }
 
 TEST_F(EvaluacionCim5, VolumenesYCostesDeUnDiseno) {
-    evalua({"3 0 0 -60000 0 0 0"}, prueba::diseno_cim5(), 1);
-    // Concrete 1.936 + 0.432 + 0.72 + 0.36 (0.3 + 0.2/3) = 3.22 m3; excavation 4.84 x 2.7 = 13.068 m3;
+    evalua({"3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0"},
+           prueba::diseno_cim5(), 1);
+    // Four legs. Concrete 1.936 + 0.432 + 0.72 + 0.36 (0.3 + 0.2/3) = 3.22 m3; excavation 4.84 x 2.7 = 13.068 m3;
     // compaction 13.068 - 3.088 = 9.98 m3; anchorage 1.5 m (minimum); formwork 2 (2.4 x 0.3 + 1.2 x 2.3)
     // = 6.96 m2; longitudinal bars 7850 (0.004 x 3.15 + 2 x 0.002 x 2.35 + 2 x 0.004 x 2.6) = 335.98 kp;
     // stirrups 7850 x 0.0005 x 3.0 x (0.6 + 0.6 - 0.2) = 11.775 kp.
@@ -180,7 +181,8 @@ TEST_F(EvaluacionCim5, SinArmadurasYCasosLimite) {
     // The shaft without bars cannot be checked: -1 with a warning, the run goes on.
     EXPECT_DOUBLE_EQ(R(44), -1.0);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), " CIM5: datos imposibles para la comprobación CMFESR, restricción 44 = -1"));
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), " CIM5: datos imposibles para la comprobación CMFESR, restricción = -1: 44"))
+        << ::testing::PrintToString(avs_ya());
     // Sands: the pull-out theory holds to 4 m; a depth of 2.7 m gives 1 - 2.7/4.
     EXPECT_NEAR(R(24), 1.0 - 2.7 / 4.0, 1e-12);
     // No horizontal force on a vertical shaft: no shear (base + 6 = 1).

@@ -1,6 +1,7 @@
 // The example tower-leg footings of the installation (installation/Datos/cim5.ptk) optimised by the direct
-// method with NLPQL and central differences, as menu 40118 runs it: the run ends at a design that holds
-// every restriction to the solver's accuracy (ACC) and costs less than the initial one.
+// method with NLPQL and forward differences (the load road's default), as menu 40118 runs it: the run
+// ends at a design that holds every restriction to the solver's accuracy (ACC) and costs less than the
+// initial one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,7 @@ TEST_F(OptimizacionCim5, DirectMethodReachesACheaperFeasibleFooting) {
     store::control_problema.TIPEJ = "OPTIM";
     lee_ejemplo("cim5.ptk");
     prueba_control::prefijo_programa();
-    pon_oder("DFC ", "DFC ");
+    pon_oder("DFF ", "DFF ");
     std::int32_t estado = 0;
     mp::MP_OPTIM("AUTO", estado);
     ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
@@ -44,7 +45,11 @@ TEST_F(OptimizacionCim5, DirectMethodReachesACheaperFeasibleFooting) {
     EXPECT_LT(coste, kCosteInicial);
     double acc = 0.0;
     ASSERT_EQ(store::LECMDD(mp::kTolerancia, acc), 0);
-    for (const double g : store::vista<const double>(control::kValoresRestricciones)) EXPECT_GE(g, -acc);
+    int k = 0;
+    for (const double g : store::vista<const double>(control::kValoresRestricciones)) {
+        ++k;
+        EXPECT_GE(g, -acc) << "restriction " << k;
+    }
 }
 
 }  // namespace
