@@ -109,20 +109,20 @@ void suma(std::span<double> DF, double escala) {
 //   factor [in] 1 / (forward step + backward step)
 //   j, n   [in] the variable (1..n) and the number of variables; neither is changed
 // Store:   reads ICON(3), CR (NEQ + 4 values at least).
-// Blocks:  writes ReaccionesCim (NREA 4, NVAR, REAC: column 0 the reactions, column j the forward
+// Blocks:  writes ReaccionesCim (NREA 4, NVAR = ICON(3), REAC: column 0 the reactions, column j the forward
 //          point's, then its derivative; sized by n); reads ContadoresOptim.ITEROPT.
 // Notes:   the evolution file gets the actions on the foundations before the first variable and the
 //          derivative table after the last. ICON, the model's NEQ or CR missing: ERRIRR "DREACS"
-//          (the computation ends), nothing changed but NREA.
+//          (the computation ends), REAC unchanged.
 void DREACS(int modo, double factor, int j, int n) {
     ReaccionesCim& r = reacciones_cim;
     r.NREA = kReacciones;
     int neq = 0, posicion = 0;
-    if (store::BUSCA(mp::kControl, posicion) != 0 || !ecuaciones(neq) || store::BUSCA(kReaccionesTorre, posicion) != 0)
-        return store::ERRIRR("DREACS");
+    if (store::BUSCA(mp::kControl, posicion) != 0) return store::ERRIRR("DREACS");
+    r.NVAR = store::vista<const std::int32_t>(mp::kControl)[2];
+    if (!ecuaciones(neq) || store::BUSCA(kReaccionesTorre, posicion) != 0) return store::ERRIRR("DREACS");
     const auto CR = store::vista<const double>(kReaccionesTorre);
     if (CR.size() < static_cast<std::size_t>(neq) + kReacciones || j < 1 || j > n) return store::ERRIRR("DREACS");
-    r.NVAR = store::vista<const std::int32_t>(mp::kControl)[2];
     if (r.REAC.size() < static_cast<std::size_t>(n) + 1) r.REAC.resize(static_cast<std::size_t>(n) + 1, {});
     const auto at = [&](int k) { return CR[static_cast<std::size_t>(neq + k - 1)]; };
     auto& base = r.REAC[0];

@@ -21,6 +21,7 @@ class OptimizacionCim5 : public prueba_mp::ProblemaCerrado {
         ProblemaCerrado::SetUp();
         store::control_problema.IDPU = "CIM5";
         problems::reinicia_problema_cim5();
+        problems::reinicia_modelo_cim();
         problems::conecta_problemas();
     }
     void TearDown() override {
@@ -40,6 +41,8 @@ TEST_F(OptimizacionCim5, DirectMethodReachesACheaperFeasibleFooting) {
     ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
     const prueba::Lineas err = err_ya();
     EXPECT_FALSE(prueba::contiene_texto(err, mp::mensaje_nlpql::kNoFinito)) << ::testing::PrintToString(err);
+    // Not a "TOEF" problem: the foundation-cost hooks of the derivative driver never ran.
+    EXPECT_EQ(problems::reacciones_cim.NREA, 0);
     const double coste = store::vista<const double>(control::kValorObjetivo)[0];
     EXPECT_GT(coste, 0.0);
     EXPECT_LT(coste, kCosteInicial);
