@@ -384,12 +384,12 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
                 if (bp <= kMinimo) r.St[1] = r.St[2] = -r.Fz / kMinimo;
             }
         }
-        const auto [ymin, ymax] = std::minmax((r.St[0] + r.St[1]) / 2.0, (r.St[2] + r.St[3]) / 2.0);
-        const auto [xmin, xmax] = std::minmax((r.St[0] + r.St[3]) / 2.0, (r.St[1] + r.St[2]) / 2.0);
-        r.Smin_y = ymin;
-        r.Smax_y = ymax;
-        r.Smin_x = xmin;
-        r.Smax_x = xmax;
+        const double y1 = (r.St[0] + r.St[1]) / 2.0, y2 = (r.St[2] + r.St[3]) / 2.0;
+        const double x1 = (r.St[0] + r.St[3]) / 2.0, x2 = (r.St[1] + r.St[2]) / 2.0;
+        r.Smin_y = std::min(y1, y2);
+        r.Smax_y = std::max(y1, y2);
+        r.Smin_x = std::min(x1, x2);
+        r.Smax_x = std::max(x1, x2);
     }
     // base + 1: soil pressure, or pull-out.
     if (const int n = r.base + 1; s.quiere(n)) {

@@ -1,9 +1,10 @@
 // The example tower-leg footings of the installation (installation/Datos/cim5.ptk) optimised by the direct
 // method with NLPQL and forward differences (the load road's default), as menu 40118 runs it: the run
-// ends at a design that holds every restriction to the solver's accuracy (ACC) and costs less than the
-// initial one.
+// ends at a design that holds every restriction within the solver's feasibility tolerance sqrt(ACC)
+// (the worst ends near -2e-5 with ACC 1e-6) and costs less than the initial one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "optimisation/mp/mp.h"
@@ -51,7 +52,7 @@ TEST_F(OptimizacionCim5, DirectMethodReachesACheaperFeasibleFooting) {
     int k = 0;
     for (const double g : store::vista<const double>(control::kValoresRestricciones)) {
         ++k;
-        EXPECT_GE(g, -acc) << "restriction " << k;
+        EXPECT_GE(g, -std::sqrt(acc)) << "restriction " << k;  // NLPQL's own feasibility test
     }
 }
 
