@@ -109,13 +109,17 @@ int recorta(const DibujoProblema& d) {
 //   d [in,out] the design and the display arrays (DibujoProblema); the counts on exit
 // Blocks:  reads ControlProblema.IDPU.
 // Returns: 0 drawn; 1 after ERRIRR.
-// Notes:   "CIM2" draws the stepped footing, "VA10" the plate girder; any other identifier writes " **ERROR**" and the kind to the
+// Notes:   "CIM2" draws the stepped footing, "CIM5" the tower-leg footing, "VA10" the plate girder; any other identifier writes " **ERROR**" and the kind to the
 //          errors file and calls ERRIRR "D_Graficos_Cims" (a loaded user problem never gets here: its
 //          reader refuses such identifiers).
 int D_Graficos_Cims(DibujoProblema& d) {
     const std::string_view idpu = store::control_problema.IDPU.vista();
     if (store::iguales(idpu, "CIM2")) {
         DIB_CIM2(d);
+        return 0;
+    }
+    if (store::iguales(idpu, "CIM5")) {
+        DIB_CIM5(d);
         return 0;
     }
     if (store::iguales(idpu, "VA10")) {

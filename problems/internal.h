@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/fileio/fileio.h"
@@ -85,6 +86,43 @@ class Dibujante {
     bool cabe(int numero, int capacidad);
     DibujoProblema& d_;
 };
+
+// --- cim5_restricciones.cpp, cim5_hormigon.cpp: what the restriction pass of CIM5 shares ---
+// SalidaCim5: the restriction vector of one pass of RS_CIM5, its grouping and its report.
+struct SalidaCim5 {
+    std::span<const std::int32_t> IRES;
+    std::span<double> REST;
+    bool informe = false;  // print level 1 or 3 and a listing unit
+    int unidad = 0;
+    int acumula = 0;       // MINACUM switch of the per-record values: 1 from the second grouped record on
+    // Whether restriction k (from 1) is wanted.
+    [[nodiscard]] bool quiere(int k) const { return IRES[static_cast<std::size_t>(k - 1)] >= 1; }
+    // Stores the value of restriction k (the per-record ones through MINACUM).
+    void pon(int k, double v) const;
+    // The report: a line with two blanks before it; a restriction's first line (an empty line, then
+    // "  R - " k in 4 columns and the title).
+    void linea(std::string_view texto) const;
+    void titulo(int k, std::string_view texto) const;
+};
+
+// RegistroCim5: the quantities of one load record that the checks of the record share (kp, m, kp/m2).
+struct RegistroCim5 {
+    int base = 0;                    // restriction number before the record's first
+    bool arranque = false;           // Fz > 0: pull-out; else compression
+    std::string_view etiqueta;       // "Arrancamiento  " or "Compresión     "
+    double Fx = 0, Fy = 0, Fz = 0;   // forces in the footing's axes (F'x, F'y, Fz)
+    double Mx = 0, My = 0, Mz = 0;   // moments at the pedestal (M'x, M'y, M'z)
+    std::array<double, 3> Ex{}, Ey{};  // passive reactions of plate, step, shaft along x and y
+    std::array<double, 4> St{};      // corner pressures
+    double Smin_y = 0, Smax_y = 0, Smin_x = 0, Smax_x = 0;  // mean edge pressures
+    double Sarr = 0;                 // uplift pressure under the plate
+};
+
+// comprobaciones_hormigon: restrictions base + 5 .. base + 17 of one record (shaft, plate, step).
+void comprobaciones_hormigon(const RegistroCim5& r, const SalidaCim5& s);
+// f_cim5, e_cim5: the Fw.d and Ew.d edits of the CIM5 reports.
+[[nodiscard]] std::string f_cim5(double v, int w, int d);
+[[nodiscard]] std::string e_cim5(double v, int w, int d);
 
 // arreglos_completos: whether every array of the drawing holds its capacity times its columns.
 [[nodiscard]] bool arreglos_completos(const DibujoProblema& d);

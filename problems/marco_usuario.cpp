@@ -2,11 +2,15 @@
 // program reads for a user problem, the hooks through which the loader and the evaluation reach the
 // problems' routines, and the parameter interface of the stepped footing. Called by the problems'
 // readers and by the frame at start-up; calls the store and the message routines.
+// Blocks: fills problema::servicios_carga, control::servicios_problemas, mp::servicios_mp (DREACS,
+//         DERCON) and chains model::ganchos_modelo.levanta_modelo_nuevo.
 // Store: creates NREST, NVGU, NRGU, TFUN, NVP, NVG, NVM, NPD, NRT, NRE, NRD, NREG, LPESOM.
 #include <string>
 #include <utility>
 
 #include "catalogues/propiedades_seccion.h"
+#include "model/model.h"
+#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "problems/problems.h"
@@ -47,14 +51,25 @@ void st_memoria_repfuns(int nrest, int nvar) {
     if (store::ESCMDL(problema::kPesoMontadorSi, false) != 0) return store::ERRIRR("st_memoria_repfuns");
 }
 
-// conecta_problemas: the loader's readers and the evaluation's entries of the stepped footing and the
-// plate girder.
-// Notes:   called by the frame at start-up (and by tests); CIM5 keeps its stand-ins.
+// conecta_problemas: the loader's readers and the evaluation's entries of the footings and the plate
+// girder, the foundation-cost hooks of the derivative driver, and the reset of the footings' state that
+// outlives an evaluation (drawing layout, foundation reactions) at every model load.
+// Notes:   called by the frame at start-up (and by tests), after the model view has filled the model
+//          reader's new-model hook, which keeps being called first.
 void conecta_problemas() {
     problema::servicios_carga.DATOS_CIM2 = DATOS_CIM2;
+    problema::servicios_carga.Datos_Cim5 = Datos_Cim5;
     problema::servicios_carga.Datos_VA10 = Datos_VA10;
     control::servicios_problemas.EV_CIM2 = EV_CIM2;
+    control::servicios_problemas.EV_CIM5 = EV_CIM5;
     control::servicios_problemas.EV_VA10 = EV_VA10;
+    mp::servicios_mp.DREACS = DREACS;
+    mp::servicios_mp.DERCON = DERCON;
+    auto& nuevo = model::ganchos_modelo.levanta_modelo_nuevo;
+    nuevo = [vista = std::move(nuevo)] {
+        if (vista) vista();
+        reinicia_modelo_cim();
+    };
 }
 
 // SO_CIM2 = Sensibilidad del Optimo, CIM2: the parameters of the stepped footing: 1 SEPXZ, 2 SEPYZ.

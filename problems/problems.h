@@ -1,12 +1,13 @@
 // problems/problems.h: the special design problems, those whose objective and restrictions come from a
 // routine written for one product instead of the finite-element model (the header other folders include).
 // So far: the frame that all of them share (the counters of a user problem, the drawing "Geometría" of the
-// model window), the stepped footing "CIM2" and the welded plate girder "VA10" (for each its data block
-// and reader, its evaluation entry with its reports, its drawing).
+// model window), the stepped footing "CIM2", the shaft-and-plate footings under the legs of a tower "CIM5"
+// and the welded plate girder "VA10" (for each its data block and reader, its evaluation entry with its
+// reports, its drawing), and the foundation-cost hooks of a tower optimisation (objective kind "COSC").
 //
 // Conventions
 // - The problem identifier IDPU of ControlProblema selects the routines: "CIM2" stepped footing, "VA10"
-//   plate girder; "CIM5" is named by the loader and the evaluation but has no routines here yet.
+//   plate girder, "CIM5" tower-leg footings.
 // - Units: the footing in metres, kiloponds (kp, kp*m, kp/m2, kp/m3), radians, costs in cost units "uc";
 //   the girder in centimetres and kiloponds (kp/cm, kp/cm2, kp/cm3). No conversions.
 // - Axes of the footing: x along a, y along b, z up; the ground at z = 0 (the drawing lowers everything by
@@ -15,6 +16,19 @@
 // - Restrictions of CIM2: 1..23 proportions, bounds, ratios and anchorage room; then four per load case
 //   k0 + 1..4, k0 = 23 + 4 (i - 1): d/t >= 5, net vertical force >= 0, stability, soil pressure. With
 //   AGRUP "SI" there are only 24..27, each the smallest value over the cases. Values: >= 0 satisfied.
+// - CIM5 footing (under each leg of the tower): a base plate a1 x b1 x t1, a step a2 x b2 x t2 on it and a
+//   shaft a3 x b3 (t3 buried, HSOBRE above the ground, a pyramid HPIRAM on top), inclined by ALFXZ, ALFYZ;
+//   local x along a, y along b, z up; the footing turned by TETA from the line's X axis. Loads: records
+//   (hypothesis, leg) of Fx Fy Fz Mx My Mz at the anchor point, turned to the design system (S.C.D.) by
+//   leg; Fz > 0 pulls the footing up. Design variables (VDIS, 20, m, m2, m2/m, sexagesimal degrees):
+//       1, 4, 7 half-overhang of the plate, of the step, half-length of the shaft along a
+//       2, 5, 8 the same along b;  3 t1, 6 t2, 9 t3;  10 ASLF, 11 ASTF, 12 ASEA, 13 ASEB, 14 ASPSA,
+//       15 ASPSB, 16 ASPIA, 17 ASPIB;  18 TETA, 19 ALFXZ, 20 ALFYZ
+//   Restrictions: 1..39 of the design, then 17 per record (base + 1..17, base = 39 + 17 (k - 1)): soil
+//   pressure or pull-out, kern, overturning xz and yz, shaft normal forces, shear and minimum steel, plate
+//   bending x and y, shear xz and yz, punching, step bending x and y, shear xz and yz, punching. With
+//   AGRUP "SI" only 40..56, each the smallest over the records. A section check given impossible data
+//   (a size not positive, a depth not above its cover, no tension steel) gives -1 with a warning.
 // - A load case acts in the xz plane (Fx or My not 0) or in the yz plane (Fy or Mx not 0); a case with
 //   loads in both is refused at load; a case with vertical load only is checked in the xz plane.
 // - The plate girder lies on supports at x = 0 and x = LVIGA, loaded by QREP and two point loads PPUN at
@@ -45,6 +59,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "optimisation/control/control.h"
 #include "store/store.h"
@@ -75,6 +90,10 @@ inline constexpr int kRecuadrosVa10 = 15;          // web panels checked at most
 inline constexpr int kMaxCasosCim2 = 15;          // rows of the load table
 inline constexpr int kVariablesCim2 = 7;
 inline constexpr int kRestriccionesFijasCim2 = 23;
+inline constexpr int kMaxRegistrosCim5 = 15;       // load records on one footing
+inline constexpr int kVariablesCim5 = 20;
+inline constexpr int kRestriccionesFijasCim5 = 39;
+inline constexpr int kRestriccionesRegistroCim5 = 17;
 
 // --- Blocks ---
 
@@ -162,6 +181,106 @@ extern GeometriaVA10 geometria_va10;
 // reinicia_problema_va10: data and girder to their initial values (every model load of a VA10 problem).
 void reinicia_problema_va10();
 
+// DatosCIM5: the tower-leg footings' data as Datos_Cim5 reads them (m, Kp, Kp/m2, Kp/m3, degrees where
+// marked; the program converts nothing). The anchor angles are overwritten by every evaluation.
+struct DatosCIM5 {
+    std::int32_t NPATAS = 0;                 // legs of the tower (footings in the total cost)
+    double LADOA0 = 0, LADOB0 = 0;           // leg spacing in the global XZ and YZ planes (through float)
+    double X0 = 0, Y0 = 0, Z0 = 0;           // anchor point in S.C.C3 (through float)
+    store::Texto<8> TIPANC;                  // "TOTAL": the stub runs down to the base; else LANCMIN
+    double LANCMIN = 0;                      // minimum anchor length
+    double ANGAXZ = 0, ANGAYZ = 0;           // anchor angles in the xz and yz planes, rad
+    double ANCHXZ = 0, ANCHYZ = 0;           // width of the leg profile parallel to xz and to yz
+    double HSOBRE = 0, HPIRAM = 0;           // shaft top above the ground; height of its pyramid
+    double RMPLA = 0, RMPLB = 0;             // minimum cover of the plate, sides a and b
+    double RMESA = 0, RMESB = 0;             // of the step
+    double RMFUA = 0, RMFUB = 0, RMBASE = 0; // of the shaft, and at the base
+    double RECFU = 0, RECES = 0, RECPL = 0;  // mechanical cover of the bars of shaft, step and plate
+    std::int32_t NREDA3 = 0, NREDB3 = 0;     // shaft bars parallel to sides a3 and b3
+    double EH = 0, PEH = 0, FCK = 0, GAMC = 0;  // concrete: modulus, Kp/m2; weight, Kp/m3; fck, Kp/m2; gamma c
+    double EA = 0, PEA = 0, FYK = 0, GAMS = 0;  // steel: modulus, Kp/m2; weight, Kp/m3; fyk, Kp/m2; gamma s
+    double KPAS = 0;                         // factor of the passive earth pressure
+    store::Texto<8> METPRES;                 // soil pressures: "NUCLEO", "AREAEF" or another word
+    double FCAES = 0, FCAPL = 0;             // compression-steel factors of step and plate
+    double FDFES = 0, FDFPL = 0;             // distance factors of the bending sections of step and plate
+    double DVCOM = 0, DVARR = 0;             // cantilever-to-depth divisors of the step: compression, pull-out
+    double FEXCOM = 0;                       // factor of the largest eccentricity (compression)
+    store::Texto<8> TIPTER;                  // soil type ("ARENAS", "ARCILLAS", ...)
+    double PET = 0;                          // specific weight of the soil, Kp/m3
+    double FI = 0, COH = 0, SADM = 0;        // friction angle, degrees; cohesion, Kp/m2; allowable pressure
+    double ANGCONO = 0;                      // angle of the earth cone, degrees
+    store::Texto<8> HCONO;                   // height of the earth cone: "HTOT" or another word
+    double NFREA = 0, PETSUM = 0, PEHSUM = 0;  // water-table depth; submerged weights of soil and concrete
+    store::Texto<4> REDCAR;                  // "SI": records equal within 100 removed
+    double CSEST = 0;                        // safety factor of the structural design (gamma f)
+    double CSARR = 0, CSCOM = 0;             // soil safety factors: pull-out, compression
+    double CSVARR = 0, CSVCOM = 0;           // overturning safety factors: pull-out, compression records
+    double FCOSTE = 0, CUHOR = 0, CUEXC = 0, CUCOM = 0;  // cost factor; uc/m3 of concrete, excavation,
+                                                         // compaction
+    double CUANC = 0, CUENC = 0, CUARL = 0, CUART = 0;  // uc/m anchor; uc/m2 formwork; uc/kp bars
+    double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0;  // limits of the plate
+    double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;  // limits of the step
+    double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0, R3MAX = 0, R3MIN = 0;  // limits of a/b
+    double CGPLA = 0, CGESC = 0, CGFUS = 0;  // minimum geometric steel ratios of plate, step, shaft
+    store::Texto<4> AGRUP;                   // "SI": the per-record restrictions grouped
+};
+extern DatosCIM5 datos_cim5;
+
+// CargasCIM5: the load records on one footing, hypothesis after hypothesis, leg after leg; in S.C.D.
+// after Datos_Cim5, reduced when REDCAR is "SI".
+struct CargasCIM5 {
+    std::int32_t NHIP = 0;                                          // hypotheses read
+    std::array<std::int32_t, kMaxRegistrosCim5> IPATA{};            // leg of each record
+    std::array<std::array<double, 6>, kMaxRegistrosCim5> FCAR{};    // Fx Fy Fz (kp), Mx My Mz (kp m)
+    std::int32_t NCASOS = 0;                                        // records in use
+};
+extern CargasCIM5 cargas_cim5;
+
+// GeometriaCIM5: the footing of the current design (m, m2, m2/m, rad), and its last weighted cost.
+struct GeometriaCIM5 {
+    double A1 = 0, B1 = 0, T1 = 0;     // base plate
+    double A2 = 0, B2 = 0, T2 = 0;     // step
+    double A3 = 0, B3 = 0, T3 = 0;     // shaft (T3 buried)
+    double ASLF = 0, ASTF = 0;         // shaft: longitudinal bars, m2; stirrups, m2/m
+    double ASEA = 0, ASEB = 0;         // step bars parallel to a and b
+    double ASPSA = 0, ASPSB = 0;       // plate top bars
+    double ASPIA = 0, ASPIB = 0;       // plate bottom bars
+    double TETA = 0;                   // local x against the line's X axis
+    double ALFXZ = 0, ALFYZ = 0;       // shaft against the vertical in the xz and yz planes
+    double TTOT = 0;                   // T1 + T2 + T3
+    double LANC = 0;                   // anchor length
+    double FOBCIM5 = 0;                // last weighted cost, uc
+};
+extern GeometriaCIM5 geometria_cim5;
+
+// VistasCIM5: the layout of the CIM5 drawing, fixed by its first drawing after a model load.
+struct VistasCIM5 {
+    std::int32_t fijada = 0;            // 1 once set
+    float xplanta = 0, yplanta = 0;     // centre of the plan
+    float xalzado_xz = 0, xalzado_yz = 0;  // centre x of the two elevations
+    float ybase = 0;                    // base level of the elevations
+    float ancho_marco = 0, alto_marco = 0, x_marco = 0;  // frame box
+    float xmin = 0, ymin = 0, xmax = 0, ymax = 0;        // framing corners
+};
+extern VistasCIM5 vistas_cim5;
+
+// reinicia_problema_cim5: data, records and geometry to their initial values (the layout apart).
+void reinicia_problema_cim5();
+
+// ReaccionesCim: the foundation reactions of a tower optimisation and their derivatives (DREACS), used by
+// DERCON. REAC(r, j): rows f1x, f1z, f2x, f2z; column 0 the design last evaluated, column j the forward
+// point and then the derivative for variable j (n + 1 columns).
+struct ReaccionesCim {
+    std::int32_t NREA = 0;             // reactions used (4)
+    std::int32_t NVAR = 0;             // optimiser variables (ICON(3))
+    std::vector<std::array<double, 4>> REAC;  // columns 0..NVAR
+    double Ftorre = 0, Fcimen = 0;     // tower part and foundation part of the objective
+    std::array<double, 4> CCIM{};      // foundation-cost coefficients (nothing assigns them)
+};
+extern ReaccionesCim reacciones_cim;
+// reinicia_modelo_cim: VistasCIM5 and ReaccionesCim to their initial values (every model load).
+void reinicia_modelo_cim();
+
 // The display-model arrays handed to a problem's drawing routine, with its counts. Each span holds the
 // array at its capacity (column-major); a routine writes within them only and reports what it used.
 struct DibujoProblema {
@@ -214,6 +333,15 @@ inline constexpr std::string_view kSinVariable = " Viga armada VA10: dimensión 
 // Datos_VA10, ATENCION_NoA, then ERRIRR: point loads placed asymmetrically.
 inline constexpr std::string_view kAsimetrica =
     " Viga armada VA10: cargas puntuales no simétricas (DENTRE debe ser LVIGA - 2 DCARGA)";
+// Datos_Cim5, ATENCION_NoA, then ERRIRR "Datos_Cim5": more load records than the table holds.
+inline constexpr std::string_view kRegistrosFuera = " Cimentación CIM5: NHIP x NPATAS = ";  // + n + kLimite + 15
+// Datos_Cim5, errors file, then ERRIRR: a key of >ESTRUCTURA missing or not a number (kErrorLectura + the
+// section, kDato + the key, then this line).
+inline constexpr std::string_view kClave = "    falta la clave o su valor no es un número";
+// RS_CIM5, ATENCION_NoA: a section check given impossible data (+ check + kRestriccion + number); the
+// restriction takes -1 and the evaluation goes on.
+inline constexpr std::string_view kSeccionImposible = " CIM5: datos imposibles para la comprobación ";
+inline constexpr std::string_view kRestriccionMenosUno = ", restricción = -1: ";
 // D_Graficos_Cims, errors file: " **ERROR**", then kTipo... + IDPU + "* no válido".
 inline constexpr std::string_view kErrorDibujo = " **ERROR**";
 }  // namespace mensaje_problemas
@@ -261,6 +389,52 @@ void DIB_CIM2(DibujoProblema& d);
 // display arrays ("SEJE" its axis; "EAIV", "EADV", "EAIO", "EADO" faces, ends, inner line and polygon).
 [[nodiscard]] int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto,
                          int color_linea, int color_poligono, DibujoProblema& d);
+
+// --- cim5_datos.cpp ---
+// Datos_Cim5 = DATOS de la CIMentacion 5: reads the block "*PARAMETROS DE DISEÑO" of the tower-leg
+// footings, echoes it, turns and reduces the load records and declares the problem counts.
+void Datos_Cim5();
+// numero_restricciones_cim5: 56 when AGRUP is "SI", else 39 + 17 NCASOS.
+[[nodiscard]] int numero_restricciones_cim5();
+// CARSCD = CARgas del Sistema global al de Calculo (Diseño): the records brought to the orientation of
+// leg 3 by sign changes by leg, in place.
+void CARSCD(int npatas, CargasCIM5& c);
+// REDCASOS = REDuccion de CASOS: records equal within 100 to an earlier one removed, in place.
+void REDCASOS(int npatas, CargasCIM5& c, std::int32_t& ncasos);
+
+// --- cim5_evaluacion.cpp ---
+// GEOM_CIM5 = GEOMetria de la CIMentacion 5: the working geometry and anchor length of a design.
+void GEOM_CIM5(int nvar, std::span<const double> VDIS);
+// COSTE_CIM5: the weighted cost of the working geometry (kept in FOBCIM5).
+void COSTE_CIM5(double& coste);
+// RE_CIM5 = REsultados, CIM5: the objective with its report at print levels 1, 3 and 4.
+void RE_CIM5(double& objetivo, int orden, int impresion, int unidad);
+// MINACUM = MINimo ACUMulado: the new value when `acumula` is 0, else the smaller of the two.
+[[nodiscard]] double MINACUM(int acumula, double nuevo, double guardado);
+// EV_CIM5 = EValuacion, CIM5: the evaluation entry of the tower-leg footings.
+void EV_CIM5(control::EvaluacionProblema& e);
+
+// --- cim5_restricciones.cpp ---
+// RS_CIM5 = RestriccioneS, CIM5: the wanted restriction values, with their report at levels 1 and 3.
+void RS_CIM5(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad);
+
+// --- cim5_dibujo.cpp ---
+// DIB_CIM5 = DIBujo de la CIMentacion 5: plan and the two elevations of the footing, flat.
+void DIB_CIM5(DibujoProblema& d);
+
+// --- reacciones_cimentacion.cpp: the foundation cost of a tower optimisation ("TOEF", TFUN "COSC") ---
+// DREACS = Derivadas de las REACcioneS: the reactions after an evaluation of the central differences.
+void DREACS(int modo, double factor, int j, int n);
+// DERCON = DERivadas de la CONjunto: the foundation-cost sensitivity added to DF, with its tables.
+void DERCON();
+// ESTFOB = ESTimacion de la Funcion OBjetivo de la cimentacion: the estimate stage of DERCON.
+void ESTFOB();
+// ESTFOI: ESTFOB with the iteration number given.
+void ESTFOI(int iteracion);
+// FOBCON = Funcion OBjetivo del CONjunto: FOBJ(1) = Fcimen + Ftorre.
+void FOBCON();
+// SUMDFC = SUMa de Derivadas de la cimentacion (Foundation Cost): the adjustment on given derivatives.
+void SUMDFC(std::span<double> derivadas, double escala);
 
 // --- va10_datos.cpp ---
 // Datos_VA10 = DATOS de la Viga Armada 10: reads the block "*PARAMETROS DE DISEÑO" of the girder, echoes

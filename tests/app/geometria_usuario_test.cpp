@@ -1,5 +1,6 @@
 // tests/app/geometria_usuario_test.cpp: the drawing "Geometría" of the example special design problems
-// (Datos/cim2.ptk, the stepped footing; Datos/va10.ptk, the plate girder) in the model window, loaded as
+// (Datos/cim2.ptk, the stepped footing; Datos/va10.ptk, the plate girder; Datos/cim5.ptk, the tower-leg
+// footings, lines only) in the model window, loaded as
 // the command line loads them and drawn off-screen: their solids are drawn (the window loses many model
 // pixels when they are taken away), and the picture is saved (copied into PONTREK_CAPTURA, a folder,
 // when that is set) to look at.
@@ -57,5 +58,25 @@ class GeometriaUsuario : public prueba::PruebaCarga {
 
 TEST_F(GeometriaUsuario, ZapataEscalonadaConSusSolidos) { comprueba("cim2.ptk"); }
 TEST_F(GeometriaUsuario, VigaArmadaConSusSolidos) { comprueba("va10.ptk"); }
+
+// The tower-leg footing is a flat drawing of lines: plan and two elevations, no solid.
+TEST_F(GeometriaUsuario, CimentacionDePatasEnPlantaYAlzados) {
+    carga(ejemplo("cim5.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(cajas());
+    const int v = view3d::ventanas_modelo.modelo[0];
+    ASSERT_GT(v, 0);
+    EXPECT_EQ(view3d::ajustes_dibujo.NPUN, 63);
+    EXPECT_EQ(view3d::ajustes_dibujo.NLIN, 65);
+    {
+        const store::PrefijoPrestado compartido("####", "####");
+        EXPECT_FALSE(store::EXISTE_B(view3d::kInpe));
+    }
+    EXPECT_GT(dibujados(v), 500u);
+    const std::string png = en_raiz(u8"geometria.png").string();
+    ASSERT_EQ(kit::guarda_imagen_ventana(v, png), 0);
+    if (const char* const carpeta = std::getenv("PONTREK_CAPTURA"); carpeta != nullptr && *carpeta != '\0')
+        std::filesystem::copy_file(png, std::filesystem::path(carpeta) / "cim5.ptk.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 }  // namespace

@@ -185,14 +185,15 @@ TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
 }
 
 // The special design problems' drawings on the real display: the footing and the girder drawn with their
-// solids, the model window's pixels mostly background with a share of drawing; the screenshots saved
-// beside PONTREK_CAPTURA (its name with "-cim2.png", "-va10.png") when that is set.
+// solids, the tower-leg footing in lines (plan and elevations), the model window's pixels mostly
+// background with a share of drawing; the screenshots saved beside PONTREK_CAPTURA (its name with
+// "-cim2.png", "-va10.png", "-cim5.png") when that is set.
 TEST_F(VentanaModeloEnPantalla, GeometriaDeLosProblemasDeUsuario) {
-    for (const std::string_view modelo : {"cim2.ptk", "va10.ptk"}) {
+    for (const std::string_view modelo : {"cim2.ptk", "va10.ptk", "cim5.ptk"}) {
         SCOPED_TRACE(modelo);
         const kit::Imagen foto = captura_cargado(modelo);
         ASSERT_EQ(store::estado_general.IESTADO, 0);
-        EXPECT_EQ(view3d::ajustes_dibujo.NPUN, modelo == "cim2.ptk" ? 49 : 189);
+        EXPECT_EQ(view3d::ajustes_dibujo.NPUN, modelo == "cim2.ptk" ? 49 : modelo == "va10.ptk" ? 189 : 63);
         if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
             static_cast<void>(kit::guarda_png(std::string(copia) + "-" + std::string(modelo.substr(0, 4)) + ".png", foto));
         kit::Imagen im;
@@ -202,7 +203,7 @@ TEST_F(VentanaModeloEnPantalla, GeometriaDeLosProblemasDeUsuario) {
         for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4) n_fondo += es(im, i, fondo) ? 1 : 0;
         const double parte = static_cast<double>(n_fondo) / static_cast<double>(im.rgba.size() / 4);
         EXPECT_GT(parte, 0.3);
-        EXPECT_LT(parte, 0.995);  // the girder is drawn in outlines
+        EXPECT_LT(parte, modelo == "cim5.ptk" ? 0.999 : 0.995);  // the girder and the legs' footing in outlines
         kit::libera_gl_todo();
         kit::termina();
         vr::cierra_todas();

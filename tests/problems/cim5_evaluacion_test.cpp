@@ -1,0 +1,229 @@
+// Tests of problems/cim5_evaluacion.cpp, cim5_restricciones.cpp and cim5_hormigon.cpp: the evaluation of
+// a tower-leg footing against values worked by hand (volumes and costs, the earth cone by integration,
+// Rankine's passive pressure, corner pressures N/A +- M/W, the kern of a square plate), the print levels,
+// the grouping of the records, and the edge cases of the checks (no reinforcement, sands, a water table at
+// the base, a step as wide as the shaft, no horizontal force, Fz = 0, impossible section data).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tests/problems/cim5_prueba.h"
+
+namespace {
+
+using prueba::Lineas;
+
+constexpr double kTan30 = 0.5773502691896257;
+
+class EvaluacionCim5 : public prueba::PruebaCim5 {
+  protected:
+    // Reads the base sections with the given records (each "leg Fx Fy Fz Mx My Mz"), grouping and soil
+    // changes, then evaluates the design: objective and every restriction.
+    void evalua(const Lineas& registros, std::vector<double> x = prueba::diseno_cim5(), int impresion = 0,
+                const char* agrup = "NO", const Lineas& terreno = {}) {
+        Lineas c{">CARGAS", "NHIP= 1"};
+        c.insert(c.end(), registros.begin(), registros.end());
+        c.push_back("REDCAR= NO");
+        auto s = con_cargas(c);
+        // NPATAS follows the number of records (one hypothesis).
+        s[0][1] = "NPATAS = " + std::to_string(registros.size());
+        s[8].back() = "AGRUP= " + std::string(agrup);
+        if (!terreno.empty()) s[4] = terreno;
+        lee(s);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+        orden_ = std::make_unique<prueba::Orden>(std::move(x), problems::numero_restricciones_cim5());
+        orden_->e.impresion = impresion;
+        orden_->e.unidad = kUnidadRst;
+        problems::EV_CIM5(orden_->e);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    }
+    [[nodiscard]] double R(int k) const { return orden_->rest[static_cast<std::size_t>(k - 1)]; }
+    [[nodiscard]] double F() const { return orden_->fobj[0]; }
+    std::unique_ptr<prueba::Orden> orden_;
+};
+
+// The earth cone over the 2.2 x 2.2 m base 2.7 m deep at 30 degrees: the integral over z of the plan
+// (a + 2 r)(b + 2 r) with the corners rounded, r = z tan(30), minus the concrete below ground.
+double cono_tierras() {
+    const double h = 2.7, a = 2.2, b = 2.2, t = kTan30;
+    const double cono = h * a * b + (a + b) * h * h * t + std::numbers::pi * t * t * h * h * h / 3.0;
+    return cono - (2.2 * 2.2 * 0.4 + 1.2 * 1.2 * 0.3 + 0.6 * 0.6 * 2.0);
+}
+constexpr double kPc = 2400.0 * (1.936 + 0.432 + 0.72 + (0.3 + 0.2 / 3.0) * 0.36);  // 7728 kp
+
+TEST_F(EvaluacionCim5, ArrancamientoContraElConoDeTierras) {
+    evalua({"3 0 0 50000 0 0 0"});
+    const double Fe = 1800.0 * cono_tierras() + kPc;  // sands: no cohesion
+    EXPECT_NEAR(Fe, 71393.55, 0.01);
+    EXPECT_NEAR(R(40), 1.0 - 50000.0 * 1.5 / Fe, 2e-6);
+    EXPECT_DOUBLE_EQ(R(41), 1.0);  // the kern restriction does not apply to pull-out
+}
+
+TEST_F(EvaluacionCim5, CompresionConEmpujePasivoDeRankine) {
+    evalua({"3 3000 0 -60000 0 0 0"});
+    // Rankine: Kp(30) = tan^2(60) = 3, resultant 1/2 gamma Kp t^2 per metre of face.
+    const double Kp = 3.0, t1 = 0.4, t2 = 0.3, t3 = 2.0;
+    const std::array<double, 3> Eb{0.5 * 1800 * Kp * t1 * t1 * 2.2, 0.5 * 1800 * Kp * t2 * t2 * 1.2,
+                                   0.5 * 1800 * Kp * t3 * t3 * 0.6};
+    EXPECT_NEAR(Eb[0], 950.4, 1e-9);
+    const double Tb = Eb[0] + Eb[1] + Eb[2];
+    // The load 3000 < Tb: each face takes its share against it; levers t1/3, t1 + t2/3, t1 + t2 + t3/3.
+    const double Myb = 3000.0 * 3.2 - 3000.0 / Tb * (t1 / 3 * Eb[0] + (t1 + t2 / 3) * Eb[1] + (t1 + t2 + t3 / 3) * Eb[2]);
+    EXPECT_NEAR(Myb, 6053.566, 1e-3);
+    const double A = 2.2 * 2.2, W = 2.2 * 2.2 * 2.2 / 6.0;
+    const double Smax = kPc / A + 60000.0 / A + Myb / W;
+    EXPECT_NEAR(R(40), 1.0 - Smax / 30000.0, 1e-6);
+    // Kern: one eccentricity only, a1/6.
+    const double Fv = 60000.0 + kPc + 1800.0 * cono_tierras();
+    EXPECT_NEAR(R(41), 1.0 - (Myb / Fv) / (2.2 / 6.0), 1e-6);
+    EXPECT_NEAR(R(41), 0.874349, 1e-6);
+}
+
+TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
+    // Moments only, vertical shaft: the corners get N/A -+ Mx/Wx +- My/Wy.
+    evalua({"3 0 0 -60000 5000 8000 0"}, prueba::diseno_cim5(), 1);
+    const double A = 2.2 * 2.2, W = 2.2 * 2.2 * 2.2 / 6.0, s0 = 60000.0 / A, Sp = kPc / A;
+    const double St4 = s0 + 5000.0 / W + 8000.0 / W;
+    EXPECT_NEAR(R(40), 1.0 - (Sp + St4) / 30000.0, 1e-9);
+    const Lineas l = rst();
+    const auto e = [](double v) { return fileio::edita_e(v, 12, 5); };
+    EXPECT_TRUE(prueba::contiene_texto(l, "  St1 =" + e(Sp + s0 - 5000.0 / W + 8000.0 / W) + "  St2 =" +
+                                              e(Sp + s0 - 5000.0 / W - 8000.0 / W) + " Kp/m2"))
+        << ::testing::PrintToString(l);
+    // The kern of a 3 m square at ex = ey: the rhombus of half-diagonals a/6 cut at 45 degrees.
+    TearDown();
+    SetUp();
+    std::vector<double> x = prueba::diseno_cim5();
+    x[0] = x[1] = 0.9;  // a1 = b1 = 3.0
+    evalua({"3 0 0 -60000 8000 8000 0"}, x, 1);
+    const Lineas k = rst();
+    EXPECT_TRUE(prueba::contiene_texto(k, "  Emáxx = 0.250 m.   Emáxy = 0.250 m.    Enc  = 0.354 m."))
+        << ::testing::PrintToString(k);
+    EXPECT_NEAR(0.25 * std::sqrt(2.0), 0.353553, 1e-6);
+}
+
+TEST_F(EvaluacionCim5, VolumenesYCostesDeUnDiseno) {
+    evalua({"3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0"},
+           prueba::diseno_cim5(), 1);
+    // Four legs. Concrete 1.936 + 0.432 + 0.72 + 0.36 (0.3 + 0.2/3) = 3.22 m3; excavation 4.84 x 2.7 = 13.068 m3;
+    // compaction 13.068 - 3.088 = 9.98 m3; anchorage 1.5 m (minimum); formwork 2 (2.4 x 0.3 + 1.2 x 2.3)
+    // = 6.96 m2; longitudinal bars 7850 (0.004 x 3.15 + 2 x 0.002 x 2.35 + 2 x 0.004 x 2.6) = 335.98 kp;
+    // stirrups 7850 x 0.0005 x 3.0 x (0.6 + 0.6 - 0.2) = 11.775 kp.
+    const double costes[] = {60 * 3.22, 10 * 13.068, 5 * 9.98, 20 * 1.5, 15 * 6.96, 1.0 * 335.98, 1.2 * 11.775};
+    double suma = 0.0;
+    for (const double c : costes) suma += c;
+    EXPECT_NEAR(F(), 4 * 1.0 * suma, 1e-6);
+    EXPECT_DOUBLE_EQ(problems::geometria_cim5.FOBCIM5, F());
+    const Lineas l = rst();
+    const std::string total = fileio::edita_f(4 * suma, 12, 0);
+    const auto fila = [](std::string etiqueta, const std::string& valor, std::string_view ud) {
+        etiqueta.resize(42, ' ');
+        return "  " + etiqueta + valor + std::string(ud);
+    };
+    EXPECT_TRUE(prueba::contiene_texto(l, "  Coste total (4 apoyos)" + std::string(20, ' ') + total + " uc."));
+    EXPECT_TRUE(prueba::contiene_texto(l, fila("Coste Total Ponderado", total, " uc."))) << ::testing::PrintToString(l);
+    EXPECT_TRUE(prueba::contiene_texto(l, fila("Volumen de compactación", "       9.980", " m3.")));
+    EXPECT_TRUE(prueba::contiene_texto(l, "  ANALISIS CIMENTACION CIM5"));
+}
+
+TEST_F(EvaluacionCim5, NivelesDeImpresionYAnclaje) {
+    for (const int nivel : {0, 2, 4}) {
+        SCOPED_TRACE(nivel);
+        SetUp();
+        evalua({"3 0 0 -60000 0 0 0"}, prueba::diseno_cim5(), nivel);
+        const Lineas l = rst();
+        EXPECT_EQ(prueba::contiene_texto(l, "RESULTADOS CIMENTACION FUSTE-PLACA (CIM5)"), nivel == 4);
+        EXPECT_FALSE(prueba::contiene_texto(l, "ANALISIS CIMENTACION CIM5"));  // never at 4
+        EXPECT_DOUBLE_EQ(problems::geometria_cim5.LANC, 1.5);
+        TearDown();
+    }
+    // "TOTAL" with both angles 0: the stub runs from the top to the base's cover.
+    SetUp();
+    lee(prueba::secciones_cim5());
+    problems::datos_cim5.TIPANC = "TOTAL";
+    problems::GEOM_CIM5(20, prueba::diseno_cim5());
+    EXPECT_NEAR(problems::geometria_cim5.LANC, 0.3 + 2.7 - 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(problems::MINACUM(0, 5.0, 1.0), 5.0);
+    EXPECT_DOUBLE_EQ(problems::MINACUM(1, 5.0, 1.0), 1.0);
+}
+
+TEST_F(EvaluacionCim5, AgrupadasGuardanElMinimoDeLosRegistros) {
+    const Lineas registros{"3 0 0 50000 0 0 0", "3 3000 0 -60000 0 0 0", "3 0 2000 -20000 0 0 0"};
+    evalua(registros);
+    std::array<double, 17> minimo{};
+    minimo.fill(1e300);
+    for (int k = 0; k < 3; ++k)
+        for (int j = 1; j <= 17; ++j) minimo[static_cast<std::size_t>(j - 1)] = std::min(minimo[static_cast<std::size_t>(j - 1)], R(39 + 17 * k + j));
+    const std::vector<double> por_registro(orden_->rest.begin(), orden_->rest.begin() + 39);
+    TearDown();
+    SetUp();
+    evalua(registros, prueba::diseno_cim5(), 0, "SI");
+    ASSERT_EQ(orden_->rest.size(), 56u);
+    for (int j = 1; j <= 17; ++j) EXPECT_DOUBLE_EQ(R(39 + j), minimo[static_cast<std::size_t>(j - 1)]) << j;
+    for (int k = 1; k <= 39; ++k) EXPECT_DOUBLE_EQ(R(k), por_registro[static_cast<std::size_t>(k - 1)]) << k;
+}
+
+TEST_F(EvaluacionCim5, SinArmadurasYCasosLimite) {
+    // No bars and no minimum ratios: 25..29 hold; the minimum tension steel is violated (alfa 1.5) in the
+    // layers a compression record stretches (34, 35), not in those of pull-out (36..39).
+    auto x = prueba::diseno_cim5(0.0);
+    x[9] = 0.0;   // ASLF
+    x[10] = 0.0;  // ASTF
+    Lineas terreno = prueba::secciones_cim5()[4];
+    evalua({"3 0 0 -60000 0 0 0"}, x, 0, "NO", terreno);
+    problems::datos_cim5.CGPLA = problems::datos_cim5.CGESC = problems::datos_cim5.CGFUS = 0.0;
+    problems::EV_CIM5(orden_->e);
+    for (int k = 25; k <= 29; ++k) EXPECT_DOUBLE_EQ(R(k), 1.0) << k;
+    EXPECT_DOUBLE_EQ(R(34), -0.5);
+    EXPECT_DOUBLE_EQ(R(35), -0.5);
+    for (int k = 36; k <= 39; ++k) EXPECT_DOUBLE_EQ(R(k), 1.0) << k;
+    // The shaft without bars cannot be checked: -1 with a warning, the run goes on.
+    EXPECT_DOUBLE_EQ(R(44), -1.0);
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), " CIM5: datos imposibles para la comprobación CMFESR, restricción = -1: 44"))
+        << ::testing::PrintToString(avs_ya());
+    // Sands: the pull-out theory holds to 4 m; a depth of 2.7 m gives 1 - 2.7/4.
+    EXPECT_NEAR(R(24), 1.0 - 2.7 / 4.0, 1e-12);
+    // No horizontal force on a vertical shaft: no shear (base + 6 = 1).
+    EXPECT_DOUBLE_EQ(R(45), 1.0);
+}
+
+TEST_F(EvaluacionCim5, NivelFreaticoEnLaBaseYOtrosTerrenos) {
+    evalua({"3 0 0 50000 0 0 0"});
+    const double seco = R(40);
+    for (const char* nf : {"2.7", "1.0"}) {
+        SCOPED_TRACE(nf);
+        TearDown();
+        SetUp();
+        evalua({"3 0 0 50000 0 0 0"}, prueba::diseno_cim5(), 0, "NO",
+               {">TERRENO", "TIPTER= ARCILLA PET= 1800", "FI= 30 COH= 0 SADM= 30000", "ANGCONO= 30 HCONO= HTOT",
+                "NFREA= " + std::string(nf) + " PETSUM= 1000 PEHSUM= 1400"});
+        if (std::string_view(nf) == "2.7")
+            EXPECT_DOUBLE_EQ(R(40), seco);  // at the base: dry
+        else
+            EXPECT_LT(R(40), seco);  // submerged weights are lighter
+        EXPECT_DOUBLE_EQ(R(24), 1.0);  // not sands
+    }
+}
+
+TEST_F(EvaluacionCim5, EscalonTanAnchoComoElFusteYFzNula) {
+    auto x = prueba::diseno_cim5();
+    x[4] = 0.0;  // P5: b2 = b3
+    evalua({"3 0 0 -60000 0 0 0"}, x, 1);
+    const Lineas l = rst();
+    // Bending of the step about x on the degenerate inverted T: b = bw = a1, h = hf = t1.
+    EXPECT_TRUE(prueba::contiene_texto(l, "  bsec =  2.200 m.   hsec =  0.400 m.")) << ::testing::PrintToString(l);
+    EXPECT_TRUE(prueba::contiene_texto(l, "  bsecw=  2.200 m.   hsecf=  0.400 m.    rec  =  0.050 m."));
+    TearDown();
+    SetUp();
+    evalua({"3 0 0 0 0 0 0"}, prueba::diseno_cim5(), 1);
+    const Lineas c = rst();
+    EXPECT_TRUE(prueba::contiene_texto(c, "Restricción Vuelco plano xz. Compresión     "));
+    EXPECT_TRUE(prueba::contiene_texto(c, "  R -   41: Restricción nucleo central. No considerada "));
+    EXPECT_TRUE(prueba::contiene_texto(c, "  R -   45: Resistencia fuste (cortante). No considerada "));
+    EXPECT_DOUBLE_EQ(R(41), 1.0);
+    for (const double v : orden_->rest) EXPECT_TRUE(std::isfinite(v));
+}
+
+}  // namespace
