@@ -94,15 +94,34 @@ void guarda(int e, int c, int i, std::span<const double, 24> valores) {
                 static_cast<float>(valores[static_cast<std::size_t>((p - 1) * kComponentesLey + k - 1)]);
 }
 
-// The buckling coefficient of plane 1 or 2 of a compressed element; 0 with the warning when it cannot be
-// computed.
-double coeficiente_pandeo(int e, int plano, double Iy, double Iz) {
+// What the stresses of a bar need from the model: its kind, its section values and its angle beta; and
+// its buckling coefficients of planes 1 and 2 once answered (they depend on the bar alone, and a bar
+// asks for them at every compressed station of every state).
+struct DatosBarra {
+    store::Texto<4> tipo;
+    bool barra = false;            // a pin-jointed or rigid-jointed bar (else no stresses)
+    std::array<double, 22> P{};    // PROE of its property set
+    std::array<double, 1> beta{};  // degrees
+    std::array<double, 2> w{};     // the coefficients of planes 1 and 2 answered so far
+    std::array<bool, 2> hay_w{};   // whether w of the plane was answered
+};
+
+// The buckling coefficient of plane 1 or 2 of bar e: the one answered before, else the query; an answer
+// is kept, a failure is asked again at the next station (with its warning once per element, the repeats
+// counted, as before).
+double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d) {
+    const auto q = static_cast<std::size_t>(plano - 1);
+    if (d.hay_w[q]) return d.w[q];
     std::int32_t no_calculable = 1;
     double w = 0.0;
     store::Texto<4> texto;
     if (ganchos_leyes.Inf_Pandeo)
         ganchos_leyes.Inf_Pandeo(e, plano == 1 ? "W1  " : "W2  ", no_calculable, w, texto);
-    if (no_calculable == 0) return w;
+    if (no_calculable == 0) {
+        d.hay_w[q] = true;
+        d.w[q] = w;
+        return w;
+    }
     if (!primer_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
     avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"
                        : "No se pueden calcular los coeficientes de pandeo en el plano 2",
@@ -112,16 +131,9 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz) {
     return 0.0;
 }
 
-// What the stresses of a bar need from the model: its kind, its section values and its angle beta.
-struct DatosBarra {
-    store::Texto<4> tipo;
-    bool barra = false;             // a pin-jointed or rigid-jointed bar (else no stresses)
-    std::array<double, 22> P{};     // PROE of its property set
-    std::array<double, 1> beta{};  // degrees
-};
-
 // The queries of a bar's data; 0 done, 1 a query failed.
 int datos_barra(int e, DatosBarra& d) {
+    d.hay_w = {};
     if (leyes::tipo_elemento(e, d.tipo) != 0) return 1;
     d.barra = leyes::es_barra(d.tipo);
     if (!d.barra) return 0;
@@ -142,7 +154,7 @@ void rearma_avisos(int e, int c, int i) {
     l.avisos_repetidos = 0;
 }
 
-void tensiones_barra(int e, int c, int i, const DatosBarra& d, std::span<double, 24> valores);
+void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> valores);
 
 // The state numbers of a case set: first and last.
 std::pair<int, int> estados_de(std::string_view conjunto) {
@@ -289,7 +301,7 @@ void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
 namespace {
 
 // The stresses of TensionesElemento for a bar whose data were queried (a body that is no bar: zeros).
-void tensiones_barra(int e, int c, int i, const DatosBarra& d, std::span<double, 24> valores) {
+void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> valores) {
     std::ranges::fill(valores, 0.0);
     auto& l = leyes_esfuerzos;
     if (!d.barra) return;
@@ -372,8 +384,8 @@ void tensiones_barra(int e, int c, int i, const DatosBarra& d, std::span<double,
     const double sN = A > 0.0 ? N / A : 0.0;
     double w1 = 1.0, w2 = 1.0;
     if (N < 0.0) {
-        w1 = coeficiente_pandeo(e, 1, Iy, Iz);
-        w2 = coeficiente_pandeo(e, 2, Iy, Iz);
+        w1 = coeficiente_pandeo(e, 1, Iy, Iz, d);
+        w2 = coeficiente_pandeo(e, 2, Iy, Iz, d);
     }
     double txy = 0.0, txz = 0.0;
     if (rigida) {

@@ -1,8 +1,9 @@
 // tests/analysis/leyes_tensiones_test.cpp: the stress laws: the section points of rectangles and circles at
 // beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I), the
-// buckling amplification, pin-jointed bars in tension, the once-only warnings, the per-element warnings
-// written once per element and cause with a count of the repeats, TEnn from the nodal
-// extremes, plane models left alone, and the laws marked invalid by a new solution.
+// buckling amplification with each bar's coefficients asked once, pin-jointed bars in tension, the
+// once-only warnings, the per-element warnings written once per element and cause with a count of the
+// repeats, TEnn from the nodal extremes, plane models left alone, and the laws marked invalid by a new
+// solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,37 @@ TEST(TensionesElemento, BucklingShearAndTorsion) {
     EXPECT_NEAR(v[1], -20.0 - 1000.0, kTol);
     EXPECT_NEAR(v[2], -30.0 - 1000.0, kTol);
     EXPECT_NEAR(v[6 * 2 + 1], -20.0 + 1000.0, kTol);  // point 3
+}
+
+// Three rigid bars in pure compression (N = -100 on A = 10), two cases: each bar's buckling coefficients
+// (w = bar + 0.25 in plane 1, bar + 0.5 in plane 2) are asked once per bar and plane, and every station of
+// every case takes its own bar's: Pa1E = w1 sN, Pa2E = w2 sN.
+TEST(CalculoLeyesTensiones, BucklingCoefficientsAskedOncePerBar) {
+    prueba::EntornoLeyes entorno;
+    entorno.barras(2, 3, 2.0, {10, 2, 4, 0.5, 1e-3, 2e-3, 0.2, 0.4, 0, 0});
+    entorno.estados(2);
+    for (int e = 1; e <= 3; ++e)
+        for (int c = 1; c <= 2; ++c)
+            prueba::EntornoLeyes::fuerzas(e, c, {100, 0, 0, 0, 0, 0}, {-100, 0, 0, 0, 0, 0});
+    static int preguntas = 0;
+    preguntas = 0;
+    analysis::ganchos_leyes.Inf_Pandeo = [](int e, std::string_view orden, std::int32_t& no, double& w,
+                                            store::Texto<4>&) {
+        ++preguntas;
+        no = 0;
+        w = e + (orden == "W1  " ? 0.25 : 0.5);
+    };
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(preguntas, 3 * 2);
+    for (int e = 1; e <= 3; ++e)
+        for (int c = 1; c <= 2; ++c)
+            for (int i : {1, 11, 21})
+                for (int p = 1; p <= 4; ++p) {
+                    SCOPED_TRACE("bar " + std::to_string(e) + ", case " + std::to_string(c));
+                    EXPECT_NEAR(tension(e, c, 2, i, p), -10.0 * (e + 0.25), kTol);
+                    EXPECT_NEAR(tension(e, c, 3, i, p), -10.0 * (e + 0.5), kTol);
+                }
 }
 
 // A pin-jointed bar in tension: SxE = Pa1E = Pa2E = N / A everywhere, no shear; TEnn holds N / A at both
