@@ -6,9 +6,7 @@
 // and stiffeners of that design weigh, worked out here from the design variables.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,35 +16,7 @@
 
 namespace {
 
-class EjemploVa10 : public prueba::PruebaPrograma {
-  protected:
-    // The numbers of the last block of a listing that starts at a title: every match of the pattern (its
-    // group the number, "D" exponent read as "E") on the lines after the title and its underline, up to
-    // the first empty line.
-    static std::vector<double> bloque(const std::vector<std::string>& lineas, std::string_view titulo,
-                                      const char* patron) {
-        std::size_t inicio = lineas.size();
-        for (std::size_t i = 0; i < lineas.size(); ++i)
-            if (lineas[i].starts_with(titulo)) inicio = i + 2;
-        std::vector<double> r;
-        const std::regex numero(patron);
-        for (std::size_t i = inicio; i < lineas.size() && !store::recorta(lineas[i]).empty(); ++i) {
-            std::string l = lineas[i];
-            std::ranges::replace(l, 'D', 'E');
-            for (std::sregex_iterator m(l.begin(), l.end(), numero), fin; m != fin; ++m)
-                r.push_back(std::stod((*m)[1]));
-        }
-        return r;
-    }
-    // The value after the label on the last line of the listing that holds it (NAN when none does).
-    static double ultimo_valor(const std::vector<std::string>& lineas, std::string_view etiqueta) {
-        double v = NAN;
-        for (const std::string& l : lineas)
-            if (const std::size_t i = l.find(etiqueta); i != std::string::npos)
-                v = std::stod(l.substr(i + etiqueta.size()));
-        return v;
-    }
-};
+class EjemploVa10 : public prueba::PruebaEjemplo {};
 
 TEST_F(EjemploVa10, SeCargaDesdeLaLineaDeOrdenes) {
     const auto datos = en_raiz(u8"Datos");
@@ -69,25 +39,15 @@ TEST_F(EjemploVa10, SeCargaDesdeLaLineaDeOrdenes) {
 }
 
 TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
-    const auto datos = en_raiz(u8"Datos");
-    for (const char* f : {"va10.ptk", "va10.guion"})
-        std::filesystem::copy_file(prueba::instalacion() / "Datos" / f, datos / f);
-    ASSERT_EQ(setenv("PONTREK_GUION", (datos / "va10.guion").c_str(), 1), 0);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int salida = ejecuta({(datos / "va10.ptk").string()});
-    const std::string error = testing::internal::GetCapturedStderr();
-    static_cast<void>(testing::internal::GetCapturedStdout());
-    unsetenv("PONTREK_GUION");
-    EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
-    EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
-    EXPECT_EQ(error.find("maximo de iteraciones"), std::string::npos) << error;
+    EXPECT_EQ(ejecuta_ejemplo("va10"), store::kSalidaCorrecta) << error_;
+    EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
+    EXPECT_EQ(error_.find("maximo de iteraciones"), std::string::npos) << error_;
 
     // The design results of the final design close the evolution file: its seven variables and its 35
     // restrictions, each holding to the model's ACC (1.0E-6).
-    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "VA10EJ.evd");
-    const std::vector<double> variables = bloque(evd, " Variables de Diseño:", R"(\s*\d+\s+\S+\s+(\S+))");
-    const std::vector<double> rest = bloque(evd, " Restricciones:", R"(\s*\d+\s+(\S+))");
+    const auto evd = resultado("VA10EJ.evd");
+    const auto variables = prueba::ultimo_bloque(evd, " Variables de Diseño:", prueba::kPatronVariables);
+    const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);
     ASSERT_EQ(variables.size(), 7U);
     ASSERT_EQ(rest.size(), 35U);
     constexpr double kAcc = 1e-6;
@@ -110,7 +70,7 @@ TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
     const double pesova = rho * (L * (h * e + bs * e1s + bi * e1i) + h * pares * area_par);
     EXPECT_LT(pesova, 0.95 * rho * L * (120 * 1 + 2 * 30 * 2));  // lighter than the initial plates alone
 
-    const auto listado = prueba::lee_lineas(en_raiz(u8"Resultados") / "VA10EJ.rst");
+    const auto listado = resultado("VA10EJ.rst");
     EXPECT_EQ(prueba::cuenta(listado, "    Pesos Viga armada"), 1);  // the report of the final design only
     const struct {
         std::string_view etiqueta;
@@ -123,7 +83,7 @@ TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
                  {"Altura del alma (h)", h, 0.05},
                  {"Separación rigidizadores transv. (srt)", srt, 0.05}};
     for (const auto& c : casos)
-        EXPECT_NEAR(ultimo_valor(listado, c.etiqueta), c.valor, c.tolerancia * (1 + 1e-9)) << c.etiqueta;
+        EXPECT_NEAR(prueba::ultimo_valor(listado, c.etiqueta), c.valor, c.tolerancia * (1 + 1e-9)) << c.etiqueta;
 }
 
 }  // namespace
