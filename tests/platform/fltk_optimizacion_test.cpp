@@ -3,7 +3,9 @@
 // command line and, once the model is loaded and the program rests, a scripted user picks the command
 // from the frame's menu bar, answers every box with its default button and closes the frame when the
 // program rests again. The direct method ("&Automático", 40118) on the five-bar trusses ends at the
-// optimum worked by hand, as the headless runs do.
+// optimum worked by hand, as the headless runs do; the isoline method ("Optimizar con isolíneas", 40329)
+// on the cantilever plate runs to its end with its step images although the model window is repainted
+// while it analyses (a repaint before the first stresses once stopped it with "En inf_Tens").
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -22,6 +24,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "model/model.h"
+#include "platform/fileio/fileio.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
@@ -45,7 +48,8 @@ struct Usuario {
     bool sin_item = false;   // no active item of that label
     int quietos = 0;
     double esperado = 0;
-    std::int32_t estado = -99;  // the state word when the program rested after the command
+    std::int32_t estado = -99;  // the state word as the command's driver left it
+    kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
 };
 Usuario usuario;
 
@@ -87,8 +91,11 @@ void vigila(void*) {
         if (elige(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
         usuario.sin_item = true;
     }
-    usuario.estado = store::estado_general.IESTADO;
-    if (marco != nullptr) marco->do_callback();  // the frame's close box
+    if (marco != nullptr) {
+        static_cast<void>(vr::captura_ventana(0, true, usuario.marco));
+        static_cast<void>(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], usuario.modelo));
+        marco->do_callback();  // the frame's close box
+    }
 }
 
 class OptimizacionEnPantalla : public ::testing::Test {
@@ -123,6 +130,17 @@ class OptimizacionEnPantalla : public ::testing::Test {
         os::fija_espera([](std::int64_t) {});
         usuario = {};
         usuario.item = item;
+        // The drivers of the commands, as the program has them, noting the state word they leave (the
+        // main loop clears it after the command).
+        auto& c = app::conductores_optimizacion;
+        c.MP_OPTIM = [conductor = c.MP_OPTIM](std::string_view orden, std::int32_t& estado) {
+            conductor(orden, estado);
+            usuario.estado = estado;
+        };
+        c.OptIsolineas = [conductor = c.OptIsolineas] {
+            conductor();
+            usuario.estado = store::estado_general.IESTADO;
+        };
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
         const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
         Fl::add_timeout(0.25, vigila);
@@ -162,6 +180,43 @@ TEST_F(OptimizacionEnPantalla, DirectMethodFromTheMenuReachesTheOptimum) {
             if (!l.starts_with("caja ")) continue;
             EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
         }
+    }
+}
+
+// The isoline method on the example cantilever plate: the run ends with state word 0, having saved its
+// step images ("T-" at iteration 1, every 5 and the last, 80; "M-" of settled iterations), and the model
+// window at the end shows the plate (screenshots saved in the test's folder and beside PONTREK_CAPTURA,
+// "-isolineas.png" and "-isolineas-modelo.png", when that is set).
+TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
+    ejecuta("opt_isolineas.ptk", utf8(u8"Optimizar con isolíneas"));
+    EXPECT_EQ(usuario.estado, 0);
+    const fs::path pasos = raiz_ / fs::path(u8"Imágenes") / "PONTREK";
+    ASSERT_TRUE(fs::is_directory(pasos));
+    int t = 0, m = 0;
+    for (const auto& f : fs::directory_iterator(pasos)) {
+        const std::string n = f.path().filename().string();
+        t += n.starts_with("PONTREK_Opt_T-");
+        m += n.starts_with("PONTREK_Opt_M-");
+    }
+    EXPECT_EQ(t, 17);
+    EXPECT_GE(m, 1);
+    EXPECT_TRUE(fs::exists(pasos / "PONTREK_Opt_T-000080.png"));
+    kit::Imagen ultima;
+    ASSERT_EQ(kit::lee_png(fileio::de_utf8((pasos / "PONTREK_Opt_T-000080.png").string()), ultima), 0);
+    EXPECT_GT(ultima.ancho, 100);
+    for (const std::string& l : resultado("VOLADIZO.avs")) EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
+    for (const std::string& l : kit::sin_pantalla::transcripcion()) {
+        if (!l.starts_with("caja ")) continue;
+        EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
+        EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
+    }
+    ASSERT_GT(usuario.modelo.ancho, 100);
+    ASSERT_GT(usuario.marco.ancho, 100);
+    static_cast<void>(kit::guarda_png((carpeta_.ruta() / "isolineas.png").string(), usuario.marco));
+    static_cast<void>(kit::guarda_png((carpeta_.ruta() / "isolineas-modelo.png").string(), usuario.modelo));
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0') {
+        static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas.png", usuario.marco));
+        static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas-modelo.png", usuario.modelo));
     }
 }
 
