@@ -82,7 +82,9 @@ float interpolacion_bilineal(const std::array<float, 4>& valores, float xi, floa
 //          asked; elements that are not 4-node plane elements are passed over. Each element is split at
 //          its centre (mean point, mean value) into four triangles; a triangle the level crosses gives
 //          one line strip through its edge crossings. Another reference word: "En Curvas de nivel. Valor
-//          de referencia: " (ATENCION), nothing drawn. A failed query: IESTADO 1, drawing stops.
+//          de referencia: " (ATENCION), nothing drawn. Before an analysis gave stresses (a repaint while
+//          the isoline run analyses its first design) nothing is drawn and nothing is said: a repaint
+//          must not stop the computation it interrupts. A failed query: IESTADO 1, drawing stops.
 void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, float ancho) {
     color_gl3(color);
     glLineWidth(ancho);
@@ -98,7 +100,7 @@ void CurvasNivel(std::string_view referencia, float nivel, std::int32_t color, f
     const model::EstadoModelo& m = model::estado_modelo;
     const std::int32_t ne = m.NE, nu = m.NU;
     std::int32_t& iestado = store::estado_general.IESTADO;
-    if (ne < 1 || nu < 1) return;
+    if (ne < 1 || nu < 1 || !analysis::hay_tabla_tensiones()) return;
     std::vector<double> valores(4 * static_cast<std::size_t>(ne));
     const std::int32_t antes = iestado;
     if (analysis::inf_Tens(1, 1, orden, valores, "VECT") != 0 || (antes == 0 && iestado != 0)) {

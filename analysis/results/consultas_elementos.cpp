@@ -263,6 +263,13 @@ int valores_nudos(int e, int caso, int fila, std::span<double> valores, std::siz
 
 }  // namespace
 
+// hay_tabla_tensiones: whether the end-stress table TEN exists, looked up under the program's prefix as
+// inf_Tens looks it up. Nothing is written; the caller's prefix is kept.
+bool hay_tabla_tensiones() {
+    const store::PrefijoPrestado prefijo(kPrefijoPrograma1, kPrefijoPrograma2);
+    return prefijo.estado() == 0 && store::EXISTE_B(kTen);
+}
+
 // inf_Tens = INFormación de TENsiones: the end stresses of element e in case m from TEN (T(k) =
 // TEN(e, k, m), g = NMTE values per end) or the nodal stresses of plane elements from TNnn:
 //   "TENE"/"TenE" T1..T2g; "TEN1"/"TenI" T1..Tg; "TEN2"/"TenJ" Tg+1..T2g; "SX1"/"SxI" (three characters)

@@ -203,6 +203,9 @@ void DDESPS(int fase, double factor, int& variable, int nvariables, int fase_lis
 // inf_Tens = INFormación de TENSiones: end stresses of TEN and nodal stresses of TNnn by order.
 [[nodiscard]] int inf_Tens(std::int32_t elemento, std::int32_t caso, std::string_view orden,
                            std::span<double> valores, std::string_view modo);
+// hay_tabla_tensiones: whether inf_Tens has its table TEN (false until an analysis gave stresses); it
+// writes no message.
+[[nodiscard]] bool hay_tabla_tensiones();
 // AvisoUnFccrit = AVISO de UN FCCRIT: the critical load factor of the last non-linear analysis.
 void AvisoUnFccrit(std::int32_t caso, double& factor);
 

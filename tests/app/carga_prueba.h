@@ -1,10 +1,13 @@
 // tests/app/carga_prueba.h: a started program without a display, in the test's own process: the
 // start-up initialisation done, the frame open, models loaded through the load command with the file
 // named as on the command line (state word -5). The example models of the installation and the
-// listing fixtures are copied into the test's Datos folder.
+// listing fixtures are copied into the test's Datos folder. An example of the installation run headless
+// with its script, and readers of the numbers its listings hold.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -25,6 +28,66 @@ inline int cuenta(const std::vector<std::string>& lineas, std::string_view texto
     return static_cast<int>(std::ranges::count_if(
         lineas, [&](const std::string& l) { return l.find(texto) != std::string::npos; }));
 }
+
+// A listing's number as written: "D" exponents read as "E".
+inline double numero(std::string texto) {
+    std::ranges::replace(texto, 'D', 'E');
+    return std::stod(texto);
+}
+
+// The number after a label on the last line that holds it (NAN when none does).
+inline double ultimo_valor(const std::vector<std::string>& lineas, std::string_view etiqueta) {
+    double v = NAN;
+    for (const std::string& l : lineas)
+        if (const std::size_t i = l.find(etiqueta); i != std::string::npos) v = numero(l.substr(i + etiqueta.size()));
+    return v;
+}
+
+// The numbers of the last block that starts at a title line: every match of the pattern (its first group
+// the number) on the lines after the title and its underline, up to the first empty line.
+inline std::vector<double> ultimo_bloque(const std::vector<std::string>& lineas, std::string_view titulo,
+                                         const char* patron) {
+    std::size_t inicio = lineas.size();
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        if (lineas[i].starts_with(titulo)) inicio = i + 2;
+    std::vector<double> r;
+    const std::regex expresion(patron);
+    for (std::size_t i = inicio; i < lineas.size() && !store::recorta(lineas[i]).empty(); ++i)
+        for (std::sregex_iterator m(lineas[i].begin(), lineas[i].end(), expresion), fin; m != fin; ++m)
+            r.push_back(numero((*m)[1]));
+    return r;
+}
+
+// The patterns of the design results' blocks " Variables de Diseño:" and " Restricciones:".
+inline constexpr const char* kPatronVariables = R"(\s*\d+\s+\S+\s+(\S+))";
+inline constexpr const char* kPatronRestricciones = R"(\s*\d+\s+(\S+))";
+
+// An example of the installation run headless with a script, as the README runs it: the model and its
+// script copied into Datos (the script replaced by `guion` when that is not empty).
+class PruebaEjemplo : public PruebaPrograma {
+  protected:
+    // The program's exit status; its standard error in error_.
+    int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {}) {
+        const auto datos = en_raiz(u8"Datos");
+        for (const std::string& archivo : {nombre + ".ptk", nombre + ".guion"})
+            std::filesystem::copy_file(instalacion() / "Datos" / archivo, datos / archivo);
+        if (!guion.empty()) escribe_archivo(datos / (nombre + ".guion"), guion);
+        const std::string ruta_guion = (datos / (nombre + ".guion")).string();
+        EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int salida = ejecuta({(datos / (nombre + ".ptk")).string()});
+        error_ = testing::internal::GetCapturedStderr();
+        static_cast<void>(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
+        return salida;
+    }
+    // The lines of a file of the results folder.
+    [[nodiscard]] std::vector<std::string> resultado(const std::string& archivo) const {
+        return lee_lineas(en_raiz(u8"Resultados") / archivo);
+    }
+    std::string error_;
+};
 
 class PruebaCarga : public PruebaMarco {
   protected:

@@ -7,7 +7,6 @@
 // "Finalizar proceso actual" (4001) ending with the design reached.
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,37 +18,8 @@ namespace {
 
 constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kDelta = 0.1;
 
-class EjemploOptDirecto : public prueba::PruebaPrograma {
+class EjemploOptDirecto : public prueba::PruebaEjemplo {
   protected:
-    // Runs the example with a script (its own when guion is empty); returns the exit status.
-    int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {}) {
-        const auto datos = en_raiz(u8"Datos");
-        for (const std::string& archivo : {nombre + ".ptk", nombre + ".guion"})
-            std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
-        if (!guion.empty()) prueba::escribe_archivo(datos / (nombre + ".guion"), guion);
-        const std::string ruta_guion = (datos / (nombre + ".guion")).string();
-        EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
-        testing::internal::CaptureStderr();
-        testing::internal::CaptureStdout();
-        const int salida = ejecuta({(datos / (nombre + ".ptk")).string()});
-        error_ = testing::internal::GetCapturedStderr();
-        static_cast<void>(testing::internal::GetCapturedStdout());
-        EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
-        return salida;
-    }
-    // The numbers after the last occurrence of a label in a file's lines ("D" exponents read as "E").
-    static double ultimo_valor(const std::vector<std::string>& lineas, std::string_view etiqueta) {
-        double v = NAN;
-        for (const std::string& l : lineas) {
-            const std::size_t i = l.find(etiqueta);
-            if (i == std::string::npos) continue;
-            std::string numero = l.substr(i + etiqueta.size());
-            for (char& c : numero)
-                if (c == 'D') c = 'E';
-            v = std::stod(numero);
-        }
-        return v;
-    }
     // The section areas of the listing's table of geometric properties (" -  k  A  ..." rows), by k.
     static std::vector<double> areas(const std::vector<std::string>& lineas) {
         std::vector<double> a;
@@ -61,7 +31,6 @@ class EjemploOptDirecto : public prueba::PruebaPrograma {
         }
         return a;
     }
-    std::string error_;
 };
 
 TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
@@ -76,7 +45,7 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
         const std::string idpr = std::string_view(nombre) == "opt_directo_nlpq" ? "OPTNLPQ" : "OPTVF13";
         const auto resultados = en_raiz(u8"Resultados");
         const auto evd = prueba::lee_lineas(resultados / (idpr + ".evd"));
-        EXPECT_NEAR(ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
         // Areas c |N| with c = sum L |N| / (P E delta): 1.9048, 1.9048, 2.6938, 2.6938, 3.8095 cm2 (the
         // weight is flat about the optimum, so the areas agree to less than the weight).
         const double c = (2.0 * kL * kP / 2.0 + 2.0 * kL * std::sqrt(2.0) * kP / std::sqrt(2.0) + kL * kP) /
@@ -100,7 +69,7 @@ TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
         << error_;
     EXPECT_NE(error_.find("Proceso interrumpido"), std::string::npos) << error_;
     const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
-    EXPECT_TRUE(std::isnan(ultimo_valor(evd, "Funcion Objetivo: ")));
+    EXPECT_TRUE(std::isnan(prueba::ultimo_valor(evd, "Funcion Objetivo: ")));
     EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
 }
 

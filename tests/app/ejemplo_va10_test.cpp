@@ -1,15 +1,22 @@
 // tests/app/ejemplo_va10_test.cpp: the example plate girder of the installation (Datos/va10.ptk, a special
-// design problem "VA10") loaded headless from the command line: exit status 0, the listing holds the echo
-// of its design block and its seven design variables, and the loader declared its 35 restrictions.
+// design problem "VA10") headless from the command line: loaded, exit status 0, the listing holds the
+// echo of its design block and its seven design variables, and the loader declared its 35 restrictions;
+// optimised by its script (Datos/va10.guion, "&Automático" 40118): every restriction of the final design
+// holds to the model's accuracy ACC, and the girder's report of the final design weighs what the plates
+// and stiffeners of that design weigh, worked out here from the design variables.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "design/design.h"
+#include "problems/problems.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {
 
-class EjemploVa10 : public prueba::PruebaPrograma {};
+class EjemploVa10 : public prueba::PruebaEjemplo {};
 
 TEST_F(EjemploVa10, SeCargaDesdeLaLineaDeOrdenes) {
     const auto datos = en_raiz(u8"Datos");
@@ -29,6 +36,54 @@ TEST_F(EjemploVa10, SeCargaDesdeLaLineaDeOrdenes) {
         EXPECT_EQ(prueba::cuenta(l, texto), 1) << texto;
     for (const auto& caja : kit::sin_pantalla::cajas())
         EXPECT_EQ(caja.texto.find("ERROR"), std::string::npos) << caja.texto;
+}
+
+TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
+    EXPECT_EQ(ejecuta_ejemplo("va10"), store::kSalidaCorrecta) << error_;
+    EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
+    EXPECT_EQ(error_.find("maximo de iteraciones"), std::string::npos) << error_;
+
+    // The design results of the final design close the evolution file: its seven variables and its 35
+    // restrictions, each holding to the model's ACC (1.0E-6).
+    const auto evd = resultado("VA10EJ.evd");
+    const auto variables = prueba::ultimo_bloque(evd, " Variables de Diseño:", prueba::kPatronVariables);
+    const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);
+    ASSERT_EQ(variables.size(), 7U);
+    ASSERT_EQ(rest.size(), 35U);
+    constexpr double kAcc = 1e-6;
+    for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
+    EXPECT_LT(*std::ranges::min_element(rest), 1e-3);  // some restriction is active at the optimum
+
+    // The girder of the last evaluation, the report's: the final design (to the six digits listed).
+    const problems::GeometriaVA10& g = problems::geometria_va10;
+    const double h = g.h, e = g.e, bs = g.bs, bi = g.bi, e1s = g.e1s, e1i = g.e1i, srt = g.srt;
+    const double final[] = {h, e, bs, bi, e1s, e1i, srt};
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_NEAR(final[i], variables[i], 5e-6 * variables[i]) << i;
+    // Its weight: span 1500 cm, steel 0.00785 kp/cm3; pairs of transverse stiffeners at every srt and at
+    // both ends (L / srt + 1 of them), each plate b = min(h / 20.74, min(bs, bi) - e / 2) wide and b / 15
+    // thick over the web height; no longitudinal stiffener (LRL 0).
+    constexpr double L = 1500.0, rho = 0.00785;
+    const double b = std::min(h / 20.74, std::min(bs, bi) - e / 2.0);
+    const double pares = L / srt + 1.0, area_par = 2.0 * b * b / 15.0;
+    const double alma = rho * L * h * e, alas = rho * L * (bs * e1s + bi * e1i);
+    const double rigidizadores = rho * h * pares * area_par;
+    const double pesova = rho * (L * (h * e + bs * e1s + bi * e1i) + h * pares * area_par);
+    EXPECT_LT(pesova, 0.95 * rho * L * (120 * 1 + 2 * 30 * 2));  // lighter than the initial plates alone
+
+    const auto listado = resultado("VA10EJ.rst");
+    EXPECT_EQ(prueba::cuenta(listado, "    Pesos Viga armada"), 1);  // the report of the final design only
+    const struct {
+        std::string_view etiqueta;
+        double valor, tolerancia;  // half the last printed digit
+    } casos[] = {{"Peso total viga armada", pesova, 5e-4},
+                 {"Peso del alma", alma, 5e-4},
+                 {"Peso de las alas", alas, 5e-4},
+                 {"Peso rigidizadores transversales", rigidizadores, 5e-4},
+                 {"Peso rigidizador longitudinal", 0.0, 0.0},
+                 {"Altura del alma (h)", h, 0.05},
+                 {"Separación rigidizadores transv. (srt)", srt, 0.05}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(prueba::ultimo_valor(listado, c.etiqueta), c.valor, c.tolerancia * (1 + 1e-9)) << c.etiqueta;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // 0 runs from the middle of side 1-2 through the centre to the middle of side 3-4; levels outside the
 // values draw nothing; an edge lying on the level gives its first end (no NaN); and, over analysed
 // models, the patch test's uniform von Mises stress, a bar model (no plane elements: nothing drawn) and
-// the refused reference word; the bilinear interpolation of corner values against hand values.
+// the refused reference word; before any analysis (a repaint while the isoline run analyses its first
+// design) nothing drawn and the state word untouched; the bilinear interpolation of corner values
+// against hand values.
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +106,20 @@ TEST_F(Isolineas, CurvasNivel_SobreModelosAnalizados) {
     ASSERT_EQ(sp::cajas().size(), antes + 1);
     EXPECT_EQ(store::recorta(sp::cajas().back().texto),
               "En Curvas de nivel. Valor de referencia: TEVM     no válido");
+}
+
+TEST_F(Isolineas, CurvasNivel_SinAnalisisNoDibujaNiPara) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("parche.ptk"), false));
+    abre(100, 100);
+    proyeccion(-100, 2100, -100, 2100);
+    const std::size_t cajas = sp::cajas().size();
+    for (const char* referencia : {"TEVM-VMN", "EDN-VMN"}) {
+        SCOPED_TRACE(referencia);
+        EXPECT_TRUE(primitivas([&] { v3::CurvasNivel(referencia, 0.01f, v3::paleta.RojoM, 1.0f); }).empty());
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+    }
+    EXPECT_EQ(sp::cajas().size(), cajas);
+    EXPECT_FALSE(hay_mensaje("En inf_Tens"));
 }
 
 TEST_F(Isolineas, CurvasNivel_ModeloDeBarrasNoDibujaNada) {

@@ -1,0 +1,223 @@
+// The optimisation commands from the menu bar on a real display (Xvfb in the test command; skipped
+// without one): the program starts in real windows with an example of the installation named on its
+// command line and, once the model is loaded and the program rests, a scripted user picks the command
+// from the frame's menu bar, answers every box with its default button and closes the frame when the
+// program rests again. The direct method ("&Automático", 40118) on the five-bar trusses ends at the
+// optimum worked by hand, as the headless runs do; the isoline method ("Optimizar con isolíneas", 40329)
+// on the cantilever plate runs to its end with its step images although the model window is repainted
+// while it analyses (a repaint before the first stresses once stopped it with "En inf_Tens").
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/motor.h"
+#include "app/app.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/app/carga_prueba.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+#include "view3d/view3d.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 300;  // a run is given up (the frame closed) after this long
+
+// The scripted user of one run: the menu item to pick, and what it saw.
+struct Usuario {
+    std::string item;        // the label of the menu bar's item
+    bool elegido = false;    // picked (through FLTK's menu callback)
+    bool sin_item = false;   // no active item of that label
+    int quietos = 0;
+    double esperado = 0;
+    std::int32_t estado = -99;  // the state word as the command's driver left it
+    kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
+};
+Usuario usuario;
+
+// A label as FLTK holds it (UTF-8; the sources' plain literals are Windows-1252).
+std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
+
+Fl_Menu_Bar* barra_menu(Fl_Group* g) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
+        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
+    }
+    return nullptr;
+}
+
+// Picks the active item of that label in the frame's menu bar, as a click on it does.
+bool elige(Fl_Window* marco, std::string_view etiqueta) {
+    Fl_Menu_Bar* const m = barra_menu(marco);
+    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu(); i != nullptr && i < m->menu() + m->size();
+         ++i)
+        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
+            m->picked(i);
+            return true;
+        }
+    return false;
+}
+
+// Every quarter second: waits until the program rests in its main loop (no box up, nothing running,
+// twice in a row); then picks the item once the model is loaded, and closes the frame when it rests
+// after the command.
+void vigila(void*) {
+    usuario.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
+    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    Fl_Window* const marco = vr::ventana_fl(0);
+    if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
+        usuario.elegido = true;
+        usuario.quietos = 0;
+        if (elige(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
+        usuario.sin_item = true;
+    }
+    if (marco != nullptr) {
+        static_cast<void>(vr::captura_ventana(0, true, usuario.marco));
+        static_cast<void>(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], usuario.modelo));
+        marco->do_callback();  // the frame's close box
+    }
+}
+
+class OptimizacionEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        prueba::reinicia_todo();
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        kit::libera_gl_todo();
+        kit::termina();
+        vr::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    // One run of the program with a display on an example of the installation, in a fresh installation
+    // copy under the test's folder, the menu item picked once it is loaded.
+    void ejecuta(const std::string& modelo, const std::string& item) {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        view3d::BorraSeleccion();
+        analysis::reinicia_estado_analisis();
+        raiz_ = carpeta_.ruta() / fs::path(modelo).stem();
+        copia_instalacion(raiz_);
+        ::setenv("PONTREK_ROOT", raiz_.string().c_str(), 1);
+        os::fija_espera([](std::int64_t) {});
+        usuario = {};
+        usuario.item = item;
+        // The drivers of the commands, as the program has them, noting the state word they leave (the
+        // main loop clears it after the command).
+        auto& c = app::conductores_optimizacion;
+        c.MP_OPTIM = [conductor = c.MP_OPTIM](std::string_view orden, std::int32_t& estado) {
+            conductor(orden, estado);
+            usuario.estado = estado;
+        };
+        c.OptIsolineas = [conductor = c.OptIsolineas] {
+            conductor();
+            usuario.estado = store::estado_general.IESTADO;
+        };
+        const std::string ruta = (raiz_ / "Datos" / modelo).string();
+        const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
+        Fl::add_timeout(0.25, vigila);
+        Fl::add_timeout(0.3, responde);
+        EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+        EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
+        EXPECT_TRUE(usuario.elegido && !usuario.sin_item) << "no se pudo elegir " << item;
+    }
+    [[nodiscard]] std::vector<std::string> resultado(const std::string& archivo) const {
+        return prueba::lee_lineas(raiz_ / "Resultados" / archivo);
+    }
+    prueba::CarpetaTemporal carpeta_;
+    fs::path raiz_;
+};
+
+// The two five-bar trusses (two panels of L = 100 cm, height L, P = 2000 kp at the middle lower node,
+// the vertical deflection there at most delta = 0.1 cm, E 2.1e6, rho 7.85e-3) by NLPQL and by VF13:
+// the lightest truss has its areas in proportion to the bar forces (Lagrange) and weighs
+// W* = 16 rho P L^2 / (E delta); every restriction holds to ACC 1e-6.
+TEST_F(OptimizacionEnPantalla, DirectMethodFromTheMenuReachesTheOptimum) {
+    constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kDelta = 0.1, kAcc = 1e-6;
+    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    for (const auto& [modelo, idpr] : {std::pair<std::string, std::string>{"opt_directo_nlpq.ptk", "OPTNLPQ"},
+                                       {"opt_directo_vf13.ptk", "OPTVF13"}}) {
+        SCOPED_TRACE(modelo);
+        ejecuta(modelo, utf8(u8"&Automático (SR+E+PMNL)"));
+        EXPECT_EQ(usuario.estado, 0);
+        const auto evd = resultado(idpr + ".evd");
+        EXPECT_NEAR(prueba::ultimo_valor(evd, " Funcion Objetivo: "), w, 1e-4);
+        const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);
+        EXPECT_FALSE(rest.empty());
+        for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
+        for (const std::string& l : kit::sin_pantalla::transcripcion()) {
+            if (!l.starts_with("caja ")) continue;
+            EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
+        }
+    }
+}
+
+// The isoline method on the example cantilever plate: the run ends with state word 0, having saved its
+// step images ("T-" at iteration 1, every 5 and the last, 80; "M-" of settled iterations), and the model
+// window at the end shows the plate (screenshots saved in the test's folder and beside PONTREK_CAPTURA,
+// "-isolineas.png" and "-isolineas-modelo.png", when that is set).
+TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
+    ejecuta("opt_isolineas.ptk", utf8(u8"Optimizar con isolíneas"));
+    EXPECT_EQ(usuario.estado, 0);
+    const fs::path pasos = raiz_ / fs::path(u8"Imágenes") / "PONTREK";
+    ASSERT_TRUE(fs::is_directory(pasos));
+    int t = 0, m = 0;
+    for (const auto& f : fs::directory_iterator(pasos)) {
+        const std::string n = f.path().filename().string();
+        t += n.starts_with("PONTREK_Opt_T-");
+        m += n.starts_with("PONTREK_Opt_M-");
+    }
+    EXPECT_EQ(t, 17);
+    EXPECT_GE(m, 1);
+    EXPECT_TRUE(fs::exists(pasos / "PONTREK_Opt_T-000080.png"));
+    kit::Imagen ultima;
+    ASSERT_EQ(kit::lee_png(fileio::de_utf8((pasos / "PONTREK_Opt_T-000080.png").string()), ultima), 0);
+    EXPECT_GT(ultima.ancho, 100);
+    for (const std::string& l : resultado("VOLADIZO.avs")) EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
+    for (const std::string& l : kit::sin_pantalla::transcripcion()) {
+        if (!l.starts_with("caja ")) continue;
+        EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
+        EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
+    }
+    ASSERT_GT(usuario.modelo.ancho, 100);
+    ASSERT_GT(usuario.marco.ancho, 100);
+    static_cast<void>(kit::guarda_png((carpeta_.ruta() / "isolineas.png").string(), usuario.marco));
+    static_cast<void>(kit::guarda_png((carpeta_.ruta() / "isolineas-modelo.png").string(), usuario.modelo));
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0') {
+        static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas.png", usuario.marco));
+        static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas-modelo.png", usuario.modelo));
+    }
+}
+
+}  // namespace
