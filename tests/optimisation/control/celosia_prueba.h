@@ -1,9 +1,9 @@
 // tests/optimisation/control/celosia_prueba.h: the example design problems of the installation on the
 // plane truss of two bars (celosia_diseno.ptk, areas A1, A2 in cm2 the design variables; its catalogue
 // variant celosia_vdisc.ptk, areas from the equal-leg angles of Perfiles/L.PER), loaded as the load road
-// loads them, with the frame's shared arrays the optimisers write (CABG, REFU, OSIS, IMRO, IMRD) and the start of
-// an evaluation run made. By equilibrium of the loaded node the bars carry N1 = 2000 and N2 = 1300 kp
-// (tension) whatever the areas; the lengths are 500 and 1300 cm and the allowed stress 1000 kp/cm2, so by
+// loads them, with the frame's shared arrays the optimisers write (CABG, REFU, OSIS, IMRO, IMRD) and the
+// start of an evaluation run made. By equilibrium of the loaded node the bars carry N1 = 2000 and N2 = 1300
+// kp (tension) whatever the areas; the lengths are 500 and 1300 cm and the allowed stress 1000 kp/cm2, so by
 // hand
 //     volume = 500 A1 + 1300 A2,   g1 = 1 - 2 / A1,   g2 = 1 - 1.3 / A2.
 #pragma once

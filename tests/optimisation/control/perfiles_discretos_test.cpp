@@ -73,8 +73,9 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     EXPECT_EQ(lee<std::int32_t>(design::kCaminoPropiedad), (std::vector<std::int32_t>{2, 2}));
     EXPECT_EQ(lee<double>(design::kMinimosDiseno), a);
     EXPECT_EQ(store::contadores_optim.diseno_discreto, 1);
-    for (const store::Nombre& n : {control::kObjetivoContinuo, control::kDisenoContinuo, control::kOrdenDiscretas,
-                                   control::kIncrementoEstimado, control::kNumeroDiscretas}) {
+    for (const store::Nombre& n :
+         {control::kObjetivoContinuo, control::kDisenoContinuo, control::kOrdenDiscretas,
+          control::kIncrementoEstimado, control::kNumeroDiscretas}) {
         EXPECT_FALSE(store::EXISTE_B(n)) << n.vista();
     }
     // The stress-ratio settings are off while the passes run and put back at the end.
@@ -90,7 +91,8 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     const std::string v_disc = fileio::edita_d(area_mas_ligera(2.0), 14, 6);
     bool fila = false;
     for (const std::string& r : l)
-        fila = fila || (r.starts_with("    1") && r.size() > 47 && r.substr(33, 14) == v_disc && r.find("discreta") != std::string::npos);
+        fila = fila || (r.starts_with("    1") && r.size() > 47 && r.substr(33, 14) == v_disc &&
+                        r.find("discreta") != std::string::npos);
     EXPECT_TRUE(fila) << v_disc;
 }
 

@@ -35,7 +35,8 @@ std::vector<Angular> angulares() {
         std::istringstream s(linea);
         std::vector<std::string> campos;
         for (std::string c; s >> c;) campos.push_back(c);
-        if (campos.size() >= 6 && campos[0].find('.') != std::string::npos) v.push_back({campos[0], std::stod(campos[5])});
+        if (campos.size() >= 6 && campos[0].find('.') != std::string::npos)
+            v.push_back({campos[0], std::stod(campos[5])});
     }
     return v;
 }
@@ -75,8 +76,9 @@ TEST_F(MREDIM, CadaBarraEnElAngularMasLigeroQueBasta) {
     for (const auto& [kpd, angular] : {std::pair{1, a1}, std::pair{2, a2}}) {
         std::string etiqueta = angular.etiqueta;
         etiqueta.resize(12, ' ');
-        EXPECT_TRUE(prueba::contiene_texto(l, " " + std::string(2, ' ') + std::to_string(kpd) + std::string(4, ' ') +
-                                                  std::to_string(kpd) + "  " + etiqueta + fileio::edita_d(angular.area, 12, 5)))
+        EXPECT_TRUE(prueba::contiene_texto(l, " " + std::string(2, ' ') + std::to_string(kpd) +
+                                                  std::string(4, ' ') + std::to_string(kpd) + "  " +
+                                                  etiqueta + fileio::edita_d(angular.area, 12, 5)))
             << etiqueta << fileio::edita_d(angular.area, 12, 5);
     }
 }
@@ -116,7 +118,8 @@ TEST_F(SinRemedio, RestriccionSinPropiedadTerminaConMensaje) {
     control::MREDIM(1, 0, 1);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     const Lineas e = err_ya();
-    EXPECT_TRUE(prueba::contiene_texto(e, "   Restricciones violadas que ninguna propiedad de diseño puede corregir:"));
+    EXPECT_TRUE(prueba::contiene_texto(
+        e, "   Restricciones violadas que ninguna propiedad de diseño puede corregir:"));
     EXPECT_TRUE(prueba::contiene_texto(e, "   Restricción  2 TENS estado de carga  1 valor  -0.3"));
     EXPECT_TRUE(prueba::contiene_texto(e, "Detectado en: EPROPS_V"));
 }
