@@ -313,7 +313,7 @@ struct AjustesSR {
 void pasadas() {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     int lineas = 0;
-    store::CABPAG(store::ficheros.IUSAL, lineas, 0);
+    if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
     auto& iterdis = store::contadores_optim.diseno_discreto;
     iterdis = 0;
     while (true) {

@@ -112,7 +112,7 @@ std::vector<double> cociente(const std::vector<double>& a, const std::vector<dou
 // The report on the listing.
 void informe(const Lista& osop, int nvd, int nrest) {
     int lineas = 0;
-    store::CABPAG(store::ficheros.IUSAL, lineas, 0);
+    if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
     escribe_rst("");
     escribe_rst("");
     escribe_rst(std::string(4, ' ') + std::string(msj::kSensibilidadesOptimo));
@@ -145,6 +145,17 @@ void informe(const Lista& osop, int nvd, int nrest) {
                nrest);
 }
 
+// The relative step: EPSO, or when EPSO <= 0 sqrt(ACC) for forward and cbrt(ACC) for central differences;
+// 1 after ERRIRR(rutina).
+int paso_relativo(bool central, std::string_view rutina, double& eps) {
+    double acc = 0.0;
+    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 ||
+        store::LECMDD(problema::kTolerancia, acc) != 0)
+        return irrecuperable(rutina);
+    if (eps <= 0.0) eps = central ? std::cbrt(std::fabs(acc)) : std::sqrt(std::fabs(acc));
+    return 0;
+}
+
 // A shared order flag (IMRD, IMRO); 1 when it cannot be read.
 int bandera(std::string_view nombre, std::int32_t& v) { return store::LECMDE(nombre, v); }
 
@@ -175,11 +186,8 @@ void INSOPD(std::string_view modo, std::span<double> PSOP) {
 // p + h, h = max(1, |p|) eps, eps = EPSO or sqrt(ACC) when EPSO <= 0; the rates into SFOP, SVDP, SREP and
 // the base optimum put back. A failed run ends the routine with nothing computed (the state it left).
 void SOPDFF() {
-    double eps = 0.0, acc = 0.0;
-    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 ||
-        store::LECMDD(problema::kTolerancia, acc) != 0)
-        return store::ERRIRR("SOPDFF");
-    if (eps <= 0.0) eps = std::sqrt(std::fabs(acc));
+    double eps = 0.0;
+    if (paso_relativo(false, "SOPDFF", eps) != 0) return;
     if (!optimiza()) return;
     const Optimo base = lee_optimo();
     if (guarda_base(base, "SOPDFF") != 0) return;
@@ -195,11 +203,8 @@ void SOPDFF() {
 // current state (no base run), h = max(1, |p|) eps, eps = EPSO or ACC^(1/3) when EPSO <= 0; the rates into
 // SFOP, SVDP, SREP and the state put back.
 void SOPDFC() {
-    double eps = 0.0, acc = 0.0;
-    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 ||
-        store::LECMDD(problema::kTolerancia, acc) != 0)
-        return store::ERRIRR("SOPDFC");
-    if (eps <= 0.0) eps = std::cbrt(std::fabs(acc));
+    double eps = 0.0;
+    if (paso_relativo(true, "SOPDFC", eps) != 0) return;
     const Optimo base = lee_optimo();
     if (guarda_base(base, "SOPDFC") != 0) return;
     const double p = parametro();

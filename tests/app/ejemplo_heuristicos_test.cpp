@@ -11,17 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {
 
 class EjemploHeuristicos : public prueba::PruebaPrograma {
   protected:
-    // Runs the script on the model (both copied from the installation); returns the exit status.
+    // Runs the script on the model (both copied from the installation, with the range of angles L); returns
+    // the exit status.
     int ejecuta_guion(const std::string& modelo, const std::string& guion) {
         const auto datos = en_raiz(u8"Datos");
         for (const std::string& archivo : {modelo + ".ptk", guion + ".guion"})
-            std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
+            std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER", en_raiz(u8"Perfiles") / "L.PER",
+                                   std::filesystem::copy_options::overwrite_existing);
         const std::string ruta_guion = (datos / (guion + ".guion")).string();
         EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
         testing::internal::CaptureStderr();
@@ -63,13 +68,15 @@ TEST_F(EjemploHeuristicos, StressRatioYEscalado) {
     const Caso casos[] = {
         {"celosia_stress_ratio",
          {" Iteración Stress Ratio número    1", " Factores de Escalado. Método: srat Variables continuas",
-          "   1   2.000   0.000   0.000   0.000   2.000   2.000", "   2   1.300   0.000   0.000   0.000   1.300   1.300",
-          " Iteración Stress Ratio número    2", "   1   1.000   0.000   0.000   0.000   1.000   1.000"},
+          "   1   2.000   0.000   0.000   0.000   2.000   2.000",
+          "   2   1.300   0.000   0.000   0.000   1.300   1.300", " Iteración Stress Ratio número    2",
+          "   1   1.000   0.000   0.000   0.000   1.000   1.000"},
          2690.0,
          "Realizadas   2  iteraciones de Stress Ratio"},
         {"celosia_escalado",
          {" Factores de Escalado. Método: esca Variables continuas",
-          "   1   2.000   0.000   0.000   0.000   2.000   2.000", "   2   1.300   0.000   0.000   0.000   2.000   2.000"},
+          "   1   2.000   0.000   0.000   0.000   2.000   2.000",
+          "   2   1.300   0.000   0.000   0.000   2.000   2.000"},
          3600.0,
          "en  1 iteraciones de Escalado de Diseño"},
     };
@@ -83,7 +90,7 @@ TEST_F(EjemploHeuristicos, StressRatioYEscalado) {
         const auto rst = resultados("CELODIS.rst");
         for (const std::string& l : c.listado) EXPECT_GE(prueba::cuenta(rst, l), 1) << l;
         EXPECT_NEAR(ultimo_objetivo(resultados("CELODIS.evd")), c.volumen, 1e-6);
-        EXPECT_NE(error_.find(c.mensaje), std::string::npos) << error_;
+        EXPECT_NE(fileio::de_utf8(error_).find(c.mensaje), std::string::npos) << error_;  // UTF-8 on stderr
         EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
     }
 }

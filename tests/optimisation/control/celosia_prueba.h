@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "catalogues/catalogues.h"
 #include "listings/listings.h"
 #include "optimisation/control/control.h"
-#include "optimisation/mp/mp.h"
 #include "tests/optimisation/control/evaluacion_prueba.h"
 
 namespace prueba_control {
@@ -100,6 +100,34 @@ class Celosia : public PruebaEvaluacion {
         return desde < l.size() ? Lineas(l.begin() + static_cast<long>(desde), l.end()) : Lineas{};
     }
 };
+
+// An angle of the range file Perfiles/L.PER: its label and area A (cm2).
+struct Angular {
+    std::string etiqueta;
+    double area = 0.0;
+};
+// The rows of Perfiles/L.PER: a row begins with its label "<leg>.<thickness>" followed by b h e r A.
+inline std::vector<Angular> angulares() {
+    std::ifstream f(Celosia::instalacion() / "Perfiles" / "L.PER");
+    std::vector<Angular> v;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (linea.empty() || linea[0] < '0' || linea[0] > '9') continue;
+        std::istringstream s(linea);
+        std::vector<std::string> campos;
+        for (std::string c; s >> c;) campos.push_back(c);
+        if (campos.size() >= 6 && campos[0].find('.') != std::string::npos)
+            v.push_back({campos[0], std::stod(campos[5])});
+    }
+    return v;
+}
+// The lightest angle whose area is at least `minimo`.
+inline Angular mas_ligero(double minimo) {
+    Angular mejor{"", 1e300};
+    for (const Angular& a : angulares())
+        if (a.area >= minimo && a.area < mejor.area) mejor = a;
+    return mejor;
+}
 
 // The catalogue variant: execution type "VDISC", both areas from the range L.
 class CelosiaCatalogo : public Celosia {

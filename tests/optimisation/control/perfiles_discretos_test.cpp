@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,22 +17,8 @@ namespace {
 using prueba::Lineas;
 using prueba_control::lee;
 
-// The lightest area of Perfiles/L.PER (rows "<leg>.<thickness> b h e r A ...") not below `minimo`.
-double area_mas_ligera(double minimo) {
-    std::ifstream f(prueba_control::Celosia::instalacion() / "Perfiles" / "L.PER");
-    double mejor = 1e300;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        if (linea.empty() || linea[0] < '0' || linea[0] > '9') continue;
-        std::istringstream s(linea);
-        std::vector<std::string> campos;
-        for (std::string c; s >> c;) campos.push_back(c);
-        if (campos.size() < 6 || campos[0].find('.') == std::string::npos) continue;
-        const double a = std::stod(campos[5]);
-        if (a >= minimo && a < mejor) mejor = a;
-    }
-    return mejor;
-}
+// The lightest area of the range L not below `minimo`, as the range file gives it.
+double area_mas_ligera(double minimo) { return prueba_control::mas_ligero(minimo).area; }
 
 class MVDISC : public prueba_control::CelosiaCatalogo {
   protected:

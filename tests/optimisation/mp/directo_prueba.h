@@ -1,7 +1,7 @@
 // tests/optimisation/mp/directo_prueba.h: what the tests of the derivatives and of the direct method
 // share: a special problem ("CIM5") whose evaluation entry is a closed form given by the test, set up as
 // the driver sets it (M_FUNCS with the full set-up), with the frame's shared arrays the optimisers write
-// (CABG, REFU, OSIS, IMRO) and the design variables of every evaluation recorded.
+// (CABG, REFU, OSIS, IMRO, IMRD) and the design variables of every evaluation recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,13 +28,7 @@ class ProblemaCerrado : public prueba_control::PruebaEvaluacion {
   protected:
     void SetUp() override {
         PruebaEvaluacion::SetUp();
-        const store::PrefijoPrestado compartido("####", "####");
-        int posicion = 0;
-        for (const store::Nombre& n : {mp::kCabg, mp::kRefu})
-            ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
-        ASSERT_EQ(store::CREA(mp::kOsis, "A4", 25, 1, 1, posicion), 0);
-        ASSERT_EQ(store::ESCMDA(mp::kOsis, "****"), 0);
-        ASSERT_EQ(store::CREA_C(mp::kOrdenImpresion, "E", 1, 1, 1, posicion), 0);
+        prueba_control::arreglos_de_optimizadores();
     }
     void TearDown() override {
         control::reinicia_servicios_problemas();
