@@ -5,6 +5,7 @@
 
 #include "design/design.h"
 #include "optimisation/control/internal.h"
+#include "optimisation/mp/mp.h"
 
 namespace control {
 
@@ -58,6 +59,18 @@ int lee_lista(std::string_view nombre, Lista& lista) {
 
 int escribe_lista(std::string_view nombre, const Lista& lista) {
     return store::ESCMDA(nombre, std::span<const store::Texto<4>>(lista));
+}
+
+int redibuja_etiquetado(std::string_view cabg, std::string_view rutina) {
+    if (mp::etiquetas_graficos(cabg, "IVF ", rutina) != 0) return 1;
+    RepMF();
+    return store::estado_general.IESTADO != 0 ? 1 : 0;
+}
+
+bool entero_variables(int numero, std::string_view orden, std::int32_t& n) {
+    double r = 0.0;
+    store::Texto<4> t;
+    return design::INF_VARS(numero, orden, n, r, t) == 0;
 }
 
 int lee_palabra(std::string_view nombre, store::Texto<4>& palabra) {

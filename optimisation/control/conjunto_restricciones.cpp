@@ -149,7 +149,18 @@ bool entero_modelo(std::string_view orden, std::int32_t& n) {
 }
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, store::Texto<4>& w) {
     double x = 0.0;
+    return consulta_restriccion(k, caso, orden, n, x, w);
+}
+bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w) {
     return pregunta([&] { return problema::inf_rests(k, caso, orden, n, x, w); });
+}
+std::vector<std::int32_t> enteros(std::string_view nombre) {
+    if (!store::EXISTE_B(nombre)) return {};
+    const auto v = store::vista<const std::int32_t>(nombre);
+    return {v.begin(), v.end()};
+}
+std::int32_t marca(const std::vector<std::int32_t>& v, int i) {
+    return i >= 1 && i <= static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i - 1)] : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -162,16 +173,6 @@ namespace {
 bool logico(std::string_view nombre) {
     bool v = false;
     return store::EXISTE_B(nombre) && store::LECMDL(nombre, v) == 0 && v;
-}
-// A copy of an integer array; empty when it does not exist.
-std::vector<std::int32_t> enteros(std::string_view nombre) {
-    if (!store::EXISTE_B(nombre)) return {};
-    const auto v = store::vista<const std::int32_t>(nombre);
-    return {v.begin(), v.end()};
-}
-// Entry i (1-based) of a case list, 0 beyond it.
-std::int32_t marca(const std::vector<std::int32_t>& v, int i) {
-    return i >= 1 && i <= static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i - 1)] : 0;
 }
 
 // Step 1: stress and buckling rows, case after case.

@@ -6,7 +6,9 @@
 // set, the stress, buckling and slenderness values and the bolt counts of bolted members), the evaluation
 // processor, and the analytic design sensitivities of pin-jointed trusses (MDEREF: node-coordinate and
 // property rates, objective derivatives, restriction derivatives by the direct or the adjoint method on
-// job files, the explicit part, the comparison with numerical derivatives).
+// job files, the explicit part, the comparison with numerical derivatives); and the heuristic design
+// methods (stress ratio, design scaling, resizing on catalogue profiles, discrete profile design) with the
+// optimum sensitivities.
 //
 // Conventions
 // - Arrays lie under the program's owner prefix ("Pontrek "), which the caller makes current; IRDC may

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 
 namespace control {
 
@@ -17,14 +16,7 @@ namespace {
 
 namespace msj = mensaje_heuristicos;
 
-constexpr int kMaximoEscalados = 10;
-
-// The labels of a scaling evaluation and the redraw; 1 after ERRIRR "M_ESCD".
-int redibuja_escalado() {
-    if (mp::etiquetas_graficos("ESCV", "IVF ", "M_ESCD") != 0) return 1;
-    RepMF();
-    return 0;
-}
+constexpr int kIteracionesMaximas = 10;  // scaling iterations of one run
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void M_ESCD(int evalua_primero, std::int32_t& estado) {
     if (evalua_primero != 0) M_FUNCS(0);
     if (iestado != 0) return;
     contadores.escalado_variables = contadores.ITEROPT;
-    if (redibuja_escalado() != 0 || iestado != 0) return;
+    if (redibuja_etiquetado("ESCV", "M_ESCD") != 0) return;
     std::int32_t violado = 0, violado_contado = 0;
     double minimo = 0.0;
     do {
@@ -55,16 +47,17 @@ void M_ESCD(int evalua_primero, std::int32_t& estado) {
         M_FUNCS(0);
         if (iestado != 0) return;
         contadores.escalado_variables = contadores.ITEROPT;
-        if (redibuja_escalado() != 0 || iestado != 0) return;
+        if (redibuja_etiquetado("ESCV", "M_ESCD") != 0) return;
         evalua({"IMPR"});
         if (iestado != 0 || MREVRE(violado, violado_contado, minimo) != 0) return;
-    } while (violado != 0 && contadores.ITEROPT < kMaximoEscalados);
-    if (contadores.ITEROPT >= kMaximoEscalados) {
+    } while (violado != 0 && contadores.ITEROPT < kIteracionesMaximas);
+    if (contadores.ITEROPT >= kIteracionesMaximas) {
         store::AVISOS("ATENCION", msj::kMaximoEscalados);
     } else {
         const std::array<store::Texto<80>, 2> lineas{
             store::Texto<80>{std::string(msj::kViolacionMaxima) + " " + fileio::edita_f(minimo, 8, 4)},
-            store::Texto<80>{"en " + fileio::edita_i(contadores.ITEROPT, 2) + std::string(msj::kIteracionesEscalado)}};
+            store::Texto<80>{"en " + fileio::edita_i(contadores.ITEROPT, 2) +
+                             std::string(msj::kIteracionesEscalado)}};
         store::AVISOSL("INFORMACION", lineas, 80, 2);
     }
     estado = 0;

@@ -74,6 +74,11 @@ bool fuerza_elemento(int elemento, int caso, std::string_view orden, double& x);
 bool dato_pandeo(int elemento, std::string_view orden, double& x);                // Inf_Pandeo
 bool entero_modelo(std::string_view orden, std::int32_t& n);                      // inf_pc_a, whole model
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, store::Texto<4>& w);
+bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w);
+// A copy of an integer array (a load-case list); empty when it does not exist. marca: entry i (1-based) of a
+// case list, 0 beyond it.
+[[nodiscard]] std::vector<std::int32_t> enteros(std::string_view nombre);
+[[nodiscard]] std::int32_t marca(const std::vector<std::int32_t>& v, int i);
 
 // Rows and columns of an array under the current prefix; false when it does not exist.
 bool dimensiones(std::string_view nombre, int& nf, int& nc);
@@ -92,6 +97,11 @@ bool longitudes_macroelementos();
 [[nodiscard]] int marca_frescos();
 // Queues the orders and a final "BORR", then runs the processor.
 void evalua(std::initializer_list<std::string_view> ordenes);
+// redibuja_etiquetado: CABG := cabg and REFU := "IVF " (the labels of the graphs window), then RepMF; 1
+// after ERRIRR(rutina) (a label that cannot be written) or a redraw that left the state word set.
+[[nodiscard]] int redibuja_etiquetado(std::string_view cabg, std::string_view rutina);
+// entero_variables: one integer answer of INF_VARS ("VDPD", "ESTV", "NVPA", ...); false after its ERRIRR.
+[[nodiscard]] bool entero_variables(int numero, std::string_view orden, std::int32_t& n);
 // modo_perfiles: every design property on catalogue profiles (DISCP true, PROPD(1..NPD) 2) or on its
 // continuous law (DISCP false, PROPD 1); 1 after ERRIRR(rutina).
 [[nodiscard]] int modo_perfiles(bool discretos, std::string_view rutina);

@@ -31,13 +31,19 @@ namespace {
 
 namespace msj = mensaje_heuristicos;
 
-constexpr int kMaximoPasadas = 5;  // discretisation passes of an iterative run
-constexpr int kConsola = 6;        // the standard-output unit
+constexpr int kPasadasMaximas = 5;  // discretisation passes of an iterative run
+constexpr int kConsola = 6;         // the standard-output unit
 
 // The work arrays of a run and their element kinds.
-constexpr std::array<std::pair<const store::Nombre*, std::string_view>, 8> kTrabajo = {{
-    {&kObjetivoContinuo, "D"}, {&kOrdenDiscretas, "E"}, {&kPasadasDiscretas, "E"}, {&kValorInicioPasada, "D"},
-    {&kPerfilInferior, "D"}, {&kPerfilSuperior, "D"}, {&kIncrementoEstimado, "D"}, {&kNumeroDiscretas, "E"}}};
+constexpr std::array<std::pair<const store::Nombre*, std::string_view>, 8> kTrabajo = {
+    {{&kObjetivoContinuo, "D"},
+     {&kOrdenDiscretas, "E"},
+     {&kPasadasDiscretas, "E"},
+     {&kValorInicioPasada, "D"},
+     {&kPerfilInferior, "D"},
+     {&kPerfilSuperior, "D"},
+     {&kIncrementoEstimado, "D"},
+     {&kNumeroDiscretas, "E"}}};
 
 // What one pass works with, copied out of the store at its start and written back as it goes.
 struct Pasada {
@@ -55,7 +61,9 @@ std::vector<T> copia(std::string_view nombre) {
     return {v.begin(), v.end()};
 }
 
-double& vdis(int X) { return store::vista<double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(X - 1)]; }
+double& vdis(int X) {
+    return store::vista<double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(X - 1)];
+}
 double& dmin(int X) { return store::vista<double>(design::kMinimosDiseno)[static_cast<std::size_t>(X - 1)]; }
 double& dmax(int X) { return store::vista<double>(design::kMaximosDiseno)[static_cast<std::size_t>(X - 1)]; }
 
@@ -79,7 +87,8 @@ int perfil(const Pasada& p, int kpd, std::string_view modo, double valor, double
     std::array<double, 1> salida{};
     std::array<store::Texto<12>, 1> etiqueta{};
     const std::string_view sistema = store::control_problema.SISUNI.vista();
-    if (catalogues::SELPRO(gama, condicion, 1, modo, "A", valores, sistema, "A", salida, sistema, etiqueta) != 0)
+    if (catalogues::SELPRO(gama, condicion, 1, modo, "A", valores, sistema, "A", salida, sistema, etiqueta) !=
+        0)
         return 1;
     area = salida[0];
     return 0;
@@ -94,7 +103,8 @@ int perfiles_vecinos(Pasada& p) {
         if (perfil(p, kpd, "PSUP", 0.0, menor) != 0 || perfil(p, kpd, "PSUP", p.DATSC[k], p.SOLDS[k]) != 0)
             return irrecuperable("EVDISC");
         p.SOLDI[k] = 0.0;
-        if (p.DATSC[k] >= menor && perfil(p, kpd, "PINF", p.DATSC[k], p.SOLDI[k]) != 0) return irrecuperable("EVDISC");
+        if (p.DATSC[k] >= menor && perfil(p, kpd, "PINF", p.DATSC[k], p.SOLDI[k]) != 0)
+            return irrecuperable("EVDISC");
     }
     return 0;
 }
@@ -105,7 +115,8 @@ void informe(const Pasada& p, int nfix, double fcont, double f0, double f) {
     const auto d14 = [](double x, int d) { return fileio::edita_d(x, 14, d); };
     const auto pct = [](double x, double base) { return fileio::edita_f(100.0 * x / base, 8, 3); };
     escribe_rst("");
-    escribe_rst(std::string(" ") + std::string(msj::kDiscretizacion) + fileio::edita_i(store::contadores_optim.diseno_discreto, 4));
+    escribe_rst(std::string(" ") + std::string(msj::kDiscretizacion) +
+                fileio::edita_i(store::contadores_optim.diseno_discreto, 4));
     escribe_rst(" " + std::string(21, '='));
     escribe_rst(std::string(" ") + std::string(msj::kSoluciones));
     escribe_rst(" " + std::string(32, '='));
@@ -129,11 +140,13 @@ void informe(const Pasada& p, int nfix, double fcont, double f0, double f) {
         const int X = p.variable[k];
         const double vc = vcont[static_cast<std::size_t>(X - 1)], v = vdis(X);
         if (p.INDPD[k] >= 1) incremento += 100.0 * p.VINC[k] / fcont;
-        escribe_rst(" " + fileio::edita_i(kpd, 4) + d14(vc, 6) + d14(p.DATSC[k], 6) + d14(v, 6) + pct(v - vc, vc) +
-                    "  " + pct(p.VINC[k], fcont) + "  " + (p.INDPD[k] >= 1 ? std::string(msj::kDiscreta) : std::string(8, ' ')) +
+        escribe_rst(" " + fileio::edita_i(kpd, 4) + d14(vc, 6) + d14(p.DATSC[k], 6) + d14(v, 6) +
+                    pct(v - vc, vc) + "  " + pct(p.VINC[k], fcont) + "  " +
+                    (p.INDPD[k] >= 1 ? std::string(msj::kDiscreta) : std::string(8, ' ')) +
                     fileio::edita_i(p.INDPD[k], 4) + fileio::edita_i(p.NUMDIS[k], 4));
     }
-    escribe_rst(std::string(" ") + std::string(msj::kIncrementoEstimado) + std::string(17, ' ') + fileio::edita_f(incremento, 8, 3));
+    escribe_rst(std::string(" ") + std::string(msj::kIncrementoEstimado) + std::string(17, ' ') +
+                fileio::edita_f(incremento, 8, 3));
     if (p.nvd <= p.npd) return;
     escribe_rst("");
     escribe_rst("");
@@ -143,14 +156,16 @@ void informe(const Pasada& p, int nfix, double fcont, double f0, double f) {
     escribe_rst(" " + std::string(54, '-'));
     for (int j = p.npd + 1; j <= p.nvd; ++j) {
         const double vc = vcont[static_cast<std::size_t>(j - 1)];
-        escribe_rst(" " + fileio::edita_i(j, 4) + d14(vc, 6) + d14(vdis(j), 6) + d14(vdis(j), 6) + pct(vdis(j) - vc, vc));
+        escribe_rst(" " + fileio::edita_i(j, 4) + d14(vc, 6) + d14(vdis(j), 6) + d14(vdis(j), 6) +
+                    pct(vdis(j) - vc, vc));
     }
 }
 
 // EVDISC = Ejecuta la discretizacion de VariableS DISCretas: one pass.
 //   p          [in,out] the pass's arrays (DATSC, SOLDI, SOLDS, VINC, INDPD, NUMDIS written)
 //   encontrada [out]    1 when the pass obtained a possible discrete solution
-// Store:   reads FOBJ, DFOB; writes VDIS, DMIN, DMAX, VDIS1, VOPT, NVDISC, DISCP and PROPD (catalogue profiles
+// Store:   reads FOBJ, DFOB; writes VDIS, DMIN, DMAX, VDIS1, VOPT, NVDISC, DISCP and PROPD (catalogue
+// profiles
 //          after a solution); the objective of the pass's design evaluated. May move arrays.
 // Blocks:  IESTADO: a failure of a resizing, an evaluation or ERRIRR "EVDISC" (FOBJ unreadable, a profile
 //          selection that failed, a store write) ends the pass.
@@ -160,7 +175,8 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
     double f0 = 0.0, fcont = 0.0;
     if (store::LECMDD(kValorObjetivo, f0) != 0 || store::LECMDD(kObjetivoContinuo, fcont) != 0)
         return store::ERRIRR("EVDISC");
-    for (int kpd = 1; kpd <= p.npd; ++kpd) p.DATSC[static_cast<std::size_t>(kpd - 1)] = vdis(p.variable[static_cast<std::size_t>(kpd - 1)]);
+    for (int kpd = 1; kpd <= p.npd; ++kpd)
+        p.DATSC[static_cast<std::size_t>(kpd - 1)] = vdis(p.variable[static_cast<std::size_t>(kpd - 1)]);
     if (perfiles_vecinos(p) != 0) return;
     if (store::contadores_optim.diseno_discreto == 1) {
         MREDIM(0, 0, 1);
@@ -253,7 +269,8 @@ int MPERFI(std::int32_t& encontrada) {
     for (const auto& [nombre, tipo] : kTrabajo)
         if (!store::EXISTE_B(*nombre)) return irrecuperable("MPERFI");
     if (store::contadores_optim.diseno_discreto == 1 &&
-        (store::COPIMD(kValorObjetivo, kObjetivoContinuo) != 0 || store::COPIMD(catalogues::kVariablesDiseno, kDisenoContinuo) != 0))
+        (store::COPIMD(kValorObjetivo, kObjetivoContinuo) != 0 ||
+         store::COPIMD(catalogues::kVariablesDiseno, kDisenoContinuo) != 0))
         return irrecuperable("MPERFI");
     Pasada p;
     p.DATSC = copia<double>(kValorInicioPasada);
@@ -296,7 +313,7 @@ struct AjustesSR {
 void pasadas() {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     int lineas = 0;
-    store::CABPAG(store::ficheros.IUSAL, lineas, 0);
+    if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
     auto& iterdis = store::contadores_optim.diseno_discreto;
     iterdis = 0;
     while (true) {
@@ -309,14 +326,12 @@ void pasadas() {
         double d = 0.0;
         store::Texto<4> alfa{"alfa"};
         static_cast<void>(checks::Inf_Pandeo(0, "A_IM", ires, d, alfa));
-        if (mp::etiquetas_graficos("DISC", "IVF ", "MVDISC") != 0) return;
-        RepMF();
-        if (iestado != 0) return;
+        if (redibuja_etiquetado("DISC", "MVDISC") != 0) return;
         std::int32_t encontrada = 0;
         if (MPERFI(encontrada) != 0 || encontrada == 1) return;
         mp::MPCONTI_PM();
         if (iestado != 0) return;
-        if (iterdis >= kMaximoPasadas) {
+        if (iterdis >= kPasadasMaximas) {
             store::AVISOS("ATENCION_NoA", msj::kMaximoPasadas);
             store::estado_general.IESTADO = 1;
             return;
@@ -364,7 +379,8 @@ void MVDISC(int modo) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     Cuentas c;
     std::int32_t npd = 0;
-    if (lee_cuentas(c, false) != 0 || store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || npd < 1)
+    if (lee_cuentas(c, false) != 0 || store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
+        npd < 1)
         return store::ERRIRR("MVDISC");
     int posicion = 0;
     bool creadas = store::CREA_C(kDisenoContinuo, "D", std::max(c.nvd, 1), 1, 1, posicion) == 0;
@@ -409,7 +425,8 @@ void MVDISC(int modo) {
             return termina();
         }
         restaura = true;
-        if (store::ESCMDE(problema::kCiclosSRInicio, 0) != 0 || store::ESCMDE(problema::kCiclosSRIteracion, 0) != 0 ||
+        if (store::ESCMDE(problema::kCiclosSRInicio, 0) != 0 ||
+            store::ESCMDE(problema::kCiclosSRIteracion, 0) != 0 ||
             store::ESCMDL(problema::kSRDiscreto, false) != 0) {
             store::ERRIRR("MVDISC");
             return termina();
@@ -417,9 +434,7 @@ void MVDISC(int modo) {
         pasadas();
         if (iestado != 0) return termina();
     }
-    if (mp::etiquetas_graficos("RFVD", "IVF ", "MVDISC") != 0) return termina();
-    RepMF();
-    if (iestado != 0) return termina();
+    if (redibuja_etiquetado("RFVD", "MVDISC") != 0) return termina();
     std::int32_t ires = 0;
     double d = 0.0;
     store::Texto<4> alfa{"alfa"};

@@ -19,7 +19,6 @@
 #include "input/archivos_texto.h"
 #include "model/consultas.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -28,34 +27,7 @@ namespace {
 
 namespace msj = mensaje_heuristicos;
 
-constexpr int kMaximoRedimensionados = 50;  // resizing iterations of one run
-
-// One answer of inf_rests; false when it failed (reported by the query).
-bool restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w) {
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const bool ok = problema::inf_rests(k, caso, orden, n, x, w) == 0 && store::estado_general.IESTADO == 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
-    return ok;
-}
-
-// One integer answer of INF_VARS; false after its ERRIRR.
-bool variables(int numero, std::string_view orden, std::int32_t& n) {
-    double r = 0.0;
-    store::Texto<4> t;
-    return design::INF_VARS(numero, orden, n, r, t) == 0;
-}
-
-// A copy of an integer array; empty when it does not exist.
-std::vector<std::int32_t> copia_enteros(std::string_view nombre) {
-    if (!store::EXISTE_B(nombre)) return {};
-    const auto v = store::vista<const std::int32_t>(nombre);
-    return {v.begin(), v.end()};
-}
-
-bool marcado(const std::vector<std::int32_t>& casos, int c) {
-    return c >= 1 && c <= static_cast<int>(casos.size()) && casos[static_cast<std::size_t>(c - 1)] == 1;
-}
+constexpr int kIteracionesMaximas = 50;  // resizing iterations of one run
 
 // A violated restriction that no design property can make good: its slot, kind, load case and value.
 struct SinRemedio {
@@ -73,17 +45,18 @@ int marca_crecimiento(double acc, std::span<std::int32_t> indpv) {
     std::int32_t nhc = 0, nrd = 0;
     double x = 0.0;
     store::Texto<4> w;
-    if (!entero_modelo("NHC ", nhc) || !restriccion(1, 0, "NRD ", nrd, x, w)) return irrecuperable("EPROPS_V");
-    const std::vector<std::int32_t> rtp = copia_enteros(problema::kCasosRT), re = copia_enteros(problema::kCasosRE),
-                                    rellena = copia_enteros(kRestriccionRellena);
+    if (!entero_modelo("NHC ", nhc) || !consulta_restriccion(1, 0, "NRD ", nrd, x, w))
+        return irrecuperable("EPROPS_V");
+    const std::vector<std::int32_t> rtp = enteros(problema::kCasosRT), re = enteros(problema::kCasosRE),
+                                    rellena = enteros(kRestriccionRellena);
     std::vector<SinRemedio> sin_remedio;
     for (int k = 1; k <= nrd; ++k) {
-        if (k > static_cast<int>(rellena.size()) || rellena[static_cast<std::size_t>(k - 1)] != 1) continue;
+        if (marca(rellena, k) != 1) continue;
         std::int32_t caso = 0, n = 0;
         double g = 0.0;
         store::Texto<4> tipo;
-        if (!restriccion(k, 0, "KHC ", caso, x, w) || !restriccion(k, 0, "TIPR", n, x, tipo) ||
-            !restriccion(k, 0, "RESD", n, g, w))
+        if (!consulta_restriccion(k, 0, "KHC ", caso, x, w) ||
+            !consulta_restriccion(k, 0, "TIPR", n, x, tipo) || !consulta_restriccion(k, 0, "RESD", n, g, w))
             return irrecuperable("EPROPS_V");
         if (!(g < -2.0 * std::fabs(acc))) continue;
         if (tipo == "DESP") {
@@ -93,12 +66,13 @@ int marca_crecimiento(double acc, std::span<std::int32_t> indpv) {
             return irrecuperable("EPROPS_V");
         }
         const bool tension = tipo == "TENS" || tipo == "PAND";
-        const bool admitida = (tension || tipo == "ESBE") && caso >= 1 && caso <= nhc && (marcado(rtp, caso) || marcado(re, caso));
+        const bool admitida = (tension || tipo == "ESBE") && caso >= 1 && caso <= nhc &&
+                              (marca(rtp, caso) == 1 || marca(re, caso) == 1);
         std::int32_t kpd = 0;
         if (admitida) {
             std::int32_t fila = 0, elemento = 0;
-            if (!restriccion(k, 0, "IRL ", fila, x, w) ||
-                !restriccion(fila, caso, tension ? "NERT" : "NERE", elemento, x, w) ||
+            if (!consulta_restriccion(k, 0, "IRL ", fila, x, w) ||
+                !consulta_restriccion(fila, caso, tension ? "NERT" : "NERE", elemento, x, w) ||
                 !entero_elemento(elemento, "KPD ", kpd))
                 return irrecuperable("EPROPS_V");
         }
@@ -112,8 +86,8 @@ int marca_crecimiento(double acc, std::span<std::int32_t> indpv) {
     input::registra_err({msj::kErrorEnRedimensionado});
     input::registra_err({msj::kSinRemedio});
     for (const SinRemedio& s : sin_remedio)
-        input::registra_err({msj::kRestriccionViolada, s.k, " ", s.tipo.vista(), msj::kEstado, s.caso,
-                             msj::kValor, s.g});
+        input::registra_err(
+            {msj::kRestriccionViolada, s.k, " ", s.tipo.vista(), msj::kEstado, s.caso, msj::kValor, s.g});
     return irrecuperable("EPROPS_V");
 }
 
@@ -126,7 +100,7 @@ int crece(std::span<const std::int32_t> indpv) {
         if (indpv[i] != 1) continue;
         const int kpd = static_cast<int>(i) + 1;
         std::int32_t X = 0, estado = 0;
-        if (!variables(kpd, "VDPD", X) || (X >= 1 && !variables(X, "ESTV", estado))) return 1;
+        if (!entero_variables(kpd, "VDPD", X) || (X >= 1 && !entero_variables(X, "ESTV", estado))) return 1;
         if (X >= 1 && estado == 1) {
             store::vista<double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(X - 1)] *= 1.001;
             crecidas.push_back(kpd);
@@ -142,7 +116,7 @@ int crece(std::span<const std::int32_t> indpv) {
     if (store::estado_general.IESTADO != 0) return 1;
     for (const int kpd : crecidas) {
         std::int32_t X = 0;
-        if (!variables(kpd, "VDPD", X)) return 1;
+        if (!entero_variables(kpd, "VDPD", X)) return 1;
         const auto x = static_cast<std::size_t>(X - 1);
         const double v = store::vista<const double>(catalogues::kVariablesDiseno)[x];
         const double dmax = store::vista<const double>(design::kMaximosDiseno)[x];
@@ -157,18 +131,12 @@ int crece(std::span<const std::int32_t> indpv) {
     return fallo ? irrecuperable("EPROPS_V") : 0;
 }
 
-// The labels of a resizing evaluation and the redraw; 1 after ERRIRR "MREDIM" or a redraw that failed.
-int redibuja_redimensionado() {
-    if (mp::etiquetas_graficos("REDI", "IVF ", "MREDIM") != 0) return 1;
-    RepMF();
-    return store::estado_general.IESTADO != 0 ? 1 : 0;
-}
-
 // The profile table of a pass on the listing, then its evaluation listed.
 void tabla_perfiles(int iteracion) {
     escribe_rst("");
     escribe_rst("");
-    escribe_rst(std::string(" ") + std::string(msj::kIteracionRedimensionado) + fileio::edita_i(iteracion, 4));
+    escribe_rst(std::string(" ") + std::string(msj::kIteracionRedimensionado) +
+                fileio::edita_i(iteracion, 4));
     escribe_rst(" " + std::string(37, '*'));
     escribe_rst(std::string(" ") + std::string(msj::kColumnasPerfiles));
     escribe_rst(" " + std::string(34, '='));
@@ -213,18 +181,21 @@ void MPROPS_V(std::int32_t& cambio, int modo) {
     std::int32_t npd = 0;
     int posicion = 0;
     if (store::LECMDD(problema::kTolerancia, acc) != 0 ||
-        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !store::EXISTE_B(design::kMinimosDiseno) ||
-        !store::EXISTE_B(design::kMaximosDiseno) || !store::EXISTE_B(catalogues::kVariablesDiseno))
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
+        !store::EXISTE_B(design::kMinimosDiseno) || !store::EXISTE_B(design::kMaximosDiseno) ||
+        !store::EXISTE_B(catalogues::kVariablesDiseno))
         return store::ERRIRR("EPROPS_V");
-    if (store::CREA_C(kPropiedadesCrecen, "E", std::max(npd, 1), 1, 1, posicion) != 0) return store::ERRIRR("MPROPS_V");
+    if (store::CREA_C(kPropiedadesCrecen, "E", std::max(npd, 1), 1, 1, posicion) != 0)
+        return store::ERRIRR("MPROPS_V");
     std::vector<std::int32_t> indpv(static_cast<std::size_t>(std::max<std::int32_t>(npd, 0)), 0);
     if (modo == 1) {
         for (int kpd = 1; kpd <= npd; ++kpd) {
             std::int32_t X = 0, estado = 0;
-            if (!variables(kpd, "VDPD", X) || (X >= 1 && !variables(X, "ESTV", estado))) return;
+            if (!entero_variables(kpd, "VDPD", X) || (X >= 1 && !entero_variables(X, "ESTV", estado))) return;
             if (X < 1 || estado != 1) continue;
             const auto x = static_cast<std::size_t>(X - 1);
-            store::vista<double>(catalogues::kVariablesDiseno)[x] = store::vista<const double>(design::kMinimosDiseno)[x];
+            store::vista<double>(catalogues::kVariablesDiseno)[x] =
+                store::vista<const double>(design::kMinimosDiseno)[x];
         }
         M_VDISC(1);
         if (store::estado_general.IESTADO != 0) return;
@@ -247,10 +218,11 @@ void MPROPS_V(std::int32_t& cambio, int modo) {
 // Blocks:  ContadoresOptim.ITEROPT counts the resizing iterations of the run, restored at the end;
 //          IESTADO: a failure ends the run at once (ITEROPT and DISCP then as they stand); ERRIRR "MREDIM".
 // Notes:   a problem other than "TOEF" is refused (kErrorRedimensionado, kSoloElementosFinitos + IDPU in the
-//          errors file, ERRIRR "MREDIM"); no active property variable: the attention message "** AVISO ** en mredim" and nothing else;
-//          displacement restrictions defined: the attention message, and the run goes on. A pass with a
+//          errors file, ERRIRR "MREDIM"); no active property variable: the attention message "** AVISO ** en
+//          mredim" and nothing else; displacement restrictions defined: the attention message, and the run
+//          goes on. A pass with a
 //          larger objective than the best brings the best back and ends; an equal one ends the run. At most
-//          kMaximoRedimensionados resizing iterations (the attention message, the run ends).
+//          50 resizing iterations: the attention message and the state word 1 (no feasible design).
 void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     auto& contadores = store::contadores_optim;
@@ -263,7 +235,8 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
     std::int32_t n = 0;
     double x = 0.0;
     store::Texto<4> w;
-    if (!restriccion(1, 0, "A_IM", n, x, w) || !variables(0, "NVPA", n)) return store::ERRIRR("MREDIM");
+    if (!consulta_restriccion(1, 0, "A_IM", n, x, w) || !entero_variables(0, "NVPA", n))
+        return store::ERRIRR("MREDIM");
     if (n < 1) {
         const std::array<store::Texto<80>, 3> lineas{store::Texto<80>{msj::kAvisoMredim},
                                                      store::Texto<80>{msj::kSinVariablesPropiedad},
@@ -290,11 +263,12 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
         M_FUNCS(1);
         evalua({"IMPR"});
         if (iestado != 0) return;
-        if (redibuja_cada != 0 && redibuja_redimensionado() != 0) return;
+        if (redibuja_cada != 0 && redibuja_etiquetado("REDI", "MREDIM") != 0) return;
     }
     // The end of the run: the restriction queries closed, continuous laws again, ITEROPT restored.
     const auto termina = [&] {
-        if (!restriccion(1, 0, "C_IM", n, x, w) || store::ESCMDL(design::kPerfilesDiscretos, false) != 0)
+        if (!consulta_restriccion(1, 0, "C_IM", n, x, w) ||
+            store::ESCMDL(design::kPerfilesDiscretos, false) != 0)
             store::ERRIRR("MREDIM");
         contadores.ITEROPT = iteropt;
     };
@@ -306,16 +280,19 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
         std::int32_t violado = 1, violado_contado = 0;
         double minimo = 0.0;
         while (violado != 0) {
-            if (contadores.ITEROPT >= kMaximoRedimensionados) {
+            if (contadores.ITEROPT >= kIteracionesMaximas) {
                 store::AVISOS("ATENCION", msj::kMaximoRedimensionados);
-                return termina();
+                termina();
+                store::estado_general.IESTADO = 1;
+                return;
             }
             ++contadores.ITEROPT;
             std::int32_t cambio = 0;
             MPROPS_V(cambio, 1);
             if (iestado != 0) return;
             do {
-                if (lee_lista(kOrdenesEvaluacion, oiao) != 0 || oiao.size() < 3) return store::ERRIRR("MREDIM");
+                if (lee_lista(kOrdenesEvaluacion, oiao) != 0 || oiao.size() < 3)
+                    return store::ERRIRR("MREDIM");
                 oiao[0] = "FUNV";
                 oiao[1] = "RESV";
                 oiao[2] = "BORR";
@@ -328,27 +305,29 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
             } while (cambio == 1);
             M_FUNCS(0);
             if (iestado != 0 || MREVRE(violado, violado_contado, minimo) != 0) return;
-            if (violado != 0 && redibuja_cada != 0 && redibuja_redimensionado() != 0) return;
+            if (violado != 0 && redibuja_cada != 0 && redibuja_etiquetado("REDI", "MREDIM") != 0) return;
         }
         // A feasible design: compared with the best of the run.
         double f = 0.0;
         if (store::LECMDD(kValorObjetivo, f) != 0) return store::ERRIRR("MREDIM");
         if (primera || f < mejor) {
             mejor = f;
-            if (store::COPIMD(catalogues::kVariablesDiseno, kDisenoGuardado) != 0) return store::ERRIRR("MREDIM");
+            if (store::COPIMD(catalogues::kVariablesDiseno, kDisenoGuardado) != 0)
+                return store::ERRIRR("MREDIM");
         } else if (f > mejor) {
-            if (store::COPIMD(kDisenoGuardado, catalogues::kVariablesDiseno) != 0) return store::ERRIRR("MREDIM");
+            if (store::COPIMD(kDisenoGuardado, catalogues::kVariablesDiseno) != 0)
+                return store::ERRIRR("MREDIM");
             design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
             M_FUNCS(0);
             if (iestado != 0) return;
-            if (redibuja_mejor != 0 && redibuja_redimensionado() != 0) return;
+            if (redibuja_mejor != 0 && redibuja_etiquetado("REDI", "MREDIM") != 0) return;
             break;
         } else {
             ultima = true;
         }
         primera = false;
         if (redibuja_cada != 0 || (redibuja_mejor != 0 && ultima)) {
-            if (redibuja_redimensionado() != 0) return;
+            if (redibuja_etiquetado("REDI", "MREDIM") != 0) return;
             tabla_perfiles(contadores.ITEROPT);
             if (iestado != 0) return;
         }

@@ -17,9 +17,7 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "model/consultas.h"
-#include "model/model.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -36,27 +34,6 @@ struct Cocientes {
     double desplazamiento = 0.0, estabilidad = 0.0;
 };
 
-// A copy of an integer array; empty when it does not exist.
-std::vector<std::int32_t> enteros(std::string_view nombre) {
-    if (!store::EXISTE_B(nombre)) return {};
-    const auto v = store::vista<const std::int32_t>(nombre);
-    return {v.begin(), v.end()};
-}
-
-// Entry c (1-based) of a load-case list is 1.
-bool marcado(const std::vector<std::int32_t>& casos, int c) {
-    return c >= 1 && c <= static_cast<int>(casos.size()) && casos[static_cast<std::size_t>(c - 1)] == 1;
-}
-
-// One answer of inf_rests; false when it failed (reported by the query).
-bool restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w) {
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const bool ok = problema::inf_rests(k, caso, orden, n, x, w) == 0 && store::estado_general.IESTADO == 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
-    return ok;
-}
-
 // EESCV, step 1: the ratios of the evaluated (filled) restriction slots of the load cases marked in any of
 // the four switches. 1 after ERRIRR "EESCV" (a query failed, or a global-stability value with g + 1 <= 0).
 int cocientes(int nhc, int npg, Cocientes& r) {
@@ -68,23 +45,24 @@ int cocientes(int nhc, int npg, Cocientes& r) {
     std::int32_t nrd = 0;
     double x = 0.0;
     store::Texto<4> w;
-    if (!restriccion(1, 0, "NRD ", nrd, x, w)) return irrecuperable("EESCV");
+    if (!consulta_restriccion(1, 0, "NRD ", nrd, x, w)) return irrecuperable("EESCV");
     for (int c = 1; c <= nhc; ++c) {
-        if (!marcado(rtp, c) && !marcado(re, c) && !marcado(rd, c) && !marcado(reg, c)) continue;
+        if (marca(rtp, c) != 1 && marca(re, c) != 1 && marca(rd, c) != 1 && marca(reg, c) != 1) continue;
         for (int k = 1; k <= nrd; ++k) {
-            if (k > static_cast<int>(rellena.size()) || rellena[static_cast<std::size_t>(k - 1)] != 1) continue;
+            if (marca(rellena, k) != 1) continue;
             std::int32_t caso = 0, n = 0;
             store::Texto<4> tipo;
             double g = 0.0;
-            if (!restriccion(k, 0, "KHC ", caso, x, w)) return irrecuperable("EESCV");
+            if (!consulta_restriccion(k, 0, "KHC ", caso, x, w)) return irrecuperable("EESCV");
             if (caso != c) continue;
-            if (!restriccion(k, 0, "TIPR", n, x, tipo) || !restriccion(k, 0, "RESD", n, g, w))
+            if (!consulta_restriccion(k, 0, "TIPR", n, x, tipo) ||
+                !consulta_restriccion(k, 0, "RESD", n, g, w))
                 return irrecuperable("EESCV");
             const bool tension = tipo == "TENS" || tipo == "PAND";
             if (tension || tipo == "ESBE") {
                 std::int32_t fila = 0, elemento = 0, conjunto = 0;
-                if (!restriccion(k, 0, "IRL ", fila, x, w) ||
-                    !restriccion(fila, c, tension ? "NERT" : "NERE", elemento, x, w) ||
+                if (!consulta_restriccion(k, 0, "IRL ", fila, x, w) ||
+                    !consulta_restriccion(fila, c, tension ? "NERT" : "NERE", elemento, x, w) ||
                     !entero_elemento(elemento, "KPG ", conjunto))
                     return irrecuperable("EESCV");
                 if (conjunto < 1 || conjunto > npg) continue;
@@ -125,15 +103,6 @@ int propiedad_del_conjunto(int p) {
     return 0;
 }
 
-// The design variable of design property kpd (INF_VARS "VDPD"); 0 when it has none, -1 after a failure.
-int variable_de_propiedad(int kpd) {
-    std::int32_t x = 0;
-    double r = 0.0;
-    store::Texto<4> t;
-    if (design::INF_VARS(kpd, "VDPD", x, r, t) != 0) return -1;
-    return x;
-}
-
 // The factor table of one step on the listing.
 struct FilaTabla {
     int conjunto = 0;
@@ -171,7 +140,8 @@ int EESCV(std::string_view modo, const std::array<double, 4>& ex, double minimo,
     if (cocientes(nhc, npg, r) != 0) return 1;
     const bool escala = modo == "esca";
     double S = std::max(r.desplazamiento, r.estabilidad);
-    for (int p = 0; p < npg; ++p) S = std::max({S, r.tension[static_cast<std::size_t>(p)], r.esbeltez[static_cast<std::size_t>(p)]});
+    for (int p = 0; p < npg; ++p)
+        S = std::max({S, r.tension[static_cast<std::size_t>(p)], r.esbeltez[static_cast<std::size_t>(p)]});
 
     if (!store::EXISTE_B(catalogues::kVariablesDiseno) || !store::EXISTE_B(design::kMinimosDiseno) ||
         !store::EXISTE_B(design::kMaximosDiseno))
@@ -194,8 +164,8 @@ int EESCV(std::string_view modo, const std::array<double, 4>& ex, double minimo,
         f.fd = potencia(r.desplazamiento, ex[2]);
         f.feg = potencia(r.estabilidad, ex[3]);
         f.fm = escala ? S : std::max({0.0, f.ft, f.fe, f.fd, f.feg, minimo});
-        const int X = variable_de_propiedad(kpd);
-        if (X < 0) return irrecuperable("EESCV");
+        std::int32_t X = 0;
+        if (!entero_variables(kpd, "VDPD", X)) return irrecuperable("EESCV");
         if (X < 1 || X > static_cast<int>(anterior.size())) continue;
         const auto x = static_cast<std::size_t>(X - 1);
         if (cambiada[x]) {
@@ -228,13 +198,11 @@ int EESCV(std::string_view modo, const std::array<double, 4>& ex, double minimo,
     return 0;
 }
 
-// The evaluation of the current design with its listing and redraws, labelled `cabg` for the graphs.
-void evalua_y_redibuja(std::string_view cabg, std::string_view rutina) {
+// The evaluation of the current design with its listing and redraws, labelled "SRAT" for the graphs.
+void evalua_y_redibuja() {
     M_FUNCS(0);
     evalua({"IMPR"});
-    if (mp::etiquetas_graficos(cabg, "IVF ", rutina) != 0) return;
-    if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
-    if (servicios_redibujo.DIBFUNSG) servicios_redibujo.DIBFUNSG();
+    static_cast<void>(redibuja_etiquetado("SRAT", "StressRatio"));
 }
 
 }  // namespace
@@ -243,10 +211,12 @@ void evalua_y_redibuja(std::string_view cabg, std::string_view rutina) {
 int modo_perfiles(bool discretos, std::string_view rutina) {
     std::int32_t npd = 0;
     if (store::ESCMDL(design::kPerfilesDiscretos, discretos) != 0 ||
-        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !store::EXISTE_B(design::kCaminoPropiedad))
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
+        !store::EXISTE_B(design::kCaminoPropiedad))
         return irrecuperable(rutina);
     const auto propd = store::vista<std::int32_t>(design::kCaminoPropiedad);
-    std::fill(propd.begin(), propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())),
+    std::fill(propd.begin(),
+              propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())),
               discretos ? 2 : 1);
     return 0;
 }
@@ -304,7 +274,7 @@ int StressRatio(int evalua_primero, int evalua_ultimo, int iteraciones, double m
     if (OSCILA(1, 2, codigo) != 0) return 0;
     if (srdisc && modo_perfiles(true, "StressRatio") != 0) return 0;
     const std::int32_t iteropt = contadores.ITEROPT;
-    if (evalua_primero != 0) evalua_y_redibuja("SRAT", "StressRatio");
+    if (evalua_primero != 0) evalua_y_redibuja();
     int hechas = 0;
     for (int i = 1; i <= iteraciones && iestado == 0; ++i) {
         hechas = i;
@@ -316,7 +286,7 @@ int StressRatio(int evalua_primero, int evalua_ultimo, int iteraciones, double m
         escribe_rst(" " + std::string(35, '='));
         MESCV("srat", minimo);
         if (iestado != 0) break;
-        if (i < iteraciones || evalua_ultimo != 0) evalua_y_redibuja("SRAT", "StressRatio");
+        if (i < iteraciones || evalua_ultimo != 0) evalua_y_redibuja();
         if (iestado != 0 || OSCILA(0, 0, codigo) != 0) break;
         if (codigo == kFinValido || codigo == kFinNoValido || codigo > kRespuestaFin) break;
     }

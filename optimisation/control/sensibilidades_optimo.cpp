@@ -23,7 +23,9 @@ namespace control {
 
 ServiciosSensibilidadOptimo servicios_sensibilidad_optimo;
 
-void reinicia_servicios_sensibilidad_optimo() { servicios_sensibilidad_optimo = ServiciosSensibilidadOptimo{}; }
+void reinicia_servicios_sensibilidad_optimo() {
+    servicios_sensibilidad_optimo = ServiciosSensibilidadOptimo{};
+}
 
 namespace {
 
@@ -110,7 +112,7 @@ std::vector<double> cociente(const std::vector<double>& a, const std::vector<dou
 // The report on the listing.
 void informe(const Lista& osop, int nvd, int nrest) {
     int lineas = 0;
-    store::CABPAG(store::ficheros.IUSAL, lineas, 0);
+    if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
     escribe_rst("");
     escribe_rst("");
     escribe_rst(std::string(4, ' ') + std::string(msj::kSensibilidadesOptimo));
@@ -134,10 +136,24 @@ void informe(const Lista& osop, int nvd, int nrest) {
         }
     };
     const auto palabra = [&](std::size_t i) { return i < osop.size() ? osop[i] : store::Texto<4>{}; };
-    if (palabra(2) == "IMPF") bloque(msj::kSensibilidadesObjetivo, store::vista<const double>(kSensibilidadObjetivo), 1);
-    if (palabra(3) == "IMPV") bloque(msj::kSensibilidadesVariables, store::vista<const double>(kSensibilidadVariables), nvd);
+    if (palabra(2) == "IMPF")
+        bloque(msj::kSensibilidadesObjetivo, store::vista<const double>(kSensibilidadObjetivo), 1);
+    if (palabra(3) == "IMPV")
+        bloque(msj::kSensibilidadesVariables, store::vista<const double>(kSensibilidadVariables), nvd);
     if (palabra(4) == "IMPR")
-        bloque(msj::kSensibilidadesRestricciones, store::vista<const double>(kSensibilidadRestricciones), nrest);
+        bloque(msj::kSensibilidadesRestricciones, store::vista<const double>(kSensibilidadRestricciones),
+               nrest);
+}
+
+// The relative step: EPSO, or when EPSO <= 0 sqrt(ACC) for forward and cbrt(ACC) for central differences;
+// 1 after ERRIRR(rutina).
+int paso_relativo(bool central, std::string_view rutina, double& eps) {
+    double acc = 0.0;
+    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 ||
+        store::LECMDD(problema::kTolerancia, acc) != 0)
+        return irrecuperable(rutina);
+    if (eps <= 0.0) eps = central ? std::cbrt(std::fabs(acc)) : std::sqrt(std::fabs(acc));
+    return 0;
 }
 
 // A shared order flag (IMRD, IMRO); 1 when it cannot be read.
@@ -158,7 +174,8 @@ void INSOPD(std::string_view modo, std::span<double> PSOP) {
     ServiciosSensibilidadOptimo& s = servicios_sensibilidad_optimo;
     if (s.intercambio) return s.intercambio(modo, PSOP);
     const std::string_view id = store::control_problema.IDPU.vista();
-    if (store::iguales(id, "BAR3") || store::iguales(id, "COL1") || store::iguales(id, "TEST") || id.starts_with("CIM"))
+    if (store::iguales(id, "BAR3") || store::iguales(id, "COL1") || store::iguales(id, "TEST") ||
+        id.starts_with("CIM"))
         return;
     input::registra_err({msj::kErrorSensibilidad});
     input::registra_err({msj::kProblema, store::recorta(id), msj::kNoExiste});
@@ -169,10 +186,8 @@ void INSOPD(std::string_view modo, std::span<double> PSOP) {
 // p + h, h = max(1, |p|) eps, eps = EPSO or sqrt(ACC) when EPSO <= 0; the rates into SFOP, SVDP, SREP and
 // the base optimum put back. A failed run ends the routine with nothing computed (the state it left).
 void SOPDFF() {
-    double eps = 0.0, acc = 0.0;
-    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 || store::LECMDD(problema::kTolerancia, acc) != 0)
-        return store::ERRIRR("SOPDFF");
-    if (eps <= 0.0) eps = std::sqrt(std::fabs(acc));
+    double eps = 0.0;
+    if (paso_relativo(false, "SOPDFF", eps) != 0) return;
     if (!optimiza()) return;
     const Optimo base = lee_optimo();
     if (guarda_base(base, "SOPDFF") != 0) return;
@@ -188,10 +203,8 @@ void SOPDFF() {
 // current state (no base run), h = max(1, |p|) eps, eps = EPSO or ACC^(1/3) when EPSO <= 0; the rates into
 // SFOP, SVDP, SREP and the state put back.
 void SOPDFC() {
-    double eps = 0.0, acc = 0.0;
-    if (store::LECMDD(problema::kPerturbacionOptimo, eps) != 0 || store::LECMDD(problema::kTolerancia, acc) != 0)
-        return store::ERRIRR("SOPDFC");
-    if (eps <= 0.0) eps = std::cbrt(std::fabs(acc));
+    double eps = 0.0;
+    if (paso_relativo(true, "SOPDFC", eps) != 0) return;
     const Optimo base = lee_optimo();
     if (guarda_base(base, "SOPDFC") != 0) return;
     const double p = parametro();
@@ -216,12 +229,13 @@ void MP_ESOP() {
     Lista osop;
     Cuentas c;
     std::int32_t imrd = 0, imro = 0;
-    if (lee_lista(problema::kOrdenesSensibilidad, osop) != 0 || osop.size() < 2 || lee_cuentas(c, false) != 0 ||
-        bandera(mp::kOrdenImpresionDiseno, imrd) != 0 || bandera(mp::kOrdenImpresion, imro) != 0)
+    if (lee_lista(problema::kOrdenesSensibilidad, osop) != 0 || osop.size() < 2 ||
+        lee_cuentas(c, false) != 0 || bandera(mp::kOrdenImpresionDiseno, imrd) != 0 ||
+        bandera(mp::kOrdenImpresion, imro) != 0)
         return store::ERRIRR("MP_ESOP");
-    for (const std::string_view n : {std::string_view(design::kVariablesOptimizador),
-                                     std::string_view(catalogues::kVariablesDiseno), std::string_view(kValorObjetivo),
-                                     std::string_view(kValoresRestricciones)})
+    for (const std::string_view n :
+         {std::string_view(design::kVariablesOptimizador), std::string_view(catalogues::kVariablesDiseno),
+          std::string_view(kValorObjetivo), std::string_view(kValoresRestricciones)})
         if (!store::EXISTE_B(n)) return store::ERRIRR("MP_ESOP");
     if (store::ESCMDE(mp::kOrdenImpresionDiseno, 0) != 0 || store::ESCMDE(mp::kOrdenImpresion, 0) != 0)
         return store::ERRIRR("MP_ESOP");
@@ -251,8 +265,9 @@ void MP_ESOP() {
         return store::ERRIRR("MP_ESOP");
     }
     informe(osop, c.nvd, c.nrest);
-    if (store::ESCMDE(mp::kOrdenImpresionDiseno, imrd) != 0 || store::ESCMDE(mp::kOrdenImpresion, imro) != 0 ||
-        store::BORRA(kRestriccionesBase) != 0 || store::BORRA(kDisenoBase) != 0 || store::BORRA(kVariablesBase) != 0)
+    if (store::ESCMDE(mp::kOrdenImpresionDiseno, imrd) != 0 ||
+        store::ESCMDE(mp::kOrdenImpresion, imro) != 0 || store::BORRA(kRestriccionesBase) != 0 ||
+        store::BORRA(kDisenoBase) != 0 || store::BORRA(kVariablesBase) != 0)
         store::ERRIRR("MP_ESOP");
 }
 

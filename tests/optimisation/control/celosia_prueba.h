@@ -1,9 +1,9 @@
 // tests/optimisation/control/celosia_prueba.h: the example design problems of the installation on the
 // plane truss of two bars (celosia_diseno.ptk, areas A1, A2 in cm2 the design variables; its catalogue
 // variant celosia_vdisc.ptk, areas from the equal-leg angles of Perfiles/L.PER), loaded as the load road
-// loads them, with the frame's shared arrays the optimisers write (CABG, REFU, OSIS, IMRO, IMRD) and the start of
-// an evaluation run made. By equilibrium of the loaded node the bars carry N1 = 2000 and N2 = 1300 kp
-// (tension) whatever the areas; the lengths are 500 and 1300 cm and the allowed stress 1000 kp/cm2, so by
+// loads them, with the frame's shared arrays the optimisers write (CABG, REFU, OSIS, IMRO, IMRD) and the
+// start of an evaluation run made. By equilibrium of the loaded node the bars carry N1 = 2000 and N2 = 1300
+// kp (tension) whatever the areas; the lengths are 500 and 1300 cm and the allowed stress 1000 kp/cm2, so by
 // hand
 //     volume = 500 A1 + 1300 A2,   g1 = 1 - 2 / A1,   g2 = 1 - 1.3 / A2.
 #pragma once
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "catalogues/catalogues.h"
 #include "listings/listings.h"
 #include "optimisation/control/control.h"
-#include "optimisation/mp/mp.h"
 #include "tests/optimisation/control/evaluacion_prueba.h"
 
 namespace prueba_control {
@@ -100,6 +100,34 @@ class Celosia : public PruebaEvaluacion {
         return desde < l.size() ? Lineas(l.begin() + static_cast<long>(desde), l.end()) : Lineas{};
     }
 };
+
+// An angle of the range file Perfiles/L.PER: its label and area A (cm2).
+struct Angular {
+    std::string etiqueta;
+    double area = 0.0;
+};
+// The rows of Perfiles/L.PER: a row begins with its label "<leg>.<thickness>" followed by b h e r A.
+inline std::vector<Angular> angulares() {
+    std::ifstream f(Celosia::instalacion() / "Perfiles" / "L.PER");
+    std::vector<Angular> v;
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (linea.empty() || linea[0] < '0' || linea[0] > '9') continue;
+        std::istringstream s(linea);
+        std::vector<std::string> campos;
+        for (std::string c; s >> c;) campos.push_back(c);
+        if (campos.size() >= 6 && campos[0].find('.') != std::string::npos)
+            v.push_back({campos[0], std::stod(campos[5])});
+    }
+    return v;
+}
+// The lightest angle whose area is at least `minimo`.
+inline Angular mas_ligero(double minimo) {
+    Angular mejor{"", 1e300};
+    for (const Angular& a : angulares())
+        if (a.area >= minimo && a.area < mejor.area) mejor = a;
+    return mejor;
+}
 
 // The catalogue variant: execution type "VDISC", both areas from the range L.
 class CelosiaCatalogo : public Celosia {

@@ -69,7 +69,8 @@ TEST_F(M_ESCD, DiezIteracionesComoMaximo) {
     EXPECT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_EQ(store::contadores_optim.escalado_variables, 10);
     EXPECT_NEAR(lee<double>(catalogues::kVariablesDiseno)[0], 1.5, 1e-12);
-    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Realizado el número máximo de iteraciones (10) en Escalado de Diseño"));
+    EXPECT_TRUE(prueba::contiene_texto(
+        avs_ya(), "Realizado el número máximo de iteraciones (10) en Escalado de Diseño"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "design/design.h"
 #include "optimisation/control/control.h"
+#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/control/control_prueba.h"
 #include "tests/optimisation/diseno_prueba.h"
@@ -73,6 +74,17 @@ class PruebaEvaluacion : public prueba::PruebaDiseno {
         return evd();
     }
 };
+
+// The frame's shared arrays the optimisers write (CABG, REFU, OSIS, IMRO, IMRD), made as at start-up.
+inline void arreglos_de_optimizadores() {
+    const store::PrefijoPrestado compartido("####", "####");
+    int posicion = 0;
+    for (const store::Nombre& n : {mp::kCabg, mp::kRefu}) ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
+    ASSERT_EQ(store::CREA(mp::kOsis, "A4", 25, 1, 1, posicion), 0);
+    ASSERT_EQ(store::ESCMDA(mp::kOsis, "****"), 0);
+    for (const store::Nombre& n : {mp::kOrdenImpresion, mp::kOrdenImpresionDiseno})
+        ASSERT_EQ(store::CREA_C(n, "E", 1, 1, 1, posicion), 0);
+}
 
 // A special problem ("CIM5") whose evaluation entry is a closed form: two design variables x1 in
 // [0.5, 4] from 1.0 and x2 in [1, 8] from 2.0 (transformation "NULA"), F = 3 x1 + 5 x2, g1 = 1 - x1 / 2,

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,22 +17,8 @@ namespace {
 using prueba::Lineas;
 using prueba_control::lee;
 
-// The lightest area of Perfiles/L.PER (rows "<leg>.<thickness> b h e r A ...") not below `minimo`.
-double area_mas_ligera(double minimo) {
-    std::ifstream f(prueba_control::Celosia::instalacion() / "Perfiles" / "L.PER");
-    double mejor = 1e300;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        if (linea.empty() || linea[0] < '0' || linea[0] > '9') continue;
-        std::istringstream s(linea);
-        std::vector<std::string> campos;
-        for (std::string c; s >> c;) campos.push_back(c);
-        if (campos.size() < 6 || campos[0].find('.') == std::string::npos) continue;
-        const double a = std::stod(campos[5]);
-        if (a >= minimo && a < mejor) mejor = a;
-    }
-    return mejor;
-}
+// The lightest area of the range L not below `minimo`, as the range file gives it.
+double area_mas_ligera(double minimo) { return prueba_control::mas_ligero(minimo).area; }
 
 class MVDISC : public prueba_control::CelosiaCatalogo {
   protected:
@@ -73,8 +57,9 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     EXPECT_EQ(lee<std::int32_t>(design::kCaminoPropiedad), (std::vector<std::int32_t>{2, 2}));
     EXPECT_EQ(lee<double>(design::kMinimosDiseno), a);
     EXPECT_EQ(store::contadores_optim.diseno_discreto, 1);
-    for (const store::Nombre& n : {control::kObjetivoContinuo, control::kDisenoContinuo, control::kOrdenDiscretas,
-                                   control::kIncrementoEstimado, control::kNumeroDiscretas}) {
+    for (const store::Nombre& n :
+         {control::kObjetivoContinuo, control::kDisenoContinuo, control::kOrdenDiscretas,
+          control::kIncrementoEstimado, control::kNumeroDiscretas}) {
         EXPECT_FALSE(store::EXISTE_B(n)) << n.vista();
     }
     // The stress-ratio settings are off while the passes run and put back at the end.
@@ -90,7 +75,8 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     const std::string v_disc = fileio::edita_d(area_mas_ligera(2.0), 14, 6);
     bool fila = false;
     for (const std::string& r : l)
-        fila = fila || (r.starts_with("    1") && r.size() > 47 && r.substr(33, 14) == v_disc && r.find("discreta") != std::string::npos);
+        fila = fila || (r.starts_with("    1") && r.size() > 47 && r.substr(33, 14) == v_disc &&
+                        r.find("discreta") != std::string::npos);
     EXPECT_TRUE(fila) << v_disc;
 }
 

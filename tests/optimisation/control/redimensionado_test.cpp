@@ -5,8 +5,6 @@
 // message: no active property variable, and a violated restriction no property can make good.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,34 +17,9 @@ namespace {
 using prueba::Lineas;
 using prueba_control::lee;
 
-// An angle of the range file: its label and area A (cm2).
-struct Angular {
-    std::string etiqueta;
-    double area = 0.0;
-};
-
-// The rows of Perfiles/L.PER: a row begins with its label "<leg>.<thickness>" followed by b h e r A.
-std::vector<Angular> angulares() {
-    std::ifstream f(prueba_control::Celosia::instalacion() / "Perfiles" / "L.PER");
-    std::vector<Angular> v;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        if (linea.empty() || linea[0] < '0' || linea[0] > '9') continue;
-        std::istringstream s(linea);
-        std::vector<std::string> campos;
-        for (std::string c; s >> c;) campos.push_back(c);
-        if (campos.size() >= 6 && campos[0].find('.') != std::string::npos) v.push_back({campos[0], std::stod(campos[5])});
-    }
-    return v;
-}
-
-// The lightest angle whose area is at least `minimo`.
-Angular mas_ligero(double minimo) {
-    Angular mejor{"", 1e300};
-    for (const Angular& a : angulares())
-        if (a.area >= minimo && a.area < mejor.area) mejor = a;
-    return mejor;
-}
+using prueba_control::Angular;
+using prueba_control::angulares;
+using prueba_control::mas_ligero;
 
 using MREDIM = prueba_control::CelosiaCatalogo;
 
@@ -75,8 +48,9 @@ TEST_F(MREDIM, CadaBarraEnElAngularMasLigeroQueBasta) {
     for (const auto& [kpd, angular] : {std::pair{1, a1}, std::pair{2, a2}}) {
         std::string etiqueta = angular.etiqueta;
         etiqueta.resize(12, ' ');
-        EXPECT_TRUE(prueba::contiene_texto(l, " " + std::string(2, ' ') + std::to_string(kpd) + std::string(4, ' ') +
-                                                  std::to_string(kpd) + "  " + etiqueta + fileio::edita_d(angular.area, 12, 5)))
+        EXPECT_TRUE(prueba::contiene_texto(l, " " + std::string(2, ' ') + std::to_string(kpd) +
+                                                  std::string(4, ' ') + std::to_string(kpd) + "  " +
+                                                  etiqueta + fileio::edita_d(angular.area, 12, 5)))
             << etiqueta << fileio::edita_d(angular.area, 12, 5);
     }
 }
@@ -116,7 +90,8 @@ TEST_F(SinRemedio, RestriccionSinPropiedadTerminaConMensaje) {
     control::MREDIM(1, 0, 1);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     const Lineas e = err_ya();
-    EXPECT_TRUE(prueba::contiene_texto(e, "   Restricciones violadas que ninguna propiedad de diseño puede corregir:"));
+    EXPECT_TRUE(prueba::contiene_texto(
+        e, "   Restricciones violadas que ninguna propiedad de diseño puede corregir:"));
     EXPECT_TRUE(prueba::contiene_texto(e, "   Restricción  2 TENS estado de carga  1 valor  -0.3"));
     EXPECT_TRUE(prueba::contiene_texto(e, "Detectado en: EPROPS_V"));
 }

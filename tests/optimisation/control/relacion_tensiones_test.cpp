@@ -35,7 +35,8 @@ TEST_F(StressRatio, ExponenteUnoDaElDisenoTotalmenteTensionadoEnUnPaso) {
         const char* id;
         double a1, a2;
     };
-    const Caso casos[] = {{"desde 1, 1", 1.0, 1.0}, {"desde arriba y abajo", 7.5, 0.4}, {"ya tensionado", 2.0, 1.3}};
+    const Caso casos[] = {
+        {"desde 1, 1", 1.0, 1.0}, {"desde arriba y abajo", 7.5, 0.4}, {"ya tensionado", 2.0, 1.3}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         areas(c.a1, c.a2);

@@ -29,7 +29,8 @@ class MP_ESOP : public prueba_control::Celosia {
         ASSERT_EQ(store::ESCMDD(problema::kPerturbacionOptimo, 0.0), 0);
         osop({"NO", "DFF", "IMPF", "IMPV", "IMPR"});
         cargas_.clear();
-        control::servicios_sensibilidad_optimo.intercambio = [this](std::string_view modo, std::span<double> p) {
+        control::servicios_sensibilidad_optimo.intercambio = [this](std::string_view modo,
+                                                                    std::span<double> p) {
             const store::PrefijoPrestado motor(model::kPrefijoMotor1, model::kPrefijoMotor2);
             const auto fn = store::vista<double>("FN01");  // FY of the loaded node: row 2
             if (modo == "VP=P") p[0] = -fn[1];
@@ -68,7 +69,8 @@ TEST_F(MP_ESOP, TasasDelOptimoPorDiferencias) {
         const char* metodo;
         std::vector<double> cargas;
     };
-    const Caso casos[] = {{"DFF", {kCarga + 2.1, kCarga}}, {"DFC", {kCarga + 21.0, kCarga, kCarga - 21.0, kCarga}}};
+    const Caso casos[] = {{"DFF", {kCarga + 2.1, kCarga}},
+                          {"DFC", {kCarga + 21.0, kCarga, kCarga - 21.0, kCarga}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
         if (&c != casos) {
@@ -99,7 +101,8 @@ TEST_F(MP_ESOP, TasasDelOptimoPorDiferencias) {
         EXPECT_TRUE(prueba::contiene_texto(l, "    SENSIBILIDADES DEL OPTIMO"));
         EXPECT_TRUE(prueba::contiene_texto(l, "    Sensibilidades Función Objetivo"));
         EXPECT_TRUE(prueba::contiene_texto(l, "    Sensibilidades Restricciones"));
-        EXPECT_TRUE(prueba::contiene_texto(l, "     " + fileio::edita_e(lee<double>(control::kSensibilidadObjetivo)[0], 18, 10)));
+        EXPECT_TRUE(prueba::contiene_texto(
+            l, "     " + fileio::edita_e(lee<double>(control::kSensibilidadObjetivo)[0], 18, 10)));
     }
 }
 

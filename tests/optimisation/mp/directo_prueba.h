@@ -1,9 +1,9 @@
 // tests/optimisation/mp/directo_prueba.h: what the tests of the derivatives and of the direct method
 // share: a special problem ("CIM5") whose evaluation entry is a closed form given by the test, set up as
 // the driver sets it (M_FUNCS with the full set-up), with the frame's shared arrays the optimisers write
-// (CABG, REFU, OSIS, IMRO) and the design variables of every evaluation recorded; and the five-bar truss
-// of the examples loaded from its model file (two panels of L = 100 cm, height L, P = 2000 kp at the middle
-// lower node; forces P/2, P/2, -P/sqrt(2), -P/sqrt(2), P whatever the areas; rho = 7.85e-3 kp/cm3,
+// (CABG, REFU, OSIS, IMRO, IMRD) and the design variables of every evaluation recorded; and the five-bar
+// truss of the examples loaded from its model file (two panels of L = 100 cm, height L, P = 2000 kp at the
+// middle lower node; forces P/2, P/2, -P/sqrt(2), -P/sqrt(2), P whatever the areas; rho = 7.85e-3 kp/cm3,
 // E = 2.1e6 kp/cm2; stress limit 1000 kp/cm2, deflection limit 0.1 cm).
 #pragma once
 
@@ -36,13 +36,7 @@ class ProblemaCerrado : public prueba_control::PruebaEvaluacion {
   protected:
     void SetUp() override {
         PruebaEvaluacion::SetUp();
-        const store::PrefijoPrestado compartido("####", "####");
-        int posicion = 0;
-        for (const store::Nombre& n : {mp::kCabg, mp::kRefu})
-            ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
-        ASSERT_EQ(store::CREA(mp::kOsis, "A4", 25, 1, 1, posicion), 0);
-        ASSERT_EQ(store::ESCMDA(mp::kOsis, "****"), 0);
-        ASSERT_EQ(store::CREA_C(mp::kOrdenImpresion, "E", 1, 1, 1, posicion), 0);
+        prueba_control::arreglos_de_optimizadores();
     }
     void TearDown() override {
         control::reinicia_servicios_problemas();

@@ -1,0 +1,128 @@
+// The stress-ratio method on a real display (Xvfb in the test command; skipped without one): the program
+// starts with the example design truss of the installation (Datos/celosia_diseno.ptk: bars of 500 and
+// 1300 cm carrying 2000 and 1300 kp, 1000 kp/cm2 allowed, NITSR0 = 2, EXPRT = 1) in real windows; once the
+// model is loaded the scripted user chooses "Stress ratio" (40156) in the "Optimización" menu, answers the
+// end box with its default button and closes the frame. The listing holds the factor tables of the same
+// two steps as the headless run (fully stressed areas 2.0 and 1.3 cm2 in the first, factors 1 in the
+// second) and the end box says "Realizadas   2  iteraciones de Stress Ratio".
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "model/model.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+#include "view3d/view3d.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 60;
+
+// The frame's menu bar (the first one among its widgets).
+Fl_Menu_Bar* barra_de_menus(Fl_Group* g) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
+        if (Fl_Menu_Bar* const m = barra_de_menus(g->child(i)->as_group())) return m;
+    }
+    return nullptr;
+}
+
+// The scripted user: waits until the program rests (no box, nothing running, twice in a row), chooses
+// "Optimización/Stress ratio" in the menu bar once the model is loaded, and closes the frame when the
+// program rests again.
+struct Usuario {
+    bool elegido = false;
+    int quietos = 0;
+    double esperado = 0;
+};
+Usuario usuario;
+
+void vigila(void*) {
+    usuario.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
+    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    Fl_Window* const marco = vr::ventana_fl(0);
+    if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
+        Fl_Menu_Bar* const m = barra_de_menus(marco);
+        const auto* const ruta = reinterpret_cast<const char*>(u8"&Optimización/Stress ratio");
+        if (const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta);
+            item != nullptr && item->active()) {
+            usuario.elegido = true;
+            usuario.quietos = 0;
+            m->picked(item);
+            return Fl::repeat_timeout(0.25, vigila);
+        }
+    }
+    if (marco != nullptr) marco->do_callback();  // the frame's close box
+}
+
+class StressRatioEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        prueba::reinicia_todo();
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        kit::termina();
+        vr::cierra_todas();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(StressRatioEnPantalla, LaOrdenDelMenuHaceLosPasosDelGuion) {
+    const fs::path raiz = carpeta_.ruta() / "instalacion";
+    app::reinicia_marco();
+    view3d::BorraSeleccion();
+    copia_instalacion(raiz);
+    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+    os::fija_espera([](std::int64_t) {});
+    usuario = {};
+    const std::string ruta = (raiz / "Datos" / "celosia_diseno.ptk").string();
+    const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
+    Fl::add_timeout(0.25, vigila);
+    Fl::add_timeout(0.3, responde);
+    EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+    Fl::remove_timeout(responde);
+    Fl::remove_timeout(vigila);
+    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+    EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
+    EXPECT_TRUE(usuario.elegido) << "no se pudo elegir Stress ratio en el menú";
+    const std::vector<std::string> rst = prueba::lee_lineas(raiz / "Resultados" / "CELODIS.rst");
+    for (const std::string_view l :
+         {" Iteración Stress Ratio número    1", "   1   2.000   0.000   0.000   0.000   2.000   2.000",
+          "   2   1.300   0.000   0.000   0.000   1.300   1.300", " Iteración Stress Ratio número    2",
+          "   1   1.000   0.000   0.000   0.000   1.000   1.000"})
+        EXPECT_TRUE(std::ranges::find(rst, l) != rst.end()) << l;
+    const std::vector<std::string> t = kit::sin_pantalla::transcripcion();
+    EXPECT_TRUE(std::ranges::any_of(t, [](const std::string& l) {
+        return l.starts_with("caja ") &&
+               l.find("Realizadas   2  iteraciones de Stress Ratio") != std::string::npos;
+    })) << ::testing::PrintToString(t);
+}
+
+}  // namespace
