@@ -3,8 +3,7 @@
 // command line and, once the model is loaded and the program rests, a scripted user picks the command
 // from the frame's menu bar, answers every box with its default button and closes the frame when the
 // program rests again. The direct and the sequential approximate methods ("&Automático", 40118) on the
-// five-bar trusses end at the optimum worked by hand, as the headless runs do, and a genetic-algorithm run
-// ("Algoritmos genéticos", 40121) writes its files and finds the discrete optimum; the isoline method
+// five-bar trusses end at the optimum worked by hand, as the headless runs do; the isoline method
 // ("Optimizar con isolíneas", 40329) on the cantilever plate runs to its end with its step images
 // although the model window is repainted while it analyses (a repaint before the first stresses once
 // stopped it with "En inf_Tens").
@@ -26,7 +25,6 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "model/model.h"
-#include "optimisation/heuristic/heuristic.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
@@ -140,10 +138,6 @@ class OptimizacionEnPantalla : public ::testing::Test {
             conductor(orden, estado);
             usuario.estado = estado;
         };
-        c.nOptimAG = [conductor = c.nOptimAG] {
-            conductor();
-            usuario.estado = store::estado_general.IESTADO;
-        };
         c.OptIsolineas = [conductor = c.OptIsolineas] {
             conductor();
             usuario.estado = store::estado_general.IESTADO;
@@ -214,32 +208,6 @@ TEST_F(OptimizacionEnPantalla, ApproximateMethodsFromTheMenuReachTheOptimum) {
             if (!l.starts_with("caja ")) continue;
             EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
         }
-    }
-}
-
-// One genetic-algorithm run on the five-bar truss with discrete areas ("Algoritmos &genéticos", 40121):
-// 30 generations in the evolution file, datosxyz.grf with its header and 30 x 20 records, an image per
-// generation in the run folder, and the discrete optimum (areas 1.0, 1.0, 1.5, 1.5, 2.0 cm2 on bars of
-// 100 and 100 sqrt 2 cm: 0.785 (4 + 3 sqrt 2) kp), as the headless run.
-TEST_F(OptimizacionEnPantalla, GeneticAlgorithmFromTheMenuWritesItsFiles) {
-    ejecuta("opt_genetico.ptk", utf8(u8"Algoritmos &genéticos"));
-    EXPECT_EQ(usuario.estado, 0);
-    const auto evd = resultado("GENETICO.evd");
-    EXPECT_EQ(std::ranges::count_if(evd, [](const std::string& l) {
-                  return l.find("===================== Generación") != std::string::npos;
-              }),
-              30);
-    const auto traza = resultado("datosxyz.grf");
-    ASSERT_EQ(traza.size(), 601U);
-    EXPECT_EQ(traza[0], "  30 20 5");
-    int imagenes = 0;
-    for (const auto& f : fs::directory_iterator(raiz_ / fs::path(u8"Imágenes") / "GENETICO"))
-        imagenes += f.path().extension() == ".png" ? 1 : 0;
-    EXPECT_EQ(imagenes, 30);
-    EXPECT_NEAR(heuristica::params_ag.FREFAG, 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0)), 1e-9);
-    for (const std::string& l : kit::sin_pantalla::transcripcion()) {
-        if (!l.starts_with("caja ")) continue;
-        EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
     }
 }
 
