@@ -261,7 +261,9 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     for (int i = 0; i < 6; ++i) {
         const auto& q = minimas[i];
         const double us = q.A * fyd;
-        const double alfa = q.aplica && kAceroMinimo * q.Uc > us ? 1.5 - 12.5 * us / no_nulo(q.Uc) : 0.0;
+        // alfa falls linearly from 1 at us = 0.04 Uc to 0 at 0.12 Uc, so that the value rises through 0 on
+        // the rule's boundary without a jump to 1 that finite differences would turn into a false slope.
+        const double alfa = q.aplica ? std::max(0.0, 1.5 - 12.5 * us / no_nulo(q.Uc)) : 0.0;
         pon(34 + i, 1.0 - alfa, q.titulo,
             {"   Us =" + f(us, 10, 3) + "   0.04*Uc =" + f(kAceroMinimo * q.Uc, 10, 3) + "   alfa =" + f(alfa, 10, 6)});
     }

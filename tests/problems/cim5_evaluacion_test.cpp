@@ -189,6 +189,29 @@ TEST_F(EvaluacionCim5, SinArmadurasYCasosLimite) {
     EXPECT_DOUBLE_EQ(R(45), 1.0);
 }
 
+// The minimum tension steel of the plate's bottom layer along a (34) under compression: with Us the
+// bars' strength and Uc = t1 b1 fcd, alfa = 1.5 - 12.5 Us/Uc, never below 0, and the value 1 - alfa: 0 on
+// the rule's boundary Us = 0.04 Uc from either side (no jump to 1 there), 0.5 at 0.08 Uc, 1 from 0.12 Uc.
+TEST_F(EvaluacionCim5, CuantiaMinimaDeTraccionSinSaltoEnSuLimite) {
+    const Lineas compresion{"3 0 0 -60000 0 0 0"};
+    evalua(compresion);
+    const auto& g = problems::geometria_cim5;
+    const auto& p = problems::datos_cim5;
+    const double Uc = g.T1 * g.B1 * p.FCK / p.GAMC, fyd = p.FYK / p.GAMS;
+    const struct {
+        double parte, valor;
+    } casos[] = {{0.04 * (1.0 - 1e-9), 0.0}, {0.04 * (1.0 + 1e-9), 0.0}, {0.08, 0.5}, {0.12, 1.0}, {0.5, 1.0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.parte);
+        TearDown();
+        SetUp();
+        auto x = prueba::diseno_cim5();
+        x[15] = c.parte * Uc / fyd;  // ASPIA
+        evalua(compresion, x);
+        EXPECT_NEAR(R(34), c.valor, 1e-7);
+    }
+}
+
 TEST_F(EvaluacionCim5, NivelFreaticoEnLaBaseYOtrosTerrenos) {
     evalua({"3 0 0 50000 0 0 0"});
     const double seco = R(40);

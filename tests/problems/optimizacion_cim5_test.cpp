@@ -1,7 +1,8 @@
 // The example tower-leg footings of the installation (installation/Datos/cim5.ptk) optimised by the direct
 // method with NLPQL and forward differences (the load road's default), as menu 40118 runs it: the run
 // ends at a design that holds every restriction within the solver's feasibility tolerance sqrt(ACC)
-// (the worst ends near -2e-5 with ACC 1e-6) and costs less than the initial one.
+// (the end-to-end run, tests/app/ejemplo_cim5_test.cpp, holds them to ACC) and costs less than the
+// initial one.
 #include <gtest/gtest.h>
 
 #include <cmath>
