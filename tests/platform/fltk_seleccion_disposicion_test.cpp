@@ -334,7 +334,7 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
         vr::actualiza_ventanas();
         Fl::check();
         const auto& v = app::ventanas_marco;
-        EXPECT_EQ(v.mosaico_actual.vista(), c.codigo);
+        EXPECT_EQ(store::recorta(v.mosaico_actual.vista()), c.codigo);
         ASSERT_EQ(v.n_textos, c.textos);
         std::vector<int> ventanas{view3d::ventanas_modelo.modelo[0]};
         for (int i = 0; i < c.textos; ++i) ventanas.push_back(v.textos[static_cast<std::size_t>(i)]);
