@@ -5,6 +5,7 @@
 // fitting (AjustaVentanaModelo) and the graphs window's panel layout (CoordVentanasFunciones).
 // Blocks: VentanasMarco (mosaic code, layout switch, graph and text handles, counts and switches,
 //         measured sizes), view3d::VentanasModelo.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -198,6 +199,29 @@ void ConfVentanas_ZQJ() {
     if (kit::selecciona_ventana(modelo) == 0) AjustaVentanaModelo(1);
     CoordVentanasFunciones(v.ancho_cliente - v.borde_x, v.alto_cliente - v.borde_y);
     static_cast<void>(kit::selecciona_ventana(0));  // the frame's menus and items are the current ones
+}
+
+// OrdenMosaico = ORDEN de MOSAICO: the mosaic commands 20005, 4000, 4004, 4007, 4013 and 4016.
+//   orden [in] command id
+// Returns: false when orden is not a mosaic command.
+// Notes:   the current mosaic chosen again does nothing. Otherwise, under the busy cursor (4000 selects
+//          the frame first): the code set, the windows laid out, the text windows' files shown again
+//          (all but 20005), the model rebuilt and drawn fitted to its new window.
+bool OrdenMosaico(int orden) {
+    const auto* const item = std::ranges::find(kOrdenesMosaico, orden, &ItemMosaico::orden);
+    if (item == kOrdenesMosaico.end()) return false;
+    auto& v = ventanas_marco;
+    if (store::iguales(v.mosaico_actual, item->codigo)) return true;
+    const CursorOcupado cursor;
+    if (orden == 4000) static_cast<void>(kit::selecciona_ventana(0));
+    v.mosaico_actual = item->codigo;
+    ConfVentanas_ZQJ();
+    if (orden != 20005) RefrescaEditores();
+    estado_ejecucion.ajustar_ventana = 1;
+    PreprocesoModelo();
+    estado_ejecucion.ajustar_ventana = 0;
+    cursor.restaura();
+    return true;
 }
 
 }  // namespace app

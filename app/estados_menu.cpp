@@ -97,14 +97,6 @@ void barra_modelo(int barra) {
     static_cast<void>(kit::instala_barra(barra, ventanas_modelo.modelo[0], kit::kPosicionesBarra));
 }
 
-// The mosaic items and the mosaic code each stands for.
-struct ItemMosaico {
-    int orden;
-    std::string_view codigo;
-};
-constexpr std::array<ItemMosaico, 6> kMosaicos = {
-    {{20005, "M"}, {4000, "MVTM"}, {4004, "MHMT"}, {4013, "MVT2M"}, {4007, "MHMT2"}, {4016, "TMTTT"}}};
-
 // The view items and the view name each stands for.
 struct ItemVista {
     int orden;
@@ -368,8 +360,8 @@ void ActMenusModelo(std::string_view modo) {
             activa({20005, 4000, 4004, 4016, 40165, 40161, 40069, 40160}, 1);
         });
     } else if (iguales(modo, "Actualizar")) {
-        for (const ItemMosaico& m : kMosaicos) ActElementosBH(m.orden, "NoPulsado");
-        for (const ItemMosaico& m : kMosaicos)
+        for (const ItemMosaico& m : kOrdenesMosaico) ActElementosBH(m.orden, "NoPulsado");
+        for (const ItemMosaico& m : kOrdenesMosaico)
             if (ventanas_marco.mosaico_actual == m.codigo) ActElementosBH(m.orden, "Pulsado");
         ActMenusVista("Actualizar");
         en_modelo([&] {

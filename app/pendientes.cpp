@@ -71,11 +71,13 @@ void MapaResultados(int orden) {
 }
 
 // OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), the
-// result and model tables (OrdenTablas) and the catalogue and budget dialogs (OrdenHerramientas), quits
+// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas) and the
+// mosaics (OrdenMosaico), quits
 // on 40124 "&Salir", shows the floating toolbar on 4012 and the model-options dialog on 40061.
 void OrdenArchivos(int orden) {
     if (llama(pendientes.OrdenArchivos, orden)) return;
-    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden)) return;
+    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden))
+        return;
     if (orden == kOrdenSalir)
         store::estado_general.IESTADO = -1;
     else if (orden == kOrdenBarraFlotante)

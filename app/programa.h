@@ -282,6 +282,15 @@ void OrdenRaton(int orden);
 // ConfVentanas_ZQJ = CONFiguración de VENTANAS (disposicion_ventanas.cpp): the layout of the current
 // mosaic code, unless a test takes it over.
 void ConfVentanas_ZQJ();
+// The mosaic commands and the mosaic code each lays out.
+struct ItemMosaico {
+    int orden;
+    std::string_view codigo;
+};
+inline constexpr std::array<ItemMosaico, 6> kOrdenesMosaico = {
+    {{20005, "M"}, {4000, "MVTM"}, {4004, "MHMT"}, {4013, "MVT2M"}, {4007, "MHMT2"}, {4016, "TMTTT"}}};
+// OrdenMosaico (disposicion_ventanas.cpp): a mosaic command lays its mosaic out; false: not one.
+bool OrdenMosaico(int orden);
 void CoordVentanasFunciones(int ancho, int alto);
 // ColorPaleta: the composed kit colour of a palette colour number (-1, the kit's default, when unknown).
 [[nodiscard]] std::int32_t ColorPaleta(int numero);

@@ -180,4 +180,23 @@ TEST_F(Disposicion, BackToMUnknownCodeAndSwitchOff) {
     app::ventanas_marco.rutina_disposicion = 1;
 }
 
+// The mosaic commands lay out their code; the current one chosen again leaves the windows as they are.
+TEST_F(Disposicion, MosaicCommandsLayOutTheirCode) {
+    kit::Mensaje m;
+    m.valor1 = 4013;
+    app::ProcesaMensajesMenu(m);
+    EXPECT_EQ(app::ventanas_marco.mosaico_actual, "MVT2M");
+    EXPECT_EQ(app::ventanas_marco.n_textos, 2);
+    EXPECT_NE(kit::paneles(0).primero, -1);
+    const int modelo = app::ventanas_modelo.modelo[0];
+    EXPECT_EQ(kit::panel_de(modelo), 0);  // the right part of the one split
+    app::ProcesaMensajesMenu(m);
+    EXPECT_EQ(app::ventanas_modelo.modelo[0], modelo);
+    m.valor1 = 20005;
+    app::ProcesaMensajesMenu(m);
+    EXPECT_EQ(app::ventanas_marco.mosaico_actual, "M");
+    EXPECT_EQ(kit::paneles(0).primero, -1);
+    EXPECT_FALSE(kit::existe_ventana(modelo));
+}
+
 }  // namespace

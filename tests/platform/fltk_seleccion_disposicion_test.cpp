@@ -10,6 +10,7 @@
 // clang-format on
 
 #include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -17,11 +18,15 @@
 #include <FL/Fl_Spinner.H>
 #include <FL/Fl_Window.H>
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/motor.h"
 #include "app/app.h"
@@ -111,6 +116,21 @@ std::size_t dibujados(const kit::Imagen& im) {
     return r;
 }
 
+// Whether a status-bar panel of the frame shows the text (blanks around it aside).
+bool muestra(Fl_Group* g, const std::string& texto) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        const Fl_Widget* const w = g->child(i);
+        if (dynamic_cast<const Fl_Box*>(w) != nullptr && w->label() != nullptr &&
+            store::recorta(w->label()) == " " + texto)  // the panel's text follows a blank
+            return true;
+        if (muestra(g->child(i)->as_group(), texto)) return true;
+    }
+    return false;
+}
+bool en_barra_estado(std::string_view texto) {
+    return muestra(vr::ventana_fl(0), vr::utf8(store::recorta(texto)));
+}
+
 class ModeloEnVentanasReales : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -182,6 +202,22 @@ class ModeloEnVentanasReales : public ::testing::Test {
         EXPECT_EQ(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], im), 0);
         return im;
     }
+    // The pixel (from the top left, as mouse messages count) of a model point under the model window's
+    // current view, projected through the window's own matrices.
+    static std::array<int, 2> pixel(double x, double y) {
+        const int ventana = view3d::ventanas_modelo.modelo[0];
+        static_cast<void>(kit::selecciona_ventana(ventana));
+        static_cast<void>(kit::selecciona_gl(ventana));
+        view3d::MatricesPicking();
+        std::array<GLdouble, 16> mv{}, pr{};
+        std::array<GLint, 4> vp{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
+        glGetIntegerv(GL_VIEWPORT, vp.data());
+        GLdouble wx = 0, wy = 0, wz = 0;
+        EXPECT_EQ(gluProject(x, y, 0.0, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
+        return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
+    }
     prueba::CarpetaTemporal carpeta_;
 };
 
@@ -240,6 +276,91 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
     EXPECT_NEAR(view3d::params_interaccion.vista.EscalaX, antes.EscalaX * 1.1, 1e-9);
     EXPECT_NE(modelo().rgba, girada.rgba);
     foto("girada");
+}
+
+// The pointer mode from its command; the pointer moved onto node 2 at (0, 4) (its pixel projected from
+// the view) shows the node and describes it in the status bar's panel 4; a click selects it.
+TEST_F(ModeloEnVentanasReales, PointerShowsAndClickSelectsANode) {
+    ASSERT_NO_FATAL_FAILURE(arranca());
+    kit::Mensaje m;
+    m.valor1 = 40290;  // show and select with the pointer
+    app::ProcesaMensajesMenu(m);
+    ASSERT_EQ(view3d::lista_seleccion.seleccion_puntero, 1);
+    Fl_Gl_Window* const g = gl();
+    ASSERT_NE(g, nullptr);
+    const auto [x, y] = pixel(0.0, 4.0);
+    ASSERT_TRUE(x > 0 && x < g->w() && y > 0 && y < g->h()) << x << ", " << y;
+    evento(g, FL_MOVE, x, y, 0);
+    app::ProcesaMensajesPendientes();
+    EXPECT_EQ(view3d::lista_seleccion.nudo_mostrado, 2);
+    vr::actualiza_ventanas();
+    Fl::check();
+    EXPECT_TRUE(en_barra_estado(view3d::descripcion_nudo(2))) << view3d::descripcion_nudo(2);
+    foto("puntero");
+    evento(g, FL_PUSH, x, y);
+    evento(g, FL_RELEASE, x, y);
+    app::ProcesaMensajesPendientes();
+    std::vector<int> seleccionados;
+    const auto& nudos = view3d::lista_seleccion.SelNudos;
+    for (int i = 1; i <= nudos.n(); ++i)
+        if (nudos.fila(i)[view3d::kSeleccionado] == 1) seleccionados.push_back(i);
+    EXPECT_EQ(seleccionados, std::vector<int>{2});
+    foto("seleccionado");
+}
+
+// Each mosaic command on the analysed frame, then the initial layout: the code and text-window count it
+// names, every pane shown on the screen at the rectangle the kit gives it, the panes holding windows
+// tiling the client area (their areas add up to it, none outside it), a screenshot of each.
+TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
+    ASSERT_NO_FATAL_FAILURE(arranca());
+    struct Caso {
+        int orden;
+        std::string_view codigo;
+        int textos;
+    };
+    constexpr std::array<Caso, 6> kCasos{{{4000, "MVTM", 1},
+                                          {4004, "MHMT", 1},
+                                          {4013, "MVT2M", 2},
+                                          {4007, "MHMT2", 2},
+                                          {4016, "TMTTT", 4},
+                                          {20007, "M", 0}}};
+    const kit::Rectangulo cliente = vr::cliente_fl(0);
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(std::string(c.codigo));
+        kit::Mensaje m;
+        m.valor1 = c.orden;
+        app::ProcesaMensajesMenu(m);
+        app::ProcesaMensajesPendientes();
+        vr::actualiza_ventanas();
+        Fl::check();
+        const auto& v = app::ventanas_marco;
+        EXPECT_EQ(store::recorta(v.mosaico_actual.vista()), c.codigo);
+        ASSERT_EQ(v.n_textos, c.textos);
+        std::vector<int> ventanas{view3d::ventanas_modelo.modelo[0]};
+        for (int i = 0; i < c.textos; ++i) ventanas.push_back(v.textos[static_cast<std::size_t>(i)]);
+        long area = 0;
+        for (const int h : ventanas) {
+            Fl_Window* const w = vr::ventana_fl(h);
+            ASSERT_NE(w, nullptr) << h;
+            EXPECT_TRUE(w->visible()) << h;
+            const kit::Rectangulo r = kit::rectangulo_panel(h);
+            if (c.textos == 0) {
+                EXPECT_EQ(kit::panel_de(h), -1);
+                continue;
+            }
+            EXPECT_EQ(w->w(), r.ancho) << h;
+            EXPECT_EQ(w->h(), r.alto) << h;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.ancho <= cliente.ancho && r.y + r.alto <= cliente.alto)
+                << h << ": " << r.x << " " << r.y << " " << r.ancho << " " << r.alto;
+            area += static_cast<long>(r.ancho) * r.alto;
+        }
+        if (c.textos > 0) {
+            EXPECT_EQ(area, static_cast<long>(cliente.ancho) * cliente.alto);
+        }
+        EXPECT_GT(dibujados(modelo()), 500u);
+        foto("mosaico-" + std::string(c.codigo));
+    }
+    EXPECT_EQ(kit::paneles(0).primero, -1);
 }
 
 }  // namespace
