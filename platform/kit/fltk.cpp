@@ -303,34 +303,32 @@ void bucle_modal(Fl_Window& ventana, const int* fin) {
 
 namespace {
 
-// One channel of an X pixel (mask: the channel's bits in the visual) scaled to 0..255.
-std::uint8_t canal(unsigned long pixel, unsigned long mascara) {
-    if (mascara == 0) return 0;
-    int desplazamiento = 0;
-    while (((mascara >> desplazamiento) & 1) == 0) ++desplazamiento;
-    const unsigned long maximo = mascara >> desplazamiento;
-    return static_cast<std::uint8_t>(((pixel & mascara) >> desplazamiento) * 255 / maximo);
-}
-
-// The pixels of a rectangle of a shown window as the X server holds them (the rectangle on the screen
-// and inside every window the window is nested in). Read with XGetImage, not fl_read_image: FLTK's
+// A plain window drawn anew into an offscreen pixmap and read back: what FLTK shows of it, whatever
+// covers it on the screen (a top-level window may lie under another one), without the windows nested
+// in it (FLTK's drawing of a group leaves them to themselves). Not fl_read_image on the window: that
 // read pastes OpenGL subwindows over it itself, drawn again in whatever context is current and, for
 // nested windows, at wrong places.
-bool lee_servidor(const Fl_Window& w, const Rectangulo& r, Imagen& imagen) {
-    XImage* const x = XGetImage(fl_display, fl_xid(&w), r.x, r.y, static_cast<unsigned>(r.ancho),
-                                static_cast<unsigned>(r.alto), AllPlanes, ZPixmap);
-    if (x == nullptr) return false;
-    Imagen i{r.ancho, r.alto, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(r.ancho) * r.alto)};
-    for (int fila = 0; fila < r.alto; ++fila)
-        for (int col = 0; col < r.ancho; ++col) {
-            const unsigned long p = XGetPixel(x, col, fila);
-            std::uint8_t* const d = &i.rgba[4 * (static_cast<std::size_t>(fila) * r.ancho + col)];
-            d[0] = canal(p, x->red_mask);
-            d[1] = canal(p, x->green_mask);
-            d[2] = canal(p, x->blue_mask);
-            d[3] = 255;
-        }
-    XDestroyImage(x);
+bool dibuja_aparte(Fl_Window& w, Imagen& imagen) {
+    w.make_current();
+    const Fl_Offscreen pixmap = fl_create_offscreen(w.w(), w.h());
+    const uchar danos = w.damage();
+    std::unique_ptr<uchar[]> rgb;
+    {
+        fl_begin_offscreen(pixmap);
+        w.clear_damage(FL_DAMAGE_ALL);  // the whole window, not only what changed
+        static_cast<Fl_Widget&>(w).draw();
+        rgb.reset(fl_read_image(nullptr, 0, 0, w.w(), w.h()));
+        fl_end_offscreen();
+    }
+    w.clear_damage(danos);
+    fl_delete_offscreen(pixmap);
+    if (!rgb) return false;
+    const auto n = static_cast<std::size_t>(w.w()) * static_cast<std::size_t>(w.h());
+    Imagen i{w.w(), w.h(), std::vector<std::uint8_t>(4 * n)};
+    for (std::size_t p = 0; p < n; ++p) {
+        std::copy_n(&rgb[3 * p], 3, &i.rgba[4 * p]);
+        i.rgba[4 * p + 3] = 255;
+    }
     imagen = std::move(i);
     return true;
 }
@@ -360,7 +358,7 @@ Rectangulo interseccion(const Rectangulo& a, const Rectangulo& b) {
 }
 
 // A shown window's rectangle on the screen.
-Rectangulo en_pantalla(const Fl_Window& w) {
+Rectangulo en_pantalla(Fl_Window& w) {
     int x = 0, y = 0;
     Window hija = 0;
     XTranslateCoordinates(fl_display, fl_xid(&w), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &hija);
@@ -373,49 +371,43 @@ struct Foto {
     int x = 0, y = 0;  // its top-left corner on the screen
 };
 
-void compone_hijas(const Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto);
+void compone_hijas(Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto);
 
 // Pastes into the picture a window whose top-left corner is (x, y) of the screen, seen through vista
 // (the part of the screen the windows it is nested in leave it): its own pixels (an OpenGL window's
-// last frame from its context, any other's from the X server), then the windows nested in it.
-void compone(const Fl_Window& w, int x, int y, const Rectangulo& vista, Foto& foto) {
+// last frame from its context, any other drawn apart), then the windows nested in it.
+void compone(Fl_Window& w, int x, int y, const Rectangulo& vista, Foto& foto) {
     const Rectangulo r = interseccion(vista, {x, y, w.w(), w.h()});
-    if (r.ancho < 1 || r.alto < 1) return;
-    const Rectangulo propio{r.x - x, r.y - y, r.ancho, r.alto};  // in the window's coordinates
     Imagen i;
-    if (lee_gl(&w, i)) {
-        if (i.ancho < propio.x + propio.ancho || i.alto < propio.y + propio.alto) return;
-        i = recorta(i, propio);
-    } else if (!lee_servidor(w, propio, i)) {
-        return;
-    }
-    pega(i, r.x - foto.x, r.y - foto.y, foto.imagen);
+    if (r.ancho < 1 || r.alto < 1 || !(es_ventana_gl(&w) ? lee_gl(&w, i) : dibuja_aparte(w, i))) return;
+    if (i.ancho < w.w() || i.alto < w.h()) return;
+    pega(recorta(i, {r.x - x, r.y - y, r.ancho, r.alto}), r.x - foto.x, r.y - foto.y, foto.imagen);
     compone_hijas(w, x, y, r, foto);
 }
 
 // The windows nested in a group whose window's top-left corner is (x, y) of the screen, in their
 // stacking order (FLTK's order of children: the later one is over), at any depth of plain groups.
-void compone_hijas(const Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto) {
+void compone_hijas(Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto) {
     for (int k = 0; k < g.children(); ++k) {
-        const Fl_Widget* const hijo = g.child(k);
+        Fl_Widget* const hijo = g.child(k);
         if (!hijo->visible()) continue;
-        if (const Fl_Window* const w = hijo->as_window()) {
+        if (Fl_Window* const w = hijo->as_window()) {
             if (w->shown()) compone(*w, x + w->x(), y + w->y(), vista, foto);
-        } else if (const Fl_Group* const grupo = hijo->as_group()) {
+        } else if (Fl_Group* const grupo = hijo->as_group()) {
             compone_hijas(*grupo, x, y, vista, foto);
         }
     }
 }
 
-// The part of the screen a window may show: the screen, cut by every window it is nested in.
-Rectangulo vista_de(const Fl_Window& w) {
-    Rectangulo vista{0, 0, DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)};
-    for (const Fl_Window* p = w.window(); p != nullptr; p = p->window())
+// The part of the screen a window may show: its rectangle, cut by every window it is nested in.
+Rectangulo vista_de(Fl_Window& w) {
+    Rectangulo vista = en_pantalla(w);
+    for (Fl_Window* p = w.window(); p != nullptr; p = p->window())
         vista = interseccion(vista, en_pantalla(*p));
     return vista;
 }
 
-void compone_encima(const Fl_Window* w, Foto& foto) {
+void compone_encima(Fl_Window* w, Foto& foto) {
     if (w == nullptr || w->parent() != nullptr || !w->shown() || !w->visible()) return;
     const Rectangulo r = en_pantalla(*w);
     compone(*w, r.x, r.y, vista_de(*w), foto);
@@ -440,11 +432,10 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
     }
     const Rectangulo r = completa ? Rectangulo{0, 0, w->w(), w->h()} : cliente_fl(ventana);
     if (r.ancho < 1 || r.alto < 1) return false;
-    const Rectangulo sitio = en_pantalla(*w);  // what the screen does not show of it stays black
+    const Rectangulo sitio = en_pantalla(*w);
     Foto foto{{w->w(), w->h(), std::vector<std::uint8_t>(4 * static_cast<std::size_t>(w->w()) * w->h())},
               sitio.x,
               sitio.y};
-    for (std::size_t p = 3; p < foto.imagen.rgba.size(); p += 4) foto.imagen.rgba[p] = 255;
     compone(*w, sitio.x, sitio.y, vista_de(*w), foto);
     if (ventana == 0 && completa) {
         for (const auto& [otra, v] : estado_kit.ventanas)
