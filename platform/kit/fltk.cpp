@@ -303,19 +303,44 @@ void bucle_modal(Fl_Window& ventana, const int* fin) {
 
 namespace {
 
-// The pixels of a rectangle of a shown window, read back from the X server.
-bool lee_pixeles(Fl_Window& w, const Rectangulo& r, Imagen& imagen) {
+// A plain window drawn anew into an offscreen pixmap and read back: what FLTK shows of it, whatever
+// covers it on the screen (a top-level window may lie under another one), without the windows nested
+// in it (FLTK's drawing of a group leaves them to themselves). Not fl_read_image on the window: that
+// read pastes OpenGL subwindows over it itself, drawn again in whatever context is current and, for
+// nested windows, at wrong places.
+bool dibuja_aparte(Fl_Window& w, Imagen& imagen) {
     w.make_current();
-    const std::unique_ptr<uchar[]> rgb(fl_read_image(nullptr, r.x, r.y, r.ancho, r.alto));
+    const Fl_Offscreen pixmap = fl_create_offscreen(w.w(), w.h());
+    const uchar danos = w.damage();
+    std::unique_ptr<uchar[]> rgb;
+    {
+        fl_begin_offscreen(pixmap);
+        w.clear_damage(FL_DAMAGE_ALL);  // the whole window, not only what changed
+        static_cast<Fl_Widget&>(w).draw();
+        rgb.reset(fl_read_image(nullptr, 0, 0, w.w(), w.h()));
+        fl_end_offscreen();
+    }
+    w.clear_damage(danos);
+    fl_delete_offscreen(pixmap);
     if (!rgb) return false;
-    const auto n = static_cast<std::size_t>(r.ancho) * static_cast<std::size_t>(r.alto);
-    Imagen i{r.ancho, r.alto, std::vector<std::uint8_t>(4 * n)};
+    const auto n = static_cast<std::size_t>(w.w()) * static_cast<std::size_t>(w.h());
+    Imagen i{w.w(), w.h(), std::vector<std::uint8_t>(4 * n)};
     for (std::size_t p = 0; p < n; ++p) {
         std::copy_n(&rgb[3 * p], 3, &i.rgba[4 * p]);
         i.rgba[4 * p + 3] = 255;
     }
     imagen = std::move(i);
     return true;
+}
+
+// The part r of an image (r inside it).
+Imagen recorta(const Imagen& imagen, const Rectangulo& r) {
+    Imagen parte{r.ancho, r.alto, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(r.ancho) * r.alto)};
+    for (int fila = 0; fila < r.alto; ++fila)
+        std::copy_n(&imagen.rgba[4 * (static_cast<std::size_t>(r.y + fila) * imagen.ancho + r.x)],
+                    4 * static_cast<std::size_t>(r.ancho),
+                    &parte.rgba[4 * static_cast<std::size_t>(fila) * r.ancho]);
+    return parte;
 }
 
 // Copies an image into another at (x, y), cut to it.
@@ -326,11 +351,75 @@ void pega(const Imagen& encima, int x, int y, Imagen& debajo) {
                         &debajo.rgba[4 * (static_cast<std::size_t>(y + fila) * debajo.ancho + x + col)]);
 }
 
+Rectangulo interseccion(const Rectangulo& a, const Rectangulo& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const int derecha = std::min(a.x + a.ancho, b.x + b.ancho), abajo = std::min(a.y + a.alto, b.y + b.alto);
+    return {x, y, std::max(0, derecha - x), std::max(0, abajo - y)};
+}
+
+// A shown window's rectangle on the screen.
+Rectangulo en_pantalla(Fl_Window& w) {
+    int x = 0, y = 0;
+    Window hija = 0;
+    XTranslateCoordinates(fl_display, fl_xid(&w), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &hija);
+    return {x, y, w.w(), w.h()};
+}
+
+// The composed picture of a window on the screen.
+struct Foto {
+    Imagen imagen;
+    int x = 0, y = 0;  // its top-left corner on the screen
+};
+
+void compone_hijas(Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto);
+
+// Pastes into the picture a window whose top-left corner is (x, y) of the screen, seen through vista
+// (the part of the screen the windows it is nested in leave it): its own pixels (an OpenGL window's
+// last frame from its context, any other drawn apart), then the windows nested in it.
+void compone(Fl_Window& w, int x, int y, const Rectangulo& vista, Foto& foto) {
+    const Rectangulo r = interseccion(vista, {x, y, w.w(), w.h()});
+    Imagen i;
+    if (r.ancho < 1 || r.alto < 1 || !(es_ventana_gl(&w) ? lee_gl(&w, i) : dibuja_aparte(w, i))) return;
+    if (i.ancho < w.w() || i.alto < w.h()) return;
+    pega(recorta(i, {r.x - x, r.y - y, r.ancho, r.alto}), r.x - foto.x, r.y - foto.y, foto.imagen);
+    compone_hijas(w, x, y, r, foto);
+}
+
+// The windows nested in a group whose window's top-left corner is (x, y) of the screen, in their
+// stacking order (FLTK's order of children: the later one is over), at any depth of plain groups.
+void compone_hijas(Fl_Group& g, int x, int y, const Rectangulo& vista, Foto& foto) {
+    for (int k = 0; k < g.children(); ++k) {
+        Fl_Widget* const hijo = g.child(k);
+        if (!hijo->visible()) continue;
+        if (Fl_Window* const w = hijo->as_window()) {
+            if (w->shown()) compone(*w, x + w->x(), y + w->y(), vista, foto);
+        } else if (Fl_Group* const grupo = hijo->as_group()) {
+            compone_hijas(*grupo, x, y, vista, foto);
+        }
+    }
+}
+
+// The part of the screen a window may show: its rectangle, cut by every window it is nested in.
+Rectangulo vista_de(Fl_Window& w) {
+    Rectangulo vista = en_pantalla(w);
+    for (Fl_Window* p = w.window(); p != nullptr; p = p->window())
+        vista = interseccion(vista, en_pantalla(*p));
+    return vista;
+}
+
+void compone_encima(Fl_Window* w, Foto& foto) {
+    if (w == nullptr || w->parent() != nullptr || !w->shown() || !w->visible()) return;
+    const Rectangulo r = en_pantalla(*w);
+    compone(*w, r.x, r.y, vista_de(*w), foto);
+}
+
 }  // namespace
 
-// captura_ventana = CAPTURA VENTANA: the pixels of a window read back from the screen (X includes the
-// child windows inside it): the whole FLTK window, or its client area. The whole frame also shows the
-// top-level windows over it (owned windows, in the order they were opened), as the screen does.
+// captura_ventana = CAPTURA VENTANA: the pixels of a window as the screen shows it: the whole FLTK
+// window, or its client area. Every window nested in it (panes, child windows, OpenGL windows, at any
+// depth) is read on its own and pasted at its place, once, in stacking order. The whole frame also
+// shows the top-level windows over it (owned windows, in the order they were opened, then the
+// modeless dialogs), as the screen does.
 bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
     actualiza_ventanas();
     Fl_Window* const w = ventana_fl(ventana);
@@ -342,24 +431,19 @@ bool captura_ventana(int ventana, bool completa, Imagen& imagen) {
         XSync(fl_display, False);
     }
     const Rectangulo r = completa ? Rectangulo{0, 0, w->w(), w->h()} : cliente_fl(ventana);
-    if (r.ancho < 1 || r.alto < 1 || !lee_pixeles(*w, r, imagen)) return false;
-    if (ventana != 0 || !completa) return true;
-    for (const auto& [otra, v] : estado_kit.ventanas) {
-        Fl_Window* const encima = ventana_fl(otra);
-        if (otra == 0 || encima == nullptr || encima->parent() != nullptr || !encima->shown() ||
-            !encima->visible())
-            continue;
-        Imagen i;
-        if (lee_pixeles(*encima, {0, 0, encima->w(), encima->h()}, i))
-            pega(i, encima->x() - w->x(), encima->y() - w->y(), imagen);
+    if (r.ancho < 1 || r.alto < 1) return false;
+    const Rectangulo sitio = en_pantalla(*w);
+    Foto foto{{w->w(), w->h(), std::vector<std::uint8_t>(4 * static_cast<std::size_t>(w->w()) * w->h())},
+              sitio.x,
+              sitio.y};
+    compone(*w, sitio.x, sitio.y, vista_de(*w), foto);
+    if (ventana == 0 && completa) {
+        for (const auto& [otra, v] : estado_kit.ventanas)
+            if (otra != 0) compone_encima(ventana_fl(otra), foto);
+        for (const auto& [id, d] : estado_kit.dialogos)
+            if (d.mostrado) compone_encima(dialogo_fl(id), foto);
     }
-    for (const auto& [id, d] : estado_kit.dialogos) {  // the modeless dialogs over it, as the screen shows them
-        Fl_Window* const encima = d.mostrado ? dialogo_fl(id) : nullptr;
-        if (encima == nullptr || !encima->shown() || !encima->visible()) continue;
-        Imagen i;
-        if (lee_pixeles(*encima, {0, 0, encima->w(), encima->h()}, i))
-            pega(i, encima->x() - w->x(), encima->y() - w->y(), imagen);
-    }
+    imagen = completa ? std::move(foto.imagen) : recorta(foto.imagen, r);
     return true;
 }
 

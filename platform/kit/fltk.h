@@ -38,8 +38,8 @@ void vacia_cola();                                       // the frame closed: th
 // A modal loop: waits for events until *fin holds a value >= 0 or the window is hidden.
 void bucle_modal(Fl_Window& ventana, const int* fin);
 // The pixels of a window: the whole window with its menu bar, toolbars and status bar (completa; the
-// frame with the windows and modeless dialogs over it), or
-// its client area. false when the window is not shown.
+// frame with the windows and modeless dialogs over it), or its client area; every window nested in it
+// (OpenGL or not, at any depth) at its own place, once. false when the window is not shown.
 [[nodiscard]] bool captura_ventana(int ventana, bool completa, Imagen& imagen);
 
 // --- fltk_ventanas.cpp ---
@@ -63,6 +63,9 @@ void cierra_todas();  // every FLTK window goes, and the messages waiting (the f
 // --- fltk_gl.cpp ---
 extern const detalle::OperacionesGl operaciones_gl;
 [[nodiscard]] bool es_ventana_gl(const Fl_Widget* w);  // an OpenGL window (a rebuild keeps it)
+// The last frame an OpenGL window showed, read from its context (lee_pixeles_gl); false when w is no
+// OpenGL window or nothing was drawn on it yet.
+[[nodiscard]] bool lee_gl(const Fl_Widget* w, Imagen& imagen);
 void coloca_gl(int ventana);  // the window's OpenGL window back at its client area's corner
 
 // --- fltk_dialogos.cpp ---

@@ -62,6 +62,7 @@ class VentanaGl : public Fl_Gl_Window {
     int handle(int evento) override {
         return mensaje_de_evento(ventana_, evento, *this, 0, 0) ? 1 : Fl_Gl_Window::handle(evento);
     }
+    [[nodiscard]] int ventana() const { return ventana_; }
 
   private:
     int ventana_;
@@ -181,6 +182,14 @@ const detalle::OperacionesGl operaciones_gl{crea,   hace_actual, redimensiona, i
                                             libera, libera_todo, GL_BACK,      GL_FRONT_AND_BACK};
 
 bool es_ventana_gl(const Fl_Widget* w) { return dynamic_cast<const VentanaGl*>(w) != nullptr; }
+
+bool lee_gl(const Fl_Widget* w, Imagen& imagen) {
+    const auto* const gl = dynamic_cast<const VentanaGl*>(w);
+    if (gl == nullptr) return false;
+    const auto c = glx.contextos.find(gl->ventana());
+    return c != glx.contextos.end() && c->second.ventana == gl && c->second.dibujada &&
+           lee_pixeles_gl(gl->ventana(), imagen) == 0;
+}
 
 // coloca_gl = COLOCA GL: after a rebuild of a window, its OpenGL window at the client area's top-left
 // corner again, at the context's size (a resize of the window scales its children).
