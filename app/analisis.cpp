@@ -233,7 +233,13 @@ void orden_optimizacion(int orden) {
         menus();
     }
     kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
-    MP_OPTIM(m->palabra);
+    {
+        // As in the other runs: no second computation starts inside this one.
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        MP_OPTIM(m->palabra);
+        estado_ejecucion.calculando = 0;
+    }
     const bool redimensionado = orden == 40041;
     if (redimensionado && store::estado_general.IESTADO != 0) {
         ActElementosBH(orden, "NoPulsado");

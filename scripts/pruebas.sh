@@ -15,11 +15,14 @@ export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_gl.supp"
 export LP_NUM_THREADS=0
 # The X server of the real-window tests: a screen large enough for a maximised frame.
 pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
+# A test that waits for ever (a lost event under a display) fails after this long instead of stalling
+# the whole run; the longest tests take a few minutes under the sanitizers.
+plazo=(--timeout 900)
 for dir in build-asan build; do
   echo "== Pruebas ($dir) =="
-  env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure -j "$(nproc)" -LE xvfb
+  env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j "$(nproc)" -LE xvfb
   echo "== Pruebas con ventanas ($dir, Xvfb) =="
   # no printer named: print jobs of the real windows go to PostScript files, never to a printer
   env -u PONTREK_SIN_PANTALLA -u PRINTER -u LPDEST LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
-    "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure -j 1 -L xvfb
+    "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j 1 -L xvfb
 done

@@ -62,7 +62,10 @@ void vigila(void*) {
             return Fl::repeat_timeout(0.25, vigila);
         }
     }
-    if (marco != nullptr) marco->do_callback();  // the frame's close box
+    // The frame's close box, again until the program ends: a close that comes during a computation
+    // only stops it.
+    if (marco != nullptr) marco->do_callback();
+    Fl::repeat_timeout(0.25, vigila);
 }
 
 // The texts of the boxes the run showed, as the transcript records them.

@@ -97,6 +97,8 @@ void vigila(void*) {
         static_cast<void>(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], usuario.modelo));
         marco->do_callback();  // the frame's close box
     }
+    // Again until the program ends: a close that comes during a computation only stops it.
+    Fl::repeat_timeout(0.25, vigila);
 }
 
 class OptimizacionEnPantalla : public ::testing::Test {

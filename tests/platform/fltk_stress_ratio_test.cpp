@@ -72,7 +72,10 @@ void vigila(void*) {
             return Fl::repeat_timeout(0.25, vigila);
         }
     }
-    if (marco != nullptr) marco->do_callback();  // the frame's close box
+    // The frame's close box, again until the program ends: a close that comes during a computation
+    // only stops it.
+    if (marco != nullptr) marco->do_callback();
+    Fl::repeat_timeout(0.25, vigila);
 }
 
 class StressRatioEnPantalla : public ::testing::Test {
