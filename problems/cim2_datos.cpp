@@ -107,18 +107,7 @@ bool casos_en_un_plano(const ProblemaCim2& p) {
 }
 
 // --- The echo ---
-std::string etiqueta(std::string_view texto) {
-    std::string s = "  " + std::string(texto);
-    s.resize(2 + kAnchoEtiqueta, ' ');
-    return s;
-}
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
-void real(int u, std::string_view texto, double v, std::string_view unidad) {
-    escribe(u, etiqueta(texto) + fileio::edita_f(v, 10, 3) + std::string(unidad));
-}
-void palabra(int u, std::string_view texto, std::string_view v) {
-    escribe(u, etiqueta(texto) + fileio::edita_a(store::recorta(v), 10));
-}
+constexpr ColumnaEco kColumna{2, kAnchoEtiqueta};
 
 void eco(const ProblemaCim2& p) {
     const int u = store::ficheros.IUSAL;
@@ -128,41 +117,41 @@ void eco(const ProblemaCim2& p) {
     escribe(u, "");
     escribe(u, "  Datos Cimentación Escalonada (CIM2)");
     escribe(u, "  " + std::string(35, '*'));
-    escribe(u, etiqueta("Número de patas de la torre") + fileio::edita_i(p.NPAT, 10));
-    real(u, "Separación de patas en el plano xz", p.SEPXZ, " m.");
-    real(u, "Separación de patas en el plano yz", p.SEPYZ, " m.");
-    real(u, "Coordenada x, punto anclaje", p.XANC, " m.");
-    real(u, "Coordenada y, punto anclaje", p.YANC, " m.");
-    real(u, "Coordenada z, punto anclaje", p.ZANC, " m.");
+    escribe(u, kColumna.etiqueta("Número de patas de la torre") + fileio::edita_i(p.NPAT, 10));
+    kColumna.real(u, "Separación de patas en el plano xz", p.SEPXZ, " m.");
+    kColumna.real(u, "Separación de patas en el plano yz", p.SEPYZ, " m.");
+    kColumna.real(u, "Coordenada x, punto anclaje", p.XANC, " m.");
+    kColumna.real(u, "Coordenada y, punto anclaje", p.YANC, " m.");
+    kColumna.real(u, "Coordenada z, punto anclaje", p.ZANC, " m.");
     escribe(u, "");
-    real(u, "Altura sobre el terreno", p.HSOBRE, " m.");
-    real(u, "Altura de la zona piramidal", p.HPIR, " m.");
+    kColumna.real(u, "Altura sobre el terreno", p.HSOBRE, " m.");
+    kColumna.real(u, "Altura de la zona piramidal", p.HPIR, " m.");
     escribe(u, "");
-    real(u, "Recubrimiento lateral inf. plano xz", p.RLIXZ, " m.");
-    real(u, "Recubrimiento lateral sup. plano xz", p.RLSXZ, " m.");
-    real(u, "Recubrimiento lateral inf. plano yz", p.RLIYZ, " m.");
-    real(u, "Recubrimiento lateral sup. plano yz", p.RLSYZ, " m.");
-    real(u, "Recubrimiento en la base", p.RBASE, " m.");
-    palabra(u, "Tipo de anclaje de la torre", p.TANCL);
-    real(u, "Longitud mínima de anclaje", p.LANCMIN, " m.");
-    real(u, "Angulo del anclaje en el plano xz", p.ANGXZ, " rad.");
-    real(u, "Angulo del anclaje en el plano yz", p.ANGYZ, " rad.");
+    kColumna.real(u, "Recubrimiento lateral inf. plano xz", p.RLIXZ, " m.");
+    kColumna.real(u, "Recubrimiento lateral sup. plano xz", p.RLSXZ, " m.");
+    kColumna.real(u, "Recubrimiento lateral inf. plano yz", p.RLIYZ, " m.");
+    kColumna.real(u, "Recubrimiento lateral sup. plano yz", p.RLSYZ, " m.");
+    kColumna.real(u, "Recubrimiento en la base", p.RBASE, " m.");
+    kColumna.palabra(u, "Tipo de anclaje de la torre", p.TANCL);
+    kColumna.real(u, "Longitud mínima de anclaje", p.LANCMIN, " m.");
+    kColumna.real(u, "Angulo del anclaje en el plano xz", p.ANGXZ, " rad.");
+    kColumna.real(u, "Angulo del anclaje en el plano yz", p.ANGYZ, " rad.");
     escribe(u, "");
-    real(u, "Peso Específico del hormigón", p.PESH, " kp/m3.");
+    kColumna.real(u, "Peso Específico del hormigón", p.PESH, " kp/m3.");
     escribe(u, "");
-    palabra(u, "Tipo de terreno", p.TTERR);
-    real(u, "Peso específico del terreno", p.PEST, " kp/m3.");
-    real(u, "Presión admisible del terreno (1 O 1.5)", p.PADM1, " kp/m2.");
-    real(u, "Presión admisible del terreno (0.5)", p.PADM05, " kp/m2.");
-    real(u, "Angulo de rozamiento del terreno", p.PHI, " rad.");
-    escribe(u, etiqueta("Coeficiente de compresibilidad terreno"));
-    escribe(u, etiqueta("   a 2 metros de profundidad") + fileio::edita_d(p.CC2M, 12, 5) + " kp/m3.");
-    escribe(u, etiqueta("Coeficiente de compresibilidad terreno"));
-    escribe(u, etiqueta("   compactado") + fileio::edita_d(p.CCCOMP, 12, 5) + " kp/m3.");
-    palabra(u, "Forma de variación coef. comp. terreno", p.FVAR);
+    kColumna.palabra(u, "Tipo de terreno", p.TTERR);
+    kColumna.real(u, "Peso específico del terreno", p.PEST, " kp/m3.");
+    kColumna.real(u, "Presión admisible del terreno (1 O 1.5)", p.PADM1, " kp/m2.");
+    kColumna.real(u, "Presión admisible del terreno (0.5)", p.PADM05, " kp/m2.");
+    kColumna.real(u, "Angulo de rozamiento del terreno", p.PHI, " rad.");
+    escribe(u, kColumna.etiqueta("Coeficiente de compresibilidad terreno"));
+    escribe(u, kColumna.etiqueta("   a 2 metros de profundidad") + fileio::edita_d(p.CC2M, 12, 5) + " kp/m3.");
+    escribe(u, kColumna.etiqueta("Coeficiente de compresibilidad terreno"));
+    escribe(u, kColumna.etiqueta("   compactado") + fileio::edita_d(p.CCCOMP, 12, 5) + " kp/m3.");
+    kColumna.palabra(u, "Forma de variación coef. comp. terreno", p.FVAR);
     escribe(u, "");
     escribe(u, "");
-    escribe(u, etiqueta("Número de Estados de Carga") + fileio::edita_i(p.NECIM, 5));
+    escribe(u, kColumna.etiqueta("Número de Estados de Carga") + fileio::edita_i(p.NECIM, 5));
     escribe(u, "");
     escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
     escribe(u, "  (Acciones exteriores sobre la cimentación, a nivel cero)");
@@ -176,34 +165,34 @@ void eco(const ProblemaCim2& p) {
     }
     escribe(u, "");
     escribe(u, "");
-    palabra(u, "Reducción de estados de carga \"iguales\"", p.reduccion);
+    kColumna.palabra(u, "Reducción de estados de carga \"iguales\"", p.reduccion);
     escribe(u, "");
-    escribe(u, etiqueta("Factor de coste de la cimentación") + fileio::edita_f(p.FCOSTE, 10, 3));
-    real(u, "coste unitario del hormigón", p.CUHOR, " uc/m3.");
-    real(u, "coste unitario de la excavación", p.CUEXC, " uc/m3.");
-    real(u, "coste unitario del anclaje", p.CUANC, " uc/m.");
-    real(u, "coste unitario de la compactación", p.CUCOM, " uc/m3.");
-    real(u, "coste unitario del encofrado", p.CUENC, " uc/m2.");
+    escribe(u, kColumna.etiqueta("Factor de coste de la cimentación") + fileio::edita_f(p.FCOSTE, 10, 3));
+    kColumna.real(u, "coste unitario del hormigón", p.CUHOR, " uc/m3.");
+    kColumna.real(u, "coste unitario de la excavación", p.CUEXC, " uc/m3.");
+    kColumna.real(u, "coste unitario del anclaje", p.CUANC, " uc/m.");
+    kColumna.real(u, "coste unitario de la compactación", p.CUCOM, " uc/m3.");
+    kColumna.real(u, "coste unitario del encofrado", p.CUENC, " uc/m2.");
     escribe(u, "");
     escribe(u, "");
-    palabra(u, "Agrupamiento de restricciones", p.AGRUP);
+    kColumna.palabra(u, "Agrupamiento de restricciones", p.AGRUP);
     escribe(u, "");
-    real(u, "Longitud máxima escalón inferior", p.A1MAX, " m");
-    real(u, "Longitud mínima escalón inferior", p.A1MIN, " m");
-    real(u, "Anchura máxima escalón inferior", p.B1MAX, " m");
-    real(u, "Anchura mínima escalón inferior", p.B1MIN, " m");
-    real(u, "Longitud máxima escalón superior", p.A2MAX, " m");
-    real(u, "Longitud mínima escalón superior", p.A2MIN, " m");
-    real(u, "Anchura máxima escalón superior", p.B2MAX, " m");
-    real(u, "Anchura mínima escalón superior", p.B2MIN, " m");
+    kColumna.real(u, "Longitud máxima escalón inferior", p.A1MAX, " m");
+    kColumna.real(u, "Longitud mínima escalón inferior", p.A1MIN, " m");
+    kColumna.real(u, "Anchura máxima escalón inferior", p.B1MAX, " m");
+    kColumna.real(u, "Anchura mínima escalón inferior", p.B1MIN, " m");
+    kColumna.real(u, "Longitud máxima escalón superior", p.A2MAX, " m");
+    kColumna.real(u, "Longitud mínima escalón superior", p.A2MIN, " m");
+    kColumna.real(u, "Anchura máxima escalón superior", p.B2MAX, " m");
+    kColumna.real(u, "Anchura mínima escalón superior", p.B2MIN, " m");
     escribe(u, "");
-    real(u, "Relación máxima entre lados a1 y b1", p.R1MAX, "");
-    real(u, "Relación máxima entre lados a2 y b2", p.R2MAX, "");
-    real(u, "Relación mínima entre lados a1 y b1", p.R1MIN, "");
-    real(u, "Relación mínima entre lados a2 y b2", p.R2MIN, "");
+    kColumna.real(u, "Relación máxima entre lados a1 y b1", p.R1MAX, "");
+    kColumna.real(u, "Relación máxima entre lados a2 y b2", p.R2MAX, "");
+    kColumna.real(u, "Relación mínima entre lados a1 y b1", p.R1MIN, "");
+    kColumna.real(u, "Relación mínima entre lados a2 y b2", p.R2MIN, "");
     escribe(u, "");
-    real(u, "Altura máxima de la cimentación", p.TMAX, " m");
-    real(u, "Altura mínima de la cimentación", p.TMIN, " m");
+    kColumna.real(u, "Altura máxima de la cimentación", p.TMAX, " m");
+    kColumna.real(u, "Altura mínima de la cimentación", p.TMIN, " m");
 }
 
 }  // namespace

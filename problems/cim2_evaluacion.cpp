@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 
 namespace problems {
 
@@ -20,7 +20,6 @@ constexpr double kMinimo = 1e-14;          // floor of divisors that the data ma
 constexpr double kMinimoGeometria = 1e-9;  // floor of tan(GIRO) and t2 where they divide
 constexpr double kValorMinimo = -1e6;      // lowest value of the eccentricity restriction
 
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
 std::string f(double v, int w = 10, int d = 3) { return fileio::edita_f(v, w, d); }
 std::string restriccion(int k) { return "  Restricción " + fileio::edita_i(k, 2); }
 std::string r_guion(int k) { return "  R - " + fileio::edita_i(k, 4); }

@@ -170,24 +170,7 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
 }
 
 // --- The echo ---
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
-std::string etiqueta(std::string_view texto) {
-    std::string s = "  " + std::string(texto);
-    s.resize(2 + kAnchoEtiqueta, ' ');
-    return s;
-}
-void real(int u, std::string_view texto, double v, std::string_view unidad = {}) {
-    escribe(u, etiqueta(texto) + fileio::edita_f(v, 10, 3) + std::string(unidad));
-}
-void exponente(int u, std::string_view texto, double v, std::string_view unidad) {
-    escribe(u, etiqueta(texto) + fileio::edita_e(v, 12, 5) + std::string(unidad));
-}
-void entero(int u, std::string_view texto, std::int32_t v, int w = 10) {
-    escribe(u, etiqueta(texto) + fileio::edita_i(v, w));
-}
-void palabra(int u, std::string_view texto, std::string_view v) {
-    escribe(u, etiqueta(texto) + fileio::edita_a(store::recorta(v), 10));
-}
+constexpr ColumnaEco kColumna{2, kAnchoEtiqueta};
 
 // The table of load records: the count line, the captions, the heading and one line per record, its
 // first column `primera(k)` (k from 0).
@@ -195,7 +178,7 @@ template <typename Primera>
 void tabla(int u, std::string_view cuenta, std::int32_t n, std::string_view sistema, int registros,
            const CargasCIM5& c, Primera primera) {
     escribe(u, "");
-    entero(u, cuenta, n, 5);
+    kColumna.entero(u, cuenta, n, 5);
     escribe(u, "");
     escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
     escribe(u, "  (Acciones exteriores sobre la cimentación. " + std::string(sistema) + ")");
@@ -219,64 +202,64 @@ void eco(const DatosCIM5& p, const CargasCIM5& c) {
     escribe(u, "  Datos Cimentación patas separadas fuste-placa (CIM5)");
     escribe(u, "  " + std::string(52, '*'));
     escribe(u, "");
-    entero(u, "Número de patas de la torre", p.NPATAS);
-    real(u, "Separación de patas plano XZ global", p.LADOA0, " m.");
-    real(u, "Separación de patas plano YZ global", p.LADOB0, " m.");
-    real(u, "Coordenada x, en S.C.C3, punto anclaje", p.X0, " m.");
-    real(u, "Coordenada y, en S.C.C3, punto anclaje", p.Y0, " m.");
-    real(u, "Coordenada z, en S.C.C3, punto anclaje", p.Z0, " m.");
-    palabra(u, "Tipo de anclaje de las patas", p.TIPANC);
-    real(u, "Longitud mínima de anclaje", p.LANCMIN, " m.");
-    real(u, "Angulo del anclaje en el plano xz", p.ANGAXZ, " rad.");
-    real(u, "Angulo del anclaje en el plano yz", p.ANGAYZ, " rad.");
-    real(u, "Ancho del perfil de la pata, par. xz", p.ANCHXZ, " m.");
-    real(u, "Ancho del perfil de la pata, par. yz", p.ANCHYZ, " m.");
+    kColumna.entero(u, "Número de patas de la torre", p.NPATAS);
+    kColumna.real(u, "Separación de patas plano XZ global", p.LADOA0, " m.");
+    kColumna.real(u, "Separación de patas plano YZ global", p.LADOB0, " m.");
+    kColumna.real(u, "Coordenada x, en S.C.C3, punto anclaje", p.X0, " m.");
+    kColumna.real(u, "Coordenada y, en S.C.C3, punto anclaje", p.Y0, " m.");
+    kColumna.real(u, "Coordenada z, en S.C.C3, punto anclaje", p.Z0, " m.");
+    kColumna.palabra(u, "Tipo de anclaje de las patas", p.TIPANC);
+    kColumna.real(u, "Longitud mínima de anclaje", p.LANCMIN, " m.");
+    kColumna.real(u, "Angulo del anclaje en el plano xz", p.ANGAXZ, " rad.");
+    kColumna.real(u, "Angulo del anclaje en el plano yz", p.ANGAYZ, " rad.");
+    kColumna.real(u, "Ancho del perfil de la pata, par. xz", p.ANCHXZ, " m.");
+    kColumna.real(u, "Ancho del perfil de la pata, par. yz", p.ANCHYZ, " m.");
     escribe(u, "");
-    real(u, "Altura sobre el terreno", p.HSOBRE, " m.");
-    real(u, "Altura de la zona piramidal", p.HPIRAM, " m.");
-    real(u, "Recubrimiento mínimo placa, lado a", p.RMPLA, " m.");
-    real(u, "Recubrimiento mínimo placa, lado b", p.RMPLB, " m.");
-    real(u, "Recubrimiento mínimo escalón, lado a", p.RMESA, " m.");
-    real(u, "Recubrimiento mínimo escalón, lado b", p.RMESB, " m.");
-    real(u, "Recubrimiento mínimo fuste, lado a", p.RMFUA, " m.");
-    real(u, "Recubrimiento mínimo fuste, lado b", p.RMFUB, " m.");
-    real(u, "Recubrimiento mínimo en la base", p.RMBASE, " m.");
+    kColumna.real(u, "Altura sobre el terreno", p.HSOBRE, " m.");
+    kColumna.real(u, "Altura de la zona piramidal", p.HPIRAM, " m.");
+    kColumna.real(u, "Recubrimiento mínimo placa, lado a", p.RMPLA, " m.");
+    kColumna.real(u, "Recubrimiento mínimo placa, lado b", p.RMPLB, " m.");
+    kColumna.real(u, "Recubrimiento mínimo escalón, lado a", p.RMESA, " m.");
+    kColumna.real(u, "Recubrimiento mínimo escalón, lado b", p.RMESB, " m.");
+    kColumna.real(u, "Recubrimiento mínimo fuste, lado a", p.RMFUA, " m.");
+    kColumna.real(u, "Recubrimiento mínimo fuste, lado b", p.RMFUB, " m.");
+    kColumna.real(u, "Recubrimiento mínimo en la base", p.RMBASE, " m.");
     escribe(u, "");
-    real(u, "Recubrimiento mecánico arm. fuste", p.RECFU, " m.");
-    real(u, "Recubrimiento mecánico arm. escalón", p.RECES, " m.");
-    real(u, "Recubrimiento mecánico arm. placa", p.RECPL, " m.");
-    entero(u, "Núm. redondos fuste paralelos lado a3", p.NREDA3);
-    entero(u, "Núm. redondos fuste paralelos lado b3", p.NREDB3);
+    kColumna.real(u, "Recubrimiento mecánico arm. fuste", p.RECFU, " m.");
+    kColumna.real(u, "Recubrimiento mecánico arm. escalón", p.RECES, " m.");
+    kColumna.real(u, "Recubrimiento mecánico arm. placa", p.RECPL, " m.");
+    kColumna.entero(u, "Núm. redondos fuste paralelos lado a3", p.NREDA3);
+    kColumna.entero(u, "Núm. redondos fuste paralelos lado b3", p.NREDB3);
     escribe(u, "");
-    exponente(u, "Módulo de deformación lineal hormigón", p.EH, " Kp/m2.");
-    real(u, "Peso Específico del hormigón", p.PEH, " Kp/m3.");
-    exponente(u, "Resistencia de proyecto del hormigón", p.FCK, " Kp/m2.");
-    real(u, "Coeficiente de minoración del hormigón", p.GAMC);
-    exponente(u, "Módulo de elasticidad lineal del acero", p.EA, " Kp/m2.");
-    real(u, "Peso específico del acero", p.PEA, " Kp/m3.");
-    exponente(u, "Límite elástico característico acero", p.FYK, " Kp/m2.");
-    real(u, "Coeficiente de minoración del acero", p.GAMS);
+    kColumna.exponente(u, "Módulo de deformación lineal hormigón", p.EH, " Kp/m2.");
+    kColumna.real(u, "Peso Específico del hormigón", p.PEH, " Kp/m3.");
+    kColumna.exponente(u, "Resistencia de proyecto del hormigón", p.FCK, " Kp/m2.");
+    kColumna.real(u, "Coeficiente de minoración del hormigón", p.GAMC);
+    kColumna.exponente(u, "Módulo de elasticidad lineal del acero", p.EA, " Kp/m2.");
+    kColumna.real(u, "Peso específico del acero", p.PEA, " Kp/m3.");
+    kColumna.exponente(u, "Límite elástico característico acero", p.FYK, " Kp/m2.");
+    kColumna.real(u, "Coeficiente de minoración del acero", p.GAMS);
     escribe(u, "");
-    real(u, "Factor para empuje pasivo del terreno", p.KPAS);
-    palabra(u, "Método de evaluación presiones terreno", p.METPRES);
-    real(u, "Factor consideración arm. comp. escalón", p.FCAES);
-    real(u, "Factor consideración arm. comp. placa", p.FCAPL);
-    real(u, "Factor distancia comprob. flexión esc.", p.FDFES);
-    real(u, "Factor distancia comprob. flexión placa", p.FDFPL);
-    real(u, "Divisor voladizo canto comp. esc.(comp)", p.DVCOM);
-    real(u, "Divisor voladizo canto comp. esc.(arr.)", p.DVARR);
-    real(u, "Factor para excentricidad máxima (comp)", p.FEXCOM);
+    kColumna.real(u, "Factor para empuje pasivo del terreno", p.KPAS);
+    kColumna.palabra(u, "Método de evaluación presiones terreno", p.METPRES);
+    kColumna.real(u, "Factor consideración arm. comp. escalón", p.FCAES);
+    kColumna.real(u, "Factor consideración arm. comp. placa", p.FCAPL);
+    kColumna.real(u, "Factor distancia comprob. flexión esc.", p.FDFES);
+    kColumna.real(u, "Factor distancia comprob. flexión placa", p.FDFPL);
+    kColumna.real(u, "Divisor voladizo canto comp. esc.(comp)", p.DVCOM);
+    kColumna.real(u, "Divisor voladizo canto comp. esc.(arr.)", p.DVARR);
+    kColumna.real(u, "Factor para excentricidad máxima (comp)", p.FEXCOM);
     escribe(u, "");
-    palabra(u, "Tipo de terreno", p.TIPTER);
-    real(u, "Peso específico del terreno", p.PET, " Kp/m3.");
-    real(u, "Peso específico del terreno sumergido", p.PETSUM, " Kp/m3.");
-    real(u, "Angulo de rozamiento interno terreno", p.FI, " grad. s.");
-    real(u, "Cohesión del terreno", p.COH, " Kp/m2.");
-    real(u, "Angulo del cono de tierras", p.ANGCONO, " grad. s.");
-    real(u, "Presión admisible del terreno", p.SADM, " Kp/m2.");
-    real(u, "Nivel freático del terreno", p.NFREA, " m.");
-    real(u, "Peso Específico del hormigón sumergido", p.PEHSUM, " Kp/m3.");
-    palabra(u, "Altura del cono de tierras", p.HCONO);
+    kColumna.palabra(u, "Tipo de terreno", p.TIPTER);
+    kColumna.real(u, "Peso específico del terreno", p.PET, " Kp/m3.");
+    kColumna.real(u, "Peso específico del terreno sumergido", p.PETSUM, " Kp/m3.");
+    kColumna.real(u, "Angulo de rozamiento interno terreno", p.FI, " grad. s.");
+    kColumna.real(u, "Cohesión del terreno", p.COH, " Kp/m2.");
+    kColumna.real(u, "Angulo del cono de tierras", p.ANGCONO, " grad. s.");
+    kColumna.real(u, "Presión admisible del terreno", p.SADM, " Kp/m2.");
+    kColumna.real(u, "Nivel freático del terreno", p.NFREA, " m.");
+    kColumna.real(u, "Peso Específico del hormigón sumergido", p.PEHSUM, " Kp/m3.");
+    kColumna.palabra(u, "Altura del cono de tierras", p.HCONO);
     tabla(u, "Número de hipótesis de carga", c.NHIP, "S.C.G.", c.NHIP * p.NPATAS, c,
           [&](int k) { return p.NPATAS > 0 ? k / p.NPATAS + 1 : 0; });
 }
@@ -297,43 +280,43 @@ void eco_final(const DatosCIM5& p) {
     const int u = store::ficheros.IUSAL;
     if (u <= 0) return;
     escribe(u, "");
-    palabra(u, "Reducción de estados de carga \"iguales\"", p.REDCAR);
-    real(u, "Coef. seguridad diseño estructural", p.CSEST);
-    real(u, "Coef. seguridad terreno arrancamiento", p.CSARR);
-    real(u, "Coef. seguridad terreno a compresión", p.CSCOM);
-    real(u, "Coef. seguridad terreno a vuelco (arr.)", p.CSVARR);
-    real(u, "Coef. seguridad terreno a vuelco (comp)", p.CSVCOM);
+    kColumna.palabra(u, "Reducción de estados de carga \"iguales\"", p.REDCAR);
+    kColumna.real(u, "Coef. seguridad diseño estructural", p.CSEST);
+    kColumna.real(u, "Coef. seguridad terreno arrancamiento", p.CSARR);
+    kColumna.real(u, "Coef. seguridad terreno a compresión", p.CSCOM);
+    kColumna.real(u, "Coef. seguridad terreno a vuelco (arr.)", p.CSVARR);
+    kColumna.real(u, "Coef. seguridad terreno a vuelco (comp)", p.CSVCOM);
     escribe(u, "");
-    real(u, "Factor de coste de la cimentación", p.FCOSTE);
-    real(u, "coste unitario del hormigón", p.CUHOR, " uc/m3.");
-    real(u, "coste unitario de la excavación", p.CUEXC, " uc/m3.");
-    real(u, "coste unitario de la compactación", p.CUCOM, " uc/m3.");
-    real(u, "coste unitario del anclaje", p.CUANC, " uc/m.");
-    real(u, "coste unitario del encofrado", p.CUENC, " uc/m2.");
-    real(u, "coste unitario armadura longitudinal", p.CUARL, " uc/kp.");
-    real(u, "coste unitario armadura transversal", p.CUART, " uc/kp.");
+    kColumna.real(u, "Factor de coste de la cimentación", p.FCOSTE);
+    kColumna.real(u, "coste unitario del hormigón", p.CUHOR, " uc/m3.");
+    kColumna.real(u, "coste unitario de la excavación", p.CUEXC, " uc/m3.");
+    kColumna.real(u, "coste unitario de la compactación", p.CUCOM, " uc/m3.");
+    kColumna.real(u, "coste unitario del anclaje", p.CUANC, " uc/m.");
+    kColumna.real(u, "coste unitario del encofrado", p.CUENC, " uc/m2.");
+    kColumna.real(u, "coste unitario armadura longitudinal", p.CUARL, " uc/kp.");
+    kColumna.real(u, "coste unitario armadura transversal", p.CUART, " uc/kp.");
     escribe(u, "");
-    palabra(u, "Agrupamiento de restricciones", p.AGRUP);
+    kColumna.palabra(u, "Agrupamiento de restricciones", p.AGRUP);
     escribe(u, "");
-    real(u, "Longitud máxima placa base", p.A1MAX, " m.");
-    real(u, "Longitud mínima placa base", p.A1MIN, " m.");
-    real(u, "Anchura máxima placa base", p.B1MAX, " m.");
-    real(u, "Anchura mínima placa base", p.B1MIN, " m.");
-    real(u, "Longitud máxima escalón", p.A2MAX, " m.");
-    real(u, "Longitud mínima escalón", p.A2MIN, " m.");
-    real(u, "Anchura máxima escalón", p.B2MAX, " m.");
-    real(u, "Anchura mínima escalón", p.B2MIN, " m.");
+    kColumna.real(u, "Longitud máxima placa base", p.A1MAX, " m.");
+    kColumna.real(u, "Longitud mínima placa base", p.A1MIN, " m.");
+    kColumna.real(u, "Anchura máxima placa base", p.B1MAX, " m.");
+    kColumna.real(u, "Anchura mínima placa base", p.B1MIN, " m.");
+    kColumna.real(u, "Longitud máxima escalón", p.A2MAX, " m.");
+    kColumna.real(u, "Longitud mínima escalón", p.A2MIN, " m.");
+    kColumna.real(u, "Anchura máxima escalón", p.B2MAX, " m.");
+    kColumna.real(u, "Anchura mínima escalón", p.B2MIN, " m.");
     escribe(u, "");
-    real(u, "Relación máxima entre lados a1 y b1", p.R1MAX);
-    real(u, "Relación mínima entre lados a1 y b1", p.R1MIN);
-    real(u, "Relación máxima entre lados a2 y b2", p.R2MAX);
-    real(u, "Relación mínima entre lados a2 y b2", p.R2MIN);
-    real(u, "Relación máxima entre lados a3 y b3", p.R3MAX);
-    real(u, "Relación mánima entre lados a3 y b3", p.R3MIN);
+    kColumna.real(u, "Relación máxima entre lados a1 y b1", p.R1MAX);
+    kColumna.real(u, "Relación mínima entre lados a1 y b1", p.R1MIN);
+    kColumna.real(u, "Relación máxima entre lados a2 y b2", p.R2MAX);
+    kColumna.real(u, "Relación mínima entre lados a2 y b2", p.R2MIN);
+    kColumna.real(u, "Relación máxima entre lados a3 y b3", p.R3MAX);
+    kColumna.real(u, "Relación mánima entre lados a3 y b3", p.R3MIN);
     escribe(u, "");
-    real(u, "Cuantía geométrica mínima acero placa", p.CGPLA);
-    real(u, "Cuantía geométrica mínima acero escalón", p.CGESC);
-    real(u, "Cuantía geométrica mínima acero fuste", p.CGFUS);
+    kColumna.real(u, "Cuantía geométrica mínima acero placa", p.CGPLA);
+    kColumna.real(u, "Cuantía geométrica mínima acero escalón", p.CGESC);
+    kColumna.real(u, "Cuantía geométrica mínima acero fuste", p.CGFUS);
 }
 
 }  // namespace

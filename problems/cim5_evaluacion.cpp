@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 
 namespace problems {
 
@@ -53,7 +53,6 @@ Costes costes() {
     return k;
 }
 
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
 
 }  // namespace
 

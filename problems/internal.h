@@ -59,6 +59,23 @@ class LecturaBloque {
     store::Texto<8> etiqueta_;
 };
 
+// --- eco.cpp ---
+// One record of a data echo or a report on unit u (a failed write is the unit layer's to report).
+void escribe(int u, const std::string& linea);
+
+// The caption column of an echo or a report: `sangria` blanks, then the caption padded to `ancho`
+// columns, then the value.
+struct ColumnaEco {
+    int sangria;
+    int ancho;
+    [[nodiscard]] std::string etiqueta(std::string_view texto) const;
+    void fila(int u, std::string_view texto, const std::string& valor, std::string_view unidad = {}) const;
+    void real(int u, std::string_view texto, double v, std::string_view unidad = {}) const;       // F10.3
+    void exponente(int u, std::string_view texto, double v, std::string_view unidad = {}) const;  // E12.5
+    void entero(int u, std::string_view texto, std::int32_t v, int w = 10) const;
+    void palabra(int u, std::string_view texto, std::string_view v) const;  // trimmed, A10
+};
+
 // --- dibujante.cpp ---
 // Dibujante: writes entities into the arrays of a drawing within their capacities: an entity beyond them
 // is not written, and the first one warns once (kCapacidad). Points, lines and solids are numbered from 1;

@@ -106,12 +106,7 @@ bool acepta(const DatosVA10& d) {
 }
 
 // --- The echo ---
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
-void fila(int u, std::string_view texto, const std::string& valor, std::string_view unidad = {}) {
-    std::string s = "    " + std::string(texto);
-    s.resize(4 + kAnchoEtiqueta, ' ');
-    escribe(u, s + valor + std::string(unidad));
-}
+constexpr ColumnaEco kColumna{4, kAnchoEtiqueta};
 
 void eco(const DatosVA10& d) {
     const int u = store::ficheros.IUSAL;
@@ -124,29 +119,29 @@ void eco(const DatosVA10& d) {
     escribe(u, "    " + std::string(40, '*'));
     escribe(u, "");
     const auto f = [](double v, int dec) { return fileio::edita_f(v, 10, dec); };
-    fila(u, "Longitud de la viga", f(d.LVIGA, 0), " cm");
-    fila(u, "Distancia a carga puntual", f(d.DCARGA, 0), " cm");
-    fila(u, "Distancia entre cargas puntuales", f(d.DENTRE, 0), " cm");
-    fila(u, "Distancia entre puntos arriostrados", f(d.DARRI, 0), " cm");
+    kColumna.fila(u, "Longitud de la viga", f(d.LVIGA, 0), " cm");
+    kColumna.fila(u, "Distancia a carga puntual", f(d.DCARGA, 0), " cm");
+    kColumna.fila(u, "Distancia entre cargas puntuales", f(d.DENTRE, 0), " cm");
+    kColumna.fila(u, "Distancia entre puntos arriostrados", f(d.DARRI, 0), " cm");
     escribe(u, "");
-    fila(u, "Carga uniformemente repartida", f(d.QREP, 3), " kp/cm");
-    fila(u, "Carga puntual", f(d.PPUN, 3), " kp");
-    fila(u, "Coef. de mayoración de concarga", f(d.GAMG, 3));
-    fila(u, "Coef. de mayoración de sobrecarga", f(d.GAMQ, 3));
+    kColumna.fila(u, "Carga uniformemente repartida", f(d.QREP, 3), " kp/cm");
+    kColumna.fila(u, "Carga puntual", f(d.PPUN, 3), " kp");
+    kColumna.fila(u, "Coef. de mayoración de concarga", f(d.GAMG, 3));
+    kColumna.fila(u, "Coef. de mayoración de sobrecarga", f(d.GAMQ, 3));
     escribe(u, "");
-    fila(u, "Módulo de elasticidad longitudinal", fileio::edita_e(d.EVIGA, 11, 4), " kp/cm2");
-    fila(u, "Coeficiente de Poisson", f(d.NUVIGA, 3));
-    fila(u, "Resistencia de cálculo del acero", f(d.Sigu, 0), " kp/cm2");
-    fila(u, "Peso específico del acero", f(d.PESA, 5), " kp/cm3");
+    kColumna.fila(u, "Módulo de elasticidad longitudinal", fileio::edita_e(d.EVIGA, 11, 4), " kp/cm2");
+    kColumna.fila(u, "Coeficiente de Poisson", f(d.NUVIGA, 3));
+    kColumna.fila(u, "Resistencia de cálculo del acero", f(d.Sigu, 0), " kp/cm2");
+    kColumna.fila(u, "Peso específico del acero", f(d.PESA, 5), " kp/cm3");
     escribe(u, "");
-    fila(u, "Relación flecha/luz máxima", f(d.FLMAX, 3));
-    fila(u, "Longitud rigidizador longitudinal", f(d.LRL, 3));
+    kColumna.fila(u, "Relación flecha/luz máxima", f(d.FLMAX, 3));
+    kColumna.fila(u, "Longitud rigidizador longitudinal", f(d.LRL, 3));
     escribe(u, "");
     escribe(u, "");
-    fila(u, "Coef. de coste del alma", f(d.CCALMA, 3));
-    fila(u, "Coef. de coste de las alas", f(d.CCALAS, 3));
-    fila(u, "Coef. de coste rigs. transversales", f(d.CCRT, 3));
-    fila(u, "Coef. de coste rig. longitudinal", f(d.CCRL, 3));
+    kColumna.fila(u, "Coef. de coste del alma", f(d.CCALMA, 3));
+    kColumna.fila(u, "Coef. de coste de las alas", f(d.CCALAS, 3));
+    kColumna.fila(u, "Coef. de coste rigs. transversales", f(d.CCRT, 3));
+    kColumna.fila(u, "Coef. de coste rig. longitudinal", f(d.CCRL, 3));
 }
 
 }  // namespace

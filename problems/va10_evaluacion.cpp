@@ -22,7 +22,6 @@ constexpr double kDesfase = 1e-5;  // of the panel-end sections of ESFVA10's pan
 constexpr double kPi2 = 9.869600294464002;
 constexpr double kRaiz3 = 1.7320508075688772;
 
-void escribe(int u, const std::string& linea) { static_cast<void>(fileio::escribe_registro(u, linea)); }
 std::string f(double v, int w, int d) { return fileio::edita_f(v, w, d); }
 std::string e(double v) { return fileio::edita_e(v, 13, 6); }
 std::string pe(double v) { return fileio::edita_1pe(v, 13, 6); }
@@ -31,9 +30,7 @@ std::string rest(int k, double v, std::string_view igual = ") = ") {
 }
 // A report line: 4 blanks, the label padded to `ancho`, the value and its unit.
 void fila(int u, int ancho, std::string_view texto, const std::string& valor, std::string_view unidad) {
-    std::string s = "    " + std::string(texto);
-    s.resize(4 + static_cast<std::size_t>(ancho), ' ');
-    escribe(u, s + valor + std::string(unidad));
+    ColumnaEco{4, ancho}.fila(u, texto, valor, unidad);
 }
 // A block title underlined with n "=".
 void titulo(int u, std::string_view texto, int n) {
