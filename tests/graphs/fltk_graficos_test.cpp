@@ -28,6 +28,7 @@
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
+#include "store/texto.h"
 #include "tests/platform/fltk_usuario.h"
 #include "tests/support/soporte.h"
 
@@ -194,8 +195,16 @@ void orden_graficos(std::string_view texto) {
     vr::encola({.tipo = kit::kLineaOrden, .ventana = panel});
 }
 
+// Whether the command pane still holds a line the window has not taken (it empties the pane when it
+// takes one): the next line waits, or it would replace this one.
+bool orden_sin_tomar() {
+    const int panel = graphs::ventana_graficos.panel_orden;
+    return kit::selecciona_ventana(panel) == 0 && !store::recorta(kit::lee_orden()).empty();
+}
+
 void paso_graficos(void*) {
     PasosGraficos& p = pasos_graficos;
+    if (p.paso > 1 && orden_sin_tomar()) return Fl::repeat_timeout(0.4, paso_graficos);
     switch (p.paso++) {
         case 0:
             if (Fl_Window* const d = vr::dialogo_fl(graphs::kDialogoGraficos))
