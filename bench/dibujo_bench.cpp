@@ -3,7 +3,8 @@
 // the display-model build alone (CreaModeloDibujo), the first drawing after the load (build, compile
 // of the model list, decorations, swap: PreprocesoModelo) and one replay of the compiled lists under a
 // changed view (the quick redraw of a key or a drag), each ended by glFinish, in a model window of
-// 1280 x 1024 pixels. Counters: display points and lines, the window's size.
+// 1280 x 1024 pixels. Every frame is drawn at once (an off-screen window would otherwise keep it until
+// its pixels are read). Counters: display points and lines, the window's size.
 // Run: build-*/bench/dibujo_bench (a Release build; a copy of the installation tree in $TMPDIR)
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -41,6 +42,7 @@ bool carga(benchmark::State& estado) {
     setenv("PONTREK_SIN_PANTALLA", "1", 1);
     kit::inicia(kit::Backend::sin_pantalla);
     kit::sin_pantalla::reinicia();
+    kit::aplaza_cuadros_gl(false);
     app::reinicia_marco();
     app::instala_ganchos();
     app::IniPontrek();

@@ -93,6 +93,7 @@ void pasada_dibujo() {
         const int fondo = p.FondoM.numero;
         glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kit::descarta_cuadro_gl(w);  // a frame kept from an earlier drawing is cleared away
         if (d.PasadaSeleccion == 0) TextoEsquina();
         VISTASMODEL();
         if (d.PasadaSeleccion == 0) decoraciones();

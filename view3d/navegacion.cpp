@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
@@ -221,7 +223,10 @@ void MatricesPicking() {
 //   terminar [in] 1 (the only value used)
 // Blocks:  reads DibujoVentana, AjustesDibujo, Paleta.FondoM; writes AjustesDibujo.MarcaRedibujo := 1.
 // Notes:   while a list is being compiled the redraw is only marked pending (done when the drawing ends);
-//          with no GL context current nothing is drawn.
+//          with no GL context current nothing is drawn. The view, the box, the background and the lists
+//          to call are set now; the lists are called as one frame of the kit, which an off-screen window
+//          keeps until its pixels are read (both kinds of redraw cover the same box, so a later one
+//          replaces it).
 void RedibujaGL(int borrar, int listas, int terminar) {
     static_cast<void>(listas);
     static_cast<void>(terminar);
@@ -245,15 +250,7 @@ void RedibujaGL(int borrar, int listas, int terminar) {
     const Paleta& p = paleta;
     const int fondo = p.FondoM.numero;
     glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
-    if (borrar != 0) {
-        kit::dibujo_directo_gl(true);
-        glEnable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
     const AjustesDibujo& a = ajustes_dibujo;
-    glEnable(GL_SCISSOR_TEST);
-    glCallList(kListaModelo);
     const std::pair<unsigned, std::int32_t> opcionales[] = {
         {kListaEjes, a.EjesGlobales},
         {kListaNumNudos, d.ListaNumNudos},
@@ -265,13 +262,25 @@ void RedibujaGL(int borrar, int listas, int terminar) {
         {kListaRejilla, a.MallaPuntos},
         {kListaCargas, a.VerCargas},
         {kListaDiagramas, a.EstiloSolido | a.EstiloLineal | a.EstiloGraduado}};
+    std::vector<unsigned> llamadas{kListaModelo};
     for (const auto& [lista, activa] : opcionales)
-        if (activa != 0 && glIsList(lista)) glCallList(lista);
-    glDisable(GL_SCISSOR_TEST);
-    if (borrar != 0)
-        kit::dibujo_directo_gl(false);
-    else
-        kit::intercambia_gl(kit::ventana_gl_actual());
+        if (activa != 0) llamadas.push_back(lista);
+    kit::dibuja_cuadro_gl(kit::ventana_gl_actual(), [borrar, llamadas = std::move(llamadas)] {
+        if (borrar != 0) {
+            kit::dibujo_directo_gl(true);
+            glEnable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const unsigned lista : llamadas)
+            if (lista == kListaModelo || glIsList(lista)) glCallList(lista);
+        glDisable(GL_SCISSOR_TEST);
+        if (borrar != 0)
+            kit::dibujo_directo_gl(false);
+        else
+            kit::intercambia_gl(kit::ventana_gl_actual());
+    });
 }
 
 // AngulosVista = ANGULOS de la VISTA: the view state from the camera C and the target T of the view

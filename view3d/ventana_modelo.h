@@ -194,7 +194,8 @@ void TeclaModelo(const kit::Mensaje& m);           // TeclaModelo: arrow keys by
 void BotonRaton(int tipo, const kit::Mensaje& m);  // BotonRaton: press (4) and release (5) bookkeeping
 void MueveRaton(const kit::Mensaje& m);            // MueveRaton: a drag by the pressed button's mode
 // RedibujaGL = REDIBUJA GL: the lists under the current view; borrar 1 the quick redraw straight to the
-// window (scissor box), 0 the end of the driver's full drawing (swap).
+// window (scissor box), 0 the end of the driver's full drawing (swap). An off-screen window calls the
+// lists when its pixels are read.
 void RedibujaGL(int borrar, int listas, int terminar);
 void AngulosVista();                                        // AngulosVista: view state from camera and target
 void VistaGuardada(std::string_view modo);                  // VistaGuardada: copies of the view state

@@ -2,8 +2,10 @@
 // (fltk_gl.cpp: GLX on Fl_Gl_Window) or off-screen ones, made here: Mesa's EGL on the surfaceless
 // platform (no display needed) with a pbuffer surface of the window's size and a compatibility-profile
 // context (display lists, the matrix stack, glReadPixels and GL_SELECT picking work). Either way the
-// contexts share their display lists. Called by the 3-D view and the graph windows (select, draw, read
-// back) and by the window images; the backend of a context is the kit's backend when it is made.
+// contexts share their display lists. An off-screen window keeps the last frame it was given and draws
+// it only when its pixels are read: nobody sees them before, and rasterising a large model in software
+// is most of a batch run's time. Called by the 3-D view and the graph windows (select, draw, read back)
+// and by the window images; the backend of a context is the kit's backend when it is made.
 // Calls EGL and GL through glvnd, so it lives in the same program as the real windows' GLX.
 // Notes: the EGL display is initialised once and never terminated: terminating it unloads Mesa's driver
 // while its allocations are still owned by it (a leak checker then cannot even name them).
@@ -14,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/kit/fltk.h"
 #include "platform/kit/graficos_internos.h"
@@ -26,12 +30,14 @@ namespace {
 // --- What every backend shares: which window has a context of which backend, and the current one ---
 struct Contexto {
     const detalle::OperacionesGl* backend = nullptr;
-    int ancho = 0, alto = 0;  // pixels
+    int ancho = 0, alto = 0;            // pixels
+    std::function<void()> cuadro;       // the frame kept until the pixels are read (off-screen only)
 };
 struct EstadoGl {
     std::map<int, Contexto> contextos;  // by window
     int actual = 0;                     // window whose context is current, 0: none
     const detalle::OperacionesGl* de_actual = nullptr;
+    bool aplaza = true;                 // off-screen frames kept until their pixels are read
 };
 EstadoGl gl;
 
@@ -222,7 +228,7 @@ int crea_contexto_gl(int ventana, int ancho, int alto) {
     const detalle::OperacionesGl& b =
         backend() == Backend::ventanas ? ventanas_reales::operaciones_gl : detalle::gl_fuera_de_pantalla;
     if (!b.crea(ventana, ancho, alto)) return 1;
-    gl.contextos[ventana] = {&b, ancho, alto};
+    gl.contextos[ventana] = {&b, ancho, alto, {}};
     if (!hace_actual(ventana)) {
         libera_gl(ventana);
         detalle::rechaza("crea_contexto_gl: el contexto de la ventana " + std::to_string(ventana) +
@@ -251,19 +257,22 @@ int redimensiona_gl(int ventana, int ancho, int alto) {
     if (!c->backend->redimensiona(ventana, ancho, alto)) return 1;
     c->ancho = ancho;
     c->alto = alto;
+    c->cuadro = nullptr;
     if (gl.actual == ventana) (void)c->backend->hace_actual(ventana);
     return 0;
 }
 
 // lee_pixeles_gl = LEE PIXELES GL: what the window's context has drawn, as an RGBA image (rows from
 // the top): real windows' from their back buffer, which holds the last frame also after the swap and
-// is not hidden by the windows over them. The current context is left as it was.
+// is not hidden by the windows over them; an off-screen window draws the frame it kept first. The
+// current context is left as it was.
 // Returns: 0 done; 1 no context (an error) or it cannot be made current.
 int lee_pixeles_gl(int ventana, Imagen& imagen) {
-    const Contexto* c = busca(ventana, "lee_pixeles_gl");
+    Contexto* c = busca(ventana, "lee_pixeles_gl");
     if (!c) return 1;
     const int previa = gl.actual;
     if (previa != ventana && !hace_actual(ventana)) return 1;
+    if (c->cuadro) std::exchange(c->cuadro, nullptr)();
     glFinish();
     const auto fila = static_cast<std::size_t>(c->ancho) * 4;
     std::vector<std::uint8_t> abajo_arriba(fila * static_cast<std::size_t>(c->alto));
@@ -299,6 +308,34 @@ void libera_gl(int ventana) {
     c->second.backend->libera(ventana);
     gl.contextos.erase(c);
 }
+
+// dibuja_cuadro_gl = DIBUJA CUADRO GL: see graficos.h. The window must be the current one (else an
+// error, nothing drawn).
+void dibuja_cuadro_gl(int ventana, std::function<void()> dibujo) {
+    Contexto* c = busca(ventana, "dibuja_cuadro_gl");
+    if (!c) return;
+    if (gl.actual != ventana) {
+        detalle::rechaza("dibuja_cuadro_gl: la ventana " + std::to_string(ventana) + " no es la actual");
+        return;
+    }
+    if (gl.aplaza && c->backend == &detalle::gl_fuera_de_pantalla) {
+        c->cuadro = std::move(dibujo);
+        return;
+    }
+    c->cuadro = nullptr;
+    dibujo();
+}
+
+void descarta_cuadro_gl(int ventana) {
+    if (const auto c = gl.contextos.find(ventana); c != gl.contextos.end()) c->second.cuadro = nullptr;
+}
+
+bool cuadro_pendiente_gl(int ventana) {
+    const auto c = gl.contextos.find(ventana);
+    return c != gl.contextos.end() && c->second.cuadro != nullptr;
+}
+
+void aplaza_cuadros_gl(bool activo) { gl.aplaza = activo; }
 
 void libera_gl_todo() {
     (void)hace_actual(0);

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,6 +170,18 @@ void inicia_copia();
 [[nodiscard]] int redimensiona_gl(int ventana, int ancho, int alto);  // keeps the display lists
 [[nodiscard]] int lee_pixeles_gl(int ventana, Imagen& imagen);
 void intercambia_gl(int ventana);  // ends the frame: everything drawn is in the pixels
+// Frames drawn when their pixels are wanted. dibuja_cuadro_gl: the rest of a frame of the current window,
+// dibujo making its GL calls under the state the caller left. A real window draws it now. Nobody sees
+// an off-screen window's pixels until they are read, so it keeps the frame and draws it when
+// lee_pixeles_gl reads them (its picture is out of date meanwhile; the GL state is the caller's until
+// then): a frame kept replaces the one kept before, so it must cover every pixel the earlier one drew.
+// descarta_cuadro_gl drops the kept frame of a window about to be cleared; a resize or a release drops
+// it too. aplaza_cuadros_gl(false) draws off-screen frames at once as well (on by default, again after
+// libera_gl_todo), for the drawing's benchmarks and for comparisons with the eager picture.
+void dibuja_cuadro_gl(int ventana, std::function<void()> dibujo);
+void descarta_cuadro_gl(int ventana);
+[[nodiscard]] bool cuadro_pendiente_gl(int ventana);
+void aplaza_cuadros_gl(bool activo);
 void libera_gl(int ventana);
 void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);

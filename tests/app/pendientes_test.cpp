@@ -1,6 +1,10 @@
 // The frame's road to the model window: every example of the installation run headless draws its model
 // off-screen and ends with status 0; the model window of a loaded example holds the drawing (background
-// share, element pixels) and its saved PNG gives back the pixels read from its context.
+// share, element pixels) and its saved PNG gives back the pixels read from its context; a load and an
+// analysis leave the model unrasterised until a capture asks for it, which then gets the eager picture.
+#include <GL/gl.h>
+
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +75,122 @@ TEST_F(VentanaModelo, SavedPngEqualsThePixelsReadBack) {
     const std::size_t total = leida.rgba.size() / 4;
     EXPECT_GT(n_fondo, total / 2);
     EXPECT_GT(n_elemento, 100u);
+}
+
+// The model window's picture after the load and the analysis of an example and again after an arrow
+// key turns the view (a quick redraw), with every frame drawn at once (eager) or kept until its pixels
+// are read; and, kept, what the window's context held before the capture asked for it.
+class DibujoAplazado : public prueba::PruebaCarga {
+  protected:
+    struct Imagenes {
+        kit::Imagen antes;    // the context read with GL itself, before the capture
+        kit::Imagen cargado;  // the capture after the analysis (a saved PNG when kept)
+        kit::Imagen girado;   // after the key
+        bool pendiente = false;
+    };
+    Imagenes dibuja(bool aplazar) {
+        Imagenes r;
+        kit::aplaza_cuadros_gl(aplazar);
+        carga(ejemplo("marco3d.ptk"));
+        orden(app::kOrdenAnalizar);
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        const int v = view3d::ventanas_modelo.modelo[0];
+        if (v <= 0 || !kit::tiene_contexto_gl(v)) {
+            ADD_FAILURE() << "no model window";
+            return r;
+        }
+        r.pendiente = kit::cuadro_pendiente_gl(v);
+        EXPECT_EQ(kit::selecciona_gl(v), 0);
+        r.antes = crudo();
+        if (aplazar) {
+            const std::string ruta = en_raiz(u8"Datos/modelo.png").string();
+            EXPECT_EQ(kit::guarda_imagen_ventana(v, ruta), 0);
+            EXPECT_EQ(kit::lee_png(ruta, r.cargado), 0);
+        } else {
+            EXPECT_EQ(kit::lee_pixeles_gl(v, r.cargado), 0);
+        }
+        view3d::params_interaccion.ModoTeclas = 1;  // arrows turn the view
+        kit::Mensaje tecla;
+        tecla.valor1 = 260;  // right
+        tecla.ventana = v;
+        view3d::TeclaModelo(tecla);
+        EXPECT_EQ(kit::cuadro_pendiente_gl(v), aplazar);
+        EXPECT_EQ(kit::lee_pixeles_gl(v, r.girado), 0);
+        EXPECT_FALSE(kit::cuadro_pendiente_gl(v));
+        return r;
+    }
+    // The current context's pixels as GL holds them (rows from the bottom), at the model window's size.
+    static kit::Imagen crudo() {
+        const auto ancho = static_cast<int>(view3d::dibujo_ventana.AnchoVentana);
+        const auto alto = static_cast<int>(view3d::dibujo_ventana.AltoVentana);
+        kit::Imagen i{ancho, alto, {}};
+        i.rgba.resize(4 * static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto));
+        GLint alineacion = 4;
+        glGetIntegerv(GL_PACK_ALIGNMENT, &alineacion);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glFinish();
+        glReadPixels(0, 0, ancho, alto, GL_RGBA, GL_UNSIGNED_BYTE, i.rgba.data());
+        glPixelStorei(GL_PACK_ALIGNMENT, alineacion);
+        return i;
+    }
+    // Pixels whose colour channels differ.
+    static std::size_t distintos(const kit::Imagen& a, const kit::Imagen& b) {
+        EXPECT_EQ(a.ancho, b.ancho);
+        EXPECT_EQ(a.alto, b.alto);
+        if (a.rgba.size() != b.rgba.size()) return a.rgba.size() + b.rgba.size();
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+            n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+        return n;
+    }
+    // The image upside down (GL's rows from the bottom against the kit's from the top).
+    static kit::Imagen volteada(const kit::Imagen& a) {
+        kit::Imagen r{a.ancho, a.alto, std::vector<std::uint8_t>(a.rgba.size())};
+        const auto fila = 4 * static_cast<std::size_t>(a.ancho);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(a.alto); ++y)
+            std::copy_n(a.rgba.begin() + static_cast<std::ptrdiff_t>(y * fila), fila,
+                        r.rgba.begin() + static_cast<std::ptrdiff_t>((a.alto - 1 - y) * fila));
+        return r;
+    }
+};
+
+TEST_F(DibujoAplazado, LoadAndAnalysisRasteriseNothingUntilTheCaptureWhichGivesTheEagerPicture) {
+    const Imagenes inmediato = dibuja(false);
+    ASSERT_FALSE(inmediato.cargado.rgba.empty());
+    EXPECT_FALSE(inmediato.pendiente);
+    EXPECT_EQ(distintos(volteada(inmediato.antes), inmediato.cargado), 0u);
+    TearDown();
+    SetUp();
+    const Imagenes aplazado = dibuja(true);
+    EXPECT_TRUE(aplazado.pendiente);
+    // Before the capture the context holds the cleared window and its texts but none of the model:
+    // every pixel where it differs from the eager picture is the model background.
+    const kit::Imagen antes = volteada(aplazado.antes);
+    const auto& p = view3d::paleta;
+    const int fondo = p.FondoM.numero;
+    auto canal = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
+    const std::array<int, 3> rgb_fondo{canal(p.RojoColores(fondo)), canal(p.VerdeColores(fondo)),
+                                       canal(p.AzulColores(fondo))};
+    std::size_t modelo = 0, no_fondo = 0;
+    for (std::size_t i = 0; i + 3 < antes.rgba.size() && antes.rgba.size() == inmediato.cargado.rgba.size();
+         i += 4) {
+        if (std::equal(antes.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                       antes.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                       inmediato.cargado.rgba.begin() + static_cast<std::ptrdiff_t>(i)))
+            continue;
+        ++modelo;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::abs(antes.rgba[i + k] - rgb_fondo[k]) > 1) {
+                ++no_fondo;
+                break;
+            }
+    }
+    EXPECT_GT(modelo, 1000u);
+    EXPECT_EQ(no_fondo, 0u);
+    // The capture and the picture after the key are the eager ones, pixel for pixel.
+    EXPECT_EQ(distintos(aplazado.cargado, inmediato.cargado), 0u);
+    EXPECT_EQ(distintos(aplazado.girado, inmediato.girado), 0u);
+    EXPECT_GT(distintos(inmediato.girado, inmediato.cargado), 100u);  // the key did turn the model
 }
 
 }  // namespace

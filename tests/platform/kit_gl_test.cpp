@@ -1,6 +1,7 @@
 // Tests of platform/kit/gl.cpp: off-screen OpenGL contexts per window, with no display: drawing with
 // display lists, reading pixels back (rows from the top), resizing, several windows, GL_SELECT picking,
-// and the image of a GL window saved as PNG and decoded here with libpng.
+// the image of a GL window saved as PNG and decoded here with libpng, and the frames an off-screen
+// window keeps until its pixels are read.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,95 @@ TEST_F(Gl, SeleccionConGlSelect) {
             EXPECT_EQ(buffer[3], 42u);  // count, zmin, zmax, then the names
         }
     }
+}
+
+// The window's pixel at (x, y) from the top left, read with GL itself: what the context holds now,
+// without the frame the kit keeps.
+Rgba pixel_directo(int x, int y) {
+    Rgba p{};
+    glFinish();
+    glReadPixels(x, kAlto - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+// A frame that fills the window with one colour, counting its drawings.
+std::function<void()> cuadro_lleno(float r, float g, float b, int& veces) {
+    return [r, g, b, &veces] {
+        ++veces;
+        glClearColor(r, g, b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+}
+
+TEST_F(Gl, dibuja_cuadro_gl_EsperaALaLecturaDeLosPixeles) {
+    ASSERT_EQ(kit::crea_contexto_gl(kOtra, 8, 8), 0);
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0);
+    dibuja_escena();  // drawn now: red left half
+    int rojo = 0, verde = 0;
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(1, 0, 0, rojo));
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, verde));  // replaces the red one
+    EXPECT_EQ(rojo + verde, 0);
+    EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
+    EXPECT_EQ(pixel_directo(kAncho - 1, kAlto - 1), kAzul);  // nothing rasterised yet
+
+    // Read from another current window: the kept frame drawn once, in its own context.
+    ASSERT_EQ(kit::selecciona_gl(kOtra), 0);
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(verde, 1);
+    EXPECT_EQ(rojo, 0);
+    EXPECT_EQ(pixel(imagen, 0, 0), kVerde);
+    EXPECT_EQ(pixel(imagen, kAncho - 1, kAlto - 1), kVerde);
+    EXPECT_EQ(kit::ventana_gl_actual(), kOtra);
+    EXPECT_FALSE(kit::cuadro_pendiente_gl(kVentana));
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(verde, 1);  // drawn once
+    // The saved image draws it too.
+    ASSERT_EQ(kit::selecciona_gl(kVentana), 0);
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(1, 0, 0, rojo));
+    const std::string ruta = carpeta_.archivo("cuadro.png");
+    ASSERT_EQ(kit::guarda_imagen_ventana(kVentana, ruta), 0);
+    EXPECT_EQ(rojo, 1);
+    EXPECT_EQ(pixel(decodifica(ruta), 3, 3), kRojo);
+}
+
+TEST_F(Gl, dibuja_cuadro_gl_DescartesInmediatosYErrores) {
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, kAncho, kAlto), 0);
+    dibuja_escena();
+    int veces = 0;
+    kit::Imagen imagen;
+    // Dropped when the window is about to be cleared, and by a resize.
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, veces));
+    kit::descarta_cuadro_gl(kVentana);
+    EXPECT_FALSE(kit::cuadro_pendiente_gl(kVentana));
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(pixel(imagen, kAncho - 1, kAlto - 1), kAzul);
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, veces));
+    ASSERT_EQ(kit::redimensiona_gl(kVentana, 20, 10), 0);
+    EXPECT_FALSE(kit::cuadro_pendiente_gl(kVentana));
+    ASSERT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    EXPECT_EQ(veces, 0);
+    // With the keeping off the frame is drawn at once.
+    kit::aplaza_cuadros_gl(false);
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, veces));
+    EXPECT_EQ(veces, 1);
+    EXPECT_FALSE(kit::cuadro_pendiente_gl(kVentana));
+    EXPECT_EQ(pixel_directo(0, kAlto - 1), kVerde);  // the bottom row of any size
+    // A window that is not the current one, or has no context, is refused: nothing drawn or kept.
+    kit::aplaza_cuadros_gl(true);
+    ASSERT_EQ(kit::crea_contexto_gl(kOtra, 8, 8), 0);
+    const std::size_t errores = sp::errores().size();
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(1, 0, 0, veces));
+    kit::dibuja_cuadro_gl(99, cuadro_lleno(1, 0, 0, veces));
+    EXPECT_EQ(sp::errores().size(), errores + 2);
+    EXPECT_FALSE(kit::cuadro_pendiente_gl(kVentana));
+    EXPECT_EQ(veces, 1);
+    // A release of every context puts the keeping back on.
+    kit::aplaza_cuadros_gl(false);
+    kit::libera_gl_todo();
+    ASSERT_EQ(kit::crea_contexto_gl(kVentana, 4, 4), 0);
+    kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, veces));
+    EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
 }
 
 TEST_F(Gl, ErroresSeAnotan) {
