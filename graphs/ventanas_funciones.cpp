@@ -145,7 +145,8 @@ void CoordVentanasFunciones(int ancho, int alto) {
 
 // DIBFUNSG = DIBuja FUNcioneS Graficas: the evolution graphs of the current run in every graph window.
 //   marco [in] the frame's layout switch, graph-window handles and run switches
-// Store:   tests FOBJ (none: nothing drawn) and reads METO; MFUNS records and draws. May move arrays.
+// Store:   under the program prefix "Pontrek " (the caller's is put back): tests FOBJ (none: nothing
+//          drawn) and reads METO; MFUNS records and draws. May move arrays.
 // Blocks:  reads ControlProblema.TIPEJ; reads and clears store::EstadoAuxiliar.PRIDIB, sets GRAFDIB;
 //          PanelesFunciones follow the size of the window drawn.
 // Notes:   a GA run ("OPT_AG") goes to the GA report instead. The first pass of a model resets the
@@ -159,6 +160,9 @@ void DIBFUNSG(const VentanasMarcoFunciones& marco) {
         return;
     }
     if (!marco.hay_ejecucion) return;
+    // The design arrays and the records live under the program's prefix, whatever the caller's.
+    const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+    if (prefijo.estado() != 0) return store::ERRIRR("DIBFUNSG");
     int existe = 0;
     if (store::EXISTE(control::kValorObjetivo, existe) != 0) return store::ERRIRR("DIBFUNSG");
     if (existe == 0) return;

@@ -44,7 +44,7 @@ class ProblemaEvolucion : public ::testing::Test {
         graphs::reinicia_ventanas_funciones();
         graphs::reinicia_estado_evolucion();
         graphs::reinicia_rangos_evolucion();
-        ASSERT_EQ(store::PONPREF("####", "####"), 0);
+        ASSERT_EQ(store::PONPREF(problema::kPrefijo1, problema::kPrefijo2), 0);
         int posicion = 0;
         ASSERT_EQ(store::CREA_C(mp::kRefu, "A", 1, 1, 1, posicion), 0);
         store::control_problema.IDPU = "CIM2";
