@@ -151,7 +151,8 @@ void CoordVentanasFunciones(int ancho, int alto) {
 //          PanelesFunciones follow the size of the window drawn.
 // Notes:   a GA run ("OPT_AG") goes to the GA report instead. The first pass of a model resets the
 //          plot settings and clears each window; so does a window whose size changed since it was
-//          last drawn, and then every graph draws its panel anew. A store failure gives
+//          last drawn or that has no drawing yet (opened again by a new layout), and then every graph
+//          draws its panel anew. A store failure gives
 //          ERRIRR("DIBFUNSG") and nothing is drawn. The current kit window is kept.
 void DIBFUNSG(const VentanasMarcoFunciones& marco) {
     if (marco.ACTVFUN == 0) return;
@@ -176,11 +177,12 @@ void DIBFUNSG(const VentanasMarcoFunciones& marco) {
         const std::int32_t id = marco.IDVENTF[static_cast<std::size_t>(i - 1)];
         if (id < 0 || kit::selecciona_ventana(id) != 0) continue;
         const kit::Medidas m = kit::medidas_ventana();
+        const bool nueva = !kit::tiene_contexto_gl(id);
         if (m.ancho < 1 || m.alto < 1 || kit::crea_contexto_gl(id, m.ancho, m.alto) != 0 ||
             kit::selecciona_gl(id) != 0)
             continue;
         auto& tamano = ventanas_funciones.tamano_ventana[static_cast<std::size_t>(i - 1)];
-        const bool cambiada = tamano != std::array<std::int32_t, 2>{m.ancho, m.alto};
+        const bool cambiada = nueva || tamano != std::array<std::int32_t, 2>{m.ancho, m.alto};
         tamano = {m.ancho, m.alto};
         if (ventanas_funciones.tamano_paneles != tamano) CoordVentanasFunciones(m.ancho, m.alto);
         kit::dibujo_directo_gl(true);

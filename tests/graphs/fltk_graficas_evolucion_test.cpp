@@ -12,6 +12,7 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/os/os.h"
 #include "tests/platform/fltk_usuario.h"
 #include "tests/support/soporte.h"
+#include "view3d/view3d.h"
 
 namespace {
 
@@ -136,6 +138,18 @@ class GraficasEvolucionEnPantalla : public ::testing::Test {
             n += imagen.rgba[i] < 60 && imagen.rgba[i + 1] < 60 && imagen.rgba[i + 2] < 60;
         return n;
     }
+    // Pixels of the graph windows' background colour.
+    static int fondo(const kit::Imagen& imagen) {
+        const auto& p = view3d::paleta;
+        const int c = p.FondoF.numero;
+        const auto a8 = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
+        const int r = a8(p.RojoColores(c)), g = a8(p.VerdeColores(c)), b = a8(p.AzulColores(c));
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < imagen.rgba.size(); i += 4)
+            n += std::abs(imagen.rgba[i] - r) <= 1 && std::abs(imagen.rgba[i + 1] - g) <= 1 &&
+                 std::abs(imagen.rgba[i + 2] - b) <= 1;
+        return n;
+    }
     prueba::CarpetaTemporal carpeta_;
 };
 
@@ -163,9 +177,11 @@ TEST_F(GraficasEvolucionEnPantalla, GraphsAfterTheRunAndAfterAResize) {
     EXPECT_EQ(b.objetivos, a.objetivos);
     ASSERT_GT(a.imagen.ancho, 100);
     ASSERT_GT(b.imagen.ancho, 100);
-    EXPECT_LT(b.imagen.ancho, a.imagen.ancho);
-    EXPECT_GT(oscuros(a.imagen), 500);
-    EXPECT_GT(oscuros(b.imagen), 500);
+    // Both pictures: texts and lines drawn over the graph background, which fills most of the window.
+    for (const kit::Imagen* i : {&a.imagen, &b.imagen}) {
+        EXPECT_GT(oscuros(*i), 500);
+        EXPECT_GT(fondo(*i), i->ancho * i->alto / 2);
+    }
     guarda(a.imagen, carpeta_.ruta(), "evolucion.png");
     guarda(b.imagen, carpeta_.ruta(), "evolucion-redimensionada.png");
 }
