@@ -26,8 +26,6 @@ void reinicia_rangos_evolucion() { rangos_evolucion = {}; }
 
 namespace {
 
-// Palette colour numbers of the graphs.
-constexpr int kNegro = 1, kBlanco = 2, kGrisM = 4, kVerdeM = 13, kCianoM = 16, kAzulM = 19;
 constexpr int kEjeInicial = 10, kCrecimientoEje = 5;
 constexpr float kMargenRango = 0.05f;  // of the span, around a range chart
 constexpr float kRangoVacio = 1.0f;    // an empty range becomes -1..1
@@ -41,14 +39,7 @@ void rangos(float x0, float x1, float y0, float y1) {
     PkF_orden("RANY", 0, {y0, y1}, "", 0);
 }
 
-// A named integer count; false when it cannot be read.
-bool cuenta(std::string_view nombre, int& valor) {
-    std::int32_t v = 0;
-    if (!store::EXISTE_B(nombre) || store::LECMDE(nombre, v) != 0) return false;
-    valor = v;
-    return true;
-}
-
+// Values desde..desde + n - 1 (1-based) of a double array, as many as it holds.
 std::vector<double> copia(std::string_view nombre, int desde, int n) {
     const auto v = store::vista<const double>(nombre);
     std::vector<double> r;
@@ -200,15 +191,15 @@ void variables(int n, const CuentasEvolucion& c, const Variables& v, int marcado
         orden("TPFU", marcador);
         orden("TCFU", 0);
         orden("TBFU", 2);
-        orden("CBFU", kCianoM);
-        orden("CCFU", kAzulM);
+        orden("CBFU", kColorCianoM);
+        orden("CCFU", kColorAzulM);
         dibuja_evolucion(kRangoVariables, "VARFUN", {1, 2}, lista, panel2, 1.0f, redibuja);
-        orden("CBFU", kAzulM);
-        orden("CCFU", kAzulM);
+        orden("CBFU", kColorAzulM);
+        orden("CCFU", kColorAzulM);
         orden("EJES", "NO");
         dibuja_evolucion(kRangoVariables, "VARFUN", {3, 4}, lista, panel2, 1.0f, 0);
-        orden("CBFU", kBlanco);
-        orden("CCFU", kBlanco);
+        orden("CBFU", kColorBlanco);
+        orden("CCFU", kColorBlanco);
         dibuja_evolucion(kRangoVariables, "VARFUN", {5, 6}, lista, panel2, 1.0f, 0);
     }
     orden("TBFU", 0);
@@ -227,7 +218,7 @@ void variables(int n, const CuentasEvolucion& c, const Variables& v, int marcado
 // Notes:   NVP below 1 draws nothing and changes no setting.
 void REP_VPR(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2) {
     int NVP = 0, NVG = 0;
-    if (!cuenta(problema::kVariablesPropiedad, NVP) || !cuenta(problema::kVariablesGeometria, NVG))
+    if (!lee_cuenta(problema::kVariablesPropiedad, NVP) || !lee_cuenta(problema::kVariablesGeometria, NVG))
         return store::ERRIRR("REP_VPR");
     if (NVP < 1) return;
     const EstadoEvolucion& e = estado_evolucion;
@@ -242,7 +233,7 @@ void REP_VPR(int n, const CuentasEvolucion& c, int marcador, int panel1, int pan
 // Store:   reads NVP, NVG (a failure: ERRIRR "REP_VGE"). Notes: NVG below 1 draws nothing.
 void REP_VGE(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2) {
     int NVP = 0, NVG = 0;
-    if (!cuenta(problema::kVariablesPropiedad, NVP) || !cuenta(problema::kVariablesGeometria, NVG))
+    if (!lee_cuenta(problema::kVariablesPropiedad, NVP) || !lee_cuenta(problema::kVariablesGeometria, NVG))
         return store::ERRIRR("REP_VGE");
     if (NVG < 1) return;
     const EstadoEvolucion& e = estado_evolucion;
@@ -257,7 +248,7 @@ void REP_VGE(int n, const CuentasEvolucion& c, int marcador, int panel1, int pan
 // Store:   reads NVGU (a failure: ERRIRR "REP_VGU"). Notes: NVGU below 1 draws nothing.
 void REP_VGU(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2) {
     int NVGU = 0;
-    if (!cuenta(problems::kVariablesUsuario, NVGU)) return store::ERRIRR("REP_VGU");
+    if (!lee_cuenta(problems::kVariablesUsuario, NVGU)) return store::ERRIRR("REP_VGU");
     if (NVGU < 1) return;
     const EstadoEvolucion& e = estado_evolucion;
     variables(n, c,
@@ -295,8 +286,8 @@ void REP_SFO(int n, const CuentasEvolucion& c, int panel1, int panel2) {
     textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Variables", "Variables", "Sensib.", "Sensib.");
     orden("TCFU", 0);
     orden("TBFU", 1);
-    orden("CBFU", kVerdeM);
-    orden("CCFU", kCianoM);
+    orden("CBFU", kColorVerdeM);
+    orden("CCFU", kColorCianoM);
     const auto x1 = static_cast<float>(c.nv + 1);
     rangos(0.0f, x1, r.inferior, r.superior);
     redibuja = marca_redibujo(rango(Grafica::sfo_barras), {0.0f, x1, r.inferior, r.superior});
@@ -317,10 +308,10 @@ void ERG_FUNS(int n, const CuentasEvolucion& c, std::string_view seleccion_usuar
     const EstadoEvolucion& e = estado_evolucion;
     const int marcador = n == 1 ? 6 : 0;
     orden("TTEJ", 1);
-    orden("CTEJ", kNegro);
+    orden("CTEJ", kColorNegro);
     orden("TLEJ", 1);
-    orden("CLEJ", kNegro);
-    orden("CLGR", kGrisM);
+    orden("CLEJ", kColorNegro);
+    orden("CLGR", kColorGrisM);
     orden("TPFU", marcador);
     orden("CPFU", -1);
     orden("TLFU", 1);
@@ -360,7 +351,7 @@ void ERG_FUNS(int n, const CuentasEvolucion& c, std::string_view seleccion_usuar
         }
     }
     int NREG = 0;
-    if (!cuenta(problema::kNumREG, NREG)) return store::ERRIRR("ERG_FUNS");
+    if (!lee_cuenta(problema::kNumREG, NREG)) return store::ERRIRR("ERG_FUNS");
     if (e.VERSEN != 0) REP_SFO(n, c, 4, NREG < 1 ? 8 : 4);
 }
 

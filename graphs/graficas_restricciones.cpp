@@ -23,7 +23,6 @@ namespace graphs {
 namespace {
 
 constexpr float kLimiteRestricciones = 1.01f;
-constexpr int kVerdeM = 13, kCianoM = 16;
 constexpr double kSinValor = 1.0e30;
 
 using Titulo = TituloGrafica;
@@ -48,20 +47,13 @@ constexpr TituloTipo kTitulosEsbeltez[] = {
 // The title of a kind outside the tables.
 constexpr Titulo kTituloGenerico{"Rests.", "Const."};
 
-bool cuenta(std::string_view nombre, int& valor) {
-    std::int32_t v = 0;
-    if (!store::EXISTE_B(nombre) || store::LECMDE(nombre, v) != 0) return false;
-    valor = v;
-    return true;
-}
-
 // Reads the counts of a graph (the first decides); false after ERRIRR with the graph's name.
 bool cuentas(std::string_view rutina, std::initializer_list<std::string_view> nombres, int& primera) {
     int v = 0;
     bool todas = true;
     bool es_primera = true;
     for (const std::string_view n : nombres) {
-        todas = todas && cuenta(n, v);
+        todas = todas && lee_cuenta(n, v);
         if (es_primera) primera = v;
         es_primera = false;
     }
@@ -126,7 +118,7 @@ void REP_RET(int n, const CuentasEvolucion& c, int panel) {
 void REP_REE(int n, const CuentasEvolucion& c, int panel) {
     int NRE = 0, NRT = 0;
     if (!cuentas("REP_REE", {problema::kNumRE, problema::kNumRT}, NRE) || NRE < 1) return;
-    static_cast<void>(cuenta(problema::kNumRT, NRT));
+    static_cast<void>(lee_cuenta(problema::kNumRT, NRT));
     store::Texto<4> clase;
     if (!tipo(NRT + 1, "TIPE", clase)) return store::ERRIRR("REP_REE");
     restricciones(n, kEvEsbeltezGrupo, secuencia(1, c.grupos), Grafica::rep, titulo_esbeltez(clase.vista()), "Iterations", "Restrictions",
@@ -247,8 +239,8 @@ void REP_SER(std::span<const double> REST, int nres, std::span<const double> DG,
     PkF_orden("TPFU", 0, {}, "", 0);
     PkF_orden("TCFU", 0, {}, "", 0);
     PkF_orden("TBFU", 1, {}, "", 0);
-    PkF_orden("CBFU", kVerdeM, {}, "", 0);
-    PkF_orden("CCFU", kCianoM, {}, "", 0);
+    PkF_orden("CBFU", kColorVerdeM, {}, "", 0);
+    PkF_orden("CCFU", kColorCianoM, {}, "", 0);
     dibuja_evolucion(kValoresBarras, "FUNVAR", {1}, secuencia(1, nvd), panel, 1.0f, redibuja);
     PkF_orden("TCFU", 1, {}, "", 0);
     PkF_orden("TBFU", 0, {}, "", 0);

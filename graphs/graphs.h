@@ -287,6 +287,9 @@ void METIPU(int NF, int NPT);
 //   stability 8 (and the sensitivity bars when there are no global-stability restrictions).
 
 inline constexpr int kFilasEvolucion = 100;  // rows of an evolution record
+// Palette colour numbers of the evolution graphs.
+inline constexpr int kColorNegro = 1, kColorBlanco = 2, kColorGrisM = 4, kColorVerdeM = 13, kColorCianoM = 16,
+                     kColorAzulM = 19;
 inline constexpr int kVentanasAG = 16;       // graph slots of a genetic-algorithm run
 inline constexpr int kMaxVentanasFunciones = 11;
 
@@ -409,6 +412,8 @@ void ORG_FUNS();
 void AEV_FUNS(int k, const CuentasEvolucion& c);
 // lee_cuentas_evolucion: the sizes of step 1 of MFUNS; 1 after ERRIRR("MFUNS").
 [[nodiscard]] int lee_cuentas_evolucion(CuentasEvolucion& c);
+// lee_cuenta: a named integer scalar of the store (a count); false when absent or unreadable.
+[[nodiscard]] bool lee_cuenta(std::string_view nombre, int& valor);
 // recorta_restriccion: a restriction value as a record keeps it (single precision, -1..1).
 [[nodiscard]] float recorta_restriccion(double r);
 

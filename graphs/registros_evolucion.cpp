@@ -44,14 +44,6 @@ bool extension(std::string_view nombre, int& nf) {
     return store::TAMANO(nombre, nf, nc, np, tipo, palabras) == 0;
 }
 
-// A named integer scalar; false when it cannot be read.
-bool entero(std::string_view nombre, int& valor) {
-    std::int32_t v = 0;
-    if (!store::EXISTE_B(nombre) || store::LECMDE(nombre, v) != 0) return false;
-    valor = v;
-    return true;
-}
-
 // Element (k, j) of a 100-row record.
 float& celda(std::span<float> r, int k, int j) {
     return r[static_cast<std::size_t>(j - 1) * kFilasEvolucion + static_cast<std::size_t>(k - 1)];
@@ -150,6 +142,14 @@ bool por_grupos(int k, int primera, int n, const CuentasEvolucion& c, const stor
 
 }  // namespace
 
+// lee_cuenta: a named integer scalar of the store; false when it does not exist or cannot be read.
+bool lee_cuenta(std::string_view nombre, int& valor) {
+    std::int32_t v = 0;
+    if (!store::EXISTE_B(nombre) || store::LECMDE(nombre, v) != 0) return false;
+    valor = v;
+    return true;
+}
+
 // recorta_restriccion: the value in single precision, limited to -1..1.
 float recorta_restriccion(double r) { return std::clamp(static_cast<float>(r), -1.0f, 1.0f); }
 
@@ -172,7 +172,7 @@ int lee_cuentas_evolucion(CuentasEvolucion& c) {
                                      std::string_view(control::kValoresRestricciones)})
         if (!store::EXISTE_B(n)) return falla();
     if (!extension(catalogues::kVariablesDiseno, c.nv) || !extension(design::kVariablesOptimizador, c.nvo) ||
-        !extension(control::kDerivadasRestriccionesDiseno, c.ndr) || !entero(problema::kNumRestricciones, c.NREST))
+        !extension(control::kDerivadasRestriccionesDiseno, c.ndr) || !lee_cuenta(problema::kNumRestricciones, c.NREST))
         return falla();
     if (store::EXISTE_B(control::kMaximaConsiderada) && store::LECMDD(control::kMaximaConsiderada, c.VMAXRC) != 0)
         return falla();
@@ -182,15 +182,15 @@ int lee_cuentas_evolucion(CuentasEvolucion& c) {
         std::int32_t npg = 0;
         double x = 0.0;
         store::Texto<4> w;
-        if (!entero(catalogues::kNumeroPropiedadesDiseno, npd) || model::inf_pc_a(0, "NPG ", npg, x, w) != 0 ||
-            !entero(problema::kVariablesPropiedad, c.NVP) || !entero(problema::kNumRD, c.NRD) ||
-            !entero(problema::kNumREG, c.NREG))
+        if (!lee_cuenta(catalogues::kNumeroPropiedadesDiseno, npd) || model::inf_pc_a(0, "NPG ", npg, x, w) != 0 ||
+            !lee_cuenta(problema::kVariablesPropiedad, c.NVP) || !lee_cuenta(problema::kNumRD, c.NRD) ||
+            !lee_cuenta(problema::kNumREG, c.NREG))
             return falla();
         c.NPG = npg;
         c.grupos = npg;
         c.NCOLEV = std::max(columnas, c.NPG + c.NVP);
     } else {
-        if (!entero(problems::kRestriccionesUsuario, c.NRGU)) return falla();
+        if (!lee_cuenta(problems::kRestriccionesUsuario, c.NRGU)) return falla();
         c.grupos = c.nv;
         c.NCOLEV = std::max(columnas, c.nv);
     }
@@ -213,7 +213,7 @@ void ORG_FUNS() {
               std::string_view(problema::kVariablesMaterial), std::string_view(problema::kNumRT),
               std::string_view(problema::kNumRE), std::string_view(problema::kNumRD),
               std::string_view(problema::kNumREG)})
-            legibles = legibles && entero(cuenta, n);
+            legibles = legibles && lee_cuenta(cuenta, n);
         if (!legibles) {
             store::ERRIRR("ORG_FUNS");
         } else {
@@ -281,9 +281,9 @@ void AEV_FUNS(int k, const CuentasEvolucion& c) {
     store::Texto<4> w;
     if (problema::inf_rests(0, 0, "A_IM", n, x, w) != 0) return store::ERRIRR("AEV_FUNS");
     int NRT = 0, NRE = 0;
-    const bool hecho = entero(problema::kNumRT, NRT) &&
+    const bool hecho = lee_cuenta(problema::kNumRT, NRT) &&
                        por_grupos(k, 1, NRT, c, kEvTensionesGrupo, "NERT", 1) &&
-                       entero(problema::kNumRE, NRE) &&
+                       lee_cuenta(problema::kNumRE, NRE) &&
                        por_grupos(k, NRT + 1, NRE, c, kEvEsbeltezGrupo, "NERE", 3);
     if (hecho) {
         if (c.NRD > 0) {
