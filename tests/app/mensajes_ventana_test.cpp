@@ -164,6 +164,23 @@ TEST_F(Mensajes, WindowPartByWindowAndKind) {
     EXPECT_EQ(store::estado_general.IESTADO, -1);
 }
 
+// A resize of the frame redraws the graph windows only once they have been drawn (GRAFDIB 1): before the
+// first drawing pass of a model they are left alone.
+TEST_F(Mensajes, FrameResizeRedrawsGraphsOnlyOnceDrawn) {
+    static_cast<void>(kit::abre_marco(0, {}, 0, {}, ""));
+    int graficos = 0;
+    app::pendientes.ConfVentanas_ZQJ = [] {};
+    app::pendientes.PreprocesoModelo = [] {};
+    app::pendientes.DIBFUNSG = [&] { ++graficos; };
+    kit::Mensaje m;
+    m.ventana = 0;
+    app::TrataMensajeVentanasHijas(m, kit::kTamano);
+    EXPECT_EQ(graficos, 0);
+    store::estado_auxiliar.GRAFDIB = 1;
+    app::TrataMensajeVentanasHijas(m, kit::kTamano);
+    EXPECT_EQ(graficos, 1);
+}
+
 TEST_F(Mensajes, PumpHandlesEveryQueuedMessageAndACloseStopsTheComputation) {
     static_cast<void>(kit::abre_marco(0, {}, 0, {}, ""));
     int teclas = 0;

@@ -1,0 +1,189 @@
+// The evolution graphs on a real display (Xvfb in the test command; skipped without one): the program
+// starts in real windows with the example five-bar truss (direct method, NLPQL), a scripted user picks
+// "&Automático" from the menu bar and, once the run has ended and the program rests, takes a screenshot
+// of the graph window; then shrinks the frame, which lays the windows out again and redraws the graphs,
+// and takes another. The records are the same after the resize (repaints only draw), and both
+// screenshots show the graphs (saved in the test's folder and beside PONTREK_CAPTURA when set).
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "graphs/graphs.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+#include "view3d/view3d.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 300;
+
+// What the scripted user saw at each stage.
+struct Captura {
+    kit::Imagen imagen;
+    int filas = -1;
+    std::vector<float> objetivos;
+};
+struct Usuario {
+    int etapa = 0;  // 0 waiting for the model, 1 run picked, 2 resized, 3 done
+    bool sin_item = false;
+    int quietos = 0;
+    double esperado = 0;
+    Captura tras_ejecucion, tras_cambio;
+};
+Usuario usuario;
+
+std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
+
+Fl_Menu_Bar* barra_menu(Fl_Group* g) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
+        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
+    }
+    return nullptr;
+}
+
+bool elige(Fl_Window* marco, std::string_view etiqueta) {
+    Fl_Menu_Bar* const m = barra_menu(marco);
+    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu(); i != nullptr && i < m->menu() + m->size();
+         ++i)
+        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
+            m->picked(i);
+            return true;
+        }
+    return false;
+}
+
+void captura(Captura& c) {
+    const std::int32_t ventana = app::ventanas_marco.funciones[0];
+    if (ventana >= 0) static_cast<void>(kit::lee_pixeles_gl(ventana, c.imagen));
+    c.filas = store::estado_auxiliar.NITREG;
+    if (c.filas > 0 && store::EXISTE_B(graphs::kEvObjetivo)) {
+        const auto EV = store::vista<const float>(graphs::kEvObjetivo);
+        c.objetivos.assign(EV.begin(), EV.begin() + c.filas);
+    }
+}
+
+// Every quarter second, once the program rests: picks the command, then captures and shrinks the frame,
+// then captures again and closes the frame.
+void vigila(void*) {
+    usuario.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
+    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    usuario.quietos = 0;
+    Fl_Window* const marco = vr::ventana_fl(0);
+    if (marco == nullptr) return;
+    if (usuario.etapa == 0 && usuario.esperado < kPlazoSegundos) {
+        usuario.etapa = 1;
+        if (elige(marco, utf8(u8"&Automático (SR+E+PMNL)"))) return Fl::repeat_timeout(0.25, vigila);
+        usuario.sin_item = true;
+    } else if (usuario.etapa == 1 && usuario.esperado < kPlazoSegundos) {
+        usuario.etapa = 2;
+        captura(usuario.tras_ejecucion);
+        marco->resize(marco->x(), marco->y(), marco->w() - 240, marco->h() - 120);
+        return Fl::repeat_timeout(0.25, vigila);
+    } else if (usuario.etapa == 2) {
+        captura(usuario.tras_cambio);
+    }
+    usuario.etapa = 3;
+    marco->do_callback();  // the frame's close box
+}
+
+class GraficasEvolucionEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        prueba::reinicia_todo();
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        Fl::remove_timeout(responde);
+        Fl::remove_timeout(vigila);
+        kit::libera_gl_todo();
+        kit::termina();
+        vr::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    static void guarda(const kit::Imagen& imagen, const fs::path& carpeta, const std::string& nombre) {
+        static_cast<void>(kit::guarda_png((carpeta / nombre).string(), imagen));
+        if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
+            static_cast<void>(kit::guarda_png(std::string(copia) + "-" + nombre, imagen));
+    }
+    // Dark pixels (texts, axes, curves) of a picture.
+    static int oscuros(const kit::Imagen& imagen) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < imagen.rgba.size(); i += 4)
+            n += imagen.rgba[i] < 60 && imagen.rgba[i + 1] < 60 && imagen.rgba[i + 2] < 60;
+        return n;
+    }
+    // Pixels of the graph windows' background colour.
+    static int fondo(const kit::Imagen& imagen) {
+        const auto& p = view3d::paleta;
+        const int c = p.FondoF.numero;
+        const auto a8 = [](float f) { return static_cast<int>(std::lround(f * 255.0f)); };
+        const int r = a8(p.RojoColores(c)), g = a8(p.VerdeColores(c)), b = a8(p.AzulColores(c));
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < imagen.rgba.size(); i += 4)
+            n += std::abs(imagen.rgba[i] - r) <= 1 && std::abs(imagen.rgba[i + 1] - g) <= 1 &&
+                 std::abs(imagen.rgba[i + 2] - b) <= 1;
+        return n;
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(GraficasEvolucionEnPantalla, GraphsAfterTheRunAndAfterAResize) {
+    prueba::reinicia_todo();
+    app::reinicia_marco();
+    const fs::path raiz = carpeta_.ruta() / "opt_directo_nlpq";
+    copia_instalacion(raiz);
+    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+    os::fija_espera([](std::int64_t) {});
+    usuario = {};
+    const std::string ruta = (raiz / "Datos" / "opt_directo_nlpq.ptk").string();
+    const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
+    Fl::add_timeout(0.25, vigila);
+    Fl::add_timeout(0.3, responde);
+    EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+    EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
+    EXPECT_FALSE(usuario.sin_item);
+    ASSERT_EQ(usuario.etapa, 3);
+    const Captura& a = usuario.tras_ejecucion;
+    const Captura& b = usuario.tras_cambio;
+    EXPECT_GE(a.filas, 3);
+    EXPECT_EQ(b.filas, a.filas);
+    EXPECT_EQ(b.objetivos, a.objetivos);
+    ASSERT_GT(a.imagen.ancho, 100);
+    ASSERT_GT(b.imagen.ancho, 100);
+    // Both pictures: texts and lines drawn over the graph background, which fills most of the window.
+    for (const kit::Imagen* i : {&a.imagen, &b.imagen}) {
+        EXPECT_GT(oscuros(*i), 500);
+        EXPECT_GT(fondo(*i), i->ancho * i->alto / 2);
+    }
+    guarda(a.imagen, carpeta_.ruta(), "evolucion.png");
+    guarda(b.imagen, carpeta_.ruta(), "evolucion-redimensionada.png");
+}
+
+}  // namespace
