@@ -141,7 +141,10 @@ void AjustaVentanaModelo(int numero) {
     if (!llama(pendientes.AjustaVentanaModelo, numero)) view3d::AjustaVentanaModelo(numero);
 }
 void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
-void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }
+// DibFunsAG: the genetic algorithm's result windows, the one whose message this is.
+void DibFunsAG(const kit::Mensaje& m, std::string_view modo) {
+    if (!llama(pendientes.DibFunsAG, m, modo)) graphs::DibFunsAG(m.ventana, modo);
+}
 void DibFunsOptimIso(std::string_view modo) {
     if (!llama(pendientes.DibFunsOptimIso, modo)) heuristica::DibFunsOptimIso(modo);
 }
