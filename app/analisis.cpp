@@ -31,6 +31,7 @@ ConductoresOptimizacion conductores_iniciales() {
     c.MP_OPTIM = mp::MP_OPTIM;
     c.OptIsolineas = heuristica::OptIsolineas;
     c.GraficosInteractivos = graphs::GraficosInteractivos;
+    c.DefVentanasFunciones = graphs::DefVentanasFunciones;
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, aviso);

@@ -125,7 +125,6 @@ void IniEstadoAuxiliar() {
     e.primeras_llamadas.fill(0);
     e.preparacion.fill(1);
     e.modelo_dibujado = 0;
-    e.graficos_dibujados = 0;
     e.refresco_editores = 0;
     e.posiciones_consultas.fill(0);
     e.avisos_pivotes = 1;
@@ -326,6 +325,8 @@ void instala_ganchos() {
     problems::conecta_problemas();
     // The optimisers' progress dialog, and their derivative step for the comparison of derivatives.
     mp::servicios_mp.dia_Progreso = dia_Progreso;
+    // The optimisers redraw the graph windows after the iterations they show.
+    control::servicios_redibujo.DIBFUNSG = [] { DIBFUNSG(); };
     control::servicios_derivadas.intDER = mp::intDER;
     // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
     auto& v = view3d::ganchos_vista;
@@ -366,10 +367,11 @@ void instala_ganchos() {
         graphs::variables_ag(igen, posicion, valores);
     };
     graphs::servicios_ag.ACTVFUN = [] { return ventanas_marco.funciones_activas != 0; };
-    graphs::servicios_ag.NVENTF = [] { return std::min<int>(ventanas_marco.n_funciones, static_cast<int>(ventanas_marco.funciones.size())); };
     graphs::servicios_ag.IDVENTF = [](int n) {
-        const auto& f = ventanas_marco.funciones;
-        return n >= 1 && n <= static_cast<int>(f.size()) ? f[static_cast<std::size_t>(n - 1)] : -1;
+        const auto& v = ventanas_marco;
+        return n >= 1 && n <= std::min<int>(v.n_funciones, static_cast<int>(v.funciones.size()))
+                   ? v.funciones[static_cast<std::size_t>(n - 1)]
+                   : -1;
     };
     graphs::servicios_ag.PreprocesoModelo = [] { PreprocesoModelo(); };
     heuristica::conecta_isolineas();

@@ -47,7 +47,7 @@ void ventana_marco(int tipo) {
         Mp_Ventanas(ventanas_marco.mosaico_inicial == "MVTM" ? "MVTM" : "TODO");
         static_cast<void>(kit::selecciona_ventana(0));
         PreprocesoModelo();
-        if (estado_auxiliar_marco.graficos_dibujados != 0) DIBFUNSG();
+        if (store::estado_auxiliar.GRAFDIB != 0) DIBFUNSG();
         RefrescaEditores();
     }
 }

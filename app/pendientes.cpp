@@ -7,6 +7,7 @@
 // The palette, the drawing defaults and the background colours are the view's (view3d). Called by the
 // dispatcher, the main program, the message handling and the start-up.
 // Blocks: EstadoGeneral (IESTADO), VentanasModelo, EstadoAuxiliarMarco.modelo_dibujado.
+#include <algorithm>
 #include <string>
 
 #include "analysis/motor.h"
@@ -121,8 +122,10 @@ void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m) {
 void SeleccionVentana(int tipo, const kit::Mensaje& m) {
     if (!llama(pendientes.SeleccionVentana, tipo, m)) view3d::SeleccionVentana(tipo, m);
 }
-// CoordVentanasFunciones: the graphs window's panel layout for a client area (nothing until it exists).
-void CoordVentanasFunciones(int ancho, int alto) { llama(pendientes.CoordVentanasFunciones, ancho, alto); }
+// CoordVentanasFunciones: the graph windows' panel layout for a drawing area (the graphs window's).
+void CoordVentanasFunciones(int ancho, int alto) {
+    if (!llama(pendientes.CoordVentanasFunciones, ancho, alto)) graphs::CoordVentanasFunciones(ancho, alto);
+}
 // The model window's drawing (the view's), its drawn switch copied to the frame's block.
 void RedibujaGL() {
     if (!llama(pendientes.RedibujaGL)) view3d::RedibujaGL(1, -1, 1);
@@ -140,7 +143,17 @@ void PreprocesoModelo() {
 void AjustaVentanaModelo(int numero) {
     if (!llama(pendientes.AjustaVentanaModelo, numero)) view3d::AjustaVentanaModelo(numero);
 }
-void DIBFUNSG() { llama(pendientes.DIBFUNSG); }
+// DIBFUNSG: the evolution graphs in the frame's graph windows (the graphs window's drawing pass), with
+// the layout switch, the open graph windows and the run switches of the frame.
+void DIBFUNSG() {
+    if (llama(pendientes.DIBFUNSG)) return;
+    const VentanasMarco& v = ventanas_marco;
+    const auto n = static_cast<std::size_t>(std::clamp<int>(v.n_funciones, 0, static_cast<int>(v.funciones.size())));
+    const auto& g = estado_ejecucion.graficas;
+    graphs::DIBFUNSG({.ACTVFUN = v.funciones_activas,
+                      .IDVENTF = std::span<const std::int32_t>(v.funciones).first(n),
+                      .hay_ejecucion = std::ranges::any_of(g, [](std::int32_t x) { return x != 0; })});
+}
 // DibFunsAG: the genetic algorithm's result windows, the one whose message this is.
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) {
     if (!llama(pendientes.DibFunsAG, m, modo)) graphs::DibFunsAG(m.ventana, modo);

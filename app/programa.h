@@ -36,7 +36,6 @@ struct EstadoAuxiliarMarco {
     std::array<std::int32_t, 8> preparacion{};            // method set-up, evolution graphs and display-model
                                                           // build switches, 1 after reset
     std::int32_t modelo_dibujado = 0;                     // 1: a model drawing exists in the model window
-    std::int32_t graficos_dibujados = 0;                  // 1: evolution graphs exist
     std::int32_t refresco_editores = 0;                   // 1: the messages window holds a kit editor
     std::array<std::int32_t, 14> posiciones_consultas{};  // cached store positions of the query routines
     std::int32_t avisos_pivotes = 0;                      // switch of the pivot messages, 1 after reset
@@ -237,7 +236,7 @@ void instala_ganchos();
 // which are the view's palette, and the command groups: loading, analysis, display and view, mouse and
 // colours are the real handlers; the files group quits on 40124, shows the floating toolbar on 4012,
 // the model-options dialog on 40061 and the diagrams dialog on 20014, and logs its other commands to
-// the evolution file).
+// the evolution file; the graph windows' panels and drawing pass are the graphs window's).
 struct Pendientes {
     // The handlers of the command groups (the command id) and the result maps' choice of the shown result.
     std::function<void(int)> OrdenCargaModelo;

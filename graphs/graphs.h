@@ -195,12 +195,10 @@ struct ServiciosAG {
                        double& PD, double& PU, std::int32_t& FEAS)>
         EvalIndivAG;
     std::function<void()> MP_RESU;
-    // The graph windows: whether the layout holds them (ACTVFUN), their count (NVENTF), the kit handle
-    // of window n = 1..NVENTF (IDVENTF, -1 closed), and VentanasAG(s), s = 1..16 (-1 not shown).
+    // The frame's graph windows: whether the layout holds them (ACTVFUN) and the kit handle of window
+    // n = 1..NVENTF (IDVENTF, -1 closed); which window shows which slot is VentanasFunciones'.
     std::function<bool()> ACTVFUN;
-    std::function<int()> NVENTF;
     std::function<int(int n)> IDVENTF;
-    std::function<int(int s)> VentanasAG;
     std::function<void()> PreprocesoModelo;  // the model window redrawn with the current design
     std::int32_t falla_creacion = 0;          // tests: 1 makes the next "CREA" fail as memory would
 };
@@ -361,6 +359,195 @@ void barra2(int n, std::span<const float> x, std::span<const float> y1, std::spa
             int color, int relleno, int color_relleno);
 // METIPU = Muestra las ETIquetas de los PUntos: the value labels.
 void METIPU(int NF, int NPT);
+
+// ===================================================================================================
+// Graph windows and the evolution graphs of an optimisation run (ventanas_funciones.cpp,
+// registros_evolucion.cpp, graficas_evolucion.cpp, graficas_restricciones.cpp).
+//
+// - A graph window is divided into eight panels (PanelesFunciones, pixels, y up): 1-4 down the left
+//   column, 5-8 down the right column; the right 2 % of the window stays empty:
+//       half = int(0.98 W / 2), right = 0.98 W, q = int(H / 4)
+//       panel k of a column: upper H - (k - 1) q, lower H - k q (panel 4 and 8: lower 0)
+// - Evolution records: real arrays of the store under the design arrays' prefix, 100 rows (one a
+//   recorded iteration, NITREG of store::EstadoAuxiliar in use) by one column a variable, restriction
+//   or property set, column-major: X(k, j) at (j - 1) 100 + k - 1 (0-based). Restrictions are stored
+//   clamped to -1..1.
+// - The label REFU (four letters): I a new iteration row, V variables, F objective and restrictions,
+//   S objective sensitivities. The I is consumed (blanked) once its row is recorded, so that repaints
+//   and the further windows of one drawing pass only draw.
+// - Ordinate ranges of value graphs: at the first row lower = min 0.8v, 1.2v and upper = max 0.8v,
+//   1.2v over the scaled values v; later values only widen it; an empty range becomes -1..1.
+// - Panels of the graphs: property (user) variables 1, geometry variables (user range chart) 2,
+//   slenderness 3, sensitivities 4, objective 5, stress (user) restrictions 6, displacement 7, global
+//   stability 8 (and the sensitivity bars when there are no global-stability restrictions).
+
+inline constexpr int kFilasEvolucion = 100;  // rows of an evolution record
+inline constexpr int kVentanasAG = 16;       // graph slots of a genetic-algorithm run
+inline constexpr int kMaxVentanasFunciones = 11;
+
+// VentanasFunciones: how many graph windows the frame opens and what each GA graph window shows
+// (DefVentanasFunciones). The counts of the GA problem are kept for its result windows.
+struct VentanasFunciones {
+    std::int32_t NVENTF = 0;  // graph windows; 0 until DefVentanasFunciones
+    std::array<std::int32_t, kVentanasAG> VentanasAG{-1, -1, -1, -1, -1, -1, -1, -1,
+                                                     -1, -1, -1, -1, -1, -1, -1, -1};  // window 1..NVENTF, -1 none
+    // Counts of the GA problem: property and geometry variables (a user problem: its design variables in
+    // NVPAG), stress, slenderness and displacement restrictions (a user problem: its restrictions in NRTAG).
+    std::int32_t NVPAG = 0, NVGAG = 0, NRTAG = 0, NREAG = 0, NRDAG = 0;
+    // The size (pixels) each graph window was last drawn at and the size the panels were laid out for.
+    std::array<std::array<std::int32_t, 2>, kMaxVentanasFunciones> tamano_ventana{};
+    std::array<std::int32_t, 2> tamano_paneles{};
+};
+extern VentanasFunciones ventanas_funciones;
+void reinicia_ventanas_funciones();
+
+// What the frame hands to DIBFUNSG: its layout switch, the handles of its graph windows (one a window
+// 1..NVENTF, -1 closed) and whether a run switch (automatic design, stress ratio, scaling, resizing,
+// response surfaces) is on.
+struct VentanasMarcoFunciones {
+    std::int32_t ACTVFUN = 0;                // 1 while the layout holds graph windows
+    std::span<const std::int32_t> IDVENTF;   // kit handles
+    bool hay_ejecucion = false;              // one of the five run switches is 1
+};
+
+// EstadoEvolucion: the graph selection of the current label and the settings of the first recording
+// after program start (registros_evolucion.cpp; read by the graphs).
+struct EstadoEvolucion {
+    std::int32_t VERFUN = 0, NUEVAIT = 0;                    // something to draw; a new row asked for
+    std::int32_t VERVAR = 0, VERFOB = 0, VERRES = 0, VERSEN = 0;  // families to draw
+    std::int32_t MEMVAR = 0, MEMFOB = 0, MEMRES = 0, MEMSEN = 0;  // letters seen since program start
+    std::int32_t PRIMEV = 1;                                 // 1 until the first recording
+    float ESCVPR = 1.0f;                                     // scale of the property variables
+    store::Texto<6> ETIVPR;                                  // its label: "*10E+4" or blanks
+    float ESCFOB = 1.0f, ESCVGE = 1.0f, ESCVGU = 1.0f;       // scales of objective, geometry, user variables
+    float ESCRES = 1.0f, ESCSEN = 1.0f;                      // of restrictions and sensitivities
+    char modo_sensibilidad = 'D';                            // the sensitivities are dF/dVDIS
+    // Evolution graph and range chart switches of the variable graphs.
+    std::int32_t VGU_evolucion = 1, VGU_rango = 1, VPR_evolucion = 1, VPR_rango = 0, VGE_evolucion = 1,
+                 VGE_rango = 0;
+    std::int32_t esbeltez_por_grupo = 1, esbeltez_resumen = 0, ajuste_tensiones = 0;
+    std::int32_t nuevo_registro = 0;                         // 1 while the call recorded a new row
+};
+extern EstadoEvolucion estado_evolucion;
+void reinicia_estado_evolucion();
+
+// The range and redraw state of one evolution graph.
+struct RangoGrafica {
+    float inferior = 0, superior = 0;   // ordinate bounds
+    std::array<float, 4> ultimo{};      // range last drawn: x start, x end, y start, y end
+    std::int32_t iniciado = 0;          // range charts: bounds set
+};
+// The graphs that keep a range.
+enum class Grafica : int { vpr, vge, vgu, vpr_rango, vge_rango, vgu_rango, fob, rtp, rep, resd, reseg, resgu,
+                           sfo, sfo_barras, ser, numero };
+// RangosEvolucion: the end of the iteration axis and each graph's ranges (zero at program start).
+struct RangosEvolucion {
+    std::int32_t fin_iteraciones = 0;   // end of the iteration axis
+    std::array<RangoGrafica, static_cast<std::size_t>(Grafica::numero)> grafica{};
+    std::int32_t nsen = 0;              // derivatives whose range is tracked
+    std::int32_t restriccion_ser = 0;   // restriction chosen by REP_SER
+};
+extern RangosEvolucion rangos_evolucion;
+void reinicia_rangos_evolucion();
+[[nodiscard]] inline RangoGrafica& rango(Grafica g) {
+    return rangos_evolucion.grafica[static_cast<std::size_t>(g)];
+}
+
+// Store arrays of the evolution records (design prefix; R real, E integer).
+inline constexpr store::Nombre kEvObjetivo{"EVFOBJ"};         // R 100 x 1: objective
+inline constexpr store::Nombre kEvVariables{"EVVARS"};        // R 100 x nv: design variables
+inline constexpr store::Nombre kEvSensibilidades{"EVDFOB"};   // R 100 x nv: objective derivatives
+inline constexpr store::Nombre kEvRestricciones{"EVREST"};    // R 100 x NCOLEV: stress and slenderness
+                                                              // restrictions and their summary columns
+inline constexpr store::Nombre kEvUsuario{"EVRESGU"};         // R 100 x NRGU: user restrictions
+inline constexpr store::Nombre kEvDesplazamientos{"EVRESD"};  // R 100 x NRD: displacement restrictions
+inline constexpr store::Nombre kEvEstabilidad{"EVRESEG"};     // R 100 x NREG: global-stability restrictions
+inline constexpr store::Nombre kEvTensionesGrupo{"EV_RTP"};   // R 100 x groups: least stress restriction
+inline constexpr store::Nombre kEvEsbeltezGrupo{"EV_REP"};    // R 100 x groups: least slenderness one
+inline constexpr store::Nombre kListaIteraciones{"LITER"};    // E 100: point list k -> k
+inline constexpr store::Nombre kListaFunciones{"LIFUN"};      // E NCOLEV: functions of a graph
+inline constexpr store::Nombre kValoresBarras{"VALFUN"};      // R 1 x NCOLEV: bars of REP_SER
+inline constexpr store::Nombre kRangoVariables{"LIVARS"};     // R nv x 6: lower, upper bound, least and
+                                                              // largest value reached, current (twice)
+
+// The sizes MFUNS reads and hands to the graphs.
+struct CuentasEvolucion {
+    bool toef = true;             // a finite-element design problem (IDPU "TOEF")
+    int nv = 0, nvo = 0, ndr = 0;  // design variables, optimiser variables, rows of DRES
+    int NREST = 0, NVP = 0, NPG = 0, NRD = 0, NREG = 0, NRGU = 0;
+    int grupos = 0;               // property sets ("TOEF") or nv
+    int NCOLEV = 0;               // column capacity
+    int IREGRES = 0;              // 1: EVREST exists
+    double VMAXRC = 1.0;
+};
+
+// --- ventanas_funciones.cpp ---
+// DefVentanasFunciones = DEFine las VENTANAS de FUNCIONES: NVENTF (and VentanasAG) for "ISO ", "PMNL",
+// "AG  ".
+void DefVentanasFunciones(std::string_view modo);
+// CoordVentanasFunciones = COORDenadas de las VENTANAS de FUNCIONES: the eight panels of a W x H area.
+void CoordVentanasFunciones(int ancho, int alto);
+// DIBFUNSG = DIBuja FUNcioneS Graficas: every graph window redrawn with the evolution graphs.
+void DIBFUNSG(const VentanasMarcoFunciones& marco);
+
+// --- registros_evolucion.cpp ---
+// MFUNS = Monta las FUNcioneS: records the iteration of the label REFU and draws (once per window).
+void MFUNS();
+// ORG_FUNS = ORGaniza las FUNcioneS: the first-recording settings and the selection from REFU.
+void ORG_FUNS();
+// AEV_FUNS = Añade la EVolución de las FUNcioneS: row k of every record from the design arrays.
+void AEV_FUNS(int k, const CuentasEvolucion& c);
+// lee_cuentas_evolucion: the sizes of step 1 of MFUNS; 1 after ERRIRR("MFUNS").
+[[nodiscard]] int lee_cuentas_evolucion(CuentasEvolucion& c);
+// recorta_restriccion: a restriction value as a record keeps it (single precision, -1..1).
+[[nodiscard]] float recorta_restriccion(double r);
+
+// --- graficas_evolucion.cpp ---
+// ERG_FUNS = Representa las Graficas de las FUNcioneS: the selected graphs of row n into the panels.
+void ERG_FUNS(int n, const CuentasEvolucion& c, std::string_view seleccion_usuario);
+// rango_valores: the ordinate range of a value graph widened to scaled values (first: set anew).
+void rango_valores(RangoGrafica& r, std::span<const double> valores, float escala, bool primero);
+// marca_redibujo: 1 when the range differs from the one last drawn (which it becomes).
+[[nodiscard]] int marca_redibujo(RangoGrafica& r, const std::array<float, 4>& rango);
+// REP_FOB, REP_VPR, REP_VGE, REP_VGU, REP_SFO: objective, property, geometry and user variables,
+// objective sensitivities.
+void REP_FOB(int n, float escala, int panel);
+void REP_VPR(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2);
+void REP_VGE(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2);
+void REP_VGU(int n, const CuentasEvolucion& c, int marcador, int panel1, int panel2);
+void REP_SFO(int n, const CuentasEvolucion& c, int panel1, int panel2);
+// dibuja_evolucion: a graph of functions over the points of a list (LIFUN takes the functions).
+void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
+                      const std::vector<std::int32_t>& funciones, const std::vector<std::int32_t>& puntos,
+                      int panel, float escala, int redibuja);
+// iteraciones: the points 1..min(n, 100) of an evolution graph (LITER entry n set to n).
+[[nodiscard]] std::vector<std::int32_t> iteraciones(int n);
+// secuencia: desde, desde + 1, ... (n numbers).
+[[nodiscard]] std::vector<std::int32_t> secuencia(int desde, int n);
+// textos_grafica: title and axis titles in the language of IDIOMA (1 Spanish, 2 English, else none).
+void textos_grafica(std::string_view titulo_es, std::string_view titulo_en, std::string_view x_es,
+                    std::string_view x_en, std::string_view y_es, std::string_view y_en);
+
+// --- graficas_restricciones.cpp ---
+struct TituloGrafica {
+    std::string_view es, en;  // Spanish and English
+};
+// titulo_tensiones, titulo_esbeltez: the titles of the stress graph (by the kind of restriction 1 and,
+// for "PAND", its buckling method) and of the slenderness graph (by its kind); outside their tables the
+// generic "Rests." / "Const.".
+[[nodiscard]] TituloGrafica titulo_tensiones(std::string_view clase, std::string_view metodo);
+[[nodiscard]] TituloGrafica titulo_esbeltez(std::string_view clase);
+// REP_RET, REP_REE, REP_RED, REP_REEG, REP_REGU: the restriction graphs (fixed range -1.01..1.01).
+void REP_RET(int n, const CuentasEvolucion& c, int panel);
+void REP_REE(int n, const CuentasEvolucion& c, int panel);
+void REP_RED(int n, const CuentasEvolucion& c, int panel);
+void REP_REEG(int n, const CuentasEvolucion& c, int panel);
+void REP_REGU(int n, const CuentasEvolucion& c, std::string_view seleccion, int panel);
+// REP_SER = REPresenta Sensibilidades de una Restricción: bars of the sensitivities of the most
+// critical positioned restriction among restrictions 1..nres; DG (filas_dg rows) holds them by optimiser
+// variable, DRES (filas_dres rows) by design variable, one row a restriction, column-major.
+void REP_SER(std::span<const double> REST, int nres, std::span<const double> DG, int filas_dg,
+             std::span<const double> DRES, int filas_dres, int nvd, int nvo, float escala, int panel);
 
 // ===================================================================================================
 // The interactive graphs window "Gráficos" and the surfaces of the genetic algorithm's graph files

@@ -5,17 +5,16 @@
 // by the generation report, by the frame's repaints of the graph windows (mode "rege": only drawing)
 // and by the models dialog; calls the chart routines, the kit's windows and the GA's evaluation.
 // Blocks: DibujoAG; reads ResultadosAG, ParamsAG, PoblacionAG (VDIND, APTI), EstadoPenalAG (restriction
-// counts), ControlProblema.IDPU, Paleta.FondoF. Store: reads NVP, NVG, ICPD.
+// counts), VentanasFunciones (NVENTF, VentanasAG, the problem's counts), ControlProblema.IDPU,
+// Paleta.FondoF.
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "design/design.h"
 #include "graphs/graphs.h"
 #include "optimisation/heuristic/heuristic.h"
-#include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
@@ -39,28 +38,24 @@ constexpr std::string_view kGeneracion = "Generación";
 constexpr std::string_view kValor = "Valor";
 constexpr std::string_view kEvolucion = "Evolución";
 
-// The variable and restriction counts of the problem (NVPAG, NVGAG, NVUAG, NRU).
+// The variable and restriction counts of the problem as the window layout kept them (a user problem's
+// design variables and restrictions are NVUAG and NRU).
 struct Cuentas {
     bool toef = false;
     std::int32_t NVPAG = 0, NVGAG = 0, NVUAG = 0, NRU = 0;
 };
 Cuentas cuentas() {
+    const VentanasFunciones& v = ventanas_funciones;
     Cuentas c;
     c.toef = store::control_problema.IDPU == "TOEF";
+    const std::int32_t nvp = std::clamp(v.NVPAG, 0, kColumnasVariablesAG);
     if (c.toef) {
-        if (store::EXISTE_B(problema::kVariablesPropiedad)) static_cast<void>(store::LECMDE(problema::kVariablesPropiedad, c.NVPAG));
-        if (store::EXISTE_B(problema::kVariablesGeometria)) static_cast<void>(store::LECMDE(problema::kVariablesGeometria, c.NVGAG));
-    } else if (store::EXISTE_B(design::kContadoresDiseno)) {
-        const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
-        if (icpd.size() >= 3) {
-            c.NRU = icpd[0];
-            c.NVUAG = icpd[2];
-        }
+        c.NVPAG = nvp;
+        c.NVGAG = std::clamp(v.NVGAG, 0, kColumnasVariablesAG - nvp);
+    } else {
+        c.NVUAG = nvp;
+        c.NRU = std::max(v.NRTAG, 0);
     }
-    c.NVPAG = std::clamp(c.NVPAG, 0, kColumnasVariablesAG);
-    c.NVGAG = std::clamp(c.NVGAG, 0, kColumnasVariablesAG - c.NVPAG);
-    c.NVUAG = std::clamp(c.NVUAG, 0, kColumnasVariablesAG);
-    c.NRU = std::max(c.NRU, 0);
     return c;
 }
 
@@ -269,8 +264,6 @@ void limpia_ventana() {
     kit::termina_pg();
 }
 
-int ventana_ranura(int s) { return servicios_ag.VentanasAG ? servicios_ag.VentanasAG(s) : -1; }
-int numero_ventanas() { return servicios_ag.NVENTF ? servicios_ag.NVENTF() : 0; }
 int identificador(int n) { return servicios_ag.IDVENTF ? servicios_ag.IDVENTF(n) : -1; }
 
 }  // namespace
@@ -297,7 +290,8 @@ void DibFunsAG(int peticion, std::string_view modo) {
         d.NGENDIB = G;
     }
     G = std::clamp(G, 0, resultados_ag.NGENRES);
-    const int nventanas = numero_ventanas();
+    const VentanasFunciones& v = ventanas_funciones;
+    const int nventanas = std::clamp(v.NVENTF, 0, kMaxVentanasFunciones);
     if (G == 0) {
         for (int n = 1; n <= nventanas; ++n)
             if (const int id = identificador(n); id >= 0 && kit::selecciona_ventana(id) == 0) limpia_ventana();
@@ -305,7 +299,7 @@ void DibFunsAG(int peticion, std::string_view modo) {
     }
     const Cuentas c = cuentas();
     for (int s = 1; s <= kRanuras; ++s) {
-        const int w = ventana_ranura(s);
+        const int w = v.VentanasAG[static_cast<std::size_t>(s - 1)];
         if (w < 1 || w > nventanas) continue;
         const int id = identificador(w);
         if (id < 0 || (peticion <= kTodas && peticion != id)) continue;

@@ -69,6 +69,12 @@ struct EstadoAuxiliar {
     std::int32_t IREEVAL = 0;           // 1 while the current design is newer than its last evaluation
     std::int32_t PASOSBL = 0;           // 1 while the NLPQL iteration returns for line-search evaluations
                                         // beyond the first step
+    // The graph windows' evolution graphs (all back to these values at every model load):
+    std::int32_t NITREG = 0;            // rows of the evolution records in use, 0..100
+    std::int32_t IREPIT = 0;            // 1: a new-iteration label rewrites the last row
+    std::int32_t PRIDIB = 1;            // 1: the next drawing pass is the model's first (clears, resets)
+    std::int32_t GRAFDIB = 0;           // 1: the graph windows have been drawn (repaints redraw them)
+    std::int32_t PRIMSEN = 0;           // 1 once the sensitivity graph's range was set
 };
 extern EstadoAuxiliar estado_auxiliar;
 void reinicia_estado_auxiliar();

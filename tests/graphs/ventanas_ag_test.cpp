@@ -48,9 +48,9 @@ class VentanasAG : public ::testing::Test {
         ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
         for (int n = 0; n < 12; ++n) ventanas_.push_back(kit::abre_ventana(0, {10, 10, 300, 240}, 0, 0, "Gráfica"));
         graphs::servicios_ag.ACTVFUN = [] { return true; };
-        graphs::servicios_ag.NVENTF = [] { return 11; };
         graphs::servicios_ag.IDVENTF = [this](int n) { return n >= 1 && n <= 11 ? ventanas_[static_cast<std::size_t>(n - 1)] : -1; };
-        graphs::servicios_ag.VentanasAG = [this](int s) { return ranuras_[static_cast<std::size_t>(s - 1)]; };
+        graphs::reinicia_ventanas_funciones();
+        graphs::ventanas_funciones.NVENTF = 11;
         auto& p = heuristica::params_ag;
         p.MAXGEN = 3;
         p.NPOPSIZ = 4;
@@ -81,6 +81,8 @@ class VentanasAG : public ::testing::Test {
         prueba::prefijo_programa();
         prueba::crea_array<std::int32_t>(design::kContadoresDiseno, {2, 0, 3, 0, 0, 0}, 6);
         heuristica::estado_penal_ag.NRU = 2;
+        graphs::ventanas_funciones.NVPAG = 3;  // the layout keeps a user problem's counts here
+        graphs::ventanas_funciones.NRTAG = 2;
     }
     // The main titles of the charts drawn since the log was last forgotten.
     static std::vector<std::string> titulos() {
@@ -94,7 +96,6 @@ class VentanasAG : public ::testing::Test {
                  static_cast<std::size_t>(g - 1)];
     }
     std::vector<int> ventanas_;
-    std::vector<int> ranuras_ = std::vector<int>(16, -1);
     std::unique_ptr<prueba::Registros> registros_;  // the messages need the log files
     std::vector<std::string> lineas_;
     std::vector<int> individuos_;
@@ -102,7 +103,7 @@ class VentanasAG : public ::testing::Test {
 };
 
 TEST_F(VentanasAG, SinGeneracionesLimpiaCadaVentana) {
-    ranuras_ = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11};
+    graphs::ventanas_funciones.VentanasAG = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11};
     ASSERT_EQ(kit::selecciona_ventana(ventanas_[0]), 0);
     const std::array<float, 4> v = {1, 2, 3, 4};
     graphs::graficosEvolucion(v, 4, 4, 1, 1, "VARS", "algo", "x", "y");  // something on window 1
@@ -124,10 +125,12 @@ TEST_F(VentanasAG, UnaVentanaDibujaSoloSusRanuras) {
     prueba::prefijo_programa();
     prueba::crea_array<std::int32_t>(problema::kVariablesPropiedad, {2}, 1);
     prueba::crea_array<std::int32_t>(problema::kVariablesGeometria, {1}, 1);
+    graphs::ventanas_funciones.NVPAG = 2;
+    graphs::ventanas_funciones.NVGAG = 1;
     auto& e = heuristica::estado_penal_ag;
     e.NRT = e.NRE = e.NRD = 2;
     heuristica::params_ag.PENCP = 1;
-    ranuras_ = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10, 11, -1, -1, -1};
+    graphs::ventanas_funciones.VentanasAG = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10, 11, -1, -1, -1};
     heuristica::params_ag.IGEN = 1;
     graphs::InformeAG();  // the rows of generation 1
     auto& est = graphs::resultados_ag.ESTAG;
@@ -155,7 +158,7 @@ TEST_F(VentanasAG, UnaVentanaDibujaSoloSusRanuras) {
 
 TEST_F(VentanasAG, ProblemaDeUsuarioYLimiteDelObjetivo) {
     problema_usuario();
-    ranuras_ = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11};
+    graphs::ventanas_funciones.VentanasAG = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11};
     auto& f = graphs::resultados_ag.FUNAG;
     const float filas[2][3] = {{10.0f, 12.0f, 9.0f}, {20.0f, 30.0f, 8.0f}};  // Fo, Fp, Fv by generation
     for (int g = 1; g <= 2; ++g)
@@ -182,7 +185,7 @@ TEST_F(VentanasAG, ProblemaDeUsuarioYLimiteDelObjetivo) {
 
 TEST_F(VentanasAG, LosRedibujosNoCambianLaEjecucion) {
     problema_usuario();
-    ranuras_ = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, 9, 10, 11, -1};
+    graphs::ventanas_funciones.VentanasAG = {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, 9, 10, 11, -1};
     auto& p = heuristica::params_ag;
     p.PENCPP = 1;
     heuristica::estado_penal_ag.clase[kU].COEFCPP = 2.0;
