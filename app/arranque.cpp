@@ -360,6 +360,20 @@ void instala_ganchos() {
         TrataMensajeVentanasHijas(m, tipo);
     };
     heuristica::ganchos_graficos_ag.SupParametricas = [](std::string_view modo) { graphs::SupParametricas(modo); };
+    // The GA's result store, its generation report and result windows in the frame's graph windows.
+    heuristica::ganchos_graficos_ag.MemResultadosAG = [](std::string_view modo) { graphs::MemResultadosAG(modo); };
+    heuristica::ganchos_graficos_ag.InformeAG = [] { graphs::InformeAG(); };
+    heuristica::ganchos_graficos_ag.variables_ag = [](int igen, int posicion, std::span<const float> valores) {
+        graphs::variables_ag(igen, posicion, valores);
+    };
+    graphs::servicios_ag.ACTVFUN = [] { return ventanas_marco.funciones_activas != 0; };
+    graphs::servicios_ag.IDVENTF = [](int n) {
+        const auto& v = ventanas_marco;
+        return n >= 1 && n <= std::min<int>(v.n_funciones, static_cast<int>(v.funciones.size()))
+                   ? v.funciones[static_cast<std::size_t>(n - 1)]
+                   : -1;
+    };
+    graphs::servicios_ag.PreprocesoModelo = [] { PreprocesoModelo(); };
     heuristica::conecta_isolineas();
     conecta_isolineas_marco();
 }

@@ -154,7 +154,10 @@ void DIBFUNSG() {
                       .IDVENTF = std::span<const std::int32_t>(v.funciones).first(n),
                       .hay_ejecucion = std::ranges::any_of(g, [](std::int32_t x) { return x != 0; })});
 }
-void DibFunsAG(const kit::Mensaje& m, std::string_view modo) { llama(pendientes.DibFunsAG, m, modo); }
+// DibFunsAG: the genetic algorithm's result windows, the one whose message this is.
+void DibFunsAG(const kit::Mensaje& m, std::string_view modo) {
+    if (!llama(pendientes.DibFunsAG, m, modo)) graphs::DibFunsAG(m.ventana, modo);
+}
 void DibFunsOptimIso(std::string_view modo) {
     if (!llama(pendientes.DibFunsOptimIso, modo)) heuristica::DibFunsOptimIso(modo);
 }

@@ -1,7 +1,7 @@
 // espacio_diseno.cpp: the design space of a two-variable genetic-algorithm problem: the objective over
 // X1 and X2 evaluated on a 100 x 100 grid (on request, kept for repaints) and drawn as a 3-D surface.
 // Called by the frame's redraw of the design-space window; calls the GA's evaluation of an individual
-// (or the stand-in of servicios_espacio), the pending-message pump and the kit's presentation graphics.
+// (evalua_individuo_ag), the pending-message pump and the kit's presentation graphics.
 // Blocks: EspacioDisenoAG; reads ParamsAG.NPARAM; ParamsAG and EstadoPenalAG are put back as they were.
 #include <algorithm>
 #include <array>
@@ -19,7 +19,6 @@
 namespace graphs {
 
 EspacioDisenoAG espacio_diseno_ag;
-ServiciosEspacio servicios_espacio;
 
 void reinicia_espacio_diseno() { espacio_diseno_ag = {}; }
 
@@ -34,10 +33,7 @@ bool calculando = false;
 void evalua(int j, std::span<double> VD, double& F) {
     double FOBJ = 0, PT = 0, PE = 0, PD = 0, PU = 0;
     std::int32_t FEAS = 0;
-    if (servicios_espacio.EvalIndivAG)
-        servicios_espacio.EvalIndivAG(j, VD, F, FOBJ, PT, PE, PD, PU, FEAS);
-    else
-        heuristica::EvalIndivAG(j, VD, F, FOBJ, PT, PE, PD, PU, FEAS);
+    evalua_individuo_ag(j, VD, F, FOBJ, PT, PE, PD, PU, FEAS);
 }
 
 }  // namespace

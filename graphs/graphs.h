@@ -126,15 +126,110 @@ void EspacioDiseno();
 // DibEspacioDiseno = DIBuja el ESPACIO de DISEÑO: the 3-D surface of a grid (nx x ny, x fastest).
 void DibEspacioDiseno(std::span<const float> z, float xmin, float xmax, float ymin, float ymax, float zmin,
                       float zmax, int nx, int ny);
-// The evaluation the design space calls: empty, the genetic algorithm's own (EvalIndivAG); tests put a
-// stand-in here.
-struct ServiciosEspacio {
+// (The design space evaluates through evalua_individuo_ag, below.)
+
+
+// ===================================================================================================
+// The genetic algorithm's result store, generation report and result windows (resultados_ag.cpp,
+// ventanas_ag.cpp).
+//
+// - Tables are single precision, indexed from 1, stored column by column with the generation as the
+//   row; g = generation, R = NGENRES rows:
+//       FUNAG(g, c) at (c - 1) R + g - 1      c = 1..6   (the chart routines' vals(mValues, mSets))
+//       VPRAG, VGEAG, VUSAG (g, j)            j = 1..60  (kColumnasVariablesAG)
+//       RTEAG, RESAG, RDEAG, RUSAG (g, j)     j = 1..999 (kColumnasRestriccionesAG)
+//       ESTAG(g, c)                           c = 1..11
+//   POBAG holds a generation's population as one NPOPSIZ x NPARAM block (individual by rank, then
+//   variable), generation after generation: POBAG(g, i, j) at (i - 1) + (j - 1) P + (g - 1) P V.
+// - Names of the GA's results as the report reads them (optimisation/heuristic): IMEJAG = JMEJOR,
+//   FVMIN = FREFAG, IGENV = IGENMEJ, IINDV = IRANMEJ, FPMED = FMEDAG, FVMED = FREFMED, FPMIN1 = FMIN1AG,
+//   FITMED = APTMED, VDAG = VDIND, VMINAG/VMAXAG = VDMINAG/VDMAXAG, FITAG = APTI, FOAG = FOBPOB,
+//   PENAG = PENPOB, FOBRK = FOBRAN, VALRK = FACTRAN, IINDAG = INDACT, nFilter = NFILTAG,
+//   nEvalFunc = NEVAG; per kind k (T, E, D, U) of EstadoPenalAG: RMVk = worst value, IRMVk = its
+//   position, SRVk = sum, NSRVk = NVIOL(k), the restriction values RMODAG, CoefCPk = COEFCP,
+//   CoefCPPk = COEFCPP, NVIOk = NINDVIOL(k); medFuncValR = FMEDBUE, medPR = PORPENAG, PenCalcDNV and
+//   PenApliDNV = PORDNVAG, CoefRPP/V/A = COEFRP1/2 and COEFRP, CZQJ = FPENAG.
+// ===================================================================================================
+
+inline constexpr int kColumnasFuncionesAG = 6;
+inline constexpr int kColumnasVariablesAG = 60;
+inline constexpr int kColumnasRestriccionesAG = 999;
+inline constexpr int kColumnasEstadisticasAG = 11;
+inline constexpr int kValoresFilaRestricciones = 998;  // more values of one kind are compacted
+
+// ResultadosAG: the result store of the last run (from MemResultadosAG "CREA" to "BORRA").
+struct ResultadosAG {
+    std::int32_t NGENRES = 0;               // MAXGEN at creation: rows of every per-generation table
+    std::int32_t poblacion = 0;             // NPOPSIZ at creation
+    std::int32_t parametros = 0;            // NPARAM at creation
+    std::vector<float> POBAG;               // variables of every individual, by rank (layout above)
+    std::vector<float> FUNAG;               // FITMED, Fo, Fp, FVMIN, FPMED, medFuncValR
+    std::vector<float> VPRAG, VGEAG, VUSAG; // property, geometry and user variables of the best
+    std::vector<float> RTEAG, RESAG, RDEAG, RUSAG;  // stress, slenderness, displacement, user restrictions
+    std::vector<float> ESTAG;               // population statistics (the report's columns 1..11)
+    std::int32_t NCRT = 0, NCRE = 0, NCRD = 0, NCRU = 0;  // curves each restriction table draws
+};
+extern ResultadosAG resultados_ag;
+
+// InformeAGEstado: what the generation report keeps between its calls.
+struct InformeAGEstado {
+    double CoefCPUmax = 0.0, CZQJmax = 0.0;  // largest values since generation 1 of the run
+    double CoefCPPUmax = 0.0;                // largest value since the program started
+    std::int32_t aviso_T = 1, aviso_E = 1;   // the too-many-restrictions warning still to give (T, E)
+};
+extern InformeAGEstado informe_ag;
+
+// DibujoAG: what the result windows keep between their calls (ventanas_ag.cpp).
+struct DibujoAG {
+    std::int32_t NGENDIB = 0;    // generations drawn by the last call that was not a redraw
+    std::int32_t GENPOBDIB = 1;  // generation whose population variables were drawn last
+    float TOPEPOB = 0.0f;        // upper limit of the population bars, set in generation 1
+    std::array<float, 500> BARFO{}, BARFP{};  // objective, penalised objective by fitness order
+};
+extern DibujoAG dibujo_ag;
+
+// What the report and the result windows need of others (the frame fills them at start-up; tests put
+// stand-ins here). Empty EvalIndivAG and MP_RESU: the genetic algorithm's and the control's own.
+struct ServiciosAG {
     std::function<void(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE,
                        double& PD, double& PU, std::int32_t& FEAS)>
         EvalIndivAG;
+    std::function<void()> MP_RESU;
+    // The frame's graph windows: whether the layout holds them (ACTVFUN) and the kit handle of window
+    // n = 1..NVENTF (IDVENTF, -1 closed); which window shows which slot is VentanasFunciones'.
+    std::function<bool()> ACTVFUN;
+    std::function<int(int n)> IDVENTF;
+    std::function<void()> PreprocesoModelo;  // the model window redrawn with the current design
+    std::int32_t falla_creacion = 0;          // tests: 1 makes the next "CREA" fail as memory would
 };
-extern ServiciosEspacio servicios_espacio;
+extern ServiciosAG servicios_ag;
 
+inline constexpr std::string_view kSinMemoriaAG =
+    "No hay memoria para los resultados del algoritmo genético (generaciones, individuos, variables): ";
+
+// Resets (tests): the store released, the report's and the windows' state as at program start.
+void reinicia_resultados_ag();
+
+// --- resultados_ag.cpp ---
+// MemResultadosAG = MEMoria de RESULTADOS del AG: "CREA" the tables for MAXGEN, NPOPSIZ, NPARAM;
+// "BORRA" them; any other mode nothing.
+void MemResultadosAG(std::string_view modo);
+// variables_ag: POBAG(igen, posicion, 1..) from the values of the individual ranked there.
+void variables_ag(int igen, int posicion, std::span<const float> valores);
+// InformeAG = INFORME del AG: the report of generation IGEN when IGEN > 0.
+void InformeAG();
+// EscribeInformeAG = ESCRIBE el INFORME del AG: the generation's re-evaluation, rows, texts and lines.
+void EscribeInformeAG();
+// evalua_individuo_ag: the GA's evaluation of a design (or the stand-in of ServiciosAG).
+void evalua_individuo_ag(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE,
+                         double& PD, double& PU, std::int32_t& FEAS);
+
+// --- ventanas_ag.cpp ---
+// DibFunsAG = DIBuja FUNcioneS del AG: the result graphs of the windows asked for (a window handle,
+// or any value above 20 for all); mode "rege" redraws the kept state, any other the current generation.
+void DibFunsAG(int peticion, std::string_view modo);
+// RepModelosAG = REPresenta MODELOS del AG: the individuals i1..i2 of generations g1..g2 in turn.
+void RepModelosAG(int g1, int g2, int i1, int i2, float pausa);
 
 // ===================================================================================================
 // Function graphs: the plot settings, the graph definition and the scaled drawing of one graph
@@ -317,11 +412,6 @@ struct VentanasMarcoFunciones {
     std::span<const std::int32_t> IDVENTF;   // kit handles
     bool hay_ejecucion = false;              // one of the five run switches is 1
 };
-// The genetic algorithm's report (InformeAG) that DIBFUNSG hands a GA run to; empty: nothing.
-struct ServiciosFunciones {
-    std::function<void()> InformeAG;
-};
-extern ServiciosFunciones servicios_funciones;
 
 // EstadoEvolucion: the graph selection of the current label and the settings of the first recording
 // after program start (registros_evolucion.cpp; read by the graphs).

@@ -20,7 +20,6 @@
 namespace graphs {
 
 VentanasFunciones ventanas_funciones;
-ServiciosFunciones servicios_funciones;
 
 void reinicia_ventanas_funciones() { ventanas_funciones = {}; }
 
@@ -149,7 +148,8 @@ void CoordVentanasFunciones(int ancho, int alto) {
 //          drawn) and reads METO; MFUNS records and draws. May move arrays.
 // Blocks:  reads ControlProblema.TIPEJ; reads and clears store::EstadoAuxiliar.PRIDIB, sets GRAFDIB;
 //          PanelesFunciones follow the size of the window drawn.
-// Notes:   a GA run ("OPT_AG") goes to the GA report instead. The first pass of a model resets the
+// Notes:   a GA run ("OPT_AG") redraws its result windows instead (DibFunsAG "rege", which changes
+//          nothing of the run). The first pass of a model resets the
 //          plot settings and clears each window; so does a window whose size changed since it was
 //          last drawn or that has no drawing yet (opened again by a new layout), and then every graph
 //          draws its panel anew. A store failure gives
@@ -157,7 +157,7 @@ void CoordVentanasFunciones(int ancho, int alto) {
 void DIBFUNSG(const VentanasMarcoFunciones& marco) {
     if (marco.ACTVFUN == 0) return;
     if (store::control_problema.TIPEJ.vista().starts_with("OPT_AG")) {
-        if (servicios_funciones.InformeAG) servicios_funciones.InformeAG();
+        DibFunsAG(100, "rege");  // a redraw: the report runs once a generation, from the run
         return;
     }
     if (!marco.hay_ejecucion) return;

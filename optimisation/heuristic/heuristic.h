@@ -202,9 +202,12 @@ struct PoblacionAG {
 };
 extern PoblacionAG poblacion_ag;
 
-// Trace switch of a run: 1 writes datosxyz.grf and the marked evolution lines.
+// Trace switch of a run: 1 writes datosxyz.grf and the marked evolution lines; messages switch of the
+// graphs window's generation report.
 struct SalidaAG {
     std::int32_t SALIDAAG = 1;
+    std::int32_t MensajesAG = 1;  // 0 while repeated runs or a sweep run: the report then writes only
+                                  // its penalty-factor and warning lines to the messages window
 };
 extern SalidaAG salida_ag;
 

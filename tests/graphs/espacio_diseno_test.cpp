@@ -32,7 +32,7 @@ class Espacio : public ::testing::Test {
         kit::olvida_registro_pg();
         heuristica::params_ag.NPARAM = 10;
         funcion_ = [](std::span<double> VD) { return VD[0]; };  // f = X1
-        graphs::servicios_espacio.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&,
+        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&,
                                                        double&, double&, double&, double&, std::int32_t&) {
             ++evaluaciones_;
             individuos_.push_back(j);
@@ -45,7 +45,7 @@ class Espacio : public ::testing::Test {
         store::ganchos.ProcesaMensajesPendientes = [this] { ++bombeos_; };
     }
     void TearDown() override {
-        graphs::servicios_espacio = {};
+        graphs::servicios_ag = {};
         store::ganchos.ProcesaMensajesPendientes = nullptr;
         sp::reinicia_graficos();
         kit::termina();

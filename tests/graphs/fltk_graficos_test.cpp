@@ -87,7 +87,7 @@ class GraficosEnPantalla : public ::testing::Test {
     void TearDown() override {
         Fl::remove_timeout(responde);
         analysis::reinicia_ganchos_no_lineal();
-        graphs::servicios_espacio = {};
+        graphs::servicios_ag = {};
         ::unsetenv("PONTREK_ROOT");
         kit::libera_gl_todo();
         kit::termina();
@@ -156,7 +156,7 @@ TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
 // A design-space window of a stand-in problem (f = X1 + X2 / 2) on the screen.
 TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
     heuristica::params_ag.NPARAM = 10;
-    graphs::servicios_espacio.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&,
+    graphs::servicios_ag.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&,
                                                double&, double&, double&,
                                                std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
     const int v = app::AbreVentanaSuperficie();

@@ -124,16 +124,22 @@ TEST_F(DIBFUNSG, DrawsNothingWithoutLayoutRunOrEvaluation) {
     }
 }
 
-// A genetic-algorithm run goes to its report, once a pass, and records nothing.
-TEST_F(DIBFUNSG, GeneticRunGoesToItsReport) {
+// A genetic-algorithm run only redraws its result windows: no report (no evaluation), nothing recorded.
+TEST_F(DIBFUNSG, GeneticRunOnlyRedrawsItsResults) {
     problema(2, 1);
     store::control_problema.TIPEJ = "OPT_AG";
-    int informes = 0;
-    graphs::servicios_funciones.InformeAG = [&] { ++informes; };
+    int evaluaciones = 0;
+    graphs::servicios_ag.EvalIndivAG = [&](int, std::span<double>, double&, double&, double&, double&, double&,
+                                           double&, std::int32_t&) { ++evaluaciones; };
+    heuristica::params_ag.IGEN = 1;
+    heuristica::params_ag.MAXGEN = 2;
+    graphs::MemResultadosAG("CREA");
     etiqueta("IVF ");
     pasada(3);
-    graphs::servicios_funciones = {};
-    EXPECT_EQ(informes, 1);
+    graphs::servicios_ag = {};
+    graphs::reinicia_resultados_ag();
+    EXPECT_EQ(evaluaciones, 0);
+    EXPECT_EQ(heuristica::params_ag.NEVAG, 0);
     EXPECT_EQ(store::estado_auxiliar.NITREG, 0);
 }
 

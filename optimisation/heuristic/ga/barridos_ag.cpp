@@ -263,15 +263,20 @@ std::string seis_cifras(int n) {
 }
 
 // SALIDAAG given back on every way out of the driver.
+// The trace switch and the generation report's messages switch, given back when the driver returns
+// (repeated runs and sweeps clear both).
 class SalidaGuardada {
   public:
-    SalidaGuardada() : salida_(salida_ag.SALIDAAG) {}
-    ~SalidaGuardada() { salida_ag.SALIDAAG = salida_; }
+    SalidaGuardada() : salida_(salida_ag.SALIDAAG), mensajes_(salida_ag.MensajesAG) {}
+    ~SalidaGuardada() {
+        salida_ag.SALIDAAG = salida_;
+        salida_ag.MensajesAG = mensajes_;
+    }
     SalidaGuardada(const SalidaGuardada&) = delete;
     SalidaGuardada& operator=(const SalidaGuardada&) = delete;
 
   private:
-    std::int32_t salida_;
+    std::int32_t salida_, mensajes_;
 };
 
 // The seed of the next run: RECAI on, the initial seed; off, trunc(initial seed x (5 u + 1)) in single
@@ -452,6 +457,7 @@ void nOptimAG() {
     }
     b.ejecuciones = 0;
     salida_ag.SALIDAAG = 0;
+    salida_ag.MensajesAG = 0;
     barrido(titulo);
 }
 

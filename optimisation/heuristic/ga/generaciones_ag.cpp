@@ -263,6 +263,7 @@ void GeneracionesAG() {
     const DisenoGuardado diseno;
     const TrazaAG traza(salida);
     if (ganchos_graficos_ag.MemResultadosAG) ganchos_graficos_ag.MemResultadosAG("CREA");
+    if (iestado != 0) return;  // no memory for the result store (its message given)
     p.INIAG = 1;
     p.IGEN = 1;
     double A = 0.0, B = 0.0;
