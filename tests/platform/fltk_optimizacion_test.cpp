@@ -100,7 +100,7 @@ void anota_estados() {
 // Every quarter second: waits until the program rests in its main loop (no box up, nothing running,
 // twice in a row); then picks the item once the model is loaded, and closes the frame when it rests
 // after the command. The close is repeated while the program goes on: a close that arrives while a
-// computation pumps the messages only stops that computation.
+// computation pumps the messages does not end the program (it stops the computation or is lost in it).
 void vigila(void*) {
     usuario.esperado += 0.25;
     const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
