@@ -286,7 +286,9 @@ void variables(std::string_view palabra) {
     if (store::estado_general.IESTADO == 0) cursor.restaura();
 }
 
-// "Algoritmos &genéticos" (40121).
+// "Algoritmos &genéticos" (40121). The runs pump the pending messages while they analyse, so they run in
+// the busy scope of "Analizar": only "Finalizar proceso actual" and "&Salir" are accepted meanwhile, and
+// no other command starts inside a run.
 void algoritmo_genetico() {
     ActElementosBH(kOrdenGenetico, "Pulsado");
     estado_ejecucion.ag_desde_menu = 1;
@@ -307,7 +309,12 @@ void algoritmo_genetico() {
         ActElementosBH(kOrdenResultados, "Activo");
         ActMenusDatos("Actualizar");
     }
-    conduce(conductores_optimizacion.nOptimAG, "nOptimAG");
+    {
+        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+        estado_ejecucion.calculando = 1;
+        conduce(conductores_optimizacion.nOptimAG, "nOptimAG");
+        estado_ejecucion.calculando = 0;
+    }
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;

@@ -1,6 +1,6 @@
 // tests/app/analisis_test.cpp: the run commands: "Analizar" and the result it shows by the first
-// group's kind, the stop command inside a running analysis, the stress maps with laws, and the
-// optimisation orders' items and evolution-graph switches.
+// group's kind, the stop command inside a running analysis, the genetic algorithm's run marked as a
+// computation, the stress maps with laws, and the optimisation orders' items and evolution-graph switches.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -97,6 +97,29 @@ TEST_F(Analisis, StopCommandEndsARunningAnalysis) {
     EXPECT_EQ(marcado(0, app::kOrdenAnalizar), 0);
     EXPECT_EQ(activo(0, app::kOrdenAnalizar), 1);
     EXPECT_EQ(prueba::cuenta(listado(), "D E S P L A Z A M I E N T O S"), 0);
+}
+
+// The genetic algorithm pumps the messages while it analyses, like "Analizar": while it runs only the
+// stop and the quit commands are accepted and the run is marked as a computation, so no command starts
+// inside it; afterwards every command is free again and the item is released.
+TEST_F(Analisis, GeneticAlgorithmRunsAsAComputation) {
+    carga(ejemplo("opt_genetico.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    std::vector<bool> permitidas;
+    int calculando = -1, marcado_durante = -1;
+    app::conductores_optimizacion.nOptimAG = [&] {
+        for (const int id : {app::kOrdenFinalizar, 40124, app::kOrdenAnalizar, app::kOrdenCargarDatos, 40121})
+            permitidas.push_back(kit::orden_permitida(id));
+        calculando = app::estado_ejecucion.calculando;
+        marcado_durante = marcado(0, 40121);
+    };
+    orden(40121);
+    EXPECT_EQ(permitidas, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(calculando, 1);
+    EXPECT_EQ(marcado_durante, 1);
+    EXPECT_EQ(app::estado_ejecucion.calculando, 0);
+    EXPECT_TRUE(kit::orden_permitida(app::kOrdenCargarDatos));
+    EXPECT_EQ(marcado(0, 40121), 0);
 }
 
 TEST_F(Analisis, StressMapsComputeTheLawsOnceAndCycleTheBucklingPlanes) {

@@ -5,21 +5,79 @@
 // (areas 1.0, 1.0, 1.5, 1.5, 2.0: 0.785 (4 + 3 sqrt 2) kp); the sweep of opt_genetico_barrido.ptk
 // leaves six records in both graph files and an image per run. The single run also fills the eleven
 // result windows after every generation (each saved as a PNG, not a blank picture) and writes its
-// generation report and the results of the best valid design to the messages.
+// generation report and the results of the best valid design to the messages. The files the examples
+// leave draw as surfaces: the run's trace over two areas and over generation and member (and, cut after
+// whole generations as a stopped run leaves it, the generations it holds), the sweep's best objectives
+// over its two rates; the pictures are saved (in PONTREK_CAPTURA_GRAFICOS when set).
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "graphs/graphs.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "tests/app/carga_prueba.h"
 #include "view3d/view3d.h"
 
 namespace {
+
+// The discrete optimum of the five-bar truss: areas 1.0, 1.0, 1.5, 1.5, 2.0 cm2, 0.785 (4 + 3 sqrt 2) kp.
+const double kOptimo = 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0));
+
+// The columns of a graph file's records as plain numbers (the header line skipped): column c of record k.
+std::vector<std::vector<double>> columnas(const std::vector<std::string>& lineas) {
+    std::vector<std::vector<double>> r;
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        std::istringstream campos(lineas[i]);
+        std::vector<double> registro;
+        for (double v = 0; campos >> v;) registro.push_back(v);
+        if (!registro.empty()) r.push_back(registro);
+    }
+    return r;
+}
+double minimo(const std::vector<std::vector<double>>& t, std::size_t c) {
+    double m = INFINITY;
+    for (const auto& r : t) m = std::min(m, r.at(c));
+    return m;
+}
+double maximo(const std::vector<std::vector<double>>& t, std::size_t c) {
+    double m = -INFINITY;
+    for (const auto& r : t) m = std::max(m, r.at(c));
+    return m;
+}
+std::size_t distintos(const std::vector<std::vector<double>>& t, std::size_t c) {
+    std::set<double> v;
+    for (const auto& r : t) v.insert(r.at(c));
+    return v.size();
+}
+
+// The last chart's ranges as its log writes them: xmin, xmax, ymin, ymax, zmin, zmax.
+struct Rangos {
+    double x0 = NAN, x1 = NAN, y0 = NAN, y1 = NAN, z0 = NAN, z1 = NAN;
+};
+Rangos rangos() {
+    Rangos r;
+    for (const std::string& l : kit::registro_pg())
+        static_cast<void>(std::sscanf(l.c_str(), "rangos x %lf %lf y %lf %lf z %lf %lf", &r.x0, &r.x1, &r.y0, &r.y1,
+                                      &r.z0, &r.z1));
+    return r;
+}
+// The log line of the gridding ("rejilla n puntos gx x gy ...").
+std::string rejilla() {
+    for (const std::string& l : kit::registro_pg())
+        if (l.starts_with("rejilla ")) return l;
+    return {};
+}
 
 class EjemploGenetico : public prueba::PruebaPrograma {
   protected:
@@ -39,6 +97,33 @@ class EjemploGenetico : public prueba::PruebaPrograma {
     static int imagenes(const std::filesystem::path& carpeta) {
         int n = 0;
         for (const auto& e : std::filesystem::directory_iterator(carpeta)) n += e.path().extension() == ".png" ? 1 : 0;
+        return n;
+    }
+    // Draws a surface into a headless window of 800 x 600 pixels, as the graphs window's pane: the chart's
+    // log starts afresh, no message box may come up; the picture saved as a PNG of that name, read back.
+    kit::Imagen dibuja(const std::function<void()>& dibujo, const std::string& nombre) {
+        kit::inicia(kit::Backend::sin_pantalla);
+        const std::size_t cajas = kit::sin_pantalla::cajas().size();
+        EXPECT_EQ(kit::abre_marco(0, {0, 0, 800, 600}, 0, {}, "Marco"), 0);
+        const int v = kit::abre_ventana(0, {0, 0, 800, 600}, 0, 0, "Superficie");
+        EXPECT_EQ(kit::selecciona_ventana(v), 0);
+        kit::olvida_registro_pg();
+        dibujo();
+        EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas);
+        const char* const carpeta = std::getenv("PONTREK_CAPTURA_GRAFICOS");
+        const std::filesystem::path ruta =
+            (carpeta != nullptr && *carpeta != '\0' ? std::filesystem::path(carpeta) : carpeta_.ruta()) / nombre;
+        EXPECT_EQ(kit::guarda_imagen_ventana(v, ruta.string()), 0);
+        kit::Imagen imagen;
+        EXPECT_EQ(kit::lee_png(ruta.string(), imagen), 0);
+        kit::termina();
+        return imagen;
+    }
+    // The number of pixels of a picture that are neither white nor grey (the surface's colours).
+    static int coloreados(const kit::Imagen& im) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4)
+            n += im.rgba[i] != im.rgba[i + 1] || im.rgba[i + 1] != im.rgba[i + 2] ? 1 : 0;
         return n;
     }
     std::string error_;
@@ -101,6 +186,94 @@ TEST_F(EjemploGenetico, Barrido) {
     EXPECT_TRUE(fvopt[6].starts_with("   45    1    1          0.002          0.700"));
     EXPECT_EQ(prueba::lee_lineas(resultados / "VD-PMPC.grf").size(), 1u + 6u * 2u);
     EXPECT_EQ(imagenes(en_raiz(u8"Imágenes") / "GENBARR"), 6);
+}
+
+// The run's datosxyz.grf (30 generations of 20, areas of the five bars and the penalised weight) drawn by
+// the graphs window's surfaces: over the areas of bars 1 and 2 every record is a point, the axes span
+// the areas and weights the file holds (areas among the 8 values 0.25 .. 2.0, the least weight the
+// optimum the run reached); the fit surface reaches Fmax - Fmin; over generation and member the grid is
+// 30 x 20. Cut after 12 whole generations, as a run stopped there leaves it, the file draws those 12.
+TEST_F(EjemploGenetico, LaTrazaSeDibuja) {
+    ASSERT_EQ(ejecuta_ejemplo("opt_genetico.ptk"), store::kSalidaCorrecta) << error_;
+    const auto resultados = en_raiz(u8"Resultados");
+    const auto lineas = prueba::lee_lineas(resultados / "datosxyz.grf");
+    const auto t = columnas(lineas);  // record number, 5 areas, F
+    ASSERT_EQ(t.size(), 600u);
+    for (const auto& r : t) {
+        ASSERT_EQ(r.size(), 7u);
+        for (std::size_t c = 1; c <= 5; ++c) {
+            EXPECT_GE(r[c], 0.25);
+            EXPECT_LE(r[c], 2.0);
+            EXPECT_EQ(std::fmod(r[c], 0.25), 0.0) << r[c];
+        }
+        EXPECT_GE(r[6], kOptimo - 1e-3);  // no truss weighs less than the discrete optimum
+    }
+    EXPECT_NEAR(minimo(t, 6), kOptimo, 1e-3);
+    store::ficheros.DIRRES = resultados.string();
+
+    const kit::Imagen penalizacion = dibuja([] { graphs::SupAjustePenalizacionAG("SPXY", 1, 2); }, "traza_spxy.png");
+    EXPECT_EQ(rejilla().find("rejilla 600 puntos " + std::to_string(std::max<std::size_t>(2, distintos(t, 1))) +
+                             " x " + std::to_string(std::max<std::size_t>(2, distintos(t, 2))) + " "),
+              0u)
+        << rejilla();
+    Rangos r = rangos();
+    EXPECT_FLOAT_EQ(r.x0, minimo(t, 1));
+    EXPECT_FLOAT_EQ(r.x1, maximo(t, 1));
+    EXPECT_FLOAT_EQ(r.y0, minimo(t, 2));
+    EXPECT_FLOAT_EQ(r.y1, maximo(t, 2));
+    EXPECT_LE(r.z0, minimo(t, 6) + 1e-4);
+    EXPECT_GT(r.z0, 0.0);
+    EXPECT_NEAR(r.z1, maximo(t, 6), 1e-4);
+    EXPECT_GT(coloreados(penalizacion), 10000);
+
+    static_cast<void>(dibuja([] { graphs::SupAjustePenalizacionAG("SAXY", 3, 5); }, "traza_saxy.png"));
+    r = rangos();
+    EXPECT_FLOAT_EQ(r.x0, minimo(t, 3));
+    EXPECT_FLOAT_EQ(r.y1, maximo(t, 5));
+    EXPECT_NEAR(r.z1, maximo(t, 6) - minimo(t, 6), 1e-4);
+
+    static_cast<void>(dibuja([] { graphs::SupAjustePenalizacionAG("SPGP", 1, 2); }, "traza_spgp.png"));
+    EXPECT_EQ(rejilla().find("rejilla 600 puntos 30 x 20 "), 0u) << rejilla();
+    r = rangos();
+    EXPECT_EQ(std::vector<double>({r.x0, r.x1, r.y0, r.y1}), std::vector<double>({-30, -1, -20, -1}));
+
+    const std::vector<std::string> parada(lineas.begin(), lineas.begin() + 1 + 12 * 20);
+    std::string texto;
+    for (const std::string& l : parada) texto += l + "\n";
+    prueba::escribe_archivo(resultados / "datosxyz.grf", texto);
+    const kit::Imagen detenida = dibuja([] { graphs::SupAjustePenalizacionAG("SPGP", 1, 2); }, "traza_parada.png");
+    EXPECT_EQ(rejilla().find("rejilla 240 puntos 12 x 20 "), 0u) << rejilla();
+    r = rangos();
+    EXPECT_EQ(std::vector<double>({r.x0, r.x1, r.y0, r.y1}), std::vector<double>({-12, -1, -20, -1}));
+    EXPECT_NEAR(r.z1, maximo(columnas(parada), 6), 1e-4);
+    EXPECT_GT(coloreados(detenida), 10000);
+}
+
+// The sweep's FvOpt file drawn as the surface of the best objectives over the two swept rates (mutation
+// 0.001 and 0.002, crossover 0.6, 0.65 and 0.7): six points on a 2 x 3 grid, the z axis up to the largest
+// best weight of the six runs, none below the discrete optimum; as a filled contour map too.
+TEST_F(EjemploGenetico, ElBarridoSeDibuja) {
+    ASSERT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk"), store::kSalidaCorrecta) << error_;
+    const auto archivo = en_raiz(u8"Resultados") / "PMPC.grf";
+    const auto t = columnas(prueba::lee_lineas(archivo));  // i r k x y FVOpt NIterDV FPMedia MedFVOpt seed
+    ASSERT_EQ(t.size(), 6u);
+    for (const auto& r : t) EXPECT_GE(r.at(5), kOptimo - 1e-3);
+    store::ficheros.NFGRF = archivo.string();
+    for (const int modo : {1, 0}) {
+        SCOPED_TRACE(modo);
+        graphs::params_graficos.MODO3D = modo;
+        const kit::Imagen imagen = dibuja([] { graphs::SupParametricas("FVOpt_NoV"); },
+                                          modo == 1 ? "barrido_fvopt.png" : "barrido_fvopt_mapa.png");
+        EXPECT_EQ(rejilla().find("rejilla 6 puntos 2 x 3 "), 0u) << rejilla();
+        const Rangos r = rangos();
+        EXPECT_FLOAT_EQ(r.x0, 0.001f);
+        EXPECT_FLOAT_EQ(r.x1, 0.002f);
+        EXPECT_FLOAT_EQ(r.y0, 0.6f);
+        EXPECT_FLOAT_EQ(r.y1, 0.7f);
+        EXPECT_LE(r.z0, minimo(t, 5) + 1e-4);
+        EXPECT_NEAR(r.z1, std::max(maximo(t, 5), minimo(t, 5) + 1.0), 1e-3);
+        EXPECT_GT(coloreados(imagen), 10000);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // five-bar trusses end at the optimum worked by hand, as the headless runs do; the isoline method
 // ("Optimizar con isolíneas", 40329) on the cantilever plate runs to its end with its step images
 // although the model window is repainted while it analyses (a repaint before the first stresses once
-// stopped it with "En inf_Tens").
+// stopped it with "En inf_Tens"); the genetic algorithm ("Algoritmos genéticos", 40121) leaves the same
+// files as its headless script, for one run and for a sweep.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -25,6 +26,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "model/model.h"
+#include "optimisation/heuristic/heuristic.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
@@ -77,9 +79,28 @@ bool elige(Fl_Window* marco, std::string_view etiqueta) {
     return false;
 }
 
+// The drivers of the commands, as the program's start-up installed them, noting the state word they
+// leave (the main loop clears it after the command).
+void anota_estados() {
+    auto& c = app::conductores_optimizacion;
+    c.MP_OPTIM = [conductor = c.MP_OPTIM](std::string_view orden, std::int32_t& estado) {
+        conductor(orden, estado);
+        usuario.estado = estado;
+    };
+    c.nOptimAG = [conductor = c.nOptimAG] {
+        conductor();
+        usuario.estado = store::estado_general.IESTADO;
+    };
+    c.OptIsolineas = [conductor = c.OptIsolineas] {
+        conductor();
+        usuario.estado = store::estado_general.IESTADO;
+    };
+}
+
 // Every quarter second: waits until the program rests in its main loop (no box up, nothing running,
 // twice in a row); then picks the item once the model is loaded, and closes the frame when it rests
-// after the command.
+// after the command. The close is repeated while the program goes on: a close that arrives while a
+// computation pumps the messages does not end the program (it stops the computation or is lost in it).
 void vigila(void*) {
     usuario.esperado += 0.25;
     const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
@@ -89,6 +110,7 @@ void vigila(void*) {
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         usuario.elegido = true;
         usuario.quietos = 0;
+        anota_estados();
         if (elige(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
         usuario.sin_item = true;
     }
@@ -133,17 +155,6 @@ class OptimizacionEnPantalla : public ::testing::Test {
         os::fija_espera([](std::int64_t) {});
         usuario = {};
         usuario.item = item;
-        // The drivers of the commands, as the program has them, noting the state word they leave (the
-        // main loop clears it after the command).
-        auto& c = app::conductores_optimizacion;
-        c.MP_OPTIM = [conductor = c.MP_OPTIM](std::string_view orden, std::int32_t& estado) {
-            conductor(orden, estado);
-            usuario.estado = estado;
-        };
-        c.OptIsolineas = [conductor = c.OptIsolineas] {
-            conductor();
-            usuario.estado = store::estado_general.IESTADO;
-        };
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
         const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
         Fl::add_timeout(0.25, vigila);
@@ -158,9 +169,23 @@ class OptimizacionEnPantalla : public ::testing::Test {
     [[nodiscard]] std::vector<std::string> resultado(const std::string& archivo) const {
         return prueba::lee_lineas(raiz_ / "Resultados" / archivo);
     }
+    [[nodiscard]] int imagenes(const std::string& carpeta) const {
+        int n = 0;
+        for (const auto& f : fs::directory_iterator(raiz_ / fs::path(u8"Imágenes") / carpeta))
+            n += f.path().extension() == ".png" ? 1 : 0;
+        return n;
+    }
     prueba::CarpetaTemporal carpeta_;
     fs::path raiz_;
 };
+
+// No box of the run said ERROR.
+void sin_errores_en_cajas() {
+    for (const std::string& l : kit::sin_pantalla::transcripcion()) {
+        if (!l.starts_with("caja ")) continue;
+        EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
+    }
+}
 
 // The two five-bar trusses (two panels of L = 100 cm, height L, P = 2000 kp at the middle lower node,
 // the vertical deflection there at most delta = 0.1 cm, E 2.1e6, rho 7.85e-3) by NLPQL and by VF13:
@@ -179,10 +204,7 @@ TEST_F(OptimizacionEnPantalla, DirectMethodFromTheMenuReachesTheOptimum) {
         const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);
         EXPECT_FALSE(rest.empty());
         for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
-        for (const std::string& l : kit::sin_pantalla::transcripcion()) {
-            if (!l.starts_with("caja ")) continue;
-            EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
-        }
+        sin_errores_en_cajas();
     }
 }
 
@@ -206,10 +228,7 @@ TEST_F(OptimizacionEnPantalla, ApproximateMethodsFromTheMenuReachTheOptimum) {
         EXPECT_TRUE(std::ranges::any_of(rst, [](const std::string& l) {
             return l.find("Satisfecho el criterio") != std::string::npos;
         }));
-        for (const std::string& l : kit::sin_pantalla::transcripcion()) {
-            if (!l.starts_with("caja ")) continue;
-            EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
-        }
+        sin_errores_en_cajas();
     }
 }
 
@@ -248,6 +267,39 @@ TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
         static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas.png", usuario.marco));
         static_cast<void>(kit::guarda_png(std::string(copia) + "-isolineas-modelo.png", usuario.modelo));
     }
+}
+
+// The genetic algorithm ("Algoritmos genéticos", 40121) on the five-bar truss with 8 discrete areas per
+// bar, one seeded run of 30 generations of 20: the same files as the headless run of its script (the
+// generation lines and the summary in the evolution file, datosxyz.grf with its header and 30 x 20
+// records, an image per generation) and the discrete optimum worked by hand (each bar the smallest
+// area >= |N| / 1000 kp/cm2: 1.0, 1.0, 1.5, 1.5, 2.0 cm2, weight 0.785 (4 + 3 sqrt 2) kp).
+TEST_F(OptimizacionEnPantalla, GeneticAlgorithmFromTheMenuLeavesItsFiles) {
+    ejecuta("opt_genetico.ptk", utf8(u8"Algoritmos &genéticos"));
+    EXPECT_EQ(usuario.estado, 0);
+    const auto evd = resultado("GENETICO.evd");
+    EXPECT_EQ(prueba::cuenta(evd, "===================== Generación"), 30);
+    EXPECT_EQ(prueba::cuenta(evd, "Resumen de resultados:"), 1);
+    const auto traza = resultado("datosxyz.grf");
+    ASSERT_EQ(traza.size(), 601u);
+    EXPECT_EQ(traza[0], "  30 20 5");
+    EXPECT_EQ(imagenes("GENETICO"), 30);
+    EXPECT_NEAR(heuristica::params_ag.FREFAG, 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0)), 1e-9);
+    sin_errores_en_cajas();
+}
+
+// The sweep of opt_genetico_barrido.ptk from the same item: two mutation rates by three crossover rates,
+// six runs, one record each in the graph file of the best objective (with its header) and two in the
+// design-variable file, and an image per run.
+TEST_F(OptimizacionEnPantalla, GeneticSweepFromTheMenuLeavesItsGraphFiles) {
+    ejecuta("opt_genetico_barrido.ptk", utf8(u8"Algoritmos &genéticos"));
+    EXPECT_EQ(usuario.estado, 0);
+    const auto fvopt = resultado("PMPC.grf");
+    ASSERT_EQ(fvopt.size(), 7u);
+    EXPECT_TRUE(fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
+    EXPECT_EQ(resultado("VD-PMPC.grf").size(), 1u + 6u * 2u);
+    EXPECT_EQ(imagenes("GENBARR"), 6);
+    sin_errores_en_cajas();
 }
 
 }  // namespace
