@@ -31,6 +31,7 @@ ConductoresOptimizacion conductores_iniciales() {
     c.MP_OPTIM = mp::MP_OPTIM;
     c.OptIsolineas = heuristica::OptIsolineas;
     c.GraficosInteractivos = graphs::GraficosInteractivos;
+    c.dia_ModelosAG = dia_ModelosAG;
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, aviso);
@@ -53,7 +54,6 @@ constexpr int kOrdenStressRatio = 40156;
 constexpr int kOrdenGenetico = 40121;
 constexpr int kOrdenIsolineas = 40329;
 constexpr int kOrdenGraficos = 1355;
-constexpr int kOrdenModelosAG = 40008;
 constexpr int kOrdenSalirPrograma = 40124;
 constexpr int kOrdenTensionesNormales = 40167;
 constexpr int kOrdenVonMises = 40169;

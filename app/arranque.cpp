@@ -327,6 +327,12 @@ void instala_ganchos() {
     // The optimisers' progress dialog, and their derivative step for the comparison of derivatives.
     mp::servicios_mp.dia_Progreso = dia_Progreso;
     control::servicios_derivadas.intDER = mp::intDER;
+    // The text dialog of the settings reader and the yes/no question of the optimisers.
+    problema::marco_problema.DiaTexto = [](std::string_view modo, std::string_view titulo,
+                                           std::span<const store::Texto<80>> lineas) {
+        DiaTexto(modo, titulo, lineas, 80, static_cast<int>(lineas.size()));
+    };
+    control::servicios_oscilacion.PreguntaSiNo = PreguntaSiNo;
     // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
     auto& v = view3d::ganchos_vista;
     v.CancelaSelRaton = [] { CancelaSelRaton(); };
@@ -361,6 +367,9 @@ void instala_ganchos() {
     heuristica::ganchos_graficos_ag.SupParametricas = [](std::string_view modo) { graphs::SupParametricas(modo); };
     heuristica::conecta_isolineas();
     conecta_isolineas_marco();
+    // The progress dialog of the genetic algorithm and of the isoline method.
+    heuristica::ganchos_graficos_ag.dia_Progreso = dia_Progreso;
+    heuristica::ganchos_isolineas.dia_Progreso = dia_Progreso;
 }
 
 }  // namespace app
