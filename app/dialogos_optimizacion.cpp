@@ -332,17 +332,18 @@ void dia_ModelosAG() {
     kit::pon_entero(kIndividuoHasta, individuos);
     kit::pon_entero(kPausa, 0);
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, kSalir));
+    kit::activa_tipo(kit::kCampoCambiado, true);
     kit::Mensaje m;
     for (;;) {
         static_cast<void>(kit::selecciona_dialogo(kDialogoModelosAG));
-        const Respuesta respuesta = atiende(m);
-        if (respuesta != Respuesta::fin && m.tipo == kit::kCampoCambiado) lee_rango(m.valor1, r);
-        if (respuesta != Respuesta::fin && m.tipo == kit::kBoton && m.valor1 == kRepresentar) {
+        if (atiende(m) == Respuesta::fin) break;
+        if (m.tipo == kit::kCampoCambiado) {
+            lee_rango(m.valor1, r);
+        } else if (m.tipo == kit::kBoton && m.valor1 == kRepresentar) {
             if (!representa(r)) break;
             static_cast<void>(kit::selecciona_dialogo(kDialogoModelosAG));
             kit::foco_campo(kSalir);
         }
-        if (respuesta == Respuesta::fin) break;
     }
     if (kit::selecciona_dialogo(kDialogoModelosAG) == 0) kit::descarga_dialogo();
 }

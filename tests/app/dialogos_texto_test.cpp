@@ -59,7 +59,9 @@ TEST_F(DialogosTexto, ModesShowWaitAndClose) {
         ASSERT_TRUE(kit::dialogo_cargado(app::kDialogoTexto));
         app::DiaTexto(c.modo, "Lectura de datos", kLineas, c.ancho, c.n);
         EXPECT_EQ(kit::dialogo_cargado(app::kDialogoTexto), c.cargado);
-        if (c.cargado) EXPECT_EQ(texto(), c.texto);
+        if (c.cargado) {
+            EXPECT_EQ(texto(), c.texto);
+        }
         EXPECT_EQ(store::estado_general.IESTADO, c.estado);
         EXPECT_EQ(kit::sin_pantalla::guion_agotado(), c.guion_agotado);
         app::DiaTexto("CERRAR", "", {}, 80, 0);

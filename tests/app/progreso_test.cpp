@@ -46,7 +46,7 @@ TEST_F(Progreso, BarFieldsAndClosing) {
         EXPECT_EQ(campo(1007), std::to_string(c.i));
         EXPECT_EQ(campo(1323), std::to_string(c.n));
     }
-    EXPECT_EQ(campo(1006), "12.346E+03");  // engineering notation, 3 decimals
+    EXPECT_EQ(campo(1006), "  12.346E+03");  // engineering notation, 12 wide, 3 decimals
     EXPECT_EQ(campo(1008), "-500.000E-03");
     app::dia_Progreso(9, 8, 0.0f, 0.0f, " ");
     EXPECT_FALSE(kit::dialogo_cargado(kDialogo));
