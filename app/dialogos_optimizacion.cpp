@@ -22,26 +22,30 @@ namespace {
 using kit::Campo;
 using kit::CampoDialogo;
 
+// The static texts of the three dialogs are fields of their own: numbers from these bases up.
+constexpr int kEtiquetas109 = 10900, kEtiquetas122 = 12200, kEtiquetas113 = 11300;
+
 // --- Dialog 109 ---
 constexpr int kCiclosInicio = 1058, kCiclosSucesivos = 1059, kExpTension = 1063, kExpEsbeltez = 1062,
               kExpDesplazamiento = 1064, kViolacion = 1066, kDiscretas = 1067, kAceptar109 = 1068;
-constexpr int kCiclosMaximo = 1000;          // the spinners' upper limit (cycles)
+constexpr int kCiclosMaximo = 1000;                 // the spinners' upper limit (cycles)
 constexpr std::string_view kFormatoSR = "(G13.6)";  // six significant digits: "Aceptar" reads them back
 
 constexpr std::array<CampoDialogo, 17> kCampos109{{
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Números de ciclos de Stress-Ratio"},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "al iniciar el problema"},
+    {.id = kEtiquetas109 + 1, .tipo = Campo::etiqueta, .texto = "Números de ciclos de Stress-Ratio"},
+    {.id = kEtiquetas109 + 2, .tipo = Campo::etiqueta, .texto = "al iniciar el problema"},
     {.id = kCiclosInicio, .tipo = Campo::giratorio, .minimo = 0, .maximo = kCiclosMaximo},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "en iteraciones sucesivas"},
+    {.id = kEtiquetas109 + 3, .tipo = Campo::etiqueta, .texto = "en iteraciones sucesivas"},
     {.id = kCiclosSucesivos, .tipo = Campo::giratorio, .minimo = 0, .maximo = kCiclosMaximo},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Exponentes de aceleración/relajación"},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "restricciones de tensión/pandeo"},
+    {.id = kEtiquetas109 + 4, .tipo = Campo::etiqueta, .texto = "Exponentes de aceleración/relajación"},
+    {.id = kEtiquetas109 + 5, .tipo = Campo::etiqueta, .texto = "restricciones de tensión/pandeo"},
     {.id = kExpTension, .tipo = Campo::doble, .formato = kFormatoSR},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "restricciones de esbeltez"},
+    {.id = kEtiquetas109 + 6, .tipo = Campo::etiqueta, .texto = "restricciones de esbeltez"},
     {.id = kExpEsbeltez, .tipo = Campo::doble, .formato = kFormatoSR},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "restricciones de desplazamiento"},
+    {.id = kEtiquetas109 + 7, .tipo = Campo::etiqueta, .texto = "restricciones de desplazamiento"},
     {.id = kExpDesplazamiento, .tipo = Campo::doble, .formato = kFormatoSR},
-    {.id = 0, .tipo = Campo::etiqueta,
+    {.id = kEtiquetas109 + 8,
+     .tipo = Campo::etiqueta,
      .texto = "Máxima violación de restricciones para realizar las iteraciones de Stress-Ratio"},
     {.id = kViolacion, .tipo = Campo::doble, .formato = kFormatoSR},
     {.id = kDiscretas, .tipo = Campo::casilla, .texto = "Stress-Ratio con variables discretas"},
@@ -73,37 +77,37 @@ constexpr int kVarPropiedades = 1110, kVarGeometria = 1108, kVarMaterial = 1109,
 constexpr int kResTension = 1111, kResEsbeltez = 1112, kResDesplazamiento = 1113, kResUsuario = 1114;
 
 constexpr std::array<CampoDialogo, 33> kCampos122{{
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Tipo de problema"},
+    {.id = kEtiquetas122 + 1, .tipo = Campo::etiqueta, .texto = "Tipo de problema"},
     {.id = kTipoProblema, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Tipo de optimización"},
+    {.id = kEtiquetas122 + 2, .tipo = Campo::etiqueta, .texto = "Tipo de optimización"},
     {.id = kTipoOptimizacion, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Identificador del modelo"},
+    {.id = kEtiquetas122 + 3, .tipo = Campo::etiqueta, .texto = "Identificador del modelo"},
     {.id = kIdentificador, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Tipo de ejecución"},
+    {.id = kEtiquetas122 + 4, .tipo = Campo::etiqueta, .texto = "Tipo de ejecución"},
     {.id = kTipoEjecucion, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Programa de análisis"},
+    {.id = kEtiquetas122 + 5, .tipo = Campo::etiqueta, .texto = "Programa de análisis"},
     {.id = kPrograma, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Sistema de unidades"},
+    {.id = kEtiquetas122 + 6, .tipo = Campo::etiqueta, .texto = "Sistema de unidades"},
     {.id = kSistema, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Función objetivo"},
+    {.id = kEtiquetas122 + 7, .tipo = Campo::etiqueta, .texto = "Función objetivo"},
     {.id = kFuncion, .tipo = Campo::texto},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Número de variables"},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de propiedades"},
+    {.id = kEtiquetas122 + 8, .tipo = Campo::etiqueta, .texto = "Número de variables"},
+    {.id = kEtiquetas122 + 9, .tipo = Campo::etiqueta, .texto = "de propiedades"},
     {.id = kVarPropiedades, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de geometría"},
+    {.id = kEtiquetas122 + 10, .tipo = Campo::etiqueta, .texto = "de geometría"},
     {.id = kVarGeometria, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de material"},
+    {.id = kEtiquetas122 + 11, .tipo = Campo::etiqueta, .texto = "de material"},
     {.id = kVarMaterial, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de usuario"},
+    {.id = kEtiquetas122 + 12, .tipo = Campo::etiqueta, .texto = "de usuario"},
     {.id = kVarUsuario, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Número de restricciones"},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de tensión"},
+    {.id = kEtiquetas122 + 13, .tipo = Campo::etiqueta, .texto = "Número de restricciones"},
+    {.id = kEtiquetas122 + 14, .tipo = Campo::etiqueta, .texto = "de tensión"},
     {.id = kResTension, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de esbeltez"},
+    {.id = kEtiquetas122 + 15, .tipo = Campo::etiqueta, .texto = "de esbeltez"},
     {.id = kResEsbeltez, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de desplazamiento"},
+    {.id = kEtiquetas122 + 16, .tipo = Campo::etiqueta, .texto = "de desplazamiento"},
     {.id = kResDesplazamiento, .tipo = Campo::entero},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "de usuario"},
+    {.id = kEtiquetas122 + 17, .tipo = Campo::etiqueta, .texto = "de usuario"},
     {.id = kResUsuario, .tipo = Campo::entero},
     {.id = kAceptar122, .tipo = Campo::boton, .texto = "Aceptar"},
 }};
@@ -122,22 +126,22 @@ constexpr std::array<Cuenta, 6> kCuentasTOEF{{{problema::kVariablesPropiedad, kV
 constexpr int kPalabraRestricciones = 0, kPalabraVariables = 2;  // words of ICPD (0-based)
 
 // --- Dialog 113 ---
-constexpr int kGeneracionDesde = 1332, kGeneracionHasta = 1333, kIndividuoDesde = 1334, kIndividuoHasta = 1335,
-              kPausa = 1338;
+constexpr int kGeneracionDesde = 1332, kGeneracionHasta = 1333, kIndividuoDesde = 1334,
+              kIndividuoHasta = 1335, kPausa = 1338;
 constexpr int kRepresentar = 1337, kParar = 1339, kContinuar = 1340, kSalir = 1336;
 constexpr int kPausaMaxima = 600;  // tenths of a second
 constexpr float kDecimasPorSegundo = 10.0f;
 
 constexpr std::array<CampoDialogo, 14> kCampos113{{
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Generaciones"},
+    {.id = kEtiquetas113 + 1, .tipo = Campo::etiqueta, .texto = "Generaciones"},
     {.id = kGeneracionDesde, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "a"},
+    {.id = kEtiquetas113 + 2, .tipo = Campo::etiqueta, .texto = "a"},
     {.id = kGeneracionHasta, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Individuos"},
+    {.id = kEtiquetas113 + 3, .tipo = Campo::etiqueta, .texto = "Individuos"},
     {.id = kIndividuoDesde, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "a"},
+    {.id = kEtiquetas113 + 4, .tipo = Campo::etiqueta, .texto = "a"},
     {.id = kIndividuoHasta, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1},
-    {.id = 0, .tipo = Campo::etiqueta, .texto = "Pausa (d_seg)"},
+    {.id = kEtiquetas113 + 5, .tipo = Campo::etiqueta, .texto = "Pausa (d_seg)"},
     {.id = kPausa, .tipo = Campo::giratorio, .minimo = 0, .maximo = kPausaMaxima},
     {.id = kRepresentar, .tipo = Campo::boton, .texto = "Representar"},
     {.id = kParar, .tipo = Campo::boton, .texto = "Parar"},
@@ -171,7 +175,8 @@ void lee_rango(int campo, Rangos& r) {
         case kIndividuoHasta:
             return static_cast<void>(kit::lee_entero(kIndividuoHasta, r.individuo_hasta));
         case kPausa:
-            if (kit::lee_entero(kPausa, decimas) == 0) r.pausa = static_cast<float>(decimas) / kDecimasPorSegundo;
+            if (kit::lee_entero(kPausa, decimas) == 0)
+                r.pausa = static_cast<float>(decimas) / kDecimasPorSegundo;
             return;
         default:
             return;
@@ -237,12 +242,15 @@ void dia_ParametrosStressRatio() {
     std::array<double, kDobles.size()> dobles{};
     bool discretas = false;
     bool fallo = false;
-    for (std::size_t i = 0; i < kEnteros.size(); ++i) fallo = fallo || store::LECMDE(kEnteros[i].nombre, enteros[i]) != 0;
-    for (std::size_t i = 0; i < kDobles.size(); ++i) fallo = fallo || store::LECMDD(kDobles[i].nombre, dobles[i]) != 0;
+    for (std::size_t i = 0; i < kEnteros.size(); ++i)
+        fallo = fallo || store::LECMDE(kEnteros[i].nombre, enteros[i]) != 0;
+    for (std::size_t i = 0; i < kDobles.size(); ++i)
+        fallo = fallo || store::LECMDD(kDobles[i].nombre, dobles[i]) != 0;
     if (fallo || store::LECMDL(problema::kSRDiscreto, discretas) != 0)
         return store::ERRIRR("dia_ParametrosStressRatio");
-    kit::registra_dialogo(kDialogoStressRatio, {.titulo = "Parámetros de Stress-Ratio", .ancho = 220, .alto = 160,
-                                                .campos = kCampos109});
+    kit::registra_dialogo(
+        kDialogoStressRatio,
+        {.titulo = "Parámetros de Stress-Ratio", .ancho = 220, .alto = 160, .campos = kCampos109});
     if (kit::carga_dialogo(kDialogoStressRatio) != 0) return;
     for (std::size_t i = 0; i < kEnteros.size(); ++i) kit::pon_entero(kEnteros[i].campo, enteros[i]);
     for (std::size_t i = 0; i < kDobles.size(); ++i) kit::pon_doble(kDobles[i].campo, dobles[i]);
@@ -290,15 +298,16 @@ void dia_DatosOptim() {
         }
     }
     if (fallo) return store::ERRIRR("dia_DatosOptim");
-    kit::registra_dialogo(kDialogoDatosOptim, {.titulo = "Resumen de datos de optimización", .ancho = 250,
-                                               .alto = 200, .campos = kCampos122});
+    kit::registra_dialogo(
+        kDialogoDatosOptim,
+        {.titulo = "Resumen de datos de optimización", .ancho = 250, .alto = 200, .campos = kCampos122});
     if (kit::carga_dialogo(kDialogoDatosOptim) != 0) return;
     const std::array<std::pair<int, std::string_view>, 6> textos{{{kTipoProblema, c.IDPU.vista()},
-                                                                   {kTipoOptimizacion, c.TIPP_OPT.vista()},
-                                                                   {kIdentificador, c.ID_MOD.vista()},
-                                                                   {kTipoEjecucion, c.TIPEJ.vista()},
-                                                                   {kPrograma, c.PAEF.vista()},
-                                                                   {kSistema, c.SISUNI.vista()}}};
+                                                                  {kTipoOptimizacion, c.TIPP_OPT.vista()},
+                                                                  {kIdentificador, c.ID_MOD.vista()},
+                                                                  {kTipoEjecucion, c.TIPEJ.vista()},
+                                                                  {kPrograma, c.PAEF.vista()},
+                                                                  {kSistema, c.SISUNI.vista()}}};
     for (const auto& [campo, texto] : textos) kit::pon_texto(campo, store::recorta(texto));
     kit::pon_texto(kFuncion, store::recorta(funcion.vista()));
     for (std::size_t i = 0; i < kCuentasTOEF.size(); ++i) kit::pon_entero(kCuentasTOEF[i].campo, cuentas[i]);
@@ -319,7 +328,9 @@ void dia_DatosOptim() {
 void dia_ModelosAG() {
     const int generaciones = heuristica::params_ag.MAXGEN, individuos = heuristica::params_ag.NPOPSIZ;
     kit::registra_dialogo(kDialogoModelosAG, {.titulo = "Representación de modelos de Algoritmos Genéticos",
-                                              .ancho = 240, .alto = 90, .campos = kCampos113});
+                                              .ancho = 240,
+                                              .alto = 90,
+                                              .campos = kCampos113});
     if (kit::carga_dialogo(kDialogoModelosAG) != 0) return;
     Rangos r{.generacion_hasta = generaciones, .individuo_hasta = individuos};
     kit::rango_campo(kGeneracionDesde, 1, generaciones);

@@ -28,7 +28,10 @@ constexpr std::array<int, 1> kSeguirSinGuion{kSeguir};  // a headless run goes o
 
 // Loads dialog 107 (the same text field, grey, and buttons each time).
 void carga_texto() {
-    kit::registra_dialogo(kDialogoTexto, {.titulo = "Texto", .ancho = kAncho, .alto = kAlto, .campos = kCampos107,
+    kit::registra_dialogo(kDialogoTexto, {.titulo = "Texto",
+                                          .ancho = kAncho,
+                                          .alto = kAlto,
+                                          .campos = kCampos107,
                                           .al_agotarse = kSeguirSinGuion});
     if (kit::carga_dialogo(kDialogoTexto) == 0) kit::colores_campo(kTexto, -1, kFondoTexto);
 }
@@ -39,7 +42,8 @@ class DialogoRecordado {
   public:
     DialogoRecordado() : anterior_(kit::dialogo_actual()) {}
     ~DialogoRecordado() {
-        if (anterior_ != 0 && anterior_ != kDialogoTexto) static_cast<void>(kit::selecciona_dialogo(anterior_));
+        if (anterior_ != 0 && anterior_ != kDialogoTexto)
+            static_cast<void>(kit::selecciona_dialogo(anterior_));
     }
     DialogoRecordado(const DialogoRecordado&) = delete;
     DialogoRecordado& operator=(const DialogoRecordado&) = delete;
@@ -94,9 +98,10 @@ std::string texto_lineas(std::span<const store::Texto<80>> lineas, int ancho, in
 // Blocks:  IESTADO := 1 on "Cerrar" and on an unknown mode ("** ERROR ** Modo incorrecto (<modo>) en
 //          DiaTexto", AVISOST ATENCION); -1 on the frame's close request while waiting.
 // Notes:   the dialog is shown semi-modeless, centred, focus on "Seguir"; SEGUIR and ESPERAR load it
-//          when no ABRIR did. ESPERAR gives back the height that an earlier SEGUIR took (its buttons). The current dialog of the caller is current again on return.
-void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas, int ancho,
-              int n) {
+//          when no ABRIR did. ESPERAR gives back the height that an earlier SEGUIR took (its buttons). The
+//          current dialog of the caller is current again on return.
+void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas,
+              int ancho, int n) {
     const DialogoRecordado recordado;
     const bool seguir = store::iguales(modo, "SEGUIR");
     if (store::iguales(modo, "ABRIR")) {
@@ -122,8 +127,8 @@ void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const st
 //   respuesta [out] 1 when the user chose "Sí", 0 otherwise (also the close box)
 // Returns: the box's answer (1 "Sí", 2 "No", 0 its close box).
 int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta) {
-    const int boton = kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, texto_lineas(lineas, ancho, n),
-                                        "Pontrek");
+    const int boton = kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1,
+                                        texto_lineas(lineas, ancho, n), "Pontrek");
     respuesta = boton == 1 ? 1 : 0;
     return boton;
 }

@@ -1,8 +1,8 @@
 // optimisation/problem/marco_provisional.cpp: provisional bodies of the application frame's services
 // that the configuration reader calls (ASIGES for the model data file, the file-name check), held in the
 // hook table MarcoProblema. The application frame replaces them at start-up with its own and adds its
-// text dialog; tests and the libraries below the frame use these (no text dialog). Calls the pool units of input (ABRARE,
-// CIEARC), the store (UNIDMD, UNIDAF) and the message routines.
+// text dialog; tests and the libraries below the frame use these (no text dialog). Calls the pool units
+// of input (ABRARE, CIEARC), the store (UNIDMD, UNIDAF) and the message routines.
 // Blocks: writes Ficheros (NFENT, IUENT); MarcoProblema.
 #include <algorithm>
 #include <string>

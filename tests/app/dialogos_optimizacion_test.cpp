@@ -100,11 +100,11 @@ TEST_F(DialogosOptimizacion, SummaryOfAFiniteElementDesignProblem) {
     kit::sin_pantalla::guion("push 1126 122\n");
     orden(app::kOrdenDatosOptim);
     EXPECT_FALSE(kit::dialogo_cargado(app::kDialogoDatosOptim));
-    for (const char* linea : {"122/1101 = \"TOEF\"", "122/1102 = \"PROP\"", "122/1103 = \"********\"",
-                              "122/1104 = \"OPTIM\"", "122/1105 = \"KORV\"", "122/1106 = \"cmkp\"",
-                              "122/1107 = \"VOLU\"", "122/1110 = \"2\"", "122/1108 = \"0\"", "122/1109 = \"0\"",
-                              "122/1342 = \"0\"", "122/1111 = \"2\"", "122/1112 = \"0\"", "122/1113 = \"0\"",
-                              "122/1114 = \"0\""}) {
+    for (const char* linea :
+         {"122/1101 = \"TOEF\"", "122/1102 = \"PROP\"", "122/1103 = \"********\"", "122/1104 = \"OPTIM\"",
+          "122/1105 = \"KORV\"", "122/1106 = \"cmkp\"", "122/1107 = \"VOLU\"", "122/1110 = \"2\"",
+          "122/1108 = \"0\"", "122/1109 = \"0\"", "122/1342 = \"0\"", "122/1111 = \"2\"", "122/1112 = \"0\"",
+          "122/1113 = \"0\"", "122/1114 = \"0\""}) {
         EXPECT_TRUE(muestra(linea)) << linea;
     }
 }
@@ -116,7 +116,8 @@ TEST_F(DialogosOptimizacion, SummaryOfASpecialDesignProblem) {
     const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
     ASSERT_GE(icpd.size(), 3u);
     const std::int32_t variables = icpd[2], restricciones = icpd[0];
-    EXPECT_EQ(variables, 7);  // the two overhangs of the lower step, t1, the two half-sides above, t2, the turn
+    EXPECT_EQ(variables,
+              7);  // the two overhangs of the lower step, t1, the two half-sides above, t2, the turn
     kit::sin_pantalla::guion("push 1126 122\n");
     orden(app::kOrdenDatosOptim);
     EXPECT_TRUE(muestra("122/1101 = \"CIM2\""));
@@ -172,15 +173,20 @@ TEST_F(ModelosAG, RangesPauseAndEveryWayOut) {
         {"rangos y pausa",
          "set 113 1333 1\nset 113 1332 2\nset 113 1335 3\nset 113 1334 2\nset 113 1338 5\npush 1337 113\n", 0,
          todos(2, 2, 2, 3), 0.5f, 0},
-        {"última generación bajo la primera", "set 113 1332 2\nset 113 1333 1\npush 1337 113\n", 0, {}, 0.0f, 0},
+        {"última generación bajo la primera",
+         "set 113 1332 2\nset 113 1333 1\npush 1337 113\n",
+         0,
+         {},
+         0.0f,
+         0},
         // Parar holds through a redraw until Continuar; the next design then takes Salir
         {"Parar y Continuar", "push 1337 113\npush 1339 113\nredraw frame\npush 1340 113\npush 1336 113\n", 0,
          todos(1, 1, 1, 2), 0.0f, 0},
         {"Salir en la pausa", "push 1337 113\npush 1339 113\npush 1336 113\n", 0, todos(1, 1, 1, 1), 0.0f, 0},
-        {"cierre del diálogo en la pausa", "push 1337 113\npush 1339 113\npush 2 113\n", 0, todos(1, 1, 1, 1), 0.0f,
-         0},
-        {"cierre del marco en la pausa", "push 1337 113\npush 1339 113\nclose frame\n", 0, todos(1, 1, 1, 1), 0.0f,
-         -1},
+        {"cierre del diálogo en la pausa", "push 1337 113\npush 1339 113\npush 2 113\n", 0, todos(1, 1, 1, 1),
+         0.0f, 0},
+        {"cierre del marco en la pausa", "push 1337 113\npush 1339 113\nclose frame\n", 0, todos(1, 1, 1, 1),
+         0.0f, -1},
         {"palabra de estado durante la representación", "push 1337 113\n", 2, todos(1, 1, 1, 2), 0.0f, 10},
     };
     for (const Caso& c : casos) {

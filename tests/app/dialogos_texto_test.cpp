@@ -43,7 +43,8 @@ TEST_F(DialogosTexto, ModesShowWaitAndClose) {
     const std::string x80(80, 'x');
     const Caso casos[] = {
         // SEGUIR returns at once: the script's push is still waiting
-        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n  tercera", true, 0, false},
+        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n  tercera", true, 0,
+         false},
         {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera lí\r\nxxxxxxxxxx", true, 0, true},
         {"sin líneas", "", "SEGUIR", 80, 0, "", true, 0, true},
         {"ESPERAR Seguir", "push 1271 107\n", "ESPERAR", 80, 1, "Primera línea", true, 0, true},

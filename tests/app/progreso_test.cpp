@@ -58,7 +58,8 @@ TEST_F(Progreso, BarFieldsAndClosing) {
 // The genetic algorithm's and the isoline method's hooks, filled at start-up, open and close it.
 TEST_F(Progreso, HeuristicOptimisersReachIt) {
     using Gancho = std::function<void(int, int, float, float, std::string_view)>;
-    for (const Gancho* g : {&heuristica::ganchos_graficos_ag.dia_Progreso, &heuristica::ganchos_isolineas.dia_Progreso}) {
+    for (const Gancho* g :
+         {&heuristica::ganchos_graficos_ag.dia_Progreso, &heuristica::ganchos_isolineas.dia_Progreso}) {
         ASSERT_TRUE(*g);
         (*g)(0, 4, 0.0f, 0.0f, "Gen:");
         EXPECT_TRUE(kit::dialogo_cargado(kDialogo));

@@ -116,7 +116,8 @@ void fotografia(Fl_Window* d, std::string_view nombre) {
     delete[] rgb;
     const fs::path ruta = sesion.carpeta / std::string(nombre);
     if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
-    if (const char* const copia = std::getenv("PONTREK_CAPTURA_OPTIMIZACION"); copia != nullptr && *copia != '\0')
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA_OPTIMIZACION");
+        copia != nullptr && *copia != '\0')
         static_cast<void>(kit::guarda_png((fs::path(copia) / std::string(nombre)).string(), i));
 }
 
@@ -146,7 +147,8 @@ void espera_dialogo(void*) {
         Fl::add_timeout(0.25, cierra_dialogo);
         return static_cast<void>(sigue_en_plazo(espera_dialogo));
     }
-    if (!p.cerrado || kit::dialogo_cargado(p.dialogo)) return static_cast<void>(sigue_en_plazo(espera_dialogo));
+    if (!p.cerrado || kit::dialogo_cargado(p.dialogo))
+        return static_cast<void>(sigue_en_plazo(espera_dialogo));
     ++sesion.paso;
     Fl::add_timeout(0.25, abre_siguiente);
 }
@@ -219,9 +221,10 @@ class DialogosOptimizacionEnPantalla : public ::testing::Test {
         os::fija_espera([](std::int64_t) {});
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
-        sesion.pasos = {{u8"&Optimización/&Stress Ratio ---", app::kDialogoStressRatio, "Cancelar"},
-                        {u8"&Datos/&Resumen de datos/&Optimización", app::kDialogoDatosOptim, "Aceptar"},
-                        {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
+        sesion.pasos = {
+            {u8"&Optimización/&Stress Ratio ---", app::kDialogoStressRatio, "Cancelar"},
+            {u8"&Datos/&Resumen de datos/&Optimización", app::kDialogoDatosOptim, "Aceptar"},
+            {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
     }
     void TearDown() override {
         ::unsetenv("PONTREK_ROOT");
