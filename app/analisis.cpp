@@ -32,6 +32,7 @@ ConductoresOptimizacion conductores_iniciales() {
     c.OptIsolineas = heuristica::OptIsolineas;
     c.GraficosInteractivos = graphs::GraficosInteractivos;
     c.DefVentanasFunciones = graphs::DefVentanasFunciones;
+    c.dia_ModelosAG = dia_ModelosAG;
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, aviso);
@@ -54,7 +55,6 @@ constexpr int kOrdenStressRatio = 40156;
 constexpr int kOrdenGenetico = 40121;
 constexpr int kOrdenIsolineas = 40329;
 constexpr int kOrdenGraficos = 1355;
-constexpr int kOrdenModelosAG = 40008;
 constexpr int kOrdenSalirPrograma = 40124;
 constexpr int kOrdenTensionesNormales = 40167;
 constexpr int kOrdenVonMises = 40169;

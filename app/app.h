@@ -18,6 +18,8 @@
 //               (editores.cpp, editores_ordenes.cpp)
 //   herramientas.h  the catalogue browsers and the budget, with the section pictures
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
+//   below       the optimisation dialogs and the text and question services (dialogos_optimizacion.cpp,
+//               dialogos_texto.cpp)
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
 // and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads
 // them; the frame reads, writes and resets the one block of each under the names below.
@@ -32,6 +34,13 @@
 #include "app/tablas.h"
 #include "view3d/view3d.h"
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "store/texto.h"
+
 namespace app {
 using view3d::AjustesDibujo;
 using view3d::ajustes_dibujo;
@@ -39,4 +48,38 @@ using view3d::SeleccionRaton;
 using view3d::seleccion_raton;
 using view3d::VentanasModelo;
 using view3d::ventanas_modelo;
+}  // namespace app
+
+namespace app {
+
+// ---------------------------------------------------------------------------------------------------
+// Optimisation dialogs; text, progress and question services
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int kDialogoStressRatio = 109;  // "Parámetros de Stress-Ratio" (modal)
+inline constexpr int kDialogoDatosOptim = 122;   // "Resumen de datos de optimización" (modal)
+inline constexpr int kDialogoModelosAG = 113;    // "Representación de modelos de Algoritmos Genéticos"
+inline constexpr int kDialogoTexto = 107;        // "Texto" (semi-modeless)
+inline constexpr int kOrdenParametrosStressRatio = 40052;
+inline constexpr int kOrdenDatosOptim = 40093;
+inline constexpr int kOrdenModelosAG = 40008;
+
+// --- dialogos_optimizacion.cpp ---
+// dia_ParametrosStressRatio = DIAlogo de PARAMETROS del STRESS-RATIO: the seven settings (dialog 109).
+void dia_ParametrosStressRatio();
+// dia_DatosOptim = DIAlogo de DATOS de OPTIMizacion: the loaded design problem in figures (dialog 122).
+void dia_DatosOptim();
+// dia_ModelosAG = DIAlogo de MODELOS de Algoritmos Genéticos: replays chosen designs (dialog 113).
+void dia_ModelosAG();
+// OrdenDialogosOptimizacion: runs commands 40052 and 40093; false for any other.
+bool OrdenDialogosOptimizacion(int orden);
+
+// --- dialogos_texto.cpp ---
+// texto_lineas: n lines cut to min(ancho, 80) characters, trailing blanks dropped, joined by CR LF.
+[[nodiscard]] std::string texto_lineas(std::span<const store::Texto<80>> lineas, int ancho, int n);
+// DiaTexto = DIAlogo de TEXTO: "ABRIR", "SEGUIR", "ESPERAR", "CERRAR" the text dialog 107.
+void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas, int ancho,
+              int n);
+// PreguntaSiNo = PREGUNTA SI o NO: respuesta 1 for "Sí", else 0; returns the box's answer.
+int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta);
+
 }  // namespace app

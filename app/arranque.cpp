@@ -328,6 +328,12 @@ void instala_ganchos() {
     // The optimisers redraw the graph windows after the iterations they show.
     control::servicios_redibujo.DIBFUNSG = [] { DIBFUNSG(); };
     control::servicios_derivadas.intDER = mp::intDER;
+    // The text dialog of the settings reader and the yes/no question of the optimisers.
+    problema::marco_problema.DiaTexto = [](std::string_view modo, std::string_view titulo,
+                                           std::span<const store::Texto<80>> lineas) {
+        DiaTexto(modo, titulo, lineas, 80, static_cast<int>(lineas.size()));
+    };
+    control::servicios_oscilacion.PreguntaSiNo = PreguntaSiNo;
     // The model window's drawing calls back into the frame: Esc, the pump of its long loops, the menus.
     auto& v = view3d::ganchos_vista;
     v.CancelaSelRaton = [] { CancelaSelRaton(); };
@@ -376,6 +382,9 @@ void instala_ganchos() {
     graphs::servicios_ag.PreprocesoModelo = [] { PreprocesoModelo(); };
     heuristica::conecta_isolineas();
     conecta_isolineas_marco();
+    // The progress dialog of the genetic algorithm and of the isoline method.
+    heuristica::ganchos_graficos_ag.dia_Progreso = dia_Progreso;
+    heuristica::ganchos_isolineas.dia_Progreso = dia_Progreso;
 }
 
 }  // namespace app

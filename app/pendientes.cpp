@@ -72,12 +72,14 @@ void MapaResultados(int orden) {
 }
 
 // OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), the
-// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas) and the
-// mosaics (OrdenMosaico), quits
-// on 40124 "&Salir", shows the floating toolbar on 4012 and the model-options dialog on 40061.
+// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas), the
+// mosaics (OrdenMosaico) and the stress-ratio and optimisation-summary dialogs
+// (OrdenDialogosOptimizacion), quits on 40124 "&Salir", shows the floating toolbar on 4012 and the
+// model-options dialog on 40061.
 void OrdenArchivos(int orden) {
     if (llama(pendientes.OrdenArchivos, orden)) return;
-    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden))
+    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden) ||
+        OrdenDialogosOptimizacion(orden))
         return;
     if (orden == kOrdenSalir)
         store::estado_general.IESTADO = -1;
@@ -157,6 +159,13 @@ void DIBFUNSG() {
 // DibFunsAG: the genetic algorithm's result windows, the one whose message this is.
 void DibFunsAG(const kit::Mensaje& m, std::string_view modo) {
     if (!llama(pendientes.DibFunsAG, m, modo)) graphs::DibFunsAG(m.ventana, modo);
+}
+// RepModelosAG: the replay of designs of the last genetic-algorithm run in the result windows.
+void RepModelosAG(int generacion_desde, int generacion_hasta, int individuo_desde, int individuo_hasta,
+                  float pausa) {
+    if (!llama(pendientes.RepModelosAG, generacion_desde, generacion_hasta, individuo_desde, individuo_hasta,
+               pausa))
+        graphs::RepModelosAG(generacion_desde, generacion_hasta, individuo_desde, individuo_hasta, pausa);
 }
 void DibFunsOptimIso(std::string_view modo) {
     if (!llama(pendientes.DibFunsOptimIso, modo)) heuristica::DibFunsOptimIso(modo);

@@ -261,6 +261,7 @@ struct Pendientes {
     std::function<void(int)> AjustaVentanaModelo;
     std::function<void()> DIBFUNSG;
     std::function<void(const kit::Mensaje&, std::string_view)> DibFunsAG;
+    std::function<void(int, int, int, int, float)> RepModelosAG;
     std::function<void(std::string_view)> DibFunsOptimIso;
     std::function<void()> SupAjustePenalizacionAG;
     std::function<void()> SupParametricas;
@@ -306,6 +307,10 @@ void PreprocesoModelo();
 void AjustaVentanaModelo(int numero);
 void DIBFUNSG();
 void DibFunsAG(const kit::Mensaje& mensaje, std::string_view modo);
+// RepModelosAG = REPresenta MODELOS de Algoritmos Genéticos: the designs of generations g1..g2, individuals
+// i1..i2 of the last run in the model window, each followed by a pause (s).
+void RepModelosAG(int generacion_desde, int generacion_hasta, int individuo_desde, int individuo_hasta,
+                  float pausa);
 void DibFunsOptimIso(std::string_view modo);
 void SupAjustePenalizacionAG();
 void SupParametricas();

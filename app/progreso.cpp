@@ -14,16 +14,17 @@ namespace {
 constexpr int kDialogoProgreso = 148;
 constexpr int kBarra = 1324, kIteracion = 1007, kLimite = 1323, kEtiqueta = 1377, kValor1 = 1006,
               kValor2 = 1008;
-constexpr int kEscalaBarra = 1000;  // the bar's range: per mille
+constexpr int kBarraLimite = 14801, kBarraValores = 14802;  // the static texts "/" and " /"
+constexpr int kEscalaBarra = 1000;                          // the bar's range: per mille
 
 constexpr std::array<kit::CampoDialogo, 8> kCampos{{
     {.id = kBarra, .tipo = kit::Campo::progreso, .minimo = 0, .maximo = kEscalaBarra},
     {.id = kIteracion, .tipo = kit::Campo::entero},
-    {.id = 0, .tipo = kit::Campo::etiqueta, .texto = "/"},
+    {.id = kBarraLimite, .tipo = kit::Campo::etiqueta, .texto = "/"},
     {.id = kLimite, .tipo = kit::Campo::entero},
     {.id = kEtiqueta, .tipo = kit::Campo::etiqueta, .texto = "Fp/Fv:"},
     {.id = kValor1, .tipo = kit::Campo::real, .formato = "(en12.3)"},
-    {.id = 0, .tipo = kit::Campo::etiqueta, .texto = " /"},
+    {.id = kBarraValores, .tipo = kit::Campo::etiqueta, .texto = " /"},
     {.id = kValor2, .tipo = kit::Campo::real, .formato = "(en12.3)"},
 }};
 

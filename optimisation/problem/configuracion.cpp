@@ -198,7 +198,7 @@ void LECCONF(std::string_view nombre, int& encontrado) {
     int error = 0;
     marco_problema.ASIGES("NFENT", store::recorta(nombre), error);
     if (error != 0) return;
-    marco_problema.DiaTexto("ABRIR", "Lectura de la configuración", {});
+    if (marco_problema.DiaTexto) marco_problema.DiaTexto("ABRIR", "Lectura de la configuración", {});
     if (store::iguales(store::control_problema.IDPU.vista(), "TOEF")) LECANA();
     LECOPT_SR();
     LECOPT_MO();
@@ -207,7 +207,7 @@ void LECCONF(std::string_view nombre, int& encontrado) {
     LECOPT_SD();
     LECOPT_SO();
     LECCOE();
-    marco_problema.DiaTexto("CERRAR", "Lectura de la configuración", {});
+    if (marco_problema.DiaTexto) marco_problema.DiaTexto("CERRAR", "Lectura de la configuración", {});
     marco_problema.ASIGES("NFENT", anterior, error);
     if (error == 0) encontrado = 1;
 }

@@ -1,8 +1,8 @@
 // optimisation/problem/marco_provisional.cpp: provisional bodies of the application frame's services
-// that the configuration reader calls (ASIGES for the model data file, the file-name check, the text
-// dialog), held in the hook table MarcoProblema. The application frame replaces them at start-up with
-// its own; tests and the libraries below the frame use these. Calls the pool units of input (ABRARE,
-// CIEARC), the store (UNIDMD, UNIDAF) and the message routines.
+// that the configuration reader calls (ASIGES for the model data file, the file-name check), held in the
+// hook table MarcoProblema. The application frame replaces them at start-up with its own and adds its
+// text dialog; tests and the libraries below the frame use these (no text dialog). Calls the pool units
+// of input (ABRARE, CIEARC), the store (UNIDMD, UNIDAF) and the message routines.
 // Blocks: writes Ficheros (NFENT, IUENT); MarcoProblema.
 #include <algorithm>
 #include <string>
@@ -63,12 +63,11 @@ int comprueba_nombre(std::string_view nombre, int& longitud, int& codigo, std::s
     return 1;
 }
 
-// The table of provisional bodies; the text dialog does nothing.
+// The table of provisional bodies, without a text dialog.
 MarcoProblema provisional() {
     MarcoProblema m;
     m.ASIGES = asiges;
     m.CompruebaNombreArchivo = comprueba_nombre;
-    m.DiaTexto = [](std::string_view, std::string_view, std::span<const store::Texto<80>>) {};
     return m;
 }
 

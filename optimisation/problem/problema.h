@@ -132,7 +132,7 @@ struct MarcoProblema {
     // with aviso "SI" the warning. longitud: that position.
     std::function<int(std::string_view nombre, int& longitud, int& codigo, std::string_view aviso)>
         CompruebaNombreArchivo;
-    // DiaTexto = DIAlogo de TEXTO: "ABRIR" loads the text dialog, "CERRAR" unloads it.
+    // DiaTexto = DIAlogo de TEXTO: "ABRIR" loads the text dialog, "CERRAR" unloads it (empty: none).
     std::function<void(std::string_view modo, std::string_view titulo,
                        std::span<const store::Texto<80>> lineas)>
         DiaTexto;

@@ -60,6 +60,8 @@ struct DialogoFl {
     std::deque<std::string> textos;  // labels, UTF-8
     int resultado = -1;              // a modal showing: the push button that ended it
     bool modal = false;
+    int ancho_du = 0, alto_du = 0;   // the dialog's size in dialog units when its window was laid out
+    int ancho_px = 0, alto_px = 0;   // and that window's size, pixels
 };
 
 // A bitmap resource made into an image, with the lines it was made from.
@@ -628,6 +630,10 @@ void construye(int dialogo) {
     df.ventana->end();
     df.ventana->resizable(nullptr);
     df.ventana->size(ancho + 2 * kMargen, alto);
+    df.ancho_du = d->ancho;
+    df.alto_du = d->alto;
+    df.ancho_px = df.ventana->w();
+    df.alto_px = df.ventana->h();
     df.ventana->callback(cierre_dialogo, reinterpret_cast<void*>(static_cast<std::intptr_t>(dialogo)));
     for (const auto& [id, pagina] : estado_kit.dialogos)
         if (raiz_de(id) == dialogo)
@@ -684,6 +690,12 @@ void presenta_dialogos(const Suceso& s) {
         case Clase::dialogo_titulo:
             if (DialogoFl* const df = dialogo_de(s.dialogo); df != nullptr && raiz_de(s.dialogo) == s.dialogo)
                 df->ventana->copy_label(utf8(s.texto).c_str());
+            return;
+        case Clase::dialogo_tamano:  // the laid-out window cut or grown in proportion to its dialog units
+            if (DialogoFl* const df = dialogo_de(s.dialogo);
+                df != nullptr && raiz_de(s.dialogo) == s.dialogo && df->ancho_du > 0 && df->alto_du > 0)
+                df->ventana->size(std::max(1, df->ancho_px * s.valor / df->ancho_du),
+                                  std::max(1, df->alto_px * s.valor2 / df->alto_du));
             return;
         case Clase::campo:
         case Clase::campo_activo:

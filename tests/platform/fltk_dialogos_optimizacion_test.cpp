@@ -1,0 +1,267 @@
+// The optimisation dialogs and the text, progress and question services on a real display (Xvfb in the
+// test command; skipped without one): the program starts with the example design truss; the scripted
+// user picks "&Stress Ratio ---" (dialog 109), "&Datos/&Resumen de datos/&Optimización" (122) and
+// "Representación de Modelos AG ..." (113) in the frame's menu bar, one after the other; each dialog
+// comes up and is closed by its own button ("Cancelar", "Aceptar", "Salir" after "Parar"). Then, as long
+// computations do, the text dialog waits until "Seguir" is clicked and shows its text alone, without the
+// buttons, in "SEGUIR"; the progress dialog opens, fills and closes; the yes/no question is answered by
+// its default button (Sí, Enter). Pictures of the dialogs (109.png, 122.png, 113.png, 107.png,
+// 107_seguir.png, 148.png) are left in the test's folder and copied into the folder named by
+// PONTREK_CAPTURA_OPTIMIZACION when set. The frame's close repeats until the program ends.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "model/model.h"
+#include "optimisation/heuristic/heuristic.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 120;
+
+// One dialog opened from the menu bar: its item's path, its number, the button that closes it.
+struct Paso {
+    std::u8string_view ruta;
+    int dialogo;
+    std::string_view cierre;
+    bool abierto = false, cerrado = false;
+};
+
+struct Sesion {
+    double esperado = 0;
+    std::vector<Paso> pasos;
+    std::size_t paso = 0;
+    bool texto_visto = false, texto_seguido = false, progreso_visto = false, progreso_cerrado = false;
+    bool solo_texto = false;  // SEGUIR: the window ends above its buttons
+    std::int32_t respuesta = -1;
+    bool terminado = false;
+    std::vector<fs::path> fotos;
+    fs::path carpeta;
+};
+Sesion sesion;
+
+template <typename W>
+W* busca(Fl_Group* g, auto&& es) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
+        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
+    }
+    return nullptr;
+}
+
+Fl_Button* boton(Fl_Window* d, std::string_view texto) {
+    return busca<Fl_Button>(
+        d, [&](Fl_Button* b) { return b->label() != nullptr && std::string_view(b->label()) == texto; });
+}
+
+// The frame's close box, again until the program ends (a close lost during a computation would hang).
+void cierra(void*) {
+    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();
+    Fl::repeat_timeout(0.25, cierra);
+}
+void termina() {
+    sesion.terminado = true;
+    Fl::add_timeout(0.25, cierra);
+}
+
+bool sigue_en_plazo(void (*f)(void*)) {
+    sesion.esperado += 0.25;
+    if (sesion.esperado < kPlazoSegundos) {
+        Fl::repeat_timeout(0.25, f);
+        return true;
+    }
+    termina();
+    return false;
+}
+
+// The dialog's picture into the test's folder (and the copy folder).
+void fotografia(Fl_Window* d, std::string_view nombre) {
+    d->show();
+    for (int i = 0; i < 5; ++i) Fl::wait(0.05);
+    Fl::flush();
+    d->make_current();
+    uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
+    if (rgb == nullptr) return;
+    kit::Imagen i;
+    i.ancho = d->w();
+    i.alto = d->h();
+    i.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
+    for (int p = 0; p < d->w() * d->h(); ++p) {
+        for (int c = 0; c < 3; ++c) i.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
+        i.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
+    }
+    delete[] rgb;
+    const fs::path ruta = sesion.carpeta / std::string(nombre);
+    if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA_OPTIMIZACION");
+        copia != nullptr && *copia != '\0')
+        static_cast<void>(kit::guarda_png((fs::path(copia) / std::string(nombre)).string(), i));
+}
+
+void servicios(void*);
+void abre_siguiente(void*);
+
+// Clicks the button that closes the dialog of the step; the replay's pause first ("Parar" is ignored
+// outside a replay, so "Salir" still closes it).
+void cierra_dialogo(void*) {
+    Paso& p = sesion.pasos[sesion.paso];
+    Fl_Window* const d = vr::dialogo_fl(p.dialogo);
+    Fl_Button* const b = d == nullptr ? nullptr : boton(d, p.cierre);
+    if (b == nullptr) return termina();
+    if (p.dialogo == app::kDialogoModelosAG) clic_en(boton(d, "Parar"));
+    clic_en(b);
+    p.cerrado = true;
+}
+
+// Waits for the dialog of the step; takes its picture; closes it; waits for it to go.
+void espera_dialogo(void*) {
+    Paso& p = sesion.pasos[sesion.paso];
+    Fl_Window* const d = vr::dialogo_fl(p.dialogo);
+    if (!p.abierto) {
+        if (d == nullptr || !d->shown()) return static_cast<void>(sigue_en_plazo(espera_dialogo));
+        p.abierto = true;
+        fotografia(d, std::to_string(p.dialogo) + ".png");
+        Fl::add_timeout(0.25, cierra_dialogo);
+        return static_cast<void>(sigue_en_plazo(espera_dialogo));
+    }
+    if (!p.cerrado || kit::dialogo_cargado(p.dialogo))
+        return static_cast<void>(sigue_en_plazo(espera_dialogo));
+    ++sesion.paso;
+    Fl::add_timeout(0.25, abre_siguiente);
+}
+
+void abre_siguiente(void*) {
+    if (sesion.paso >= sesion.pasos.size()) return Fl::add_timeout(0.25, servicios);
+    const Paso& p = sesion.pasos[sesion.paso];
+    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    const std::string ruta(reinterpret_cast<const char*>(p.ruta.data()), p.ruta.size());
+    const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta.c_str());
+    if (item == nullptr || !item->active()) return termina();
+    m->picked(item);
+    Fl::add_timeout(0.25, espera_dialogo);
+}
+
+// Clicks "Seguir" of the text dialog once it is on the screen.
+void sigue_texto(void*) {
+    Fl_Window* const d = vr::dialogo_fl(app::kDialogoTexto);
+    Fl_Button* const b = d == nullptr || !d->shown() ? nullptr : boton(d, "Seguir");
+    if (b == nullptr) return static_cast<void>(sigue_en_plazo(sigue_texto));
+    sesion.texto_visto = true;
+    fotografia(d, "107.png");
+    clic_en(b);
+}
+
+// The services, called as a long computation calls them.
+void servicios(void*) {
+    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{"Lectura de la configuración"},
+                                                 store::Texto<80>{"Pulse Seguir para continuar"}};
+    Fl::add_timeout(0.25, sigue_texto);
+    app::DiaTexto("ABRIR", "", {}, 80, 0);
+    app::DiaTexto("ESPERAR", "Texto de prueba", lineas, 80, 2);
+    sesion.texto_seguido = kit::dialogo_cargado(app::kDialogoTexto) && store::estado_general.IESTADO == 0;
+    app::DiaTexto("SEGUIR", "Texto de prueba", lineas, 80, 2);
+    if (Fl_Window* const t = vr::dialogo_fl(app::kDialogoTexto); t != nullptr) {
+        const Fl_Button* const b = boton(t, "Seguir");
+        sesion.solo_texto = t->shown() && b != nullptr && b->y() >= t->h();
+        fotografia(t, "107_seguir.png");
+    }
+    app::DiaTexto("CERRAR", "", {}, 80, 0);
+    app::dia_Progreso(0, 4, 0.0f, 0.0f, "Gen:");
+    for (int i = 1; i <= 3; ++i) app::dia_Progreso(i, 4, 10.0f * static_cast<float>(i), 1.0f, " ");
+    Fl_Window* const d = vr::dialogo_fl(148);
+    sesion.progreso_visto = d != nullptr && d->shown();
+    if (sesion.progreso_visto) fotografia(d, "148.png");
+    app::dia_Progreso(5, 4, 0.0f, 0.0f, " ");
+    sesion.progreso_cerrado = !kit::dialogo_cargado(148);
+    Fl::add_timeout(0.3, responde);  // only now: the modal dialogs above close by their own buttons
+    static_cast<void>(app::PreguntaSiNo(lineas, 80, 2, sesion.respuesta));
+    termina();
+}
+
+void juega(void*) {
+    Fl_Window* const marco = vr::ventana_fl(0);
+    const bool listo =
+        marco != nullptr && marco->shown() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
+    if (!listo) return static_cast<void>(sigue_en_plazo(juega));
+    Fl::add_timeout(0.25, abre_siguiente);
+}
+
+class DialogosOptimizacionEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+        copia_instalacion(carpeta_.ruta());
+        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
+        os::fija_espera([](std::int64_t) {});
+        sesion = {};
+        sesion.carpeta = carpeta_.ruta();
+        sesion.pasos = {
+            {u8"&Optimización/&Stress Ratio ---", app::kDialogoStressRatio, "Cancelar"},
+            {u8"&Datos/&Resumen de datos/&Optimización", app::kDialogoDatosOptim, "Aceptar"},
+            {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        for (auto* f : {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra,
+                        responde})
+            Fl::remove_timeout(f);
+        kit::termina();
+        vr::cierra_todas();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        heuristica::reinicia_ag();
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(DialogosOptimizacionEnPantalla, EachDialogOpensFromItsCommandAndCloses) {
+    heuristica::params_ag.MAXGEN = 2;  // the limits of the replay's spinners
+    heuristica::params_ag.NPOPSIZ = 3;
+    const std::string modelo = (carpeta_.ruta() / "Datos" / "celosia_diseno.ptk").string();
+    const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", modelo.c_str()};
+    Fl::add_timeout(0.25, juega);
+    EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+    EXPECT_LT(sesion.esperado, kPlazoSegundos) << "la sesión no terminó";
+    for (const Paso& p : sesion.pasos) {
+        SCOPED_TRACE(p.dialogo);
+        EXPECT_TRUE(p.abierto) << "el diálogo no apareció";
+        EXPECT_TRUE(p.cerrado) << "el diálogo no se cerró con su botón";
+    }
+    EXPECT_TRUE(sesion.texto_visto);
+    EXPECT_TRUE(sesion.texto_seguido) << "\"Seguir\" no devolvió el control con el diálogo cargado";
+    EXPECT_TRUE(sesion.solo_texto) << "\"SEGUIR\" mostró los botones";
+    EXPECT_TRUE(sesion.progreso_visto);
+    EXPECT_TRUE(sesion.progreso_cerrado);
+    EXPECT_EQ(sesion.respuesta, 1);  // the default button: Sí
+    EXPECT_TRUE(sesion.terminado);
+    for (const fs::path& f : sesion.fotos) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+}  // namespace
