@@ -16,6 +16,7 @@
 //               tablas_ordenes.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
+//   (below)     the files, windows, tools and help commands (ordenes_archivos.cpp)
 //   herramientas.h  the catalogue browsers and the budget, with the section pictures
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
@@ -39,4 +40,32 @@ using view3d::SeleccionRaton;
 using view3d::seleccion_raton;
 using view3d::VentanasModelo;
 using view3d::ventanas_modelo;
+}  // namespace app
+
+namespace app {
+
+// ---------------------------------------------------------------------------------------------------
+// Files, windows, tools and help commands (ordenes_archivos.cpp)
+// - Saved images: images folder + the problem title made safe as output names are (letters, digits,
+//   "_", "-"; others "_"; the output files' stem when blank) + "_" + the image counter in six digits +
+//   ".png". The counter (CiclosResultados.contador_imagenes) counts both save commands and restarts at
+//   every load.
+// - Help documents: under the help folder, handed to the desktop's opener as one argument (no shell);
+//   a missing document is named in an ATENCION message.
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int kDialogoAcercaDe = 103;  // About: program and version lines, push button 1
+inline constexpr int kOrdenAcercaDe = 40003;
+inline constexpr int kOrdenIntroduccion = 20025;
+// The introduction, also opened by the analysis help (20001).
+inline constexpr std::string_view kDocumentoIntroduccion = "Análisis/Introducción al programa pontrek.html";
+namespace mensaje_archivos {
+inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";  // the path follows
+inline constexpr std::string_view kAyudaNoEncontrada = "No se encuentra el documento de ayuda:";
+inline constexpr std::string_view kAyudaNoAbierta = "No se ha podido abrir el documento de ayuda:";
+}  // namespace mensaje_archivos
+// OrdenesArchivos = ORDENES de ARCHIVOS: the commands of the files, windows, tools and help group.
+void OrdenesArchivos(int orden);
+// ruta_imagen: the file of saved image number `numero` (1, 2, ...).
+[[nodiscard]] std::string ruta_imagen(int numero);
+
 }  // namespace app
