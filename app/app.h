@@ -58,14 +58,13 @@ inline constexpr int kOrdenAcercaDe = 40003;
 inline constexpr int kOrdenIntroduccion = 20025;
 // The introduction, also opened by the analysis help (20001).
 inline constexpr std::string_view kDocumentoIntroduccion = "Análisis/Introducción al programa pontrek.html";
+// Messages of a file that fails, each followed by the file's path.
 namespace mensaje_archivos {
-inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";  // the path follows
+inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";
 inline constexpr std::string_view kAyudaNoEncontrada = "No se encuentra el documento de ayuda:";
 inline constexpr std::string_view kAyudaNoAbierta = "No se ha podido abrir el documento de ayuda:";
 }  // namespace mensaje_archivos
 // OrdenesArchivos = ORDENES de ARCHIVOS: the commands of the files, windows, tools and help group.
 void OrdenesArchivos(int orden);
-// ruta_imagen: the file of saved image number `numero` (1, 2, ...).
-[[nodiscard]] std::string ruta_imagen(int numero);
 
 }  // namespace app

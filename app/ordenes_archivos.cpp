@@ -41,7 +41,8 @@ constexpr int kOrdenBarraFlotante = 4012;
 constexpr int kOrdenVolcadoMemoria = 40292;
 
 // Options of the screen print (option, value) and of the maximised graph's hardcopy (options 1..4).
-constexpr std::array<std::array<int, 2>, 5> kOpcionesPantalla = {{{5, 3}, {1, 707}, {2, 510}, {3, 62}, {4, 42}}};
+constexpr std::array<std::array<int, 2>, 5> kOpcionesPantalla = {
+    {{5, 3}, {1, 707}, {2, 510}, {3, 62}, {4, 42}}};
 constexpr std::array<int, 4> kOpcionesCopia = {737, 481, 28, 28};
 
 // The help commands and their documents under the help folder. The compiled help of the analysis has
@@ -69,7 +70,8 @@ constexpr std::array<kit::CampoDialogo, 3> kCamposAcercaDe = {{
 void avisa_archivo(std::string_view texto, std::string_view ruta) {
     std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
     constexpr std::size_t kTramo = 79;
-    for (std::size_t i = 0; i < ruta.size(); i += kTramo) lineas.push_back(store::Texto<80>{ruta.substr(i, kTramo)});
+    for (std::size_t i = 0; i < ruta.size(); i += kTramo)
+        lineas.push_back(store::Texto<80>{ruta.substr(i, kTramo)});
     store::AVISOSL("ATENCION_NoA", lineas, 80, static_cast<int>(lineas.size()));
 }
 
@@ -117,16 +119,31 @@ void imprime_grafica_maximizada() {
     }
 }
 
+// The file of saved image number `numero`: images folder + the title made safe (leading blanks dropped;
+// the output files' stem when that leaves nothing) + "_" + the number in six digits with leading zeros
+// + ".png".
+std::string ruta_imagen(int numero) {
+    const std::string_view titulo = store::control_problema.TITU.recortado();
+    std::string nombre =
+        nombre_archivo_seguro(titulo.substr(std::min(titulo.find_first_not_of(' '), titulo.size())));
+    if (nombre.empty()) nombre = raiz_salidas();
+    std::array<char, 16> cifras{};
+    std::snprintf(cifras.data(), cifras.size(), "_%06d", numero);
+    return std::string(store::ficheros.DIRIMG.recortado()) + nombre + cifras.data() + ".png";
+}
+
 // 40096, 20006: the window's image saved as the next numbered PNG of the images folder.
 void guarda_imagen(int ventana) {
     if (ventana < 0 || !kit::existe_ventana(ventana)) return;
     const std::string ruta = ruta_imagen(++ciclos_resultados.contador_imagenes);
-    if (kit::guarda_imagen_ventana(ventana, ruta) != 0) avisa_archivo(mensaje_archivos::kImagenNoGuardada, ruta);
+    if (kit::guarda_imagen_ventana(ventana, ruta) != 0)
+        avisa_archivo(mensaje_archivos::kImagenNoGuardada, ruta);
 }
 
 // 40094, 40327: the window's image on the clipboard.
 void captura(int ventana) {
-    if (ventana >= 0 && kit::existe_ventana(ventana)) static_cast<void>(kit::guarda_imagen_ventana(ventana, ""));
+    if (ventana >= 0 && kit::existe_ventana(ventana))
+        static_cast<void>(kit::guarda_imagen_ventana(ventana, ""));
 }
 
 // --- Window kinds ---
@@ -219,17 +236,6 @@ void registra_orden(int orden) {
 }
 
 }  // namespace
-
-// ruta_imagen: images folder + the title made safe (leading blanks dropped; the output files' stem when
-// that leaves nothing) + "_" + the number in six digits with leading zeros + ".png".
-std::string ruta_imagen(int numero) {
-    const std::string_view titulo = store::control_problema.TITU.recortado();
-    std::string nombre = nombre_archivo_seguro(titulo.substr(std::min(titulo.find_first_not_of(' '), titulo.size())));
-    if (nombre.empty()) nombre = raiz_salidas();
-    std::array<char, 16> cifras{};
-    std::snprintf(cifras.data(), cifras.size(), "_%06d", numero);
-    return std::string(store::ficheros.DIRIMG.recortado()) + nombre + cifras.data() + ".png";
-}
 
 // OrdenesArchivos = ORDENES de ARCHIVOS: runs a command of the files, windows, tools and help group.
 //   orden [in] command id of the group (ordenes.cpp); 20007 reaches here as its mosaic's command

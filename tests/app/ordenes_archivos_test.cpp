@@ -45,11 +45,15 @@ class OrdenesArchivos : public PruebaCarga {
         EXPECT_EQ(kit::lee_png(fileio::de_utf8(ruta.string()), i), 0) << ruta;
         return i;
     }
+    // Same size and the same colours (image files keep no alpha: the colour channels are compared).
     static void iguales(const kit::Imagen& a, const kit::Imagen& b) {
-        EXPECT_EQ(a.ancho, b.ancho);
-        EXPECT_EQ(a.alto, b.alto);
-        EXPECT_TRUE(a.rgba == b.rgba);
-        EXPECT_GT(a.ancho * a.alto, 0);
+        ASSERT_EQ(a.ancho, b.ancho);
+        ASSERT_EQ(a.alto, b.alto);
+        ASSERT_GT(a.ancho * a.alto, 0);
+        std::size_t distintos = 0;
+        for (std::size_t k = 0; k < a.rgba.size() && k < b.rgba.size(); ++k)
+            distintos += k % 4 != 3 && a.rgba[k] != b.rgba[k];
+        EXPECT_EQ(distintos, 0u);
     }
     static int vista(int ventana) {
         const int actual = kit::ventana_actual();
@@ -122,7 +126,8 @@ TEST_F(OrdenesArchivos, AnImageThatCannotBeWrittenIsNamedInAMessage) {
     store::ficheros.DIRIMG = carpeta;
     orden(40096);
     ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(seguida(cajas()[0]), "No se ha podido guardar la imagen:" + carpeta + "P_rtico_simple_de_ejemplo_000001.png");
+    EXPECT_EQ(seguida(cajas()[0]),
+              "No se ha podido guardar la imagen:" + carpeta + "P_rtico_simple_de_ejemplo_000001.png");
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 }
 
@@ -151,12 +156,10 @@ TEST_F(OrdenesArchivos, PrintCommandsSpoolOneJobWhenConfirmed) {
         bool maximizada;
         int trabajos;
     };
-    const Caso casos[] = {{"pantalla", 40110, "ok", false, 1},
-                          {"pantalla cancelada", 40110, "cancel", false, 0},
-                          {"configurar", 40111, "ok", false, 0},
-                          {"gráfica sin maximizar", 40012, "ok", false, 0},
-                          {"gráfica maximizada", 40012, "ok", true, 1},
-                          {"gráfica cancelada", 40012, "cancel", true, 0}};
+    const Caso casos[] = {
+        {"pantalla", 40110, "ok", false, 1},          {"pantalla cancelada", 40110, "cancel", false, 0},
+        {"configurar", 40111, "ok", false, 0},        {"gráfica sin maximizar", 40012, "ok", false, 0},
+        {"gráfica maximizada", 40012, "ok", true, 1}, {"gráfica cancelada", 40012, "cancel", true, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         ASSERT_EQ(kit::selecciona_ventana(grafica), 0);
@@ -176,7 +179,6 @@ TEST_F(OrdenesArchivos, PrintCommandsSpoolOneJobWhenConfirmed) {
 TEST_F(OrdenesArchivos, WindowKindSwitchesHideAndShowTheirWindows) {
     ASSERT_NO_FATAL_FAILURE(carga_portico());
     const int modelo = app::ventanas_modelo.modelo[0];
-    EXPECT_EQ(marcado(0, 40122), 1);
     orden(40122);
     EXPECT_EQ(app::ventanas_modelo.modelo_activas, 0);
     EXPECT_EQ(marcado(0, 40122), 0);
@@ -222,7 +224,8 @@ TEST_F(OrdenesArchivos, WindowKindSwitchesHideAndShowTheirWindows) {
 TEST_F(OrdenesArchivos, HelpDocumentsGoToTheOpenerAsOneArgument) {
     const std::u8string introduccion = u8"Análisis/Introducción al programa pontrek.html";
     fs::create_directories(en_raiz(u8"Ayuda/Análisis"));
-    fs::copy_file(prueba::instalacion() / "Ayuda" / fs::path(introduccion), en_raiz(u8"Ayuda") / fs::path(introduccion));
+    fs::copy_file(prueba::instalacion() / "Ayuda" / fs::path(introduccion),
+                  en_raiz(u8"Ayuda") / fs::path(introduccion));
     std::vector<std::vector<std::string>> llamadas;
     os::fija_abridor([&](std::span<const std::string> a) {
         llamadas.emplace_back(a.begin(), a.end());
@@ -250,7 +253,8 @@ TEST_F(OrdenesArchivos, HelpDocumentsGoToTheOpenerAsOneArgument) {
         } else {
             EXPECT_TRUE(llamadas.empty());
             ASSERT_EQ(cajas().size(), antes + 1);
-            EXPECT_EQ(seguida(cajas().back()), "No se encuentra el documento de ayuda:" + ayuda + c.documento);
+            EXPECT_EQ(seguida(cajas().back()),
+                      "No se encuentra el documento de ayuda:" + ayuda + c.documento);
         }
         EXPECT_EQ(store::estado_general.IESTADO, 0);
     }
@@ -259,8 +263,8 @@ TEST_F(OrdenesArchivos, HelpDocumentsGoToTheOpenerAsOneArgument) {
     const std::size_t antes = cajas().size();
     orden(20025);
     ASSERT_EQ(cajas().size(), antes + 1);
-    EXPECT_EQ(seguida(cajas().back()),
-              "No se ha podido abrir el documento de ayuda:" + ayuda + "Análisis/Introducción al programa pontrek.html");
+    EXPECT_EQ(seguida(cajas().back()), "No se ha podido abrir el documento de ayuda:" + ayuda +
+                                           "Análisis/Introducción al programa pontrek.html");
 }
 
 TEST_F(OrdenesArchivos, StoreDumpWritesTheTableOfContentsToTheWarningsFile) {

@@ -106,7 +106,8 @@ void vigila(void*) {
                                   return con_etiqueta(w, "pontrek2024, v 26.22, 26 de enero de 2024");
                               }) != nullptr;
             fotografia(d, "acerca.png");
-            if (Fl_Button* const b = busca<Fl_Button>(d, [](Fl_Button* x) { return con_etiqueta(x, "Aceptar"); }))
+            if (Fl_Button* const b =
+                    busca<Fl_Button>(d, [](Fl_Button* x) { return con_etiqueta(x, "Aceptar"); }))
                 clic_en(b);
             usuario.paso = 2;
             break;
@@ -162,7 +163,8 @@ TEST_F(AyudaEnPantalla, AboutBoxOpensAndClosesAndTheIntroductionGoesToTheOpener)
     EXPECT_TRUE(usuario.programa) << "sin la línea del programa";
     EXPECT_TRUE(usuario.version) << "sin la línea de la versión";
     EXPECT_TRUE(usuario.foto);
-    const fs::path introduccion = raiz / "Ayuda" / fs::path(u8"Análisis/Introducción al programa pontrek.html");
+    const fs::path introduccion =
+        raiz / "Ayuda" / fs::path(u8"Análisis/Introducción al programa pontrek.html");
     ASSERT_EQ(usuario.abiertos.size(), 1u);
     EXPECT_EQ(usuario.abiertos[0], (std::vector<std::string>{"xdg-open", introduccion.string()}));
     EXPECT_TRUE(fs::exists(introduccion));
