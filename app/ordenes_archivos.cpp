@@ -219,7 +219,7 @@ void abre_ayuda(std::string_view documento) {
 
 // 40003: the About box (dialog 103), modal until its button or close box.
 void acerca_de() {
-    kit::registra_dialogo(kDialogoAcercaDe, {"Acerca de pontrek", 200, 70, kCamposAcercaDe});
+    kit::registra_dialogo(kDialogoAcercaDe, {"Acerca de pontrek", 240, 70, kCamposAcercaDe});
     if (kit::carga_dialogo(kDialogoAcercaDe) != 0) return;
     kit::pon_texto(kEtiquetaPrograma, store::nombre_programa.NOMPROG.recortado());
     kit::pon_texto(kEtiquetaVersion, kVersion);
