@@ -98,9 +98,13 @@ void imprime_pantalla() {
     DIBFUNSG();
 }
 
-// 40012: the first maximised graph window printed by a hardcopy (nothing when none is maximised).
+// 40012: the first maximised graph window printed by a hardcopy (nothing when none is maximised); the
+// frame is the current window again afterwards.
 void imprime_grafica_maximizada() {
     if (kit::dialogo_impresion() != 1) return;
+    const struct MarcoAlFinal {
+        ~MarcoAlFinal() { static_cast<void>(kit::selecciona_ventana(0)); }
+    } marco_al_final;
     for (std::size_t k = 0; k < kOpcionesCopia.size(); ++k)
         kit::opcion_copia(static_cast<int>(k) + 1, kOpcionesCopia[k]);
     kit::inicia_copia();

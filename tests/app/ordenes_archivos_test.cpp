@@ -169,6 +169,7 @@ TEST_F(OrdenesArchivos, PrintCommandsSpoolOneJobWhenConfirmed) {
         const int antes = kit::trabajos_impresos();
         orden(c.orden);
         EXPECT_EQ(kit::trabajos_impresos() - antes, c.trabajos);
+        EXPECT_EQ(kit::ventana_actual(), 0);  // the frame's items stay the current ones
         EXPECT_TRUE(kit::sin_pantalla::guion_agotado());
     }
     EXPECT_EQ(graphs::impresion_graficos.imprimir, 0);
