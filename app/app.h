@@ -16,6 +16,7 @@
 //               tablas_ordenes.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
+//   (below)     the files, windows, tools and help commands (ordenes_archivos.cpp)
 //   herramientas.h  the catalogue browsers and the budget, with the section pictures
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 //   below       the optimisation dialogs and the text and question services (dialogos_optimizacion.cpp,
@@ -81,5 +82,28 @@ void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const st
               int n);
 // PreguntaSiNo = PREGUNTA SI o NO: respuesta 1 for "Sí", else 0; returns the box's answer.
 int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta);
+
+// ---------------------------------------------------------------------------------------------------
+// Files, windows, tools and help commands (ordenes_archivos.cpp)
+// - Saved images: images folder + the problem title made safe as output names are (letters, digits,
+//   "_", "-"; others "_"; the output files' stem when blank) + "_" + the image counter in six digits +
+//   ".png". The counter (CiclosResultados.contador_imagenes) counts both save commands and restarts at
+//   every load.
+// - Help documents: under the help folder, handed to the desktop's opener as one argument (no shell);
+//   a missing document is named in an ATENCION message.
+// ---------------------------------------------------------------------------------------------------
+inline constexpr int kDialogoAcercaDe = 103;  // About: program and version lines, push button 1
+inline constexpr int kOrdenAcercaDe = 40003;
+inline constexpr int kOrdenIntroduccion = 20025;
+// The introduction, also opened by the analysis help (20001).
+inline constexpr std::string_view kDocumentoIntroduccion = "Análisis/Introducción al programa pontrek.html";
+// Messages of a file that fails, each followed by the file's path.
+namespace mensaje_archivos {
+inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";
+inline constexpr std::string_view kAyudaNoEncontrada = "No se encuentra el documento de ayuda:";
+inline constexpr std::string_view kAyudaNoAbierta = "No se ha podido abrir el documento de ayuda:";
+}  // namespace mensaje_archivos
+// OrdenesArchivos = ORDENES de ARCHIVOS: the commands of the files, windows, tools and help group.
+void OrdenesArchivos(int orden);
 
 }  // namespace app

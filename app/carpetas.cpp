@@ -160,6 +160,13 @@ std::string nombre_archivo_seguro(std::string_view texto) {
     return r;
 }
 
+// raiz_salidas: the stem of the output file names, IDPR made safe ("PONTREK" when that leaves nothing).
+std::string raiz_salidas() {
+    std::string raiz = nombre_archivo_seguro(store::control_problema.IDPR);
+    if (raiz.empty()) raiz = "PONTREK";
+    return raiz;
+}
+
 // The folder of the output files: "Resultados" while the working folder is the examples' folder
 // "Datos", else the working folder itself.
 std::string carpeta_salidas() {
@@ -249,8 +256,7 @@ int iniFichsES(std::string_view modo) {
     if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
 
     const std::string carpeta_salida = carpeta_salidas();
-    std::string raiz_nombre = nombre_archivo_seguro(store::control_problema.IDPR);
-    if (raiz_nombre.empty()) raiz_nombre = "PONTREK";
+    const std::string raiz_nombre = raiz_salidas();
     constexpr std::array<std::string_view, 4> kExtensiones = {".rst", ".evd", ".err", ".avs"};
     const auto s = salidas();
     for (std::size_t i = 0; i < s.size(); ++i) *s[i].nombre = carpeta_salida + raiz_nombre + std::string(kExtensiones[i]);

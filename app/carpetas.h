@@ -86,6 +86,8 @@ inline constexpr std::string_view kNoEscribible = "No se puede escribir en la ca
 // A file-name stem from a model text: letters, digits, "_" and "-" kept, others "_"; trailing blanks
 // dropped; empty stays empty.
 [[nodiscard]] std::string nombre_archivo_seguro(std::string_view texto);
+// The stem of the output file names: IDPR made safe as above, "PONTREK" when that leaves nothing.
+[[nodiscard]] std::string raiz_salidas();
 // The per-user data folder: $XDG_DATA_HOME/pontrek2024/ or $HOME/.local/share/pontrek2024/.
 [[nodiscard]] std::string carpeta_usuario();
 

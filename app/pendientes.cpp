@@ -1,9 +1,8 @@
 // app/pendientes.cpp: stand-ins of the routines that the command handlers, the window layouts, the
 // palette and the graphs window will provide, and the frame's road to the model window's drawing and
 // navigation (view3d). Each calls its hook of `pendientes` when a test or a later part sets one;
-// otherwise it does the least that keeps the program's life whole: the command groups still to come
-// log the command to the evolution file, the quit command sets the state word; the load and run
-// commands, the analysis driver and the model window's routines are the real ones.
+// otherwise the real routine runs: the command groups, the analysis driver and the model window's
+// routines.
 // The palette, the drawing defaults and the background colours are the view's (view3d). Called by the
 // dispatcher, the main program, the message handling and the start-up.
 // Blocks: EstadoGeneral (IESTADO), VentanasModelo, EstadoAuxiliarMarco.modelo_dibujado.
@@ -14,7 +13,6 @@
 #include "app/app.h"
 #include "graphs/graphs.h"
 #include "optimisation/heuristic/heuristic.h"
-#include "platform/fileio/fileio.h"
 
 namespace app {
 
@@ -25,8 +23,6 @@ namespace {
 constexpr int kOrdenTensionesNormales = 40167;
 constexpr int kOrdenVonMises = 40169;
 constexpr int kOrdenPandeo = 40219;
-constexpr int kOrdenBarraFlotante = 4012;
-constexpr int kOrdenSalir = 40124;
 
 // Calls the hook with the arguments when it is set; true when it was.
 template <typename F, typename... A>
@@ -34,15 +30,6 @@ bool llama(const F& gancho, A&&... argumentos) {
     if (!gancho) return false;
     gancho(std::forward<A>(argumentos)...);
     return true;
-}
-
-// Logs a command whose handler is still to come: "Orden <id> (<group>) sin efecto" to the evolution file
-// when it is open.
-void registra_orden(int orden, std::string_view grupo) {
-    const int unidad = store::ficheros.IUEVD;
-    if (unidad <= 0) return;
-    const std::string linea = "Orden " + std::to_string(orden) + " (" + std::string(grupo) + ") sin efecto";
-    static_cast<void>(fileio::escribe_registro(unidad, linea));
 }
 
 }  // namespace
@@ -71,26 +58,10 @@ void MapaResultados(int orden) {
         MapaResultadosVista(orden);
 }
 
-// OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), the
-// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas), the
-// mosaics (OrdenMosaico) and the stress-ratio and optimisation-summary dialogs
-// (OrdenDialogosOptimizacion), quits on 40124 "&Salir", shows the floating toolbar on 4012 and the
-// model-options dialog on 40061.
+// OrdenArchivos: the files, windows, tools and help commands (ordenes_archivos.cpp) unless a test takes
+// them over.
 void OrdenArchivos(int orden) {
-    if (llama(pendientes.OrdenArchivos, orden)) return;
-    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden) ||
-        OrdenDialogosOptimizacion(orden))
-        return;
-    if (orden == kOrdenSalir)
-        store::estado_general.IESTADO = -1;
-    else if (orden == kOrdenBarraFlotante)
-        BarraFlotante("Abrir");
-    else if (orden == kOrdenOpcionesModelos)
-        dia_SeleccionarModelos();
-    else if (orden == kOrdenDiagramas)
-        dia_ResulAnalisisDiag();
-    else
-        registra_orden(orden, "archivos y ventanas");
+    if (!llama(pendientes.OrdenArchivos, orden)) OrdenesArchivos(orden);
 }
 
 // OrdenRaton: the mouse, selection and colour commands (ordenes_raton.cpp) unless a test takes them over.

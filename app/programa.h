@@ -233,10 +233,9 @@ void instala_ganchos();
 // (nothing, except the model window's routines, which are the view's (view3d: the drawing driver, the
 // redraw, the key and mouse handlers, the pointer and window selection, the display reset after the
 // frame's IniSeleccionRaton), ConfVentanas_ZQJ, the window layouts, IniPaletas and ColorPaleta,
-// which are the view's palette, and the command groups: loading, analysis, display and view, mouse and
-// colours are the real handlers; the files group quits on 40124, shows the floating toolbar on 4012,
-// the model-options dialog on 40061 and the diagrams dialog on 20014, and logs its other commands to
-// the evolution file; the graph windows' panels and drawing pass are the graphs window's).
+// which are the view's palette, and the command groups: loading, analysis, display and view, files and
+// windows, mouse and colours are the real handlers; the graph windows' panels and drawing pass are the
+// graphs window's).
 struct Pendientes {
     // The handlers of the command groups (the command id) and the result maps' choice of the shown result.
     std::function<void(int)> OrdenCargaModelo;

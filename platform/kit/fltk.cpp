@@ -61,10 +61,14 @@ void presenta(const Suceso& suceso) {
     switch (suceso.clase) {
         case Clase::temporizador:
             return temporizador(suceso);
-        case Clase::dialogo_cargado:
         case Clase::dialogo_mostrado:
         case Clase::dialogo_oculto:
         case Clase::dialogo_descargado:
+            // A modal or semi-modeless dialog greys the menus and toolbars of the windows while it is
+            // shown: every window shows its items again as they stand when it appears or goes.
+            presenta_dialogos(suceso);
+            return presenta_ventanas({.clase = Clase::ocupado});
+        case Clase::dialogo_cargado:
         case Clase::dialogo_titulo:
         case Clase::dialogo_tamano:
         case Clase::campo:

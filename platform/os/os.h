@@ -1,4 +1,5 @@
-// platform/os/os.h: operating-system services: clock, CPU time, sleep, beep, memory, folders and files.
+// platform/os/os.h: operating-system services: clock, CPU time, sleep, beep, memory, folders and files,
+// the desktop's document opener.
 // Texts (paths) are Windows-1252 here and converted to UTF-8 at the system boundary. The clock, the CPU
 // time, the monotonic clock, the sleep and the available memory can be replaced in tests (fija_reloj,
 // fija_cpu, fija_monotono, fija_espera, fija_memoria).
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,5 +70,14 @@ struct AsignadorPaginasGrandes {
 // Whether a program can write in a folder: the folder is created when missing, then a probe file is
 // created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).
 [[nodiscard]] std::string razon_no_escribible(std::string_view carpeta);
+
+// --- documentos.cpp ---
+inline constexpr std::string_view kAbridorDocumentos = "xdg-open";  // the desktop's opener, found in PATH
+// Opens a document with the desktop's program for its kind: the opener started with the argument
+// vector {kAbridorDocumentos, ruta} (no shell), not waited for. 0 started, 1 it could not be started.
+[[nodiscard]] int abre_documento(std::string_view ruta);
+// Test replacement of the start: gets the argument vector (UTF-8) and returns the status; an empty
+// function restores the real start.
+void fija_abridor(std::function<int(std::span<const std::string>)> abridor);
 
 }  // namespace os

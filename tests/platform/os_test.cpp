@@ -1,5 +1,6 @@
 // Operating-system services: clock and CPU-time sources and their test replacements, the memory probe
-// under an address-space limit, folders and files by Windows-1252 path, the program's own folder.
+// under an address-space limit, folders and files by Windows-1252 path, the program's own folder, the
+// desktop's document opener.
 #include "platform/os/os.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/soporte.h"
 
@@ -236,6 +240,54 @@ TEST(carpeta_ejecutable, TerminaEnBarraYTieneElPrograma) {
     ASSERT_FALSE(carpeta.empty());
     EXPECT_EQ(carpeta.back(), '/');
     EXPECT_TRUE(os::existe(carpeta + "platform_tests"));
+}
+
+// abre_documento starts the opener found in PATH with the path as its one argument, never through a
+// shell: a stand-in opener writes the arguments it got, one per line; a name full of shell syntax comes
+// through whole and runs nothing. With no opener in PATH the start fails.
+TEST(abre_documento, OneArgumentWithoutAShell) {
+    prueba::CarpetaTemporal carpeta;
+    const fs::path bin = carpeta.ruta() / "bin";
+    fs::create_directories(bin);
+    const fs::path salida = carpeta.ruta() / "argumentos.txt";
+    const fs::path abridor = bin / "xdg-open";
+    {
+        std::ofstream f(abridor);
+        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << salida.string() << ".tmp\"\n"
+          << "mv \"" << salida.string() << ".tmp\" \"" << salida.string() << "\"\n";
+    }
+    fs::permissions(abridor, fs::perms::owner_all);
+    const char* const path_antes = std::getenv("PATH");
+    const std::string path_guardado = path_antes != nullptr ? path_antes : "";
+    ASSERT_EQ(setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1), 0);
+
+    const fs::path marca = carpeta.ruta() / "ejecutado";
+    // Windows-1252 "Manual ñ; touch <marca> $(touch <marca>) `touch <marca>` 'x'.pdf"
+    const std::string nombre = carpeta.archivo("Manual \xf1; touch " + marca.string() + " $(touch " +
+                                               marca.string() + ") `touch " + marca.string() + "` 'x'.pdf");
+    EXPECT_EQ(os::abre_documento(nombre + "   "), 0);
+    for (int i = 0; i < 1000 && !fs::exists(salida); ++i)  // the opener runs on its own
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(salida));
+    EXPECT_EQ(contenido(salida), carpeta.archivo("Manual \xc3\xb1; touch " + marca.string() + " $(touch " +
+                                                 marca.string() + ") `touch " + marca.string() + "` 'x'.pdf") +
+                                     "\n");
+    EXPECT_FALSE(fs::exists(marca));
+
+    ASSERT_EQ(setenv("PATH", carpeta.archivo("vacia").c_str(), 1), 0);
+    EXPECT_EQ(os::abre_documento(nombre), 1);
+    ASSERT_EQ(setenv("PATH", path_guardado.c_str(), 1), 0);
+}
+
+TEST(abre_documento, TheReplacementGetsTheVectorInUtf8) {
+    std::vector<std::string> visto;
+    os::fija_abridor([&](std::span<const std::string> a) {
+        visto.assign(a.begin(), a.end());
+        return 7;
+    });
+    EXPECT_EQ(os::abre_documento("/ayuda/Introducci\xf3n.html  "), 7);
+    EXPECT_EQ(visto, (std::vector<std::string>{"xdg-open", "/ayuda/Introducci\xc3\xb3n.html"}));
+    os::fija_abridor({});
 }
 
 }  // namespace

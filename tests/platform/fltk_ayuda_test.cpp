@@ -1,0 +1,173 @@
+// The About box and the help on a real display (Xvfb in the test command; skipped without one): the
+// program starts without a model; the scripted user chooses "Acerca de pontrek" in the start menu's
+// "Ayuda", finds the program and version lines in the box (screenshot acerca.png in the test's folder,
+// copied into the folder named by PONTREK_CAPTURA_AYUDA when set), closes it with "Aceptar", then
+// chooses "Introducción a pontrek": the opener (replaced by the test) gets the installed introduction as
+// its one argument. The frame's close ends the run; the close is repeated until the program ends.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+namespace fs = std::filesystem;
+using namespace prueba::usuario;
+
+constexpr double kPlazoSegundos = 60;
+
+template <typename W>
+W* busca(Fl_Group* g, auto&& es) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
+        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
+    }
+    return nullptr;
+}
+
+bool con_etiqueta(Fl_Widget* w, std::string_view texto) {
+    return w->label() != nullptr && std::string_view(w->label()) == texto;
+}
+
+struct Usuario {
+    int paso = 0;  // 0 start, 1 About asked for, 2 About closed, 3 help asked for: closing
+    double esperado = 0;
+    bool programa = false, version = false, foto = false;
+    std::vector<std::vector<std::string>> abiertos;  // the opener's argument vectors
+    fs::path carpeta;
+};
+Usuario usuario;
+
+bool elige(std::string_view ruta) {
+    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    const std::string r(ruta);
+    const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(r.c_str());
+    if (item == nullptr || !item->active()) return false;
+    m->picked(item);
+    return true;
+}
+
+// The dialog's picture into the test's folder (and the copy folder).
+void fotografia(Fl_Window* d, const std::string& nombre) {
+    d->show();
+    for (int i = 0; i < 5; ++i) Fl::wait(0.05);
+    Fl::flush();
+    d->make_current();
+    uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
+    if (rgb == nullptr) return;
+    kit::Imagen i;
+    i.ancho = d->w();
+    i.alto = d->h();
+    i.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
+    for (int p = 0; p < d->w() * d->h(); ++p) {
+        for (int c = 0; c < 3; ++c) i.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
+        i.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
+    }
+    delete[] rgb;
+    usuario.foto = kit::guarda_png((usuario.carpeta / nombre).string(), i) == 0;
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA_AYUDA"); copia != nullptr && *copia != '\0')
+        static_cast<void>(kit::guarda_png((fs::path(copia) / nombre).string(), i));
+}
+
+void vigila(void*) {
+    usuario.esperado += 0.25;
+    Fl_Window* const marco = vr::ventana_fl(0);
+    const bool quieto = marco != nullptr && marco->shown() && Fl::modal() == nullptr && !kit::ocupado();
+    if (usuario.esperado >= kPlazoSegundos) usuario.paso = 3;
+    switch (usuario.paso) {
+        case 0:
+            if (quieto && elige("A&yuda/Acerca de &pontrek")) usuario.paso = 1;
+            break;
+        case 1: {
+            Fl_Window* const d = vr::dialogo_fl(app::kDialogoAcercaDe);
+            if (d == nullptr || !d->shown()) break;
+            usuario.programa =
+                busca<Fl_Widget>(d, [](Fl_Widget* w) { return con_etiqueta(w, "pontrek2024"); }) != nullptr;
+            usuario.version = busca<Fl_Widget>(d, [](Fl_Widget* w) {
+                                  return con_etiqueta(w, "pontrek2024, v 26.22, 26 de enero de 2024");
+                              }) != nullptr;
+            fotografia(d, "acerca.png");
+            if (Fl_Button* const b =
+                    busca<Fl_Button>(d, [](Fl_Button* x) { return con_etiqueta(x, "Aceptar"); }))
+                clic_en(b);
+            usuario.paso = 2;
+            break;
+        }
+        case 2:
+            if (quieto && !kit::dialogo_cargado(app::kDialogoAcercaDe) &&
+                elige(reinterpret_cast<const char*>(u8"A&yuda/&Introducción a pontrek")))
+                usuario.paso = 3;
+            break;
+        default:
+            if (marco != nullptr) marco->do_callback();  // again at every tick until the program ends
+    }
+    Fl::repeat_timeout(0.25, vigila);
+}
+
+class AyudaEnPantalla : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        ::unsetenv("PONTREK_ROOT");
+        Fl::remove_timeout(vigila);
+        os::fija_abridor({});
+        kit::termina();
+        vr::cierra_todas();
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    prueba::CarpetaTemporal carpeta_;
+};
+
+TEST_F(AyudaEnPantalla, AboutBoxOpensAndClosesAndTheIntroductionGoesToTheOpener) {
+    const fs::path raiz = carpeta_.ruta() / "instalacion";
+    copia_instalacion(raiz);
+    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+    os::fija_espera([](std::int64_t) {});
+    usuario = {};
+    usuario.carpeta = carpeta_.ruta();
+    os::fija_abridor([](std::span<const std::string> a) {
+        usuario.abiertos.emplace_back(a.begin(), a.end());
+        return 0;
+    });
+    const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024"};
+    Fl::add_timeout(0.25, vigila);
+    EXPECT_EQ(app::ProgramaPrincipal(1, argv), 0);
+    Fl::remove_timeout(vigila);
+    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+    EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó a tiempo";
+    EXPECT_TRUE(usuario.programa) << "sin la línea del programa";
+    EXPECT_TRUE(usuario.version) << "sin la línea de la versión";
+    EXPECT_TRUE(usuario.foto);
+    const fs::path introduccion =
+        raiz / "Ayuda" / fs::path(u8"Análisis/Introducción al programa pontrek.html");
+    ASSERT_EQ(usuario.abiertos.size(), 1u);
+    EXPECT_EQ(usuario.abiertos[0], (std::vector<std::string>{"xdg-open", introduccion.string()}));
+    EXPECT_TRUE(fs::exists(introduccion));
+}
+
+}  // namespace
