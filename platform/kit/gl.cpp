@@ -208,7 +208,7 @@ Contexto* busca(int ventana, std::string_view operacion) {
 }  // namespace
 
 const detalle::OperacionesGl detalle::gl_fuera_de_pantalla{
-    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0, 0};
+    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0};
 
 // crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current. With real windows
 // the window must be on the screen: its client area gets an OpenGL window of that size.
@@ -286,8 +286,8 @@ int lee_pixeles_gl(int ventana, Imagen& imagen) {
 }
 
 // intercambia_gl = INTERCAMBIA GL: the end of a frame of the current window: everything drawn is in its
-// pixels (a real window shows it: its buffers are swapped). A context that is not current has nothing
-// pending: making another current flushed it.
+// pixels (a real window shows it: its back buffer copied to the front). A context that is not current
+// has nothing pending: making another current flushed it.
 void intercambia_gl(int ventana) {
     if (gl.actual == ventana && ventana != 0) gl.contextos.at(ventana).backend->intercambia(ventana);
 }
@@ -311,18 +311,42 @@ bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }
 
 int ventana_gl_actual() { return gl.actual; }
 
-// dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. Nothing without a current context.
+// dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. The drawing goes on into the picture the
+// window keeps (a real window's back buffer, which holds every pixel of the last frame); the end shows
+// it whole, as a frame's end does. Nothing without a current context.
 void dibujo_directo_gl(bool activo) {
-    if (gl.de_actual == nullptr || gl.de_actual->buffer_directo == 0) {
-        if (!activo && gl.de_actual != nullptr) glFlush();
-        return;
-    }
-    if (activo) {
-        glDrawBuffer(gl.de_actual->buffer_directo);
-    } else {
-        glFlush();
-        glDrawBuffer(GL_BACK);
-    }
+    if (!activo && gl.actual != 0) intercambia_gl(gl.actual);
+}
+
+// copia_al_frente_gl: see graficos_internos.h. Not a swap: after a swap the back buffer's pixels are
+// undefined, and a quick redraw, which draws only inside its scissor box, would then show them around
+// it. A front buffer that the driver keeps apart (Mesa's software rasteriser under X) would show its
+// own stale pixels there too, so the copy is always of the whole window.
+void detalle::copia_al_frente_gl(int ancho, int alto) {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_PIXEL_MODE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT |
+                 GL_TRANSFORM_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, ancho, alto);
+    for (const GLenum prueba : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND,
+                                GL_COLOR_LOGIC_OP, GL_FOG, GL_TEXTURE_1D, GL_TEXTURE_2D, GL_DITHER})
+        glDisable(prueba);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelZoom(1.0f, 1.0f);
+    glReadBuffer(GL_BACK);
+    glDrawBuffer(GL_FRONT);
+    glRasterPos2f(-1.0f, -1.0f);  // the bottom-left corner of the window
+    glCopyPixels(0, 0, ancho, alto, GL_COLOR);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+    glFlush();
 }
 
 namespace {

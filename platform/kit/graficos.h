@@ -163,7 +163,8 @@ void inicia_copia();
 // selected draws in every other), which live until libera_gl_todo. Selecting a window makes its
 // context current; selecting window 0 leaves none current. Release at shutdown with libera_gl_todo.
 // With real windows the window must be on the screen: its client area shows the context's drawing
-// (double buffered: intercambia_gl shows the frame) and its pixels are read from its back buffer.
+// (double buffered: intercambia_gl shows the frame by a copy, so the back buffer keeps it) and its
+// pixels are read from its back buffer.
 [[nodiscard]] int crea_contexto_gl(int ventana, int ancho, int alto);  // 1: no OpenGL to be had
 [[nodiscard]] int selecciona_gl(int ventana);
 [[nodiscard]] int redimensiona_gl(int ventana, int ancho, int alto);  // keeps the display lists
@@ -173,10 +174,10 @@ void libera_gl(int ventana);
 void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);
 [[nodiscard]] int ventana_gl_actual();  // 0: none
-// Quick redraws straight to the window of the current context: while on, drawing goes to what the window
-// shows at once (real windows: front and back buffer together, so that the next frame and the pixels
-// read agree; off-screen: its only buffer), so both backends give the same pixels; off flushes and
-// draws into the back buffer again.
+// Quick redraws straight to the window of the current context: while on, drawing goes on into the
+// picture the window keeps (real windows: the back buffer, which holds the whole last frame; off-screen:
+// its only buffer); off shows that picture whole at once, as intercambia_gl does, so the window shows
+// the same pixels everywhere, inside and outside what the quick redraw touched, as are read back.
 void dibujo_directo_gl(bool activo);
 // Rubber-band input over the current context's window: from the press point (x0, y0; pixels from the
 // top left) the user drags a rectangle (forma 3) or an ellipse (forma 5), drawn in XOR straight to the

@@ -30,13 +30,15 @@ struct OperacionesGl {
     bool (*crea)(int ventana, int ancho, int alto);
     bool (*hace_actual)(int ventana);  // 0: none current
     bool (*redimensiona)(int ventana, int ancho, int alto);
-    void (*intercambia)(int ventana);  // the window is current
+    void (*intercambia)(int ventana);  // the window is current: what was drawn is shown, whole
     void (*libera)(int ventana);       // not current any more
     void (*libera_todo)();             // every context and the lists they share
     unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
-    unsigned buffer_directo;           // the GL buffers of a quick redraw (0: the only one)
 };
 extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
+// Shows the current context's back buffer (ancho x alto pixels) whole: copied into the front buffer
+// and flushed, the back buffer left as it was (gl.cpp).
+void copia_al_frente_gl(int ancho, int alto);
 
 // Resets, one per file.
 void reinicia_rejillas();   // rejillas.cpp
