@@ -2,8 +2,8 @@
 // gets an Fl_Gl_Window (RGBA, double buffered, 24-bit depth) of the context's size; its GLX context is
 // ours, made with the window's visual and sharing display lists with a root context that lives until
 // libera_gl_todo, so lists survive the windows that compiled them. The program draws
-// outside FLTK's drawing (selects, draws, shows the frame by copying the back buffer to the front); an
-// expose shows the last frame again and asks the program for a redraw. Called through the table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp,
+// outside FLTK's drawing (selects, draws, swaps; a quick redraw is shown by a copy of the back buffer
+// to the front); an expose shows the last frame again and asks the program for a redraw. Called through the table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp,
 // which keeps the OpenGL windows when it rebuilds a window. Reads the kit's windows (ventana_fl).
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
@@ -154,11 +154,10 @@ bool redimensiona(int ventana, int ancho, int alto) {
     return true;
 }
 
-// The frame shown by a copy of the back buffer, which thus keeps it (see copia_al_frente_gl).
 void intercambia(int ventana) {
     ContextoGlx& c = glx.contextos.at(ventana);
     if (c.ventana == nullptr || !c.ventana->shown()) return;
-    detalle::copia_al_frente_gl(c.ancho, c.alto);
+    glXSwapBuffers(fl_display, fl_xid(c.ventana));
     c.dibujada = true;
 }
 

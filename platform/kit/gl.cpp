@@ -286,8 +286,8 @@ int lee_pixeles_gl(int ventana, Imagen& imagen) {
 }
 
 // intercambia_gl = INTERCAMBIA GL: the end of a frame of the current window: everything drawn is in its
-// pixels (a real window shows it: its back buffer copied to the front). A context that is not current
-// has nothing pending: making another current flushed it.
+// pixels (a real window shows it: its buffers are swapped). A context that is not current has nothing
+// pending: making another current flushed it.
 void intercambia_gl(int ventana) {
     if (gl.actual == ventana && ventana != 0) gl.contextos.at(ventana).backend->intercambia(ventana);
 }
@@ -313,15 +313,20 @@ int ventana_gl_actual() { return gl.actual; }
 
 // dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. The drawing goes on into the picture the
 // window keeps (a real window's back buffer, which holds every pixel of the last frame); the end shows
-// it whole, as a frame's end does. Nothing without a current context.
+// it whole. Nothing without a current context.
 void dibujo_directo_gl(bool activo) {
-    if (!activo && gl.actual != 0) intercambia_gl(gl.actual);
+    if (activo || gl.de_actual == nullptr) return;
+    if (gl.de_actual->buffer_lectura == 0) {
+        glFlush();
+        return;
+    }
+    const Contexto& c = gl.contextos.at(gl.actual);
+    detalle::copia_al_frente_gl(c.ancho, c.alto);
 }
 
-// copia_al_frente_gl: see graficos_internos.h. Not a swap: after a swap the back buffer's pixels are
-// undefined, and a quick redraw, which draws only inside its scissor box, would then show them around
-// it. A front buffer that the driver keeps apart (Mesa's software rasteriser under X) would show its
-// own stale pixels there too, so the copy is always of the whole window.
+// copia_al_frente_gl: see graficos_internos.h. A quick redraw draws only inside its scissor box; drawn
+// straight into a front buffer that the driver keeps apart (Mesa's software rasteriser under X), the
+// window would show that buffer's stale pixels around the box, so the whole window is copied.
 void detalle::copia_al_frente_gl(int ancho, int alto) {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_PIXEL_MODE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT |
                  GL_TRANSFORM_BIT);

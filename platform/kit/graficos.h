@@ -163,8 +163,7 @@ void inicia_copia();
 // selected draws in every other), which live until libera_gl_todo. Selecting a window makes its
 // context current; selecting window 0 leaves none current. Release at shutdown with libera_gl_todo.
 // With real windows the window must be on the screen: its client area shows the context's drawing
-// (double buffered: intercambia_gl shows the frame by a copy, so the back buffer keeps it) and its
-// pixels are read from its back buffer.
+// (double buffered: intercambia_gl shows the frame) and its pixels are read from its back buffer.
 [[nodiscard]] int crea_contexto_gl(int ventana, int ancho, int alto);  // 1: no OpenGL to be had
 [[nodiscard]] int selecciona_gl(int ventana);
 [[nodiscard]] int redimensiona_gl(int ventana, int ancho, int alto);  // keeps the display lists
@@ -176,8 +175,8 @@ void libera_gl_todo();
 [[nodiscard]] int ventana_gl_actual();  // 0: none
 // Quick redraws straight to the window of the current context: while on, drawing goes on into the
 // picture the window keeps (real windows: the back buffer, which holds the whole last frame; off-screen:
-// its only buffer); off shows that picture whole at once, as intercambia_gl does, so the window shows
-// the same pixels everywhere, inside and outside what the quick redraw touched, as are read back.
+// its only buffer); off shows that picture whole at once (a copy of the back buffer to the front), so
+// the window shows the same pixels, inside and outside what the quick redraw touched, as are read back.
 void dibujo_directo_gl(bool activo);
 // Rubber-band input over the current context's window: from the press point (x0, y0; pixels from the
 // top left) the user drags a rectangle (forma 3) or an ellipse (forma 5), drawn in XOR straight to the

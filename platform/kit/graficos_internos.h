@@ -30,7 +30,7 @@ struct OperacionesGl {
     bool (*crea)(int ventana, int ancho, int alto);
     bool (*hace_actual)(int ventana);  // 0: none current
     bool (*redimensiona)(int ventana, int ancho, int alto);
-    void (*intercambia)(int ventana);  // the window is current: what was drawn is shown, whole
+    void (*intercambia)(int ventana);  // the window is current
     void (*libera)(int ventana);       // not current any more
     void (*libera_todo)();             // every context and the lists they share
     unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
