@@ -217,8 +217,9 @@ void MatricesPicking() {
 
 // RedibujaGL = REDIBUJA GL: the compiled lists under the current view, inside the scissor box that keeps
 // the title, logo, footer and legend margins.
-//   borrar   [in] 1 the quick redraw: straight to what the window shows (the kit's direct drawing), the box
-//                 cleared to the model background first, flushed; 0 nothing cleared, the frame swapped
+//   borrar   [in] 1 the quick redraw: straight to what the window shows (the kit's direct drawing: the
+//                 whole window shown at once, the margins as the last full redraw left them), the box
+//                 cleared to the model background first; 0 nothing cleared, the frame ended (shown)
 //   listas   [in] -1: the model list and every optional list whose switch is on (the only value used)
 //   terminar [in] 1 (the only value used)
 // Blocks:  reads DibujoVentana, AjustesDibujo, Paleta.FondoM; writes AjustesDibujo.MarcaRedibujo := 1.

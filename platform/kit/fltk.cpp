@@ -307,36 +307,6 @@ void bucle_modal(Fl_Window& ventana, const int* fin) {
 
 namespace {
 
-// A plain window drawn anew into an offscreen pixmap and read back: what FLTK shows of it, whatever
-// covers it on the screen (a top-level window may lie under another one), without the windows nested
-// in it (FLTK's drawing of a group leaves them to themselves). Not fl_read_image on the window: that
-// read pastes OpenGL subwindows over it itself, drawn again in whatever context is current and, for
-// nested windows, at wrong places.
-bool dibuja_aparte(Fl_Window& w, Imagen& imagen) {
-    w.make_current();
-    const Fl_Offscreen pixmap = fl_create_offscreen(w.w(), w.h());
-    const uchar danos = w.damage();
-    std::unique_ptr<uchar[]> rgb;
-    {
-        fl_begin_offscreen(pixmap);
-        w.clear_damage(FL_DAMAGE_ALL);  // the whole window, not only what changed
-        static_cast<Fl_Widget&>(w).draw();
-        rgb.reset(fl_read_image(nullptr, 0, 0, w.w(), w.h()));
-        fl_end_offscreen();
-    }
-    w.clear_damage(danos);
-    fl_delete_offscreen(pixmap);
-    if (!rgb) return false;
-    const auto n = static_cast<std::size_t>(w.w()) * static_cast<std::size_t>(w.h());
-    Imagen i{w.w(), w.h(), std::vector<std::uint8_t>(4 * n)};
-    for (std::size_t p = 0; p < n; ++p) {
-        std::copy_n(&rgb[3 * p], 3, &i.rgba[4 * p]);
-        i.rgba[4 * p + 3] = 255;
-    }
-    imagen = std::move(i);
-    return true;
-}
-
 // The part r of an image (r inside it).
 Imagen recorta(const Imagen& imagen, const Rectangulo& r) {
     Imagen parte{r.ancho, r.alto, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(r.ancho) * r.alto)};
@@ -418,6 +388,36 @@ void compone_encima(Fl_Window* w, Foto& foto) {
 }
 
 }  // namespace
+
+// dibuja_aparte = DIBUJA APARTE: a plain window drawn anew into an offscreen pixmap and read back: what
+// FLTK shows of it, whatever covers it on the screen (a top-level window may lie under another one),
+// without the windows nested in it (FLTK's drawing of a group leaves them to themselves). Not
+// fl_read_image on the window: that read pastes OpenGL subwindows over it itself, drawn again in
+// whatever context is current and, for nested windows, at wrong places.
+bool dibuja_aparte(Fl_Window& w, Imagen& imagen) {
+    w.make_current();
+    const Fl_Offscreen pixmap = fl_create_offscreen(w.w(), w.h());
+    const uchar danos = w.damage();
+    std::unique_ptr<uchar[]> rgb;
+    {
+        fl_begin_offscreen(pixmap);
+        w.clear_damage(FL_DAMAGE_ALL);  // the whole window, not only what changed
+        static_cast<Fl_Widget&>(w).draw();
+        rgb.reset(fl_read_image(nullptr, 0, 0, w.w(), w.h()));
+        fl_end_offscreen();
+    }
+    w.clear_damage(danos);
+    fl_delete_offscreen(pixmap);
+    if (!rgb) return false;
+    const auto n = static_cast<std::size_t>(w.w()) * static_cast<std::size_t>(w.h());
+    Imagen i{w.w(), w.h(), std::vector<std::uint8_t>(4 * n)};
+    for (std::size_t p = 0; p < n; ++p) {
+        std::copy_n(&rgb[3 * p], 3, &i.rgba[4 * p]);
+        i.rgba[4 * p + 3] = 255;
+    }
+    imagen = std::move(i);
+    return true;
+}
 
 // captura_ventana = CAPTURA VENTANA: the pixels of a window as the screen shows it: the whole FLTK
 // window, or its client area. Every window nested in it (panes, child windows, OpenGL windows, at any

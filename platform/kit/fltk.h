@@ -41,6 +41,9 @@ void bucle_modal(Fl_Window& ventana, const int* fin);
 // frame with the windows and modeless dialogs over it), or its client area; every window nested in it
 // (OpenGL or not, at any depth) at its own place, once. false when the window is not shown.
 [[nodiscard]] bool captura_ventana(int ventana, bool completa, Imagen& imagen);
+// What FLTK draws of a shown plain window by itself, without the windows nested in it (those are left
+// as the window's background), whatever covers it on the screen. false when it cannot be read.
+[[nodiscard]] bool dibuja_aparte(Fl_Window& w, Imagen& imagen);
 
 // --- fltk_ventanas.cpp ---
 void presenta_ventanas(const Suceso& suceso);  // windows, menus, toolbars, status bar, editors, ...

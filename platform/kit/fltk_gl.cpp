@@ -2,8 +2,8 @@
 // gets an Fl_Gl_Window (RGBA, double buffered, 24-bit depth) of the context's size; its GLX context is
 // ours, made with the window's visual and sharing display lists with a root context that lives until
 // libera_gl_todo, so lists survive the windows that compiled them. The program draws
-// outside FLTK's drawing (selects, draws, swaps); an expose shows the last frame again and asks the
-// program for a redraw. Called through the table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp,
+// outside FLTK's drawing (selects, draws, swaps; a quick redraw is shown by a copy of the back buffer
+// to the front); an expose shows the last frame again and asks the program for a redraw. Called through the table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp,
 // which keeps the OpenGL windows when it rebuilds a window. Reads the kit's windows (ventana_fl).
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
@@ -179,7 +179,7 @@ void libera_todo() {
 }  // namespace
 
 const detalle::OperacionesGl operaciones_gl{crea,   hace_actual, redimensiona, intercambia,
-                                            libera, libera_todo, GL_BACK,      GL_FRONT_AND_BACK};
+                                            libera, libera_todo, GL_BACK};
 
 bool es_ventana_gl(const Fl_Widget* w) { return dynamic_cast<const VentanaGl*>(w) != nullptr; }
 

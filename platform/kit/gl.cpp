@@ -214,7 +214,7 @@ Contexto* busca(int ventana, std::string_view operacion) {
 }  // namespace
 
 const detalle::OperacionesGl detalle::gl_fuera_de_pantalla{
-    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0, 0};
+    crea_egl, hace_actual_egl, redimensiona_egl, intercambia_egl, libera_egl, libera_todo_egl, 0};
 
 // crea_contexto_gl = CREA CONTEXTO GL: the OpenGL context of a window, made current. With real windows
 // the window must be on the screen: its client area gets an OpenGL window of that size.
@@ -348,18 +348,47 @@ bool tiene_contexto_gl(int ventana) { return gl.contextos.contains(ventana); }
 
 int ventana_gl_actual() { return gl.actual; }
 
-// dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. Nothing without a current context.
+// dibujo_directo_gl = DIBUJO DIRECTO GL: see graficos.h. The drawing goes on into the picture the
+// window keeps (a real window's back buffer, which holds every pixel of the last frame); the end shows
+// it whole. Nothing without a current context.
 void dibujo_directo_gl(bool activo) {
-    if (gl.de_actual == nullptr || gl.de_actual->buffer_directo == 0) {
-        if (!activo && gl.de_actual != nullptr) glFlush();
+    if (activo || gl.de_actual == nullptr) return;
+    if (gl.de_actual->buffer_lectura == 0) {
+        glFlush();
         return;
     }
-    if (activo) {
-        glDrawBuffer(gl.de_actual->buffer_directo);
-    } else {
-        glFlush();
-        glDrawBuffer(GL_BACK);
-    }
+    const Contexto& c = gl.contextos.at(gl.actual);
+    detalle::copia_al_frente_gl(c.ancho, c.alto);
+}
+
+// copia_al_frente_gl: see graficos_internos.h. A quick redraw draws only inside its scissor box; drawn
+// straight into a front buffer that the driver keeps apart (Mesa's software rasteriser under X), the
+// window would show that buffer's stale pixels around the box, so the whole window is copied.
+void detalle::copia_al_frente_gl(int ancho, int alto) {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_PIXEL_MODE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT |
+                 GL_TRANSFORM_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, ancho, alto);
+    for (const GLenum prueba : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND,
+                                GL_COLOR_LOGIC_OP, GL_FOG, GL_TEXTURE_1D, GL_TEXTURE_2D, GL_DITHER})
+        glDisable(prueba);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelZoom(1.0f, 1.0f);
+    glReadBuffer(GL_BACK);
+    glDrawBuffer(GL_FRONT);
+    glRasterPos2f(-1.0f, -1.0f);  // the bottom-left corner of the window
+    glCopyPixels(0, 0, ancho, alto, GL_COLOR);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+    glFlush();
 }
 
 namespace {

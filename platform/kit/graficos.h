@@ -186,10 +186,10 @@ void libera_gl(int ventana);
 void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);
 [[nodiscard]] int ventana_gl_actual();  // 0: none
-// Quick redraws straight to the window of the current context: while on, drawing goes to what the window
-// shows at once (real windows: front and back buffer together, so that the next frame and the pixels
-// read agree; off-screen: its only buffer), so both backends give the same pixels; off flushes and
-// draws into the back buffer again.
+// Quick redraws straight to the window of the current context: while on, drawing goes on into the
+// picture the window keeps (real windows: the back buffer, which holds the whole last frame; off-screen:
+// its only buffer); off shows that picture whole at once (a copy of the back buffer to the front), so
+// the window shows the same pixels, inside and outside what the quick redraw touched, as are read back.
 void dibujo_directo_gl(bool activo);
 // Rubber-band input over the current context's window: from the press point (x0, y0; pixels from the
 // top left) the user drags a rectangle (forma 3) or an ellipse (forma 5), drawn in XOR straight to the

@@ -34,9 +34,11 @@ struct OperacionesGl {
     void (*libera)(int ventana);       // not current any more
     void (*libera_todo)();             // every context and the lists they share
     unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
-    unsigned buffer_directo;           // the GL buffers of a quick redraw (0: the only one)
 };
 extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
+// Shows the current context's back buffer (ancho x alto pixels) whole: copied into the front buffer
+// and flushed, the back buffer left as it was (gl.cpp).
+void copia_al_frente_gl(int ancho, int alto);
 
 // Resets, one per file.
 void reinicia_rejillas();   // rejillas.cpp

@@ -4,7 +4,10 @@
 // picked from its list and "Aceptar" clicked: the deformed shape with the Mz line diagram and its legend
 // on the screen; a rotation drag and a wheel turn change the view state as the navigation says and the
 // picture with it. The screenshots are saved in the test's folder and, when PONTREK_CAPTURA names a path, beside it
-// ("<path>-<name>.png").
+// ("<path>-<name>.png"). What the X server itself shows of the windows is read back too: after a quick
+// redraw the model window shows on the screen the very pixels its context holds, its margins (title,
+// legend, footer) as the full redraw left them; the frame's menu bar, toolbars and status bar show
+// as FLTK draws them alone, no window nested in the frame over them.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -16,11 +19,14 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Spinner.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +122,75 @@ std::size_t dibujados(const kit::Imagen& im) {
     return r;
 }
 
+// What the X server shows of a window (with the windows nested in it), as an RGBA image.
+kit::Imagen en_servidor(Fl_Window* w) {
+    Fl::flush();
+    XSync(fl_display, False);
+    kit::Imagen im{w->w(), w->h(), std::vector<std::uint8_t>(4 * static_cast<std::size_t>(w->w()) * w->h())};
+    XImage* const x = XGetImage(fl_display, fl_xid(w), 0, 0, static_cast<unsigned>(w->w()),
+                                static_cast<unsigned>(w->h()), AllPlanes, ZPixmap);
+    if (x == nullptr) return {};
+    for (int fila = 0; fila < w->h(); ++fila)
+        for (int col = 0; col < w->w(); ++col) {
+            const unsigned long p = XGetPixel(x, col, fila);
+            std::uint8_t* const q = &im.rgba[4 * (static_cast<std::size_t>(fila) * w->w() + col)];
+            q[0] = static_cast<std::uint8_t>(p >> 16 & 255);
+            q[1] = static_cast<std::uint8_t>(p >> 8 & 255);
+            q[2] = static_cast<std::uint8_t>(p & 255);
+            q[3] = 255;
+        }
+    XDestroyImage(x);
+    return im;
+}
+
+// The pixels of two images of one size that differ in a row band [desde, hasta) (rows from the top);
+// an image of another size differs everywhere.
+long distintos(const kit::Imagen& a, const kit::Imagen& b, int desde, int hasta) {
+    if (a.ancho != b.ancho || a.alto != b.alto) return -1;
+    long n = 0;
+    for (int fila = std::max(desde, 0); fila < std::min(hasta, a.alto); ++fila)
+        for (int col = 0; col < a.ancho; ++col) {
+            const std::size_t k = 4 * (static_cast<std::size_t>(fila) * a.ancho + col);
+            if (!std::equal(&a.rgba[k], &a.rgba[k + 3], &b.rgba[k])) ++n;
+        }
+    return n;
+}
+
+// The rows of a band that are wholly black.
+int filas_negras(const kit::Imagen& im, int desde, int hasta) {
+    int n = 0;
+    for (int fila = std::max(desde, 0); fila < std::min(hasta, im.alto); ++fila) {
+        bool negra = true;
+        for (int col = 0; col < im.ancho && negra; ++col) {
+            const std::size_t k = 4 * (static_cast<std::size_t>(fila) * im.ancho + col);
+            negra = im.rgba[k] == 0 && im.rgba[k + 1] == 0 && im.rgba[k + 2] == 0;
+        }
+        n += negra ? 1 : 0;
+    }
+    return n;
+}
+
+// The pixels outside the quick redraw's scissor box (x X0, y Y0 + AltoPie, width X1 - AnchoLeyenda,
+// height Y1 - max(AltoCabecera, AltoLogo), from the bottom left) that differ between two images of the
+// model window.
+long distintos_fuera_de_la_caja(const kit::Imagen& a, const kit::Imagen& b) {
+    const auto& d = view3d::dibujo_ventana;
+    const auto& r = d.MarcoDibujo;
+    const int x0 = static_cast<int>(r[0]), y0 = static_cast<int>(r[2] + d.AltoPie);
+    const int x1 = x0 + static_cast<int>(r[1] - d.AnchoLeyenda);
+    const int y1 = y0 + static_cast<int>(r[3] - std::max(d.AltoCabecera, d.AltoLogo));
+    if (a.ancho != b.ancho || a.alto != b.alto) return -1;
+    long n = 0;
+    for (int fila = 0; fila < a.alto; ++fila)
+        for (int col = 0; col < a.ancho; ++col) {
+            const int y = a.alto - 1 - fila;
+            if (col >= x0 && col < x1 && y >= y0 && y < y1) continue;
+            const std::size_t k = 4 * (static_cast<std::size_t>(fila) * a.ancho + col);
+            if (!std::equal(&a.rgba[k], &a.rgba[k + 3], &b.rgba[k])) ++n;
+        }
+    return n;
+}
+
 // Whether a status-bar panel of the frame shows the text (blanks around it aside).
 bool muestra(Fl_Group* g, const std::string& texto) {
     for (int i = 0; g != nullptr && i < g->children(); ++i) {
@@ -143,6 +218,7 @@ class ModeloEnVentanasReales : public ::testing::Test {
         os::fija_espera([](std::int64_t) {});
     }
     void TearDown() override {
+        Fl_Tooltip::enable();
         Fl::remove_timeout(responde);
         ::unsetenv("PONTREK_ROOT");
         kit::libera_gl_todo();
@@ -260,6 +336,7 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
     Fl_Gl_Window* const g = gl();
     ASSERT_NE(g, nullptr);
     const view3d::EstadoVista antes = view3d::params_interaccion.vista;
+    EXPECT_EQ(distintos(en_servidor(g), diagrama, 0, g->h()), 0);  // the full redraw on the screen
     evento(g, FL_MOVE, 100, 100, 0);
     evento(g, FL_PUSH, 100, 100);
     evento(g, FL_DRAG, 190, 100);
@@ -268,13 +345,26 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
     EXPECT_NEAR(view3d::params_interaccion.vista.GiroZ, antes.GiroZ + 90.0, 1e-9);
     const kit::Imagen girada = modelo();
     EXPECT_NE(girada.rgba, diagrama.rgba);
+    // The quick redraw changed nothing outside its box, and the screen shows what the context holds:
+    // the footer rows (user name) and the title rows are those of the full redraw, not black.
+    const int pie = static_cast<int>(view3d::dibujo_ventana.AltoPie);
+    ASSERT_GT(pie, 0);
+    EXPECT_EQ(distintos_fuera_de_la_caja(girada, diagrama), 0);
+    const kit::Imagen pantalla = en_servidor(g);
+    EXPECT_EQ(distintos(pantalla, girada, 0, g->h()), 0);
+    EXPECT_EQ(filas_negras(pantalla, g->h() - pie, g->h()), 0);
+    EXPECT_EQ(filas_negras(pantalla, 0, pie), 0);
+    foto("arrastrada");
     m.valor1 = 40102;  // rotation off
     app::ProcesaMensajesMenu(m);
     evento(g, FL_MOUSEWHEEL, 200, 200, 0, -1);
     evento(g, FL_MOVE, 201, 200, 0);
     app::ProcesaMensajesPendientes();
     EXPECT_NEAR(view3d::params_interaccion.vista.EscalaX, antes.EscalaX * 1.1, 1e-9);
-    EXPECT_NE(modelo().rgba, girada.rgba);
+    const kit::Imagen ampliada = modelo();
+    EXPECT_NE(ampliada.rgba, girada.rgba);
+    EXPECT_EQ(distintos_fuera_de_la_caja(ampliada, diagrama), 0);
+    EXPECT_EQ(distintos(en_servidor(g), ampliada, 0, g->h()), 0);
     foto("girada");
 }
 
@@ -310,7 +400,9 @@ TEST_F(ModeloEnVentanasReales, PointerShowsAndClickSelectsANode) {
 
 // Each mosaic command on the analysed frame, then the initial layout: the code and text-window count it
 // names, every pane shown on the screen at the rectangle the kit gives it, the panes holding windows
-// tiling the client area (their areas add up to it, none outside it), a screenshot of each.
+// tiling the client area (their areas add up to it, none outside it), a screenshot of each. The
+// screen shows the frame's menu bar, toolbars and status bar as FLTK draws the frame alone: no window
+// nested in it lies over them.
 TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
     ASSERT_NO_FATAL_FAILURE(arranca());
     struct Caso {
@@ -325,6 +417,7 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
                                           {4016, "TMTTT", 4},
                                           {20007, "M", 0}}};
     const kit::Rectangulo cliente = vr::cliente_fl(0);
+    Fl_Tooltip::disable();  // no tooltip over the bars on the screen
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(std::string(c.codigo));
         kit::Mensaje m;
@@ -359,6 +452,12 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
         }
         EXPECT_GT(dibujados(modelo()), 500u);
         foto("mosaico-" + std::string(c.codigo));
+        Fl_Window* const marco = vr::ventana_fl(0);
+        kit::Imagen solo;
+        ASSERT_TRUE(vr::dibuja_aparte(*marco, solo));
+        const kit::Imagen pantalla = en_servidor(marco);
+        EXPECT_EQ(distintos(pantalla, solo, 0, cliente.y), 0);  // menu bar and toolbars
+        EXPECT_EQ(distintos(pantalla, solo, cliente.y + cliente.alto, marco->h()), 0);  // status bar
     }
     EXPECT_EQ(kit::paneles(0).primero, -1);
 }
