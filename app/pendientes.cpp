@@ -71,12 +71,13 @@ void MapaResultados(int orden) {
 }
 
 // OrdenArchivos: the stand-in opens the editor windows and the command editor (OrdenEditores), the
-// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas) and the
-// mosaics (OrdenMosaico), quits
+// result and model tables (OrdenTablas), the catalogue and budget dialogs (OrdenHerramientas), the
+// mosaics (OrdenMosaico) and the dialogs of the analysis model and its display (OrdenDialogosAnalisis), quits
 // on 40124 "&Salir", shows the floating toolbar on 4012 and the model-options dialog on 40061.
 void OrdenArchivos(int orden) {
     if (llama(pendientes.OrdenArchivos, orden)) return;
-    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden))
+    if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden) ||
+        OrdenDialogosAnalisis(orden))
         return;
     if (orden == kOrdenSalir)
         store::estado_general.IESTADO = -1;
