@@ -56,7 +56,7 @@ std::string resultado_calculadora(std::string_view expresion) {
     input::InterpretaFuncs(texto, ok, tipo, valor, 0);
     std::string resultado = ok == 1 ? fileio::edita_g(valor, 15, 7) : std::string("Error");
     store::minus(resultado);
-    return std::string(store::recorta(resultado));
+    return std::string(sin_blancos(resultado));
 }
 
 // dia_Calculadora = DIAlogo CALCULADORA: dialog 136 "Calculadora".

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "input/lenguaje.h"
 #include "model/model.h"
+#include "platform/fileio/fileio.h"
 
 namespace app {
 
@@ -126,7 +127,7 @@ void llena_parametros(kit::IdRejilla r) {
     kit::fija_filas_rejilla(r, n);
     kit::limpia_rejilla(r);
     for (int i = 1; i <= n; ++i) {
-        kit::etiqueta_fila_rejilla(r, i, store::recorta(fileio::edita_i(i, 6)));
+        kit::etiqueta_fila_rejilla(r, i, sin_blancos(fileio::edita_i(i, 6)));
         kit::pon_celda_texto(r, 1, i, p.NOMPARG(i).recortado());
         const store::Texto<4>& tipo = p.TIPPARG(i);
         const double v = p.VALPARG(i);
@@ -210,6 +211,12 @@ GeometriaMarco geometria_marco() {
     return {m.izquierda_cliente, m.arriba_cliente, m.ancho};
 }
 
+std::string_view sin_blancos(std::string_view texto) {
+    texto = store::recorta(texto);
+    const std::size_t i = texto.find_first_not_of(' ');
+    return i == std::string_view::npos ? std::string_view{} : texto.substr(i);
+}
+
 int lee_mensaje_dialogo(int dialogo, kit::Mensaje& mensaje) {
     static_cast<void>(kit::selecciona_dialogo(dialogo));
     const int tipo = kit::lee_mensaje(mensaje);
@@ -265,6 +272,7 @@ void dia_TiposAnalisis() {
     registra_recursos();
     if (kit::carga_dialogo(kDialogoTiposAnalisis) != 0) return;
     llena_tipos();
+    kit::activa_tipo(kit::kCampoCambiado, true);
     const GeometriaMarco g = geometria_marco();
     static_cast<void>(kit::muestra_dialogo(kit::Modo::semimodal, g.CL + 10, g.CT + 45, kit::kBotonCerrar));
     for (;;) {

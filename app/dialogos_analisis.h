@@ -84,6 +84,8 @@ struct GeometriaMarco {
     int CL = 0, CT = 0, W = 0;
 };
 [[nodiscard]] GeometriaMarco geometria_marco();
+// sin_blancos: the text without its leading and trailing blanks (the dialogs' "trimmed" texts).
+[[nodiscard]] std::string_view sin_blancos(std::string_view texto);
 // lee_mensaje_dialogo: selects the dialog and takes the next message without waiting; when none is
 // waiting it pauses kPausaDialogo seconds, so that an open dialog costs little processor time.
 // Returns the message's kind, 0 none.

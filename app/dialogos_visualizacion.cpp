@@ -307,6 +307,7 @@ void dia_Deformada(std::string_view modo, int minimo, int maximo) {
     kit::pon_entero(kDeslizador, aplicado);
     kit::rango_campo(kFactor, minimo, maximo);
     kit::pon_entero(kFactor, aplicado);
+    kit::activa_tipo(kit::kCampoCambiado, true);
     static_cast<void>(kit::muestra_dialogo(kit::Modo::semimodal, -1, -1, 0));
     for (;;) {
         kit::Mensaje m;
@@ -364,6 +365,8 @@ void dia_VisualizarAtributos() {
     ajustes_dibujo.Nudos3DPrevio = ajustes_dibujo.Nudos3D;
     if (kit::carga_dialogo(kDialogoVisualizarAtributos) != 0) return;
     llena_atributos();
+    kit::activa_tipo(kit::kCampoCambiado, true);
+    kit::activa_tipo(kit::kPestana, true);
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, 50, 200, 0));
     store::Texto<4> magnitud_aplicada = entrada.magnitud;
     int pagina = kPaginaModelo;

@@ -190,8 +190,8 @@ TEST_F(ProcesaMensajesMenu, QuitStopAndFloatingToolbarKeepWorkingWithoutTheirHan
 TEST_F(ProcesaMensajesMenu, HandlersStillToComeLogTheCommandToTheEvolutionFile) {
     const prueba::Registros registros;
     app::pendientes = {};
-    orden(40200);
-    EXPECT_EQ(registros.evd(), (std::vector<std::string>{"Orden 40200 (archivos y ventanas) sin efecto"}));
+    orden(40003);
+    EXPECT_EQ(registros.evd(), (std::vector<std::string>{"Orden 40003 (archivos y ventanas) sin efecto"}));
     EXPECT_TRUE(kit::sin_pantalla::cajas().empty());
 }
 
