@@ -9,8 +9,9 @@
 //   W its width.
 // - All but the summary (modal) run their own loop on the window thread: select the dialog, take the
 //   next message (without waiting, except the attributes dialog), hand redraws (kind 7) to the
-//   child-window handler, and act on their own controls. The frame's close request (kind 9) ends every
-//   loop with the state word -1, so that the main loop shuts the program down.
+//   child-window handler, and act on their own controls. The frame's close request (kind 9) ends their
+//   loops with the state word -1, so that the main loop shuts the program down; the progress dialog
+//   hands it, as every message not its own, to the main handler and then ends with the state word 1.
 // - The progress dialog's buttons answer the analysis through the state word IESTADO: 0 go on, -2 leave
 //   the dialog and run to the end, 1 finish, 3 cancel (analysis/no_lineal.h).
 #pragma once

@@ -65,6 +65,7 @@ constexpr std::array<CampoDialogo, 7> kCampos168{{
     {.id = kCancelar, .tipo = Campo::boton, .texto = "Cancelar"},
 }};
 constexpr std::array<CampoDialogo, 11> kCampos170{{
+    {.id = 29212, .tipo = Campo::etiqueta, .texto = "Modo de dibujo del modelo"},
     {.id = kModeloLineal, .tipo = Campo::radio, .texto = "Modelo lineal", .grupo = 1},
     {.id = kAlambrico, .tipo = Campo::radio, .texto = "Modelo alámbrico", .grupo = 1},
     {.id = kSolido, .tipo = Campo::radio, .texto = "Modelo sólido", .grupo = 1},
@@ -75,9 +76,9 @@ constexpr std::array<CampoDialogo, 11> kCampos170{{
     {.id = kTransparencias, .tipo = Campo::casilla, .texto = "Transparencias"},
     {.id = kSombreadoPlano, .tipo = Campo::casilla, .texto = "Sombreado plano"},
     {.id = kNudosEsfericos, .tipo = Campo::casilla, .texto = "Nudos esféricos"},
-    {.id = 29212, .tipo = Campo::etiqueta, .texto = "Modo de dibujo del modelo"},
 }};
 constexpr std::array<CampoDialogo, 8> kCampos156{{
+    {.id = 29214, .tipo = Campo::etiqueta, .texto = "Propiedades y materiales de los elementos"},
     {.id = kNombresPerfiles, .tipo = Campo::casilla, .texto = "Nombres perfiles"},
     {.id = 29213, .tipo = Campo::etiqueta, .texto = "Mostrar"},
     {.id = kPropiedades, .tipo = Campo::radio, .texto = "Propiedades", .grupo = 1},
@@ -85,7 +86,6 @@ constexpr std::array<CampoDialogo, 8> kCampos156{{
     {.id = kMateriales, .tipo = Campo::radio, .texto = "Materiales", .grupo = 1},
     {.id = kListaMateriales, .tipo = Campo::lista, .elementos = kMagnitudesMaterial},
     {.id = kVacio, .tipo = Campo::radio, .texto = "Vacío", .grupo = 1},
-    {.id = 29214, .tipo = Campo::etiqueta, .texto = "Propiedades y materiales de los elementos"},
 }};
 constexpr std::array<CampoDialogo, 2> kCampos169{{
     {.id = kMapasColores, .tipo = Campo::casilla, .texto = "Mapas de colores"},
