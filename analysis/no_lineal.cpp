@@ -304,6 +304,7 @@ Siguiente resultados(Corrida& c) {
     modulos_motor.MCIR_KVPK();
     modulos_motor.CalculoLeyesEsfuerzos("Todos");
     modulos_motor.CalculoLeyesTensiones("Todos");
+    estado_analisis.HAYRES = 1;  // results to show, as the linear road's law steps announce them
     redibuja_modelo();
     if (termina_por_dialogo(c, modo_dialogo(c.ultimo))) return Siguiente::final;
     if (c.ultimo) {

@@ -16,6 +16,10 @@
 //               tablas_ordenes.cpp)
 //   editores.h  the editor windows, the file and folder dialogs and the commands that open editors
 //               (editores.cpp, editores_ordenes.cpp)
+//   dialogos_analisis.h  the dialogs of the analysis model and its display: general parameters,
+//               analysis types, non-linear progress, data summary, deformed shape, display attributes
+//               and the calculator (dialogos_analisis.cpp, dialogo_no_lineal.cpp,
+//               dialogos_visualizacion.cpp, calculadora.cpp)
 //   (below)     the files, windows, tools and help commands (ordenes_archivos.cpp)
 //   herramientas.h  the catalogue browsers and the budget, with the section pictures
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
@@ -28,6 +32,7 @@
 
 #include "app/carga_modelo.h"
 #include "app/carpetas.h"
+#include "app/dialogos_analisis.h"
 #include "app/editores.h"
 #include "app/herramientas.h"
 #include "app/marco.h"

@@ -61,6 +61,7 @@ void reinicia_marco() {
     reinicia_ejecucion();
     colores_guardados = {};
     textos_seleccion = {};
+    estado_dialogo_no_lineal = {};
 }
 
 namespace {
@@ -300,8 +301,11 @@ void instala_ganchos() {
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
     problema::servicios_carga.MTRSVO = [] { control::MTRSVO(); };
-    // The non-linear analysis shows its load case in the drawing and, after its evolution window drew,
-    // gives the drawing back to the first model window.
+    // The non-linear analysis runs under its progress dialog, shows its load case in the drawing and,
+    // after its evolution window drew, gives the drawing back to the first model window.
+    analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view titulo) {
+        static_cast<void>(dia_AnalisisNoLineal(modo, titulo));
+    };
     analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };
     analysis::ganchos_no_lineal.graficosEvolucion = [](std::span<const float> valores, int filas, int puntos,
                                                        int columnas, int curvas, std::string_view identificador,

@@ -393,9 +393,6 @@ int tabla_de_pagina(int pagina) {
 // Dialog 202
 constexpr int kGeometria = 1075, kMateriales = 1076, kPropiedades = 1077, kRestricciones = 1099;
 constexpr int kListaMaterial = 1083, kListaPropiedad = 1079, kAceptar = 1081;
-constexpr std::array<std::string_view, 6> kMagnitudesMaterial{"E", "G", "Nu", "Rho", "Alfa", "SigP"};
-constexpr std::array<std::string_view, 16> kMagnitudesPropiedad{
-    "A", "Ay", "Az", "Ix", "Iy", "Iz", "Iyz", "Wx", "Wy", "Wz", "Im", "In", "b", "h", "De", "et"};
 constexpr std::array<CampoDialogo, 9> kCamposOpciones{{
     {.id = 29008, .tipo = Campo::etiqueta, .texto = "Mostrar"},
     {.id = kGeometria, .tipo = Campo::radio, .texto = "Geometría", .grupo = 1},

@@ -231,26 +231,18 @@ void acerca_de() {
     kit::descarga_dialogo();
 }
 
-// A command that nothing handles yet: "Orden <id> (archivos y ventanas) sin efecto" to the evolution file
-// when it is open.
-void registra_orden(int orden) {
-    if (store::ficheros.IUEVD <= 0) return;
-    const std::string linea = "Orden " + std::to_string(orden) + " (archivos y ventanas) sin efecto";
-    static_cast<void>(fileio::escribe_registro(store::ficheros.IUEVD, linea));
-}
-
 }  // namespace
 
 // OrdenesArchivos = ORDENES de ARCHIVOS: runs a command of the files, windows, tools and help group.
 //   orden [in] command id of the group (ordenes.cpp); 20007 reaches here as its mosaic's command
 // Blocks:  see the file's heading; IESTADO := -1 on 40124 "&Salir".
-// Notes:   editor files, tables, catalogues and budget, mosaics and the optimisation dialogs go to their
-//          handlers first. A cancelled print-options dialog prints nothing; a saved image that cannot be
-//          written and a help document that is missing or cannot be opened are told in one message naming
-//          the file. A command of the group without a handler yet is logged to the evolution file.
+// Notes:   editor files, tables, catalogues and budget, mosaics, the analysis and display dialogs and the
+//          optimisation dialogs go to their handlers first. A cancelled print-options dialog prints nothing;
+//          a saved image that cannot be written and a help document that is missing or cannot be opened are
+//          told in one message naming the file.
 void OrdenesArchivos(int orden) {
     if (OrdenEditores(orden) || OrdenTablas(orden) || OrdenHerramientas(orden) || OrdenMosaico(orden) ||
-        OrdenDialogosOptimizacion(orden))
+        OrdenDialogosAnalisis(orden) || OrdenDialogosOptimizacion(orden))
         return;
     if (const auto* a = std::ranges::find(kAyudas, orden, &Ayuda::orden); a != kAyudas.end()) {
         abre_ayuda(a->documento);
@@ -301,8 +293,6 @@ void OrdenesArchivos(int orden) {
         case kOrdenVolcadoMemoria:
             static_cast<void>(store::VUELCA("TCM ", store::ficheros.IUAVS));
             return;
-        default:
-            registra_orden(orden);
     }
 }
 

@@ -17,6 +17,7 @@
 //   dialog is unloaded).
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/kit/kit.h"
@@ -36,6 +37,13 @@ inline constexpr int kOrdenTablasElementos = 20003;
 inline constexpr int kOrdenMatrices = 40333;
 inline constexpr int kOrdenDatosModelo = 40191;
 inline constexpr int kOrdenOpcionesDatos = 20018;
+
+// The quantities a model drawing colours its elements by: the sixteen section quantities (positions of
+// IndicePropiedad) and the six material quantities (IndiceMaterial), as the lists of dialogs 202 and 168
+// offer them.
+inline constexpr std::array<std::string_view, 16> kMagnitudesPropiedad{
+    "A", "Ay", "Az", "Ix", "Iy", "Iz", "Iyz", "Wx", "Wy", "Wz", "Im", "In", "b", "h", "De", "et"};
+inline constexpr std::array<std::string_view, 6> kMagnitudesMaterial{"E", "G", "Nu", "Rho", "Alfa", "SigP"};
 
 inline constexpr int kColorRojo = 255;  // kit RGB words
 inline constexpr int kColorAzul = 16711680;

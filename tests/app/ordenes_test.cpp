@@ -187,12 +187,4 @@ TEST_F(ProcesaMensajesMenu, QuitStopAndFloatingToolbarKeepWorkingWithoutTheirHan
     EXPECT_EQ(store::estado_general.IESTADO, -1);
 }
 
-TEST_F(ProcesaMensajesMenu, HandlersStillToComeLogTheCommandToTheEvolutionFile) {
-    const prueba::Registros registros;
-    app::pendientes = {};
-    orden(40200);
-    EXPECT_EQ(registros.evd(), (std::vector<std::string>{"Orden 40200 (archivos y ventanas) sin efecto"}));
-    EXPECT_TRUE(kit::sin_pantalla::cajas().empty());
-}
-
 }  // namespace
