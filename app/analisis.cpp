@@ -60,8 +60,18 @@ constexpr int kOrdenTensionesNormales = 40167;
 constexpr int kOrdenVonMises = 40169;
 constexpr int kOrdenPandeo = 40219;
 constexpr int kOrdenResultados = 20014;
-// The commands accepted while "Analizar" runs.
+// The commands accepted while a computation runs.
 constexpr std::array<int, 2> kOrdenesDuranteCalculo = {kOrdenFinalizar, kOrdenSalirPrograma};
+
+// Runs a computation (an analysis or an optimisation): meanwhile only "Finalizar proceso actual" (it
+// stops the run with what it reached) and "Salir" are taken, and no second computation starts inside it.
+template <typename F>
+void calcula(F&& calculo) {
+    const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+    estado_ejecucion.calculando = 1;
+    calculo();
+    estado_ejecucion.calculando = 0;
+}
 
 void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
 
@@ -111,14 +121,11 @@ void analiza() {
     ActElementosBH(kOrdenAnalizar, "Pulsado");
     const CursorOcupado cursor;
     static_cast<void>(store::ESPERA(0.1f));
-    {
-        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
-        estado_ejecucion.calculando = 1;
+    calcula([] {
         KORVAN("ANALISIS");
         int iavis = 1;
         analysis::KORVAN_EJEC(iavis);
-        estado_ejecucion.calculando = 0;
-    }
+    });
     if (iestado != 0) {
         if (iestado == 1) store::anota_salida(store::kSalidaAnalisis);  // not a stop the user asked for
         ActElementosBH(kOrdenAnalizar, "NoPulsado");
@@ -234,13 +241,7 @@ void orden_optimizacion(int orden) {
         menus();
     }
     kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
-    {
-        // As in the other runs: no second computation starts inside this one.
-        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
-        estado_ejecucion.calculando = 1;
-        MP_OPTIM(m->palabra);
-        estado_ejecucion.calculando = 0;
-    }
+    calcula([m] { MP_OPTIM(m->palabra); });
     const bool redimensionado = orden == 40041;
     if (redimensionado && store::estado_general.IESTADO != 0) {
         ActElementosBH(orden, "NoPulsado");
@@ -261,14 +262,7 @@ void diseno_automatico() {
         return;
     }
     const CursorOcupado cursor;
-    {
-        // While the optimisation runs only "Finalizar proceso actual" (it stops the run with the design
-        // reached) and "Salir" are taken.
-        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
-        estado_ejecucion.calculando = 1;
-        MP_OPTIM("AUTO");
-        estado_ejecucion.calculando = 0;
-    }
+    calcula([] { MP_OPTIM("AUTO"); });
     cursor.restaura();
     ActElementosBH(kOrdenAutomatico, "NoPulsado");
     if (store::estado_general.IESTADO == 0 && es_toef()) {
@@ -309,12 +303,7 @@ void algoritmo_genetico() {
         ActElementosBH(kOrdenResultados, "Activo");
         ActMenusDatos("Actualizar");
     }
-    {
-        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
-        estado_ejecucion.calculando = 1;
-        conduce(conductores_optimizacion.nOptimAG, "nOptimAG");
-        estado_ejecucion.calculando = 0;
-    }
+    calcula([] { conduce(conductores_optimizacion.nOptimAG, "nOptimAG"); });
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;
@@ -328,12 +317,7 @@ void isolineas() {
     ActMenusDatos("ActivarTodo");
     const CursorOcupado cursor;
     PreprocesoModelo();
-    {
-        const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
-        estado_ejecucion.calculando = 1;
-        conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas");
-        estado_ejecucion.calculando = 0;
-    }
+    calcula([] { conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas"); });
     cursor.restaura();
 }
 
