@@ -53,6 +53,7 @@ struct Usuario {
     double esperado = 0;
     std::int32_t estado = -99;  // the state word as the command's driver left it
     kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
+    int graficas = 0;           // the graph windows open then
 };
 Usuario usuario;
 
@@ -117,6 +118,7 @@ void vigila(void*) {
     if (marco != nullptr) {
         static_cast<void>(vr::captura_ventana(0, true, usuario.marco));
         static_cast<void>(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], usuario.modelo));
+        usuario.graficas = app::ventanas_marco.n_funciones;
         marco->do_callback();  // the frame's close box
     }
     // Again until the program ends: a close that comes during a computation only stops it.
@@ -273,7 +275,8 @@ TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
 // bar, one seeded run of 30 generations of 20: the same files as the headless run of its script (the
 // generation lines and the summary in the evolution file, datosxyz.grf with its header and 30 x 20
 // records, an image per generation) and the discrete optimum worked by hand (each bar the smallest
-// area >= |N| / 1000 kp/cm2: 1.0, 1.0, 1.5, 1.5, 2.0 cm2, weight 0.785 (4 + 3 sqrt 2) kp).
+// area >= |N| / 1000 kp/cm2: 1.0, 1.0, 1.5, 1.5, 2.0 cm2, weight 0.785 (4 + 3 sqrt 2) kp); the eleven
+// result windows open at the end.
 TEST_F(OptimizacionEnPantalla, GeneticAlgorithmFromTheMenuLeavesItsFiles) {
     ejecuta("opt_genetico.ptk", utf8(u8"Algoritmos &genéticos"));
     EXPECT_EQ(usuario.estado, 0);
@@ -286,6 +289,13 @@ TEST_F(OptimizacionEnPantalla, GeneticAlgorithmFromTheMenuLeavesItsFiles) {
     EXPECT_EQ(imagenes("GENETICO"), 30);
     EXPECT_NEAR(heuristica::params_ag.FREFAG, 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0)), 1e-9);
     sin_errores_en_cajas();
+    // The eleven result windows at the end (screenshot "genetico.png" in the test's folder and beside
+    // PONTREK_CAPTURA when that is set).
+    EXPECT_EQ(usuario.graficas, 11);
+    ASSERT_GT(usuario.marco.ancho, 100);
+    static_cast<void>(kit::guarda_png((carpeta_.ruta() / "genetico.png").string(), usuario.marco));
+    if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
+        static_cast<void>(kit::guarda_png(std::string(copia) + "-genetico.png", usuario.marco));
 }
 
 // The sweep of opt_genetico_barrido.ptk from the same item: two mutation rates by three crossover rates,
