@@ -18,11 +18,16 @@ pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
 # A test that waits for ever (a lost event under a display) fails after this long instead of stalling
 # the whole run; the longest tests take a few minutes under the sanitizers.
 plazo=(--timeout 900)
+# Under load LeakSanitizer's stop-the-world tracer now and then crashes at the exit of a test that
+# passed ("Tracer caught signal 11"): in the sanitizer build a failed test is run once more.
+otra_vez=(--repeat until-pass:2)
 for dir in build-asan build; do
+  repite=()
+  [ "$dir" = build-asan ] && repite=("${otra_vez[@]}")
   echo "== Pruebas ($dir) =="
-  env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j "$(nproc)" -LE xvfb
+  env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" "${repite[@]}" -j "$(nproc)" -LE xvfb
   echo "== Pruebas con ventanas ($dir, Xvfb) =="
   # no printer named: print jobs of the real windows go to PostScript files, never to a printer
   env -u PONTREK_SIN_PANTALLA -u PRINTER -u LPDEST LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
-    "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j 1 -L xvfb
+    "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" "${repite[@]}" -j 1 -L xvfb
 done
