@@ -13,13 +13,15 @@ export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_gl.supp"
 # ... and draws in the calling thread: the tests draw small images, and LeakSanitizer's stop-the-world
 # tracer can crash on the driver's worker threads.
 export LP_NUM_THREADS=0
+# ... and so can it on OpenBLAS's idle pool threads; the engine's own threads are not these.
+export OPENBLAS_NUM_THREADS=1
 # The X server of the real-window tests: a screen large enough for a maximised frame.
 pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
 # A test that waits for ever (a lost event under a display) fails after this long instead of stalling
 # the whole run; the longest tests take a few minutes under the sanitizers.
 plazo=(--timeout 900)
-# Under load LeakSanitizer's stop-the-world tracer now and then crashes at the exit of a test that
-# passed ("Tracer caught signal 11"): in the sanitizer build a failed test is run once more.
+# Should the tracer still crash at the exit of a test that passed ("Tracer caught signal 11"), in the
+# sanitizer build a failed test is run once more.
 otra_vez=(--repeat until-pass:2)
 for dir in build-asan build; do
   repite=()
