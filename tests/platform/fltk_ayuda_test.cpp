@@ -12,7 +12,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,21 +67,8 @@ bool elige(std::string_view ruta) {
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, const std::string& nombre) {
-    d->show();
-    for (int i = 0; i < 5; ++i) Fl::wait(0.05);
-    Fl::flush();
-    d->make_current();
-    uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
-    if (rgb == nullptr) return;
     kit::Imagen i;
-    i.ancho = d->w();
-    i.alto = d->h();
-    i.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
-    for (int p = 0; p < d->w() * d->h(); ++p) {
-        for (int c = 0; c < 3; ++c) i.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
-        i.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
-    }
-    delete[] rgb;
+    if (!imagen_en_pantalla(d, i)) return;
     usuario.foto = kit::guarda_png((usuario.carpeta / nombre).string(), i) == 0;
     if (const char* const copia = std::getenv("PONTREK_CAPTURA_AYUDA"); copia != nullptr && *copia != '\0')
         static_cast<void>(kit::guarda_png((fs::path(copia) / nombre).string(), i));

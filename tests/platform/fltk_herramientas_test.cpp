@@ -16,7 +16,6 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,21 +84,8 @@ bool plazo(void (*f)(void*)) {
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
-    d->show();                                   // raised above the frame, whose redraws may have covered it
-    for (int i = 0; i < 5; ++i) Fl::wait(0.05);  // the server exposes it
-    Fl::flush();
-    d->make_current();
-    uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h());
-    if (rgb == nullptr) return;
     kit::Imagen i;
-    i.ancho = d->w();
-    i.alto = d->h();
-    i.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
-    for (int p = 0; p < d->w() * d->h(); ++p) {
-        for (int c = 0; c < 3; ++c) i.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
-        i.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
-    }
-    delete[] rgb;
+    if (!imagen_en_pantalla(d, i)) return;
     const fs::path ruta = sesion.carpeta / std::string(nombre);
     if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
     if (const char* const copia = std::getenv("PONTREK_CAPTURA_HERRAMIENTAS");

@@ -10,12 +10,16 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "platform/kit/kit.h"
 
 namespace prueba::usuario {
 
@@ -55,6 +59,25 @@ inline void responde(void*) {
         Fl::handle(FL_KEYBOARD, m);
     }
     Fl::repeat_timeout(0.3, responde);
+}
+
+// What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
+// exposed by the server first, as an RGBA image; false when it cannot be read.
+inline bool imagen_en_pantalla(Fl_Window* d, kit::Imagen& imagen) {
+    d->show();
+    for (int i = 0; i < 5; ++i) Fl::wait(0.05);
+    Fl::flush();
+    d->make_current();
+    const std::unique_ptr<uchar[]> rgb(fl_read_image(nullptr, 0, 0, d->w(), d->h()));
+    if (rgb == nullptr) return false;
+    imagen.ancho = d->w();
+    imagen.alto = d->h();
+    imagen.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
+    for (int p = 0; p < d->w() * d->h(); ++p) {
+        for (int c = 0; c < 3; ++c) imagen.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
+        imagen.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
+    }
+    return true;
 }
 
 inline std::string lee(const fs::path& ruta) {
