@@ -52,14 +52,6 @@ Usuario usuario;
 
 std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
 
-Fl_Menu_Bar* barra_menu(Fl_Group* g) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
-        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
-    }
-    return nullptr;
-}
-
 bool elige(Fl_Window* marco, std::string_view etiqueta) {
     Fl_Menu_Bar* const m = barra_menu(marco);
     for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu(); i != nullptr && i < m->menu() + m->size();

@@ -30,15 +30,6 @@ namespace {
 namespace vr = kit::ventanas_reales;
 using namespace prueba::usuario;
 
-// The first menu bar in a widget tree.
-Fl_Menu_Bar* barra_menu(Fl_Group* g) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
-        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
-    }
-    return nullptr;
-}
-
 // Picks the frame's menu item of that label, as a user does, and lets the program handle it.
 bool elige(std::string_view etiqueta) {
     vr::actualiza_ventanas();

@@ -60,14 +60,6 @@ Usuario usuario;
 // A label as FLTK holds it (UTF-8; the sources' plain literals are Windows-1252).
 std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
 
-Fl_Menu_Bar* barra_menu(Fl_Group* g) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
-        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
-    }
-    return nullptr;
-}
-
 // Picks the active item of that label in the frame's menu bar, as a click on it does.
 bool elige(Fl_Window* marco, std::string_view etiqueta) {
     Fl_Menu_Bar* const m = barra_menu(marco);

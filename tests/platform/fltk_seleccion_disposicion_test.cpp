@@ -60,7 +60,6 @@ T* busca(Fl_Group* g, std::string_view etiqueta = {}, int salta = 0) {
     return nullptr;
 }
 
-Fl_Menu_Bar* barra_menu(Fl_Group* g) { return busca<Fl_Menu_Bar>(g); }
 
 // Picks the frame's menu item of that label as a user does; the program handles what it brings.
 bool elige(std::string_view etiqueta) {

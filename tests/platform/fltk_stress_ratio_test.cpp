@@ -36,15 +36,6 @@ using namespace prueba::usuario;
 
 constexpr double kPlazoSegundos = 60;
 
-// The frame's menu bar (the first one among its widgets).
-Fl_Menu_Bar* barra_de_menus(Fl_Group* g) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
-        if (Fl_Menu_Bar* const m = barra_de_menus(g->child(i)->as_group())) return m;
-    }
-    return nullptr;
-}
-
 // The scripted user: waits until the program rests (no box, nothing running, twice in a row), chooses
 // "Optimización/Stress ratio" in the menu bar once the model is loaded, and closes the frame when the
 // program rests again.
@@ -62,7 +53,7 @@ void vigila(void*) {
     if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
-        Fl_Menu_Bar* const m = barra_de_menus(marco);
+        Fl_Menu_Bar* const m = barra_menu(marco);
         const auto* const ruta = reinterpret_cast<const char*>(u8"&Optimización/Stress ratio");
         if (const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta);
             item != nullptr && item->active()) {

@@ -9,6 +9,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -32,6 +33,15 @@ inline Fl_Button* boton_con_consejo(Fl_Group* g, std::string_view consejo) {
             b != nullptr && b->tooltip() != nullptr && consejo == b->tooltip())
             return b;
         if (Fl_Button* const b = boton_con_consejo(w->as_group(), consejo)) return b;
+    }
+    return nullptr;
+}
+
+// The first menu bar among a window's widgets, at any depth.
+inline Fl_Menu_Bar* barra_menu(Fl_Group* g) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const m = dynamic_cast<Fl_Menu_Bar*>(g->child(i))) return m;
+        if (Fl_Menu_Bar* const m = barra_menu(g->child(i)->as_group())) return m;
     }
     return nullptr;
 }
