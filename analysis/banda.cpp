@@ -240,8 +240,13 @@ int reserva_buferes() {
 }
 
 void libera_buferes() {
-    buferes_banda.Kred = {};
-    buferes_banda.rgb = {};
+    buferes_banda.Kred.clear();
+    buferes_banda.rgb.clear();
+}
+
+void suelta_buferes() {
+    for (BuferBanda* b : {&buferes_banda.Kred, &buferes_banda.rgb})
+        if (b->capacity() > b->size()) BuferBanda(b->begin(), b->end()).swap(*b);
 }
 
 }  // namespace analysis

@@ -152,8 +152,13 @@ inline constexpr std::string_view kEstadoFinParametros = "Fin cálculo parámetr
 [[nodiscard]] int MPARIG(int& iavis);
 // reserva_buferes: Kred and rgb sized by the plan (zero-filled); 0 done, 1 no memory (message shown).
 [[nodiscard]] int reserva_buferes();
-// libera_buferes: frees both buffers.
+// libera_buferes: empties both buffers at the end of a stage; their memory stays for the next stage of
+// the same analysis (assembly, factorisation and solution take buffers of one size in turn, and a fresh
+// block of hundreds of MB costs the system a zeroing of every page).
 void libera_buferes();
+// suelta_buferes: gives back the memory that no buffer in use holds (the end of an analysis): all of it
+// with several blocks; with one block Kred keeps the factorisation and only rgb's room goes.
+void suelta_buferes();
 
 // --- plan.cpp: the memory plan ---
 // MEMOAN = MEMOria del ANálisis: NEQB, NBLOQS, NBLOX, NDAC and NRIGE within the room R (words).

@@ -360,8 +360,13 @@ void KORVAN(std::string_view modo) {
 //          writes the results flags, kms, latches, HAYRES; IESTADO 1 when the analysis failed.
 // Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
 //          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
-//          prefix that cannot be set ends in ERRIRR "KORVAN".
+//          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
+//          at the end (suelta_buferes).
 void KORVAN_EJEC(int& iavis) {
+    // The band buffers' room goes back to the system however the run ends.
+    const struct Suelta {
+        ~Suelta() { suelta_buferes(); }
+    } suelta;
     const store::PrefijoPrestado prefijo(model::kPrefijoMotor1, model::kPrefijoMotor2);
     if (prefijo.estado() != 0) {
         store::ERRIRR("KORVAN");

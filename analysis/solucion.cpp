@@ -259,6 +259,7 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
         if (varios) {
             if (store::CIERRA(kArchivoRitb) != 0) resultado = 1;
             libera_buferes();
+            suelta_buferes();
         }
         if (resultado != 0) store::ERRIRR("MSENSI");
         return resultado;

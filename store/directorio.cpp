@@ -14,6 +14,14 @@ namespace store {
 
 namespace {
 
+// The 4 characters of a text (exactly 4) and of a store word, as one integer each.
+std::uint32_t cuatro_bytes(std::string_view texto) {
+    std::uint32_t w = 0;
+    std::memcpy(&w, texto.data(), 4);
+    return w;
+}
+std::uint32_t palabra_texto(std::int64_t c) { return cuatro_bytes(texto_palabra(c)); }
+
 std::byte* reserva_zona() {
     // calloc'd large blocks come from fresh zero pages: only the pages written are ever touched.
     return static_cast<std::byte*>(std::calloc(static_cast<std::size_t>(kPalabras), 4));
@@ -170,20 +178,24 @@ int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_vie
            int n, int& tope) {
     Texto<4> m1, m2;
     if (VALNOM(nombre, m1, m2) != 0) return 2;
-    const Texto<4> q1{prefijo1}, q2{prefijo2};
-    const bool tabla_ficheros = m1.vista() == "TCF1";
+    // Every lookup of the program scans the directory: each half is matched as one 4-byte word.
+    const std::uint32_t n1 = cuatro_bytes(m1.vista()), n2 = cuatro_bytes(m2.vista());
+    const std::uint32_t q1 = cuatro_bytes(Texto<4>{prefijo1}.vista()), q2 = cuatro_bytes(Texto<4>{prefijo2}.vista());
+    const std::uint32_t c1 = cuatro_bytes(kPrefijoCompartido.substr(0, 4)),
+                        c2 = cuatro_bytes(kPrefijoCompartido.substr(4));
+    const std::uint32_t tcf1 = cuatro_bytes("TCF1"), blancos = cuatro_bytes("    ");
+    const bool tabla_ficheros = n1 == tcf1;
     for (int i = 1; i <= n; ++i) {
-        const Entrada e{kPalabras - tamano_entrada * (i - 1)};
-        if (tabla_ficheros && e.nombre1() == "TCF1" && e.nombre2() == "    ") {
-            tope = e.t;
+        const int t = kPalabras - tamano_entrada * (i - 1);
+        const std::uint32_t e1 = palabra_texto(t), e2 = palabra_texto(t - 1);
+        if (tabla_ficheros && e1 == tcf1 && e2 == blancos) {
+            tope = t;
             return 0;
         }
-        if (e.nombre1() != m1.vista() || e.nombre2() != m2.vista()) continue;
-        const bool propia = e.prefijo1() == q1.vista() && e.prefijo2() == q2.vista();
-        const bool compartida =
-            e.prefijo1() == kPrefijoCompartido.substr(0, 4) && e.prefijo2() == kPrefijoCompartido.substr(4);
-        if (propia || compartida) {
-            tope = e.t;
+        if (e1 != n1 || e2 != n2) continue;
+        const std::uint32_t p1 = palabra_texto(t - 7), p2 = palabra_texto(t - 8);
+        if ((p1 == q1 && p2 == q2) || (p1 == c1 && p2 == c2)) {
+            tope = t;
             return 0;
         }
     }

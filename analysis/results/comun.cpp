@@ -63,6 +63,7 @@ void reinicia_resultados_modelo() {
     LiberarLeyes();
     reinicia_caches_resultados();
     libera_buferes();
+    suelta_buferes();
 }
 
 }  // namespace analysis

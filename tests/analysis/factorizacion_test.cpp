@@ -215,7 +215,7 @@ TEST(MTRIAN, BadPivotInAWideBandReportedAtItsEquation) {
 // analysed by the road in one block, and with budgets that give blocks of 140 (3 blocks, e = 2) and 60
 // (5 blocks, e = 3) equations, NEQB0 = trunc(0.4 B / (8 x 156)), with 1 and 4 threads: every run's
 // displacements equal the dense solve of the assembled matrix (the one-block store copy Kred) with the
-// load vector VC01.
+// load vector VC01. The memory of the band buffers goes back to the system at the end of each run.
 TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
     std::vector<double> K, f;
     int neq = 0;
@@ -243,6 +243,10 @@ TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
             const model::EstadoModelo& m = model::estado_modelo;
             ASSERT_EQ(m.NBANDA, 156);
             EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 436800 ? 3 : 5);
+            // The band buffers' memory is given back at the end; one block keeps its factorisation in Kred.
+            const auto& bf = analysis::buferes_banda;
+            EXPECT_EQ(bf.Kred.capacity(), m.NBLOQS > 1 ? 0U : static_cast<std::size_t>(m.NEQ) * m.NBANDA);
+            EXPECT_LE(bf.rgb.capacity(), 1U);
             prueba::prefijo_motor();
             if (presupuesto == 0 && hilos == 1) {
                 neq = m.NEQ;

@@ -302,7 +302,9 @@ TEST_F(Analisis, Panel) {
     std::transform(l.begin(), l.end(), r.begin(), prueba::sin_redondeo);
     EXPECT_TRUE(tiene(r, "      3  9.5238E-02 0  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"));
     EXPECT_TRUE(tiene(r, "      6  9.5238E-02 -1.4286E-02  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"));
-    EXPECT_TRUE(tiene(r, "      1 M.  1.000E-02 0 0  1.000E-02  0.000E+00   0.0  1.000E-02"));
+    // Sxy and Sz are round-off or exact zeros, depending on the order of the arithmetic.
+    std::transform(l.begin(), l.end(), r.begin(), prueba::sin_redondeo_ni_ceros);
+    EXPECT_TRUE(tiene(r, "      1 M.  1.000E-02 0 0  1.000E-02 0   0.0  1.000E-02"));
     prueba::compara_con_esperado(l, prueba::fixture_listado("panel_analisis.rst"));
 }
 
