@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/kit/graficos.h"
@@ -216,10 +218,30 @@ unsigned reserva_listas_gl(int n) {
     return otra;
 }
 
-// The bitmap glyphs of both forms: the font's em, or its cell as Windows sizes a font, each glyph
-// advancing as it will, or exactly fuente.ancho pixels (fixed pitch).
-int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda, bool paso_fijo) {
-    if (compilando()) return 2;
+namespace {
+
+// One rendered bitmap glyph: its rows from the bottom (as glBitmap takes them) and its placement.
+struct GlifoBits {
+    int columnas = 0, filas = 0;
+    float x0 = 0.0f, y0 = 0.0f, avance_x = 0.0f, avance_y = 0.0f;
+    std::vector<GLubyte> bits;
+};
+// The glyphs of one font and form, rendered in code order until one failed (resultado 2).
+struct JuegoGlifos {
+    int resultado = 0;
+    std::vector<GlifoBits> glifos;
+};
+using ClaveGlifos = std::tuple<int, bool, int, int, int, bool, bool>;
+
+// Glyph sets already rendered: the graphs and dialogs create the same fonts at every redraw, and
+// rendering 224 hinted glyphs costs far more than compiling their lists. A few dozen sets at most.
+std::map<ClaveGlifos, JuegoGlifos> juegos_glifos;
+constexpr std::size_t kMaxJuegosGlifos = 64;
+
+// Renders the glyph set of a font: the font's em, or its cell as Windows sizes a font, each glyph
+// advancing as it will, or exactly fuente.ancho pixels (fixed pitch). 1 when the face's file could not
+// be opened (nothing kept).
+int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, JuegoGlifos& juego) {
     const Cara c(fuente);
     FT_Face cara = c.cara();
     if (cara == nullptr) return 1;
@@ -229,46 +251,66 @@ int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances,
                                                        (cara->ascender - cara->descender))))
             : std::max(fuente.alto, 1);
     const int ancho = fuente.ancho > 0 ? 2 * fuente.ancho : 0;
-    if (FT_Set_Pixel_Sizes(cara, static_cast<FT_UInt>(ancho), static_cast<FT_UInt>(alto)) != 0) return 2;
+    if (FT_Set_Pixel_Sizes(cara, static_cast<FT_UInt>(ancho), static_cast<FT_UInt>(alto)) != 0) {
+        juego.resultado = 2;
+        return 0;
+    }
     FT_Matrix giro = rotacion(fuente.escape);
     FT_Set_Transform(cara, &giro, nullptr);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // pixel-store state is read when glBitmap is compiled
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    int resultado = 0;
-    std::vector<GLubyte> bits;
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
         const std::uint32_t u = unicode(codigo);
         const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
-        if (paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) {
-            resultado = 2;
-            break;
-        }
-        if (FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
-            resultado = 2;
+        if ((paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) ||
+            FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+            juego.resultado = 2;
             break;
         }
         const FT_GlyphSlot g = cara->glyph;
         const FT_Bitmap& b = g->bitmap;
-        const int filas = static_cast<int>(b.rows), columnas = static_cast<int>(b.width);
-        const int bytes_fila = (columnas + 7) / 8;
-        bits.assign(static_cast<std::size_t>(filas * bytes_fila), 0);
+        GlifoBits& glifo = juego.glifos.emplace_back();
+        glifo.filas = static_cast<int>(b.rows);
+        glifo.columnas = static_cast<int>(b.width);
+        const int bytes_fila = (glifo.columnas + 7) / 8;
+        glifo.bits.assign(static_cast<std::size_t>(glifo.filas * bytes_fila), 0);
         const bool blanco = u == 0;
-        for (int f = 0; f < filas && !blanco; ++f)  // glBitmap's rows run from the bottom
+        for (int f = 0; f < glifo.filas && !blanco; ++f)
             for (int k = 0; k < bytes_fila; ++k)
-                bits[static_cast<std::size_t>((filas - 1 - f) * bytes_fila + k)] =
+                glifo.bits[static_cast<std::size_t>((glifo.filas - 1 - f) * bytes_fila + k)] =
                     b.buffer[f * b.pitch + k];
-        if (avances.size() >= kCodigos)
-            avances[static_cast<std::size_t>(codigo - kPrimerCodigo)] =
-                std::hypot(static_cast<float>(g->advance.x), static_cast<float>(g->advance.y)) / 64.0f;
-        glNewList(base + static_cast<unsigned>(codigo - kPrimerCodigo), GL_COMPILE);
-        glBitmap(columnas, filas, static_cast<float>(-g->bitmap_left), static_cast<float>(filas - g->bitmap_top),
-                 static_cast<float>(g->advance.x) / 64.0f, static_cast<float>(g->advance.y) / 64.0f,
-                 bits.empty() ? nullptr : bits.data());
-        glEndList();
+        glifo.x0 = static_cast<float>(-g->bitmap_left);
+        glifo.y0 = static_cast<float>(glifo.filas - g->bitmap_top);
+        glifo.avance_x = static_cast<float>(g->advance.x) / 64.0f;
+        glifo.avance_y = static_cast<float>(g->advance.y) / 64.0f;
     }
     FT_Set_Transform(cara, nullptr, nullptr);
-    return resultado;
+    return 0;
+}
+
+}  // namespace
+
+// The bitmap glyphs of both forms (see renderiza_glifos), as lists from base on.
+int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda, bool paso_fijo) {
+    if (compilando()) return 2;
+    const ClaveGlifos clave{fuente.cara, fuente.negrita, fuente.alto, fuente.ancho, fuente.escape, alto_celda, paso_fijo};
+    auto hallado = juegos_glifos.find(clave);
+    if (hallado == juegos_glifos.end()) {
+        JuegoGlifos juego;
+        if (renderiza_glifos(fuente, alto_celda, paso_fijo, juego) != 0) return 1;
+        if (juegos_glifos.size() >= kMaxJuegosGlifos) juegos_glifos.clear();
+        hallado = juegos_glifos.emplace(clave, std::move(juego)).first;
+    }
+    const JuegoGlifos& juego = hallado->second;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // pixel-store state is read when glBitmap is compiled
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (std::size_t i = 0; i < juego.glifos.size(); ++i) {
+        const GlifoBits& g = juego.glifos[i];
+        if (avances.size() >= kCodigos) avances[i] = std::hypot(g.avance_x, g.avance_y);
+        glNewList(base + static_cast<unsigned>(i), GL_COMPILE);
+        glBitmap(g.columnas, g.filas, g.x0, g.y0, g.avance_x, g.avance_y, g.bits.empty() ? nullptr : g.bits.data());
+        glEndList();
+    }
+    return juego.resultado;
 }
 
 int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances) {

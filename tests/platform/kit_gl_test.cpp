@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/kit/kit.h"
+#include "platform/kit/presentacion.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -277,6 +279,65 @@ TEST_F(Gl, dibuja_cuadro_gl_DescartesInmediatosYErrores) {
     ASSERT_EQ(kit::crea_contexto_gl(kVentana, 4, 4), 0);
     kit::dibuja_cuadro_gl(kVentana, cuadro_lleno(0, 1, 0, veces));
     EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
+}
+
+// The bitmap glyphs of a font, built as lists and the text "Ág 9" drawn with them at (4, 12) in white
+// on black: the pixels, and the glyphs' advances.
+struct TextoGlifos {
+    std::vector<std::uint8_t> rgba;
+    std::vector<float> avances;
+};
+TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda) {
+    constexpr int kAnchoTexto = 96, kAltoTexto = 48;
+    TextoGlifos t;
+    t.avances.assign(224, 0.0f);
+    EXPECT_EQ(kit::crea_contexto_gl(kVentana, kAnchoTexto, kAltoTexto), 0);
+    const unsigned base = kit::reserva_listas_gl(224);
+    EXPECT_NE(base, 0U);
+    EXPECT_EQ(celda ? kit::glifos_celda_gl(base, fuente) : kit::glifos_mapa_bits_gl(base, fuente, t.avances), 0);
+    glViewport(0, 0, kAnchoTexto, kAltoTexto);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, kAnchoTexto, 0, kAltoTexto, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glRasterPos2i(4, 12);
+    const std::string texto = "\xC1g 9";  // Windows-1252
+    glListBase(base - 32);
+    glCallLists(static_cast<GLsizei>(texto.size()), GL_UNSIGNED_BYTE, texto.data());
+    glDeleteLists(base, 224);
+    kit::intercambia_gl(kVentana);
+    kit::Imagen imagen;
+    EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    t.rgba = imagen.rgba;
+    kit::libera_gl_todo();
+    return t;
+}
+
+// The glyphs of a font are rendered once and their lists built again from them: a second build draws
+// the same pixels with the same advances, and a font that differs in any of its fields (face, weight,
+// height, width, direction) or in the form (cell height and fixed pitch) draws otherwise.
+TEST_F(Gl, GlifosDeMapaDeBitsIgualesAlReconstruirlos) {
+    const kit::FuenteGl base{.cara = 3, .negrita = false, .alto = 16, .ancho = 0, .escape = 0};
+    const TextoGlifos primera = dibuja_glifos(base, false);
+    ASSERT_NE(std::count(primera.rgba.begin(), primera.rgba.end(), 255), 0);  // some text was drawn
+    const TextoGlifos segunda = dibuja_glifos(base, false);
+    EXPECT_EQ(segunda.rgba, primera.rgba);
+    EXPECT_EQ(segunda.avances, primera.avances);
+    struct Caso {
+        const char* que;
+        kit::FuenteGl fuente;
+        bool celda;
+    };
+    const Caso casos[] = {
+        {"cara", {.cara = 1, .alto = 16}, false},     {"negrita", {.cara = 3, .negrita = true, .alto = 16}, false},
+        {"alto", {.cara = 3, .alto = 20}, false},     {"ancho", {.cara = 3, .alto = 16, .ancho = 4}, false},
+        {"escape", {.cara = 3, .alto = 16, .escape = 900}, false}, {"celda", base, true},
+    };
+    for (const Caso& c : casos) EXPECT_NE(dibuja_glifos(c.fuente, c.celda).rgba, primera.rgba) << c.que;
 }
 
 TEST_F(Gl, ErroresSeAnotan) {
