@@ -52,14 +52,16 @@ struct Extremos {
 // The point j of n along element e: its position x and the station walk. f(i) gives the values at
 // station i; on return `estacion` is the station found (0 none) and `fraccion` the share of the way from
 // station estacion - 1 to it (0: the station itself). estricta: the stress laws' test (x - eps >= x_i,
-// |x_i - x| < eps). false when the length query failed (nothing written).
+// |x_i - x| < eps). The length is the one the force laws were computed with, else the model's; false
+// when that query failed (nothing written).
 struct Punto {
     int estacion = 0;
     double fraccion = 0.0;
 };
 bool busca_punto(int e, int j, int n, bool estricta, double& x, Punto& punto) {
-    double L = 0.0;
-    if (leyes::longitud_elemento(e, L) != 0) return false;
+    const std::vector<double>& guardadas = leyes_esfuerzos.longitudes;
+    double L = e >= 1 && e <= std::ssize(guardadas) ? guardadas[static_cast<std::size_t>(e - 1)] : 0.0;
+    if (L <= 0.0 && leyes::longitud_elemento(e, L) != 0) return false;
     x = n > 1 ? (j - 1) * L / (n - 1) : 0.0;
     const double eps = 1.0e-6 * L, h = L / (NPLE - 1);
     for (int i = 1; i <= NPLE; ++i) {
@@ -258,6 +260,8 @@ void LiberarLeyes() {
         v->clear();
         v->shrink_to_fit();
     }
+    l.longitudes.clear();
+    l.longitudes.shrink_to_fit();
     l.hay_esfuerzos = l.hay_tensiones = l.esfuerzos_vigentes = l.vigentes = false;
 }
 

@@ -46,6 +46,9 @@ struct LeyesEsfuerzos {
     std::vector<float> LEYESF;                         // force laws, NE x NHC x 6 x NPLE
     std::vector<float> LEYAUX;                         // one force law, NPLE (CopiaLeyEsfuerzosElemento)
     std::int32_t nhc_esfuerzos = 0, ne_esfuerzos = 0;  // sizes of the last allocation of LEYESF
+    // Per element, the length its force laws were computed with (0: none yet): the points along a bar
+    // are placed with it, without a model query per point.
+    std::vector<double> longitudes;
     bool hay_tensiones = false;                        // LEYTEN and TENAUX allocated
     std::vector<float> LEYTEN;                         // stress laws, NE x NHC x 6 x NPLT x 4
     std::vector<float> TENAUX;                         // one stress law, NPLT x 4 (CopiaLeyTensionesElemento)

@@ -259,6 +259,7 @@ bool ley_simple(int e, int c, int k, double L, bool articulada, const Extremos& 
 // false: refused (message, IESTADO 1, laws absent).
 bool prepara_esfuerzos(int ne, int nhc) {
     auto& l = leyes_esfuerzos;
+    l.longitudes.assign(static_cast<std::size_t>(std::max(ne, 0)), 0.0);
     if (l.hay_esfuerzos && l.ne_esfuerzos == ne && l.nhc_esfuerzos == nhc) {
         std::ranges::fill(l.LEYESF, 0.0f);
         return true;
@@ -315,6 +316,7 @@ void CalculoLeyesEsfuerzos(std::string_view casos) {
     for (int e = 1; e <= ne; ++e) {
         double L = 0.0;
         if (leyes::longitud_elemento(e, L) != 0 || leyes::tipo_elemento(e, tipo) != 0) return falla();
+        leyes_esfuerzos.longitudes[static_cast<std::size_t>(e - 1)] = L;
         if (!leyes::es_barra(tipo)) continue;
         const bool articulada = tipo == "BNAE";
         const int ncomp = articulada ? 2 : kComponentesLey;
