@@ -92,6 +92,9 @@ enum class Salida {
 };
 
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
+// A stop the user asked for while the road ran (messages are pumped between its steps): the frame's
+// close (-1) or "Finalizar proceso actual" (10). It is no failure of the analysis and stays as it is.
+bool parada_pedida() { return iestado() == -1 || iestado() == 10; }
 
 constexpr std::uint32_t bits(std::initializer_list<int> banderas) {
     std::uint32_t r = 0;
@@ -357,7 +360,8 @@ void KORVAN(std::string_view modo) {
 // KORVAN_EJEC = KORVAN EJECuta: the flagged road under "Korv90  ", by the analysis type.
 //   iavis [in,out] report flag, handed to the modules (1: failed modules reported, the road goes on)
 // Blocks:  reads ParamsAnalisis.TIPAN ("LINE" the road, "NOLI" KorvNL, "ESTG" not available), TIPEJ;
-//          writes the results flags, kms, latches, HAYRES; IESTADO 1 when the analysis failed.
+//          writes the results flags, kms, latches, HAYRES; IESTADO 1 when the analysis failed, -1 or 10
+//          kept when the user stopped it.
 // Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
 //          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
 //          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
@@ -390,17 +394,18 @@ void KORVAN_EJEC(int& iavis) {
             std::string(msj::kTipoAnalisis) + std::string(tipan.vista()) + std::string(msj::kNoValido);
         store::AVISOS("ERROR_NoA", store::linea_mensaje.LINMEN.vista());
     }
-    iestado() = 1;
+    if (!parada_pedida()) iestado() = 1;
     avisa_analisis_fallido();
 }
 
 // KORVAN_SECU = KORVAN SECUencia: the linear road under the current prefix (non-linear increments).
 //   iavis [in,out] report flag, as for KORVAN_EJEC
 // Notes:   the same steps, tests, messages, flags, latches and kms as KORVAN_EJEC's road; no prefix is
-//          touched and TIPAN is not read; a failure sets IESTADO to 1 and returns at once (flags left set).
+//          touched and TIPAN is not read; a failure sets IESTADO to 1 (a stop keeps its -1 or 10) and
+//          returns at once (flags left set).
 void KORVAN_SECU(int& iavis) {
     if (recorre_camino(iavis) == Salida::fallo) {
-        iestado() = 1;
+        if (!parada_pedida()) iestado() = 1;
         return;
     }
     termina_camino();

@@ -372,7 +372,7 @@ TEST_F(Motor, AnalysisTypes) {
 }
 
 // A stop asked for while the pending messages are handled: no module runs, the end text is written, the
-// flags are cleared and the state word keeps the stop.
+// flags are cleared and the state word keeps the stop; so does a stop during a step.
 TEST_F(Motor, StopWhilePendingMessages) {
     store::ganchos.ProcesaMensajesPendientes = [] { store::estado_general.IESTADO = 10; };
     ejecuta("ANALISIS");
@@ -381,6 +381,26 @@ TEST_F(Motor, StopWhilePendingMessages) {
     EXPECT_EQ(prueba::panel_motor(), "Fin del análisis");
     EXPECT_EQ(banderas(), 0U);
     EXPECT_EQ(cajas(), Llamadas{"** ERROR ** en el análisis"});
+    // A stop or the frame's close while a step pumps its messages ends the road there and is kept: it is
+    // not turned into a failed analysis (1), in the linear road and in the sequence of the increments.
+    for (const std::int32_t parada : {10, -1})
+        for (const bool secuencia : {false, true}) {
+            SCOPED_TRACE(std::to_string(parada) + (secuencia ? " sequence" : " road"));
+            SetUp();
+            store::ganchos.ProcesaMensajesPendientes = nullptr;
+            analysis::modulos_motor.mEnsamMRE = [this, parada](int&, int&) {
+                llamadas_.push_back("mEnsamMRE");
+                store::estado_general.IESTADO = parada;
+            };
+            int iavis = 1;
+            analysis::KORVAN("ANALISIS");
+            if (secuencia)
+                analysis::KORVAN_SECU(iavis);
+            else
+                analysis::KORVAN_EJEC(iavis);
+            EXPECT_EQ(llamadas_.back(), "mEnsamMRE");
+            EXPECT_EQ(store::estado_general.IESTADO, parada);
+        }
 }
 
 // HAYRES after a road without laws is 1 only when a kind of result is announced for the first time.

@@ -46,8 +46,9 @@ void linea_individuo(int j, double aptitud, bool con_aptitud) {
 //   aptitud_media [out] the mean fitness (over NPOPSIZ);  aptitud_mejor, aptitud_mejor_factible [out]
 //   their fitness (-1.0e30 when none);  jmejor, jmejor_factible [out] their numbers;
 //   fobj_mejor [out] the objective of the best;  estado [in,out] the state word IESTADO
-// Blocks:  see the file's header. estado 10 (interrupted) returns at once; another value from an
-//          individual is cleared and the loop goes on; 1 after ChkTiposAG refused its reference word.
+// Blocks:  see the file's header. estado 10 (interrupted) or -1 (the frame closed) returns at once;
+//          another value from an individual is cleared and the loop goes on; 1 after ChkTiposAG refused
+//          its reference word.
 // Notes:   ties go to the lower individual (best) and to the lower individual number (ranking).
 void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<std::int32_t> mejor_factible,
              double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible, std::int32_t& jmejor,
@@ -77,7 +78,9 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
         e.traza_poblacion = 1;
         EvalIndivAG(j, vd, F, fobj, pt, pe, pd, pu, factible);
         e.traza_poblacion = 0;
-        if (estado == 10) return;
+        // A stop (10) or the frame's close (-1, the end of the program) ends the loop; what else an
+        // individual leaves (a design that could not be evaluated) is cleared.
+        if (estado == 10 || estado == -1) return;
         estado = 0;
         if (factible != 0) {
             p.HAYFACT = 1;

@@ -249,7 +249,8 @@ void reinicia_microga(int elite, double A, double B, std::span<const std::int32_
 
 // GeneracionesAG = GENERACIONES del AG: one run of MAXGEN generations.
 // Blocks:  see the file's header. IESTADO on return: 0 after the last generation (IGEN = MAXGEN + 1),
-//          10 interrupted (IGEN the generation evaluated), another value after an error.
+//          10 interrupted and -1 the frame closed (IGEN the generation evaluated), another value after
+//          an error.
 // Notes:   with SALIDAAG 1 the run writes its generation lines and summary to the evolution file and
 //          datosxyz.grf (flushed after every generation, closed when the run ends in any way); with
 //          NPOPSIZ 1 or ISKIP not 0 it evaluates the first generation only. The evolution file is
@@ -286,7 +287,7 @@ void GeneracionesAG() {
         double media = 0.0, fobj_mejor = 0.0;
         EvalOut(p.ISKIP, p.IEND, mejor, mejor_factible, media, p.APTMEJ, p.APTMEJFAC, p.JMEJOR, p.JMEJFAC, fobj_mejor,
                 iestado);
-        if (iestado == 10) {
+        if (iestado == 10 || iestado == -1) {
             progreso(maxgen + 1, maxgen, 0.0, 0.0);
             return;
         }

@@ -4,7 +4,8 @@
 // >= |N| / 1000 (1.0, 1.0, 1.5, 1.5, 2.0 cm2). Checked: no feasible design of the run weighs less, the
 // example's seeded settings reach it, the same seed gives the same evolution lines, datosxyz.grf and
 // best design, the trace file's layout (header, G x P records) and the per-generation images, and a run
-// stopped from the progress dialog writes no summary and closes the trace file.
+// stopped from the progress dialog, or by closing the frame during an evaluation, writes no summary and
+// closes the trace file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/kit/kit.h"
+#include "store/ganchos.h"
 #include "tests/optimisation/heuristic/cinco_barras_prueba.h"
 
 namespace {
@@ -116,6 +118,27 @@ TEST_F(EjemploGenetico, ParadaDesdeElDialogo) {
     const Lineas l = evd();
     EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"), l.end());
     EXPECT_EQ(prueba::lee_lineas(resultados_ / "datosxyz.grf").size(), 1u + 3u * 20u);
+}
+
+// The frame closed while an individual is evaluated (the state word -1, set as its messages are pumped):
+// the run stops within that generation, writes no summary, and the word reaches the main loop, which
+// ends the program.
+TEST_F(EjemploGenetico, CierreDelMarcoDuranteUnaEvaluacion) {
+    int bombeos = 0;
+    store::ganchos.ProcesaMensajesPendientes = [&bombeos] {
+        if (++bombeos == 40) store::estado_general.IESTADO = -1;
+    };
+    fileio::vacia_todo();
+    const std::size_t antes = evd().size();
+    heuristica::nOptimAG();
+    store::ganchos.ProcesaMensajesPendientes = nullptr;
+    ASSERT_GE(bombeos, 40);
+    EXPECT_EQ(store::estado_general.IESTADO, -1);
+    EXPECT_LT(params_ag.IGEN, params_ag.MAXGEN);
+    fileio::vacia_todo();
+    const Lineas l = evd();
+    EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"), l.end());
+    EXPECT_FALSE(fileio::conectada(fileio::kUnidadGrafica));
 }
 
 }  // namespace
