@@ -17,7 +17,6 @@ constexpr int kSeguir = 1271, kTexto = 1272, kCerrar = 1273;
 constexpr int kAncho = 170, kAlto = 77;  // dialog units
 constexpr int kAltoSoloTexto = 56;       // the text field without the buttons, which begin 57 units down
 constexpr std::int32_t kFondoTexto = 208 + 256 * 208 + 65536 * 208;  // light grey
-constexpr std::size_t kAnchoMaximo = 80;
 
 constexpr std::array<kit::CampoDialogo, 3> kCampos107{{
     {.id = kTexto, .tipo = kit::Campo::texto_multilinea},
@@ -76,19 +75,6 @@ void espera_respuesta() {
 
 }  // namespace
 
-// texto_lineas: the first n lines, each cut to min(ancho, 80) characters and its trailing blanks, joined
-// by CR LF (none after the last).
-std::string texto_lineas(std::span<const store::Texto<80>> lineas, int ancho, int n) {
-    const std::size_t columnas = std::min(static_cast<std::size_t>(std::max(ancho, 0)), kAnchoMaximo);
-    const std::size_t cuantas = std::min(static_cast<std::size_t>(std::max(n, 0)), lineas.size());
-    std::string texto;
-    for (std::size_t i = 0; i < cuantas; ++i) {
-        if (i > 0) texto += "\r\n";
-        texto += store::recorta(lineas[i].vista().substr(0, columnas));
-    }
-    return texto;
-}
-
 // DiaTexto = DIAlogo de TEXTO: a block of lines in dialog 107.
 //   modo   [in] "ABRIR" loads the dialog; "SEGUIR" shows the text without the buttons and returns at
 //               once; "ESPERAR" shows it and waits for "Seguir" (returns, dialog loaded) or "Cerrar"
@@ -109,7 +95,7 @@ void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const st
     } else if (seguir || store::iguales(modo, "ESPERAR")) {
         if (kit::selecciona_dialogo(kDialogoTexto) != 0) carga_texto();
         if (kit::selecciona_dialogo(kDialogoTexto) != 0) return;
-        kit::pon_texto(kTexto, texto_lineas(lineas, ancho, n));
+        kit::pon_texto(kTexto, store::une_lineas(lineas, ancho, n));
         kit::titulo_dialogo(titulo);
         kit::tamano_dialogo(-1, seguir ? kAltoSoloTexto : kAlto);  // ESPERAR shows the buttons again
         static_cast<void>(kit::muestra_dialogo(kit::Modo::semimodal, -1, -1, kSeguir));
@@ -127,10 +113,7 @@ void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const st
 //   respuesta [out] 1 when the user chose "Sí", 0 otherwise (also the close box)
 // Returns: the box's answer (1 "Sí", 2 "No", 0 its close box).
 int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta) {
-    const int boton = kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1,
-                                        texto_lineas(lineas, ancho, n), "Pontrek");
-    respuesta = boton == 1 ? 1 : 0;
-    return boton;
+    return store::pregunta_si_no(lineas, ancho, n, respuesta, "Pontrek");
 }
 
 }  // namespace app

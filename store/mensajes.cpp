@@ -255,6 +255,25 @@ void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
     }
 }
 
+std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n) {
+    const auto columnas = static_cast<std::size_t>(std::clamp(ancho, 0, 80));
+    const std::size_t cuantas = std::min(static_cast<std::size_t>(std::max(n, 0)), lineas.size());
+    std::string texto;
+    for (std::size_t i = 0; i < cuantas; ++i) {
+        if (i > 0) texto += "\r\n";
+        texto += recorta(lineas[i].vista().substr(0, columnas));
+    }
+    return texto;
+}
+
+int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta,
+                   std::string_view titulo) {
+    const int boton =
+        kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, une_lineas(lineas, ancho, n), titulo);
+    respuesta = boton == 1 ? 1 : 0;
+    return boton;
+}
+
 // AVISOST = AVISOS fatales de un Texto: AVISOSF with one line, the text cut to 80 characters, shown
 // L + 10 columns wide (L its length without trailing blanks).
 void AVISOST(std::string_view modo, std::string_view texto) {

@@ -87,6 +87,14 @@ void AVISOS(std::string_view modo, std::string_view texto);
 void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin);
 // AVISOST = AVISOS fatales de un Texto: AVISOSF for one text of up to 80 characters.
 void AVISOST(std::string_view modo, std::string_view texto);
+// une_lineas: the first n lines, each cut to min(ancho, 80) characters and its trailing blanks, joined
+// by CR LF (none after the last).
+[[nodiscard]] std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n);
+// pregunta_si_no: the lines (as une_lineas) in the kit's box with the Yes and No buttons, the question
+// icon and Yes as default. respuesta: 1 for "Sí", else 0. Returns the box's answer (1 "Sí", 2 "No", 0 its
+// close box).
+int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta,
+                   std::string_view titulo);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
 void ERRIRR(std::string_view rutina);
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).

@@ -5,7 +5,8 @@
 // (ServiciosProblemas). Their owners replace the provisional ones at start-up: the frame PreguntaSiNo, the
 // special problems their entries; and the stand-in of the optimisers' derivative step (ServiciosDerivadas:
 // central differences through the processor, MDEREF for "ANA "), until the optimisers fill it. Calls the
-// kit, the processor and the design transfer. Blocks: ServiciosOscilacion; NombrePrograma.
+// store's question box, the processor and the design transfer.
+// Blocks: ServiciosOscilacion; NombrePrograma.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,24 +18,14 @@
 
 #include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
-#include "platform/kit/kit.h"
 
 namespace control {
 
 namespace {
 
-// The kit's box with the Yes and No buttons, the question icon, Yes as default; lines joined by CR LF.
+// The kit's box titled with the program's name.
 int pregunta_si_no(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta) {
-    const auto columnas = static_cast<std::size_t>(std::clamp(ancho, 0, 80));
-    std::string texto;
-    for (int i = 0; i < std::min(n, static_cast<int>(lineas.size())); ++i) {
-        if (i > 0) texto += "\r\n";
-        texto += store::recorta(lineas[static_cast<std::size_t>(i)].vista().substr(0, columnas));
-    }
-    const int boton = kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, texto,
-                                        store::nombre_programa.NOMPROG.recortado());
-    respuesta = boton == 1 ? 1 : 0;
-    return boton;
+    return store::pregunta_si_no(lineas, ancho, n, respuesta, store::nombre_programa.NOMPROG.recortado());
 }
 
 }  // namespace
