@@ -99,25 +99,9 @@ void vigila(void*) {
     marco->do_callback();  // the frame's close box
 }
 
-class GraficasEvolucionEnPantalla : public ::testing::Test {
+class GraficasEvolucionEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    GraficasEvolucionEnPantalla() : PantallaReal({vigila}) {}
     static void guarda(const kit::Imagen& imagen, const fs::path& carpeta, const std::string& nombre) {
         static_cast<void>(kit::guarda_png((carpeta / nombre).string(), imagen));
         if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
@@ -142,16 +126,13 @@ class GraficasEvolucionEnPantalla : public ::testing::Test {
                  std::abs(imagen.rgba[i + 2] - b) <= 1;
         return n;
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(GraficasEvolucionEnPantalla, GraphsAfterTheRunAndAfterAResize) {
     prueba::reinicia_todo();
     app::reinicia_marco();
     const fs::path raiz = carpeta_.ruta() / "opt_directo_nlpq";
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     const std::string ruta = (raiz / "Datos" / "opt_directo_nlpq.ptk").string();
     const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};

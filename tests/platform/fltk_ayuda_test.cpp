@@ -109,31 +109,18 @@ void vigila(void*) {
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class AyudaEnPantalla : public ::testing::Test {
+class AyudaEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
+    AyudaEnPantalla() : PantallaReal({vigila}) {}
     void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(vigila);
         os::fija_abridor({});
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(AyudaEnPantalla, AboutBoxOpensAndClosesAndTheIntroductionGoesToTheOpener) {
     const fs::path raiz = carpeta_.ruta() / "instalacion";
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     usuario.carpeta = carpeta_.ruta();
     os::fija_abridor([](std::span<const std::string> a) {

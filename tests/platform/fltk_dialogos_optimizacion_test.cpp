@@ -195,16 +195,15 @@ void juega(void*) {
     Fl::add_timeout(0.25, abre_siguiente);
 }
 
-class DialogosOptimizacionEnPantalla : public ::testing::Test {
+class DialogosOptimizacionEnPantalla : public PantallaReal {
   protected:
+    DialogosOptimizacionEnPantalla()
+        : PantallaReal(
+              {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.pasos = {
@@ -213,17 +212,9 @@ class DialogosOptimizacionEnPantalla : public ::testing::Test {
             {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
     }
     void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra,
-                        responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
         heuristica::reinicia_ag();
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(DialogosOptimizacionEnPantalla, EachDialogOpensFromItsCommandAndCloses) {

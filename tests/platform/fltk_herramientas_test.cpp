@@ -176,32 +176,19 @@ void juega(void*) {
     Fl::add_timeout(0.25, abre_siguiente);
 }
 
-class HerramientasEnPantalla : public ::testing::Test {
+class HerramientasEnPantalla : public PantallaReal {
   protected:
+    HerramientasEnPantalla() : PantallaReal({juega, abre_siguiente, espera_dialogo, espera_heb, sal}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.pasos = {{"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
                         {"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
                         {"Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, abre_siguiente, espera_dialogo, espera_heb, sal, responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(HerramientasEnPantalla, CatalogueAndBudgetDialogsFromTheMenuWithFilledGrids) {

@@ -76,31 +76,16 @@ std::vector<std::string> cajas_mostradas() {
     return r;
 }
 
-class LoteEnPantalla : public ::testing::Test {
+class LoteEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    LoteEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on a model, in a fresh installation copy.
     void ejecuta(const prueba::ModeloMalo& c, const fs::path& raiz) {
         prueba::reinicia_todo();
         app::reinicia_marco();
         view3d::BorraSeleccion();
         analysis::reinicia_estado_analisis();
-        copia_instalacion(raiz);
-        ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        instala_en(raiz);
         const fs::path modelo = raiz / "Datos" / c.archivo;
         if (!c.texto.empty()) prueba::escribe_archivo(modelo, c.texto);
         usuario = {};
@@ -116,7 +101,6 @@ class LoteEnPantalla : public ::testing::Test {
         EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
         EXPECT_EQ(usuario.analizado, usuario.analizar) << "no se pudo pulsar Analizar";
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {

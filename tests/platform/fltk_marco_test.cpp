@@ -146,32 +146,17 @@ double lee_desplazamiento(const std::string& listado, int caso, int nudo, int co
     return NAN;
 }
 
-class ProgramaEnPantalla : public ::testing::Test {
+class ProgramaEnPantalla : public PantallaReal {
   protected:
+    ProgramaEnPantalla() : PantallaReal({juega, espera_listado, espera_ventana}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.listado = carpeta_.ruta() / "Resultados" / "PORTICO.rst";
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(juega);
-        Fl::remove_timeout(espera_listado);
-        Fl::remove_timeout(espera_ventana);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(ProgramaEnPantalla, MarcoConElModeloDeEjemploYClicEnAnalizar) {

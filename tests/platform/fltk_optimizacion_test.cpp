@@ -117,25 +117,9 @@ void vigila(void*) {
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class OptimizacionEnPantalla : public ::testing::Test {
+class OptimizacionEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    OptimizacionEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on an example of the installation, in a fresh installation
     // copy under the test's folder, the menu item picked once it is loaded.
     void ejecuta(const std::string& modelo, const std::string& item) {
@@ -144,9 +128,7 @@ class OptimizacionEnPantalla : public ::testing::Test {
         view3d::BorraSeleccion();
         analysis::reinicia_estado_analisis();
         raiz_ = carpeta_.ruta() / fs::path(modelo).stem();
-        copia_instalacion(raiz_);
-        ::setenv("PONTREK_ROOT", raiz_.string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        instala_en(raiz_);
         usuario = {};
         usuario.item = item;
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
@@ -169,7 +151,6 @@ class OptimizacionEnPantalla : public ::testing::Test {
             n += f.path().extension() == ".png" ? 1 : 0;
         return n;
     }
-    prueba::CarpetaTemporal carpeta_;
     fs::path raiz_;
 };
 

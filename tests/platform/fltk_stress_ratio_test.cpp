@@ -69,32 +69,16 @@ void vigila(void*) {
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class StressRatioEnPantalla : public ::testing::Test {
+class StressRatioEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
+    StressRatioEnPantalla() : PantallaReal({vigila}) {}
 };
 
 TEST_F(StressRatioEnPantalla, LaOrdenDelMenuHaceLosPasosDelGuion) {
     const fs::path raiz = carpeta_.ruta() / "instalacion";
     app::reinicia_marco();
     view3d::BorraSeleccion();
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     const std::string ruta = (raiz / "Datos" / "celosia_diseno.ptk").string();
     const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};

@@ -169,29 +169,16 @@ void juega(void*) {
     Fl::add_timeout(0.25, espera_analisis);
 }
 
-class TablasEnPantalla : public ::testing::Test {
+class TablasEnPantalla : public PantallaReal {
   protected:
+    TablasEnPantalla() : PantallaReal({juega, espera_analisis, espera_dialogo, espera_orden, sal}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, espera_analisis, espera_dialogo, espera_orden, sal, responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(TablasEnPantalla, ResultsTablesFromTheMenuSortOnAHeaderClick) {

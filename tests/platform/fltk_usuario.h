@@ -1,6 +1,7 @@
 // tests/platform/fltk_usuario.h: the scripted user of the program's tests on a real display: finding a
 // toolbar button by its tooltip and clicking it through FLTK's event path, answering boxes with their
-// default button, a clean copy of the installation tree, reading a file back.
+// default button, a clean copy of the installation tree, reading a file back; and the fixture those
+// tests share, which opens the display and leaves the program reset and headless after each test.
 #pragma once
 
 // clang-format off
@@ -13,14 +14,22 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/app.h"
+#include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/support/soporte.h"
 
 namespace prueba::usuario {
 
@@ -106,5 +115,48 @@ inline void copia_instalacion(const fs::path& destino) {
         for (const auto& a : fs::directory_iterator(destino / carpeta))
             if (a.path().filename() != ".keep") fs::remove_all(a.path());
 }
+
+// A clean installation copied to raiz and made the program's root (PONTREK_ROOT), its waits instant.
+inline void instala_en(const fs::path& raiz) {
+    copia_instalacion(raiz);
+    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+    os::fija_espera([](std::int64_t) {});
+}
+
+// The fixture of the tests on a real display. SetUp resets the program and opens the display, and skips
+// the test without one: a derived SetUp calls it first and returns when IsSkipped(). TearDown removes
+// the scripted user's timers (responde and those the derived fixture names on construction), releases
+// the GL contexts, ends the kit, closes every window, lets FLTK handle what the closes left, puts the
+// kit back on the headless backend and resets the program.
+class PantallaReal : public ::testing::Test {
+  protected:
+    explicit PantallaReal(std::initializer_list<Fl_Timeout_Handler> temporizadores = {})
+        : temporizadores_(temporizadores) {}
+    void SetUp() override {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        if (!kit::ventanas_reales::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        Fl::remove_timeout(responde);
+        for (const Fl_Timeout_Handler t : temporizadores_) Fl::remove_timeout(t);
+        ::unsetenv("PONTREK_ROOT");
+        kit::libera_gl_todo();
+        kit::termina();
+        kit::ventanas_reales::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    // The installation copied to the test's folder as the program's root (see instala_en).
+    void instala() { instala_en(carpeta_.ruta()); }
+
+    prueba::CarpetaTemporal carpeta_;
+
+  private:
+    std::vector<Fl_Timeout_Handler> temporizadores_;
+};
 
 }  // namespace prueba::usuario
