@@ -39,18 +39,13 @@ constexpr double kPlazoSegundos = 60;
 // The scripted user: waits until the program rests (no box, nothing running, twice in a row), chooses
 // "Optimización/Stress ratio" in the menu bar once the model is loaded, and closes the frame when the
 // program rests again.
-struct Usuario {
+struct Usuario : Espera {
     bool elegido = false;
-    int quietos = 0;
-    double esperado = 0;
 };
 Usuario usuario;
 
 void vigila(void*) {
-    usuario.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
-    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         Fl_Menu_Bar* const m = barra_menu(marco);
@@ -65,7 +60,7 @@ void vigila(void*) {
     }
     // The frame's close box, again until the program ends: a close that comes during a computation
     // only stops it.
-    if (marco != nullptr) marco->do_callback();
+    cierra_marco();
     Fl::repeat_timeout(0.25, vigila);
 }
 

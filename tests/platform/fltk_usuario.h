@@ -55,6 +55,33 @@ inline Fl_Menu_Bar* barra_menu(Fl_Group* g) {
     return nullptr;
 }
 
+// The first widget of type W under g, at any depth, for which es(widget) holds; nullptr if none.
+template <typename W>
+W* busca_si(Fl_Group* g, auto&& es) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
+        if (W* const w = busca_si<W>(g->child(i)->as_group(), es)) return w;
+    }
+    return nullptr;
+}
+
+// A label as FLTK holds it (UTF-8; the sources' plain literals are Windows-1252).
+inline std::string utf8(std::u8string_view texto) {
+    return {reinterpret_cast<const char*>(texto.data()), texto.size()};
+}
+
+// Picks the active item of that label in the frame's menu bar, as a click on it does; false if none.
+inline bool elige_etiqueta(Fl_Window* marco, std::string_view etiqueta) {
+    Fl_Menu_Bar* const m = barra_menu(marco);
+    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu();
+         i != nullptr && i < m->menu() + m->size(); ++i)
+        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
+            m->picked(i);
+            return true;
+        }
+    return false;
+}
+
 inline void clic_en(Fl_Widget* w) {
     Fl_Window* const v = w->window();
     Fl::e_x = w->x() + w->w() / 2;
@@ -78,6 +105,27 @@ inline void responde(void*) {
         Fl::handle(FL_KEYBOARD, m);
     }
     Fl::repeat_timeout(0.3, responde);
+}
+
+// The frame's close box, as the user clicks it (nothing once the frame is gone).
+inline void cierra_marco() {
+    if (Fl_Window* const marco = kit::ventanas_reales::ventana_fl(0)) marco->do_callback();
+}
+
+// A scripted user's wait for the program to rest in its main loop (timers fire only while it waits for
+// events): the time waited and the quarter-second checks in a row that found it resting.
+struct Espera {
+    int quietos = 0;      // checks in a row with no box up and nothing running
+    double esperado = 0;  // seconds waited so far
+};
+
+// One quarter-second check of the wait e: true once the program has rested on two checks in a row, or
+// plazo seconds have passed.
+inline bool descansa(Espera& e, double plazo) {
+    e.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    e.quietos = quieto ? e.quietos + 1 : 0;
+    return e.quietos >= 2 || e.esperado >= plazo;
 }
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
