@@ -60,24 +60,6 @@ T* busca(Fl_Group* g, std::string_view etiqueta = {}, int salta = 0) {
     return nullptr;
 }
 
-
-// Picks the frame's menu item of that label as a user does; the program handles what it brings.
-bool elige(std::string_view etiqueta) {
-    vr::actualiza_ventanas();
-    Fl::check();
-    Fl_Menu_Bar* const m = barra_menu(vr::ventana_fl(0));
-    if (m == nullptr) return false;
-    for (const Fl_Menu_Item* i = m->menu(); i != nullptr && i < m->menu() + m->size(); ++i)
-        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
-            m->picked(i);
-            Fl::check();
-            app::ProcesaMensajesPendientes();
-            Fl::check();
-            return true;
-        }
-    return false;
-}
-
 // Runs an action from FLTK's timer queue, so that it happens inside a modal loop.
 void despues(double segundos, std::function<void()> accion) {
     static std::function<void()> pendiente;
@@ -301,7 +283,7 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
         jugado = mz != nullptr;
         clic_en(busca<Fl_Button>(d, "Aceptar"));
     });
-    ASSERT_TRUE(elige("&Diagramas ..."));
+    ASSERT_TRUE(elige_y_atiende("&Diagramas ..."));
     EXPECT_TRUE(jugado);
     const auto& a = view3d::ajustes_dibujo;
     EXPECT_EQ(view3d::seleccion_raton.MagMostrada, "ESFU");

@@ -82,6 +82,18 @@ inline bool elige_etiqueta(Fl_Window* marco, std::string_view etiqueta) {
     return false;
 }
 
+// Picks the frame's menu item of that label as a user does, and lets the program handle what it brings;
+// false if the frame has no active item of that label.
+inline bool elige_y_atiende(std::string_view etiqueta) {
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
+    if (!elige_etiqueta(kit::ventanas_reales::ventana_fl(0), etiqueta)) return false;
+    Fl::check();
+    app::ProcesaMensajesPendientes();
+    Fl::check();
+    return true;
+}
+
 inline void clic_en(Fl_Widget* w) {
     Fl_Window* const v = w->window();
     Fl::e_x = w->x() + w->w() / 2;
