@@ -41,27 +41,12 @@ struct Captura {
     int filas = -1;
     std::vector<float> objetivos;
 };
-struct Usuario {
+struct Usuario : Espera {
     int etapa = 0;  // 0 waiting for the model, 1 run picked, 2 resized, 3 done
     bool sin_item = false;
-    int quietos = 0;
-    double esperado = 0;
     Captura tras_ejecucion, tras_cambio;
 };
 Usuario usuario;
-
-std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
-
-bool elige(Fl_Window* marco, std::string_view etiqueta) {
-    Fl_Menu_Bar* const m = barra_menu(marco);
-    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu(); i != nullptr && i < m->menu() + m->size();
-         ++i)
-        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
-            m->picked(i);
-            return true;
-        }
-    return false;
-}
 
 void captura(Captura& c) {
     const std::int32_t ventana = app::ventanas_marco.funciones[0];
@@ -76,16 +61,13 @@ void captura(Captura& c) {
 // Every quarter second, once the program rests: picks the command, then captures and shrinks the frame,
 // then captures again and closes the frame.
 void vigila(void*) {
-    usuario.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
-    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     usuario.quietos = 0;
     Fl_Window* const marco = vr::ventana_fl(0);
     if (marco == nullptr) return;
     if (usuario.etapa == 0 && usuario.esperado < kPlazoSegundos) {
         usuario.etapa = 1;
-        if (elige(marco, utf8(u8"&Automático (SR+E+PMNL)"))) return Fl::repeat_timeout(0.25, vigila);
+        if (elige_etiqueta(marco, utf8(u8"&Automático (SR+E+PMNL)"))) return Fl::repeat_timeout(0.25, vigila);
         usuario.sin_item = true;
     } else if (usuario.etapa == 1 && usuario.esperado < kPlazoSegundos) {
         usuario.etapa = 2;
@@ -99,25 +81,9 @@ void vigila(void*) {
     marco->do_callback();  // the frame's close box
 }
 
-class GraficasEvolucionEnPantalla : public ::testing::Test {
+class GraficasEvolucionEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    GraficasEvolucionEnPantalla() : PantallaReal({vigila}) {}
     static void guarda(const kit::Imagen& imagen, const fs::path& carpeta, const std::string& nombre) {
         static_cast<void>(kit::guarda_png((carpeta / nombre).string(), imagen));
         if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
@@ -142,16 +108,13 @@ class GraficasEvolucionEnPantalla : public ::testing::Test {
                  std::abs(imagen.rgba[i + 2] - b) <= 1;
         return n;
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(GraficasEvolucionEnPantalla, GraphsAfterTheRunAndAfterAResize) {
     prueba::reinicia_todo();
     app::reinicia_marco();
     const fs::path raiz = carpeta_.ruta() / "opt_directo_nlpq";
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     const std::string ruta = (raiz / "Datos" / "opt_directo_nlpq.ptk").string();
     const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};

@@ -66,16 +66,12 @@ std::array<int, 3> rgb(int color) {
     return {c(p.RojoColores(color)), c(p.VerdeColores(color)), c(p.AzulColores(color))};
 }
 
-class GraficosEnPantalla : public ::testing::Test {
+class GraficosEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         Fl::add_timeout(0.3, responde);
         kit::inicia(kit::Backend::ventanas);
         app::instala_ganchos();
@@ -85,17 +81,9 @@ class GraficosEnPantalla : public ::testing::Test {
         Fl::check();
     }
     void TearDown() override {
-        Fl::remove_timeout(responde);
         analysis::reinicia_ganchos_no_lineal();
         graphs::servicios_ag = {};
-        ::unsetenv("PONTREK_ROOT");
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
     }
     // Saves the picture in the test's folder and in PONTREK_CAPTURA_GRAFICOS when set.
     void guarda(const kit::Imagen& foto, const std::string& nombre) {
@@ -103,7 +91,6 @@ class GraficosEnPantalla : public ::testing::Test {
         if (const char* const d = std::getenv("PONTREK_CAPTURA_GRAFICOS"); d != nullptr && *d != '\0')
             static_cast<void>(kit::guarda_png((fs::path(d) / nombre).string(), foto));
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 // The analysis of the portal frame in four load steps with its progress stand-in (the dialog calls

@@ -34,15 +34,6 @@ using namespace prueba::usuario;
 
 constexpr double kPlazoSegundos = 60;
 
-template <typename W>
-W* busca(Fl_Group* g, auto&& es) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
-        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
-    }
-    return nullptr;
-}
-
 bool con_etiqueta(Fl_Widget* w, std::string_view texto) {
     return w->label() != nullptr && std::string_view(w->label()) == texto;
 }
@@ -57,7 +48,7 @@ struct Usuario {
 Usuario usuario;
 
 bool elige(std::string_view ruta) {
-    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    Fl_Menu_Bar* const m = busca_si<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
     const std::string r(ruta);
     const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(r.c_str());
     if (item == nullptr || !item->active()) return false;
@@ -86,14 +77,14 @@ void vigila(void*) {
         case 1: {
             Fl_Window* const d = vr::dialogo_fl(app::kDialogoAcercaDe);
             if (d == nullptr || !d->shown()) break;
-            usuario.programa =
-                busca<Fl_Widget>(d, [](Fl_Widget* w) { return con_etiqueta(w, "pontrek2024"); }) != nullptr;
-            usuario.version = busca<Fl_Widget>(d, [](Fl_Widget* w) {
+            usuario.programa = busca_si<Fl_Widget>(
+                                   d, [](Fl_Widget* w) { return con_etiqueta(w, "pontrek2024"); }) != nullptr;
+            usuario.version = busca_si<Fl_Widget>(d, [](Fl_Widget* w) {
                                   return con_etiqueta(w, "pontrek2024, v 26.22, 26 de enero de 2024");
                               }) != nullptr;
             fotografia(d, "acerca.png");
             if (Fl_Button* const b =
-                    busca<Fl_Button>(d, [](Fl_Button* x) { return con_etiqueta(x, "Aceptar"); }))
+                    busca_si<Fl_Button>(d, [](Fl_Button* x) { return con_etiqueta(x, "Aceptar"); }))
                 clic_en(b);
             usuario.paso = 2;
             break;
@@ -109,31 +100,18 @@ void vigila(void*) {
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class AyudaEnPantalla : public ::testing::Test {
+class AyudaEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
+    AyudaEnPantalla() : PantallaReal({vigila}) {}
     void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(vigila);
         os::fija_abridor({});
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(AyudaEnPantalla, AboutBoxOpensAndClosesAndTheIntroductionGoesToTheOpener) {
     const fs::path raiz = carpeta_.ruta() / "instalacion";
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     usuario.carpeta = carpeta_.ruta();
     os::fija_abridor([](std::span<const std::string> a) {

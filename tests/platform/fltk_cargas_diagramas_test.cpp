@@ -30,23 +30,6 @@ namespace {
 namespace vr = kit::ventanas_reales;
 using namespace prueba::usuario;
 
-// Picks the frame's menu item of that label, as a user does, and lets the program handle it.
-bool elige(std::string_view etiqueta) {
-    vr::actualiza_ventanas();
-    Fl::check();
-    Fl_Menu_Bar* const m = barra_menu(vr::ventana_fl(0));
-    if (m == nullptr) return false;
-    for (const Fl_Menu_Item* i = m->menu(); i != nullptr && i < m->menu() + m->size(); ++i)
-        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
-            m->picked(i);
-            Fl::check();
-            app::ProcesaMensajesPendientes();
-            Fl::check();
-            return true;
-        }
-    return false;
-}
-
 // The pixels of the model window other than its background.
 std::size_t dibujados(const kit::Imagen& im) {
     const auto& p = view3d::paleta;
@@ -63,30 +46,14 @@ std::size_t dibujados(const kit::Imagen& im) {
     return r;
 }
 
-class CargasDiagramasEnPantalla : public ::testing::Test {
+class CargasDiagramasEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         Fl::add_timeout(0.3, responde);
     }
-    void TearDown() override {
-        Fl::remove_timeout(responde);
-        ::unsetenv("PONTREK_ROOT");
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
@@ -113,12 +80,12 @@ TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
     kit::Imagen geometria;
     ASSERT_EQ(kit::lee_pixeles_gl(v, geometria), 0);
 
-    ASSERT_TRUE(elige("A/D representar las cargas"));
+    ASSERT_TRUE(elige_y_atiende("A/D representar las cargas"));
     EXPECT_EQ(view3d::ajustes_dibujo.VerCargas, 1);
-    ASSERT_TRUE(elige("Momentos flectores (Mz)"));
+    ASSERT_TRUE(elige_y_atiende("Momentos flectores (Mz)"));
     EXPECT_EQ(view3d::seleccion_raton.MagMostrada, "ESFU");
     EXPECT_EQ(view3d::ajustes_dibujo.ComponenteEsfuerzos, 6);
-    ASSERT_TRUE(elige("A/D diagramas lineales"));
+    ASSERT_TRUE(elige_y_atiende("A/D diagramas lineales"));
     EXPECT_EQ(view3d::ajustes_dibujo.EstiloLineal, 1);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 

@@ -205,29 +205,16 @@ void usuario(void*) {
     }
 }
 
-class DialogosAnalisisEnPantalla : public ::testing::Test {
+class DialogosAnalisisEnPantalla : public PantallaReal {
   protected:
+    DialogosAnalisisEnPantalla() : PantallaReal({usuario}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(usuario);
-        Fl::remove_timeout(responde);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(DialogosAnalisisEnPantalla, EachDialogOpensFromItsCommandAndCloses) {

@@ -62,23 +62,14 @@ struct Sesion {
 };
 Sesion sesion;
 
-template <typename W>
-W* busca(Fl_Group* g, auto&& es) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
-        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
-    }
-    return nullptr;
-}
-
 Fl_Button* boton(Fl_Window* d, std::string_view texto) {
-    return busca<Fl_Button>(
+    return busca_si<Fl_Button>(
         d, [&](Fl_Button* b) { return b->label() != nullptr && std::string_view(b->label()) == texto; });
 }
 
 // The frame's close box, again until the program ends (a close lost during a computation would hang).
 void cierra(void*) {
-    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();
+    cierra_marco();
     Fl::repeat_timeout(0.25, cierra);
 }
 void termina() {
@@ -142,7 +133,7 @@ void espera_dialogo(void*) {
 void abre_siguiente(void*) {
     if (sesion.paso >= sesion.pasos.size()) return Fl::add_timeout(0.25, servicios);
     const Paso& p = sesion.pasos[sesion.paso];
-    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    Fl_Menu_Bar* const m = busca_si<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
     const std::string ruta(reinterpret_cast<const char*>(p.ruta.data()), p.ruta.size());
     const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta.c_str());
     if (item == nullptr || !item->active()) return termina();
@@ -195,16 +186,15 @@ void juega(void*) {
     Fl::add_timeout(0.25, abre_siguiente);
 }
 
-class DialogosOptimizacionEnPantalla : public ::testing::Test {
+class DialogosOptimizacionEnPantalla : public PantallaReal {
   protected:
+    DialogosOptimizacionEnPantalla()
+        : PantallaReal(
+              {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.pasos = {
@@ -213,17 +203,9 @@ class DialogosOptimizacionEnPantalla : public ::testing::Test {
             {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
     }
     void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra,
-                        responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
         heuristica::reinicia_ag();
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(DialogosOptimizacionEnPantalla, EachDialogOpensFromItsCommandAndCloses) {

@@ -59,26 +59,13 @@ struct Sesion {
 };
 Sesion sesion;
 
-void cierra() {
-    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();
-}
-
-template <typename W>
-W* busca(Fl_Group* g, auto&& es) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
-        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
-    }
-    return nullptr;
-}
-
 bool plazo(void (*f)(void*)) {
     sesion.esperado += 0.25;
     if (sesion.esperado < kPlazoSegundos) {
         Fl::repeat_timeout(0.25, f);
         return true;
     }
-    cierra();
+    cierra_marco();
     return false;
 }
 
@@ -96,7 +83,7 @@ void fotografia(Fl_Window* d, std::string_view nombre) {
 Fl_Table* rejilla_llena(Fl_Window* d) {
     return d == nullptr || !d->shown()
                ? nullptr
-               : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
+               : busca_si<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
 }
 
 void abre_siguiente(void*);
@@ -104,10 +91,10 @@ void abre_siguiente(void*);
 void sal(void*) {
     Paso& p = sesion.pasos[sesion.paso];
     Fl_Window* const d = vr::dialogo_fl(p.dialogo);
-    Fl_Button* const b = d == nullptr ? nullptr : busca<Fl_Button>(d, [](Fl_Button* x) {
+    Fl_Button* const b = d == nullptr ? nullptr : busca_si<Fl_Button>(d, [](Fl_Button* x) {
         return x->label() != nullptr && std::string_view(x->label()) == "Salir";
     });
-    if (b == nullptr) return cierra();
+    if (b == nullptr) return cierra_marco();
     clic_en(b);
     p.cerrado = true;
     ++sesion.paso;
@@ -139,7 +126,7 @@ void espera_dialogo(void*) {
         return;
     }
     p.abierto = true;
-    p.imagen = busca<Fl_Box>(d, [](Fl_Box* b) { return b->image() != nullptr; }) != nullptr;
+    p.imagen = busca_si<Fl_Box>(d, [](Fl_Box* b) { return b->image() != nullptr; }) != nullptr;
     p.filas = kit::filas_rejilla({p.dialogo, p.rejilla});
     Fl::flush();
     fotografia(d, p.foto);
@@ -147,20 +134,20 @@ void espera_dialogo(void*) {
         Fl::add_timeout(0.25, sal);
         return;
     }
-    Fl_Choice* const gamas = busca<Fl_Choice>(d, [](Fl_Choice* c) { return c->find_index("HEB") >= 0; });
-    if (gamas == nullptr) return cierra();
+    Fl_Choice* const gamas = busca_si<Fl_Choice>(d, [](Fl_Choice* c) { return c->find_index("HEB") >= 0; });
+    if (gamas == nullptr) return cierra_marco();
     gamas->value(gamas->find_index("HEB"));
     gamas->do_callback();
     Fl::add_timeout(0.25, espera_heb);
 }
 
 void abre_siguiente(void*) {
-    if (sesion.paso >= sesion.pasos.size()) return cierra();
+    if (sesion.paso >= sesion.pasos.size()) return cierra_marco();
     const Paso& p = sesion.pasos[sesion.paso];
-    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    Fl_Menu_Bar* const m = busca_si<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
     const std::string ruta = std::string(kMenu) + std::string(p.item);
     const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta.c_str());
-    if (item == nullptr || !item->active()) return cierra();
+    if (item == nullptr || !item->active()) return cierra_marco();
     m->picked(item);
     Fl::add_timeout(0.25, espera_dialogo);
 }
@@ -176,32 +163,19 @@ void juega(void*) {
     Fl::add_timeout(0.25, abre_siguiente);
 }
 
-class HerramientasEnPantalla : public ::testing::Test {
+class HerramientasEnPantalla : public PantallaReal {
   protected:
+    HerramientasEnPantalla() : PantallaReal({juega, abre_siguiente, espera_dialogo, espera_heb, sal}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.pasos = {{"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
                         {"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
                         {"Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, abre_siguiente, espera_dialogo, espera_heb, sal, responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(HerramientasEnPantalla, CatalogueAndBudgetDialogsFromTheMenuWithFilledGrids) {

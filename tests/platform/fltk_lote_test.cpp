@@ -40,18 +40,13 @@ constexpr double kPlazoSegundos = 60;  // a run is given up (the frame closed) a
 // The scripted user of one run: waits until the program rests in its main loop (timers fire only while
 // it waits for events; no box up, nothing running, twice in a row), clicks "Analizar" once when asked
 // to and the model loaded, and closes the frame when the program rests again.
-struct Usuario {
+struct Usuario : Espera {
     bool analizar = false, analizado = false;
-    int quietos = 0;
-    double esperado = 0;
 };
 Usuario usuario;
 
 void vigila(void*) {
-    usuario.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
-    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (usuario.analizar && !usuario.analizado && model::estado_modelo.HAYMODELO == 1 &&
         usuario.esperado < kPlazoSegundos) {
@@ -64,7 +59,7 @@ void vigila(void*) {
     }
     // The frame's close box, again until the program ends: a close that comes during a computation
     // only stops it.
-    if (marco != nullptr) marco->do_callback();
+    cierra_marco();
     Fl::repeat_timeout(0.25, vigila);
 }
 
@@ -76,31 +71,16 @@ std::vector<std::string> cajas_mostradas() {
     return r;
 }
 
-class LoteEnPantalla : public ::testing::Test {
+class LoteEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    LoteEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on a model, in a fresh installation copy.
     void ejecuta(const prueba::ModeloMalo& c, const fs::path& raiz) {
         prueba::reinicia_todo();
         app::reinicia_marco();
         view3d::BorraSeleccion();
         analysis::reinicia_estado_analisis();
-        copia_instalacion(raiz);
-        ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        instala_en(raiz);
         const fs::path modelo = raiz / "Datos" / c.archivo;
         if (!c.texto.empty()) prueba::escribe_archivo(modelo, c.texto);
         usuario = {};
@@ -116,7 +96,6 @@ class LoteEnPantalla : public ::testing::Test {
         EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
         EXPECT_EQ(usuario.analizado, usuario.analizar) << "no se pudo pulsar Analizar";
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {

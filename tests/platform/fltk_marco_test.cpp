@@ -56,10 +56,6 @@ struct Sesion {
 };
 Sesion sesion;
 
-void cierra() {
-    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();  // the frame's close box
-}
-
 // The screenshot of the whole frame, kept and saved.
 void fotografia() {
     Fl_Window* const marco = vr::ventana_fl(0);
@@ -87,7 +83,7 @@ void espera_ventana(void*) {
     if (sesion.ventana_listado == 0 && sesion.esperado < kPlazoSegundos)
         return Fl::repeat_timeout(0.25, espera_ventana);
     fotografia();
-    cierra();
+    cierra_marco();
 }
 
 // Waits (from the timer queue, so inside the program's own waits) until the analysis is over and its
@@ -103,7 +99,7 @@ void espera_listado(void*) {
     Fl_Button* const b = boton_con_consejo(vr::ventana_fl(0), kVerListado);
     if (!terminado || b == nullptr || !b->active()) {
         fotografia();
-        return cierra();
+        return cierra_marco();
     }
     clic_en(b);
     Fl::add_timeout(0.25, espera_ventana);
@@ -116,7 +112,7 @@ void juega(void*) {
     Fl_Button* const b = marco != nullptr && marco->shown() ? boton_con_consejo(marco, "Analizar") : nullptr;
     const bool listo = b != nullptr && b->active() && model::estado_modelo.HAYMODELO == 1 && !kit::ocupado();
     if (!listo && sesion.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, juega);
-    if (!listo) return cierra();
+    if (!listo) return cierra_marco();
     sesion.boton_analizar = true;
     clic_en(b);
     Fl::add_timeout(0.25, espera_listado);
@@ -146,32 +142,17 @@ double lee_desplazamiento(const std::string& listado, int caso, int nudo, int co
     return NAN;
 }
 
-class ProgramaEnPantalla : public ::testing::Test {
+class ProgramaEnPantalla : public PantallaReal {
   protected:
+    ProgramaEnPantalla() : PantallaReal({juega, espera_listado, espera_ventana}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
         sesion.listado = carpeta_.ruta() / "Resultados" / "PORTICO.rst";
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(juega);
-        Fl::remove_timeout(espera_listado);
-        Fl::remove_timeout(espera_ventana);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(ProgramaEnPantalla, MarcoConElModeloDeEjemploYClicEnAnalizar) {

@@ -45,32 +45,15 @@ using namespace prueba::usuario;
 constexpr double kPlazoSegundos = 300;  // a run is given up (the frame closed) after this long
 
 // The scripted user of one run: the menu item to pick, and what it saw.
-struct Usuario {
-    std::string item;        // the label of the menu bar's item
-    bool elegido = false;    // picked (through FLTK's menu callback)
-    bool sin_item = false;   // no active item of that label
-    int quietos = 0;
-    double esperado = 0;
+struct Usuario : Espera {
+    std::string item;           // the label of the menu bar's item
+    bool elegido = false;       // picked (through FLTK's menu callback)
+    bool sin_item = false;      // no active item of that label
     std::int32_t estado = -99;  // the state word as the command's driver left it
     kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
     int graficas = 0;           // the graph windows open then
 };
 Usuario usuario;
-
-// A label as FLTK holds it (UTF-8; the sources' plain literals are Windows-1252).
-std::string utf8(std::u8string_view texto) { return {reinterpret_cast<const char*>(texto.data()), texto.size()}; }
-
-// Picks the active item of that label in the frame's menu bar, as a click on it does.
-bool elige(Fl_Window* marco, std::string_view etiqueta) {
-    Fl_Menu_Bar* const m = barra_menu(marco);
-    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu(); i != nullptr && i < m->menu() + m->size();
-         ++i)
-        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
-            m->picked(i);
-            return true;
-        }
-    return false;
-}
 
 // The drivers of the commands, as the program's start-up installed them, noting the state word they
 // leave (the main loop clears it after the command).
@@ -95,16 +78,13 @@ void anota_estados() {
 // after the command. The close is repeated while the program goes on: a close that arrives while a
 // computation pumps the messages does not end the program (it stops the computation or is lost in it).
 void vigila(void*) {
-    usuario.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
-    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         usuario.elegido = true;
         usuario.quietos = 0;
         anota_estados();
-        if (elige(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
+        if (elige_etiqueta(marco, usuario.item)) return Fl::repeat_timeout(0.25, vigila);
         usuario.sin_item = true;
     }
     if (marco != nullptr) {
@@ -117,25 +97,9 @@ void vigila(void*) {
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class OptimizacionEnPantalla : public ::testing::Test {
+class OptimizacionEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
+    OptimizacionEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on an example of the installation, in a fresh installation
     // copy under the test's folder, the menu item picked once it is loaded.
     void ejecuta(const std::string& modelo, const std::string& item) {
@@ -144,9 +108,7 @@ class OptimizacionEnPantalla : public ::testing::Test {
         view3d::BorraSeleccion();
         analysis::reinicia_estado_analisis();
         raiz_ = carpeta_.ruta() / fs::path(modelo).stem();
-        copia_instalacion(raiz_);
-        ::setenv("PONTREK_ROOT", raiz_.string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        instala_en(raiz_);
         usuario = {};
         usuario.item = item;
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
@@ -169,7 +131,6 @@ class OptimizacionEnPantalla : public ::testing::Test {
             n += f.path().extension() == ".png" ? 1 : 0;
         return n;
     }
-    prueba::CarpetaTemporal carpeta_;
     fs::path raiz_;
 };
 

@@ -60,24 +60,6 @@ T* busca(Fl_Group* g, std::string_view etiqueta = {}, int salta = 0) {
     return nullptr;
 }
 
-
-// Picks the frame's menu item of that label as a user does; the program handles what it brings.
-bool elige(std::string_view etiqueta) {
-    vr::actualiza_ventanas();
-    Fl::check();
-    Fl_Menu_Bar* const m = barra_menu(vr::ventana_fl(0));
-    if (m == nullptr) return false;
-    for (const Fl_Menu_Item* i = m->menu(); i != nullptr && i < m->menu() + m->size(); ++i)
-        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
-            m->picked(i);
-            Fl::check();
-            app::ProcesaMensajesPendientes();
-            Fl::check();
-            return true;
-        }
-    return false;
-}
-
 // Runs an action from FLTK's timer queue, so that it happens inside a modal loop.
 void despues(double segundos, std::function<void()> accion) {
     static std::function<void()> pendiente;
@@ -205,28 +187,16 @@ bool en_barra_estado(std::string_view texto) {
     return muestra(vr::ventana_fl(0), vr::utf8(store::recorta(texto)));
 }
 
-class ModeloEnVentanasReales : public ::testing::Test {
+class ModeloEnVentanasReales : public PantallaReal {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
     }
     void TearDown() override {
         Fl_Tooltip::enable();
-        Fl::remove_timeout(responde);
-        ::unsetenv("PONTREK_ROOT");
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+        PantallaReal::TearDown();
     }
     // The program started on the real windows, the example loaded as the command line loads it and
     // analysed by a click on "Analizar" (boxes answered with their default button meanwhile).
@@ -293,7 +263,6 @@ class ModeloEnVentanasReales : public ::testing::Test {
         EXPECT_EQ(gluProject(x, y, 0.0, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
         return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
@@ -314,7 +283,7 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
         jugado = mz != nullptr;
         clic_en(busca<Fl_Button>(d, "Aceptar"));
     });
-    ASSERT_TRUE(elige("&Diagramas ..."));
+    ASSERT_TRUE(elige_y_atiende("&Diagramas ..."));
     EXPECT_TRUE(jugado);
     const auto& a = view3d::ajustes_dibujo;
     EXPECT_EQ(view3d::seleccion_raton.MagMostrada, "ESFU");

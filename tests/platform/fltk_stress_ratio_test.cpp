@@ -39,18 +39,13 @@ constexpr double kPlazoSegundos = 60;
 // The scripted user: waits until the program rests (no box, nothing running, twice in a row), chooses
 // "Optimización/Stress ratio" in the menu bar once the model is loaded, and closes the frame when the
 // program rests again.
-struct Usuario {
+struct Usuario : Espera {
     bool elegido = false;
-    int quietos = 0;
-    double esperado = 0;
 };
 Usuario usuario;
 
 void vigila(void*) {
-    usuario.esperado += 0.25;
-    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
-    usuario.quietos = quieto ? usuario.quietos + 1 : 0;
-    if (usuario.quietos < 2 && usuario.esperado < kPlazoSegundos) return Fl::repeat_timeout(0.25, vigila);
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         Fl_Menu_Bar* const m = barra_menu(marco);
@@ -65,36 +60,20 @@ void vigila(void*) {
     }
     // The frame's close box, again until the program ends: a close that comes during a computation
     // only stops it.
-    if (marco != nullptr) marco->do_callback();
+    cierra_marco();
     Fl::repeat_timeout(0.25, vigila);
 }
 
-class StressRatioEnPantalla : public ::testing::Test {
+class StressRatioEnPantalla : public PantallaReal {
   protected:
-    void SetUp() override {
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        prueba::reinicia_todo();
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-    }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        Fl::remove_timeout(responde);
-        Fl::remove_timeout(vigila);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
+    StressRatioEnPantalla() : PantallaReal({vigila}) {}
 };
 
 TEST_F(StressRatioEnPantalla, LaOrdenDelMenuHaceLosPasosDelGuion) {
     const fs::path raiz = carpeta_.ruta() / "instalacion";
     app::reinicia_marco();
     view3d::BorraSeleccion();
-    copia_instalacion(raiz);
-    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
-    os::fija_espera([](std::int64_t) {});
+    instala_en(raiz);
     usuario = {};
     const std::string ruta = (raiz / "Datos" / "celosia_diseno.ptk").string();
     const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};

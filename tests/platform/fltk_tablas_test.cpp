@@ -50,37 +50,24 @@ struct Sesion {
 };
 Sesion sesion;
 
-void cierra() {
-    if (Fl_Window* const marco = vr::ventana_fl(0)) marco->do_callback();
-}
-
-template <typename W>
-W* busca(Fl_Group* g, auto&& es) {
-    for (int i = 0; g != nullptr && i < g->children(); ++i) {
-        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
-        if (W* const w = busca<W>(g->child(i)->as_group(), es)) return w;
-    }
-    return nullptr;
-}
-
 bool plazo(void (*f)(void*)) {
     sesion.esperado += 0.25;
     if (sesion.esperado < kPlazoSegundos) {
         Fl::repeat_timeout(0.25, f);
         return true;
     }
-    cierra();
+    cierra_marco();
     return false;
 }
 
 void sal(void*) {
     Fl_Window* const d = vr::dialogo_fl(app::kDialogoResultadosAnalisis);
-    Fl_Button* const b = d == nullptr ? nullptr : busca<Fl_Button>(d, [](Fl_Button* x) {
+    Fl_Button* const b = d == nullptr ? nullptr : busca_si<Fl_Button>(d, [](Fl_Button* x) {
         return x->label() != nullptr && std::string_view(x->label()) == "Salir";
     });
     if (b != nullptr) clic_en(b);
     sesion.cerrado = b != nullptr;
-    Fl::add_timeout(0.5, [](void*) { cierra(); });
+    Fl::add_timeout(0.5, [](void*) { cierra_marco(); });
 }
 
 // After the click, waits for the poll to sort the grid.
@@ -101,9 +88,9 @@ void espera_orden(void*) {
 // Waits for the dialog with its grids; takes its picture and clicks the "DY" header.
 void espera_dialogo(void*) {
     Fl_Window* const d = vr::dialogo_fl(app::kDialogoResultadosAnalisis);
-    Fl_Table* const t = d == nullptr || !d->shown()
-                            ? nullptr
-                            : busca<Fl_Table>(d, [](Fl_Table* x) { return x->visible_r() && x->rows() > 0; });
+    Fl_Table* const t = d == nullptr || !d->shown() ? nullptr : busca_si<Fl_Table>(d, [](Fl_Table* x) {
+        return x->visible_r() && x->rows() > 0;
+    });
     if (t == nullptr) {
         if (plazo(espera_dialogo)) return;
         return;
@@ -150,9 +137,9 @@ void espera_analisis(void*) {
         return;
     }
     sesion.analizado = true;
-    Fl_Menu_Bar* const m = busca<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
+    Fl_Menu_Bar* const m = busca_si<Fl_Menu_Bar>(vr::ventana_fl(0), [](Fl_Menu_Bar*) { return true; });
     const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(std::string(kRuta).c_str());
-    if (item == nullptr || !item->active()) return cierra();
+    if (item == nullptr || !item->active()) return cierra_marco();
     m->picked(item);
     Fl::add_timeout(0.25, espera_dialogo);
 }
@@ -169,29 +156,16 @@ void juega(void*) {
     Fl::add_timeout(0.25, espera_analisis);
 }
 
-class TablasEnPantalla : public ::testing::Test {
+class TablasEnPantalla : public PantallaReal {
   protected:
+    TablasEnPantalla() : PantallaReal({juega, espera_analisis, espera_dialogo, espera_orden, sal}) {}
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
     }
-    void TearDown() override {
-        ::unsetenv("PONTREK_ROOT");
-        for (auto* f : {juega, espera_analisis, espera_dialogo, espera_orden, sal, responde})
-            Fl::remove_timeout(f);
-        kit::termina();
-        vr::cierra_todas();
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-    }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(TablasEnPantalla, ResultsTablesFromTheMenuSortOnAHeaderClick) {

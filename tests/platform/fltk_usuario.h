@@ -1,6 +1,7 @@
 // tests/platform/fltk_usuario.h: the scripted user of the program's tests on a real display: finding a
 // toolbar button by its tooltip and clicking it through FLTK's event path, answering boxes with their
-// default button, a clean copy of the installation tree, reading a file back.
+// default button, a clean copy of the installation tree, reading a file back; and the fixture those
+// tests share, which opens the display and leaves the program reset and headless after each test.
 #pragma once
 
 // clang-format off
@@ -13,14 +14,22 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/app.h"
+#include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
+#include "platform/os/os.h"
+#include "tests/support/soporte.h"
 
 namespace prueba::usuario {
 
@@ -46,6 +55,45 @@ inline Fl_Menu_Bar* barra_menu(Fl_Group* g) {
     return nullptr;
 }
 
+// The first widget of type W under g, at any depth, for which es(widget) holds; nullptr if none.
+template <typename W>
+W* busca_si(Fl_Group* g, auto&& es) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const w = dynamic_cast<W*>(g->child(i)); w != nullptr && es(w)) return w;
+        if (W* const w = busca_si<W>(g->child(i)->as_group(), es)) return w;
+    }
+    return nullptr;
+}
+
+// A label as FLTK holds it (UTF-8; the sources' plain literals are Windows-1252).
+inline std::string utf8(std::u8string_view texto) {
+    return {reinterpret_cast<const char*>(texto.data()), texto.size()};
+}
+
+// Picks the active item of that label in the frame's menu bar, as a click on it does; false if none.
+inline bool elige_etiqueta(Fl_Window* marco, std::string_view etiqueta) {
+    Fl_Menu_Bar* const m = barra_menu(marco);
+    for (const Fl_Menu_Item* i = m == nullptr ? nullptr : m->menu();
+         i != nullptr && i < m->menu() + m->size(); ++i)
+        if (i->label() != nullptr && etiqueta == i->label() && i->active()) {
+            m->picked(i);
+            return true;
+        }
+    return false;
+}
+
+// Picks the frame's menu item of that label as a user does, and lets the program handle what it brings;
+// false if the frame has no active item of that label.
+inline bool elige_y_atiende(std::string_view etiqueta) {
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
+    if (!elige_etiqueta(kit::ventanas_reales::ventana_fl(0), etiqueta)) return false;
+    Fl::check();
+    app::ProcesaMensajesPendientes();
+    Fl::check();
+    return true;
+}
+
 inline void clic_en(Fl_Widget* w) {
     Fl_Window* const v = w->window();
     Fl::e_x = w->x() + w->w() / 2;
@@ -69,6 +117,27 @@ inline void responde(void*) {
         Fl::handle(FL_KEYBOARD, m);
     }
     Fl::repeat_timeout(0.3, responde);
+}
+
+// The frame's close box, as the user clicks it (nothing once the frame is gone).
+inline void cierra_marco() {
+    if (Fl_Window* const marco = kit::ventanas_reales::ventana_fl(0)) marco->do_callback();
+}
+
+// A scripted user's wait for the program to rest in its main loop (timers fire only while it waits for
+// events): the time waited and the quarter-second checks in a row that found it resting.
+struct Espera {
+    int quietos = 0;      // checks in a row with no box up and nothing running
+    double esperado = 0;  // seconds waited so far
+};
+
+// One quarter-second check of the wait e: true once the program has rested on two checks in a row, or
+// plazo seconds have passed.
+inline bool descansa(Espera& e, double plazo) {
+    e.esperado += 0.25;
+    const bool quieto = Fl::modal() == nullptr && !kit::ocupado() && app::estado_ejecucion.calculando == 0;
+    e.quietos = quieto ? e.quietos + 1 : 0;
+    return e.quietos >= 2 || e.esperado >= plazo;
 }
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
@@ -106,5 +175,48 @@ inline void copia_instalacion(const fs::path& destino) {
         for (const auto& a : fs::directory_iterator(destino / carpeta))
             if (a.path().filename() != ".keep") fs::remove_all(a.path());
 }
+
+// A clean installation copied to raiz and made the program's root (PONTREK_ROOT), its waits instant.
+inline void instala_en(const fs::path& raiz) {
+    copia_instalacion(raiz);
+    ::setenv("PONTREK_ROOT", raiz.string().c_str(), 1);
+    os::fija_espera([](std::int64_t) {});
+}
+
+// The fixture of the tests on a real display. SetUp resets the program and opens the display, and skips
+// the test without one: a derived SetUp calls it first and returns when IsSkipped(). TearDown removes
+// the scripted user's timers (responde and those the derived fixture names on construction), releases
+// the GL contexts, ends the kit, closes every window, lets FLTK handle what the closes left, puts the
+// kit back on the headless backend and resets the program.
+class PantallaReal : public ::testing::Test {
+  protected:
+    explicit PantallaReal(std::initializer_list<Fl_Timeout_Handler> temporizadores = {})
+        : temporizadores_(temporizadores) {}
+    void SetUp() override {
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        ::unsetenv("PONTREK_SIN_PANTALLA");
+        if (!kit::ventanas_reales::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+    }
+    void TearDown() override {
+        Fl::remove_timeout(responde);
+        for (const Fl_Timeout_Handler t : temporizadores_) Fl::remove_timeout(t);
+        ::unsetenv("PONTREK_ROOT");
+        kit::libera_gl_todo();
+        kit::termina();
+        kit::ventanas_reales::cierra_todas();
+        Fl::check();
+        kit::inicia(kit::Backend::sin_pantalla);
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+    }
+    // The installation copied to the test's folder as the program's root (see instala_en).
+    void instala() { instala_en(carpeta_.ruta()); }
+
+    prueba::CarpetaTemporal carpeta_;
+
+  private:
+    std::vector<Fl_Timeout_Handler> temporizadores_;
+};
 
 }  // namespace prueba::usuario

@@ -41,28 +41,13 @@ bool es(const kit::Imagen& im, std::size_t i, const std::array<std::uint8_t, 3>&
     return true;
 }
 
-class VentanaModeloEnPantalla : public ::testing::Test {
+class VentanaModeloEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!vr::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
-        copia_instalacion(carpeta_.ruta());
-        ::setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1);
-        os::fija_espera([](std::int64_t) {});
+        PantallaReal::SetUp();
+        if (IsSkipped()) return;
+        instala();
         Fl::add_timeout(0.3, responde);
-    }
-    void TearDown() override {
-        Fl::remove_timeout(responde);
-        ::unsetenv("PONTREK_ROOT");
-        kit::libera_gl_todo();
-        kit::termina();
-        vr::cierra_todas();
-        Fl::check();
-        kit::inicia(kit::Backend::sin_pantalla);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
     }
     // The program started on a backend with the example loaded and analysed, drawn with node numbers
     // and the legend in a model window of w x h pixels (0: as the layout makes it); its pixels.
@@ -121,7 +106,6 @@ class VentanaModeloEnPantalla : public ::testing::Test {
         EXPECT_TRUE(vr::captura_ventana(0, true, foto));
         return foto;
     }
-    prueba::CarpetaTemporal carpeta_;
 };
 
 TEST_F(VentanaModeloEnPantalla, PorticoWithNumbersAndLegendAsOffScreen) {
