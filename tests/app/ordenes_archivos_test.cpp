@@ -179,15 +179,19 @@ TEST_F(OrdenesArchivos, PrintCommandsSpoolOneJobWhenConfirmed) {
 // the first text window likewise; a layout without text windows has none to show.
 TEST_F(OrdenesArchivos, WindowKindSwitchesHideAndShowTheirWindows) {
     ASSERT_NO_FATAL_FAILURE(carga_portico());
+    // The switch `orden` twice: the kind's count and check mark go to 0 and the window hides, then back
+    // to 1 with the window shown.
+    const auto alterna = [&](int orden_tipo, const std::int32_t& activas, int ventana) {
+        SCOPED_TRACE(orden_tipo);
+        for (const int encendida : {0, 1}) {
+            orden(orden_tipo);
+            EXPECT_EQ(activas, encendida);
+            EXPECT_EQ(marcado(0, orden_tipo), encendida);
+            EXPECT_EQ(vista(ventana) == kOculta, encendida == 0);
+        }
+    };
     const int modelo = app::ventanas_modelo.modelo[0];
-    orden(40122);
-    EXPECT_EQ(app::ventanas_modelo.modelo_activas, 0);
-    EXPECT_EQ(marcado(0, 40122), 0);
-    EXPECT_EQ(vista(modelo), kOculta);
-    orden(40122);
-    EXPECT_EQ(app::ventanas_modelo.modelo_activas, 1);
-    EXPECT_EQ(marcado(0, 40122), 1);
-    EXPECT_NE(vista(modelo), kOculta);
+    alterna(40122, app::ventanas_modelo.modelo_activas, modelo);
     EXPECT_EQ(app::ventanas_modelo.modelo[0], modelo);  // the same window: no new layout
 
     orden(40103);  // "M": no text window
@@ -197,27 +201,13 @@ TEST_F(OrdenesArchivos, WindowKindSwitchesHideAndShowTheirWindows) {
     orden(4000);  // text window 1 beside the model
     const int texto = app::ventanas_marco.textos[0];
     ASSERT_GE(texto, 0);
-    orden(40103);
-    EXPECT_EQ(app::ventanas_marco.textos_activos, 0);
-    EXPECT_EQ(marcado(0, 40103), 0);
-    EXPECT_EQ(vista(texto), kOculta);
-    orden(40103);
-    EXPECT_EQ(app::ventanas_marco.textos_activos, 1);
-    EXPECT_EQ(marcado(0, 40103), 1);
-    EXPECT_NE(vista(texto), kOculta);
+    alterna(40103, app::ventanas_marco.textos_activos, texto);
 
     app::ventanas_marco.mosaico_actual = "OPT_PMNL";
     app::ConfVentanas_ZQJ();
     const int grafica = app::ventanas_marco.funciones[0];
     ASSERT_GE(grafica, 0);
-    orden(40101);
-    EXPECT_EQ(app::ventanas_marco.funciones_activas, 0);
-    EXPECT_EQ(marcado(0, 40101), 0);
-    EXPECT_EQ(vista(grafica), kOculta);
-    orden(40101);
-    EXPECT_EQ(app::ventanas_marco.funciones_activas, 1);
-    EXPECT_EQ(marcado(0, 40101), 1);
-    EXPECT_NE(vista(grafica), kOculta);
+    alterna(40101, app::ventanas_marco.funciones_activas, grafica);
 }
 
 // The introduction (also opened by "Ayuda de Análisis") goes to the opener as one argument; the

@@ -20,6 +20,7 @@
 #include "store/ganchos.h"
 #include "store/servicios.h"
 #include "tests/design/diseno_prueba.h"
+#include "tests/graphs/ag_prueba.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -29,25 +30,10 @@ using heuristica::kD;
 using heuristica::kT;
 using heuristica::kU;
 
-class Informe : public ::testing::Test {
+class Informe : public prueba::EvaluacionAG {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        registros_ = std::make_unique<prueba::Registros>();
-        heuristica::reinicia_ag();
-        graphs::reinicia_resultados_ag();
-        graphs::servicios_ag = {};
-        store::ganchos.EscribeVentanaAvisos = [this](std::string_view t) { lineas_.emplace_back(t); };
-        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double& FOBJ, double&,
-                                                  double&, double&, double& PU, std::int32_t&) {
-            individuos_.push_back(j);
-            disenos_.emplace_back(VD.begin(), VD.end());
-            ++heuristica::params_ag.NEVAG;
-            FOBJ = 100.0;
-            PU = 50.0;
-            F = 150.0;
-            store::estado_general.IESTADO = 1;  // a failed analysis: the report clears it
-        };
+        prueba::EvaluacionAG::SetUp();
         graphs::servicios_ag.MP_RESU = [this] { ++resultados_finales_; };
         auto& p = heuristica::params_ag;
         p.MAXGEN = 3;
@@ -61,17 +47,13 @@ class Informe : public ::testing::Test {
         graphs::MemResultadosAG("CREA");
     }
     void TearDown() override {
-        graphs::servicios_ag = {};
-        store::ganchos.EscribeVentanaAvisos = nullptr;
+        prueba::EvaluacionAG::TearDown();
         os::fija_cpu(nullptr);
     }
     // A user problem of 3 variables and 2 restrictions (0.3 and -0.2, the second violated).
     static void problema_usuario() {
-        store::control_problema.IDPU = "CIM2";
-        prueba::prefijo_programa();
-        prueba::crea_array<std::int32_t>(design::kContadoresDiseno, {2, 0, 3, 0, 0, 0}, 6);
+        prueba::EvaluacionAG::problema_usuario();
         auto& e = heuristica::estado_penal_ag;
-        e.NRU = 2;
         e.clase[kU].RMODAG[1] = 0.3;
         e.clase[kU].RMODAG[2] = -0.2;
         e.clase[kU].peor = -0.2;
@@ -87,14 +69,6 @@ class Informe : public ::testing::Test {
         prueba::crea_array<std::int32_t>(problema::kVariablesPropiedad, {2}, 1);
         prueba::crea_array<std::int32_t>(problema::kVariablesGeometria, {1}, 1);
     }
-    static float celda(const std::vector<float>& t, int g, int c) {
-        return t[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(graphs::resultados_ag.NGENRES) +
-                 static_cast<std::size_t>(g - 1)];
-    }
-    std::unique_ptr<prueba::Registros> registros_;  // the messages need the log files
-    std::vector<std::string> lineas_;
-    std::vector<int> individuos_;
-    std::vector<std::vector<double>> disenos_;
     int resultados_finales_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/kit/presentacion.h"
 #include "store/ganchos.h"
 #include "tests/design/diseno_prueba.h"
+#include "tests/graphs/ag_prueba.h"
 #include "tests/support/soporte.h"
 #include "view3d/view3d.h"
 
@@ -24,27 +25,11 @@ namespace {
 
 using heuristica::kU;
 
-class VentanasAG : public ::testing::Test {
+class VentanasAG : public prueba::EvaluacionAG {
   protected:
     void SetUp() override {
-        prueba::reinicia_todo();
-        registros_ = std::make_unique<prueba::Registros>();
-        heuristica::reinicia_ag();
-        graphs::reinicia_resultados_ag();
-        graphs::servicios_ag = {};
+        prueba::EvaluacionAG::SetUp();
         kit::olvida_registro_pg();
-        store::ganchos.EscribeVentanaAvisos = [this](std::string_view t) { lineas_.emplace_back(t); };
-        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double& FOBJ, double&,
-                                                  double&, double&, double& PU, std::int32_t&) {
-            individuos_.push_back(j);
-            disenos_.emplace_back(VD.begin(), VD.end());
-            ++heuristica::params_ag.NEVAG;
-            FOBJ = 100.0;
-            PU = 50.0;
-            F = 150.0;
-            store::estado_general.IESTADO = 1;
-        };
-        graphs::servicios_ag.MP_RESU = [] {};
         ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
         for (int n = 0; n < 12; ++n) ventanas_.push_back(kit::abre_ventana(0, {10, 10, 300, 240}, 0, 0, "Gráfica"));
         graphs::servicios_ag.ACTVFUN = [] { return true; };
@@ -71,16 +56,12 @@ class VentanasAG : public ::testing::Test {
         graphs::MemResultadosAG("CREA");
     }
     void TearDown() override {
-        graphs::servicios_ag = {};
-        store::ganchos.EscribeVentanaAvisos = nullptr;
+        prueba::EvaluacionAG::TearDown();
         kit::termina();
     }
     // A user problem of 3 variables and 2 restrictions.
     static void problema_usuario() {
-        store::control_problema.IDPU = "CIM2";
-        prueba::prefijo_programa();
-        prueba::crea_array<std::int32_t>(design::kContadoresDiseno, {2, 0, 3, 0, 0, 0}, 6);
-        heuristica::estado_penal_ag.NRU = 2;
+        prueba::EvaluacionAG::problema_usuario();
         graphs::ventanas_funciones.NVPAG = 3;  // the layout keeps a user problem's counts here
         graphs::ventanas_funciones.NRTAG = 2;
     }
@@ -91,15 +72,7 @@ class VentanasAG : public ::testing::Test {
             if (l.starts_with("titulo principal \"")) t.push_back(l.substr(18, l.find('"', 18) - 18));
         return t;
     }
-    static float& celda(std::vector<float>& t, int g, int c) {
-        return t[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(graphs::resultados_ag.NGENRES) +
-                 static_cast<std::size_t>(g - 1)];
-    }
     std::vector<int> ventanas_;
-    std::unique_ptr<prueba::Registros> registros_;  // the messages need the log files
-    std::vector<std::string> lineas_;
-    std::vector<int> individuos_;
-    std::vector<std::vector<double>> disenos_;
 };
 
 TEST_F(VentanasAG, SinGeneracionesLimpiaCadaVentana) {

@@ -58,11 +58,7 @@ bool elige(std::string_view ruta) {
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, const std::string& nombre) {
-    kit::Imagen i;
-    if (!imagen_en_pantalla(d, i)) return;
-    usuario.foto = kit::guarda_png((usuario.carpeta / nombre).string(), i) == 0;
-    if (const char* const copia = std::getenv("PONTREK_CAPTURA_AYUDA"); copia != nullptr && *copia != '\0')
-        static_cast<void>(kit::guarda_png((fs::path(copia) / nombre).string(), i));
+    usuario.foto = prueba::usuario::fotografia(d, usuario.carpeta / nombre, "PONTREK_CAPTURA_AYUDA");
 }
 
 void vigila(void*) {

@@ -77,25 +77,12 @@ void termina() {
     Fl::add_timeout(0.25, cierra);
 }
 
-bool sigue_en_plazo(void (*f)(void*)) {
-    sesion.esperado += 0.25;
-    if (sesion.esperado < kPlazoSegundos) {
-        Fl::repeat_timeout(0.25, f);
-        return true;
-    }
-    termina();
-    return false;
-}
+bool sigue_en_plazo(void (*f)(void*)) { return en_plazo(sesion.esperado, kPlazoSegundos, f, termina); }
 
 // The dialog's picture into the test's folder (and the copy folder).
 void fotografia(Fl_Window* d, std::string_view nombre) {
-    kit::Imagen i;
-    if (!imagen_en_pantalla(d, i)) return;
     const fs::path ruta = sesion.carpeta / std::string(nombre);
-    if (kit::guarda_png(ruta.string(), i) == 0) sesion.fotos.push_back(ruta);
-    if (const char* const copia = std::getenv("PONTREK_CAPTURA_OPTIMIZACION");
-        copia != nullptr && *copia != '\0')
-        static_cast<void>(kit::guarda_png((fs::path(copia) / std::string(nombre)).string(), i));
+    if (prueba::usuario::fotografia(d, ruta, "PONTREK_CAPTURA_OPTIMIZACION")) sesion.fotos.push_back(ruta);
 }
 
 void servicios(void*);

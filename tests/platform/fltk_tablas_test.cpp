@@ -50,15 +50,7 @@ struct Sesion {
 };
 Sesion sesion;
 
-bool plazo(void (*f)(void*)) {
-    sesion.esperado += 0.25;
-    if (sesion.esperado < kPlazoSegundos) {
-        Fl::repeat_timeout(0.25, f);
-        return true;
-    }
-    cierra_marco();
-    return false;
-}
+bool plazo(void (*f)(void*)) { return en_plazo(sesion.esperado, kPlazoSegundos, f, cierra_marco); }
 
 void sal(void*) {
     Fl_Window* const d = vr::dialogo_fl(app::kDialogoResultadosAnalisis);
@@ -92,22 +84,12 @@ void espera_dialogo(void*) {
         return x->visible_r() && x->rows() > 0;
     });
     if (t == nullptr) {
-        if (plazo(espera_dialogo)) return;
+        static_cast<void>(plazo(espera_dialogo));
         return;
     }
     sesion.abierto = true;
     sesion.filas = kit::filas_rejilla(kDesplazamientos);
-    d->make_current();
-    if (uchar* const rgb = fl_read_image(nullptr, 0, 0, d->w(), d->h())) {
-        sesion.captura.ancho = d->w();
-        sesion.captura.alto = d->h();
-        sesion.captura.rgba.resize(static_cast<std::size_t>(4 * d->w() * d->h()));
-        for (int p = 0; p < d->w() * d->h(); ++p) {
-            for (int c = 0; c < 3; ++c)
-                sesion.captura.rgba[static_cast<std::size_t>(4 * p + c)] = rgb[3 * p + c];
-            sesion.captura.rgba[static_cast<std::size_t>(4 * p + 3)] = 255;
-        }
-        delete[] rgb;
+    if (imagen_en_pantalla(d, sesion.captura)) {
         static_cast<void>(kit::guarda_png((sesion.carpeta / "tablas.png").string(), sesion.captura));
         if (const char* const copia = std::getenv("PONTREK_CAPTURA_TABLAS");
             copia != nullptr && *copia != '\0')

@@ -159,6 +159,29 @@ inline bool imagen_en_pantalla(Fl_Window* d, kit::Imagen& imagen) {
     return true;
 }
 
+// A window's picture as the screen shows it, saved as a PNG at ruta and copied into the folder that the
+// environment variable `carpeta_copia` names, when it is set (to be looked at); true when ruta was written.
+inline bool fotografia(Fl_Window* d, const fs::path& ruta, const char* carpeta_copia) {
+    kit::Imagen imagen;
+    if (!imagen_en_pantalla(d, imagen)) return false;
+    const bool guardada = kit::guarda_png(ruta.string(), imagen) == 0;
+    if (const char* const copia = std::getenv(carpeta_copia); copia != nullptr && *copia != '\0')
+        static_cast<void>(kit::guarda_png((fs::path(copia) / ruta.filename()).string(), imagen));
+    return guardada;
+}
+
+// One quarter-second turn of a scripted user's timer f that gives up after plazo seconds (esperado counts
+// them): f again and true while time is left; otherwise agotado() and false.
+inline bool en_plazo(double& esperado, double plazo, Fl_Timeout_Handler f, void (*agotado)()) {
+    esperado += 0.25;
+    if (esperado < plazo) {
+        Fl::repeat_timeout(0.25, f);
+        return true;
+    }
+    agotado();
+    return false;
+}
+
 inline std::string lee(const fs::path& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     std::ostringstream s;
