@@ -14,13 +14,12 @@ namespace store {
 
 namespace {
 
-// The 4 characters of a text (exactly 4) and of a store word, as one integer each.
+// The 4 characters of a text (exactly 4: a store word or a name half) as one integer.
 std::uint32_t cuatro_bytes(std::string_view texto) {
     std::uint32_t w = 0;
     std::memcpy(&w, texto.data(), 4);
     return w;
 }
-std::uint32_t palabra_texto(std::int64_t c) { return cuatro_bytes(texto_palabra(c)); }
 
 std::byte* reserva_zona() {
     // calloc'd large blocks come from fresh zero pages: only the pages written are ever touched.
@@ -186,16 +185,16 @@ int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_vie
     const std::uint32_t tcf1 = cuatro_bytes("TCF1"), blancos = cuatro_bytes("    ");
     const bool tabla_ficheros = n1 == tcf1;
     for (int i = 1; i <= n; ++i) {
-        const int t = kPalabras - tamano_entrada * (i - 1);
-        const std::uint32_t e1 = palabra_texto(t), e2 = palabra_texto(t - 1);
+        const Entrada e{kPalabras - tamano_entrada * (i - 1)};
+        const std::uint32_t e1 = cuatro_bytes(e.nombre1()), e2 = cuatro_bytes(e.nombre2());
         if (tabla_ficheros && e1 == tcf1 && e2 == blancos) {
-            tope = t;
+            tope = e.t;
             return 0;
         }
         if (e1 != n1 || e2 != n2) continue;
-        const std::uint32_t p1 = palabra_texto(t - 7), p2 = palabra_texto(t - 8);
+        const std::uint32_t p1 = cuatro_bytes(e.prefijo1()), p2 = cuatro_bytes(e.prefijo2());
         if ((p1 == q1 && p2 == q2) || (p1 == c1 && p2 == c2)) {
-            tope = t;
+            tope = e.t;
             return 0;
         }
     }
