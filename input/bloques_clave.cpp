@@ -21,7 +21,6 @@ namespace input {
 
 namespace {
 
-constexpr std::string_view kNoCabecera = "XXXX";
 constexpr std::size_t kUltimaColumnaFinal = 79;  // a final text is recognised when it ends by this column
 constexpr std::size_t kLongitudClave = 8;        // characters of an identifier that are compared
 constexpr std::size_t kAnchoPalabraMaximo = 12;  // widest AVATO a word may go into
@@ -310,7 +309,7 @@ void QUIEOF(TextosDelimitados& finales, bool& fin_aceptado) {
 //                       the end of the file not accepted (warning)
 // Store:   BLOQUE deleted, created (A80, 100 lines), enlarged by 100 lines when full, reduced to the
 //          lines copied, or deleted when none was. May move arrays.
-// Blocks:  writes TIPCAM(1) = "ALFA" and CABCAM(1) = "XXXX" of LectorLineas; reads Ficheros.IUERR.
+// Blocks:  clears the current line of LectorLineas (olvida_linea_actual); reads Ficheros.IUERR.
 // Returns: 0 done (see encontrado); 1 a failure of ABRARE, DIVTEX (1600, 1550), LOCINI (1580-1582) or a
 //          store operation, or error 1640 (read), 1650 (write), 1651 (rewind), 1652 (backspace).
 // Notes:   the file is left at the line holding the final text (read next), or rewound when it ended,
@@ -336,8 +335,7 @@ int COPBLQ(std::string_view nombre, std::string_view destino, std::string_view i
     } else if (rebobina_origen(unidad, nombre, destino) != 0) {
         return 1;
     }
-    lector_lineas.TIPCAM(1) = kAlfa;
-    lector_lineas.CABCAM(1) = kNoCabecera;
+    olvida_linea_actual();
 
     std::string linea(static_cast<std::size_t>(kAnchoLinea), ' ');
     for (;;) {

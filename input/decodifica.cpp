@@ -396,6 +396,26 @@ void ESTLIN(std::string_view modo) {
         static_cast<CamposLinea&>(ll) = ll.guardada;
 }
 
+// olvida_linea_actual: LINLEC "XXXX", decoded as one word (kind ALFA, every text of field 1 "XXXX"),
+// no line number. Called by every text search of the data file (LOCTEX, COPBLQ, the model's section
+// search), found or not.
+// Blocks:  LectorLineas: LINLEC, NLINEA, NCAMPOS and every field.
+void olvida_linea_actual() {
+    constexpr std::string_view kNoCabecera = "XXXX";
+    LectorLineas& ll = lector_lineas;
+    ll.LINLEC = kNoCabecera;
+    ll.NLINEA = 0;
+    limpia_campos(ll);
+    ll.NCAMPOS = 1;
+    ll.TIPCAM(1) = kAlfa;
+    ll.CABCAM(1) = kNoCabecera;
+    ll.TXT8CAM(1) = kNoCabecera;
+    ll.TXT12CAM(1) = kNoCabecera;
+    ll.TXT24CAM(1) = kNoCabecera;
+    ll.TXT48CAM(1) = kNoCabecera;
+    ll.TXT80CAM(1) = kNoCabecera;
+}
+
 // MAYUS = MAYUSculas: a-z to A-Z in the first `longitud` characters (0 or less: nothing); other bytes,
 // accented letters included, stay.
 void MAYUS(std::span<char> texto, int longitud) {

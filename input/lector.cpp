@@ -45,9 +45,32 @@ namespace msj = mensaje_lenguaje;
 
 // A reader message: the text and the current line; an error also sets IESTADO to 1.
 void avisa(std::string_view texto, bool es_error) {
-    const std::array<store::Texto<80>, 2> lineas = {store::Texto<80>{texto}, store::Texto<80>{linea_leida()}};
-    store::AVISOSL("SEGUIR", lineas, 80, 2);
-    if (es_error) store::estado_general.IESTADO = 1;
+    if (es_error)
+        static_cast<void>(rechaza_linea({texto}));
+    else
+        avisa_linea({texto});
+}
+
+// The first numeric field of the current line written against a comma and a digit ("2,1E8"): the
+// warning that names the field and the text of both fields with their comma; empty when there is none.
+std::string coma_decimal() {
+    const LectorLineas& ll = lector_lineas;
+    const std::string_view linea = ll.LINLEC.vista();
+    const std::vector<Campo> campos = divide_campos(linea);
+    const int n = std::min(static_cast<int>(campos.size()), static_cast<int>(ll.NCAMPOS));
+    for (int k = 1; k < n; ++k) {
+        const std::string_view tipo = ll.TIPCAM(k).vista();
+        if (tipo != kEnte && tipo != kReal && tipo != kDobl) continue;
+        const Campo& este = campos[static_cast<std::size_t>(k - 1)];
+        const Campo& siguiente = campos[static_cast<std::size_t>(k)];
+        const auto e = static_cast<std::size_t>(este.ultima);
+        if (linea[e] != ',' || siguiente.primera != este.ultima + 2 || linea[e + 1] < '0' || linea[e + 1] > '9')
+            continue;
+        return std::string(msj::kComaDecimal) + std::to_string(k) + ": " +
+               std::string(linea.substr(static_cast<std::size_t>(este.primera - 1),
+                                        static_cast<std::size_t>(siguiente.ultima - este.primera + 1)));
+    }
+    return {};
 }
 
 // LECACT from the skip, the IF levels and the levels past the limit.
@@ -479,6 +502,7 @@ int LEELIN() {
             avisa(msj::kEnddoSinDo, true);
             continue;
         }
+        if (const std::string coma = coma_decimal(); !coma.empty()) avisa(coma, false);
         return 0;
     }
 }
@@ -490,6 +514,24 @@ std::string linea_leida() {
     std::string r(msj::kPrefijoLinea);
     if (ll.NLINEA > 0) r += " " + std::to_string(ll.NLINEA);
     return r + ": " + std::string(ll.LINLEC.recortado());
+}
+
+// avisa_linea: the lines, then the current line as read, as one message (SEGUIR, 80 columns: each
+// line cut to the 79 shown); at most six lines before the current one.
+void avisa_linea(std::initializer_list<std::string_view> lineas) {
+    std::array<store::Texto<80>, 7> texto;
+    int n = 0;
+    for (const std::string_view l : lineas)
+        if (n < 6) texto[static_cast<std::size_t>(n++)] = l;
+    texto[static_cast<std::size_t>(n++)] = linea_leida();
+    store::AVISOSL("SEGUIR", texto, 80, n);
+}
+
+// rechaza_linea: avisa_linea and IESTADO := 1; returns 1.
+int rechaza_linea(std::initializer_list<std::string_view> lineas) {
+    avisa_linea(lineas);
+    store::estado_general.IESTADO = 1;
+    return 1;
 }
 
 int campo_no_numerico(int desde, int hasta) {

@@ -59,6 +59,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -237,6 +238,8 @@ inline constexpr std::string_view kFinEnGoto =
 inline constexpr std::string_view kPrefijoLinea = "Línea";  // second line of every message above: linea_leida
 // A field that must be a number and is not (comprueba_numeros): "... campo K: text".
 inline constexpr std::string_view kNoNumerico = "** ERROR ** Dato no numérico en el campo ";
+// A number written against a comma and more digits (2,1E8): the comma separates two fields.
+inline constexpr std::string_view kComaDecimal = "* ATENCION * ¿coma decimal? La coma separa datos, campo ";
 }  // namespace mensaje_lenguaje
 
 // Messages of the list readers. Warnings (shown only with the report switch "SI"; AVISOSL SEGUIR, the
@@ -314,6 +317,10 @@ void DECLIN();
 // ESTLIN = ESTado de la LINea: "GUARDAR" saves the current line and its fields, "RECUPERAR" restores
 // them (not NCAMPOS, the flags or LISLEC); any other mode does nothing.
 void ESTLIN(std::string_view modo);
+// olvida_linea_actual: the current line becomes the one word "XXXX" (no line number): what every
+// search of a text in the data file leaves, found or not, so that the line searched past is never
+// taken for a section header.
+void olvida_linea_actual();
 // MAYUS = MAYUSculas, MINUS = MINUSculas: a-z to A-Z (A-Z to a-z) in the first `longitud` characters.
 void MAYUS(std::span<char> texto, int longitud);
 void MINUS(std::span<char> texto, int longitud);
@@ -390,5 +397,11 @@ void LecParamsG(std::string_view modo);
 // "** ERROR ** Dato no numérico en el campo K: <field>" (SEGUIR) and IESTADO := 1; the caller's error
 // path then shows the line (linea_leida).
 [[nodiscard]] int comprueba_numeros(int desde, int hasta);
+// avisa_linea: a reader's warning on the current line: the lines given, then the line as read
+// (linea_leida), one message in mode SEGUIR; nothing is refused.
+void avisa_linea(std::initializer_list<std::string_view> lineas);
+// rechaza_linea: a reader's refusal of the current line: the message as avisa_linea, and IESTADO := 1.
+// Returns 1, the status the reader's failure road passes on.
+[[nodiscard]] int rechaza_linea(std::initializer_list<std::string_view> lineas);
 
 }  // namespace input

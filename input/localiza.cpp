@@ -3,7 +3,7 @@
 // (LOCINI) and only before one of a list of final texts; LOCBUS is its search stage; DIVTEX splits a
 // delimited text list. Called by the section readers of every model subsystem, the general-parameter
 // reader and the block copy. Calls ABRARE and platform/fileio (80-character reads, rewind, backspace).
-// Blocks: reads Ficheros.IUERR; writes TIPCAM(1) and CABCAM(1) of LectorLineas.
+// Blocks: reads Ficheros.IUERR; clears the current line of LectorLineas (olvida_linea_actual).
 #include <algorithm>
 #include <string>
 
@@ -22,7 +22,6 @@ enum class Resultado { encontrado, no_encontrado, modo_invalido };
 enum class Parada { exclamacion_al_inicio, exclamacion_o_comillas_al_final };
 
 constexpr int kColumnaLibre = 79;  // a window ending here or later needs nothing after it
-constexpr std::string_view kNoCabecera = "XXXX";
 
 Modo modo_de(std::string_view palabra) {
     if (store::iguales(palabra, "TEXTO")) return Modo::texto;
@@ -77,13 +76,6 @@ bool tiene_final(std::string_view linea, const TextosDelimitados& finales) {
             linea.find(finales.texto(i)) != std::string_view::npos)
             return true;
     return false;
-}
-
-// Field 1 of the line reader's current line stops looking like a header: a reader reads a new line
-// before it inspects the fields again.
-void marca_linea_leida() {
-    lector_lineas.TIPCAM(1) = kAlfa;
-    lector_lineas.CABCAM(1) = kNoCabecera;
 }
 
 }  // namespace
@@ -145,7 +137,7 @@ int DIVTEX(std::string_view lista, TextosDelimitados& piezas) {
 //   modo          [in]  "TEXTO", "TEXTOC" or "LINEA"
 //   interruptores [in]  first element VA: not 0 reports texts not found
 //   encontrado    [out] 0 found; 2 not found
-// Blocks:  reads Ficheros.IUERR; writes TIPCAM(1) = "ALFA" and CABCAM(1) = "XXXX" of LectorLineas.
+// Blocks:  reads Ficheros.IUERR; clears the current line of LectorLineas (olvida_linea_actual).
 // Returns: 0 found, the file after that line; 1 not found, the file at its end; 2 error 1580 (read),
 //          1581 (rewind), 1582 (backspace) or an invalid mode word (met at the first window equal to a
 //          text), the file where the failing step left it.
@@ -154,7 +146,7 @@ int LOCINI(int unidad, int ancho, const TextosDelimitados& iniciales, std::strin
            std::string_view modo, std::span<const std::int32_t> interruptores, std::int32_t& encontrado) {
     VERIFICA(ancho >= 1, "ancho de línea positivo");
     encontrado = 0;
-    marca_linea_leida();
+    olvida_linea_actual();
     const Modo m = modo_de(modo);
     std::string linea(static_cast<std::size_t>(ancho), ' ');
     for (bool primera = true;;) {
@@ -218,7 +210,7 @@ int LOCINI(int unidad, int ancho, const TextosDelimitados& iniciales, std::strin
 //   modo          [in]  "TEXTO", "TEXTOC" or "LINEA"
 //   interruptores [in]  first element VA: not 0 reports a text not found
 //   encontrado    [out] 0 found; 1 not found (set before the first read)
-// Blocks:  reads Ficheros.IUERR; writes TIPCAM(1) = "ALFA" and CABCAM(1) = "XXXX" of LectorLineas.
+// Blocks:  reads Ficheros.IUERR; clears the current line of LectorLineas (olvida_linea_actual).
 // Returns: 0 found, the file after that line; 1 not found: the file at its end, or, when the search
 //          stopped at a final text, backspaced so that line is read next; 2 error 1500 (text too long),
 //          1540 (blank text), 1590 (read), 1591 (rewind), 1592 (backspace) or an invalid mode word.
@@ -240,7 +232,7 @@ int LOCBUS(int unidad, std::string_view texto, int ancho, const TextosDelimitado
         registra_err({"   El texto a localizar es blanco"});
         return 2;
     }
-    marca_linea_leida();
+    olvida_linea_actual();
     encontrado = 1;
     const Modo m = modo_de(modo);
     std::string linea(static_cast<std::size_t>(ancho), ' ');
@@ -309,7 +301,7 @@ int LOCBUS(int unidad, std::string_view texto, int ancho, const TextosDelimitado
 //   unidad        [in,out] the file's unit as the caller knows it; set to the unit ABRARE gives
 //   interruptores [in]     first element VA: not 0 reports texts not found in the errors file
 //   encontrado    [out]    0 found; 1 not found; 2 no initial text found
-// Blocks:  reads Ficheros.IUERR; writes TIPCAM(1) = "ALFA" and CABCAM(1) = "XXXX" of LectorLineas.
+// Blocks:  reads Ficheros.IUERR; clears the current line of LectorLineas (olvida_linea_actual).
 // Returns: 0 done (see encontrado); 1 a failure of ABRARE, DIVTEX, LOCINI or LOCBUS, whose records are
 //          written there.
 // Notes:   without initial texts the search runs from the current position to the end of the file (or

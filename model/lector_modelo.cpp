@@ -38,9 +38,6 @@ constexpr std::string_view kBloqueTipo = ".>TIPO DE ANALISIS.";
 constexpr std::string_view kFinBloqueTipo = ".*.>.EOF.";
 // A header line holds its header within the first 80 characters, as the text searches read lines.
 constexpr std::size_t kAnchoCabecera = 80;
-// What a search leaves in the head of field 1, so that the line it searched past is not taken for a
-// header.
-constexpr std::string_view kNoCabecera = "XXXX";
 
 void estado_barra(std::string_view texto) { store::EscBarraEstado(kPanelEstado, "TEXTO", texto, 0); }
 
@@ -58,8 +55,7 @@ int busca_cabecera(std::string_view cabecera, ReglaCabecera regla, std::int32_t&
     int unidad = store::ficheros.IUENT;
     if (input::ABRARE(nombre, "F", unidad, fileio::Acceso::lectura) != 0) return 1;
     store::ficheros.IUENT = unidad;
-    input::lector_lineas.TIPCAM(1) = input::kAlfa;
-    input::lector_lineas.CABCAM(1) = kNoCabecera;
+    input::olvida_linea_actual();
     encontrado = 1;
     std::string linea(kAnchoCabecera, ' ');
     for (bool primera = true;;) {
@@ -304,7 +300,7 @@ bool es_cabecera_actual(std::string_view cabecera, ReglaCabecera regla) {
 //   con_atajo  [in]  true: the current line is taken when it is the header, with no search
 //   encontrado [out] 0 found (the next line read follows the header), 1 not found
 // Blocks:  reads Ficheros.NFENT, IUENT, ControlEjecucion.VA; writes Ficheros.IUENT when the file had to be
-//          opened; a search writes TIPCAM(1) = "ALFA" and CABCAM(1) = "XXXX".
+//          opened; a search clears the current line (input::olvida_linea_actual).
 // Returns: 0 done; 1 the file could not be opened, read or rewound (records in the errors file).
 // Notes:   a search runs from the file's position to its end, then once more from the top; a header not
 //          found leaves the file at its end and, with VA on, a warning in the errors file.

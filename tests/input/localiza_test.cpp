@@ -93,15 +93,31 @@ TEST_F(LOCTEX, ModosYColumnas) {
     EXPECT_TRUE(logs_->err().empty());
 }
 
+// A search, found or not, leaves the current line "XXXX" (one word, no line number): the line it went
+// past is never taken for a header, whichever of its texts a reader looks at.
 TEST_F(LOCTEX, MarcaElCampo1DelLector) {
-    const std::string nombre = archivo({">NUDOS"});
-    input::lector_lineas.TIPCAM(1) = "ENTE";
-    input::lector_lineas.CABCAM(1) = ">NUD";
-    int u = 0;
-    std::int32_t encontrado = -1;
-    ASSERT_EQ(input::LOCTEX(nombre, ">NUDOS", "//", "//", "TEXTO", u, kSinAvisos, encontrado), 0);
-    EXPECT_EQ(input::lector_lineas.TIPCAM(1).vista(), "ALFA");
-    EXPECT_EQ(input::lector_lineas.CABCAM(1).vista(), "XXXX");
+    for (const char* texto : {">NUDOS", ">BARRAS"}) {
+        SCOPED_TRACE(texto);
+        const std::string nombre = archivo({">NUDOS"});
+        auto& ll = input::lector_lineas;
+        ll.LINLEC = ">FUNCION OBJETIVO";
+        input::DECLIN();
+        ll.NLINEA = 7;
+        ASSERT_EQ(ll.TXT80CAM(1).recortado(), ">FUNCION");
+        int u = 0;
+        std::int32_t encontrado = -1;
+        ASSERT_EQ(input::LOCTEX(nombre, texto, "//", "//", "TEXTO", u, kSinAvisos, encontrado), 0);
+        EXPECT_EQ(encontrado, std::string_view(texto) == ">NUDOS" ? 0 : 1);
+        EXPECT_EQ(ll.TIPCAM(1).vista(), "ALFA");
+        EXPECT_EQ(ll.CABCAM(1).vista(), "XXXX");
+        EXPECT_EQ(ll.TXT80CAM(1).recortado(), "XXXX");
+        EXPECT_EQ(ll.TXT8CAM(1).recortado(), "XXXX");
+        EXPECT_EQ(ll.NCAMPOS, 1);
+        EXPECT_EQ(ll.TXT80CAM(2).recortado(), "");
+        EXPECT_EQ(ll.LINLEC.recortado(), "XXXX");
+        EXPECT_EQ(ll.NLINEA, 0);
+        ASSERT_EQ(input::CIEARC(nombre), 0);
+    }
 }
 
 // --- The search from the current position ---

@@ -1,9 +1,12 @@
 // The loading of a design problem: datos_pk on the plane truss (the order of the readers, what the
 // listing holds, the bar forces checked against the equilibrium of node 3), the stand-ins of the special
-// problems, refused kinds, and the owner prefix restored after a failure of
-// the model reader.
+// problems, refused kinds, the owner prefix restored after a failure of the model reader, and the design
+// examples read alike whatever closes their lists and in whatever order their sections stand.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,114 @@ TEST_F(DatosPk, ProblemaEspecialLeeSuDefinicionDespues) {
     EXPECT_EQ(prueba::del_programa<double>(problema::kParametrosReduccion)[2], 4.0);  // NMAXRO = ICPD(1)
     EXPECT_EQ(prueba::del_programa<std::int32_t>("ICPD")[2], 2);                        // NVD
     EXPECT_EQ(linea(rst(), "I N F O R M A C I"), -1);
+}
+
+// Every array of the program's prefix: its shape, type code and bytes, by name.
+struct Matriz {
+    int nf = 0, nc = 0, np = 0;
+    std::string tipo;
+    std::vector<std::byte> datos;
+    bool operator==(const Matriz&) const = default;
+};
+std::map<std::string, Matriz> matrices_del_programa() {
+    const store::PrefijoPrestado pk("Pont", "rek ");
+    std::map<std::string, Matriz> r;
+    for (int i = 1; i <= store::ctrlmd.N; ++i) {
+        store::DatosEntrada d;
+        if (store::lee_entrada(store::tope_entrada(i), d) != 0) continue;
+        const std::string nombre = std::string(d.nombre1.vista()) + std::string(d.nombre2.vista());
+        if (d.prefijo1.vista() != "Pont" || d.prefijo2.vista() != "rek " || !store::EXISTE_B(nombre)) continue;
+        const auto b = store::detalle::bytes_de(nombre, d.tipo.vista());
+        r.emplace(store::recorta(nombre), Matriz{d.nf, d.nc, d.np, std::string(d.tipo.vista()), {b.begin(), b.end()}});
+    }
+    return r;
+}
+
+// The text with every line equal to `linea` replaced by `nueva` (removed when it is empty).
+std::string cambia_lineas(const std::string& texto, std::string_view linea, std::string_view nueva) {
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t j = std::min(texto.find('\n', i), texto.size());
+        const std::string_view l = std::string_view(texto).substr(i, j - i);
+        if (store::recorta(l) == linea) {
+            if (!nueva.empty()) r += std::string(nueva) + "\n";
+        } else {
+            r += std::string(l) + "\n";
+        }
+        i = j + 1;
+    }
+    return r;
+}
+// The text with the lines `bloque` (each ending in a line feed) moved to just before the line `antes`.
+std::string mueve(const std::string& texto, std::string_view bloque, std::string_view antes) {
+    std::string r = texto;
+    const std::size_t i = r.find(bloque);
+    EXPECT_NE(i, std::string::npos) << bloque;
+    if (i == std::string::npos) return r;
+    r.erase(i, bloque.size());
+    const std::size_t j = r.find("\n" + std::string(antes) + "\n");
+    EXPECT_NE(j, std::string::npos) << antes;
+    if (j == std::string::npos) return texto;
+    return r.insert(j + 1, bloque);
+}
+
+// Each design example reads into the same arrays whether its lists end with FIN, with the next header
+// or with another word line, with empty optional sections present, and with its sections in another
+// order (every reader finds its section by a search when the line that ended the previous one is not
+// its header).
+TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
+    using Cambio = std::function<std::string(const std::string&)>;
+    const struct {
+        const char* id;
+        Cambio cambio;
+        std::vector<std::string> ejemplos;  // empty: every example below
+    } casos[] = {
+        {"1 listas cerradas por la cabecera siguiente", [](const std::string& t) { return cambia_lineas(t, "FIN", ""); }, {}},
+        {"2 listas cerradas por otra palabra", [](const std::string& t) { return cambia_lineas(t, "FIN", "OTRO"); }, {}},
+        {"3 secciones opcionales vacías",
+         [](const std::string& t) {
+             return cambia_lineas(t, ">FUNCION OBJETIVO",
+                                  ">COORDENADAS DE DISEÑO\n>MATERIALES DE DISEÑO\n>FUNCION OBJETIVO");
+         },
+         {"celosia_diseno.ptk", "opt_directo_nlpq.ptk"}},
+        {"4 objetivo antes de las propiedades",
+         [](const std::string& t) {
+             return mueve(cambia_lineas(t, "FIN", ""), ">FUNCION OBJETIVO\nTIPFUN = VOLU\n", ">PROPIEDADES DE DISEÑO");
+         },
+         {"celosia_diseno.ptk"}},
+        {"5 stress ratio antes de las tensiones",
+         [](const std::string& t) {
+             return mueve(t, ">STRESS RATIO\nNITSR0 = 2\nEXPRT = 1.0\n", ">RESTRICCIONES DE TENSION");
+         },
+         {"celosia_diseno.ptk"}},
+    };
+    const std::vector<std::string> ejemplos = {"celosia_diseno.ptk",   "opt_aprox_dual.ptk",   "opt_aprox_primal.ptk",
+                                               "opt_directo_nlpq.ptk", "opt_directo_vf13.ptk", "opt_superficies.ptk"};
+    int n = 0;
+    for (const std::string& ejemplo : ejemplos) {
+        TearDown();
+        SetUp();
+        const std::string texto = texto_ejemplo(ejemplo);
+        lee_diseno("canonico" + std::to_string(++n) + ".ptk", texto);
+        const auto canonico = matrices_del_programa();
+        ASSERT_GT(canonico.size(), 20u) << ejemplo;
+        for (const auto& c : casos) {
+            if (!c.ejemplos.empty() && std::ranges::find(c.ejemplos, ejemplo) == c.ejemplos.end()) continue;
+            SCOPED_TRACE(std::string(c.id) + " / " + ejemplo);
+            TearDown();
+            SetUp();
+            const std::string variante = c.cambio(texto);
+            ASSERT_NE(variante, texto);
+            lee_diseno("variante" + std::to_string(++n) + ".ptk", variante);
+            const auto leido = matrices_del_programa();
+            for (const auto& [nombre, m] : canonico) {
+                const auto it = leido.find(nombre);
+                ASSERT_NE(it, leido.end()) << nombre;
+                EXPECT_EQ(it->second, m) << nombre;
+            }
+            EXPECT_EQ(leido.size(), canonico.size());
+        }
+    }
 }
 
 }  // namespace

@@ -60,18 +60,26 @@ class PruebaDiseno : public PruebaProblema {
     }
     // Copies the installation's example model `archivo` (installation/Datos) into the test folder, makes it
     // the input file and reads its design problem, as the load road does.
-    void lee_ejemplo(std::string_view archivo) {
-        const auto origen = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
-                            "installation" / "Datos" / archivo;
+    void lee_ejemplo(std::string_view archivo) { lee_diseno(archivo, texto_ejemplo(archivo)); }
+    // The text of the installation's example model `archivo`.
+    [[nodiscard]] static std::string texto_ejemplo(std::string_view archivo) {
+        return lee_bytes(std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" /
+                         "Datos" / archivo);
+    }
+    // Writes `texto` as the model file `archivo` of the test folder, makes it the input file and reads its
+    // design problem, as the load road does; the state word tells how it went.
+    void carga_diseno(std::string_view archivo, std::string_view texto) {
         const auto copia = carpeta_.ruta() / archivo;
-        std::filesystem::copy_file(origen, copia, std::filesystem::copy_options::overwrite_existing);
+        escribe_archivo(copia, texto);
         int error = 0;
         problema::marco_problema.ASIGES("NFENT", copia.string(), error);
         ASSERT_EQ(error, 0);
-        {
-            const store::PrefijoPrestado pk("Pont", "rek ");
-            problema::datos_pk();
-        }
+        const store::PrefijoPrestado pk("Pont", "rek ");
+        problema::datos_pk();
+    }
+    // carga_diseno that must succeed.
+    void lee_diseno(std::string_view archivo, std::string_view texto) {
+        carga_diseno(archivo, texto);
         ASSERT_EQ(store::estado_general.IESTADO, 0)
             << ::testing::PrintToString(err_ya()) << ::testing::PrintToString(avs_ya())
             << ::testing::PrintToString(rst());
