@@ -89,8 +89,11 @@ std::string_view clase_de(std::string_view archivo) {
     return nombre.ends_with(kExtensionMateriales) ? "materiales" : "perfiles";
 }
 
-// Whether the current line is a units line: it holds words only (units such as cm2 or kp/m), no number.
+// Whether the current line is a units line: it holds words only (units such as cm2 or kp/m), no number,
+// and is not the relations line that follows the units (a RELACIONES line of as many words as there are
+// properties would give units such as "RELACION" or "=").
 bool es_linea_de_unidades() {
+    if (input::lector_lineas.CABCAM(1) == "RELA") return false;
     for (int k = 1; k <= input::lector_lineas.NCAMPOS; ++k)
         if (input::campo_no_numerico(k, k) == 0) return false;
     return true;

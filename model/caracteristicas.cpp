@@ -6,6 +6,7 @@
 // routines and mLongsMacroElementosPandeo. Store (shared prefix): IMEP, NMEP, PLANOSP, BETA, ESBM,
 // I_CARD, TIPTOR, SIGM, IEME. Blocks: reads NE, NPG, HAYBNAE, HAYBNRE, Ficheros; writes IESTADO.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,18 @@ int LTensionesMaximas() {
         for (int k = r.primero; k < r.primero + 3; ++k)
             if (!ni::es_tipo(k, input::kReal))
                 return falla({msj::kTensionesReales, std::string(msj::kNumeroPropiedad) + numero(r.desde)});
+        // Every stress ratio divides by these values: zero, negative or infinite ones are refused here.
+        for (int k = r.primero; k < r.primero + 3; ++k)
+            if (const double v = ci::real(k); !(v > 0.0) || !std::isfinite(v)) {
+                static_cast<void>(input::rechaza_linea(
+                    {std::string(msj::kTensionNoPositiva) + std::to_string(k - r.primero + 1) + ": " +
+                     std::string(input::lector_lineas.TXT80CAM(k).recortado())}));
+                return falla({});
+            }
+        if (r.hasta < r.desde) {
+            static_cast<void>(input::rechaza_linea({msj::kRangoAlReves}));
+            return falla({});
+        }
         const std::int32_t mayor = std::max(r.desde, r.hasta);
         const std::int32_t fuera = std::min(r.desde, r.hasta) < 1 ? std::min(r.desde, r.hasta) : mayor;
         if (mayor > npg || fuera < 1)

@@ -246,6 +246,12 @@ inline constexpr std::string_view kNecesarios = ", necesarios: ";
 inline constexpr std::string_view kEnLTipo = "** ERROR ** En LTipoEstructural";  // ATN
 inline constexpr std::string_view kTensionesReales = "Las TENSIONES MAXIMAS deben ser reales";
 inline constexpr std::string_view kNumeroPropiedad = "Número propiedad: ";  // + g1
+// A maximum stress not positive (SEGUIR, then the line): + its place (1 traction, 2 compression,
+// 3 buckling) + ": " + the field.
+inline constexpr std::string_view kTensionNoPositiva =
+    "** ERROR ** Las TENSIONES MAXIMAS deben ser positivas, valor ";
+// A range e1 A e2 with e2 < e1 (SEGUIR, then the line).
+inline constexpr std::string_view kRangoAlReves = "** ERROR ** Rango al revés: el número tras A es menor";
 inline constexpr std::string_view kTensionesNoValido = "Número de TENSIONES MAXIMAS no válido";
 inline constexpr std::string_view kNumeroActualTension = "Número actual: ";  // + n + kNumeroMaximo + NPG
 inline constexpr std::string_view kNumeroMaximo = ", número máximo: ";

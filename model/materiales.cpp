@@ -87,6 +87,10 @@ int material_numerico(const si::Numeros& numeros, std::int32_t n) {
         G = 0.5 * E / (1.0 + Nu);
     else if (G > 0.0 && Nu == 0.0)
         Nu = 0.5 * E / G - 1.0;
+    // A stored file may hold such a material unused: it is warned about, not refused.
+    if (!(E > 0.0)) input::avisa_linea({msj::kMaterialSinE});
+    if (!(G > 0.0)) input::avisa_linea({msj::kMaterialSinG});
+    if (!(Nu > -1.0 && Nu < 0.5)) input::avisa_linea({msj::kMaterialPoisson});
     guarda_material(numeros, n, kSinNombre, kSinNombre);
     for (int j = 1; j <= kValoresMaterial; ++j) guarda_valor(numeros, n, j, v[static_cast<std::size_t>(j - 1)]);
     return 0;

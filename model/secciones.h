@@ -72,6 +72,10 @@ inline constexpr std::array<std::string_view, 6> kMaterialNegativo = {
     "El peso específico debe ser >= 0.0",
     "El coeficiente de dilatación lineal debe ser >= 0.0",
     "El límite elástico para pandeo debe ser >= 0.0"};
+// A material whose values no analysis can use (SEGUIR, then the line; the material is kept).
+inline constexpr std::string_view kMaterialSinE = "* ATENCION * Material con módulo de elasticidad E no positivo";
+inline constexpr std::string_view kMaterialSinG = "* ATENCION * Material con módulo de elasticidad transversal G no positivo";
+inline constexpr std::string_view kMaterialPoisson = "* ATENCION * Material con coeficiente de Poisson fuera de (-1, 0.5)";
 inline constexpr std::string_view kErrorLmater = "** ERROR ** En lectura de Propiedades de Materiales";
 // LPROPE
 inline constexpr std::string_view kFaltanDatosPropiedades =

@@ -25,11 +25,11 @@ namespace msj = mensaje_problemas;
 constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
 constexpr int kAnchoEtiqueta = 39;
 
-constexpr RutinasLectura kRutinas{"DATOS_CIM2", "Datos_Cim2", "DATOS_CIM2"};
+constexpr std::string_view kRutina = "DATOS_CIM2";
 
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {
-    LecturaBloque l(kRutinas);
+    LecturaBloque l(kRutina);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
     if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))
@@ -54,10 +54,8 @@ bool lee_secciones(ProblemaCim2& p) {
     if (!l.localiza(">CARGAS")) return false;
     if (!l.lee({{{}, l.w()}, {"NECIM", a_entero(p.NECIM)}})) return false;
     if (p.NECIM < 0 || p.NECIM > kMaxCasosCim2) {
-        store::AVISOS("ATENCION_NoA", std::string(msj::kCasosFuera) + std::to_string(p.NECIM) +
-                                          std::string(msj::kLimite) + std::to_string(kMaxCasosCim2));
-        store::ERRIRR("DATOS_CIM2");
-        return false;
+        return rechaza_datos({std::string(msj::kCasosFuera) + std::to_string(p.NECIM) + std::string(msj::kLimite) +
+                              std::to_string(kMaxCasosCim2)});
     }
     for (int i = 0; i < p.NECIM; ++i) {
         auto& f = p.FCARGA[static_cast<std::size_t>(i)];
@@ -71,20 +69,11 @@ bool lee_secciones(ProblemaCim2& p) {
     if (!l.lee({{{}, l.w()}, {"CUANC", a_real(p.CUANC)}, {{}, l.w()}, {"CUCOM", a_real(p.CUCOM)}, {{}, l.w()}, {"CUENC", a_real(p.CUENC)}}))
         return false;
     if (!l.localiza(">RESTRICCIONES")) return false;
-    const std::pair<double*, double*> limites[] = {{&p.A1MAX, &p.A1MIN}, {&p.B1MAX, &p.B1MIN},
-                                                    {&p.A2MAX, &p.A2MIN}, {&p.B2MAX, &p.B2MIN},
-                                                    {&p.R1MAX, &p.R1MIN}, {&p.R2MAX, &p.R2MIN},
-                                                    {&p.TMAX, &p.TMIN}};
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNombres = {{{"A1MAX", "A1MIN"},
-                                                                                          {"B1MAX", "B1MIN"},
-                                                                                          {"A2MAX", "A2MIN"},
-                                                                                          {"B2MAX", "B2MIN"},
-                                                                                          {"R1MAX", "R1MIN"},
-                                                                                          {"R2MAX", "R2MIN"},
-                                                                                          {"TMAX", "TMIN"}}};
-    for (std::size_t i = 0; i < kNombres.size(); ++i)
-        if (!l.lee({{{}, l.w()}, {kNombres[i].first, a_real(*limites[i].first)}, {{}, l.w()}, {kNombres[i].second, a_real(*limites[i].second)}}))
-            return false;
+    const Limites limites[] = {{"A1MAX", "A1MIN", &p.A1MAX, &p.A1MIN}, {"B1MAX", "B1MIN", &p.B1MAX, &p.B1MIN},
+                               {"A2MAX", "A2MIN", &p.A2MAX, &p.A2MIN}, {"B2MAX", "B2MIN", &p.B2MAX, &p.B2MIN},
+                               {"R1MAX", "R1MIN", &p.R1MAX, &p.R1MIN}, {"R2MAX", "R2MIN", &p.R2MAX, &p.R2MIN},
+                               {"TMAX", "TMIN", &p.TMAX, &p.TMIN}};
+    if (!l.lee_limites(limites)) return false;
     if (!l.lee({{{}, l.w()}, {"AGRUP", a_palabra(p.AGRUP)}})) return false;
     p.ncasos = p.NECIM;
     return true;
@@ -97,10 +86,7 @@ bool casos_en_un_plano(const ProblemaCim2& p) {
         const bool xz = f[0] != 0.0 || f[4] != 0.0;
         const bool yz = f[1] != 0.0 || f[3] != 0.0;
         if (xz && yz) {
-            store::AVISOS("ATENCION_NoA",
-                          std::string(msj::kDosPlanos) + std::to_string(i + 1) + std::string(msj::kDosPlanos2));
-            store::ERRIRR("DATOS_CIM2");
-            return false;
+            return rechaza_datos({std::string(msj::kDosPlanos) + std::to_string(i + 1) + std::string(msj::kDosPlanos2)});
         }
     }
     return true;
@@ -209,10 +195,10 @@ int numero_restricciones_cim2() {
 // Blocks:  reads Ficheros (NFENT, IUENT, IUSAL, IUERR); writes the data part of ProblemaCim2; IESTADO 1
 //          after a failure.
 // Notes:   the sections are searched from the current line with a wrap to the top of the file, so they
-//          may stand in any order. A missing section gives the not-found warning of LOCTEX and ERRIRR
-//          "Datos_Cim2"; a value missing or unreadable gives a record naming the section, the value and
-//          the line, and ERRIRR "DATOS_CIM2"; so does a load-case count outside 0..15 or a case with
-//          loads in both planes. After any of them nothing is kept: no echo, no ICPD, the block as it was.
+//          may stand in any order. A missing section, a value missing or unreadable (a record naming the
+//          section, the value and the line), a load-case count outside 0..15 or a case with loads in both
+//          planes is refused with its message (IESTADO 1, the load stops with status 3). After any of
+//          them nothing is kept: no echo, no ICPD, the block as it was.
 void DATOS_CIM2() {
     ProblemaCim2 p;
     if (!lee_secciones(p)) return;
@@ -220,16 +206,7 @@ void DATOS_CIM2() {
     problema_cim2 = p;
     eco(p);
     const int nrest = numero_restricciones_cim2();
-    int existe = 0, posicion = 0;
-    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR("DATOS_CIM2");
-    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
-                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
-    if (st != 0) return store::ERRIRR("DATOS_CIM2");
-    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
-    icpd[0] = nrest;
-    icpd[1] = 0;
-    icpd[2] = kVariablesCim2;
-    st_memoria_repfuns(nrest, kVariablesCim2);
+    fija_contadores(nrest, kVariablesCim2, "DATOS_CIM2");
 }
 
 }  // namespace problems

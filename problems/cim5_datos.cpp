@@ -34,19 +34,19 @@ namespace msj = mensaje_problemas;
 
 constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
 constexpr std::string_view kEstructura = ">ESTRUCTURA";
-constexpr RutinasLectura kRutinas{"Datos_Cim5", "Datos_Cim5", "Datos_Cim5"};
+constexpr std::string_view kRutina = "Datos_Cim5";
 constexpr int kAnchoEtiqueta = 39;
 constexpr double kIgualdad = 100.0;  // records whose components differ by no more are equal
 
-// A key of >ESTRUCTURA missing or not a number: the records naming it, then ERRIRR.
+// A key of >ESTRUCTURA missing or not a number: the records naming it, shown too; refused.
 bool falla_clave(std::string_view clave) {
     if (const std::int32_t u = store::ficheros.IUERR; u > 0) {
         static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, kEstructura}));
         static_cast<void>(fileio::escribe_libre(u, {msj::kDato, clave}));
         static_cast<void>(fileio::escribe_libre(u, {msj::kClave}));
     }
-    store::ERRIRR("Datos_Cim5");
-    return false;
+    return rechaza_datos({std::string(msj::kErrorLectura) + std::string(kEstructura),
+                          std::string(msj::kDato) + std::string(clave), msj::kClave});
 }
 
 // The >ESTRUCTURA keys from the copied block: NPATAS an integer, the lengths any number taken through
@@ -81,10 +81,8 @@ bool lee_estructura(DatosCIM5& p) {
     std::int32_t hallado = 1;
     if (input::COPBLQ(store::ficheros.NFENT.recortado(), input::kBloque, ".>ESTRUCTURA.", ".*.>.EOF.", "LINEA",
                       avisos, hallado) != 0 ||
-        hallado != 0 || !store::EXISTE_B(input::kBloque)) {
-        store::ERRIRR("Datos_Cim5");
-        return false;
-    }
+        hallado != 0 || !store::EXISTE_B(input::kBloque))
+        return rechaza_datos({std::string(msj::kFaltaSeccion) + std::string(kEstructura)});
     const bool leido = lee_claves(p);
     std::int32_t borrado = 0;
     static_cast<void>(input::BORBLQ(avisos, borrado));
@@ -93,7 +91,7 @@ bool lee_estructura(DatosCIM5& p) {
 
 // Reads every section into p and c. false after the failure was reported.
 bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
-    LecturaBloque l(kRutinas);
+    LecturaBloque l(kRutina);
     if (!l.localiza(kBloque) || !lee_estructura(p)) return false;
     if (!l.localiza(">GEOMETRIA DE LA CIMENTACION") ||
         !l.lee({{{}, l.w()}, {"TIPANC", a_palabra(p.TIPANC)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}}) ||
@@ -132,10 +130,8 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
     if (!l.localiza(">CARGAS") || !l.lee({{{}, l.w()}, {"NHIP", a_entero(c.NHIP)}})) return false;
     const std::int64_t n = static_cast<std::int64_t>(c.NHIP) * p.NPATAS;
     if (c.NHIP < 0 || p.NPATAS < 0 || n > kMaxRegistrosCim5) {
-        store::AVISOS("ATENCION_NoA", std::string(msj::kRegistrosFuera) + std::to_string(n) +
-                                          std::string(msj::kLimite) + std::to_string(kMaxRegistrosCim5));
-        store::ERRIRR("Datos_Cim5");
-        return false;
+        return rechaza_datos({std::string(msj::kRegistrosFuera) + std::to_string(n) + std::string(msj::kLimite) +
+                              std::to_string(kMaxRegistrosCim5)});
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
         auto& f = c.FCAR[k];
@@ -155,15 +151,11 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
                 {"CUARL", a_real(p.CUARL)}, {{}, l.w()}, {"CUART", a_real(p.CUART)}}))
         return false;
     if (!l.localiza(">RESTRICCIONES")) return false;
-    const struct {
-        std::string_view nmax, nmin;
-        double *max, *min;
-    } limites[] = {{"A1MAX", "A1MIN", &p.A1MAX, &p.A1MIN}, {"B1MAX", "B1MIN", &p.B1MAX, &p.B1MIN},
-                   {"A2MAX", "A2MIN", &p.A2MAX, &p.A2MIN}, {"B2MAX", "B2MIN", &p.B2MAX, &p.B2MIN},
-                   {"R1MAX", "R1MIN", &p.R1MAX, &p.R1MIN}, {"R2MAX", "R2MIN", &p.R2MAX, &p.R2MIN},
-                   {"R3MAX", "R3MIN", &p.R3MAX, &p.R3MIN}};
-    for (const auto& x : limites)
-        if (!l.lee({{{}, l.w()}, {x.nmax, a_real(*x.max)}, {{}, l.w()}, {x.nmin, a_real(*x.min)}})) return false;
+    const Limites limites[] = {{"A1MAX", "A1MIN", &p.A1MAX, &p.A1MIN}, {"B1MAX", "B1MIN", &p.B1MAX, &p.B1MIN},
+                               {"A2MAX", "A2MIN", &p.A2MAX, &p.A2MIN}, {"B2MAX", "B2MIN", &p.B2MAX, &p.B2MIN},
+                               {"R1MAX", "R1MIN", &p.R1MAX, &p.R1MIN}, {"R2MAX", "R2MIN", &p.R2MAX, &p.R2MIN},
+                               {"R3MAX", "R3MIN", &p.R3MAX, &p.R3MIN}};
+    if (!l.lee_limites(limites)) return false;
     return l.lee({{{}, l.w()}, {"CGPLA", a_real(p.CGPLA)}, {{}, l.w()}, {"CGESC", a_real(p.CGESC)}, {{}, l.w()},
                   {"CGFUS", a_real(p.CGFUS)}}) &&
            l.lee({{{}, l.w()}, {"AGRUP", a_palabra(p.AGRUP)}});
@@ -379,10 +371,10 @@ int numero_restricciones_cim5() {
 // Blocks:  reads Ficheros (NFENT, IUENT, IUSAL, IUERR); writes DatosCIM5 and CargasCIM5, resets
 //          GeometriaCIM5; IESTADO 1 after a failure.
 // Notes:   the sections are searched from the current line with a wrap to the top of the file, so they
-//          may stand in any order. Everything ends in ERRIRR "Datos_Cim5": a missing section (after the
-//          not-found warning of LOCTEX), a >ESTRUCTURA key missing or not a number, a value missing or
-//          unreadable (a record naming the section, the value and the line), NHIP x NPATAS outside 0..15.
-//          After any of them nothing is kept: no echo, no ICPD, the blocks as they were.
+//          may stand in any order. A missing section, a >ESTRUCTURA key missing or not a number, a value
+//          missing or unreadable (a record naming the section, the value and the line) or NHIP x NPATAS
+//          outside 0..15 is refused with its message (IESTADO 1, the load stops with status 3). After any
+//          of them nothing is kept: no echo, no ICPD, the blocks as they were.
 void Datos_Cim5() {
     DatosCIM5 p;
     CargasCIM5 c;
@@ -401,16 +393,7 @@ void Datos_Cim5() {
     cargas_cim5 = c;
     geometria_cim5 = GeometriaCIM5{};
     const int nrest = numero_restricciones_cim5();
-    int existe = 0, posicion = 0;
-    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR("Datos_Cim5");
-    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
-                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
-    if (st != 0) return store::ERRIRR("Datos_Cim5");
-    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
-    icpd[0] = nrest;
-    icpd[1] = 0;
-    icpd[2] = kVariablesCim5;
-    st_memoria_repfuns(nrest, kVariablesCim5);
+    fija_contadores(nrest, kVariablesCim5, "Datos_Cim5");
 }
 
 }  // namespace problems

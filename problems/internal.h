@@ -30,34 +30,47 @@ template <std::size_t N>
     return fileio::Textos{t.datos(), static_cast<int>(N)};
 }
 
-// The names under which a reader reports its failures through ERRIRR.
-struct RutinasLectura {
-    std::string_view busqueda;  // the search of a header failed (LOCTEX returned 1)
-    std::string_view ausente;   // a header is missing
-    std::string_view lectura;   // a value is missing or cannot be read
+// Bad data of a special problem: the lines shown as one message (SEGUIR) and IESTADO := 1, so that the
+// load stops as for any model data that cannot be read. Returns false.
+[[nodiscard]] bool rechaza_datos(std::initializer_list<std::string_view> lineas);
+
+// A pair of limits read from one line: "w max w min".
+struct Limites {
+    std::string_view nombre_max, nombre_min;
+    double* max;
+    double* min;
 };
 
 // LecturaBloque: the list-directed reads of one load of a design block from the model file (Ficheros
-// NFENT, IUENT), every value checked.
+// NFENT, IUENT), every value checked. `rutina` names the reader in the irrecoverable error of a file
+// that cannot be searched; bad data (a header missing, a value missing or unreadable) is refused with
+// rechaza_datos.
 class LecturaBloque {
   public:
-    explicit LecturaBloque(RutinasLectura rutinas) : rutinas_(rutinas) {}
-    // Positions the file after a header. false (after ERRIRR) when the search fails or the header is
-    // missing: with an empty `aviso` LOCTEX reports the missing header in the errors file, else `aviso`
-    // is shown (ATENCION_NoA).
+    explicit LecturaBloque(std::string_view rutina) : rutina_(rutina) {}
+    // Positions the file after a header. false when the search fails (after ERRIRR) or the header is
+    // missing (after rechaza_datos naming it, or `aviso` when one is given).
     [[nodiscard]] bool localiza(std::string_view cabecera, std::string_view aviso = {});
     // One read of a line: "w value w value ..." for the named values. false (after the record naming the
-    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
+    // section, the item and the line, shown too with the line's text) when a value is missing or cannot
+    // be read.
     [[nodiscard]] bool lee(std::initializer_list<Dato> datos);
+    // One line "w max w min" for each pair, in order. false as lee.
+    [[nodiscard]] bool lee_limites(std::span<const Limites> limites);
     // A word read and ignored (the label before a value).
     [[nodiscard]] fileio::Destino w() { return a_palabra(etiqueta_); }
 
   private:
-    void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const;
-    RutinasLectura rutinas_;
+    [[nodiscard]] bool falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const;
+    std::string_view rutina_;
     std::string_view seccion_;
     store::Texto<8> etiqueta_;
 };
+
+// --- marco_usuario.cpp ---
+// fija_contadores: ICPD found (or created, integer 6 x 1 x 1) under the current prefix with NREST, 0,
+// nvar, then st_memoria_repfuns. A store failure ends in ERRIRR `rutina`.
+void fija_contadores(int nrest, int nvar, std::string_view rutina);
 
 // --- eco.cpp ---
 // One record of a data echo or a report on unit u (a failed write is the unit layer's to report).

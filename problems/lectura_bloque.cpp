@@ -1,8 +1,9 @@
 // lectura_bloque.cpp: the checked reads of a design block of the model data file that the readers of the
 // special problems share: the search of a header with LOCTEX and list-directed reads of "label value"
-// lines whose failures name the section, the value and the line. Called by DATOS_CIM2 and Datos_VA10;
-// calls LOCTEX, lee_lista and the message routines.
-// Blocks: reads Ficheros (NFENT, IUENT, IUERR); IESTADO 1 after a failure (ERRIRR).
+// lines whose failures name the section, the value and the line, and the refusal of bad data. Called by
+// DATOS_CIM2, Datos_Cim5 and Datos_VA10; calls LOCTEX, lee_lista and the message routines.
+// Blocks: reads Ficheros (NFENT, IUENT, IUERR); IESTADO 1 after a refusal (ERRIRR when the file cannot
+// be searched).
 #include <array>
 #include <string>
 #include <vector>
@@ -15,25 +16,31 @@ namespace problems {
 fileio::Destino a_real(double& x) { return fileio::Reales{std::span(&x, 1)}; }
 fileio::Destino a_entero(std::int32_t& x) { return fileio::Enteros{std::span(&x, 1)}; }
 
+bool rechaza_datos(std::initializer_list<std::string_view> lineas) {
+    std::vector<store::Texto<80>> texto;
+    for (const std::string_view l : lineas) texto.emplace_back(l);
+    store::AVISOSL("SEGUIR", texto, 80, static_cast<int>(texto.size()));
+    store::estado_general.IESTADO = 1;
+    return false;
+}
+
 // localiza: the model file positioned on the line after `cabecera` (searched from the current line with
 // a wrap to the top of the file, so that sections may stand in any order).
 //   cabecera [in] the header's text (found anywhere on a line)
-//   aviso    [in] empty: LOCTEX reports a missing header in the errors file; else the text shown
-//                 (ATENCION_NoA) when it is missing
-// Returns: true found; false after ERRIRR (rutinas.busqueda when the search fails, rutinas.ausente when
-//          the header is missing).
+//   aviso    [in] empty: a missing header is refused as "Falta la sección <cabecera>"; else the text
+//                 shown when it is missing
+// Returns: true found; false after ERRIRR rutina (the search failed) or rechaza_datos (missing).
 bool LecturaBloque::localiza(std::string_view cabecera, std::string_view aviso) {
     const std::array<std::int32_t, 1> avisos = {aviso.empty() ? 1 : 0};
     std::int32_t encontrado = 1;
     if (input::LOCTEX(store::ficheros.NFENT.recortado(), cabecera, "//", "//", "TEXTO", store::ficheros.IUENT,
                       avisos, encontrado) != 0) {
-        store::ERRIRR(rutinas_.busqueda);
+        store::ERRIRR(rutina_);
         return false;
     }
     if (encontrado != 0) {
-        if (!aviso.empty()) store::AVISOS("ATENCION_NoA", aviso);
-        store::ERRIRR(rutinas_.ausente);
-        return false;
+        if (!aviso.empty()) return rechaza_datos({aviso});
+        return rechaza_datos({std::string(mensaje_problemas::kFaltaSeccion) + std::string(cabecera)});
     }
     seccion_ = cabecera;
     return true;
@@ -41,8 +48,8 @@ bool LecturaBloque::localiza(std::string_view cabecera, std::string_view aviso) 
 
 // lee: one list-directed read (from the next line on) into the items in order.
 // Returns: true every item got a value; false after three records in the errors file (the section, the
-//          item and the line, the cause) and ERRIRR rutinas.lectura: a value missing ("/" or the end of
-//          the file first) or not of its item's kind. The items read before it keep their values.
+//          item and the line, the cause), shown too with the line as read: a value missing ("/" or the
+//          end of the file first) or not of its item's kind. The items read before it keep their values.
 bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
     std::vector<fileio::Destino> destinos;
     for (const Dato& d : datos) destinos.push_back(d.destino);
@@ -52,19 +59,35 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
     std::string_view nombre;
     for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
     const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
-    falla(nombre, linea,
-          st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
-    return false;
+    return falla(nombre, linea,
+                 st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
 }
 
-void LecturaBloque::falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
+bool LecturaBloque::lee_limites(std::span<const Limites> limites) {
+    for (const Limites& x : limites)
+        if (!lee({{{}, w()}, {x.nombre_max, a_real(*x.max)}, {{}, w()}, {x.nombre_min, a_real(*x.min)}}))
+            return false;
+    return true;
+}
+
+// The records of a refused value, then the same lines and the line as read (re-read from the file:
+// the load stops here) shown as one message.
+bool LecturaBloque::falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
     namespace msj = mensaje_problemas;
     if (const std::int32_t u = store::ficheros.IUERR; u > 0) {
         static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, seccion_}));
         static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, linea}));
         static_cast<void>(fileio::escribe_libre(u, {causa}));
     }
-    store::ERRIRR(rutinas_.lectura);
+    std::string texto;
+    if (const int u = store::ficheros.IUENT; linea > 0 && fileio::retrocede(u) == 0) {
+        std::string registro(80, ' ');
+        if (fileio::lee_registro(u, registro) == 0) texto = store::recorta(registro);
+    }
+    const std::string dato = std::string(msj::kDato) + std::string(nombre) + std::string(msj::kLinea) +
+                             std::to_string(linea);
+    const std::string con_linea = "Línea " + std::to_string(linea) + ": " + texto;
+    return rechaza_datos({std::string(msj::kErrorLectura) + std::string(seccion_), dato, causa, con_linea});
 }
 
 }  // namespace problems

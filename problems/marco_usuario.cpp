@@ -9,11 +9,12 @@
 #include <utility>
 
 #include "catalogues/propiedades_seccion.h"
+#include "design/design.h"
 #include "model/model.h"
 #include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
-#include "problems/problems.h"
+#include "problems/internal.h"
 
 namespace problems {
 
@@ -49,6 +50,21 @@ void st_memoria_repfuns(int nrest, int nvar) {
     for (const auto& [nombre, valor] : valores)
         if (store::ESCMDE(nombre, valor) != 0) return store::ERRIRR("st_memoria_repfuns");
     if (store::ESCMDL(problema::kPesoMontadorSi, false) != 0) return store::ERRIRR("st_memoria_repfuns");
+}
+
+// fija_contadores: ICPD(1..3) = NREST, 0, nvar, then the counters of st_memoria_repfuns.
+// Store:   finds ICPD or creates it (integer 6 x 1 x 1) under the current prefix. May move arrays.
+void fija_contadores(int nrest, int nvar, std::string_view rutina) {
+    int existe = 0, posicion = 0;
+    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR(rutina);
+    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
+                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
+    if (st != 0) return store::ERRIRR(rutina);
+    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
+    icpd[0] = nrest;
+    icpd[1] = 0;
+    icpd[2] = nvar;
+    st_memoria_repfuns(nrest, nvar);
 }
 
 // conecta_problemas: the loader's readers and the evaluation's entries of the footings and the plate

@@ -312,12 +312,15 @@ struct DibujoProblema {
 
 // Messages (texts as shown; "+" where a value goes)
 namespace mensaje_problemas {
-// DATOS_CIM2, errors file, list-directed, then ERRIRR "DATOS_CIM2": a value that cannot be read.
+// The readers of the special problems, errors file, list-directed, and shown (SEGUIR) with the line as
+// read: a value that cannot be read.
 inline constexpr std::string_view kErrorLectura = " ** ERROR ** en la lectura de la sección ";  // + header
 inline constexpr std::string_view kDato = "    Dato: ";                 // + item + kLinea + line number
 inline constexpr std::string_view kLinea = " , línea ";
 inline constexpr std::string_view kValorNoValido = "    valor no válido";
 inline constexpr std::string_view kFinArchivo = "    fin del archivo antes del dato";
+// The readers of the special problems, SEGUIR: a section header not found; + the header.
+inline constexpr std::string_view kFaltaSeccion = " ** ERROR ** Falta la sección ";
 // DATOS_CIM2, ATENCION_NoA, then ERRIRR: load cases beyond the table.
 inline constexpr std::string_view kCasosFuera = " Número de Estados de Carga ";  // + NECIM + kLimite + 15
 inline constexpr std::string_view kLimite = " fuera de 0 a ";

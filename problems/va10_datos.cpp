@@ -28,13 +28,13 @@ namespace msj = mensaje_problemas;
 
 // The header with the "Ñ" of Windows-1252 (a file in UTF-8 is read decoded to it).
 constexpr std::string_view kBloque = "*PARAMETROS DE DISEÑO";
-constexpr RutinasLectura kRutinas{"DATOS_VA10", "Datos_VA10", "Datos_VA10"};
+constexpr std::string_view kRutina = "DATOS_VA10";
 constexpr int kAnchoEtiqueta = 36;
 constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA
 
 // Reads the nine lines into d. false after the failure was reported.
 bool lee_lineas(DatosVA10& d) {
-    LecturaBloque l(kRutinas);
+    LecturaBloque l(kRutina);
     if (!l.localiza(kBloque, msj::kSinParametros)) return false;
     return l.lee({{{}, l.w()},
                   {"LVIGA", a_real(d.LVIGA)},
@@ -85,23 +85,15 @@ bool lee_lineas(DatosVA10& d) {
 
 // The girder's dimensions have no input but their design variables: each of h, e, bs, bi, e1s, e1i and
 // srt needs one. The point loads must stand symmetrically, as the checks take them. false after the
-// message and ERRIRR.
+// refusal.
 bool acepta(const DatosVA10& d) {
     const std::pair<std::string_view, std::int32_t> numeros[] = {
         {"IVH", d.IVH},     {"IVE", d.IVE},     {"IVBS", d.IVBS},  {"IVBI", d.IVBI},
         {"IVE1S", d.IVE1S}, {"IVE1I", d.IVE1I}, {"IVSRT", d.IVSRT}};
     for (const auto& [nombre, n] : numeros)
-        if (n < 1) {
-            store::AVISOS("ATENCION_NoA",
-                          std::string(msj::kSinVariable) + std::string(nombre) + " = " + std::to_string(n));
-            store::ERRIRR("Datos_VA10");
-            return false;
-        }
-    if (!(std::fabs(d.DENTRE - (d.LVIGA - 2.0 * d.DCARGA)) <= kToleranciaSimetria * std::fabs(d.LVIGA))) {
-        store::AVISOS("ATENCION_NoA", msj::kAsimetrica);
-        store::ERRIRR("Datos_VA10");
-        return false;
-    }
+        if (n < 1) return rechaza_datos({std::string(msj::kSinVariable) + std::string(nombre) + " = " + std::to_string(n)});
+    if (!(std::fabs(d.DENTRE - (d.LVIGA - 2.0 * d.DCARGA)) <= kToleranciaSimetria * std::fabs(d.LVIGA)))
+        return rechaza_datos({msj::kAsimetrica});
     return true;
 }
 
@@ -153,10 +145,10 @@ void eco(const DatosVA10& d) {
 // Blocks:  writes ControlProblema TIPP_OPT "hbel", ID_MOD "    VA10", PAEF "VIGA" first; DatosVA10;
 //          GeometriaVA10 reset with LRL from the file; reads Ficheros (NFENT, IUENT, IUSAL, IUERR);
 //          IESTADO 1 after a failure.
-// Notes:   the header missing: "No hay instrucción *PARAMETROS DE DISEÑO" (ATENCION_NoA) and ERRIRR
-//          "Datos_VA10"; its search failing: ERRIRR "DATOS_VA10". A value missing or unreadable gives a
-//          record naming it and its line and ERRIRR "Datos_VA10"; so does one of h, e, bs, bi, e1s, e1i,
-//          srt without a design variable (they have no other input) and point loads that do not stand
+// Notes:   its search failing: ERRIRR "DATOS_VA10". Refused with their message (IESTADO 1, the load
+//          stops with status 3): the header missing ("No hay instrucción *PARAMETROS DE DISEÑO"), a value
+//          missing or unreadable (a record naming it and its line), one of h, e, bs, bi, e1s, e1i, srt
+//          without a design variable (they have no other input) and point loads that do not stand
 //          symmetrically (DENTRE = LVIGA - 2 DCARGA within 1e-6 LVIGA). After any of them nothing is kept:
 //          no echo, no ICPD, the blocks as they were.
 void Datos_VA10() {
@@ -171,16 +163,7 @@ void Datos_VA10() {
     geometria_va10.LRL = d.LRL;
     eco(d);
     const int nvar = std::max({d.IVH, d.IVE, d.IVBS, d.IVBI, d.IVE1S, d.IVE1I, d.IVSRT, d.IVHRL, d.IVLRL});
-    int existe = 0, posicion = 0;
-    if (store::EXISTE(design::kContadoresDiseno, existe) != 0) return store::ERRIRR("DATOS_VA10");
-    const int st = existe != 0 ? store::BUSCA(design::kContadoresDiseno, posicion)
-                               : store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion);
-    if (st != 0) return store::ERRIRR("DATOS_VA10");
-    const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
-    icpd[0] = kRestriccionesVa10;
-    icpd[1] = 0;
-    icpd[2] = nvar;
-    st_memoria_repfuns(kRestriccionesVa10, nvar);
+    fija_contadores(kRestriccionesVa10, nvar, "DATOS_VA10");
 }
 
 }  // namespace problems

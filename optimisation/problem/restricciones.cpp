@@ -107,14 +107,26 @@ int busca(Lector& lc, std::initializer_list<std::string_view> cabeza, std::strin
     return 0;
 }
 
-// Decodes a list from field `desde` clamped to 1..alto; error lines name the list.
+// What a warning code of the list decoder means to the user.
+std::string_view motivo_lista(int error) {
+    switch (error) {
+        case 2: return "SALTO sin paso o con paso 0";
+        case 3: return "rango al revés: el número tras A es menor que el anterior";
+        case 4: return "falta un entero a un lado de A";
+        case 5: return "dato que no es un número entero";
+        default: return "demasiados números";
+    }
+}
+
+// Decodes a list from field `desde` clamped to 1..alto; a list the decoder warns about is refused at
+// its line (the errors file also names the list).
 int decodifica(int desde, int alto, std::string_view nombre, std::vector<std::int32_t>& lista) {
     lista.assign(static_cast<std::size_t>(std::max(alto, 1)) * 4 + 16, 0);
     int cuenta = 0, error = 0;
     input::DECLISTA(desde, lista, cuenta, 1, alto, "NO", error);
     if (error != 0) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", error, ")"});
-        return falla();
+        return input::rechaza_linea({"** ERROR ** Lista no válida: " + std::string(motivo_lista(error))});
     }
     lista.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
     return 0;
@@ -629,9 +641,9 @@ struct Objetivo {
     std::vector<std::array<float, 5>> cosh;
 };
 
+// A refused objective section: its records are in the errors file; the line is shown and the load stops.
 int falla_efuno() {
-    store::ERRIRR("efuno");
-    return 1;
+    return input::rechaza_linea({"** ERROR ** Datos de la función objetivo no válidos"});
 }
 
 // The factor lines of "FACTORES DE COSTE" up to a word line.
@@ -687,7 +699,10 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
     o.cosh.assign(static_cast<std::size_t>(npg), {});
     bool hallado = false;
     if (busca(lc, {">FUN", "OBJE"}, ">FUNCION OBJETIVO", hallado) != 0) return 1;
-    if (!hallado) return falla_efuno();
+    if (!hallado) {
+        muestra("SEGUIR", {"** ERROR ** Falta la sección >FUNCION OBJETIVO"});
+        return falla();
+    }
     input::LectorLineas& ll = input::lector_lineas;
     const std::int32_t sinasig = ll.SINASIG;
     ll.SINASIG = 1;
@@ -698,7 +713,8 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
     constexpr std::array<std::string_view, 7> kTipos = {"PESO", "VOLU", "LONG", "SUPE", "COST", "COSC", "COSH"};
     if (std::ranges::none_of(kTipos, [&](std::string_view t) { return o.tipo == t; })) {
         input::registra_err({"**ERROR** Funcion Objetivo *", o.tipo.vista(), "* no valida"});
-        return falla();
+        return input::rechaza_linea({"** ERROR ** Función objetivo * " + std::string(o.tipo.recortado()) +
+                                     " * no válida (PESO VOLU LONG SUPE COST COSC COSH)"});
     }
     const bool coste = o.tipo == "COST" || o.tipo == "COSC";
     if ((coste || o.tipo == "COSH") && factores_coste(o, npg, lc) != 0) return 1;

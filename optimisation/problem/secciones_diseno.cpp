@@ -190,6 +190,42 @@ int variable_fuera(int v, int nvd, std::string_view clase) {
     return 1;
 }
 
+// The value of row i of a law family for the design `x` (NVD values): constant + sum over its terms of
+// coefficient x prod x(v)^e. NaN where a power has no real value.
+double valor_ley(const Familia& f, int cap, int i, int nterm, std::span<const double> x) {
+    const auto fac = store::vista<float>(f.factores);
+    const auto inv = store::vista<std::int32_t>(f.variables);
+    const auto exv = store::vista<float>(f.exponentes);
+    double valor = store::vista<float>(f.suma)[at(i)];
+    for (int t = 1; t <= nterm; ++t) {
+        const std::size_t j0 = at(i) + static_cast<std::size_t>((t - 1) * cap);
+        double termino = fac[j0];
+        for (int k = 0; k < f.pares; ++k) {
+            const std::size_t j = j0 + static_cast<std::size_t>(k * cap * f.terminos);
+            if (inv[j] >= 1) termino *= std::pow(x[at(inv[j])], static_cast<double>(exv[j]));
+        }
+        valor += termino;
+    }
+    return valor;
+}
+
+// An area law of design property p must give a positive area at the initial design and with every
+// variable at its lower and at its upper bound; otherwise the property line is refused.
+int comprueba_area(int cap, int p, int nterm, const std::string& linea_propiedad) {
+    const auto vdis = store::vista<double>(catalogues::kVariablesDiseno);
+    const auto dmin = store::vista<double>(design::kMinimosDiseno);
+    const auto dmax = store::vista<double>(design::kMaximosDiseno);
+    for (const auto& [x, cual] : {std::pair{vdis, "inicial"}, {dmin, "mínimo"}, {dmax, "máximo"}}) {
+        const double a = valor_ley(kPropiedades, cap, p, nterm, x);
+        if (a > 0.0 && std::isfinite(a)) continue;
+        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": área " + std::string(store::recorta(fileio::edita_g(a, 12, 4))) +
+                               " con las variables en su valor " + cual,
+                           "   Los límites de sus variables de diseño no dan un área positiva", linea_propiedad});
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // EPRODI = Entrada de PROpiedades de DIseño: the design-property section.
@@ -219,6 +255,7 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             return falla_eprodi();
         }
         const int p = entero(1), nterm = entero(6);
+        const std::string linea_propiedad = input::linea_leida();
         if (p < 1 || p > cap) {
             registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
             registra_avs({"          kpd =", p, ", mpd = ", cap});
@@ -264,6 +301,9 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             guarda_termino(kPropiedades, cap, p, t, term);
             mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
         }
+        if (store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] == "AREA" &&
+            comprueba_area(cap, p, nterm, linea_propiedad) != 0)
+            return falla_eprodi();
     }
     if (npd > l.npg) {
         muestra("SEGUIR", {"Número excesivo de propiedades de diseño",
@@ -587,6 +627,28 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
     ordinales();
 }
 
+// avisa_no_usadas: one warning naming the design variables that no property, coordinate or material
+// law uses (runs of consecutive numbers as "i A j"): they would be optimised without changing anything.
+// Store:   reads I_VDIS column 1.
+static void avisa_no_usadas(Lectura& l) {
+    std::string lista_no_usadas;
+    int cuenta = 0;
+    for (int k = 1; k <= l.nvd; ++k) {
+        if (l.tipo(k) != 0) continue;
+        int fin = k;
+        while (fin < l.nvd && l.tipo(fin + 1) == 0) ++fin;
+        lista_no_usadas += (lista_no_usadas.empty() ? "" : ", ") + std::to_string(k) +
+                           (fin > k ? " A " + std::to_string(fin) : "");
+        cuenta += fin - k + 1;
+        k = fin;
+    }
+    if (cuenta == 0) return;
+    if (lista_no_usadas.size() > 60) lista_no_usadas = lista_no_usadas.substr(0, 56) + " ...";
+    muestra("SEGUIR", {"* ATENCION * " + std::to_string(cuenta) +
+                           " variables de diseño no intervienen en ninguna ley de diseño:",
+                       "   " + lista_no_usadas});
+}
+
 // MDIOA = Modelo de DIseño: Optimizacion/Analisis: creates the law arrays, reads the three design
 // sections, stores the counts and shrinks or deletes the arrays.
 // Store:   see the file header; May move arrays.
@@ -632,6 +694,7 @@ void MDIOA() {
     if (store::estado_general.IESTADO != 0) return;
     EMATDI(l, nmd, nvm);
     if (store::estado_general.IESTADO != 0) return;
+    avisa_no_usadas(l);
     const auto mayor = [](const Familia& f, int cap, int filas) {
         int t = 0, q = 0;
         const auto fac = store::vista<float>(f.factores);

@@ -248,13 +248,14 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, in
         input::registra_err({kMaximoVariables});
         input::registra_err({"    kvf =", k1 < 1 || k2 < k1 ? k1 : k2});
         input::registra_err({"    mvdis =", kMaxVd});
-        return 1;
+        return input::rechaza_linea({k2 < k1 ? "** ERROR ** Variables de diseño: rango al revés"
+                                             : "** ERROR ** Número de variable de diseño fuera de 1..1000"});
     }
     if (input::campo_no_numerico(n + 1, n + 3) != 0 || input::lector_lineas.NCAMPOS < n + 3) {
         input::registra_err({" ** ERROR**"});
         input::registra_err({kTextoIncorrecto});
         input::registra_err({linea_actual()});
-        return 1;
+        return input::rechaza_linea({"** ERROR ** Variables de diseño: se esperaban k [A k2] nombre Dmin Dini Dmax"});
     }
     std::int32_t estado = 1;
     if (n + 4 <= input::lector_lineas.NCAMPOS) {
@@ -267,7 +268,8 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, in
             input::registra_err({" ** ERROR**"});
             input::registra_err({kTextoIncorrecto});
             input::registra_err({linea_actual()});
-            return 1;
+            return input::rechaza_linea({"** ERROR ** Estado de variable de diseño * " + std::string(w) +
+                                         " * no válido (ACTIVA o INACTIVA)"});
         }
     }
     store::Texto<8> tipo{"No"};
@@ -290,7 +292,8 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, in
             registra_avs({"    Valores variable ", k, " no validos"});
             registra_avs({"    Dmin =", a, "    Dini =", b});
             registra_avs({"    Dmax =", c});
-            return 1;
+            return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(k) +
+                                         ": han de cumplirse Dmin <= Dini <= Dmax"});
         }
         v.DMIN[at(k)] = a;
         v.VDIS[at(k)] = b;
@@ -514,6 +517,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
                     input::registra_err({" ** ERROR**"});
                     input::registra_err({kTextoIncorrecto});
                     input::registra_err({linea_actual()});
+                    static_cast<void>(input::rechaza_linea({"** ERROR ** Factores FAC_MIN no válidos"}));
                     return falla_edatosg();
                 }
                 continue;
@@ -523,6 +527,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
                     input::registra_err({" ** ERROR**"});
                     input::registra_err({kTextoIncorrecto});
                     input::registra_err({linea_actual()});
+                    static_cast<void>(input::rechaza_linea(
+                        {"** ERROR ** Variables de diseño: el primer dato ha de ser un número entero"}));
                 }
                 return falla_edatosg();
             }
@@ -536,6 +542,9 @@ void edatosg_pk(DefinicionVariables& definicion) {
             input::registra_err({" **ERROR** en la definicion de variables."});
             input::registra_err({"           Introducidas ", cuenta, " variables"});
             input::registra_err({"           Numeradas hasta la variable ", mayor});
+            muestra("SEGUIR", {"** ERROR ** Variables de diseño: " + std::to_string(cuenta) +
+                                   " introducidas, numeradas hasta la " + std::to_string(mayor) +
+                                   " (huecos o repetidas)"});
             return falla_edatosg();
         }
         int j = 0;

@@ -36,17 +36,9 @@ class Lote : public prueba::PruebaPrograma {
         static_cast<void>(testing::internal::GetCapturedStdout());
         return estado;
     }
-    std::string escribe_datos(const std::string& nombre, std::string_view texto) {
-        const auto ruta = en_raiz(u8"Datos") / nombre;
-        prueba::escribe_archivo(ruta, texto);
-        return ruta.string();
-    }
-};
-
-using Avisos = prueba::PruebaCarga;
-
-TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
-    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) {
+    // Runs a bad model and checks its exit status and its lines, each once and in order, on the standard
+    // error and in a box or the messages window.
+    void comprueba_lote(const prueba::ModeloMalo& c) {
         SCOPED_TRACE(c.id);
         const std::string ruta = c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string()
                                                  : escribe_datos(c.archivo, c.texto);
@@ -69,6 +61,25 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
         }
     }
+    std::string escribe_datos(const std::string& nombre, std::string_view texto) {
+        const auto ruta = en_raiz(u8"Datos") / nombre;
+        prueba::escribe_archivo(ruta, texto);
+        return ruta.string();
+    }
+};
+
+using Avisos = prueba::PruebaCarga;
+
+TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
+    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) comprueba_lote(c);
+}
+
+// Bad design data is refused at its line (status 3, the line on the standard error) or warned about.
+TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
+    const auto ejemplo = [](const char* nombre) { return prueba::lee_bytes(prueba::instalacion() / "Datos" / nombre); };
+    for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
+                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk")))
+        comprueba_lote(c);
 }
 
 // A batch run whose command meets an irrecoverable error ends once that command has unwound: the

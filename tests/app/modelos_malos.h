@@ -1,4 +1,5 @@
-// tests/app/modelos_malos.h: small bad models made from the example portal frame of the installation,
+// tests/app/modelos_malos.h: small bad models made from the example portal frame and the design examples
+// of the installation,
 // each with the exit status of a batch run and the texts it must give: on the standard error without a
 // display, in a box or in the messages window with one.
 #pragma once
@@ -54,12 +55,71 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
         {"9 carga", "q.ptk", cambia_linea(p, "2 10.0", "2 diez"), store::kSalidaLectura, {"Línea 37: 2 diez"}},
         {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
          {"4"}},
+        // A decimal comma reads as two fields (E = 2, G = 1e8, Poisson 8.1e7): warned, not refused.
+        {"12 coma decimal", "cd.ptk",
+         cambia_linea(p, "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "1 2,1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5"),
+         store::kSalidaCorrecta,
+         {"* ATENCION * ¿coma decimal? La coma separa datos, campo 2: 2,1E8",
+          "Línea 26: 1 2,1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5",
+          "* ATENCION * Material con coeficiente de Poisson fuera de (-1, 0.5)"}},
         // Pin-jointed bars in a plane frame leave the rotations of the two knee joints (node 2 first,
         // global equation 3) without any stiffness: the matrix is singular and the analysis fails.
         {"11 estructura singular", "s.ptk", cambia_linea(p, "GRUPO 1 BNR", "GRUPO 1 BNA"),
          store::kSalidaAnalisis,
          {"** ERROR ** En el ensamblaje de la Matriz de rigidez",
           "PivMin  =   0.000000E+00, gdlg =      3, nudo/gdll =     2/6)", "** ERROR ** en el análisis"}},
+    };
+}
+
+// Bad design data, made from the installation's design examples: the plane truss (celosia_diseno.ptk),
+// the stepped footing (cim2.ptk), the tower-leg footings (cim5.ptk) and the plate girder (va10.ptk).
+inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::string& cim2, const std::string& cim5,
+                                             const std::string& va10) {
+    const std::string tension = "TIPO TENSION ELEMENTOS = 1 A 2";
+    const std::string variables = "1 A 2 AREA 0.1 1.0 10.0";
+    return {
+        {"d1 diseño correcto", "d1.ptk", d, store::kSalidaCorrecta, {}},
+        {"d2 lista al revés", "d2.ptk", cambia_linea(d, tension, "TIPO TENSION ELEMENTOS = 2 A 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Lista no válida: rango al revés", "Línea 74: TIPO TENSION ELEMENTOS = 2 A 1"}},
+        {"d3 número fuera de rango en una lista", "d3.ptk", cambia_linea(d, tension, "TIPO TENSION ELEMENTOS = 1 A 1e400"),
+         store::kSalidaLectura,
+         {"** ERROR ** Lista no válida: dato que no es un número entero",
+          "Línea 74: TIPO TENSION ELEMENTOS = 1 A 1e400"}},
+        {"d4 tensión admisible nula", "d4.ptk", cambia_linea(d, "1 A 2 1000.0 1000.0 1000.0", "1 A 2 1000.0 0.0 1000.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Las TENSIONES MAXIMAS deben ser positivas, valor 2: 0.0", "Línea 44: 1 A 2 1000.0 0.0 1000.0"}},
+        {"d5 límites desordenados", "d5.ptk", cambia_linea(d, variables, "1 A 2 AREA 0.1 10.0 1.0"), store::kSalidaLectura,
+         {"** ERROR ** Variable de diseño 1: han de cumplirse Dmin <= Dini <= Dmax", "Línea 53: 1 A 2 AREA 0.1 10.0 1.0"}},
+        {"d6 área imposible", "d6.ptk", cambia_linea(d, variables, "1 A 2 AREA -10 -1 -0.1"), store::kSalidaLectura,
+         {"** ERROR ** Propiedad de diseño 1: área -1", "Línea 65: 1 1 IPE AREA 0.0 1"}},
+        {"d7 variables sin usar", "d7.ptk", cambia_linea(d, variables, "1 A 99 AREA 0.1 1.0 10.0"),
+         store::kSalidaCorrecta, {"* ATENCION * 97 variables de diseño no intervienen en ninguna ley", "   3 A 99"}},
+        {"d8 función objetivo no válida", "d8.ptk", cambia_linea(d, "TIPFUN = VOLU", "TIPFUN = ñ"), store::kSalidaLectura,
+         {"** ERROR ** Función objetivo * ñ * no válida", "Línea 71: TIPFUN = ñ"}},
+        {"d9 función objetivo repetida", "d9.ptk",
+         cambia_linea(d, "TIPFUN = VOLU", "TIPFUN = VOLU\n>FUNCION OBJETIVO\nTIPFUN = PESO"), store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 70)", "Línea 72: >FUNCION OBJETIVO"}},
+        {"d10 tensiones repetidas", "d10.ptk",
+         cambia_linea(d, "*FIN", ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1\n*FIN"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 72)", "Línea 78: >RESTRICCIONES DE TENSION"}},
+        {"d11 cabecera mal escrita", "d11.ptk", cambia_linea(d, ">FUNCION OBJETIVO", ">FUNCION OBJETIBO"),
+         store::kSalidaLectura,
+         {"* ATENCION * Cabecera de sección desconocida, ¿>FUNCION OBJETIVO?", "Línea 70: >FUNCION OBJETIBO",
+          "** ERROR ** Falta la sección >FUNCION OBJETIVO"}},
+        {"d12 zapata escalonada con un dato no numérico", "d12.ptk",
+         cambia_linea(cim2, "NPAT= 4 SEPXZ= 0.40 SEPYZ= 0.40", "NPAT= cuatro SEPXZ= 0.40 SEPYZ= 0.40"),
+         store::kSalidaLectura,
+         {"** ERROR ** en la lectura de la sección >ESTRUCTURA", "Dato: NPAT , línea 23",
+          "Línea 23: NPAT= cuatro SEPXZ= 0.40 SEPYZ= 0.40"}},
+        {"d13 cimentación de torre sin >TERRENO", "d13.ptk", cambia_linea(cim5, ">TERRENO", ">TEREENO"),
+         store::kSalidaLectura,
+         {"* ATENCION * Cabecera de sección desconocida, ¿>TERRENO?", "Línea 49: >TEREENO",
+          "** ERROR ** Falta la sección >TERRENO"}},
+        {"d14 viga armada con un dato no numérico", "d14.ptk",
+         cambia_linea(va10, "QREP= 20.0 PPUN= 10000.0", "QREP= veinte PPUN= 10000.0"), store::kSalidaLectura,
+         {"Dato: QREP , línea 23", "Línea 23: QREP= veinte PPUN= 10000.0"}},
     };
 }
 

@@ -131,6 +131,9 @@ TEST(LEEPER, FormatFailures) {
         {"unidades", "PERFIL A Iy\n", " Faltan unidades en archivo de perfiles *", "", 930},
         {"unidad de mas", "PERFIL A Iy\ncm2 cm4 cm\n", "", "   Hay    3, unidades y    2 propiedades", -1},
         {"unidad de menos", "PERFIL A Iy\ncm2\n", "", "   Hay kuni =    1 <  kpro =    2", -1},
+        // the relations line where the units belong, with as many words as there are properties
+        {"relaciones en lugar de unidades", "PERFIL A B C D\nRELACIONES Ay = A\nF1 1.0 2.0 3.0 4.0\n", "",
+         "Línea 2: RELACIONES Ay = A", 930},
         {"sin filas", "PERFIL A\ncm2\nRELACIONES Ay = A\n", "** ERROR ** No hay perfiles, en archivo de perfiles *", "",
          880},
         {"valor de mas", "PERFIL A\ncm2\nF1 1.0 2.0\n", "    Hay mas propiedades que identificadores", "", 870},

@@ -165,7 +165,6 @@ struct Rechazo {
     const char* id;
     Lineas secciones;
     std::string texto;
-    std::string rutina{};
 };
 
 TEST_F(MdiaoPrueba, Rechazos) {
@@ -175,15 +174,15 @@ TEST_F(MdiaoPrueba, Rechazos) {
         return s;
     };
     const Rechazo casos[] = {
-        {"sin objetivo", {}, "", "efuno"},
+        {"sin objetivo", {}, "Falta la sección >FUNCION OBJETIVO"},
         {"tipo de objetivo", {">FUNCION OBJETIVO", "TIPFUN = PRECIO"}, "Funcion Objetivo *PREC* no valida"},
-        {"sin factores", {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"}, "Falta la instruccion FACTORES", "efuno"},
+        {"sin factores", {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"}, "Falta la instruccion FACTORES"},
         {"factores de menos", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 CPUL 10.0", "FIN"},
-         "Numero de factores ( 1 ) distinto", "efuno"},
+         "Numero de factores ( 1 ) distinto"},
         {"factor fuera", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 A 3 CPUL 1.0", "FIN"},
-         "Nº de factores  3 excesivo", "efuno"},
+         "Nº de factores  3 excesivo"},
         {"rango al reves", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "2 A 1 CPUL 1.0", "FIN"},
-         "Nº de factores", "efuno"},
+         "Nº de factores"},
         {"tipo de tension", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSIO 1"}),
          "Tipo de restricción de tensión TENSIO no válida"},
         {"norma", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "NORMA EC3"}), "Norma * EC3 * no implementada"},
@@ -208,9 +207,8 @@ TEST_F(MdiaoPrueba, Rechazos) {
         carga(c.secciones);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_TRUE(prueba::contiene_texto(todo(), c.texto)) << ::testing::PrintToString(todo());
-        if (!c.rutina.empty()) {
-            EXPECT_TRUE(prueba::irrecuperable(err_ya(), c.rutina));
-        }
+        // bad data stops the load (status 3), never as an irrecoverable error
+        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:")) << ::testing::PrintToString(err_ya());
         TearDown();
     }
 }

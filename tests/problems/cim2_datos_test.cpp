@@ -119,7 +119,8 @@ TEST_F(DATOS_CIM2, EcoLineaALinea) {
     EXPECT_EQ(linea(l, "Altura mínima de la cimentación"), static_cast<int>(l.size()) - 1);
 }
 
-// A load that fails keeps nothing: no echo, no ICPD, the block as it was, one irrecoverable error.
+// A load that fails keeps nothing: no echo, no ICPD, the block as it was; the bad data is refused with
+// its message shown (the load stops with status 3), never as an irrecoverable error.
 TEST_F(DATOS_CIM2, CargasRechazadas) {
     struct Caso {
         const char* id;
@@ -127,15 +128,13 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
         int fila;             // line of the section replaced (-1: the section removed)
         const char* texto;    // its new text
         const char* mensaje;  // a record of the errors or warnings file
-        const char* rutina;   // ERRIRR's routine
     } const casos[] = {
-        {"sección ausente", 3, -1, "", " * ATENCION * Texto >TERRENO", "Datos_Cim2"},
-        {"valor no numérico", 1, 3, "HSOBRE= alto HPIR= 0.3", "    Dato: HSOBRE , línea", "DATOS_CIM2"},
-        {"entero con decimales", 0, 1, "NPAT= 4.5 SEPXZ= 0.4 SEPYZ= 0.3", "    Dato: NPAT", "DATOS_CIM2"},
-        {"casos de más", 4, 1, "NECIM= 16", "Número de Estados de Carga 16 fuera de 0 a 15", "DATOS_CIM2"},
-        {"casos negativos", 4, 1, "NECIM= -1", "Número de Estados de Carga -1 fuera de 0 a 15", "DATOS_CIM2"},
-        {"caso en dos planos", 4, 2, "1000 500 20000 0 0 0", "Estado de Carga 1 con cargas en los planos xz e yz",
-         "DATOS_CIM2"},
+        {"sección ausente", 3, -1, "", "Falta la sección >TERRENO"},
+        {"valor no numérico", 1, 3, "HSOBRE= alto HPIR= 0.3", "    Dato: HSOBRE , línea"},
+        {"entero con decimales", 0, 1, "NPAT= 4.5 SEPXZ= 0.4 SEPYZ= 0.3", "    Dato: NPAT"},
+        {"casos de más", 4, 1, "NECIM= 16", "Número de Estados de Carga 16 fuera de 0 a 15"},
+        {"casos negativos", 4, 1, "NECIM= -1", "Número de Estados de Carga -1 fuera de 0 a 15"},
+        {"caso en dos planos", 4, 2, "1000 500 20000 0 0 0", "Estado de Carga 1 con cargas en los planos xz e yz"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -158,9 +157,9 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
             << ::testing::PrintToString(err) << ::testing::PrintToString(avs);
         EXPECT_EQ(std::count_if(err.begin(), err.end(),
                                 [](const std::string& r) { return r.find("Detectado en:") != std::string::npos; }),
-                  1)
+                  0)
             << ::testing::PrintToString(err);
-        EXPECT_TRUE(prueba::contiene_texto(err, c.rutina) || prueba::contiene_texto(avs, c.rutina));
+        EXPECT_TRUE(prueba::contiene_texto(avs, c.mensaje)) << "shown" << ::testing::PrintToString(avs);
         TearDown();
     }
 }

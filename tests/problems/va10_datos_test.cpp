@@ -100,7 +100,8 @@ TEST_F(Datos_VA10, EcoLineaALinea) {
         EXPECT_EQ(r[static_cast<std::size_t>(i) + k], esperadas[k]);
 }
 
-// A load that fails keeps nothing: no echo, no ICPD, the blocks as they were, one irrecoverable error.
+// A load that fails keeps nothing: no echo, no ICPD, the blocks as they were; the bad data is refused with
+// its message shown (the load stops with status 3), never as an irrecoverable error.
 TEST_F(Datos_VA10, CargasRechazadas) {
     struct Caso {
         const char* id;
@@ -108,24 +109,22 @@ TEST_F(Datos_VA10, CargasRechazadas) {
         const char* texto;  // its new text
         const char* cabecera;
         const char* mensaje;  // a record of the errors or warnings file
-        const char* rutina;   // ERRIRR's routine
     } const casos[] = {
-        {"cabecera ausente", -1, "", "*PARAMETROS DE ANALISIS", "No hay instrucción *PARAMETROS DE DISEÑO",
-         "Datos_VA10"},
+        {"cabecera ausente", -1, "", "*PARAMETROS DE ANALISIS", "No hay instrucción *PARAMETROS DE DISEÑO"},
         {"cabecera en otra página de códigos", -1, "", "*PARAMETROS DE DISE\xA5O",
-         "No hay instrucción *PARAMETROS DE DISEÑO", "Datos_VA10"},
+         "No hay instrucción *PARAMETROS DE DISEÑO"},
         {"valor no numérico", 1, "QREP= veinte PPUN= 10000", "*PARAMETROS DE DISEÑO",
-         "Dato: QREP , línea  5", "Datos_VA10"},
+         "Dato: QREP , línea 5"},
         {"entero con decimales", 7, "IVH= 1.0 IVE= 2 IVBS= 3 IVBI= 4", "*PARAMETROS DE DISEÑO",
-         "Dato: IVH , línea  11", "Datos_VA10"},
+         "Dato: IVH , línea 11"},
         {"valor que falta", 8, "IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= 0 IVLRL=", "*PARAMETROS DE DISEÑO",
-         "    Dato: IVLRL", "Datos_VA10"},
+         "    Dato: IVLRL"},
         {"altura sin variable", 7, "IVH= 0 IVE= 2 IVBS= 3 IVBI= 4", "*PARAMETROS DE DISEÑO",
-         "dimensión sin variable de diseño, IVH = 0", "Datos_VA10"},
+         "dimensión sin variable de diseño, IVH = 0"},
         {"separación sin variable", 8, "IVE1S= 5 IVE1I= 6 IVSRT= -1 IVHRL= 0 IVLRL= 0",
-         "*PARAMETROS DE DISEÑO", "dimensión sin variable de diseño, IVSRT = -1", "Datos_VA10"},
+         "*PARAMETROS DE DISEÑO", "dimensión sin variable de diseño, IVSRT = -1"},
         {"cargas asimétricas", 0, "LVIGA= 1000 DCARGA= 300 DENTRE= 300 DARRI= 250", "*PARAMETROS DE DISEÑO",
-         "cargas puntuales no simétricas", "Datos_VA10"},
+         "cargas puntuales no simétricas"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -148,9 +147,9 @@ TEST_F(Datos_VA10, CargasRechazadas) {
         EXPECT_EQ(
             std::count_if(err.begin(), err.end(),
                           [](const std::string& r) { return r.find("Detectado en:") != std::string::npos; }),
-            1)
+            0)
             << ::testing::PrintToString(err);
-        EXPECT_TRUE(prueba::contiene_texto(err, c.rutina) || prueba::contiene_texto(avs, c.rutina));
+        EXPECT_TRUE(prueba::contiene_texto(avs, c.mensaje)) << "shown" << ::testing::PrintToString(avs);
         TearDown();
     }
 }
