@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "analysis/banda.h"
 #include "analysis/combinaciones.h"
@@ -242,12 +243,19 @@ Salida paso_envolventes(Recorrido& r) {
 
 Salida paso_mensaje_fallo(Recorrido& r) {
     if (r.iavis == 0 || r.exito != 0) return Salida::sigue;
-    const std::array<store::Texto<80>, 4> lineas = {
+    // the errors file's path indented, or on lines of its own when it does not fit there
+    const std::string_view ruta = store::ficheros.NFERR.recortado();
+    std::vector<store::Texto<80>> lineas = {
         store::Texto<80>(std::string(msj::kErrorModulo) + std::string(r.etiqueta.vista())),
-        store::Texto<80>(msj::kVerArchivo),
-        store::Texto<80>("   " + std::string(store::ficheros.NFERR.vista().substr(0, 77))),
-        store::Texto<80>(msj::kAnalisisFinalizado)};
-    store::AVISOSL("SEGUIR", lineas, 80, 4);
+        store::Texto<80>(msj::kVerArchivo)};
+    constexpr std::string_view kSangria = "   ";
+    constexpr std::size_t kColumnas = 79;  // shown of each message line
+    if (kSangria.size() + ruta.size() <= kColumnas)
+        lineas.emplace_back(std::string(kSangria) + std::string(ruta));
+    else
+        for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
+    lineas.emplace_back(msj::kAnalisisFinalizado);
+    store::AVISOSL("SEGUIR", lineas, 80, static_cast<int>(lineas.size()));
     return Salida::sigue;
 }
 

@@ -198,13 +198,18 @@ void rama_diseno(const CursorOcupado& cursor) {
         store::AVISOS("ATENCION_NoA", msj::kFalloVentanas);
         return;
     }
+    const std::int32_t analisis_fallidos = analysis::estado_analisis.kms;
     if (conductores_optimizacion.datos_pk) {
         conductores_optimizacion.datos_pk();
     } else {
         store::AVISOS("ATENCION_NoA", std::string(msj::kNoDisponible) + "datos_pk");
         store::estado_general.IESTADO = 1;
     }
-    if (store::estado_general.IESTADO != 0) return falla_lectura();
+    if (store::estado_general.IESTADO != 0) {
+        // the data were read: what failed was the analysis of the initial design
+        if (analysis::estado_analisis.kms > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
+        return falla_lectura();
+    }
     if (input::CIEARC(nombre_carga.archivo.recortado()) != 0) {
         store::ERRIRR(kProcesaMenu);
         return;

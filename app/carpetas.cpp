@@ -175,6 +175,35 @@ std::string carpeta_salidas() {
     return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado()) : std::string(f.DIRTRAB.recortado());
 }
 
+// avisa_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
+// its own however long it is, then the system's reason indented (when there is one). Mode ERROR (the
+// errors file, a box) while the errors file is open and the message fits 24 lines; else whole in one box.
+void avisa_ruta(std::string_view texto, std::string_view ruta, std::string_view razon) {
+    std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
+    for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
+    if (!razon.empty()) lineas.push_back(store::Texto<80>{"   " + std::string(razon)});
+    const int n = static_cast<int>(lineas.size());
+    if (store::ficheros.IUERR > 0 && n <= 24) {
+        store::AVISOSL("ERROR", lineas, 80, n);
+        return;
+    }
+    std::string junto;
+    for (const auto& l : lineas) junto += std::string(store::recorta(l.vista())) + "\r\n";
+    kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, junto, "Error");
+}
+
+// informa_escrituras_fallidas: one message (avisa_ruta) for each file that could not be written since
+// the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3.
+// Returns: whether there was any.
+bool informa_escrituras_fallidas() {
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    for (const fileio::EscrituraFallida& e : fallidas) {
+        avisa_ruta(mensaje_carpetas::kNoEscrito, e.archivo, e.razon);
+        store::anota_salida(store::kSalidaLectura);
+    }
+    return !fallidas.empty();
+}
+
 // CompruebaCarpetasTrabajo = COMPRUEBA las CARPETAS de TRABAJO: whether the output folder (carpeta_salidas),
 // "Temporales" and "Imágenes" exist (created when missing) and can be written, before a load touches
 // anything.
@@ -189,20 +218,7 @@ bool CompruebaCarpetasTrabajo() {
         if (carpeta.empty()) continue;
         const std::string razon = os::razon_no_escribible(carpeta);
         if (razon.empty()) continue;
-        // The folder on lines of its own, however long its path, then the reason.
-        std::vector<store::Texto<80>> lineas{store::Texto<80>{mensaje_carpetas::kNoEscribible}};
-        constexpr std::size_t kTramo = 79;
-        for (std::size_t i = 0; i < carpeta.size(); i += kTramo)
-            lineas.push_back(store::Texto<80>{std::string_view(carpeta).substr(i, kTramo)});
-        lineas.push_back(store::Texto<80>{"   " + razon});
-        const int n = static_cast<int>(lineas.size());
-        if (f.IUERR > 0 && n <= 24) {
-            store::AVISOSL("ERROR", lineas, 80, n);
-        } else {
-            std::string texto;
-            for (const auto& l : lineas) texto += std::string(store::recorta(l.vista())) + "\r\n";
-            kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, texto, "Error");
-        }
+        avisa_ruta(mensaje_carpetas::kNoEscribible, carpeta, razon);
         store::estado_general.IESTADO = 1;
         return false;
     }

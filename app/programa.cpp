@@ -4,12 +4,14 @@
 // FinPrograma. Also the floating toolbar. Called by main; calls the message handling, the start-up
 // and shutdown, the dispatcher and the recent files.
 // Blocks: writes EstadoGeneral (IESTADO), Ficheros (RUTAEXE, NFCOM), BucleMarco, VentanasMarco.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "analysis/motor.h"
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
 
@@ -34,6 +36,19 @@ constexpr std::array<kit::CampoDialogo, 2> kCamposBarra = {
 std::string argumento(const char* texto) {
     const std::string a = fileio::de_utf8(texto);
     return std::string(store::recorta(std::string_view(a).substr(0, std::min(a.size(), kAnchoArgumento))));
+}
+
+// The model file named on the command line (arguments 1 to 4 joined, Windows-1252) when one of its arguments
+// passes the 250 characters the program reads of it; empty otherwise.
+std::string nombre_demasiado_largo(int argc, const char* const* argv) {
+    std::string nombre;
+    bool largo = false;
+    for (int i = 1; i < std::min(argc, kMaxArgumentos + 1); ++i) {
+        const std::string a = fileio::de_utf8(argv[i]);
+        largo = largo || store::recorta(a).size() > kAnchoArgumento;
+        nombre += (i > 1 ? " " : "") + a;
+    }
+    return largo ? nombre : std::string();
 }
 
 }  // namespace
@@ -88,7 +103,9 @@ void escribe_cabecera() {
 // Blocks:  reads and writes IESTADO and BucleMarco (the message record, its kind, the load flag).
 // Notes:   a model named on the command line is loaded first (command 40145 with IESTADO -5); then
 //          0 waits for and handles a message, -1 shuts down (FinPrograma) and ends the loop, -2, 3 and 10
-//          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor.
+//          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor. After each message handled
+//          the written files are flushed and those that could not be written are named (status 3); a
+//          linear analysis that failed inside the command gives the run's status 4.
 void BuclePrincipal() {
     auto& estado = store::estado_general.IESTADO;
     if (bucle.cargar) {
@@ -103,11 +120,17 @@ void BuclePrincipal() {
             store::estado_general.salida == store::kSalidaIrrecuperable)
             estado = -1;
         switch (estado) {
-            case 0:
+            case 0: {
+                // a linear analysis inside the command (a design's evaluation too) that failed
+                const std::int32_t analisis_fallidos = analysis::estado_analisis.kms;
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
-                // what a command wrote (listing, logs) is on disk before the user can look at it
+                if (analysis::estado_analisis.kms > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
+                // what a command wrote (listing, logs) is on disk before the user can look at it, and
+                // a file that could not be written is named at once
                 fileio::vacia_todo();
+                static_cast<void>(informa_escrituras_fallidas());
                 break;
+            }
             case -1:
                 bucle.apagado = true;
                 FinPrograma();
@@ -128,16 +151,25 @@ void BuclePrincipal() {
 // ProgramaPrincipal = PROGRAMA PRINCIPAL: the whole run.
 //   argc, argv [in] the command line
 // Returns: with a display 0 after a normal quit; without one the batch run's status (mensajes.h,
-//          README): 0, or the first failure's, 5 after an irrecoverable error. The status of the
-//          program-exit function when the run ended through it (a message limit, a failed check),
-//          after the same orderly shutdown.
+//          README): 0, or the first failure's, 5 after an irrecoverable error; 3 when a file could not
+//          be written (the last closes included); 2 when nothing else failed but the script had lines
+//          that were refused. The status of the program-exit function when the run ended through it
+//          (a message limit, a failed check), after the same orderly shutdown.
 // Notes:   with no display the kit runs headless; a model named on the command line then loads and
 //          the batch command follows it before the frame's close request. A batch run ends after the
-//          command in which an irrecoverable error happened.
+//          command in which an irrecoverable error happened. A script (PONTREK_GUION) that cannot be
+//          read, or a model file name longer than the 250 characters read of an argument, ends a batch
+//          run at once with a message naming it and status 2, before anything is read or written
+//          (with a display the name is refused in a box and no model is loaded).
 int ProgramaPrincipal(int argc, const char* const* argv) {
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
+    if (const auto& guion = kit::sin_pantalla::guion_ilegible(); !con_pantalla && !guion.archivo.empty()) {
+        kit::sin_pantalla::eco(true);
+        avisa_ruta(mensaje_carpetas::kGuionIlegible, guion.archivo, guion.razon);
+        return store::kSalidaGuion;
+    }
     registra_recursos_arranque();
     registra_recursos_menus();
     instala_ganchos();
@@ -149,6 +181,15 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         std::int32_t h = 0, mi = 0, s = 0, ms = 0;  // 3
         store::CRONO("INICIO", h, mi, s, ms);
         lee_linea_ordenes(argc, argv);                                          // 4
+        if (const std::string largo = nombre_demasiado_largo(argc, argv); !largo.empty()) {
+            if (!con_pantalla) kit::sin_pantalla::eco(true);
+            avisa_ruta("El nombre del archivo de datos pasa de " + std::to_string(kAnchoArgumento) + " caracteres:",
+                       largo, "");
+            if (!con_pantalla) return store::kSalidaSinModelo;
+            bucle.cargar = false;
+        }
+        // a batch run: its messages go to the standard error too, those of the start-up included
+        if (bucle.cargar && !con_pantalla) kit::sin_pantalla::eco(true);
         // Headless, a script's commands wait until the model named on the command line is loaded.
         std::optional<kit::Ocupado> espera_carga;
         if (bucle.cargar && !con_pantalla) espera_carga.emplace(std::span<const int>{});
@@ -172,12 +213,11 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         for (const int tipo : {kit::kRatonSoltado, kit::kRatonMovido, kit::kCampoCambiado, kit::kPestana})
             kit::activa_tipo(tipo, true);                     // 15
         kit::inicia_temporizador(kIntervaloTemporizador, 1);  // 16
-        if (bucle.cargar && !con_pantalla) {  // a batch run: its messages go to the standard error too
-            kit::sin_pantalla::eco(true);
-            kit::sin_pantalla::modo_lote(kOrdenAnalizar);
-        }
+        if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
         espera_carga.reset();  // the load itself keeps its own busy scope
         BuclePrincipal();      // 17
+        static_cast<void>(informa_escrituras_fallidas());  // the last closes
+        if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
         return con_pantalla ? 0 : store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
         if (!bucle.apagado) {

@@ -49,6 +49,7 @@ constexpr std::string_view kFinDelPrograma = "Fin del programa";
 constexpr std::string_view kAvisoLimite =
     "Demasiados avisos de INFORMACION o ATENCION\r\nSe escribe en archivo de avisos";
 constexpr std::string_view kErrorFatal = "ERROR FATAL. Fin del programa";
+constexpr std::string_view kVerArchivo = "   Ver archivo: ";  // the errors file's path follows
 constexpr std::string_view kActivo = "Activo";
 
 enum class Archivo { evolucion, errores, avisos };
@@ -282,6 +283,12 @@ void AVISOST(std::string_view modo, std::string_view texto) {
     AVISOSF(modo, std::span(&linea, 1), ancho, 1);
 }
 
+std::vector<Texto<80>> lineas_ruta(std::string_view ruta) {
+    std::vector<Texto<80>> lineas;
+    for (std::size_t i = 0; i < ruta.size(); i += kColumnasMaximas) lineas.emplace_back(ruta.substr(i, kColumnasMaximas));
+    return lineas;
+}
+
 // ERRIRR = ERRor IRRecuperable: reports that a routine cannot go on.
 //   rutina [in] the failing routine's name (trailing blanks ignored)
 // Blocks:  reads Ficheros (IUERR, NFERR); reads nError and sets it to -1; sets IESTADO to 1; writes
@@ -290,6 +297,8 @@ void AVISOST(std::string_view modo, std::string_view texto) {
 //          " nError: ", nError in 4), then four lines through AVISOSL with ERROR_NoA (a counted "Error"
 //          box naming the errors file). The caller then returns its failure upward. The run's exit
 //          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
+//          Line 3 holds what fits of the errors file's path; when the whole of it does not fit there,
+//          the message shows "   Ver archivo:" and the path on lines of its own (lineas_ruta).
 void ERRIRR(std::string_view rutina) {
     const std::string_view nombre = recorta(rutina);
     const std::int32_t numero = estado_auxiliar.nError;
@@ -300,10 +309,18 @@ void ERRIRR(std::string_view rutina) {
     auto& l = texto_mensajes.lineas;
     l[1] = "** ERROR ** irrecuperable. nError =" + fileio::edita_i(numero, 5);
     l[2] = "   Detectado en: " + std::string(nombre.substr(0, 26));
-    l[3] = "   Ver archivo: " + std::string(ficheros.NFERR.recortado().substr(0, kAnchoLinea));
+    l[3] = std::string(kVerArchivo) + std::string(ficheros.NFERR.recortado().substr(0, kAnchoLinea));
     l[4] = "   Fin del proceso";
     estado_auxiliar.nError = -1;
-    AVISOSL(kModoErrorNoA, texto_mensajes.TEXMEN(), kAnchoLinea, 4);
+    const std::string_view ruta = ficheros.NFERR.recortado();
+    if (kVerArchivo.size() + ruta.size() <= kColumnasMaximas) {
+        AVISOSL(kModoErrorNoA, texto_mensajes.TEXMEN(), kAnchoLinea, 4);
+    } else {
+        std::vector<Linea> lineas{l[1], l[2], Linea{recorta(kVerArchivo)}};
+        for (const Linea& parte : lineas_ruta(ruta)) lineas.push_back(parte);
+        lineas.push_back(l[4]);
+        AVISOSL(kModoErrorNoA, lineas, kAnchoLinea, static_cast<int>(lineas.size()));
+    }
     estado_general.IESTADO = 1;
     anota_salida(kSalidaIrrecuperable);
 }

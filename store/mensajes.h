@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "store/texto.h"
 
@@ -56,6 +57,9 @@ inline constexpr int kSalidaSinModelo = 2;      // the model file is missing or 
 inline constexpr int kSalidaLectura = 3;        // the model data could not be read
 inline constexpr int kSalidaAnalisis = 4;       // the analysis failed
 inline constexpr int kSalidaIrrecuperable = 5;  // an irrecoverable error (ERRIRR)
+// The script (PONTREK_GUION) cannot be read, or one of its lines was refused: the status of a model
+// that cannot be loaded.
+inline constexpr int kSalidaGuion = kSalidaSinModelo;
 // Statuses of the program-exit function: both end the program as an irrecoverable error.
 inline constexpr int kSalidaDemasiadosAvisos = kSalidaIrrecuperable;  // the message limits were passed
 inline constexpr int kSalidaVerificacion = kSalidaIrrecuperable;      // a VERIFICA condition failed (a bug)
@@ -95,6 +99,9 @@ void AVISOST(std::string_view modo, std::string_view texto);
 // close box).
 int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta,
                    std::string_view titulo);
+// lineas_ruta: a path on message lines of its own, 79 characters each (the columns a message shows), so
+// that no part of it is cut.
+[[nodiscard]] std::vector<Texto<80>> lineas_ruta(std::string_view ruta);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
 void ERRIRR(std::string_view rutina);
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).

@@ -216,7 +216,8 @@ void MPCONTI_PM() {
 // Blocks:  the stopwatch ("INICIO"); IESTADO through ERRIRR "oopti " (an order not in the table:
 //          "**ERROR** Orden *" order "* no valida" in the errors file) and the procedures' own.
 // Notes:   orders: AUTO, CRIT_OPTI, SUPE_RESP, REDI, ESCA_DISE, VARS_CONT, VARS_DISC, CONT, DISC, EVAL_FUNC,
-//          REPR_GRAF; CONT, DISC and REPR_GRAF end with the redraw ("RGEN", "IVF ").
+//          REPR_GRAF; CONT, DISC and REPR_GRAF end with the redraw ("RGEN", "IVF "). VARS_CONT on a model
+//          whose first evaluation has not been made (IPRIMEV 0) sets IREEVAL 1 first.
 void MP_OPTIM(std::string_view orden, std::int32_t& estado) {
     std::int32_t& iestado = store::estado_general.IESTADO;
     iestado = estado;
@@ -236,6 +237,9 @@ void MP_OPTIM(std::string_view orden, std::int32_t& estado) {
         } else if (w1 == "ESCA" && w2 == "DISE") {
             servicios_mp.mp_EscalV();
         } else if (w1 == "VARS" && w2 == "CONT") {
+            // A model not evaluated for the optimiser yet (no automatic run before): the direct method's
+            // re-evaluation makes the first evaluation with the full set-up of the problem arrays.
+            if (store::estado_auxiliar.IPRIMEV == 0) store::estado_auxiliar.IREEVAL = 1;
             MPCONTI_PM();
         } else if (w1 == "VARS" && w2 == "DISC") {
             diseno_discreto();

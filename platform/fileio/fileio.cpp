@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "platform/fileio/internal.h"
 
@@ -67,19 +69,27 @@ int prepara_lectura(Conexion& c) {
 }
 
 int prepara_escritura(Conexion& c) {
-    if (!c.admite_escritura) return kErrEscritura;
+    if (!c.admite_escritura) return fallo_escritura(c, kErrEscritura, EACCES);  // opened read-only
     if (!c.consola && !c.al_final) {
         std::FILE* f = c.archivo.get();
         const off_t posicion = ftello(f);
         if (posicion < 0 || std::fflush(f) != 0 || ftruncate(fileno(f), posicion) != 0 ||
             fseeko(f, posicion, SEEK_SET) != 0)
-            return kErrEscritura;
+            return fallo_escritura(c, kErrEscritura);
         c.bytes = posicion;
     }
     c.ultima = Transferencia::escritura;
     c.al_final = true;
     c.tras_fin = false;
     return 0;
+}
+
+int fallo_escritura(Conexion& c, int estado, int error) {
+    if (c.consola || c.fallo_anotado) return estado;
+    c.fallo_anotado = true;
+    tabla_unidades.fallidas.push_back(
+        {de_utf8(c.ruta.string()), de_utf8(std::strerror(error != 0 ? error : EIO))});
+    return estado;
 }
 
 void anota_escritura(Conexion& c) {
@@ -229,17 +239,20 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
 
 // cierra = CIERRA: disconnects a unit (CLOSE), keeping or deleting its file.
 // Returns: 0 done, also when the unit was not connected (nothing to do); kErrConsola unit 5 or 6;
-//          kErrCierre the flush, close or delete failed (the unit is disconnected all the same).
+//          kErrCierre the flush of its pending records, the close or the delete failed (the unit is
+//          disconnected all the same; a failed flush or close is kept among the failed writes).
 int cierra(int unidad, Cierre cierre) {
     if (es_consola(unidad)) return kErrConsola;
     const auto it = tabla_unidades.conexiones.find(unidad);
     if (it == tabla_unidades.conexiones.end()) return 0;
     const std::filesystem::path ruta = it->second.ruta;
+    int estado = detalle::vacia_pendiente(it->second) == 0 ? 0 : kErrCierre;  // the records it still held
     detalle::libera_pendiente(it->second);
     std::FILE* f = it->second.archivo.release();
+    if (std::fclose(f) != 0) estado = detalle::fallo_escritura(it->second, kErrCierre);
+    if (detalle::consume_fallo(Fallo::cierre)) estado = detalle::fallo_escritura(it->second, kErrCierre, EIO);
     tabla_unidades.conexiones.erase(it);
-    int estado = std::fclose(f) == 0 ? 0 : kErrCierre;
-    if (detalle::consume_fallo(Fallo::cierre)) return kErrCierre;
+    if (estado != 0) return estado;
     if (cierre == Cierre::borrar) {
         std::error_code ec;
         if (!std::filesystem::remove(ruta, ec) || ec) estado = kErrCierre;
@@ -333,15 +346,19 @@ std::int64_t registro_leido(int unidad) {
 // Units only read are left alone: flushing the keyboard would drop what was typed ahead.
 void vacia_todo() {
     for (auto& [unidad, c] : tabla_unidades.conexiones)
-        if (c.admite_escritura) {
-            static_cast<void>(detalle::vacia_pendiente(c));
-            std::fflush(c.archivo.get());
-        }
+        if (c.admite_escritura && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0)
+            static_cast<void>(detalle::fallo_escritura(c, kErrEscritura));
 }
 
 // provoca_fallo = PROVOCA FALLO: test hook; the next open, read or write fails once with its status
 // (kErrApertura, kErrLectura, kErrEscritura), or the next close of a connected unit fails with
 // kErrCierre, the file kept. Fallo::ninguno withdraws a pending request.
 void provoca_fallo(Fallo fallo) { tabla_unidades.fallo = fallo; }
+
+std::vector<EscrituraFallida> toma_escrituras_fallidas() { return std::exchange(tabla_unidades.fallidas, {}); }
+
+void anota_escritura_fallida(std::string_view archivo, std::string_view razon) {
+    tabla_unidades.fallidas.push_back({std::string(archivo), std::string(razon)});
+}
 
 }  // namespace fileio

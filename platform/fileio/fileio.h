@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace fileio {
 
@@ -195,6 +196,18 @@ struct Descriptor {
 // kErrEscritura, kErrCierre), once. A failed close disconnects the unit and keeps the file. ---
 enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
+
+// --- fileio.cpp: files that could not be written. Every write, flush or close of a file (the console
+// aside) that fails is kept, once per connection of the file, so that the program can name it; the
+// test hook's write and close failures too. ---
+struct EscrituraFallida {
+    std::string archivo;  // the name as opened, Windows-1252
+    std::string razon;    // the system's reason, Windows-1252
+};
+// The files kept since the last call, in the order they failed; the list is then empty.
+[[nodiscard]] std::vector<EscrituraFallida> toma_escrituras_fallidas();
+// A file written outside this layer (an image) that could not be written: kept the same way.
+void anota_escritura_fallida(std::string_view archivo, std::string_view razon);
 
 // --- lista.cpp: list-directed and namelist input, namelist output ---
 // Values are split at blanks, commas and record ends; a value list may go on over several records.

@@ -102,7 +102,7 @@ int lee_registro(int unidad, std::span<char> texto) {
 int escribe_registro(int unidad, std::string_view texto) {
     detalle::Conexion* c = nullptr;
     if (const int st = detalle::conexion_de(unidad, Forma::formateado, c); st != 0) return st;
-    if (detalle::consume_fallo(Fallo::escritura)) return kErrEscritura;
+    if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::string linea = a_utf8(texto);
     linea += '\n';

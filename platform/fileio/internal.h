@@ -4,12 +4,14 @@
 #pragma once
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/fileio/fileio.h"
 
@@ -41,6 +43,7 @@ struct Conexion {
                                         // less those moved back over
     Transferencia ultima = Transferencia::ninguna;
     int ranura = -1;  // formatted writes: the buffer slot of its pending records (pendientes.cpp), -1 none
+    bool fallo_anotado = false;  // a failed write of this connection is kept already
 };
 
 // The unit table: every connected unit, with the console units 5 and 6 from the start.
@@ -50,6 +53,7 @@ struct TablaUnidades {
     std::map<int, Conexion> conexiones;
     Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
     int unidad_inmediata = 0;      // the formatted unit that writes every record at once (errors file)
+    std::vector<EscrituraFallida> fallidas;  // files that could not be written, not yet taken
 };
 extern TablaUnidades tabla_unidades;
 
@@ -64,6 +68,10 @@ extern TablaUnidades tabla_unidades;
 // Before a write: 0, or kErrEscritura when the unit cannot be written or the file cannot be cut at
 // the position (a write makes its record the last one of the file).
 [[nodiscard]] int prepara_escritura(Conexion& c);
+// The one place where a failed write, flush or close is kept (once per connection; the console never):
+// the file's name with the system's reason for `error` (an errno value). Returns estado, for the
+// caller to return.
+[[nodiscard]] int fallo_escritura(Conexion& c, int estado, int error = errno);
 // After a write that succeeded: the file may have grown.
 void anota_escritura(Conexion& c);
 // --- pendientes.cpp: the pending formatted records of a unit ---

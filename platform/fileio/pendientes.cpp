@@ -70,11 +70,12 @@ int vacia_pendiente(Conexion& c) {
     if (n == 0) return 0;
     std::FILE* f = c.archivo.get();
     const bool bien = std::fwrite(r.datos.data(), 1, n, f) == n && std::fflush(f) == 0;
+    const int error = errno;
     r.usados.store(0, std::memory_order_release);
     anota_escritura(c);
     if (bien) return 0;
     std::clearerr(f);
-    return kErrEscritura;
+    return fallo_escritura(c, kErrEscritura, error);
 }
 
 void libera_pendiente(Conexion& c) {
@@ -100,10 +101,11 @@ int escribe_pendiente(int unidad, Conexion& c, std::string_view linea) {
         if (const int st = vacia_pendiente(c); st != 0) return st;
         const bool bien =
             std::fwrite(linea.data(), 1, linea.size(), f) == linea.size() && std::fflush(f) == 0;
+        const int error = errno;
         anota_escritura(c);
         if (bien) return 0;
         std::clearerr(f);
-        return kErrEscritura;
+        return fallo_escritura(c, kErrEscritura, error);
     }
     Ranura& r = ranuras[static_cast<std::size_t>(c.ranura)];
     if (r.usados.load(std::memory_order_relaxed) + linea.size() > kCapacidad)
@@ -130,7 +132,7 @@ int vacia(int unidad) {
     detalle::Conexion* c = detalle::busca(unidad);
     if (c == nullptr) return kErrNoConectada;
     if (const int st = detalle::vacia_pendiente(*c); st != 0) return st;
-    return std::fflush(c->archivo.get()) == 0 ? 0 : kErrEscritura;
+    return std::fflush(c->archivo.get()) == 0 ? 0 : detalle::fallo_escritura(*c, kErrEscritura);
 }
 
 // instala_salida_senales = INSTALA la SALIDA por SEÑALES: SIGINT, SIGTERM and SIGHUP write the pending

@@ -9,14 +9,15 @@ namespace fileio {
 int escribe_flujo(int unidad, std::span<const std::byte> datos) {
     detalle::Conexion* c = nullptr;
     if (const int st = detalle::conexion_de(unidad, Forma::flujo, c); st != 0) return st;
-    if (detalle::consume_fallo(Fallo::escritura)) return kErrEscritura;
+    if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::FILE* f = c->archivo.get();
     const bool bien = datos.empty() || std::fwrite(datos.data(), 1, datos.size(), f) == datos.size();
+    const int error = errno;
     detalle::anota_escritura(*c);
     if (bien) return 0;
     std::clearerr(f);
-    return kErrEscritura;
+    return detalle::fallo_escritura(*c, kErrEscritura, error);
 }
 
 // lee_flujo = LEE FLUJO: reads datos.size() bytes from the position.

@@ -27,7 +27,7 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     for (const auto& item : items) n += static_cast<std::int64_t>(item.size());
     if (n > std::numeric_limits<std::int32_t>::max() || (c->recl_bytes > 0 && n > c->recl_bytes))
         return kErrRecl;
-    if (detalle::consume_fallo(Fallo::escritura)) return kErrEscritura;
+    if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::FILE* f = c->archivo.get();
     const auto marca = static_cast<std::int32_t>(n);
@@ -35,10 +35,11 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     for (const auto& item : items)
         bien = bien && (item.empty() || std::fwrite(item.data(), 1, item.size(), f) == item.size());
     bien = bien && std::fwrite(&marca, 4, 1, f) == 1;
+    const int error = errno;
     detalle::anota_escritura(*c);
     if (bien) return 0;
     std::clearerr(f);
-    return kErrEscritura;
+    return detalle::fallo_escritura(*c, kErrEscritura, error);
 }
 
 // lee_sin_formato = LEE SIN FORMATO: reads the next record into the items in order and skips the rest.

@@ -7,6 +7,7 @@
 // Inside the kit an editor's lines end in CR LF; files are written in UTF-8 with LF line ends and read
 // in UTF-8 or Windows-1252 (each line on its own, as fileio reads records).
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -58,6 +59,8 @@ int guarda(int ventana, VentanaViva& v) {
 }  // namespace
 
 bool lee_archivo_texto(std::string_view ruta, std::string_view fin, std::string& texto) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileio::a_utf8(ruta), ec)) return false;  // its read would throw
     std::ifstream f(fileio::a_utf8(ruta), std::ios::binary);
     if (!f) return false;
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

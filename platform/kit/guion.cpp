@@ -19,6 +19,7 @@ constexpr int kLecturasVacias = 3;     // non-blocking reads in a row on a dialo
 constexpr int kLecturasSinFin = 1000;  // ... and, answered already, before the frame is closed
 constexpr int kTemporizadorPorDefecto = 1;
 constexpr int kBotonRuedaArriba = 4, kBotonRuedaAbajo = 5;
+constexpr int kRepeticionesMaximas = 1000;  // wheel turns or timer ticks of one action
 
 struct Accion {
     int linea = 0;
@@ -34,6 +35,8 @@ struct Guion {
     bool lote_dado = false;
     bool estricto = false;
     int vacias = 0;  // non-blocking reads in a row that found nothing, on one dialog
+    std::string archivo;     // the script's file (Windows-1252), named in its errors; empty: none
+    GuionIlegible ilegible;  // the file named by PONTREK_GUION that could not be read
 };
 Guion guion_vivo;
 
@@ -97,10 +100,21 @@ std::string resto(const Accion& a, std::size_t n) {
     return salida;
 }
 
-// Reports what is wrong with an action (an error); false, for the callers to return.
+// Reports what is wrong with an action (an error naming the script's file and line); false, for the
+// callers to return.
 bool falla(const Accion& a, std::string_view porque) {
-    error("guion, línea " + std::to_string(a.linea) + " (" + a.texto + "): " + std::string(porque));
+    const std::string& archivo = guion_vivo.archivo;
+    error("guion" + (archivo.empty() ? std::string() : " " + archivo) + ", línea " + std::to_string(a.linea) +
+          " (" + a.texto + "): " + std::string(porque));
     return false;
+}
+
+// A count of repetitions of an action (wheel turns, ticks): 1..kRepeticionesMaximas.
+bool repeticiones(std::string_view texto, int& n) { return entero(texto, n) && n >= 1 && n <= kRepeticionesMaximas; }
+
+// A size or position in pixels: |valor| <= kPixelesMaximos, at least `minimo`.
+bool pixeles(std::string_view texto, int& valor, int minimo) {
+    return entero(texto, valor) && valor >= minimo && valor <= kPixelesMaximos;
 }
 
 // The dialog a loaded dialog or page belongs to (nullptr when not loaded).
@@ -282,9 +296,11 @@ bool juega(const Accion& a) {
                          : p[0] == "up"   ? kRatonSoltado
                          : p[0] == "move" ? kRatonMovido
                                           : 0;
-        if (tipo == 0 || p.size() < 4 || !entero(p[1], n) || !entero(p[2], x) || !entero(p[3], y) ||
-            (p.size() > 4 && !entero(p[4], z)) || (p.size() > 5 && !ventana(p[5], w)))
-            return falla(a, "mouse down|up|move <botón> <x> <y> [estado [ventana]]");
+        if (tipo == 0 || p.size() < 4 || !entero(p[1], n) || !pixeles(p[2], x, -kPixelesMaximos) ||
+            !pixeles(p[3], y, -kPixelesMaximos) || (p.size() > 4 && !entero(p[4], z)) ||
+            (p.size() > 5 && !ventana(p[5], w)))
+            return falla(a, "mouse down|up|move <botón> <x> <y> [estado [ventana]] (x, y hasta " +
+                                std::to_string(kPixelesMaximos) + " píxeles)");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         cola.push_back(mensaje(tipo, n, z, w, 0, x, y));
     } else if (a.verbo == "wheel") {
@@ -293,8 +309,8 @@ bool juega(const Accion& a) {
                           : p[0] == "down" ? kBotonRuedaAbajo
                                            : 0;
         n = 1;
-        if (boton == 0 || (p.size() > 1 && !entero(p[1], n)) || (p.size() > 2 && !ventana(p[2], w)) || n < 1)
-            return falla(a, "wheel up|down [n [ventana]]");
+        if (boton == 0 || (p.size() > 1 && !repeticiones(p[1], n)) || (p.size() > 2 && !ventana(p[2], w)))
+            return falla(a, "wheel up|down [n [ventana]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kRatonPulsado, boton, 0, w));
     } else if (a.verbo == "redraw" || a.verbo == "close") {
@@ -302,16 +318,17 @@ bool juega(const Accion& a) {
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         cola.push_back(mensaje(a.verbo == "redraw" ? kRedibujo : kCierre, 0, 0, w));
     } else if (a.verbo == "resize") {
-        if (p.size() != 3 || !ventana(p[0], w) || !entero(p[1], x) || !entero(p[2], y) || x < 1 || y < 1)
-            return falla(a, "resize <ventana> <ancho> <alto>");
+        if (p.size() != 3 || !ventana(p[0], w) || !pixeles(p[1], x, 1) || !pixeles(p[2], y, 1))
+            return falla(a, "resize <ventana> <ancho> <alto> (de 1 a " + std::to_string(kPixelesMaximos) +
+                                " píxeles)");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         cambia_tamano(w, x, y);
         cola.push_back(mensaje(kTamano, x, y, w));
     } else if (a.verbo == "tick") {
         n = 1;
         v = kTemporizadorPorDefecto;
-        if ((!p.empty() && !entero(p[0], n)) || (p.size() > 1 && !entero(p[1], v)) || n < 1)
-            return falla(a, "tick [n [temporizador]]");
+        if ((!p.empty() && !repeticiones(p[0], n)) || (p.size() > 1 && !entero(p[1], v)))
+            return falla(a, "tick [n [temporizador]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
         if (!temporizador_activo(v))
             return falla(a, "el temporizador " + std::to_string(v) + " no está en marcha");
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kTemporizador, v, 0, 0));
@@ -405,9 +422,10 @@ int por_politica(Mensaje& m, bool esperar) {
 
 }  // namespace
 
-void guion(std::string_view texto) {
+void guion(std::string_view texto, std::string_view archivo) {
     guion_vivo.acciones.clear();
     guion_vivo.pendientes.clear();
+    guion_vivo.archivo = archivo;
     int linea = 0;
     std::size_t i = 0;
     while (i <= texto.size()) {
@@ -436,6 +454,13 @@ void guion(std::string_view texto) {
         guion_vivo.acciones.push_back(std::move(accion));
     }
 }
+
+void guion_ilegible(std::string_view archivo, std::string_view razon) {
+    guion_vivo.ilegible = {std::string(archivo), std::string(razon)};
+    error("no se puede leer el guion " + std::string(archivo) + ": " + std::string(razon));
+}
+
+const GuionIlegible& guion_ilegible() { return guion_vivo.ilegible; }
 
 bool guion_agotado() { return guion_vivo.acciones.empty() && guion_vivo.pendientes.empty(); }
 

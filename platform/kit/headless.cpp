@@ -184,7 +184,11 @@ void reinicia() {
     reinicia_transcripcion();
 }
 
-void eco(bool activo) { registro.eco = activo; }
+void eco(bool activo) {
+    if (activo && !registro.eco)
+        for (const std::string& e : errores()) imprime_lineas(e);
+    registro.eco = activo;
+}
 
 void eco_texto(std::string_view texto) {
     if (registro.eco) imprime_lineas(texto);

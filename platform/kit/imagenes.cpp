@@ -5,8 +5,10 @@
 #include <png.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csetjmp>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 // clang-format off
@@ -14,6 +16,7 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 
@@ -43,6 +46,14 @@ std::vector<std::uint8_t> sin_alfa(const Imagen& imagen) {
 int falla(std::string_view operacion, std::string_view ruta, std::string_view por_que) {
     detalle::rechaza(std::string(operacion) + ": " + std::string(ruta) + ": " + std::string(por_que));
     return 1;
+}
+
+// An image file that could not be written: an error, and a file the program names in its report of
+// failed writes (with the system's reason when there is one).
+int no_escrita(std::string_view operacion, std::string_view ruta, std::string_view por_que) {
+    const int error = errno;
+    fileio::anota_escritura_fallida(ruta, error != 0 ? fileio::de_utf8(std::strerror(error)) : std::string(por_que));
+    return falla(operacion, ruta, por_que);
 }
 
 struct CierraArchivo {
@@ -150,8 +161,9 @@ int guarda_png(std::string_view ruta, const Imagen& imagen) {
     png.width = static_cast<png_uint_32>(imagen.ancho);
     png.height = static_cast<png_uint_32>(imagen.alto);
     png.format = PNG_FORMAT_RGB;
+    errno = 0;
     if (!png_image_write_to_file(&png, detalle::ruta_sistema(ruta).c_str(), 0, rgb.data(), 0, nullptr))
-        return falla("guarda_png", ruta, png.message);
+        return no_escrita("guarda_png", ruta, png.message);
     detalle::anota("imagen PNG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) + ": " +
                    std::string(ruta));
     return 0;
@@ -181,14 +193,12 @@ int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
     if (!imagen_valida(imagen) || calidad < 1 || calidad > 100)
         return falla("guarda_jpeg", ruta, "imagen vacía o calidad fuera de 1..100");
     const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
-    bool hecho = false;
-    {
-        Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "wb"));
-        if (!f) return falla("guarda_jpeg", ruta, "no se puede crear");
-        hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
-                std::fflush(f.get()) == 0;
-    }
-    if (!hecho) return falla("guarda_jpeg", ruta, "libjpeg no pudo escribirla");
+    errno = 0;
+    Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "wb"));
+    if (!f) return no_escrita("guarda_jpeg", ruta, "no se puede crear");
+    const bool hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
+                       std::fclose(f.release()) == 0;
+    if (!hecho) return no_escrita("guarda_jpeg", ruta, "libjpeg no pudo escribirla");
     detalle::anota("imagen JPEG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) +
                    ": " + std::string(ruta));
     return 0;

@@ -59,6 +59,9 @@ inline constexpr int kTitulo = 23;     // caption bar, with a system menu
 inline constexpr int kMenu = 20;       // menu bar, when a menu is installed
 inline constexpr int kFilaBarras = 26;  // one row for the toolbars
 inline constexpr int kBarraEstadoAlto = 22;  // status bar (style bit kEstiloBarraEstado)
+// The largest side of a client area and the largest mouse coordinate, pixels (X11 windows stop there):
+// sizes and positions a script gives stay within it, so that window units times pixels fit an int.
+inline constexpr int kPixelesMaximos = 32767;
 
 // --- The state of the GUI ---
 struct Elemento {  // a menu item / toolbar button of one window
@@ -245,9 +248,10 @@ int muestra_modal(int dialogo);
 void reinicia_guion();
 // transcripcion.cpp
 void anota(std::string linea);          // one transcript line
-void error(std::string texto);          // one error (also in the transcript)
+void error(std::string texto);  // one error (also in the transcript and, echo on, on the standard error)
 void transcribe(const Suceso& suceso);  // the transcript line of a change
 void reinicia_transcripcion();
+void guion_ilegible(std::string_view archivo, std::string_view razon);  // inicia: an error, kept for the program
 void politica(std::string_view que);  // a use of the exhaustion policy (an error when that is asked)
 }  // namespace sin_pantalla
 

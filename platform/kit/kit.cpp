@@ -4,8 +4,12 @@
 // Touches the blocks Recursos and Estado (internal.h).
 #include "platform/kit/kit.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/fileio/fileio.h"
 #include "platform/kit/fltk.h"
@@ -48,7 +52,8 @@ void presenta(Suceso suceso) { operaciones().presenta(suceso); }
 // inicia = INICIA: chooses the backend: real windows when they are asked for, not refused by the
 // environment (PONTREK_SIN_PANTALLA) and a display can be opened; headless otherwise. The headless one
 // reads its script from the file named by the environment variable PONTREK_GUION, when there is one (a
-// file that cannot be read is an error of the script).
+// missing file, a folder or a file that cannot be read is an error of the script, kept with the
+// system's reason for the program: guion_ilegible).
 void inicia(Backend backend) {
     const bool ventanas =
         backend == Backend::ventanas && !sin_pantalla_pedido() && ventanas_reales::abre_pantalla();
@@ -56,12 +61,16 @@ void inicia(Backend backend) {
     if (ventanas) return;
     const char* const archivo = std::getenv("PONTREK_GUION");
     if (archivo == nullptr || *archivo == '\0') return;
+    const std::string nombre = fileio::de_utf8(archivo);
     std::string texto;
-    if (!lee_archivo_texto(fileio::de_utf8(archivo), "\n", texto)) {
-        sin_pantalla::error(std::string("no se puede leer el guion ") + fileio::de_utf8(archivo));
-        return;
-    }
-    sin_pantalla::guion(texto);
+    std::error_code ec;
+    if (std::filesystem::is_directory(archivo, ec))
+        return sin_pantalla::guion_ilegible(
+            nombre, fileio::de_utf8(std::make_error_code(std::errc::is_a_directory).message()));
+    errno = 0;
+    if (!lee_archivo_texto(nombre, "\n", texto))
+        return sin_pantalla::guion_ilegible(nombre, fileio::de_utf8(std::strerror(errno != 0 ? errno : EIO)));
+    sin_pantalla::guion(texto, nombre);
 }
 
 Backend backend() { return backend_elegido; }

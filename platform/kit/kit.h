@@ -432,7 +432,9 @@ struct Caja {
 [[nodiscard]] int pitidos();                       // beeps asked for
 // Forgets every window, dialog, state, script and record (the echo goes off); registered resources stay.
 void reinicia();
-void eco(bool activo);  // batch runs: also print each box to the standard error, in UTF-8
+// Batch runs: also print each box and each error of the script to the standard error, in UTF-8 (the
+// errors recorded before the echo goes on are printed then).
+void eco(bool activo);
 // With the echo on: the lines of a message that shows in no box (the messages window's), on the
 // standard error in UTF-8, trailing blanks dropped; nothing otherwise.
 void eco_texto(std::string_view texto);
@@ -469,8 +471,16 @@ void eco_texto(std::string_view texto);
 // request (kind 9, window 0). Actions that a busy scope refuses wait in the script until it ends. An
 // answer waits for what it answers, but a blocking wait of the idle program drops it as an error; a
 // modal dialog takes only the actions addressed to it (another one ends it with its policy answer and
-// is an error). Refused or malformed actions are errors (errores()) and are skipped.
-void guion(std::string_view texto);
+// is an error). Refused or malformed actions are errors (errores()) and are skipped; each error names
+// the script's line (and its file, `archivo`, when given) and, with the echo on, is printed on the
+// standard error too. Sizes and positions in pixels go up to 32767; wheel turns and ticks up to 1000.
+void guion(std::string_view texto, std::string_view archivo = {});
+// The script file named by PONTREK_GUION that inicia could not read (Windows-1252) and the system's
+// reason; both empty when it was read or none was named.
+struct GuionIlegible {
+    std::string archivo, razon;
+};
+[[nodiscard]] const GuionIlegible& guion_ilegible();
 [[nodiscard]] bool guion_agotado();
 // The command the headless user chooses when the script is exhausted, before closing the frame
 // (batch run: the analysis of the model loaded from the command line); 0: none.

@@ -129,6 +129,7 @@ void anota(std::string linea_) { transcripcion_viva.lineas.push_back(std::move(l
 
 void error(std::string texto) {
     anota("error: " + texto);
+    eco_texto(texto);
     transcripcion_viva.errores.push_back(std::move(texto));
 }
 

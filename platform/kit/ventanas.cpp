@@ -6,6 +6,10 @@
 // Decoration of a window (internal.h), the same on every screen (a batch run's geometry is thus fixed):
 // borders of kBorde pixels, a caption bar of kTitulo when it has a system menu, a menu bar of kMenu when
 // a menu is installed, one row of kFilaBarras for its toolbars, a status bar of kBarraEstadoAlto.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/kit/internal.h"
 
 namespace kit {
@@ -32,13 +36,19 @@ Marcos marcos(const VentanaViva& v) {
 
 Medidas medidas_de(int ventana, const VentanaViva& v);
 
+// a b / c in 64 bits, brought back into the int range (window units times pixels overflow an int).
+int escala(int a, int b, int c) {
+    const std::int64_t r = static_cast<std::int64_t>(a) * b / c;
+    return static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Part 1 (left or top) or 2 of a rectangle split at posicion (units of 1/9999 of its width or height).
 Rectangulo parte_de(const Rectangulo& r, Sentido sentido, int posicion, int parte) {
     if (sentido == Sentido::lado_a_lado) {
-        const int a = posicion * r.ancho / kUnidadesMaximas;
+        const int a = escala(posicion, r.ancho, kUnidadesMaximas);
         return parte == 1 ? Rectangulo{r.x, r.y, a, r.alto} : Rectangulo{r.x + a, r.y, r.ancho - a, r.alto};
     }
-    const int a = posicion * r.alto / kUnidadesMaximas;
+    const int a = escala(posicion, r.alto, kUnidadesMaximas);
     return parte == 1 ? Rectangulo{r.x, r.y, r.ancho, a} : Rectangulo{r.x, r.y + a, r.ancho, r.alto - a};
 }
 
@@ -91,13 +101,13 @@ int alto_pantalla() { return operaciones().alto_pantalla(); }
 
 // posicion_en_pixeles = POSICION EN PIXELES: u (S - 1) / 9999 of a client dimension of S pixels.
 int posicion_en_pixeles(int unidades, int pixeles_cliente) {
-    return unidades * (pixeles_cliente - 1) / kUnidadesMaximas;
+    return escala(unidades, pixeles_cliente - 1, kUnidadesMaximas);
 }
 
 // tamano_en_pixeles = TAMANO EN PIXELES: S u / 9999 pixels; a size below 1 stands for 8000 units.
 int tamano_en_pixeles(int unidades, int pixeles_cliente) {
     if (unidades < 1) unidades = kTamanoPorDefecto;
-    return pixeles_cliente * unidades / kUnidadesMaximas;
+    return escala(pixeles_cliente, unidades, kUnidadesMaximas);
 }
 
 // abre_marco = ABRE MARCO: opens the frame, window 0, which becomes the current window.
@@ -219,10 +229,13 @@ Medidas medidas_ventana() {
     return v == nullptr ? Medidas{0, 0, 0, 0, 0, 0} : medidas_de(estado_kit.actual, *v);
 }
 
-// cambia_tamano = CAMBIA TAMANO: the user gave a window a new client size (the view becomes normal).
+// cambia_tamano = CAMBIA TAMANO: the user gave a window a new client size (the view becomes normal),
+// each side brought into 1..kPixelesMaximos.
 void cambia_tamano(int ventana, int ancho, int alto) {
     VentanaViva* const v = ventana_viva(ventana);
     if (v == nullptr) return;
+    ancho = std::clamp(ancho, 1, kPixelesMaximos);
+    alto = std::clamp(alto, 1, kPixelesMaximos);
     const Rectangulo e = exterior_visible(ventana, *v);
     const Marcos m = marcos(*v);
     v->exterior = {e.x, e.y, ancho + 2 * m.lado, alto + m.arriba + m.abajo};

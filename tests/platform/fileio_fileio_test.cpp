@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "tests/support/soporte.h"
 
@@ -155,6 +160,41 @@ TEST_F(Conexiones, NombresEnWindows1252) {
     EXPECT_EQ(r.unidad, 31);
     EXPECT_EQ(fileio::cierra(31, Cierre::borrar), 0);
     EXPECT_FALSE(std::filesystem::exists(carpeta_.ruta() / "Dise\xC3\xB1o.txt"));
+}
+
+// A device that is always full (/dev/full, "No space left on device"): the records of every form that
+// cannot reach it make the close fail (the buffered ones were lost with a close that said "done") and the
+// file is kept once, with the system's reason, among the failed writes; the test hook's failures too.
+TEST_F(Conexiones, EscriturasFallidasSeGuardanUnaVezPorArchivo) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string lleno = std::strerror(ENOSPC);
+    const std::int32_t datos[] = {1, 2, 3};
+    for (const Forma forma : {Forma::formateado, Forma::sin_formato, Forma::flujo}) {
+        SCOPED_TRACE(static_cast<int>(forma));
+        ASSERT_EQ(fileio::abre(31, "/dev/full", forma, Estado::old), 0);
+        for (int i = 0; i < 3; ++i) {
+            const int st = forma == Forma::formateado    ? fileio::escribe_registro(31, "registro")
+                           : forma == Forma::sin_formato ? fileio::escribe_sin_formato(31, {std::as_bytes(std::span(datos))})
+                                                         : fileio::escribe_flujo(31, std::as_bytes(std::span(datos)));
+            EXPECT_TRUE(st == 0 || st == fileio::kErrEscritura) << st;
+        }
+        EXPECT_EQ(fileio::cierra(31), fileio::kErrCierre);
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), 1u);
+        EXPECT_EQ(fallidas[0].archivo, "/dev/full");
+        EXPECT_EQ(fallidas[0].razon, lleno);
+        EXPECT_TRUE(fileio::toma_escrituras_fallidas().empty());
+    }
+    const std::string ruta = carpeta_.archivo("hook.txt");
+    ASSERT_EQ(fileio::abre(31, ruta, Forma::formateado, Estado::unknown), 0);
+    fileio::provoca_fallo(fileio::Fallo::escritura);
+    EXPECT_EQ(fileio::escribe_registro(31, "registro"), fileio::kErrEscritura);
+    EXPECT_EQ(fileio::escribe_registro(31, "registro"), 0);
+    fileio::provoca_fallo(fileio::Fallo::cierre);
+    EXPECT_EQ(fileio::cierra(31), fileio::kErrCierre);
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    ASSERT_EQ(fallidas.size(), 1u);
+    EXPECT_EQ(fallidas[0].archivo, ruta);
 }
 
 TEST_F(Conexiones, OperacionesSobreUnidadNoConectada) {

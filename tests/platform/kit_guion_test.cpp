@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -20,6 +22,56 @@ TEST(guion, LineasMalEscritasYComentarios) {
     EXPECT_FALSE(sp::guion_agotado());
     sp::guion("");
     EXPECT_TRUE(sp::guion_agotado());
+}
+
+// A bad line of a script file: one error naming the file and the line, the action not played (the
+// frame's close request comes instead); counts and sizes far out of range are refused, not played (a
+// billion wheel turns queued, a window side that overflows the unit arithmetic).
+TEST(guion, LineasRechazadasNombranArchivoYLinea) {
+    struct Caso {
+        const char* linea;
+        const char* error;
+    };
+    const Caso kCasos[] = {
+        {"saltar 3", "acción desconocida"},
+        {"menu cuarenta", "menu <orden> [ventana]"},
+        {"menu 99999999999", "menu <orden> [ventana]"},
+        {"menu 40120", "la orden no está en los menús ni barras de la ventana"},
+        {"resize frame 999999999 999999999", "resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"},
+        {"resize frame 800 0", "resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"},
+        {"wheel up 999999999", "wheel up|down [n [ventana]] (n de 1 a 1000)"},
+        {"tick 999999999", "tick [n [temporizador]] (n de 1 a 1000)"},
+        {"mouse down 1 99999 5", "mouse down|up|move <botón> <x> <y> [estado [ventana]] (x, y hasta 32767 píxeles)"},
+    };
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.linea);
+        prueba::reinicia_todo();
+        ASSERT_EQ(kit::abre_marco(167, {0, 0, 800, 600}, 0, {}, "Pontrek"), 0);
+        const int ancho = kit::medidas_ventana().ancho;
+        sp::guion(std::string("# un guion\n") + c.linea + "\n", "/datos/prueba.guion");
+        kit::Mensaje m;
+        EXPECT_EQ(kit::espera_mensaje(m), kit::kCierre);
+        ASSERT_EQ(sp::errores().size(), 1u);
+        EXPECT_EQ(sp::errores()[0], std::string("guion /datos/prueba.guion, línea 2 (") + c.linea + "): " + c.error);
+        EXPECT_EQ(kit::medidas_ventana().ancho, ancho);
+    }
+}
+
+// With the echo on, each error of the script is printed on the standard error as well; those recorded
+// before the echo went on are printed when it does.
+TEST(guion, ErroresEnLaSalidaDeErrores) {
+    prueba::reinicia_todo();
+    testing::internal::CaptureStderr();
+    sp::guion("saltar 3\n", "g.guion");
+    sp::eco(true);
+    ASSERT_EQ(kit::abre_marco(167, {0, 0, 800, 600}, 0, {}, "Pontrek"), 0);
+    sp::guion("wheel up cero\n", "g.guion");
+    kit::Mensaje m;
+    static_cast<void>(kit::espera_mensaje(m));
+    sp::eco(false);
+    const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(error, "guion g.guion, línea 1 (saltar 3): acción desconocida\n"
+                     "guion g.guion, línea 1 (wheel up cero): wheel up|down [n [ventana]] (n de 1 a 1000)\n");
 }
 
 TEST(caja_mensaje, RespuestasDelGuion) {
@@ -121,11 +173,25 @@ TEST(inicia, GuionDelEntorno) {
     kit::inicia(kit::Backend::sin_pantalla);
     ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
     EXPECT_EQ(kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, "¿Seguir?", "Pontrek"), 2);
-    ASSERT_EQ(setenv("PONTREK_GUION", carpeta.archivo("no_hay.txt").c_str(), 1), 0);
-    kit::inicia(kit::Backend::sin_pantalla);
-    ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
-    ASSERT_EQ(sp::errores().size(), 1u);
-    EXPECT_EQ(sp::errores()[0].rfind("no se puede leer el guion ", 0), 0u);
+    EXPECT_TRUE(sp::guion_ilegible().archivo.empty());
+    // a missing file and a folder (whose read threw before): an error each, kept with the reason
+    struct Caso {
+        std::string ruta;
+        const char* razon;
+    };
+    const Caso kCasos[] = {{carpeta.archivo("no_hay.txt"), "No such file or directory"},
+                           {carpeta.ruta().string(), "Is a directory"}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.ruta);
+        prueba::reinicia_todo();
+        ASSERT_EQ(setenv("PONTREK_GUION", c.ruta.c_str(), 1), 0);
+        kit::inicia(kit::Backend::sin_pantalla);
+        ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+        EXPECT_EQ(sp::guion_ilegible().archivo, c.ruta);
+        EXPECT_EQ(sp::guion_ilegible().razon, c.razon);
+        ASSERT_EQ(sp::errores().size(), 1u);
+        EXPECT_EQ(sp::errores()[0], "no se puede leer el guion " + c.ruta + ": " + c.razon);
+    }
 }
 
 TEST(transcripcion, UnaSesionCorta) {

@@ -47,6 +47,13 @@ TEST(posicion_en_pixeles, UnidadesDeVentana) {
         {"8000 de 1912", 8000, 1912, 1528, 1529},
         {"negativo", -5, 1000, 0, 800},
         {"uno", 1, 9999, 0, 1},
+        // large client sizes: the products pass an int (9999 x 2147483647). By hand: 5000 x 32766 / 9999
+        // = 16384.6 -> 16384 and 5000 x 32767 / 9999 = 16385.1 -> 16385; 8000 x 32766 / 9999 = 26215.4
+        // -> 26215 and 8000 x 32767 / 9999 = 26216.2 -> 26216
+        {"lado mayor", 9999, 32767, 32766, 32767},
+        {"mitad del mayor", 5000, 32767, 16384, 16385},
+        {"8000 del mayor", 8000, 32767, 26215, 26216},
+        {"int entero", 9999, 2147483647, 2147483646, 2147483647},
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.id);
@@ -166,6 +173,10 @@ TEST(titulo_ventana, TituloBorradoYTamano) {
     EXPECT_TRUE(contiene("ventana 0 borrada con el color 16771290"));
     EXPECT_TRUE(contiene("ventana 0 maximizada"));
     EXPECT_TRUE(contiene("ventana 0 tamaño 1000x700"));
+    // a size beyond a window's largest side is brought to it
+    kit::cambia_tamano(0, 999999999, -5);
+    EXPECT_EQ(kit::medidas_ventana().ancho, 32767);
+    EXPECT_EQ(kit::medidas_ventana().alto, 1);
 }
 
 // Panes of the maximised frame (client 1912 x 981 at (4, 73)). Expected sizes by hand: 2200 x 1912 /

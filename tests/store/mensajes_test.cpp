@@ -442,12 +442,17 @@ TEST(ERRIRR, RegistroCajaYEstado) {
 
         EXPECT_EQ(store::linea_mensaje.LINMEN.vista(), rellena(c.registro, 80));
         const Lineas lineas{c.linea1, c.linea2, linea3, "   Fin del proceso"};
+        for (std::size_t k = 0; k < lineas.size(); ++k)
+            EXPECT_EQ(store::texto_mensajes.lineas[k + 1].vista(), rellena(lineas[k], 80));
+        // shown: the errors file's whole path, on lines of its own when it does not fit after the label
+        Lineas mostradas{c.linea1, c.linea2, linea3, "   Fin del proceso"};
+        if (c.nferr != nullptr)
+            mostradas = {c.linea1, c.linea2, "   Ver archivo:", largo.substr(0, 79), largo.substr(79), "   Fin del proceso"};
         Lineas esperado{" " + rellena(c.registro, 80)};
         std::string caja;
-        for (std::size_t k = 0; k < lineas.size(); ++k) {
-            EXPECT_EQ(store::texto_mensajes.lineas[k + 1].vista(), rellena(lineas[k], 80));
-            esperado.push_back(" " + rellena(lineas[k], 79));
-            caja += rellena(lineas[k], 79) + (k < 3 ? "\r\n" : "  ");
+        for (std::size_t k = 0; k < mostradas.size(); ++k) {
+            esperado.push_back(" " + rellena(mostradas[k], 79));
+            caja += rellena(mostradas[k], 79) + (k + 1 < mostradas.size() ? "\r\n" : "  ");
         }
         EXPECT_EQ(logs.err(), esperado);
         ASSERT_EQ(cajas().size(), 1u);

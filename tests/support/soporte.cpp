@@ -33,6 +33,7 @@ namespace prueba {
 void reinicia_todo() {
     fileio::cierra_todo();
     fileio::provoca_fallo(fileio::Fallo::ninguno);
+    static_cast<void>(fileio::toma_escrituras_fallidas());
     store::reinicia_ficheros();
     store::reinicia_estado_general();
     store::reinicia_estado_auxiliar();
