@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/rangos.h"
 #include "platform/fileio/fileio.h"
 #include "problems/problems.h"
 #include "store/texto.h"
@@ -41,20 +42,27 @@ struct RutinasLectura {
 // NFENT, IUENT), every value checked.
 class LecturaBloque {
   public:
-    explicit LecturaBloque(RutinasLectura rutinas) : rutinas_(rutinas) {}
+    // rangos: the ranges of the block's numeric values, a row for each (empty: not checked).
+    explicit LecturaBloque(RutinasLectura rutinas, std::span<const input::RangoAjuste> rangos = {})
+        : rutinas_(rutinas), rangos_(rangos) {}
     // Positions the file after a header. false (after ERRIRR) when the search fails or the header is
     // missing: with an empty `aviso` LOCTEX reports the missing header in the errors file, else `aviso`
     // is shown (ATENCION_NoA).
     [[nodiscard]] bool localiza(std::string_view cabecera, std::string_view aviso = {});
     // One read of a line: "w value w value ..." for the named values. false (after the record naming the
-    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read.
+    // section, the item and the line, and ERRIRR) when a value is missing or cannot be read; false (after
+    // the refusal naming the value and its line, IESTADO 1) when a numeric value lies outside its range.
     [[nodiscard]] bool lee(std::initializer_list<Dato> datos);
+    // The line the last read ended on, as the messages show it ("Línea N: text").
+    [[nodiscard]] std::string linea() const;
     // A word read and ignored (the label before a value).
     [[nodiscard]] fileio::Destino w() { return a_palabra(etiqueta_); }
 
   private:
+    [[nodiscard]] bool en_rango(std::initializer_list<Dato> datos) const;
     void falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const;
     RutinasLectura rutinas_;
+    std::span<const input::RangoAjuste> rangos_;
     std::string_view seccion_;
     store::Texto<8> etiqueta_;
 };

@@ -1,6 +1,7 @@
 // lectura_bloque.cpp: the checked reads of a design block of the model data file that the readers of the
 // special problems share: the search of a header with LOCTEX and list-directed reads of "label value"
-// lines whose failures name the section, the value and the line. Called by DATOS_CIM2 and Datos_VA10;
+// lines whose failures name the section, the value and the line, and whose numeric values are checked
+// against the block's ranges (a value outside them refused with its line). Called by DATOS_CIM2 and Datos_VA10;
 // calls LOCTEX, lee_lista and the message routines.
 // Blocks: reads Ficheros (NFENT, IUENT, IUERR); IESTADO 1 after a failure (ERRIRR).
 #include <array>
@@ -48,13 +49,39 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
     for (const Dato& d : datos) destinos.push_back(d.destino);
     std::int64_t leidos = 0;
     const int st = fileio::lee_lista(store::ficheros.IUENT, destinos, leidos);
-    if (st == 0 && leidos == std::ssize(destinos)) return true;
+    if (st == 0 && leidos == std::ssize(destinos)) return en_rango(datos);
     std::string_view nombre;
     for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
     const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
     falla(nombre, linea,
           st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
     return false;
+}
+
+// en_rango: the numeric values just read against the block's ranges (none given: all accepted).
+// Returns: true all valid; false after the refusal of the first one outside its range, with its line.
+bool LecturaBloque::en_rango(std::initializer_list<Dato> datos) const {
+    if (rangos_.empty()) return true;
+    for (const Dato& d : datos) {
+        double v = 0.0;
+        if (const auto* e = std::get_if<fileio::Enteros>(&d.destino))
+            v = e->v[0];
+        else if (const auto* r = std::get_if<fileio::Reales>(&d.destino))
+            v = r->v[0];
+        else
+            continue;
+        if (input::comprueba_ajuste(rangos_, d.nombre, v, linea()) != 0) return false;
+    }
+    return true;
+}
+
+// linea: the record the last read ended on, read again (the file is left where it stood).
+std::string LecturaBloque::linea() const {
+    const std::int32_t u = store::ficheros.IUENT;
+    const std::int64_t n = fileio::registro_leido(u);
+    std::string registro;
+    if (n <= 0 || fileio::retrocede(u) != 0 || fileio::lee_linea(u, registro) != 0) return input::linea_numerada(0, "");
+    return input::linea_numerada(n, registro);
 }
 
 void LecturaBloque::falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {

@@ -29,12 +29,31 @@ namespace msj = mensaje_problemas;
 // The header with the "Ñ" of Windows-1252 (a file in UTF-8 is read decoded to it).
 constexpr std::string_view kBloque = "*PARAMETROS DE DISEÑO";
 constexpr RutinasLectura kRutinas{"DATOS_VA10", "Datos_VA10", "Datos_VA10"};
+
+// The valid range of every numeric value of the block: a value outside it is refused at its line. The
+// span is positive and the distances along it not negative, the modulus, the ultimate stress, the
+// deflection limit and the partial factors positive, Poisson's ratio in (-1, 0.5], weights and cost
+// coefficients not negative; the loads take any finite value; the design-variable numbers lie in
+// 0..1000 (0: none, refused below for the dimensions that need one).
+constexpr double kSinLimite = 1e300;
+constexpr double kLongitudMaxima = 1.0e6;  // in the model's length unit
+constexpr input::RangoAjuste kRangosVA10[] = {
+    {"LVIGA", 0, kLongitudMaxima, true}, {"DCARGA", 0, kLongitudMaxima},   {"DENTRE", 0, kLongitudMaxima},
+    {"DARRI", 0, kLongitudMaxima},       {"QREP", -kSinLimite, kSinLimite}, {"PPUN", -kSinLimite, kSinLimite},
+    {"GAMG", 0, 100, true},              {"GAMQ", 0, 100, true},            {"EVIGA", 0, kSinLimite, true},
+    {"NUVIGA", -1, 0.5, true},           {"Sigu", 0, kSinLimite, true},     {"PESA", 0, kSinLimite},
+    {"FLMAX", 0, kSinLimite, true},      {"LRL", 0, kLongitudMaxima},       {"CCALMA", 0, kSinLimite},
+    {"CCALAS", 0, kSinLimite},           {"CCRT", 0, kSinLimite},           {"CCRL", 0, kSinLimite},
+    {"IVH", 0, 1000},                    {"IVE", 0, 1000},                  {"IVBS", 0, 1000},
+    {"IVBI", 0, 1000},                   {"IVE1S", 0, 1000},                {"IVE1I", 0, 1000},
+    {"IVSRT", 0, 1000},                  {"IVHRL", 0, 1000},                {"IVLRL", 0, 1000},
+};
 constexpr int kAnchoEtiqueta = 36;
 constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA
 
 // Reads the nine lines into d. false after the failure was reported.
 bool lee_lineas(DatosVA10& d) {
-    LecturaBloque l(kRutinas);
+    LecturaBloque l(kRutinas, kRangosVA10);
     if (!l.localiza(kBloque, msj::kSinParametros)) return false;
     return l.lee({{{}, l.w()},
                   {"LVIGA", a_real(d.LVIGA)},
