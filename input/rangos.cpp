@@ -20,6 +20,8 @@ namespace {
 
 namespace msj = mensaje_rangos;
 
+constexpr double kSinTope = 1e300;  // a bound this far stands for none
+
 // A number as the refusals show it: whole values without decimals, others with 6 significant digits.
 std::string numero(double x) {
     if (std::isnan(x)) return "NaN";
@@ -65,6 +67,10 @@ bool en_rango(const RangoAjuste& r, double valor) {
 }
 
 std::string texto_rango(const RangoAjuste& r) {
+    if (r.maximo >= kSinTope) {
+        if (r.minimo <= -kSinTope) return std::string(msj::kFinito);
+        return (r.excluye_minimo ? "> " : ">= ") + numero(r.minimo);
+    }
     return (r.excluye_minimo ? "(" : "[") + numero(r.minimo) + ", " + numero(r.maximo) + "]";
 }
 
@@ -74,7 +80,7 @@ std::string texto_rango(const RangoAjuste& r) {
 //   valor  [in] the value read (integers as doubles)
 //   linea  [in] the line it was read on as the messages show it (linea_numerada); empty when unknown
 // Blocks:  IESTADO := 1 on a refusal.
-// Returns: 0 valid; 1 after the refusal "** ERROR ** Valor no válido: CLAVE = v (válido en [a, b])" and
+// Returns: 0 valid; 1 after the refusal "** ERROR ** Valor no válido: CLAVE = v (válido: [a, b])" and
 //          the line (SEGUIR): a value out of its range, NaN or infinite.
 int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave, double valor,
                      std::string_view linea) {

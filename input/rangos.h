@@ -16,7 +16,8 @@
 namespace input {
 
 // RangoAjuste: the valid values of one numeric setting: minimo <= v <= maximo (minimo < v with
-// excluye_minimo), finite. Each group keeps one table of them, a row for every numeric setting.
+// excluye_minimo), finite. Each group keeps one table of them, a row for every numeric setting; a bound
+// of 1e300 or more (in size) stands for none.
 struct RangoAjuste {
     std::string_view clave;       // the setting as its group names it
     double minimo = 0.0;          // lowest valid value (excluded with excluye_minimo)
@@ -31,13 +32,15 @@ struct PalabrasAjuste {
 };
 
 // Refusals (AVISOSL SEGUIR, then the line of the value when known; IESTADO := 1):
-//   kNoValido CLAVE " = " value kValidoEn range ")"       range "[a, b]" or "(a, b]"
+//   kNoValido CLAVE " = " value kValidoEn range ")"       range "[a, b]", "(a, b]", ">= a", "> a" (a
+//                                                           bound of 1e300 or more stands for none) or kFinito
 //   kNoValido CLAVE " = '" text kValidas words ")"         words separated by ", "
 //   kError CLAVE_MIN " = " a kMayorQue CLAVE_MAX " = " b
 namespace mensaje_rangos {
 inline constexpr std::string_view kError = "** ERROR ** ";
 inline constexpr std::string_view kNoValido = "** ERROR ** Valor no válido: ";
-inline constexpr std::string_view kValidoEn = " (válido en ";
+inline constexpr std::string_view kValidoEn = " (válido: ";
+inline constexpr std::string_view kFinito = "cualquier número finito";
 inline constexpr std::string_view kValidas = "' (válido: ";
 inline constexpr std::string_view kMayorQue = " mayor que ";
 }  // namespace mensaje_rangos
@@ -51,7 +54,8 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 // rango_de: the row of a setting in its group's table (names compared without trailing blanks); nullptr
 // when it has none.
 [[nodiscard]] const RangoAjuste* rango_de(std::span<const RangoAjuste> rangos, std::string_view clave);
-// en_rango: whether a value is finite and within the range; texto_rango: "[a, b]" or "(a, b]".
+// en_rango: whether a value is finite and within the range; texto_rango: the range as the refusals
+// write it.
 [[nodiscard]] bool en_rango(const RangoAjuste& rango, double valor);
 [[nodiscard]] std::string texto_rango(const RangoAjuste& rango);
 // comprueba_ajuste = COMPRUEBA un AJUSTE: 0 when the value lies in its setting's range; else 1 after the

@@ -33,9 +33,11 @@ constexpr RutinasLectura kRutinas{"DATOS_VA10", "Datos_VA10", "Datos_VA10"};
 // The valid range of every numeric value of the block: a value outside it is refused at its line. The
 // span is positive and the distances along it not negative, the modulus, the ultimate stress, the
 // deflection limit and the partial factors positive, Poisson's ratio in (-1, 0.5], weights and cost
-// coefficients not negative; the loads take any finite value; the design-variable numbers lie in
-// 0..1000 (0: none, refused below for the dimensions that need one).
+// coefficients not negative; the loads take any finite value; the design-variable numbers are at most
+// 1000, those of the stiffeners 0 or more (0: none), those of the dimensions, which need one, checked
+// below (acepta).
 constexpr double kSinLimite = 1e300;
+constexpr double kSinVariable = -2147483647.0;
 constexpr double kLongitudMaxima = 1.0e6;  // in the model's length unit
 constexpr input::RangoAjuste kRangosVA10[] = {
     {"LVIGA", 0, kLongitudMaxima, true}, {"DCARGA", 0, kLongitudMaxima},   {"DENTRE", 0, kLongitudMaxima},
@@ -44,9 +46,9 @@ constexpr input::RangoAjuste kRangosVA10[] = {
     {"NUVIGA", -1, 0.5, true},           {"Sigu", 0, kSinLimite, true},     {"PESA", 0, kSinLimite},
     {"FLMAX", 0, kSinLimite, true},      {"LRL", 0, kLongitudMaxima},       {"CCALMA", 0, kSinLimite},
     {"CCALAS", 0, kSinLimite},           {"CCRT", 0, kSinLimite},           {"CCRL", 0, kSinLimite},
-    {"IVH", 0, 1000},                    {"IVE", 0, 1000},                  {"IVBS", 0, 1000},
-    {"IVBI", 0, 1000},                   {"IVE1S", 0, 1000},                {"IVE1I", 0, 1000},
-    {"IVSRT", 0, 1000},                  {"IVHRL", 0, 1000},                {"IVLRL", 0, 1000},
+    {"IVH", kSinVariable, 1000},         {"IVE", kSinVariable, 1000},       {"IVBS", kSinVariable, 1000},
+    {"IVBI", kSinVariable, 1000},        {"IVE1S", kSinVariable, 1000},     {"IVE1I", kSinVariable, 1000},
+    {"IVSRT", kSinVariable, 1000},       {"IVHRL", 0, 1000},                {"IVLRL", 0, 1000},
 };
 constexpr int kAnchoEtiqueta = 36;
 constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA

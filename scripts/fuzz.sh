@@ -26,8 +26,9 @@ echo "Compilando el objetivo de fuzzing en $dir"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONTREK_FUZZ=ON \
   -DPONTREK_BENCH=OFF >/dev/null
 cmake --build "$dir" --target lector_fuzz --parallel "$trabajos"
-# The seeds of each road named: the example models (and the test models) for the readers, the example
-# scripts for the script road, with the road's first byte; and the kept inputs of that road.
+# The seeds of each road named: the example models (and the test models) for the readers, with a design
+# model of every section kind and settings group (tests/fuzz/semillas) for the design road, the example
+# scripts and one of every verb (tests/fuzz/semillas) for the script road, each with the road's first byte; and the kept inputs of that road.
 semillas="$dir/semillas-$caminos"
 corpus="$dir/corpus-$caminos"
 rm -rf "$semillas" && mkdir -p "$semillas" "$corpus" "$dir/hallazgos"
@@ -42,8 +43,9 @@ siembra() {  # road, files...
 modelos=("$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/model/*.ptk)
 [[ "$caminos" == *0* ]] && siembra 0 "${modelos[@]}"
 [[ "$caminos" == *1* ]] && siembra 1 "${modelos[@]}"
-[[ "$caminos" == *2* ]] && siembra 2 "$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/optimisation/*/*.ptk
-[[ "$caminos" == *3* ]] && siembra 3 "$raiz"/installation/Datos/*.guion
+[[ "$caminos" == *2* ]] && siembra 2 "$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/optimisation/*/*.ptk \
+  "$raiz"/tests/fuzz/semillas/*.ptk
+[[ "$caminos" == *3* ]] && siembra 3 "$raiz"/installation/Datos/*.guion "$raiz"/tests/fuzz/semillas/*.guion
 for f in "$raiz"/tests/fixtures/fuzz/*; do
   [ -f "$f" ] || continue
   [[ "$caminos" == *$(( $(od -An -tu1 -N1 "$f") % 4 ))* ]] && cp "$f" "$semillas/"

@@ -36,18 +36,9 @@ class Lote : public prueba::PruebaPrograma {
         static_cast<void>(testing::internal::GetCapturedStdout());
         return estado;
     }
-    std::string escribe_datos(const std::string& nombre, std::string_view texto) {
-        const auto ruta = en_raiz(u8"Datos") / nombre;
-        prueba::escribe_archivo(ruta, texto);
-        return ruta.string();
-    }
-};
-
-using Avisos = prueba::PruebaCarga;
-
-TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
-    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) {
-        SCOPED_TRACE(c.id);
+    // One bad model run headless: its exit status and its lines on the standard error, each once and in
+    // order, each in a box or in the messages window too.
+    void comprueba_malo(const prueba::ModeloMalo& c) {
         const std::string ruta = c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string()
                                                  : escribe_datos(c.archivo, c.texto);
         std::string error;
@@ -68,6 +59,30 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
         if (c.salida != store::kSalidaSinModelo) {
             EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
         }
+    }
+    std::string escribe_datos(const std::string& nombre, std::string_view texto) {
+        const auto ruta = en_raiz(u8"Datos") / nombre;
+        prueba::escribe_archivo(ruta, texto);
+        return ruta.string();
+    }
+};
+
+using Avisos = prueba::PruebaCarga;
+
+TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
+    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) {
+        SCOPED_TRACE(c.id);
+        comprueba_malo(c);
+    }
+}
+
+TEST_F(Lote, SettingsOutOfTheirRangeAreRefusedAtTheirLine) {
+    const auto ejemplo = [](std::string_view nombre) {
+        return prueba::lee_bytes(prueba::instalacion() / "Datos" / std::string(nombre));
+    };
+    for (const prueba::ModeloMalo& c : prueba::ajustes_malos(ejemplo)) {
+        SCOPED_TRACE(c.id);
+        comprueba_malo(c);
     }
 }
 
