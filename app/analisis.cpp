@@ -36,6 +36,7 @@ ConductoresOptimizacion conductores_iniciales() {
     c.LecOptimIso = [](std::string_view aviso) {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, aviso);
+        if (estado > 0) store::estado_general.IESTADO = 1;
     };
     return c;
 }

@@ -140,6 +140,7 @@ bool lee_y_numera() {
             conductores_optimizacion.LecOptimIso("SI");
         else
             store::AVISOS("ATENCION_NoA", std::string(msj::kNoDisponible) + "LecOptimIso");
+        if (iestado != 0) return false;
     }
     model::estado_modelo.HAYMODELO = 1;
     auto& banderas = analysis::estado_analisis.banderas;

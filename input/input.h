@@ -6,8 +6,10 @@
 //                     integer lists and named lists, the general-parameter table, its block and
 //                     assignments, and the arithmetic expression interpreter
 //   editor_ordenes.h  the command editor
+//   rangos.h          the valid ranges and words of the settings groups' values, and their refusals
 #pragma once
 
 #include "input/archivos_texto.h"
 #include "input/editor_ordenes.h"
 #include "input/lenguaje.h"
+#include "input/rangos.h"

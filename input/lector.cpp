@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "input/lenguaje.h"
+#include "input/rangos.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
 
@@ -511,9 +512,7 @@ int LEELIN() {
 // current line without trailing blanks.
 std::string linea_leida() {
     const LectorLineas& ll = lector_lineas;
-    std::string r(msj::kPrefijoLinea);
-    if (ll.NLINEA > 0) r += " " + std::to_string(ll.NLINEA);
-    return r + ": " + std::string(ll.LINLEC.recortado());
+    return linea_numerada(ll.NLINEA, ll.LINLEC.vista());
 }
 
 // avisa_linea: the lines, then the current line as read, as one message (SEGUIR, 80 columns: each

@@ -27,9 +27,36 @@ constexpr int kAnchoEtiqueta = 39;
 
 constexpr std::string_view kRutina = "DATOS_CIM2";
 
+// The valid range of every numeric value of the block (m, rad, kp, kp/m3, kp/m2, uc): a value outside it
+// is refused at its line. Lengths are not negative and within a footing's reach, specific weights,
+// pressures and the compressibility coefficients positive, angles within a right angle; forces and
+// coordinates take any finite value; the load-case count is bounded where it is read.
+constexpr double kSinLimite = 1e300;
+constexpr double kLongitudMaxima = 1.0e4;  // m
+constexpr double kAnguloRecto = 1.5707963267948966;
+constexpr input::RangoAjuste kRangosCim2[] = {
+    {"NPAT", 1, 100},                       {"SEPXZ", 0, kLongitudMaxima},       {"SEPYZ", 0, kLongitudMaxima},
+    {"XANC", -kSinLimite, kSinLimite},      {"YANC", -kSinLimite, kSinLimite},   {"ZANC", -kSinLimite, kSinLimite},
+    {"LANCMIN", 0, kLongitudMaxima},        {"ANGXZ", -kAnguloRecto, kAnguloRecto}, {"ANGYZ", -kAnguloRecto, kAnguloRecto},
+    {"HSOBRE", 0, kLongitudMaxima},         {"HPIR", 0, kLongitudMaxima},        {"RLIXZ", 0, kLongitudMaxima},
+    {"RLSXZ", 0, kLongitudMaxima},          {"RLIYZ", 0, kLongitudMaxima},       {"RLSYZ", 0, kLongitudMaxima},
+    {"RBASE", 0, kLongitudMaxima},          {"PESH", 0, kSinLimite, true},       {"PEST", 0, kSinLimite, true},
+    {"PADM1", 0, kSinLimite, true},         {"PADM05", 0, kSinLimite, true},     {"PHI", 0, kAnguloRecto},
+    {"CC2M", 0, kSinLimite, true},          {"CCCOMP", 0, kSinLimite, true},     {"NECIM", -2147483647.0, 2147483647.0},
+    {"Fx", -kSinLimite, kSinLimite},        {"Fy", -kSinLimite, kSinLimite},     {"Fz", -kSinLimite, kSinLimite},
+    {"Mx", -kSinLimite, kSinLimite},        {"My", -kSinLimite, kSinLimite},     {"Mz", -kSinLimite, kSinLimite},
+    {"FCOSTE", 0, kSinLimite},              {"CUHOR", 0, kSinLimite},            {"CUEXC", 0, kSinLimite},
+    {"CUANC", 0, kSinLimite},               {"CUCOM", 0, kSinLimite},            {"CUENC", 0, kSinLimite},
+    {"A1MAX", 0, kLongitudMaxima},          {"A1MIN", 0, kLongitudMaxima},       {"B1MAX", 0, kLongitudMaxima},
+    {"B1MIN", 0, kLongitudMaxima},          {"A2MAX", 0, kLongitudMaxima},       {"A2MIN", 0, kLongitudMaxima},
+    {"B2MAX", 0, kLongitudMaxima},          {"B2MIN", 0, kLongitudMaxima},       {"R1MAX", 0, kLongitudMaxima, true},
+    {"R1MIN", 0, kLongitudMaxima, true},    {"R2MAX", 0, kLongitudMaxima, true}, {"R2MIN", 0, kLongitudMaxima, true},
+    {"TMAX", 0, kLongitudMaxima},           {"TMIN", 0, kLongitudMaxima},
+};
+
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {
-    LecturaBloque l(kRutina);
+    LecturaBloque l(kRutina, kRangosCim2);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
     if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))

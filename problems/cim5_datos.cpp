@@ -35,6 +35,46 @@ namespace msj = mensaje_problemas;
 constexpr std::string_view kBloque = "*PARAMETROS DE DISE";  // any code page of the "Ñ" matches
 constexpr std::string_view kEstructura = ">ESTRUCTURA";
 constexpr std::string_view kRutina = "Datos_Cim5";
+// The valid range of every numeric value of the block (m, rad, degrees for FI and ANGCONO, Kp, Kp/m2,
+// Kp/m3, uc): a value outside it is refused at its line. Lengths and covers are not negative and within a
+// footing's reach, moduli, strengths, specific weights, the allowable pressure and the safety and
+// reduction coefficients positive, friction and cone angles within a right angle; forces, coordinates
+// and the water-table level take any finite value; the hypothesis count is bounded where it is read.
+constexpr double kSinLimite = 1e300;
+constexpr double kLongitudMaxima = 1.0e4;  // m
+constexpr double kAnguloRecto = 1.5707963267948966;
+constexpr double kCoeficienteMaximo = 100.0;
+constexpr input::RangoAjuste kRangosCim5[] = {
+    {"NPATAS", 1, 100},                   {"LADOA0", 0, kLongitudMaxima},          {"LADOB0", 0, kLongitudMaxima},
+    {"X0", -kSinLimite, kSinLimite},      {"Y0", -kSinLimite, kSinLimite},         {"Z0", -kSinLimite, kSinLimite},
+    {"LANCMIN", 0, kLongitudMaxima},      {"ANGAXZ", -kAnguloRecto, kAnguloRecto}, {"ANGAYZ", -kAnguloRecto, kAnguloRecto},
+    {"ANCHXZ", 0, kLongitudMaxima},       {"ANCHYZ", 0, kLongitudMaxima},          {"HSOBRE", 0, kLongitudMaxima},
+    {"HPIRAM", 0, kLongitudMaxima},       {"RMPLA", 0, kLongitudMaxima},           {"RMPLB", 0, kLongitudMaxima},
+    {"RMESA", 0, kLongitudMaxima},        {"RMESB", 0, kLongitudMaxima},           {"RMFUA", 0, kLongitudMaxima},
+    {"RMFUB", 0, kLongitudMaxima},        {"RMBASE", 0, kLongitudMaxima},          {"RECFU", 0, kLongitudMaxima},
+    {"RECES", 0, kLongitudMaxima},        {"RECPL", 0, kLongitudMaxima},           {"NREDA3", 0, 1000},
+    {"NREDB3", 0, 1000},                  {"EH", 0, kSinLimite, true},             {"PEH", 0, kSinLimite, true},
+    {"FCK", 0, kSinLimite, true},         {"GAMC", 0, kCoeficienteMaximo, true},   {"EA", 0, kSinLimite, true},
+    {"PEA", 0, kSinLimite, true},         {"FYK", 0, kSinLimite, true},            {"GAMS", 0, kCoeficienteMaximo, true},
+    {"KPAS", 0, kSinLimite},              {"FCAES", 0, kSinLimite},                {"FCAPL", 0, kSinLimite},
+    {"FDFES", 0, kSinLimite},             {"FDFPL", 0, kSinLimite},                {"DVCOM", 0, kSinLimite, true},
+    {"DVARR", 0, kSinLimite, true},       {"FEXCOM", 0, kSinLimite},               {"PET", 0, kSinLimite, true},
+    {"FI", 0, 90},                        {"COH", 0, kSinLimite},                  {"SADM", 0, kSinLimite, true},
+    {"ANGCONO", 0, 90},                   {"NFREA", -kSinLimite, kSinLimite},      {"PETSUM", 0, kSinLimite},
+    {"PEHSUM", 0, kSinLimite},            {"NHIP", -2147483647.0, 2147483647.0},   {"PATA", 1, 100},
+    {"Fx", -kSinLimite, kSinLimite},      {"Fy", -kSinLimite, kSinLimite},         {"Fz", -kSinLimite, kSinLimite},
+    {"Mx", -kSinLimite, kSinLimite},      {"My", -kSinLimite, kSinLimite},         {"Mz", -kSinLimite, kSinLimite},
+    {"CSEST", 0, kCoeficienteMaximo, true}, {"CSARR", 0, kCoeficienteMaximo, true}, {"CSCOM", 0, kCoeficienteMaximo, true},
+    {"CSVARR", 0, kCoeficienteMaximo, true}, {"CSVCOM", 0, kCoeficienteMaximo, true}, {"FCOSTE", 0, kSinLimite},
+    {"CUHOR", 0, kSinLimite},             {"CUEXC", 0, kSinLimite},                {"CUCOM", 0, kSinLimite},
+    {"CUANC", 0, kSinLimite},             {"CUENC", 0, kSinLimite},                {"CUARL", 0, kSinLimite},
+    {"CUART", 0, kSinLimite},             {"A1MAX", 0, kLongitudMaxima},           {"A1MIN", 0, kLongitudMaxima},
+    {"B1MAX", 0, kLongitudMaxima},        {"B1MIN", 0, kLongitudMaxima},           {"A2MAX", 0, kLongitudMaxima},
+    {"A2MIN", 0, kLongitudMaxima},        {"B2MAX", 0, kLongitudMaxima},           {"B2MIN", 0, kLongitudMaxima},
+    {"R1MAX", 0, kLongitudMaxima, true},  {"R1MIN", 0, kLongitudMaxima, true},     {"R2MAX", 0, kLongitudMaxima, true},
+    {"R2MIN", 0, kLongitudMaxima, true},  {"R3MAX", 0, kLongitudMaxima, true},     {"R3MIN", 0, kLongitudMaxima, true},
+    {"CGPLA", 0, 1},                      {"CGESC", 0, 1},                         {"CGFUS", 0, 1},
+};
 constexpr int kAnchoEtiqueta = 39;
 constexpr double kIgualdad = 100.0;  // records whose components differ by no more are equal
 
@@ -66,12 +106,14 @@ bool lee_claves(DatosCIM5& p) {
     double x = 0.0;
     valor("NPATAS", tipo, p.NPATAS, x);
     if (tipo != 'E') return falla_clave("NPATAS");
+    if (input::comprueba_ajuste(kRangosCim5, "NPATAS", p.NPATAS, input::linea_bloque()) != 0) return false;
     const std::pair<std::string_view, double*> reales[] = {
         {"LADOA0", &p.LADOA0}, {"LADOB0", &p.LADOB0}, {"X0", &p.X0}, {"Y0", &p.Y0}, {"Z0", &p.Z0}};
     for (const auto& [clave, destino] : reales) {
         std::int32_t e = 0;
         valor(clave, tipo, e, *destino);
         if (tipo != 'E' && tipo != 'R' && tipo != 'D') return falla_clave(clave);
+        if (input::comprueba_ajuste(kRangosCim5, clave, *destino, input::linea_bloque()) != 0) return false;
     }
     return true;
 }
@@ -91,7 +133,7 @@ bool lee_estructura(DatosCIM5& p) {
 
 // Reads every section into p and c. false after the failure was reported.
 bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
-    LecturaBloque l(kRutina);
+    LecturaBloque l(kRutina, kRangosCim5);
     if (!l.localiza(kBloque) || !lee_estructura(p)) return false;
     if (!l.localiza(">GEOMETRIA DE LA CIMENTACION") ||
         !l.lee({{{}, l.w()}, {"TIPANC", a_palabra(p.TIPANC)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}}) ||

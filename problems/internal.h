@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/rangos.h"
 #include "platform/fileio/fileio.h"
 #include "problems/problems.h"
 #include "store/texto.h"
@@ -47,22 +48,30 @@ struct Limites {
 // rechaza_datos.
 class LecturaBloque {
   public:
-    explicit LecturaBloque(std::string_view rutina) : rutina_(rutina) {}
+    // rangos: the ranges of the block's numeric values, a row for each (empty: not checked).
+    explicit LecturaBloque(std::string_view rutina, std::span<const input::RangoAjuste> rangos = {})
+        : rutina_(rutina), rangos_(rangos) {}
     // Positions the file after a header. false when the search fails (after ERRIRR) or the header is
     // missing (after rechaza_datos naming it, or `aviso` when one is given).
     [[nodiscard]] bool localiza(std::string_view cabecera, std::string_view aviso = {});
     // One read of a line: "w value w value ..." for the named values. false (after the record naming the
     // section, the item and the line, shown too with the line's text) when a value is missing or cannot
-    // be read.
+    // be read; false (after the refusal naming the value and its line, IESTADO 1) when a numeric value
+    // lies outside its range.
     [[nodiscard]] bool lee(std::initializer_list<Dato> datos);
-    // One line "w max w min" for each pair, in order. false as lee.
+    // One line "w max w min" for each pair, in order, with min <= max. false as lee, or after the refusal
+    // of a pair out of order.
     [[nodiscard]] bool lee_limites(std::span<const Limites> limites);
+    // The line the last read ended on, as the messages show it ("Línea N: text").
+    [[nodiscard]] std::string linea() const;
     // A word read and ignored (the label before a value).
     [[nodiscard]] fileio::Destino w() { return a_palabra(etiqueta_); }
 
   private:
-    [[nodiscard]] bool falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const;
+    [[nodiscard]] bool en_rango(std::initializer_list<Dato> datos) const;
+    [[nodiscard]] bool falla(std::string_view nombre, std::int32_t numero_linea, std::string_view causa) const;
     std::string_view rutina_;
+    std::span<const input::RangoAjuste> rangos_;
     std::string_view seccion_;
     store::Texto<8> etiqueta_;
 };

@@ -1,7 +1,8 @@
 // lectura_bloque.cpp: the checked reads of a design block of the model data file that the readers of the
 // special problems share: the search of a header with LOCTEX and list-directed reads of "label value"
-// lines whose failures name the section, the value and the line, and the refusal of bad data. Called by
-// DATOS_CIM2, Datos_Cim5 and Datos_VA10; calls LOCTEX, lee_lista and the message routines.
+// lines whose failures name the section, the value and the line, whose numeric values are checked
+// against the block's ranges, and the refusal of bad data. Called by DATOS_CIM2, Datos_Cim5 and
+// Datos_VA10; calls LOCTEX, lee_lista, the range checks and the message routines.
 // Blocks: reads Ficheros (NFENT, IUENT, IUERR); IESTADO 1 after a refusal (ERRIRR when the file cannot
 // be searched).
 #include <array>
@@ -55,7 +56,7 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
     for (const Dato& d : datos) destinos.push_back(d.destino);
     std::int64_t leidos = 0;
     const int st = fileio::lee_lista(store::ficheros.IUENT, destinos, leidos);
-    if (st == 0 && leidos == std::ssize(destinos)) return true;
+    if (st == 0 && leidos == std::ssize(destinos)) return en_rango(datos);
     std::string_view nombre;
     for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
     const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
@@ -65,29 +66,50 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
 
 bool LecturaBloque::lee_limites(std::span<const Limites> limites) {
     for (const Limites& x : limites)
-        if (!lee({{{}, w()}, {x.nombre_max, a_real(*x.max)}, {{}, w()}, {x.nombre_min, a_real(*x.min)}}))
+        if (!lee({{{}, w()}, {x.nombre_max, a_real(*x.max)}, {{}, w()}, {x.nombre_min, a_real(*x.min)}}) ||
+            input::comprueba_orden(x.nombre_min, *x.min, x.nombre_max, *x.max, linea()) != 0)
             return false;
     return true;
 }
 
-// The records of a refused value, then the same lines and the line as read (re-read from the file:
-// the load stops here) shown as one message.
-bool LecturaBloque::falla(std::string_view nombre, std::int32_t linea, std::string_view causa) const {
+// en_rango: the numeric values just read against the block's ranges (none given: all accepted).
+// Returns: true all valid; false after the refusal of the first one outside its range, with its line.
+bool LecturaBloque::en_rango(std::initializer_list<Dato> datos) const {
+    if (rangos_.empty()) return true;
+    for (const Dato& d : datos) {
+        double v = 0.0;
+        if (const auto* e = std::get_if<fileio::Enteros>(&d.destino))
+            v = e->v[0];
+        else if (const auto* r = std::get_if<fileio::Reales>(&d.destino))
+            v = r->v[0];
+        else
+            continue;
+        if (input::comprueba_ajuste(rangos_, d.nombre, v, linea()) != 0) return false;
+    }
+    return true;
+}
+
+// linea: the record the last read ended on, read again (the file is left where it stood).
+std::string LecturaBloque::linea() const {
+    const std::int32_t u = store::ficheros.IUENT;
+    const std::int64_t n = fileio::registro_leido(u);
+    std::string registro;
+    if (n <= 0 || fileio::retrocede(u) != 0 || fileio::lee_linea(u, registro) != 0) return input::linea_numerada(0, "");
+    return input::linea_numerada(n, registro);
+}
+
+// The records of a refused value, then the same lines and the line as read (the load stops here) shown
+// as one message.
+bool LecturaBloque::falla(std::string_view nombre, std::int32_t numero_linea, std::string_view causa) const {
     namespace msj = mensaje_problemas;
     if (const std::int32_t u = store::ficheros.IUERR; u > 0) {
         static_cast<void>(fileio::escribe_libre(u, {msj::kErrorLectura, seccion_}));
-        static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, linea}));
+        static_cast<void>(fileio::escribe_libre(u, {msj::kDato, nombre, msj::kLinea, numero_linea}));
         static_cast<void>(fileio::escribe_libre(u, {causa}));
     }
-    std::string texto;
-    if (const int u = store::ficheros.IUENT; linea > 0 && fileio::retrocede(u) == 0) {
-        std::string registro(80, ' ');
-        if (fileio::lee_registro(u, registro) == 0) texto = store::recorta(registro);
-    }
     const std::string dato = std::string(msj::kDato) + std::string(nombre) + std::string(msj::kLinea) +
-                             std::to_string(linea);
-    const std::string con_linea = "Línea " + std::to_string(linea) + ": " + texto;
-    return rechaza_datos({std::string(msj::kErrorLectura) + std::string(seccion_), dato, causa, con_linea});
+                             std::to_string(numero_linea);
+    return rechaza_datos({std::string(msj::kErrorLectura) + std::string(seccion_), dato, causa, linea()});
 }
 
 }  // namespace problems

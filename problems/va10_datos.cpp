@@ -29,12 +29,32 @@ namespace msj = mensaje_problemas;
 // The header with the "Ñ" of Windows-1252 (a file in UTF-8 is read decoded to it).
 constexpr std::string_view kBloque = "*PARAMETROS DE DISEÑO";
 constexpr std::string_view kRutina = "DATOS_VA10";
+// The valid range of every numeric value of the block: a value outside it is refused at its line. The
+// span is positive and the distances along it not negative, the modulus, the ultimate stress, the
+// deflection limit and the partial factors positive, Poisson's ratio in (-1, 0.5], weights and cost
+// coefficients not negative; the loads take any finite value; the design-variable numbers are at most
+// 1000, those of the stiffeners 0 or more (0: none), those of the dimensions, which need one, checked
+// below (acepta).
+constexpr double kSinLimite = 1e300;
+constexpr double kSinVariable = -2147483647.0;
+constexpr double kLongitudMaxima = 1.0e6;  // in the model's length unit
+constexpr input::RangoAjuste kRangosVA10[] = {
+    {"LVIGA", 0, kLongitudMaxima, true}, {"DCARGA", 0, kLongitudMaxima},   {"DENTRE", 0, kLongitudMaxima},
+    {"DARRI", 0, kLongitudMaxima},       {"QREP", -kSinLimite, kSinLimite}, {"PPUN", -kSinLimite, kSinLimite},
+    {"GAMG", 0, 100, true},              {"GAMQ", 0, 100, true},            {"EVIGA", 0, kSinLimite, true},
+    {"NUVIGA", -1, 0.5, true},           {"Sigu", 0, kSinLimite, true},     {"PESA", 0, kSinLimite},
+    {"FLMAX", 0, kSinLimite, true},      {"LRL", 0, kLongitudMaxima},       {"CCALMA", 0, kSinLimite},
+    {"CCALAS", 0, kSinLimite},           {"CCRT", 0, kSinLimite},           {"CCRL", 0, kSinLimite},
+    {"IVH", kSinVariable, 1000},         {"IVE", kSinVariable, 1000},       {"IVBS", kSinVariable, 1000},
+    {"IVBI", kSinVariable, 1000},        {"IVE1S", kSinVariable, 1000},     {"IVE1I", kSinVariable, 1000},
+    {"IVSRT", kSinVariable, 1000},       {"IVHRL", 0, 1000},                {"IVLRL", 0, 1000},
+};
 constexpr int kAnchoEtiqueta = 36;
 constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA
 
 // Reads the nine lines into d. false after the failure was reported.
 bool lee_lineas(DatosVA10& d) {
-    LecturaBloque l(kRutina);
+    LecturaBloque l(kRutina, kRangosVA10);
     if (!l.localiza(kBloque, msj::kSinParametros)) return false;
     return l.lee({{{}, l.w()},
                   {"LVIGA", a_real(d.LVIGA)},

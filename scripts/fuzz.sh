@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Fuzzes the model-file reader: scripts/fuzz.sh [runs] [jobs]  (not part of the test suite).
+# Fuzzes the program's readers: scripts/fuzz.sh [runs] [jobs] [roads]  (not part of the test suite).
 # Builds tests/fuzz/lector_fuzz.cpp and the libraries it reads with clang, libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer in build-fuzz/, seeds it with the example models and the kept
-# regression inputs, and runs it for `runs` inputs (default 1,000,000) with a 10 s limit per input.
+# and UndefinedBehaviorSanitizer in build-fuzz/ (with `jobs` compile jobs), seeds it with the example
+# models and scripts and the kept regression inputs, and runs it for `runs` inputs (default 1,000,000)
+# with a 10 s limit per input. The first byte of an input chooses its road: 0 the line reader, 1 the
+# model reader, 2 the design-problem load, 3 the headless user's script; `roads` (default "0123") names
+# the roads seeded, and each set of roads keeps its own corpus (build-fuzz/corpus-N); one road named
+# alone is fixed for every input (PONTREK_FUZZ_CAMINO), whatever its first byte becomes.
 # Inputs that fail are written to build-fuzz/hallazgos/; once mended, keep each as a regression input
 # in tests/fixtures/fuzz/ (the model reader's tests read them all).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 ejecuciones="${1:-1000000}"
 trabajos="${2:-1}"
+caminos="${3:-0123}"
 "$raiz/scripts/instala.sh"
 if ! command -v clang++ >/dev/null; then
   echo "Instalando clang"
@@ -20,24 +25,39 @@ dir="$raiz/build-fuzz"
 echo "Compilando el objetivo de fuzzing en $dir"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONTREK_FUZZ=ON \
   -DPONTREK_BENCH=OFF >/dev/null
-cmake --build "$dir" --target lector_fuzz
-# The seeds: each example model and kept input, once for each road (first byte 0: line reader, 1: model).
-semillas="$dir/semillas"
-rm -rf "$semillas" && mkdir -p "$semillas" "$dir/corpus" "$dir/hallazgos"
-for f in "$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/model/*.ptk; do
+cmake --build "$dir" --target lector_fuzz --parallel "$trabajos"
+# The seeds of each road named: the example models (and the test models) for the readers, with a design
+# model of every section kind and settings group (tests/fuzz/semillas) for the design road, the example
+# scripts and one of every verb (tests/fuzz/semillas) for the script road, each with the road's first byte; and the kept inputs of that road.
+semillas="$dir/semillas-$caminos"
+corpus="$dir/corpus-$caminos"
+rm -rf "$semillas" && mkdir -p "$semillas" "$corpus" "$dir/hallazgos"
+siembra() {  # road, files...
+  local camino="$1" f
+  shift
+  for f in "$@"; do
+    [ -f "$f" ] || continue
+    { printf "\\$camino"; cat "$f"; } >"$semillas/${camino}_$(basename "$f")"
+  done
+}
+modelos=("$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/model/*.ptk)
+[[ "$caminos" == *0* ]] && siembra 0 "${modelos[@]}"
+[[ "$caminos" == *1* ]] && siembra 1 "${modelos[@]}"
+[[ "$caminos" == *2* ]] && siembra 2 "$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/optimisation/*/*.ptk \
+  "$raiz"/tests/fuzz/semillas/*.ptk
+[[ "$caminos" == *3* ]] && siembra 3 "$raiz"/installation/Datos/*.guion "$raiz"/tests/fuzz/semillas/*.guion
+for f in "$raiz"/tests/fixtures/fuzz/*; do
   [ -f "$f" ] || continue
-  b="$(basename "$f")"
-  { printf '\0'; cat "$f"; } >"$semillas/l_$b"
-  { printf '\1'; cat "$f"; } >"$semillas/m_$b"
+  [[ "$caminos" == *$(( $(od -An -tu1 -N1 "$f") % 4 ))* ]] && cp "$f" "$semillas/"
 done
-cp "$raiz"/tests/fixtures/fuzz/* "$semillas/" 2>/dev/null || true
+[ "${#caminos}" -eq 1 ] && export PONTREK_FUZZ_CAMINO="$caminos"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Several jobs share the runs (their logs go to build-fuzz/fuzz-N.log); one job runs in this process.
+# Several jobs each run `runs` inputs (their logs go to build-fuzz/fuzz-N.log); one job runs in this process.
 paralelo=()
 [ "$trabajos" -gt 1 ] && paralelo=(-jobs="$trabajos" -workers="$trabajos")
 cd "$dir"
 echo "Ejecutando $ejecuciones entradas"
 "$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
   "${paralelo[@]}" -artifact_prefix="$dir/hallazgos/" -print_final_stats=1 \
-  "$dir/corpus" "$semillas"
+  "$corpus" "$semillas"

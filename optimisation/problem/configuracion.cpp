@@ -28,11 +28,11 @@ int busca_texto(std::string_view clave, std::span<char> valor) {
     return input::VARBLQ_A(clave, valor, interruptores(), encontrado);
 }
 
-// Looks up the block key of a setting into its working value. A logical is read as a text of 2: the key
-// given "SI" makes it true, any other text false.
-int busca_ajuste(const Ajuste& a, Valor& v) {
+// Looks up the block key of a setting into its working value (encontrado 0 when the block gives it). A
+// logical is read as a text of 2: the key given "SI" makes it true, any other text false.
+int busca_ajuste(const Ajuste& a, Valor& v, std::int32_t& encontrado) {
     const std::array<std::int32_t, 3> s = interruptores();
-    std::int32_t encontrado = 0;
+    encontrado = 1;
     switch (a.tipo.front()) {
         case 'E':
             return input::VARBLQ_E(a.clave, v.entero, s, encontrado);
@@ -49,12 +49,14 @@ int busca_ajuste(const Ajuste& a, Valor& v) {
     }
 }
 
-// The working values of a group of named-scalar settings, in the order of its table.
+// The working values of a group of named-scalar settings, in the order of its table, and the line the
+// block gave each on (empty: not given).
 struct Grupo {
     std::span<const Ajuste> ajustes;
     std::vector<Valor> valores;
+    std::vector<std::string> lineas;
 
-    explicit Grupo(std::span<const Ajuste> a) : ajustes(a), valores(a.size()) {}
+    explicit Grupo(std::span<const Ajuste> a) : ajustes(a), valores(a.size()), lineas(a.size()) {}
     // Reads every value from the store; 1 on failure.
     int lee() {
         for (std::size_t i = 0; i < ajustes.size(); ++i)
@@ -63,9 +65,24 @@ struct Grupo {
     }
     // Looks up settings desde..hasta-1 whose reading condition is `condicion`; 1 on failure.
     int busca(std::size_t desde, std::size_t hasta, std::string_view condicion = {}) {
-        for (std::size_t i = desde; i < hasta; ++i)
-            if (ajustes[i].condicion == condicion && busca_ajuste(ajustes[i], valores[i]) != 0) return 1;
+        for (std::size_t i = desde; i < hasta; ++i) {
+            if (ajustes[i].condicion != condicion) continue;
+            std::int32_t encontrado = 1;
+            if (busca_ajuste(ajustes[i], valores[i], encontrado) != 0) return 1;
+            if (encontrado == 0) lineas[i] = input::linea_bloque();
+        }
         return 0;
+    }
+    // The numeric settings the block gave against their ranges (kRangosAjustes); the number refused.
+    [[nodiscard]] int comprueba() const {
+        int rechazados = 0;
+        for (std::size_t i = 0; i < ajustes.size(); ++i) {
+            const char t = ajustes[i].tipo.front();
+            if (lineas[i].empty() || (t != 'E' && t != 'D')) continue;
+            rechazados += input::comprueba_ajuste(kRangosAjustes, ajustes[i].clave,
+                                                  t == 'E' ? valores[i].entero : valores[i].doble, lineas[i]);
+        }
+        return rechazados;
     }
     int busca(std::string_view condicion = {}) { return busca(0, ajustes.size(), condicion); }
     // Writes every value back to the store; 1 on failure.
@@ -84,8 +101,9 @@ struct Grupo {
 
 // The common road of a group reader: current values, the block copy (search mode `modo`, no warnings),
 // `claves` while BLOQUE holds the block (it returns 0 to go on, 1 on a failure, 2 on an invalid value
-// that it has reported), the delete and the write-back. A failure ends in ERRIRR(rutina); an invalid
-// value or a missing block leaves the settings as they were.
+// that it has reported), the numeric values given checked against their ranges, the delete and the
+// write-back. A failure ends in ERRIRR(rutina); an invalid value or a missing block leaves the settings
+// as they were (a value out of its range is refused at its line with IESTADO 1).
 void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::string_view rutina,
                const std::function<int(Grupo&)>& claves) {
     bool hallado = false;
@@ -94,7 +112,8 @@ void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::
         return;
     }
     if (!hallado) return;
-    const int r = claves(g);
+    int r = claves(g);
+    if (r == 0 && g.comprueba() > 0) r = 2;
     if (r == 1 || borra_bloque() != 0) {
         store::ERRIRR(rutina);
         return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/rangos.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 
@@ -69,6 +70,26 @@ inline constexpr std::array<Ajuste, 3> kAjustesSD{{
     {kDerivadasReacciones, "A4", "DREAC", 0.0, "NO"},
 }};
 inline constexpr std::array<Ajuste, 1> kAjustesSO{{{kPerturbacionOptimo, "D", "EPSO", 0.0}}};
+
+// The valid range of every numeric setting of the groups above, by block key (EXPR_EG: the exponent of
+// the stress-ratio block of the design data). Counts are bounded by what a run can do; accuracies,
+// perturbations and exponents are positive; quantities whose meaning allows any sign take any finite
+// value. A value found outside its range is refused at its line.
+inline constexpr double kSinLimite = 1e300;  // any finite real
+inline constexpr double kCuentaMaxima = 100000.0;
+inline constexpr input::RangoAjuste kRangosAjustes[] = {
+    {"NITSR0", 0, kCuentaMaxima},       {"NITSR1", 0, kCuentaMaxima},        {"MAXVSR", -kSinLimite, kSinLimite},
+    {"EXPRT", 0, 100, true},            {"EXPRE", 0, 100, true},             {"EXPRD", 0, 100, true},
+    {"EXPR_EG", 0, 100, true},          {"ACC", 0, 1, true},                 {"MAXFUN", 1, kCuentaMaxima},
+    {"MAXIT", 1, kCuentaMaxima},        {"MODO", 0, 99},                     {"NRITR", 0, kCuentaMaxima},
+    {"MAXOS", -1, kCuentaMaxima},       {"ERRFUN", 0, 1, true},              {"ERRVAR", 0, 1, true},
+    {"MAXISU", 1, kCuentaMaxima},       {"FACLV", 0, kSinLimite, true},      {"EXPLV", 0, 100},
+    {"INCVAR", 0, kSinLimite},          {"INCint", 0, kSinLimite},           {"INCVAR2", 0, kSinLimite},
+    {"INCint2", 0, kSinLimite},         {"MIN_INF", 0, kSinLimite},          {"MIN_SUP", 0, kSinLimite},
+    {"MAXVP", -kSinLimite, kSinLimite}, {"P", -kSinLimite, kSinLimite},      {"PMIN", -kSinLimite, kSinLimite},
+    {"PMAX", -kSinLimite, kSinLimite},  {"T", 0, 1, true},                   {"ST", 0, 1, true},
+    {"RL", 0, 1, true},                 {"EPSD", 0, 1, true},                {"EPSO", 0, 1},
+};
 
 // An entry of a shared order array that is a setting: its built-in value and its block key.
 struct EntradaOrden {

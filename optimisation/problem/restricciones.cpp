@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "design/design.h"
@@ -548,12 +549,24 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         const auto s = interruptores();
         std::int32_t e = 0;
         store::Texto<2> disc{"NO"};
-        if ((input::VARBLQ_E("NITSR0", r.nitsr0, s, e) | input::VARBLQ_E("NITSR1", r.nitsr1, s, e) |
-             input::VARBLQ_D("MAXVSR", r.maxvsr, s, e) | input::VARBLQ_D("EXPRT", r.exprt, s, e) |
-             input::VARBLQ_D("EXPRE", r.expre, s, e) | input::VARBLQ_D("EXPRD", r.exprd, s, e) |
-             input::VARBLQ_D("EXPR_EG", r.expr_eg, s, e) | input::VARBLQ_A("DISC", disc.datos(), s, e)) != 0 ||
-            borra_bloque() != 0)
-            return falla();
+        // Each value given is checked against its range where it was read (its line is current then).
+        int fallos = 0, rechazados = 0;
+        const auto valor = [&](std::string_view clave, auto& v) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, std::int32_t>)
+                fallos |= input::VARBLQ_E(clave, v, s, e);
+            else
+                fallos |= input::VARBLQ_D(clave, v, s, e);
+            if (e == 0) rechazados += input::comprueba_ajuste(kRangosAjustes, clave, v, input::linea_bloque());
+        };
+        valor("NITSR0", r.nitsr0);
+        valor("NITSR1", r.nitsr1);
+        valor("MAXVSR", r.maxvsr);
+        valor("EXPRT", r.exprt);
+        valor("EXPRE", r.expre);
+        valor("EXPRD", r.exprd);
+        valor("EXPR_EG", r.expr_eg);
+        if ((fallos | input::VARBLQ_A("DISC", disc.datos(), s, e)) != 0 || borra_bloque() != 0) return falla();
+        if (rechazados > 0) return 1;
         r.srdisc = disc.vista() == "SI";
         bool hay = false;
         if (localiza_texto(">STRESS RATIO", hay) != 0 || !hay) return falla();

@@ -87,6 +87,13 @@ TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
         comprueba_lote(c);
 }
 
+TEST_F(Lote, SettingsOutOfTheirRangeAreRefusedAtTheirLine) {
+    const auto ejemplo = [](std::string_view nombre) {
+        return prueba::lee_bytes(prueba::instalacion() / "Datos" / std::string(nombre));
+    };
+    for (const prueba::ModeloMalo& c : prueba::ajustes_malos(ejemplo)) comprueba_lote(c);
+}
+
 // A batch run whose command meets an irrecoverable error ends once that command has unwound: the
 // commands after it are not run and the exit status is 5; the console names the errors file.
 TEST_F(Lote, IrrecoverableErrorEndsTheRunAfterItsCommand) {

@@ -1,7 +1,7 @@
 // tests/app/modelos_malos.h: small bad models made from the example portal frame and the design examples
-// of the installation,
-// each with the exit status of a batch run and the texts it must give: on the standard error without a
-// display, in a box or in the messages window with one.
+// of the installation (bad design data, settings out of their valid ranges), each with the exit status of
+// a batch run and the texts it must give: on the standard error without a display, in a box or in the
+// messages window with one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -120,6 +120,55 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
         {"d14 viga armada con un dato no numérico", "d14.ptk",
          cambia_linea(va10, "QREP= 20.0 PPUN= 10000.0", "QREP= veinte PPUN= 10000.0"), store::kSalidaLectura,
          {"Dato: QREP , línea 23", "Línea 23: QREP= veinte PPUN= 10000.0"}},
+    };
+}
+
+// Settings out of their valid ranges in the example design models (ejemplo gives the text of an example
+// of the installation): each refused with the setting, its value and its line; the load fails (status 3).
+template <typename Ejemplo>
+std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
+    const std::string ag = ejemplo("opt_genetico.ptk"), iso = ejemplo("opt_isolineas.ptk");
+    const std::string celosia = ejemplo("celosia_diseno.ptk"), cim2 = ejemplo("cim2.ptk");
+    const std::string cim5 = ejemplo("cim5.ptk"), va10 = ejemplo("va10.ptk");
+    const std::string ga = "    TIPOFT = 'RepB', TIPORT = 'RMV', FACT = 3.0, EXPT = 1.0, TOLT = 0.001, EXPF = 1.0, TIPOPEN = -2 /";
+    const std::string optimiso = "&OPTIMISO MITER = 80, REFISO = 'EDN-VMN', NUTEER = 10, FACINCVALREF = 0.05, MAXINCREDV = 5.0,";
+    const auto en = [](const std::string& linea, std::string_view de, std::string_view a) {
+        std::string r = linea;
+        r.replace(r.find(de), de.size(), a);
+        return r;
+    };
+    return {
+        {"1 AG: forma de penalización", "ag1.ptk", cambia_linea(ag, ga, en(ga, "'RepB'", "'XXXX'")), store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: TIPOFT = 'XXXX' (válido: RepB, RMV, Coef, Fobj, Fopt)",
+          "Línea 84:     TIPOFT = 'XXXX'"}},
+        {"2 AG: exponente NaN", "ag2.ptk", cambia_linea(ag, ga, en(ga, "EXPF = 1.0", "EXPF = nan")),
+         store::kSalidaLectura, {"** ERROR ** Valor no válido: EXPF = NaN (válido: [0, 100])", "Línea 84:"}},
+        {"3 isolíneas: sin iteraciones", "iso1.ptk", cambia_linea(iso, optimiso, en(optimiso, "MITER = 80", "MITER = 0")),
+         store::kSalidaLectura, {"ERROR datos OptimIso: MITER= 0 fuera de 1..", "Línea 205: &OPTIMISO MITER = 0,"}},
+        {"4 isolíneas: iteraciones sin tope", "iso2.ptk",
+         cambia_linea(iso, optimiso, en(optimiso, "MITER = 80", "MITER = 2000000000")), store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: MITER = 2000000000 (válido: [1, 100000])", "Línea 205: &OPTIMISO MITER"}},
+        {"5 isolíneas: función de referencia", "iso3.ptk",
+         cambia_linea(iso, optimiso, en(optimiso, "'EDN-VMN'", "'XXX'")), store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: REFISO = 'XXX' (válido: TEVM-VMN, EDN-VMN)", "Línea 205: &OPTIMISO"}},
+        {"6 isolíneas: nudo de referencia", "iso4.ptk", cambia_linea(iso, "NudoRef = 52", "NudoRef = 99999"),
+         store::kSalidaLectura, {"** ERROR ** Valor no válido: NudoRef = 99999 (válido: [1, "}},
+        {"7 stress ratio", "sr.ptk", cambia_linea(celosia, "NITSR0 = 2", "NITSR0 = -3"), store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: NITSR0 = -3 (válido: [0, 100000])", "Línea: NITSR0 = -3"}},
+        {"8 precisión", "pm.ptk", cambia_linea(celosia, "ACC = 1.0E-4", "ACC = -1"), store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: ACC = -1 (válido: (0, 1])", "Línea: ACC = -1"}},
+        {"9 cimentación escalonada: peso del hormigón", "cim2a.ptk", cambia_linea(cim2, "PESH= 2400.0", "PESH= 0"),
+         store::kSalidaLectura, {"** ERROR ** Valor no válido: PESH = 0 (válido: > 0)", "Línea 33: PESH= 0"}},
+        {"10 cimentación escalonada: límites cruzados", "cim2b.ptk",
+         cambia_linea(cim2, "A1MAX= 3.0 A1MIN= 0.6", "A1MAX= 0.5 A1MIN= 0.6"), store::kSalidaLectura,
+         {"** ERROR ** A1MIN = 0.6 mayor que A1MAX = 0.5", "Línea 46: A1MAX= 0.5 A1MIN= 0.6"}},
+        {"11 zapatas de torre: sin patas", "cim5.ptk", cambia_linea(cim5, "NPATAS = 4", "NPATAS = 0"),
+         store::kSalidaLectura, {"** ERROR ** Valor no válido: NPATAS = 0 (válido: [1, 100])", "Línea: NPATAS = 0"}},
+        {"12 viga armada: módulo negativo", "va10.ptk",
+         cambia_linea(va10, "EVIGA= 2.1E6 NUVIGA= 0.3 Sigu= 2600.0 PESA= 0.00785",
+                      "EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600.0 PESA= 0.00785"),
+         store::kSalidaLectura,
+         {"** ERROR ** Valor no válido: EVIGA = -2100000 (válido: > 0)", "Línea 25: EVIGA= -2.1E6"}},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -118,6 +119,16 @@ Lineas textos_del_programa(std::string_view nombre) {
     Lineas r;
     for (const auto& t : del_programa<store::Texto<N>>(nombre)) r.emplace_back(t.recortado());
     return r;
+}
+// Whether a log shows a refusal and, on the line after it, the line of the file it names.
+inline ::testing::AssertionResult rechazo_en_linea(const Lineas& registros, std::string_view rechazo,
+                                                   std::string_view linea) {
+    const Lineas l = mostradas(registros);
+    const auto m = std::ranges::find(l, rechazo);
+    if (m == l.end()) return ::testing::AssertionFailure() << "no \"" << rechazo << "\" in " << ::testing::PrintToString(l);
+    if (m + 1 == l.end() || *(m + 1) != linea)
+        return ::testing::AssertionFailure() << "no \"" << linea << "\" after it in " << ::testing::PrintToString(l);
+    return ::testing::AssertionSuccess();
 }
 // Whether any record of a log holds the text.
 inline bool contiene_texto(const Lineas& registros, std::string_view texto) {

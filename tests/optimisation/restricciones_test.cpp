@@ -200,6 +200,10 @@ TEST_F(MdiaoPrueba, Rechazos) {
          "Datos de restricciones de desplazamiento no válidos"},
         {"estabilidad numerica", con({">RESTRICCIONES DE ESTABILIDAD GLOBAL", "1 2"}),
          "Datos de rest. de estab. no validos"},
+        {"stress ratio negativo", con({">STRESS RATIO", "NITSR1 = -3"}),
+         "** ERROR ** Valor no válido: NITSR1 = -3 (válido: [0, 100000])"},
+        {"exponente de stress ratio nulo", con({">STRESS RATIO", "NITSR0 = 2", "EXPR_EG = 0.0"}),
+         "** ERROR ** Valor no válido: EXPR_EG = 0 (válido: (0, 100])"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);

@@ -119,6 +119,46 @@ TEST_F(DATOS_CIM2, EcoLineaALinea) {
     EXPECT_EQ(linea(l, "Altura mínima de la cimentación"), static_cast<int>(l.size()) - 1);
 }
 
+// Values outside their valid ranges (and limits out of order) are refused at their line, naming the value
+// and the range: no irrecoverable error, nothing kept.
+TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
+    struct Caso {
+        const char* id;
+        int seccion, fila;    // line of a section replaced
+        const char* texto;    // its new text
+        const char* mensaje;  // the refusal shown
+        const char* linea;    // the line shown below it
+    } const casos[] = {
+        {"sin patas", 0, 1, "NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3", "** ERROR ** Valor no válido: NPAT = 0 (válido: [1, 100])",
+         "Línea 5: NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3"},
+        {"peso del hormigon nulo", 2, 1, "PESH= 0", "** ERROR ** Valor no válido: PESH = 0 (válido: > 0)",
+         "Línea 15: PESH= 0"},
+        {"presion admisible nula", 3, 2, "PADM1= 0 PADM05= 15000 PHI= 0.5",
+         "** ERROR ** Valor no válido: PADM1 = 0 (válido: > 0)", "Línea 18: PADM1= 0 PADM05= 15000 PHI= 0.5"},
+        {"angulo de rozamiento de 30 grados", 3, 2, "PADM1= 20000 PADM05= 15000 PHI= 30",
+         "** ERROR ** Valor no válido: PHI = 30 (válido: [0, 1.5708])",
+         "Línea 18: PADM1= 20000 PADM05= 15000 PHI= 30"},
+        {"limites cruzados", 6, 1, "A1MAX= 1.0 A1MIN= 2.0", "** ERROR ** A1MIN = 2 mayor que A1MAX = 1",
+         "Línea 27: A1MAX= 1.0 A1MIN= 2.0"},
+        {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5", "** ERROR ** Valor no válido: B1MIN = -0.5 (válido: [0, 10000])",
+         "Línea 28: B1MAX= 2.5 B1MIN= -0.5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        auto s = prueba::secciones_cim2();
+        s[static_cast<std::size_t>(c.seccion)][static_cast<std::size_t>(c.fila)] = c.texto;
+        problems::problema_cim2.NPAT = 99;
+        lee(s);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(problems::problema_cim2.NPAT, 99);
+        EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
+        EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.linea));
+        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
+        TearDown();
+    }
+}
+
 // A load that fails keeps nothing: no echo, no ICPD, the block as it was; the bad data is refused with
 // its message shown (the load stops with status 3), never as an irrecoverable error.
 TEST_F(DATOS_CIM2, CargasRechazadas) {

@@ -86,6 +86,39 @@ TEST_F(Datos_Cim5, ClaveAusenteOValorIlegibleSonErroresDeCarga) {
     }
 }
 
+// Values outside their valid ranges (a key of >ESTRUCTURA, values of the sections, limits out of order)
+// are refused at their line, naming the value and the range: no irrecoverable error, nothing kept.
+TEST_F(Datos_Cim5, ValoresFueraDeRango) {
+    const struct {
+        const char* id;
+        int seccion, linea;   // line of a section replaced
+        const char* texto;    // its new text
+        const char* mensaje;  // the refusal shown
+        const char* en;       // the line shown below it
+    } casos[] = {
+        {"sin patas", 0, 1, "NPATAS = 0", "** ERROR ** Valor no válido: NPATAS = 0 (válido: [1, 100])",
+         "Línea: NPATAS = 0"},
+        {"rozamiento de 95 grados", 4, 2, "FI= 95 COH= 0 SADM= 30000",
+         "** ERROR ** Valor no válido: FI = 95 (válido: [0, 90])", "Línea 33: FI= 95 COH= 0 SADM= 30000"},
+        {"coeficiente de seguridad nulo", 6, 1, "CSEST= 0", "** ERROR ** Valor no válido: CSEST = 0 (válido: (0, 100])",
+         "Línea 44: CSEST= 0"},
+        {"limites cruzados", 8, 3, "A2MAX= 0.5 A2MIN= 0.6", "** ERROR ** A2MIN = 0.6 mayor que A2MAX = 0.5",
+         "Línea 53: A2MAX= 0.5 A2MIN= 0.6"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        auto s = prueba::secciones_cim5();
+        s[static_cast<std::size_t>(c.seccion)][static_cast<std::size_t>(c.linea)] = c.texto;
+        lee(s);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.en));
+        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
+        EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
+        TearDown();
+    }
+}
+
 TEST_F(Datos_Cim5, SeccionesEnCualquierOrdenYEco) {
     auto s = prueba::secciones_cim5();
     std::reverse(s.begin() + 1, s.end());  // >ESTRUCTURA stays first after the header

@@ -100,6 +100,47 @@ TEST_F(Datos_VA10, EcoLineaALinea) {
         EXPECT_EQ(r[static_cast<std::size_t>(i) + k], esperadas[k]);
 }
 
+// Values outside their valid ranges are refused at their line, naming the value and the range: no
+// irrecoverable error, nothing kept.
+TEST_F(Datos_VA10, ValoresFueraDeRango) {
+    struct Caso {
+        const char* id;
+        int fila;             // line of the block replaced
+        const char* texto;    // its new text
+        const char* mensaje;  // the refusal shown
+        const char* linea;    // the line shown below it
+    } const casos[] = {
+        {"modulo negativo", 3, "EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600 PESA= 0.00785",
+         "** ERROR ** Valor no válido: EVIGA = -2100000 (válido: > 0)",
+         "Línea 7: EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600 PESA= 0.00785"},
+        {"coeficiente de Poisson", 3, "EVIGA= 2.1E6 NUVIGA= 0.7 Sigu= 2600 PESA= 0.00785",
+         "** ERROR ** Valor no válido: NUVIGA = 0.7 (válido: (-1, 0.5])",
+         "Línea 7: EVIGA= 2.1E6 NUVIGA= 0.7 Sigu= 2600 PESA= 0.00785"},
+        {"luz nula", 0, "LVIGA= 0 DCARGA= 300 DENTRE= 400 DARRI= 250",
+         "** ERROR ** Valor no válido: LVIGA = 0 (válido: (0, 1000000])",
+         "Línea 4: LVIGA= 0 DCARGA= 300 DENTRE= 400 DARRI= 250"},
+        {"coeficiente parcial nulo", 2, "GAMG= 1.5 GAMQ= 0", "** ERROR ** Valor no válido: GAMQ = 0 (válido: (0, 100])",
+         "Línea 6: GAMG= 1.5 GAMQ= 0"},
+        {"rigidizador con variable negativa", 8, "IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= -2 IVLRL= 0",
+         "** ERROR ** Valor no válido: IVHRL = -2 (válido: [0, 1000])",
+         "Línea 12: IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= -2 IVLRL= 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        Lineas l = prueba::lineas_va10();
+        l[static_cast<std::size_t>(c.fila)] = c.texto;
+        problems::datos_va10.LVIGA = 99.0;
+        lee(l);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(problems::datos_va10.LVIGA, 99.0);
+        EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
+        EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.linea));
+        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
+        TearDown();
+    }
+}
+
 // A load that fails keeps nothing: no echo, no ICPD, the blocks as they were; the bad data is refused with
 // its message shown (the load stops with status 3), never as an irrecoverable error.
 TEST_F(Datos_VA10, CargasRechazadas) {

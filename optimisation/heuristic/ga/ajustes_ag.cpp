@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "input/rangos.h"
 #include "optimisation/heuristic/internal.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
@@ -105,6 +106,56 @@ std::vector<Clave> claves_ga(AjustesAG& a) {
     };
 }
 
+// The valid range of every integer and real key of the group GA (every element of its arrays); a key
+// the group gives outside it is refused at its line. Counts are bounded by the tables that hold them;
+// probabilities and shares lie in [0, 1]; factors, tolerances and coefficients are not negative;
+// switches take the values that have a meaning.
+constexpr double kSinLimite = 1e300;  // any finite real
+constexpr double kEnteroMaximo = 2147483647.0;
+constexpr double kCuentaMaxima = 1000000.0;  // repetitions, retries, streaks and sweep indices
+constexpr input::RangoAjuste kRangosGA[] = {
+    {"NRESTRT", 0, kCuentaMaxima},      {"NPOPSIZ", 1, kMaxIndividuos},       {"PMUTATE", 0, 1},
+    {"MAXGEN", 1, kMaxGeneraciones},    {"IDUM", -kEnteroMaximo, kEnteroMaximo}, {"PCROSS", 0, 1},
+    {"ISELECT", 1, 1},                  {"IELITE", 0, 3},                     {"ICREEP", 0, 1},
+    {"PCREEP", 0, 1},                   {"IUNIFRM", -kEnteroMaximo, kEnteroMaximo}, {"INICHE", 0, 1},
+    {"ISKIP", 0, kMaxIndividuos},       {"IEND", 0, kMaxIndividuos},          {"NCHILD", 1, 2},
+    {"NPARAM", 0, kMaxParametros},      {"PARMIN", -kSinLimite, kSinLimite}, {"PARMAX", -kSinLimite, kSinLimite},
+    {"NPOSIBL", 0, kMaxPosibles},       {"NOWRITE", -kEnteroMaximo, kEnteroMaximo}, {"NICHFLG", 0, 1},
+    {"MICROGA", -kEnteroMaximo, kEnteroMaximo}, {"KOUNTMX", -kEnteroMaximo, kEnteroMaximo},
+    {"FACT", 0, kSinLimite},            {"EXPT", 0, 100},                     {"TOLT", 0, kSinLimite},
+    {"ALFAT", 0, kSinLimite},           {"FACE", 0, kSinLimite},              {"EXPE", 0, 100},
+    {"TOLE", 0, kSinLimite},            {"ALFAE", 0, kSinLimite},             {"FACD", 0, kSinLimite},
+    {"EXPD", 0, 100},                   {"TOLD", 0, kSinLimite},              {"ALFAD", 0, kSinLimite},
+    {"FACU", 0, kSinLimite},            {"EXPU", 0, 100},                     {"TOLU", 0, kSinLimite},
+    {"EXPF", 0, 100},                   {"TIPOPEN", -2, 2},                   {"ALPHADNV", 0, 1},
+    {"COEFDNV", 0, kSinLimite},         {"CPINI", 0, kSinLimite},             {"ALPHA0", 0, kSinLimite},
+    {"BETA1", 0, kSinLimite},           {"BETA2", 0, kSinLimite},             {"DVINC", 0, kCuentaMaxima},
+    {"SUMT", -kSinLimite, kSinLimite},  {"SUME", -kSinLimite, kSinLimite},    {"SUMD", -kSinLimite, kSinLimite},
+    {"TOLCP1", 0, kSinLimite},          {"FACCP1", 0, kSinLimite},            {"TOLCP2", 0, kSinLimite},
+    {"FACCP2", 0, kSinLimite},          {"MINVDP", -kSinLimite, kSinLimite},  {"MINDIFFRAC", 0, 1},
+    {"MINBARS", 0, kCuentaMaxima},      {"MITERFILTERI", 0, kCuentaMaxima},   {"MITERFILTERC", 0, kCuentaMaxima},
+    {"MITERFILTERM", 0, kCuentaMaxima}, {"PORINFVAL", 0, 1},                  {"PORSUPVAL", 0, 1},
+    {"COEFPD", 0, kSinLimite},          {"EXPPD", 0, 100},                    {"NINIXT", 0, kCuentaMaxima},
+    {"NFINXT", 0, kCuentaMaxima},       {"INCXT", 1, kCuentaMaxima},          {"NINIYT", 0, kCuentaMaxima},
+    {"NFINYT", 0, kCuentaMaxima},       {"INCYT", 1, kCuentaMaxima},          {"MAXCOEFZQJ", 0, kSinLimite},
+    {"BETA1M", 0, kSinLimite},          {"BETA2M", 0, kSinLimite},            {"NREPE", 1, kCuentaMaxima},
+    {"NREPI", 1, kCuentaMaxima},        {"COEFCPMIN", 0, kSinLimite},         {"COEFCPMAX", 0, kSinLimite},
+    {"COEFCPPMIN", 0, kSinLimite},      {"COEFCPPMAX", 0, kSinLimite},        {"BANDA", 0, kSinLimite},
+    {"ALPHARP0", 0, kSinLimite},        {"WRP", 0, kSinLimite},               {"LANDARP", 0, kSinLimite},
+    {"PORDVALRP", 0, 100},
+};
+
+// The words of the text keys that choose a form (the others are free texts).
+constexpr std::string_view kFormas[] = {"RepB", "RMV", "Coef", "Fobj", "Fopt"};
+constexpr std::string_view kMedidas[] = {"RMV", "SRV"};
+constexpr std::string_view kReferencias[] = {"LiMiMaFVFObj", "LiMiMaFVFMin", "LiMiMeFVFObj", "LiMiMeFVFMin"};
+constexpr std::string_view kDecodificaciones[] = {"ENT", "REAL"};
+constexpr input::PalabrasAjuste kPalabrasGA[] = {
+    {"TIPOFT", kFormas},          {"TIPOFE", kFormas},            {"TIPOFD", kFormas},
+    {"TIPORT", kMedidas},         {"TIPORE", kMedidas},           {"TIPORD", kMedidas},
+    {"TIPOFUNREF", kReferencias}, {"TIPODISC", kDecodificaciones},
+};
+
 void eco(std::int32_t unidad, std::span<const Clave> claves) {
     if (unidad > 0 && fileio::conectada(unidad)) static_cast<void>(fileio::escribe_grupo(unidad, "GA", claves));
 }
@@ -114,14 +165,19 @@ std::string texto_real(double x) {
     return t.substr(t.find_first_not_of(' '));
 }
 
-// The checks that keep every later step within its tables and away from divisions by zero: one line
-// per wrong setting; the keys in `faltan` were reported missing already.
-std::vector<std::string> comprueba(const AjustesAG& a, const std::vector<std::string_view>& faltan) {
+// The checks that keep every later step within its tables and away from divisions by zero, those that
+// relate keys among them included: one line per wrong setting, and the line the group gave it on; the
+// keys in `faltan` were reported missing already, and each key reported here joins them.
+std::vector<std::string> comprueba(const AjustesAG& a, std::vector<std::string_view>& faltan,
+                                   std::span<const Clave> claves, std::span<const std::string> lineas_claves) {
     std::vector<std::string> l;
     const auto fuera = [&](std::string_view clave, const std::string& valor, std::string_view rango) {
         if (std::find(faltan.begin(), faltan.end(), clave) != faltan.end()) return;
         l.push_back(std::string(mensaje_ag::kDatoAG) + std::string(clave) + "= " + valor +
                     std::string(mensaje_ag::kFuera) + std::string(rango));
+        for (std::size_t k = 0; k < claves.size(); ++k)
+            if (claves[k].nombre == clave && !lineas_claves[k].empty()) l.push_back(lineas_claves[k]);
+        faltan.push_back(clave);
     };
     const auto entero_en = [&](std::string_view clave, std::int32_t v, std::int32_t minimo, std::int32_t maximo,
                                std::string_view rango) {
@@ -147,7 +203,9 @@ std::vector<std::string> comprueba(const AjustesAG& a, const std::vector<std::st
 // Blocks:  writes the settings of ParamsAG: cleared to their defaults (0 for keys without one), then the
 //          keys of the group; KOUNTMX := MAXGEN; with MICROGA = 1 the operator settings are forced.
 //          IESTADO 0; 1 after a read error, a missing required key (NPOPSIZ, MAXGEN, PMUTATE and PCROSS
-//          unless MICROGA = 1) or a setting out of range; 2 when NPARAM > 60.
+//          unless MICROGA = 1), a setting out of range (kRangosGA, the relations among keys; NaN and
+//          infinities never valid) or a form word not accepted (kPalabrasGA), each refusal naming the
+//          line the group gave it on; 2 when NPARAM > 60.
 // Notes:   the group is echoed to the listing (as read) and the evolution file (after KOUNTMX); a group
 //          not found is reported and the defaults stand (required keys then report their absence).
 void LecParamsAG() {
@@ -205,13 +263,15 @@ void LecParamsAG() {
         p.NCHILD = 1;
         p.PCROSS = p.IUNIFRM != 0 ? 0.5 : 1.0;
     }
+    const std::vector<std::string> lineas_claves = input::lineas_grupo(u, "GA", claves);
     std::vector<std::string> lineas;
     for (const std::string_view c : faltan) lineas.push_back(std::string(mensaje_ag::kFalta) + std::string(c));
-    for (std::string& l : comprueba(p, faltan)) lineas.push_back(std::move(l));
+    for (std::string& l : comprueba(p, faltan, claves, lineas_claves)) lineas.push_back(std::move(l));
     if (!lineas.empty()) {
         muestra("ATENCION", lineas);
         iestado = 1;
     }
+    if (input::comprueba_grupo(claves, lineas_claves, kRangosGA, kPalabrasGA, faltan) > 0) iestado = 1;
 }
 
 // LimVarAG = LIMites de las VARiables del AG: the GA parameters from the design variables whose state

@@ -10,6 +10,8 @@
 
 #include "analysis/elementos_planos.h"
 #include "analysis/results/resultados.h"
+#include "input/lenguaje.h"
+#include "input/rangos.h"
 #include "model/model.h"
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
@@ -65,9 +67,47 @@ std::vector<Clave> claves_iso(analysis::AjustesIsolineas& a) {
     };
 }
 
+// The valid range of every integer and real key of the group OPTIMISO; a key the group gives outside it
+// is refused at its line. Counts are bounded by the tables they size (the history holds MITER rows of 15
+// reals) and by what a run can do; percentages lie in [0, 100], fractions in [0, 1]; factors are positive.
+constexpr double kSinLimite = 1e300;  // any finite real
+constexpr double kCuentaMaxima = 1000000.0;
+constexpr int kIteracionesMaximas = 100000;
+constexpr input::RangoAjuste kRangosIso[] = {
+    {"FACEMIN", 0, 1, true},          {"INCREPVALS", 1, kCuentaMaxima},     {"INCREPMATE", 1, kCuentaMaxima},
+    {"INCREPREDV", 1, kCuentaMaxima}, {"FACMINREF", 0, kSinLimite, true},   {"FACMAXREF", 0, kSinLimite, true},
+    {"FACINCVALREF", 0, kSinLimite, true}, {"MITER", 1, kIteracionesMaximas}, {"MAXCAMBIO", 0, 100},
+    {"MAXREDV", 0, 100},              {"FRACR", 0, 1},                      {"NUMITERR", 1, kCuentaMaxima},
+    {"MAXINCREDV", 0, 100},           {"MITERREDV", 0, kCuentaMaxima},      {"MITERC", 0, kCuentaMaxima},
+    {"FACITERREDV", 0, kSinLimite},   {"PORFILT", 0, 100},                  {"NDIVH", 2, 100},
+    {"NUTEER", 9, 10},
+};
+// The words of the text keys that choose a rule or a function (PGNUDOREF names a parameter: free).
+constexpr std::string_view kPromedios[] = {"M", "MS", "MP", "MPS", "MVP"};
+constexpr std::string_view kFunciones[] = {"medVRef", "maxVRef", "medmaxN"};
+constexpr std::string_view kReferencias[] = {"TEVM-VMN", "EDN-VMN"};
+constexpr input::PalabrasAjuste kPalabrasIso[] = {
+    {"PROMREF", kPromedios}, {"FUNREF", kFunciones}, {"REFISO", kReferencias}};
+
+// The reference node of a read model: the general parameter named by PGNUDOREF, when it exists, must be
+// a node 1..NU (the run takes its integer part). Returns 1 after the refusal (no model read yet: 0).
+int comprueba_nudo_referencia(const analysis::AjustesIsolineas& a) {
+    const int nu = model::estado_modelo.NU;
+    int hallado = 0, indice = 0;
+    store::Texto<4> tipo;
+    double valor = 0.0;
+    input::BusParamG(a.PGNUDOREF.recortado(), hallado, indice, tipo, valor);
+    if (nu < 1 || hallado != 1) return 0;
+    const input::RangoAjuste nudo[] = {{a.PGNUDOREF.recortado(), 1, static_cast<double>(nu)}};
+    return input::comprueba_ajuste(nudo, nudo[0].clave, valor, {});
+}
+
 // The integer settings that size a table or divide an iteration count: one line per value out of its
-// range, which goes back to its default (so a run never meets it).
-std::vector<std::string> comprueba(analysis::AjustesIsolineas& a) {
+// range (and the line the group gave it on), which goes back to its default (so a run never meets it);
+// each key reported joins `rechazadas`.
+std::vector<std::string> comprueba(analysis::AjustesIsolineas& a, std::span<const Clave> claves,
+                                   std::span<const std::string> lineas_claves,
+                                   std::vector<std::string_view>& rechazadas) {
     const analysis::AjustesIsolineas defecto;
     struct Rango {
         std::string_view clave;
@@ -88,6 +128,9 @@ std::vector<std::string> comprueba(analysis::AjustesIsolineas& a) {
         if (v >= r.minimo && v <= r.maximo) continue;
         l.push_back(std::string(mensaje_iso::kDato) + std::string(r.clave) + "= " + std::to_string(v) +
                     std::string(mensaje_iso::kFuera) + std::string(r.texto));
+        for (std::size_t k = 0; k < claves.size(); ++k)
+            if (claves[k].nombre == r.clave && !lineas_claves[k].empty()) l.push_back(lineas_claves[k]);
+        rechazadas.push_back(r.clave);
         v = defecto.*r.campo;
     }
     return l;
@@ -96,8 +139,11 @@ std::vector<std::string> comprueba(analysis::AjustesIsolineas& a) {
 }  // namespace
 
 // LecOptimIso = LECtura de OPTIMISO: the group OPTIMISO of the model data file.
-//   estado [out] 0 read (or no data file); 1 a read error (the values read before it stay) or a setting
-//                out of range (put back to its default); -1 the group not found (the defaults stand)
+//   estado [out] 0 read (or no data file); 1 a read error (the values read before it stay), a setting
+//                out of its range (kRangosIso; NaN and infinities never valid) or a word not accepted
+//                (kPalabrasIso), each refused with the line the group gave it on (the settings go back to
+//                their defaults), or a reference node (the general parameter PGNUDOREF names) that is no
+//                node of the model read; -1 the group not found (the defaults stand)
 //   aviso  [in]  "SI" reports a group not found ("Fin de archivo. No hay datos de OptimIso")
 // Blocks:  writes the settings of ParamsIsolineas: the defaults (DIBISO and DIBMATERIAL kept), then the
 //          keys of the group; reads Ficheros (IUENT rewound, IUEVD).
@@ -120,6 +166,7 @@ void LecOptimIso(std::int32_t& estado, std::string_view aviso) {
     if (c == fileio::kFinFichero) {
         if (store::iguales(aviso, "SI")) store::AVISOS("ATENCION_NoA", mensaje_iso::kFinArchivo);
         estado = -1;
+        if (comprueba_nudo_referencia(p) != 0) estado = 1;
         return;
     }
     if (c > 0) {
@@ -133,10 +180,19 @@ void LecOptimIso(std::int32_t& estado, std::string_view aviso) {
         estado = 1;
     }
     // The values read before an error are checked too: none out of range is left for a run.
-    if (const std::vector<std::string> l = comprueba(p); !l.empty()) {
+    const std::vector<std::string> lineas_claves = input::lineas_grupo(u, "OPTIMISO", claves);
+    std::vector<std::string_view> rechazadas;
+    if (const std::vector<std::string> l = comprueba(p, claves, lineas_claves, rechazadas); !l.empty()) {
         muestra("ATENCION_NoA", l);
         estado = 1;
     }
+    if (input::comprueba_grupo(claves, lineas_claves, kRangosIso, kPalabrasIso, rechazadas) > 0) {
+        static_cast<analysis::AjustesIsolineas&>(p) = analysis::AjustesIsolineas{};
+        p.DIBISO = dibiso;
+        p.DIBMATERIAL = dibmaterial;
+        estado = 1;
+    }
+    if (comprueba_nudo_referencia(p) != 0) estado = 1;
     if (c > 0) return;
     const std::int32_t evd = store::ficheros.IUEVD;
     if (evd > 0 && fileio::conectada(evd)) static_cast<void>(fileio::escribe_grupo(evd, "OPTIMISO", claves));

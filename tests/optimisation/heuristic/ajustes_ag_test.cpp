@@ -144,6 +144,47 @@ TEST_F(LecParamsAG, LimitesDeIndividuosYParametros) {
     }
 }
 
+// Every numeric key has its valid range and the form keys their words: a value the group gives outside
+// them is refused at its line (state word 1), NaN and infinities too; values on the edges are accepted.
+TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
+    struct Caso {
+        const char* id;
+        const char* linea;    // the group's second line
+        const char* rechazo;  // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"en los bordes", "  FACT = 0, EXPF = 100, NPARAM = 0, TIPOPEN = -2, NICHFLG(60) = 0, TIPOFT = 'Coef' /", nullptr},
+        {"factor negativo", "  FACT = -3 /", "** ERROR ** Valor no válido: FACT = -3 (válido: >= 0)"},
+        {"exponente NaN", "  EXPF = nan /", "** ERROR ** Valor no válido: EXPF = NaN (válido: [0, 100])"},
+        {"exponente infinito", "  EXPT = inf /", "** ERROR ** Valor no válido: EXPT = Infinity (válido: [0, 100])"},
+        {"parametros negativos", "  NPARAM = -1 /", "** ERROR ** Valor no válido: NPARAM = -1 (válido: [0, 60])"},
+        {"forma desconocida", "  TIPOFT = 'XXXX' /",
+         "** ERROR ** Valor no válido: TIPOFT = 'XXXX' (válido: RepB, RMV, Coef, Fobj, Fopt)"},
+        {"medida desconocida", "  TIPORD = 'MAX' /", "** ERROR ** Valor no válido: TIPORD = 'MAX' (válido: RMV, SRV)"},
+        {"elemento de una tabla", "  NICHFLG(3) = 2 /", "** ERROR ** Valor no válido: NICHFLG = 2 (válido: [0, 1])"},
+        {"paso de barrido nulo", "  INCXT = 0 /", "** ERROR ** Valor no válido: INCXT = 0 (válido: [1, 1000000])"},
+        {"repeticiones sin tope", "  NREPE = 2000000000 /",
+         "** ERROR ** Valor no válido: NREPE = 2000000000 (válido: [1, 1000000])"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        lee({"&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0", c.linea});
+        EXPECT_EQ(store::estado_general.IESTADO, c.rechazo ? 1 : 0) << ::testing::PrintToString(avs_ya());
+        if (c.rechazo) EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.rechazo, std::string("Línea 3: ") + c.linea));
+        TearDown();
+    }
+}
+
+// The older range checks name the line too.
+TEST_F(LecParamsAG, LosLimitesDeSiempreNombranSuLinea) {
+    lee({"&GA NPOPSIZ=5 PMUTATE=0 PCROSS=0", "  MAXGEN=1501 /"});
+    EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), "ERROR datos AG: MAXGEN= 1501 fuera de 1..1500",
+                                         "Línea 3:   MAXGEN=1501 /"));
+    const Lineas l = prueba::mostradas(avs_ya());
+    EXPECT_EQ(std::ranges::count_if(l, [](const std::string& x) { return x.find("MAXGEN") != std::string::npos; }), 2);
+}
+
 TEST_F(LecParamsAG, MicroAG) {
     struct Caso {
         const char* id;

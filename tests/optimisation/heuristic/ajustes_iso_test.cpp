@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/elementos_planos.h"
+#include "input/lenguaje.h"
 #include "model/model.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "tests/optimisation/diseno_prueba.h"
@@ -165,6 +166,53 @@ TEST_F(LecOptimIso, AjustesFueraDeRango) {
         EXPECT_EQ(params_isolineas.INCREPREDV, defecto.INCREPREDV);
     }
     EXPECT_EQ(lee({"&OPTIMISO NDIVH = 100 /"}), 0);  // the edge is accepted
+}
+
+// Every numeric key has its valid range and the keys that choose a rule or a function their words: a
+// value outside them is refused at its line (status 1, the settings back to their defaults); the echo of
+// the defaults is a group that is accepted whole.
+TEST_F(LecOptimIso, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
+    struct Caso {
+        const char* grupo;
+        const char* rechazo;
+    };
+    const Caso casos[] = {
+        {"&OPTIMISO MITER = 2000000000 /", "** ERROR ** Valor no válido: MITER = 2000000000 (válido: [1, 100000])"},
+        {"&OPTIMISO REFISO = 'XXX' /", "** ERROR ** Valor no válido: REFISO = 'XXX' (válido: TEVM-VMN, EDN-VMN)"},
+        {"&OPTIMISO FUNREF = 'media' /", "** ERROR ** Valor no válido: FUNREF = 'media' (válido: medVRef, maxVRef, medmaxN)"},
+        {"&OPTIMISO FACEMIN = nan /", "** ERROR ** Valor no válido: FACEMIN = NaN (válido: (0, 1])"},
+        {"&OPTIMISO NUTEER = 11 /", "** ERROR ** Valor no válido: NUTEER = 11 (válido: [9, 10])"},
+        {"&OPTIMISO MAXREDV = 120 /", "** ERROR ** Valor no válido: MAXREDV = 120 (válido: [0, 100])"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        analysis::reinicia_params_isolineas();
+        EXPECT_EQ(lee({c.grupo}), 1);
+        EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.rechazo, std::string("Línea 4: ") + c.grupo));
+        const analysis::AjustesIsolineas defecto;
+        EXPECT_EQ(params_isolineas.MITER, defecto.MITER);
+        EXPECT_EQ(params_isolineas.REFISO.recortado(), defecto.REFISO.recortado());
+    }
+    EXPECT_EQ(lee(kEcoPorDefecto), 0) << testing::PrintToString(prueba::mostradas(avs_ya()));
+}
+
+// The reference node of a model read (NU nodes) must be one of its nodes.
+TEST_F(LecOptimIso, NudoDeReferenciaDelModelo) {
+    struct Caso {
+        double nudo;
+        std::int32_t estado;
+    } const casos[] = {{1, -1}, {52, -1}, {0, 1}, {53, 1}, {99999, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nudo);
+        input::reinicia_params_lenguaje();
+        ASSERT_EQ(input::anade_parametro("NudoRef", "ENTE", c.nudo), 0);
+        model::estado_modelo.NU = 52;
+        EXPECT_EQ(lee({}), c.estado);
+        if (c.estado == 1)
+            EXPECT_TRUE(mostrado("** ERROR ** Valor no válido: NudoRef = " + std::to_string(static_cast<int>(c.nudo)) +
+                                 " (válido: [1, 52])"));
+    }
+    model::estado_modelo.NU = 0;
 }
 
 // The model reset of a load drops the factors and the isoline drawing, not the settings.

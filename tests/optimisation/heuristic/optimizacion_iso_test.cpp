@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,8 +200,9 @@ class OptIsolineas : public prueba::PruebaDiseno {
         SetUp();
     }
     // Loads the model with its general parameters, reads its group, numbers and analyses it, then runs
-    // the method.
-    void corre(const Lineas& lineas) {
+    // the method; `tras_leer` may change what the load accepted (a value the load refuses, planted to
+    // reach the method's own guard).
+    void corre(const Lineas& lineas, const std::function<void()>& tras_leer = {}) {
         modelo(lineas);
         ASSERT_EQ(fileio::rebobina(store::ficheros.IUENT), 0);
         input::LecParamsG("INIP");
@@ -212,6 +214,7 @@ class OptIsolineas : public prueba::PruebaDiseno {
         std::int32_t estado = 0;
         heuristica::LecOptimIso(estado, "SI");
         ASSERT_EQ(estado, 0) << testing::PrintToString(avs_ya());
+        if (tras_leer) tras_leer();
         analysis::KORVAN("ANALISIS");
         int iavis = 1;
         analysis::KORVAN_EJEC(iavis);
@@ -377,26 +380,32 @@ TEST_F(OptIsolineas, CrecerEmpiezaDe105FACEMIN) {
 }
 
 TEST_F(OptIsolineas, EntradasErroneas) {
+    // The load refuses an unknown FUNREF and a reference node outside the model: both are planted after
+    // it, so that the method's own guards are met.
     struct Caso {
         const char* id;
         bool participan;
-        int nudo_ref;
-        const char* grupo;
+        std::function<void()> planta;
         const char* mensaje;
         int iestado;
     };
     const Caso casos[] = {
-        {"no element takes part", false, 0, "&OPTIMISO MITER = 2 /",
-         "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)", 1},
-        {"unknown FUNREF", true, 0, "&OPTIMISO MITER = 2, FUNREF = 'otra' /",
-         "En OptIsolineas. funref no válida", 1},
-        {"reference node out of range", true, 99, "&OPTIMISO MITER = 2 /",
+        {"no element takes part", false, {}, "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)", 1},
+        {"unknown FUNREF", true, [] { params_isolineas.FUNREF = "otra"; }, "En OptIsolineas. funref no válida", 1},
+        {"reference node out of range", true,
+         [] {
+             int hallado = 0, indice = 0;
+             store::Texto<4> tipo;
+             double valor = 0.0;
+             input::BusParamG("NudoRef", hallado, indice, tipo, valor);
+             input::params_lenguaje.VALPARG(indice) = 99;
+         },
          "En OptIsolineas. Nudo de referencia fuera de rango:", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         reinicia();
-        corre(placa(4, 2, {c.grupo}, c.participan, c.nudo_ref));
+        corre(placa(4, 2, {"&OPTIMISO MITER = 2 /"}, c.participan), c.planta);
         EXPECT_EQ(store::estado_general.IESTADO, c.iestado);
         EXPECT_TRUE(prueba::contiene_texto(avs_ya(), c.mensaje)) << testing::PrintToString(avs_ya());
         const auto& p = params_isolineas;
