@@ -175,10 +175,10 @@ std::string carpeta_salidas() {
     return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado()) : std::string(f.DIRTRAB.recortado());
 }
 
-// avisa_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
+// avisa_error_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
 // its own however long it is, then the system's reason indented (when there is one). Mode ERROR (the
 // errors file, a box) while the errors file is open and the message fits 24 lines; else whole in one box.
-void avisa_ruta(std::string_view texto, std::string_view ruta, std::string_view razon) {
+void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon) {
     std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
     for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
     if (!razon.empty()) lineas.push_back(store::Texto<80>{"   " + std::string(razon)});
@@ -192,13 +192,13 @@ void avisa_ruta(std::string_view texto, std::string_view ruta, std::string_view 
     kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, junto, "Error");
 }
 
-// informa_escrituras_fallidas: one message (avisa_ruta) for each file that could not be written since
+// informa_escrituras_fallidas: one message (avisa_error_ruta) for each file that could not be written since
 // the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3.
 // Returns: whether there was any.
 bool informa_escrituras_fallidas() {
     const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
     for (const fileio::EscrituraFallida& e : fallidas) {
-        avisa_ruta(mensaje_carpetas::kNoEscrito, e.archivo, e.razon);
+        avisa_error_ruta(mensaje_carpetas::kNoEscrito, e.archivo, e.razon);
         store::anota_salida(store::kSalidaLectura);
     }
     return !fallidas.empty();
@@ -218,7 +218,7 @@ bool CompruebaCarpetasTrabajo() {
         if (carpeta.empty()) continue;
         const std::string razon = os::razon_no_escribible(carpeta);
         if (razon.empty()) continue;
-        avisa_ruta(mensaje_carpetas::kNoEscribible, carpeta, razon);
+        avisa_error_ruta(mensaje_carpetas::kNoEscribible, carpeta, razon);
         store::estado_general.IESTADO = 1;
         return false;
     }

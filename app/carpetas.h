@@ -74,10 +74,10 @@ inline constexpr std::string_view kNoEscribible = "No se puede escribir en la ca
 inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";       // the file follows
 inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";         // the script follows
 }
-// avisa_ruta: an error message: the text, the path on lines of 79 characters of its own, the system's
+// avisa_error_ruta: an error message: the text, the path on lines of 79 characters of its own, the system's
 // reason indented (none when empty); in the errors file and a box, or whole in one box when the
 // errors file is closed or the message passes 24 lines.
-void avisa_ruta(std::string_view texto, std::string_view ruta, std::string_view razon);
+void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon);
 // informa_escrituras_fallidas: a message for each file that could not be written since the last call
 // (fileio::toma_escrituras_fallidas) and the run's status 3; whether there was any.
 bool informa_escrituras_fallidas();

@@ -167,7 +167,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
     if (const auto& guion = kit::sin_pantalla::guion_ilegible(); !con_pantalla && !guion.archivo.empty()) {
         kit::sin_pantalla::eco(true);
-        avisa_ruta(mensaje_carpetas::kGuionIlegible, guion.archivo, guion.razon);
+        avisa_error_ruta(mensaje_carpetas::kGuionIlegible, guion.archivo, guion.razon);
         return store::kSalidaGuion;
     }
     registra_recursos_arranque();
@@ -183,7 +183,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         lee_linea_ordenes(argc, argv);                                          // 4
         if (const std::string largo = nombre_demasiado_largo(argc, argv); !largo.empty()) {
             if (!con_pantalla) kit::sin_pantalla::eco(true);
-            avisa_ruta("El nombre del archivo de datos pasa de " + std::to_string(kAnchoArgumento) + " caracteres:",
+            avisa_error_ruta("El nombre del archivo de datos pasa de " + std::to_string(kAnchoArgumento) + " caracteres:",
                        largo, "");
             if (!con_pantalla) return store::kSalidaSinModelo;
             bucle.cargar = false;

@@ -29,9 +29,7 @@ constexpr std::size_t kColumnasAviso = 79;  // columns a message line shows
 // so that no character of the path is lost at a line's end.
 void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_view ruta) {
     const std::string texto = std::string(cabecera) + std::string(ruta);
-    std::vector<store::Texto<80>> lineas;
-    for (std::size_t k = 0; k < texto.size(); k += kColumnasAviso)
-        lineas.emplace_back(std::string_view(texto).substr(k, kColumnasAviso));
+    const std::vector<store::Texto<80>> lineas = store::lineas_ruta(texto);
     const int ancho = static_cast<int>(std::min(texto.size() + 2, kColumnasAviso));
     store::AVISOSL(modo, lineas, ancho, static_cast<int>(lineas.size()));
 }

@@ -457,7 +457,6 @@ void guion(std::string_view texto, std::string_view archivo) {
 
 void guion_ilegible(std::string_view archivo, std::string_view razon) {
     guion_vivo.ilegible = {std::string(archivo), std::string(razon)};
-    error("no se puede leer el guion " + std::string(archivo) + ": " + std::string(razon));
 }
 
 const GuionIlegible& guion_ilegible() { return guion_vivo.ilegible; }

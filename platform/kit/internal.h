@@ -251,7 +251,7 @@ void anota(std::string linea);          // one transcript line
 void error(std::string texto);  // one error (also in the transcript and, echo on, on the standard error)
 void transcribe(const Suceso& suceso);  // the transcript line of a change
 void reinicia_transcripcion();
-void guion_ilegible(std::string_view archivo, std::string_view razon);  // inicia: an error, kept for the program
+void guion_ilegible(std::string_view archivo, std::string_view razon);  // inicia: kept for the program
 void politica(std::string_view que);  // a use of the exhaustion policy (an error when that is asked)
 }  // namespace sin_pantalla
 

@@ -52,8 +52,8 @@ void presenta(Suceso suceso) { operaciones().presenta(suceso); }
 // inicia = INICIA: chooses the backend: real windows when they are asked for, not refused by the
 // environment (PONTREK_SIN_PANTALLA) and a display can be opened; headless otherwise. The headless one
 // reads its script from the file named by the environment variable PONTREK_GUION, when there is one (a
-// missing file, a folder or a file that cannot be read is an error of the script, kept with the
-// system's reason for the program: guion_ilegible).
+// missing file, a folder or a file that cannot be read is kept with the system's reason for the
+// program, which reports it: guion_ilegible).
 void inicia(Backend backend) {
     const bool ventanas =
         backend == Backend::ventanas && !sin_pantalla_pedido() && ventanas_reales::abre_pantalla();

@@ -476,7 +476,7 @@ void eco_texto(std::string_view texto);
 // standard error too. Sizes and positions in pixels go up to 32767; wheel turns and ticks up to 1000.
 void guion(std::string_view texto, std::string_view archivo = {});
 // The script file named by PONTREK_GUION that inicia could not read (Windows-1252) and the system's
-// reason; both empty when it was read or none was named.
+// reason, for the program to report; both empty when it was read or none was named.
 struct GuionIlegible {
     std::string archivo, razon;
 };

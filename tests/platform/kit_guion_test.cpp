@@ -174,7 +174,7 @@ TEST(inicia, GuionDelEntorno) {
     ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
     EXPECT_EQ(kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, "¿Seguir?", "Pontrek"), 2);
     EXPECT_TRUE(sp::guion_ilegible().archivo.empty());
-    // a missing file and a folder (whose read threw before): an error each, kept with the reason
+    // a missing file and a folder (whose read threw before): kept with the system's reason, no script
     struct Caso {
         std::string ruta;
         const char* razon;
@@ -189,8 +189,7 @@ TEST(inicia, GuionDelEntorno) {
         ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
         EXPECT_EQ(sp::guion_ilegible().archivo, c.ruta);
         EXPECT_EQ(sp::guion_ilegible().razon, c.razon);
-        ASSERT_EQ(sp::errores().size(), 1u);
-        EXPECT_EQ(sp::errores()[0], "no se puede leer el guion " + c.ruta + ": " + c.razon);
+        EXPECT_TRUE(sp::guion_agotado());
     }
 }
 
