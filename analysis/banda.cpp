@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/motor_interno.h"
 #include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"

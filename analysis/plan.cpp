@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analysis/banda.h"
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/results/internal.h"
 #include "model/model.h"
 
