@@ -12,19 +12,25 @@
 #include <new>
 #include <string>
 
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/motor_interno.h"
 #include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
 #include "model/model.h"
+#include "platform/fileio/memoria.h"
+#include "store/archivos_memoria.h"
 
 namespace analysis {
 
 BuferesBanda buferes_banda;
 AjustesPlan ajustes_plan;
+ConfiguracionBloques configuracion_bloques;
 PlanMemoria plan_memoria;
 
-void reinicia_ajustes_plan() { ajustes_plan = {}; }
+void reinicia_ajustes_plan() {
+    ajustes_plan = {};
+    plan_memoria = {};
+}
 
 namespace {
 
@@ -221,7 +227,8 @@ int MPARIG(int& /*iavis*/) {
     return 0;
 }
 
-// reserva_buferes: Kred and rgb of the current plan, zero-filled.
+// reserva_buferes: Kred and rgb of the current plan; their values are not cleared (the assembly clears
+// the blocks it fills, the factorisation reads whole blocks into them).
 // Blocks:  reads EstadoModelo NEQ, NBANDA, NEQB, NBLOQS.
 // Returns: 0 done; 1 the memory could not be had (kSinMemoriaBuferes shown, both buffers freed).
 int reserva_buferes() {
@@ -229,8 +236,8 @@ int reserva_buferes() {
     const bool un_bloque = m.NBLOQS <= 1;
     const std::int64_t n = std::int64_t{un_bloque ? std::max(m.NEQ, 1) : m.NEQB} * std::max(m.NBANDA, 1);
     try {
-        buferes_banda.Kred.assign(static_cast<std::size_t>(n), 0.0);
-        buferes_banda.rgb.assign(un_bloque ? 1U : static_cast<std::size_t>(n), 0.0);
+        buferes_banda.Kred.resize(static_cast<std::size_t>(n));
+        buferes_banda.rgb.resize(un_bloque ? 1U : static_cast<std::size_t>(n));
     } catch (const std::bad_alloc&) {
         libera_buferes();
         store::AVISOS("SEGUIR", msj::kSinMemoriaBuferes);
@@ -244,9 +251,16 @@ void libera_buferes() {
     buferes_banda.rgb.clear();
 }
 
+int crea_archivo_bloques(std::string_view nombre, int& unidad, std::int64_t recl) {
+    const auto longitud = static_cast<int>(recl);
+    return plan_memoria.en_memoria ? store::CREAFM(nombre, unidad, longitud)
+                                   : store::CREAF(nombre, 'U', unidad, longitud);
+}
+
 void suelta_buferes() {
     for (BuferBanda* b : {&buferes_banda.Kred, &buferes_banda.rgb})
         if (b->capacity() > b->size()) BuferBanda(b->begin(), b->end()).swap(*b);
+    fileio::suelta_memoria();
 }
 
 }  // namespace analysis

@@ -27,7 +27,10 @@
 //       RITB  factorisation  one per block: the factor, then its LOCO           2 NEQB NBANDA + NEQB + NBANDA
 //       - 1
 //   RIBL exists only with several blocks, from the assembly to the factorisation; AUX1 and AUX2 during one
-//   factorisation; RITB from a factorisation to the next one.
+//   factorisation; RITB from a factorisation to the next assembly or factorisation. When the plan's
+//   blocks fit the memory budget (ConfiguracionBloques.MEMANAL MB, or half the physical memory, within
+//   what the system has free), the four are memory files (platform/fileio/memoria.h): the same records,
+//   in the program's memory instead of on disk, so that the results are the same to the bit on both roads.
 // - LOCO (store, "E", NEQB + NBANDA - 1): for the window of one block (its NEQB equations and the next
 //   NBANDA - 1), entry k is the block row (1-based) that holds the top of column k's profile.
 // - Store copy Kred: the whole one-block matrix, only when NEQ x NBANDA <= Capacidades.MAXKRED (60000),
@@ -38,7 +41,9 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/os/os.h"
@@ -56,8 +61,28 @@ inline constexpr std::string_view kArchivoAux2 = "AUX2";
 inline constexpr std::string_view kArchivoRitb = "RITB";  // factorised blocks with their LOCO
 
 // The two block buffers of the band matrix; their memory is offered to the system's huge pages (blocks of
-// hundreds of MB, whose first touch would otherwise take a page fault per 4 KB).
-using BuferBanda = std::vector<double, os::AsignadorPaginasGrandes<double>>;
+// hundreds of MB, whose first touch would otherwise take a page fault per 4 KB). Growing a buffer does not
+// clear its new values: every stage fills what it reads (the assembly clears its blocks, the factorisation
+// and the solution read theirs whole from the job files).
+template <class T>
+struct AsignadorBanda : os::AsignadorPaginasGrandes<T> {
+    template <class U>
+    struct rebind {
+        using other = AsignadorBanda<U>;
+    };
+    AsignadorBanda() = default;
+    template <class U>
+    explicit AsignadorBanda(const AsignadorBanda<U>& /*otro*/) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;  // default-initialised: no zero written
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+using BuferBanda = std::vector<double, AsignadorBanda<double>>;
 struct BuferesBanda {
     BuferBanda Kred;  // "rga": the whole matrix (one block) or the current block
     BuferBanda rgb;   // one value (one block) or the next block
@@ -65,10 +90,12 @@ struct BuferesBanda {
 extern BuferesBanda buferes_banda;
 
 // Test settings of the memory plan: a value > 0 replaces what the plan would find, so that plans of
-// several blocks are reachable on small models. Reset: both 0 (the program's rules).
+// several blocks, on disk or in memory, are reachable on small models. Reset (reinicia_ajustes_plan): all
+// 0 (the program's rules), and the last plan (PlanMemoria) forgotten.
 struct AjustesPlan {
     std::int64_t presupuesto = 0;  // bytes: the budget B of MEMOAN (before the 1e9 cap)
     std::int64_t sitio = 0;        // 4-byte words: the room R of MPARIG (70 % of the store's largest gap)
+    std::int64_t memoria = 0;      // bytes: the memory budget of the blocks (before the configuration's)
 };
 extern AjustesPlan ajustes_plan;
 void reinicia_ajustes_plan();
@@ -82,6 +109,9 @@ struct PlanMemoria {
     std::int64_t sitio_triangulacion = 0;    // Rt of the accepted trial, words
     std::int64_t sitio_desplazamientos = 0;  // Rs, words
     std::int64_t necesidad_elemento = 0;     // largest element-stage need w, words
+    std::int64_t memoria = 0;                // bytes the blocks may take in memory
+    std::int64_t necesidad_memoria = 0;      // bytes the job files of several blocks take in memory
+    bool en_memoria = false;                 // several blocks whose job files are memory files
 };
 extern PlanMemoria plan_memoria;
 
@@ -150,7 +180,8 @@ inline constexpr std::string_view kEstadoFinParametros = "Fin cálculo parámetr
 // --- banda.cpp: band parameters and the block buffers ---
 // MPARIG = Matriz: PARámetros de RIGidez: NBANDA from NECU and the elements, then the memory plan.
 [[nodiscard]] int MPARIG(int& iavis);
-// reserva_buferes: Kred and rgb sized by the plan (zero-filled); 0 done, 1 no memory (message shown).
+// reserva_buferes: Kred and rgb sized by the plan (their values not cleared); 0 done, 1 no memory (message
+// shown).
 [[nodiscard]] int reserva_buferes();
 // libera_buferes: empties both buffers at the end of a stage; their memory stays for the next stage of
 // the same analysis (assembly, factorisation and solution take buffers of one size in turn, and a fresh
@@ -160,8 +191,20 @@ void libera_buferes();
 // with several blocks; with one block Kred keeps the factorisation and only rgb's room goes.
 void suelta_buferes();
 
+// The configuration's memory budget of the blocks (Pontconf.par, line 18).
+struct ConfiguracionBloques {
+    std::int32_t MEMANAL = 0;  // MB the blocks may take in memory; 0: half the physical memory
+};
+extern ConfiguracionBloques configuracion_bloques;
+inline constexpr std::int32_t kMaxMemanal = 99'999'999;  // MB: the most line 18 holds (8 columns)
+
+// crea_archivo_bloques: CREAF of a job file of the blocks (RIBL, AUX1, AUX2, RITB), unformatted, as a
+// memory file when PlanMemoria.en_memoria (CREAFM); 0 done, 1 the file manager failed.
+[[nodiscard]] int crea_archivo_bloques(std::string_view nombre, int& unidad, std::int64_t recl);
+
 // --- plan.cpp: the memory plan ---
-// MEMOAN = MEMOria del ANálisis: NEQB, NBLOQS, NBLOX, NDAC and NRIGE within the room R (words).
+// MEMOAN = MEMOria del ANálisis: NEQB, NBLOQS, NBLOX, NDAC and NRIGE within the room R (words), and
+// whether several blocks keep their job files in memory.
 [[nodiscard]] int MEMOAN(std::int64_t sitio);
 
 }  // namespace analysis

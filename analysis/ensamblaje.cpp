@@ -289,7 +289,8 @@ int copia_almacen() {
 //   iavis [in] 0: a failure sets IESTADO and ends in ERRIRR("mEnsamMRE"); non-zero: only returns
 // Store:   reads ML and RIG (in-store form) or creates nothing (IERI is read into the routine's own
 //          vectors); creates the copy Kred (one block, NEQ x NBANDA <= Capacidades.MAXKRED).
-// Files:   IERI read (closed, kept); RIBL deleted, then written with several blocks (closed).
+// Files:   IERI read (closed, kept); RIBL deleted, then written with several blocks (closed); the RITB of
+//          an earlier factorisation deleted (the matrix it factorised is being replaced).
 // Blocks:  see ENSAM; reads EstadoModelo NEQ, NE, NGE, NBLOX, NBLOQS, NEQB, NBANDA.
 // Notes:   a missing source: "** ERROR ** En ensamblaje" and its line (SEGUIR, 60 columns), exito 0
 //          and IESTADO 1. Store or file-manager failures: ERRIRR("mEnsamMRE"), IESTADO 1.
@@ -320,8 +321,9 @@ void mEnsamMRE(int& exito, int& iavis) {
         store::estado_general.IESTADO = 1;
         return;
     }
-    if (store::EXISTF(kArchivoRibl, existe) != 0 || (existe != 0 && store::BORRAF(kArchivoRibl) != 0))
-        return irrecuperable();
+    for (const std::string_view anterior : {kArchivoRibl, kArchivoRitb})
+        if (store::EXISTF(anterior, existe) != 0 || (existe != 0 && store::BORRAF(anterior) != 0))
+            return irrecuperable();
     if (store::EXISTE_B(kKred) && store::BORRA(kKred) != 0) return irrecuperable();
     libera_buferes();
     if (reserva_buferes() != 0) {
@@ -329,7 +331,7 @@ void mEnsamMRE(int& exito, int& iavis) {
         if (iavis == 0) store::ERRIRR("mEnsamMRE");
         return;
     }
-    if (varios && (store::CREAF(kArchivoRibl, 'U', fuente.ribl, static_cast<int>(longitud_registro_bloque())) != 0 ||
+    if (varios && (crea_archivo_bloques(kArchivoRibl, fuente.ribl, longitud_registro_bloque()) != 0 ||
                    fileio::rebobina(fuente.ribl) != 0))
         return irrecuperable();
     if (fuente.archivo && store::ABRE(kArchivoMatrices, 'U', fuente.unidad) != 0) return irrecuperable();

@@ -479,14 +479,15 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
 
 namespace {
 
-// Opens RIBL and creates AUX1, AUX2 and RITB; 0 done, 1 a file-manager failure.
+// Opens RIBL and creates AUX1, AUX2 and RITB (memory files when the plan keeps the blocks in memory); 0
+// done, 1 a file-manager failure.
 int abre_archivos(UnidadesFactorizacion& u) {
-    const auto bloque = static_cast<int>(longitud_registro_bloque());
-    const auto ritb = static_cast<int>(longitud_registro_ritb());
+    const std::int64_t bloque = longitud_registro_bloque();
     if (store::ABRE(kArchivoRibl, 'U', u.ribl) != 0 || fileio::rebobina(u.ribl) != 0) return 1;
-    if (store::CREAF(kArchivoAux1, 'U', u.aux1, bloque) != 0 || store::CREAF(kArchivoAux2, 'U', u.aux2, bloque) != 0)
+    if (crea_archivo_bloques(kArchivoAux1, u.aux1, bloque) != 0 ||
+        crea_archivo_bloques(kArchivoAux2, u.aux2, bloque) != 0)
         return 1;
-    if (store::CREAF(kArchivoRitb, 'U', u.ritb, ritb) != 0) return 1;
+    if (crea_archivo_bloques(kArchivoRitb, u.ritb, longitud_registro_ritb()) != 0) return 1;
     return fileio::rebobina(u.aux1) != 0 || fileio::rebobina(u.aux2) != 0 || fileio::rebobina(u.ritb) != 0 ? 1 : 0;
 }
 

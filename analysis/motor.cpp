@@ -1,75 +1,25 @@
 // analysis/motor.cpp: the analysis driver, the only way into the engine. KORVAN sets the module flags
-// from a mode word; KORVAN_EJEC and KORVAN_SECU run the flagged modules in the fixed order of the road
-// (a table of steps), keep the results flags, count the failed factorisations and report failed modules.
-// Called by the frame (load, "Analizar", stress laws), the optimisers and the non-linear driver; calls the
-// modules through ModulosMotor, the store (prefixes, messages, status bar) and the frame's message pump.
-// Blocks: EstadoAnalisis (flags, HAYRES, latches, kms); EstadoNoLineal HAYDESP, HAYESFU, HAYFUNU, HAYTENS,
-// PivMin; reads ParamsAnalisis.TIPAN, ControlProblema.TIPEJ, EstadoModelo HAYBNAE/HAYBNRE, Ficheros.NFERR,
-// EstadoAuxiliar IMSAN1/IMSAN2; IESTADO.
+// from a mode word; KORVAN_EJEC runs the flagged linear road (camino.cpp) or the non-linear driver by the
+// analysis type, under the engine's prefix. Called by the frame (load, "Analizar", stress laws) and the
+// optimisers; calls the road, the non-linear driver (no_lineal.cpp), the store (prefixes, messages).
+// Blocks: EstadoAnalisis; reads ParamsAnalisis.TIPAN, ControlProblema.TIPEJ; IESTADO.
 #include "analysis/motor.h"
 
-#include <array>
-#include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "analysis/banda.h"
-#include "analysis/combinaciones.h"
-#include "analysis/ensamblaje.h"
-#include "analysis/factorizacion.h"
-#include "analysis/matrices_elementos.h"
-#include "analysis/numeracion.h"
-#include "analysis/results/envolventes.h"
-#include "analysis/results/fuerzas_nudos.h"
 #include "analysis/results/evolucion_nl.h"
-#include "analysis/results/leyes.h"
-#include "analysis/results/resultados.h"
-#include "analysis/solucion.h"
-#include "analysis/vectores_carga.h"
-#include "input/lenguaje.h"
 #include "model/model.h"
 #include "store/store.h"
 
 namespace analysis {
-
-namespace {
-
-// The engine's routines.
-ModulosMotor modulos_por_defecto() {
-    return {
-        .MCNECU = [] { MCNECU(); },
-        .MCIA_KVPK = [] { MCIA_KVPK(); },
-        .MPARIG = [](int& iavis) { return MPARIG(iavis); },
-        .mrELEMS = [] { return mrELEMS(); },
-        .MCVCAR = [] { return MCVCAR(); },
-        .mEnsamMRE = [](int& exito, int& iavis) { mEnsamMRE(exito, iavis); },
-        .MTRIAN = [](double& pivmin, int& exito, int informe, int& estado,
-                     int informe2) { MTRIAN(pivmin, exito, informe, estado, informe2); },
-        .MRESOL = [](int& exito, int& iavis) { MRESOL(exito, iavis); },
-        .ESTE = [](std::string_view clase, int& ok, int& iavis) { ESTE(clase, ok, iavis); },
-        .MFUNU = [](int& exito, int& iavis) { MFUNU(exito, iavis); },
-        .MCONU = [](int& exito, int& iavis) { MCONU(exito, iavis); },
-        .COMBI = [](int& iavis) { COMBI(iavis); },
-        .ENVOL = [](int& iavis) { ENVOL(iavis); },
-        .MCIR_KVPK = [] { MCIR_KVPK(); },
-        .CalculoLeyesEsfuerzos = [](std::string_view casos) { CalculoLeyesEsfuerzos(casos); },
-        .CalculoLeyesTensiones = [](std::string_view casos) { CalculoLeyesTensiones(casos); },
-        .KorvNL = [](int& iavis) { KorvNL(iavis); },
-    };
-}
-
-}  // namespace
-
-EstadoAnalisis estado_analisis;
-ModulosMotor modulos_motor = modulos_por_defecto();
 
 void reinicia_estado_analisis() {
     estado_analisis = {};
     reinicia_evolucion_nl();
 }
 void reinicia_modulos_motor() {
-    modulos_motor = modulos_por_defecto();
+    modulos_motor = modulos_lineales();
     reinicia_ganchos_no_lineal();
 }
 
@@ -77,258 +27,7 @@ namespace {
 
 namespace msj = mensaje_motor;
 
-// What one run of the road carries from step to step.
-struct Recorrido {
-    explicit Recorrido(int& informe) : iavis(informe) {}
-    int& iavis;                     // the caller's report flag, passed on to the modules
-    int exito = 1;                  // success word
-    store::Texto<10> etiqueta;      // module label of the failure message
-    bool solucion_fallida = false;  // the solution step ran and failed in this road
-};
-
-enum class Salida {
-    sigue,  // next step
-    fin,    // to the end of the road (a stop asked for)
-    fallo,  // the road fails
-};
-
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
-// A stop the user asked for while the road ran (messages are pumped between its steps): the frame's
-// close (-1) or "Finalizar proceso actual" (10). It is no failure of the analysis and stays as it is.
-bool parada_pedida() { return iestado() == -1 || iestado() == 10; }
-
-constexpr std::uint32_t bits(std::initializer_list<int> banderas) {
-    std::uint32_t r = 0;
-    for (const int b : banderas) r |= 1U << b;
-    return r;
-}
-
-// Flags by mode word (whole-word comparison of the upper-cased 8-character copy).
-struct Modo {
-    std::string_view palabra;
-    std::uint32_t banderas;    // flags set
-    std::uint32_t con_barras;  // also set when the model holds pin- or rigid-jointed bars
-    bool ejecuta;              // the road runs at once (as KORVAN_EJEC with IAVIS = 1)
-};
-constexpr std::uint32_t kTodas = (1U << kBanderas) - 1;
-constexpr std::uint32_t kOptimizacion = bits({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14});
-constexpr Modo kModos[] = {
-    {"NADA", 0, 0, false},
-    {"TODO", kTodas, 0, false},
-    {"ANALISIS", bits({0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14}), bits({7, 10}), false},
-    {"ANAL-RED", bits({2, 4, 5, 6}), bits({7}), false},
-    {"OPT_AG", kOptimizacion, 0, false},
-    {"OPT_ISO", kOptimizacion, 0, false},
-    {"OPT_", kOptimizacion, 0, false},
-    {"CALCLTEN", bits({13}), 0, true},
-};
-
-bool bandera_activa(int b) { return estado_analisis.banderas[static_cast<std::size_t>(b)] != 0; }
-
-// Announces a kind of result through HAYRES the first time (its latch).
-void anuncia(std::int32_t& cerrojo) {
-    if (cerrojo != 0) return;
-    cerrojo = 1;
-    estado_analisis.HAYRES = 1;
-}
-
-// --- The steps of the road, in its order ---
-
-Salida paso_numeracion(Recorrido&) {
-    store::ProcesaMensajesPendientes();
-    if (iestado() != 0) return Salida::fin;
-    modulos_motor.MCNECU();
-    if (iestado() != 0) return Salida::fallo;
-    modulos_motor.MCIA_KVPK();
-    return Salida::sigue;
-}
-
-Salida paso_parametros(Recorrido& r) {
-    return modulos_motor.MPARIG(r.iavis) == 1 ? Salida::fallo : Salida::sigue;
-}
-
-Salida paso_matrices(Recorrido&) { return modulos_motor.mrELEMS() == 1 ? Salida::fallo : Salida::sigue; }
-
-Salida paso_cargas(Recorrido&) { return modulos_motor.MCVCAR() == 1 ? Salida::fallo : Salida::sigue; }
-
-// An assembly that failed, also when it only cleared the success word, ends the road: the factorisation
-// must not run on a partly assembled matrix.
-Salida paso_ensamblaje(Recorrido& r) {
-    modulos_motor.mEnsamMRE(r.exito, r.iavis);
-    return iestado() != 0 || r.exito == 0 ? Salida::fallo : Salida::sigue;
-}
-
-Salida paso_triangulacion(Recorrido& r) {
-    int estado = 0;
-    modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, r.exito, 1, estado, 1);
-    if (estado <= 0) return Salida::sigue;
-    EstadoAnalisis& e = estado_analisis;
-    ++e.kms;
-    if (estado == 1) return Salida::fallo;
-    iestado() = 1;
-    auto& lineas = store::texto_mensajes.lineas;
-    lineas[1] = msj::kErrorTriangulacion;
-    lineas[2] = std::string(msj::kMatrizSingular) + fileio::edita_i(e.kms, 4) + ")";
-    lineas[3] = std::string(msj::kPivMin) + fileio::edita_1pe(model::estado_no_lineal.PivMin, 14, 6);
-    if (store::estado_auxiliar.IMSAN2 != 0 || store::estado_auxiliar.IMSAN1 != 0)
-        store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 60, 3);
-    return Salida::fallo;
-}
-
-Salida paso_solucion(Recorrido& r) {
-    model::EstadoNoLineal& nl = model::estado_no_lineal;
-    InvalidaLeyes();  // the laws belong to the solution this step replaces
-    modulos_motor.MRESOL(r.exito, r.iavis);
-    if (r.exito != 0) {
-        nl.HAYDESP = 1;
-        anuncia(estado_analisis.anuncio_desplazamientos);
-        return Salida::sigue;
-    }
-    nl.HAYDESP = 0;
-    estado_analisis.anuncio_desplazamientos = 0;
-    estado_analisis.HAYRES = 0;
-    nl.HAYESFU = nl.HAYTENS = nl.HAYFUNU = 0;  // nothing derived from an earlier solution is current
-    r.solucion_fallida = true;
-    return Salida::sigue;
-}
-
-// Element forces ("ESFU") or stresses ("TENS").
-Salida paso_este(Recorrido& r, std::string_view clase, std::int32_t& hay, std::int32_t& cerrojo,
-                 std::string_view etiqueta) {
-    if (r.solucion_fallida) return Salida::sigue;
-    int ok = 1;
-    modulos_motor.ESTE(clase, ok, r.iavis);
-    if (ok != 0) {
-        hay = 1;
-        anuncia(cerrojo);
-    } else {
-        hay = 0;
-        r.exito = 0;
-        r.etiqueta = etiqueta;
-    }
-    return Salida::sigue;
-}
-
-Salida paso_esfuerzos(Recorrido& r) {
-    return paso_este(r, "ESFU", model::estado_no_lineal.HAYESFU, estado_analisis.anuncio_esfuerzos,
-                     msj::kEtiquetaEsfuerzos);
-}
-
-Salida paso_tensiones(Recorrido& r) {
-    return paso_este(r, "TENS", model::estado_no_lineal.HAYTENS, estado_analisis.anuncio_tensiones,
-                     msj::kEtiquetaTensiones);
-}
-
-Salida paso_fuerzas_nudos(Recorrido& r) {
-    if (r.solucion_fallida) return Salida::sigue;
-    modulos_motor.MFUNU(r.exito, r.iavis);
-    model::estado_no_lineal.HAYFUNU = 1;
-    return Salida::sigue;
-}
-
-Salida paso_componentes(Recorrido& r) {
-    if (!r.solucion_fallida) modulos_motor.MCONU(r.exito, r.iavis);
-    return Salida::sigue;
-}
-
-Salida paso_combinaciones(Recorrido& r) {
-    if (r.exito == 1) modulos_motor.COMBI(r.iavis);
-    return Salida::sigue;
-}
-
-Salida paso_envolventes(Recorrido& r) {
-    if (r.exito == 1) modulos_motor.ENVOL(r.iavis);
-    return Salida::sigue;
-}
-
-Salida paso_mensaje_fallo(Recorrido& r) {
-    if (r.iavis == 0 || r.exito != 0) return Salida::sigue;
-    // the errors file's path indented, or on lines of its own when it does not fit there
-    const std::string_view ruta = store::ficheros.NFERR.recortado();
-    std::vector<store::Texto<80>> lineas = {
-        store::Texto<80>(std::string(msj::kErrorModulo) + std::string(r.etiqueta.vista())),
-        store::Texto<80>(msj::kVerArchivo)};
-    constexpr std::string_view kSangria = "   ";
-    constexpr std::size_t kColumnas = 79;  // shown of each message line
-    if (kSangria.size() + ruta.size() <= kColumnas)
-        lineas.emplace_back(std::string(kSangria) + std::string(ruta));
-    else
-        for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
-    lineas.emplace_back(msj::kAnalisisFinalizado);
-    store::AVISOSL("SEGUIR", lineas, 80, static_cast<int>(lineas.size()));
-    return Salida::sigue;
-}
-
-Salida paso_conversion(Recorrido&) {
-    const model::EstadoNoLineal& nl = model::estado_no_lineal;
-    if (nl.HAYESFU == 1 || nl.HAYTENS == 1) modulos_motor.MCIR_KVPK();
-    return Salida::sigue;
-}
-
-Salida paso_leyes_esfuerzos(Recorrido& r) {
-    if (r.solucion_fallida) return Salida::sigue;
-    modulos_motor.CalculoLeyesEsfuerzos("Todos");
-    estado_analisis.HAYRES = 1;
-    return Salida::sigue;
-}
-
-Salida paso_leyes_tensiones(Recorrido& r) {
-    if (r.solucion_fallida) return Salida::sigue;
-    modulos_motor.CalculoLeyesTensiones("Todos");
-    estado_analisis.HAYRES = 1;
-    return Salida::sigue;
-}
-
-// The road: each step runs only under its flag (kSiempre: on every road).
-constexpr int kSiempre = -1;
-struct EntradaCamino {
-    int bandera;
-    Salida (*paso)(Recorrido&);
-};
-constexpr EntradaCamino kCamino[] = {
-    {bandera::kNumeracion, paso_numeracion},
-    {bandera::kParametros, paso_parametros},
-    {bandera::kMatrices, paso_matrices},
-    {bandera::kCargas, paso_cargas},
-    {bandera::kEnsamblaje, paso_ensamblaje},
-    {bandera::kTriangulacion, paso_triangulacion},
-    {bandera::kSolucion, paso_solucion},
-    {bandera::kEsfuerzos, paso_esfuerzos},
-    {bandera::kTensiones, paso_tensiones},
-    {bandera::kFuerzasNudos, paso_fuerzas_nudos},
-    {bandera::kComponentes, paso_componentes},
-    {bandera::kCombinaciones, paso_combinaciones},
-    {bandera::kEnvolventes, paso_envolventes},
-    {kSiempre, paso_mensaje_fallo},
-    {kSiempre, paso_conversion},
-    {bandera::kLeyesEsfuerzos, paso_leyes_esfuerzos},
-    {bandera::kLeyesTensiones, paso_leyes_tensiones},
-};
-
-// Only the numbering is flagged of the first steps: the status texts of a model load.
-bool solo_numeracion() { return bandera_activa(bandera::kNumeracion) && !bandera_activa(bandera::kMatrices); }
-
-// The module road (start text, then the steps); fin when it reached its end (or a stop), fallo when a
-// step failed.
-Salida recorre_camino(int& iavis) {
-    store::EscBarraEstado(kPanelMotor, "TEXTO",
-                          solo_numeracion() ? estado_motor::kNumeracion : estado_motor::kAnalisis, 0);
-    estado_analisis.HAYRES = 0;
-    Recorrido r(iavis);
-    for (const EntradaCamino& entrada : kCamino) {
-        if (entrada.bandera != kSiempre && !bandera_activa(entrada.bandera)) continue;
-        const Salida s = entrada.paso(r);
-        if (s != Salida::sigue) return s;
-    }
-    return Salida::fin;
-}
-
-// The end of a road: the end text, and every flag cleared.
-void termina_camino() {
-    store::EscBarraEstado(kPanelMotor, "TEXTO",
-                          solo_numeracion() ? estado_motor::kFinNumeracion : estado_motor::kFinAnalisis, 0);
-    KORVAN("NADA");
-}
 
 // The message of a failed analysis for an analysis problem (TIPEJ "AMEF").
 void avisa_analisis_fallido() {
@@ -342,27 +41,11 @@ void avisa_analisis_fallido() {
 //   modo [in] any length; its first 8 characters, blank padded and upper-cased, are compared whole:
 //             "NADA", "TODO", "ANALISIS", "ANAL-RED", "OPT_AG", "OPT_ISO", "OPT_", "CALCLTEN"
 // Blocks:  writes EstadoAnalisis.banderas (all cleared first); reads EstadoModelo HAYBNAE, HAYBNRE.
-// Notes:   "ANALISIS" sets 7 and 10 only when the model holds bars, "ANAL-RED" 7 likewise. "CALCLTEN" runs
-//          the road at once as KORVAN_EJEC with IAVIS = 1. Any other word sets nothing and shows
-//          "Orden de análisis no válida: " and the 8 characters (SEGUIR).
+// Notes:   the flags by fija_banderas; "CALCLTEN" runs the road at once as KORVAN_EJEC with IAVIS = 1.
 void KORVAN(std::string_view modo) {
-    store::Texto<8> copia(modo);
-    input::MAYUS(copia.datos(), static_cast<int>(copia.size()));
-    EstadoAnalisis& e = estado_analisis;
-    e.banderas.fill(0);
-    const model::EstadoModelo& m = model::estado_modelo;
-    const bool barras = m.HAYBNAE != 0 || m.HAYBNRE != 0;
-    for (const Modo& modo_valido : kModos) {
-        if (copia.vista() != store::rellena(modo_valido.palabra, 8)) continue;
-        const std::uint32_t banderas = modo_valido.banderas | (barras ? modo_valido.con_barras : 0);
-        for (int b = 0; b < kBanderas; ++b) e.banderas[static_cast<std::size_t>(b)] = (banderas >> b) & 1U;
-        if (modo_valido.ejecuta) {
-            int iavis = 1;
-            KORVAN_EJEC(iavis);
-        }
-        return;
-    }
-    store::AVISOS("SEGUIR", std::string(msj::kOrdenNoValida) + std::string(copia.vista()));
+    if (!fija_banderas(modo)) return;
+    int iavis = 1;
+    KORVAN_EJEC(iavis);
 }
 
 // KORVAN_EJEC = KORVAN EJECuta: the flagged road under "Korv90  ", by the analysis type.
@@ -373,12 +56,16 @@ void KORVAN(std::string_view modo) {
 // Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
 //          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
 //          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
-//          at the end (suelta_buferes).
+//          at the end (suelta_buferes), unless an optimiser set the flags (EstadoAnalisis.diseno): the
+//          analyses of its designs then reuse the same memory, touched once.
 void KORVAN_EJEC(int& iavis) {
     // The band buffers' room goes back to the system however the run ends.
     const struct Suelta {
-        ~Suelta() { suelta_buferes(); }
-    } suelta;
+        bool conserva;
+        ~Suelta() {
+            if (!conserva) suelta_buferes();
+        }
+    } suelta{estado_analisis.diseno != 0};
     const store::PrefijoPrestado prefijo(model::kPrefijoMotor1, model::kPrefijoMotor2);
     if (prefijo.estado() != 0) {
         store::ERRIRR("KORVAN");
@@ -386,13 +73,15 @@ void KORVAN_EJEC(int& iavis) {
     }
     const store::Texto<4>& tipan = store::params_analisis.TIPAN;
     if (tipan == "LINE") {
-        if (recorre_camino(iavis) == Salida::fin) {
-            termina_camino();
+        if (recorre_camino_lineal(iavis)) {
             if (iestado() != 0) avisa_analisis_fallido();
             return;
         }
     } else if (tipan == "NOLI") {
-        modulos_motor.KorvNL(iavis);
+        if (modulos_motor.KorvNL)
+            modulos_motor.KorvNL(iavis);
+        else
+            KorvNL(iavis);
         if (iestado() != 0) avisa_analisis_fallido();
         return;
     } else if (tipan == "ESTG") {
@@ -404,19 +93,6 @@ void KORVAN_EJEC(int& iavis) {
     }
     if (!parada_pedida()) iestado() = 1;
     avisa_analisis_fallido();
-}
-
-// KORVAN_SECU = KORVAN SECUencia: the linear road under the current prefix (non-linear increments).
-//   iavis [in,out] report flag, as for KORVAN_EJEC
-// Notes:   the same steps, tests, messages, flags, latches and kms as KORVAN_EJEC's road; no prefix is
-//          touched and TIPAN is not read; a failure sets IESTADO to 1 (a stop keeps its -1 or 10) and
-//          returns at once (flags left set).
-void KORVAN_SECU(int& iavis) {
-    if (recorre_camino(iavis) == Salida::fallo) {
-        if (!parada_pedida()) iestado() = 1;
-        return;
-    }
-    termina_camino();
 }
 
 }  // namespace analysis

@@ -2,9 +2,9 @@
 // then increments of the load of case NEC, each with element matrices that may hold the geometric
 // stiffness of the accumulated forces and be formed on the moved geometry; a refused increment is undone
 // and retried with half the step; the factor reached is the critical load factor.
-// Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the driver (KORVAN, KORVAN_SECU), the
-// modules through ModulosMotor, the conversions, the store's whole-array operations, the progress dialog
-// and the model redraw.
+// Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear road (fija_banderas,
+// KORVAN_SECU), the modules through ModulosMotor, the conversions, the store's whole-array operations, the
+// progress dialog and the model redraw.
 // Store: makes and deletes the run's arrays (no_lineal.h); reads and writes VCnn, DEnn, ESnn, COOR.
 // Blocks: ParamsAnalisis (TIPAN written around linear passes); EstadoNoLineal (NINCR, NINCLIM, NITER,
 // NITLIM, DFAC, FACACU, fccrit, PivMin, MAXITER); EstadoAuxiliar IMSAN1/IMSAN2; EstadoGeneral (IESTADO,
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "analysis/matrices_elementos.h"
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/no_lineal_interno.h"
 #include "analysis/results/internal.h"
 #include "analysis/results/leyes.h"
@@ -175,7 +175,7 @@ Siguiente predictor(Corrida& c) {
     if (model::estado_no_lineal.NINCR != 0 || !c.geometrica) return Siguiente::sigue;
     if (store::MULFAMD(model::estado_no_lineal.DFAC, kCargaTotal, c.caso.vc) != 0) return irrecuperable();
     pon_tipan("LINE");
-    KORVAN("ANAL-RED");
+    static_cast<void>(fija_banderas("ANAL-RED"));
     int iavis = 0;
     KORVAN_SECU(iavis);
     pon_tipan("NOLI");
@@ -390,7 +390,7 @@ int KorvNLInc() {
     c.desplazamientos = store::iguales(p.GD.vista(), "SI");
 
     pon_tipan("LINE");
-    KORVAN("ANALISIS");
+    static_cast<void>(fija_banderas("ANALISIS"));
     int iavis = 0;
     KORVAN_SECU(iavis);
     pon_tipan("NOLI");

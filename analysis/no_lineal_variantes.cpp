@@ -13,7 +13,7 @@
 #include <string>
 
 #include "analysis/matrices_elementos.h"
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/no_lineal.h"
 #include "analysis/no_lineal_interno.h"
 #include "analysis/results/leyes.h"

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/results/internal.h"
 #include "model/model.h"
 

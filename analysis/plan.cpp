@@ -3,15 +3,17 @@
 // a budget of bytes and a room of store words. Called by MPARIG; calls the store (memory probe, table of
 // contents), the message routines and the evolution file.
 // Store: reads IGRU (engine prefix), TICA (shared), the first members DE01, ES01, TE01, TN01, FU01.
-// Blocks: reads EstadoModelo, AjustesPlan.presupuesto; writes NEQB, NBLOQS, NBLOX, NDAC, NRIGE, PlanMemoria,
-// EstadoAnalisis.plan_escrito; IESTADO 1 when the parameters cannot be fitted.
+// Blocks: reads EstadoModelo, AjustesPlan, ConfiguracionBloques; writes NEQB, NBLOQS, NBLOX, NDAC, NRIGE,
+// PlanMemoria, EstadoAnalisis.plan_escrito; IESTADO 1 when the parameters cannot be fitted.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "analysis/banda.h"
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/results/internal.h"
 #include "model/model.h"
 
@@ -151,6 +153,33 @@ void informa(const std::array<bool, 5>& sin_sitio, const std::array<std::int64_t
     linea("     NBLOX  = ", m.NBLOX);
 }
 
+// The memory budget of the blocks in bytes: AjustesPlan.memoria, else the configuration's MEMANAL MB, else
+// half the physical memory; never more than the system can give now.
+std::int64_t memoria_bloques() {
+    if (ajustes_plan.memoria > 0) return ajustes_plan.memoria;
+    const std::int64_t mb = configuracion_bloques.MEMANAL;
+    const std::int64_t pedida =
+        mb > 0 ? mb << 20 : std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) / 2;
+    return std::min(pedida, os::memoria_disponible());
+}
+
+// Whether the job files of several blocks fit the budget as memory files. At the peak of the
+// factorisation they hold the assembled blocks not yet read, the factors written (in the memory of the
+// blocks read), the following blocks of AUX1 and AUX2 (twice the coupled blocks) and the buffers of two
+// blocks; each record takes a sixteenth more room.
+void plan_bloques_en_memoria() {
+    const model::EstadoModelo& m = model::estado_modelo;
+    PlanMemoria& plan = plan_memoria;
+    plan.memoria = memoria_bloques();
+    plan.necesidad_memoria = 0;
+    plan.en_memoria = false;
+    if (m.NBLOQS <= 1) return;
+    const std::int64_t bloque = 8 * std::int64_t{m.NEQB} * m.NBANDA;
+    const std::int64_t acoplados = std::min((m.NBANDA - 2) / m.NEQB + 1, m.NBLOQS);
+    plan.necesidad_memoria = (std::int64_t{m.NBLOQS} + 2 * acoplados + 3) * (bloque + bloque / 16);
+    plan.en_memoria = plan.necesidad_memoria <= plan.memoria;
+}
+
 }  // namespace
 
 // MEMOAN = MEMOria del ANálisis: the block plan of the band matrix and of the element matrices.
@@ -176,7 +205,8 @@ void informa(const std::array<bool, 5>& sin_sitio, const std::array<std::int64_t
 //          displacements NEQ doubles, element forces 2 x (12 with rigid-jointed bars, else 2) x NE
 //          doubles, stresses 12 per bar or 10 (n + 5) per plane element doubles, nodal stresses 6 NU
 //          doubles (plane models), nodal forces NEQ + 2 NR doubles; a family already in the store is not
-//          counted. The plan is reported once per run in the evolution file.
+//          counted. The plan is reported once per run in the evolution file. Last, whether several
+//          blocks keep their job files in memory (PlanMemoria.en_memoria, within the memory budget).
 int MEMOAN(std::int64_t sitio) {
     model::EstadoModelo& m = model::estado_modelo;
     PlanMemoria& plan = plan_memoria;
@@ -315,6 +345,7 @@ int MEMOAN(std::int64_t sitio) {
     m.NBLOX = static_cast<std::int32_t>(std::max<std::int64_t>(nblox_actual, 1));
     m.NDAC = grupos.maximo.ndac;
     m.NRIGE = grupos.maximo.nrige;
+    plan_bloques_en_memoria();
     informa(sin_sitio, necesarias);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "analysis/motor.h"
+#include "analysis/camino.h"
 #include "analysis/motor_interno.h"
 #include "analysis/results/internal.h"
 #include "model/model.h"

@@ -71,7 +71,7 @@ int prepara_bloques(int& unidad) {
     const model::EstadoModelo& m = model::estado_modelo;
     if (m.NBLOQS <= 1) return 0;
     try {
-        buferes_banda.Kred.assign(static_cast<std::size_t>(std::int64_t{m.NEQB} * m.NBANDA), 0.0);
+        buferes_banda.Kred.resize(static_cast<std::size_t>(std::int64_t{m.NEQB} * m.NBANDA));  // read whole
     } catch (const std::bad_alloc&) {
         store::AVISOS("SEGUIR", mensaje_banda::kSinMemoriaBuferes);
         return 1;

@@ -30,6 +30,8 @@
 //      11  Últimos cuatro archivos
 //      12      nnnn                                               count in cols 5-8, right-aligned
 //   13-16     <ARCHREC(k) ...>
+//      17  Hilos de la factorizacion (0: los nucleos) <NN>        optional, value cols 44-45
+//      18  Memoria de la matriz en MB (0: automatica) <NNNNNNNN>  optional, value cols 44-51
 //   Labels are never compared on reading. A name longer than 150 characters is never written cut: a
 //   working folder that long is written blank (the default is kept on the next start) and a model file
 //   that long is not put in the recent list, each with a warning.

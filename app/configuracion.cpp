@@ -2,12 +2,13 @@
 // Called by the start-up (REPCON), the model load and the shutdown (GUACON, ActArchivosRecientes) and the
 // main program ("Act"). Calls platform/fileio on unit 1 (kUnidadTrabajo), the kit's menu item texts and
 // the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS) and Ficheros
-// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR).
+// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR); the engine's ConfiguracionBloques (MEMANAL).
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "analysis/banda.h"
 #include "analysis/equipo_hilos.h"
 #include "app/carpetas.h"
 #include "input/archivos_texto.h"
@@ -23,7 +24,8 @@ constexpr int kUnidad = fileio::kUnidadTrabajo;
 constexpr std::size_t kAncho = kAnchoNombreConfiguracion;
 constexpr std::size_t kColumnaEtiqueta = 42;  // a label's columns; "<" follows in column 43
 constexpr int kLineas = 16;                   // lines every file holds
-constexpr int kLineaHilos = 17;               // an optional last line: the threads of the factorisation
+constexpr int kLineaHilos = 17;               // optional last lines: the threads of the factorisation
+constexpr int kLineaMemoria = 18;             //   and the MB of the band matrix's blocks in memory
 
 // "label<value>" with the label blank padded to 42 columns.
 std::string linea_etiqueta(std::string_view etiqueta, std::string_view valor) {
@@ -58,11 +60,14 @@ int lee_configuracion(int unidad) {
         if (fileio::lee_linea(unidad, linea) != 0) return 1;
     std::int32_t cuenta = 0;
     if (fileio::lee_i(campo(l[11], 5, 4), cuenta) != 0) return 1;
-    std::string linea_hilos;
-    std::int32_t hilos = 0;
-    if (fileio::lee_linea(unidad, linea_hilos) != 0 || fileio::lee_i(campo(linea_hilos, 44, 2), hilos) != 0 ||
-        hilos < 0 || hilos > analysis::kMaxHilos)
+    std::string linea_hilos, linea_memoria;
+    std::int32_t hilos = 0, memoria = 0;
+    const bool con_hilos = fileio::lee_linea(unidad, linea_hilos) == 0;
+    if (!con_hilos || fileio::lee_i(campo(linea_hilos, 44, 2), hilos) != 0 || hilos < 0 || hilos > analysis::kMaxHilos)
         hilos = 0;
+    if (!con_hilos || fileio::lee_linea(unidad, linea_memoria) != 0 ||
+        fileio::lee_i(campo(linea_memoria, 44, 8), memoria) != 0 || memoria < 0 || memoria > analysis::kMaxMemanal)
+        memoria = 0;
     store::Configuracion& c = store::configuracion;
     store::Ficheros& f = store::ficheros;
     c.CONFDEF = campo(l[1], 44, 2);
@@ -70,6 +75,7 @@ int lee_configuracion(int unidad) {
     c.AVISOCONF = campo(l[4], 44, 2);
     c.ARCHCONF = campo(l[5], 44, 12);
     c.NHILOS = hilos;
+    analysis::configuracion_bloques.MEMANAL = memoria;
     if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) f.DIRTRAB = dir;
     f.NFENT = "Nuevo";
     f.NARCHREC = std::clamp(cuenta, 0, kArchivosRecientes);
@@ -117,6 +123,8 @@ std::string ruta_configuracion() {
 //          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
 //          the file keeps the one in force. Line 17, the threads of the factorisation, may be missing
 //          (files written before it): NHILOS is then 0, the machine's cores; so is a value outside 0..8.
+//          Line 18, the MB the band matrix's blocks may take in memory (ConfiguracionBloques.MEMANAL), may
+//          be missing too: MEMANAL is then 0, half the physical memory; so is a value outside 0..99999999.
 int REPCON() {
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
@@ -144,7 +152,7 @@ int REPCON() {
     return 0;
 }
 
-// GUACON = GUArda la CONfiguracion: writes the 17 lines of Pontconf.par from the blocks.
+// GUACON = GUArda la CONfiguracion: writes the 18 lines of Pontconf.par from the blocks.
 // Blocks:  reads Configuracion, Ficheros (DIRPARAM, DIRTRAB, NFENT, NARCHREC, ARCHREC).
 // Returns: 0 done; 1 an inquiry, open, write or close failed (message and irrecoverable error "GUACON";
 //          after a failed open nothing is written).
@@ -162,9 +170,10 @@ int GUACON() {
     }
     const store::Configuracion& c = store::configuracion;
     const store::Ficheros& f = store::ficheros;
+    const std::int32_t memoria = std::clamp(analysis::configuracion_bloques.MEMANAL, 0, analysis::kMaxMemanal);
     if (f.DIRTRAB.recortado().size() > kAncho)
         store::AVISOS("ATENCION", "* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda");
-    const std::array<std::string, kLineaHilos> lineas = {
+    const std::array<std::string, kLineaMemoria> lineas = {
         std::string("CONFIGURACION POR DEFECTO"),
         linea_etiqueta("Utilizar configuracion por defecto", c.CONFDEF.vista()),
         std::string("CONFIGURACION DE USUARIO"),
@@ -181,7 +190,8 @@ int GUACON() {
         linea_nombre(f.ARCHREC[1]),
         linea_nombre(f.ARCHREC[2]),
         linea_nombre(f.ARCHREC[3]),
-        linea_etiqueta("Hilos de la factorizacion (0: los nucleos)", fileio::edita_i(c.NHILOS, 2))};
+        linea_etiqueta("Hilos de la factorizacion (0: los nucleos)", fileio::edita_i(c.NHILOS, 2)),
+        linea_etiqueta("Memoria de la matriz en MB (0: automatica)", fileio::edita_i(memoria, 8))};
     for (const std::string& linea : lineas) {
         if (const int st = fileio::escribe_registro(unidad, linea); st != 0) {
             (void)fileio::cierra(unidad);

@@ -224,12 +224,14 @@ double tasa_dgemm() {
 // Floating-point work of the factorisation: NEQ x NBANDA x (NBANDA - 1) (a full band: every pivot row
 // updates the triangle of the NBANDA - 1 rows below it with multiply-adds). Argument 4: the threads of
 // the factorisation; with one, its rate over the dgemm rate measured in the same run
-// (relacion_dgemm).
+// (relacion_dgemm). Argument 5: 1 the blocks' job files as memory files when they fit (the program's rule),
+// 0 on disk (a memory budget of one byte).
 void BM_Analisis(benchmark::State& estado) {
     const double dgemm = estado.range(3) == 1 ? tasa_dgemm() : 0.0;
     store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
     if (!prepara(estado) || !prepara_archivos(estado) || !pon_referencias(estado)) return;
     store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
+    analysis::ajustes_plan.memoria = estado.range(4) != 0 ? 0 : 1;
     const std::vector<std::int32_t> nudi_leido(store::vista<const std::int32_t>(model::kNudi).begin(),
                                                store::vista<const std::int32_t>(model::kNudi).end());
     const std::vector<double> coor_leido(store::vista<const double>(model::kCoor).begin(),
@@ -291,6 +293,7 @@ void BM_Analisis(benchmark::State& estado) {
     const double trabajo = static_cast<double>(m.NEQ) * m.NBANDA * (m.NBANDA - 1.0);
     estado.counters["GFLOPs_factorizacion"] = trabajo / t[5] * 1e-9;
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
+    estado.counters["bloques_en_memoria"] = analysis::plan_memoria.en_memoria ? 1.0 : 0.0;
     estado.counters["t_factorizacion_pared"] = t[7];  // elapsed: with several threads the CPU time adds up
     estado.counters["GFLOPs_factorizacion_pared"] = trabajo / t[7] * 1e-9;
     if (dgemm > 0.0) {
@@ -328,7 +331,8 @@ void BM_NucleoDenso(benchmark::State& estado) {
 // The whole program, headless, on the frame written as a model file asking for the renumbering, in a
 // fresh copy of the installation tree: its CPU time (all threads), the size of the warnings file and the
 // files left in "Temporales" after the normal end. Argument 4: the threads of the factorisation
-// (written into the configuration file).
+// (written into the configuration file); argument 5: 1 the blocks in memory when they fit (line 18 of the
+// configuration 0, the program's rule), 0 on disk (1 MB).
 void BM_Programa(benchmark::State& estado) {
     namespace fs = std::filesystem;
     const char* tmp = std::getenv("TMPDIR");
@@ -350,6 +354,7 @@ void BM_Programa(benchmark::State& estado) {
     int salida = 0;
     for (auto _ : estado) {
         store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(3));
+        analysis::configuracion_bloques.MEMANAL = estado.range(4) != 0 ? 0 : 1;
         const char* argv[] = {"pontrek2024", modelo.c_str()};
         const double t0 = cpu();
         salida = app::ProgramaPrincipal(2, argv);
@@ -378,17 +383,21 @@ BENCHMARK(BM_Renumeracion)->Apply(marcos);
 BENCHMARK(BM_Plan)->Apply(marcos);
 BENCHMARK(BM_NumeraRenumeraPlanea)->Apply(marcos);
 BENCHMARK(BM_Analisis)
-    ->Args({20, 12, 12, 1})
-    ->Args({25, 20, 20, 1})
-    ->Args({25, 20, 20, 4})
-    ->Args({100, 50, 20, 1})
+    ->Args({20, 12, 12, 1, 1})
+    ->Args({25, 20, 20, 1, 0})
+    ->Args({25, 20, 20, 1, 1})
+    ->Args({25, 20, 20, 4, 0})
+    ->Args({25, 20, 20, 4, 1})
+    ->Args({100, 50, 20, 1, 1})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(BM_Programa)
-    ->Args({15, 10, 20, 1})
-    ->Args({25, 20, 20, 1})
-    ->Args({25, 20, 20, 4})
+    ->Args({15, 10, 20, 1, 1})
+    ->Args({25, 20, 20, 1, 0})
+    ->Args({25, 20, 20, 1, 1})
+    ->Args({25, 20, 20, 4, 0})
+    ->Args({25, 20, 20, 4, 1})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/fileio/memoria.h"
+#include "store/archivos_memoria.h"
 #include "store/bloques.h"
 #include "store/internal.h"
 #include "store/mensajes.h"
@@ -538,6 +540,17 @@ int CREAF(std::string_view nombre, char forma, int& unidad, int recl) {
         muestra_seguir({"Operacion CREAF. Nombre,forma,numu,recl =", nombre, std::string_view(&forma, 1),
                         static_cast<std::int32_t>(unidad), static_cast<std::int32_t>(recl)});
     return 1;
+}
+
+// CREAFM = CREA un Fichero en Memoria: an unformatted element's file made a memory file, then CREAF.
+//   nombre, unidad, recl [in, out, in] as for CREAF with form 'U'
+// Returns: 0 done; 1 a bad name (3010, 3011), the name open on a unit or not resolved (ERRIOF), or a
+//          failure of CREAF (its records and messages).
+// Notes:   the element's file on disk, when there is one, is deleted: the memory file is its file now.
+int CREAFM(std::string_view nombre, int& unidad, int recl) {
+    if (NOMBREF(nombre) != 0) return 1;
+    if (const int st = fileio::crea_en_memoria(ga.nombre_fisico.vista()); st != 0) return ERRIOF('O', st);
+    return CREAF(nombre, 'U', unidad, recl);
 }
 
 // ABRE: opens an element's file on the first free pool unit, as CREAF, with the record length of its row

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/fileio/internal.h"
+#include "platform/fileio/memoria.h"
 
 namespace fileio {
 
@@ -49,7 +50,8 @@ Conexion* busca(int unidad) {
 int conexion_de(int unidad, Forma forma, Conexion*& c) {
     c = busca(unidad);
     if (c == nullptr) return kErrNoConectada;
-    return c->forma == forma ? 0 : kErrForma;
+    // A memory file has no stream: only its unformatted operations reach it.
+    return c->forma == forma && (!c->memoria || forma == Forma::sin_formato) ? 0 : kErrForma;
 }
 
 bool consume_fallo(Fallo fallo) {
@@ -199,7 +201,8 @@ int retrocede_registro(std::FILE* f) {
 //          kErrNoExiste OLD and missing; kErrYaAbierto the file is open on another unit; kErrApertura
 //          empty name, a directory, or the system refused (also on the test hook).
 // Notes:   a file the system refuses to write is opened for reading (its writes then fail).
-//          A failed open touches no unit.
+//          A failed open touches no unit. A memory file of the name (memoria.h) is connected instead of
+//          any file on disk.
 int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl, Acceso acceso) {
     if (es_consola(unidad)) return kErrConsola;
     if (detalle::busca(unidad) != nullptr) return kErrConectada;
@@ -211,6 +214,17 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
     const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
     if (ec) return kErrApertura;
     if (unidad_de(canonica) >= 0) return kErrYaAbierto;
+    if (const auto it = tabla_unidades.en_memoria.find(canonica); it != tabla_unidades.en_memoria.end()) {
+        Conexion c;
+        c.ruta = ruta;
+        c.canonica = canonica;
+        c.forma = forma;
+        c.recl_bytes = forma == Forma::sin_formato ? 4 * static_cast<std::int64_t>(recl) : 0;
+        c.admite_escritura = acceso == Acceso::lectura_escritura;
+        c.memoria = it->second;
+        tabla_unidades.conexiones.emplace(unidad, std::move(c));
+        return 0;
+    }
 
     bool solo_lectura = false;
     const int fd = abre_descriptor(ruta, estado == Estado::unknown && acceso != Acceso::lectura, acceso,
@@ -246,6 +260,17 @@ int cierra(int unidad, Cierre cierre) {
     const auto it = tabla_unidades.conexiones.find(unidad);
     if (it == tabla_unidades.conexiones.end()) return 0;
     const std::filesystem::path ruta = it->second.ruta;
+    if (it->second.memoria) {
+        const std::filesystem::path canonica = it->second.canonica;
+        tabla_unidades.conexiones.erase(it);
+        if (detalle::consume_fallo(Fallo::cierre)) return kErrCierre;
+        if (const auto m = tabla_unidades.en_memoria.find(canonica);
+            cierre == Cierre::borrar && m != tabla_unidades.en_memoria.end()) {
+            detalle::corta_memoria(*m->second, 0);
+            tabla_unidades.en_memoria.erase(m);
+        }
+        return 0;
+    }
     int estado = detalle::vacia_pendiente(it->second) == 0 ? 0 : kErrCierre;  // the records it still held
     detalle::libera_pendiente(it->second);
     std::FILE* f = it->second.archivo.release();
@@ -284,6 +309,7 @@ int consulta(std::string_view nombre, Consulta& respuesta) {
     respuesta.existe = std::filesystem::exists(ruta, ec);
     const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
     if (ec) return kErrApertura;
+    respuesta.existe = respuesta.existe || tabla_unidades.en_memoria.contains(canonica);
     respuesta.unidad = unidad_de(canonica);
     respuesta.abierto = respuesta.unidad >= 0;
     if (respuesta.abierto) respuesta.forma = detalle::busca(respuesta.unidad)->forma;
@@ -292,14 +318,36 @@ int consulta(std::string_view nombre, Consulta& respuesta) {
 
 bool conectada(int unidad) { return detalle::busca(unidad) != nullptr; }
 
+// crea_en_memoria = CREA EN MEMORIA: the name becomes an empty memory file (see memoria.h); a file of the
+// name on disk is deleted, a memory file of the name emptied.
+// Returns: 0 done; kErrApertura an empty name or a path that cannot be resolved; kErrYaAbierto the name is
+//          connected to a unit.
+int crea_en_memoria(std::string_view nombre) {
+    if (recorta(nombre).empty()) return kErrApertura;
+    const std::filesystem::path ruta = ruta_de(nombre);
+    std::error_code ec;
+    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    if (ec) return kErrApertura;
+    if (unidad_de(canonica) >= 0) return kErrYaAbierto;
+    std::filesystem::remove(ruta, ec);
+    auto& archivo = tabla_unidades.en_memoria[canonica];
+    if (archivo)
+        detalle::corta_memoria(*archivo, 0);
+    else
+        archivo = std::make_shared<detalle::ArchivoMemoria>();
+    return 0;
+}
+
 // rebobina = REBOBINA: puts the file of a unit at its start (REWIND).
 // Returns: 0 done; kErrNoConectada; kErrPosicion for the console or when the system fails.
 int rebobina(int unidad) {
     Conexion* c = detalle::busca(unidad);
     if (c == nullptr) return kErrNoConectada;
     if (c->consola) return kErrPosicion;
-    if (detalle::vacia_pendiente(*c) != 0 || std::fflush(c->archivo.get()) != 0 ||
-        fseeko(c->archivo.get(), 0, SEEK_SET) != 0)
+    if (c->memoria)
+        c->registro = 0;
+    else if (detalle::vacia_pendiente(*c) != 0 || std::fflush(c->archivo.get()) != 0 ||
+             fseeko(c->archivo.get(), 0, SEEK_SET) != 0)
         return kErrPosicion;
     c->tras_fin = false;
     c->al_final = false;
@@ -324,6 +372,10 @@ int retrocede(int unidad) {
         c->tras_fin = false;
         return 0;
     }
+    if (c->memoria) {
+        if (c->registro > 0) --c->registro;
+        return 0;
+    }
     std::FILE* f = c->archivo.get();
     if (detalle::vacia_pendiente(*c) != 0 || std::fflush(f) != 0) return kErrPosicion;
     c->ultima = detalle::Transferencia::ninguna;
@@ -346,7 +398,7 @@ std::int64_t registro_leido(int unidad) {
 // Units only read are left alone: flushing the keyboard would drop what was typed ahead.
 void vacia_todo() {
     for (auto& [unidad, c] : tabla_unidades.conexiones)
-        if (c.admite_escritura && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0)
+        if (c.admite_escritura && c.archivo && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0)
             static_cast<void>(detalle::fallo_escritura(c, kErrEscritura));
 }
 

@@ -27,6 +27,21 @@ struct CierraArchivo {
 
 enum class Transferencia { ninguna, lectura, escritura };  // the last transfer on the stream
 
+// Memory files (memoria.cpp). A record's bytes live in a piece of memory taken from the spare pieces when
+// one is large enough; a piece given back (a record given back by libera_leido, cut by a write or
+// deleted with its file) waits in the spare pieces for the next record written.
+struct Pieza {
+    std::unique_ptr<std::byte[]> datos;
+    std::size_t capacidad = 0;
+};
+struct RegistroMemoria {
+    std::size_t bytes = 0;  // the record's length
+    Pieza pieza;            // empty once given back: the record then reads as zeros
+};
+struct ArchivoMemoria {
+    std::vector<RegistroMemoria> registros;
+};
+
 struct Conexion {
     std::unique_ptr<std::FILE, CierraArchivo> archivo;
     std::filesystem::path ruta;      // the name as opened (UTF-8), for DELETE
@@ -44,6 +59,8 @@ struct Conexion {
     Transferencia ultima = Transferencia::ninguna;
     int ranura = -1;  // formatted writes: the buffer slot of its pending records (pendientes.cpp), -1 none
     bool fallo_anotado = false;  // a failed write of this connection is kept already
+    std::shared_ptr<ArchivoMemoria> memoria;  // a memory file (no stream): its records
+    std::size_t registro = 0;                 // a memory file: the index of the next record
 };
 
 // The unit table: every connected unit, with the console units 5 and 6 from the start.
@@ -54,6 +71,8 @@ struct TablaUnidades {
     Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
     int unidad_inmediata = 0;      // the formatted unit that writes every record at once (errors file)
     std::vector<EscrituraFallida> fallidas;  // files that could not be written, not yet taken
+    std::map<std::filesystem::path, std::shared_ptr<ArchivoMemoria>> en_memoria;  // memory files by canonical path
+    std::vector<Pieza> piezas_libres;  // spare pieces of memory files, kept until suelta_memoria
 };
 extern TablaUnidades tabla_unidades;
 
@@ -83,6 +102,15 @@ void anota_escritura(Conexion& c);
 [[nodiscard]] int vacia_pendiente(Conexion& c);
 // Writes out the pending records and gives the slot back (before a close).
 void libera_pendiente(Conexion& c);
+// --- memoria.cpp: the memory files ---
+// The unformatted record operations on a memory file (the same statuses as on a stream); the write gets
+// the record's length n, already checked against RECL.
+[[nodiscard]] int escribe_memoria(Conexion& c, std::initializer_list<std::span<const std::byte>> items,
+                                  std::size_t n);
+[[nodiscard]] int lee_memoria(Conexion& c, std::initializer_list<std::span<std::byte>> items);
+void libera_leido_memoria(Conexion& c);
+// The records of a memory file from `desde` on given back to the spare pieces and dropped.
+void corta_memoria(ArchivoMemoria& a, std::size_t desde);
 // Reads exactly n bytes: true when they all came.
 [[nodiscard]] bool lee_bytes(std::FILE* f, void* destino, std::size_t n);
 

@@ -132,6 +132,7 @@ int vacia(int unidad) {
     detalle::Conexion* c = detalle::busca(unidad);
     if (c == nullptr) return kErrNoConectada;
     if (const int st = detalle::vacia_pendiente(*c); st != 0) return st;
+    if (!c->archivo) return 0;  // a memory file: nothing waits
     return std::fflush(c->archivo.get()) == 0 ? 0 : detalle::fallo_escritura(*c, kErrEscritura);
 }
 

@@ -28,6 +28,8 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     if (n > std::numeric_limits<std::int32_t>::max() || (c->recl_bytes > 0 && n > c->recl_bytes))
         return kErrRecl;
     if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
+    if (c->memoria)
+        return c->admite_escritura ? detalle::escribe_memoria(*c, items, static_cast<std::size_t>(n)) : kErrEscritura;
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::FILE* f = c->archivo.get();
     const auto marca = static_cast<std::int32_t>(n);
@@ -51,6 +53,7 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
 int lee_sin_formato(int unidad, std::initializer_list<std::span<std::byte>> items) {
     detalle::Conexion* c = nullptr;
     if (const int st = detalle::conexion_de(unidad, Forma::sin_formato, c); st != 0) return st;
+    if (c->memoria) return detalle::lee_memoria(*c, items);
     if (const int st = detalle::prepara_lectura(*c); st != 0) return st;
     if (detalle::consume_fallo(Fallo::lectura)) return kErrLectura;
     std::FILE* f = c->archivo.get();
@@ -88,6 +91,10 @@ int lee_sin_formato(int unidad, std::initializer_list<std::span<std::byte>> item
 int libera_leido(int unidad) {
     detalle::Conexion* c = nullptr;
     if (const int st = detalle::conexion_de(unidad, Forma::sin_formato, c); st != 0) return st;
+    if (c->memoria) {
+        detalle::libera_leido_memoria(*c);
+        return 0;
+    }
     std::FILE* f = c->archivo.get();
     constexpr off_t kPagina = 4096;
     const off_t posicion = ftello(f);

@@ -5,6 +5,7 @@
 // several, with 1 and 4 threads, against a dense reference solve.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,6 +113,13 @@ TEST(MTRIAN, JobFilesOfSeveralBlocks) {
     EXPECT_EQ(estado, 1);
     EXPECT_EQ(exito, 0);
     EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "   Falta la matriz de rigidez RIBL"));
+    // A new assembly replaces the matrix: the factors of the one before go with it.
+    EXPECT_TRUE(entorno.existe("RITB"));
+    exito = 1;
+    analysis::mEnsamMRE(exito, iavis);
+    EXPECT_EQ(exito, 1);
+    EXPECT_TRUE(entorno.existe("RIBL"));
+    EXPECT_FALSE(entorno.existe("RITB"));
 }
 
 // Two-node elements joining node i to a node 1..salto_max further on, chosen at random: every node is
@@ -128,6 +136,13 @@ std::vector<prueba::ElementoSistema> cadena_irregular(int nu, int salto_max, uns
         elementos.push_back(std::move(el));
     }
     return elementos;
+}
+
+// Whether a job file of the element (the name's end, "RITB.") is on disk in the folder.
+bool archivo_en_disco(std::string_view final, const std::filesystem::path& carpeta) {
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta))
+        if (entrada.path().filename().string().ends_with(final)) return true;
+    return false;
 }
 
 // Bands wider than a panel (so several panels and their updates of the rows below), regular and
@@ -211,60 +226,118 @@ TEST(MTRIAN, BadPivotInAWideBandReportedAtItsEquation) {
     }
 }
 
-// The engine's own frame (5 x 5 x 3 nodes, half band 156: two panels) read by the model reader and
-// analysed by the road in one block, and with budgets that give blocks of 140 (3 blocks, e = 2) and 60
-// (5 blocks, e = 3) equations, NEQB0 = trunc(0.4 B / (8 x 156)), with 1 and 4 threads: every run's
-// displacements equal the dense solve of the assembled matrix (the one-block store copy Kred) with the
-// load vector VC01. The memory of the band buffers goes back to the system at the end of each run.
+// The engine's own frame (5 x 5 x 3 nodes, half band 156: two panels) written as a model file, read by
+// the model reader and analysed by the driver with the mode word, the plan's budget (0: the program's),
+// the threads and the memory budget of the blocks (1 byte: their job files on disk). The program state is
+// reset first (reinicia, before the run's records are opened).
+void reinicia() {
+    prueba::reinicia_todo();
+    analysis::reinicia_estado_analisis();
+    analysis::reinicia_ajustes_plan();
+}
+void analiza_marco(const prueba::Registros& registros, std::string_view modo, std::int64_t presupuesto, int hilos,
+                   std::int64_t memoria) {
+    analysis::conecta_modelo();
+    ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
+    const std::string ruta = registros.carpeta().archivo("marco.ptk");
+    ASSERT_EQ(analysis::escribe_marco({.nx = 5, .ny = 5, .nz = 3}, ruta), 0);
+    prueba::abre_como_modelo(ruta);
+    model::MLDATOS(0);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+    store::configuracion.NHILOS = hilos;
+    analysis::ajustes_plan.presupuesto = presupuesto;
+    analysis::ajustes_plan.memoria = memoria;
+    analysis::KORVAN(modo);
+    int iavis = 1;
+    analysis::KORVAN_EJEC(iavis);
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(registros.avs());
+    ASSERT_EQ(model::estado_modelo.NBANDA, 156);
+    prueba::prefijo_motor();
+}
+
+constexpr std::int64_t kMemoriaAmplia = std::int64_t{1} << 30;  // bytes: the blocks always fit
+
+// The frame analysed in one block, and with budgets that give blocks of 140 (3 blocks, e = 2) and 60
+// (5 blocks, e = 3) equations, NEQB0 = trunc(0.4 B / (8 x 156)), with 1 and 4 threads, the job files of
+// several blocks on disk and in memory: every run's displacements equal the dense solve of the assembled
+// matrix (the one-block store copy Kred) with the load vector VC01, and the two roads give the same
+// displacements to the bit. The memory road leaves no job file on disk. The memory of the band buffers
+// goes back to the system at the end of each run.
 TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
-    std::vector<double> K, f;
+    std::vector<double> K, f, en_disco;
     int neq = 0;
     for (const std::int64_t presupuesto : {std::int64_t{0}, std::int64_t{436800}, std::int64_t{187200}})
-        for (const int hilos : {1, 4}) {
-            SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", threads " + std::to_string(hilos));
-            prueba::reinicia_todo();
-            analysis::reinicia_estado_analisis();
-            analysis::reinicia_ajustes_plan();
-            const prueba::Registros registros;
-            analysis::conecta_modelo();
-            ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
-            const std::string ruta = registros.carpeta().archivo("marco.ptk");
-            ASSERT_EQ(analysis::escribe_marco({.nx = 5, .ny = 5, .nz = 3}, ruta), 0);
-            prueba::abre_como_modelo(ruta);
-            model::MLDATOS(0);
-            ASSERT_EQ(store::estado_general.IESTADO, 0);
+        for (const int hilos : {1, 4})
+            for (const bool en_memoria : {false, true}) {
+                SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", threads " + std::to_string(hilos) +
+                             (en_memoria ? ", blocks in memory" : ", blocks on disk"));
+                reinicia();
+                const prueba::Registros registros;
+                analiza_marco(registros, "ANALISIS", presupuesto, hilos, en_memoria ? kMemoriaAmplia : 1);
+                if (::testing::Test::HasFatalFailure()) return;
+                const model::EstadoModelo& m = model::estado_modelo;
+                EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 436800 ? 3 : 5);
+                EXPECT_EQ(analysis::plan_memoria.en_memoria, en_memoria && m.NBLOQS > 1);
+                int existe = 0;
+                ASSERT_EQ(store::EXISTF(analysis::kArchivoRitb, existe), 0);
+                EXPECT_EQ(existe, m.NBLOQS > 1 ? 1 : 0);
+                EXPECT_EQ(archivo_en_disco("RITB.", registros.carpeta().ruta()), m.NBLOQS > 1 && !en_memoria);
+                // The band buffers' memory is given back at the end; one block keeps its factorisation in
+                // Kred.
+                const auto& bf = analysis::buferes_banda;
+                EXPECT_EQ(bf.Kred.capacity(), m.NBLOQS > 1 ? 0U : static_cast<std::size_t>(m.NEQ) * m.NBANDA);
+                EXPECT_LE(bf.rgb.capacity(), 1U);
+                if (presupuesto == 0 && hilos == 1) {
+                    neq = m.NEQ;
+                    const auto copia =
+                        prueba::dobles(analysis::kKred);  // column c of the band: (c - 1) NEQ + r
+                    ASSERT_EQ(copia.size(), static_cast<std::size_t>(neq) * m.NBANDA);
+                    K.assign(static_cast<std::size_t>(neq) * neq, 0.0);
+                    for (int r = 0; r < neq; ++r)
+                        for (int c = 0; c < m.NBANDA && r + c < neq; ++c) {
+                            const double a = copia[static_cast<std::size_t>(c) * neq + r];
+                            K[static_cast<std::size_t>(r) * neq + r + c] =
+                                K[static_cast<std::size_t>(r + c) * neq + r] = a;
+                        }
+                    f = prueba::dobles("VC01");
+                }
+                ASSERT_EQ(m.NEQ, neq);
+                const std::vector<double> de = prueba::dobles("DE01");
+                EXPECT_LT(prueba::diferencia_relativa(de, prueba::resuelve_denso(K, f)), 1e-12);
+                if (!en_memoria)
+                    en_disco = de;
+                else
+                    EXPECT_EQ(de, en_disco);
+            }
+}
+
+// The analyses of an optimiser's designs ("OPT_") keep the band buffers' memory for the next design,
+// on both roads (five blocks here), and give the displacements of the analysis before them to the bit.
+TEST(MTRIAN, DesignAnalysesKeepTheirMemory) {
+    for (const std::int64_t memoria : {std::int64_t{1}, kMemoriaAmplia}) {
+        SCOPED_TRACE(memoria);
+        reinicia();
+        const prueba::Registros registros;
+        analiza_marco(registros, "ANALISIS", 187200, 1, memoria);
+        if (::testing::Test::HasFatalFailure()) return;
+        const model::EstadoModelo& m = model::estado_modelo;
+        ASSERT_EQ(m.NBLOQS, 5);
+        EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), 0U);
+        const std::vector<double> analisis = prueba::dobles("DE01");
+        for (int diseno = 1; diseno <= 2; ++diseno) {
             ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
-            store::configuracion.NHILOS = hilos;
-            analysis::ajustes_plan.presupuesto = presupuesto;
-            analysis::KORVAN("ANALISIS");
+            analysis::KORVAN("OPT_");
             int iavis = 1;
             analysis::KORVAN_EJEC(iavis);
             ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(registros.avs());
-            const model::EstadoModelo& m = model::estado_modelo;
-            ASSERT_EQ(m.NBANDA, 156);
-            EXPECT_EQ(m.NBLOQS, presupuesto == 0 ? 1 : presupuesto == 436800 ? 3 : 5);
-            // The band buffers' memory is given back at the end; one block keeps its factorisation in Kred.
-            const auto& bf = analysis::buferes_banda;
-            EXPECT_EQ(bf.Kred.capacity(), m.NBLOQS > 1 ? 0U : static_cast<std::size_t>(m.NEQ) * m.NBANDA);
-            EXPECT_LE(bf.rgb.capacity(), 1U);
+            const std::size_t bloque = static_cast<std::size_t>(m.NEQB) * m.NBANDA;
+            EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), bloque);
+            EXPECT_EQ(analysis::buferes_banda.rgb.capacity(), bloque);
             prueba::prefijo_motor();
-            if (presupuesto == 0 && hilos == 1) {
-                neq = m.NEQ;
-                const auto copia = prueba::dobles(analysis::kKred);  // column c of the band: (c - 1) NEQ + r
-                ASSERT_EQ(copia.size(), static_cast<std::size_t>(neq) * m.NBANDA);
-                K.assign(static_cast<std::size_t>(neq) * neq, 0.0);
-                for (int r = 0; r < neq; ++r)
-                    for (int c = 0; c < m.NBANDA && r + c < neq; ++c) {
-                        const double a = copia[static_cast<std::size_t>(c) * neq + r];
-                        K[static_cast<std::size_t>(r) * neq + r + c] =
-                            K[static_cast<std::size_t>(r + c) * neq + r] = a;
-                    }
-                f = prueba::dobles("VC01");
-            }
-            ASSERT_EQ(m.NEQ, neq);
-            EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"), prueba::resuelve_denso(K, f)),
-                      1e-12);
+            EXPECT_EQ(prueba::dobles("DE01"), analisis);
         }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/banda.h"
 #include "app/carpetas.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -47,7 +48,8 @@ TEST_F(Configuracion, REPCONCreatesTheDefaultFile) {
         "Últimos cuatro archivos                   ",
         "       0",
         valor(""), valor(""), valor(""), valor(""),
-        "Hilos de la factorizacion (0: los nucleos)< 0>"};
+        "Hilos de la factorizacion (0: los nucleos)< 0>",
+        "Memoria de la matriz en MB (0: automatica)<       0>"};
     EXPECT_EQ(archivo(), esperado);
     const std::string bytes = prueba::lee_bytes(carpeta_.archivo("Pontconf.par"));
     EXPECT_NE(bytes.find("\xC3\xBAltima"), std::string::npos) << "written as UTF-8";
@@ -80,9 +82,10 @@ TEST_F(Configuracion, REPCONReadsColumnsAndGUACONRewritesThem) {
     EXPECT_EQ(kit::texto_menu(40218), "  ");
 
     EXPECT_EQ(c.NHILOS, 0);  // a file of 16 lines, written before the threads line
+    EXPECT_EQ(analysis::configuracion_bloques.MEMANAL, 0);
     ASSERT_EQ(app::GUACON(), 0);
     const auto l = archivo();
-    ASSERT_EQ(l.size(), 17u);
+    ASSERT_EQ(l.size(), 18u);
     EXPECT_EQ(l[1], "Utilizar configuracion por defecto        <NO>");
     EXPECT_EQ(l[5], "archivo de configuracion de usuario       <Mio.par     >");
     EXPECT_EQ(l[7], valor("/trabajo/"));
@@ -91,28 +94,47 @@ TEST_F(Configuracion, REPCONReadsColumnsAndGUACONRewritesThem) {
     EXPECT_EQ(l[14], valor("/m/c.ptk"));
 }
 
-// Line 17 sets the threads of the factorisation; a value outside 0..8 or no number reads as 0 (the
-// machine's cores), without touching the rest of the file.
-TEST_F(Configuracion, ThreadsLine) {
+// Line 17 sets the threads of the factorisation: a value outside 0..8 or no number reads as 0 (the
+// machine's cores); line 18 the MB of the band matrix's blocks in memory: a value outside 0..99999999
+// or no number reads as 0 (half the physical memory); a file of 17 lines (written before line 18) reads
+// its threads and MB 0. Neither touches the rest of the file, and GUACON writes both back.
+TEST_F(Configuracion, ThreadsAndMemoryLines) {
     ASSERT_EQ(app::REPCON(), 0);
-    auto lineas = archivo();
-    ASSERT_EQ(lineas.size(), 17u);
-    struct Caso { const char* valor; int hilos; };
-    const Caso casos[] = {{"< 4>", 4}, {"< 8>", 8}, {"< 9>", 0}, {"<-1>", 0}, {"<xx>", 0}, {"", 0}};
+    const auto base = archivo();
+    ASSERT_EQ(base.size(), 18u);
+    const std::string hilos = "Hilos de la factorizacion (0: los nucleos)";
+    const std::string memoria = "Memoria de la matriz en MB (0: automatica)";
+    struct Caso {
+        std::string linea17, linea18;  // "-" drops the line (and those after it)
+        int hilos, mb;
+    };
+    const Caso casos[] = {{"< 4>", "<    2048>", 4, 2048},   {"< 8>", "<99999999>", 8, 99999999},
+                          {"< 9>", "<-1>", 0, 0},           {"<-1>", "<1e3>", 0, 0},
+                          {"<xx>", "<     512>", 0, 512},   {"", "", 0, 0},
+                          {"< 3>", "-", 3, 0},              {"-", "-", 0, 0}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.valor);
+        SCOPED_TRACE(c.linea17 + " | " + c.linea18);
         store::configuracion.NHILOS = 5;
-        lineas[16] = std::string("Hilos de la factorizacion (0: los nucleos)") + c.valor;
+        analysis::configuracion_bloques.MEMANAL = 7;
         std::string texto;
-        for (const std::string& l : lineas) texto += l + "\n";
+        for (std::size_t k = 0; k < 16; ++k) texto += base[k] + "\n";
+        if (c.linea17 != "-") texto += hilos + c.linea17 + "\n";
+        if (c.linea17 != "-" && c.linea18 != "-") texto += memoria + c.linea18 + "\n";
         prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), texto);
         ASSERT_EQ(app::REPCON(), 0);
         EXPECT_EQ(store::configuracion.NHILOS, c.hilos);
+        EXPECT_EQ(analysis::configuracion_bloques.MEMANAL, c.mb);
         EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), raiz_ + "Datos/");
     }
     store::configuracion.NHILOS = 4;
+    analysis::configuracion_bloques.MEMANAL = 3000;
     ASSERT_EQ(app::GUACON(), 0);
-    EXPECT_EQ(archivo().back(), "Hilos de la factorizacion (0: los nucleos)< 4>");
+    const auto escrito = archivo();
+    ASSERT_EQ(escrito.size(), 18u);
+    EXPECT_EQ(escrito[16], hilos + "< 4>");
+    EXPECT_EQ(escrito[17], memoria + "<    3000>");
+    ASSERT_EQ(app::REPCON(), 0);
+    EXPECT_EQ(analysis::configuracion_bloques.MEMANAL, 3000);
 }
 
 // A file in Windows-1252 reads like one in UTF-8; counts outside 0..4 are clamped; a damaged file is

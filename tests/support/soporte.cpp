@@ -79,6 +79,7 @@ void reinicia_todo() {
     analysis::reinicia_ganchos_no_lineal();
     analysis::reinicia_evolucion_nl();
     analysis::reinicia_ajustes_plan();
+    analysis::configuracion_bloques = {};
     analysis::reinicia_params_isolineas();
     analysis::reinicia_tabla_simplex();
     analysis::reinicia_caches_resultados();

@@ -1,0 +1,124 @@
+// analysis/camino.h: the linear road of the engine, the stages that the driver (motor.h) and the
+// non-linear driver (no_lineal.h) both run: the module flags and the state of the road, the table of its
+// modules, the flags by mode word (fija_banderas) and the road itself (KORVAN_SECU). Both drivers sit above
+// this file; nothing here calls them.
+//
+// Conventions: those of motor.h (prefix, flags, success word, failed steps).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "analysis/matrices_elementos.h"  // kPanelMotor: the status-bar panel of the engine
+
+namespace analysis {
+
+inline constexpr int kBanderas = 15;  // module flags of the road
+
+// Module flags (indices into EstadoAnalisis::banderas)
+namespace bandera {
+inline constexpr int kNumeracion = 0;
+inline constexpr int kParametros = 1;
+inline constexpr int kMatrices = 2;
+inline constexpr int kCargas = 3;
+inline constexpr int kEnsamblaje = 4;
+inline constexpr int kTriangulacion = 5;
+inline constexpr int kSolucion = 6;
+inline constexpr int kEsfuerzos = 7;
+inline constexpr int kTensiones = 8;
+inline constexpr int kFuerzasNudos = 9;
+inline constexpr int kComponentes = 10;
+inline constexpr int kCombinaciones = 11;
+inline constexpr int kLeyesEsfuerzos = 12;
+inline constexpr int kLeyesTensiones = 13;
+inline constexpr int kEnvolventes = 14;
+}  // namespace bandera
+
+// The driver's state. reinicia_estado_analisis (motor.h) is the start-up state; loading a model does not
+// reset it.
+struct EstadoAnalisis {
+    std::array<std::int32_t, kBanderas> banderas{};  // module flags, 1 runs the step (see Conventions)
+    std::int32_t HAYRES = 0;                         // 1: results exist for the drawing, menus and toolbar
+    std::int32_t anuncio_desplazamientos = 0;        // latches: 1 once the kind of result was announced
+    std::int32_t anuncio_esfuerzos = 0;              //   through HAYRES; cleared only by a failed solution
+    std::int32_t anuncio_tensiones = 0;
+    std::int32_t kms = 0;               // factorisations that ended with a non-zero status, never reset
+    std::int32_t resumen_mostrado = 0;  // 1: MPARIG's seven-line summary was shown (once per run)
+    std::int32_t plan_escrito = 0;      // 1: MEMOAN's plan report was written (once per run)
+    std::int32_t diseno = 0;  // 1: the flags are an optimiser's ("OPT_..."): the analysis keeps its band
+                              //   buffers' memory for the next design's (no fresh pages to touch again)
+};
+extern EstadoAnalisis estado_analisis;
+
+// The modules of the road, called through this table so that tests may put their own in.
+// reinicia_modulos_motor (motor.h) puts back the engine's routines. KorvNL, the non-linear driver that
+// KORVAN_EJEC runs for TIPAN "NOLI", is the one slot filled above the road: empty, KORVAN_EJEC calls the
+// driver itself.
+struct ModulosMotor {
+    std::function<void()> MCNECU;
+    std::function<void()> MCIA_KVPK;
+    std::function<int(int& iavis)> MPARIG;
+    std::function<int()> mrELEMS;
+    std::function<int()> MCVCAR;
+    std::function<void(int& exito, int& iavis)> mEnsamMRE;
+    std::function<void(double& pivmin, int& exito, int informe, int& estado, int informe2)> MTRIAN;
+    std::function<void(int& exito, int& iavis)> MRESOL;
+    std::function<void(std::string_view clase, int& ok, int& iavis)> ESTE;
+    std::function<void(int& exito, int& iavis)> MFUNU;
+    std::function<void(int& exito, int& iavis)> MCONU;
+    std::function<void(int& iavis)> COMBI;
+    std::function<void(int& iavis)> ENVOL;
+    std::function<void()> MCIR_KVPK;
+    std::function<void(std::string_view casos)> CalculoLeyesEsfuerzos;
+    std::function<void(std::string_view casos)> CalculoLeyesTensiones;
+    std::function<void(int& iavis)> KorvNL;
+};
+extern ModulosMotor modulos_motor;
+
+// Messages of the driver (AVISOS / AVISOSL; modes as noted)
+namespace mensaje_motor {
+inline constexpr std::string_view kOrdenNoValida = "Orden de análisis no válida: ";  // + mode (8), SEGUIR
+inline constexpr std::string_view kEstgNoDisponible =
+    "Análisis de estabilidad global (ESTG) no disponible";               // INFORMACION_NoA
+inline constexpr std::string_view kTipoAnalisis = "Tipo de análisis *";  // + TIPAN (4) + kNoValido, ERROR_NoA
+inline constexpr std::string_view kNoValido = "* no válido";
+inline constexpr std::string_view kErrorAnalisis = "** ERROR ** en el análisis";  // ERROR_NoA, TIPEJ "AMEF"
+// A factorisation status >= 2: three lines, 60 characters shown, SEGUIR (while IMSAN1 or IMSAN2)
+inline constexpr std::string_view kErrorTriangulacion =
+    "** ERROR ** En la triangularización de la matriz de rigidez";
+inline constexpr std::string_view kMatrizSingular = "   Matriz singular (kms= ";  // + kms (I4) + ")"
+inline constexpr std::string_view kPivMin = "   PivMin = ";                       // + PivMin (1PE14.6)
+// A failed result module with IAVIS not 0: four lines, SEGUIR
+inline constexpr std::string_view kErrorModulo = "***ERROR en análisis. Módulo: ";  // + module label (10)
+inline constexpr std::string_view kVerArchivo = "   Ver archivo:";                  // then "   " + NFERR
+inline constexpr std::string_view kAnalisisFinalizado = "   Analisis finalizado";
+inline constexpr std::string_view kEtiquetaEsfuerzos = "meste-Esfs";
+inline constexpr std::string_view kEtiquetaTensiones = "meste-Tens";
+}  // namespace mensaje_motor
+
+// Status texts (panel kPanelMotor)
+namespace estado_motor {
+inline constexpr std::string_view kNumeracion = "Numeración de ecuaciones ...";
+inline constexpr std::string_view kAnalisis = "Análisis ...";
+inline constexpr std::string_view kFinNumeracion = "Fin de numeración de ecuaciones";
+inline constexpr std::string_view kFinAnalisis = "Fin del análisis";
+}  // namespace estado_motor
+
+// --- camino.cpp: the road ---
+// fija_banderas: clears the 15 module flags and sets them by the mode word (KORVAN's table); true when
+// the word asks the road to run at once ("CALCLTEN").
+[[nodiscard]] bool fija_banderas(std::string_view modo);
+// KORVAN_SECU = KORVAN SECUencia: runs the linear module road under the current prefix.
+void KORVAN_SECU(int& iavis);
+// recorre_camino_lineal: the road of KORVAN_EJEC for TIPAN "LINE": true when it reached its end (or a
+// stop), false when a step failed (flags left set).
+[[nodiscard]] bool recorre_camino_lineal(int& iavis);
+// parada_pedida: the user asked to stop while the road ran (IESTADO -1, the frame's close, or 10,
+// "Finalizar proceso actual"): no failure of the analysis, and IESTADO stays as it is.
+[[nodiscard]] bool parada_pedida();
+// modulos_lineales: the engine's routines of the module table (KorvNL empty).
+[[nodiscard]] ModulosMotor modulos_lineales();
+
+}  // namespace analysis
