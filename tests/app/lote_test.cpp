@@ -2,11 +2,8 @@
 // models and the lines they write to the standard error (message text and line number), the same texts
 // shown in the boxes and the messages window; a read-only "Resultados" run as a user who cannot write
 // it; an irrecoverable error that ends the run after the command that met it.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,21 +18,8 @@ std::string portico() {
     return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
 }
 
-class Lote : public prueba::PruebaPrograma {
+class Lote : public prueba::PruebaLote {
   protected:
-    // Runs the program headless on a file, the standard error captured (decoded to Windows-1252).
-    int ejecuta_lote(const std::string& ruta, std::string& error) {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        view3d::BorraSeleccion();
-        analysis::reinicia_estado_analisis();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int estado = ejecuta({ruta});
-        error = fileio::de_utf8(testing::internal::GetCapturedStderr());
-        static_cast<void>(testing::internal::GetCapturedStdout());
-        return estado;
-    }
     std::string escribe_datos(const std::string& nombre, std::string_view texto) {
         const auto ruta = en_raiz(u8"Datos") / nombre;
         prueba::escribe_archivo(ruta, texto);
@@ -124,17 +108,12 @@ TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
     const std::string ejecutar = "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
                                  " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " +
                                  modelo + " 2>&1 >/dev/null";
-    FILE* tubo = ::popen(ejecutar.c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
     std::string error;
-    std::array<char, 4096> bloque{};
-    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) error.append(bloque.data(), n);
-    const int estado = ::pclose(tubo);
+    const int estado = prueba::ejecuta_orden(ejecutar, error);
     if (error.find("Permission denied") != std::string::npos && error.find("pontrek2024") == std::string::npos &&
         error.find("carpeta") == std::string::npos)
         GTEST_SKIP() << "the program cannot be run as nobody here: " << error;
-    ASSERT_TRUE(WIFEXITED(estado)) << error;
-    EXPECT_EQ(WEXITSTATUS(estado), store::kSalidaLectura) << error;
+    EXPECT_EQ(estado, store::kSalidaLectura) << error;
     // The message line, then the folder on lines of 79 characters whatever the length of its path.
     const std::string leido = fileio::de_utf8(error);
     const std::size_t i = leido.find(fileio::de_utf8("No se puede escribir en la carpeta:\n"));
