@@ -1,8 +1,9 @@
 // tests/app/documentacion_test.cpp: the README and the user manuals say what the program does. Every
 // run command of the README runs the built program on a copy of the installation with the exit status
 // and the output files the README gives; the script actions and the command numbers it lists are the
-// kit's and the menus'. Every complete example of the manuals loads and runs headless, and every
-// fragment the manuals show is a piece of one of their complete examples.
+// kit's and the menus'. Every complete example of the manuals loads and runs headless, every fragment
+// the manuals show is a piece of one of their complete examples, and every link between the help
+// documents names an installed file.
 #include <array>
 #include <filesystem>
 #include <regex>
@@ -191,6 +192,26 @@ TEST_F(Manuales, EveryExampleLoadsAndEveryFragmentIsPartOfOne) {
             EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
         }
     }
+}
+
+// Every link between the help documents (href to another file, a "#" part aside) names a file of the
+// installed help folder.
+TEST(Ayuda, LinksBetweenHelpDocumentsNameInstalledFiles) {
+    const fs::path ayuda = prueba::instalacion() / "Ayuda";
+    const std::regex enlace("href=\"([^\"#]+)[^\"]*\"");
+    int enlaces = 0;
+    for (const auto& f : fs::recursive_directory_iterator(ayuda)) {
+        if (f.path().extension() != ".html") continue;
+        SCOPED_TRACE(f.path().string());
+        const std::string html = prueba::lee_bytes(f.path());
+        for (std::sregex_iterator m(html.begin(), html.end(), enlace), fin; m != fin; ++m) {
+            ++enlaces;
+            const fs::path destino = f.path().parent_path() / fs::path(std::u8string(
+                                         reinterpret_cast<const char8_t*>((*m)[1].str().c_str())));
+            EXPECT_TRUE(fs::is_regular_file(destino)) << (*m)[1].str();
+        }
+    }
+    EXPECT_GE(enlaces, 4);
 }
 
 }  // namespace
