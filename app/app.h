@@ -100,8 +100,11 @@ int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std
 inline constexpr int kDialogoAcercaDe = 103;  // About: program and version lines, push button 1
 inline constexpr int kOrdenAcercaDe = 40003;
 inline constexpr int kOrdenIntroduccion = 20025;
-// The introduction, also opened by the analysis help (20001).
+// The introduction, also opened by the analysis help (20001), and the user manuals of the analysis
+// (40251) and of the optimisation (20000), all in HTML under the help folder.
 inline constexpr std::string_view kDocumentoIntroduccion = "Análisis/Introducción al programa pontrek.html";
+inline constexpr std::string_view kDocumentoManualAnalisis = "Análisis/ManualUsuario_Pontrek-Análisis.html";
+inline constexpr std::string_view kDocumentoManualOptimizacion = "Optimización/Ayuda_Pontrek-Optimización.html";
 // Messages of a file that fails, each followed by the file's path.
 namespace mensaje_archivos {
 inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";

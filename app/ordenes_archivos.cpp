@@ -54,8 +54,8 @@ struct Ayuda {
 constexpr std::array<Ayuda, 4> kAyudas = {{
     {kOrdenIntroduccion, kDocumentoIntroduccion},
     {20001, kDocumentoIntroduccion},
-    {40251, "Análisis/ManualUsuario_Pontrek-Análisis.pdf"},
-    {20000, "Optimización/Ayuda_Pontrek-Optimización.pdf"},
+    {40251, kDocumentoManualAnalisis},
+    {20000, kDocumentoManualOptimizacion},
 }};
 
 // The About box: the program's name and the banner's version line.

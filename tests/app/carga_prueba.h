@@ -1,18 +1,24 @@
 // tests/app/carga_prueba.h: a started program without a display, in the test's own process: the
 // start-up initialisation done, the frame open, models loaded through the load command with the file
 // named as on the command line (state word -5). The example models of the installation and the
-// listing fixtures are copied into the test's Datos folder. An example of the installation run headless
-// with its script, and readers of the numbers its listings hold.
+// listing fixtures are copied into the test's Datos folder. Shell commands; batch runs of model files one after another;
+// an example of the installation run headless with its script, and readers of the numbers its listings
+// hold.
 #pragma once
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "tests/app/ventanas_prueba.h"
 #include "view3d/view3d.h"
 
@@ -61,6 +67,35 @@ inline std::vector<double> ultimo_bloque(const std::vector<std::string>& lineas,
 // The patterns of the design results' blocks " Variables de Diseño:" and " Restricciones:".
 inline constexpr const char* kPatronVariables = R"(\s*\d+\s+\S+\s+(\S+))";
 inline constexpr const char* kPatronRestricciones = R"(\s*\d+\s+(\S+))";
+
+// A command run by the shell: its exit status (-1 when it could not start or did not exit) and what it
+// wrote on its standard output.
+inline int ejecuta_orden(const std::string& orden, std::string& salida) {
+    FILE* tubo = ::popen(orden.c_str(), "r");
+    if (tubo == nullptr) return -1;
+    std::array<char, 4096> bloque{};
+    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) salida.append(bloque.data(), n);
+    const int estado = ::pclose(tubo);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Batch runs of model files in one test: each run starts from a clean program.
+class PruebaLote : public PruebaPrograma {
+  protected:
+    // Runs the program headless on a file, the standard error captured (decoded to Windows-1252).
+    int ejecuta_lote(const std::string& ruta, std::string& error) {
+        reinicia_todo();
+        app::reinicia_marco();
+        view3d::BorraSeleccion();
+        analysis::reinicia_estado_analisis();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int estado = ejecuta({ruta});
+        error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+        static_cast<void>(testing::internal::GetCapturedStdout());
+        return estado;
+    }
+};
 
 // An example of the installation run headless with a script, as the README runs it: the model and its
 // script copied into Datos (the script replaced by `guion` when that is not empty).

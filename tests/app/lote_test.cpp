@@ -26,21 +26,8 @@ std::string portico() {
     return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
 }
 
-class Lote : public prueba::PruebaPrograma {
+class Lote : public prueba::PruebaLote {
   protected:
-    // Runs the program headless on a file, the standard error captured (decoded to Windows-1252).
-    int ejecuta_lote(const std::string& ruta, std::string& error) {
-        prueba::reinicia_todo();
-        app::reinicia_marco();
-        view3d::BorraSeleccion();
-        analysis::reinicia_estado_analisis();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int estado = ejecuta({ruta});
-        error = fileio::de_utf8(testing::internal::GetCapturedStderr());
-        static_cast<void>(testing::internal::GetCapturedStdout());
-        return estado;
-    }
     // Runs a bad model and checks its exit status and its lines, each once and in order, on the standard
     // error and in a box or the messages window.
     void comprueba_lote(const prueba::ModeloMalo& c) {

@@ -210,48 +210,50 @@ TEST_F(OrdenesArchivos, WindowKindSwitchesHideAndShowTheirWindows) {
     alterna(40101, app::ventanas_marco.funciones_activas, grafica);
 }
 
-// The introduction (also opened by "Ayuda de Análisis") goes to the opener as one argument; the
-// manuals that are not installed are named in a message and the opener is not started.
-TEST_F(OrdenesArchivos, HelpDocumentsGoToTheOpenerAsOneArgument) {
-    const std::u8string introduccion = u8"Análisis/Introducción al programa pontrek.html";
-    fs::create_directories(en_raiz(u8"Ayuda/Análisis"));
-    fs::copy_file(prueba::instalacion() / "Ayuda" / fs::path(introduccion),
-                  en_raiz(u8"Ayuda") / fs::path(introduccion));
+// Every help command opens a document that the installation ships: the introduction (also opened by
+// "Ayuda de Análisis") and the two user manuals go to the opener as one argument each, an existing file
+// of the installed help folder. A document missing from the help folder is named in a message and the
+// opener is not started; an opener that cannot be started is told the same way.
+TEST_F(OrdenesArchivos, HelpCommandsOpenTheInstalledDocuments) {
+    fs::copy(prueba::instalacion() / "Ayuda", en_raiz(u8"Ayuda"), fs::copy_options::recursive);
     std::vector<std::vector<std::string>> llamadas;
     os::fija_abridor([&](std::span<const std::string> a) {
         llamadas.emplace_back(a.begin(), a.end());
         return 0;
     });
     const std::string ayuda(store::ficheros.DIRAYUDA.recortado());
-    const std::string intro_utf8 = (en_raiz(u8"Ayuda") / fs::path(introduccion)).string();
     struct Caso {
         int orden;
-        const char* documento;  // missing ones, as the message names them (Windows-1252)
+        const char8_t* documento;  // under the help folder
     };
-    const Caso casos[] = {{20025, nullptr},
-                          {20001, nullptr},
-                          {40251, "Análisis/ManualUsuario_Pontrek-Análisis.pdf"},
-                          {20000, "Optimización/Ayuda_Pontrek-Optimización.pdf"}};
+    const Caso casos[] = {{20025, u8"Análisis/Introducción al programa pontrek.html"},
+                          {20001, u8"Análisis/Introducción al programa pontrek.html"},
+                          {40251, u8"Análisis/ManualUsuario_Pontrek-Análisis.html"},
+                          {20000, u8"Optimización/Ayuda_Pontrek-Optimización.html"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.orden);
         llamadas.clear();
         const std::size_t antes = cajas().size();
         orden(c.orden);
-        if (c.documento == nullptr) {
-            ASSERT_EQ(llamadas.size(), 1u);
-            EXPECT_EQ(llamadas[0], (std::vector<std::string>{"xdg-open", intro_utf8}));
-            EXPECT_EQ(cajas().size(), antes);
-        } else {
-            EXPECT_TRUE(llamadas.empty());
-            ASSERT_EQ(cajas().size(), antes + 1);
-            EXPECT_EQ(seguida(cajas().back()),
-                      "No se encuentra el documento de ayuda:" + ayuda + c.documento);
-        }
+        const fs::path documento = en_raiz(u8"Ayuda") / fs::path(c.documento);
+        ASSERT_EQ(llamadas.size(), 1u);
+        EXPECT_EQ(llamadas[0], (std::vector<std::string>{"xdg-open", documento.string()}));
+        EXPECT_TRUE(fs::is_regular_file(fs::path(llamadas[0][1]))) << llamadas[0][1];
+        EXPECT_EQ(cajas().size(), antes);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
     }
+    // A manual missing from the help folder.
+    fs::remove(en_raiz(u8"Ayuda") / fs::path(u8"Optimización/Ayuda_Pontrek-Optimización.html"));
+    llamadas.clear();
+    std::size_t antes = cajas().size();
+    orden(20000);
+    EXPECT_TRUE(llamadas.empty());
+    ASSERT_EQ(cajas().size(), antes + 1);
+    EXPECT_EQ(seguida(cajas().back()),
+              "No se encuentra el documento de ayuda:" + ayuda + "Optimización/Ayuda_Pontrek-Optimización.html");
     // An opener that cannot be started.
     os::fija_abridor([](std::span<const std::string>) { return 1; });
-    const std::size_t antes = cajas().size();
+    antes = cajas().size();
     orden(20025);
     ASSERT_EQ(cajas().size(), antes + 1);
     EXPECT_EQ(seguida(cajas().back()), "No se ha podido abrir el documento de ayuda:" + ayuda +
