@@ -183,8 +183,9 @@ void analiza() {
             fileio::kPantalla, " Listado de datos y resultados: " + std::string(f.NFSAL.recortado())));
 }
 
-// The shown result after an optimisation order of a finite-element design problem.
+// The shown result after an optimisation order of a finite-element design problem, with its colour legend.
 void resultado_optimizacion() {
+    ajustes_dibujo.VerRangoColores = 1;
     switch (clase_primer_grupo()) {
         case 1:
         case 2:

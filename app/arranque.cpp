@@ -346,6 +346,23 @@ void instala_ganchos() {
     v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
     // A special design problem's display model comes from its own drawing routine.
     v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
+    // The restriction display ("REST") asks the design problem's own restriction query.
+    v.inf_rests = [](std::int32_t k, std::string_view orden, std::int32_t& n, double& x) {
+        store::Texto<4> palabra;
+        return problema::inf_rests(k, 0, orden, n, x, palabra);
+    };
+    v.TipoRestriccion = [](store::Texto<4>& tipo) {
+        std::int32_t n = 0;
+        double x = 0.0;
+        return problema::inf_rests(1, 0, "TIPR", n, x, tipo);
+    };
+    // After an optimisation step the model window shows the quantity RepMF asks for ("GEOM" for the
+    // special problems) and the editor windows show their files again.
+    control::servicios_redibujo.MagMostrada = [](std::string_view magnitud) {
+        seleccion_raton.MagMostrada = magnitud;
+        ajustes_dibujo.MagnitudModelo = magnitud;
+    };
+    control::servicios_redibujo.RefrescaEditores = [] { RefrescaEditores(); };
     // The genetic algorithm's readers for the loader and its driver for "Algoritmos genéticos"; the isoline
     // method's reset at a model load and its services of the frame.
     heuristica::conecta_carga();
@@ -376,6 +393,8 @@ void instala_ganchos() {
     heuristica::ganchos_graficos_ag.variables_ag = [](int igen, int posicion, std::span<const float> valores) {
         graphs::variables_ag(igen, posicion, valores);
     };
+    // REPALLMODEL = T: the model window redrawn with each feasible individual.
+    heuristica::ganchos_graficos_ag.redibuja_modelo = [] { PreprocesoModelo(); };
     graphs::servicios_ag.ACTVFUN = [] { return ventanas_marco.funciones_activas != 0; };
     graphs::servicios_ag.IDVENTF = [](int n) {
         const auto& v = ventanas_marco;

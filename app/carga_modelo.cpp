@@ -248,6 +248,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     ActElementosBH(40093, "Activo");
     r.MagMostrada = "PROP";
     a.MagnitudModelo = "PROP";
+    a.VerRangoColores = 1;  // the bars coloured by their areas, with the legend the result maps have
     r.lineal = 1;
     r.solido = 0;
     if (toef) {

@@ -51,16 +51,6 @@ int tipo_nudo(int nudo, int& tipo) {
     return 0;
 }
 
-namespace {
-
-int falla_dialogo(int dialogo) {
-    store::estado_general.IESTADO = 1;
-    if (kit::selecciona_dialogo(dialogo) == 0) kit::descarga_dialogo();
-    return 1;
-}
-
-}  // namespace
-
 int dialogo_objeto(const DialogoObjeto& d, int objeto, int caso,
                    const std::function<int(int objeto, int caso, int nhc, bool& mostrado)>& llena) {
     std::int32_t nhc = 0;

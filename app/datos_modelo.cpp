@@ -32,25 +32,22 @@ constexpr int kNudo1 = 1378, kNudo2 = 1379, kElem1 = 1380, kElem2 = 1381, kGrupo
 constexpr int kImprimir = 1386, kGuardar = 1396, kGuardarHtml = 1395, kSalir = 1387;
 constexpr std::string_view kF123 = "(f12.3)";
 
-struct Tabla {
-    int pagina, rejilla, casilla;
-    std::string_view titulo, archivo;
-};
 enum : int { T_NUDOS, T_ELEMENTOS, T_MATERIALES, T_PROPIEDADES, T_PANDEO, kTablas };
-constexpr std::array<Tabla, kTablas> kTablasDatos{{
-    {158, 1369, 1383, "Nudos", "Nudos"},
-    {159, 1375, 1384, "Elementos", "Elementos"},
-    {162, 1388, 1382, "Materiales", "Materiales"},
-    {163, 1389, 1385, "Propiedades Geométricas", "PropiedadesG"},
-    {144, 1392, 1394, "Datos pandeo", "Pandeo"},
+// Each grid's column template bears the grid's number.
+constexpr std::array<TablaDialogo, kTablas> kTablasDatos{{
+    {158, 1369, 1369, 1383, "Nudos", "Nudos"},
+    {159, 1375, 1375, 1384, "Elementos", "Elementos"},
+    {162, 1388, 1388, 1382, "Materiales", "Materiales"},
+    {163, 1389, 1389, 1385, "Propiedades Geométricas", "PropiedadesG"},
+    {144, 1392, 1392, 1394, "Datos pandeo", "Pandeo"},
 }};
 constexpr std::array<std::string_view, kTablas> kCaptions{"Nudos", "Elementos", "Materiales",
                                                           "Propiedades Geométricas", "Pandeo"};
 constexpr std::array<int, kTablas> kPaginas{158, 159, 162, 163, 144};
 
-constexpr ColumnaPlantilla E(std::string_view c, int a) { return {c, TipoCelda::entero, a, {}}; }
-constexpr ColumnaPlantilla R(std::string_view c, int a) { return {c, TipoCelda::doble, a, {}}; }
-constexpr ColumnaPlantilla T(std::string_view c, int a) { return {c, TipoCelda::texto, a, {}}; }
+constexpr auto E = columna_entera;
+constexpr ColumnaPlantilla R(std::string_view c, int a) { return columna_real(c, a); }
+constexpr auto T = columna_texto;
 constexpr std::array kPlantillaNudos{E("Nudo", 30),   R("Coor-X", 50), R("Coor-Y", 50),
                                      R("Coor-Z", 50), T("DX", 20),     E("Tipo-N", 32)};
 constexpr std::array kPlantillaElementos{E("Grupo", 30), T("Tipo", 30),    E("Elem.", 30),   E("Nud-I", 30),
@@ -72,15 +69,7 @@ constexpr std::array<std::string_view, 22> kNombresPropiedad{"A",  "Ay", "Az", "
                                                              "Wy", "Wz", "Im", "In", "b",  "h",   "De",  "et",
                                                              "h1", "e1", "e",  "e2", "ez", "Beta"};
 
-constexpr std::array<CampoDialogo, kTablas> kRejillas = [] {
-    std::array<CampoDialogo, kTablas> r{};
-    for (int t = 0; t < kTablas; ++t)
-        r[t] = {.id = kTablasDatos[t].rejilla,
-                .tipo = Campo::rejilla,
-                .maximo = kFilasRejilla,
-                .grupo = kTablasDatos[t].rejilla};
-    return r;
-}();
+constexpr std::array<CampoDialogo, kTablas> kRejillas = rejillas_tablas(kTablasDatos, kFilasRejilla);
 constexpr std::array<CampoDialogo, 23> kCampos{{
     {.id = kPestanas, .tipo = Campo::pestanas, .paginas = kPaginas},
     {.id = 29001, .tipo = Campo::etiqueta, .texto = "Nudos - Inicial:"},
@@ -113,34 +102,19 @@ void registra_recursos() {
     kit::registra_plantilla_rejilla(1388, kPlantillaMateriales);
     kit::registra_plantilla_rejilla(1389, kPlantillaPropiedades);
     kit::registra_plantilla_rejilla(1392, kPlantillaPandeo);
-    for (int t = 0; t < kTablas; ++t)
-        kit::registra_dialogo(kTablasDatos[t].pagina, {kCaptions[t], 480, 240, std::span(&kRejillas[t], 1)});
+    registra_paginas_tablas(kTablasDatos, kCaptions, kRejillas);
     kit::registra_dialogo(kDialogoDatosModelo, {"Datos modelo de análisis", 500, 340, kCampos});
 }
 
-struct Vista {
+struct Vista : EstadoTablas {
+    Vista() { pestana = kTablasDatos[T_NUDOS].pagina; }
     int nudo1 = 1, nudo2 = 0, elem1 = 1, elem2 = 0, grupo1 = 1, grupo2 = 0;
-    int pestana = 158, contador = 0;
-    std::array<int, kTablas> filas{}, columnas{};
 };
 
 int cuenta(int a, int b) { return std::max(0, b - a + 1); }
 
-// A table being written: its grid and the row being filled.
-struct Escritura {
-    kit::IdRejilla id;
-    int fila = 0;
-};
-
-Escritura empieza(int t, int filas, std::span<const int> mostradas) {
-    const Tabla& d = kTablasDatos[t];
-    static_cast<void>(kit::selecciona_dialogo(d.pagina));
-    const kit::IdRejilla id{d.pagina, d.rejilla};
-    kit::limpia_rejilla(id);
-    kit::fija_solo_lectura_rejilla(id, true);
-    if (!mostradas.empty()) kit::fija_columnas_rejilla(id, mostradas);
-    kit::fija_filas_rejilla(id, std::clamp(filas, 0, kFilasRejilla));
-    return {id, 0};
+EscrituraTabla empieza(int t, int filas, std::span<const int> mostradas) {
+    return empieza_tabla(kTablasDatos[t], filas, kFilasRejilla, mostradas);
 }
 
 std::string texto(std::span<const store::Texto<4>> palabras) {
@@ -154,7 +128,7 @@ int tabla_nudos(Vista& v) {
     const model::EstadoModelo& m = model::estado_modelo;
     constexpr std::array<int, 11> kMostradas{1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 6};
     constexpr std::array<std::string_view, 6> kGrados{"DX", "DY", "DZ", "GX", "GY", "GZ"};
-    Escritura w = empieza(T_NUDOS, cuenta(v.nudo1, v.nudo2), kMostradas);
+    EscrituraTabla w = empieza(T_NUDOS, cuenta(v.nudo1, v.nudo2), kMostradas);
     for (int k = 0; k < 6; ++k)
         kit::etiqueta_columna_rejilla(w.id, 5 + k, kGrados[static_cast<std::size_t>(k)]);
     kit::etiqueta_columna_rejilla(w.id, 11, "TipoNudo");
@@ -194,8 +168,8 @@ bool pide(int e, std::string_view orden, std::span<std::int32_t> entero, std::sp
 // Elements and buckling data of the elements in range whose group is in range. Returns 1 when a query
 // failed.
 int tablas_elementos(Vista& v) {
-    Escritura w = empieza(T_ELEMENTOS, cuenta(v.elem1, v.elem2), {});
-    Escritura p = empieza(T_PANDEO, cuenta(v.elem1, v.elem2), {});
+    EscrituraTabla w = empieza(T_ELEMENTOS, cuenta(v.elem1, v.elem2), {});
+    EscrituraTabla p = empieza(T_PANDEO, cuenta(v.elem1, v.elem2), {});
     for (int e = v.elem1; e <= v.elem2; ++e) {
         ElementoTabla el;
         if (consulta_elemento(e, el) != 0) return 1;
@@ -260,7 +234,7 @@ int tabla_materiales(Vista& v) {
     const int nim = std::clamp(m.NIM, 0, static_cast<int>(kNombresMaterial.size()));
     std::vector<int> mostradas{1, 2, 3};
     mostradas.resize(static_cast<std::size_t>(nim + 3), 4);
-    Escritura w = empieza(T_MATERIALES, m.NPM, mostradas);
+    EscrituraTabla w = empieza(T_MATERIALES, m.NPM, mostradas);
     for (int k = 0; k < nim; ++k)
         kit::etiqueta_columna_rejilla(w.id, 4 + k, kNombresMaterial[static_cast<std::size_t>(k)]);
     for (int mat = 1; mat <= std::min(m.NPM, kFilasRejilla); ++mat) {
@@ -290,7 +264,7 @@ int tabla_propiedades(Vista& v) {
     const int nip = std::clamp(m.NIP, 1, static_cast<int>(kNombresPropiedad.size()));
     std::vector<int> mostradas{1, 2, 3, 4};
     mostradas.resize(static_cast<std::size_t>(nip + 3), 5);
-    Escritura w = empieza(T_PROPIEDADES, m.NPG, mostradas);
+    EscrituraTabla w = empieza(T_PROPIEDADES, m.NPG, mostradas);
     for (int k = 0; k < nip - 1; ++k)
         kit::etiqueta_columna_rejilla(w.id, 5 + k, kNombresPropiedad[static_cast<std::size_t>(k)]);
     for (int pg = 1; pg <= std::min(m.NPG, kFilasRejilla); ++pg) {
@@ -319,9 +293,7 @@ void acota_rangos(Vista& v) {
     auto acota = [](int primero, int& ultimo, std::string_view tabla) {
         if (cuenta(primero, ultimo) <= kFilasRejilla) return;
         ultimo = primero + kFilasRejilla - 1;
-        store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kRangoRecortado) + std::string(tabla) +
-                                          std::string(mensaje_tablas::kFilasMaximas) +
-                                          std::to_string(kFilasRejilla));
+        avisa_recorte(tabla, kFilasRejilla);
     };
     acota(v.nudo1, v.nudo2, kTablasDatos[T_NUDOS].titulo);
     acota(v.elem1, v.elem2, kTablasDatos[T_ELEMENTOS].titulo);
@@ -373,23 +345,6 @@ bool cambia_campo(Vista& v, int campo) {
     }
 }
 
-void salidas(const Vista& v, std::string_view modo) {
-    for (int t = 0; t < kTablas; ++t) {
-        int marcada = 0;
-        static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
-        if (kit::lee_casilla(kTablasDatos[t].casilla, marcada) != 0 || marcada == 0) continue;
-        const Tabla& d = kTablasDatos[t];
-        SalidaTabla(modo, d.pagina, d.rejilla, 1, v.columnas[t], 1, v.filas[t], d.titulo, d.archivo);
-    }
-    static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
-}
-
-int tabla_de_pagina(int pagina) {
-    for (int t = 0; t < kTablas; ++t)
-        if (kTablasDatos[t].pagina == pagina) return t;
-    return -1;
-}
-
 // Dialog 202
 constexpr int kGeometria = 1075, kMateriales = 1076, kPropiedades = 1077, kRestricciones = 1099;
 constexpr int kListaMaterial = 1083, kListaPropiedad = 1079, kAceptar = 1081;
@@ -420,11 +375,6 @@ constexpr std::array<std::pair<int, std::string_view>, 4> kMagnitudes{
 int dia_DatosModelo() {
     registra_recursos();
     const model::EstadoModelo& m = model::estado_modelo;
-    auto termina = [](int resultado) {
-        if (kit::selecciona_dialogo(kDialogoDatosModelo) == 0) kit::descarga_dialogo();
-        if (resultado == 1) store::estado_general.IESTADO = 1;
-        return resultado;
-    };
     if (kit::carga_dialogo(kDialogoDatosModelo) != 0) return 1;
     Vista v;
     v.nudo2 = std::min(m.NU, kFilasRejilla);
@@ -435,35 +385,18 @@ int dia_DatosModelo() {
         kit::rango_campo(a, 1, std::max(n, 1));
         kit::rango_campo(b, 1, std::max(n, 1));
     }
-    if (llena(v) != 0) return termina(1);
+    if (llena(v) != 0) return falla_dialogo(kDialogoDatosModelo);
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 100, 0));
-    for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
-        kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
-        if (tipo == kit::kRedibujo) {
-            TrataMensajeVentanasHijas(msj, tipo);
-        } else if (tipo == kit::kCampoCambiado) {
-            if (cambia_campo(v, msj.valor1) && llena(v) != 0) return termina(1);
-        } else if (tipo == kit::kBoton) {
-            if (msj.valor1 == kit::kBotonCerrar || msj.valor1 == kSalir) return termina(0);
-            if (msj.valor1 == kImprimir) salidas(v, "Imprimir    ");
-            if (msj.valor1 == kGuardar) salidas(v, "Guardar     ");
-            if (msj.valor1 == kGuardarHtml) salidas(v, "GuardarHTML ");
-        } else if (tipo == kit::kPestana) {
-            v.pestana = msj.valor1;
-        } else if (tipo == kit::kCierre) {
-            store::estado_general.IESTADO = -1;
-            return termina(0);
-        } else {
-            const int t = tabla_de_pagina(v.pestana);
-            if (t < 0) continue;
-            static_cast<void>(kit::selecciona_dialogo(v.pestana));
-            int rehacer = 0;
-            OrdenaTabla({v.pestana, kTablasDatos[t].rejilla}, v.filas[t], v.columnas[t], v.contador, rehacer);
-            if (rehacer == 1 && llena(v) != 0) return termina(1);
-        }
-    }
+    const DialogoTablas d{.dialogo = kDialogoDatosModelo,
+                          .tablas = kTablasDatos,
+                          .imprimir = kImprimir,
+                          .guardar = kGuardar,
+                          .guardar_html = kGuardarHtml,
+                          .salir = kSalir,
+                          .cambia = [&v](int campo) { return cambia_campo(v, campo); },
+                          .rehace = [&v] { return llena(v); },
+                          .construida = [](int) { return true; }};
+    return bucle_tablas(d, v);
 }
 
 // dia_OpcionesDatosModelo = DIAlogo OPCIONES de DATOS del MODELO: the datum the model window colours.

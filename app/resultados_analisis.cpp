@@ -33,12 +33,8 @@ constexpr int kImprimir = 1208, kGuardar = 1397, kGuardarHtml = 1398, kSalir = 1
 constexpr double kReaccionNula = 1e-20;
 
 // The seven tables: tab page, grid, column template, output check box, title and file name.
-struct Tabla {
-    int pagina, rejilla, plantilla, casilla;
-    std::string_view titulo, archivo;
-};
 enum : int { T1, T2, T3, T4, T5, T6, T7, kTablas };
-constexpr std::array<Tabla, kTablas> kTablasResultados{{
+constexpr std::array<TablaDialogo, kTablas> kTablasResultados{{
     {131, 1210, 135, 1216, "Desplazamientos", "Desplazamientos"},
     {132, 1215, 137, 1217, "Fuerzas en Nudos", "FuerzasNudos"},
     {112, 1367, 114, 1368, "Reacciones", "Reacciones"},
@@ -48,9 +44,9 @@ constexpr std::array<Tabla, kTablas> kTablasResultados{{
     {118, 1356, 143, 1219, "Leyes de tensiones", "LeyesTensiones"},
 }};
 
-constexpr ColumnaPlantilla E(std::string_view c, int ancho) { return {c, TipoCelda::entero, ancho, {}}; }
+constexpr auto E = columna_entera;
 constexpr ColumnaPlantilla D(std::string_view c, int ancho, std::string_view f = {}) {
-    return {c, TipoCelda::doble, ancho, f};
+    return columna_real(c, ancho, f);
 }
 constexpr std::array kPlantillaDesplazamientos{E("EC", 30), E("Nudo", 30), D("DX", 50), D("DY", 50),
                                                D("DZ", 50), D("|D|", 50),  D("GX", 50), D("GY", 50),
@@ -103,15 +99,7 @@ constexpr std::array<std::string_view, kTablas> kCaptions{
     "Desplazamientos (SCG)",      "Fuerzas en nudos (SCG)",         "Reacciones (SCG)",
     "Fuerzas en elementos (SCL)", "Leyes de desplazamientos (SCG)", "Leyes de esfuerzos (RM)",
     "Leyes de tensiones (RM)"};
-constexpr std::array<CampoDialogo, kTablas> kRejillas = [] {
-    std::array<CampoDialogo, kTablas> r{};
-    for (int t = 0; t < kTablas; ++t)
-        r[t] = {.id = kTablasResultados[t].rejilla,
-                .tipo = Campo::rejilla,
-                .maximo = kFilasRejilla,
-                .grupo = kTablasResultados[t].plantilla};
-    return r;
-}();
+constexpr std::array<CampoDialogo, kTablas> kRejillas = rejillas_tablas(kTablasResultados, kFilasRejilla);
 
 void registra_recursos() {
     kit::registra_plantilla_rejilla(135, kPlantillaDesplazamientos);
@@ -121,20 +109,17 @@ void registra_recursos() {
     kit::registra_plantilla_rejilla(121, kPlantillaEsfuerzos);
     kit::registra_plantilla_rejilla(142, kPlantillaLeyDesplazamientos);
     kit::registra_plantilla_rejilla(143, kPlantillaTensiones);
-    for (int t = 0; t < kTablas; ++t)
-        kit::registra_dialogo(kTablasResultados[t].pagina,
-                              {kCaptions[t], 480, 240, std::span(&kRejillas[t], 1)});
+    registra_paginas_tablas(kTablasResultados, kCaptions, kRejillas);
     kit::registra_dialogo(kDialogoResultadosAnalisis, {"Resultados análisis", 500, 340, kCampos});
 }
 
 // The view state of the dialog while it is open.
-struct Vista {
+struct Vista : EstadoTablas {
+    Vista() { pestana = kTablasResultados[T1].pagina; }
     int nhc = 0;
     int caso1 = 1, caso2 = 0, nudo1 = 1, nudo2 = 0, elem1 = 1, elem2 = 0;
     int puntos_esfuerzos = 2, puntos_tensiones = 2, puntos_seccion = 4;
-    int pestana = 131, contador = 0;
     bool elementos = false;  // T4..T7 built (element 1 is a bar)
-    std::array<int, kTablas> filas{}, columnas{};
 };
 
 bool hay_rigidas() { return model::estado_modelo.HAYBNRE != 0; }
@@ -158,13 +143,6 @@ int filas_por_elemento(const Vista& v, int& tabla) {
     return r;
 }
 
-void avisa_recorte(int tabla) {
-    store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kRangoRecortado) +
-                                      std::string(kTablasResultados[tabla].titulo) +
-                                      std::string(mensaje_tablas::kFilasMaximas) +
-                                      std::to_string(kFilasRejilla));
-}
-
 // Cuts the element, node and case ranges so that every table fits its grid, telling the user once.
 void acota_rangos(Vista& v) {
     int tabla = T4;
@@ -183,36 +161,11 @@ void acota_rangos(Vista& v) {
         v.caso2 = v.caso1 + kFilasRejilla / por_caso - 1;
         if (recorte < 0) recorte = por_caso == cuenta(v.nudo1, v.nudo2) + 1 ? T2 : tabla;
     }
-    if (recorte >= 0) avisa_recorte(recorte);
+    if (recorte >= 0) avisa_recorte(kTablasResultados[recorte].titulo, kFilasRejilla);
 }
 
-// A table being written: its grid, the columns shown and the row being filled.
-struct Escritura {
-    kit::IdRejilla id;
-    int columnas = 10;
-    int fila = 0;
-    void entero(int c, std::int64_t x) const {
-        if (c <= columnas) kit::pon_celda_entero(id, c, fila, x);
-    }
-    void doble(int c, double x, std::string_view f = "(en13.3)") const {
-        if (c <= columnas) kit::pon_celda_doble(id, c, fila, x, f);
-    }
-    void color(int c, int frente, int fondo) const {
-        if (c <= columnas) kit::colorea_celda(id, c, fila, frente, fondo);
-    }
-};
-
-// Selects the table's page, clears its grid and sets its rows and shown columns (empty: all template
-// columns); the writer of its first row.
-Escritura empieza(int t, int filas, std::span<const int> mostradas) {
-    const Tabla& d = kTablasResultados[t];
-    static_cast<void>(kit::selecciona_dialogo(d.pagina));
-    const kit::IdRejilla id{d.pagina, d.rejilla};
-    kit::limpia_rejilla(id);
-    kit::fija_solo_lectura_rejilla(id, true);
-    kit::fija_filas_rejilla(id, std::clamp(filas, 0, kFilasRejilla));
-    if (!mostradas.empty()) kit::fija_columnas_rejilla(id, mostradas);
-    return {id, kit::columnas_rejilla(id), 0};
+EscrituraTabla empieza(int t, int filas, std::span<const int> mostradas) {
+    return empieza_tabla(kTablasResultados[t], filas, kFilasRejilla, mostradas);
 }
 
 constexpr std::array<int, 10> kDiez{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -226,7 +179,7 @@ int columna_nudo(int k) { return k <= 3 ? k + 2 : k + 3; }
 // the translations (column 6) or of the rotations (column 10); a node of pin-jointed bars only (kind 1)
 // has no rotations. `toma`(k) says whether component k is written; a written one is added to `suma`.
 template <class Toma>
-void componentes_nudo(Escritura& w, const std::array<double, 6>& x, int tipo, Toma toma,
+void componentes_nudo(EscrituraTabla& w, const std::array<double, 6>& x, int tipo, Toma toma,
                       std::array<double, 6>* suma = nullptr) {
     for (int k = 1; k <= model::estado_modelo.NGDL; ++k) {
         if ((k > 3 && tipo == 1) || !toma(k)) continue;
@@ -240,7 +193,7 @@ constexpr auto kTodas = [](int) { return true; };
 
 // T1: node displacements. Returns 1 when a query failed.
 int tabla_desplazamientos(Vista& v) {
-    Escritura w = empieza(T1, cuenta(v.nudo1, v.nudo2) * cuenta(v.caso1, v.caso2), {});
+    EscrituraTabla w = empieza(T1, cuenta(v.nudo1, v.nudo2) * cuenta(v.caso1, v.caso2), {});
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int n = v.nudo1; n <= v.nudo2; ++n) {
             ++w.fila;
@@ -261,7 +214,7 @@ int tabla_desplazamientos(Vista& v) {
 int tabla_fuerzas(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T2] = hay_rigidas() ? 10 : 5;
-    Escritura w =
+    EscrituraTabla w =
         empieza(T2, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T2]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
         std::array<double, 6> suma{};
@@ -295,7 +248,7 @@ int tabla_fuerzas(Vista& v) {
 int tabla_reacciones(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T3] = hay_rigidas() ? 10 : 5;
-    Escritura w =
+    EscrituraTabla w =
         empieza(T3, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T3]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
         std::array<double, 6> suma{};
@@ -334,7 +287,7 @@ int tabla_reacciones(Vista& v) {
 int tabla_esfuerzos(Vista& v) {
     v.columnas[T4] = hay_rigidas() ? 10 : 5;
     const int nce = cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2);
-    Escritura w = empieza(T4, hay_barras() ? 2 * nce : 1, primeras(v.columnas[T4]));
+    EscrituraTabla w = empieza(T4, hay_barras() ? 2 * nce : 1, primeras(v.columnas[T4]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
             ++w.fila;
@@ -367,7 +320,7 @@ int tabla_esfuerzos(Vista& v) {
 int tabla_ley_desplazamientos(Vista& v) {
     const int ngdl = model::estado_modelo.NGDL;
     v.columnas[T5] = hay_rigidas() ? 10 : 7;
-    Escritura w =
+    EscrituraTabla w =
         empieza(T5, 2 * cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2), primeras(v.columnas[T5]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
@@ -402,7 +355,7 @@ int tabla_leyes_esfuerzos(Vista& v) {
     v.columnas[T6] = hay_rigidas() ? 10 : 5;
     const int nce = cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2);
     const int filas = hay_rigidas() ? nce * v.puntos_esfuerzos : hay_barras() ? 2 * nce : 1;
-    Escritura w = empieza(T6, filas, primeras(v.columnas[T6]));
+    EscrituraTabla w = empieza(T6, filas, primeras(v.columnas[T6]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
             ++w.fila;
@@ -450,7 +403,7 @@ int tabla_leyes_tensiones(Vista& v) {
     const int nce = cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2);
     const int q = v.puntos_seccion == 3 ? 4 : v.puntos_seccion;
     const int filas = rigidas ? nce * v.puntos_tensiones * q : hay_barras() ? 2 * nce : 1;
-    Escritura w = empieza(T7, filas, mostradas);
+    EscrituraTabla w = empieza(T7, filas, mostradas);
     const int tevm = rigidas ? 10 : 8;
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
@@ -553,33 +506,6 @@ bool cambia_campo(Vista& v, int campo) {
     }
 }
 
-// The checked tables printed or saved.
-void salidas(const Vista& v, std::string_view modo) {
-    static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
-    for (int t = 0; t < kTablas; ++t) {
-        int marcada = 0;
-        static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
-        if (kit::lee_casilla(kTablasResultados[t].casilla, marcada) != 0 || marcada == 0) continue;
-        if (t >= T4 && !v.elementos) continue;
-        const Tabla& d = kTablasResultados[t];
-        SalidaTabla(modo, d.pagina, d.rejilla, 1, v.columnas[t], 1, v.filas[t], d.titulo, d.archivo);
-    }
-    static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
-}
-
-// The table of a tab page (-1 none).
-int tabla_de_pagina(int pagina) {
-    for (int t = 0; t < kTablas; ++t)
-        if (kTablasResultados[t].pagina == pagina) return t;
-    return -1;
-}
-
-int falla() {
-    store::estado_general.IESTADO = 1;
-    if (kit::selecciona_dialogo(kDialogoResultadosAnalisis) == 0) kit::descarga_dialogo();
-    return 1;
-}
-
 }  // namespace
 
 // dia_ResultadosAnalisis = DIAlogo RESULTADOS del ANALISIS: the seven results tables of the last
@@ -591,14 +517,14 @@ int falla() {
 //          and saves T5; "Puntos sección" 3 is taken as 4.
 int dia_ResultadosAnalisis() {
     registra_recursos();
-    if (kit::carga_dialogo(kDialogoResultadosAnalisis) != 0) return falla();
+    if (kit::carga_dialogo(kDialogoResultadosAnalisis) != 0) return falla_dialogo(kDialogoResultadosAnalisis);
     const model::EstadoModelo& m = model::estado_modelo;
     Vista v;
     {
         std::int32_t nhc = 0;
         double r = 0.0;
         store::Texto<4> t;
-        if (model::inf_pc_a(0, "NHC ", nhc, r, t) != 0) return falla();
+        if (model::inf_pc_a(0, "NHC ", nhc, r, t) != 0) return falla_dialogo(kDialogoResultadosAnalisis);
         v.nhc = nhc;
     }
     v.nudo2 = std::min(m.NU, 5000);
@@ -616,41 +542,19 @@ int dia_ResultadosAnalisis() {
     kit::rango_campo(kElementoFinal, 1, std::max(m.NE, 1));
     kit::rango_campo(kPuntosLeyes, 1, analysis::NPLE);
     kit::rango_campo(kPuntosSeccion, 1, 4);
-    if (rehace(v) != 0) return falla();
+    if (rehace(v) != 0) return falla_dialogo(kDialogoResultadosAnalisis);
     static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 100, 0));
-    for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
-        kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
-        if (tipo == kit::kRedibujo) {
-            TrataMensajeVentanasHijas(msj, tipo);
-        } else if (tipo == kit::kCampoCambiado) {
-            if (cambia_campo(v, msj.valor1) && rehace(v) != 0) return falla();
-        } else if (tipo == kit::kBoton) {
-            if (msj.valor1 == kit::kBotonCerrar || msj.valor1 == kSalir) {
-                if (kit::selecciona_dialogo(kDialogoResultadosAnalisis) == 0) kit::descarga_dialogo();
-                return 0;
-            }
-            if (msj.valor1 == kImprimir) salidas(v, "Imprimir    ");
-            if (msj.valor1 == kGuardar) salidas(v, "Guardar     ");
-            if (msj.valor1 == kGuardarHtml) salidas(v, "GuardarHTML ");
-        } else if (tipo == kit::kPestana) {
-            v.pestana = msj.valor1;
-        } else if (tipo == kit::kCierre) {
-            if (kit::selecciona_dialogo(kDialogoResultadosAnalisis) == 0) kit::descarga_dialogo();
-            store::estado_general.IESTADO = -1;
-            return 0;
-        } else {
-            const int t = tabla_de_pagina(v.pestana);
-            if (t < 0 || (t >= T4 && !v.elementos)) continue;
-            static_cast<void>(kit::selecciona_dialogo(v.pestana));
-            int rehacer = 0;
-            OrdenaTabla({v.pestana, kTablasResultados[t].rejilla}, v.filas[t], v.columnas[t], v.contador,
-                        rehacer);
-            if (rehacer == 1 && rehace(v) != 0) return falla();
-        }
-    }
+    const DialogoTablas d{.dialogo = kDialogoResultadosAnalisis,
+                          .tablas = kTablasResultados,
+                          .imprimir = kImprimir,
+                          .guardar = kGuardar,
+                          .guardar_html = kGuardarHtml,
+                          .salir = kSalir,
+                          .cambia = [&v](int campo) { return cambia_campo(v, campo); },
+                          .rehace = [&v] { return rehace(v); },
+                          .construida = [&v](int t) { return t < T4 || v.elementos; }};
+    return bucle_tablas(d, v);
 }
 
 }  // namespace app

@@ -301,11 +301,12 @@ void AEV_FUNS(int k, const CuentasEvolucion& c) {
 // MFUNS = Monta las FUNcioneS: records the iteration the label asks for and draws the graphs.
 // Store:   see lee_cuentas_evolucion, ORG_FUNS and AEV_FUNS; creates the records at the model's first
 //          redraw; writes REFU with its I blanked once the row is recorded. May move arrays.
-// Blocks:  store::EstadoAuxiliar (NITREG advanced, limited to 100; kept while IREPIT is 1);
-//          EstadoEvolucion (nuevo_registro).
+// Blocks:  store::EstadoAuxiliar (NITREG advanced, limited to 100; kept while IREPIT is 1; a new
+//          iteration on a full record counts in iteraciones_sin_registro); EstadoEvolucion (nuevo_registro).
 // Notes:   a label's I records one row however many windows and repaints draw it; with no row yet
-//          (NITREG 0) nothing is written or drawn. A missing array or a refused creation gives
-//          ERRIRR("MFUNS") and nothing is drawn.
+//          (NITREG 0) nothing is written or drawn. Once an iteration past the 100th arrived nothing more
+//          is written (row 100 keeps the 100th iteration) and the graphs are drawn from the rows kept.
+//          A missing array or a refused creation gives ERRIRR("MFUNS") and nothing is drawn.
 void MFUNS() {
     CuentasEvolucion c;
     if (lee_cuentas_evolucion(c) != 0) return;
@@ -315,16 +316,19 @@ void MFUNS() {
     store::EstadoAuxiliar& aux = store::estado_auxiliar;
     e.nuevo_registro = 0;
     if (e.NUEVAIT != 0) {
-        if (aux.IREPIT != 1) aux.NITREG = std::min(aux.NITREG + 1, kFilasEvolucion);
+        if (aux.IREPIT != 1 && aux.NITREG < kFilasEvolucion)
+            ++aux.NITREG;
+        else if (aux.IREPIT != 1)
+            ++aux.iteraciones_sin_registro;
         store::Texto<4> refu;
         if (store::LECMDA(mp::kRefu, refu.datos()) == 0) {
             std::ranges::replace(refu.datos(), 'I', ' ');
             static_cast<void>(store::ESCMDA(mp::kRefu, refu.vista()));
         }
-        e.nuevo_registro = aux.NITREG > 0 ? 1 : 0;
+        e.nuevo_registro = aux.NITREG > 0 && aux.iteraciones_sin_registro == 0 ? 1 : 0;
     }
     if (aux.NITREG == 0) return;
-    AEV_FUNS(aux.NITREG, c);
+    if (aux.iteraciones_sin_registro == 0) AEV_FUNS(aux.NITREG, c);
     if (e.VERFUN != 0) ERG_FUNS(aux.NITREG, c, "RMV ");
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice (normal and with sanitizers) and runs every test in both builds: the suite
-# without a display (headless kit), then the tests labelled "xvfb" (the real windows) under xvfb-run.
+# without a display (headless kit), then the tests labelled "xvfb" (the real windows) under xvfb-run with
+# the window manager openbox running, as on a user's desktop (scripts/con_gestor_ventanas.sh).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 for tipo in normal asan; do
@@ -20,8 +21,8 @@ export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_gl.supp"
 # not these).
 export LP_NUM_THREADS=0
 export OPENBLAS_NUM_THREADS=1
-# The X server of the real-window tests: a screen large enough for a maximised frame.
-pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24")
+# The X server of the real-window tests: a screen large enough for a maximised frame, managed by openbox.
+pantalla=(xvfb-run -a -s "-screen 0 1600x1000x24" "$raiz/scripts/con_gestor_ventanas.sh")
 # A test that waits for ever (a lost event under a display) fails after this long instead of stalling
 # the whole run; the longest tests take a few minutes under the sanitizers.
 plazo=(--timeout 900)

@@ -71,6 +71,8 @@ struct EstadoAuxiliar {
                                         // beyond the first step
     // The graph windows' evolution graphs (all back to these values at every model load):
     std::int32_t NITREG = 0;            // rows of the evolution records in use, 0..100
+    std::int32_t iteraciones_sin_registro = 0;  // new iterations past the 100th: not recorded, so the
+                                                // graphs show the recorded rows only
     std::int32_t IREPIT = 0;            // 1: a new-iteration label rewrites the last row
     std::int32_t PRIDIB = 1;            // 1: the next drawing pass is the model's first (clears, resets)
     std::int32_t GRAFDIB = 0;           // 1: the graph windows have been drawn (repaints redraw them)

@@ -1,7 +1,7 @@
 // view3d/ajustes_dibujo.cpp: the drawing settings: their defaults (IniAjustesDibujo), the text heights
 // from the drawing-attributes dialog's text size (TamanoFlechas) and the resets of the load and diagram
-// scales. Called by the display reset (start-up and model load), "Colores iniciales", the attributes
-// dialog, the model reset and the results reset.
+// scales, and the load case of a shown quantity. Called by the display reset (start-up and model load),
+// "Colores iniciales", the attributes dialog, the model reset, the results reset and the drawing.
 // Blocks: writes AjustesDibujo and EscalasDibujo; reads the colour numbers of Paleta.
 #include "view3d/ajustes_dibujo.h"
 
@@ -56,5 +56,12 @@ void TamanoFlechas(int tamano) {
 void IniEscalaCargas() { escalas_dibujo.EscalaCargas = escalas_dibujo.EscalaCargasInicial = 1.0f; }
 
 void IniEscalaDiagramas() { escalas_dibujo.EscalaDiagramas = escalas_dibujo.EscalaDiagramasInicial = 1.0f; }
+
+std::int32_t caso_de_magnitud(std::string_view magnitud) {
+    const AjustesDibujo& a = ajustes_dibujo;
+    if (store::iguales(magnitud, "ESFU")) return a.CasoEsfuerzos;
+    if (store::iguales(magnitud, "TENS")) return a.CasoTensiones;
+    return a.CasoMostrado;
+}
 
 }  // namespace view3d

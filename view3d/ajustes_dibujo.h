@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "store/texto.h"
 
@@ -227,5 +228,8 @@ void TamanoFlechas(int tamano);
 void IniEscalaCargas();
 // IniEscalaDiagramas = INIcializa la ESCALA de DIAGRAMAS: EscalaDiagramas and its initial value 1.0.
 void IniEscalaDiagramas();
+// caso_de_magnitud: the load case a quantity is shown for, so that its drawing, its values, its colour
+// legend and the title's case agree: "ESFU" CasoEsfuerzos, "TENS" CasoTensiones, any other CasoMostrado.
+[[nodiscard]] std::int32_t caso_de_magnitud(std::string_view magnitud);
 
 }  // namespace view3d

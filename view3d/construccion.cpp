@@ -26,6 +26,7 @@
 #include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/seleccion.h"
+#include "view3d/ventana_modelo.h"
 
 namespace view3d {
 
@@ -40,12 +41,10 @@ constexpr int kMaxVertices = 8;                 // boundary vertices of a polygo
 constexpr float kLimiteValores = 1000.0f;       // labels: 1 decimal from this magnitude
 constexpr float kLimitePropiedades = 10000.0f;  // the same for section properties
 
-// The restriction query of a design problem, standing in until the restriction data exist: no
-// element has a restriction ("MRTE" answers 0); every other order answers 0 and fails nothing.
-int inf_rests(std::string_view /*orden*/, std::int32_t /*argumento*/, std::int32_t& entero, double& real) {
-    entero = 0;
-    real = 0.0;
-    return 0;
+// The design problem's restriction query through the frame's hook; without one nothing is answered.
+int inf_rests(std::string_view orden, std::int32_t argumento, std::int32_t& entero, double& real) {
+    if (!ganchos_vista.inf_rests) return 1;
+    return ganchos_vista.inf_rests(argumento, orden, entero, real);
 }
 
 // The per-case or per-group array name of a base and a number ("DE01"); base + "??" when NOMBRE refuses

@@ -289,7 +289,7 @@ void RepDiagramas(std::string_view estilo) {
     const AjustesDibujo& a = ajustes_dibujo;
     const store::Texto<4> Q = seleccion_raton.MagMostrada;
     RangoUniforme(0.0, 0.0, 0.0, "Recu" + std::string(Q.recortado()));
-    const std::int32_t k = a.CasoMostrado;
+    const std::int32_t k = caso_de_magnitud(Q.vista());
     if (a.ValoresDiagramas != 0)
         PkM_creaFuente(a.FuenteValores, a.ColorValoresDiagramas, 2, 3, 0.0f, a.AlturaValoresDiagramas, 0.5f);
     glNewList(kListaDiagramas, GL_COMPILE);

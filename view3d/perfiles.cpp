@@ -120,7 +120,7 @@ int extruye(std::int32_t elemento, const Punto3& p1, const Punto3& p2, const Con
     // Law table: stations x 4 section points.
     int estaciones = 2;
     std::array<std::array<float, kPuntosLey>, 4> ley{};
-    const std::int32_t caso = ajustes_dibujo.CasoMostrado;
+    const std::int32_t caso = caso_de_magnitud(magnitud.vista());
     if (magnitud == "ESFU" || magnitud == "DESP") {
         if (DatosLeyes(magnitud.vista(), componente.vista(), elemento, caso, kPuntosLey, ley[0], 1) == 0) {
             estaciones = kPuntosLey;

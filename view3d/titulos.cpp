@@ -97,7 +97,7 @@ void fin_pixeles() {
 
 // TextoInfoModel = TEXTO de INFOrmación del MODELo: the ten title lines (200 characters) for a quantity.
 //   magnitud [in] "GEOM", "MATE", "PROP", "DESP", "FUNU", "REAC", "ESFU", "TENS", "REST"
-// Blocks:  line 1 the case ("EC Simple ", "EC Combinado ", "EC Envolvente " and CasoMostrado in 3
+// Blocks:  line 1 the case ("EC Simple ", "EC Combinado ", "EC Envolvente " and the quantity's case in 3
 //          columns, ": " and its title when the titles exist); line 2 the non-linear state when
 //          iterations were made; then the quantity's line (unit labels of ControlProblema), the loads'
 //          line when loads are shown, the result's line, and "Factor de amplificación de
@@ -109,7 +109,7 @@ void TextoInfoModel(std::string_view magnitud) {
     for (auto& l : lineas) l = "";
     const model::EstadoModelo& m = model::estado_modelo;
     const auto& e = store::control_problema.etiquetas;
-    const int c = a.CasoMostrado;
+    const int c = caso_de_magnitud(magnitud);
     const std::string caso = fileio::edita_i(c, 3);
     std::string primera;
     if (c <= m.NECS)

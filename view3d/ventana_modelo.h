@@ -103,18 +103,21 @@ struct ParamsInteraccion {
 };
 extern ParamsInteraccion params_interaccion;
 
-// What other folders give the model window, reached through hooks: the frame fills CancelaSelRaton
-// and ProcesaMensajesPendientes at start-up (empty: nothing); the others default to stand-ins (mg_PU
-// deletes the display model) or to the view's own routines (RepCargas, RepDiagramas).
+// What other folders give the model window, reached through hooks that the frame fills at start-up
+// (empty: nothing; an empty inf_rests answers no query, so "REST" cannot be shown); RepCargas and
+// RepDiagramas default to the view's own routines.
 struct GanchosVista {
     std::function<void()> CancelaSelRaton;                // the mouse mode cancelled (Esc)
     std::function<void()> ProcesaMensajesPendientes;      // the frame's pending-message pump
     std::function<void(std::string_view)> ActMenusVista;  // the view menus' modes ("GuardarModeloDibujo" ...)
     std::function<void(std::string_view)> ActMenusModelo;  // the model menus ("Actualizar")
     std::function<int(store::Texto<4>&)> TipoRestriccion;  // restriction kind ("PAND" ...); 0 done, 1 failed
-    std::function<void()> mg_PU;                           // display model of a special design problem
-    std::function<void()> RepCargas;                       // loads of the shown case into list 2311
-    std::function<void(std::string_view)> RepDiagramas;    // diagrams into list 2312 ("Activos")
+    // The design problem's restriction query (orders "A_IM", "C_IM", "MRTE", "RDRT", "ESTR", "RESD" with
+    // the index k): integer answer n, value x; 0 answered, 1 failed (reported by the query).
+    std::function<int(std::int32_t k, std::string_view orden, std::int32_t& n, double& x)> inf_rests;
+    std::function<void()> mg_PU;                         // display model of a special design problem
+    std::function<void()> RepCargas;                     // loads of the shown case into list 2311
+    std::function<void(std::string_view)> RepDiagramas;  // diagrams into list 2312 ("Activos")
 };
 extern GanchosVista ganchos_vista;
 

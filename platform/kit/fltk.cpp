@@ -183,9 +183,8 @@ int caja(int botones, int icono, int defecto, std::string_view texto, std::strin
             w->hide();
         },
         &eleccion);
-    ventana.position((Fl::w() - ancho) / 2, (Fl::h() - alto) / 2);
     ventana.set_modal();
-    ventana.show();
+    muestra_delante(ventana, true);
     bucle_modal(ventana, &eleccion);
     if (eleccion < 0) eleccion = 0;
     sin_pantalla::anota("caja " + comillas(titulo) + " " + comillas(texto) + " -> " + n(eleccion));

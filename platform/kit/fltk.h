@@ -51,6 +51,9 @@ void actualiza_ventanas();  // rebuilds what changed since the last call; grids 
 [[nodiscard]] Fl_Window* ventana_fl(int ventana);  // the FLTK window of a handle (nullptr: none)
 // The client area of a window, in the coordinates of its FLTK window.
 [[nodiscard]] Rectangulo cliente_fl(int ventana);
+// Shows a top-level window other than the frame in front of the frame, transient for it (the window
+// manager keeps it above the frame and gives it the focus); centra: centred on the frame.
+void muestra_delante(Fl_Window& w, bool centra);
 void cierra_todas();  // every FLTK window goes, and the messages waiting (the frame closed)
 // The mouse and keys of a client area (area, whose top-left corner is (x0, y0) in the event's
 // coordinates) as the kit's messages of the window; false when the event is none of them.

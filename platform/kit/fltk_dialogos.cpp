@@ -151,8 +151,6 @@ class RejillaFl : public Fl_Table {
         col_header(1);
         row_header(1);
         col_header_height(22);
-        row_header_width(60);
-        col_width_all(90);
         row_height_all(20);
         col_resize(1);
         when(FL_WHEN_RELEASE | FL_WHEN_CHANGED);
@@ -169,6 +167,10 @@ class RejillaFl : public Fl_Table {
     void refresca() {
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
+        if (const int cambios = detalle::cambios_rejilla(id_); cambios != medidos_) {
+            mide_columnas();
+            medidos_ = cambios;
+        }
         if (seleccion_rejilla(id_).primera_columna == 0) set_selection(-1, -1, -1, -1);  // the program ended it
         redraw();
     }
@@ -193,6 +195,23 @@ class RejillaFl : public Fl_Table {
     }
 
   protected:
+    // Each column as wide as its widest text (its header or a cell) in the grid's font, and the row
+    // headers as wide as their widest label, so that no number is clipped.
+    void mide_columnas() {
+        constexpr int kHolgura = 14;  // the cell's inner margins and its border
+        fl_font(FL_HELVETICA, 12);
+        const auto ancho = [](const std::string& texto) {
+            return static_cast<int>(fl_width(utf8(texto).c_str())) + kHolgura;
+        };
+        int cabecera = kAnchoMinimo;
+        for (int f = 1; f <= rows(); ++f) cabecera = std::max(cabecera, ancho(etiqueta_fila(id_, f)));
+        row_header_width(cabecera);
+        for (int c = 1; c <= cols(); ++c) {
+            int a = std::max(kAnchoMinimo, ancho(etiqueta_columna(id_, c)));
+            for (int f = 1; f <= rows(); ++f) a = std::max(a, ancho(texto_celda(id_, c, f)));
+            col_width(c - 1, a);
+        }
+    }
     void draw_cell(TableContext contexto, int fila, int columna, int x, int y, int w, int h) override {
         switch (contexto) {
             case CONTEXT_STARTPAGE:
@@ -288,7 +307,9 @@ class RejillaFl : public Fl_Table {
         if (arriba < 0 || izquierda < 0) return;
         detalle::selecciona_rejilla(r->id_, {izquierda + 1, derecha + 1, arriba + 1, abajo + 1});
     }
+    static constexpr int kAnchoMinimo = 40;  // pixels of the narrowest column and row header
     IdRejilla id_;
+    int medidos_ = -1;                 // the grid's changes when its columns were last measured
     EdicionCelda* edicion_ = nullptr;  // a child of the table (which deletes it)
     int fila_ = 0, columna_ = 0;       // the cell being edited, from 0
 };
@@ -605,6 +626,22 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
     return y;
 }
 
+// Gives the room of a resize, in g and the groups under it, to the child that holds a grid (the first
+// grid found, in each group on the way to it), so that a dialog's grids grow with it and its other
+// fields keep their size. Returns: true when g holds a grid.
+bool cede_a_rejillas(Fl_Group& g) {
+    bool tiene = false;
+    for (int i = 0; i < g.children(); ++i) {
+        Fl_Widget* const hijo = g.child(i);
+        const bool es_rejilla = dynamic_cast<RejillaFl*>(hijo) != nullptr;
+        if (es_rejilla || (hijo->as_group() != nullptr && cede_a_rejillas(*hijo->as_group()))) {
+            if (!tiene) g.resizable(hijo);
+            tiene = true;
+        }
+    }
+    return tiene;
+}
+
 void cierre_dialogo(Fl_Widget* /*w*/, void* datos) {
     pulsa(static_cast<int>(reinterpret_cast<std::intptr_t>(datos)), kBotonCerrar);
 }
@@ -626,10 +663,18 @@ void construye(int dialogo) {
                                               2 * kAnchoCampo + 200));
     df.ventana = std::make_unique<Fl_Double_Window>(ancho + 2 * kMargen, kMargen);
     df.ventana->copy_label(utf8(d->titulo).c_str());
+    // A dialog without a caption (the start picture, the progress strip, the floating toolbar) has no
+    // title bar either: the window manager would show an empty "Unnamed Window" bar over it.
+    if (d->titulo.empty()) df.ventana->clear_border();
     const int alto = coloca(df, dialogo, kMargen, kMargen, ancho) + kMargen;
     df.ventana->end();
     df.ventana->resizable(nullptr);
     df.ventana->size(ancho + 2 * kMargen, alto);
+    // A dialog with grids can be resized (its grids take the room), down to half its laid-out size.
+    if (cede_a_rejillas(*df.ventana)) {
+        df.ventana->size_range(df.ventana->w() / 2, df.ventana->h() / 2);
+        df.ventana->init_sizes();  // the layout just made is the one a resize starts from
+    }
     df.ancho_du = d->ancho;
     df.alto_du = d->alto;
     df.ancho_px = df.ventana->w();
@@ -645,8 +690,8 @@ void muestra(const Suceso& s) {
     const DialogoVivo* const d = dialogo_vivo(s.dialogo);
     if (df == nullptr || d == nullptr) return;
     Fl_Double_Window& w = *df->ventana;
-    const int x = d->x >= 0 ? d->x : (Fl::w() - w.w()) / 2, y = d->y >= 0 ? d->y : (Fl::h() - w.h()) / 2;
-    w.position(x, y);
+    const bool centra = d->x < 0 || d->y < 0;  // a dialog without a place of its own: centred on the frame
+    if (!centra) w.position(d->x, d->y);
     df->modal = s.valor == static_cast<int>(Modo::modal);
     if (df->modal)
         w.set_modal();
@@ -657,7 +702,7 @@ void muestra(const Suceso& s) {
         w.size(std::max(d->ancho_px, 1), std::max(d->alto_px, 1));
         w.set_non_modal();
     }
-    w.show();
+    muestra_delante(w, centra);
     if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
         f->second->take_focus();
 }

@@ -522,6 +522,8 @@ void construye(int ventana) {
         w->hide();
     } else if (v->vista == kit::Vista::minimizada && !hija) {
         w->iconize();
+    } else if (ventana != 0 && !hija) {
+        muestra_delante(*w, false);
     } else {
         w->show();
     }
@@ -697,6 +699,28 @@ Fl_Window* ventana_fl(int ventana) {
 Rectangulo cliente_fl(int ventana) {
     const auto v = vivas.vistas.find(ventana);
     return v == vivas.vistas.end() ? Rectangulo{} : v->second.cliente;
+}
+
+// muestra_delante = MUESTRA DELANTE: shows a top-level window other than the frame in front of the frame.
+// FLTK makes a non-modal (or modal) window transient for the window it last brought forward, so the frame
+// is brought there first: the window manager then keeps the window above the frame whatever raises the
+// frame later (its rebuilds show it again), and gives it the focus. With centra it is centred on the
+// frame (on the screen while no frame is shown); wherever it was placed, it is kept on the screen.
+void muestra_delante(Fl_Window& w, bool centra) {
+    Fl_Window* const marco = ventana_fl(0);
+    const bool con_marco = marco != nullptr && marco != &w && marco->shown() && marco->visible();
+    int x = w.x(), y = w.y();
+    if (centra) {
+        x = (con_marco ? marco->x() + marco->w() / 2 : Fl::x() + Fl::w() / 2) - w.w() / 2;
+        y = (con_marco ? marco->y() + marco->h() / 2 : Fl::y() + Fl::h() / 2) - w.h() / 2;
+    }
+    w.position(std::clamp(x, Fl::x(), std::max(Fl::x(), Fl::x() + Fl::w() - w.w())),
+               std::clamp(y, Fl::y(), std::max(Fl::y(), Fl::y() + Fl::h() - w.h())));
+    if (con_marco && !w.shown()) {
+        if (!w.modal()) w.set_non_modal();
+        Fl::first_window(marco);
+    }
+    w.show();
 }
 
 void cierra_todas() {

@@ -241,6 +241,9 @@ void selecciona_rejilla(IdRejilla id, RangoRejilla rango);  // the user's select
 // The user typed texto into a cell: refused (1) in a read-only grid or outside it; a number is taken
 // as such in a whole-number or real column.
 [[nodiscard]] int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto);
+// How many times the grid's texts, rows or columns changed (0 for no grid): the real windows measure
+// its columns again when it moved.
+[[nodiscard]] int cambios_rejilla(IdRejilla id);
 }  // namespace detalle
 
 namespace sin_pantalla {

@@ -42,6 +42,7 @@ struct Rejilla {
     std::vector<Fila> filas;
     bool solo_lectura = false;
     RangoRejilla seleccion;
+    int cambios = 0;  // changes of texts, rows or columns (cambios_rejilla)
     [[nodiscard]] int n_columnas() const { return static_cast<int>(mostradas.size()); }
     [[nodiscard]] int n_filas() const { return static_cast<int>(filas.size()); }
 };
@@ -73,6 +74,18 @@ Celda* celda(IdRejilla id, int columna, int fila, std::string_view operacion) {
         return nullptr;
     }
     return &r->filas[static_cast<std::size_t>(fila - 1)].celdas[static_cast<std::size_t>(columna - 1)];
+}
+
+// busca and celda for a change of the grid's texts, rows or columns: counted.
+Rejilla* cambia(IdRejilla id, std::string_view operacion) {
+    Rejilla* const r = busca(id, operacion);
+    if (r != nullptr) ++r->cambios;
+    return r;
+}
+Celda* celda_cambiada(IdRejilla id, int columna, int fila, std::string_view operacion) {
+    Celda* const c = celda(id, columna, fila, operacion);
+    if (c != nullptr) ++rejillas[{id.dialogo, id.campo}].cambios;
+    return c;
 }
 
 const Columna& columna_de(const Rejilla& r, int columna) {
@@ -274,7 +287,7 @@ bool existe_rejilla(IdRejilla id) { return rejillas.contains({id.dialogo, id.cam
 // fija_filas_rejilla = FIJA FILAS REJILLA: the row count, capped at the declared maximum (an error);
 // a negative count is ignored (an error).
 void fija_filas_rejilla(IdRejilla id, int filas) {
-    Rejilla* r = busca(id, "fija_filas_rejilla");
+    Rejilla* r = cambia(id, "fija_filas_rejilla");
     if (!r) return;
     if (filas < 0) {
         detalle::rechaza("fija_filas_rejilla: " + std::to_string(filas) + " filas en la " + nombre(id) +
@@ -293,7 +306,7 @@ void fija_filas_rejilla(IdRejilla id, int filas) {
 
 // fija_columnas_rejilla = FIJA COLUMNAS REJILLA: the shown columns as template column numbers.
 void fija_columnas_rejilla(IdRejilla id, std::span<const int> columnas_plantilla) {
-    Rejilla* r = busca(id, "fija_columnas_rejilla");
+    Rejilla* r = cambia(id, "fija_columnas_rejilla");
     if (!r) return;
     const int n = static_cast<int>(r->plantilla.size());
     if (columnas_plantilla.empty() || std::any_of(columnas_plantilla.begin(), columnas_plantilla.end(),
@@ -308,7 +321,7 @@ void fija_columnas_rejilla(IdRejilla id, std::span<const int> columnas_plantilla
 }
 
 void etiqueta_fila_rejilla(IdRejilla id, int fila, std::string_view texto) {
-    Rejilla* r = busca(id, "etiqueta_fila_rejilla");
+    Rejilla* r = cambia(id, "etiqueta_fila_rejilla");
     if (!r) return;
     if (fila < 1 || fila > r->n_filas()) {
         detalle::rechaza("etiqueta_fila_rejilla: fila " + std::to_string(fila) + " fuera de la " +
@@ -319,7 +332,7 @@ void etiqueta_fila_rejilla(IdRejilla id, int fila, std::string_view texto) {
 }
 
 void etiqueta_columna_rejilla(IdRejilla id, int columna, std::string_view texto) {
-    Rejilla* r = busca(id, "etiqueta_columna_rejilla");
+    Rejilla* r = cambia(id, "etiqueta_columna_rejilla");
     if (!r) return;
     if (columna < 1 || columna > r->n_columnas()) {
         detalle::rechaza("etiqueta_columna_rejilla: columna " + std::to_string(columna) + " fuera de la " +
@@ -330,7 +343,7 @@ void etiqueta_columna_rejilla(IdRejilla id, int columna, std::string_view texto)
 }
 
 void pon_celda_entero(IdRejilla id, int columna, int fila, std::int64_t valor) {
-    if (Celda* c = celda(id, columna, fila, "pon_celda_entero"); c) {
+    if (Celda* c = celda_cambiada(id, columna, fila, "pon_celda_entero"); c) {
         c->texto = std::to_string(valor);
         c->numero = static_cast<double>(valor);
         c->numerica = true;
@@ -341,7 +354,7 @@ void pon_celda_entero(IdRejilla id, int columna, int fila, std::int64_t valor) {
 // column's default, else kFormatoDoble. A descriptor that cannot be read is recorded and the value
 // written by kFormatoDoble.
 void pon_celda_doble(IdRejilla id, int columna, int fila, double valor, std::string_view formato) {
-    Celda* c = celda(id, columna, fila, "pon_celda_doble");
+    Celda* c = celda_cambiada(id, columna, fila, "pon_celda_doble");
     if (!c) return;
     if (formato.empty()) formato = columna_de(rejillas[{id.dialogo, id.campo}], columna).formato;
     if (formato.empty()) formato = kFormatoDoble;
@@ -357,7 +370,7 @@ void pon_celda_doble(IdRejilla id, int columna, int fila, double valor, std::str
 }
 
 void pon_celda_texto(IdRejilla id, int columna, int fila, std::string_view texto) {
-    if (Celda* c = celda(id, columna, fila, "pon_celda_texto"); c) {
+    if (Celda* c = celda_cambiada(id, columna, fila, "pon_celda_texto"); c) {
         c->texto = sin_blancos_alrededor(texto);
         c->numerica = false;
     }
@@ -368,7 +381,7 @@ void colorea_celda(IdRejilla id, int columna, int fila, int frente, int fondo) {
 }
 
 void limpia_rejilla(IdRejilla id) {
-    Rejilla* r = busca(id, "limpia_rejilla");
+    Rejilla* r = cambia(id, "limpia_rejilla");
     if (!r) return;
     for (Fila& f : r->filas) f = Fila{{}, std::vector<Celda>(r->mostradas.size())};
     ajusta_columnas(*r);
@@ -532,7 +545,7 @@ void selecciona_rejilla(IdRejilla id, RangoRejilla rango) {
 // edita_celda = EDITA CELDA: the user's text into a cell.
 // Returns: 0 done; 1 read-only grid or a cell outside it (an error; the cell is unchanged).
 int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto) {
-    Celda* c = celda(id, columna, fila, "edita_celda");
+    Celda* c = celda_cambiada(id, columna, fila, "edita_celda");
     if (!c) return 1;
     const Rejilla& r = rejillas[{id.dialogo, id.campo}];
     if (r.solo_lectura) {
@@ -545,6 +558,11 @@ int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto) {
                   fileio::lee_e(c->texto, valor) == 0;
     c->numero = c->numerica ? valor : 0;
     return 0;
+}
+
+int cambios_rejilla(IdRejilla id) {
+    const auto r = rejillas.find({id.dialogo, id.campo});
+    return r == rejillas.end() ? 0 : r->second.cambios;
 }
 
 void reinicia_rejillas() { rejillas.clear(); }

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -64,12 +65,15 @@ FT_Matrix rotacion(int decimos) {
     return {fijo(std::cos(a)), fijo(-std::sin(a)), fijo(std::sin(a)), fijo(std::cos(a))};
 }
 
-// A fixed pitch: the glyph's horizontal scale so that its advance is `ancho` pixels, then the turn
-// (FreeType transforms the advance with the glyph). Returns FreeType's error of the unscaled load.
-int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, const FT_Matrix& giro) {
+// A fixed pitch: the glyph's horizontal scale, the one that makes a digit `ancho` pixels wide (avance_cifra
+// is a digit's advance unscaled), or less when the glyph would then be wider than `ancho`: a narrow glyph
+// keeps its shape (stretched to the cell, an "l" or an "i" became a solid block), a wide one is narrowed
+// into the cell; then the turn (FreeType transforms the advance with the glyph). Returns FreeType's error
+// of the unscaled load.
+int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, double avance_cifra, const FT_Matrix& giro) {
     FT_Set_Transform(cara, nullptr, nullptr);
     if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_DEFAULT); e != 0) return e;
-    const double avance = static_cast<double>(cara->glyph->advance.x) / 64.0;
+    const double avance = std::max(static_cast<double>(cara->glyph->advance.x) / 64.0, avance_cifra);
     const double escala = avance > 0.0 ? ancho / avance : 1.0;
     const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
     const double c = giro.xx / 65536.0, s = giro.yx / 65536.0;
@@ -256,11 +260,15 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
         return 0;
     }
     FT_Matrix giro = rotacion(fuente.escape);
+    const bool fijo = paso_fijo && fuente.ancho > 0;
+    double avance_cifra = 0.0;
+    if (fijo && FT_Load_Glyph(cara, FT_Get_Char_Index(cara, '0'), FT_LOAD_DEFAULT) == 0)
+        avance_cifra = static_cast<double>(cara->glyph->advance.x) / 64.0;
     FT_Set_Transform(cara, &giro, nullptr);
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
         const std::uint32_t u = unicode(codigo);
         const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
-        if ((paso_fijo && fuente.ancho > 0 && ajusta_paso(cara, indice, fuente.ancho, giro) != 0) ||
+        if ((fijo && ajusta_paso(cara, indice, fuente.ancho, avance_cifra, giro) != 0) ||
             FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
             juego.resultado = 2;
             break;
@@ -281,6 +289,15 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
         glifo.y0 = static_cast<float>(glifo.filas - g->bitmap_top);
         glifo.avance_x = static_cast<float>(g->advance.x) / 64.0f;
         glifo.avance_y = static_cast<float>(g->advance.y) / 64.0f;
+        // Fixed pitch: the glyph centred in its cell, which advances `ancho` pixels along the text.
+        if (const float largo = std::hypot(glifo.avance_x, glifo.avance_y); fijo && largo > 0.0f) {
+            const float ux = glifo.avance_x / largo, uy = glifo.avance_y / largo;
+            const float resto = (static_cast<float>(fuente.ancho) - largo) / 2.0f;
+            glifo.x0 -= resto * ux;
+            glifo.y0 -= resto * uy;
+            glifo.avance_x = static_cast<float>(fuente.ancho) * ux;
+            glifo.avance_y = static_cast<float>(fuente.ancho) * uy;
+        }
     }
     FT_Set_Transform(cara, nullptr, nullptr);
     return 0;

@@ -74,7 +74,7 @@ TEST_F(DialogoDiagramas, ListsByTheFirstGroupsKindAndRanges) {
 }
 
 // The portal frame (three load cases, rigid-jointed bars): "Aceptar" with the force diagram Mz of case
-// 3 and the displacement factor 50.
+// 3 (the combination "Mayorada") and the displacement factor 50; the title then names case 3.
 TEST_F(DialogoDiagramas, AcceptStoresTheChoicesAndDraws) {
     ASSERT_NO_FATAL_FAILURE(analiza("portico.ptk"));
     app::ajustes_dibujo.EstiloLineal = 0;
@@ -92,6 +92,11 @@ TEST_F(DialogoDiagramas, AcceptStoresTheChoicesAndDraws) {
     EXPECT_EQ(a.ComponenteEsfuerzos, 6);
     EXPECT_EQ(view3d::dibujo_ventana.ModeloDibujado, 1);  // drawn again
     EXPECT_TRUE(kit::sin_pantalla::errores().empty());
+    // The forces' case is the one drawn, valued, coloured and named by the title: case 3, although the
+    // displacements' case is still 1.
+    EXPECT_EQ(a.CasoMostrado, 1);
+    view3d::TextoInfoModel("ESFU");
+    EXPECT_EQ(std::string(store::recorta(a.LineasTitulo[0].vista())), "EC Combinado   3: Mayorada");
     // The menu command reaches the dialog too: the stored values are what it shows.
     kit::sin_pantalla::guion("push 10005 205\n");
     orden(app::kOrdenDiagramas);

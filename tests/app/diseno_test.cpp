@@ -4,6 +4,7 @@
 // forces of the first analysis, checked against the equilibrium of the loaded node.
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,54 @@ TEST_F(Diseno, ExampleLoadsFromTheMenuByAScript) {
     EXPECT_EQ(estado, 0);
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
     comprueba_listado();
+}
+
+}  // namespace
+
+namespace {
+
+class RestriccionesDiseno : public prueba::PruebaCarga {
+  protected:
+    // A display array of the model window (shared prefix).
+    template <typename T>
+    static std::vector<T> lee(std::string_view nombre) {
+        const store::PrefijoPrestado compartido("####", "####");
+        if (!store::EXISTE_B(nombre)) return {};
+        const auto v = store::vista<T>(nombre);
+        return {v.begin(), v.end()};
+    }
+};
+
+// The restriction display of the example truss after the stress-ratio steps (its script's command):
+// both bars are fully stressed, 2000 and 1300 kp on 2.0 and 1.3 cm2 with 1000 kp/cm2 allowed, so each
+// bar shows its stress restriction active (solid line) with the value 1 - sigma / sigma_adm = 0, and
+// the title names the stress restrictions; none shows "no act.". Before it, the areas shown after the load
+// have their colour legend.
+TEST_F(RestriccionesDiseno, StressRatioLeavesBothBarsFullyStressed) {
+    carga(ejemplo("celosia_diseno.ptk"));
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    // The bars coloured by their areas come with the colour legend.
+    EXPECT_EQ(app::seleccion_raton.MagMostrada, "PROP");
+    EXPECT_EQ(app::ajustes_dibujo.VerRangoColores, 1);
+    orden(40156);  // "Stress ratio"
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(cajas());
+    ASSERT_TRUE(hay_caja("Realizadas   2  iteraciones de Stress Ratio")) << testing::PrintToString(cajas());
+    app::seleccion_raton.MagMostrada = "REST";
+    app::PreprocesoModelo();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(lee<std::int32_t>(view3d::kItli), (std::vector<std::int32_t>{1, 1}));
+    const auto elin = lee<store::Texto<8>>(view3d::kElin);
+    ASSERT_EQ(elin.size(), 6u);  // by columns: the bars' numbers, the labels at end I, those at end J
+    for (const auto& e : std::span(elin).subspan(2)) {
+        SCOPED_TRACE(std::string(e.vista()));
+        EXPECT_NE(e.vista().substr(0, 7), "no act.");
+        EXPECT_NEAR(std::strtod(std::string(e.vista()).c_str(), nullptr), 0.0, 1e-5);
+    }
+    view3d::TextoInfoModel("REST");
+    bool nombradas = false;
+    for (const auto& l : app::ajustes_dibujo.LineasTitulo)
+        nombradas = nombradas || l.vista().find("Restricciones de tensión") != std::string_view::npos;
+    EXPECT_TRUE(nombradas);
 }
 
 }  // namespace

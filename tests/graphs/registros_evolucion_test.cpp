@@ -54,14 +54,26 @@ TEST_F(MFUNS, LabelsSelectGraphsAndAddRows) {
     EXPECT_FLOAT_EQ(registro(graphs::kEvObjetivo, 2), 80.0f);
 }
 
-// The 101st iteration stays at row 100 and rewrites it (rows 2 to 98 taken as recorded).
-TEST_F(MFUNS, FullRecordRewritesItsLastRow) {
+// The record keeps 100 rows: the 101st and later iterations, and the rewrites of their labels without
+// "I", leave row 100 with the 100th iteration (rows 2 to 98 taken as recorded); the graphs are still
+// drawn, from the recorded rows only (the objective's last point is the 100th iteration's 100, not a
+// later value drawn at its place).
+TEST_F(MFUNS, FullRecordKeepsItsRows) {
     iteracion(1.0);
     store::estado_auxiliar.NITREG = 98;
     for (int k = 99; k <= 101; ++k) iteracion(static_cast<double>(k));
     EXPECT_EQ(store::estado_auxiliar.NITREG, 100);
     EXPECT_FLOAT_EQ(registro(graphs::kEvObjetivo, 99), 99.0f);
-    EXPECT_FLOAT_EQ(registro(graphs::kEvObjetivo, 100), 101.0f);
+    EXPECT_FLOAT_EQ(registro(graphs::kEvObjetivo, 100), 100.0f);
+    iteracion(5.0);
+    store::vista<double>(control::kDerivadasObjetivo)[0] = 2.0;
+    doble(control::kValorObjetivo, {3.0});
+    etiqueta("   S");
+    textos_.clear();
+    pasada();
+    EXPECT_EQ(store::estado_auxiliar.NITREG, 100);
+    EXPECT_FLOAT_EQ(registro(graphs::kEvObjetivo, 100), 100.0f);
+    EXPECT_FALSE(paneles_de("Funcion Objetivo").empty());
 }
 
 // The user restrictions are kept clamped to -1..1; a user problem has no EVRESD or EVRESEG.

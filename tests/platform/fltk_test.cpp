@@ -20,6 +20,7 @@
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -485,6 +486,58 @@ TEST_F(VentanasReales, DialogoConRejillaSeAbreSeUsaYSeCierra) {
 
     kit::descarga_dialogo();
     EXPECT_EQ(vr::dialogo_fl(kDialogo), nullptr);
+}
+
+// A grid's columns take the width of their widest text (header or cell, in the grid's font) as the
+// texts change, and its dialog can be resized: the grid takes the room and the dialog stays shown.
+TEST_F(VentanasReales, RejillaAjustaSusColumnasYCreceConElDialogo) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo, {.titulo = "Datos de la barra", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    const kit::IdRejilla g = kit::rejilla(15);
+    kit::fija_filas_rejilla(g, 2);
+    kit::pon_celda_entero(g, 1, 1, 7);
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0), 0);
+    Fl_Window* const w = vr::dialogo_fl(kDialogo);
+    ASSERT_NE(w, nullptr);
+    vr::actualiza_ventanas();
+    auto* const tabla = busca<Fl_Table>(w);
+    ASSERT_NE(tabla, nullptr);
+    fl_font(FL_HELVETICA, 12);
+    const auto ancho = [](const char* t) { return static_cast<int>(fl_width(t)); };
+    // A long value written later widens its column to hold it; the narrow one fits its header.
+    kit::pon_celda_texto(g, 2, 2, "-1.234567890123E+03");
+    vr::actualiza_ventanas();
+    EXPECT_GE(tabla->col_width(1), ancho("-1.234567890123E+03") + 6);
+    EXPECT_GE(tabla->col_width(0), ancho("Nudo") + 6);
+    EXPECT_LT(tabla->col_width(0), tabla->col_width(1));
+    // The user makes the dialog larger: the grid grows by as much, the dialog stays shown.
+    const int ancho_tabla = tabla->w(), alto_tabla = tabla->h();
+    w->resize(w->x(), w->y(), w->w() + 200, w->h() + 100);
+    Fl::check();
+    vr::actualiza_ventanas();
+    EXPECT_TRUE(w->shown());
+    EXPECT_EQ(tabla->w(), ancho_tabla + 200);
+    EXPECT_EQ(tabla->h(), alto_tabla + 100);
+    kit::descarga_dialogo();
+}
+
+// A dialog without a caption (the progress strip) is shown without a title bar, so no empty "Unnamed
+// Window" bar appears, and placed where it asks only as far as the screen lets it be seen whole.
+TEST_F(VentanasReales, DialogoSinTituloSinBordeYDentroDeLaPantalla) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo, {.titulo = "", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, Fl::w() - 20, Fl::h() - 10, 0), 0);
+    Fl_Window* const w = vr::dialogo_fl(kDialogo);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->shown());
+    EXPECT_EQ(w->border(), 0);
+    EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
+    EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
+    kit::descarga_dialogo();
 }
 
 TEST_F(VentanasReales, CeldaEditadaEnLaRejillaLlegaComoCambioDelCampo) {

@@ -281,13 +281,13 @@ TEST_F(Gl, dibuja_cuadro_gl_DescartesInmediatosYErrores) {
     EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
 }
 
-// The bitmap glyphs of a font, built as lists and the text "Ág 9" drawn with them at (4, 12) in white
-// on black: the pixels, and the glyphs' advances.
+// The bitmap glyphs of a font, built as lists and a text (Windows-1252; "Ág 9" unless given) drawn with
+// them at (4, 12) in white on black: the pixels, and the glyphs' advances.
 struct TextoGlifos {
     std::vector<std::uint8_t> rgba;
     std::vector<float> avances;
 };
-TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda) {
+TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda, const std::string& texto = "\xC1g 9") {
     constexpr int kAnchoTexto = 96, kAltoTexto = 48;
     TextoGlifos t;
     t.avances.assign(224, 0.0f);
@@ -305,7 +305,6 @@ TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda) {
     glClear(GL_COLOR_BUFFER_BIT);
     glColor3f(1, 1, 1);
     glRasterPos2i(4, 12);
-    const std::string texto = "\xC1g 9";  // Windows-1252
     glListBase(base - 32);
     glCallLists(static_cast<GLsizei>(texto.size()), GL_UNSIGNED_BYTE, texto.data());
     glDeleteLists(base, 224);
@@ -315,6 +314,31 @@ TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda) {
     t.rgba = imagen.rgba;
     kit::libera_gl_todo();
     return t;
+}
+
+// The fixed-pitch cells of a proportional face (the graphs' titles) keep each glyph's shape: a narrow "l"
+// is not stretched across its cell into a solid block, so it inks less than an "M" and less than half
+// its cell, and the cells still advance the width asked for (the three "M" span three cells).
+TEST_F(Gl, GlifosDeCeldaNoEnsanchanLosEstrechos) {
+    const kit::FuenteGl fuente{.cara = 3, .negrita = true, .alto = 20, .ancho = 10, .escape = 0};
+    const auto tinta = [&](const std::string& texto) {
+        const TextoGlifos t = dibuja_glifos(fuente, true, texto);
+        std::vector<int> columnas;
+        int n = 0;
+        for (std::size_t p = 0; p + 3 < t.rgba.size(); p += 4)
+            if (t.rgba[p] == 255) {
+                ++n;
+                columnas.push_back(static_cast<int>((p / 4) % 96));
+            }
+        const auto [izquierda, derecha] = std::ranges::minmax(columnas.empty() ? std::vector<int>{0} : columnas);
+        return std::array<int, 3>{n, izquierda, derecha};
+    };
+    const auto l = tinta("l"), m = tinta("M"), mmm = tinta("MMM");
+    EXPECT_GT(l[0], 0);
+    EXPECT_LT(l[0], m[0]);
+    EXPECT_LT(l[0], 20 * 10 / 2);
+    EXPECT_GE(mmm[2] - mmm[1] + 1, 2 * 10 + 1);  // beyond two cells
+    EXPECT_LE(mmm[2] - mmm[1] + 1, 3 * 10);      // within three
 }
 
 // The glyphs of a font are rendered once and their lists built again from them: a second build draws
