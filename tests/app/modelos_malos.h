@@ -55,12 +55,12 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
         {"9 carga", "q.ptk", cambia_linea(p, "2 10.0", "2 diez"), store::kSalidaLectura, {"Línea 37: 2 diez"}},
         {"10 hueco en los nudos", "h.ptk", cambia_linea(p, "4 LUZ 0 0", "5 LUZ 0 0"), store::kSalidaLectura,
          {"4"}},
-        // A decimal comma reads as two fields (E = 2, G = 1e8, Poisson 8.1e7): warned, not refused.
+        // A decimal comma reads as two fields (E = 2, G = 1e8, Poisson 8.1e7): warned, not refused (each
+        // warning is followed by the line, so the line is not listed here: it is shown twice).
         {"12 coma decimal", "cd.ptk",
          cambia_linea(p, "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "1 2,1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5"),
          store::kSalidaCorrecta,
          {"* ATENCION * ¿coma decimal? La coma separa datos, campo 2: 2,1E8",
-          "Línea 26: 1 2,1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5",
           "* ATENCION * Material con coeficiente de Poisson fuera de (-1, 0.5)"}},
         // Pin-jointed bars in a plane frame leave the rotations of the two knee joints (node 2 first,
         // global equation 3) without any stiffness: the matrix is singular and the analysis fails.

@@ -80,7 +80,9 @@ TEST_F(Datos_Cim5, ClaveAusenteOValorIlegibleSonErroresDeCarga) {
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas err = err_ya();
         EXPECT_TRUE(prueba::contiene_texto(err, c.dato)) << ::testing::PrintToString(err);
-        EXPECT_TRUE(prueba::contiene_texto(err, "Datos_Cim5"));
+        // bad data: shown and refused (status 3), never an irrecoverable error
+        EXPECT_TRUE(prueba::contiene_texto(avs_ya(), c.dato)) << ::testing::PrintToString(avs_ya());
+        EXPECT_FALSE(prueba::contiene_texto(err, "Detectado en:")) << ::testing::PrintToString(err);
         EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
         TearDown();
     }
