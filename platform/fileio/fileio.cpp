@@ -4,6 +4,7 @@
 // Touches the block tabla_unidades (the one unit table, with the console units 5 and 6).
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <array>
@@ -92,6 +93,11 @@ int fallo_escritura(Conexion& c, int estado, int error) {
     tabla_unidades.fallidas.push_back(
         {de_utf8(c.ruta.string()), de_utf8(std::strerror(error != 0 ? error : EIO))});
     return estado;
+}
+
+void descarta_no_escrito(std::FILE* f) {
+    std::clearerr(f);
+    __fpurge(f);
 }
 
 void anota_escritura(Conexion& c) {
@@ -253,8 +259,9 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
 
 // cierra = CIERRA: disconnects a unit (CLOSE), keeping or deleting its file.
 // Returns: 0 done, also when the unit was not connected (nothing to do); kErrConsola unit 5 or 6;
-//          kErrCierre the flush of its pending records, the close or the delete failed (the unit is
-//          disconnected all the same; a failed flush or close is kept among the failed writes).
+//          kErrCierre the close or delete failed (the unit is disconnected all the same). A failed
+//          write of the records it still held, or a failed close, is kept among the failed writes
+//          (toma_escrituras_fallidas), which is how the program learns of it.
 int cierra(int unidad, Cierre cierre) {
     if (es_consola(unidad)) return kErrConsola;
     const auto it = tabla_unidades.conexiones.find(unidad);
@@ -271,10 +278,9 @@ int cierra(int unidad, Cierre cierre) {
         }
         return 0;
     }
-    int estado = detalle::vacia_pendiente(it->second) == 0 ? 0 : kErrCierre;  // the records it still held
-    detalle::libera_pendiente(it->second);
+    detalle::libera_pendiente(it->second);  // a failed write of the records it still held is kept
     std::FILE* f = it->second.archivo.release();
-    if (std::fclose(f) != 0) estado = detalle::fallo_escritura(it->second, kErrCierre);
+    int estado = std::fclose(f) == 0 ? 0 : detalle::fallo_escritura(it->second, kErrCierre);
     if (detalle::consume_fallo(Fallo::cierre)) estado = detalle::fallo_escritura(it->second, kErrCierre, EIO);
     tabla_unidades.conexiones.erase(it);
     if (estado != 0) return estado;
@@ -398,8 +404,11 @@ std::int64_t registro_leido(int unidad) {
 // Units only read are left alone: flushing the keyboard would drop what was typed ahead.
 void vacia_todo() {
     for (auto& [unidad, c] : tabla_unidades.conexiones)
-        if (c.admite_escritura && c.archivo && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0)
-            static_cast<void>(detalle::fallo_escritura(c, kErrEscritura));
+        if (c.admite_escritura && c.archivo && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0) {
+            const int error = errno;
+            if (!c.consola) detalle::descarta_no_escrito(c.archivo.get());
+            static_cast<void>(detalle::fallo_escritura(c, kErrEscritura, error));
+        }
 }
 
 // provoca_fallo = PROVOCA FALLO: test hook; the next open, read or write fails once with its status

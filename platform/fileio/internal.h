@@ -91,6 +91,9 @@ extern TablaUnidades tabla_unidades;
 // the file's name with the system's reason for `error` (an errno value). Returns estado, for the
 // caller to return.
 [[nodiscard]] int fallo_escritura(Conexion& c, int estado, int error = errno);
+// After a write the system refused: the stream's error cleared and the bytes it still held dropped (they
+// are lost), so that a later flush or close does not fail on them again.
+void descarta_no_escrito(std::FILE* f);
 // After a write that succeeded: the file may have grown.
 void anota_escritura(Conexion& c);
 // --- pendientes.cpp: the pending formatted records of a unit ---

@@ -74,7 +74,7 @@ int vacia_pendiente(Conexion& c) {
     r.usados.store(0, std::memory_order_release);
     anota_escritura(c);
     if (bien) return 0;
-    std::clearerr(f);
+    descarta_no_escrito(f);
     return fallo_escritura(c, kErrEscritura, error);
 }
 
@@ -104,7 +104,7 @@ int escribe_pendiente(int unidad, Conexion& c, std::string_view linea) {
         const int error = errno;
         anota_escritura(c);
         if (bien) return 0;
-        std::clearerr(f);
+        descarta_no_escrito(f);
         return fallo_escritura(c, kErrEscritura, error);
     }
     Ranura& r = ranuras[static_cast<std::size_t>(c.ranura)];
@@ -133,7 +133,10 @@ int vacia(int unidad) {
     if (c == nullptr) return kErrNoConectada;
     if (const int st = detalle::vacia_pendiente(*c); st != 0) return st;
     if (!c->archivo) return 0;  // a memory file: nothing waits
-    return std::fflush(c->archivo.get()) == 0 ? 0 : detalle::fallo_escritura(*c, kErrEscritura);
+    if (std::fflush(c->archivo.get()) == 0) return 0;
+    const int error = errno;
+    if (!c->consola) detalle::descarta_no_escrito(c->archivo.get());
+    return detalle::fallo_escritura(*c, kErrEscritura, error);
 }
 
 // instala_salida_senales = INSTALA la SALIDA por SEÑALES: SIGINT, SIGTERM and SIGHUP write the pending

@@ -16,7 +16,7 @@ int escribe_flujo(int unidad, std::span<const std::byte> datos) {
     const int error = errno;
     detalle::anota_escritura(*c);
     if (bien) return 0;
-    std::clearerr(f);
+    detalle::descarta_no_escrito(f);
     return detalle::fallo_escritura(*c, kErrEscritura, error);
 }
 

@@ -40,7 +40,7 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     const int error = errno;
     detalle::anota_escritura(*c);
     if (bien) return 0;
-    std::clearerr(f);
+    detalle::descarta_no_escrito(f);
     return detalle::fallo_escritura(*c, kErrEscritura, error);
 }
 
