@@ -151,7 +151,7 @@ TEST_F(Arranque, ShutdownWritesTheReportsSavesTheConfigurationAndClosesTheFiles)
         EXPECT_EQ(u, 0);
     EXPECT_EQ(store::estado_general.IESTADO, -1);  // kept through the closes
     EXPECT_FALSE(existe(app::kOfda));              // the store was emptied
-    EXPECT_EQ(prueba::lee_lineas(en_raiz(u8"Parámetros/Pontconf.par")).size(), 17u);
+    EXPECT_EQ(prueba::lee_lineas(en_raiz(u8"Parámetros/Pontconf.par")).size(), 18u);
     EXPECT_TRUE(std::filesystem::is_empty(en_raiz(u8"Temporales")));  // not even the empty table file
 }
 
