@@ -3,7 +3,8 @@
 // optimisation methods, the genetic algorithm, the isoline method, the graphs windows, the stress maps
 // that compute the stress laws on first use, and "Finalizar proceso actual", which asks the running
 // computation to stop. Called by the dispatcher; calls the analysis driver, the listings and the drivers
-// of the optimisation subsystems (ConductoresOptimizacion).
+// of the optimisation subsystems (ConductoresOptimizacion). A batch run's standard-output lines after
+// these commands and a design model's load (InformaLote).
 // Blocks: EstadoEjecucion, EstadoAnalisis (HAYRES), EstadoNoLineal (HAYLTEN), ControlProblema (IDPU,
 //         TIPEJ), EstadoModelo (the first group's kind), SeleccionRaton (MagMostrada), the drawing
 //         settings, VentanasMarco (function and text windows), the listing switches, IESTADO.
@@ -15,16 +16,19 @@
 #include "graphs/graphs.h"
 #include "listings/listings.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
+#include "platform/os/os.h"
 
 namespace app {
 
 namespace {
 // The drivers at the start: the optimisation problem's reader, the mathematical-programming driver and
 // the isoline method (its settings are read at the load whatever their status: a refused setting keeps
-// its default) and the interactive graphs window; the others are filled by their subsystems.
+// its default), the interactive graphs window and the GA's models dialog; the genetic algorithm's driver
+// is filled with the frame's other hooks (instala_ganchos).
 ConductoresOptimizacion conductores_iniciales() {
     ConductoresOptimizacion c;
     c.datos_pk = problema::datos_pk;
@@ -76,7 +80,8 @@ void calcula(F&& calculo) {
 
 void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
 
-// Calls a driver of a later subsystem, or says that it is not available yet.
+// Calls a driver of an optimisation or graphs subsystem; an entry left empty (a test's frame without
+// them) is named in a warning instead.
 template <typename F, typename... A>
 void conduce(const F& conductor, std::string_view nombre, A&&... argumentos) {
     if (conductor)
@@ -178,9 +183,7 @@ void analiza() {
     ajustes_dibujo.MagnitudModelo = seleccion_raton.MagMostrada.vista();
     PreprocesoModelo();
     cursor.restaura();
-    if (kit::backend() == kit::Backend::sin_pantalla && f.IUSAL > 0)
-        static_cast<void>(fileio::escribe_registro(
-            fileio::kPantalla, " Listado de datos y resultados: " + std::string(f.NFSAL.recortado())));
+    InformaLote(false);
 }
 
 // The shown result after an optimisation order of a finite-element design problem, with its colour legend.
@@ -243,7 +246,9 @@ void orden_optimizacion(int orden) {
         menus();
     }
     kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
+    control::estado_procesador.n_analisis = 0;
     calcula([m] { MP_OPTIM(m->palabra); });
+    InformaLote(true);
     const bool redimensionado = orden == 40041;
     if (redimensionado && store::estado_general.IESTADO != 0) {
         ActElementosBH(orden, "NoPulsado");
@@ -264,7 +269,9 @@ void diseno_automatico() {
         return;
     }
     const CursorOcupado cursor;
+    control::estado_procesador.n_analisis = 0;
     calcula([] { MP_OPTIM("AUTO"); });
+    InformaLote(true);
     cursor.restaura();
     ActElementosBH(kOrdenAutomatico, "NoPulsado");
     if (store::estado_general.IESTADO == 0 && es_toef()) {
@@ -278,7 +285,9 @@ void diseno_automatico() {
 // "Opt. Variables continuas" (40042) and "discretas" (40043).
 void variables(std::string_view palabra) {
     const CursorOcupado cursor;
+    control::estado_procesador.n_analisis = 0;
     MP_OPTIM(palabra);
+    InformaLote(true);
     if (store::estado_general.IESTADO == 0) cursor.restaura();
 }
 
@@ -305,7 +314,9 @@ void algoritmo_genetico() {
         ActElementosBH(kOrdenResultados, "Activo");
         ActMenusDatos("Actualizar");
     }
+    control::estado_procesador.n_analisis = 0;
     calcula([] { conduce(conductores_optimizacion.nOptimAG, "nOptimAG"); });
+    InformaLote(true);
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;
@@ -319,7 +330,9 @@ void isolineas() {
     ActMenusDatos("ActivarTodo");
     const CursorOcupado cursor;
     PreprocesoModelo();
+    control::estado_procesador.n_analisis = 0;
     calcula([] { conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas"); });
+    InformaLote(true);
     cursor.restaura();
 }
 
@@ -367,6 +380,53 @@ void OrdenesEjecucion(int orden) {
     }
 }
 
+// InformaLote = INFORMA al LOTE: what a batch run (no display) tells its caller on the standard output
+// after a load of a design model, an analysis or an optimisation order, one line each: the listing
+// (" Listado de datos y resultados: "), the evolution file (" Archivo de evolución: "), and when they
+// hold anything the errors and warnings files (" Archivo de errores: ", " Archivo de avisos: "), each
+// followed by its path. After an optimisation order, a last line: the objective of the last evaluated
+// design (the final one), its most violated restriction (the smallest value, negative when violated) and
+// the designs analysed by the order (a method without a design problem's objective, the isoline method:
+// the analyses alone).
+//   optimizacion [in] the last line is written
+// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis.
+// Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
+void InformaLote(bool optimizacion) {
+    if (kit::backend() != kit::Backend::sin_pantalla) return;
+    const store::Ficheros& f = store::ficheros;
+    fileio::vacia_todo();  // the sizes below are those of everything written
+    struct Salida {
+        std::string_view texto;
+        std::int32_t unidad;
+        std::string_view nombre;
+        bool siempre;
+    };
+    const std::array<Salida, 4> salidas = {{{" Listado de datos y resultados: ", f.IUSAL, f.NFSAL.recortado(), true},
+                                            {" Archivo de evolución: ", f.IUEVD, f.NFEVD.recortado(), true},
+                                            {" Archivo de errores: ", f.IUERR, f.NFERR.recortado(), false},
+                                            {" Archivo de avisos: ", f.IUAVS, f.NFAVS.recortado(), false}}};
+    for (const Salida& s : salidas)
+        if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
+            static_cast<void>(fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
+    if (!optimizacion) return;
+    const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
+    control::ResumenDiseno r;
+    if (control::resumen_diseno(r) != 0) {  // a method without a design problem's objective (isolines)
+        static_cast<void>(fileio::escribe_registro(fileio::kPantalla, " Optimización: " + analisis));
+        return;
+    }
+    const auto numero = [](double v) {  // G15.6 without its blanks
+        std::string g = fileio::edita_g(v, 15, 6);
+        g.erase(0, g.find_first_not_of(' '));
+        return std::string(store::recorta(g));
+    };
+    const std::string restriccion =
+        r.restriccion > 0 ? ", restricción más violada " + std::to_string(r.restriccion) + " = " + numero(r.valor)
+                          : std::string(", sin restricciones");
+    static_cast<void>(fileio::escribe_registro(
+        fileio::kPantalla, " Optimización: función objetivo = " + numero(r.objetivo) + restriccion + ", " + analisis));
+}
+
 // MapaTensionesLeyes: the stress maps with laws. 40167 normal stress (component 1), 40169 Von Mises (6),
 // 40219 the buckling stresses of planes P1 and P2 in turn (2 -> 3, 3 -> 2, any other -> 3). The
 // dispatcher's common path sets the busy cursor before and refreshes the menus and the cursor after.
@@ -394,7 +454,9 @@ void MapaTensionesLeyes(int orden) {
 }
 
 // conecta_isolineas_marco: the frame's, the model view's and the graph windows' services of the isoline
-// method (heuristica::ganchos_isolineas); the progress dialog and the bar charts are not there yet.
+// method (heuristica::ganchos_isolineas): the shown quantity, the model's redraw and saved image, the graph
+// windows' selection and clearing, the evolution bar charts and the diagram scale (its progress dialog is
+// connected with the frame's other hooks, instala_ganchos).
 void conecta_isolineas_marco() {
     auto& g = heuristica::ganchos_isolineas;
     g.lee_magnitud = [](store::Texto<4>& magnitud, std::int32_t& componente) {

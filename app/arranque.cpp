@@ -8,6 +8,7 @@
 // Store: creates CABG, REFU and the order arrays under the shared prefix "########".
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "analysis/no_lineal.h"
@@ -240,7 +241,9 @@ void IniPontrek() {
 // FinPrograma = FIN del PROGRAMA: the orderly end.
 // Store:   writes its table of contents to the warnings file, then empties it (LIMPIA "TODO").
 // Blocks:  Ficheros (the closed units become 0); IESTADO is kept whatever the closes do.
-// Notes:   the file manager writes its table to the evolution file, then the job files of the run are
+// Notes:   the start-up output files this run created and left empty are deleted once closed, and the
+//          lock of the model's output files is released (CerrojoSalidas);
+//          the file manager writes its table to the evolution file, then the job files of the run are
 //          deleted (the store is emptied next, so the table file ACABAF writes lists none of them, and
 //          that empty table file is deleted too: a normal end leaves nothing in Temporales);
 //          a close that fails leaves the later files open; the kit's windows are closed last.
@@ -266,8 +269,14 @@ void FinPrograma() {
          {&f.IUEVD, f.NFEVD.recortado()},
          {&f.IUERR, f.NFERR.recortado()},
          {&f.IUAVS, f.NFAVS.recortado()}}};
-    for (const auto& [unidad, nombre] : archivos)
-        if (cierra_archivo(*unidad, nombre) != 0) break;
+    std::array<std::string, 4> salidas;  // the output files closed (.rst, .evd, .err, .avs)
+    for (std::size_t i = 0; i < archivos.size(); ++i) {
+        const bool abierta = *archivos[i].first > 0;
+        if (cierra_archivo(*archivos[i].first, archivos[i].second) != 0) break;
+        if (i > 0 && abierta) salidas[i - 1] = archivos[i].second;
+    }
+    BorraSalidasArranqueVacias(salidas, false);  // a run that loaded no model leaves no empty start-up file
+    os::suelta_cerrojo();
     store::estado_general.IESTADO = estado;  // 8
     static_cast<void>(store::ACABAF());      // 9
     static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty

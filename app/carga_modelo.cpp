@@ -269,6 +269,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     // A batch run closes with the analysis of the loaded model; a design model was analysed and listed
     // with its design echoes by its load, which that analysis would write over.
     if (kit::backend() != kit::Backend::ventanas) kit::sin_pantalla::modo_lote(0);
+    InformaLote(false);
 }
 
 // Step 8 on of a load and a reload: the model file made the input file, the recent files and the
@@ -336,6 +337,8 @@ void carga_datos() {
     rebobina_modelo();
     problema::LecParamsCP();
     if (iestado != 0) return falla_lectura();
+    // The model's outputs are its own from here on: a run already writing them stops this one.
+    if (!CerrojoSalidas()) return falla_lectura();
     if (store::INICIF(store::control_problema.IDPU.vista(), f.DIRTEMP.recortado()) != 0) {
         store::ERRIRR(kProcesaMenu);
         return;
@@ -403,7 +406,7 @@ void actualiza_modelo() {
     static_cast<void>(kit::instala_menu(kMenuCompleto));
     store::EscBarraEstado(1, "LIMPIA", "", 0);
     if (!asigna_modelo()) return falla_lectura();
-    if (iniFichsES("FSal") != 0) return falla_lectura();
+    if (!CerrojoSalidas() || iniFichsES("FSal") != 0) return falla_lectura();
     problema::vuelca_eco_pendiente();
     for (const int orden : {40158, 40037, 40082}) ActElementosBH(orden, "Inactivo");
     rebobina_modelo();

@@ -12,8 +12,8 @@
 //   "Analizar" runs, it accepts only "Finalizar proceso actual" (4001) and
 //   "&Salir" (40124) among the commands; 4001 sets the state word to 10 and the engine gives up after its
 //   next pending-message pump.
-// - Drivers of the optimisation and graphs subsystems are called through ConductoresOptimizacion (datos_pk
-//   is the optimisation problem's reader from the start); an empty entry shows "Orden no disponible
+// - Drivers of the optimisation and graphs subsystems are called through ConductoresOptimizacion, every
+//   entry filled when the program starts; an entry that a test left empty shows "Orden no disponible
 //   todavía: " and its name (mode ATENCION_NoA) and, for the readers (datos_pk, LecOptimIso), sets the
 //   state word to 1.
 #pragma once
@@ -44,7 +44,7 @@ inline constexpr std::string_view kInterrumpido = "Proceso interrumpido";
 inline constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";  // + driver name
 }  // namespace mensaje_carga
 
-// The drivers of later subsystems that the run commands call.
+// The drivers of the optimisation and graphs subsystems that the load and the run commands call.
 struct ConductoresOptimizacion {
     std::function<void(std::string_view orden, std::int32_t& estado)> MP_OPTIM;  // mathematical programming
     std::function<void(std::string_view tipo)> DefVentanasFunciones;             // "PMNL", "AG  ", "ISO "
@@ -95,6 +95,11 @@ void estado_sin_modelo();
 void OrdenesEjecucion(int orden);
 // MapaTensionesLeyes: the stress maps 40167, 40169, 40219 (computing the stress laws on first use).
 void MapaTensionesLeyes(int orden);
+// InformaLote = INFORMA al LOTE: a batch run's standard-output lines after a design load, an analysis or
+// (optimizacion) an optimisation order: the paths of the listing, the evolution file and the errors and
+// warnings files when not empty; after an optimisation the final objective, the most violated restriction
+// and the designs analysed.
+void InformaLote(bool optimizacion);
 // reinicia_ejecucion: the state of the run commands and the drivers back to their start.
 void reinicia_ejecucion();
 // conecta_isolineas_marco: fills the isoline method's hooks (model window, images, graph windows).

@@ -1,17 +1,21 @@
 // app/carpetas.cpp: the installation root, the program's folders, the output files of a problem and their
-// units, and the check of a settings-file name.
-// Called by the start-up ("FEnt"), the working-folder command ("DirT"), the model load ("FSal", ASIGES),
-// the results listing (ASIGES "NFSAL") and the optimiser-settings reader (CompruebaNombreArchivo).
+// units, // the run's lock on the model's output files, and the check of a settings-file name.
+// Called by the start-up ("FEnt"), the working-folder command ("DirT"), the model load ("FSal", ASIGES,
+// CerrojoSalidas), the results listing (ASIGES "NFSAL"), the shutdown (BorraSalidasArranqueVacias) and
+// the optimiser-settings reader (CompruebaNombreArchivo).
 // Calls input (ABRARC, ABRARE, CIEARC, UNILOG), platform/os (folders, delete, copy), the kit's folder
 // dialog, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros, Configuracion,
-// ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError).
+// ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError), BucleMarco (salidas_creadas).
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <span>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
+#include "app/app.h"
 #include "app/carpetas.h"
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
@@ -176,20 +180,27 @@ std::string carpeta_salidas() {
 }
 
 // avisa_error_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
-// its own however long it is, then the system's reason indented (when there is one). Mode ERROR (the
-// errors file, a box) while the errors file is open and the message fits 24 lines; else whole in one box.
-void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon) {
+// its own however long it is, then the closing lines. Mode ERROR (the errors file, a box) when al_archivo
+// and the message fits 24 lines; else whole in one box only.
+void avisa_error_ruta(std::string_view texto, std::string_view ruta, const std::vector<std::string>& cola,
+                      bool al_archivo) {
     std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
     for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
-    if (!razon.empty()) lineas.push_back(store::Texto<80>{"   " + std::string(razon)});
+    for (const std::string& l : cola) lineas.push_back(store::Texto<80>{l});
     const int n = static_cast<int>(lineas.size());
-    if (store::ficheros.IUERR > 0 && n <= 24) {
+    if (al_archivo && n <= 24) {
         store::AVISOSL("ERROR", lineas, 80, n);
         return;
     }
     std::string junto;
     for (const auto& l : lineas) junto += std::string(store::recorta(l.vista())) + "\r\n";
     kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, junto, "Error");
+}
+
+void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon) {
+    std::vector<std::string> cola;
+    if (!razon.empty()) cola.push_back("   " + std::string(razon));
+    avisa_error_ruta(texto, ruta, cola, store::ficheros.IUERR > 0);
 }
 
 // informa_escrituras_fallidas: one message (avisa_error_ruta) for each file that could not be written since
@@ -239,9 +250,11 @@ int iniFichsES(std::string_view modo) {
     VERIFICA(entrada || directorio || salida, "modo FEnt, DirT o FSal");
     store::Ficheros& f = store::ficheros;
 
+    // The program's folder from its path when that is absolute; otherwise (a path relative to the current
+    // folder, or a bare name found in PATH) where the running program really lies.
     const std::string_view ruta = f.RUTAEXE.recortado();
-    const std::string programa = ruta.empty() ? os::carpeta_ejecutable()
-                                              : std::string(ruta.substr(0, ruta.rfind('/') + 1));
+    const std::string programa = ruta.starts_with('/') ? std::string(ruta.substr(0, ruta.rfind('/') + 1))
+                                                       : os::carpeta_ejecutable();
     const std::string raiz = raiz_instalacion(programa);
     f.DIRRAIZ = raiz;
     const std::string datos = raiz + "Datos/";
@@ -264,10 +277,14 @@ int iniFichsES(std::string_view modo) {
     f.DIRDATOS = f.DIRTRAB.vista();
     if (directorio) return 0;
 
+    std::array<std::string, 4> cerradas;  // the output files closed here
     if (f.IUENT > 0) {
         if (entrada && input::CIEARC(f.NFENT) != 0) return falla_ini();
-        for (const Salida& s : salidas())
-            if (input::CIEARC(*s.nombre) != 0) return falla_ini();
+        const auto s = salidas();
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (input::CIEARC(*s[i].nombre) != 0) return falla_ini();
+            cerradas[i] = s[i].nombre->recortado();
+        }
     }
     if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
 
@@ -289,15 +306,70 @@ int iniFichsES(std::string_view modo) {
         store::UNIDAF();
         return 0;
     }
-    for (const Salida& sal : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const Salida& sal = s[i];
         if (salida && os::existe(sal.nombre->vista())) (void)os::borra_archivo(sal.nombre->vista());
+        const bool nuevo = !os::existe(sal.nombre->vista());
         int unidad = 0;
         if (input::ABRARC(*sal.nombre, "F", unidad) != 0) return falla_ini();
         *sal.unidad = unidad;
+        if (entrada) bucle.salidas_creadas[i] = nuevo;
     }
+    if (salida) BorraSalidasArranqueVacias(cerradas, false);
     store::UNIDMD();
     store::UNIDAF();
     return 0;
+}
+
+// BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: the start-up output files (their
+// names made before a model named its own) that this run created and left empty are deleted.
+//   cerradas [in] the output files just closed, in the order .rst, .evd, .err, .avs (empty: not closed)
+//   todas    [in] also those that hold something (a run that stops before its model's outputs: what it
+//                 wrote at start-up, the default settings' echo, is its own and is not kept)
+// Blocks:  reads Ficheros (the outputs open now: never deleted); BucleMarco.salidas_creadas := false.
+// Notes:   a file another run had made before this one started is never deleted, empty or not.
+void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool todas) {
+    const auto abiertas = salidas();
+    for (std::size_t i = 0; i < cerradas.size(); ++i) {
+        if (!bucle.salidas_creadas[i] || cerradas[i].empty()) continue;
+        bucle.salidas_creadas[i] = false;
+        const bool abierta = std::ranges::any_of(
+            abiertas, [&](const Salida& a) { return *a.unidad > 0 && store::iguales(*a.nombre, cerradas[i]); });
+        if (!abierta && (todas || os::tamano_archivo(cerradas[i]) == 0)) static_cast<void>(os::borra_archivo(cerradas[i]));
+    }
+}
+
+// CerrojoSalidas = CERROJO de las SALIDAS: the lock of the loaded model's output files, taken before any
+// of them is written, so that two runs never write the same files: the lock file is the output folder +
+// stem + ".lock" (os::toma_cerrojo; it names this run's model), held until the next model of another stem
+// or the end of the run.
+// Blocks:  reads Ficheros (the folders, NFENT, the outputs), ControlProblema.IDPR; IESTADO := 1 on failure.
+// Returns: true when this run holds the lock. False after one message (an "Error" box only: no file is
+//          written) naming the other run's files and what it wrote in the lock file, or the lock file
+//          that could not be made and the system's reason; the start-up output files are then closed
+//          (those this run created deleted), so that the run leaves nothing behind.
+bool CerrojoSalidas() {
+    const std::string base = carpeta_salidas() + raiz_salidas();
+    std::string otro;
+    const int r = os::toma_cerrojo(base + ".lock", "modelo " + std::string(store::ficheros.NFENT.recortado()), otro);
+    if (r == 0) return true;
+    if (r == 1)
+        avisa_error_ruta(mensaje_carpetas::kOtraEjecucion, base + ".rst, .evd, .err, .avs",
+                         {"   (" + otro + ")", std::string(mensaje_carpetas::kSinEscribir)}, false);
+    else
+        avisa_error_ruta(mensaje_carpetas::kSinCerrojo, base + ".lock", {"   " + otro}, false);
+    std::array<std::string, 4> cerradas;
+    const auto s = salidas();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (*s[i].unidad <= 0) continue;
+        if (input::CIEARC(*s[i].nombre) == 0) cerradas[i] = s[i].nombre->recortado();
+        *s[i].unidad = 0;
+    }
+    BorraSalidasArranqueVacias(cerradas, true);
+    store::UNIDMD();
+    store::UNIDAF();
+    store::estado_general.IESTADO = 1;
+    return false;
 }
 
 // ASIGES = ASIGna Entrada/Salida: a new model data file or output file during the run.

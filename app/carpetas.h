@@ -12,6 +12,15 @@
 // - Writable folders: when a file cannot be created in the root, "Parámetros/", "Resultados/",
 //   "Imágenes/" and "Temporales/" are per-user folders under $XDG_DATA_HOME/pontrek2024/ (or
 //   ~/.local/share/pontrek2024/), created when missing; the root's Pontconf.par is copied there once.
+// - Working folder of a run on a model named on the command line: the configuration's (Pontconf.par) is
+//   taken only when it lies inside the installation root; another (a copied or moved installation's
+//   file naming the original's folders) is set aside, so the outputs go to root + "Resultados/" (or the
+//   per-user one), the run says so on the standard output, and the file keeps the folder it named.
+// - Output lock: a loaded model's output files are written by one run at a time: the run holds a lock
+//   (flock) on output folder + stem + ".lock" from its load to its end or its next model; a second run
+//   on the same files stops with a message naming them (exit status 3), leaving nothing behind.
+// - Start-up output files: the files of stem "PONTREK" opened at start-up, before a model names its
+//   own, are deleted when this run created them and they are still empty once closed.
 // - Output files of a problem: output folder + stem + ".rst", ".evd", ".err", ".avs". The output folder is
 //   DIRRES when the working folder is root + "Datos/", else the working folder. The stem is IDPR without
 //   trailing blanks, every character other than a letter, a digit, "_" or "-" replaced by "_"
@@ -39,6 +48,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,14 +81,33 @@ void ActArchivosRecientes(std::string_view nombre);
 [[nodiscard]] bool CompruebaCarpetasTrabajo();
 // The folder of the output files: DIRRES while the working folder is "Datos", else the working folder.
 [[nodiscard]] std::string carpeta_salidas();
+// CerrojoSalidas = CERROJO de las SALIDAS: the lock of the loaded model's output files (output folder +
+// stem + ".lock") for this run; false after one message naming the other run's files (IESTADO 1, the
+// start-up output files closed and those this run created deleted).
+[[nodiscard]] bool CerrojoSalidas();
+// BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: of the output files just closed
+// (.rst, .evd, .err, .avs), those this run created at start-up and left empty (todas: all of them) are
+// deleted.
+void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool todas);
 namespace mensaje_carpetas {
 inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta:";  // the folder follows
 inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";       // the file follows
 inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";         // the script follows
+// the output files follow, then the other run's line of the lock file and kSinEscribir
+inline constexpr std::string_view kOtraEjecucion = "Otra ejecución está escribiendo los archivos de salida:";
+inline constexpr std::string_view kSinEscribir = "Esta ejecución se detiene sin escribir en ellos";
+inline constexpr std::string_view kSinCerrojo = "No se puede crear el archivo de bloqueo:";  // + path, reason
+// Standard-output lines of a run that set the configuration's working folder aside: + that folder, and
+// + the folder of the output files.
+inline constexpr std::string_view kTrabajoApartado = " Carpeta de trabajo de la configuración fuera de esta instalación (no se usa): ";
+inline constexpr std::string_view kCarpetaSalidas = " Archivos de salida en: ";
 }
-// avisa_error_ruta: an error message: the text, the path on lines of 79 characters of its own, the system's
-// reason indented (none when empty); in the errors file and a box, or whole in one box when the
-// errors file is closed or the message passes 24 lines.
+// avisa_error_ruta: an error message: the text, the path on lines of 79 characters of its own, then the
+// closing lines (`cola`), or the system's reason indented (none when empty); in the errors file and a box
+// (al_archivo; with a reason: while the errors file is open), or whole in one box when not or when the
+// message passes 24 lines.
+void avisa_error_ruta(std::string_view texto, std::string_view ruta, const std::vector<std::string>& cola,
+                      bool al_archivo);
 void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon);
 // informa_escrituras_fallidas: a message for each file that could not be written since the last call
 // (fileio::toma_escrituras_fallidas) and the run's status 3; whether there was any.

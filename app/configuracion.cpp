@@ -1,8 +1,9 @@
 // app/configuracion.cpp: the configuration file Pontconf.par and the recent model files.
 // Called by the start-up (REPCON), the model load and the shutdown (GUACON, ActArchivosRecientes) and the
 // main program ("Act"). Calls platform/fileio on unit 1 (kUnidadTrabajo), the kit's menu item texts and
-// the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS) and Ficheros
-// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR); the engine's ConfiguracionBloques (MEMANAL).
+// the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS), Ficheros
+// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR) and BucleMarco (cargar, trabajo_apartado);
+// the engine's ConfiguracionBloques (MEMANAL).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "analysis/banda.h"
 #include "analysis/equipo_hilos.h"
+#include "app/app.h"
 #include "app/carpetas.h"
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
@@ -52,6 +54,18 @@ std::string campo(const std::string& linea, std::size_t columna, std::size_t anc
     return store::rellena(columna - 1 < linea.size() ? std::string_view(linea).substr(columna - 1) : "", ancho);
 }
 
+// A working folder outside the installation in use, read for a run on a model named on the command line:
+// kept aside (written back by GUACON) while the default working folder stays in force; the standard output
+// says so and where the outputs go.
+void aparta_trabajo(std::string_view dir) {
+    bucle.trabajo_apartado = dir;
+    const std::string_view apartado = bucle.trabajo_apartado.recortado();
+    static_cast<void>(fileio::escribe_registro(fileio::kPantalla,
+                                               std::string(mensaje_carpetas::kTrabajoApartado) + std::string(apartado)));
+    static_cast<void>(fileio::escribe_registro(fileio::kPantalla,
+                                               std::string(mensaje_carpetas::kCarpetaSalidas) + carpeta_salidas()));
+}
+
 // Reads the 16 lines from a unit into the blocks; the blocks change only when the whole file is read.
 // 0 done, 1 the file ends early or line 12 holds no count.
 int lee_configuracion(int unidad) {
@@ -76,7 +90,12 @@ int lee_configuracion(int unidad) {
     c.ARCHCONF = campo(l[5], 44, 12);
     c.NHILOS = hilos;
     analysis::configuracion_bloques.MEMANAL = memoria;
-    if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) f.DIRTRAB = dir;
+    if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) {
+        if (bucle.cargar && !store::recorta(dir).starts_with(f.DIRRAIZ.recortado()))
+            aparta_trabajo(dir);
+        else
+            f.DIRTRAB = dir;
+    }
     f.NFENT = "Nuevo";
     f.NARCHREC = std::clamp(cuenta, 0, kArchivosRecientes);
     for (int k = 0; k < kArchivosRecientes; ++k) f.ARCHREC[static_cast<std::size_t>(k)] = campo(l[12 + k], 5, kAncho);
@@ -121,7 +140,9 @@ std::string ruta_configuracion() {
 //          irrecoverable error "REPCON").
 // Notes:   a missing file is written with the defaults (GUACON); a file that ends early or has no count
 //          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
-//          the file keeps the one in force. Line 17, the threads of the factorisation, may be missing
+//          the file keeps the one in force; so does one outside the installation root when a model was
+//          named on the command line (BucleMarco.trabajo_apartado keeps it for GUACON; two lines on the
+//          standard output name it and the output folder). Line 17, the threads of the factorisation, may be missing
 //          (files written before it): NHILOS is then 0, the machine's cores; so is a value outside 0..8.
 //          Line 18, the MB the band matrix's blocks may take in memory (ConfiguracionBloques.MEMANAL), may
 //          be missing too: MEMANAL is then 0, half the physical memory; so is a value outside 0..99999999.
@@ -156,7 +177,8 @@ int REPCON() {
 // Blocks:  reads Configuracion, Ficheros (DIRPARAM, DIRTRAB, NFENT, NARCHREC, ARCHREC).
 // Returns: 0 done; 1 an inquiry, open, write or close failed (message and irrecoverable error "GUACON";
 //          after a failed open nothing is written).
-// Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning.
+// Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning; a
+//          working folder set aside at start-up (BucleMarco.trabajo_apartado) is written back unchanged.
 int GUACON() {
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
@@ -181,7 +203,7 @@ int GUACON() {
         linea_etiqueta("Avisar fallos en configuracion de usuario", c.AVISOCONF.vista()),
         linea_etiqueta("archivo de configuracion de usuario", c.ARCHCONF.vista()),
         std::string("Path del directorio de trabajo del usuario"),
-        linea_nombre(f.DIRTRAB),
+        linea_nombre(bucle.trabajo_apartado.recortado().empty() ? f.DIRTRAB.vista() : bucle.trabajo_apartado.vista()),
         store::rellena("archivo de datos de la última ejecución", kColumnaEtiqueta),
         linea_nombre(f.NFENT),
         store::rellena("Últimos cuatro archivos", kColumnaEtiqueta),

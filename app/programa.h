@@ -127,6 +127,10 @@ struct BucleMarco {
     int tipo = 0;            // its kind
     bool cargar = false;     // a model file was named on the command line (used once)
     bool apagado = false;    // FinPrograma has begun
+    std::array<bool, 4> salidas_creadas{};  // the start-up output files (.rst, .evd, .err, .avs) this run
+                                            // created: deleted when still empty once they are closed
+    store::Texto<256> trabajo_apartado;     // the configuration's working folder, not taken for a model named
+                                            // on the command line (outside this installation); saved again
 };
 extern BucleMarco bucle;
 
@@ -177,8 +181,9 @@ inline constexpr store::Nombre kOsop{"OSOP"};
 inline constexpr store::Nombre kOrda{"ORDA"};
 inline constexpr store::Nombre kKres{"KRES"};
 
-// Shutdown report headings of the warnings file.
-inline constexpr std::string_view kCabeceraMemoria = "Estado de la memoria dinamica desde ERROR";
+// Shutdown report headings of the warnings file (the store's table of contents at every end of a run is
+// a report, not an error).
+inline constexpr std::string_view kCabeceraMemoria = "Estado de la memoria dinámica al cierre";
 inline constexpr std::string_view kCabeceraArchivos = "Estado de la tabla de archivos al cierre";
 
 // ---------------------------------------------------------------------------------------------------

@@ -253,7 +253,7 @@ void RE_CIM2(double& objetivo, int /*orden*/, int impresion, int unidad) {
     fila("Longitud escalón superior (a2)", 38, p.a2, 10, " m");
     fila("Anchura escalón superior  (b2)", 38, p.b2, 10, " m");
     fila("Altura escalón superior   (t2)", 38, p.t2, 10, " m");
-    fila("Giro cimentación          (à )", 38, p.GIRO, 10, " rad.");
+    fila("Giro cimentación          (alfa)", 38, p.GIRO, 10, " rad.");
     escribe(unidad, "");
     fila("Volumen de hormigón", 36, c.Vh, 12, " m3");
     fila("Volumen de excavación", 36, c.Ve, 12, " m3");

@@ -240,6 +240,8 @@ struct EstadoProcesador {
     std::int32_t NUEVVAL = 0;             // values evaluated since the last scaling step
     std::int32_t NUEVDER = 0;             // derivatives evaluated since the last scaling step
     std::int32_t primera_asignacion = 1;  // handed to ASMEAP: 1 until the first problem-array set-up
+    std::int32_t n_analisis = 0;          // designs analysed (or a special problem evaluated) by MPTOEF and
+                                          // Efda_PU; the frame sets it to 0 when an optimisation order starts
 };
 extern EstadoProcesador estado_procesador;
 void reinicia_estado_procesador();
@@ -846,6 +848,15 @@ void MP_RESD();
 // MP_RESU = Modulo de Presentacion de RESUltados: the final results (re-analysis and listings, or printed
 // evaluation of a special problem).
 void MP_RESU(int sin_listado);
+// ResumenDiseno: the last evaluated design's objective and its most violated restriction (the smallest
+// value of REST, negative when violated; restriccion 0 and valor 0 when there are none).
+struct ResumenDiseno {
+    double objetivo = 0.0;
+    std::int32_t restriccion = 0;
+    double valor = 0.0;
+};
+// resumen_diseno: FOBJ(1) and the smallest REST(k), k = 1..NRES. 0 done; 1 FOBJ, REST or ICPD missing.
+[[nodiscard]] int resumen_diseno(ResumenDiseno& r);
 
 
 // --- relacion_tensiones.cpp: the stress-ratio method ---

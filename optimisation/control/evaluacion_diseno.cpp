@@ -5,7 +5,8 @@
 // RepMF redraws the model, graph and editor windows (ServiciosRedibujo, empty under the headless kit).
 // Called by MDEFDA and the heuristic methods; calls OintOA, the analysis driver, OintAO and the status bar.
 // Store: reads ICON, ICPD, VDIS, FOBJ, IFOB, REST, IRES, DFOB, IDFO, DRES, IDRES; writes KRES, OIAO (shared),
-// IRLL. Blocks: ControlProblema.IDPU; Ficheros.IUSAL; ServiciosProblemas, ServiciosRedibujo; IESTADO.
+// IRLL. Blocks: ControlProblema.IDPU; Ficheros.IUSAL; ServiciosProblemas, ServiciosRedibujo; IESTADO;
+// EstadoProcesador.n_analisis (one more per design analysed or evaluated).
 #include <algorithm>
 #include <string>
 
@@ -48,6 +49,7 @@ void MPTOEF(int objetivo, int restricciones, int /*impresion*/) {
     if (restricciones != 0) {
         analysis::KORVAN("OPT_");
         int iavis = 0;
+        ++estado_procesador.n_analisis;
         analysis::KORVAN_EJEC(iavis);
         if (iestado != 0) return;
     }
@@ -115,6 +117,7 @@ void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones,
         for (int k = 1; k <= nrest; ++k) pedidas[at(k)] = IRES[at(k)] > 0 ? 1 : 0;
     }
     const bool con_derivadas = store::EXISTE_B(kDerivadasRestriccionesDiseno) && store::EXISTE_B(kEstadoDerivadasRestricciones);
+    if (objetivo != 0 || restricciones != 0) ++estado_procesador.n_analisis;
     EvaluacionProblema e;
     e.nvar = c.nvd;
     e.VDIS = store::vista<const double>(catalogues::kVariablesDiseno);

@@ -5,6 +5,7 @@
 // processor's print step, the optimisation driver and the graphs window; calls the page header, the status
 // bar, OintOA, the analysis driver, the listings, ORDPRO, MRESTI and MDEFDA.
 // Store: reads METO, VDIS, TXVD, FOBJ, REST, DFOB, DRES, ICON, ICPD, DAT_IRD; writes ORDA (shared), IFOB.
+// Also the summary of the last evaluated design (resumen_diseno) for a batch run's last line.
 // Blocks: ControlProblema.IDPU; ContadoresOptim (ITEROPT, subproblema); Ficheros (IUEVD, IUERR); IESTADO.
 #include <algorithm>
 #include <string>
@@ -224,6 +225,30 @@ void MP_RESU(int sin_listado) {
     ORDPRO("MPEFDA", "IMPR", "PO");
     ORDPRO("MPEFDA", "BORR", "PO");
     if (iestado == 0) MDEFDA();
+}
+
+// resumen_diseno: the summary of the last evaluated design that a batch run prints after an optimisation.
+//   r [out] FOBJ(1); the restriction k of the smallest REST(k), k = 1..NRES, and that value (0 and 0.0
+//           when NRES is 0)
+// Store:   reads ICPD, FOBJ, REST.
+// Returns: 0 done; 1 an array missing (r unchanged, nothing reported).
+int resumen_diseno(ResumenDiseno& r) {
+    Cuentas c;
+    if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kValorObjetivo) || !store::EXISTE_B(kValoresRestricciones))
+        return 1;
+    const auto FOBJ = store::vista<const double>(kValorObjetivo);
+    const auto REST = store::vista<const double>(kValoresRestricciones);
+    if (FOBJ.empty()) return 1;
+    ResumenDiseno resumen;
+    resumen.objetivo = FOBJ[0];
+    const int nrest = std::min(std::max(c.nrest, 0), static_cast<int>(REST.size()));
+    for (int k = 1; k <= nrest; ++k)
+        if (const double v = REST[static_cast<std::size_t>(k - 1)]; resumen.restriccion == 0 || v < resumen.valor) {
+            resumen.restriccion = k;
+            resumen.valor = v;
+        }
+    r = resumen;
+    return 0;
 }
 
 }  // namespace control

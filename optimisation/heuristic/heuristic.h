@@ -175,7 +175,6 @@ struct ParamsAG : AjustesAG {
     double FMEDAG = 0.0, FOBMEDAG = 0.0;  // mean penalised objective and objective (over NPOPSIZ)
     double FREFMED = 0.0;             // running mean of FREFAG
     std::int32_t IGENMEJ = 0, IRANMEJ = 0;  // generation and rank position where FREFAG was last lowered
-    std::int32_t IGENTRAD = 0;        // the last IGENMEJ carried into a later ranking
     double COEFRP1 = 1.0, COEFRP2 = 1.0, COEFRP = 1.0;  // factors of the relative penalty
     double FPENAG = 1.0;              // global factor of the T/E/D penalty
     std::int32_t INIAG = 0;           // 1 while the first evaluation of a run is pending

@@ -1,7 +1,10 @@
 // platform/os/files.cpp: folders and files by Windows-1252 path: existence, creation with parents,
-// copy, delete and the program's own folder. Called by the frame's folder set-up and the file services.
-// Paths are converted to UTF-8 here (fileio::a_utf8); no error escapes as an exception.
+// copy, delete, the program's own folder and the run's lock on its output files. Called by the frame's
+// folder set-up and the file services. Paths are converted to UTF-8 here (fileio::a_utf8); no error
+// escapes as an exception.
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,10 +45,15 @@ int crea_carpeta(std::string_view ruta) {
     return !ec && fs::is_directory(carpeta, ec) ? 0 : 1;
 }
 
-// copia_archivo: copies a file, replacing the destination when it exists. 0 done, 1 failed.
+// copia_archivo: copies a file, replacing the destination when it exists. The copy is the program's own
+// file: writable by its owner even when the original was not (a read-only installation's configuration
+// copied to the user's folder is written at the end of every run). 0 done, 1 failed.
 int copia_archivo(std::string_view origen, std::string_view destino) {
     std::error_code ec;
-    fs::copy_file(ruta_sistema(origen), ruta_sistema(destino), fs::copy_options::overwrite_existing, ec);
+    const fs::path copia = ruta_sistema(destino);
+    fs::copy_file(ruta_sistema(origen), copia, fs::copy_options::overwrite_existing, ec);
+    if (ec) return 1;
+    fs::permissions(copia, fs::perms::owner_write, fs::perm_options::add, ec);
     return ec ? 1 : 0;
 }
 
@@ -55,6 +63,13 @@ int borra_archivo(std::string_view ruta) {
     const fs::path archivo = ruta_sistema(ruta);
     if (fs::is_directory(archivo, ec)) return 1;
     return fs::remove(archivo, ec) && !ec ? 0 : 1;
+}
+
+// tamano_archivo: the size of a file in bytes; -1 when the path names no file (or a folder).
+std::int64_t tamano_archivo(std::string_view ruta) {
+    std::error_code ec;
+    const std::uintmax_t n = fs::file_size(ruta_sistema(ruta), ec);
+    return ec ? -1 : static_cast<std::int64_t>(n);
 }
 
 // borra_carpeta_hija: deletes folder madre/nombre with its contents, only as a direct child of madre.
@@ -102,6 +117,81 @@ std::string razon_no_escribible(std::string_view carpeta) {
     ::close(fd);
     if (::unlink(prueba.c_str()) != 0) return fileio::de_utf8(std::strerror(errno));
     return {};
+}
+
+namespace {
+
+// The lock this run holds: the open lock file and its path (UTF-8); -1 and empty when none.
+struct Cerrojo {
+    int fd = -1;
+    fs::path ruta;
+};
+Cerrojo cerrojo;
+
+// What the holder of a lock file wrote in it (its first line), or the system's reason it cannot be read.
+std::string lee_dueno(const fs::path& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fileio::de_utf8(std::strerror(errno));
+    std::string texto(512, '\0');
+    const ssize_t n = ::read(fd, texto.data(), texto.size());
+    ::close(fd);
+    texto.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    texto = texto.substr(0, texto.find('\n'));
+    return fileio::de_utf8(texto);
+}
+
+}  // namespace
+
+// toma_cerrojo: an exclusive flock on the lock file, never waited for. The file is created when missing;
+// after the lock is had, the file must still be the one at the path (a holder that ended deletes its file
+// while it still holds the lock, and a run that opened the old file tries again on the new one). The run
+// that holds it writes "proceso <pid>: " + `dueno` as the file's one line.
+int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
+    const fs::path archivo = ruta_sistema(ruta);
+    if (cerrojo.fd >= 0 && cerrojo.ruta == archivo) return 0;
+    suelta_cerrojo();
+    for (int intento = 0; intento < 100; ++intento) {
+        const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            otro = fileio::de_utf8(std::strerror(errno));
+            return 2;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK) {
+                otro = fileio::de_utf8(std::strerror(error));
+                return 2;
+            }
+            otro = lee_dueno(archivo);
+            return 1;
+        }
+        struct stat abierto {}, en_ruta {};
+        if (::fstat(fd, &abierto) != 0 || ::stat(archivo.c_str(), &en_ruta) != 0 || abierto.st_ino != en_ruta.st_ino ||
+            abierto.st_dev != en_ruta.st_dev) {
+            ::close(fd);  // its holder deleted it in the meantime: the lock is on the new file
+            continue;
+        }
+        const std::string linea = "proceso " + std::to_string(::getpid()) + ": " + fileio::a_utf8(dueno) + "\n";
+        if (::ftruncate(fd, 0) != 0 || ::write(fd, linea.data(), linea.size()) != static_cast<ssize_t>(linea.size())) {
+            otro = fileio::de_utf8(std::strerror(errno));
+            static_cast<void>(::unlink(archivo.c_str()));
+            ::close(fd);
+            return 2;
+        }
+        cerrojo = {fd, archivo};
+        return 0;
+    }
+    otro = fileio::de_utf8(std::strerror(EWOULDBLOCK));
+    return 1;
+}
+
+// suelta_cerrojo: the lock file deleted while still locked, then released; nothing when none is held.
+void suelta_cerrojo() {
+    if (cerrojo.fd < 0) return;
+    static_cast<void>(::unlink(cerrojo.ruta.c_str()));
+    ::close(cerrojo.fd);
+    cerrojo = {};
 }
 
 }  // namespace os

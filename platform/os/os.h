@@ -62,6 +62,7 @@ struct AsignadorPaginasGrandes {
 [[nodiscard]] int crea_carpeta(std::string_view ruta);  // with its parents; an existing folder is done
 [[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
 [[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
+[[nodiscard]] std::int64_t tamano_archivo(std::string_view ruta);  // bytes of a file; -1 when no file
 // Deletes the folder `nombre` of `madre` with everything in it, only when it is a direct child of
 // `madre` (nombre one plain component: not blank, ".", "..", nor holding "/"), is a folder and not a
 // link. 0 done or nothing there, 1 refused or failed.
@@ -70,6 +71,14 @@ struct AsignadorPaginasGrandes {
 // Whether a program can write in a folder: the folder is created when missing, then a probe file is
 // created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).
 [[nodiscard]] std::string razon_no_escribible(std::string_view carpeta);
+// The run's lock on its output files, one at a time: toma_cerrojo takes an exclusive lock on the lock file
+// `ruta` (created when missing; a lock held under another path is released first) and writes
+// "proceso <pid>: " + `dueno` in it.
+// 0 taken (or held already); 1 another process holds it (`otro`: the line its holder wrote there); 2 the
+// file cannot be created or locked (`otro`: the system's reason). suelta_cerrojo deletes the lock file and
+// releases it (also done by the system when the process ends, the file then left behind).
+[[nodiscard]] int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro);
+void suelta_cerrojo();
 
 // --- documentos.cpp ---
 inline constexpr std::string_view kAbridorDocumentos = "xdg-open";  // the desktop's opener, found in PATH

@@ -146,6 +146,8 @@ TEST_F(Arranque, ShutdownWritesTheReportsSavesTheConfigurationAndClosesTheFiles)
     EXPECT_TRUE(linea(std::string(41, '-')));
     EXPECT_TRUE(linea(app::kCabeceraArchivos));
     EXPECT_TRUE(linea(std::string(40, '-')));
+    // a clean run's reports are not errors: no line of the warnings file says ERROR
+    for (const std::string& l : avs) EXPECT_EQ(l.find("ERROR"), std::string::npos) << l;
     for (const std::int32_t u :
          {store::ficheros.IUSAL, store::ficheros.IUEVD, store::ficheros.IUERR, store::ficheros.IUAVS})
         EXPECT_EQ(u, 0);

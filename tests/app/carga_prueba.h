@@ -71,6 +71,7 @@ inline constexpr const char* kPatronRestricciones = R"(\s*\d+\s+(\S+))";
 // A command run by the shell: its exit status (-1 when it could not start or did not exit) and what it
 // wrote on its standard output.
 inline int ejecuta_orden(const std::string& orden, std::string& salida) {
+    salida.clear();
     FILE* tubo = ::popen(orden.c_str(), "r");
     if (tubo == nullptr) return -1;
     std::array<char, 4096> bloque{};
@@ -82,8 +83,9 @@ inline int ejecuta_orden(const std::string& orden, std::string& salida) {
 // Batch runs of model files in one test: each run starts from a clean program.
 class PruebaLote : public PruebaPrograma {
   protected:
-    // Runs the program headless on a file, the standard error captured (decoded to Windows-1252).
-    int ejecuta_lote(const std::string& ruta, std::string& error) {
+    // Runs the program headless on a file, the standard error and output captured (decoded to
+    // Windows-1252).
+    int ejecuta_lote(const std::string& ruta, std::string& error, std::string* salida = nullptr) {
         reinicia_todo();
         app::reinicia_marco();
         view3d::BorraSeleccion();
@@ -92,7 +94,8 @@ class PruebaLote : public PruebaPrograma {
         testing::internal::CaptureStderr();
         const int estado = ejecuta({ruta});
         error = fileio::de_utf8(testing::internal::GetCapturedStderr());
-        static_cast<void>(testing::internal::GetCapturedStdout());
+        const std::string capturada = fileio::de_utf8(testing::internal::GetCapturedStdout());
+        if (salida != nullptr) *salida = capturada;
         return estado;
     }
 };

@@ -58,6 +58,8 @@ TEST_F(EjemploCim2, SeOptimizaSinPantallaConSuGuion) {
     // the objective the optimiser ended with.
     const auto listado = resultado("CIM2EJ.rst");
     EXPECT_EQ(prueba::cuenta(listado, "  RESULTADOS CIMENTACION ESCALONADA (CIM2)"), 1);
+    // the footing's rotation is named by a letter the listing's code page holds (no character lost)
+    EXPECT_EQ(prueba::cuenta(listado, "  Giro cimentación          (alfa)"), 1);
     const struct {
         std::string_view cantidad, coste;
         double precio;

@@ -10,6 +10,7 @@
 // whole generations as a stopped run leaves it, the generations it holds), the sweep's best objectives
 // over its two rates; the pictures are saved (in PONTREK_CAPTURA_GRAFICOS when set).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,32 @@ std::string rejilla() {
     return {};
 }
 
+// The best valid design the run recorded (generation IGENV and rank position IINDV): the variables kept
+// for that position, their weight by hand (chords and post of 100 cm, diagonals of 100 sqrt 2 cm, 7.85e-3
+// kp/cm3) equal to the best valid objective, and every bar holding its force within 1000 kp/cm2 (chords
+// 1000 kp, diagonals 1414.2 kp, post 2000 kp): the individual the final report evaluates is that design.
+void comprueba_mejor_valido() {
+    const auto& p = heuristica::params_ag;
+    const graphs::ResultadosAG& r = graphs::resultados_ag;
+    ASSERT_EQ(r.parametros, 5);
+    ASSERT_TRUE(p.IGENMEJ >= 1 && p.IGENMEJ <= r.NGENRES && p.IRANMEJ >= 1 && p.IRANMEJ <= r.poblacion)
+        << p.IGENMEJ << "/" << p.IRANMEJ;
+    std::array<double, 5> a{};
+    for (std::size_t j = 0; j < a.size(); ++j)
+        a[j] = r.POBAG[static_cast<std::size_t>(p.IRANMEJ - 1) + j * static_cast<std::size_t>(r.poblacion) +
+                       static_cast<std::size_t>(p.IGENMEJ - 1) * static_cast<std::size_t>(r.poblacion * r.parametros)];
+    const double peso = 7.85e-3 * 100.0 * (a[0] + a[1] + std::sqrt(2.0) * (a[2] + a[3]) + a[4]);
+    EXPECT_NEAR(peso, p.FREFAG, 1e-5 * peso);
+    const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
+    for (std::size_t j = 0; j < a.size(); ++j) EXPECT_GE(a[j], minimas[j] - 1e-6) << "bar " << j + 1;
+}
+
+// The number after a label on the last line of a text that holds it (NAN when none does).
+double valor_tras(const std::string& texto, const std::string& etiqueta) {
+    const std::size_t i = texto.rfind(etiqueta);
+    return i == std::string::npos ? NAN : std::stod(texto.substr(i + etiqueta.size()));
+}
+
 class EjemploGenetico : public prueba::PruebaPrograma {
   protected:
     // Runs the example headless with the script; the program's exit status.
@@ -141,6 +168,13 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
     EXPECT_EQ(imagenes(en_raiz(u8"Imágenes") / "GENETICO"), 30);
     const double optimo = 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0));
     EXPECT_NEAR(heuristica::params_ag.FREFAG, optimo, 1e-9);
+    comprueba_mejor_valido();
+    // the final report evaluates that design: its objective is the best valid one, within the print's
+    // three decimals, and no restriction is violated
+    const std::u8string_view fo = u8"Función objetivo= ";
+    EXPECT_NEAR(valor_tras(error_, std::string(fo.begin(), fo.end())), optimo, 5e-4) << error_;
+    EXPECT_NEAR(valor_tras(error_, "Fv =  "), optimo, 5e-4) << error_;
+    EXPECT_EQ(valor_tras(error_, "PT="), 0.0) << error_;
 }
 
 TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {

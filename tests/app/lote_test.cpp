@@ -2,15 +2,27 @@
 // models and the lines they write to the standard error (message text and line number), the same texts
 // shown in the boxes and the messages window; bad runs of the examples (scripts, design and
 // optimisation runs, configuration, long names); a read-only "Resultados" run as a user who cannot
-// write it, and a full one; an irrecoverable error that ends the run after the command that met it.
+// write it, and a full one; an irrecoverable error that ends the run after the command that met it. What
+// a run tells its caller on the standard output (the paths of its files, an optimisation's last line) and
+// what it never loses: a run on output files another run is writing stops before writing anything; no
+// empty start-up file is left; the program run from a source tree by a relative path finds the tree's
+// installation; a copied installation's configuration never sends a command-line model's outputs to the
+// original's folders. The run command (scripts/pontrek2024.sh): its usage, its start without a build when
+// the program is newer than its sources, and its one-line build progress.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +33,32 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // The example portal frame of the installation: the bad models change one of its lines.
 std::string portico() {
     return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
+}
+
+// The path a message box names on lines of its own after its first line (Windows-1252 text): the lines
+// that follow it joined up to the first line that starts with a blank.
+std::string ruta_del_mensaje(const std::string& texto, const std::string& cabecera) {
+    const std::size_t i = texto.find(cabecera + "\n");
+    if (i == std::string::npos) return {};
+    std::string ruta;
+    for (std::size_t j = i + cabecera.size() + 1, k; j < texto.size() && texto[j] != ' '; j = k + 1) {
+        k = texto.find('\n', j);
+        if (k == std::string::npos) k = texto.size();
+        ruta += texto.substr(j, k - j);
+    }
+    return ruta;
+}
+
+// The names of the files in a folder.
+std::set<std::string> nombres(const fs::path& carpeta) {
+    std::set<std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
+    return r;
 }
 
 class Lote : public prueba::PruebaLote {
@@ -51,6 +86,14 @@ class Lote : public prueba::PruebaLote {
         // gets an "Atención" box, not an error)
         if (c.salida != store::kSalidaSinModelo) {
             EXPECT_EQ(error.find("ERROR") == std::string::npos, c.salida == store::kSalidaCorrecta) << error;
+        }
+        // the output files opened before the model named its own are not left behind empty, and no run
+        // leaves its lock file
+        for (const auto& e : fs::directory_iterator(en_raiz(u8"Resultados"))) {
+            if (e.path().stem() == "PONTREK") {
+                EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+            }
+            EXPECT_NE(e.path().extension(), ".lock") << e.path();
         }
     }
     std::string escribe_datos(const std::string& nombre, std::string_view texto) {
@@ -261,31 +304,285 @@ TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
     const std::string ejecutar = "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
                                  " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " +
                                  modelo + " 2>&1 >/dev/null";
-    FILE* tubo = ::popen(ejecutar.c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
     std::string error;
-    std::array<char, 4096> bloque{};
-    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) error.append(bloque.data(), n);
-    const int estado = ::pclose(tubo);
+    const int estado = prueba::ejecuta_orden(ejecutar, error);
     if (error.find("Permission denied") != std::string::npos && error.find("pontrek2024") == std::string::npos &&
         error.find("carpeta") == std::string::npos)
         GTEST_SKIP() << "the program cannot be run as nobody here: " << error;
-    ASSERT_TRUE(WIFEXITED(estado)) << error;
-    EXPECT_EQ(WEXITSTATUS(estado), store::kSalidaLectura) << error;
+    EXPECT_EQ(estado, store::kSalidaLectura) << error;
     // The message line, then the folder on lines of 79 characters whatever the length of its path.
     const std::string leido = fileio::de_utf8(error);
-    const std::size_t i = leido.find(fileio::de_utf8("No se puede escribir en la carpeta:\n"));
-    ASSERT_NE(i, std::string::npos) << error;
-    std::string carpeta;
-    for (std::size_t j = leido.find('\n', i) + 1, k; j < leido.size() && leido[j] != ' '; j = k + 1) {
-        k = leido.find('\n', j);
-        carpeta += leido.substr(j, k - j);
-    }
-    EXPECT_EQ(carpeta, fileio::de_utf8((raiz / "Resultados").string() + "/")) << error;
-    EXPECT_EQ(leido.find("No se puede escribir", i + 1), std::string::npos) << error;
+    const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
+    EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8((raiz / "Resultados").string() + "/")) << error;
+    EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
     EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_empty(resultados));
+}
+
+}  // namespace
+
+namespace {
+
+// A run that finds the model's output files locked by another run (their lock file held, as a run still
+// writing them holds it) stops before writing anything: one message naming those files and what the
+// other run wrote in the lock file, exit status 3, no file of the model or of the start-up written and
+// the other run's lock file left as it was. Once that lock is free the same run succeeds and leaves no
+// lock file behind.
+TEST_F(Lote, ARunOnOutputFilesAnotherRunWritesStopsBeforeWritingAnything) {
+    const std::string modelo = escribe_datos("bien.ptk", portico());
+    const fs::path resultados = en_raiz(u8"Resultados");
+    const fs::path cerrojo = resultados / "PORTICO.lock";
+    const std::string otro = "proceso 4242: modelo /obra/portico.ptk\n";
+    prueba::escribe_archivo(cerrojo, otro);
+    const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::string error;
+    EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaLectura) << error;
+    ::close(fd);
+    EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kOtraEjecucion)),
+              fileio::de_utf8((resultados / "PORTICO").string()) + ".rst, .evd, .err, .avs")
+        << error;
+    EXPECT_NE(error.find("   (proceso 4242: modelo /obra/portico.ptk)"), std::string::npos) << error;
+    EXPECT_NE(error.find(app::mensaje_carpetas::kSinEscribir), std::string::npos) << error;
+    EXPECT_EQ(nombres(resultados), std::set<std::string>{"PORTICO.lock"});
+    EXPECT_EQ(prueba::lee_bytes(cerrojo), otro);
+
+    EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;
+    std::set<std::string> escritos = nombres(resultados);
+    escritos.erase("PONTREK.evd");  // the start-up echo of the default settings
+    EXPECT_EQ(escritos, (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+}
+
+// A batch run says on the standard output where its files are: an analysis and a design model's load
+// name the listing and the evolution file (the errors and warnings files only when they hold anything);
+// an optimisation order ends with the final objective, the most violated restriction and the analyses it
+// ran, the objective being the one the evolution file gives for the final design.
+TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
+    const fs::path datos = en_raiz(u8"Datos"), resultados = en_raiz(u8"Resultados");
+    for (const char* archivo : {"opt_directo_nlpq.ptk", "opt_directo_nlpq.guion"})
+        fs::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
+    ASSERT_EQ(setenv("PONTREK_GUION", (datos / "opt_directo_nlpq.guion").c_str(), 1), 0);
+    std::string error, salida;
+    const int estado = ejecuta_lote((datos / "opt_directo_nlpq.ptk").string(), error, &salida);
+    ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+    ASSERT_EQ(estado, store::kSalidaCorrecta) << error;
+    std::vector<std::string> lineas;
+    for (std::size_t i = 0, j; i < salida.size(); i = j + 1) {
+        j = salida.find('\n', i);
+        if (j == std::string::npos) j = salida.size();
+        lineas.push_back(salida.substr(i, j - i));
+    }
+    const std::string raiz = fileio::de_utf8((resultados / "OPTNLPQ").string());
+    for (const std::string& l : {" Listado de datos y resultados: " + raiz + ".rst", " Archivo de evolución: " + raiz + ".evd"})
+        EXPECT_EQ(prueba::cuenta(lineas, l), 2) << l << "\n" << salida;  // the load's and the order's
+    // the errors file is named only when it holds anything
+    if (prueba::cuenta(lineas, " Archivo de errores: ") == 0) {
+        EXPECT_EQ(fs::file_size(resultados / "OPTNLPQ.err"), 0u) << salida;
+    }
+    ASSERT_FALSE(lineas.empty());
+    while (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
+    std::smatch m;
+    const std::string ultima = lineas.back();
+    ASSERT_TRUE(std::regex_match(
+        ultima, m, std::regex(R"( Optimización: función objetivo = (\S+), restricción más violada (\d+) = (\S+), análisis: (\d+))")))
+        << salida;
+    EXPECT_GT(std::stoi(m[4]), 1);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    const double objetivo = std::stod(m[1]);
+    const double evolucion = prueba::ultimo_valor(prueba::lee_lineas(resultados / "OPTNLPQ.evd"), " Funcion Objetivo: ");
+    EXPECT_NEAR(objetivo, evolucion, 1e-5 * std::abs(evolucion)) << salida;
+}
+
+// The program run from a source tree by a relative path (build/app/pontrek2024 from the tree's root,
+// without PONTREK_ROOT) finds the tree's installation/ as the run command does: the run succeeds and
+// writes its outputs in installation/Resultados, nothing beside the program. The tree is a copy (the
+// program and the installation), so the repository's own installation is not written.
+TEST_F(Lote, ProgramRunByARelativePathFindsTheTreesInstallation) {
+    const fs::path arbol = carpeta_.ruta() / "arbol";
+    fs::create_directories(arbol / "build" / "app");
+    fs::copy(prueba::instalacion(), arbol / "installation", fs::copy_options::recursive);
+    std::error_code ec;
+    fs::create_hard_link(PONTREK_PROGRAMA, arbol / "build" / "app" / "pontrek2024", ec);
+    if (ec) fs::copy_file(PONTREK_PROGRAMA, arbol / "build" / "app" / "pontrek2024");
+    const fs::path resultados = arbol / "installation" / "Resultados";
+    for (const auto& e : fs::directory_iterator(resultados)) fs::remove_all(e.path());
+    std::string salida;
+    const int estado = prueba::ejecuta_orden("cd " + arbol.string() + " && env -u DISPLAY -u PONTREK_ROOT PONTREK_SIN_PANTALLA=1 HOME=" +
+                                         carpeta_.ruta().string() +
+                                         " build/app/pontrek2024 installation/Datos/portico.ptk 2>&1",
+                                     salida);
+    EXPECT_EQ(estado, store::kSalidaCorrecta) << salida;
+    EXPECT_TRUE(fs::exists(resultados / "PORTICO.rst")) << salida;
+    EXPECT_NE(salida.find(" Listado de datos y resultados: " + (fs::canonical(resultados) / "PORTICO.rst").string()),
+              std::string::npos)
+        << salida;
+    EXPECT_FALSE(fs::exists(arbol / "build" / "app" / "Resultados"));
+}
+
+// A copied installation whose configuration names the original's working folder (an absolute path
+// outside the installation in use): a model named on the command line is not run in that folder. Its
+// outputs go to this installation's "Resultados", the standard output says why and where, nothing is
+// written in the original's folder, and the configuration keeps the folder it named.
+TEST_F(Lote, ACopiedInstallationsConfigurationNeverSendsOutputsToTheOriginal) {
+    const std::string modelo = escribe_datos("bien.ptk", portico());
+    std::string error, salida;
+    ASSERT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;  // a used installation
+    prueba::CarpetaTemporal otra;
+    const fs::path original = otra.ruta() / "instalacion" / "Datos";
+    fs::create_directories(original);
+    const std::string trabajo = original.string() + "/";
+    const fs::path configuracion = en_raiz(u8"Parámetros") / "Pontconf.par";
+    std::vector<std::string> lineas = prueba::lee_lineas(configuracion);
+    ASSERT_GE(lineas.size(), 16u);
+    lineas[7] = "   <" + trabajo + std::string(150 - trabajo.size(), ' ') + ">";
+    std::string texto;
+    for (const std::string& l : lineas) texto += fileio::a_utf8(l) + "\n";
+    prueba::escribe_archivo(configuracion, texto);
+    fs::remove_all(en_raiz(u8"Resultados") / "PORTICO.rst");
+
+    EXPECT_EQ(ejecuta_lote(modelo, error, &salida), store::kSalidaCorrecta) << error;
+    EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+    EXPECT_TRUE(fs::is_empty(original));
+    EXPECT_NE(salida.find(std::string(app::mensaje_carpetas::kTrabajoApartado) + fileio::de_utf8(trabajo)),
+              std::string::npos)
+        << salida;
+    EXPECT_NE(salida.find(std::string(app::mensaje_carpetas::kCarpetaSalidas) +
+                          fileio::de_utf8(en_raiz(u8"Resultados").string()) + "/"),
+              std::string::npos)
+        << salida;
+    EXPECT_EQ(prueba::lee_lineas(configuracion).at(7), lineas[7]);
+}
+
+// A read-only copy of an installation used before (its configuration names the original's working
+// folder, which this user cannot write): the run falls back to the user's folders as a fresh read-only
+// copy does, and succeeds; nothing is written in the copy or in the original. Run as "nobody" (the test
+// may run as root, who writes anywhere); skipped where that cannot be done.
+TEST_F(Lote, AReadOnlyCopyOfAUsedInstallationRunsInTheUsersFolders) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
+    const fs::path original = carpeta_.ruta() / "original", copia = carpeta_.ruta() / "copia",
+                   casa = carpeta_.ruta() / "casa";
+    fs::copy(prueba::instalacion(), original, fs::copy_options::recursive);
+    fs::create_directories(casa);
+    const auto corre = [&](const fs::path& raiz, const std::string& usuario, std::string& salida) {
+        return prueba::ejecuta_orden("cd / && env -u DISPLAY -u XDG_DATA_HOME PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" +
+                                 raiz.string() + " HOME=" + casa.string() + " " + usuario + " " PONTREK_PROGRAMA " " +
+                                 (raiz / "Datos" / "portico.ptk").string() + " 2>&1",
+                             salida);
+    };
+    std::string salida;
+    ASSERT_EQ(corre(original, "", salida), store::kSalidaCorrecta) << salida;  // the original, used
+    fs::copy(original, copia, fs::copy_options::recursive);
+    for (const auto& f : fs::directory_iterator(copia / "Resultados")) fs::remove_all(f.path());
+    const std::set<std::string> datos = nombres(original / "Datos");
+    const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chmod -R a-w " + copia.string() +
+                              " && chown -R 65534:65534 " + casa.string();
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    const int estado = corre(copia, "setpriv --reuid=65534 --regid=65534 --clear-groups", salida);
+    if (salida.find("Permission denied") != std::string::npos && salida.find("pontrek2024") == std::string::npos &&
+        salida.find("carpeta") == std::string::npos)
+        GTEST_SKIP() << "the program cannot be run as nobody here: " << salida;
+    EXPECT_EQ(estado, store::kSalidaCorrecta) << salida;
+    EXPECT_TRUE(fs::exists(casa / ".local/share/pontrek2024/Resultados/PORTICO.rst")) << salida;
+    EXPECT_TRUE(fs::is_empty(copia / "Resultados"));
+    EXPECT_EQ(nombres(original / "Datos"), datos);
+    static_cast<void>(std::system(("chmod -R u+w " + copia.string()).c_str()));  // the folder can be removed
+}
+
+// Every installed example's listing (and its other output files), written by a batch run of the model
+// alone, is UTF-8 text of characters of the program's code page (Windows-1252): nothing lost or doubled
+// between encodings, no replacement character, no control character. The stepped footing's report names
+// its rotation by the letter the program can write.
+TEST_F(Lote, EveryExamplesOutputsHoldOnlyCharactersOfTheProgramsCodePage) {
+    const fs::path datos = en_raiz(u8"Datos"), resultados = en_raiz(u8"Resultados");
+    int ejemplos = 0;
+    for (const auto& e : fs::directory_iterator(prueba::instalacion() / "Datos")) {
+        if (e.path().extension() != ".ptk") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++ejemplos;
+        fs::copy_file(e.path(), datos / e.path().filename(), fs::copy_options::overwrite_existing);
+        for (const auto& r : fs::directory_iterator(resultados)) fs::remove_all(r.path());
+        std::string error;
+        static_cast<void>(ejecuta_lote((datos / e.path().filename()).string(), error));
+        int listados = 0;
+        for (const auto& r : fs::directory_iterator(resultados)) {
+            if (!r.is_regular_file()) continue;
+            SCOPED_TRACE(r.path().filename().string());
+            listados += r.path().extension() == ".rst" ? 1 : 0;
+            const std::string bytes = prueba::lee_bytes(r.path());
+            const std::string texto = fileio::de_utf8(bytes);
+            // valid UTF-8 of Windows-1252 characters: decoded and encoded again it is the same
+            EXPECT_EQ(fileio::a_utf8(texto), bytes);
+            EXPECT_TRUE(texto != bytes || std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 128; }));
+            for (const char c : texto) {
+                const auto u = static_cast<unsigned char>(c);
+                EXPECT_FALSE(u < 32 && c != '\n' && c != '\r' && c != '\t' && c != '\f') << static_cast<int>(u);
+                EXPECT_FALSE(u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D || u == 0x7F)
+                    << static_cast<int>(u);
+            }
+            // a UTF-8 text decoded twice shows as "Ã" followed by a character of 0x80..0xBF
+            EXPECT_FALSE(std::regex_search(texto, std::regex("\xC3[\x80-\xBF]"))) << texto.substr(0, 200);
+        }
+        EXPECT_EQ(listados, 1);
+    }
+    EXPECT_GE(ejemplos, 18);
+}
+
+// The run command: without a model it prints its usage and exits 2, before any build.
+TEST(OrdenEjecucion, WithoutAModelPrintsItsUsageAndExits2) {
+    const fs::path orden = prueba::instalacion().parent_path() / "scripts" / "pontrek2024.sh";
+    std::string salida;
+    EXPECT_EQ(prueba::ejecuta_orden("bash " + orden.string() + " 2>&1", salida), 2);
+    EXPECT_NE(salida.find("uso: "), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("compil"), std::string::npos) << salida;
+}
+
+// The run command on a tree of its own (the command beside a build script and a program that only say
+// what they were asked): a program newer than every source starts at once, without the build; after a
+// source changed, and on first use, the build runs first and shows its progress on one line of steps
+// done / total instead of the compiler's lines; a failed build shows them and stops.
+TEST(OrdenEjecucion, StartsABuiltProgramAtOnceAndShowsABuildOnOneLine) {
+    prueba::CarpetaTemporal carpeta;
+    const fs::path arbol = carpeta.ruta();
+    for (const char* c : {"scripts", "build/app", "app"}) fs::create_directories(arbol / c);
+    fs::copy_file(prueba::instalacion().parent_path() / "scripts" / "pontrek2024.sh", arbol / "scripts" / "pontrek2024.sh");
+    const std::string registro = (arbol / "compilaciones").string();
+    prueba::escribe_archivo(arbol / "programa", "#!/usr/bin/env bash\necho \"programa $*\"\n");
+    const fs::path compila = arbol / "scripts" / "compila.sh";
+    prueba::escribe_archivo(compila, "#!/usr/bin/env bash\necho \"$*\" >> " + registro +
+                                         "\nif [ -n \"${FALLA:-}\" ]; then echo 'error: falta un punto y coma'; exit 1; fi\n"
+                                         "for i in 1 2 3; do echo \"[$i/3] Building CXX object app/x$i.cpp.o\"; "
+                                         "echo 'aviso del compilador'; done\n"
+                                         "cp programa build/app/pontrek2024 && chmod +x build/app/pontrek2024\n");
+    fs::permissions(compila, fs::perms::owner_all, fs::perm_options::add);
+    prueba::escribe_archivo(arbol / "app" / "x.cpp", "int x;\n");
+    const auto corre = [&](const std::string& entorno, std::string& salida) {
+        return prueba::ejecuta_orden("cd " + arbol.string() + " && " + entorno + " bash scripts/pontrek2024.sh modelo.ptk 2>&1", salida);
+    };
+    const auto compilaciones = [&] { return fs::exists(registro) ? prueba::lee_lineas(registro).size() : 0u; };
+    std::string salida;
+    // first use: the build, on one line, then the program
+    EXPECT_EQ(corre("", salida), 0) << salida;
+    EXPECT_EQ(compilaciones(), 1u);
+    EXPECT_NE(salida.find("compilando: 3 / 3 pasos"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("Building CXX"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("aviso del compilador"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("programa modelo.ptk"), std::string::npos) << salida;
+    // built and newer than its sources: at once
+    EXPECT_EQ(corre("", salida), 0) << salida;
+    EXPECT_EQ(compilaciones(), 1u) << salida;
+    EXPECT_NE(salida.find("programa modelo.ptk"), std::string::npos) << salida;
+    // a source newer than the program: built again
+    fs::last_write_time(arbol / "build/app/pontrek2024", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(corre("", salida), 0) << salida;
+    EXPECT_EQ(compilaciones(), 2u);
+    // a failed build shows the compiler's lines and stops with status 1, the program not run
+    fs::last_write_time(arbol / "build/app/pontrek2024", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(corre("FALLA=1", salida), 1) << salida;
+    EXPECT_NE(salida.find("error: falta un punto y coma"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("programa modelo.ptk"), std::string::npos) << salida;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // the generation loop; calls the decoding, EvalIndivAG, ChkTiposAG, ValorCompliance and the graphs hooks.
 // Blocks: reads the settings of ParamsAG and PoblacionAG.GENPAD; writes PoblacionAG (VDPOB, VDIND, APTI)
 // and the run values of ParamsAG (INDACT, HAYFACT, FMIN1AG, ESCAPT, FPMEJ, FOBMEJFAC, FMEDAG, FOBMEDAG,
-// FREFAG, FREFMED, IGENMEJ, IRANMEJ, IGENTRAD, APTMED, the per-individual and per-rank tables).
+// FREFAG, FREFMED, IGENMEJ, IRANMEJ, APTMED, the per-individual and per-rank tables).
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -136,7 +136,6 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
     // The ranking: position a + k holds the individual of the (k + 1)-th highest fitness.
     std::vector<float> w(static_cast<std::size_t>(npop) + 1, 0.0f);
     for (int j = 1; j <= npop; ++j) w[static_cast<std::size_t>(j)] = static_cast<float>(q.APTI[j]);
-    const std::int32_t igenmej = p.IGENMEJ;
     std::vector<float> valores(nparam);
     for (int k = 0; k <= b - a; ++k) {
         int r = 1;
@@ -150,11 +149,10 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
         w[static_cast<std::size_t>(r)] = -1.0f;
         for (std::size_t i = 0; i < nparam; ++i) valores[i] = static_cast<float>(q.VDPOB(static_cast<int>(i) + 1, r));
         if (ganchos_graficos_ag.variables_ag) ganchos_graficos_ag.variables_ag(p.IGEN, pos, valores);
-        if (igenmej > p.IGENTRAD && r == p.IRANMEJ) {
-            p.IGENTRAD = igenmej;
-            p.IRANMEJ = pos;
-        }
     }
+    // The best valid design stays named by the generation and rank position that recorded it (the
+    // variables kept for that position are its own): an earlier generation's position is never moved
+    // into a later ranking, whose individual at that position is another.
     for (int pos = a; pos <= b; ++pos)
         if (p.FACTRAN[pos] == 1 && p.FOBRAN[pos] < p.FREFAG) {
             p.FREFAG = p.FOBRAN[pos];

@@ -6,8 +6,9 @@
 // result queries, the general parameters, the store's room probe, the status bar, the evolution graphs
 // and the hooks of GanchosIsolineas (progress dialog, model window, images).
 // Blocks: writes ParamsIsolineas (run state, FACNODISO, FACNODANT, HISTISO, HISTOGISO), HAYRES of
-// EstadoAnalisis (each iteration's results announced to the model window); reads EstadoModelo (NE, NU),
-// Ficheros (DIRIMG); IESTADO.
+// EstadoAnalisis (each iteration's results announced to the model window), the count of analyses of the
+// optimisation control (EstadoProcesador.n_analisis); reads EstadoModelo (NE, NU), Ficheros (DIRIMG);
+// IESTADO.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "analysis/results/resultados.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
@@ -431,6 +433,7 @@ Fin itera(Corrida& c) {
         ++p.ITERVR;
         analysis::KORVAN("OPT_ISO");
         int iavis = 0;  // a failed module ends the road (IESTADO 1); plane groups are not reported
+        ++control::estado_procesador.n_analisis;
         analysis::KORVAN_EJEC(iavis);
         if (iestado != 0) return Fin::final;
         analysis::estado_analisis.HAYRES = 1;  // this iteration's results, for the model window
@@ -533,6 +536,7 @@ void OptIsolineas() {
         if (iestado == 0) {
             analysis::KORVAN("OPT_ISO");
             int iavis = 0;
+            ++control::estado_procesador.n_analisis;
             analysis::KORVAN_EJEC(iavis);
             if (iestado == 0) analysis::estado_analisis.HAYRES = 1;
             if (h.PreprocesoModelo) h.PreprocesoModelo();

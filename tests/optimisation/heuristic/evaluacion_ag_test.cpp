@@ -96,13 +96,13 @@ class PoblacionCincoBarras : public CincoBarras {
         double media = 0, mejor = 0, mejor_factible = 0, fobj = 0;
         Lineas traza;
     };
-    // Evaluates the whole population as the loop's first generation, with the trace on.
-    Salida evalua_poblacion() {
+    // Evaluates the whole population as the loop's generation g (the first starts the run), the trace on.
+    Salida evalua_poblacion(int generacion = 1) {
         const std::string ruta = carpeta_.archivo("datosxyz.grf");
         EXPECT_EQ(fileio::abre(fileio::kUnidadGrafica, ruta, fileio::Forma::formateado, fileio::Estado::unknown), 0);
         heuristica::salida_ag.SALIDAAG = 1;
-        params_ag.IGEN = 1;
-        params_ag.INIAG = 1;
+        params_ag.IGEN = generacion;
+        params_ag.INIAG = generacion == 1 ? 1 : 0;
         Salida s;
         std::array<std::int32_t, heuristica::kMaxGenes> mejor{}, factible{};
         std::int32_t estado = 0;
@@ -139,6 +139,25 @@ TEST_F(PoblacionCincoBarras, AptitudYEmpates) {
     ASSERT_EQ(s.traza.size(), 7u);
     EXPECT_EQ(s.traza[0], "  10 6 5");
     for (int j = 1; j <= 6; ++j) EXPECT_TRUE(s.traza[static_cast<std::size_t>(j)].starts_with("  " + std::to_string(j) + " "));
+}
+
+// The best valid design keeps the generation and rank position that recorded it: a later generation
+// without a better one moves neither, even when it ranks elsewhere its individual of the number that
+// position had (that individual is another design: the final report evaluates the recorded position).
+TEST_F(PoblacionCincoBarras, MejorValidoConservaSuGeneracionYPosicion) {
+    for (int j = 1; j <= 6; ++j) llena(j, j == 1 ? std::vector<int>{2, 2, 2, 2, 3} : std::vector<int>(5, 15));
+    static_cast<void>(evalua_poblacion());
+    ASSERT_EQ(params_ag.IGENMEJ, 1);
+    ASSERT_EQ(params_ag.IRANMEJ, 1);
+    const double ligero = peso({1.42, 1.42, 1.42, 1.42, 2.08});
+    ASSERT_NEAR(params_ag.FREFAG, ligero, 1e-9);
+    // Generation 2: all valid and heavier; individual 1 the heaviest, ranked last.
+    for (int j = 1; j <= 6; ++j) llena(j, std::vector<int>(5, j == 1 ? 15 : 10));
+    const Salida s = evalua_poblacion(2);
+    ASSERT_NEAR(s.fobran[5], peso(std::vector<double>(5, 10.0)), 1e-9);
+    EXPECT_EQ(params_ag.IGENMEJ, 1);
+    EXPECT_EQ(params_ag.IRANMEJ, 1);
+    EXPECT_NEAR(params_ag.FREFAG, ligero, 1e-9);
 }
 
 TEST_F(PoblacionCincoBarras, MismaSemillaMismoResultado) {
