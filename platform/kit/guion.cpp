@@ -19,6 +19,7 @@ constexpr int kLecturasVacias = 3;     // non-blocking reads in a row on a dialo
 constexpr int kLecturasSinFin = 1000;  // ... and, answered already, before the frame is closed
 constexpr int kTemporizadorPorDefecto = 1;
 constexpr int kBotonRuedaArriba = 4, kBotonRuedaAbajo = 5;
+constexpr int kRepeticionesMaximas = 10000;  // turns of a wheel, ticks of a timer in one action
 
 struct Accion {
     int linea = 0;
@@ -293,8 +294,9 @@ bool juega(const Accion& a) {
                           : p[0] == "down" ? kBotonRuedaAbajo
                                            : 0;
         n = 1;
-        if (boton == 0 || (p.size() > 1 && !entero(p[1], n)) || (p.size() > 2 && !ventana(p[2], w)) || n < 1)
-            return falla(a, "wheel up|down [n [ventana]]");
+        if (boton == 0 || (p.size() > 1 && !entero(p[1], n)) || (p.size() > 2 && !ventana(p[2], w)) || n < 1 ||
+            n > kRepeticionesMaximas)
+            return falla(a, "wheel up|down [n [ventana]], n de 1 a " + std::to_string(kRepeticionesMaximas));
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kRatonPulsado, boton, 0, w));
     } else if (a.verbo == "redraw" || a.verbo == "close") {
@@ -310,8 +312,9 @@ bool juega(const Accion& a) {
     } else if (a.verbo == "tick") {
         n = 1;
         v = kTemporizadorPorDefecto;
-        if ((!p.empty() && !entero(p[0], n)) || (p.size() > 1 && !entero(p[1], v)) || n < 1)
-            return falla(a, "tick [n [temporizador]]");
+        if ((!p.empty() && !entero(p[0], n)) || (p.size() > 1 && !entero(p[1], v)) || n < 1 ||
+            n > kRepeticionesMaximas)
+            return falla(a, "tick [n [temporizador]], n de 1 a " + std::to_string(kRepeticionesMaximas));
         if (!temporizador_activo(v))
             return falla(a, "el temporizador " + std::to_string(v) + " no está en marcha");
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kTemporizador, v, 0, 0));

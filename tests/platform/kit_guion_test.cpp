@@ -22,6 +22,27 @@ TEST(guion, LineasMalEscritasYComentarios) {
     EXPECT_TRUE(sp::guion_agotado());
 }
 
+// Counts of repeated messages are bounded: a count beyond 10000 is an error of the line, not a queue the
+// memory cannot hold.
+TEST(guion, RepeticionesConTope) {
+    struct Caso {
+        const char* linea;
+        std::size_t errores;
+    } const casos[] = {{"wheel up 10000 frame", 0}, {"wheel down 10001 frame", 1},   {"wheel up 2000000000", 1},
+                       {"tick 10000 1", 0},         {"tick 2000000000 1", 1},        {"tick 0 1", 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        prueba::reinicia_todo();
+        ASSERT_EQ(kit::abre_marco(kit::kEstiloBarraEstado, {0, 0, 800, 600}, 0, {}, "Pontrek"), 0);
+        kit::inicia_temporizador(100, 1);
+        sp::guion(c.linea);
+        kit::Mensaje m;
+        static_cast<void>(kit::lee_mensaje(m));
+        EXPECT_EQ(sp::errores().size(), c.errores) << testing::PrintToString(sp::errores());
+    }
+    prueba::reinicia_todo();
+}
+
 TEST(caja_mensaje, RespuestasDelGuion) {
     struct Caso {
         const char* id;
