@@ -10,7 +10,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "input/archivos_texto.h"
 #include "input/lenguaje.h"
 #include "store/store.h"
 
@@ -34,10 +36,22 @@ std::string numero(double x) {
     return t.data();
 }
 
-// The refusal and the line of the value (when known), shown together (SEGUIR); IESTADO := 1.
+constexpr std::size_t kAnchoAviso = 79;  // columns of a line of the messages
+
+// The refusal, cut at blanks into lines of at most 79 columns (the later ones indented by 3), and the
+// line of the value (when known), shown together (SEGUIR); IESTADO := 1.
 void rechaza(const std::string& mensaje, std::string_view linea) {
-    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{mensaje}, store::Texto<80>{linea}};
-    store::AVISOSL("SEGUIR", lineas, 80, linea.empty() ? 1 : 2);
+    std::vector<store::Texto<80>> lineas;
+    std::string resto = mensaje;
+    while (resto.size() > kAnchoAviso) {
+        std::size_t corte = resto.rfind(' ', kAnchoAviso);
+        if (corte == std::string::npos || corte <= 3) corte = kAnchoAviso;
+        lineas.emplace_back(std::string_view(resto).substr(0, corte));
+        resto = "   " + resto.substr(std::min(resto.find_first_not_of(' ', corte), resto.size()));
+    }
+    lineas.emplace_back(resto);
+    if (!linea.empty()) lineas.emplace_back(linea);
+    store::AVISOSL("SEGUIR", lineas, 80, static_cast<int>(lineas.size()));
     store::estado_general.IESTADO = 1;
 }
 
@@ -52,6 +66,18 @@ std::string linea_numerada(std::int64_t numero_linea, std::string_view texto) {
     std::string r(mensaje_lenguaje::kPrefijoLinea);
     if (numero_linea > 0) r += " " + std::to_string(numero_linea);
     return r + ": " + std::string(store::recorta(texto));
+}
+
+// lee_doble_bloque = LEE un DOBLE del BLoque: the double of a value of kind R or D, or of kind E taken as
+// a double; arguments, store, blocks and result as VARBLQ_D (the integer look-up only when that one
+// delivered nothing).
+int lee_doble_bloque(std::string_view clave, double& valor, std::span<const std::int32_t> interruptores,
+                     std::int32_t& encontrado) {
+    if (const int r = VARBLQ_D(clave, valor, interruptores, encontrado); r != 0 || encontrado == 0) return r;
+    std::int32_t entero = 0;
+    const int r = VARBLQ_E(clave, entero, interruptores, encontrado);
+    if (r == 0 && encontrado == 0) valor = entero;
+    return r;
 }
 
 std::string linea_bloque() { return linea_numerada(0, lector_lineas.LINLEC.vista()); }
@@ -80,14 +106,14 @@ std::string texto_rango(const RangoAjuste& r) {
 //   valor  [in] the value read (integers as doubles)
 //   linea  [in] the line it was read on as the messages show it (linea_numerada); empty when unknown
 // Blocks:  IESTADO := 1 on a refusal.
-// Returns: 0 valid; 1 after the refusal "** ERROR ** Valor no válido: CLAVE = v (válido: [a, b])" and
+// Returns: 0 valid; 1 after the refusal "** ERROR ** CLAVE = v no válido (válido: [a, b])" and
 //          the line (SEGUIR): a value out of its range, NaN or infinite.
 int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave, double valor,
                      std::string_view linea) {
     const RangoAjuste* const r = rango_de(rangos, clave);
     VERIFICA(r != nullptr, "todo ajuste numérico tiene su rango");
     if (en_rango(*r, valor)) return 0;
-    rechaza(std::string(msj::kNoValido) + std::string(clave) + " = " + numero(valor) + std::string(msj::kValidoEn) +
+    rechaza(std::string(msj::kError) + std::string(clave) + " = " + numero(valor) + std::string(msj::kValidoEn) +
                 texto_rango(*r) + ")",
             linea);
     return 1;
@@ -107,7 +133,7 @@ int comprueba_orden(std::string_view clave_minimo, double minimo, std::string_vi
 
 // comprueba_palabra = COMPRUEBA una PALABRA: a text setting against the words its group accepts.
 //   validas [in] the accepted words, compared with trailing blanks ignored
-// Returns: 0 accepted; 1 after "** ERROR ** Valor no válido: CLAVE = 'text' (válido: w1, w2, ...)" and
+// Returns: 0 accepted; 1 after "** ERROR ** CLAVE = 'text' no válido (válido: w1, w2, ...)" and
 //          the line (SEGUIR), IESTADO := 1.
 int comprueba_palabra(std::string_view clave, std::string_view valor, std::span<const std::string_view> validas,
                       std::string_view linea) {
@@ -116,8 +142,8 @@ int comprueba_palabra(std::string_view clave, std::string_view valor, std::span<
         if (store::iguales(valor, v)) return 0;
         lista += (lista.empty() ? "" : ", ") + std::string(v);
     }
-    rechaza(std::string(msj::kNoValido) + std::string(clave) + " = '" + std::string(store::recorta(valor)) +
-                std::string(msj::kValidas) + lista + ")",
+    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + std::string(store::recorta(valor)) + "'" +
+                std::string(msj::kValidoEn) + lista + ")",
             linea);
     return 1;
 }

@@ -31,23 +31,26 @@ struct PalabrasAjuste {
     std::span<const std::string_view> validas;
 };
 
-// Refusals (AVISOSL SEGUIR, then the line of the value when known; IESTADO := 1):
-//   kNoValido CLAVE " = " value kValidoEn range ")"       range "[a, b]", "(a, b]", ">= a", "> a" (a
-//                                                           bound of 1e300 or more stands for none) or kFinito
-//   kNoValido CLAVE " = '" text kValidas words ")"         words separated by ", "
+// Refusals (AVISOSL SEGUIR, cut at a blank into lines of at most 79 columns, then the line of the value
+// when known; IESTADO := 1):
+//   kError CLAVE " = " value kValidoEn range ")"      range "[a, b]", "(a, b]", ">= a", "> a" (a bound of
+//                                                     1e300 or more stands for none) or kFinito
+//   kError CLAVE " = '" text "'" kValidoEn words ")"  words separated by ", "
 //   kError CLAVE_MIN " = " a kMayorQue CLAVE_MAX " = " b
 namespace mensaje_rangos {
 inline constexpr std::string_view kError = "** ERROR ** ";
-inline constexpr std::string_view kNoValido = "** ERROR ** Valor no válido: ";
-inline constexpr std::string_view kValidoEn = " (válido: ";
+inline constexpr std::string_view kValidoEn = " no válido (válido: ";
 inline constexpr std::string_view kFinito = "cualquier número finito";
-inline constexpr std::string_view kValidas = "' (válido: ";
 inline constexpr std::string_view kMayorQue = " mayor que ";
 }  // namespace mensaje_rangos
 
 // linea_numerada: a line as the messages show it: "Línea N: " and the text without trailing blanks
 // ("Línea: " when N is 0, unknown). linea_leida gives the current line's.
 [[nodiscard]] std::string linea_numerada(std::int64_t numero_linea, std::string_view texto);
+// lee_doble_bloque = LEE un DOBLE del BLoque: as VARBLQ_D, but a value written as an integer is taken as
+// the double it stands for (a setting such as ACC = -1 is then checked like ACC = -1.0, never ignored).
+[[nodiscard]] int lee_doble_bloque(std::string_view clave, double& valor, std::span<const std::int32_t> interruptores,
+                                   std::int32_t& encontrado);
 // linea_bloque: the line a look-up of a keyword block (VARBLQ) decoded last, as the messages show it; its
 // number in the file is not known ("Línea: text").
 [[nodiscard]] std::string linea_bloque();

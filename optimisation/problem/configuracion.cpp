@@ -37,7 +37,7 @@ int busca_ajuste(const Ajuste& a, Valor& v, std::int32_t& encontrado) {
         case 'E':
             return input::VARBLQ_E(a.clave, v.entero, s, encontrado);
         case 'D':
-            return input::VARBLQ_D(a.clave, v.doble, s, encontrado);
+            return input::lee_doble_bloque(a.clave, v.doble, s, encontrado);
         case 'L': {
             store::Texto<2> t{v.logico ? kSi : kNo};
             const int r = input::VARBLQ_A(a.clave, t.datos(), s, encontrado);

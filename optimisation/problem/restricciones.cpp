@@ -555,7 +555,7 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
             if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, std::int32_t>)
                 fallos |= input::VARBLQ_E(clave, v, s, e);
             else
-                fallos |= input::VARBLQ_D(clave, v, s, e);
+                fallos |= input::lee_doble_bloque(clave, v, s, e);
             if (e == 0) rechazados += input::comprueba_ajuste(kRangosAjustes, clave, v, input::linea_bloque());
         };
         valor("NITSR0", r.nitsr0);

@@ -46,20 +46,20 @@ TEST_F(Rangos, ValoresEnLosBordesNaNEInfinitos) {
     const Caso casos[] = {
         {"1.1 minimo", "NCUENTA", 1, nullptr},
         {"1.2 maximo", "NCUENTA", 500, nullptr},
-        {"1.3 bajo el minimo", "NCUENTA", 0, "** ERROR ** Valor no válido: NCUENTA = 0 (válido: [1, 500])"},
+        {"1.3 bajo el minimo", "NCUENTA", 0, "** ERROR ** NCUENTA = 0 no válido (válido: [1, 500])"},
         {"1.4 sobre el maximo", "NCUENTA", 2000000000,
-         "** ERROR ** Valor no válido: NCUENTA = 2000000000 (válido: [1, 500])"},
-        {"1.5 negativo", "NCUENTA", -1, "** ERROR ** Valor no válido: NCUENTA = -1 (válido: [1, 500])"},
-        {"2.1 minimo excluido", "FACTOR", 0, "** ERROR ** Valor no válido: FACTOR = 0 (válido: > 0)"},
+         "** ERROR ** NCUENTA = 2000000000 no válido (válido: [1, 500])"},
+        {"1.5 negativo", "NCUENTA", -1, "** ERROR ** NCUENTA = -1 no válido (válido: [1, 500])"},
+        {"2.1 minimo excluido", "FACTOR", 0, "** ERROR ** FACTOR = 0 no válido (válido: > 0)"},
         {"2.2 sobre el minimo", "FACTOR", 1e-300, nullptr},
         {"2.3 muy grande", "FACTOR", 1e299, nullptr},
-        {"2.4 infinito", "FACTOR", kInf, "** ERROR ** Valor no válido: FACTOR = Infinity (válido: > 0)"},
+        {"2.4 infinito", "FACTOR", kInf, "** ERROR ** FACTOR = Infinity no válido (válido: > 0)"},
         {"3.1 cualquiera", "SUMA", -3.5e12, nullptr},
-        {"3.2 NaN", "SUMA", std::nan(""), "** ERROR ** Valor no válido: SUMA = NaN (válido: cualquier número finito)"},
+        {"3.2 NaN", "SUMA", std::nan(""), "** ERROR ** SUMA = NaN no válido (válido: cualquier número finito)"},
         {"3.3 menos infinito", "SUMA", -kInf,
-         "** ERROR ** Valor no válido: SUMA = -Infinity (válido: cualquier número finito)"},
-        {"4.1 fraccion", "PROB", 1.5, "** ERROR ** Valor no válido: PROB = 1.5 (válido: [0, 1])"},
-        {"4.2 NaN", "PROB", std::nan(""), "** ERROR ** Valor no válido: PROB = NaN (válido: [0, 1])"},
+         "** ERROR ** SUMA = -Infinity no válido (válido: cualquier número finito)"},
+        {"4.1 fraccion", "PROB", 1.5, "** ERROR ** PROB = 1.5 no válido (válido: [0, 1])"},
+        {"4.2 NaN", "PROB", std::nan(""), "** ERROR ** PROB = NaN no válido (válido: [0, 1])"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -78,7 +78,7 @@ TEST_F(Rangos, ValoresEnLosBordesNaNEInfinitos) {
 
 TEST_F(Rangos, RechazoSinLineaYClaveSinFila) {
     EXPECT_EQ(input::comprueba_ajuste(kTabla, "PROB", -0.1, ""), 1);
-    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** Valor no válido: PROB = -0.1 (válido: [0, 1])"}));
+    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** PROB = -0.1 no válido (válido: [0, 1])"}));
     // A numeric setting without its row is a bug of the table: VERIFICA ends the program.
     EXPECT_THROW(static_cast<void>(input::comprueba_ajuste(kTabla, "OTRA", 1, "")), store::FinPrograma);
 }
@@ -91,7 +91,7 @@ TEST_F(Rangos, LimitesFueraDeOrdenYPalabras) {
     EXPECT_EQ(input::comprueba_palabra("TIPOFT", "coef", kFormas, "Línea 4: TIPOFT = 'coef'"), 1);
     EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** A1MIN = 3.5 mayor que A1MAX = 3",
                                                      "Línea 3: A1MAX= 3 A1MIN= 3.5",
-                                                     "** ERROR ** Valor no válido: TIPOFT = 'coef' (válido: RepB, Coef)",
+                                                     "** ERROR ** TIPOFT = 'coef' no válido (válido: RepB, Coef)",
                                                      "Línea 4: TIPOFT = 'coef'"}));
     EXPECT_EQ(store::estado_general.IESTADO, 1);
 }
@@ -129,9 +129,9 @@ TEST_F(Rangos, LineasDeUnGrupoYSuComprobacion) {
     // TABLA(2) = 5 refused once for the key; FACTOR left out; NOMBRE not among its words.
     const std::string_view omitidas[] = {"FACTOR"};
     EXPECT_EQ(input::comprueba_grupo(claves, lineas, kRangosGrupo, palabras, omitidas), 2);
-    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** Valor no válido: TABLA = 5 (válido: [0, 1])",
+    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** TABLA = 5 no válido (válido: [0, 1])",
                                                      "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,",
-                                                     "** ERROR ** Valor no válido: NOMBRE = 'SUMA = 1' (válido: UNO, DOS)",
+                                                     "** ERROR ** NOMBRE = 'SUMA = 1' no válido (válido: UNO, DOS)",
                                                      "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,"}));
     EXPECT_EQ(input::lineas_grupo(40, "NINGUNO", claves), std::vector<std::string>(claves.size()));
 }

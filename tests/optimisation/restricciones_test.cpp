@@ -201,9 +201,9 @@ TEST_F(MdiaoPrueba, Rechazos) {
         {"estabilidad numerica", con({">RESTRICCIONES DE ESTABILIDAD GLOBAL", "1 2"}),
          "Datos de rest. de estab. no validos"},
         {"stress ratio negativo", con({">STRESS RATIO", "NITSR1 = -3"}),
-         "** ERROR ** Valor no válido: NITSR1 = -3 (válido: [0, 100000])"},
+         "** ERROR ** NITSR1 = -3 no válido (válido: [0, 100000])"},
         {"exponente de stress ratio nulo", con({">STRESS RATIO", "NITSR0 = 2", "EXPR_EG = 0.0"}),
-         "** ERROR ** Valor no válido: EXPR_EG = 0 (válido: (0, 100])"},
+         "** ERROR ** EXPR_EG = 0 no válido (válido: (0, 100])"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);

@@ -129,19 +129,19 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
         const char* mensaje;  // the refusal shown
         const char* linea;    // the line shown below it
     } const casos[] = {
-        {"sin patas", 0, 1, "NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3", "** ERROR ** Valor no válido: NPAT = 0 (válido: [1, 100])",
+        {"sin patas", 0, 1, "NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3", "** ERROR ** NPAT = 0 no válido (válido: [1, 100])",
          "Línea 5: NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3"},
-        {"peso del hormigon nulo", 2, 1, "PESH= 0", "** ERROR ** Valor no válido: PESH = 0 (válido: > 0)",
+        {"peso del hormigon nulo", 2, 1, "PESH= 0", "** ERROR ** PESH = 0 no válido (válido: > 0)",
          "Línea 15: PESH= 0"},
         {"presion admisible nula", 3, 2, "PADM1= 0 PADM05= 15000 PHI= 0.5",
-         "** ERROR ** Valor no válido: PADM1 = 0 (válido: > 0)", "Línea 18: PADM1= 0 PADM05= 15000 PHI= 0.5"},
+         "** ERROR ** PADM1 = 0 no válido (válido: > 0)", "Línea 18: PADM1= 0 PADM05= 15000 PHI= 0.5"},
         {"angulo de rozamiento de 30 grados", 3, 2, "PADM1= 20000 PADM05= 15000 PHI= 30",
-         "** ERROR ** Valor no válido: PHI = 30 (válido: [0, 1.5708])",
+         "** ERROR ** PHI = 30 no válido (válido: [0, 1.5708])",
          "Línea 18: PADM1= 20000 PADM05= 15000 PHI= 30"},
         {"limites cruzados", 6, 1, "A1MAX= 1.0 A1MIN= 2.0", "** ERROR ** A1MIN = 2 mayor que A1MAX = 1",
-         "Línea 27: A1MAX= 1.0 A1MIN= 2.0"},
-        {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5", "** ERROR ** Valor no válido: B1MIN = -0.5 (válido: [0, 10000])",
-         "Línea 28: B1MAX= 2.5 B1MIN= -0.5"},
+         "Línea 28: A1MAX= 1.0 A1MIN= 2.0"},
+        {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5", "** ERROR ** B1MIN = -0.5 no válido (válido: [0, 10000])",
+         "Línea 29: B1MAX= 2.5 B1MIN= -0.5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

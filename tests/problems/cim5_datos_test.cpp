@@ -98,11 +98,11 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
         const char* mensaje;  // the refusal shown
         const char* en;       // the line shown below it
     } casos[] = {
-        {"sin patas", 0, 1, "NPATAS = 0", "** ERROR ** Valor no válido: NPATAS = 0 (válido: [1, 100])",
+        {"sin patas", 0, 1, "NPATAS = 0", "** ERROR ** NPATAS = 0 no válido (válido: [1, 100])",
          "Línea: NPATAS = 0"},
         {"rozamiento de 95 grados", 4, 2, "FI= 95 COH= 0 SADM= 30000",
-         "** ERROR ** Valor no válido: FI = 95 (válido: [0, 90])", "Línea 33: FI= 95 COH= 0 SADM= 30000"},
-        {"coeficiente de seguridad nulo", 6, 1, "CSEST= 0", "** ERROR ** Valor no válido: CSEST = 0 (válido: (0, 100])",
+         "** ERROR ** FI = 95 no válido (válido: [0, 90])", "Línea 33: FI= 95 COH= 0 SADM= 30000"},
+        {"coeficiente de seguridad nulo", 6, 1, "CSEST= 0", "** ERROR ** CSEST = 0 no válido (válido: (0, 100])",
          "Línea 44: CSEST= 0"},
         {"limites cruzados", 8, 3, "A2MAX= 0.5 A2MIN= 0.6", "** ERROR ** A2MIN = 0.6 mayor que A2MAX = 0.5",
          "Línea 53: A2MAX= 0.5 A2MIN= 0.6"},

@@ -111,18 +111,18 @@ TEST_F(Datos_VA10, ValoresFueraDeRango) {
         const char* linea;    // the line shown below it
     } const casos[] = {
         {"modulo negativo", 3, "EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600 PESA= 0.00785",
-         "** ERROR ** Valor no válido: EVIGA = -2100000 (válido: > 0)",
+         "** ERROR ** EVIGA = -2100000 no válido (válido: > 0)",
          "Línea 7: EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600 PESA= 0.00785"},
         {"coeficiente de Poisson", 3, "EVIGA= 2.1E6 NUVIGA= 0.7 Sigu= 2600 PESA= 0.00785",
-         "** ERROR ** Valor no válido: NUVIGA = 0.7 (válido: (-1, 0.5])",
+         "** ERROR ** NUVIGA = 0.7 no válido (válido: (-1, 0.5])",
          "Línea 7: EVIGA= 2.1E6 NUVIGA= 0.7 Sigu= 2600 PESA= 0.00785"},
         {"luz nula", 0, "LVIGA= 0 DCARGA= 300 DENTRE= 400 DARRI= 250",
-         "** ERROR ** Valor no válido: LVIGA = 0 (válido: (0, 1000000])",
+         "** ERROR ** LVIGA = 0 no válido (válido: (0, 1000000])",
          "Línea 4: LVIGA= 0 DCARGA= 300 DENTRE= 400 DARRI= 250"},
-        {"coeficiente parcial nulo", 2, "GAMG= 1.5 GAMQ= 0", "** ERROR ** Valor no válido: GAMQ = 0 (válido: (0, 100])",
+        {"coeficiente parcial nulo", 2, "GAMG= 1.5 GAMQ= 0", "** ERROR ** GAMQ = 0 no válido (válido: (0, 100])",
          "Línea 6: GAMG= 1.5 GAMQ= 0"},
         {"rigidizador con variable negativa", 8, "IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= -2 IVLRL= 0",
-         "** ERROR ** Valor no válido: IVHRL = -2 (válido: [0, 1000])",
+         "** ERROR ** IVHRL = -2 no válido (válido: [0, 1000])",
          "Línea 12: IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= -2 IVLRL= 0"},
     };
     for (const Caso& c : casos) {

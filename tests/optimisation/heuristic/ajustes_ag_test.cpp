@@ -154,17 +154,17 @@ TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
     };
     const Caso casos[] = {
         {"en los bordes", "  FACT = 0, EXPF = 100, NPARAM = 0, TIPOPEN = -2, NICHFLG(60) = 0, TIPOFT = 'Coef' /", nullptr},
-        {"factor negativo", "  FACT = -3 /", "** ERROR ** Valor no válido: FACT = -3 (válido: >= 0)"},
-        {"exponente NaN", "  EXPF = nan /", "** ERROR ** Valor no válido: EXPF = NaN (válido: [0, 100])"},
-        {"exponente infinito", "  EXPT = inf /", "** ERROR ** Valor no válido: EXPT = Infinity (válido: [0, 100])"},
-        {"parametros negativos", "  NPARAM = -1 /", "** ERROR ** Valor no válido: NPARAM = -1 (válido: [0, 60])"},
+        {"factor negativo", "  FACT = -3 /", "** ERROR ** FACT = -3 no válido (válido: >= 0)"},
+        {"exponente NaN", "  EXPF = nan /", "** ERROR ** EXPF = NaN no válido (válido: [0, 100])"},
+        {"exponente infinito", "  EXPT = inf /", "** ERROR ** EXPT = Infinity no válido (válido: [0, 100])"},
+        {"parametros negativos", "  NPARAM = -1 /", "** ERROR ** NPARAM = -1 no válido (válido: [0, 60])"},
         {"forma desconocida", "  TIPOFT = 'XXXX' /",
-         "** ERROR ** Valor no válido: TIPOFT = 'XXXX' (válido: RepB, RMV, Coef, Fobj, Fopt)"},
-        {"medida desconocida", "  TIPORD = 'MAX' /", "** ERROR ** Valor no válido: TIPORD = 'MAX' (válido: RMV, SRV)"},
-        {"elemento de una tabla", "  NICHFLG(3) = 2 /", "** ERROR ** Valor no válido: NICHFLG = 2 (válido: [0, 1])"},
-        {"paso de barrido nulo", "  INCXT = 0 /", "** ERROR ** Valor no válido: INCXT = 0 (válido: [1, 1000000])"},
+         "** ERROR ** TIPOFT = 'XXXX' no válido (válido: RepB, RMV, Coef, Fobj, Fopt)"},
+        {"medida desconocida", "  TIPORD = 'MAX' /", "** ERROR ** TIPORD = 'MAX' no válido (válido: RMV, SRV)"},
+        {"elemento de una tabla", "  NICHFLG(3) = 2 /", "** ERROR ** NICHFLG = 2 no válido (válido: [0, 1])"},
+        {"paso de barrido nulo", "  INCXT = 0 /", "** ERROR ** INCXT = 0 no válido (válido: [1, 1000000])"},
         {"repeticiones sin tope", "  NREPE = 2000000000 /",
-         "** ERROR ** Valor no válido: NREPE = 2000000000 (válido: [1, 1000000])"},
+         "** ERROR ** NREPE = 2000000000 no válido (válido: [1, 1000000])"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

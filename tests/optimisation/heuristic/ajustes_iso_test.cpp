@@ -177,12 +177,12 @@ TEST_F(LecOptimIso, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
         const char* rechazo;
     };
     const Caso casos[] = {
-        {"&OPTIMISO MITER = 2000000000 /", "** ERROR ** Valor no válido: MITER = 2000000000 (válido: [1, 100000])"},
-        {"&OPTIMISO REFISO = 'XXX' /", "** ERROR ** Valor no válido: REFISO = 'XXX' (válido: TEVM-VMN, EDN-VMN)"},
-        {"&OPTIMISO FUNREF = 'media' /", "** ERROR ** Valor no válido: FUNREF = 'media' (válido: medVRef, maxVRef, medmaxN)"},
-        {"&OPTIMISO FACEMIN = nan /", "** ERROR ** Valor no válido: FACEMIN = NaN (válido: (0, 1])"},
-        {"&OPTIMISO NUTEER = 11 /", "** ERROR ** Valor no válido: NUTEER = 11 (válido: [9, 10])"},
-        {"&OPTIMISO MAXREDV = 120 /", "** ERROR ** Valor no válido: MAXREDV = 120 (válido: [0, 100])"},
+        {"&OPTIMISO MITER = 2000000000 /", "** ERROR ** MITER = 2000000000 no válido (válido: [1, 100000])"},
+        {"&OPTIMISO REFISO = 'XXX' /", "** ERROR ** REFISO = 'XXX' no válido (válido: TEVM-VMN, EDN-VMN)"},
+        {"&OPTIMISO FUNREF = 'media' /", "** ERROR ** FUNREF = 'media' no válido (válido: medVRef, maxVRef, medmaxN)"},
+        {"&OPTIMISO FACEMIN = nan /", "** ERROR ** FACEMIN = NaN no válido (válido: (0, 1])"},
+        {"&OPTIMISO NUTEER = 11 /", "** ERROR ** NUTEER = 11 no válido (válido: [9, 10])"},
+        {"&OPTIMISO MAXREDV = 120 /", "** ERROR ** MAXREDV = 120 no válido (válido: [0, 100])"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.grupo);
@@ -209,8 +209,8 @@ TEST_F(LecOptimIso, NudoDeReferenciaDelModelo) {
         model::estado_modelo.NU = 52;
         EXPECT_EQ(lee({}), c.estado);
         if (c.estado == 1)
-            EXPECT_TRUE(mostrado("** ERROR ** Valor no válido: NudoRef = " + std::to_string(static_cast<int>(c.nudo)) +
-                                 " (válido: [1, 52])"));
+            EXPECT_TRUE(mostrado("** ERROR ** NudoRef = " + std::to_string(static_cast<int>(c.nudo)) +
+                                 " no válido (válido: [1, 52])"));
     }
     model::estado_modelo.NU = 0;
 }
