@@ -355,15 +355,28 @@ void instala_ganchos() {
     v.ActMenusModelo = [](std::string_view modo) { ActMenusModelo(modo); };
     // A special design problem's display model comes from its own drawing routine.
     v.mg_PU = [] { static_cast<void>(problems::mg_PU()); };
-    // The restriction display ("REST") asks the design problem's own restriction query.
-    v.inf_rests = [](std::int32_t k, std::string_view orden, std::int32_t& n, double& x) {
-        store::Texto<4> palabra;
-        return problema::inf_rests(k, 0, orden, n, x, palabra);
+    // The restriction display ("REST") asks the design problem's own restriction query. Before the
+    // design's first evaluation (its restriction flags and values not made yet: the optimisation commands
+    // show "REST" before they run) no restriction is active and the kind is not known. The title's kind
+    // is only a caption: a query that cannot answer it while an optimisation step is being drawn leaves
+    // the kind blank ("Restricciones de tensión") and the state word as it was, so that it does not stop
+    // the optimisation.
+    const auto evaluadas = [] {
+        const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+        return store::EXISTE_B(problema::kEvaluaRestriccion) && store::EXISTE_B(problema::kValoresRestricciones);
     };
-    v.TipoRestriccion = [](store::Texto<4>& tipo) {
+    v.inf_rests = [evaluadas](std::int32_t k, std::string_view orden, std::int32_t& n, double& x) {
+        store::Texto<4> palabra;
+        return evaluadas() ? problema::inf_rests(k, 0, orden, n, x, palabra) : 0;
+    };
+    v.TipoRestriccion = [evaluadas](store::Texto<4>& tipo) {
         std::int32_t n = 0;
         double x = 0.0;
-        return problema::inf_rests(1, 0, "TIPR", n, x, tipo);
+        std::int32_t& estado = store::estado_general.IESTADO;
+        const std::int32_t antes = estado;
+        if (!evaluadas() || problema::inf_rests(1, 0, "TIPR", n, x, tipo) != 0) tipo = "";
+        estado = antes;
+        return 0;
     };
     // After an optimisation step the model window shows the quantity RepMF asks for ("GEOM" for the
     // special problems) and the editor windows show their files again.

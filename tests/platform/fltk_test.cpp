@@ -512,14 +512,18 @@ TEST_F(VentanasReales, RejillaAjustaSusColumnasYCreceConElDialogo) {
     EXPECT_GE(tabla->col_width(1), ancho("-1.234567890123E+03") + 6);
     EXPECT_GE(tabla->col_width(0), ancho("Nudo") + 6);
     EXPECT_LT(tabla->col_width(0), tabla->col_width(1));
-    // The user makes the dialog larger: the grid grows by as much, the dialog stays shown.
-    const int ancho_tabla = tabla->w(), alto_tabla = tabla->h();
-    w->resize(w->x(), w->y(), w->w() + 200, w->h() + 100);
-    Fl::check();
+    // The user makes the dialog larger (once the window manager has placed it): the grid grows by as much
+    // as the dialog, and the dialog stays shown.
+    for (int i = 0; i < 25; ++i) Fl::wait(0.02);
+    const int ancho_tabla = tabla->w(), alto_tabla = tabla->h(), ancho_dialogo = w->w(), alto_dialogo = w->h();
+    w->size(ancho_dialogo + 200, alto_dialogo + 100);
+    for (int i = 0; i < 25; ++i) Fl::wait(0.02);
     vr::actualiza_ventanas();
     EXPECT_TRUE(w->shown());
-    EXPECT_EQ(tabla->w(), ancho_tabla + 200);
-    EXPECT_EQ(tabla->h(), alto_tabla + 100);
+    EXPECT_GT(w->w(), ancho_dialogo);
+    EXPECT_GT(w->h(), alto_dialogo);
+    EXPECT_EQ(tabla->w() - ancho_tabla, w->w() - ancho_dialogo);
+    EXPECT_EQ(tabla->h() - alto_tabla, w->h() - alto_dialogo);
     kit::descarga_dialogo();
 }
 

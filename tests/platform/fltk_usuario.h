@@ -141,13 +141,18 @@ inline bool descansa(Espera& e, double plazo) {
 }
 
 // What the screen shows of a window, raised above the frame (whose redraws may have covered it) and
-// exposed by the server first, as an RGBA image; false when it cannot be read.
+// exposed by the server first, as an RGBA image; false when it cannot be read. Under a window manager a
+// window just shown is mapped a moment later (reparented into its frame): the read is tried again for a
+// second or two until the window can be read.
 inline bool imagen_en_pantalla(Fl_Window* d, kit::Imagen& imagen) {
     d->show();
-    for (int i = 0; i < 5; ++i) Fl::wait(0.05);
-    Fl::flush();
-    d->make_current();
-    const std::unique_ptr<uchar[]> rgb(fl_read_image(nullptr, 0, 0, d->w(), d->h()));
+    std::unique_ptr<uchar[]> rgb;
+    for (int intento = 0; intento < 40 && rgb == nullptr; ++intento) {
+        for (int i = 0; i < 5; ++i) Fl::wait(0.01);
+        Fl::flush();
+        d->make_current();
+        rgb.reset(fl_read_image(nullptr, 0, 0, d->w(), d->h()));
+    }
     if (rgb == nullptr) return false;
     imagen.ancho = d->w();
     imagen.alto = d->h();
