@@ -438,9 +438,8 @@ int dia_DatosModelo() {
     if (llena(v) != 0) return termina(1);
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 100, 0));
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoDatosModelo));
         kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
+        const int tipo = lee_mensaje_dialogo(kDialogoDatosModelo, msj);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(msj, tipo);
         } else if (tipo == kit::kCampoCambiado) {

@@ -620,9 +620,8 @@ int dia_ResultadosAnalisis() {
     static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 100, 0));
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoResultadosAnalisis));
         kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
+        const int tipo = lee_mensaje_dialogo(kDialogoResultadosAnalisis, msj);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(msj, tipo);
         } else if (tipo == kit::kCampoCambiado) {

@@ -166,7 +166,11 @@ class RejillaFl : public Fl_Table {
         end();
         refresca();
     }
+    // The kit's grid shown again when it changed since it was last shown.
     void refresca() {
+        const std::uint64_t v = version_rejilla(id_);
+        if (v == version_) return;
+        version_ = v;
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
         if (seleccion_rejilla(id_).primera_columna == 0) set_selection(-1, -1, -1, -1);  // the program ended it
@@ -289,6 +293,7 @@ class RejillaFl : public Fl_Table {
         detalle::selecciona_rejilla(r->id_, {izquierda + 1, derecha + 1, arriba + 1, abajo + 1});
     }
     IdRejilla id_;
+    std::uint64_t version_ = UINT64_MAX;  // the kit grid's version shown
     EdicionCelda* edicion_ = nullptr;  // a child of the table (which deletes it)
     int fila_ = 0, columna_ = 0;       // the cell being edited, from 0
 };
