@@ -70,10 +70,13 @@ constexpr std::array<int, 2> kOrdenesDuranteCalculo = {kOrdenFinalizar, kOrdenSa
 
 // Runs a computation (an analysis or an optimisation): meanwhile only "Finalizar proceso actual" (it
 // stops the run with what it reached) and "Salir" are taken, and no second computation starts inside it.
+// The waiting messages are handled first, so that the menu the command came from is gone from the
+// screen and the frame shows its greyed items before the computation starts.
 template <typename F>
 void calcula(F&& calculo) {
     const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
     estado_ejecucion.calculando = 1;
+    ProcesaMensajesPendientes();
     calculo();
     estado_ejecucion.calculando = 0;
 }

@@ -212,9 +212,8 @@ int dialogo_catalogo(const Catalogo& c) {
     static_cast<void>(kit::selecciona_dialogo(c.dialogo));
     static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 100, 0));
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(c.dialogo));
         kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
+        const int tipo = lee_mensaje_dialogo(c.dialogo, m);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(m, tipo);
         } else if (tipo == kit::kCampoCambiado) {

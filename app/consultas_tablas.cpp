@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/dialogos_analisis.h"
 #include "app/programa.h"
 #include "app/tablas_interno.h"
 #include "model/model.h"
@@ -62,9 +63,8 @@ int dialogo_objeto(const DialogoObjeto& d, int objeto, int caso,
     bool mostrado = false;
     if (llena(objeto, caso, nhc, mostrado) != 0) return falla_dialogo(d.dialogo);
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(d.dialogo));
         kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
+        const int tipo = lee_mensaje_dialogo(d.dialogo, m);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(m, tipo);
         } else if (tipo == kit::kCampoCambiado) {

@@ -220,7 +220,7 @@ std::string_view sin_blancos(std::string_view texto) {
 int lee_mensaje_dialogo(int dialogo, kit::Mensaje& mensaje) {
     static_cast<void>(kit::selecciona_dialogo(dialogo));
     const int tipo = kit::lee_mensaje(mensaje);
-    if (tipo == 0) static_cast<void>(store::ESPERA(kPausaDialogo));
+    if (tipo == 0) kit::espera_actividad();
     return tipo;
 }
 
@@ -242,9 +242,8 @@ void dia_ParametrosGenerales() {
         kit::muestra_dialogo(kit::Modo::sin_modo, g.CL + static_cast<int>(0.01 * g.W), g.CT + 50, 0));
     int contador = 0;
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoParametrosGenerales));
         kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
+        const int tipo = lee_mensaje_dialogo(kDialogoParametrosGenerales, m);
         if (tipo == kit::kCampoCambiado) continue;
         if (tipo == kit::kRedibujo) TrataMensajeVentanasHijas(m, tipo);
         if ((tipo == kit::kBoton && (m.valor1 == kit::kBotonCerrar || m.valor1 == kSalirParametros)) ||

@@ -88,9 +88,9 @@ struct GeometriaMarco {
 // sin_blancos: the text without its leading and trailing blanks (the dialogs' "trimmed" texts).
 [[nodiscard]] std::string_view sin_blancos(std::string_view texto);
 // lee_mensaje_dialogo: selects the dialog and takes the next message without waiting; when none is
-// waiting it pauses kPausaDialogo seconds, so that an open dialog costs little processor time.
+// waiting it sleeps until the user or a timer does something (kit::espera_actividad), so that an open
+// dialog costs no processor time while nothing happens. Every dialog loop that polls reads through it.
 // Returns the message's kind, 0 none.
-inline constexpr float kPausaDialogo = 0.01f;
 [[nodiscard]] int lee_mensaje_dialogo(int dialogo, kit::Mensaje& mensaje);
 
 // --- dialogos_analisis.cpp ---

@@ -186,11 +186,13 @@ void lee_rango(int campo, Rangos& r) {
 // What a message means to the replay of dialog 113.
 enum class Respuesta { sigue, parar, continuar, fin };
 
-// Reads one message without waiting: redraws go to the child-window handler; "Salir", the close box,
-// the frame's close request (IESTADO -1) and a state word not 0 end the dialog.
-Respuesta atiende(kit::Mensaje& m) {
+// Reads one message without waiting (esperar: when none is waiting, sleeps until the user acts, as an
+// idle dialog loop does): redraws go to the child-window handler; "Salir", the close box, the frame's
+// close request (IESTADO -1) and a state word not 0 end the dialog.
+Respuesta atiende(kit::Mensaje& m, bool esperar) {
     m = {};
     const int tipo = kit::lee_mensaje(m);
+    if (tipo == 0 && esperar) kit::espera_actividad();
     m.tipo = tipo;
     if (tipo == kit::kRedibujo) TrataMensajeVentanasHijas(m, tipo);
     if (tipo == kit::kCierre && m.ventana == 0) store::estado_general.IESTADO = -1;
@@ -216,11 +218,11 @@ bool representa(const Rangos& r) {
     for (int g = r.generacion_desde; g <= r.generacion_hasta; ++g) {
         for (int k = r.individuo_desde; k <= r.individuo_hasta; ++k) {
             RepModelosAG(g, g, k, k, r.pausa);
-            Respuesta respuesta = atiende(m);
+            Respuesta respuesta = atiende(m, false);
             if (respuesta == Respuesta::parar) {
                 do {
                     static_cast<void>(kit::selecciona_dialogo(kDialogoModelosAG));
-                    respuesta = atiende(m);
+                    respuesta = atiende(m, true);
                 } while (respuesta != Respuesta::continuar && respuesta != Respuesta::fin);
             }
             if (respuesta == Respuesta::fin) return false;
@@ -347,7 +349,7 @@ void dia_ModelosAG() {
     kit::Mensaje m;
     for (;;) {
         static_cast<void>(kit::selecciona_dialogo(kDialogoModelosAG));
-        if (atiende(m) == Respuesta::fin) break;
+        if (atiende(m, true) == Respuesta::fin) break;
         if (m.tipo == kit::kCampoCambiado) {
             lee_rango(m.valor1, r);
         } else if (m.tipo == kit::kBoton && m.valor1 == kRepresentar) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/dialogos_analisis.h"
 #include "app/tablas.h"
 #include "app/tablas_interno.h"
 
@@ -84,9 +85,8 @@ int bucle_tablas(const DialogoTablas& d, EstadoTablas& e) {
         return 0;
     };
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(d.dialogo));
         kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
+        const int tipo = lee_mensaje_dialogo(d.dialogo, msj);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(msj, tipo);
         } else if (tipo == kit::kCampoCambiado) {

@@ -56,9 +56,8 @@ class DialogoRecordado {
 // the child-window handler; other messages are ignored.
 void espera_respuesta() {
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoTexto));
         kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
+        const int tipo = lee_mensaje_dialogo(kDialogoTexto, m);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(m, tipo);
         } else if (tipo == kit::kBoton && m.dialogo == kDialogoTexto && m.valor1 == kSeguir) {

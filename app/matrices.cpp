@@ -256,9 +256,8 @@ int dia_Matrices() {
     };
     if (construye(s) != 0) return termina(1);
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoMatrices));
         kit::Mensaje msj;
-        const int tipo = kit::lee_mensaje(msj);
+        const int tipo = lee_mensaje_dialogo(kDialogoMatrices, msj);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(msj, tipo);
         } else if (tipo == kit::kCampoCambiado) {

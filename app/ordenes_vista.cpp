@@ -434,11 +434,9 @@ void vista(int orden) {
         }
         case 40067:
             return redibuja(Redibujo::reconstruye, true);
-        case 40210: {
-            view3d::EstadoVista& e = view3d::params_interaccion.vista;
-            e.EscalaX = e.EscalaY = e.EscalaZ = 1.0;
+        case 40210:
+            view3d::ajusta_vista_a_ventana();
             return redibuja(Redibujo::redibuja, true);
-        }
         case 40032: {
             const CursorOcupado cursor;
             ActElementosBH(orden, "Pulsado");

@@ -256,9 +256,8 @@ int dia_Presupuesto() {
     kit::fija_solo_lectura_rejilla({kDialogoPresupuesto, kRejilla}, true);
     if (calcula(p) != 0) return falla();
     for (;;) {
-        static_cast<void>(kit::selecciona_dialogo(kDialogoPresupuesto));
         kit::Mensaje m;
-        const int tipo = kit::lee_mensaje(m);
+        const int tipo = lee_mensaje_dialogo(kDialogoPresupuesto, m);
         if (tipo == kit::kRedibujo) {
             TrataMensajeVentanasHijas(m, tipo);
         } else if (tipo == kit::kCampoCambiado) {

@@ -450,7 +450,8 @@ constexpr auto kBarra30110 = std::to_array(
      40264, 4014,  40209, 40315, 40334, 40312, 0});
 // clang-format on
 
-// The toolbars' button images: XPM strips of 16 x 16 images, one per button in button order.
+// The toolbars' button images: XPM strips of 16 x 16 pictograms, one per button in button order, each
+// command's own (scripts/pictogramas.py draws them).
 #include "app/recursos/barra_108.xpm"
 #include "app/recursos/barra_173.xpm"
 #include "app/recursos/barra_174.xpm"
@@ -462,6 +463,15 @@ constexpr auto kBarra30110 = std::to_array(
 #include "app/recursos/barra_30108.xpm"
 #include "app/recursos/barra_30110.xpm"
 #include "app/recursos/barra_30111.xpm"
+
+// The tooltips of the toolbar buttons whose commands no menu item carries: the plane-element copies of
+// the element numbers and labels, and the pin-jointed bars' shear map.
+struct TextoBoton {
+    int orden;
+    std::string_view texto;
+};
+constexpr TextoBoton kTextosBotones[] = {
+    {4006, "A/D numerar elementos"}, {4011, "A/D etiquetar elementos"}, {4002, "Esfuerzos cortantes (Vy)"}};
 
 struct ImagenesBarra {
     int barra;
@@ -478,7 +488,8 @@ const ImagenesBarra kImagenesBarras[] = {
 }  // namespace
 
 // registra_recursos_menus: the menus 30001, 30002, 30003, 30004 and 30006 and the toolbars 30104,
-// 30111, 108, 173, 174, 30102, 30108, 30107, 30103, 30109 (empty), 30105 and 30110, with their images.
+// 30111, 108, 173, 174, 30102, 30108, 30107, 30103, 30109 (empty), 30105 and 30110, with their images and
+// the tooltips of the buttons that no menu names.
 void registra_recursos_menus() {
     kit::registra_menu(kMenuCompleto, kMenuCompletoTabla);
     kit::registra_menu(kMenuEmergente, kMenuEmergenteTabla);
@@ -498,6 +509,7 @@ void registra_recursos_menus() {
     kit::registra_barra(kBarraEditores, kBarra30105);
     kit::registra_barra(kBarraCompleta, kBarra30110);
     for (const ImagenesBarra& i : kImagenesBarras) kit::registra_imagenes_barra(i.barra, i.xpm);
+    for (const TextoBoton& t : kTextosBotones) kit::registra_texto_boton(t.orden, t.texto);
 }
 
 }  // namespace app

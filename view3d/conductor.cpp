@@ -136,10 +136,10 @@ void DibujoModelo() { pasada_dibujo(); }
 
 // VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle, the model into list
 // 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303) when EjesGlobales.
-// Blocks:  ReiniciarVista: the named view and the view angles again, then 0. Orthographic (Ortogonal 1),
-//          by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W = FactorEncuadre AnchoEncuadre,
-//          glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, -(d + D), d + D), d = 100 W/2, LongPorPixel =
-//          W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy = FactorEncuadre x
+// Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0. Orthographic
+//          (Ortogonal 1), by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W = FactorEncuadre
+//          AnchoEncuadre, glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, -(d + D), d + D), d = 100 W/2,
+//          LongPorPixel = W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy = FactorEncuadre x
 //          angle in degrees, near 0.001 D, far 100 D, LongPorPixel = D fovy / h / EscalaX (D DistCamara).
 //          A deformed finite-element model (FactorDeformada > 0) is built again for the drawing: with
 //          NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
@@ -153,6 +153,7 @@ void VISTASMODEL() {
     if (s.ReiniciarVista != 0) {
         VistasPredefinidas();
         AngulosVista();
+        ajusta_vista_a_ventana();
         s.ReiniciarVista = 0;
     }
     const auto& r = dibujo_ventana.MarcoDibujo;
@@ -164,22 +165,10 @@ void VISTASMODEL() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     if (a.Ortogonal == 1) {
-        const double ancho = a.AnchoEncuadre, alto = a.AltoEncuadre;
-        double izquierda = 0.0, abajo = 0.0, d = 0.0;
-        if (ancho / w >= alto / h) {
-            const double W = a.FactorEncuadre * ancho;
-            izquierda = -W / 2.0;
-            abajo = -(h / w) * W / 2.0;
-            a.LongPorPixel = static_cast<float>(W / w / v.EscalaX);
-            d = 100.0 * W / 2.0;
-        } else {
-            const double H = a.FactorEncuadre * alto;
-            izquierda = -(H / 2.0) / (h / w);
-            abajo = -H / 2.0;
-            a.LongPorPixel = static_cast<float>(H / h / v.EscalaY);
-            d = 100.0 * H / 2.0;
-        }
-        glOrtho(izquierda, -izquierda, abajo, -abajo, -(d + D), d + D);
+        const CampoVisible c = campo_visible();
+        const double d = 100.0 * (c.por_ancho ? c.ancho : c.alto) / 2.0;
+        a.LongPorPixel = static_cast<float>(c.por_ancho ? c.ancho / w / v.EscalaX : c.alto / h / v.EscalaY);
+        glOrtho(-c.ancho / 2.0, c.ancho / 2.0, -c.alto / 2.0, c.alto / 2.0, -(d + D), d + D);
     } else {
         double angulo = 0.0;
         PKM_ANGULO("COGER", angulo);
@@ -212,6 +201,30 @@ void VISTASMODEL() {
     glEndList();
     IluminacionGL("Desactivar");
     if (a.EjesGlobales != 0) EjesModelo("Modelo");
+}
+
+// campo_visible: the part of the picture plane the drawing rectangle (w x h pixels) shows at scale 1,
+// in model units. Orthographic, by the framed width when AnchoEncuadre / w >= AltoEncuadre / h: the width
+// FactorEncuadre AnchoEncuadre and the height (h / w) times it; else by the height likewise. Perspective:
+// at the camera distance D, the height 2 D tan(fovy / 2) with fovy = FactorEncuadre x angle, the width
+// (w / h) times it.
+CampoVisible campo_visible() {
+    const AjustesDibujo& a = ajustes_dibujo;
+    const auto& r = dibujo_ventana.MarcoDibujo;
+    const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
+    const double h = std::max(1.0, static_cast<double>(r[3] - r[2]));
+    if (a.Ortogonal != 1) {
+        double angulo = 0.0;
+        PKM_ANGULO("COGER", angulo);
+        const double alto = 2.0 * seleccion_raton.DistCamara * std::tan(a.FactorEncuadre * angulo / 2.0);
+        return {alto * w / h, alto, false};
+    }
+    if (a.AnchoEncuadre / w >= a.AltoEncuadre / h) {
+        const double ancho = a.FactorEncuadre * a.AnchoEncuadre;
+        return {ancho, ancho * h / w, true};
+    }
+    const double alto = a.FactorEncuadre * a.AltoEncuadre;
+    return {alto * w / h, alto, false};
 }
 
 // parte_iluminacion: with SeleccionRaton.iluminacion GL_LIGHTING, GL_LIGHT0 (ambient and diffuse 0.8,

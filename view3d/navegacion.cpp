@@ -15,6 +15,7 @@
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
+#include "view3d/modelo_dibujo.h"
 #include "view3d/paletas.h"
 #include "view3d/seleccion.h"
 #include "view3d/ventana_modelo.h"
@@ -58,6 +59,37 @@ void escala_vista(double f) {
 
 // The quick redraw in the model window that has a context (the first), as the interactive handlers do it.
 void redibujo_rapido() { RedibujaGL(1, -1, 1); }
+
+// v turned by a degrees about the unit axis k (Rodrigues' formula; glRotated's sense).
+std::array<double, 3> gira(const std::array<double, 3>& v, double a, const std::array<double, 3>& k) {
+    const double c = std::cos(a * kPi / 180.0), s = std::sin(a * kPi / 180.0);
+    const double kv = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
+    const std::array<double, 3> kxv{k[1] * v[2] - k[2] * v[1], k[2] * v[0] - k[0] * v[2],
+                                    k[0] * v[1] - k[1] * v[0]};
+    std::array<double, 3> r{};
+    for (std::size_t i = 0; i < 3; ++i) r[i] = v[i] * c + kxv[i] * s + k[i] * kv * (1.0 - c);
+    return r;
+}
+
+// The points the view fits: the display model's points (CPUN, found under any prefix), or the eight
+// corners of the model box when there are none.
+std::vector<std::array<double, 3>> puntos_a_encuadrar() {
+    std::vector<std::array<double, 3>> puntos;
+    int nf = 0, nc = 0, np = 0;
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    if (store::EXISTE_B(kCpun) && store::TAMANO(kCpun, nf, nc, np, tipo, palabras) == 0 && nc >= 3) {
+        const auto c = store::vista<float>(kCpun);
+        const auto n = static_cast<std::size_t>(nf);
+        for (std::size_t i = 0; i < n; ++i) puntos.push_back({c[i], c[n + i], c[2 * n + i]});
+    }
+    if (!puntos.empty()) return puntos;
+    const CajaModelo& k = ajustes_dibujo.Caja;
+    for (const double x : {k.XMIN, k.XMAX})
+        for (const double y : {k.YMIN, k.YMAX})
+            for (const double z : {k.ZMIN, k.ZMAX}) puntos.push_back({x, y, z});
+    return puntos;
+}
 
 }  // namespace
 
@@ -353,6 +385,39 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     v.TraslX += (0.5 * W - cx) * p * v.EscalaX;
     v.TraslY += (0.5 * H - cy) * p * v.EscalaY;
     redibujo_rapido();
+}
+
+// ajusta_vista_a_ventana: "Ajustar a ventana", and the first view of a model. The display points (or
+// the model box's corners) turned as the view turns them (MatricesPicking without pan and scale) span
+// xs x ys on the picture plane around the point (xc, yc); the scales become f = min(ancho / xs,
+// alto / ys) / FactorEncuadre for the visible field (campo_visible), so the model keeps the framing's
+// margin, and the pan (-f xc, -f yc) puts its centre in the middle; in perspective the camera is put
+// back at its distance (TraslZ = -DistCamara). The view angles stay. A model of no extent on the plane
+// leaves the scales at 1.
+void ajusta_vista_a_ventana() {
+    ParamsInteraccion& p = params_interaccion;
+    EstadoVista& v = p.vista;
+    const double g = v.GiroZ * kPi / 180.0;
+    std::array<double, 2> minimo{1e300, 1e300}, maximo{-1e300, -1e300};
+    for (const auto& punto : puntos_a_encuadrar()) {
+        const auto girado_x =
+            gira(resta_triple(punto, p.MotivoVista), v.GiroX, {std::cos(g), -std::sin(g), 0.0});
+        const auto q = gira(girado_x, v.GiroZ, {0.0, 0.0, 1.0});
+        for (std::size_t i = 0; i < 2; ++i) {
+            minimo[i] = std::min(minimo[i], q[i]);
+            maximo[i] = std::max(maximo[i], q[i]);
+        }
+    }
+    const CampoVisible campo = campo_visible();
+    const double xs = maximo[0] - minimo[0], ys = maximo[1] - minimo[1];
+    const double margen = std::max(ajustes_dibujo.FactorEncuadre, 1.0);
+    double f = 1.0;
+    if (xs > 0.0 || ys > 0.0)
+        f = std::min(xs > 0.0 ? campo.ancho / xs : 1e300, ys > 0.0 ? campo.alto / ys : 1e300) / margen;
+    v.EscalaX = v.EscalaY = v.EscalaZ = f;
+    v.TraslX = -f * 0.5 * (minimo[0] + maximo[0]);
+    v.TraslY = -f * 0.5 * (minimo[1] + maximo[1]);
+    if (ajustes_dibujo.Ortogonal != 1) v.TraslZ = -seleccion_raton.DistCamara;
 }
 
 // rueda_vista: one wheel turn of the frame's wheel loop (which redraws after it): button 4 (away from

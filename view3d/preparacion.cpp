@@ -61,8 +61,8 @@ void valores_de_carga() {
 //          filters 0, the build colours BLANCO, VERDE-O and the element colour, PaletaRangos. A finite-
 //          element model is built undeformed (FactorDeformada put aside, given back unless the build
 //          failed); with RegenerarVista (outside a non-linear analysis) the view and the box are chosen
-//          again and the model is built with the current factor. ReiniciarVista: VistasPredefinidas and
-//          AngulosVista, then 0; after a load the view is saved as the initial view and ModeloNuevo := 0.
+//          again and the model is built with the current factor. ReiniciarVista: VistasPredefinidas,
+//          AngulosVista and the model fitted and centred in the window (ajusta_vista_a_ventana), then 0; after a load the view is saved as the initial view and ModeloNuevo := 0.
 //          Status panel 6 "Preproceso del modelo ..." and "Fin Preproceso del modelo".
 // Notes:   the view is chosen here, before the initial view is saved, so that the first drawing after a
 //          load shows the named view and that is the view saved. A failed build leaves IESTADO 1.
@@ -95,6 +95,7 @@ void PreparaModelo() {
     if (s.ReiniciarVista != 0 && store::estado_general.IESTADO == 0) {
         VistasPredefinidas();
         AngulosVista();
+        ajusta_vista_a_ventana();
         s.ReiniciarVista = 0;
     }
     if (s.ModeloNuevo != 0) {

@@ -145,6 +145,13 @@ void PreprocesoModelo();
 void DibujoModelo();
 // VISTASMODEL = VISTAS del MODELO: viewport, projection, the model into list 2302, the model axes.
 void VISTASMODEL();
+// The part of the picture plane the drawing rectangle shows at scale 1, in model units; por_ancho when
+// the framed width decides it (orthographic).
+struct CampoVisible {
+    double ancho = 0.0, alto = 0.0;
+    bool por_ancho = false;
+};
+[[nodiscard]] CampoVisible campo_visible();
 // IluminacionGL = ILUMINACION GL: "Activar" blending, shading, depth test and the lighting part;
 // "Desactivar" blending and depth test off; another word nothing.
 void IluminacionGL(std::string_view modo);
@@ -205,6 +212,10 @@ void VistaGuardada(std::string_view modo);                  // VistaGuardada: co
 void MatricesPicking();                                     // MatricesPicking: the view transform alone
 void DibujaBandaElastica(int tipo, const kit::Mensaje& m);  // DibujaBandaElastica: the zoom window
 void rueda_vista(int boton);                                // one wheel turn: scales x 1.1 (4) or 0.9 (5)
+// ajusta_vista_a_ventana: the display points (or the model box) as the current view angles turn them,
+// centred and fitted to the window with the framing's margin (scales, pan and, in perspective, the
+// distance set). "Ajustar a ventana" and every named view chosen anew.
+void ajusta_vista_a_ventana();
 // The triple helpers: sum, difference, and the spherical form (azimuth, polar angle, length).
 [[nodiscard]] std::array<double, 3> suma_triple(const std::array<double, 3>& a,
                                                 const std::array<double, 3>& b);

@@ -235,7 +235,10 @@ int OPEFDA(PeticionEvaluacion& p) {
 // ask for, in the fixed order start, evaluation, completion, transformation, scaling, printing.
 // Store:   see the file header. May move arrays.
 // Blocks:  EstadoProcesador (NUEVVAL, NUEVDER); ControlProblema.IDPU; IESTADO.
-// Notes:   a failed evaluation (IESTADO not 0) ends the run before the completion; a failure in a later step
+// Notes:   after each evaluation the pending messages are handled (the windows stay painted and the status
+//          bar shows the run's progress, also for the special problems, whose evaluations run no analysis;
+//          "Finalizar proceso actual" sets IESTADO). A failed or stopped evaluation (IESTADO not 0) ends
+//          the run before the completion; a failure in a later step
 //          is reported by that step and the next steps still run. Scaling runs only when values or
 //          derivatives were evaluated since the last scaling, so a repeated "ESCA" divides nothing twice.
 void MDEFDA() {
@@ -252,6 +255,7 @@ void MDEFDA() {
             if (iestado != 0) return;
             Efda_PU(p.objetivo, p.restricciones, p.dobjetivo, p.drestricciones, p.primera, p.modo_impresion);
         }
+        store::ProcesaMensajesPendientes();  // windows repainted, the status bar shown, a stop taken
         if (iestado != 0) return;
         if (p.objetivo || p.restricciones) e.NUEVVAL = 1;
         if (p.dobjetivo || p.drestricciones) e.NUEVDER = 1;

@@ -256,11 +256,18 @@ void pitido() { fl_beep(); }
 
 bool captura(int ventana, Imagen& imagen) { return captura_ventana(ventana, false, imagen); }
 
+// Fl::wait returns as soon as FLTK handled an event or a timer fired.
+void espera_actividad() {
+    actualiza_ventanas();
+    if (cola.mensajes.empty()) Fl::wait(kEsperaMaxima);
+}
+
 }  // namespace
 
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja,           elige_archivo, elige_carpeta, elige_color,
-    confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura};
+    confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura,
+    espera_actividad};
 
 // abre_pantalla = ABRE PANTALLA: opens the X display (XOpenDisplay first: FLTK's own open ends the
 // program when it fails). The scheme and colours give the windows a plain, flat look.

@@ -164,13 +164,14 @@ class RejillaFl : public Fl_Table {
         end();
         refresca();
     }
+    // The kit's grid shown again, its columns measured, when it changed since it was last shown.
     void refresca() {
+        const std::uint64_t v = version_rejilla(id_);
+        if (v == version_) return;
+        version_ = v;
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
-        if (const int cambios = detalle::cambios_rejilla(id_); cambios != medidos_) {
-            mide_columnas();
-            medidos_ = cambios;
-        }
+        mide_columnas();
         if (seleccion_rejilla(id_).primera_columna == 0) set_selection(-1, -1, -1, -1);  // the program ended it
         redraw();
     }
@@ -309,7 +310,7 @@ class RejillaFl : public Fl_Table {
     }
     static constexpr int kAnchoMinimo = 40;  // pixels of the narrowest column and row header
     IdRejilla id_;
-    int medidos_ = -1;                 // the grid's changes when its columns were last measured
+    std::uint64_t version_ = UINT64_MAX;  // the kit grid's version shown
     EdicionCelda* edicion_ = nullptr;  // a child of the table (which deletes it)
     int fila_ = 0, columna_ = 0;       // the cell being edited, from 0
 };

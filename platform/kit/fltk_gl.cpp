@@ -9,6 +9,7 @@
 #include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/x.H>
+#include <GL/gl.h>
 #include <GL/glx.h>
 
 #include <map>
@@ -111,6 +112,23 @@ GLXContext contexto_de(const VentanaGl& w) {
     return c;
 }
 
+// A new window's first frame: its kit window's background colour (white when none was given), so that
+// it shows the background at once instead of black until the program first draws in it.
+void primer_cuadro(int ventana, ContextoGlx& c) {
+    const GLXContext previo = glXGetCurrentContext();
+    const GLXDrawable superficie = glXGetCurrentDrawable();
+    if (glXMakeCurrent(fl_display, fl_xid(c.ventana), c.contexto) != True) return;
+    const VentanaViva* const v = ventana_viva(ventana);
+    const std::int32_t color = v == nullptr || v->fondo < 0 ? 0xFFFFFF : v->fondo;
+    glClearColor(static_cast<float>(color & 255) / 255.0f, static_cast<float>((color >> 8) & 255) / 255.0f,
+                 static_cast<float>((color >> 16) & 255) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glXSwapBuffers(fl_display, fl_xid(c.ventana));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the back buffer too: an expose shows it
+    c.dibujada = true;
+    glXMakeCurrent(fl_display, previo != nullptr ? superficie : None, previo);
+}
+
 bool crea(int ventana, int ancho, int alto) {
     actualiza_ventanas();
     Fl_Window* const w = ventana_fl(ventana);
@@ -127,7 +145,7 @@ bool crea(int ventana, int ancho, int alto) {
         suelta(nuevo);
         return falla("crea_contexto_gl", ventana, "GLX no creó el contexto");
     }
-    glx.contextos[ventana] = nuevo;
+    primer_cuadro(ventana, glx.contextos[ventana] = nuevo);
     return true;
 }
 

@@ -157,7 +157,8 @@ bool con_barras(const VentanaViva& v) {
 }
 
 // The text a command shows: set by fija_texto_menu, else its entry in the window's menu, else in any
-// registered menu (a toolbar button of a command that is in no menu of the window).
+// registered menu (a toolbar button of a command that is in no menu of the window), else the text
+// registered for a toolbar button.
 std::string texto_orden(const VentanaViva& v, int orden) {
     if (const auto e = v.elementos.find(orden); e != v.elementos.end() && !e->second.texto.empty())
         return e->second.texto;
@@ -165,6 +166,8 @@ std::string texto_orden(const VentanaViva& v, int orden) {
     for (const auto& [menu, entradas] : recursos.menus)
         for (const EntradaMenuPropia& e : entradas)
             if (e.orden == orden && (texto.empty() || menu == v.menu)) texto = e.texto;
+    const auto boton = recursos.textos_botones.find(orden);
+    if (texto.empty() && boton != recursos.textos_botones.end()) texto = boton->second;
     return texto;
 }
 
@@ -555,7 +558,9 @@ void panel(const Suceso& s) {
     if (vista == vivas.vistas.end() || s.id < 1 || s.id > static_cast<int>(vista->second.paneles.size()))
         return;
     Fl_Box* const p = vista->second.paneles[static_cast<std::size_t>(s.id) - 1];
-    p->copy_label(utf8(" " + s.texto).c_str());
+    const std::string texto = utf8(" " + s.texto);
+    if (p->label() != nullptr && texto == p->label()) return;  // the same text: nothing to draw
+    p->copy_label(texto.c_str());
     p->redraw();
 }
 

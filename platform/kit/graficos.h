@@ -94,6 +94,9 @@ void fija_solo_lectura_rejilla(IdRejilla id, bool solo_lectura);
 void ordena_rejilla(IdRejilla id, int columna, int orden);
 // Queries. A cell outside the grid or without a number: lee_celda_* return 1 (valor unchanged).
 [[nodiscard]] int filas_rejilla(IdRejilla id);
+// A count that grows with every change of what a grid shows (rows, columns, cells, labels, colours,
+// selection); 0 for a grid that does not exist. A window redraws a grid only when it has moved on.
+[[nodiscard]] std::uint64_t version_rejilla(IdRejilla id);
 [[nodiscard]] int columnas_rejilla(IdRejilla id);
 [[nodiscard]] int filas_maximas_rejilla(IdRejilla id);
 [[nodiscard]] bool es_solo_lectura_rejilla(IdRejilla id);
@@ -241,9 +244,6 @@ void selecciona_rejilla(IdRejilla id, RangoRejilla rango);  // the user's select
 // The user typed texto into a cell: refused (1) in a read-only grid or outside it; a number is taken
 // as such in a whole-number or real column.
 [[nodiscard]] int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto);
-// How many times the grid's texts, rows or columns changed (0 for no grid): the real windows measure
-// its columns again when it moved.
-[[nodiscard]] int cambios_rejilla(IdRejilla id);
 }  // namespace detalle
 
 namespace sin_pantalla {

@@ -159,11 +159,14 @@ void pitido() {
 
 bool captura(int /*ventana*/, Imagen& /*imagen*/) { return false; }  // headless windows have no pixels
 
+void espera_actividad() {}  // the script gives the next message at once
+
 }  // namespace
 
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja_mensaje,   elige_archivo, elige_carpeta, elige_color,
-    confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido,        captura};
+    confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido,        captura,
+    espera_actividad};
 
 const std::vector<Caja>& cajas() { return registro.cajas; }
 

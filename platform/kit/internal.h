@@ -49,6 +49,7 @@ struct Recursos {
     std::map<int, PlantillaPropia> dialogos;
     std::map<int, std::vector<std::string>> imagenes_barras;  // XPM lines of a toolbar's button strip
     std::map<int, std::vector<std::string>> mapas_bits;       // XPM lines of a bitmap resource
+    std::map<int, std::string> textos_botones;                // toolbar commands that no menu names
 };
 extern Recursos recursos;  // survives sin_pantalla::reinicia
 
@@ -233,6 +234,8 @@ struct Operaciones {
     // The client area's pixels as the screen shows them; false when the backend has none (the kit then
     // makes the image from the window's clear colour).
     bool (*captura)(int ventana, Imagen& imagen);
+    // Sleeps while no message is waiting, until the user or a timer does something (bounded).
+    void (*espera_actividad)();
 };
 [[nodiscard]] const Operaciones& operaciones();  // kit.cpp: the chosen backend's table
 void presenta(Suceso suceso);                    // kit.cpp: operaciones().presenta

@@ -99,6 +99,8 @@ void registra_imagenes_barra(int barra, std::span<const char* const> xpm) {
     recursos.imagenes_barras[barra].assign(xpm.begin(), xpm.end());
 }
 
+void registra_texto_boton(int orden, std::string_view texto) { recursos.textos_botones[orden] = texto; }
+
 void registra_mapa_bits(int recurso, std::span<const std::string> xpm) {
     recursos.mapas_bits[recurso].assign(xpm.begin(), xpm.end());
 }

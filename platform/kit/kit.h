@@ -195,6 +195,8 @@ void registra_barra(int barra, std::span<const int> botones);  // command ids in
 // The button images of a toolbar: an XPM (its lines, as an XPM file's array holds them) of 16 x 16
 // pixel images side by side, one per button in button order (separators have none).
 void registra_imagenes_barra(int barra, std::span<const char* const> xpm);
+// The text of a toolbar button whose command no menu item carries (its tooltip).
+void registra_texto_boton(int orden, std::string_view texto);
 // A bitmap resource that image fields show (pon_imagen): the lines of an XPM image (values, colours,
 // pixel rows). Headless runs keep only the number a field shows.
 void registra_mapa_bits(int recurso, std::span<const std::string> xpm);
@@ -275,6 +277,10 @@ void deshace_division(int ventana);  // closes every pane of the window, nested 
 int espera_mensaje(Mensaje& mensaje);
 // The next message already waiting, without waiting: its kind, or 0 when none is waiting.
 [[nodiscard]] int lee_mensaje(Mensaje& mensaje);
+// For a loop that polls with lee_mensaje while it waits for the user (a dialog's loop): when no message
+// is waiting, sleeps until the user or a timer does something, at most a quarter of a second, so that
+// an idle loop costs no processor time. Headless it returns at once (the script never waits).
+void espera_actividad();
 // Kinds 1..14 but 9 (always on) can be switched; a disabled kind's messages are dropped.
 void activa_tipo(int tipo, bool activo);
 [[nodiscard]] bool tipo_activo(int tipo);

@@ -42,6 +42,8 @@ int espera_mensaje(Mensaje& mensaje) { return siguiente(mensaje, true); }
 // Returns: its kind; 0 none is waiting (mensaje then holds no message).
 int lee_mensaje(Mensaje& mensaje) { return siguiente(mensaje, false); }
 
+void espera_actividad() { operaciones().espera_actividad(); }
+
 void activa_tipo(int tipo, bool activo) {
     if (!tipo_valido(tipo) || tipo == kCierre) return;
     estado_kit.tipos[static_cast<std::size_t>(tipo)] = activo;

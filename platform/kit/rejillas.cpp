@@ -42,7 +42,7 @@ struct Rejilla {
     std::vector<Fila> filas;
     bool solo_lectura = false;
     RangoRejilla seleccion;
-    int cambios = 0;  // changes of texts, rows or columns (cambios_rejilla)
+    std::uint64_t version = 0;  // grows with every change of what the grid shows
     [[nodiscard]] int n_columnas() const { return static_cast<int>(mostradas.size()); }
     [[nodiscard]] int n_filas() const { return static_cast<int>(filas.size()); }
 };
@@ -76,15 +76,16 @@ Celda* celda(IdRejilla id, int columna, int fila, std::string_view operacion) {
     return &r->filas[static_cast<std::size_t>(fila - 1)].celdas[static_cast<std::size_t>(columna - 1)];
 }
 
-// busca and celda for a change of the grid's texts, rows or columns: counted.
+// The grid or cell an operation changes: as busca and celda, and the grid's version moves on, so that
+// the windows that show it draw it again.
 Rejilla* cambia(IdRejilla id, std::string_view operacion) {
-    Rejilla* const r = busca(id, operacion);
-    if (r != nullptr) ++r->cambios;
+    Rejilla* r = busca(id, operacion);
+    if (r) ++r->version;
     return r;
 }
-Celda* celda_cambiada(IdRejilla id, int columna, int fila, std::string_view operacion) {
-    Celda* const c = celda(id, columna, fila, operacion);
-    if (c != nullptr) ++rejillas[{id.dialogo, id.campo}].cambios;
+Celda* celda_a_cambiar(IdRejilla id, int columna, int fila, std::string_view operacion) {
+    Celda* c = celda(id, columna, fila, operacion);
+    if (c) ++rejillas.at({id.dialogo, id.campo}).version;
     return c;
 }
 
@@ -343,7 +344,7 @@ void etiqueta_columna_rejilla(IdRejilla id, int columna, std::string_view texto)
 }
 
 void pon_celda_entero(IdRejilla id, int columna, int fila, std::int64_t valor) {
-    if (Celda* c = celda_cambiada(id, columna, fila, "pon_celda_entero"); c) {
+    if (Celda* c = celda_a_cambiar(id, columna, fila, "pon_celda_entero"); c) {
         c->texto = std::to_string(valor);
         c->numero = static_cast<double>(valor);
         c->numerica = true;
@@ -354,7 +355,7 @@ void pon_celda_entero(IdRejilla id, int columna, int fila, std::int64_t valor) {
 // column's default, else kFormatoDoble. A descriptor that cannot be read is recorded and the value
 // written by kFormatoDoble.
 void pon_celda_doble(IdRejilla id, int columna, int fila, double valor, std::string_view formato) {
-    Celda* c = celda_cambiada(id, columna, fila, "pon_celda_doble");
+    Celda* c = celda_a_cambiar(id, columna, fila, "pon_celda_doble");
     if (!c) return;
     if (formato.empty()) formato = columna_de(rejillas[{id.dialogo, id.campo}], columna).formato;
     if (formato.empty()) formato = kFormatoDoble;
@@ -370,14 +371,14 @@ void pon_celda_doble(IdRejilla id, int columna, int fila, double valor, std::str
 }
 
 void pon_celda_texto(IdRejilla id, int columna, int fila, std::string_view texto) {
-    if (Celda* c = celda_cambiada(id, columna, fila, "pon_celda_texto"); c) {
+    if (Celda* c = celda_a_cambiar(id, columna, fila, "pon_celda_texto"); c) {
         c->texto = sin_blancos_alrededor(texto);
         c->numerica = false;
     }
 }
 
 void colorea_celda(IdRejilla id, int columna, int fila, int frente, int fondo) {
-    if (Celda* c = celda(id, columna, fila, "colorea_celda"); c) c->colores = {frente, fondo};
+    if (Celda* c = celda_a_cambiar(id, columna, fila, "colorea_celda"); c) c->colores = {frente, fondo};
 }
 
 void limpia_rejilla(IdRejilla id) {
@@ -388,14 +389,14 @@ void limpia_rejilla(IdRejilla id) {
 }
 
 void fija_solo_lectura_rejilla(IdRejilla id, bool solo_lectura) {
-    if (Rejilla* r = busca(id, "fija_solo_lectura_rejilla"); r) r->solo_lectura = solo_lectura;
+    if (Rejilla* r = cambia(id, "fija_solo_lectura_rejilla"); r) r->solo_lectura = solo_lectura;
 }
 
 // ordena_rejilla = ORDENA REJILLA: stable sort of every row on one column.
 //   columna [in] 1..shown columns;  orden [in] kOrdenAscendente or kOrdenDescendente
 // Notes: whole rows move (labels and colours with them); a bad column or order is recorded and ignored.
 void ordena_rejilla(IdRejilla id, int columna, int orden) {
-    Rejilla* r = busca(id, "ordena_rejilla");
+    Rejilla* r = cambia(id, "ordena_rejilla");
     if (!r) return;
     if (columna < 1 || columna > r->n_columnas() ||
         (orden != kOrdenAscendente && orden != kOrdenDescendente)) {
@@ -418,6 +419,11 @@ void ordena_rejilla(IdRejilla id, int columna, int orden) {
         const bool mayor = ca == 0 ? b.numero < a.numero : b.texto < a.texto;
         return ascendente ? menor : mayor;
     });
+}
+
+std::uint64_t version_rejilla(IdRejilla id) {
+    const auto r = rejillas.find({id.dialogo, id.campo});
+    return r == rejillas.end() ? 0 : r->second.version;
 }
 
 int filas_rejilla(IdRejilla id) {
@@ -482,7 +488,7 @@ RangoRejilla seleccion_rejilla(IdRejilla id) {
 }
 
 void quita_seleccion_rejilla(IdRejilla id) {
-    if (Rejilla* r = busca(id, "quita_seleccion_rejilla"); r) r->seleccion = {};
+    if (Rejilla* r = cambia(id, "quita_seleccion_rejilla"); r) r->seleccion = {};
 }
 
 // guarda_rejilla = GUARDA REJILLA: a rectangle as a UTF-8 text file (layout in graficos.h).
@@ -538,14 +544,14 @@ void descarta_rejillas(int dialogo) {
 }
 
 void selecciona_rejilla(IdRejilla id, RangoRejilla rango) {
-    if (Rejilla* r = busca(id, "selecciona_rejilla"); r)
+    if (Rejilla* r = cambia(id, "selecciona_rejilla"); r)
         r->seleccion = recorta(rango, r->n_columnas(), r->n_filas());
 }
 
 // edita_celda = EDITA CELDA: the user's text into a cell.
 // Returns: 0 done; 1 read-only grid or a cell outside it (an error; the cell is unchanged).
 int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto) {
-    Celda* c = celda_cambiada(id, columna, fila, "edita_celda");
+    Celda* c = celda_a_cambiar(id, columna, fila, "edita_celda");
     if (!c) return 1;
     const Rejilla& r = rejillas[{id.dialogo, id.campo}];
     if (r.solo_lectura) {
@@ -558,11 +564,6 @@ int edita_celda(IdRejilla id, int columna, int fila, std::string_view texto) {
                   fileio::lee_e(c->texto, valor) == 0;
     c->numero = c->numerica ? valor : 0;
     return 0;
-}
-
-int cambios_rejilla(IdRejilla id) {
-    const auto r = rejillas.find({id.dialogo, id.campo});
-    return r == rejillas.end() ? 0 : r->second.cambios;
 }
 
 void reinicia_rejillas() { rejillas.clear(); }

@@ -544,6 +544,75 @@ TEST_F(VentanasReales, DialogoSinTituloSinBordeYDentroDeLaPantalla) {
     kit::descarga_dialogo();
 }
 
+// At rest the program spends no processor time: the turns of its loops while nothing happens draw
+// nothing (a grid, a status panel given the text it shows), and a dialog loop's read with no message
+// waiting sleeps until something happens (here a timer 50 ms away) instead of coming straight back: a
+// few turns, not one per poll.
+TEST_F(VentanasReales, EnReposoNadaSeRedibujaYElBucleDelDialogoEspera) {
+    ASSERT_NE(abre_marco(), nullptr);
+    kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
+    kit::registra_dialogo(kDialogo,
+                          {.titulo = "Datos de la barra", .ancho = 200, .alto = 120, .campos = kCampos});
+    ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
+    const kit::IdRejilla g = kit::rejilla(15);
+    kit::fija_filas_rejilla(g, 3);
+    kit::pon_celda_doble(g, 2, 3, 1.5);
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 11), 0);
+    vr::actualiza_ventanas();
+    for (int i = 0; i < 20 && Fl::damage() != 0; ++i) Fl::wait(0.05);  // shown, exposed and drawn
+    ASSERT_EQ(Fl::damage(), 0);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {  // what each wait for the next message does first
+        vr::actualiza_ventanas();
+        EXPECT_EQ(Fl::damage(), 0) << "vuelta " << vuelta;
+    }
+    kit::barra_estado_texto(1, "Listo");
+    vr::actualiza_ventanas();
+    EXPECT_EQ(Fl::damage(), 0);
+    kit::pon_celda_doble(g, 2, 1, 2.5);  // a change is shown
+    vr::actualiza_ventanas();
+    EXPECT_NE(Fl::damage(), 0);
+    Fl::flush();
+    kit::barra_estado_texto(1, "Calculando");
+    vr::actualiza_ventanas();
+    EXPECT_NE(Fl::damage(), 0);
+    Fl::flush();
+
+    while (Fl::ready()) Fl::check();  // nothing left to handle
+    bool disparado = false;
+    const Fl_Timeout_Handler marca = [](void* d) { *static_cast<bool*>(d) = true; };
+    Fl::add_timeout(0.05, marca, &disparado);
+    kit::Mensaje m;
+    int vueltas = 0;  // the turns of a dialog loop that polls until the timer fires
+    for (; !disparado && vueltas < 1000; ++vueltas)
+        if (kit::lee_mensaje(m) == 0) kit::espera_actividad();
+    EXPECT_TRUE(disparado);
+    EXPECT_LE(vueltas, 3);
+    Fl::remove_timeout(marca, &disparado);
+    kit::descarga_dialogo();
+}
+
+// A graphics window shows its window's background from the moment its context is made, before the
+// program first draws in it (not black while a model loads).
+TEST_F(VentanasReales, VentanaOpenGLNuevaMuestraElFondoDeSuVentana) {
+    ASSERT_NE(abre_marco(), nullptr);
+    const int v = kit::abre_ventana(kit::kEstiloHija, {0, 0, 9999, 9999}, 0, 0, "Modelo");
+    ASSERT_GT(v, 0);
+    ASSERT_EQ(kit::selecciona_ventana(v), 0);
+    kit::borra_ventana(0x40 + 0x80 * 256 + 0xC0 * 65536);
+    vr::actualiza_ventanas();
+    Fl::check();
+    const kit::Medidas m = kit::medidas_ventana();
+    ASSERT_EQ(kit::crea_contexto_gl(v, m.ancho, m.alto), 0);
+    kit::Imagen imagen;
+    ASSERT_TRUE(vr::captura_ventana(v, false, imagen));
+    ASSERT_GT(imagen.ancho, 10);
+    const Rgb centro = pixel(imagen, imagen.ancho / 2, imagen.alto / 2);
+    EXPECT_EQ(centro.r, 0x40);
+    EXPECT_EQ(centro.g, 0x80);
+    EXPECT_EQ(centro.b, 0xC0);
+    kit::libera_gl_todo();
+}
+
 TEST_F(VentanasReales, CeldaEditadaEnLaRejillaLlegaComoCambioDelCampo) {
     ASSERT_NE(abre_marco(), nullptr);
     kit::registra_plantilla_rejilla(kPlantilla, kColumnas);

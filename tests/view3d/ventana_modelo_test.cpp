@@ -4,6 +4,7 @@
 // navigation by keys, drags, wheel and zoom window against hand-computed view states and pixels.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -433,6 +434,53 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     kit::sin_pantalla::guion("mouse move 1 300 250\nkey 27\n");
     view3d::DibujaBandaElastica(kit::kRatonPulsado, m);
     EXPECT_EQ(v.EscalaX, 1.0);
+}
+
+// "Ajustar a ventana" after turns, pans and zooms: at the initial angles it gives the initial view back;
+// turned a quarter about Z (the 8 x 3 box stands 3 wide and 8 tall), and also flipped over, the three
+// nodes span 8 / 1.5 of the drawing rectangle's height (the framing's margin) around its centre, whatever
+// the pan and zoom before.
+TEST_F(VentanaModelo, FitToWindowWhateverTheAngles) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
+    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
+    view3d::PreprocesoModelo();
+    auto& v = view3d::params_interaccion.vista;
+    const view3d::EstadoVista inicial = v;
+    v.TraslX = 5.0;
+    v.TraslY = -2.0;
+    v.EscalaX = v.EscalaY = v.EscalaZ = 3.0;
+    view3d::ajusta_vista_a_ventana();
+    EXPECT_NEAR(v.EscalaX, 1.0, 1e-9);
+    EXPECT_NEAR(v.TraslX, inicial.TraslX, 1e-9);
+    EXPECT_NEAR(v.TraslY, inicial.TraslY, 1e-9);
+    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+    const double w = r[1] - r[0], h = r[3] - r[2];
+    struct Caso {
+        const char* id;
+        double giro_z, giro_x;
+    };
+    for (const Caso& c : {Caso{"cuarto de vuelta", 90.0, 0.0}, Caso{"volcado", 90.0, 180.0}}) {
+        SCOPED_TRACE(c.id);
+        v = inicial;
+        v.GiroZ += c.giro_z;
+        v.GiroX += c.giro_x;
+        v.TraslX = 7.0;
+        v.EscalaX = v.EscalaY = v.EscalaZ = 0.2;
+        view3d::ajusta_vista_a_ventana();
+        const auto vs = extremos(modelo_realimentado());
+        ASSERT_FALSE(vs.empty());
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& p : vs) {
+            x0 = std::min(x0, static_cast<double>(p[0]));
+            x1 = std::max(x1, static_cast<double>(p[0]));
+            y0 = std::min(y0, static_cast<double>(p[1]));
+            y1 = std::max(y1, static_cast<double>(p[1]));
+        }
+        EXPECT_NEAR(y1 - y0, h / 1.5, 1.5);
+        EXPECT_NEAR(x1 - x0, 3.0 / 8.0 * h / 1.5, 1.5);
+        EXPECT_NEAR(0.5 * (x0 + x1), r[0] + w / 2.0, 1.5);
+        EXPECT_NEAR(0.5 * (y0 + y1), r[2] + h / 2.0, 1.5);
+    }
 }
 
 TEST(AngulosVista, CameraCases) {

@@ -151,6 +151,25 @@ TEST_F(Procesador, EvaluacionDeProblemaEspecialYCompletado) {
     EXPECT_FALSE(prueba::contiene_texto(evd_ya(), "sin valor"));
 }
 
+// Each evaluation handles the pending messages (a special problem's evaluation runs no analysis, whose
+// modules would): the windows are painted during the run and a stop asked meanwhile ends it before the
+// completion.
+TEST_F(Procesador, CadaEvaluacionAtiendeLosMensajesPendientes) {
+    inicio();
+    pon<double>(design::kVariablesOptimizador, {2.0, 2.0});
+    int llamadas = 0;
+    store::ganchos.ProcesaMensajesPendientes = [&llamadas] {
+        ++llamadas;
+        store::estado_general.IESTADO = 10;  // "Finalizar proceso actual"
+    };
+    control::ORDPRO("MPEFDA", "FOBJ", "PO");
+    control::MDEFDA();
+    store::ganchos.ProcesaMensajesPendientes = nullptr;
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(store::estado_general.IESTADO, 10);
+    store::estado_general.IESTADO = 0;
+}
+
 TEST_F(Procesador, IdentificadoresSinEvaluador) {
     inicio();
     struct Caso {
