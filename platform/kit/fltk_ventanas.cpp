@@ -117,6 +117,7 @@ struct Mostrada {
 };
 
 struct ImagenesBarra {
+    std::vector<std::string> xpm;  // the strip they were made from
     std::vector<std::unique_ptr<Fl_Image>> normales, grises;
 };
 struct Ventanas {
@@ -125,6 +126,7 @@ struct Ventanas {
     std::map<int, std::unique_ptr<Fl_Window>> propias;       // top-level windows, owned here
     std::set<int> marcadas;                                  // windows to rebuild
     std::map<int, ImagenesBarra> imagenes;                   // toolbar images by toolbar
+    std::vector<ImagenesBarra> imagenes_anteriores;          // replaced, kept while buttons may show them
     bool todas = false;                                      // rebuild every window
     bool en_edicion = false;  // the user is typing in an editor: its text is the kit's already
 };
@@ -258,11 +260,14 @@ void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
 }
 
 // The images of a toolbar's buttons: its XPM strip cut into one XPM per button (the pixel rows cut at
-// 16-pixel columns), made once into pixmaps and their greyed copies for disabled buttons.
+// 16-pixel columns), made into pixmaps and their greyed copies for disabled buttons, once for each strip
+// registered (a strip registered again under the same number is made anew).
 const ImagenesBarra& imagenes_barra(int barra) {
     ImagenesBarra& hechas = vivas.imagenes[barra];
     const auto x = recursos.imagenes_barras.find(barra);
-    if (!hechas.normales.empty() || x == recursos.imagenes_barras.end() || x->second.empty()) return hechas;
+    if (x == recursos.imagenes_barras.end() || x->second.empty() || hechas.xpm == x->second) return hechas;
+    if (!hechas.normales.empty()) vivas.imagenes_anteriores.push_back(std::move(hechas));
+    hechas = {x->second, {}, {}};
     const std::vector<std::string>& l = x->second;
     int ancho = 0, alto = 0, colores = 0, cpp = 0;
     if (std::sscanf(l[0].c_str(), "%d %d %d %d", &ancho, &alto, &colores, &cpp) != 4 || cpp < 1 ||
@@ -731,6 +736,7 @@ void muestra_delante(Fl_Window& w, bool centra) {
 void cierra_todas() {
     while (!vivas.vistas.empty()) cierra(vivas.vistas.rbegin()->first);
     vivas.propias.clear();
+    vivas.imagenes_anteriores.clear();
     origenes.clear();
     vacia_cola();
 }
