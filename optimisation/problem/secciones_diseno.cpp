@@ -209,6 +209,12 @@ double valor_ley(const Familia& f, int cap, int i, int nterm, std::span<const do
     return valor;
 }
 
+// A number as edited, without its leading and trailing blanks.
+std::string sin_blancos(const std::string& numero) {
+    const std::string_view t = store::recorta(numero);
+    return std::string(t.substr(std::min(t.find_first_not_of(' '), t.size())));
+}
+
 // An area law of design property p must give a positive area at the initial design and with every
 // variable at its lower and at its upper bound; otherwise the property line is refused.
 int comprueba_area(int cap, int p, int nterm, const std::string& linea_propiedad) {
@@ -218,7 +224,7 @@ int comprueba_area(int cap, int p, int nterm, const std::string& linea_propiedad
     for (const auto& [x, cual] : {std::pair{vdis, "inicial"}, {dmin, "mínimo"}, {dmax, "máximo"}}) {
         const double a = valor_ley(kPropiedades, cap, p, nterm, x);
         if (a > 0.0 && std::isfinite(a)) continue;
-        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": área " + std::string(store::recorta(fileio::edita_g(a, 12, 4))) +
+        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": área " + sin_blancos(fileio::edita_g(a, 12, 4)) +
                                " con las variables en su valor " + cual,
                            "   Los límites de sus variables de diseño no dan un área positiva", linea_propiedad});
         return 1;
@@ -245,6 +251,7 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
     if (!hallado) return;
     const int cap = l.cap_p;
     std::vector<char> vista_p(static_cast<std::size_t>(cap), 0);
+    std::vector<std::string> lineas_p(static_cast<std::size_t>(cap));  // each property's line as read
     std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
     int mayor_p = 0, mayor_t = 0, mayor_v = 0;
     for (;;) {
@@ -255,7 +262,6 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             return falla_eprodi();
         }
         const int p = entero(1), nterm = entero(6);
-        const std::string linea_propiedad = input::linea_leida();
         if (p < 1 || p > cap) {
             registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
             registra_avs({"          kpd =", p, ", mpd = ", cap});
@@ -271,6 +277,7 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             return falla_eprodi();
         }
         vista_p[at(p)] = 1;
+        lineas_p[at(p)] = input::linea_leida();
         store::vista<std::int32_t>(model::kInpd)[at(p)] = entero(2);
         store::vista<store::Texto<4>>(model::kTipp)[at(p)] = palabra(3).substr(0, 4);
         store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] = palabra(4).substr(0, 4);
@@ -301,9 +308,6 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             guarda_termino(kPropiedades, cap, p, t, term);
             mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
         }
-        if (store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] == "AREA" &&
-            comprueba_area(cap, p, nterm, linea_propiedad) != 0)
-            return falla_eprodi();
     }
     if (npd > l.npg) {
         muestra("SEGUIR", {"Número excesivo de propiedades de diseño",
@@ -315,6 +319,10 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
         registra_avs({"          kpd =", mayor_p, ", mpd = ", npd});
         return falla_eprodi();
     }
+    for (int p = 1; p <= npd; ++p)
+        if (store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] == "AREA" &&
+            comprueba_area(cap, p, nterms[at(p)], lineas_p[at(p)]) != 0)
+            return falla_eprodi();
     nvp = l.usadas();
     for (const std::string_view s :
          {" *******************************", " INTERFASE OPTIMIZACION/ANALISIS", " *******************************"})

@@ -212,14 +212,15 @@ std::string cambia_lineas(const std::string& texto, std::string_view linea, std:
     }
     return r;
 }
-// The text with the lines `bloque` (each ending in a line feed) moved to just before the line `antes`.
+// The text with the lines `bloque` (each ending in a line feed) moved to just before the line that begins
+// with `antes`.
 std::string mueve(const std::string& texto, std::string_view bloque, std::string_view antes) {
     std::string r = texto;
     const std::size_t i = r.find(bloque);
     EXPECT_NE(i, std::string::npos) << bloque;
     if (i == std::string::npos) return r;
     r.erase(i, bloque.size());
-    const std::size_t j = r.find("\n" + std::string(antes) + "\n");
+    const std::size_t j = r.find("\n" + std::string(antes));
     EXPECT_NE(j, std::string::npos) << antes;
     if (j == std::string::npos) return texto;
     return r.insert(j + 1, bloque);
@@ -246,7 +247,7 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
          {"celosia_diseno.ptk", "opt_directo_nlpq.ptk"}},
         {"4 objetivo antes de las propiedades",
          [](const std::string& t) {
-             return mueve(cambia_lineas(t, "FIN", ""), ">FUNCION OBJETIVO\nTIPFUN = VOLU\n", ">PROPIEDADES DE DISEÑO");
+             return mueve(cambia_lineas(t, "FIN", ""), ">FUNCION OBJETIVO\nTIPFUN = VOLU\n", ">PROPIEDADES DE DISE");
          },
          {"celosia_diseno.ptk"}},
         {"5 stress ratio antes de las tensiones",

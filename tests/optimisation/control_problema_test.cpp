@@ -55,7 +55,7 @@ Lineas junta(std::initializer_list<Lineas> partes) {
 Lineas modelo(const Lineas& claves, const std::string& cabecera = "*PARAMETROS_CONTROL_PROBLEMA") {
     Lineas r{"! modelo de prueba", cabecera};
     r.insert(r.end(), claves.begin(), claves.end());
-    r.insert(r.end(), {"*COORDENADAS", " 1  0.0  0.0", " 2  5.0  0.0"});
+    r.insert(r.end(), {"*FIN", " 1  0.0  0.0", " 2  5.0  0.0"});
     return r;
 }
 
@@ -69,7 +69,7 @@ TEST_F(LecParamsCP, BloquesDeControl) {
     };
     const Caso casos[] = {
         {"sin bloque",
-         {"*COORDENADAS", " 1  0.0  0.0"},
+         {"*FIN", " 1  0.0  0.0"},
          {.estado = 1, .momento = "kN*m", .avisos = kSinControl}},
         {"cabecera que no es la palabra entera",
          modelo({" TIPEJ = OPTIM"}, "*CONTROL DEL PROBLEMAS"),
