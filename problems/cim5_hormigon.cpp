@@ -2,8 +2,8 @@
 // "CIM5" (base + 5 .. base + 17): the shaft under normal forces, shear and minimum steel, the base plate
 // in bending, shear and punching, the step in bending, shear and punching. Called by RS_CIM5 inside its
 // record loop; calls the concrete section capacities of checks/ and the message routines.
-// Blocks: reads DatosCIM5, GeometriaCIM5; a section check's failure is passed on (IESTADO, the exit
-//         status, the error counter as the check left them).
+// Blocks: reads DatosCIM5, GeometriaCIM5; a section check's failure leaves IESTADO and the error
+//         counter as they were and the run's exit status at 5 (its records stay in the errors file).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -26,16 +26,22 @@ std::string e(double v, int w, int d) { return e_cim5(v, w, d); }
 double con_suelo(double x) { return std::fabs(x) >= kMinimo ? x : (x < 0.0 ? -kMinimo : kMinimo); }
 
 // One section check of the record. `capacidad` calls the check; `datos_validos` says whether its data
-// are possible (sizes positive, depth above the cover, tension steel present). With impossible data the
-// check is not called: the restriction gets -1 with a warning and the run goes on. A check that fails
-// all the same gives -1 with the warning too, and its failure (an irrecoverable error: the state word
-// and the run's exit status) is passed on unchanged, so the evaluation and the run stop there.
+// are possible (sizes positive, depth above the cover, tension steel present). With impossible data, or
+// a check that fails all the same, the restriction gets -1 with a warning and the evaluation goes on;
+// the failed check's irrecoverable error stays in the run's exit status (a batch run ends after the
+// command that met it).
 class Comprobacion {
   public:
     Comprobacion(const SalidaCim5& s, int k) : s_(s), k_(k) {}
     // The capacity (floored at 1e-14), or false after the warning.
     bool calcula(std::string_view rutina, bool datos_validos, const std::function<int()>& capacidad) const {
-        if (datos_validos && capacidad() == 0) return true;
+        if (datos_validos) {
+            store::EstadoGeneral& g = store::estado_general;
+            const std::int32_t iestado = g.IESTADO, errores = store::estado_auxiliar.nError;
+            if (capacidad() == 0) return true;
+            g.IESTADO = iestado;
+            store::estado_auxiliar.nError = errores;
+        }
         store::AVISOS("ATENCION_NoA", std::string(mensaje_problemas::kSeccionImposible) + std::string(rutina) +
                                           std::string(mensaje_problemas::kRestriccionMenosUno) + std::to_string(k_));
         s_.pon(k_, -1.0);
