@@ -315,7 +315,7 @@ int iniFichsES(std::string_view modo) {
         *sal.unidad = unidad;
         if (entrada) bucle.salidas_creadas[i] = nuevo;
     }
-    if (salida) BorraSalidasArranqueVacias(cerradas, false);
+    if (salida) BorraSalidasArranqueVacias(cerradas, true);  // the model named its own: the start-up ones go
     store::UNIDMD();
     store::UNIDAF();
     return 0;
@@ -324,8 +324,9 @@ int iniFichsES(std::string_view modo) {
 // BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: the start-up output files (their
 // names made before a model named its own) that this run created and left empty are deleted.
 //   cerradas [in] the output files just closed, in the order .rst, .evd, .err, .avs (empty: not closed)
-//   todas    [in] also those that hold something (a run that stops before its model's outputs: what it
-//                 wrote at start-up, the default settings' echo, is its own and is not kept)
+//   todas    [in] also those that hold something (the model's own outputs opened, or a run that stops
+//                 before them: what it wrote at start-up, the default settings' echo, is its own and is
+//                 not kept)
 // Blocks:  reads Ficheros (the outputs open now: never deleted); BucleMarco.salidas_creadas := false.
 // Notes:   a file another run had made before this one started is never deleted, empty or not.
 void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool todas) {

@@ -350,9 +350,8 @@ TEST_F(Lote, ARunOnOutputFilesAnotherRunWritesStopsBeforeWritingAnything) {
     EXPECT_EQ(prueba::lee_bytes(cerrojo), otro);
 
     EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;
-    std::set<std::string> escritos = nombres(resultados);
-    escritos.erase("PONTREK.evd");  // the start-up echo of the default settings
-    EXPECT_EQ(escritos, (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+    // only the model's own files: nothing of the start-up under the default names
+    EXPECT_EQ(nombres(resultados), (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
 }
 
 // A batch run says on the standard output where its files are: an analysis and a design model's load
