@@ -287,7 +287,7 @@ std::vector<TablaGanchos> tablas_ganchos() {
           {"MCIR_KVPK", bool(mm.MCIR_KVPK)},
           {"CalculoLeyesEsfuerzos", bool(mm.CalculoLeyesEsfuerzos)},
           {"CalculoLeyesTensiones", bool(mm.CalculoLeyesTensiones)},
-          {"KorvNL", bool(mm.KorvNL)}}},
+          {"KorvNL", bool(mm.KorvNL), kPropia}}},
         {"control::servicios_oscilacion",
          sizeof osc,
          0,

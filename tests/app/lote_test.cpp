@@ -247,8 +247,9 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 }
 
 // A results folder that is full: each output file that could not be written is named with the system's
-// reason and the run ends with status 3 (before, the files were left empty and the run said 0). A small
-// tmpfs mounted on the test's "Resultados", filled up first; skipped where it cannot be mounted.
+// reason and the run ends with status 3 (before, the files were left empty and the run said 0); the lock
+// of the model's outputs cannot be made either, so the run stops before them. A small tmpfs mounted on
+// the test's "Resultados", filled up first; skipped where it cannot be mounted.
 TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
     const std::filesystem::path resultados = en_raiz(u8"Resultados");
@@ -267,8 +268,12 @@ TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     std::string error;
     EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error), store::kSalidaLectura) << error;
     EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
-    EXPECT_NE(error.find("PORTICO.rst"), std::string::npos) << error;
+    EXPECT_NE(error.find("PONTREK.evd"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string(app::mensaje_carpetas::kSinCerrojo) + "\n" + resultados.string() + "/PORTICO.lock"),
+              std::string::npos)
+        << error;
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
 }
 
 // More than 100 messages of one kind in one load: the window shows 100 and one line counts the rest;
