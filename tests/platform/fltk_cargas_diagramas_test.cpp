@@ -61,20 +61,8 @@ class CargasDiagramasEnPantalla : public PantallaReal {
 };
 
 TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
-    kit::inicia(kit::Backend::ventanas);
-    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
-    app::registra_recursos_arranque();
-    app::registra_recursos_menus();
-    app::instala_ganchos();
-    app::IniPontrek();
-    app::AbreVentanaMarco();
-    vr::actualiza_ventanas();
-    Fl::check();
-    store::ficheros.NFCOM = (carpeta_.ruta() / "Datos" / "portico.ptk").string();
-    store::estado_general.IESTADO = -5;
+    ASSERT_NO_FATAL_FAILURE(arranca_con(carpeta_.ruta(), "portico.ptk"));
     kit::Mensaje m;
-    m.valor1 = app::kOrdenCargarDatos;
-    app::ProcesaMensajesMenu(m);
     m.valor1 = app::kOrdenAnalizar;
     app::ProcesaMensajesMenu(m);
     ASSERT_EQ(store::estado_general.IESTADO, 0);
@@ -127,23 +115,7 @@ TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
 // middle of the lintel and by the cantilever; and every patch of them (an arrow, or arrows joined by the
 // uniform load's outline) at least 30 pixels long.
 TEST_F(CargasDiagramasEnPantalla, Marco3dLoadsInTheLoadColourLongEnough) {
-    kit::inicia(kit::Backend::ventanas);
-    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
-    app::registra_recursos_arranque();
-    app::registra_recursos_menus();
-    app::instala_ganchos();
-    app::IniPontrek();
-    app::AbreVentanaMarco();
-    vr::actualiza_ventanas();
-    Fl::check();
-    store::ficheros.NFCOM = (carpeta_.ruta() / "Datos" / "marco3d.ptk").string();
-    store::estado_general.IESTADO = -5;
-    kit::Mensaje m;
-    m.valor1 = app::kOrdenCargarDatos;
-    app::ProcesaMensajesMenu(m);
-    ASSERT_EQ(store::estado_general.IESTADO, 0);
-    vr::actualiza_ventanas();
-    Fl::check();
+    ASSERT_NO_FATAL_FAILURE(arranca_con(carpeta_.ruta(), "marco3d.ptk"));
     const int v = view3d::ventanas_modelo.modelo[0];
     const auto& p = view3d::paleta;
     const int carga = view3d::ajustes_dibujo.ColorCargas;

@@ -22,6 +22,7 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -202,24 +203,8 @@ class ModeloEnVentanasReales : public PantallaReal {
     // The program started on the real windows, the example loaded as the command line loads it and
     // analysed by a click on "Analizar" (boxes answered with their default button meanwhile).
     void arranca(std::string_view ejemplo = "portico.ptk") {
-        kit::inicia(kit::Backend::ventanas);
-        ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
-        app::registra_recursos_arranque();
-        app::registra_recursos_menus();
-        app::instala_ganchos();
-        app::IniPontrek();
-        app::AbreVentanaMarco();
-        vr::actualiza_ventanas();
-        Fl::check();
         Fl::add_timeout(0.3, responde);
-        store::ficheros.NFCOM = (carpeta_.ruta() / "Datos" / ejemplo).string();
-        store::estado_general.IESTADO = -5;
-        kit::Mensaje m;
-        m.valor1 = app::kOrdenCargarDatos;
-        app::ProcesaMensajesMenu(m);
-        ASSERT_EQ(store::estado_general.IESTADO, 0);
-        vr::actualiza_ventanas();
-        Fl::check();
+        ASSERT_NO_FATAL_FAILURE(arranca_con(carpeta_.ruta(), ejemplo));
         Fl_Button* const analizar = boton_con_consejo(vr::ventana_fl(0), "Analizar");
         ASSERT_NE(analizar, nullptr);
         clic_en(analizar);
