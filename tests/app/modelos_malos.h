@@ -72,9 +72,10 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
 }
 
 // Bad design data, made from the installation's design examples: the plane truss (celosia_diseno.ptk),
-// the stepped footing (cim2.ptk), the tower-leg footings (cim5.ptk) and the plate girder (va10.ptk).
+// the stepped footing (cim2.ptk), the tower-leg footings (cim5.ptk), the plate girder (va10.ptk) and the
+// truss with a designed node height (opt_superficies.ptk).
 inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::string& cim2, const std::string& cim5,
-                                             const std::string& va10) {
+                                             const std::string& va10, const std::string& superficies) {
     const std::string tension = "TIPO TENSION ELEMENTOS = 1 A 2";
     const std::string variables = "1 A 2 AREA 0.1 1.0 10.0";
     std::string sin_variables = d;  // the truss without its variable section (header to FIN)
@@ -155,6 +156,15 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
          {"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO", "Línea 53: FIN"}},
         {"v10 variables: sin sección", "v10.ptk", sin_variables, store::kSalidaLectura,
          {"** ERROR ** Falta la sección *VARIABLES DE DISEÑO"}},
+        // the design coordinates: bad data is refused at its line (status 3, not an irrecoverable error)
+        {"c1 coordenada sin valor real en un límite", "c1.ptk",
+         cambia_linea(cambia_linea(superficies, "6 H 50.0 150.0 250.0", "6 H -250.0 150.0 250.0"), "1.0 1 6 1.0",
+                      "1.0 1 6 0.5"),
+         store::kSalidaLectura,
+         {"** ERROR ** Coordenada de diseño 1: valor", "   con las variables de diseño en su valor mínimo",
+          "Línea 76: 1 0.0 1", "En EGEODI"}},
+        {"c2 coordenada de diseño que no existe", "c2.ptk", cambia_linea(superficies, "4 Y 1", "4 Y 2"),
+         store::kSalidaLectura, {"** ERROR ** Datos de geometria (1) no validos", "Línea 79: 4 Y 2", "En EGEODI"}},
     };
 }
 

@@ -128,7 +128,8 @@ TEST_F(LoteEnPantalla, MisspeltHeadersAreWarnedAboutWithADisplay) {
     const auto ejemplo = [](const char* nombre) { return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre); };
     int n = 0;
     for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
-                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"))) {
+                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"),
+                                                            ejemplo("opt_superficies.ptk"))) {
         const std::string id = c.id;
         if (!id.starts_with("d11 ") && !id.starts_with("d13 ")) continue;
         SCOPED_TRACE(c.id);
