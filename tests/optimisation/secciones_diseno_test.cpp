@@ -37,6 +37,17 @@ class MdioaPrueba : public prueba::PruebaDiseno {
         const store::PrefijoPrestado p("Pont", "rek ");
         problema::MDIOA();
     }
+    // Loads design sections that must be refused, from a fresh store: the state word 1 and no
+    // irrecoverable error; returns the errors-file lines, then the warnings-file lines.
+    Lineas carga_rechazada(const Lineas& secciones) {
+        SetUp();
+        carga(secciones);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        Lineas todo = err_ya();
+        EXPECT_FALSE(prueba::contiene_texto(todo, "irrecuperable")) << ::testing::PrintToString(todo);
+        for (const std::string& l : avs_ya()) todo.push_back(l);
+        return todo;
+    }
     std::vector<std::int32_t> columna_ivdis(int c) {
         const auto v = prueba::del_programa<std::int32_t>(design::kDescriptorVariables);
         return {v.begin() + 3 * (c - 1), v.begin() + 3 * c};
@@ -124,21 +135,20 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERPOLADAS", "2 X 1 3 22.0", "FIN"},
          "Datos de geometria (1) no validos", "EGEODI"},
         {"material mal", {">MATERIALES DE DISEÑO", "0 2.1E6 E 0", "FIN"}, "Datos de materiales no validos", "EMATDI"},
+        // a law kind or a material value the design model does not know
+        {"ley desconocida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
+         "Propiedad de diseño 1: ley * AREO * no válida", "EPRODI"},
+        {"valor de material desconocido", {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
+         "Valor de material * Q * no válido", "EMATDI"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
-        carga(c.secciones);
-        EXPECT_EQ(store::estado_general.IESTADO, 1);
-        Lineas todo = err_ya();
-        for (const std::string& l : avs_ya()) todo.push_back(l);
+        const Lineas todo = carga_rechazada(c.secciones);
         EXPECT_TRUE(prueba::contiene_texto(todo, c.texto)) << ::testing::PrintToString(todo);
         if (!c.rutina.empty()) {
-            // bad data: the refused line is shown with its number, and the load stops without an
-            // irrecoverable error
+            // bad data: the refused line is shown with its number, and the reader is named
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Línea ")) << ::testing::PrintToString(avs_ya());
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "En " + c.rutina));
-            EXPECT_FALSE(prueba::irrecuperable(err_ya(), c.rutina));
         }
         TearDown();
     }
@@ -178,30 +188,10 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
     };
     for (const LeyMala& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
-        carga(c.secciones);
-        EXPECT_EQ(store::estado_general.IESTADO, 1);
-        const Lineas avs = avs_ya();
-        EXPECT_TRUE(prueba::contiene_texto(avs, "** ERROR ** " + c.valor)) << ::testing::PrintToString(avs);
-        EXPECT_TRUE(prueba::contiene_texto(avs, "con las variables de diseño en su valor " + c.donde));
-        EXPECT_TRUE(prueba::contiene_texto(avs, "Línea 38: " + c.secciones[1]));
-        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "irrecuperable")) << ::testing::PrintToString(err_ya());
-        TearDown();
-    }
-    // a law kind or a material value the design model does not know is refused at its line
-    const Rechazo desconocidos[] = {
-        {"ley desconocida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
-         "Propiedad de diseño 1: ley * AREO * no válida"},
-        {"valor de material desconocido", {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
-         "Valor de material * Q * no válido"},
-    };
-    for (const Rechazo& c : desconocidos) {
-        SCOPED_TRACE(c.id);
-        SetUp();
-        carga(c.secciones);
-        EXPECT_EQ(store::estado_general.IESTADO, 1);
-        EXPECT_TRUE(prueba::contiene_texto(avs_ya(), c.texto)) << ::testing::PrintToString(avs_ya());
-        EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Línea 38: " + c.secciones[1]));
+        const Lineas todo = carga_rechazada(c.secciones);
+        EXPECT_TRUE(prueba::contiene_texto(todo, "** ERROR ** " + c.valor)) << ::testing::PrintToString(todo);
+        EXPECT_TRUE(prueba::contiene_texto(todo, "con las variables de diseño en su valor " + c.donde));
+        EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
         TearDown();
     }
     // laws whose values stay valid at every bound load: a zero dimension (a missing lip), a Poisson
