@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,6 +176,27 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
     EXPECT_NEAR(valor_tras(error_, std::string(fo.begin(), fo.end())), optimo, 5e-4) << error_;
     EXPECT_NEAR(valor_tras(error_, "Fv =  "), optimo, 5e-4) << error_;
     EXPECT_EQ(valor_tras(error_, "PT="), 0.0) << error_;
+    // the evolution file's block of the generation the report names holds that design: a member whose
+    // objective is the report's and whose bars all hold their forces
+    const std::u8string_view gen = u8"Generación: ";
+    const double generacion = valor_tras(error_, std::string(gen.begin(), gen.end()));
+    ASSERT_FALSE(std::isnan(generacion)) << error_;
+    char cabecera[64];
+    std::snprintf(cabecera, sizeof cabecera, " Generación %4d =", static_cast<int>(generacion));
+    const std::string bloque = "=====================" + std::string(cabecera);  // the lines read are Windows-1252
+    const auto inicio = std::ranges::find_if(evd, [&](const std::string& l) { return l.starts_with(bloque); });
+    ASSERT_NE(inicio, evd.end()) << bloque;
+    const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
+    bool hallado = false;
+    for (auto l = inicio + 2; l != evd.end() && !l->starts_with(" Valores medios"); ++l) {
+        const std::vector<std::vector<double>> fila = columnas({"", *l});  // member, 5 areas, fitness, objective
+        if (fila.size() != 1 || fila[0].size() != 8 ||
+            std::abs(fila[0][7] - valor_tras(error_, std::string(fo.begin(), fo.end()))) > 5e-4)
+            continue;
+        hallado = hallado || std::ranges::equal(std::span(fila[0]).subspan(1, 5), minimas,
+                                                [](double a, double m) { return a >= m - 1e-6; });
+    }
+    EXPECT_TRUE(hallado) << bloque;
 }
 
 TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
