@@ -204,7 +204,12 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
          false},
         {"12 modelo de nombre largo", "portico.ptk", Guion::ninguno, largo, store::kSalidaSinModelo,
          {"El nombre del archivo de datos pasa de 250 caracteres:"}, true},
-        {"13 instalación en el límite", "portico.ptk", Guion::ninguno, "", store::kSalidaCorrecta, {}, false},
+        // the configuration's name fields take 150 characters: a longer working folder or model name is
+        // not kept there (warned), never cut
+        {"13 instalación en el límite", "portico.ptk", Guion::ninguno, "", store::kSalidaCorrecta,
+         {"* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda",
+          "* ATENCION * Nombre de más de 150 caracteres: no se guarda"},
+         false},
         {"14 instalación de ruta larga", "portico.ptk", Guion::ninguno, "", store::kSalidaLectura,
          {std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:\n" + raiz_de(app::kLongitudRaiz + 1).substr(0, 79)},
          true},
@@ -313,8 +318,11 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
                 << error;
         }
         const fs::path resultados = raiz / "Resultados";
-        if (id.starts_with("13 ")) {  // the outputs under their whole names
+        if (id.starts_with("13 ")) {  // the outputs under their whole names; blank names in the configuration
             EXPECT_EQ(nombres(resultados), (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+            const std::vector<std::string> configuracion = prueba::lee_lineas(raiz / fs::path(u8"Parámetros") / "Pontconf.par");
+            ASSERT_GE(configuracion.size(), 16u);
+            for (const std::size_t i : {7u, 9u, 12u}) EXPECT_EQ(configuracion[i], "   <" + std::string(150, ' ') + ">") << i;
         }
         if (id.starts_with("14 ")) {  // the message names the whole root
             EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:"),
