@@ -151,7 +151,8 @@ TEST_F(Lote, IrrecoverableErrorEndsTheRunAfterItsCommand) {
 // missing, a model path longer than the program reads. The limits of the paths: an installation root at
 // its limit runs (an irrecoverable error there names its errors file whole) and one character over it
 // stops before anything is written; a model name of two arguments longer than the program reads
-// together; a working folder or a chosen file whose path passes its field. No path is ever cut.
+// together; a working folder, a chosen file or a sweep's graph file whose path passes its field; a design
+// model in the root at its limit. No path is ever cut. The greyed response-surface order on its example.
 TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     enum class Guion { ninguno, texto, falta, carpeta };
     struct Caso {
@@ -338,6 +339,9 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
                 << error;
             EXPECT_TRUE(fs::exists(resultados / "PORTICO.rst"));
             EXPECT_TRUE(fs::is_empty(trabajo));
+        }
+        if (id.starts_with("18 ")) {
+            EXPECT_TRUE(fs::exists(resultados / "OPTSUPR.rst"));
         }
         if (id.starts_with("19 ")) {
             EXPECT_EQ(nombres(resultados), (std::set<std::string>{"GENBARR.avs", "GENBARR.err", "GENBARR.evd", "GENBARR.rst"}));
