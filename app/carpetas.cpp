@@ -50,6 +50,20 @@ std::string con_barra(std::string_view carpeta) {
     return r;
 }
 
+// The room a folder of the program leaves in a 256-character file name field for the longest name the
+// program writes in it: the output stem (IDPR, 8 characters) and ".lock".
+constexpr std::size_t kNombreMasLargo = 8 + 5;
+
+// The folder of the running program: that of its path when the path is absolute and was kept whole;
+// otherwise (a path relative to the current folder, a bare name found in PATH, a path longer than the
+// field) where the running program really lies.
+std::string carpeta_programa() {
+    const std::string_view ruta = store::ficheros.RUTAEXE.recortado();
+    return ruta.starts_with('/') && ruta.size() < store::ficheros.RUTAEXE.size()
+               ? std::string(ruta.substr(0, ruta.rfind('/') + 1))
+               : os::carpeta_ejecutable();
+}
+
 // The folder above a folder ending "/" ("/" has none: empty).
 std::string carpeta_superior(const std::string& carpeta) {
     if (carpeta.size() <= 1) return {};
@@ -179,6 +193,14 @@ std::string carpeta_salidas() {
     return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado()) : std::string(f.DIRTRAB.recortado());
 }
 
+// raiz_demasiado_larga: the installation root (raiz_instalacion of the program's folder) when its path
+// leaves no room in the 256-character file names for its folders' longest name, "Resultados/" + the
+// output stem + ".lock" (kLongitudRaiz characters at most); empty when it fits.
+std::string raiz_demasiado_larga() {
+    const std::string raiz = raiz_instalacion(carpeta_programa());
+    return raiz.size() > kLongitudRaiz ? raiz : std::string();
+}
+
 // avisa_error_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
 // its own however long it is, then the closing lines. Mode ERROR (the errors file, a box) when al_archivo
 // and the message fits 24 lines; else whole in one box only.
@@ -239,7 +261,9 @@ bool CompruebaCarpetasTrabajo() {
 // iniFichsES = INIcializa los FICHeros de Entrada y Salida: folders, working folder and output files.
 //   modo [in] "FEnt" start-up (console input, output files of the default problem, nothing deleted);
 //             "DirT" the user chooses the working folder (remembered only: the output files change at
-//             the next load, so earlier results are never deleted by a folder choice);
+//             the next load, so earlier results are never deleted by a folder choice; a folder whose
+//             path leaves no room for the output names is refused with a message naming it and the
+//             run's status 3, the working folder unchanged);
 //             "FSal" a model was loaded: its output files, deleting earlier ones of the same names
 // Blocks:  reads RUTAEXE, IDPR, IDIOMA; writes DIRRAIZ, DIRTRAB, DIRDATOS, the folders, NFENT/IUENT
 //          ("FEnt"), the output names and units.
@@ -250,16 +274,22 @@ int iniFichsES(std::string_view modo) {
     VERIFICA(entrada || directorio || salida, "modo FEnt, DirT o FSal");
     store::Ficheros& f = store::ficheros;
 
-    // The program's folder from its path when that is absolute; otherwise (a path relative to the current
-    // folder, or a bare name found in PATH) where the running program really lies.
-    const std::string_view ruta = f.RUTAEXE.recortado();
-    const std::string programa = ruta.starts_with('/') ? std::string(ruta.substr(0, ruta.rfind('/') + 1))
-                                                       : os::carpeta_ejecutable();
-    const std::string raiz = raiz_instalacion(programa);
+    const std::string raiz = raiz_instalacion(carpeta_programa());
     f.DIRRAIZ = raiz;
     const std::string datos = raiz + "Datos/";
 
-    if (directorio) f.DIRTRAB = con_barra(elige_directorio(raiz + "Datos"));
+    if (directorio) {
+        // a folder whose path leaves no room for the output file names is refused: the working folder stays
+        const std::string elegida = con_barra(elige_directorio(raiz + "Datos"));
+        if (elegida.size() + kNombreMasLargo > f.DIRTRAB.size()) {
+            avisa_error_ruta(std::string(mensaje_carpetas::kTrabajoLargo) +
+                                 std::to_string(f.DIRTRAB.size() - kNombreMasLargo) + " caracteres:",
+                             elegida, "");
+            store::anota_salida(store::kSalidaLectura);
+            return 0;
+        }
+        f.DIRTRAB = elegida;
+    }
     if (entrada) f.DIRTRAB = datos;
 
     f.DIRPERF = raiz + "Perfiles/";
@@ -380,7 +410,9 @@ bool CerrojoSalidas() {
 // Blocks:  reads and writes the names and units of Ficheros.
 // Returns: 0 done (also when the name is already in use: nothing moves); 1 an unknown key (message
 //          "*** archivo KEY no definido") or a failing close or open (irrecoverable error "ASIGES").
-// Notes:   an output name equal to another output file's name shares that file's unit.
+// Notes:   an output name equal to another output file's name shares that file's unit. An input file
+//          that cannot be opened (a model, the user's settings file of Pontconf.par) is first named in
+//          a message of its own, its whole path and the system's reason (kNoLeido).
 int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado) {
     store::Ficheros& f = store::ficheros;
     auto falla = [&] {
@@ -393,7 +425,12 @@ int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado
         if (f.IUENT > 0 && input::CIEARC(f.NFENT) != 0) return falla();
         f.NFENT = nombre;
         int unidad = 0;
-        if (input::ABRARE(f.NFENT, "F", unidad, fileio::Acceso::lectura) != 0) return falla();
+        if (input::ABRARE(f.NFENT, "F", unidad, fileio::Acceso::lectura) != 0) {
+            // the errors file names it too, but cut; the user sees the whole path and the reason
+            avisa_error_ruta(mensaje_carpetas::kNoLeido, os::ruta_absoluta(nombre),
+                             os::razon_no_legible(nombre));
+            return falla();
+        }
         f.IUENT = unidad;
     } else {
         auto s = salidas();

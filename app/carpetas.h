@@ -79,6 +79,11 @@ void ActArchivosRecientes(std::string_view nombre);
 // "Imágenes" created when missing and written to; false after one message naming the first that cannot
 // be written, with the system's reason (IESTADO 1).
 [[nodiscard]] bool CompruebaCarpetasTrabajo();
+// The longest installation root (its path ending in "/") whose folders hold the program's file names
+// whole: 256 characters less "Resultados/", the output stem (8) and ".lock".
+inline constexpr std::size_t kLongitudRaiz = 256 - 11 - 8 - 5;
+// raiz_demasiado_larga: the installation root when its path is longer than kLongitudRaiz; else empty.
+[[nodiscard]] std::string raiz_demasiado_larga();
 // The folder of the output files: DIRRES while the working folder is "Datos", else the working folder.
 [[nodiscard]] std::string carpeta_salidas();
 // CerrojoSalidas = CERROJO de las SALIDAS: the lock of the loaded model's output files (output folder +
@@ -93,6 +98,11 @@ namespace mensaje_carpetas {
 inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta:";  // the folder follows
 inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";       // the file follows
 inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";         // the script follows
+inline constexpr std::string_view kNoLeido = "No se puede leer el archivo:";             // the file follows
+// + the limit and " caracteres:", then the path
+inline constexpr std::string_view kRaizLarga = "La carpeta de instalación pasa de ";
+inline constexpr std::string_view kTrabajoLargo = "La carpeta de trabajo pasa de ";
+inline constexpr std::string_view kNombreLargo = "El nombre del archivo pasa de ";
 // the output files follow, then the other run's line of the lock file and kSinEscribir
 inline constexpr std::string_view kOtraEjecucion = "Otra ejecución está escribiendo los archivos de salida:";
 inline constexpr std::string_view kSinEscribir = "Esta ejecución se detiene sin escribir en ellos";

@@ -330,6 +330,8 @@ void RefrescaEditores() {
 //                 DIRTRAB, all files, ".ptk" and ".krv"
 //   archivo [out] the path chosen; blanks when cancelled or failed
 // Blocks:  IESTADO 0 chosen, 2 cancelled, 1 failed.
+// Notes:   a path longer than the 256 characters of the name is never cut: a message names it, the
+//          run's status is 2 and the choice counts as cancelled.
 void SeleccionArchivo(std::string_view tipo, store::Texto<256>& archivo) {
     const Ficheros& f = store::ficheros;
     std::string ruta;
@@ -347,7 +349,14 @@ void SeleccionArchivo(std::string_view tipo, store::Texto<256>& archivo) {
         ruta = f.DIRTRAB.recortado();
         filtro = "Todos los archivos (*.*)|*.*|Datos Pontrek (*.ptk)|*.ptk|Datos Korv (*.krv)|*.krv||";
     }
-    const int r = kit::elige_archivo(kEstiloDialogoArchivo, filtro, "Selección de archivos", ruta);
+    int r = kit::elige_archivo(kEstiloDialogoArchivo, filtro, "Selección de archivos", ruta);
+    if (r == kit::kElegido && store::recorta(ruta).size() > archivo.size()) {
+        avisa_error_ruta(
+            std::string(mensaje_carpetas::kNombreLargo) + std::to_string(archivo.size()) + " caracteres:",
+            ruta, "");
+        store::anota_salida(store::kSalidaSinModelo);
+        r = kit::kCancelado;
+    }
     store::estado_general.IESTADO = r;
     archivo = r == kit::kElegido ? std::string_view(ruta) : std::string_view();
 }

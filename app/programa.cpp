@@ -38,8 +38,8 @@ std::string argumento(const char* texto) {
     return std::string(store::recorta(std::string_view(a).substr(0, std::min(a.size(), kAnchoArgumento))));
 }
 
-// The model file named on the command line (arguments 1 to 4 joined, Windows-1252) when one of its arguments
-// passes the 250 characters the program reads of it; empty otherwise.
+// The model file named on the command line (arguments 1 to 4 joined, Windows-1252) when it, or one of its
+// arguments, passes the 250 characters the program reads; empty otherwise.
 std::string nombre_demasiado_largo(int argc, const char* const* argv) {
     std::string nombre;
     bool largo = false;
@@ -48,7 +48,7 @@ std::string nombre_demasiado_largo(int argc, const char* const* argv) {
         largo = largo || store::recorta(a).size() > kAnchoArgumento;
         nombre += (i > 1 ? " " : "") + a;
     }
-    return largo ? nombre : std::string();
+    return largo || store::recorta(nombre).size() > kAnchoArgumento ? nombre : std::string();
 }
 
 }  // namespace
@@ -158,9 +158,12 @@ void BuclePrincipal() {
 // Notes:   with no display the kit runs headless; a model named on the command line then loads and
 //          the batch command follows it before the frame's close request. A batch run ends after the
 //          command in which an irrecoverable error happened. A script (PONTREK_GUION) that cannot be
-//          read, or a model file name longer than the 250 characters read of an argument, ends a batch
-//          run at once with a message naming it and status 2, before anything is read or written
-//          (with a display the name is refused in a box and no model is loaded).
+//          read, or a model file name longer than the 250 characters read of an argument (or all
+//          its arguments joined), ends a batch run at once with a message naming it and status 2,
+//          before anything is read or written (with a display the name is refused in a box and no
+//          model is loaded). An installation root longer than kLongitudRaiz ends the run, with or
+//          without a display, with a message naming it and status 3, before anything is read or
+//          written.
 int ProgramaPrincipal(int argc, const char* const* argv) {
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
@@ -187,6 +190,15 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
                        largo, "");
             if (!con_pantalla) return store::kSalidaSinModelo;
             bucle.cargar = false;
+        }
+        // an installation whose folders cannot hold the program's file names whole: nothing is read or
+        // written there
+        if (const std::string raiz = raiz_demasiado_larga(); !raiz.empty()) {
+            if (!con_pantalla) kit::sin_pantalla::eco(true);
+            avisa_error_ruta(
+                std::string(mensaje_carpetas::kRaizLarga) + std::to_string(kLongitudRaiz) + " caracteres:",
+                raiz, "");
+            return store::kSalidaLectura;
         }
         // a batch run: its messages go to the standard error too, those of the start-up included
         if (bucle.cargar && !con_pantalla) kit::sin_pantalla::eco(true);

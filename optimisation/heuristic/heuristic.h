@@ -355,6 +355,8 @@ inline constexpr std::string_view kTituloLimVar = "Error LimVarAG";
 inline constexpr std::string_view kNombreArchivo = "ERROR datos AG: no vale como nombre de archivo ";  // + key
 inline constexpr std::string_view kCarpetaAG = "ERROR: no se puede preparar la carpeta ";  // + folder
 inline constexpr std::string_view kArchivoAG = "ERROR: no se puede escribir el archivo ";  // + file
+// + the limit, " caracteres: " and the file
+inline constexpr std::string_view kNombreLargoAG = "ERROR: el nombre del archivo pasa de ";
 inline constexpr std::string_view kEnNOptimAG = "En nOptimAG";
 inline constexpr std::string_view kEnFilterAG = "En FilterAG";
 inline constexpr std::string_view kNiche = " iniche= 1 y nichflag(:) = 0";

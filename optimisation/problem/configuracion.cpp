@@ -200,7 +200,8 @@ store::Texto<4> si_no(std::int32_t interruptor) { return interruptor != 0 ? kSi 
 // Store:   the group readers write the settings; BLOQUE is created and deleted. May move arrays.
 // Blocks:  Ficheros.NFENT and IUENT change for the duration (ASIGES); the readers write ControlEjecucion
 //          and ParamsAnalisis; reads ControlProblema.IDPU (LECANA only for "TOEF").
-// Notes:   a name refused by the frame's name check: its warning and ERRIRR("LECCONF"). A file that
+// Notes:   a name refused by the frame's name check: its warning and ERRIRR("LECCONF"); the current input
+//          file (the design load's model file) is not checked: it is open under its whole name. A file that
 //          cannot be made the input file, or a previous file that cannot be restored: encontrado 0. A
 //          failing reader is reported under its name and the next one still runs.
 void LECCONF(std::string_view nombre, int& encontrado) {
@@ -208,12 +209,15 @@ void LECCONF(std::string_view nombre, int& encontrado) {
     if (store::recorta(nombre.substr(0, std::min<std::size_t>(nombre.size(), 12))).empty() ||
         store::iguales_k(nombre, "nulo", 4) || store::iguales_k(nombre, "NULO", 4))
         return;
+    const std::string anterior = archivo_entrada();
+    // The name check guards the settings file's name; the model file read by the design load is the
+    // current input file, open under its whole name, so its path is never cut nor refused here.
     int longitud = 0, codigo = 0;
-    if (marco_problema.CompruebaNombreArchivo(nombre, longitud, codigo, kSi) != 0) {
+    if (!store::iguales(nombre, anterior) &&
+        marco_problema.CompruebaNombreArchivo(nombre, longitud, codigo, kSi) != 0) {
         store::ERRIRR("LECCONF");
         return;
     }
-    const std::string anterior = archivo_entrada();
     int error = 0;
     marco_problema.ASIGES("NFENT", store::recorta(nombre), error);
     if (error != 0) return;

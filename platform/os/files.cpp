@@ -119,6 +119,26 @@ std::string razon_no_escribible(std::string_view carpeta) {
     return {};
 }
 
+// razon_no_legible: opens the file for reading only and closes it. Empty when that worked; otherwise the
+// system's reason (a folder opens for reading on this system, so it is refused by name).
+std::string razon_no_legible(std::string_view archivo) {
+    std::error_code ec;
+    const fs::path ruta = ruta_sistema(archivo);
+    if (fs::is_directory(ruta, ec))
+        return fileio::de_utf8(std::make_error_code(std::errc::is_a_directory).message());
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fileio::de_utf8(std::strerror(errno));
+    ::close(fd);
+    return {};
+}
+
+// ruta_absoluta: a relative path completed with the current folder.
+std::string ruta_absoluta(std::string_view ruta) {
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(ruta_sistema(ruta), ec);
+    return ec ? std::string(ruta) : fileio::de_utf8(absoluta.string());
+}
+
 namespace {
 
 // The lock this run holds: the open lock file and its path (UTF-8); -1 and empty when none.

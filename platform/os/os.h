@@ -71,6 +71,11 @@ struct AsignadorPaginasGrandes {
 // Whether a program can write in a folder: the folder is created when missing, then a probe file is
 // created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).
 [[nodiscard]] std::string razon_no_escribible(std::string_view carpeta);
+// Whether a program can read a file: it is opened for reading and closed. Empty when it can; otherwise the
+// system's reason (Windows-1252; a folder is refused as one).
+[[nodiscard]] std::string razon_no_legible(std::string_view archivo);
+// The path as the system resolves it from the current folder (Windows-1252); unchanged when it cannot.
+[[nodiscard]] std::string ruta_absoluta(std::string_view ruta);
 // The run's lock on its output files, one at a time: toma_cerrojo takes an exclusive lock on the lock file
 // `ruta` (created when missing; a lock held under another path is released first) and writes
 // "proceso <pid>: " + `dueno` in it.

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,12 +109,12 @@ double valor_tras(const std::string& texto, const std::string& etiqueta) {
 
 class EjemploGenetico : public prueba::PruebaPrograma {
   protected:
-    // Runs the example headless with the script; the program's exit status.
-    int ejecuta_ejemplo(const std::string& modelo) {
+    // Runs the example headless with a script of the installation; the program's exit status.
+    int ejecuta_ejemplo(const std::string& modelo, const std::string& archivo_guion = "opt_genetico.guion") {
         const auto datos = en_raiz(u8"Datos");
-        for (const std::string& archivo : {modelo, std::string("opt_genetico.guion")})
+        for (const std::string& archivo : {modelo, archivo_guion})
             std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
-        const std::string guion = (datos / "opt_genetico.guion").string();
+        const std::string guion = (datos / archivo_guion).string();
         EXPECT_EQ(setenv("PONTREK_GUION", guion.c_str(), 1), 0);
         testing::internal::CaptureStderr();
         const int salida = ejecuta({(datos / modelo).string()});
@@ -175,6 +176,27 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
     EXPECT_NEAR(valor_tras(error_, std::string(fo.begin(), fo.end())), optimo, 5e-4) << error_;
     EXPECT_NEAR(valor_tras(error_, "Fv =  "), optimo, 5e-4) << error_;
     EXPECT_EQ(valor_tras(error_, "PT="), 0.0) << error_;
+    // the evolution file's block of the generation the report names holds that design: a member whose
+    // objective is the report's and whose bars all hold their forces
+    const std::u8string_view gen = u8"Generación: ";
+    const double generacion = valor_tras(error_, std::string(gen.begin(), gen.end()));
+    ASSERT_FALSE(std::isnan(generacion)) << error_;
+    char cabecera[64];
+    std::snprintf(cabecera, sizeof cabecera, " Generación %4d =", static_cast<int>(generacion));
+    const std::string bloque = "=====================" + std::string(cabecera);  // the lines read are Windows-1252
+    const auto inicio = std::ranges::find_if(evd, [&](const std::string& l) { return l.starts_with(bloque); });
+    ASSERT_NE(inicio, evd.end()) << bloque;
+    const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
+    bool hallado = false;
+    for (auto l = inicio + 2; l != evd.end() && !l->starts_with(" Valores medios"); ++l) {
+        const std::vector<std::vector<double>> fila = columnas({"", *l});  // member, 5 areas, fitness, objective
+        if (fila.size() != 1 || fila[0].size() != 8 ||
+            std::abs(fila[0][7] - valor_tras(error_, std::string(fo.begin(), fo.end()))) > 5e-4)
+            continue;
+        hallado = hallado || std::ranges::equal(std::span(fila[0]).subspan(1, 5), minimas,
+                                                [](double a, double m) { return a >= m - 1e-6; });
+    }
+    EXPECT_TRUE(hallado) << bloque;
 }
 
 TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
@@ -210,16 +232,43 @@ TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
     EXPECT_EQ(graphs::resultados_ag.NGENRES, 30);
 }
 
+// The sweep run by its own script: its graph files, and for each run the design of its VD record against
+// the run's record: a run that found a valid design (IGENMEJ > 0) weighs FVOpt by hand and holds every bar
+// within its allowable stress; one that found none keeps FVOpt at five times the initial design's weight
+// (areas 1.0). A sweep writes no final report: the evolution file holds only its last run.
 TEST_F(EjemploGenetico, Barrido) {
-    EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk"), store::kSalidaCorrecta) << error_;
+    EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion"), store::kSalidaCorrecta) << error_;
     const auto resultados = en_raiz(u8"Resultados");
     const auto fvopt = prueba::lee_lineas(resultados / "PMPC.grf");
     ASSERT_EQ(fvopt.size(), 7u);
     EXPECT_TRUE(fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
     EXPECT_TRUE(fvopt[1].starts_with("   28    1    1          0.001          0.600"));  // 15 (2 - 1) + 13
     EXPECT_TRUE(fvopt[6].starts_with("   45    1    1          0.002          0.700"));
-    EXPECT_EQ(prueba::lee_lineas(resultados / "VD-PMPC.grf").size(), 1u + 6u * 2u);
+    const auto vd = prueba::lee_lineas(resultados / "VD-PMPC.grf");
+    ASSERT_EQ(vd.size(), 1u + 6u * 2u);
     EXPECT_EQ(imagenes(en_raiz(u8"Imágenes") / "GENBARR"), 6);
+    const auto registros = columnas(fvopt);  // i r k x y FVOpt NIterDV FPMedia MedFVOpt seed
+    const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
+    int validas = 0;
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        SCOPED_TRACE(vd[1 + 2 * k]);
+        EXPECT_EQ(vd[1 + 2 * k], "... Caso: " + fvopt[1 + k]);
+        const std::vector<std::vector<double>> disenos = columnas({"", vd[2 + 2 * k]});
+        ASSERT_EQ(disenos.size(), 1u);
+        const std::vector<double>& a = disenos[0];
+        ASSERT_EQ(a.size(), 5u);
+        const double fvopt_k = registros[k].at(5);
+        if (registros[k].at(6) > 0) {
+            ++validas;
+            EXPECT_NEAR(7.85e-3 * 100.0 * (a[0] + a[1] + std::sqrt(2.0) * (a[2] + a[3]) + a[4]), fvopt_k, 1e-3);
+            for (std::size_t j = 0; j < a.size(); ++j) EXPECT_GE(a[j], minimas[j] - 1e-6) << "bar " << j + 1;
+        } else {
+            EXPECT_NEAR(fvopt_k, 5.0 * 7.85e-3 * 100.0 * (3.0 + 2.0 * std::sqrt(2.0)), 1e-3);
+        }
+    }
+    EXPECT_GE(validas, 1);
+    const std::u8string_view final = u8"Resultados del diseño óptimo válido";
+    EXPECT_EQ(error_.find(std::string(final.begin(), final.end())), std::string::npos);
 }
 
 // The run's datosxyz.grf (30 generations of 20, areas of the five bars and the penalised weight) drawn by

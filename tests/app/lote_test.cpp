@@ -149,7 +149,11 @@ TEST_F(Lote, IrrecoverableErrorEndsTheRunAfterItsCommand) {
 // standard error, in this order: scripts that cannot be read (nothing is written then) or that have
 // lines the program refuses, an irrecoverable error inside an optimisation, a design whose analysis
 // fails, an enabled optimisation order on the unchanged example, a user configuration file that is
-// missing, a model path longer than the program reads.
+// missing, a model path longer than the program reads. The limits of the paths: an installation root at
+// its limit runs (an irrecoverable error there names its errors file whole) and one character over it
+// stops before anything is written; a model name of two arguments longer than the program reads
+// together; a working folder, a chosen file or a sweep's graph file whose path passes its field; a design
+// model in the root at its limit. No path is ever cut. The greyed response-surface order on its example.
 TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     enum class Guion { ninguno, texto, falta, carpeta };
     struct Caso {
@@ -163,6 +167,15 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     };
     const std::string ilegible = "No se puede leer el guion:";
     const std::string largo = std::string(130, 'c') + "/" + std::string(130, 'c');
+    // the folders of an installation root of n characters (its path ending "/") below the test's root
+    const auto raiz_de = [&](std::size_t n) {
+        std::string r = carpeta_.ruta().string() + "/";
+        while (n - r.size() > 52) r += std::string(50, 'r') + "/";
+        return r + std::string(n - r.size() - 1, 'r') + "/";
+    };
+    const std::string limite = std::to_string(app::kLongitudRaiz);
+    const std::string trabajo = raiz_de(256 - 12);  // no room for "PORTICO.lock" (8 + 5 characters)
+    const std::string elegido = raiz_de(250) + "portico.ptk";
     const std::vector<Caso> casos = {
         {"1 guion que no existe", "portico.ptk", Guion::falta, "", store::kSalidaGuion,
          {ilegible, "falta.guion", "   No such file or directory"}, true},
@@ -185,17 +198,63 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
          {"Pivote <= 0", "Corresponde al GDL DY del nudo      3"}, false},
         {"10 variables continuas", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40042\n",
          store::kSalidaCorrecta, {}, false},
+        // the user's settings file named in Pontconf.par: its whole path (relative to the current folder)
+        // and the reason come before the irrecoverable error
         {"11 configuración de usuario que falta", "portico.ptk", Guion::ninguno, "", store::kSalidaIrrecuperable,
-         {"Detectado en: ASIGES"}, false},
+         {std::string(app::mensaje_carpetas::kNoLeido), "Nofalta.par", "   No such file or directory",
+          "Detectado en: ASIGES"},
+         false},
         {"12 modelo de nombre largo", "portico.ptk", Guion::ninguno, largo, store::kSalidaSinModelo,
          {"El nombre del archivo de datos pasa de 250 caracteres:"}, true},
+        // the configuration's name fields take 150 characters: a longer working folder or model name is
+        // not kept there (warned), never cut
+        {"13 instalación en el límite", "portico.ptk", Guion::ninguno, "", store::kSalidaCorrecta,
+         {"* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda",
+          "* ATENCION * Nombre de más de 150 caracteres: no se guarda"},
+         false},
+        {"14 instalación de ruta larga", "portico.ptk", Guion::ninguno, "", store::kSalidaLectura,
+         {std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:\n" + raiz_de(app::kLongitudRaiz + 1).substr(0, 79)},
+         true},
+        {"15 error irrecuperable en la instalación del límite", "portico.ptk", Guion::ninguno, "",
+         store::kSalidaIrrecuperable, {"Detectado en: ASIGES", "   Ver archivo:\n"}, false},
+        {"16 modelo de nombre largo en dos argumentos", "portico.ptk", Guion::ninguno, std::string(124, 'c') + " " + std::string(124, 'c'),
+         store::kSalidaSinModelo, {"El nombre del archivo de datos pasa de 250 caracteres:"}, true},
+        {"17 carpeta de trabajo larga", "portico.ptk", Guion::texto, "redraw\nmenu 20011\nfolder-dialog ok " + trabajo + "\n",
+         store::kSalidaLectura, {std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:\n" + trabajo.substr(0, 79)},
+         false},
+        // the response-surface method stays greyed: its example loads and is analysed, the order is refused
+        {"18 superficies de respuesta", "opt_superficies.ptk", Guion::texto, "redraw\nmenu 40039\n", store::kSalidaGuion,
+         {".guion, línea 2 (menu 40039): la orden está desactivada"}, false},
+        // the sweep's graph files under a long PARST in the root at its limit: "VD-" + PARST + ".grf" passes
+        // the 256 characters of their names; nothing is run
+        {"19 barrido de nombre largo", "opt_genetico_barrido.ptk", Guion::texto, "redraw\nmenu 40121\n",
+         store::kSalidaLectura, {"ERROR: el nombre del archivo pasa de 256 caracteres: "}, false},
+        // a design model is read from a path of any length the program reads (its settings blocks too)
+        {"20 diseño en la instalación del límite", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40042\n",
+         store::kSalidaCorrecta, {}, false},
+        {"21 archivo elegido de nombre largo", "portico.ptk", Guion::texto, "redraw\nmenu 40145\nfile-dialog ok " + elegido + "\n",
+         store::kSalidaSinModelo, {std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:\n" + elegido.substr(0, 79)},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         TearDown();
         for (const auto& f : std::filesystem::directory_iterator(carpeta_.ruta())) std::filesystem::remove_all(f.path());
         SetUp();
-        const std::filesystem::path datos = en_raiz(u8"Datos");
+        const std::string_view id(c.id);
+        // rows 13 to 15, 19 and 20 run in an installation root of their own, at its limit or one character over it
+        fs::path raiz = carpeta_.ruta();
+        if (id.starts_with("13 ") || id.starts_with("14 ") || id.starts_with("15 ") || id.starts_with("19 ") ||
+            id.starts_with("20 ")) {
+            const std::string r = raiz_de(app::kLongitudRaiz + (id.starts_with("14 ") ? 1 : 0));
+            ASSERT_EQ(r.size(), app::kLongitudRaiz + (id.starts_with("14 ") ? 1 : 0));
+            raiz = r.substr(0, r.size() - 1);
+            for (const char8_t* sub : {u8"Parámetros", u8"Perfiles", u8"Datos", u8"Resultados", u8"Imágenes", u8"Temporales"})
+                fs::create_directories(raiz / fs::path(sub));
+            ASSERT_EQ(setenv("PONTREK_ROOT", raiz.c_str(), 1), 0);
+        }
+        if (id.starts_with("17 ")) fs::create_directories(trabajo);
+        const std::filesystem::path datos = raiz / "Datos";
         const std::filesystem::path carpeta = c.guion == Guion::ninguno && !c.texto.empty() ? datos / c.texto : datos;
         std::filesystem::create_directories(carpeta);
         std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / c.modelo);
@@ -206,9 +265,13 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             ASSERT_NE(i, std::string::npos);
             modelo.erase(i, std::string_view("\n2 DX DY").size());
         }
-        if (std::string_view(c.id).starts_with("11 ")) {
+        if (id.starts_with("19 "))
+            modelo = prueba::cambia_linea(
+                modelo, "    TOPTIMAG = T, PARST = 'PMPC', NINIXT = 2, NFINXT = 3, INCXT = 1, NINIYT = 13, NFINYT = 15, INCYT = 1,",
+                "    TOPTIMAG = T, PARST = 'PMPC_barrido_largo', NINIXT = 2, NFINXT = 3, INCXT = 1, NINIYT = 13, NFINYT = 15, INCYT = 1,");
+        if (id.starts_with("11 ") || id.starts_with("15 ")) {
             const std::string hueco = "   <" + std::string(150, ' ') + ">\n";
-            prueba::escribe_archivo(en_raiz(u8"Parámetros") / "Pontconf.par",
+            prueba::escribe_archivo(raiz / fs::path(u8"Parámetros") / "Pontconf.par",
                                     "CONFIGURACION POR DEFECTO\n"
                                     "Utilizar configuracion por defecto        <SI>\n"
                                     "CONFIGURACION DE USUARIO\n"
@@ -219,7 +282,8 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
                                         hueco + "archivo de datos de la ultima ejecucion\n" + hueco +
                                         "Ultimos cuatro archivos\n       0\n" + hueco + hueco + hueco + hueco);
         }
-        const std::filesystem::path ruta_modelo = carpeta / c.modelo;
+        // in the root at its limit a model's path holds at most 250 - 232 characters after "Datos/"
+        const std::filesystem::path ruta_modelo = carpeta / (raiz == carpeta_.ruta() ? c.modelo : "m.ptk");
         prueba::escribe_archivo(ruta_modelo, modelo);
         const std::filesystem::path ruta_guion = c.guion == Guion::carpeta ? datos
                                                  : c.guion == Guion::falta ? datos / "falta.guion"
@@ -229,7 +293,16 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             ASSERT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
         }
         std::string error;
-        const int salida = ejecuta_lote(ruta_modelo.string(), error);
+        int salida = 0;
+        if (id.starts_with("16 ")) {  // the model's folder name holds a blank: two arguments, split there
+            const std::string ruta = ruta_modelo.string();
+            const std::size_t blanco = ruta.find(' ');
+            testing::internal::CaptureStderr();
+            salida = ejecuta({ruta.substr(0, blanco), ruta.substr(blanco + 1)});
+            error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+        } else {
+            salida = ejecuta_lote(ruta_modelo.string(), error);
+        }
         ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
         EXPECT_EQ(salida, c.salida) << error;
         std::size_t desde = 0;
@@ -241,8 +314,45 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
         if (c.salida == store::kSalidaCorrecta) {
             EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
         }
+        if (id.starts_with("11 ")) {
+            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kNoLeido)),
+                      fileio::de_utf8((fs::current_path() / "Nofalta.par").string()))
+                << error;
+        }
+        const fs::path resultados = raiz / "Resultados";
+        if (id.starts_with("13 ")) {  // the outputs under their whole names; blank names in the configuration
+            EXPECT_EQ(nombres(resultados), (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+            const std::vector<std::string> configuracion = prueba::lee_lineas(raiz / fs::path(u8"Parámetros") / "Pontconf.par");
+            ASSERT_GE(configuracion.size(), 16u);
+            for (const std::size_t i : {7u, 9u, 12u}) EXPECT_EQ(configuracion[i], "   <" + std::string(150, ' ') + ">") << i;
+        }
+        if (id.starts_with("14 ")) {  // the message names the whole root
+            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:"),
+                      raiz.string() + "/")
+                << error;
+            EXPECT_TRUE(fs::is_empty(raiz / fs::path(u8"Parámetros")));
+        }
+        if (id.starts_with("15 ")) {
+            EXPECT_EQ(ruta_del_mensaje(error, "   Ver archivo:"), (resultados / "PONTREK.err").string()) << error;
+        }
+        if (id.starts_with("17 ")) {  // the working folder stays: the outputs go to Resultados
+            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:"), trabajo)
+                << error;
+            EXPECT_TRUE(fs::exists(resultados / "PORTICO.rst"));
+            EXPECT_TRUE(fs::is_empty(trabajo));
+        }
+        if (id.starts_with("18 ")) {
+            EXPECT_TRUE(fs::exists(resultados / "OPTSUPR.rst"));
+        }
+        if (id.starts_with("19 ")) {
+            EXPECT_EQ(nombres(resultados), (std::set<std::string>{"GENBARR.avs", "GENBARR.err", "GENBARR.evd", "GENBARR.rst"}));
+        }
+        if (id.starts_with("21 ")) {
+            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:"), elegido)
+                << error;
+        }
         if (c.sin_salidas) {
-            EXPECT_TRUE(std::filesystem::is_empty(en_raiz(u8"Resultados")));
+            EXPECT_TRUE(std::filesystem::is_empty(resultados));
         }
     }
 }

@@ -403,8 +403,9 @@ std::string une_ruta(std::string_view carpeta, std::string_view nombre) {
 
 // nOptimAG = Optimiza con el AG: the command "Algoritmos genéticos".
 // Blocks:  see the file's header. IESTADO as the last run left it; 1 when a name of the model or a
-//          sweep setting is refused (nothing run), the run folder cannot be made or the store cannot be
-//          compacted.
+//          sweep setting is refused (nothing run), a graph file's name would pass its 256 characters
+//          (message naming it, the run's status 3, nothing run), the run folder cannot be made or the
+//          store cannot be compacted.
 // Notes:   IDPR, TITU and PARST become single file-name components; blank, "." or ".." are refused.
 //          The run folder (images folder / IDPR) is emptied and made anew at every call; it is removed
 //          only as a direct child of the images folder. Both graph files are written afresh by each
@@ -423,6 +424,17 @@ void nOptimAG() {
     std::string idpr, titulo, parst;
     if (!nombres_validos(idpr, titulo, parst)) return;
     if (p.TOPTIMAG != 0 && !barrido_valido()) return;
+    // the sweep's graph files are named whole or not at all (PARST may take 100 characters)
+    const std::string resultados(store::ficheros.DIRRES.recortado());
+    const std::string fvopt = une_ruta(resultados, parst + ".grf"),
+                      vd = une_ruta(resultados, "VD-" + parst + ".grf");
+    if (vd.size() > b.VDGRF.size()) {
+        store::AVISOS("ERROR", std::string(mensaje_ag::kNombreLargoAG) + std::to_string(b.VDGRF.size()) +
+                                   " caracteres: " + vd);
+        store::anota_salida(store::kSalidaLectura);
+        iestado = 1;
+        return;
+    }
     const std::string imagenes(store::ficheros.DIRIMG.recortado());
     const std::string carpeta = une_ruta(imagenes, idpr);
     if (os::borra_carpeta_hija(imagenes, idpr) != 0 || os::crea_carpeta(carpeta) != 0) {
@@ -435,9 +447,8 @@ void nOptimAG() {
     b.etiqueta_x = b.etiqueta_y = "";
     b.corta_x = b.corta_y = "";
     b.X = b.Y = 0.0;
-    const std::string resultados(store::ficheros.DIRRES.recortado());
-    b.FVOPTGRF = une_ruta(resultados, parst + ".grf");
-    b.VDGRF = une_ruta(resultados, "VD-" + parst + ".grf");
+    b.FVOPTGRF = fvopt;
+    b.VDGRF = vd;
     const SalidaGuardada salida;
     if (p.TOPTIMAG != 0) {
         if (p.NREPE < 1) return;
