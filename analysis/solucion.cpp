@@ -1,8 +1,8 @@
 // analysis/solucion.cpp: the solution of the simple load cases (MRESOL) and of the sensitivity
 // right-hand sides (MSENSI) by forward reduction and back substitution with the factorised band matrix.
 // Called by the driver (flag 6), the non-linear increments and the sensitivity computation of the
-// optimisation control; calls the file manager (RITB), the store, the message routines, the pump and BLAS
-// (dtbsv, daxpy, ddot).
+// optimisation control; calls the file manager (RITB), the store, the message routines, the pump, BLAS
+// (dtbsv, daxpy, ddot) and the factorisation's team of threads (several load cases solved together).
 // Buffers: BuferesBanda Kred (the one-block factor, or one block of RITB at a time). Store: reads VCnn,
 // LOCO; creates DEnn. Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NECS; IESTADO.
 #include "analysis/solucion.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/results/internal.h"
@@ -30,6 +31,8 @@ namespace analysis {
 namespace {
 
 namespace msj = mensaje_solucion;
+
+constexpr int kCasosJuntos = 16;  // load cases solved together by the threads (their vectors in memory)
 
 // Rows of block b (1-based).
 int filas_bloque(int b) {
@@ -79,6 +82,93 @@ int prepara_bloques(int& unidad) {
     return store::ABRE(kArchivoRitb, 'U', unidad) != 0 ? -1 : 0;
 }
 
+// The forward reduction of rows [i0, i1) of block b (in the buffer) on its part yb of one vector: the
+// run's own triangle (BLAS dtbsv on the band, LAPACK's lower band layout), then the run's last
+// NBANDA - 1 values subtracted from the later values they reach (daxpy along each factor row).
+void reduce_tramo(int b, int i0, int i1, double* yb) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const int nb = m.NBANDA, kd = nb - 1;
+    const double* A = buferes_banda.Kred.data();
+    cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd,
+                A + static_cast<std::ptrdiff_t>(i0) * nb, nb, yb + i0, 1);
+    const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);  // rows the run's last columns reach
+    for (int j = std::max(i0, i1 - kd); j < i1; ++j)
+        if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0 && yb[j] != 0.0)
+            cblas_daxpy(n, -yb[j], A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, yb + i1, 1);
+}
+
+// y(r) divided by the pivot d(r) of block b, where d(r) != 0.
+void divide_pivotes(int b, double* yb) {
+    const int nb = model::estado_modelo.NBANDA, filas = filas_bloque(b);
+    const double* A = buferes_banda.Kred.data();
+    for (int i = 0; i < filas; ++i) {
+        const double d = A[static_cast<std::size_t>(i) * nb];
+        if (d != 0.0) yb[i] /= d;
+    }
+}
+
+// The back substitution of rows [i0, i1) of block b (in the buffer) on its part xb of one vector: the
+// run's last NBANDA - 1 values take the later values they reach (a dot product along each factor row),
+// then the run's own triangle (BLAS dtbsv, transposed).
+void sustituye_tramo(int b, int i0, int i1, double* xb) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const int nb = m.NBANDA, kd = nb - 1;
+    const double* A = buferes_banda.Kred.data();
+    const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);
+    for (int j = std::max(i0, i1 - kd); j < i1; ++j)
+        if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0)
+            xb[j] -= cblas_ddot(n, A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, xb + i1, 1);
+    cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasUnit, i1 - i0, kd,
+                A + static_cast<std::ptrdiff_t>(i0) * nb, nb, xb + i0, 1);
+}
+
+// The record of RITB before the one just read, read into the buffer and stepped over again (the back
+// substitution walks the blocks backwards); I/O status.
+int lee_anterior(int unidad, std::vector<std::int32_t>& loco) {
+    if (fileio::retrocede(unidad) != 0 || lee_ritb(unidad, loco) != 0) return 1;
+    return fileio::retrocede(unidad);
+}
+
+// The solve of several vectors at once, the columns of x (NEQ values each), shared by a team of threads:
+// each block is read once for all of them and each vector takes the steps of reduccion_directa and
+// sustitucion_inversa in their order, whichever thread runs it, so its result is the one of its own solve
+// to the bit. One progress report per block and pass. 0 done or stopped, 1 a read error.
+int resuelve_varios(std::span<double> x, int nvec, int unidad, EquipoHilos& equipo) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    const bool varios = m.NBLOQS > 1;
+    const auto neq = static_cast<std::ptrdiff_t>(m.NEQ);
+    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
+    if (varios && fileio::rebobina(unidad) != 0) return 1;
+    for (int b = 1; b <= m.NBLOQS; ++b) {
+        if (varios && lee_ritb(unidad, loco) != 0) return error_ritb(msj::kErrorLecturaDirecta, unidad, b);
+        const int filas = filas_bloque(b);
+        equipo.reparte(nvec, [&](int v, int) {
+            double* yb = x.data() + v * neq + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
+            for (int i0 = 0; i0 < filas; i0 += kIntervaloAvance)
+                reduce_tramo(b, i0, std::min(i0 + kIntervaloAvance, filas), yb);
+            divide_pivotes(b, yb);
+        });
+        if (avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
+                   ", Ec:" + fileio::edita_i(filas, 6) + "/" + fileio::edita_i(filas, 6)))
+            return 0;
+    }
+    if (varios && fileio::retrocede(unidad) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad, m.NBLOQS);
+    for (int b = m.NBLOQS; b >= 1; --b) {
+        const int filas = filas_bloque(b);
+        equipo.reparte(nvec, [&](int v, int) {
+            double* xb = x.data() + v * neq + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
+            for (int i1 = filas; i1 > 0; i1 -= kIntervaloAvance)
+                sustituye_tramo(b, std::max(i1 - kIntervaloAvance, 0), i1, xb);
+        });
+        if (avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(1, 6) + "/" +
+                   fileio::edita_i(filas, 6)))
+            return 0;
+        if (varios && b > 1 && lee_anterior(unidad, loco) != 0)
+            return error_ritb(msj::kErrorLecturaInversa, unidad, b - 1);
+    }
+    return 0;
+}
+
 // The solve of one vector: forward reduction and back substitution; 0 done or stopped, 1 read error.
 int resuelve(std::span<double> x, int unidad) {
     if (model::estado_modelo.NBLOQS > 1 && fileio::rebobina(unidad) != 0) return 1;
@@ -100,31 +190,21 @@ int resuelve(std::span<double> x, int unidad) {
 //          d(r) != 0.
 int reduccion_directa(std::span<double> y, int unidad_ritb) {
     const model::EstadoModelo& m = model::estado_modelo;
-    const int nb = m.NBANDA, kd = nb - 1;
-    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
+    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
     for (int b = 1; b <= m.NBLOQS; ++b) {
         if (m.NBLOQS > 1 && lee_ritb(unidad_ritb, loco) != 0)
             return error_ritb(msj::kErrorLecturaDirecta, unidad_ritb, b);
-        const double* A = buferes_banda.Kred.data();
-        const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
-        double* yb = y.data() + base;
+        const int filas = filas_bloque(b);
+        double* yb = y.data() + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
         for (int i0 = 0; i0 < filas; i0 += kIntervaloAvance) {
             const int i1 = std::min(i0 + kIntervaloAvance, filas);
-            cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd,
-                        A + static_cast<std::ptrdiff_t>(i0) * nb, nb, yb + i0, 1);
-            const int hasta = std::min(i1 + kd, m.NEQ - base);  // rows the run's last columns reach
-            for (int j = std::max(i0, i1 - kd); j < i1; ++j)
-                if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0 && yb[j] != 0.0)
-                    cblas_daxpy(n, -yb[j], A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, yb + i1, 1);
+            reduce_tramo(b, i0, i1, yb);
             if (informa(i1, filas) &&
                 avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
                        ", Ec:" + fileio::edita_i(i1, 6) + "/" + fileio::edita_i(filas, 6)))
                 return 0;
         }
-        for (int i = 0; i < filas; ++i) {
-            const double d = A[static_cast<std::size_t>(i) * nb];
-            if (d != 0.0) yb[i] /= d;
-        }
+        divide_pivotes(b, yb);
     }
     return 0;
 }
@@ -138,31 +218,22 @@ int reduccion_directa(std::span<double> y, int unidad_ritb) {
 //          (BLAS dtbsv, transposed).
 int sustitucion_inversa(std::span<double> x, int unidad_ritb) {
     const model::EstadoModelo& m = model::estado_modelo;
-    const int nb = m.NBANDA, kd = nb - 1;
-    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + nb - 1));
+    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
     const bool varios = m.NBLOQS > 1;
     if (varios && fileio::retrocede(unidad_ritb) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, m.NBLOQS);
     for (int b = m.NBLOQS; b >= 1; --b) {
-        const double* A = buferes_banda.Kred.data();
-        const int base = (b - 1) * m.NEQB, filas = filas_bloque(b);
-        double* xb = x.data() + base;
+        const int filas = filas_bloque(b);
+        double* xb = x.data() + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
         for (int i1 = filas; i1 > 0; i1 -= kIntervaloAvance) {
             const int i0 = std::max(i1 - kIntervaloAvance, 0);
-            const int hasta = std::min(i1 + kd, m.NEQ - base);
-            for (int j = std::max(i0, i1 - kd); j < i1; ++j)
-                if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0)
-                    xb[j] -= cblas_ddot(n, A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, xb + i1, 1);
-            cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasUnit, i1 - i0, kd,
-                        A + static_cast<std::ptrdiff_t>(i0) * nb, nb, xb + i0, 1);
+            sustituye_tramo(b, i0, i1, xb);
             if (informa(filas - i0, filas) &&
                 avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(i0 + 1, 6) + "/" +
                        fileio::edita_i(filas, 6)))
                 return 0;
         }
         if (!varios || b == 1) continue;
-        if (fileio::retrocede(unidad_ritb) != 0 || lee_ritb(unidad_ritb, loco) != 0 ||
-            fileio::retrocede(unidad_ritb) != 0)
-            return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, b - 1);
+        if (lee_anterior(unidad_ritb, loco) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, b - 1);
     }
     return 0;
 }
@@ -176,6 +247,9 @@ int sustitucion_inversa(std::span<double> x, int unidad_ritb) {
 // Notes:   a missing factorisation shows "Falta inf. matriz triang. RGA" (one block) or "... RITB"
 //          (SEGUIR); a missing VCnn writes three lines to the errors file naming the case; the cases
 //          before it keep their displacements. With one block the factorisation stays (see the header).
+//          With several cases and threads (hilos_factorizacion), up to kCasosJuntos cases are solved
+//          together, each block read once for them, one case a thread at a time: each case's
+//          displacements are those of its own solve to the bit.
 void MRESOL(int& exito, int& iavis) {
     store::EscBarraEstado(kPanelMotor, "TEXTO", kEstadoSolucion, 0);
     const model::EstadoModelo& m = model::estado_modelo;
@@ -197,28 +271,46 @@ void MRESOL(int& exito, int& iavis) {
         return falla();
     }
     if (prepara_bloques(unidad) != 0) return falla();
-    std::vector<double> x(static_cast<std::size_t>(m.NEQ));
-    for (int caso = 1; caso <= m.NECS; ++caso) {
-        std::string vc, de;
-        if (nombre_grupo(kBaseVectorCarga, caso, vc) != 0 || nombre_grupo(kBaseDesplazamientos, caso, de) != 0) {
-            store::ERRIRR("RESOL ");
-            return falla();
+    // the cases solved together by the factorisation's threads, a group at a time
+    EquipoHilos equipo(m.NECS > 1 ? hilos_factorizacion() : 1);
+    const int juntos = equipo.hilos() > 1 ? kCasosJuntos : 1;
+    const auto neq = static_cast<std::size_t>(m.NEQ);
+    std::vector<double> x(neq * static_cast<std::size_t>(std::min(juntos, m.NECS)));
+    std::vector<std::string> desplazamientos;
+    for (int primero = 1; primero <= m.NECS; primero += juntos) {
+        desplazamientos.clear();
+        bool falta = false;  // a case of the group has no load vector: those before it are solved first
+        for (int caso = primero; caso < primero + juntos && caso <= m.NECS; ++caso) {
+            std::string vc, de;
+            if (nombre_grupo(kBaseVectorCarga, caso, vc) != 0 || nombre_grupo(kBaseDesplazamientos, caso, de) != 0) {
+                store::ERRIRR("RESOL ");
+                return falla();
+            }
+            if (!store::EXISTE_B(vc)) {
+                falta = true;
+                break;
+            }
+            const auto columna = std::span(x).subspan(desplazamientos.size() * neq, neq);
+            if (int posicion = 0; store::CREA_C(de, "D", std::max(m.NEQ, 1), 1, 1, posicion) != 0 ||
+                                  store::LECMDD_B(vc, columna) != 0) {
+                store::ERRIRR("RESOL ");
+                return falla();
+            }
+            desplazamientos.push_back(std::move(de));
         }
-        if (!store::EXISTE_B(vc)) {
+        const int n = static_cast<int>(desplazamientos.size());
+        if (n > 0 && (n == 1 ? resuelve(std::span(x).first(neq), unidad) : resuelve_varios(x, n, unidad, equipo)) != 0)
+            return falla();
+        if (store::estado_general.IESTADO != 0) break;
+        for (std::size_t k = 0; k < desplazamientos.size(); ++k)
+            if (store::ESCMDD_A(desplazamientos[k], std::span(x).subspan(k * neq, neq)) != 0) {
+                store::ERRIRR("RESOL ");
+                return falla();
+            }
+        if (falta) {
             linea_errores(msj::kErrorDesplazamientos);
             linea_errores(msj::kFaltaCargas);
-            linea_errores(std::string(msj::kParaEstado) + fileio::edita_i(caso, 11));
-            return falla();
-        }
-        if (int posicion = 0; store::CREA_C(de, "D", std::max(m.NEQ, 1), 1, 1, posicion) != 0 ||
-                              store::LECMDD_B(vc, x) != 0) {
-            store::ERRIRR("RESOL ");
-            return falla();
-        }
-        if (resuelve(x, unidad) != 0) return falla();
-        if (store::estado_general.IESTADO != 0) break;
-        if (store::ESCMDD_A(de, x) != 0) {
-            store::ERRIRR("RESOL ");
+            linea_errores(std::string(msj::kParaEstado) + fileio::edita_i(primero + n, 11));
             return falla();
         }
     }

@@ -24,9 +24,11 @@
 #include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/graficos.h"
 #include "platform/os/os.h"
 #include "problems/problems.h"
 #include "view3d/ajustes_dibujo.h"
+#include "view3d/view3d.h"
 
 namespace app {
 
@@ -309,6 +311,11 @@ void instala_ganchos() {
                                       codigo);
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
+    // A model drawing put off (headless) is done before any window's pixels are read.
+    kit::prepara_lectura_gl([] {
+        view3d::CompletaModeloAplazado();
+        estado_auxiliar_marco.modelo_dibujado = view3d::dibujo_ventana.ModeloDibujado;
+    });
     problema::servicios_carga.MTRSVO = [] { control::MTRSVO(); };
     // The non-linear analysis runs under its progress dialog, shows its load case in the drawing and,
     // after its evolution window drew, gives the drawing back to the first model window.

@@ -14,6 +14,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
+#include "view3d/view3d.h"
 
 namespace app {
 
@@ -226,6 +227,8 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
             kit::activa_tipo(tipo, true);                     // 15
         kit::inicia_temporizador(kIntervaloTemporizador, 1);  // 16
         if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
+        // headless, nobody sees the model window: its display model waits until its pixels are read
+        if (!con_pantalla) view3d::dibujo_ventana.aplaza_modelo = 1;
         espera_carga.reset();  // the load itself keeps its own busy scope
         BuclePrincipal();      // 17
         static_cast<void>(informa_escrituras_fallidas());  // the last closes

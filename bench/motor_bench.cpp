@@ -10,7 +10,7 @@
 // product (OpenBLAS dgemm, one thread) is measured in the same run as the analysis, and the factorisation's
 // rate is given as a fraction of it. The whole program (read, renumber, analyse, results, listing) runs
 // headless on the generated frames written as model files with
-// ">RENUMERACION": its CPU time, the size of its warnings file and what it left in "Temporales".
+// ">RENUMERACION" (up to 34,000 nodes: 40 x 34 x 25): its CPU time, the size of its warnings file and what it left in "Temporales".
 // Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files in $TMPDIR)
 #include <benchmark/benchmark.h>
 #include <cblas.h>
@@ -398,6 +398,7 @@ BENCHMARK(BM_Programa)
     ->Args({25, 20, 20, 1, 1})
     ->Args({25, 20, 20, 4, 0})
     ->Args({25, 20, 20, 4, 1})
+    ->Args({40, 34, 25, 1, 1})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

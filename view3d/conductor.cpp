@@ -117,8 +117,17 @@ void pasada_dibujo() {
 // PreprocesoModelo = PREPROCESO del MODELO: the display model built when needed (PreparaModelo), then
 // every model window drawn as DibujoModelo does; the busy cursor meanwhile, the previous one after.
 // Notes:   nothing without a loaded model (HAYMODELO) or a model window; no drawing after a failed build.
+//          With aplaza_modelo while the kit keeps off-screen frames (a headless run), nothing is built
+//          or drawn: AplazaModelo keeps what cannot wait and CompletaModeloAplazado does the rest when
+//          the pixels or the view are wanted. Nobody sees the window meanwhile, and a large model's
+//          build and lists cost a batch run more than some of its analyses.
 void PreprocesoModelo() {
     if (model::estado_modelo.HAYMODELO == 0 || ventanas_modelo.modelo[0] < 0) return;
+    if (dibujo_ventana.aplaza_modelo != 0 && kit::cuadros_aplazados()) {
+        AplazaModelo();
+        return;
+    }
+    dibujo_ventana.modelo_aplazado = 0;
     const int cursor = kit::cursor();
     kit::fija_cursor(kCursorOcupado);
     PreparaModelo();
@@ -126,13 +135,36 @@ void PreprocesoModelo() {
     kit::fija_cursor(cursor);
 }
 
+// CompletaModeloAplazado: PreprocesoModelo's build and drawing, put off, now; the current kit window and
+// GL context are left as they were (the caller may be reading another window's pixels).
+// Notes:   nothing when none waits, or when the model or its window went meanwhile.
+void CompletaModeloAplazado() {
+    DibujoVentana& d = dibujo_ventana;
+    if (d.modelo_aplazado == 0) return;
+    d.modelo_aplazado = 0;
+    if (model::estado_modelo.HAYMODELO == 0 || ventanas_modelo.modelo[0] < 0) return;
+    const int ventana = kit::ventana_actual();
+    const int contexto = kit::ventana_gl_actual();
+    const std::int32_t aplaza = d.aplaza_modelo;
+    d.aplaza_modelo = 0;
+    PreprocesoModelo();
+    d.aplaza_modelo = aplaza;
+    if (kit::ventana_gl_actual() != contexto && (contexto == 0 || kit::tiene_contexto_gl(contexto)))
+        static_cast<void>(kit::selecciona_gl(contexto));
+    if (ventana >= 0 && kit::ventana_actual() != ventana) static_cast<void>(kit::selecciona_ventana(ventana));
+}
+
 // DibujoModelo = DIBUJO del MODELO: every model window drawn from the display model that exists: the
 // background FondoM, the corner texts, VISTASMODEL, the decorations (loads, numbers and labels by
 // their switches or the picking switches, diagrams, grid, legend, title), then the lists called and the
 // frame swapped (RedibujaGL 0). A result shown with no diagram mode turns EstiloGraduado on. A picking
 // pass draws neither texts nor decorations. ModeloDibujado := 1; status panel 6 "Dibujo del modelo
-// ..." and "Fin de Dibujo del modelo". Asked while a drawing is in progress, it waits for its end.
-void DibujoModelo() { pasada_dibujo(); }
+// ..." and "Fin de Dibujo del modelo". Asked while a drawing is in progress, it waits for its end; a
+// build put off (CompletaModeloAplazado) is done instead.
+void DibujoModelo() {
+    if (dibujo_ventana.modelo_aplazado != 0) return CompletaModeloAplazado();
+    pasada_dibujo();
+}
 
 // VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle, the model into list
 // 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303) when EjesGlobales.

@@ -834,6 +834,7 @@ int MELEKG(std::string_view q) {
 //          The shown nodes and elements are those of the drawn set (all of them while the selection
 //          tables do not exist), of the listed ones (LINU, LIEL) and of the filters.
 void CreaModeloDibujo() {
+    ++dibujo_ventana.modelos_construidos;
     AjustesDibujo& a = ajustes_dibujo;
     const auto& mo = model::estado_modelo;
     std::string q(seleccion_raton.MagMostrada.recortado());

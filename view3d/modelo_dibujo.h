@@ -226,6 +226,8 @@ void VistasPredefinidas();
 // PreparaModelo = PREPARA el MODELO: the load-time defaults after a model load, the display model and
 // the named view; nothing is drawn.
 void PreparaModelo();
+// AplazaModelo = APLAZA el MODELO: the part of PreparaModelo that cannot wait when the build is put off.
+void AplazaModelo();
 // conecta_modelo: fills the model reader's hooks of the view (IniEscalaCargas, levanta_modelo_nuevo).
 void conecta_modelo();
 

@@ -155,6 +155,7 @@ void TeclaModelo(const kit::Mensaje& m) {
         if (ganchos_vista.CancelaSelRaton) ganchos_vista.CancelaSelRaton();
         return;
     }
+    CompletaModeloAplazado();  // the view a load chose, before the key moves it
     ParamsInteraccion& p = params_interaccion;
     EstadoVista& v = p.vista;
     const double paso = 0.01 * ajustes_dibujo.Caja.LADMAX;
@@ -230,6 +231,7 @@ void BotonRaton(int tipo, const kit::Mensaje& m) {
 //          (dy < 0): orthographic scales / f, perspective TraslZ x f. The pointer becomes the button's last
 //          position; modes 1..3 redraw, also without motion.
 void MueveRaton(const kit::Mensaje& m) {
+    CompletaModeloAplazado();
     ParamsInteraccion& p = params_interaccion;
     const VentanaDelMensaje ventana(m.ventana);
     TeclasModificadoras(m);
@@ -303,6 +305,7 @@ void RedibujaGL(int borrar, int listas, int terminar) {
         d.redibujo_aplazado = 1;
         return;
     }
+    CompletaModeloAplazado();  // the lists called below, compiled first
     if (borrar != 0) {
         const int m = ventanas_modelo.modelo[0];
         if (m < 0 || !kit::tiene_contexto_gl(m) || kit::selecciona_gl(m) != 0) return;
@@ -396,6 +399,7 @@ void VistaGuardada(std::string_view modo) {
 //          empty in a direction, changes nothing.
 void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     if (tipo != kit::kRatonPulsado) return;
+    CompletaModeloAplazado();
     const VentanaDelMensaje ventana(m.ventana);
     const kit::Medidas medidas = kit::medidas_ventana();
     const int W = medidas.ancho, H = medidas.alto;
@@ -447,7 +451,10 @@ void ajusta_vista_a_ventana() {
 
 // rueda_vista: one wheel turn of the frame's wheel loop (which redraws after it): button 4 (away from
 // the user) scales by 1.1, 5 by 0.9.
-void rueda_vista(int boton) { escala_vista(boton == 4 ? 1.1 : 0.9); }
+void rueda_vista(int boton) {
+    CompletaModeloAplazado();
+    escala_vista(boton == 4 ? 1.1 : 0.9);
+}
 
 std::array<double, 3> suma_triple(const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};

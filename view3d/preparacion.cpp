@@ -63,17 +63,21 @@ void valores_de_carga() {
 //          failed); with RegenerarVista (outside a non-linear analysis) the view and the box are chosen
 //          again and the model is built with the current factor. ReiniciarVista: VistasPredefinidas,
 //          AngulosVista and the model fitted and centred in the window (ajusta_vista_a_ventana), then 0; after a load the view is saved as the initial view and ModeloNuevo := 0.
-//          Status panel 6 "Preproceso del modelo ..." and "Fin Preproceso del modelo".
+//          Status panel 6 "Preproceso del modelo ..." and "Fin Preproceso del modelo". A load, a view
+//          asked again or an initial view to save that AplazaModelo kept count as this call's own.
 // Notes:   the view is chosen here, before the initial view is saved, so that the first drawing after a
 //          load shows the named view and that is the view saved. A failed build leaves IESTADO 1.
 void PreparaModelo() {
     if (model::estado_modelo.HAYMODELO == 0) return;
     SeleccionRaton& s = seleccion_raton;
     AjustesDibujo& a = ajustes_dibujo;
+    DibujoVentana& d = dibujo_ventana;
     store::EscBarraEstado(kPanelProgreso, "TEXTO", kPreproceso, 0);
     if (s.ModeloNuevo != 0) valores_de_carga();
+    const bool regenerar = s.RegenerarVista != 0 || d.regenerar_aplazado != 0;
+    d.regenerar_aplazado = 0;
     if (store::control_problema.IDPU == "TOEF") {
-        if (s.RegenerarVista != 0) {
+        if (regenerar) {
             if (!(store::params_analisis.TIPAN == "NOLI")) {
                 s.ReiniciarVista = 1;
                 s.RecalcCaja = 1;
@@ -86,7 +90,7 @@ void PreparaModelo() {
             if (store::estado_general.IESTADO == 0) a.FactorDeformada = factor;
         }
     } else {
-        if (s.RegenerarVista != 0) s.ReiniciarVista = 1;
+        if (regenerar) s.ReiniciarVista = 1;
         if (ganchos_vista.mg_PU)
             ganchos_vista.mg_PU();
         else
@@ -98,11 +102,30 @@ void PreparaModelo() {
         ajusta_vista_a_ventana();
         s.ReiniciarVista = 0;
     }
-    if (s.ModeloNuevo != 0) {
+    if (s.ModeloNuevo != 0 || d.vista_inicial_aplazada != 0) {
         VistaGuardada("GuardarVistaInicial");
         s.ModeloNuevo = 0;
+        d.vista_inicial_aplazada = 0;
     }
     store::EscBarraEstado(kPanelProgreso, "TEXTO", kFinPreproceso, 0);
+}
+
+// AplazaModelo = APLAZA el MODELO: what PreparaModelo must do at once when the build itself is put off:
+// the load-time defaults of a newly loaded model (the commands that follow the load change them, so
+// they cannot wait) and the requests the build would have consumed (the initial view to save, a view
+// asked again), kept in DibujoVentana for the build that comes later; modelo_aplazado := 1.
+// Notes:   nothing without a model (HAYMODELO 0).
+void AplazaModelo() {
+    if (model::estado_modelo.HAYMODELO == 0) return;
+    SeleccionRaton& s = seleccion_raton;
+    DibujoVentana& d = dibujo_ventana;
+    if (s.ModeloNuevo != 0) {
+        valores_de_carga();
+        s.ModeloNuevo = 0;
+        d.vista_inicial_aplazada = 1;
+    }
+    if (s.RegenerarVista != 0) d.regenerar_aplazado = 1;
+    d.modelo_aplazado = 1;
 }
 
 // conecta_modelo: the model reader's reset calls IniEscalaCargas and a read raises ModeloNuevo.

@@ -115,6 +115,7 @@ void redibuja_sin_caja() {
 //          messages are off while the band is dragged.
 void SeleccionVentana(int tipo, const kit::Mensaje& m) {
     if (tipo != kit::kRatonPulsado) return;
+    CompletaModeloAplazado();  // picking draws the display model
     SeleccionPorPuntero& sp = seleccion_por_puntero;
     const int forma =
         store::iguales(seleccion_raton.forma_ventana, "Eliptica") ? kFormaElipse : kFormaRectangulo;
@@ -162,6 +163,7 @@ void SeleccionVentana(int tipo, const kit::Mensaje& m) {
 //          when the highlighting changes: an unselected node or element newly under the pointer, or a
 //          highlighted one left for empty space; the same hit as the last move does nothing.
 void SeleccionPuntero(std::string_view modo, const kit::Mensaje& m) {
+    CompletaModeloAplazado();  // picking draws the display model
     SeleccionPorPuntero& sp = seleccion_por_puntero;
     ListaSeleccion& l = lista_seleccion;
     if (store::iguales(modo, "Seleccionar")) {

@@ -73,6 +73,11 @@ struct DibujoVentana {
     // Picking (set by the selection for the duration of one pass).
     std::int32_t PickNudos = 0, PickElementos = 0, PasadaSeleccion = 0;
     std::int32_t ModeloDibujado = 0;  // 1 after every drawing
+    // Headless runs put the display model off until its pixels are wanted (PreprocesoModelo): 1 while a
+    // build and drawing wait; a load's initial view still to save; a view asked again meanwhile.
+    std::int32_t modelo_aplazado = 0, vista_inicial_aplazada = 0, regenerar_aplazado = 0;
+    std::int32_t aplaza_modelo = 0;     // 1: put the display model off while the kit keeps frames
+    std::int64_t modelos_construidos = 0;  // display models built (CreaModeloDibujo) since the start
     // Numbering lists: counts of the user lists of each kind (0 after a load) and their attributes.
     std::array<std::int32_t, 4> listas{};
     std::array<std::array<AtributosLista, kListasNumeracion>, 4> atributos{};
@@ -139,8 +144,12 @@ inline constexpr std::string_view kEnTipoRangoCol = "En TipoRangoCol";
 
 // --- conductor.cpp: the model drawing driver ---
 // PreprocesoModelo = PREPROCESO del MODELO: the display model built when needed, then every model window
-// drawn (busy cursor meanwhile).
+// drawn (busy cursor meanwhile); with aplaza_modelo while the kit keeps frames (headless), put off until
+// CompletaModeloAplazado.
 void PreprocesoModelo();
+// CompletaModeloAplazado: the build and drawing put off by PreprocesoModelo, now (nothing when none
+// waits). Called before the pixels are read, and by every drawing, view and picking entry of the view.
+void CompletaModeloAplazado();
 // DibujoModelo = DIBUJO del MODELO: every model window drawn again from the display model that exists.
 void DibujoModelo();
 // VISTASMODEL = VISTAS del MODELO: viewport, projection, the model into list 2302, the model axes.

@@ -30,8 +30,11 @@ enum class Transferencia { ninguna, lectura, escritura };  // the last transfer 
 // Memory files (memoria.cpp). A record's bytes live in a piece of memory taken from the spare pieces when
 // one is large enough; a piece given back (a record given back by libera_leido, cut by a write or
 // deleted with its file) waits in the spare pieces for the next record written.
+struct LiberaPieza {
+    void operator()(std::byte* p) const;  // std::free
+};
 struct Pieza {
-    std::unique_ptr<std::byte[]> datos;
+    std::unique_ptr<std::byte[], LiberaPieza> datos;
     std::size_t capacidad = 0;
 };
 struct RegistroMemoria {

@@ -4,8 +4,12 @@
 // Touches the block tabla_unidades (its memory files and their spare pieces).
 #include "platform/fileio/memoria.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/fileio/internal.h"
 
@@ -16,11 +20,23 @@ namespace detalle {
 namespace {
 
 constexpr std::size_t kPagina = 4096;
+constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
+
+// New memory of n bytes, whole pages; from 2 MB on aligned to 2 MB and offered to the system's transparent
+// huge pages, as the band buffers are (platform/os, which sits above this library): the first touch of a
+// block of hundreds of MB then takes a page fault per 2 MB instead of one per 4 KB.
+std::byte* memoria_nueva(std::size_t n) {
+    const std::size_t alineacion = n >= kPaginaGrande ? kPaginaGrande : kPagina;
+    void* p = std::aligned_alloc(alineacion, n);
+    if (p == nullptr) throw std::bad_alloc();
+    if (alineacion == kPaginaGrande) static_cast<void>(madvise(p, n, MADV_HUGEPAGE));
+    return static_cast<std::byte*>(p);
+}
 
 // A piece of at least n bytes: the smallest spare one that holds them, else a new one with a sixteenth
-// more room (rounded to whole pages), so that the slightly longer records that follow the records given
-// back (a factor and its column tops after an assembled block) take the pieces those left. Its bytes are
-// not cleared: every record written fills its length.
+// more room (rounded to whole pages, or to 2 MB), so that the slightly longer records that follow the
+// records given back (a factor and its column tops after an assembled block) take the pieces those left.
+// Its bytes are not cleared: every record written fills its length.
 Pieza toma_pieza(std::size_t n) {
     std::vector<Pieza>& libres = tabla_unidades.piezas_libres;
     auto mejor = libres.end();
@@ -31,10 +47,11 @@ Pieza toma_pieza(std::size_t n) {
         libres.erase(mejor);
         return p;
     }
-    const std::size_t capacidad = (n + n / 16 + kPagina - 1) / kPagina * kPagina;
+    const std::size_t unidad = n + n / 16 >= kPaginaGrande ? kPaginaGrande : kPagina;
+    const std::size_t capacidad = std::max((n + n / 16 + unidad - 1) / unidad * unidad, kPagina);
     Pieza p;
-    p.datos = std::make_unique_for_overwrite<std::byte[]>(std::max(capacidad, kPagina));
-    p.capacidad = std::max(capacidad, kPagina);
+    p.datos.reset(memoria_nueva(capacidad));
+    p.capacidad = capacidad;
     return p;
 }
 
@@ -44,6 +61,8 @@ void devuelve_pieza(Pieza& p) {
 }
 
 }  // namespace
+
+void LiberaPieza::operator()(std::byte* p) const { std::free(p); }
 
 void corta_memoria(ArchivoMemoria& a, std::size_t desde) {
     for (std::size_t k = desde; k < a.registros.size(); ++k) devuelve_pieza(a.registros[k].pieza);

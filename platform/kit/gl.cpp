@@ -38,6 +38,7 @@ struct EstadoGl {
     int actual = 0;                     // window whose context is current, 0: none
     const detalle::OperacionesGl* de_actual = nullptr;
     bool aplaza = true;                 // off-screen frames kept until their pixels are read
+    std::function<void()> prepara;      // runs before any pixels are read (kept by libera_gl_todo)
 };
 EstadoGl gl;
 
@@ -264,14 +265,15 @@ int redimensiona_gl(int ventana, int ancho, int alto) {
 
 // lee_pixeles_gl = LEE PIXELES GL: what the window's context has drawn, as an RGBA image (rows from
 // the top): real windows' from their back buffer, which holds the last frame also after the swap and
-// is not hidden by the windows over them; an off-screen window draws the frame it kept first. The
-// current context is left as it was.
+// is not hidden by the windows over them; the drawing left undone is done first (prepara_lectura_gl) and
+// an off-screen window draws the frame it kept. The current context is left as it was.
 // Returns: 0 done; 1 no context (an error) or it cannot be made current.
 int lee_pixeles_gl(int ventana, Imagen& imagen) {
+    const int previa = gl.actual;
+    detalle::prepara_lectura();
     Contexto* c = busca(ventana, "lee_pixeles_gl");
     if (!c) return 1;
-    const int previa = gl.actual;
-    if (previa != ventana && !hace_actual(ventana)) return 1;
+    if (gl.actual != ventana && !hace_actual(ventana)) return 1;
     if (c->cuadro) std::exchange(c->cuadro, nullptr)();
     glFinish();
     const auto fila = static_cast<std::size_t>(c->ancho) * 4;
@@ -290,7 +292,7 @@ int lee_pixeles_gl(int ventana, Imagen& imagen) {
     for (std::size_t y = 0; y < static_cast<std::size_t>(c->alto); ++y)
         std::memcpy(imagen.rgba.data() + y * fila,
                     abajo_arriba.data() + (static_cast<std::size_t>(c->alto) - 1 - y) * fila, fila);
-    if (previa != ventana) (void)hace_actual(previa);
+    if (gl.actual != previa && (previa == 0 || gl.contextos.contains(previa))) (void)hace_actual(previa);
     return 0;
 }
 
@@ -337,9 +339,19 @@ bool cuadro_pendiente_gl(int ventana) {
 
 void aplaza_cuadros_gl(bool activo) { gl.aplaza = activo; }
 
+bool cuadros_aplazados() { return gl.aplaza && backend() == Backend::sin_pantalla; }
+
+void prepara_lectura_gl(std::function<void()> preparacion) { gl.prepara = std::move(preparacion); }
+
+void detalle::prepara_lectura() {
+    if (gl.prepara) gl.prepara();
+}
+
 void libera_gl_todo() {
     (void)hace_actual(0);
+    std::function<void()> prepara = std::move(gl.prepara);
     gl = {};
+    gl.prepara = std::move(prepara);
     libera_todo_egl();
     ventanas_reales::operaciones_gl.libera_todo();
 }

@@ -185,6 +185,12 @@ void dibuja_cuadro_gl(int ventana, std::function<void()> dibujo);
 void descarta_cuadro_gl(int ventana);
 [[nodiscard]] bool cuadro_pendiente_gl(int ventana);
 void aplaza_cuadros_gl(bool activo);
+// Whole drawings put off in the same way. cuadros_aplazados: true while off-screen frames are kept (the
+// headless kit with aplaza_cuadros_gl on), so a drawing nobody sees yet may be left undone.
+// prepara_lectura_gl: what must run before any window's pixels are read (the drawing left undone);
+// lee_pixeles_gl and imagen_ventana call it first. It stays across libera_gl_todo; empty: nothing.
+[[nodiscard]] bool cuadros_aplazados();
+void prepara_lectura_gl(std::function<void()> preparacion);
 void libera_gl(int ventana);
 void libera_gl_todo();
 [[nodiscard]] bool tiene_contexto_gl(int ventana);

@@ -36,6 +36,8 @@ struct OperacionesGl {
     unsigned buffer_lectura;           // the GL buffer the pixels are read from (GL_BACK, ...)
 };
 extern const OperacionesGl gl_fuera_de_pantalla;  // gl.cpp
+// Runs what must run before pixels are read (prepara_lectura_gl; gl.cpp).
+void prepara_lectura();
 // Shows the current context's back buffer (ancho x alto pixels) whole: copied into the front buffer
 // and flushed, the back buffer left as it was (gl.cpp).
 void copia_al_frente_gl(int ancho, int alto);

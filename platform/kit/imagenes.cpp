@@ -220,11 +220,13 @@ int lee_jpeg(std::string_view ruta, Imagen& imagen) {
     return 0;
 }
 
-// imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context; for any other window its
+// imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context (after the drawing left undone
+// is done); for any other window its
 // client area as the screen shows it or, headless (no pixels of its own), filled with its last clear
 // colour, white when it was never cleared.
 // Returns: 0 done; 1 no such window, an empty client area, or the pixels cannot be read (an error).
 int imagen_ventana(int ventana, Imagen& imagen) {
+    detalle::prepara_lectura();  // a drawing left undone may make the window's context
     if (tiene_contexto_gl(ventana)) return lee_pixeles_gl(ventana, imagen);
     if (operaciones().captura(ventana, imagen)) return 0;
     const int previa = ventana_actual();

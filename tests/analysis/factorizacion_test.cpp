@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/equipo_hilos.h"
@@ -147,9 +148,11 @@ bool archivo_en_disco(std::string_view final, const std::filesystem::path& carpe
 
 // Bands wider than a panel (so several panels and their updates of the rows below), regular and
 // irregular profiles, one block and several (the following blocks in rgb, or through AUX1 and AUX2),
-// with 1 and 4 threads: the displacements equal a dense Gaussian elimination to 1e-12 relative, and
-// the threads change nothing at all.
+// with 1 and 4 threads, the job files of several blocks on disk and in memory, and three load cases
+// (solved together by the threads): the displacements of every case equal a dense Gaussian elimination
+// to 1e-12 relative, and neither the threads nor the road change anything at all.
 TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
+    constexpr int kCasos = 3;
     struct Plan {
         const char* id;
         int nu, salto;
@@ -166,33 +169,43 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
     };
     for (const Plan& p : planes) {
         std::vector<double> un_hilo;
-        for (const int hilos : {1, 4}) {
-            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos));
+        for (const auto& [hilos, en_memoria] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
+            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) + (en_memoria ? ", memory" : ", disk"));
             prueba::EntornoSistema entorno;
             store::configuracion.NHILOS = hilos;
             prueba::pon_nudos_libres(p.nu);
             const auto elementos =
                 p.irregular ? cadena_irregular(p.nu, p.salto, 5) : prueba::cadena(p.nu, p.salto, 3);
             prueba::pon_elementos(elementos, p.neqb);
+            analysis::plan_memoria.en_memoria = en_memoria && model::estado_modelo.NBLOQS > 1;
             const int neq = model::estado_modelo.NEQ;
             ASSERT_GT(model::estado_modelo.NBANDA, analysis::kPanelPivotes);
-            model::estado_modelo.NECS = 1;
-            std::vector<double> f(static_cast<std::size_t>(neq));
-            for (int i = 0; i < neq; ++i) f[static_cast<std::size_t>(i)] = std::sin(0.37 * i) + 0.1;
-            prueba::pon_carga(1, f);
+            // three load cases, solved together by the threads: each against its own dense solve
+            model::estado_modelo.NECS = kCasos;
+            std::vector<std::vector<double>> f(kCasos, std::vector<double>(static_cast<std::size_t>(neq)));
+            for (int c = 0; c < kCasos; ++c) {
+                for (int i = 0; i < neq; ++i)
+                    f[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] = std::sin(0.37 * (c + 1) * i) + 0.1 * c;
+                prueba::pon_carga(c + 1, f[static_cast<std::size_t>(c)]);
+            }
             double pivmin = 0.0;
             ASSERT_EQ(prueba::ensambla_y_factoriza(pivmin), 0);
             int exito = 1, iavis = 1;
             analysis::MRESOL(exito, iavis);
             ASSERT_EQ(exito, 1);
-            const auto de = prueba::dobles("DE01");
-            EXPECT_LT(prueba::diferencia_relativa(
-                          de, prueba::resuelve_denso(prueba::matriz_densa(elementos, neq), f)),
-                      1e-12);
+            const auto K = prueba::matriz_densa(elementos, neq);
+            std::vector<double> todos;
+            for (int c = 0; c < kCasos; ++c) {
+                const auto de = prueba::dobles("DE0" + std::to_string(c + 1));
+                EXPECT_LT(prueba::diferencia_relativa(de, prueba::resuelve_denso(K, f[static_cast<std::size_t>(c)])),
+                          1e-12)
+                    << c + 1;
+                todos.insert(todos.end(), de.begin(), de.end());
+            }
             if (un_hilo.empty())
-                un_hilo = de;
+                un_hilo = todos;
             else
-                EXPECT_EQ(de, un_hilo);
+                EXPECT_EQ(todos, un_hilo);
         }
     }
 }

@@ -1,38 +1,101 @@
-// The frame's road to the model window: every example of the installation run headless draws its model
-// off-screen and ends with status 0; the model window of a loaded example holds the drawing (background
-// share, element pixels) and its saved PNG gives back the pixels read from its context; a load and an
-// analysis leave the model unrasterised until a capture asks for it, which then gets the eager picture.
+// The frame's road to the model window: every example of the installation run headless ends with status
+// 0 and draws its model off-screen when its script saves the model window; the model window of a loaded
+// example holds the drawing (background share, element pixels) and its saved PNG gives back the pixels
+// read from its context; a load and an analysis leave the model unrasterised until a capture asks for it,
+// which then gets the eager picture; a headless run builds no display model unless its script saves the
+// model window, and then saves the picture of a run that built and drew everything at once.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "model/estado.h"
+#include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {
 
-class Ejemplos : public prueba::PruebaPrograma {};
-
-TEST_F(Ejemplos, EachExampleDrawsOffScreenAndEndsWithStatusZero) {
-    for (const auto& archivo : std::filesystem::directory_iterator(prueba::instalacion() / "Datos")) {
-        if (archivo.path().extension() != ".ptk") continue;
-        SCOPED_TRACE(archivo.path().filename().string());
-        const std::filesystem::path copia = en_raiz(u8"Datos") / archivo.path().filename();
-        std::filesystem::copy_file(archivo.path(), copia, std::filesystem::copy_options::overwrite_existing);
-        prueba::reinicia_todo();
-        app::reinicia_marco();
+// Headless runs of the installation's examples through the main program.
+class Ejemplos : public prueba::PruebaPrograma {
+  protected:
+    // Runs a model file (copied into Datos); the exit status, the standard error in error_. With a PNG
+    // path, the user saves the model window there (a script's image line) once a drawing is asked for
+    // with a model loaded (con_resultados: with results).
+    int corre(const std::filesystem::path& modelo, const std::filesystem::path& png = {}, bool con_resultados = false) {
+        const std::filesystem::path copia = en_raiz(u8"Datos") / modelo.filename();
+        std::filesystem::copy_file(modelo, copia, std::filesystem::copy_options::overwrite_existing);
+        bool pedida = png.empty();
+        app::pendientes.PreprocesoModelo = [&] {
+            view3d::PreprocesoModelo();
+            app::estado_auxiliar_marco.modelo_dibujado = view3d::dibujo_ventana.ModeloDibujado;
+            if (pedida || model::estado_modelo.HAYMODELO == 0 ||
+                (con_resultados && analysis::estado_analisis.HAYRES == 0))
+                return;
+            pedida = true;
+            kit::sin_pantalla::guion("image " + std::to_string(view3d::ventanas_modelo.modelo[0]) + " " + png.string() + "\n");
+        };
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const int salida = ejecuta({copia.string()});
-        const std::string error = testing::internal::GetCapturedStderr();
+        error_ = testing::internal::GetCapturedStderr();
         static_cast<void>(testing::internal::GetCapturedStdout());
-        EXPECT_EQ(salida, 0) << error;
+        app::pendientes.PreprocesoModelo = nullptr;
+        EXPECT_TRUE(pedida);
+        return salida;
+    }
+    std::string error_;
+};
+
+TEST_F(Ejemplos, EachExampleDrawsOffScreenWhenItsModelWindowIsSavedAndEndsWithStatusZero) {
+    const std::filesystem::path png = en_raiz(u8"Resultados") / "modelo.png";
+    for (const auto& archivo : std::filesystem::directory_iterator(prueba::instalacion() / "Datos")) {
+        if (archivo.path().extension() != ".ptk") continue;
+        SCOPED_TRACE(archivo.path().filename().string());
+        prueba::reinicia_todo();
+        app::reinicia_marco();
+        std::filesystem::remove(png);
+        EXPECT_EQ(corre(archivo.path(), png), 0) << error_;
         EXPECT_EQ(view3d::dibujo_ventana.ModeloDibujado, 1);
         EXPECT_EQ(app::estado_auxiliar_marco.modelo_dibujado, 1);
+        EXPECT_TRUE(std::filesystem::exists(png));
     }
+}
+
+TEST_F(Ejemplos, HeadlessRunBuildsNoDisplayModelUnlessTheModelWindowIsSavedWhichGetsTheEagerPicture) {
+    const std::filesystem::path marco = prueba::instalacion() / "Datos" / "marco3d.ptk";
+    EXPECT_EQ(corre(marco), 0) << error_;
+    EXPECT_EQ(view3d::dibujo_ventana.modelos_construidos, 0);
+    EXPECT_EQ(view3d::dibujo_ventana.ModeloDibujado, 0);
+    // Put off (the program's own way) and eager (every frame drawn at once, so the display model is
+    // built and drawn after the load and after the analysis, as a run with a display does).
+    const std::filesystem::path png = en_raiz(u8"Resultados") / "modelo.png";
+    std::array<kit::Imagen, 2> imagenes;
+    for (const bool aplazar : {true, false}) {
+        SCOPED_TRACE(aplazar ? "aplazado" : "inmediato");
+        TearDown();
+        SetUp();
+        kit::aplaza_cuadros_gl(aplazar);
+        ASSERT_EQ(corre(marco, png, true), 0) << error_;
+        EXPECT_TRUE(kit::sin_pantalla::errores().empty());
+        EXPECT_GE(view3d::dibujo_ventana.modelos_construidos, 1);
+        ASSERT_EQ(kit::lee_png(fileio::de_utf8(png.string()), imagenes[aplazar ? 0 : 1]), 0);
+    }
+    kit::aplaza_cuadros_gl(true);
+    const kit::Imagen& aplazada = imagenes[0];
+    const kit::Imagen& inmediata = imagenes[1];
+    EXPECT_EQ(aplazada.ancho, inmediata.ancho);
+    EXPECT_EQ(aplazada.alto, inmediata.alto);
+    EXPECT_TRUE(aplazada.rgba == inmediata.rgba);
+    // the picture holds the model: a good share of its pixels differ from its first one (background)
+    std::size_t distintos = 0;
+    for (std::size_t i = 0; i + 3 < aplazada.rgba.size(); i += 4)
+        distintos += !std::equal(aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                 aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3), aplazada.rgba.begin());
+    EXPECT_GT(distintos, 1000u);
 }
 
 class VentanaModelo : public prueba::PruebaCarga {};
