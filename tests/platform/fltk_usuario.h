@@ -34,6 +34,7 @@
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
+#include "tests/support/pixel_modelo.h"
 #include "tests/support/soporte.h"
 
 namespace prueba::usuario {
@@ -114,20 +115,9 @@ inline void clic_en(Fl_Widget* w) {
 }
 
 // The pixel (from the top left, as mouse messages count) of a model point under the model window's
-// current view, projected through the window's own matrices.
+// current view.
 inline std::array<int, 2> pixel_modelo(double x, double y, double z = 0.0) {
-    const int ventana = view3d::ventanas_modelo.modelo[0];
-    static_cast<void>(kit::selecciona_ventana(ventana));
-    static_cast<void>(kit::selecciona_gl(ventana));
-    view3d::MatricesPicking();
-    std::array<GLdouble, 16> mv{}, pr{};
-    std::array<GLint, 4> vp{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
-    glGetIntegerv(GL_VIEWPORT, vp.data());
-    GLdouble wx = 0, wy = 0, wz = 0;
-    EXPECT_EQ(gluProject(x, y, z, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
-    return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
+    return prueba::pixel_modelo(view3d::ventanas_modelo.modelo[0], x, y, z);
 }
 
 // The program started on the real windows, its frame open, and an example of the installation copied to

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pixel_modelo.h"
 #include "tests/view3d/modelo_gl.h"
 
 namespace {
@@ -49,20 +50,10 @@ class SeleccionGrafica : public prueba::ModeloGl {
         view3d::AjustaVentanaModelo(1);
         view3d::PreprocesoModelo();
         ASSERT_EQ(store::estado_general.IESTADO, 0);
-        alto_ = static_cast<int>(view3d::dibujo_ventana.AltoVentana);
     }
     // The pixel (from the top left, as mouse messages count) of a model point under the current view.
     std::array<int, 2> pixel(double x, double y, double z = 0.0) const {
-        static_cast<void>(kit::selecciona_gl(ventana_));
-        view3d::MatricesPicking();
-        std::array<GLdouble, 16> mv{}, pr{};
-        std::array<GLint, 4> vp{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
-        glGetIntegerv(GL_VIEWPORT, vp.data());
-        GLdouble wx = 0, wy = 0, wz = 0;
-        EXPECT_EQ(gluProject(x, y, z, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
-        return {static_cast<int>(std::lround(wx)), alto_ - static_cast<int>(std::lround(wy))};
+        return prueba::pixel_modelo(ventana_, x, y, z);
     }
     kit::Mensaje raton(int tipo, const std::array<int, 2>& p, int estado = 0) const {
         kit::Mensaje m;
@@ -87,7 +78,6 @@ class SeleccionGrafica : public prueba::ModeloGl {
     static std::string panel(int n) { return std::string(store::recorta(kit::sin_pantalla::texto_panel(n))); }
 
     int ventana_ = 0;
-    int alto_ = 0;
 };
 
 // The portal frame of portico.ptk: columns 1-2 (0,0)-(0,4) and 4-3 (6,0)-(6,4), beam 2-3 at y = 4.
