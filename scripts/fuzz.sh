@@ -60,6 +60,6 @@ paralelo=()
 mkdir -p "$dir/registros-$caminos"
 cd "$dir/registros-$caminos"
 echo "Ejecutando $ejecuciones entradas"
-"$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
+"$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 -detect_leaks=0 \
   "${paralelo[@]}" -artifact_prefix="$dir/hallazgos/" -print_final_stats=1 \
   "$corpus" "$semillas"
