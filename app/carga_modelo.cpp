@@ -164,7 +164,7 @@ bool lee_y_numera() {
 void rama_analisis(const CursorOcupado& cursor) {
     if (Mp_Ventanas("TODO") == 0) store::AVISOS("ATENCION_NoA", msj::kFalloVentanas);
     ActElementosBH(kOrdenAbrirDatos, "Activo");
-    if (!lee_y_numera()) return falla_lectura();
+    if (problema::revisa_cabeceras() != 0 || !lee_y_numera()) return falla_lectura();
     ActMenusBH("CargarArchivoDatos");
     AjustaVentanaModelo(1);
     ActMenusDatos("DesactivarTodo");
@@ -199,6 +199,7 @@ void rama_diseno(const CursorOcupado& cursor) {
         store::AVISOS("ATENCION_NoA", msj::kFalloVentanas);
         return;
     }
+    if (problema::revisa_cabeceras() != 0) return falla_lectura();
     const std::int32_t analisis_fallidos = analysis::estado_analisis.kms;
     if (conductores_optimizacion.datos_pk) {
         conductores_optimizacion.datos_pk();
@@ -408,6 +409,7 @@ void actualiza_modelo() {
     if (!asigna_modelo()) return falla_lectura();
     if (!CerrojoSalidas() || iniFichsES("FSal") != 0) return falla_lectura();
     problema::vuelca_eco_pendiente();
+    if (problema::revisa_cabeceras() != 0) return falla_lectura();
     for (const int orden : {40158, 40037, 40082}) ActElementosBH(orden, "Inactivo");
     rebobina_modelo();
     problema::LecParamsCP();

@@ -36,6 +36,7 @@ void IniAjustesDibujo() {
     d.ColorVerde = p.VerdeO;
     d.ColorAzul1 = d.ColorAzul2 = p.AzulM;
     d.ColorValoresCargas = d.ColorValoresDiagramas = p.AzulO;
+    d.ColorCargas = p.MagenM;
     d.ColorElementos = d.ColorElementos2 = d.ColorNoDeformada = p.Elemento.numero;
     a = d;
 }

@@ -188,6 +188,9 @@ struct AjustesDibujo {
     std::int32_t ColorAzul2 = 0;          // AZUL-M: second default colour
     std::int32_t ColorValoresCargas = 0;  // AZUL-O: load values
     std::int32_t ColorValoresDiagramas = 0;  // AZUL-O: diagram, reaction and force values
+    // MAGEN-M: the load, reaction and nodal-force symbols; a colour outside the ramps of the colour
+    // ranges, so that no symbol reads as a class of the legend and none is lost among the elements
+    std::int32_t ColorCargas = 0;
     std::int32_t ColorElementos = 0;         // Elemento: element lines and element axes beside diagrams
     std::int32_t ColorElementos2 = 0;        // Elemento
     std::int32_t ColorNoDeformada = 0;       // Elemento: undeformed structure (NEGRO under "Fondo blanco")

@@ -5,8 +5,9 @@
 // Conventions
 // - Every symbol is an arrow (Flecha3D, kind "3D") or an arc of 15 arrow segments; its length is the
 //   value times the scale factor of its kind; the scale makes the largest symbol of a kind a fixed
-//   fraction of TamanoModelo. Colours are the classes of the values in the range "CARG" (mechanical
-//   loads), "CATE" (thermal loads) or that of the shown quantity (reactions, forces, diagrams).
+//   fraction of TamanoModelo, and a shorter one is lengthened to stay visible at the drawing's view
+//   (largo_visible). Loads, reactions and nodal forces take the load colour ColorCargas (their
+//   magnitude is in their length); diagrams the classes of the shown quantity's range.
 // - Component names: nodal loads (global axes) "FX" .. "MZ", element point loads (local axes) "Fx" ..
 //   "Mz", distributed loads "qx" .. "mz", self weight "VGRA".
 // - Arcs: angle step 0.3365992128846429 rad (135/7 degrees) times the sign of the value, from angle 0;

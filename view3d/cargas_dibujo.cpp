@@ -3,8 +3,10 @@
 // superposition of its simple cases times their factors. Also the arrow and arc of a nodal value that
 // the reactions share. Called by the model drawing (conductor.cpp); calls the load queries, the node and
 // element queries, the displacement getter, the arrows, colour ranges and texts of the view.
-// Blocks:  reads AjustesDibujo (loads switches, sizes, case, box), EscalasDibujo; writes FactoresCargas,
-//          VerRangoColores and the colour ranges "CARG" and "CATE".
+// Blocks:  reads AjustesDibujo (loads switches, sizes, case, box, ColorCargas, LongPorPixel),
+//          EscalasDibujo; writes FactoresCargas.
+// Every symbol takes the load colour ColorCargas: the magnitude is in its length (and in its value
+// when the values are shown), so the loads set no colour range and no legend speaks for them.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -43,6 +45,10 @@ constexpr double kEpsilon = 1e-12;
 constexpr double kFactorMinimo = 1e-6;  // cases of a smaller combination factor are left out
 constexpr float kSinCargas = 1e20f;     // the scale of a kind without loads
 constexpr int kMaxCombinados = 100;
+// The least on-screen length of a load symbol (an arrow, an arc's radius) at the drawing's view, in
+// pixels, and as a fraction of the model size (which a fitted view spreads over the window).
+constexpr double kPixelesMinimos = 30.0;
+constexpr double kFraccionMinima = 0.1;
 constexpr std::string_view kNombresNudos = "FXFYFZMXMYMZ";
 constexpr std::string_view kNombresPuntuales = "FxFyFzMxMyMz";
 constexpr std::string_view kNombresRepartidas = "qxqyqzmxmymz";
@@ -145,15 +151,6 @@ int extremos_caso(std::int32_t caso, ExtremosCaso& x) {
     return 0;
 }
 
-// The colour of a value in the current range.
-std::int32_t color_de(double valor) {
-    const AjustesDibujo& a = ajustes_dibujo;
-    std::int32_t color = 0, clase = 0;
-    ClaseColor(static_cast<float>(valor), color, clase, a.LimitesClases, a.ColorClase, a.NumeroColoresRango,
-               a.ModoColor);
-    return color;
-}
-
 void flecha(const Punto3& p1, const Punto3& p2, float tamano, float cabeza, float ancho, std::int32_t color) {
     Flecha3D("3D", p1, p2, tamano, cabeza, ancho, color);
 }
@@ -196,6 +193,15 @@ int extremos_elemento(std::int32_t elemento, std::int32_t caso, Punto3& p1, Punt
 
 }  // namespace
 
+// largo_visible: see internal.h.
+double largo_visible(double largo) {
+    const AjustesDibujo& a = ajustes_dibujo;
+    const double minimo = std::min(kPixelesMinimos * static_cast<double>(a.LongPorPixel),
+                                   kFraccionMinima * static_cast<double>(a.TamanoModelo));
+    if (largo == 0.0 || std::abs(largo) >= minimo) return largo;
+    return std::copysign(minimo, largo);
+}
+
 // arco: see internal.h.
 void arco(const Punto3& c, double r, double u, int eje, float tamano, float ancho, std::int32_t color) {
     auto punto = [&](int j) {
@@ -215,7 +221,7 @@ void simbolo_nudo(const Punto3& P, std::size_t i, double valor, double escala, s
     const float tamano = ajustes_dibujo.RadioFlechaNudos * ajustes_dibujo.LongPorPixel;
     if (i < 3) {
         std::array<double, 3> d{};
-        d[i] = escala * valor;
+        d[i] = largo_visible(escala * valor);
         const Punto3 cola = suma(P, -d[0], -d[1], -d[2]);
         flecha(cola, P, tamano, 0.25f, 3.0f, color);
         if (escribe)
@@ -223,8 +229,8 @@ void simbolo_nudo(const Punto3& P, std::size_t i, double valor, double escala, s
                           static_cast<float>(texto));
         return;
     }
-    arco(P, std::abs(escala * valor), kPasoArco * (valor < 0.0 ? -1.0 : 1.0), static_cast<int>(i - 3), tamano,
-         0.0f, color);
+    arco(P, std::abs(largo_visible(escala * valor)), kPasoArco * (valor < 0.0 ? -1.0 : 1.0),
+         static_cast<int>(i - 3), tamano, 0.0f, color);
     if (escribe) NumeroPunto3D(P[0], P[1], P[2], static_cast<float>(texto));
 }
 
@@ -279,7 +285,7 @@ void RepCargasNudos(std::int32_t nudo, std::int32_t caso, double factor) {
         char direccion = ' ';
         if (FactoresRepCargas(nombre(kNombresNudos, i), escala, direccion) == 0)
             factores_cargas.FactorActual = static_cast<float>(escala * factor);
-        simbolo_nudo(P, i, r[i], factores_cargas.FactorActual, color_de(r[i]), a.ValoresCargas != 0,
+        simbolo_nudo(P, i, r[i], factores_cargas.FactorActual, a.ColorCargas, a.ValoresCargas != 0,
                      factor * r[i]);
     }
 }
@@ -287,8 +293,8 @@ void RepCargasNudos(std::int32_t nudo, std::int32_t caso, double factor) {
 // RepCargasElementos = REPresenta las CARGAS en ELEMENTOS: the loads of element e in case k, in the
 // element's frame.
 //   elemento [in] 1..NE; caso [in] a simple case; factor [in] its combination factor
-// Blocks:  reads VerCargas, ValoresCargas, RadioFlechaElementos, FactorDeformada, SISUNI; writes
-//          FactorActual.
+// Blocks:  reads VerCargas, ValoresCargas, RadioFlechaElementos, FactorDeformada, SISUNI, ColorCargas;
+//          writes FactorActual.
 // Notes:   a type outside 1..6: its message (SEGUIR), that load skipped; types 3..5 of a moment
 //          component are not drawn. A failed query: ERRIRR ("RepCargasElementos").
 void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor) {
@@ -314,6 +320,7 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
     glRotatef(gy, 0.0f, 1.0f, 0.0f);
     glRotatef(gx, 1.0f, 0.0f, 0.0f);
     const float tamano = a.RadioFlechaElementos * a.LongPorPixel;
+    const std::int32_t color = a.ColorCargas;
     const bool escribe = a.ValoresCargas != 0;
     float& FA = factores_cargas.FactorActual;
     const auto numero = [&](double x, double y, double z, double v) {
@@ -322,9 +329,9 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
                           static_cast<float>(factor * v));
     };
     // An arrow ending at (x, 0, 0) across or along the axis, its tail at minus the scaled value.
-    const auto flecha_en = [&](double x, std::size_t eje, double v, std::int32_t color) {
+    const auto flecha_en = [&](double x, std::size_t eje, double v) {
         std::array<double, 3> d{};
-        d[eje] = FA * v;
+        d[eje] = largo_visible(FA * v);
         const Punto3 punta = suma({}, x, 0.0, 0.0), cola = suma(punta, -d[0], -d[1], -d[2]);
         flecha(cola, punta, tamano, 0.25f, 3.0f, color);
         numero(0.5 * (cola[0] + punta[0]), 0.5 * (cola[1] + punta[1]), 0.5 * (cola[2] + punta[2]), v);
@@ -353,28 +360,27 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
             if (c.tipo == 1) {
                 const double x = c.v[6];
                 if (i < 3) {
-                    flecha_en(x, eje, va, color_de(va));
+                    flecha_en(x, eje, va);
                 } else {
-                    arco(suma({}, x, 0.0, 0.0), std::abs(FA * va), kPasoArco * (va < 0.0 ? -1.0 : 1.0),
-                         static_cast<int>(eje), tamano, 1.0f, color_de(va));
+                    arco(suma({}, x, 0.0, 0.0), std::abs(largo_visible(FA * va)),
+                         kPasoArco * (va < 0.0 ? -1.0 : 1.0), static_cast<int>(eje), tamano, 1.0f, color);
                     numero(x, 0.0, 0.0, va);
                 }
             } else if (c.tipo == 6) {
                 const double vb = c.v[i + 6];
-                const std::int32_t color = color_de(std::abs(va) >= std::abs(vb) ? va : vb);
                 const std::array<std::pair<double, double>, 2> simbolos{{{0.05 * L, va}, {L - 0.05 * L, vb}}};
                 for (const auto& [x, v] : simbolos) {
                     if (i >= 3) {
-                        arco(suma({}, x, 0.0, 0.0), std::abs(FA * v), kPasoArco * (v < 0.0 ? -1.0 : 1.0),
-                             static_cast<int>(eje), tamano, 1.0f, color);
+                        arco(suma({}, x, 0.0, 0.0), std::abs(largo_visible(FA * v)),
+                             kPasoArco * (v < 0.0 ? -1.0 : 1.0), static_cast<int>(eje), tamano, 1.0f, color);
                         numero(x, 0.0, 0.0, v);
                     } else if (eje == 0) {
-                        const Punto3 p = suma({}, x, 0.0, 0.0), q = suma(p, FA * v, 0.0, 0.0);
+                        const Punto3 p = suma({}, x, 0.0, 0.0), q = suma(p, largo_visible(FA * v), 0.0, 0.0);
                         flecha(p, q, tamano, 0.25f, 3.0f, color);
                         numero(0.5 * (p[0] + q[0]), 0.0, 0.0, v);
                     } else {
                         std::array<double, 3> d{};
-                        d[eje] = 0.5 * FA * v;
+                        d[eje] = 0.5 * largo_visible(FA * v);
                         const Punto3 p = suma({}, x - d[0], -d[1], -d[2]), q = suma({}, x + d[0], d[1], d[2]);
                         flecha(p, q, tamano, 0.25f, 3.0f, color);
                         numero(x, 0.0, 0.0, v);
@@ -382,7 +388,6 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
                 }
             } else {
                 const auto [q1, q2] = valores_repartida(c, i);
-                const std::int32_t color = color_de(std::abs(q1) >= std::abs(q2) ? q1 : q2);
                 const double x0 = c.v[6], x1 = L - c.v[7], D = x1 - x0;
                 const double s = std::min(metro, FA * (std::abs(q1) + std::abs(q2)));
                 const int nf =
@@ -390,25 +395,25 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
                 for (int p = 1; p <= nf; ++p) {
                     const double x = x0 + (p - 1) * D / (nf - 1);
                     const double K = q1 + (q2 - q1) * (p - 1) / (nf - 1);
-                    const std::int32_t ck = color_de(K);
+                    const double l = largo_visible(FA * K);
                     if (eje == 0) {
                         const double y =
                             0.075 * FA * factores_cargas.MaximoRepartida * (K < 0.0 ? -1.0 : 1.0);
-                        const Punto3 p1x = suma({}, K > 0.0 ? x : x - FA * K, y, 0.0);
-                        const Punto3 p2x = suma({}, K > 0.0 ? x + FA * K : x, y, 0.0);
-                        flecha(p1x, p2x, tamano, 0.25f, 3.0f, ck);
+                        const Punto3 p1x = suma({}, K > 0.0 ? x : x - l, y, 0.0);
+                        const Punto3 p2x = suma({}, K > 0.0 ? x + l : x, y, 0.0);
+                        flecha(p1x, p2x, tamano, 0.25f, 3.0f, color);
                     } else {
                         std::array<double, 3> d{};
-                        d[eje] = FA * K;
-                        flecha(suma({}, x, -d[1], -d[2]), suma({}, x, 0.0, 0.0), tamano, 0.25f, 3.0f, ck);
+                        d[eje] = l;
+                        flecha(suma({}, x, -d[1], -d[2]), suma({}, x, 0.0, 0.0), tamano, 0.25f, 3.0f, color);
                     }
                     const bool rotula = c.tipo == 2 ? p == nf / 2 : (p == 1 || p == nf);
                     if (rotula) numero(x, 0.0, 0.0, K);
                 }
                 if (eje != 0) {
                     std::array<double, 3> d1{}, d2{};
-                    d1[eje] = -FA * q1;
-                    d2[eje] = -FA * q2;
+                    d1[eje] = -largo_visible(FA * q1);
+                    d2[eje] = -largo_visible(FA * q2);
                     flecha(suma({}, x0, d1[1], d1[2]), suma({}, x1, d2[1], d2[2]), tamano, 0.0f, 1.0f, color);
                 }
             }
@@ -419,14 +424,13 @@ void RepCargasElementos(std::int32_t elemento, std::int32_t caso, double factor)
 
 // RepCargas = REPresenta las CARGAS: list 2311 for the case shown.
 // Blocks:  reads VerCargas, ValoresCargas, CasoMostrado, EscalaCargas, TamanoModelo, the radii, the model
-//          centre, NU, NE, NECS, NECC; writes VerRangoColores (1), FactoresCargas, the ranges "CARG",
-//          "CATE".
+//          centre, ColorCargas, NU, NE, NECS, NECC; writes FactoresCargas. The colour range, the legend
+//          and its switch VerRangoColores stay those of the shown quantity.
 // Notes:   nothing while VerCargas is off (the list keeps what it holds). An envelope case (or no case)
 //          empties the list. Failed combination factors: ERRIRR ("RepCargas"), the list untouched.
 void RepCargas() {
-    AjustesDibujo& a = ajustes_dibujo;
+    const AjustesDibujo& a = ajustes_dibujo;
     if (a.VerCargas == 0) return;
-    a.VerRangoColores = 1;
     const model::EstadoModelo& m = model::estado_modelo;
     const std::int32_t c = a.CasoMostrado;
     std::vector<std::pair<std::int32_t, double>> casos;
@@ -447,20 +451,10 @@ void RepCargas() {
     if (a.ValoresCargas != 0)
         PkM_creaFuente(4, a.ColorValoresCargas, 2, 3, 0.0f, a.AlturaValoresCargas, 0.5f);
     glNewList(kListaCargas, GL_COMPILE);
-    // Extremes and the range "CARG"
+    // Extremes of each kind, for the scales
     std::vector<ExtremosCaso> extremos(casos.size());
-    double maximo = -1e-32, minimo = 1e-32;
-    for (std::size_t k = 0; k < casos.size(); ++k) {
+    for (std::size_t k = 0; k < casos.size(); ++k)
         static_cast<void>(extremos_caso(casos[k].first, extremos[k]));
-        const ExtremosCaso& x = extremos[k];
-        for (const Extremos* t : {&x.fuerza_nudo, &x.momento_nudo, &x.fuerza_puntual, &x.momento_puntual,
-                                  &x.repartida, &x.momento_repartido}) {
-            maximo = std::max(maximo, t->maximo);
-            minimo = std::min(minimo, t->minimo);
-        }
-    }
-    const bool rango = maximo != 0.0 || minimo != 0.0;
-    if (rango) RangoUniforme(maximo, minimo, 0.0, "CARG");
     // Scales
     FactoresCargas& f = factores_cargas;
     f = FactoresCargas{kSinCargas, kSinCargas, kSinCargas, kSinCargas,    0.0f,
@@ -481,35 +475,27 @@ void RepCargas() {
         minimo_con(f.FactorMomentoRepartido, 0.75 * s * L0 / 18.0 / x.momento_repartido.mayor(fk));
     }
     f.FactorPesoPropio = static_cast<float>(s * L0 / 5.0);
-    // The range of the thermal loads: the shown case's values above 0, from 0.
-    double maximo_termico = 0.0;
-    for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
-        std::array<std::int32_t, 1> e{};
-        std::array<double, 1> t{};
-        if (consulta(elemento, c, 0, "DCTE", e, t) == 0 && t[0] > 0.0)
-            maximo_termico = std::max(maximo_termico, t[0]);
-    }
     // The symbols, case by case (self weight, nodes, elements, thermal loads)
     const float tamano_nudos = a.RadioFlechaNudos * a.LongPorPixel;
     for (const auto& [k, fk] : casos) {
-        if (rango && maximo_termico != 0.0) RangoUniforme(0.0, 0.0, 0.0, "RecuCARG");
         std::array<std::int32_t, 1> e{};
         std::array<double, 3> g{};
         if (consulta(0, k, 0, "VGRA", e, g) != 0) {
             store::ERRIRR("RepCargasPesoPropio");
         } else if (g[0] != 0.0 || g[1] != 0.0 || g[2] != 0.0) {
             const double mayor = std::max({g[0], g[1], g[2]}), menor = std::min({g[0], g[1], g[2]});
-            if (!rango) RangoUniforme(mayor, menor, 0.0, "CARG");
             const double v = std::abs(menor) > std::abs(mayor) ? menor : mayor;
             f.FactorActual = static_cast<float>(f.FactorPesoPropio * fk);
             const Punto3 C{static_cast<float>(a.Caja.XCEN), static_cast<float>(a.Caja.YCEN),
                            static_cast<float>(a.Caja.ZCEN)};
+            const double largo = f.FactorActual * std::hypot(g[0], g[1], g[2]);
+            const double e = largo > 0.0 ? largo_visible(largo) / largo : 1.0;  // kept visible
             const Punto3 cola =
-                suma(C, -f.FactorActual * g[0], -f.FactorActual * g[1], -f.FactorActual * g[2]);
+                suma(C, -e * f.FactorActual * g[0], -e * f.FactorActual * g[1], -e * f.FactorActual * g[2]);
             std::int32_t& solido = seleccion_raton.solido;
             const std::int32_t antes = solido;
             solido = 1;
-            flecha(cola, C, 3.0f * tamano_nudos, 0.4f, 3.0f, color_de(v));
+            flecha(cola, C, 3.0f * tamano_nudos, 0.4f, 3.0f, a.ColorCargas);
             solido = antes;
             if (a.ValoresCargas != 0)
                 NumeroPunto3D(0.5f * (cola[0] + C[0]), 0.5f * (cola[1] + C[1]), 0.5f * (cola[2] + C[2]),
@@ -519,7 +505,6 @@ void RepCargas() {
             if (nudo_dibujado(nudo)) RepCargasNudos(nudo, k, fk);
         for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento)
             if (elemento_dibujado(elemento)) RepCargasElementos(elemento, k, fk);
-        if (maximo_termico != 0.0) RangoUniforme(maximo_termico, 0.0, 0.0, "CATE");
         for (std::int32_t elemento = 1; elemento <= m.NE; ++elemento) {
             std::array<double, 1> t{};
             if (!elemento_dibujado(elemento) || consulta(elemento, k, 0, "DCTE", e, t) != 0 || t[0] <= 0.0)
@@ -530,7 +515,7 @@ void RepCargas() {
                 store::ERRIRR("RepCargasTermicas");
                 continue;
             }
-            flecha(p1, p2, 3.0f * tamano_nudos, 0.0f, 1.0f, color_de(fk * t[0]));
+            flecha(p1, p2, 3.0f * tamano_nudos, 0.0f, 1.0f, a.ColorCargas);
             if (a.ValoresCargas != 0)
                 NumeroPunto3D(0.5f * (p1[0] + p2[0]), 0.5f * (p1[1] + p2[1]), 0.5f * (p1[2] + p2[2]),
                               static_cast<float>(fk * t[0]));

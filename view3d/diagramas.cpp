@@ -209,7 +209,8 @@ void diagrama_elemento(std::string_view nombre, std::int32_t caso, std::int32_t 
 // RepFuerzasNudos = REPresenta las FUERZAS en NUDOS: component c of "REAC" or "FUNU" at every node.
 //   caso [in] load case
 // Blocks:  reads MagMostrada, ComponenteReacciones, ComponenteFuerzasNudos, EscalaFuerzas, TamanoModelo,
-//          ValoresDiagramas; writes FactoresFuerzas and the range of the quantity.
+//          ValoresDiagramas, ColorCargas; writes FactoresFuerzas and the range of the quantity (which
+//          colours the nodes; the symbols take the load colour, their length kept visible).
 // Notes:   selected nodes and nodes not drawn are left out of the extremes and the drawing; a value of
 //          1e-10 or less in magnitude gets no symbol. A failed query: "En ValsExtsFN" or "En
 //          RepFuerzasNudos" (ATENCION_NoA), IESTADO 1, the drawing ends there.
@@ -271,8 +272,8 @@ void RepFuerzasNudos(std::int32_t caso) {
         const double valor = f[ic];
         if (std::abs(valor) <= 1e-10) continue;
         const Punto3 P{static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2])};
-        simbolo_nudo(P, ic, valor, c <= 3 ? ff.FactorFuerzaNudos : ff.FactorMomentoNudos,
-                     color_de(static_cast<float>(valor)), a.ValoresDiagramas != 0, valor);
+        simbolo_nudo(P, ic, valor, c <= 3 ? ff.FactorFuerzaNudos : ff.FactorMomentoNudos, a.ColorCargas,
+                     a.ValoresDiagramas != 0, valor);
     }
 }
 

@@ -28,6 +28,10 @@ void avisos(std::string_view modo, std::initializer_list<std::string_view> linea
 [[nodiscard]] bool elemento_dibujado(std::int32_t elemento);
 
 // --- cargas_dibujo.cpp: the symbols of nodal values, shared by the loads and the reactions ---
+// largo_visible: the signed length of a load or force symbol (an arrow, an arc's radius) lengthened, when
+// shorter, to the least length that stays visible at the drawing's view: 30 pixels (LongPorPixel), but
+// not more than a tenth of TamanoModelo (which a fitted view spreads over the window); 0 stays 0.
+[[nodiscard]] double largo_visible(double largo);
 // arco: the arc of a moment around c of radius r, angle step u (signed), about axis 0 x (angles
 // decreasing), 1 y or 2 z; segments 1..14 of head radius factor ancho without head, the 15th a cone.
 void arco(const Punto3& c, double r, double u, int eje, float tamano, float ancho, std::int32_t color);

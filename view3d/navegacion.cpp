@@ -91,6 +91,40 @@ std::vector<std::array<double, 3>> puntos_a_encuadrar() {
     return puntos;
 }
 
+// The box of the display points on the picture plane under the view's angles (turned as
+// MatricesPicking turns them about MotivoVista, before the view's scale and pan): x min, y min, x max,
+// y max.
+std::array<double, 4> caja_girada() {
+    const ParamsInteraccion& p = params_interaccion;
+    const EstadoVista& v = p.vista;
+    const double g = v.GiroZ * kPi / 180.0;
+    std::array<double, 4> caja{1e300, 1e300, -1e300, -1e300};
+    for (const auto& punto : puntos_a_encuadrar()) {
+        const auto girado_x =
+            gira(resta_triple(punto, p.MotivoVista), v.GiroX, {std::cos(g), -std::sin(g), 0.0});
+        const auto q = gira(girado_x, v.GiroZ, {0.0, 0.0, 1.0});
+        for (std::size_t i = 0; i < 2; ++i) {
+            caja[i] = std::min(caja[i], q[i]);
+            caja[i + 2] = std::max(caja[i + 2], q[i]);
+        }
+    }
+    return caja;
+}
+
+// A turn of the view by the angles dz (GiroZ) and dx (GiroX) about the model: the pan follows the turn
+// so that the centre of the model's box on the screen stays where it was (a fitted model stays in the
+// middle of the window, whatever the angles).
+void gira_vista(double dz, double dx) {
+    EstadoVista& v = params_interaccion.vista;
+    const std::array<double, 4> antes = caja_girada();
+    v.GiroZ += dz;
+    v.GiroX += dx;
+    const std::array<double, 4> despues = caja_girada();
+    if (antes[0] > antes[2] || despues[0] > despues[2]) return;  // no points
+    v.TraslX += v.EscalaX * 0.5 * ((antes[0] + antes[2]) - (despues[0] + despues[2]));
+    v.TraslY += v.EscalaY * 0.5 * ((antes[1] + antes[3]) - (despues[1] + despues[3]));
+}
+
 }  // namespace
 
 // IniVistaRaton = INIcializa la VISTA del RATON: the three buttons released, the three mouse modes 0.
@@ -110,7 +144,8 @@ void TeclasModificadoras(const kit::Mensaje& m) {
 
 // TeclaModelo = TECLA del MODELO: the key handler of the model window.
 //   m [in] a key message: valor1 Esc 27 (cancels the mouse mode), arrows 258 up, 259 down, 260 right,
-//          261 left, acting by ModoTeclas: 1 turns by 1 degree, 2 pans by 0.01 LADMAX, 3 up/down zooms
+//          261 left, acting by ModoTeclas: 1 turns by 1 degree (about the model, as a rotation drag),
+//          2 pans by 0.01 LADMAX, 3 up/down zooms
 // Blocks:  writes the view state and AjustesDibujo.MarcaRedibujo (1 after a change, which is redrawn at
 //          once); reads DimensionModelo (LADMAX).
 // Notes:   other keys, left or right in mode 3, and mode 0 change and redraw nothing.
@@ -126,16 +161,16 @@ void TeclaModelo(const kit::Mensaje& m) {
     bool cambio = true;
     switch (p.ModoTeclas * 1000 + tecla) {
         case 1000 + kIzquierda:
-            v.GiroZ -= 1.0;
+            gira_vista(-1.0, 0.0);
             break;
         case 1000 + kDerecha:
-            v.GiroZ += 1.0;
+            gira_vista(1.0, 0.0);
             break;
         case 1000 + kAbajo:
-            v.GiroX += 1.0;
+            gira_vista(0.0, 1.0);
             break;
         case 1000 + kArriba:
-            v.GiroX -= 1.0;
+            gira_vista(0.0, -1.0);
             break;
         case 2000 + kIzquierda:
             v.TraslX -= paso;
@@ -189,7 +224,8 @@ void BotonRaton(int tipo, const kit::Mensaje& m) {
 // MueveRaton = MUEVE el RATON: a drag by the mode of the button held (left: ModoBoton1, else middle:
 // ModoBoton2, else right: nothing).
 //   m [in] a mouse-move message
-// Blocks:  1 rotates a degree a pixel (GiroZ += dx, GiroX += dy); 2 pans by LongPorPixel a pixel
+// Blocks:  1 rotates a degree a pixel (GiroZ += dx, GiroX += dy) about the model: the pan follows so
+//          that the centre of the model's box on the screen stays put; 2 pans by LongPorPixel a pixel
 //          (TraslX += dx p, TraslY -= dy p); 3 zooms by f = 1 + 0.005 dy (dy > 0) or 1 / (1 - 0.005 dy)
 //          (dy < 0): orthographic scales / f, perspective TraslZ x f. The pointer becomes the button's last
 //          position; modes 1..3 redraw, also without motion.
@@ -213,8 +249,7 @@ void MueveRaton(const kit::Mensaje& m) {
     const double dx = x - p.posicion[ib][0], dy = y - p.posicion[ib][1];
     EstadoVista& v = p.vista;
     if (modo == 1) {
-        v.GiroZ += dx;
-        v.GiroX += dy;
+        gira_vista(dx, dy);
     } else if (modo == 2) {
         const double l = ajustes_dibujo.LongPorPixel;
         v.TraslX += dx * l;
@@ -395,19 +430,9 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
 // back at its distance (TraslZ = -DistCamara). The view angles stay. A model of no extent on the plane
 // leaves the scales at 1.
 void ajusta_vista_a_ventana() {
-    ParamsInteraccion& p = params_interaccion;
-    EstadoVista& v = p.vista;
-    const double g = v.GiroZ * kPi / 180.0;
-    std::array<double, 2> minimo{1e300, 1e300}, maximo{-1e300, -1e300};
-    for (const auto& punto : puntos_a_encuadrar()) {
-        const auto girado_x =
-            gira(resta_triple(punto, p.MotivoVista), v.GiroX, {std::cos(g), -std::sin(g), 0.0});
-        const auto q = gira(girado_x, v.GiroZ, {0.0, 0.0, 1.0});
-        for (std::size_t i = 0; i < 2; ++i) {
-            minimo[i] = std::min(minimo[i], q[i]);
-            maximo[i] = std::max(maximo[i], q[i]);
-        }
-    }
+    EstadoVista& v = params_interaccion.vista;
+    const std::array<double, 4> caja = caja_girada();
+    const std::array<double, 2> minimo{caja[0], caja[1]}, maximo{caja[2], caja[3]};
     const CampoVisible campo = campo_visible();
     const double xs = maximo[0] - minimo[0], ys = maximo[1] - minimo[1];
     const double margen = std::max(ajustes_dibujo.FactorEncuadre, 1.0);

@@ -92,8 +92,7 @@ void busca(std::string_view clave, std::span<char> campo, std::span<const std::i
 //          ATENCION_NoA lines, and the unit labels keep their texts), so one load shows every mistake.
 //          The checks compare the text as written; TIPEJ is upper-cased afterwards. A missing block:
 //          one message, state word 1, every field at its start value. A failing copy or release of the
-//          block: ERRIRR("LecParamsCP"), and the working mode is not set. First the file's header
-//          lines are checked (revisa_cabeceras): a section written twice stops the load there.
+//          block: ERRIRR("LecParamsCP"), and the working mode is not set.
 void LecParamsCP() {
     namespace m = mensaje_problema;
     store::estado_general.IESTADO = 0;
@@ -101,7 +100,6 @@ void LecParamsCP() {
     const std::array<std::int32_t, 3> s = interruptores();
     const std::string nombre(store::ficheros.NFENT.recortado());
 
-    if (revisa_cabeceras() != 0) return;
     bool cabecera = false;
     std::int32_t hallado = 0;
     if (localiza_cabecera(cabecera) != 0 ||

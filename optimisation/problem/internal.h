@@ -178,10 +178,6 @@ inline constexpr std::string_view kFinalesBloque = ".*.>.EOF.";  // a line holdi
 [[nodiscard]] bool empiezan(std::initializer_list<std::string_view> palabras);
 // The current line without trailing blanks.
 [[nodiscard]] std::string linea_actual();
-// The section headers of the model data file: each line that begins with ">" or "*" and with no known
-// header is warned about (SEGUIR, naming the line and the nearest header); a second header of a section
-// read once is refused at its line (IESTADO 1). The file is rewound. Returns 1 after a refusal, else 0.
-[[nodiscard]] int revisa_cabeceras();
 // One record of the listing file (IUSAL), nothing while it is not open.
 void lista(std::string_view registro);
 // One list-directed record of the warnings file (IUAVS), nothing while it is not open.

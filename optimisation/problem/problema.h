@@ -270,6 +270,11 @@ void ESCOPT_SO();
 void ESCCOE();
 // vuelca_eco_pendiente: writes the kept echo to the evolution file once it is open, then forgets it.
 void vuelca_eco_pendiente();
+// revisa_cabeceras: the section headers of the model data file: each line that begins with ">" or "*"
+// and with no known header is warned about (SEGUIR, naming the line and the nearest header); a second
+// header of a section read once is refused at its line (IESTADO 1). The file is rewound. Returns 1
+// after a refusal, else 0. A load runs it once the model's own output files and messages are open.
+[[nodiscard]] int revisa_cabeceras();
 
 // --- Store names of the design problem (under "Pontrek " unless said otherwise) ---
 // Problem definition and design variables (datosg_pk). NVD design variables (1..1000, no gaps), NVO

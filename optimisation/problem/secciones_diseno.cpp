@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,8 +160,9 @@ void falla_eprodi() {
     store::AVISOS("ATENCION_NoA", "En EPRODI");
 }
 
-void no_validos_p(std::string_view prefijo, std::string_view tilde) {
-    muestra("SEGUIR", {std::string("Datos de propiedades de diseño no ") + std::string(tilde), std::string(prefijo) + linea_actual()});
+// The refusal of a property or term line: its text, then the line as read with its number.
+void no_validos_p(std::string_view tilde) {
+    static_cast<void>(input::rechaza_linea({"Datos de propiedades de diseño no " + std::string(tilde)}));
 }
 
 // The kind of variable v may become `tipo`; 1 after the message when it holds another kind.
@@ -168,12 +170,14 @@ int asigna_tipo(Lectura& l, int v, int tipo, bool propiedad) {
     const std::int32_t actual = l.tipo(v);
     if (actual != 0 && actual != tipo) {
         if (propiedad) {
-            muestra("SEGUIR", {" La variable " + std::to_string(v) + " ya tiene tipo asignado",
-                               " Tipo: " + std::to_string(actual)});
+            static_cast<void>(input::rechaza_linea(
+                {" La variable " + std::to_string(v) + " ya tiene tipo asignado", " Tipo: " + std::to_string(actual)}));
         } else {
             input::registra_err({" **ERROR**"});
             input::registra_err({" Variable ", v, " ya tiene", " asignado tipo"});
             input::registra_err({" Tipo= ", actual});
+            return input::rechaza_linea({"** ERROR ** Variable " + std::to_string(v) +
+                                         " ya tiene asignado tipo " + std::to_string(actual)});
         }
         return 1;
     }
@@ -182,30 +186,33 @@ int asigna_tipo(Lectura& l, int v, int tipo, bool propiedad) {
     return 0;
 }
 
-// A variable number outside 1..NVD: the message of the coordinate reader; 1.
+// A variable number outside 1..NVD, refused at its line ("clase": propiedad, geometria or material); 1.
 int variable_fuera(int v, int nvd, std::string_view clase) {
     input::registra_err({" **ERROR**"});
     input::registra_err({" Num. variable de ", clase, " ", v, " superior al numero ", " de variables ", nvd});
     input::registra_err({linea_actual()});
-    return 1;
+    return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(v) + " fuera de 1.." +
+                                 std::to_string(nvd)});
 }
 
-// The value of row i of a law family for the design `x` (NVD values): constant + sum over its terms of
-// coefficient x prod x(v)^e. NaN where a power has no real value.
-double valor_ley(const Familia& f, int cap, int i, int nterm, std::span<const double> x) {
-    const auto fac = store::vista<float>(f.factores);
+// Term t of row i of a law family for the design `x` (NVD values): coefficient x prod x(v)^e. NaN where
+// a power has no real value.
+double valor_termino(const Familia& f, int cap, int i, int t, std::span<const double> x) {
     const auto inv = store::vista<std::int32_t>(f.variables);
     const auto exv = store::vista<float>(f.exponentes);
-    double valor = store::vista<float>(f.suma)[at(i)];
-    for (int t = 1; t <= nterm; ++t) {
-        const std::size_t j0 = at(i) + static_cast<std::size_t>((t - 1) * cap);
-        double termino = fac[j0];
-        for (int k = 0; k < f.pares; ++k) {
-            const std::size_t j = j0 + static_cast<std::size_t>(k * cap * f.terminos);
-            if (inv[j] >= 1) termino *= std::pow(x[at(inv[j])], static_cast<double>(exv[j]));
-        }
-        valor += termino;
+    const std::size_t j0 = at(i) + static_cast<std::size_t>((t - 1) * cap);
+    double termino = store::vista<float>(f.factores)[j0];
+    for (int k = 0; k < f.pares; ++k) {
+        const std::size_t j = j0 + static_cast<std::size_t>(k * cap * f.terminos);
+        if (inv[j] >= 1) termino *= std::pow(x[at(inv[j])], static_cast<double>(exv[j]));
     }
+    return termino;
+}
+
+// The value of row i of a law family for the design `x`: constant + the sum of its nterm terms.
+double valor_ley(const Familia& f, int cap, int i, int nterm, std::span<const double> x) {
+    double valor = store::vista<float>(f.suma)[at(i)];
+    for (int t = 1; t <= nterm; ++t) valor += valor_termino(f, cap, i, t, x);
     return valor;
 }
 
@@ -215,21 +222,111 @@ std::string sin_blancos(const std::string& numero) {
     return std::string(t.substr(std::min(t.find_first_not_of(' '), t.size())));
 }
 
-// An area law of design property p must give a positive area at the initial design and with every
-// variable at its lower and at its upper bound; otherwise the property line is refused.
-int comprueba_area(int cap, int p, int nterm, const std::string& linea_propiedad) {
+// One value a law gives, as the check of the law's bounds sees it: its name in the messages and the value.
+struct ValorLey {
+    std::string nombre;
+    double valor = 0.0;
+};
+// What a law kind must give: the values of row i for the design x, and the words of the refusal.
+struct ReglaLey {
+    std::function<std::vector<ValorLey>(std::span<const double>)> valores;
+    double minimo = 0.0, maximo = 0.0;  // valid range of every value; +-inf: no bound
+    bool excluye_minimo = false;        // minimo itself is not valid
+    std::string_view no_da;             // "un área positiva"...
+};
+
+// The law of a row, evaluated at the initial design, with every variable at its lower bound and with
+// every variable at its upper bound: each value finite and inside the rule's range; otherwise the
+// refusal naming the row, the value and the bound, and the row's line.
+int comprueba_limites_ley(const ReglaLey& regla, const std::string& cabeza, const std::string& linea) {
     const auto vdis = store::vista<double>(catalogues::kVariablesDiseno);
     const auto dmin = store::vista<double>(design::kMinimosDiseno);
     const auto dmax = store::vista<double>(design::kMaximosDiseno);
     for (const auto& [x, cual] : {std::pair{vdis, "inicial"}, {dmin, "mínimo"}, {dmax, "máximo"}}) {
-        const double a = valor_ley(kPropiedades, cap, p, nterm, x);
-        if (a > 0.0 && std::isfinite(a)) continue;
-        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": área " + sin_blancos(fileio::edita_g(a, 12, 4)) +
-                               " con las variables en su valor " + cual,
-                           "   Los límites de sus variables de diseño no dan un área positiva", linea_propiedad});
-        return 1;
+        for (const ValorLey& v : regla.valores(x)) {
+            const bool dentro = std::isfinite(v.valor) && (regla.excluye_minimo ? v.valor > regla.minimo
+                                                                                 : v.valor >= regla.minimo) &&
+                                v.valor <= regla.maximo;
+            if (dentro) continue;
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": " + v.nombre + " " +
+                                   sin_blancos(fileio::edita_g(v.valor, 12, 4)),
+                               "   con las variables de diseño en su valor " + std::string(cual),
+                               "   Los límites de sus variables de diseño no dan " + std::string(regla.no_da),
+                               linea});
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
     }
     return 0;
+}
+
+// The law kinds of a design property: "AREA", "INER" and "ESP " give one positive value (constant plus
+// terms); "VARS" gives the dimensions of a concrete section, one per term, and "VL_M" those of a
+// thin-walled section, one per two terms: never negative (a lip or a reinforcement may be 0).
+struct LeyPositiva {
+    std::string_view ley, magnitud, no_da;
+};
+constexpr std::array<LeyPositiva, 3> kLeyesPositivas = {{{"AREA", "área", "un área positiva"},
+                                                         {"INER", "inercia", "una inercia positiva"},
+                                                         {"ESP ", "espesor", "un espesor positivo"}}};
+
+// The material values a design material may set, as the design model names them (blank padded to 4,
+// case as written), and the range of each: E, G and the yield stress positive, Poisson's ratio in
+// (-1, 0.5], the density never negative, the expansion coefficient any finite number.
+struct ValorMaterial {
+    std::string_view palabra;
+    double minimo, maximo;
+    bool excluye_minimo;
+    std::string_view no_da;
+};
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+constexpr std::array<ValorMaterial, 6> kValoresMaterial = {{
+    {"E   ", 0.0, kInfinito, true, "un módulo E positivo"},
+    {"G   ", 0.0, kInfinito, true, "un módulo G positivo"},
+    {"Nu  ", -1.0, 0.5, true, "un Poisson en (-1, 0.5]"},
+    {"Rho ", 0.0, kInfinito, false, "una densidad no negativa"},
+    {"Alfa", -kInfinito, kInfinito, false, "una dilatación finita"},
+    {"SigE", 0.0, kInfinito, true, "un límite elástico positivo"},
+}};
+const ValorMaterial* valor_material(std::string_view palabra) {
+    for (const ValorMaterial& v : kValoresMaterial)
+        if (store::iguales(v.palabra, palabra)) return &v;
+    return nullptr;
+}
+
+// The design property p of law kind `tipv` must give valid values at the initial design and at its
+// variables' bounds; a kind the design model does not know is refused too.
+int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
+    const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
+    for (const LeyPositiva& l : kLeyesPositivas) {
+        if (tipv != l.ley) continue;
+        const ReglaLey regla{[&](std::span<const double> x) {
+                                 return std::vector<ValorLey>{
+                                     {std::string(l.magnitud), valor_ley(kPropiedades, cap, p, nterm, x)}};
+                             },
+                             0.0, kInfinito, true, l.no_da};
+        return comprueba_limites_ley(regla, cabeza, linea);
+    }
+    if (tipv == "VARS" || tipv == "VL_M") {
+        const int por_dimension = tipv == "VARS" ? 1 : 2;
+        const ReglaLey regla{[&](std::span<const double> x) {
+                                 std::vector<ValorLey> d;
+                                 for (int t = 1; t <= nterm; t += por_dimension) {
+                                     double v = 0.0;
+                                     for (int u = t; u < t + por_dimension && u <= nterm; ++u)
+                                         v += valor_termino(kPropiedades, cap, p, u, x);
+                                     d.push_back({"dimensión " + std::to_string((t - 1) / por_dimension + 1), v});
+                                 }
+                                 return d;
+                             },
+                             0.0, kInfinito, false, "dimensiones no negativas"};
+        return comprueba_limites_ley(regla, cabeza, linea);
+    }
+    muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley * " + std::string(store::recorta(tipv)) +
+                           " * no válida (AREA, INER, ESP, VARS o VL_M)",
+                       linea});
+    store::estado_general.IESTADO = 1;
+    return 1;
 }
 
 }  // namespace
@@ -258,22 +355,24 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
         if (input::LEELIN() != 0) return falla_eprodi();
         if (es_palabra(1)) break;
         if (!es_entero(1) || !es_entero(2) || !es_palabra(3) || !es_palabra(4) || !es_real(5) || !es_entero(6)) {
-            no_validos_p("Líne: ", "válidos");
+            no_validos_p("válidos");
             return falla_eprodi();
         }
         const int p = entero(1), nterm = entero(6);
         if (p < 1 || p > cap) {
             registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
             registra_avs({"          kpd =", p, ", mpd = ", cap});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Propiedad de diseño " + std::to_string(p) +
+                                                    " fuera de 1.." + std::to_string(cap)}));
             return falla_eprodi();
         }
         if (vista_p[at(p)] != 0 || entero(2) < 1 || entero(2) > l.npg || nterm < 0) {
-            no_validos_p("Líne: ", "válidos");
+            no_validos_p("válidos");
             return falla_eprodi();
         }
         if (nterm > kTerminosP) {
-            muestra("SEGUIR", {"Dimensiones insuficientes", "   nmtap = " + std::to_string(nterm) + " > mtap =" +
-                                                                   std::to_string(kTerminosP)});
+            static_cast<void>(input::rechaza_linea(
+                {"Dimensiones insuficientes", "   nmtap = " + std::to_string(nterm) + " > mtap =" + std::to_string(kTerminosP)}));
             return falla_eprodi();
         }
         vista_p[at(p)] = 1;
@@ -290,12 +389,13 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             if (input::LEELIN() != 0) return falla_eprodi();
             Termino term;
             if (lee_termino(term, false) != 0) {
-                no_validos_p("Línea: ", "validos");
+                no_validos_p("validos");
                 return falla_eprodi();
             }
             if (static_cast<int>(term.pares.size()) > kFactoresP) {
-                muestra("SEGUIR", {"Dimensiones insuficientes", "   nmvap = " + std::to_string(term.pares.size()) +
-                                                                       " > mvap =" + std::to_string(kFactoresP)});
+                static_cast<void>(input::rechaza_linea({"Dimensiones insuficientes", "   nmvap = " +
+                                                                                         std::to_string(term.pares.size()) +
+                                                                                         " > mvap =" + std::to_string(kFactoresP)}));
                 return falla_eprodi();
             }
             for (const auto& [v, e] : term.pares) {
@@ -317,11 +417,14 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
     if (mayor_p > npd) {
         registra_avs({"**ERROR** Superado el número máximo de propiedades de diseño"});
         registra_avs({"          kpd =", mayor_p, ", mpd = ", npd});
+        static_cast<void>(input::rechaza_linea({"** ERROR ** Propiedades de diseño numeradas hasta la " +
+                                                std::to_string(mayor_p) + " en " + std::to_string(npd) +
+                                                " líneas: falta alguna"}));
         return falla_eprodi();
     }
     for (int p = 1; p <= npd; ++p)
-        if (store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)] == "AREA" &&
-            comprueba_area(cap, p, nterms[at(p)], lineas_p[at(p)]) != 0)
+        if (comprueba_propiedad(cap, p, nterms[at(p)], store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)].vista(),
+                                lineas_p[at(p)]) != 0)
             return falla_eprodi();
     nvp = l.usadas();
     for (const std::string_view s :
@@ -351,12 +454,22 @@ namespace {
 // ---------------------------------------------------------------------------------------------------
 // EGEODI
 
-// A refused line of the coordinate reader: " **ERROR**", its lines, the current line.
-int error_geo(std::initializer_list<fileio::Elemento> linea) {
+// A refused line of the coordinate and material readers: " **ERROR**", the text and the current line in
+// the errors file, and the refusal of the line ("** ERROR **" and the text, then the line as read).
+int error_geo(std::initializer_list<std::string_view> partes) {
+    std::string texto;
+    for (const std::string_view p : partes) texto += p;
     input::registra_err({" **ERROR**"});
-    input::registra_err(linea);
+    input::registra_err({texto});
     input::registra_err({linea_actual()});
-    return 1;
+    return input::rechaza_linea({"** ERROR **" + texto});
+}
+
+// A failed coordinate or material section: a refused line was shown (or the file ended inside the
+// section, which the line reader reported); the state word 1 and the section's reader named.
+void falla_seccion(std::string_view rutina) {
+    store::estado_general.IESTADO = 1;
+    store::AVISOS("ATENCION_NoA", "En " + std::string(rutina));
 }
 
 int direccion(std::string_view letra) {
@@ -373,7 +486,8 @@ std::int32_t& ivcn(const Lectura& l, int n, int k) {
     return store::vista<std::int32_t>(design::kGeneracionNudos)[at(n) + static_cast<std::size_t>((k - 1) * l.nu)];
 }
 
-// The node subsections of ">COORDENADAS DE DISEÑO" from the current word line; 0 done, 1 failed.
+// The node subsections of ">COORDENADAS DE DISEÑO" from the current word line; 0 done, 1 a line refused
+// or the end of the file, 2 a failed packing.
 int subsecciones_nudos(const Lectura& l, int ncd) {
     for (;;) {
         if (palabra(1) != "COORDENADAS") return 0;
@@ -396,7 +510,7 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                         return error_geo({" Dato ", palabra(k), " no valido", " en coordenadas directas"});
                     std::int32_t uno = 1, c = entero(k + 1), codigo = 0;
                     if (!es_entero(k + 1) || c < 1 || c > ncd) return error_geo({" Datos de geometria (1) no validos"});
-                    if (store::CODI2E(uno, c, codigo, "COD_4") != 0) return 1;
+                    if (store::CODI2E(uno, c, codigo, "COD_4") != 0) return 2;
                     ivcn(l, n, d) = codigo;
                     e += "  " + std::string(palabra(k)) + fileio::edita_i(c, 6);
                 }
@@ -444,7 +558,7 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                         double f = doble(k + 2);
                         if (!es_numero(k + 2) || f < 0.0 || f > kFactorMaximo)
                             return error_geo({" Datos de geometria (1) no validos"});
-                        if (store::CODIRE(f, factor, "CODIF") != 0) return 1;
+                        if (store::CODIRE(f, factor, "CODIF") != 0) return 2;
                     }
                     for (const int d : dirs) ivcn(l, n, d) = 9;
                     ivcn(l, n, l.ndim + 1) = ni;
@@ -482,9 +596,11 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
 // EGEODI = Entrada de GEOmetría de DIseño: the design-coordinate section and its node subsections.
 //   l [in,out]; ncd [out] design coordinates; nvg [out] distinct variables of their laws
 // Store:   writes SUMC, FACC, INVC, EXVC, IVCN and I_VDIS column 1 (kind 2).
-// Blocks:  IESTADO 1 on failure through ERRIRR("EGEODI").
+// Blocks:  IESTADO 1 on failure: a refused line (shown with its number) or the end of the file inside
+//          the section, then "En EGEODI"; a failed search or packing: ERRIRR("EGEODI").
 // Notes:   nodes and reference nodes must be 1..NU, coordinate numbers 1..NCD, variables 1..NVD; an
-//          interpolation factor must be 0 <= f <= 21.47 (the packed form holds no other).
+//          interpolation factor must be 0 <= f <= 21.47 (the packed form holds no other); each
+//          coordinate's law must give a finite value at the initial design and at its variables' bounds.
 static void EGEODI(Lectura& l, int& ncd, int& nvg) {
     ncd = 0;
     nvg = 0;
@@ -494,8 +610,9 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
     if (!hallado) return;
     const int cap = l.cap_c;
     std::vector<int> nterms;
+    std::vector<std::string> lineas_c;  // each coordinate's line as read
     int mayor_t = 0, mayor_v = 0;
-    auto falla = [] { store::ERRIRR("EGEODI"); };
+    auto falla = [] { falla_seccion("EGEODI"); };
     if (input::LEELIN() != 0) return falla();
     while (!es_palabra(1)) {
         if (!es_entero(1) || !es_real(2) || !es_entero(3) || entero(3) < 0)
@@ -506,15 +623,20 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
         if (c > cap) {
             input::registra_err({" **ERROR**, num. excesivo de coordenadas"});
             input::registra_err({" NCD= ", c, " (", cap, ")"});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Número excesivo de coordenadas de diseño: " +
+                                                    std::to_string(c) + " (máximo " + std::to_string(cap) + ")"}));
             return falla();
         }
         if (nterm > kTerminosC) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtac= ", nterm, " > mtac=", kTerminosC});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
+                                                    " términos (máximo " + std::to_string(kTerminosC) + ")"}));
             return falla();
         }
         store::vista<float>(design::kSumaCoordenada)[at(c)] = static_cast<float>(doble(2));
         nterms.push_back(nterm);
+        lineas_c.push_back(input::linea_leida());
         mayor_t = std::max(mayor_t, nterm);
         int t = 0;
         for (;;) {
@@ -529,6 +651,9 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
             if (static_cast<int>(term.pares.size()) > kFactoresC) {
                 input::registra_err({" **ERROR**. Dimensiones insuficientes"});
                 input::registra_err({" nmvac= ", static_cast<std::int32_t>(term.pares.size()), " > mvac=", kFactoresC});
+                static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " +
+                                                        std::to_string(term.pares.size()) + " pares (máximo " +
+                                                        std::to_string(kFactoresC) + ")"}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {
@@ -538,6 +663,15 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
             guarda_termino(kCoordenadas, cap, c, ++t, term);
             mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
         }
+    }
+    for (int c = 1; c <= ncd; ++c) {
+        const ReglaLey real{[&](std::span<const double> x) {
+                                return std::vector<ValorLey>{
+                                    {"valor", valor_ley(kCoordenadas, cap, c, nterms[at(c)], x)}};
+                            },
+                            -kInfinito, kInfinito, false, "un valor real"};
+        if (comprueba_limites_ley(real, "Coordenada de diseño " + std::to_string(c), lineas_c[at(c)]) != 0)
+            return falla();
     }
     nvg = l.usadas();
     if (ncd >= 1) {
@@ -549,15 +683,18 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
             kCoordenadas, cap, ncd, [](int c) { return " " + fileio::edita_i(c, 5); },
             [&](int c) { return nterms[at(c)]; }, true);
     }
-    if (subsecciones_nudos(l, ncd) != 0) return falla();
+    if (const int r = subsecciones_nudos(l, ncd); r != 0) return r == 2 ? store::ERRIRR("EGEODI") : falla();
 }
 
 // EMATDI = Entrada de MATeriales de DIseño: the design-material section; then the ordinals of every
 // design variable within its kind.
 //   l [in,out]; nmd [out] design materials (the last m); nvm [out] distinct variables of their laws
 // Store:   writes INMD, TIPM, SUMM, FACM, INVM, EXVM and I_VDIS columns 1 (kind 3) and 2.
-// Blocks:  IESTADO 1 on failure through ERRIRR("EMATDI").
+// Blocks:  IESTADO 1 on failure: a refused line (shown with its number) or the end of the file inside
+//          the section, then "En EMATDI"; a failed search: ERRIRR("EMATDI").
 // Notes:   material lines count from 0: the line k defines design material m = k + 1 acting on material m.
+//          The value word must be one the design model writes (kValoresMaterial) and the law must give a
+//          value in its range at the initial design and at its variables' bounds.
 static void EMATDI(Lectura& l, int& nmd, int& nvm) {
     nmd = 0;
     nvm = 0;
@@ -569,12 +706,13 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
             l.ordinal(k) = t >= 1 && t <= 3 ? ++n[static_cast<std::size_t>(t)] : 0;
         }
     };
-    auto falla = [] { store::ERRIRR("EMATDI"); };
+    auto falla = [] { falla_seccion("EMATDI"); };
     bool hallado = false;
-    if (busca_seccion({">MAT", "DE", "DISE"}, ">MATERIALES DE DISE", hallado) != 0) return falla();
+    if (busca_seccion({">MAT", "DE", "DISE"}, ">MATERIALES DE DISE", hallado) != 0) return store::ERRIRR("EMATDI");
     if (!hallado) return ordinales();
     const int cap = l.cap_m;
     std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
+    std::vector<std::string> lineas_m(static_cast<std::size_t>(cap));  // each material's line as read
     int mayor_t = 0, mayor_v = 0;
     if (input::LEELIN() != 0) return falla();
     while (!es_palabra(1)) {
@@ -584,17 +722,28 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
         if (m > cap) {
             input::registra_err({" **ERROR**"});
             input::registra_err({" NMD= ", m, " (max ", cap, ")"});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Número excesivo de materiales de diseño: " +
+                                                    std::to_string(m) + " (máximo " + std::to_string(cap) + ")"}));
             return falla();
         }
         if (nterm > kTerminosM) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtam= ", nterm, " > mtam=", kTerminosM});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
+                                                    " términos (máximo " + std::to_string(kTerminosM) + ")"}));
+            return falla();
+        }
+        const ValorMaterial* valor = valor_material(palabra(2).substr(0, 4));
+        if (valor == nullptr) {
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Valor de material * " + std::string(palabra(2)) +
+                                                    " * no válido (E, G, Nu, Rho, Alfa o SigE)"}));
             return falla();
         }
         store::vista<std::int32_t>(kMaterialDiseno)[at(m)] = m;
         store::vista<store::Texto<4>>(kValorMaterial)[at(m)] = palabra(2).substr(0, 4);
         store::vista<float>(kSumaMaterial)[at(m)] = static_cast<float>(doble(3));
         nterms[at(m)] = nterm;
+        lineas_m[at(m)] = input::linea_leida();
         nmd = m;
         mayor_t = std::max(mayor_t, nterm);
         for (int t = 1; t <= nterm; ++t) {
@@ -605,6 +754,9 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
             if (static_cast<int>(term.pares.size()) > kFactoresM) {
                 input::registra_err({" **ERROR**. Dimensiones insuficientes"});
                 input::registra_err({" nmvam= ", static_cast<std::int32_t>(term.pares.size()), " > mvam=", kFactoresM});
+                static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " +
+                                                        std::to_string(term.pares.size()) + " pares (máximo " +
+                                                        std::to_string(kFactoresM) + ")"}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {
@@ -615,6 +767,18 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
             mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
         }
         if (input::LEELIN() != 0) return falla();
+    }
+    for (int m = 1; m <= nmd; ++m) {
+        const ValorMaterial* valor = valor_material(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista());
+        if (valor == nullptr) continue;  // a material number no line gave
+        const ReglaLey regla{[&](std::span<const double> x) {
+                                 return std::vector<ValorLey>{
+                                     {std::string(store::recorta(valor->palabra)),
+                                      valor_ley(kMateriales, cap, m, nterms[at(m)], x)}};
+                             },
+                             valor->minimo, valor->maximo, valor->excluye_minimo, valor->no_da};
+        if (comprueba_limites_ley(regla, "Material de diseño " + std::to_string(m), lineas_m[at(m)]) != 0)
+            return falla();
     }
     nvm = l.usadas();
     if (nmd >= 1) {

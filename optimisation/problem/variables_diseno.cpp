@@ -9,6 +9,7 @@
 // EstadoGeneral.IESTADO.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
+#include "input/rangos.h"
 #include "optimisation/problem/internal.h"
 
 namespace problema {
@@ -97,7 +99,8 @@ void eco_reduccion(const Reduccion& r) {
 }
 
 // Steps 3 and 4 of datosg_pk: the reduction block, PRPD, the scalars and IRDC. `toef`: finite-element
-// problem; nrest: ICPD(1) of a special problem. Returns 1 after ERRIRR.
+// problem; nrest: ICPD(1) of a special problem. Returns 1 on a failed search or store operation (the
+// caller's ERRIRR), 2 after a refusal of the data (IESTADO 1: the list asked for is missing or wrong).
 int reduccion(bool toef, std::int32_t nrest) {
     Reduccion r;
     if (!toef) {
@@ -129,13 +132,16 @@ int reduccion(bool toef, std::int32_t nrest) {
         if (localiza_texto("RESTRICCIONES A CONSIDERAR", hay) != 0) return 1;
         if (!hay || input::LEELIN() != 0) {
             input::registra_err({kSinConsiderar});
-            return 1;
+            muestra("SEGUIR", {"** ERROR ** REDENR = SI: falta la lista RESTRICCIONES A CONSIDERAR"});
+            store::estado_general.IESTADO = 1;
+            return 2;
         }
         int error = 0;
         input::MLISTA_B(1, kRestriccionesConsiderar, 0, kMaxSc, "NO", error);
         if (error != 0) {
             input::registra_err({kListaIrdc, error, ")"});
-            return 1;
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida"}));
+            return 2;
         }
     }
     if (r.impdat.vista() == "SI  ") eco_reduccion(r);
@@ -237,9 +243,10 @@ struct Variables {
     double& trs(int i, int j) { return MTRS[at(i) + static_cast<std::size_t>((j - 1) * kMaxVd)]; }
 };
 
-// One variable line: stores its variables; adds them to the count and raises the highest number.
-// Returns 1 after reporting a refused line.
-int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, int& cuenta) {
+// One variable line: stores its variables; adds them to the count and raises the highest number;
+// `definida` flags the variables given so far (1..1000). Returns 1 after reporting a refused line.
+int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<char>& definida, int& mayor,
+                    int& cuenta) {
     const bool rango = palabra(2) == "A" && es_entero(3) && es_palabra(4);
     const int k1 = entero(1);
     const int k2 = rango ? entero(3) : k1;
@@ -268,26 +275,28 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, in
             input::registra_err({" ** ERROR**"});
             input::registra_err({kTextoIncorrecto});
             input::registra_err({linea_actual()});
-            return input::rechaza_linea({"** ERROR ** Estado de variable de diseño * " + std::string(w) +
-                                         " * no válido (ACTIVA o INACTIVA)"});
+            return input::rechaza_linea({"** ERROR ** Estado de variable de diseño * " + std::string(w) + " * no válido",
+                                         "   Estados válidos: ACTIVA, INACTIVA"});
         }
     }
     store::Texto<8> tipo{"No"};
     if (n + 5 <= input::lector_lineas.NCAMPOS) {
         const std::string_view w = palabra(n + 5);
         if (std::ranges::none_of(kTiposVariable, [&](std::string_view t) { return w.starts_with(t); })) {
-            muestra("SEGUIR", {"Tipo de variable discreta:" + std::string(w.substr(0, 4)) + " incorrecto",
-                               "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC", linea_actual()});
-            return 1;
+            return input::rechaza_linea({"** ERROR ** Tipo de variable discreta:" + std::string(w.substr(0, 4)) + " incorrecto",
+                                         "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC"});
         }
         tipo = w.substr(0, 4);
     }
+    for (int k = k1; k <= k2; ++k)
+        if (definida[at(k)] != 0)
+            return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(k) + " definida dos veces"});
     const double dmin = doble(n + 1), dini = doble(n + 2), dmax = doble(n + 3);
     const std::string nombre(palabra(n));
     const std::string_view base = store::recorta(std::string_view(nombre).substr(0, 8));
     for (int k = k1; k <= k2; ++k) {
         const double a = f[0] * dmin, b = f[1] * dini, c = f[2] * dmax;
-        if (!(a <= b && b <= c)) {
+        if (!(a <= b && b <= c) || !std::isfinite(a) || !std::isfinite(c)) {
             registra_avs({kDatosVariables});
             registra_avs({"    Valores variable ", k, " no validos"});
             registra_avs({"    Dmin =", a, "    Dini =", b});
@@ -302,6 +311,7 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, int& mayor, in
         v.TXVD[at(k)] = rango ? std::string(store::recorta(nombre)) + "-" + num(k) : std::string(base);
         v.TDIS[at(k)] = tipo;
         v.descriptor(k, 3) = estado;
+        definida[at(k)] = 1;
     }
     mayor = std::max(mayor, k2);
     cuenta += k2 - k1 + 1;
@@ -332,13 +342,16 @@ void eco_variables(Variables& v, int nvd) {
 }
 
 // Reads n values from the lines that follow the current position (free format); 1 on a read failure,
-// the end of the file or a field that is not a number.
+// the end of the file (reported by the line reader) or a field that is not a number (refused at its line).
 int lee_valores(int n, const std::function<void(int, double)>& guarda) {
     int i = 0;
     while (i < n) {
         if (input::LEELIN() != 0) return 1;
         for (int k = 1; k <= input::lector_lineas.NCAMPOS && i < n; ++k) {
-            if (!es_numero(k)) return 1;
+            if (!es_numero(k) || !std::isfinite(doble(k)))
+                return input::rechaza_linea({"** ERROR ** Dato no válido en el campo " + std::to_string(k) + ": " +
+                                             std::string(palabra(k)) + " (se esperaban " + std::to_string(n) +
+                                             " números)"});
             guarda(++i, doble(k));
         }
     }
@@ -375,13 +388,14 @@ int transformacion(DefinicionVariables& d) {
     }
     const auto s = interruptores();
     std::int32_t e = 0;
-    if ((input::VARBLQ_A("TRSV", d.trsv.datos(), s, e) | input::VARBLQ_A("IMPTRSV", d.imptrsv.datos(), s, e)) != 0 ||
-        borra_bloque() != 0)
-        return 1;
+    if (input::VARBLQ_A("TRSV", d.trsv.datos(), s, e) != 0) return 1;
+    const std::string linea_trsv = e == 0 ? input::linea_bloque() : std::string();
+    if (input::VARBLQ_A("IMPTRSV", d.imptrsv.datos(), s, e) != 0 || borra_bloque() != 0) return 1;
     if (std::ranges::none_of(kTransformaciones, [&](std::string_view t) { return d.trsv == t; })) {
         input::registra_err({" ** ERROR **"});
         input::registra_err({"    Transformacion de variables ( ", d.trsv.vista(), " ) no valida"});
         input::registra_err({"    Transformaciones válidas: OM1T OM1D0T int01 NULA"});
+        static_cast<void>(input::comprueba_palabra("TRSV", d.trsv.recortado(), kTransformaciones, linea_trsv));
         return 1;
     }
     if (!(d.trsv == "DATO")) return 0;
@@ -456,12 +470,13 @@ int escalado(DefinicionVariables& d) {
                 resultado = 2;
             }
             if (resultado == 0) {
-                if (input::LEELIN() != 0 || !es_entero(1)) return 1;
+                if (input::LEELIN() != 0) return 1;
                 const std::int32_t n = entero(1);
-                if (n > kMaxSc || n < 0) {
+                if (!es_entero(1) || n > kMaxSc || n < 0) {
                     input::registra_err({" **ERROR**, num. excesivo de  factores de escala de restricciones"});
                     input::registra_err({" nresto= ", n, " (max. ", kMaxSc, ")"});
-                    return 1;
+                    return input::rechaza_linea({"** ERROR ** Número de factores de escala de restricciones no válido "
+                                                 "(válido: entero en [0, " + std::to_string(kMaxSc) + "])"});
                 }
                 const auto scg = store::vista<double>(kEscalasRestricciones);
                 if (lee_valores(n, [&](int i, double x) { scg[at(i)] = x; }) != 0) return 1;
@@ -503,6 +518,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
         return;
     }
     std::array<double, 3> f{1.0, 1.0, 1.0};
+    std::vector<char> definida(static_cast<std::size_t>(kMaxVd), 0);
     int mayor = 0, cuenta = 0;
     {
         Variables v = Variables::toma();
@@ -522,7 +538,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
                 }
                 continue;
             }
-            if (!es_entero(1) || linea_variables(v, f, mayor, cuenta) != 0) {
+            if (!es_entero(1) || linea_variables(v, f, definida, mayor, cuenta) != 0) {
                 if (!es_entero(1)) {
                     input::registra_err({" ** ERROR**"});
                     input::registra_err({kTextoIncorrecto});
@@ -533,18 +549,20 @@ void edatosg_pk(DefinicionVariables& definicion) {
                 return falla_edatosg();
             }
         }
+        // the line that ended the section is shown with the refusals of the section as a whole
         if (mayor < 1) {
             input::registra_err({" **ERROR** en definicion de variables"});
             input::registra_err({"           No hay variables definidas"});
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO"}));
             return falla_edatosg();
         }
         if (mayor != cuenta) {
             input::registra_err({" **ERROR** en la definicion de variables."});
             input::registra_err({"           Introducidas ", cuenta, " variables"});
             input::registra_err({"           Numeradas hasta la variable ", mayor});
-            muestra("SEGUIR", {"** ERROR ** Variables de diseño: " + std::to_string(cuenta) +
-                                   " introducidas, numeradas hasta la " + std::to_string(mayor) +
-                                   " (huecos o repetidas)"});
+            const auto hueco = std::ranges::find(definida, 0) - definida.begin() + 1;
+            static_cast<void>(input::rechaza_linea({"** ERROR ** Variables de diseño numeradas hasta la " +
+                                                    std::to_string(mayor) + ": falta la " + std::to_string(hueco)}));
             return falla_edatosg();
         }
         int j = 0;
@@ -560,7 +578,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
         }
         if (j == 0) {
             store::AVISOS("ERROR", kSinOptimizacion);
-            store::estado_general.IESTADO = 1;
+            static_cast<void>(input::rechaza_linea(
+                {"** ERROR ** Ninguna variable de diseño ACTIVA con Dmin < Dmax: nada que optimizar"}));
             return;
         }
         definicion.nvd = mayor;
@@ -583,8 +602,9 @@ void edatosg_pk(DefinicionVariables& definicion) {
 //          caller's prefix is current again on return); May move arrays.
 // Blocks:  reads ControlProblema.IDPU; IESTADO 1 on failure.
 // Notes:   a missing reduction block is a warning; PRPD and the reduction scalars then hold the block's
-//          defaults. SCFO is created 1.0. Store failures, a missing "RESTRICCIONES A CONSIDERAR", an IRDC
-//          list error, no variables and a missing ICPD of a special problem end in ERRIRR("datosg_pk").
+//          defaults. SCFO is created 1.0. A missing variable section is refused (IESTADO 1, the load
+//          stops), as are a missing "RESTRICCIONES A CONSIDERAR" and an IRDC list error. Store failures
+//          and a missing ICPD of a special problem end in ERRIRR("datosg_pk").
 void datosg_pk() {
     const store::PrefijoPrestado prefijo(kPrefijo1Pk, kPrefijo2Pk);
     if (prefijo.estado() != 0) return store::ERRIRR(kRutina);
@@ -605,7 +625,11 @@ void datosg_pk() {
     for (const auto& [n, t] : {std::pair{&kReduceIguales, "A4"}, {&kDiferenciaIguales, "D"},
                                {&kImprimeReduccion, "A4"}, {&kImprimeIndependientes, "A4"}})
         if (store::CREA_C(*n, t, 1, 1, 1, posicion) != 0) return store::ERRIRR(kRutina);
-    if (reduccion(toef, nrest) != 0 || crea_arrays() != 0) return store::ERRIRR(kRutina);
+    if (const int r = reduccion(toef, nrest); r == 2) {
+        return;
+    } else if (r != 0 || crea_arrays() != 0) {
+        return store::ERRIRR(kRutina);
+    }
     DefinicionVariables d;
     edatosg_pk(d);
     if (store::BORRA(kFactoresVariables) != 0) return store::ERRIRR(kRutina);
@@ -614,9 +638,11 @@ void datosg_pk() {
     if (store::ESCMDA(kTipoTransformacion, d.trsv.vista()) != 0 ||
         store::ESCMDA(kImprimeTransformacion, d.imptrsv.vista()) != 0)
         return store::ERRIRR(kRutina);
-    if (d.nvd < 1) {
+    if (d.nvd < 1) {  // no variable section: bad model data, the load stops
         input::registra_err({kNoHayVariables});
-        return store::ERRIRR(kRutina);
+        muestra("SEGUIR", {"** ERROR ** Falta la sección *VARIABLES DE DISEÑO"});
+        store::estado_general.IESTADO = 1;
+        return;
     }
     const auto icpd = store::vista<std::int32_t>(design::kContadoresDiseno);
     const auto icon = store::vista<std::int32_t>(design::kControlOptimizador);

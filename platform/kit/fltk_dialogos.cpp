@@ -194,6 +194,13 @@ class RejillaFl : public Fl_Table {
         }
         return Fl_Table::handle(evento);
     }
+    // The width that shows every column: the row headers, the columns, the vertical scrollbar and the
+    // grid's frame.
+    [[nodiscard]] int ancho_completo() {
+        int a = (row_header() ? row_header_width() : 0) + Fl::scrollbar_size() + Fl::box_dw(box());
+        for (int c = 0; c < cols(); ++c) a += col_width(c);
+        return a;
+    }
 
   protected:
     // Each column as wide as its widest text (its header or a cell) in the grid's font, and the row
@@ -643,6 +650,17 @@ bool cede_a_rejillas(Fl_Group& g) {
     return tiene;
 }
 
+// Makes the layout just finished the one every resize of g and of the groups under it starts from (a
+// group keeps the sizes it had at its first resize, which for the pages of a tab control is the layout's
+// unfinished first height).
+void fija_disposicion(Fl_Group& g) {
+    g.init_sizes();
+    for (int i = 0; i < g.children(); ++i)
+        if (Fl_Group* const hijo = g.child(i)->as_group();
+            hijo != nullptr && dynamic_cast<Fl_Table*>(hijo) == nullptr)
+            fija_disposicion(*hijo);
+}
+
 void cierre_dialogo(Fl_Widget* /*w*/, void* datos) {
     pulsa(static_cast<int>(reinterpret_cast<std::intptr_t>(datos)), kBotonCerrar);
 }
@@ -674,7 +692,7 @@ void construye(int dialogo) {
     // A dialog with grids can be resized (its grids take the room), down to half its laid-out size.
     if (cede_a_rejillas(*df.ventana)) {
         df.ventana->size_range(df.ventana->w() / 2, df.ventana->h() / 2);
-        df.ventana->init_sizes();  // the layout just made is the one a resize starts from
+        fija_disposicion(*df.ventana);  // the layout just made is the one a resize starts from
     }
     df.ancho_du = d->ancho;
     df.alto_du = d->alto;
@@ -684,6 +702,22 @@ void construye(int dialogo) {
     for (const auto& [id, pagina] : estado_kit.dialogos)
         if (raiz_de(id) == dialogo)
             for (const CampoVivo& c : pagina.campos) refresca(df, id, c);
+}
+
+// A dialog about to open is widened so that each of its grids shows all its columns at once, as far as
+// the screen's work area allows (its grids take the added width, as they take any resize).
+void ensancha_a_rejillas(DialogoFl& df) {
+    int falta = 0;
+    for (auto& [clave, w] : df.widgets)
+        if (auto* const r = dynamic_cast<RejillaFl*>(w)) {
+            r->refresca();
+            falta = std::max(falta, r->ancho_completo() - r->w());
+        }
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    Fl::screen_work_area(x, y, ancho, alto);
+    Fl_Double_Window& v = *df.ventana;
+    const int nuevo = std::min(v.w() + falta, std::max(ancho, v.w()));
+    if (falta > 0 && nuevo > v.w()) v.size(nuevo, v.h());
 }
 
 void muestra(const Suceso& s) {
@@ -702,6 +736,8 @@ void muestra(const Suceso& s) {
         w.clear_border();
         w.size(std::max(d->ancho_px, 1), std::max(d->alto_px, 1));
         w.set_non_modal();
+    } else if (!w.shown()) {
+        ensancha_a_rejillas(*df);
     }
     muestra_delante(w, centra);
     if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())

@@ -113,7 +113,8 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
     const auto ejemplo = [](const char* nombre) { return prueba::lee_bytes(prueba::instalacion() / "Datos" / nombre); };
     for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
-                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk")))
+                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"),
+                                                            ejemplo("opt_superficies.ptk")))
         comprueba_lote(c);
 }
 

@@ -72,11 +72,15 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
 }
 
 // Bad design data, made from the installation's design examples: the plane truss (celosia_diseno.ptk),
-// the stepped footing (cim2.ptk), the tower-leg footings (cim5.ptk) and the plate girder (va10.ptk).
+// the stepped footing (cim2.ptk), the tower-leg footings (cim5.ptk), the plate girder (va10.ptk) and the
+// truss with a designed node height (opt_superficies.ptk).
 inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::string& cim2, const std::string& cim5,
-                                             const std::string& va10) {
+                                             const std::string& va10, const std::string& superficies) {
     const std::string tension = "TIPO TENSION ELEMENTOS = 1 A 2";
     const std::string variables = "1 A 2 AREA 0.1 1.0 10.0";
+    std::string sin_variables = d;  // the truss without its variable section (header to FIN)
+    const std::size_t seccion = sin_variables.find("*VARIABLES DE DISE");
+    sin_variables.erase(seccion, sin_variables.find("\nFIN\n", seccion) + 5 - seccion);
     return {
         {"d1 diseño correcto", "d1.ptk", d, store::kSalidaCorrecta, {}},
         {"d2 lista al revés", "d2.ptk", cambia_linea(d, tension, "TIPO TENSION ELEMENTOS = 2 A 1"),
@@ -106,7 +110,8 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
          {"** ERROR ** Sección repetida (la primera está en la línea 72)", "Línea 78: >RESTRICCIONES DE TENSION"}},
         {"d11 cabecera mal escrita", "d11.ptk", cambia_linea(d, ">FUNCION OBJETIVO", ">FUNCION OBJETIBO"),
          store::kSalidaLectura,
-         {"** ERROR ** Falta la sección >FUNCION OBJETIVO"}},
+         {"* ATENCION * Cabecera de sección desconocida, ¿>FUNCION OBJETIVO?", "Línea 70: >FUNCION OBJETIBO",
+          "** ERROR ** Falta la sección >FUNCION OBJETIVO"}},
         {"d12 zapata escalonada con un dato no numérico", "d12.ptk",
          cambia_linea(cim2, "NPAT= 4 SEPXZ= 0.40 SEPYZ= 0.40", "NPAT= cuatro SEPXZ= 0.40 SEPYZ= 0.40"),
          store::kSalidaLectura,
@@ -114,10 +119,52 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
           "Línea 23: NPAT= cuatro SEPXZ= 0.40 SEPYZ= 0.40"}},
         {"d13 cimentación de torre sin >TERRENO", "d13.ptk", cambia_linea(cim5, ">TERRENO", ">TEREENO"),
          store::kSalidaLectura,
-         {"** ERROR ** Falta la sección >TERRENO"}},
+         {"* ATENCION * Cabecera de sección desconocida, ¿>TERRENO?", "Línea 49: >TEREENO",
+          "** ERROR ** Falta la sección >TERRENO"}},
         {"d14 viga armada con un dato no numérico", "d14.ptk",
          cambia_linea(va10, "QREP= 20.0 PPUN= 10000.0", "QREP= veinte PPUN= 10000.0"), store::kSalidaLectura,
          {"Dato: QREP , línea 23", "Línea 23: QREP= veinte PPUN= 10000.0"}},
+        // the design-variable section: every refusal names its line (the section's closing line when
+        // the section as a whole is wrong)
+        {"v1 variables: primer dato no entero", "v1.ptk", cambia_linea(d, variables, "1.5 A 2 AREA 0.1 1.0 10.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Variables de diseño: el primer dato ha de ser un número entero",
+          "Línea 53: 1.5 A 2 AREA 0.1 1.0 10.0"}},
+        {"v2 variables: estado mal escrito", "v2.ptk", cambia_linea(d, variables, variables + " ACTIVO"),
+         store::kSalidaLectura,
+         {"** ERROR ** Estado de variable de diseño * ACTIVO * no válido", "   Estados válidos: ACTIVA, INACTIVA",
+          "Línea 53: 1 A 2 AREA 0.1 1.0 10.0 ACTIVO"}},
+        {"v3 variables: factores incompletos", "v3.ptk",
+         cambia_linea(d, variables, "FAC_MIN = 1.0 fac_ini = 1.0\n" + variables), store::kSalidaLectura,
+         {"** ERROR ** Factores FAC_MIN no válidos", "Línea 53: FAC_MIN = 1.0 fac_ini = 1.0"}},
+        {"v4 variables: tipo discreto", "v4.ptk", cambia_linea(d, variables, variables + " ACTIVA DISC"),
+         store::kSalidaLectura,
+         {"** ERROR ** Tipo de variable discreta:DISC incorrecto", "Línea 53: 1 A 2 AREA 0.1 1.0 10.0 ACTIVA DISC"}},
+        {"v5 variables: repetida", "v5.ptk", cambia_linea(d, variables, variables + "\n2 B 0.1 1.0 10.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Variable de diseño 2 definida dos veces", "Línea 54: 2 B 0.1 1.0 10.0"}},
+        {"v6 variables: hueco", "v6.ptk", cambia_linea(d, variables, "1 AREA 0.1 1.0 10.0\n3 B 0.1 1.0 10.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Variables de diseño numeradas hasta la 3: falta la 2", "Línea 55: FIN"}},
+        {"v7 variables: ninguna activa", "v7.ptk", cambia_linea(d, variables, "1 A 2 AREA 1.0 1.0 1.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Ninguna variable de diseño ACTIVA con Dmin < Dmax", "Línea 54: FIN"}},
+        {"v8 variables: transformación desconocida", "v8.ptk", cambia_linea(d, "TRSV = OM1T", "TRSV = OMIT"),
+         store::kSalidaLectura,
+         {"** ERROR ** TRSV = 'OMIT' no válido (válido: DATO, OM1T, OM1D0T, int01, NULA)", "Línea: TRSV = OMIT"}},
+        {"v9 variables: sección vacía", "v9.ptk", cambia_linea(d, variables + "\nFIN", "FIN"), store::kSalidaLectura,
+         {"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO", "Línea 53: FIN"}},
+        {"v10 variables: sin sección", "v10.ptk", sin_variables, store::kSalidaLectura,
+         {"** ERROR ** Falta la sección *VARIABLES DE DISEÑO"}},
+        // the design coordinates: bad data is refused at its line (status 3, not an irrecoverable error)
+        {"c1 coordenada sin valor real en un límite", "c1.ptk",
+         cambia_linea(cambia_linea(superficies, "6 H 50.0 150.0 250.0", "6 H -250.0 150.0 250.0"), "1.0 1 6 1.0",
+                      "1.0 1 6 0.5"),
+         store::kSalidaLectura,
+         {"** ERROR ** Coordenada de diseño 1: valor", "   con las variables de diseño en su valor mínimo",
+          "Línea 76: 1 0.0 1", "En EGEODI"}},
+        {"c2 coordenada de diseño que no existe", "c2.ptk", cambia_linea(superficies, "4 Y 1", "4 Y 2"),
+         store::kSalidaLectura, {"** ERROR ** Datos de geometria (1) no validos", "Línea 79: 4 Y 2", "En EGEODI"}},
     };
 }
 

@@ -37,6 +37,17 @@ class MdioaPrueba : public prueba::PruebaDiseno {
         const store::PrefijoPrestado p("Pont", "rek ");
         problema::MDIOA();
     }
+    // Loads design sections that must be refused, from a fresh store: the state word 1 and no
+    // irrecoverable error; returns the errors-file lines, then the warnings-file lines.
+    Lineas carga_rechazada(const Lineas& secciones) {
+        SetUp();
+        carga(secciones);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        Lineas todo = err_ya();
+        EXPECT_FALSE(prueba::contiene_texto(todo, "irrecuperable")) << ::testing::PrintToString(todo);
+        for (const std::string& l : avs_ya()) todo.push_back(l);
+        return todo;
+    }
     std::vector<std::int32_t> columna_ivdis(int c) {
         const auto v = prueba::del_programa<std::int32_t>(design::kDescriptorVariables);
         return {v.begin() + 3 * (c - 1), v.begin() + 3 * c};
@@ -95,7 +106,7 @@ struct Rechazo {
     const char* id;
     Lineas secciones;
     std::string texto;      // held by the errors, warnings or shown lines
-    std::string rutina{};   // irrecoverable error of this routine
+    std::string rutina{};   // the reader named after the refused line ("En <rutina>"), never irrecoverable
 };
 
 TEST_F(MdioaPrueba, LineasRechazadas) {
@@ -124,18 +135,77 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERPOLADAS", "2 X 1 3 22.0", "FIN"},
          "Datos de geometria (1) no validos", "EGEODI"},
         {"material mal", {">MATERIALES DE DISEÑO", "0 2.1E6 E 0", "FIN"}, "Datos de materiales no validos", "EMATDI"},
+        // a law kind or a material value the design model does not know
+        {"ley desconocida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
+         "Propiedad de diseño 1: ley * AREO * no válida", "EPRODI"},
+        {"valor de material desconocido", {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
+         "Valor de material * Q * no válido", "EMATDI"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
-        carga(c.secciones);
-        EXPECT_EQ(store::estado_general.IESTADO, 1);
-        Lineas todo = err_ya();
-        for (const std::string& l : avs_ya()) todo.push_back(l);
+        const Lineas todo = carga_rechazada(c.secciones);
         EXPECT_TRUE(prueba::contiene_texto(todo, c.texto)) << ::testing::PrintToString(todo);
         if (!c.rutina.empty()) {
-            EXPECT_TRUE(prueba::irrecuperable(err_ya(), c.rutina));
+            // bad data: the refused line is shown with its number, and the reader is named
+            EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Línea ")) << ::testing::PrintToString(avs_ya());
+            EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "En " + c.rutina));
         }
+        TearDown();
+    }
+}
+
+// Every law kind is evaluated at the initial design and with the variables (A1, Y3, A2 of the truss:
+// [0.1, 10], [-10, 10], [0.1, 10], initial 1, 0, 1) all at their lower and all at their upper bounds:
+// a value its kind cannot take refuses the law's line. The values are worked out by hand.
+TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
+    struct LeyMala {
+        const char* id;
+        Lineas secciones;
+        std::string valor;  // the value refused, as the message's first line gives it
+        std::string donde;  // the design it was found at
+    };
+    const LeyMala casos[] = {
+        {"AREA: 5 - A1, negativa con A1 = 10", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 5.0 1", "-1.0 1 1 1.0", "FIN"},
+         "Propiedad de diseño 1: área -5.000", "máximo"},
+        {"INER: Y3, nula en el diseño inicial", {">PROPIEDADES DE DISEÑO", "1 1 TUBO INER 0.0 1", "1.0 1 2 1.0", "FIN"},
+         "Propiedad de diseño 1: inercia 0.000", "inicial"},
+        {"ESP: 1 + Y3^0.5, sin valor real con Y3 = -10",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO ESP 1.0 1", "1.0 1 2 0.5", "FIN"}, "Propiedad de diseño 1: espesor",
+         "mínimo"},
+        {"VARS: la segunda dimensión, -A2",
+         {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 2", "1.0 1 1 1.0", "-1.0 1 3 1.0", "FIN"},
+         "Propiedad de diseño 1: dimensión 2 -1.000", "inicial"},
+        {"VL_M: la dimensión 1 suma dos términos, A1 - 2 A2",
+         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 2", "1.0 1 1 1.0", "-2.0 1 3 1.0", "FIN"},
+         "Propiedad de diseño 1: dimensión 1 -1.000", "inicial"},
+        {"coordenada: Y3^0.5, sin valor real con Y3 = -10",
+         {">COORDENADAS DE DISEÑO", "1 0.0 1", "1.0 1 2 0.5", "FIN"}, "Coordenada de diseño 1: valor", "mínimo"},
+        {"material E: 2.1E6 - 1E6 A1, negativo con A1 = 10",
+         {">MATERIALES DE DISEÑO", "0 E 2.1E6 1", "-1.0E6 1 1 1.0", "FIN"}, "Material de diseño 1: E -0.7900E+07",
+         "máximo"},
+        {"material Nu: 0.3 + 0.1 A2, 1.3 con A2 = 10", {">MATERIALES DE DISEÑO", "0 Nu 0.3 1", "0.1 1 3 1.0", "FIN"},
+         "Material de diseño 1: Nu 1.300", "máximo"},
+    };
+    for (const LeyMala& c : casos) {
+        SCOPED_TRACE(c.id);
+        const Lineas todo = carga_rechazada(c.secciones);
+        EXPECT_TRUE(prueba::contiene_texto(todo, "** ERROR ** " + c.valor)) << ::testing::PrintToString(todo);
+        EXPECT_TRUE(prueba::contiene_texto(todo, "con las variables de diseño en su valor " + c.donde));
+        EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
+        TearDown();
+    }
+    // laws whose values stay valid at every bound load: a zero dimension (a missing lip), a Poisson
+    // ratio of 0.45 at the upper bound, a negative coordinate
+    const Lineas validas[] = {
+        {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+        {">MATERIALES DE DISEÑO", "0 Nu 0.25 1", "0.02 1 3 1.0", "FIN"},
+        {">COORDENADAS DE DISEÑO", "1 -20.0 1", "1.0 1 2 1.0", "FIN"},
+    };
+    for (const Lineas& v : validas) {
+        SCOPED_TRACE(v[1]);
+        SetUp();
+        carga(v);
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(avs_ya());
         TearDown();
     }
 }

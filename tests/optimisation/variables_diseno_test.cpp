@@ -234,13 +234,16 @@ TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
     }
 }
 
+// A design model without its variable section is bad model data: refused (the load stops), not an
+// irrecoverable error.
 TEST_F(DatosgPk, SinSeccionDeVariables) {
     modelo({"*CONTROL DEL PROBLEMA", " TIPEJ = OPTIM", "EOF"});
     problema::datosg_pk();
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     const Lineas e = err_ya();
     EXPECT_TRUE(prueba::contiene_texto(e, "No hay variables definidas"));
-    EXPECT_TRUE(prueba::irrecuperable(e, "datosg_pk"));
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "** ERROR ** Falta la sección *VARIABLES DE DISEÑO"));
+    EXPECT_FALSE(prueba::irrecuperable(e, "datosg_pk"));
 }
 
 }  // namespace

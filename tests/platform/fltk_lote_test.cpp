@@ -96,14 +96,9 @@ class LoteEnPantalla : public PantallaReal {
         EXPECT_LT(usuario.esperado, kPlazoSegundos) << "la ejecución no terminó";
         EXPECT_EQ(usuario.analizado, usuario.analizar) << "no se pudo pulsar Analizar";
     }
-};
-
-TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
-    const std::string portico = lee(fs::path(PONTREK_INSTALACION) / "Datos" / "portico.ptk");
-    int n = 0;
-    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico)) {
-        SCOPED_TRACE(c.id);
-        ejecuta(c, carpeta_.ruta() / ("instalacion" + std::to_string(++n)));
+    // The run's texts of a bad model: each in a box or in the messages window; no error box for a
+    // model that loads.
+    void comprueba_textos(const prueba::ModeloMalo& c) {
         const std::vector<std::string> cajas = cajas_mostradas();
         const std::string& avisos = app::editores.texto_avisos;
         for (const std::string& l : c.lineas) {
@@ -114,6 +109,32 @@ TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
         if (c.salida == store::kSalidaCorrecta) {
             for (const std::string& t : cajas) EXPECT_EQ(t.find("ERROR"), std::string::npos) << t;
         }
+    }
+};
+
+TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
+    const std::string portico = lee(fs::path(PONTREK_INSTALACION) / "Datos" / "portico.ptk");
+    int n = 0;
+    for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico)) {
+        SCOPED_TRACE(c.id);
+        ejecuta(c, carpeta_.ruta() / ("instalacion" + std::to_string(++n)));
+        comprueba_textos(c);
+    }
+}
+
+// A misspelt section header is warned about, naming its line and the nearest header, in the messages
+// of a run with a display too (the check runs once the model's messages are open).
+TEST_F(LoteEnPantalla, MisspeltHeadersAreWarnedAboutWithADisplay) {
+    const auto ejemplo = [](const char* nombre) { return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre); };
+    int n = 0;
+    for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
+                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"),
+                                                            ejemplo("opt_superficies.ptk"))) {
+        const std::string id = c.id;
+        if (!id.starts_with("d11 ") && !id.starts_with("d13 ")) continue;
+        SCOPED_TRACE(c.id);
+        ejecuta(c, carpeta_.ruta() / ("cabecera" + std::to_string(++n)));
+        comprueba_textos(c);
     }
 }
 

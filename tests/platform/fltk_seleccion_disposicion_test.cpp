@@ -36,6 +36,8 @@
 
 #include "analysis/motor.h"
 #include "app/app.h"
+#include "model/estado.h"
+#include "model/nudos.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
@@ -200,25 +202,9 @@ class ModeloEnVentanasReales : public PantallaReal {
     }
     // The program started on the real windows, the example loaded as the command line loads it and
     // analysed by a click on "Analizar" (boxes answered with their default button meanwhile).
-    void arranca() {
-        kit::inicia(kit::Backend::ventanas);
-        ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
-        app::registra_recursos_arranque();
-        app::registra_recursos_menus();
-        app::instala_ganchos();
-        app::IniPontrek();
-        app::AbreVentanaMarco();
-        vr::actualiza_ventanas();
-        Fl::check();
+    void arranca(std::string_view ejemplo = "portico.ptk") {
         Fl::add_timeout(0.3, responde);
-        store::ficheros.NFCOM = (carpeta_.ruta() / "Datos" / "portico.ptk").string();
-        store::estado_general.IESTADO = -5;
-        kit::Mensaje m;
-        m.valor1 = app::kOrdenCargarDatos;
-        app::ProcesaMensajesMenu(m);
-        ASSERT_EQ(store::estado_general.IESTADO, 0);
-        vr::actualiza_ventanas();
-        Fl::check();
+        ASSERT_NO_FATAL_FAILURE(arranca_con(carpeta_.ruta(), ejemplo));
         Fl_Button* const analizar = boton_con_consejo(vr::ventana_fl(0), "Analizar");
         ASSERT_NE(analizar, nullptr);
         clic_en(analizar);
@@ -246,22 +232,6 @@ class ModeloEnVentanasReales : public PantallaReal {
         kit::Imagen im;
         EXPECT_EQ(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], im), 0);
         return im;
-    }
-    // The pixel (from the top left, as mouse messages count) of a model point under the model window's
-    // current view, projected through the window's own matrices.
-    static std::array<int, 2> pixel(double x, double y) {
-        const int ventana = view3d::ventanas_modelo.modelo[0];
-        static_cast<void>(kit::selecciona_ventana(ventana));
-        static_cast<void>(kit::selecciona_gl(ventana));
-        view3d::MatricesPicking();
-        std::array<GLdouble, 16> mv{}, pr{};
-        std::array<GLint, 4> vp{};
-        glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
-        glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
-        glGetIntegerv(GL_VIEWPORT, vp.data());
-        GLdouble wx = 0, wy = 0, wz = 0;
-        EXPECT_EQ(gluProject(x, y, 0.0, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
-        return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
     }
 };
 
@@ -346,7 +316,7 @@ TEST_F(ModeloEnVentanasReales, PointerShowsAndClickSelectsANode) {
     ASSERT_EQ(view3d::lista_seleccion.seleccion_puntero, 1);
     Fl_Gl_Window* const g = gl();
     ASSERT_NE(g, nullptr);
-    const auto [x, y] = pixel(0.0, 4.0);
+    const auto [x, y] = pixel_modelo(0.0, 4.0);
     ASSERT_TRUE(x > 0 && x < g->w() && y > 0 && y < g->h()) << x << ", " << y;
     evento(g, FL_MOVE, x, y, 0);
     app::ProcesaMensajesPendientes();
@@ -428,6 +398,73 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
         EXPECT_EQ(distintos(pantalla, solo, cliente.y + cliente.alto, marco->h()), 0);  // status bar
     }
     EXPECT_EQ(kit::paneles(0).primero, -1);
+}
+
+// "Rotación 3D" turns the model about its centre: on the space frame of marco3d.ptk, after each of
+// several large drags (half turns about the vertical and over the top included), the nodes' box on the
+// screen keeps its centre where the fitted view put it (the middle of the drawing rectangle, within a
+// tenth of its size: the box of the turned nodes is not symmetric about the model's centre) and stays
+// inside the window; "Ajustar a ventana" then centres it (to the rounding of the projected pixels).
+TEST_F(ModeloEnVentanasReales, RotationTurnsAboutTheModelCentre) {
+    ASSERT_NO_FATAL_FAILURE(arranca("marco3d.ptk"));
+    Fl_Gl_Window* const g = gl();
+    ASSERT_NE(g, nullptr);
+    const auto& r = view3d::dibujo_ventana.MarcoDibujo;
+    const double cx = 0.5 * (r[0] + r[1]), cy = g->h() - 0.5 * (r[2] + r[3]);
+    const double ancho = r[1] - r[0], alto = r[3] - r[2];
+    // The box of the nodes on the screen: x0, x1, y0, y1 (pixels from the top left).
+    const auto caja = [&] {
+        std::array<double, 4> b{1e9, -1e9, 1e9, -1e9};
+        for (std::int32_t n = 1; n <= model::estado_modelo.NU; ++n) {
+            std::array<std::int32_t, 1> e{};
+            std::array<double, 3> c{};
+            EXPECT_EQ(model::InfNudos(n, "COOR", e, c, {}), 0);
+            const auto p = pixel_modelo(c[0], c[1], c[2]);
+            b = {std::min(b[0], 1.0 * p[0]), std::max(b[1], 1.0 * p[0]), std::min(b[2], 1.0 * p[1]),
+                 std::max(b[3], 1.0 * p[1])};
+        }
+        return b;
+    };
+    kit::Mensaje m;
+    m.valor1 = 40102;  // rotation mode
+    app::ProcesaMensajesMenu(m);
+    struct Arrastre {
+        const char* id;
+        int dx, dy;
+    };
+    constexpr Arrastre kArrastres[] = {
+        {"media vuelta", 180, 0}, {"por encima", 0, 180}, {"oblicuo", -130, 95}, {"de vuelta", 75, -240}};
+    int x = g->w() / 2, y = g->h() / 2;
+    for (const Arrastre& a : kArrastres) {
+        SCOPED_TRACE(a.id);
+        const view3d::EstadoVista antes = view3d::params_interaccion.vista;
+        evento(g, FL_MOVE, x, y, 0);
+        evento(g, FL_PUSH, x, y);
+        const int pasos = 6;  // the drag in steps, as a hand makes it
+        for (int k = 1; k <= pasos; ++k) evento(g, FL_DRAG, x + a.dx * k / pasos, y + a.dy * k / pasos);
+        evento(g, FL_RELEASE, x + a.dx, y + a.dy);
+        app::ProcesaMensajesPendientes();
+        x = std::clamp(x + a.dx, 20, g->w() - 20);
+        y = std::clamp(y + a.dy, 20, g->h() - 20);
+        const view3d::EstadoVista& v = view3d::params_interaccion.vista;
+        EXPECT_NEAR(v.GiroZ - antes.GiroZ, a.dx, 1e-9);
+        EXPECT_NEAR(v.GiroX - antes.GiroX, a.dy, 1e-9);
+        const auto b = caja();
+        EXPECT_NEAR(0.5 * (b[0] + b[1]), cx, 0.1 * ancho);
+        EXPECT_NEAR(0.5 * (b[2] + b[3]), cy, 0.1 * alto);
+        EXPECT_GE(b[0], r[0]);
+        EXPECT_LE(b[1], r[1]);
+        EXPECT_GE(b[2], g->h() - r[3]);
+        EXPECT_LE(b[3], g->h() - r[2]);
+    }
+    foto("girada-marco3d");
+    m.valor1 = 40102;  // rotation off
+    app::ProcesaMensajesMenu(m);
+    ASSERT_TRUE(elige_y_atiende("&Ajustar a ventana"));
+    const auto b = caja();
+    EXPECT_NEAR(0.5 * (b[0] + b[1]), cx, 3.0);  // pixels rounded, the viewport's margin of a pixel or two
+    EXPECT_NEAR(0.5 * (b[2] + b[3]), cy, 3.0);
+    foto("ajustada-marco3d");
 }
 
 }  // namespace

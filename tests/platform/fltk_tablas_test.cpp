@@ -44,6 +44,8 @@ struct Sesion {
     double esperado = 0;
     bool analizado = false, abierto = false, ordenado = false, cerrado = false;
     int filas = 0;
+    int ancho_ventana = 0, ancho_columnas = 0;  // at open: the window's width, the widest grid's columns
+    std::vector<std::string> recortadas;        // grids that did not show all their columns at open
     std::vector<double> dy;  // the DY column after the click
     kit::Imagen captura;
     fs::path carpeta;
@@ -89,6 +91,16 @@ void espera_dialogo(void*) {
     }
     sesion.abierto = true;
     sesion.filas = kit::filas_rejilla(kDesplazamientos);
+    sesion.ancho_ventana = d->w();
+    static_cast<void>(busca_si<Fl_Table>(d, [](Fl_Table* x) {
+        int columnas = x->row_header() ? x->row_header_width() : 0;
+        for (int c = 0; c < x->cols(); ++c) columnas += x->col_width(c);
+        sesion.ancho_columnas = std::max(sesion.ancho_columnas, columnas);
+        if (x->w() < columnas + Fl::scrollbar_size())
+            sesion.recortadas.push_back(std::to_string(x->cols()) + " columnas: " + std::to_string(x->w()) +
+                                        " < " + std::to_string(columnas + Fl::scrollbar_size()));
+        return false;
+    }));
     if (imagen_en_pantalla(d, sesion.captura)) {
         static_cast<void>(kit::guarda_png((sesion.carpeta / "tablas.png").string(), sesion.captura));
         if (const char* const copia = std::getenv("PONTREK_CAPTURA_TABLAS");
@@ -159,6 +171,10 @@ TEST_F(TablasEnPantalla, ResultsTablesFromTheMenuSortOnAHeaderClick) {
     ASSERT_TRUE(sesion.analizado);
     ASSERT_TRUE(sesion.abierto) << "el diálogo de tablas no apareció";
     EXPECT_EQ(sesion.filas, 4 * 3);  // four nodes, three load cases
+    // The dialog opens as wide as its grids' columns: every grid shows all of them.
+    EXPECT_GE(sesion.ancho_ventana, sesion.ancho_columnas);
+    EXPECT_GT(sesion.ancho_columnas, 442);
+    EXPECT_TRUE(sesion.recortadas.empty()) << sesion.recortadas.front();
     EXPECT_GT(sesion.captura.ancho, 100);
     EXPECT_TRUE(fs::exists(carpeta_.ruta() / "tablas.png"));
     EXPECT_TRUE(sesion.ordenado) << "el clic en la cabecera no ordenó la tabla";

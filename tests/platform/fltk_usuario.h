@@ -14,6 +14,11 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +111,45 @@ inline void clic_en(Fl_Widget* w) {
     Fl::handle(FL_PUSH, v);
     Fl::e_state = 0;
     Fl::handle(FL_RELEASE, v);
+}
+
+// The pixel (from the top left, as mouse messages count) of a model point under the model window's
+// current view, projected through the window's own matrices.
+inline std::array<int, 2> pixel_modelo(double x, double y, double z = 0.0) {
+    const int ventana = view3d::ventanas_modelo.modelo[0];
+    static_cast<void>(kit::selecciona_ventana(ventana));
+    static_cast<void>(kit::selecciona_gl(ventana));
+    view3d::MatricesPicking();
+    std::array<GLdouble, 16> mv{}, pr{};
+    std::array<GLint, 4> vp{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
+    glGetIntegerv(GL_VIEWPORT, vp.data());
+    GLdouble wx = 0, wy = 0, wz = 0;
+    EXPECT_EQ(gluProject(x, y, z, mv.data(), pr.data(), vp.data(), &wx, &wy, &wz), GL_TRUE);
+    return {static_cast<int>(std::lround(wx)), vp[3] - static_cast<int>(std::lround(wy))};
+}
+
+// The program started on the real windows, its frame open, and an example of the installation copied to
+// raiz (instala_en) loaded as the command line loads it.
+inline void arranca_con(const fs::path& raiz, std::string_view ejemplo) {
+    kit::inicia(kit::Backend::ventanas);
+    ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
+    app::registra_recursos_arranque();
+    app::registra_recursos_menus();
+    app::instala_ganchos();
+    app::IniPontrek();
+    app::AbreVentanaMarco();
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
+    store::ficheros.NFCOM = (raiz / "Datos" / ejemplo).string();
+    store::estado_general.IESTADO = -5;
+    kit::Mensaje m;
+    m.valor1 = app::kOrdenCargarDatos;
+    app::ProcesaMensajesMenu(m);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
 }
 
 // Answers every box or modal dialog that waits with its default button (Enter).

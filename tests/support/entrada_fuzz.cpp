@@ -92,7 +92,7 @@ void lee_diseno(const std::string& modelo) {
     problema::marco_problema.ASIGES("NFENT", modelo, error);
     if (error != 0 || iestado != 0) return;
     problema::LecParamsCP();
-    if (iestado != 0) return;
+    if (iestado != 0 || problema::revisa_cabeceras() != 0) return;
     const std::int32_t u = store::ficheros.IUENT;
     if (fileio::rebobina(u) != 0) return;
     input::LecParamsG("INIP");

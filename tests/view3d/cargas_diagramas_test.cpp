@@ -110,10 +110,13 @@ std::vector<std::array<double, 3>> verticales(const std::vector<std::array<doubl
     return r;
 }
 
-TEST_F(CargasDiagramas, NodalForceArrowEndsAtItsNodeInTheTopClass) {
+TEST_F(CargasDiagramas, NodalForceArrowEndsAtItsNodeInTheLoadColour) {
     ASSERT_NO_FATAL_FAILURE(lee(viga(4.0, "ESTADO 1\nCARGAS EN NUDOS\n2 10.0\n"), false));
     v3::AjustesDibujo& a = v3::ajustes_dibujo;
     a.VerCargas = 1;
+    v3::RangoUniforme(3.0, -3.0, 0.0, "DESP");  // the shown quantity's range and legend switch
+    a.VerRangoColores = 0;
+    const auto limites = a.LimitesClases;
     v3::RepCargas();
     const double largo = 1.5 * v3::escalas_dibujo.EscalaCargas * a.TamanoModelo / 6.0;
     const auto v = vertices(lista(v3::kListaCargas, -1.0, 5.0, -3.0, 3.0));
@@ -122,11 +125,16 @@ TEST_F(CargasDiagramas, NodalForceArrowEndsAtItsNodeInTheTopClass) {
     EXPECT_NEAR(x[1], 4.0, 2e-3);  // the head touches node 2
     EXPECT_NEAR(x[1] - x[0], largo, 2e-3);
     EXPECT_NEAR(extension(v, 1)[1] - extension(v, 1)[0], 0.0, 2e-3);  // along +X only
-    // The range "CARG" runs from 0 to 10 and the arrow takes its top class (a thick solid arrow probed).
-    const int n = a.NumeroColoresRango;
-    EXPECT_FLOAT_EQ(a.LimitesClases[0], 0.0f);
-    EXPECT_FLOAT_EQ(a.LimitesClases[static_cast<std::size_t>(n - 3)], 10.0f);
-    EXPECT_EQ(a.VerRangoColores, 1);
+    // The loads leave the range and the legend of the shown quantity alone (no legend speaks for them),
+    // and the arrow takes the load colour, MAGEN-M, which no class of a range has (a thick solid arrow
+    // probed).
+    EXPECT_EQ(a.LimitesClases, limites);
+    EXPECT_EQ(a.VerRangoColores, 0);
+    ASSERT_EQ(a.ColorCargas, v3::paleta.MagenM);
+    for (int k = 0; k < a.NumeroColoresRango; ++k)
+        EXPECT_NE(prueba::rgb_paleta(a.ColorClase[static_cast<std::size_t>(k)]),
+                  prueba::rgb_paleta(a.ColorCargas))
+            << k;
     v3::seleccion_raton.lineal = 0;
     v3::seleccion_raton.solido = 1;
     a.LongPorPixel = 0.02f;
@@ -135,7 +143,7 @@ TEST_F(CargasDiagramas, NodalForceArrowEndsAtItsNodeInTheTopClass) {
     proyeccion(-1.0, 5.0, -3.0, 3.0, 10.0);
     dibuja([] { glCallList(v3::kListaCargas); });
     const int px = static_cast<int>((4.0 - 0.5 * largo + 1.0) / 6.0 * kAncho), py = kAlto / 2;
-    EXPECT_EQ(pixel(px, py), prueba::rgb_paleta(a.ColorClase[static_cast<std::size_t>(n - 3)]));
+    EXPECT_EQ(pixel(px, py), prueba::rgb_paleta(a.ColorCargas));
 }
 
 // The sense of a moment's arc: no vertex lies in the 71 degrees the 15 steps of 135/7 degrees leave
@@ -170,6 +178,61 @@ class ArcosMomento : public CargasDiagramas {
 TEST_F(ArcosMomento, PositiveMomentTurnsCounterClockwise) { comprueba(5.0, 295.0, 355.0); }
 TEST_F(ArcosMomento, NegativeMomentTurnsClockwise) { comprueba(-5.0, 5.0, 65.0); }
 
+// Arrows too short to see at the drawing's view are lengthened to 30 pixels (LongPorPixel), but never
+// beyond a tenth of the model size. Beside a nodal force of 1000 (the longest arrow, 1.5 TamanoModelo / 6)
+// one of 1 would be a thousandth of it: at 0.002 model units a pixel it is drawn 0.06 long, at 0.01 a
+// pixel (30 pixels 0.3) 0.1 TamanoModelo long. The reactions of a point load of 1000 at 4 mm from the
+// pinned end of a 4 m beam (R2 = 1, a thousandth of R1) likewise.
+class MinimoVisible : public CargasDiagramas {
+  protected:
+    // The extent in y of the arrow at x = x0 (the vertices within 0.05 of it) in a list.
+    double flecha_en(unsigned numero, double x0) {
+        std::vector<std::array<double, 3>> cerca;
+        for (const auto& p : vertices(lista(numero, -6.0, 6.0, -6.0, 6.0)))
+            if (std::fabs(p[0] - x0) < 0.05) cerca.push_back(p);
+        const auto y = extension(cerca, 1);
+        return y[1] - y[0];
+    }
+    // The list drawn by dibuja at each unit of a pixel: its arrow at x0 as long as the case says.
+    void comprueba(unsigned numero, double x0, void (*dibuja)()) {
+        v3::AjustesDibujo& a = v3::ajustes_dibujo;
+        ASSERT_GT(0.1 * a.TamanoModelo, 0.06);
+        ASSERT_LT(0.1 * a.TamanoModelo, 0.3);
+        struct Caso {
+            const char* id;
+            float long_por_pixel;
+            double minimo;
+        };
+        const Caso casos[] = {{"30 pixeles", 0.002f, 0.06},
+                              {"una decima del modelo", 0.01f, 0.1 * a.TamanoModelo}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.id);
+            a.LongPorPixel = c.long_por_pixel;
+            dibuja();
+            EXPECT_NEAR(flecha_en(numero, x0), c.minimo, 2e-3);
+        }
+    }
+};
+
+TEST_F(MinimoVisible, SmallLoads) {
+    ASSERT_NO_FATAL_FAILURE(lee(viga(4.0, "ESTADO 1\nCARGAS EN NUDOS\n2 1000.0\n1 0 1.0\n"), false));
+    v3::AjustesDibujo& a = v3::ajustes_dibujo;
+    a.VerCargas = 1;
+    comprueba(v3::kListaCargas, 0.0, [] { v3::RepCargas(); });
+    a.LongPorPixel = 1e-5f;  // no minimum to speak of: the plain proportion
+    v3::RepCargas();
+    EXPECT_NEAR(flecha_en(v3::kListaCargas, 0.0),
+                1.5 * v3::escalas_dibujo.EscalaCargas * a.TamanoModelo / 6.0 / 1000.0, 2e-3);
+}
+
+TEST_F(MinimoVisible, SmallReactions) {
+    ASSERT_NO_FATAL_FAILURE(lee(viga(4.0, "ESTADO 1\nCARGAS EN BARRAS\nPUNT 0.004\n1 0 -1000.0\n")));
+    v3::seleccion_raton.MagMostrada = "REAC";
+    v3::ajustes_dibujo.ComponenteReacciones = 2;
+    v3::ajustes_dibujo.EstiloLineal = 1;
+    comprueba(v3::kListaDiagramas, 4.0, [] { v3::RepDiagramas("Activos"); });
+}
+
 // Arrows of a uniform load: the spacing is min(1 m, scaled |q1| + |q2|), their number trunc(D / s) + 1 kept
 // within 2..15: 20 m at 1 m gets 15, not 21.
 TEST_F(CargasDiagramas, UniformLoadArrowsAreCountedAndCapped) {
@@ -200,7 +263,6 @@ TEST_F(CargasDiagramas, SelfWeightIsOneArrowOntoTheCentre) {
     EXPECT_NEAR(y[0], a.Caja.YCEN, 2e-3);
     EXPECT_NEAR(y[1] - y[0], a.TamanoModelo / 5.0 * 9.81, 2e-3);
     EXPECT_NEAR(extension(v, 0)[0], a.Caja.XCEN, 0.05);  // the head's cone is narrow at this unit
-    EXPECT_FLOAT_EQ(a.LimitesClases[0], -9.81f);
 }
 
 // A combined case of factors 1.5 and 0 draws only the first case, with the lengths of that case shown

@@ -376,8 +376,9 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     EXPECT_NEAR(v.GiroZ, inicial.GiroZ - 1.0, 1e-12);
     EXPECT_NEAR(v.GiroX, inicial.GiroX + 1.0, 1e-12);
     p.ModoTeclas = 2;
+    const double pan = v.TraslX;  // the turns moved the pan with the model's centre
     tecla(260);
-    EXPECT_NEAR(v.TraslX, 0.01 * 8.0, 1e-12);
+    EXPECT_NEAR(v.TraslX, pan + 0.01 * 8.0, 1e-12);
     v = inicial;
     // drags: the right button alone changes nothing but its position
     auto raton = [&](int tipo, int boton, int x, int y) {

@@ -278,8 +278,9 @@ void LecParamsAG() {
 // (third column of I_VDIS) is 1, in the order of the design variables.
 // Store:   reads ICPD, I_VDIS, DMIN, DMAX, TDIS (current prefix).
 // Blocks:  writes NPARAM, PARMIN, PARMAX, VDMINAG, VDMAXAG, TIPVAG (1..NPARAM) of ParamsAG; IESTADO 1
-//          after ERRIRR "LimVarAG" (an array missing, more than 60 marked after the box "Número
-//          excesivo de variables") or when NPOSIBL of a parameter lies outside 2..2^30 (message).
+//          after ERRIRR "LimVarAG" (an array missing), after the box "Número excesivo de variables" and
+//          its message (more than 60 marked: bad data, the load stops) or when NPOSIBL of a parameter
+//          lies outside 2..2^30 (message).
 // Notes:   parameter i drives the i-th marked design variable (EvalIndivAG writes it there).
 void LimVarAG() {
     ParamsAG& p = params_ag;
@@ -290,7 +291,11 @@ void LimVarAG() {
     if (static_cast<int>(marcadas.size()) > kMaxParametros) {
         kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, mensaje_ag::kExcesoVariables,
                           mensaje_ag::kTituloLimVar);
-        return store::ERRIRR("LimVarAG");
+        muestra("SEGUIR", {"** ERROR ** " + std::to_string(marcadas.size()) +
+                           " variables de diseño activas: el algoritmo genético admite " +
+                           std::to_string(kMaxParametros)});
+        store::estado_general.IESTADO = 1;  // bad model data: the load stops
+        return;
     }
     p.NPARAM = static_cast<std::int32_t>(marcadas.size());
     if (nvd < 1 || marcadas.empty()) return;

@@ -305,8 +305,10 @@ TEST_F(LimVarAG, DemasiadasVariablesOFaltaUnArray) {
     crea_diseno(std::vector<std::int32_t>(61, 1));
     heuristica::LimVarAG();
     EXPECT_EQ(store::estado_general.IESTADO, 1);
-    EXPECT_TRUE(prueba::irrecuperable(err_ya(), "LimVarAG"));
-    const auto& cajas = kit::sin_pantalla::cajas();  // the box, then the irrecoverable error's
+    // too many active variables are bad model data: refused with a message, not an irrecoverable error
+    EXPECT_FALSE(prueba::irrecuperable(err_ya(), "LimVarAG"));
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "61 variables de diseño activas: el algoritmo genético admite 60"));
+    const auto& cajas = kit::sin_pantalla::cajas();  // the box
     EXPECT_TRUE(std::ranges::any_of(cajas, [](const kit::sin_pantalla::Caja& c) {
         return c.texto == "Número excesivo de variables" && c.titulo == "Error LimVarAG";
     }));
