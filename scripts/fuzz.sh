@@ -53,11 +53,13 @@ done
 [ "${#caminos}" -eq 1 ] && export PONTREK_FUZZ_CAMINO="$caminos"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Several jobs each run `runs` inputs (their logs go to build-fuzz/fuzz-N.log); one job runs in this process.
+# Several jobs each run `runs` inputs (their logs go to build-fuzz/registros-<roads>/fuzz-N.log, so that runs of
+# other roads at the same time keep their own); one job runs in this process.
 paralelo=()
 [ "$trabajos" -gt 1 ] && paralelo=(-jobs="$trabajos" -workers="$trabajos")
-cd "$dir"
+mkdir -p "$dir/registros-$caminos"
+cd "$dir/registros-$caminos"
 echo "Ejecutando $ejecuciones entradas"
-"$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
+"$dir/tests/lector_fuzz" -runs="$ejecuciones" -timeout=10 -rss_limit_mb=4096 -max_len=8192 -detect_leaks=0 \
   "${paralelo[@]}" -artifact_prefix="$dir/hallazgos/" -print_final_stats=1 \
   "$corpus" "$semillas"
