@@ -3,7 +3,8 @@
 // diagonal and conditioning checks, the job file RIBL of a matrix of several blocks and the store copy
 // Kred of a small one-block matrix.
 // Called by the driver (flag 4) and the non-linear increments; calls the file manager (IERI, RIBL), the
-// store, the message routines and the frame's message pump (through avance).
+// store, the message routines, the frame's message pump (through avance) and the factorisation's team of
+// threads (equipo_hilos.h), which shares each pass's rows.
 // Buffers: BuferesBanda Kred ("rga") and rgb. Store: reads ML, RIG (in-store form); creates Kred (copy).
 // Blocks: EstadoModelo NEQ, NE, NEQB, NBANDA, NBLOQS, NBLOX, NDAC, NRIGE; EstadoNoLineal PivMin, PivMax,
 // NumCon, ieq_diag_min, ieq_diag_max, tol_pivote, max_log10_numcon; IMSAN1, IMSAN2; IESTADO.
@@ -14,9 +15,11 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "model/model.h"
@@ -169,6 +172,97 @@ int matrices_almacen(Matrices& mt) {
     return 0;
 }
 
+// The elements of one pass handed to the team at a time: columns columna.. of the current record (of
+// the store arrays), elements primero..primero + elementos - 1.
+struct Tanda {
+    const Matrices& mt;
+    int columna = 0;
+    int primero = 0;
+    int elementos = 0;
+    std::span<const std::int32_t> hechos;
+};
+
+// One pass of the assembly: the rows lo..hi (equations) of blocks J (in Kred) and J + 1 (in rgb), cut
+// into ranges of rows that the threads clear and fill, each range by one thread.
+struct Pase {
+    static constexpr int kTramosPorHilo = 4;  // ranges per thread: a thread slowed by others takes fewer
+
+    Pase(int bloque, BuferesBanda& buferes, int hilos)
+        : J(bloque),
+          neqb(model::estado_modelo.NEQB),
+          nb(model::estado_modelo.NBANDA),
+          lo((J - 1) * neqb + 1),
+          hi(std::min((J + 1) * neqb, model::estado_modelo.NEQ)),
+          tramos(hilos > 1 ? std::min(kTramosPorHilo * hilos, hi - lo + 1) : 1),
+          bf(buferes) {}
+
+    const int J, neqb, nb;
+    const int lo, hi;  // the rows of the pass
+    const int tramos;  // its ranges of rows
+    BuferesBanda& bf;
+
+    // The rows of range t (0..tramos - 1): consecutive, together lo..hi.
+    [[nodiscard]] std::pair<int, int> tramo(int t) const {
+        const std::int64_t filas = hi - lo + 1;
+        return {lo + static_cast<int>(filas * t / tramos), lo + static_cast<int>(filas * (t + 1) / tramos) - 1};
+    }
+
+    // Row U (lo <= U <= hi) in its buffer.
+    [[nodiscard]] double* fila(int U) const {
+        const bool primero = U <= J * neqb;
+        return (primero ? bf.Kred : bf.rgb).data() +
+               static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
+    }
+
+    // Clears the rows of range t; the last range also clears the buffers' rows past hi (a short last
+    // block), which are written to RIBL as they are. rgb is left alone in a pass of the last block alone
+    // (it is neither filled nor written then).
+    void limpia(int t) const {
+        const auto [desde, hasta] = tramo(t);
+        for (int U = desde; U <= hasta; ++U) std::fill_n(fila(U), nb, 0.0);
+        if (t != tramos - 1) return;
+        const auto libres = [&](auto& bufer, std::int64_t usadas) {
+            std::fill(bufer.begin() + std::min<std::int64_t>(usadas * nb, std::ssize(bufer)), bufer.end(), 0.0);
+        };
+        libres(bf.Kred, std::min(J * neqb, hi) - (J - 1) * neqb);
+        if (J < model::estado_modelo.NBLOQS) libres(bf.rgb, hi - J * neqb);
+    }
+
+    // Adds the coefficients of the elements of tanda not yet done whose row lies in range t, element
+    // after element.
+    void suma(const Tanda& tanda, int t) const {
+        const auto [desde, hasta] = tramo(t);
+        const Matrices& mt = tanda.mt;
+        for (int i = 0; i < tanda.elementos; ++i) {
+            if (tanda.hechos[static_cast<std::size_t>(tanda.primero - 1 + i)] != 0) continue;
+            const std::int32_t* ml = mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n;
+            const double* rig = mt.rig.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.m;
+            for (int k = 0; k < mt.n; ++k) {
+                const std::int32_t U = ml[k];
+                if (U < desde || U > hasta) continue;
+                double* f = fila(U);
+                const int* indice = mt.indice.data() + static_cast<std::ptrdiff_t>(k) * mt.n;
+                for (int l = 0; l < mt.n; ++l) {
+                    const std::int32_t V = ml[l];
+                    if (V >= U) f[V - U] += rig[indice[l]];
+                }
+            }
+        }
+    }
+
+    // Sets the flag of every element of tanda none of whose equations fell outside lo..hi.
+    void marca_completos(const Tanda& tanda, std::span<std::int32_t> hechos) const {
+        const Matrices& mt = tanda.mt;
+        for (int i = 0; i < tanda.elementos; ++i) {
+            std::int32_t& hecho = hechos[static_cast<std::size_t>(tanda.primero - 1 + i)];
+            const std::span ml(mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n,
+                               static_cast<std::size_t>(mt.n));
+            if (hecho == 0 && std::ranges::all_of(ml, [&](std::int32_t U) { return U <= 0 || (U >= lo && U <= hi); }))
+                hecho = 1;
+        }
+    }
+};
+
 }  // namespace
 
 // ENSAM = ENSAMbla: the element matrices added into the band blocks, pass after pass.
@@ -182,6 +276,11 @@ int matrices_almacen(Matrices& mt) {
 //          conditioning limit is passed (five-line message); reads IMSAN1, IMSAN2.
 // Returns: 0 done, or stopped by the user (IESTADO not 0); 1 a read error of IERI or a write error of
 //          RIBL (three-line message).
+// Notes:   the factorisation's threads (hilos_factorizacion, wide bands only) share each pass by rows:
+//          each clears and fills its own ranges of rows, taking every element in element order, so that
+//          every coefficient is summed in the order of a one-thread run (the same bits for any number of
+//          threads). The caller's thread reads the records, sets the flags, reports the progress and
+//          checks the diagonal.
 int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavis) {
     const model::EstadoModelo& m = model::estado_modelo;
     BuferesBanda& bf = buferes_banda;
@@ -192,22 +291,21 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
     std::vector<double> rig_registro;
     Matrices mt;
     Diagonal dg;
+    EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
     for (int J = 1; J <= nbloqs; J += 2) {
         if (fuente.archivo && fileio::rebobina(fuente.unidad) != 0) {
             store::ERRIRR("mEnsamMRE");
             return 0;
         }
-        std::ranges::fill(bf.Kred, 0.0);
-        if (varios) std::ranges::fill(bf.rgb, 0.0);
-        const int lo = (J - 1) * neqb + 1;
-        const int hi = std::min((J + 1) * neqb, m.NEQ);
+        const Pase pase(J, bf, equipo.hilos());
+        equipo.reparte(pase.tramos, [&](int t, int) { pase.limpia(t); });
         if (!fuente.archivo && matrices_almacen(mt) != 0) {
             store::ERRIRR("mEnsamMRE");
             return 0;
         }
         int columna = 0;  // next column of the current record (of the store arrays)
         if (fuente.archivo) mt.elementos = 0;
-        for (int c = 1; c <= m.NE; ++c) {
+        for (int c = 1; c <= m.NE;) {
             if (fuente.archivo && columna >= mt.elementos) {
                 if (const int ios = lee_registro(fuente.unidad, nblox, ml_registro, rig_registro, mt); ios != 0) {
                     error_archivo(msj::kLecturaIeri, std::string(msj::kUnidad) + fileio::edita_i(fuente.unidad, 4) +
@@ -216,35 +314,22 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
                     return 1;
                 }
                 columna = 0;
+                continue;
             }
-            const int col = columna++;
-            if (hechos[static_cast<std::size_t>(c - 1)] != 0) continue;
-            const std::int32_t* ml = mt.ml.data() + static_cast<std::ptrdiff_t>(col) * mt.n;
-            const double* rig = mt.rig.data() + static_cast<std::ptrdiff_t>(col) * mt.m;
-            bool completo = true;
-            for (int k = 0; k < mt.n; ++k) {
-                const std::int32_t U = ml[k];
-                if (U <= 0) continue;
-                if (U < lo || U > hi) {
-                    completo = false;
-                    continue;
-                }
-                const bool primero = U <= J * neqb;
-                double* fila = (primero ? bf.Kred : bf.rgb).data() +
-                               static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
-                const int* indice = mt.indice.data() + static_cast<std::ptrdiff_t>(k) * mt.n;
-                for (int l = 0; l < mt.n; ++l) {
-                    const std::int32_t V = ml[l];
-                    if (V >= U) fila[V - U] += rig[indice[l]];
-                }
-            }
-            if (completo) hechos[static_cast<std::size_t>(c - 1)] = 1;
-            if (c % kIntervaloAvance == 0 || (c == m.NE && m.NE >= kIntervaloAvance)) {
+            // the elements c..ultimo: up to the end of the record and the next progress report
+            const int ultimo = std::min({m.NE, c + mt.elementos - columna - 1,
+                                         (c + kIntervaloAvance - 1) / kIntervaloAvance * kIntervaloAvance});
+            const Tanda tanda{mt, columna, c, ultimo - c + 1, hechos};
+            equipo.reparte(pase.tramos, [&](int t, int) { pase.suma(tanda, t); });
+            pase.marca_completos(tanda, hechos);
+            columna += tanda.elementos;
+            c = ultimo + 1;
+            if (ultimo % kIntervaloAvance == 0 || (ultimo == m.NE && m.NE >= kIntervaloAvance)) {
                 const std::string texto =
                     J < nbloqs ? "Ensam, bqs:" + fileio::edita_i(J, 3) + "-" + fileio::edita_i(std::min(J + 1, nbloqs), 3) +
-                                     "/" + fileio::edita_i(nbloqs, 3) + ", kE:" + fileio::edita_i(c, 6)
+                                     "/" + fileio::edita_i(nbloqs, 3) + ", kE:" + fileio::edita_i(ultimo, 6)
                                : "Ensam., bq:" + fileio::edita_i(J, 3) + "/" + fileio::edita_i(nbloqs, 3) +
-                                     ", kE:" + fileio::edita_i(c, 6);
+                                     ", kE:" + fileio::edita_i(ultimo, 6);
                 if (avance(texto)) return 0;
                 if (!fuente.archivo && matrices_almacen(mt) != 0) {
                     store::ERRIRR("mEnsamMRE");
@@ -252,7 +337,7 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
                 }
             }
         }
-        comprueba_diagonal(J, lo, varios && J < nbloqs ? hi : std::min(J * neqb, m.NEQ), iavis, dg);
+        comprueba_diagonal(J, pase.lo, varios && J < nbloqs ? pase.hi : std::min(J * neqb, m.NEQ), iavis, dg);
         if (!varios) continue;
         for (const auto* bufer : {&bf.Kred, &bf.rgb}) {
             if (bufer == &bf.rgb && J == nbloqs) break;

@@ -9,6 +9,9 @@
 // - Passes J = 1, 3, 5, ... each fill the buffers rga (block J) and rgb (block J + 1): coefficient (k, l)
 //   of an element, with equations U <= V, goes into row U, coefficient V - U + 1, in the pass that holds
 //   U's block. An element is done once none of its equations fell outside the pair of blocks.
+// - Threads: with a band wider than a panel of the factorisation, its team (hilos_factorizacion) shares
+//   each pass: the rows are cut into ranges, each cleared and filled by one thread that takes the
+//   elements in element order, so every coefficient is summed in the same order for any number of threads.
 // - Conditioning: Q = max over passes of largest / max(smallest, 1e-12 x tol_pivote) diagonal; log10 Q
 //   above EstadoNoLineal.max_log10_numcon (14) is an error (IESTADO 1), the assembly goes on.
 #pragma once

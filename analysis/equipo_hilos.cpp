@@ -1,5 +1,6 @@
 // analysis/equipo_hilos.cpp: the team of worker threads of the band factorisation and the number of
-// threads the configuration asks. Used by the factorisation (factorizacion.cpp); reads the block
+// threads the configuration asks. Used by the assembly, the factorisation and the solution
+// (ensamblaje.cpp, factorizacion.cpp, solucion.cpp); reads the block
 // Configuracion (NHILOS). Calls the C++ thread library and OpenBLAS's thread setting.
 #include "analysis/equipo_hilos.h"
 

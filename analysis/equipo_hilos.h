@@ -1,5 +1,6 @@
 // analysis/equipo_hilos.h: a team of worker threads that share the independent tasks of one step of the
-// band factorisation (the tiles of one panel's update), and the number of threads the configuration asks.
+// band factorisation (the tiles of one panel's update), of the assembly (the ranges of rows of a pass) and
+// of the solution (the load cases solved together), and the number of threads the configuration asks.
 //
 // Conventions
 // - The caller's thread works in the team: a team of n threads starts n - 1 workers; with n = 1 the tasks
