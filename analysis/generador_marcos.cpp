@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "analysis/results/internal.h"
 #include "input/input.h"
@@ -39,6 +40,18 @@ std::int32_t etiqueta(const MarcoEspacial& m, int i, int j, int k) {
     return l + 1;
 }
 
+// The nodal load of load case `caso` (1-based): the frame's load times the case number, its X and Y
+// components exchanged in the even cases, so that no two cases are alike.
+std::array<double, 6> carga_caso(const MarcoEspacial& m, int caso) {
+    std::array<double, 6> f = m.carga;
+    if (caso % 2 == 0) {
+        std::swap(f[0], f[1]);
+        std::swap(f[3], f[4]);
+    }
+    for (double& v : f) v *= caso;
+    return f;
+}
+
 }  // namespace
 
 // describe_marco: the frame by label (see the header's conventions).
@@ -68,7 +81,7 @@ DescripcionMarco describe_marco(const MarcoEspacial& m) {
 }
 
 // escribe_marco: the model data file: problem control, analysis type, coordinates, restraints, material,
-// section, the element group, the load case, when asked the renumbering switch, and the listing switches.
+// section, the element group, the load cases, when asked the renumbering switch, and the listing switches.
 //   marco [in] the frame;  ruta [in] the file, replaced when it exists
 // Returns: 0 done; 1 the file could not be opened, written or closed (reported by the pool or fileio).
 int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
@@ -109,10 +122,12 @@ int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
     for (std::size_t e = 0; e < d.barras.size(); ++e)
         libre({static_cast<std::int32_t>(e + 1), d.barras[e][0], d.barras[e][1], 1, 1});
     linea(">CARGAS");
-    linea("ESTADO 1 \"Cargas en nudos\"");
-    linea("CARGAS EN NUDOS");
-    const auto& f = marco.carga;
-    for (const std::int32_t n : d.cargados) libre({n, f[0], f[1], f[2], f[3], f[4], f[5]});
+    for (int caso = 1; caso <= marco.casos; ++caso) {
+        linea("ESTADO " + std::to_string(caso) + " \"Cargas en nudos\"");
+        linea("CARGAS EN NUDOS");
+        const std::array<double, 6> f = carga_caso(marco, caso);
+        for (const std::int32_t n : d.cargados) libre({n, f[0], f[1], f[2], f[3], f[4], f[5]});
+    }
     if (marco.renumerar) linea(">RENUMERACION");
     linea(">ESCRITURA DATOS");
     linea(">ESCRITURA RESULTADOS");

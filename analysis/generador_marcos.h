@@ -9,7 +9,9 @@
 //       orden {0, 1, 2}: label = 1 + i + nx (j + ny k)   (level by level: the worst band of a building)
 // - Elements, one group of rigid-jointed bars (BNR), storey by storey k = 1..nz-1: the columns from level
 //   k - 1 to k, then the beams of level k along X, then those along Y. Level 0 is fixed (all six degrees
-//   of freedom); every other node carries the same nodal load in load case 1.
+//   of freedom); every other node carries the same nodal load in load case 1. The model file may carry
+//   more load cases (`casos`): case c loads every free node with c times the load, its X and Y components
+//   (forces and moments) exchanged when c is even. The engine's arrays (carga_marco) hold case 1 only.
 // - One steel material (E 2.1e8 kN/m2, G 8.1e7, nu 0.3, rho 78.5, alpha 1.2e-5) and one section (HEB 300,
 //   with its width and depth, so that every bar's bending stresses can be computed).
 // - The model file is complete, as an engineer writes one: problem control (linear analysis, space frame,
@@ -30,6 +32,7 @@ struct MarcoEspacial {
     std::array<int, 3> orden{0, 1, 2};  // axes (0 X, 1 Y, 2 Z) from the fastest-varying label to the slowest
     std::array<double, 6> carga{10.0, 5.0, -20.0, 0.0, 0.0, 0.0};  // load on every free node, kN and kN m
     bool renumerar = false;  // the model file asks for the node renumbering (">RENUMERACION")
+    int casos = 1;           // load cases of the model file (>= 1)
 };
 
 // The frame as lists, by label.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/ensamblaje.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/generador_marcos.h"
 #include "analysis/motor.h"
@@ -249,11 +250,11 @@ void reinicia() {
     analysis::reinicia_ajustes_plan();
 }
 void analiza_marco(const prueba::Registros& registros, std::string_view modo, std::int64_t presupuesto, int hilos,
-                   std::int64_t memoria) {
+                   std::int64_t memoria, int casos = 1) {
     analysis::conecta_modelo();
     ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
     const std::string ruta = registros.carpeta().archivo("marco.ptk");
-    ASSERT_EQ(analysis::escribe_marco({.nx = 5, .ny = 5, .nz = 3}, ruta), 0);
+    ASSERT_EQ(analysis::escribe_marco({.nx = 5, .ny = 5, .nz = 3, .casos = casos}, ruta), 0);
     prueba::abre_como_modelo(ruta);
     model::MLDATOS(0);
     ASSERT_EQ(store::estado_general.IESTADO, 0);
@@ -323,6 +324,68 @@ TEST(MTRIAN, EngineFrameAgreesWithDenseSolve) {
                 else
                     EXPECT_EQ(de, en_disco);
             }
+}
+
+// What an analysis of the frame leaves that must not depend on the threads: the assembled blocks (the
+// frame assembled again after the analysis: the band buffer of one block, the records of RIBL of
+// several), then per load case the displacements, nodal forces, reactions, element forces and stresses.
+std::vector<std::vector<double>> resultados_marco(int casos) {
+    std::vector<std::vector<double>> r;
+    int exito = 1, iavis = 1;
+    analysis::mEnsamMRE(exito, iavis);
+    EXPECT_EQ(exito, 1);
+    const model::EstadoModelo& m = model::estado_modelo;
+    if (m.NBLOQS == 1) {
+        r.emplace_back(analysis::buferes_banda.Kred.begin(), analysis::buferes_banda.Kred.end());
+    } else {
+        int unidad = 0;
+        EXPECT_EQ(store::ABRE(analysis::kArchivoRibl, 'U', unidad), 0);
+        for (int b = 1; b <= m.NBLOQS; ++b) {
+            std::vector<double> bloque(static_cast<std::size_t>(m.NEQB) * m.NBANDA);
+            EXPECT_EQ(fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(bloque))}), 0) << b;
+            r.push_back(std::move(bloque));
+        }
+        EXPECT_EQ(store::CIERRA(analysis::kArchivoRibl), 0);
+    }
+    analysis::libera_buferes();
+    for (int caso = 1; caso <= casos; ++caso)
+        for (const char* base : {"DE", "FU", "RE", "ES", "TE"}) {
+            std::string nombre = base;
+            nombre += static_cast<char>('0' + caso / 10);
+            nombre += static_cast<char>('0' + caso % 10);
+            r.push_back(prueba::dobles(nombre));
+            EXPECT_FALSE(r.back().empty()) << nombre;
+        }
+    return r;
+}
+
+// The frame with three load cases in one block and in five, with the blocks' job files on disk and in
+// memory, analysed with 1, 2 and 4 threads: the assembled blocks and every result equal those of one
+// thread to the bit. The threads share the assembly's rows in ranges (16 with 4 threads over rows of 156
+// coefficients): a row lost or added twice at the edge of a range changes the blocks.
+TEST(MTRIAN, EngineFrameTheSameWithAnyThreads) {
+    constexpr int kCasos = 3;
+    for (const std::int64_t presupuesto : {std::int64_t{0}, std::int64_t{187200}})
+        for (const std::int64_t memoria : {std::int64_t{1}, kMemoriaAmplia}) {
+            std::vector<std::vector<double>> un_hilo;
+            for (const int hilos : {1, 2, 4}) {
+                SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", memory " + std::to_string(memoria) +
+                             ", threads " + std::to_string(hilos));
+                reinicia();
+                const prueba::Registros registros;
+                analiza_marco(registros, "ANALISIS", presupuesto, hilos, memoria, kCasos);
+                if (::testing::Test::HasFatalFailure()) return;
+                ASSERT_EQ(model::estado_modelo.NECS, kCasos);
+                ASSERT_EQ(model::estado_modelo.NBLOQS, presupuesto == 0 ? 1 : 5);
+                const auto r = resultados_marco(kCasos);
+                if (hilos == 1) {
+                    un_hilo = r;
+                    continue;
+                }
+                ASSERT_EQ(r.size(), un_hilo.size());
+                for (std::size_t i = 0; i < r.size(); ++i) EXPECT_TRUE(r[i] == un_hilo[i]) << "item " << i;
+            }
+        }
 }
 
 // The analyses of an optimiser's designs ("OPT_") keep the band buffers' memory for the next design,
