@@ -202,6 +202,9 @@ double cpu() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// The elapsed time since an arbitrary start, s.
+double pared() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
 // The machine's dense matrix product on one core: C += A B of order 2000 through OpenBLAS with one
 // thread, the best of three (the machine may be shared); GFLOP/s.
 double tasa_dgemm() {
@@ -220,7 +223,8 @@ double tasa_dgemm() {
     return mejor;
 }
 
-// The analysis of the frame with its one load case, stage by stage; the CPU times (s) in the counters.
+// The analysis of the frame with its one load case, stage by stage; the CPU and elapsed times (s) in the
+// counters.
 // Floating-point work of the factorisation: NEQ x NBANDA x (NBANDA - 1) (a full band: every pivot row
 // updates the triangle of the NBANDA - 1 rows below it with multiply-adds). Argument 4: the threads of
 // the factorisation; with one, its rate over the dgemm rate measured in the same run
@@ -236,49 +240,56 @@ void BM_Analisis(benchmark::State& estado) {
                                                store::vista<const std::int32_t>(model::kNudi).end());
     const std::vector<double> coor_leido(store::vista<const double>(model::kCoor).begin(),
                                          store::vista<const double>(model::kCoor).end());
-    double t[8] = {};
+    double t[7] = {}, w[7] = {};  // CPU and elapsed time of each stage
+    double c0 = 0.0, p0 = 0.0;
+    const auto empieza = [&] {
+        c0 = cpu();
+        p0 = pared();
+    };
+    const auto termina = [&](int etapa) {
+        t[etapa] = cpu() - c0;
+        w[etapa] = pared() - p0;
+    };
     for (auto _ : estado) {
         estado.PauseTiming();
         const bool repuesto =
             store::ESCMDE_A(model::kNudi, nudi_leido) == 0 && store::ESCMDD_A(model::kCoor, coor_leido) == 0;
         estado.ResumeTiming();
         int dif_inicial = 0, dif_final = 0, iavis = 1, exito = 1, situacion = 0;
-        auto t0 = cpu();
+        empieza();
         if (!repuesto || !renumera(dif_inicial, dif_final)) {
             estado.SkipWithError("the renumbering failed");
             return;
         }
-        t[0] = cpu() - t0;
+        termina(0);
         analysis::MLONG();
-        t0 = cpu();
+        empieza();
         if (numera_y_planea() == 0) {
             estado.SkipWithError("the numbering or the plan failed");
             return;
         }
-        t[1] = cpu() - t0;
-        t0 = cpu();
+        termina(1);
+        empieza();
         if (analysis::mrELEMS() != 0 || store::estado_general.IESTADO != 0) {
             estado.SkipWithError("the element matrices failed (see bench.err)");
             return;
         }
-        t[2] = cpu() - t0;
-        t0 = cpu();
+        termina(2);
+        empieza();
         if (analysis::MCVCAR() != 0 || store::estado_general.IESTADO != 0) {
             estado.SkipWithError("the load vectors failed");
             return;
         }
-        t[3] = cpu() - t0;
-        t0 = cpu();
+        termina(3);
+        empieza();
         analysis::mEnsamMRE(exito, iavis);
-        t[4] = cpu() - t0;
-        t0 = cpu();
-        const auto p0 = std::chrono::steady_clock::now();
+        termina(4);
+        empieza();
         analysis::MTRIAN(model::estado_no_lineal.PivMin, exito, 1, situacion, 1);
-        t[5] = cpu() - t0;
-        t[7] = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
-        t0 = cpu();
+        termina(5);
+        empieza();
         analysis::MRESOL(exito, iavis);
-        t[6] = cpu() - t0;
+        termina(6);
         if (exito == 0 || situacion != 0 || store::estado_general.IESTADO != 0) {
             estado.SkipWithError("the assembly, factorisation or solution failed");
             return;
@@ -288,14 +299,17 @@ void BM_Analisis(benchmark::State& estado) {
     cuenta_plan(estado);
     const char* etapas[] = {"t_renumeracion", "t_numeracion_plan", "t_matrices", "t_cargas",
                             "t_ensamblaje",   "t_factorizacion",   "t_solucion"};
-    for (int i = 0; i < 7; ++i) estado.counters[etapas[i]] = t[i];
+    for (int i = 0; i < 7; ++i) {
+        estado.counters[etapas[i]] = t[i];
+        estado.counters[std::string(etapas[i]) + "_pared"] = w[i];  // elapsed: with threads the CPU adds up
+    }
     estado.counters["t_ensamblaje_a_solucion"] = t[4] + t[5] + t[6];
+    estado.counters["t_ensamblaje_a_solucion_pared"] = w[4] + w[5] + w[6];
     const double trabajo = static_cast<double>(m.NEQ) * m.NBANDA * (m.NBANDA - 1.0);
     estado.counters["GFLOPs_factorizacion"] = trabajo / t[5] * 1e-9;
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
     estado.counters["bloques_en_memoria"] = analysis::plan_memoria.en_memoria ? 1.0 : 0.0;
-    estado.counters["t_factorizacion_pared"] = t[7];  // elapsed: with several threads the CPU time adds up
-    estado.counters["GFLOPs_factorizacion_pared"] = trabajo / t[7] * 1e-9;
+    estado.counters["GFLOPs_factorizacion_pared"] = trabajo / w[5] * 1e-9;
     if (dgemm > 0.0) {
         estado.counters["GFLOPs_dgemm_1_nucleo"] = dgemm;
         estado.counters["relacion_dgemm"] = trabajo / t[5] * 1e-9 / dgemm;
