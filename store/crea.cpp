@@ -327,8 +327,7 @@ int CAMBIA(std::string_view viejo, std::string_view nuevo) {
         const int sigue = localiza(viejo, tope);  // the deletion may have moved the entry up
         VERIFICA(sigue == 0, "deleting another array keeps the renamed one");
     }
-    pon_texto_palabra(tope, mitad1);
-    pon_texto_palabra(tope - 1, mitad2);
+    Entrada{tope}.renombra(mitad1, mitad2);
     return 0;
 }
 

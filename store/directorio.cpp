@@ -2,7 +2,8 @@
 // the queries BUSCA, EXISTE, TAMANO, NOMBRE; INICMD and UNIDMD.
 // Called by every subsystem (queries) and by the application frame (INICMD, UNIDMD at start-up and at
 // every model load). Calls fileio for the records of the errors file and AVISOS for the warning of
-// BUSCA. Touches CTRLMD, RegistroPosiciones, the store words and LineaMensaje (BUSCA).
+// BUSCA. Touches CTRLMD (its directory index included), RegistroPosiciones, the store words and
+// LineaMensaje (BUSCA).
 #include <algorithm>
 #include <cstring>
 
@@ -68,6 +69,13 @@ void Entrada::escribe(std::string_view n1, std::string_view n2, std::int64_t pri
     pon_texto_palabra(t - 6, codigo);
     pon_texto_palabra(t - 7, p1);
     pon_texto_palabra(t - 8, p2);
+    ctrlmd.indice.cambia(indice_de(t));
+}
+
+void Entrada::renombra(std::string_view n1, std::string_view n2) const {
+    pon_texto_palabra(t, n1);
+    pon_texto_palabra(t - 1, n2);
+    ctrlmd.indice.cambia(indice_de(t));
 }
 
 void Entrada::libera(std::string_view nombre, std::int64_t primera_palabra, std::int64_t palabras) const {
@@ -76,10 +84,14 @@ void Entrada::libera(std::string_view nombre, std::int64_t primera_palabra, std:
     escribe(n, resto, primera_palabra, static_cast<std::int32_t>(palabras), 1, 1, "E", "", "");
 }
 
-void Entrada::borra() const { anula(t - kTamanoEntrada + 1, kTamanoEntrada); }
+void Entrada::borra() const {
+    anula(t - kTamanoEntrada + 1, kTamanoEntrada);
+    ctrlmd.indice.cambia(indice_de(t));
+}
 
 void Entrada::copia_de(const Entrada& otra) const {
     std::memmove(&E(t - kTamanoEntrada + 1), &E(otra.t - kTamanoEntrada + 1), kTamanoEntrada * 4);
+    ctrlmd.indice.cambia(indice_de(t));
 }
 
 int palabras_entrada(const Entrada& e, std::int64_t& palabras) {
@@ -165,40 +177,124 @@ int VALNOM(std::string_view nombre, Texto<4>& mitad1, Texto<4>& mitad2) {
     return 0;
 }
 
+// --- The directory index ---
+
+namespace {
+
+// The key of the name stored in directory entry i.
+std::uint64_t clave_de(int i) {
+    const Entrada e = entrada(i);
+    return IndiceDirectorio::clave(cuatro_bytes(e.nombre1()), cuatro_bytes(e.nombre2()));
+}
+
+}  // namespace
+
+std::span<const int> IndiceDirectorio::entradas(std::uint64_t clave, int n) {
+    if (!valido_ || n > static_cast<int>(claves_.size())) reconstruye(n);
+    const auto it = entradas_.find(clave);
+    if (it == entradas_.end()) return {};
+    return it->second;
+}
+
+void IndiceDirectorio::cambia(int i) {
+    if (!valido_) return;
+    const int cubiertas = static_cast<int>(claves_.size());
+    if (i > cubiertas + 1) {
+        valido_ = false;
+        return;
+    }
+    const std::uint64_t nueva = clave_de(i);
+    if (i == cubiertas + 1) {
+        claves_.push_back(nueva);
+        pon(nueva, i);
+        return;
+    }
+    std::uint64_t& vieja = claves_[static_cast<std::size_t>(i - 1)];
+    if (vieja == nueva) return;
+    quita(vieja, i);
+    pon(nueva, i);
+    vieja = nueva;
+}
+
+void IndiceDirectorio::reconstruye(int n) {
+    const int cubiertas = std::max(n, ctrlmd.N);
+    claves_.clear();
+    entradas_.clear();
+    claves_.reserve(static_cast<std::size_t>(cubiertas));
+    for (int i = 1; i <= cubiertas; ++i) {
+        claves_.push_back(clave_de(i));
+        entradas_[claves_.back()].push_back(i);  // ascending: entries are visited in order
+    }
+    valido_ = true;
+}
+
+void IndiceDirectorio::quita(std::uint64_t clave, int i) {
+    const auto it = entradas_.find(clave);
+    if (it == entradas_.end()) return;
+    std::vector<int>& v = it->second;
+    const auto p = std::lower_bound(v.begin(), v.end(), i);
+    if (p != v.end() && *p == i) v.erase(p);
+    if (v.empty()) entradas_.erase(it);
+}
+
+void IndiceDirectorio::pon(std::uint64_t clave, int i) {
+    std::vector<int>& v = entradas_[clave];
+    v.insert(std::lower_bound(v.begin(), v.end(), i), i);
+}
+
 // LOCAMD = LOCAliza en la Memoria Dinamica: the first entry, in directory order, that matches.
 //   prefijo1, prefijo2 [in] prefix halves searched (blank padded to 4)
 //   nombre [in] the name (checked by VALNOM)
 //   tamano_entrada, n [in] words per entry and number of entries (those of CTRLMD)
 //   tope [out] top word of the entry found
+// Blocks:  CTRLMD.indice (rebuilt when stale).
 // Returns: 0 found; 1 none; 2 name refused (its record written).
 // Notes:   the entry named exactly "TCF1" matches any name whose first half is "TCF1" under any prefix;
-//          any other entry matches both name halves with the given prefix or "########".
+//          any other entry matches both name halves with the given prefix or "########". The entries
+//          are those of the name in the directory index, so a look-up does not scan the directory; a
+//          directory of another entry size (not the store's own) is scanned.
 int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_view nombre, int tamano_entrada,
            int n, int& tope) {
     Texto<4> m1, m2;
     if (VALNOM(nombre, m1, m2) != 0) return 2;
-    // Every lookup of the program scans the directory: each half is matched as one 4-byte word.
+    // Each half is matched as one 4-byte word.
     const std::uint32_t n1 = cuatro_bytes(m1.vista()), n2 = cuatro_bytes(m2.vista());
     const std::uint32_t q1 = cuatro_bytes(Texto<4>{prefijo1}.vista()), q2 = cuatro_bytes(Texto<4>{prefijo2}.vista());
     const std::uint32_t c1 = cuatro_bytes(kPrefijoCompartido.substr(0, 4)),
                         c2 = cuatro_bytes(kPrefijoCompartido.substr(4));
     const std::uint32_t tcf1 = cuatro_bytes("TCF1"), blancos = cuatro_bytes("    ");
     const bool tabla_ficheros = n1 == tcf1;
-    for (int i = 1; i <= n; ++i) {
-        const Entrada e{kPalabras - tamano_entrada * (i - 1)};
-        const std::uint32_t e1 = cuatro_bytes(e.nombre1()), e2 = cuatro_bytes(e.nombre2());
-        if (tabla_ficheros && e1 == tcf1 && e2 == blancos) {
-            tope = e.t;
-            return 0;
-        }
-        if (e1 != n1 || e2 != n2) continue;
+    const auto con_prefijo = [&](const Entrada& e) {
         const std::uint32_t p1 = cuatro_bytes(e.prefijo1()), p2 = cuatro_bytes(e.prefijo2());
-        if ((p1 == q1 && p2 == q2) || (p1 == c1 && p2 == c2)) {
-            tope = e.t;
-            return 0;
+        return (p1 == q1 && p2 == q2) || (p1 == c1 && p2 == c2);
+    };
+    if (tamano_entrada != kTamanoEntrada) {
+        for (int i = 1; i <= n; ++i) {
+            const Entrada e{kPalabras - tamano_entrada * (i - 1)};
+            const std::uint32_t e1 = cuatro_bytes(e.nombre1()), e2 = cuatro_bytes(e.nombre2());
+            if ((tabla_ficheros && e1 == tcf1 && e2 == blancos) || (e1 == n1 && e2 == n2 && con_prefijo(e))) {
+                tope = e.t;
+                return 0;
+            }
+        }
+        return 1;
+    }
+    int primera = 0;  // the first matching entry so far (0: none)
+    for (const int i : ctrlmd.indice.entradas(IndiceDirectorio::clave(n1, n2), n)) {
+        if (i > n) break;
+        if (con_prefijo(entrada(i))) {
+            primera = i;
+            break;
         }
     }
-    return 1;
+    if (tabla_ficheros) {
+        const std::span<const int> tablas = ctrlmd.indice.entradas(IndiceDirectorio::clave(tcf1, blancos), n);
+        if (!tablas.empty() && tablas.front() <= n && (primera == 0 || tablas.front() < primera))
+            primera = tablas.front();
+    }
+    if (primera == 0) return 1;
+    tope = tope_entrada(primera);
+    return 0;
 }
 
 // TIPOMD = TIPO de la Memoria Dinamica: decodes a type code.

@@ -186,6 +186,7 @@ int restaura(const Nombre72& nombre) {
     std::memcpy(&E(1), usados.get(), static_cast<std::size_t>(L) * 4);
     std::memcpy(&E(kPalabras - directorio + 1), usados.get() + std::int64_t{L} * 4,
                 static_cast<std::size_t>(directorio) * 4);
+    ctrlmd.indice.invalida();  // the directory words came from the file
     ctrlmd.N = N;
     ctrlmd.L = L;
     ctrlmd.tamano_entrada = tamano_entrada;

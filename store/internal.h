@@ -30,7 +30,8 @@ void escribe_con_prefijo(std::string_view numero, std::string_view nombre);
 [[nodiscard]] inline std::string_view texto_palabra(std::int64_t c) { return {A4(c).data(), 4}; }
 inline void pon_texto_palabra(std::int64_t c, std::string_view texto) { asigna(A4(c), texto); }
 
-// One directory entry, by its top word t.
+// One directory entry, by its top word t. Its name words are written only through these methods, which
+// keep the directory index (CTRLMD.indice) in step.
 struct Entrada {
     int t;
     [[nodiscard]] std::string_view nombre1() const { return texto_palabra(t); }
@@ -49,6 +50,8 @@ struct Entrada {
                  std::string_view p2) const;
     // Makes it a freed entry named `nombre` over `palabras` words from `primera_palabra`.
     void libera(std::string_view nombre, std::int64_t primera_palabra, std::int64_t palabras) const;
+    // Gives it the name halves n1, n2 (its other words stay).
+    void renombra(std::string_view n1, std::string_view n2) const;
     void borra() const;                        // clears its 9 words to zero
     void copia_de(const Entrada& otra) const;  // takes the 9 words of another entry
 };

@@ -54,6 +54,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "store/indice_directorio.h"
 #include "store/texto.h"
 
 namespace store {
@@ -80,6 +81,7 @@ struct CTRLMD {
     // Kept beside the control block:
     Texto<60> carpeta;                // folder of the whole-store file (first longitud_carpeta characters)
     std::int32_t factor_reserva = 2;  // directory reserve factor R read by CREA and HUECO
+    IndiceDirectorio indice;          // the entries of each name, for LOCAMD (indice_directorio.h)
 };
 extern CTRLMD ctrlmd;
 

@@ -96,10 +96,10 @@ void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_
     }
     const int base = contador;
     for (int j = 1; j <= nrt; ++j) {
-        const auto irt = [&](int k) {
-            return store::vista<const std::int32_t>(problema::kListaRT)[static_cast<std::size_t>((k - 1) * nf_rt + j - 1)];
-        };
-        const std::int32_t e = irt(1), codigo = irt(3);
+        // The row's element, case and code, read through one view (the queries below may move arrays).
+        const auto rt = store::vista<const std::int32_t>(problema::kListaRT);
+        const auto irt = [&](int k) { return rt[static_cast<std::size_t>((k - 1) * nf_rt + j - 1)]; };
+        const std::int32_t e = irt(1), codigo = irt(3), caso_fila = irt(2);
         if (e < 1 || e > nf_e || nc_e < 4) {
             input::registra_err({msj::kErrorCorto});
             input::registra_err({msj::kNumeroElemento, e, msj::kNoValido});
@@ -107,7 +107,7 @@ void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_
             store::ERRIRR("ERESTT");
             return;
         }
-        if (irt(2) != caso) continue;
+        if (caso_fila != caso) continue;
         std::int32_t grupo = 0;
         if (!entero_elemento(e, "KPG ", grupo) || (agrupada && (grupo < 1 || grupo > npg))) {
             store::ERRIRR("ERESTT");
