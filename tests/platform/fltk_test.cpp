@@ -586,7 +586,9 @@ TEST_F(VentanasReales, EnReposoNadaSeRedibujaYElBucleDelDialogoEspera) {
     for (; !disparado && vueltas < 1000; ++vueltas)
         if (kit::lee_mensaje(m) == 0) kit::espera_actividad();
     EXPECT_TRUE(disparado);
-    EXPECT_LE(vueltas, 3);
+    // A loop that did not wait would turn a thousand times in the timer's 50 ms; a waiting one turns
+    // once, plus once for each stray event the window manager or the server sends meanwhile.
+    EXPECT_LE(vueltas, 10);
     Fl::remove_timeout(marca, &disparado);
     kit::descarga_dialogo();
 }
