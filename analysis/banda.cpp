@@ -199,6 +199,9 @@ std::int64_t longitud_registro_ritb() {
     return longitud_registro_bloque() + m.NEQB + m.NBANDA - 1;
 }
 
+std::size_t bytes_bloque() { return static_cast<std::size_t>(longitud_registro_bloque()) * 4; }
+std::size_t bytes_ritb() { return static_cast<std::size_t>(longitud_registro_ritb()) * 4; }
+
 // MPARIG = Matriz: PARámetros de RIGidez: the half band width and the memory plan of the analysis.
 //   iavis [in] the driver's report flag (not used)
 // Store:   reads NECU, NUDI, IGRU, IEnn (engine prefix) and TICA (shared); HUECO for the room.
@@ -227,17 +230,16 @@ int MPARIG(int& /*iavis*/) {
     return 0;
 }
 
-// reserva_buferes: Kred and rgb of the current plan; their values are not cleared (the assembly clears
-// the blocks it fills, the factorisation reads whole blocks into them).
-// Blocks:  reads EstadoModelo NEQ, NBANDA, NEQB, NBLOQS.
+// reserva_buferes: Kred (NEQ x NBANDA) and rgb (one value) of a one-block matrix; their values are not
+// cleared (the assembly clears the matrix it fills).
+// Blocks:  reads EstadoModelo NEQ, NBANDA.
 // Returns: 0 done; 1 the memory could not be had (kSinMemoriaBuferes shown, both buffers freed).
 int reserva_buferes() {
     const model::EstadoModelo& m = model::estado_modelo;
-    const bool un_bloque = m.NBLOQS <= 1;
-    const std::int64_t n = std::int64_t{un_bloque ? std::max(m.NEQ, 1) : m.NEQB} * std::max(m.NBANDA, 1);
+    const std::int64_t n = std::int64_t{std::max(m.NEQ, 1)} * std::max(m.NBANDA, 1);
     try {
         buferes_banda.Kred.resize(static_cast<std::size_t>(n));
-        buferes_banda.rgb.resize(un_bloque ? 1U : static_cast<std::size_t>(n));
+        buferes_banda.rgb.resize(1U);
     } catch (const std::bad_alloc&) {
         libera_buferes();
         store::AVISOS("SEGUIR", msj::kSinMemoriaBuferes);

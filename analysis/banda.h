@@ -15,12 +15,15 @@
 //   The factorisation overwrites a block in place: the diagonal of row r becomes the pivot d(r), entry
 //   (i, c > 1) the factor l(r + c - 1, r) of L D L^T, so that row r holds column r of L contiguously
 //   (the factorisation's and the solution's inner loops run along rows).
-// - Two block buffers live in the engine, not in the store (BuferesBanda): Kred ("rga" in messages) and
-//   rgb. One block: Kred holds the whole matrix (NEQ x NBANDA), rgb a single value; several blocks: both
-//   hold NEQB x NBANDA and the blocks travel through the job files. While it factorises one block of
-//   several, the factorisation also keeps the updates that block makes to the NBANDA - 1 equations
-//   after it in a work buffer of (NBANDA - 1) x NBANDA doubles, added to each following block as it
-//   passes.
+// - One block: the matrix lives in the engine, not in the store, in the buffer Kred ("rga" in messages)
+//   of BuferesBanda (NEQ x NBANDA; rgb a single value). Several blocks: no band buffer; each block is
+//   assembled, factorised and solved in the piece of memory of its job-file record (fileio::PiezaMemoria,
+//   platform/fileio/memoria.h): the assembly fills two pieces and hands them to RIBL, the factorisation
+//   takes the pieces out of RIBL and AUX1 and hands them to AUX2 and RITB, the solution reads the blocks
+//   of RITB where they lie; on disk the same pieces are written and read, two at a time. While it
+//   factorises one block of several, the factorisation also keeps the updates that block makes to the
+//   NBANDA - 1 equations after it in a work buffer of (NBANDA - 1) x NBANDA doubles, added to each
+//   following block as it passes.
 // - Job files (unformatted, sequential; record lengths in 4-byte units, 64-bit):
 //       RIBL  assembly       one record per block: the assembled block        2 NEQB NBANDA
 //       AUX1, AUX2  factorisation: following blocks partly reduced            2 NEQB NBANDA
@@ -60,10 +63,9 @@ inline constexpr std::string_view kArchivoAux1 = "AUX1";  // partly reduced foll
 inline constexpr std::string_view kArchivoAux2 = "AUX2";
 inline constexpr std::string_view kArchivoRitb = "RITB";  // factorised blocks with their LOCO
 
-// The two block buffers of the band matrix; their memory is offered to the system's huge pages (blocks of
-// hundreds of MB, whose first touch would otherwise take a page fault per 4 KB). Growing a buffer does not
-// clear its new values: every stage fills what it reads (the assembly clears its blocks, the factorisation
-// and the solution read theirs whole from the job files).
+// The block buffers of a one-block band matrix; their memory is offered to the system's huge pages (blocks
+// of hundreds of MB, whose first touch would otherwise take a page fault per 4 KB). Growing a buffer does
+// not clear its new values: the assembly clears the matrix it fills.
 template <class T>
 struct AsignadorBanda : os::AsignadorPaginasGrandes<T> {
     template <class U>
@@ -84,8 +86,8 @@ struct AsignadorBanda : os::AsignadorPaginasGrandes<T> {
 };
 using BuferBanda = std::vector<double, AsignadorBanda<double>>;
 struct BuferesBanda {
-    BuferBanda Kred;  // "rga": the whole matrix (one block) or the current block
-    BuferBanda rgb;   // one value (one block) or the next block
+    BuferBanda Kred;  // "rga": the whole matrix of one block (empty with several)
+    BuferBanda rgb;   // one value (one block; empty with several)
 };
 extern BuferesBanda buferes_banda;
 
@@ -176,19 +178,24 @@ inline constexpr std::string_view kEstadoFinParametros = "Fin cálculo parámetr
 // Record lengths of the job files of the current plan, in 4-byte units.
 [[nodiscard]] std::int64_t longitud_registro_bloque();  // RIBL, AUX1, AUX2
 [[nodiscard]] std::int64_t longitud_registro_ritb();    // RITB
+// The same in bytes: a block (RIBL, AUX1, AUX2 and the first part of RITB) and a record of RITB, the
+// least capacity of the pieces that carry a block from the assembly to RITB.
+[[nodiscard]] std::size_t bytes_bloque();
+[[nodiscard]] std::size_t bytes_ritb();
 
 // --- banda.cpp: band parameters and the block buffers ---
 // MPARIG = Matriz: PARámetros de RIGidez: NBANDA from NECU and the elements, then the memory plan.
 [[nodiscard]] int MPARIG(int& iavis);
-// reserva_buferes: Kred and rgb sized by the plan (their values not cleared); 0 done, 1 no memory (message
-// shown).
+// reserva_buferes: Kred and rgb of a one-block matrix (their values not cleared); 0 done, 1 no memory
+// (message shown).
 [[nodiscard]] int reserva_buferes();
 // libera_buferes: empties both buffers at the end of a stage; their memory stays for the next stage of
 // the same analysis (assembly, factorisation and solution take buffers of one size in turn, and a fresh
 // block of hundreds of MB costs the system a zeroing of every page).
 void libera_buferes();
 // suelta_buferes: gives back the memory that no buffer in use holds (the end of an analysis): all of it
-// with several blocks; with one block Kred keeps the factorisation and only rgb's room goes.
+// with several blocks; with one block Kred keeps the factorisation and only rgb's room goes. The spare
+// pieces of the job files go too.
 void suelta_buferes();
 
 // The configuration's memory budget of the blocks (Pontconf.par, line 18).

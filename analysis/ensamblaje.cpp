@@ -5,7 +5,8 @@
 // Called by the driver (flag 4) and the non-linear increments; calls the file manager (IERI, RIBL), the
 // store, the message routines, the frame's message pump (through avance) and the factorisation's team of
 // threads (equipo_hilos.h), which shares each pass's rows.
-// Buffers: BuferesBanda Kred ("rga") and rgb. Store: reads ML, RIG (in-store form); creates Kred (copy).
+// Buffers: BuferesBanda Kred ("rga", one block) or the pieces of RIBL's records (several). Store: reads
+// ML, RIG (in-store form); creates Kred (copy).
 // Blocks: EstadoModelo NEQ, NE, NEQB, NBANDA, NBLOQS, NBLOX, NDAC, NRIGE; EstadoNoLineal PivMin, PivMax,
 // NumCon, ieq_diag_min, ieq_diag_max, tol_pivote, max_log10_numcon; IMSAN1, IMSAN2; IESTADO.
 #include "analysis/ensamblaje.h"
@@ -24,6 +25,7 @@
 #include "analysis/matrices_elementos.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/memoria.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -97,17 +99,120 @@ std::string linea_pivote(std::string_view texto, double valor, int ecuacion) {
            std::string(msj::kNudoGdll) + fileio::edita_i(etiqueta, 6) + "/" + fileio::edita_i(gdl, 1) + ")";
 }
 
-// Diagonal check of the rows lo..hi (equations, 1-based) of the pass that fills blocks J and J + 1.
-void comprueba_diagonal(int J, int lo, int hi, int iavis, Diagonal& dg) {
+// The store arrays ML and RIG of the in-store form, with their first dimensions.
+int matrices_almacen(Matrices& mt) {
+    int nc = 0, np = 0;
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    int n = 0;
+    if (store::TAMANO(kMl, n, nc, np, tipo, palabras) != 0 || store::TAMANO(kRig, mt.m, nc, np, tipo, palabras) != 0)
+        return 1;
+    if (n != mt.n) {
+        mt.n = n;
+        mt.prepara_indice();
+    }
+    mt.ml = store::vista<const std::int32_t>(kMl);
+    mt.rig = store::vista<const double>(kRig);
+    mt.elementos = model::estado_modelo.NE;
+    return 0;
+}
+
+// The elements of one pass handed to the team at a time: columns columna.. of the current record (of
+// the store arrays), elements primero..primero + elementos - 1.
+struct Tanda {
+    const Matrices& mt;
+    int columna = 0;
+    int primero = 0;
+    int elementos = 0;
+    std::span<const std::int32_t> hechos;
+};
+
+// One pass of the assembly: the rows lo..hi (equations) of blocks J (in A) and J + 1 (in B), cut into
+// ranges of rows that the threads clear and fill, each range by one thread.
+struct Pase {
+    static constexpr int kTramosPorHilo = 4;  // ranges per thread: a thread slowed by others takes fewer
+
+    Pase(int bloque, std::span<double> a, std::span<double> b, int hilos)
+        : J(bloque),
+          neqb(model::estado_modelo.NEQB),
+          nb(model::estado_modelo.NBANDA),
+          lo((J - 1) * neqb + 1),
+          hi(std::min((J + 1) * neqb, model::estado_modelo.NEQ)),
+          tramos(hilos > 1 ? std::min(kTramosPorHilo * hilos, hi - lo + 1) : 1),
+          A(a),
+          B(b) {}
+
+    const int J, neqb, nb;
+    const int lo, hi;  // the rows of the pass
+    const int tramos;  // its ranges of rows
+    const std::span<double> A, B;  // blocks J and J + 1 (B empty in a pass of the last block alone)
+
+    // The rows of range t (0..tramos - 1): consecutive, together lo..hi.
+    [[nodiscard]] std::pair<int, int> tramo(int t) const {
+        const std::int64_t filas = hi - lo + 1;
+        return {lo + static_cast<int>(filas * t / tramos), lo + static_cast<int>(filas * (t + 1) / tramos) - 1};
+    }
+
+    // Row U (lo <= U <= hi) in its block.
+    [[nodiscard]] double* fila(int U) const {
+        const bool primero = U <= J * neqb;
+        return (primero ? A : B).data() + static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
+    }
+
+    // Clears the rows of range t; the last range also clears the blocks' rows past hi (a short last
+    // block), which are written to RIBL as they are.
+    void limpia(int t) const {
+        const auto [desde, hasta] = tramo(t);
+        for (int U = desde; U <= hasta; ++U) std::fill_n(fila(U), nb, 0.0);
+        if (t != tramos - 1) return;
+        const auto libres = [&](std::span<double> bloque, std::int64_t usadas) {
+            const auto desde = std::clamp<std::int64_t>(usadas * nb, 0, std::ssize(bloque));
+            std::ranges::fill(bloque.subspan(static_cast<std::size_t>(desde)), 0.0);
+        };
+        libres(A, std::min(J * neqb, hi) - (J - 1) * neqb);
+        libres(B, hi - J * neqb);
+    }
+
+    // Adds the coefficients of the elements of tanda not yet done whose row lies in range t, element
+    // after element.
+    void suma(const Tanda& tanda, int t) const {
+        const auto [desde, hasta] = tramo(t);
+        const Matrices& mt = tanda.mt;
+        for (int i = 0; i < tanda.elementos; ++i) {
+            if (tanda.hechos[static_cast<std::size_t>(tanda.primero - 1 + i)] != 0) continue;
+            const std::int32_t* ml = mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n;
+            const double* rig = mt.rig.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.m;
+            for (int k = 0; k < mt.n; ++k) {
+                const std::int32_t U = ml[k];
+                if (U < desde || U > hasta) continue;
+                double* f = fila(U);
+                const int* indice = mt.indice.data() + static_cast<std::ptrdiff_t>(k) * mt.n;
+                for (int l = 0; l < mt.n; ++l) {
+                    const std::int32_t V = ml[l];
+                    if (V >= U) f[V - U] += rig[indice[l]];
+                }
+            }
+        }
+    }
+
+    // Sets the flag of every element of tanda none of whose equations fell outside lo..hi.
+    void marca_completos(const Tanda& tanda, std::span<std::int32_t> hechos) const {
+        const Matrices& mt = tanda.mt;
+        for (int i = 0; i < tanda.elementos; ++i) {
+            std::int32_t& hecho = hechos[static_cast<std::size_t>(tanda.primero - 1 + i)];
+            const std::span ml(mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n,
+                               static_cast<std::size_t>(mt.n));
+            if (hecho == 0 && std::ranges::all_of(ml, [&](std::int32_t U) { return U <= 0 || (U >= lo && U <= hi); }))
+                hecho = 1;
+        }
+    }
+};
+
+// Diagonal check of the rows lo..hi (equations, 1-based) of the pass.
+void comprueba_diagonal(const Pase& pase, int lo, int hi, int iavis, Diagonal& dg) {
     const model::EstadoModelo& m = model::estado_modelo;
     model::EstadoNoLineal& nl = model::estado_no_lineal;
-    const BuferesBanda& bf = buferes_banda;
-    const int nb = m.NBANDA;
-    auto diagonal = [&](int N) {
-        const int b = bloque_de(N, m.NEQB);
-        const auto& A = b == J ? bf.Kred : bf.rgb;
-        return A[static_cast<std::size_t>(N - 1 - (b - 1) * m.NEQB) * nb];
-    };
+    const auto diagonal = [&](int N) { return *pase.fila(N); };
     double menor = diagonal(lo), mayor = menor;
     int ec_menor = lo, ec_mayor = lo;
     for (int N = lo; N <= hi; ++N) {
@@ -154,123 +259,15 @@ void comprueba_diagonal(int J, int lo, int hi, int iavis, Diagonal& dg) {
         store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 70, 5);
 }
 
-// The store arrays ML and RIG of the in-store form, with their first dimensions.
-int matrices_almacen(Matrices& mt) {
-    int nc = 0, np = 0;
-    store::Texto<4> tipo;
-    std::int64_t palabras = 0;
-    int n = 0;
-    if (store::TAMANO(kMl, n, nc, np, tipo, palabras) != 0 || store::TAMANO(kRig, mt.m, nc, np, tipo, palabras) != 0)
-        return 1;
-    if (n != mt.n) {
-        mt.n = n;
-        mt.prepara_indice();
-    }
-    mt.ml = store::vista<const std::int32_t>(kMl);
-    mt.rig = store::vista<const double>(kRig);
-    mt.elementos = model::estado_modelo.NE;
-    return 0;
-}
-
-// The elements of one pass handed to the team at a time: columns columna.. of the current record (of
-// the store arrays), elements primero..primero + elementos - 1.
-struct Tanda {
-    const Matrices& mt;
-    int columna = 0;
-    int primero = 0;
-    int elementos = 0;
-    std::span<const std::int32_t> hechos;
-};
-
-// One pass of the assembly: the rows lo..hi (equations) of blocks J (in Kred) and J + 1 (in rgb), cut
-// into ranges of rows that the threads clear and fill, each range by one thread.
-struct Pase {
-    static constexpr int kTramosPorHilo = 4;  // ranges per thread: a thread slowed by others takes fewer
-
-    Pase(int bloque, BuferesBanda& buferes, int hilos)
-        : J(bloque),
-          neqb(model::estado_modelo.NEQB),
-          nb(model::estado_modelo.NBANDA),
-          lo((J - 1) * neqb + 1),
-          hi(std::min((J + 1) * neqb, model::estado_modelo.NEQ)),
-          tramos(hilos > 1 ? std::min(kTramosPorHilo * hilos, hi - lo + 1) : 1),
-          bf(buferes) {}
-
-    const int J, neqb, nb;
-    const int lo, hi;  // the rows of the pass
-    const int tramos;  // its ranges of rows
-    BuferesBanda& bf;
-
-    // The rows of range t (0..tramos - 1): consecutive, together lo..hi.
-    [[nodiscard]] std::pair<int, int> tramo(int t) const {
-        const std::int64_t filas = hi - lo + 1;
-        return {lo + static_cast<int>(filas * t / tramos), lo + static_cast<int>(filas * (t + 1) / tramos) - 1};
-    }
-
-    // Row U (lo <= U <= hi) in its buffer.
-    [[nodiscard]] double* fila(int U) const {
-        const bool primero = U <= J * neqb;
-        return (primero ? bf.Kred : bf.rgb).data() +
-               static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
-    }
-
-    // Clears the rows of range t; the last range also clears the buffers' rows past hi (a short last
-    // block), which are written to RIBL as they are. rgb is left alone in a pass of the last block alone
-    // (it is neither filled nor written then).
-    void limpia(int t) const {
-        const auto [desde, hasta] = tramo(t);
-        for (int U = desde; U <= hasta; ++U) std::fill_n(fila(U), nb, 0.0);
-        if (t != tramos - 1) return;
-        const auto libres = [&](auto& bufer, std::int64_t usadas) {
-            std::fill(bufer.begin() + std::min<std::int64_t>(usadas * nb, std::ssize(bufer)), bufer.end(), 0.0);
-        };
-        libres(bf.Kred, std::min(J * neqb, hi) - (J - 1) * neqb);
-        if (J < model::estado_modelo.NBLOQS) libres(bf.rgb, hi - J * neqb);
-    }
-
-    // Adds the coefficients of the elements of tanda not yet done whose row lies in range t, element
-    // after element.
-    void suma(const Tanda& tanda, int t) const {
-        const auto [desde, hasta] = tramo(t);
-        const Matrices& mt = tanda.mt;
-        for (int i = 0; i < tanda.elementos; ++i) {
-            if (tanda.hechos[static_cast<std::size_t>(tanda.primero - 1 + i)] != 0) continue;
-            const std::int32_t* ml = mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n;
-            const double* rig = mt.rig.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.m;
-            for (int k = 0; k < mt.n; ++k) {
-                const std::int32_t U = ml[k];
-                if (U < desde || U > hasta) continue;
-                double* f = fila(U);
-                const int* indice = mt.indice.data() + static_cast<std::ptrdiff_t>(k) * mt.n;
-                for (int l = 0; l < mt.n; ++l) {
-                    const std::int32_t V = ml[l];
-                    if (V >= U) f[V - U] += rig[indice[l]];
-                }
-            }
-        }
-    }
-
-    // Sets the flag of every element of tanda none of whose equations fell outside lo..hi.
-    void marca_completos(const Tanda& tanda, std::span<std::int32_t> hechos) const {
-        const Matrices& mt = tanda.mt;
-        for (int i = 0; i < tanda.elementos; ++i) {
-            std::int32_t& hecho = hechos[static_cast<std::size_t>(tanda.primero - 1 + i)];
-            const std::span ml(mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n,
-                               static_cast<std::size_t>(mt.n));
-            if (hecho == 0 && std::ranges::all_of(ml, [&](std::int32_t U) { return U <= 0 || (U >= lo && U <= hi); }))
-                hecho = 1;
-        }
-    }
-};
-
 }  // namespace
 
 // ENSAM = ENSAMbla: the element matrices added into the band blocks, pass after pass.
 //   fuente [in] IERI (its unit) or the store arrays; the unit of RIBL with several blocks
 //   hechos [in,out] one flag per element (NE), 0 on entry; 1 once all its coefficients are in
 //   iavis  [in] non-zero: non-positive diagonal coefficients are shown
-// Buffers: Kred (block J) and rgb (block J + 1), filled pass by pass; with several blocks each pass is
-//          written to RIBL (two records, one when J is the last block).
+// Buffers: one block: Kred, the whole matrix. Several: each pass fills blocks J and J + 1 in two pieces of
+//          memory (fileio::pieza_libre, room for a record of RITB) and hands them to RIBL as its records
+//          (one when J is the last block): no copy on the memory road, written out on disk.
 // Store:   reads ML and RIG (in-store form; views taken again after every progress report).
 // Blocks:  writes EstadoNoLineal PivMin, PivMax, ieq_diag_min, ieq_diag_max, NumCon; IESTADO 1 when the
 //          conditioning limit is passed (five-line message); reads IMSAN1, IMSAN2.
@@ -280,10 +277,9 @@ struct Pase {
 //          each clears and fills its own ranges of rows, taking every element in element order, so that
 //          every coefficient is summed in the order of a one-thread run (the same bits for any number of
 //          threads). The caller's thread reads the records, sets the flags, reports the progress and
-//          checks the diagonal.
+//          checks the diagonal. A piece that cannot be had is kSinMemoriaBuferes (SEGUIR) and returns 1.
 int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavis) {
     const model::EstadoModelo& m = model::estado_modelo;
-    BuferesBanda& bf = buferes_banda;
     const int nb = m.NBANDA, neqb = m.NEQB, nbloqs = m.NBLOQS;
     const bool varios = nbloqs > 1;
     const int nblox = std::max(m.NBLOX, 1);
@@ -292,12 +288,23 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
     Matrices mt;
     Diagonal dg;
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
+    std::array<fileio::PiezaMemoria, 2> piezas;  // several blocks: blocks J and J + 1
+    const std::size_t valores = varios ? static_cast<std::size_t>(neqb) * nb : 0;
     for (int J = 1; J <= nbloqs; J += 2) {
         if (fuente.archivo && fileio::rebobina(fuente.unidad) != 0) {
             store::ERRIRR("mEnsamMRE");
             return 0;
         }
-        const Pase pase(J, bf, equipo.hilos());
+        const int bloques = varios ? std::min(2, nbloqs - J + 1) : 0;
+        for (int k = 0; k < bloques; ++k) {
+            piezas[static_cast<std::size_t>(k)] = fileio::pieza_libre(bytes_ritb());
+            if (!piezas[static_cast<std::size_t>(k)].datos) {
+                store::AVISOS("SEGUIR", mensaje_banda::kSinMemoriaBuferes);
+                return 1;
+            }
+        }
+        const Pase pase(J, varios ? piezas[0].como<double>(valores) : std::span<double>(buferes_banda.Kred),
+                        piezas[1].como<double>(bloques == 2 ? valores : 0), equipo.hilos());
         equipo.reparte(pase.tramos, [&](int t, int) { pase.limpia(t); });
         if (!fuente.archivo && matrices_almacen(mt) != 0) {
             store::ERRIRR("mEnsamMRE");
@@ -337,11 +344,10 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
                 }
             }
         }
-        comprueba_diagonal(J, pase.lo, varios && J < nbloqs ? pase.hi : std::min(J * neqb, m.NEQ), iavis, dg);
-        if (!varios) continue;
-        for (const auto* bufer : {&bf.Kred, &bf.rgb}) {
-            if (bufer == &bf.rgb && J == nbloqs) break;
-            if (const int ios = fileio::escribe_sin_formato(fuente.ribl, {std::as_bytes(std::span(*bufer))}); ios != 0) {
+        comprueba_diagonal(pase, pase.lo, varios && J < nbloqs ? pase.hi : std::min(J * neqb, m.NEQ), iavis, dg);
+        for (int k = 0; k < bloques; ++k) {
+            auto& pieza = piezas[static_cast<std::size_t>(k)];
+            if (const int ios = fileio::escribe_pieza(fuente.ribl, pieza, bytes_bloque()); ios != 0) {
                 error_archivo(msj::kEscrituraRibl, std::string(msj::kUnidad) + fileio::edita_i(fuente.ribl, 4) +
                                                        std::string(msj::kParaBloque) + fileio::edita_i(J, 6) +
                                                        std::string(msj::kIostat) + fileio::edita_i(ios, 4));
@@ -411,7 +417,9 @@ void mEnsamMRE(int& exito, int& iavis) {
             return irrecuperable();
     if (store::EXISTE_B(kKred) && store::BORRA(kKred) != 0) return irrecuperable();
     libera_buferes();
-    if (reserva_buferes() != 0) {
+    if (varios) {
+        buferes_banda = {};  // the blocks live in the pieces of RIBL's records: no band buffer beside them
+    } else if (reserva_buferes() != 0) {
         exito = 0;
         if (iavis == 0) store::ERRIRR("mEnsamMRE");
         return;

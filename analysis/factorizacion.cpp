@@ -4,7 +4,8 @@
 // Called by the driver (flag 5) and the non-linear increments; calls the file manager (RIBL, AUX1, AUX2,
 // RITB), the store (LOCO), the message routines, the frame's message pump, BLAS (dgemm) and the thread
 // team of equipo_hilos.cpp.
-// Buffers: BuferesBanda Kred and rgb. Store: LOCO (engine prefix); reads NUDI, NECU for the reports.
+// Buffers: BuferesBanda Kred (one block) or the pieces of the job files' records (several). Store: LOCO
+// (engine prefix); reads NUDI, NECU for the reports.
 // Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NUMAX, NU; EstadoNoLineal.tol_pivote; EstadoAuxiliar
 // IMSAN1; IESTADO; EstadoFactorizacion.
 #include "analysis/factorizacion.h"
@@ -24,6 +25,7 @@
 #include "analysis/matrices_elementos.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/memoria.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -297,19 +299,29 @@ int error_archivo(std::string linea1, std::string linea2, int& estado) {
     return 1;
 }
 
-int lee_bloque(int unidad, std::span<double> bufer) {
-    return fileio::lee_sin_formato(unidad, {std::as_writable_bytes(bufer)});
+// The next block of a job file in a piece with room for a record of RITB: the record's own piece in
+// memory, read into the piece from disk.
+int lee_bloque(int unidad, fileio::PiezaMemoria& pieza) {
+    return fileio::toma_registro(unidad, pieza, bytes_bloque(), bytes_ritb());
 }
 
-// An assembled block from RIBL, which is read once: its pages go back at once, so that the blocks written
-// to RITB next take pages already in use instead of fresh ones.
-int lee_bloque_ribl(int unidad, std::span<double> bufer) {
-    const int ios = lee_bloque(unidad, bufer);
+// An assembled block from RIBL, which is read once: on disk its pages go back at once, so that the blocks
+// written to RITB next take pages already in use instead of fresh ones.
+int lee_bloque_ribl(int unidad, fileio::PiezaMemoria& pieza) {
+    const int ios = lee_bloque(unidad, pieza);
     return ios != 0 ? ios : fileio::libera_leido(unidad);
 }
 
-int escribe_bloque(int unidad, std::span<const double> bufer) {
-    return fileio::escribe_sin_formato(unidad, {std::as_bytes(bufer)});
+// The block in the piece as the next record of AUX2 (the piece handed over).
+int escribe_bloque(int unidad, fileio::PiezaMemoria& pieza) {
+    return fileio::escribe_pieza(unidad, pieza, bytes_bloque());
+}
+
+// The factorised block in the piece, then its LOCO, as the next record of RITB (the piece handed over).
+int escribe_ritb(int unidad, fileio::PiezaMemoria& pieza, std::span<const std::int32_t> loco) {
+    const auto cola = pieza.como<std::byte>(bytes_ritb()).subspan(bytes_bloque());
+    std::ranges::copy(std::as_bytes(loco), cola.begin());
+    return fileio::escribe_pieza(unidad, pieza, bytes_ritb());
 }
 
 }  // namespace
@@ -384,8 +396,10 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion) {
 //   pivmin     [out] the smallest pivot of the last block
 //   informe    [in] not used (the caller handles failures)
 //   estado     [out] 0 done; 1 a file error (message shown); 2 at least one bad pivot (reported)
-// Buffers: Kred the block being factorised (one block: the whole matrix, which stays factorised), rgb
-//          the following block. Store: LOCO written for every block.
+// Buffers: one block: Kred, the whole matrix, which stays factorised. Several: the block being factorised
+//          and the following one in pieces taken out of the records of RIBL and AUX1 and handed to AUX2 and
+//          RITB (no copy on the memory road; two pieces read and written on disk). Store: LOCO written for
+//          every block.
 // Blocks:  reads EstadoModelo NEQ, NEQB, NBANDA, NBLOQS; IESTADO (a stop ends the kernel with 0).
 // Returns: 0 status 0 or a stop; 1 status 1 or 2.
 // Notes:   every block is factorised by panels (see the header), its updates of the following blocks
@@ -400,13 +414,14 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     const int ventana = neqb + nb - 1;
     const int e = (nb - 2) / neqb + 1;
     const bool varios = nbloqs > 1;
-    BuferesBanda& bf = buferes_banda;
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
     std::vector<double> ventana_siguiente;  // E: the window rows past the current block
+    fileio::PiezaMemoria actual, siguiente;  // several blocks: the block being factorised, a following one
+    const std::size_t valores = static_cast<std::size_t>(neqb) * nb;
     if (varios) {
-        if (const int ios = lee_bloque_ribl(unidades.ribl, bf.Kred); ios != 0)
+        if (const int ios = lee_bloque_ribl(unidades.ribl, actual); ios != 0)
             return error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
                                  std::string(msj::kUnidadBloque) + fileio::edita_i(unidades.ribl, 4) +
                                      std::string(msj::kParaBloque) + fileio::edita_i(1, 4),
@@ -414,7 +429,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     }
     for (int b = 1; b <= nbloqs; ++b) {
         Bloque q;
-        q.A = bf.Kred;
+        q.A = varios ? actual.como<double>(valores) : std::span<double>(buferes_banda.Kred);
         q.b = b;
         q.nb = nb;
         q.base = (b - 1) * neqb;
@@ -428,7 +443,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         for (int B = b + 1; varios && B <= std::min(b + e, nbloqs); ++B) {
             const bool de_ribl = b == 1 || B == b + e;
             const int unidad = de_ribl ? unidades.ribl : aux1;
-            if (const int ios = de_ribl ? lee_bloque_ribl(unidad, bf.rgb) : lee_bloque(unidad, bf.rgb); ios != 0)
+            if (const int ios = de_ribl ? lee_bloque_ribl(unidad, siguiente) : lee_bloque(unidad, siguiente); ios != 0)
                 return de_ribl ? error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
                                                std::string(msj::kUnidadBloque) + fileio::edita_i(unidad, 4) +
                                                    std::string(msj::kParaBloque) + fileio::edita_i(B, 4),
@@ -438,9 +453,9 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
                                                    fileio::edita_i(aux2, 4),
                                                estado);
             const int filas_b = B < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1);
-            if (!bloque_siguiente(q, bf.rgb, (B - b) * neqb, filas_b, estado)) return 0;
+            if (!bloque_siguiente(q, siguiente.como<double>(valores), (B - b) * neqb, filas_b, estado)) return 0;
             if (e > 1)
-                if (const int ios = escribe_bloque(aux2, bf.rgb); ios != 0)
+                if (const int ios = escribe_bloque(aux2, siguiente); ios != 0)
                     return error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
                                          std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
                                              fileio::edita_i(aux2, 4),
@@ -451,16 +466,14 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
             return 0;
         }
         if (!varios) break;
-        if (const int ios = fileio::escribe_sin_formato(
-                unidades.ritb, {std::as_bytes(std::span<const double>(bf.Kred)), std::as_bytes(std::span(q.loco))});
-            ios != 0)
+        if (const int ios = escribe_ritb(unidades.ritb, actual, q.loco); ios != 0)
             return error_archivo(std::string(msj::kEscrituraRitb) + fileio::edita_i(b, 4),
                                  std::string(msj::kUnidadIostat) + fileio::edita_i(unidades.ritb, 4) +
                                      ", IOSTAT =" + fileio::edita_i(ios, 4) + ")",
                                  estado);
         if (b == nbloqs) break;
         if (e == 1) {
-            std::swap(bf.Kred, bf.rgb);
+            actual = std::move(siguiente);
             continue;
         }
         std::swap(aux1, aux2);
@@ -468,7 +481,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
             store::ERRIRR("MTRIAN");
             return 0;
         }
-        if (const int ios = lee_bloque(aux1, bf.Kred); ios != 0)
+        if (const int ios = lee_bloque(aux1, actual); ios != 0)
             return error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
                                  std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
                                      fileio::edita_i(aux2, 4),
@@ -558,14 +571,7 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
     if (int posicion = 0; store::CREA_C(kLoco, "E", m.NEQB + m.NBANDA - 1, 1, 1, posicion) != 0)
         return irrecuperable();
     UnidadesFactorizacion unidades;
-    if (varios) {
-        if (reserva_buferes() != 0) {
-            estado = 1;
-            static_cast<void>(borra_si_existe(kArchivoRibl));
-            return falla();
-        }
-        if (abre_archivos(unidades) != 0) return irrecuperable();
-    }
+    if (varios && abre_archivos(unidades) != 0) return irrecuperable();
     const int resultado = FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado);
     const bool parada = store::estado_general.IESTADO != 0;
     if (!varios) {
@@ -575,7 +581,6 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
     }
     const bool bien = resultado == 0 && !parada;
     if (cierra_archivos(bien) != 0) return irrecuperable();
-    libera_buferes();
     if (store::BORRA(kLoco) != 0) return irrecuperable();
     if (resultado != 0) falla();
 }

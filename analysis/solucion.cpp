@@ -3,15 +3,15 @@
 // Called by the driver (flag 6), the non-linear increments and the sensitivity computation of the
 // optimisation control; calls the file manager (RITB), the store, the message routines, the pump, BLAS
 // (dtbsv, daxpy, ddot) and the factorisation's team of threads (several load cases solved together).
-// Buffers: BuferesBanda Kred (the one-block factor, or one block of RITB at a time). Store: reads VCnn,
-// LOCO; creates DEnn. Blocks: EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, NECS; IESTADO.
+// Buffers: BuferesBanda Kred (the one-block factor); several blocks: the records of RITB, read in place in
+// memory or one at a time from disk. Store: reads VCnn, LOCO; creates DEnn. Blocks: EstadoModelo NEQ,
+// NEQB, NBANDA, NBLOQS, NECS; IESTADO.
 #include "analysis/solucion.h"
 
 #include <cblas.h>
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -24,6 +24,7 @@
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/memoria.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -40,11 +41,33 @@ int filas_bloque(int b) {
     return b < m.NBLOQS ? m.NEQB : m.NEQ - m.NEQB * (m.NBLOQS - 1);
 }
 
-// The next record of RITB into the buffer (the block; its LOCO is not needed here); I/O status.
-int lee_ritb(int unidad, std::vector<std::int32_t>& loco) {
-    return fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(buferes_banda.Kred)),
-                                            std::as_writable_bytes(std::span(loco))});
-}
+// The factor as the solution reads it, block by block: one block, the buffer Kred; several, the records of
+// RITB, where they lie in memory (no copy), or read from disk into a piece of its own.
+class Factor {
+  public:
+    Factor() = default;
+    Factor(const Factor&) = delete;
+    Factor& operator=(const Factor&) = delete;
+    ~Factor() { fileio::devuelve_pieza(reserva_); }
+    int unidad = 0;             // RITB (several blocks)
+    const double* A = nullptr;  // the current block, row by row
+    // The next record of RITB as the current block (its LOCO is not needed here); I/O status.
+    int lee() {
+        std::span<const std::byte> vista;
+        const int ios = fileio::mira_registro(unidad, bytes_bloque(), reserva_, vista);
+        A = ios == 0 ? reinterpret_cast<const double*>(vista.data()) : nullptr;
+        return ios;
+    }
+    // The record of RITB before the one just read as the current block, stepped over again (the back
+    // substitution walks the blocks backwards); I/O status.
+    int lee_anterior() {
+        if (fileio::retrocede(unidad) != 0 || lee() != 0) return 1;
+        return fileio::retrocede(unidad);
+    }
+
+  private:
+    fileio::PiezaMemoria reserva_;  // on disk: the block read
+};
 
 // The four lines of a read error of RITB in the errors file; 1.
 int error_ritb(std::string_view cabecera, int unidad, int b) {
@@ -69,26 +92,21 @@ int hay_factorizacion() {
     return store::EXISTE_B(kLoco) && std::ssize(buferes_banda.Kred) >= std::int64_t{m.NEQ} * m.NBANDA ? 0 : 1;
 }
 
-// With several blocks: a buffer of one block and RITB open; 0 done, 1 no memory, -1 a file failure.
-int prepara_bloques(int& unidad) {
-    const model::EstadoModelo& m = model::estado_modelo;
-    if (m.NBLOQS <= 1) return 0;
-    try {
-        buferes_banda.Kred.resize(static_cast<std::size_t>(std::int64_t{m.NEQB} * m.NBANDA));  // read whole
-    } catch (const std::bad_alloc&) {
-        store::AVISOS("SEGUIR", mensaje_banda::kSinMemoriaBuferes);
-        return 1;
+// The factor made ready: one block, the buffer; several, RITB open. 0 done, -1 a file failure.
+int prepara_bloques(Factor& factor) {
+    if (model::estado_modelo.NBLOQS <= 1) {
+        factor.A = buferes_banda.Kred.data();
+        return 0;
     }
-    return store::ABRE(kArchivoRitb, 'U', unidad) != 0 ? -1 : 0;
+    return store::ABRE(kArchivoRitb, 'U', factor.unidad) != 0 ? -1 : 0;
 }
 
-// The forward reduction of rows [i0, i1) of block b (in the buffer) on its part yb of one vector: the
+// The forward reduction of rows [i0, i1) of block b (A, row by row) on its part yb of one vector: the
 // run's own triangle (BLAS dtbsv on the band, LAPACK's lower band layout), then the run's last
 // NBANDA - 1 values subtracted from the later values they reach (daxpy along each factor row).
-void reduce_tramo(int b, int i0, int i1, double* yb) {
+void reduce_tramo(const double* A, int b, int i0, int i1, double* yb) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int nb = m.NBANDA, kd = nb - 1;
-    const double* A = buferes_banda.Kred.data();
     cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd,
                 A + static_cast<std::ptrdiff_t>(i0) * nb, nb, yb + i0, 1);
     const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);  // rows the run's last columns reach
@@ -98,22 +116,20 @@ void reduce_tramo(int b, int i0, int i1, double* yb) {
 }
 
 // y(r) divided by the pivot d(r) of block b, where d(r) != 0.
-void divide_pivotes(int b, double* yb) {
+void divide_pivotes(const double* A, int b, double* yb) {
     const int nb = model::estado_modelo.NBANDA, filas = filas_bloque(b);
-    const double* A = buferes_banda.Kred.data();
     for (int i = 0; i < filas; ++i) {
         const double d = A[static_cast<std::size_t>(i) * nb];
         if (d != 0.0) yb[i] /= d;
     }
 }
 
-// The back substitution of rows [i0, i1) of block b (in the buffer) on its part xb of one vector: the
+// The back substitution of rows [i0, i1) of block b (A, row by row) on its part xb of one vector: the
 // run's last NBANDA - 1 values take the later values they reach (a dot product along each factor row),
 // then the run's own triangle (BLAS dtbsv, transposed).
-void sustituye_tramo(int b, int i0, int i1, double* xb) {
+void sustituye_tramo(const double* A, int b, int i0, int i1, double* xb) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int nb = m.NBANDA, kd = nb - 1;
-    const double* A = buferes_banda.Kred.data();
     const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);
     for (int j = std::max(i0, i1 - kd); j < i1; ++j)
         if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0)
@@ -122,31 +138,24 @@ void sustituye_tramo(int b, int i0, int i1, double* xb) {
                 A + static_cast<std::ptrdiff_t>(i0) * nb, nb, xb + i0, 1);
 }
 
-// The record of RITB before the one just read, read into the buffer and stepped over again (the back
-// substitution walks the blocks backwards); I/O status.
-int lee_anterior(int unidad, std::vector<std::int32_t>& loco) {
-    if (fileio::retrocede(unidad) != 0 || lee_ritb(unidad, loco) != 0) return 1;
-    return fileio::retrocede(unidad);
-}
-
 // The solve of several vectors at once, the columns of x (NEQ values each), shared by a team of threads:
 // each block is read once for all of them and each vector takes the steps of reduccion_directa and
 // sustitucion_inversa in their order, whichever thread runs it, so its result is the one of its own solve
 // to the bit. One progress report per block and pass. 0 done or stopped, 1 a read error.
-int resuelve_varios(std::span<double> x, int nvec, int unidad, EquipoHilos& equipo) {
+int resuelve_varios(std::span<double> x, int nvec, Factor& factor, EquipoHilos& equipo) {
     const model::EstadoModelo& m = model::estado_modelo;
     const bool varios = m.NBLOQS > 1;
     const auto neq = static_cast<std::ptrdiff_t>(m.NEQ);
-    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
+    const int unidad = factor.unidad;
     if (varios && fileio::rebobina(unidad) != 0) return 1;
     for (int b = 1; b <= m.NBLOQS; ++b) {
-        if (varios && lee_ritb(unidad, loco) != 0) return error_ritb(msj::kErrorLecturaDirecta, unidad, b);
+        if (varios && factor.lee() != 0) return error_ritb(msj::kErrorLecturaDirecta, unidad, b);
         const int filas = filas_bloque(b);
         equipo.reparte(nvec, [&](int v, int) {
             double* yb = x.data() + v * neq + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
             for (int i0 = 0; i0 < filas; i0 += kIntervaloAvance)
-                reduce_tramo(b, i0, std::min(i0 + kIntervaloAvance, filas), yb);
-            divide_pivotes(b, yb);
+                reduce_tramo(factor.A, b, i0, std::min(i0 + kIntervaloAvance, filas), yb);
+            divide_pivotes(factor.A, b, yb);
         });
         if (avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
                    ", Ec:" + fileio::edita_i(filas, 6) + "/" + fileio::edita_i(filas, 6)))
@@ -158,85 +167,83 @@ int resuelve_varios(std::span<double> x, int nvec, int unidad, EquipoHilos& equi
         equipo.reparte(nvec, [&](int v, int) {
             double* xb = x.data() + v * neq + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
             for (int i1 = filas; i1 > 0; i1 -= kIntervaloAvance)
-                sustituye_tramo(b, std::max(i1 - kIntervaloAvance, 0), i1, xb);
+                sustituye_tramo(factor.A, b, std::max(i1 - kIntervaloAvance, 0), i1, xb);
         });
         if (avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(1, 6) + "/" +
                    fileio::edita_i(filas, 6)))
             return 0;
-        if (varios && b > 1 && lee_anterior(unidad, loco) != 0)
+        if (varios && b > 1 && factor.lee_anterior() != 0)
             return error_ritb(msj::kErrorLecturaInversa, unidad, b - 1);
     }
     return 0;
 }
 
-// The solve of one vector: forward reduction and back substitution; 0 done or stopped, 1 read error.
-int resuelve(std::span<double> x, int unidad) {
-    if (model::estado_modelo.NBLOQS > 1 && fileio::rebobina(unidad) != 0) return 1;
-    if (reduccion_directa(x, unidad) != 0) return 1;
-    if (store::estado_general.IESTADO != 0) return 0;
-    return sustitucion_inversa(x, unidad);
-}
-
-}  // namespace
-
 // reduccion_directa: L y = f, then y = D^-1 y.
 //   y           [in,out] f on entry (NEQ values by equation), D^-1 L^-1 f on exit
-//   unidad_ritb [in] RITB, at its start (several blocks; not used with one block)
-// Returns: 0 done (RITB after its last record, the last block in the buffer), or stopped by the user;
+//   factor [in] the factor; several blocks: RITB at its start
+// Returns: 0 done (RITB after its last record, the last block the current one), or stopped by the user;
 //          1 a read error (four lines in the errors file).
 // Notes:   by runs of kIntervaloAvance rows of a block: the run's own triangle (BLAS dtbsv on the band,
 //          which is LAPACK's lower band layout), then the run's last NBANDA - 1 values subtracted from
 //          the later values they reach (daxpy along each factor row); y(r) is divided by d(r) only when
 //          d(r) != 0.
-int reduccion_directa(std::span<double> y, int unidad_ritb) {
+int reduccion_directa(std::span<double> y, Factor& factor) {
     const model::EstadoModelo& m = model::estado_modelo;
-    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
     for (int b = 1; b <= m.NBLOQS; ++b) {
-        if (m.NBLOQS > 1 && lee_ritb(unidad_ritb, loco) != 0)
-            return error_ritb(msj::kErrorLecturaDirecta, unidad_ritb, b);
+        if (m.NBLOQS > 1 && factor.lee() != 0) return error_ritb(msj::kErrorLecturaDirecta, factor.unidad, b);
         const int filas = filas_bloque(b);
         double* yb = y.data() + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
         for (int i0 = 0; i0 < filas; i0 += kIntervaloAvance) {
             const int i1 = std::min(i0 + kIntervaloAvance, filas);
-            reduce_tramo(b, i0, i1, yb);
+            reduce_tramo(factor.A, b, i0, i1, yb);
             if (informa(i1, filas) &&
                 avance("RedVecC. bq:" + fileio::edita_i(b, 2) + "/" + fileio::edita_i(m.NBLOQS, 3) +
                        ", Ec:" + fileio::edita_i(i1, 6) + "/" + fileio::edita_i(filas, 6)))
                 return 0;
         }
-        divide_pivotes(b, yb);
+        divide_pivotes(factor.A, b, yb);
     }
     return 0;
 }
 
 // sustitucion_inversa: L^T x = y, blocks from the last to the first.
 //   x           [in,out] y on entry (the forward reduction's result), the solution on exit
-//   unidad_ritb [in] RITB just after its last record, the last block in the buffer (several blocks)
+//   factor [in] the factor; several blocks: RITB just after its last record, the last block the current one
 // Returns: 0 done, or stopped by the user; 1 a read error (four lines in the errors file).
 // Notes:   by runs of kIntervaloAvance rows from a block's end: the run's last NBANDA - 1 values take the
 //          later values they reach (a dot product along each factor row), then the run's own triangle
 //          (BLAS dtbsv, transposed).
-int sustitucion_inversa(std::span<double> x, int unidad_ritb) {
+int sustitucion_inversa(std::span<double> x, Factor& factor) {
     const model::EstadoModelo& m = model::estado_modelo;
-    std::vector<std::int32_t> loco(static_cast<std::size_t>(m.NEQB + m.NBANDA - 1));
     const bool varios = m.NBLOQS > 1;
-    if (varios && fileio::retrocede(unidad_ritb) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, m.NBLOQS);
+    if (varios && fileio::retrocede(factor.unidad) != 0)
+        return error_ritb(msj::kErrorLecturaInversa, factor.unidad, m.NBLOQS);
     for (int b = m.NBLOQS; b >= 1; --b) {
         const int filas = filas_bloque(b);
         double* xb = x.data() + static_cast<std::ptrdiff_t>(b - 1) * m.NEQB;
         for (int i1 = filas; i1 > 0; i1 -= kIntervaloAvance) {
             const int i0 = std::max(i1 - kIntervaloAvance, 0);
-            sustituye_tramo(b, i0, i1, xb);
+            sustituye_tramo(factor.A, b, i0, i1, xb);
             if (informa(filas - i0, filas) &&
                 avance("Desps. bq:" + fileio::edita_i(b, 4) + ", Ec:" + fileio::edita_i(i0 + 1, 6) + "/" +
                        fileio::edita_i(filas, 6)))
                 return 0;
         }
         if (!varios || b == 1) continue;
-        if (lee_anterior(unidad_ritb, loco) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad_ritb, b - 1);
+        if (factor.lee_anterior() != 0) return error_ritb(msj::kErrorLecturaInversa, factor.unidad, b - 1);
     }
     return 0;
 }
+
+// The solve of one vector: forward reduction and back substitution; 0 done or stopped, 1 read error.
+int resuelve(std::span<double> x, Factor& factor) {
+    if (model::estado_modelo.NBLOQS > 1 && fileio::rebobina(factor.unidad) != 0) return 1;
+    if (reduccion_directa(x, factor) != 0) return 1;
+    if (store::estado_general.IESTADO != 0) return 0;
+    return sustitucion_inversa(x, factor);
+}
+
+}  // namespace
 
 // MRESOL = Matriz: RESOLución: DEnn = K^-1 VCnn for every simple case nn = 1..NECS.
 //   exito [in,out] the driver's success word: 0 when the solution failed
@@ -255,12 +262,9 @@ void MRESOL(int& exito, int& iavis) {
     const model::EstadoModelo& m = model::estado_modelo;
     if (m.NEQ == 0) return;
     const bool varios = m.NBLOQS > 1;
-    int unidad = 0;
+    Factor factor;
     auto falla = [&] {
-        if (varios) {
-            static_cast<void>(store::CIERRA(kArchivoRitb));
-            libera_buferes();
-        }
+        if (varios) static_cast<void>(store::CIERRA(kArchivoRitb));
         exito = 0;
         if (iavis == 0) store::ERRIRR("MRESOL");
     };
@@ -270,7 +274,7 @@ void MRESOL(int& exito, int& iavis) {
         store::AVISOS("SEGUIR", varios ? msj::kFaltaRitb : msj::kFaltaRga);
         return falla();
     }
-    if (prepara_bloques(unidad) != 0) return falla();
+    if (prepara_bloques(factor) != 0) return falla();
     // the cases solved together by the factorisation's threads, a group at a time
     EquipoHilos equipo(m.NECS > 1 ? hilos_factorizacion() : 1);
     const int juntos = equipo.hilos() > 1 ? kCasosJuntos : 1;
@@ -299,7 +303,7 @@ void MRESOL(int& exito, int& iavis) {
             desplazamientos.push_back(std::move(de));
         }
         const int n = static_cast<int>(desplazamientos.size());
-        if (n > 0 && (n == 1 ? resuelve(std::span(x).first(neq), unidad) : resuelve_varios(x, n, unidad, equipo)) != 0)
+        if (n > 0 && (n == 1 ? resuelve(std::span(x).first(neq), factor) : resuelve_varios(x, n, factor, equipo)) != 0)
             return falla();
         if (store::estado_general.IESTADO != 0) break;
         for (std::size_t k = 0; k < desplazamientos.size(); ++k)
@@ -314,14 +318,10 @@ void MRESOL(int& exito, int& iavis) {
             return falla();
         }
     }
-    if (!varios) return;
-    if (store::CIERRA(kArchivoRitb) != 0) {
-        libera_buferes();
+    if (varios && store::CIERRA(kArchivoRitb) != 0) {
         exito = 0;
         store::ERRIRR("MRESOL");
-        return;
     }
-    libera_buferes();
 }
 
 // MSENSI = Matriz: SENSIbilidades: the sensitivity right-hand sides solved with the factorisation.
@@ -346,17 +346,16 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
         linea_errores(msj::kFaltaTriangularizada);
         return 1;
     }
-    int unidad = 0;
+    Factor factor;
     auto termina = [&](int resultado) {
         if (varios) {
             if (store::CIERRA(kArchivoRitb) != 0) resultado = 1;
-            libera_buferes();
             suelta_buferes();
         }
         if (resultado != 0) store::ERRIRR("MSENSI");
         return resultado;
     };
-    if (prepara_bloques(unidad) != 0) return termina(1);
+    if (prepara_bloques(factor) != 0) return termina(1);
     std::vector<double> x(static_cast<std::size_t>(m.NEQ));
     std::array<std::int32_t, 3> enteros{};
     if (fileio::rebobina(unidad_entrada) != 0 || fileio::rebobina(unidad_salida) != 0) return termina(1);
@@ -364,7 +363,7 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
         if (fileio::lee_sin_formato(unidad_entrada, {std::as_writable_bytes(std::span(enteros)),
                                                      std::as_writable_bytes(std::span(x))}) != 0)
             return termina(1);
-        if (resuelve(x, unidad) != 0) return termina(1);
+        if (resuelve(x, factor) != 0) return termina(1);
         if (store::estado_general.IESTADO != 0) break;
         if (fileio::escribe_sin_formato(unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) !=
             0)

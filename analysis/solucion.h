@@ -9,7 +9,7 @@
 //   Both sweep the rows of the factor, which hold the columns of L contiguously.
 // - The factorisation of a one-block matrix (the buffer Kred and the store array LOCO) stays after the
 //   solution, until the next assembly or factorisation, so that MSENSI serves one-block models too;
-//   with several blocks RITB stays on disk until the next factorisation.
+//   with several blocks RITB stays (on disk or in memory) until the next factorisation.
 // - Sensitivity records (MSENSI): three integers of the caller, copied through, then NEQ doubles.
 #pragma once
 
@@ -41,11 +41,6 @@ inline constexpr std::string_view kEstadoSolucion = "Resolución sistema de ecua
 // --- solucion.cpp ---
 // MRESOL = Matriz: RESOLución: the displacements DEnn of every simple case.
 void MRESOL(int& exito, int& iavis);
-// reduccion_directa: L y = f and y /= D over the blocks (RITB read forwards with several blocks);
-// 0 done or stopped, 1 a read error of RITB (errors file).
-[[nodiscard]] int reduccion_directa(std::span<double> y, int unidad_ritb);
-// sustitucion_inversa: L^T x = y over the blocks from the last (RITB read backwards); 0 or 1 likewise.
-[[nodiscard]] int sustitucion_inversa(std::span<double> x, int unidad_ritb);
 // MSENSI = Matriz: SENSIbilidades: solves `cuenta` right-hand sides read from one unit into another.
 [[nodiscard]] int MSENSI(int unidad_entrada, int unidad_salida, int cuenta);
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/memoria.h"
 
 namespace fileio::detalle {
 
@@ -27,19 +28,13 @@ struct CierraArchivo {
 
 enum class Transferencia { ninguna, lectura, escritura };  // the last transfer on the stream
 
-// Memory files (memoria.cpp). A record's bytes live in a piece of memory taken from the spare pieces when
-// one is large enough; a piece given back (a record given back by libera_leido, cut by a write or
-// deleted with its file) waits in the spare pieces for the next record written.
-struct LiberaPieza {
-    void operator()(std::byte* p) const;  // std::free
-};
-struct Pieza {
-    std::unique_ptr<std::byte[], LiberaPieza> datos;
-    std::size_t capacidad = 0;
-};
+// Memory files (memoria.cpp). A record's bytes live in a piece of memory (PiezaMemoria, memoria.h) taken
+// from the spare pieces when one is large enough, or handed over by escribe_pieza; a piece given back (a
+// record given back by libera_leido, cut by a write or deleted with its file) waits in the spare pieces for
+// the next record written.
 struct RegistroMemoria {
     std::size_t bytes = 0;  // the record's length
-    Pieza pieza;            // empty once given back: the record then reads as zeros
+    PiezaMemoria pieza;     // empty once given back: the record then reads as zeros
 };
 struct ArchivoMemoria {
     std::vector<RegistroMemoria> registros;
@@ -70,12 +65,13 @@ struct Conexion {
 struct TablaUnidades {
     TablaUnidades();
     ~TablaUnidades();  // writes out the pending records of every unit
+    BytesPiezas bytes_piezas;  // first: the pieces of the other members count themselves out as they go
     std::map<int, Conexion> conexiones;
     Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
     int unidad_inmediata = 0;      // the formatted unit that writes every record at once (errors file)
     std::vector<EscrituraFallida> fallidas;  // files that could not be written, not yet taken
     std::map<std::filesystem::path, std::shared_ptr<ArchivoMemoria>> en_memoria;  // memory files by canonical path
-    std::vector<Pieza> piezas_libres;  // spare pieces of memory files, kept until suelta_memoria
+    std::vector<PiezaMemoria> piezas_libres;  // spare pieces of memory files, kept until suelta_memoria
 };
 extern TablaUnidades tabla_unidades;
 
@@ -114,6 +110,9 @@ void libera_pendiente(Conexion& c);
 [[nodiscard]] int escribe_memoria(Conexion& c, std::initializer_list<std::span<const std::byte>> items,
                                   std::size_t n);
 [[nodiscard]] int lee_memoria(Conexion& c, std::initializer_list<std::span<std::byte>> items);
+// Before a write of an unformatted record of n bytes (a stream or a memory file): 0, or kErrRecl (longer
+// than the unit's RECL or than 2^31-1 bytes), or kErrEscritura on the test hook (kept as a failed write).
+[[nodiscard]] int admite_registro(Conexion& c, std::int64_t n);
 void libera_leido_memoria(Conexion& c);
 // The records of a memory file from `desde` on given back to the spare pieces and dropped.
 void corta_memoria(ArchivoMemoria& a, std::size_t desde);

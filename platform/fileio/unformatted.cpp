@@ -15,6 +15,16 @@
 
 namespace fileio {
 
+namespace detalle {
+
+int admite_registro(Conexion& c, std::int64_t n) {
+    if (n > std::numeric_limits<std::int32_t>::max() || (c.recl_bytes > 0 && n > c.recl_bytes)) return kErrRecl;
+    if (consume_fallo(Fallo::escritura)) return fallo_escritura(c, kErrEscritura, EIO);
+    return 0;
+}
+
+}  // namespace detalle
+
 // escribe_sin_formato = ESCRIBE SIN FORMATO: writes one record made of the items in order. The record
 // becomes the last of the file.
 //   items [in] byte views of the data (std::as_bytes of spans of int32_t, double, char ...)
@@ -25,9 +35,7 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     if (const int st = detalle::conexion_de(unidad, Forma::sin_formato, c); st != 0) return st;
     std::int64_t n = 0;
     for (const auto& item : items) n += static_cast<std::int64_t>(item.size());
-    if (n > std::numeric_limits<std::int32_t>::max() || (c->recl_bytes > 0 && n > c->recl_bytes))
-        return kErrRecl;
-    if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
+    if (const int st = detalle::admite_registro(*c, n); st != 0) return st;
     if (c->memoria)
         return c->admite_escritura ? detalle::escribe_memoria(*c, items, static_cast<std::size_t>(n)) : kErrEscritura;
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;

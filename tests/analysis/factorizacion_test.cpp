@@ -5,6 +5,7 @@
 // several, with 1 and 4 threads, against a dense reference solve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #include "analysis/equipo_hilos.h"
 #include "analysis/generador_marcos.h"
 #include "analysis/motor.h"
+#include "platform/fileio/memoria.h"
 #include "tests/analysis/sistema_prueba.h"
 #include "tests/model/modelo_prueba.h"
 
@@ -388,8 +390,10 @@ TEST(MTRIAN, EngineFrameTheSameWithAnyThreads) {
         }
 }
 
-// The analyses of an optimiser's designs ("OPT_") keep the band buffers' memory for the next design,
-// on both roads (five blocks here), and give the displacements of the analysis before them to the bit.
+// The analyses of an optimiser's designs ("OPT_") keep the memory of the blocks for the next design, on
+// both roads (five blocks here): the second design takes no memory that the first did not leave (the
+// pieces of the job files' records, kept; no band buffer), and each gives the displacements of the analysis
+// before them to the bit.
 TEST(MTRIAN, DesignAnalysesKeepTheirMemory) {
     for (const std::int64_t memoria : {std::int64_t{1}, kMemoriaAmplia}) {
         SCOPED_TRACE(memoria);
@@ -402,18 +406,70 @@ TEST(MTRIAN, DesignAnalysesKeepTheirMemory) {
         EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), 0U);
         const std::vector<double> analisis = prueba::dobles("DE01");
         for (int diseno = 1; diseno <= 2; ++diseno) {
+            const std::size_t vivos = fileio::bytes_piezas().vivos;
+            fileio::reinicia_pico_piezas();
             ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
             analysis::KORVAN("OPT_");
             int iavis = 1;
             analysis::KORVAN_EJEC(iavis);
             ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(registros.avs());
-            const std::size_t bloque = static_cast<std::size_t>(m.NEQB) * m.NBANDA;
-            EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), bloque);
-            EXPECT_EQ(analysis::buferes_banda.rgb.capacity(), bloque);
+            EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), 0U);
+            EXPECT_EQ(analysis::buferes_banda.rgb.capacity(), 0U);
+            EXPECT_GE(fileio::bytes_piezas().vivos, 2 * analysis::bytes_ritb());
+            if (diseno == 2) {
+                EXPECT_EQ(fileio::bytes_piezas().pico, vivos);
+            }
             prueba::prefijo_motor();
             EXPECT_EQ(prueba::dobles("DE01"), analisis);
         }
     }
+}
+
+// The blocks of several live in the pieces of their job files' records and in nothing else: the frame
+// assembled, factorised and solved again after its analysis (3 blocks, e = 2; 5 blocks, e = 3), on both
+// roads, with 1 and 4 threads, keeps no band buffer at any stage, and the memory of the pieces stays within
+// the blocks plus two: the job files in memory hold each block once, the disk road passes two pieces
+// around. The displacements are those of the analysis to the
+// bit.
+TEST(MTRIAN, BlocksOfSeveralLiveInTheirRecordsOnly) {
+    for (const std::int64_t presupuesto : {std::int64_t{436800}, std::int64_t{187200}})
+        for (const std::int64_t memoria : {std::int64_t{1}, kMemoriaAmplia})
+            for (const int hilos : {1, 4}) {
+                SCOPED_TRACE("budget " + std::to_string(presupuesto) + ", memory " + std::to_string(memoria) +
+                             ", threads " + std::to_string(hilos));
+                reinicia();
+                const prueba::Registros registros;
+                analiza_marco(registros, "ANALISIS", presupuesto, hilos, memoria);
+                if (::testing::Test::HasFatalFailure()) return;
+                const model::EstadoModelo& m = model::estado_modelo;
+                ASSERT_EQ(m.NBLOQS, presupuesto == 436800 ? 3 : 5);
+                ASSERT_EQ(analysis::plan_memoria.en_memoria, memoria > 1);
+                const std::vector<double> analisis = prueba::dobles("DE01");
+                // the memory of the pieces from here on, without what memory files of other tests hold
+                ASSERT_EQ(store::BORRAF(analysis::kArchivoRitb), 0);
+                fileio::suelta_memoria();
+                const std::size_t otros = fileio::bytes_piezas().vivos;
+                fileio::reinicia_pico_piezas();
+                std::size_t buferes = 0;  // the most the band buffers held after a stage, bytes
+                const auto mide = [&] {
+                    const auto& bf = analysis::buferes_banda;
+                    buferes = std::max(buferes, (bf.Kred.capacity() + bf.rgb.capacity()) * sizeof(double));
+                };
+                int exito = 1, iavis = 1, estado = 0;
+                double pivmin = 0.0;
+                analysis::mEnsamMRE(exito, iavis);
+                mide();
+                analysis::MTRIAN(pivmin, exito, 1, estado, 1);
+                mide();
+                analysis::MRESOL(exito, iavis);
+                mide();
+                ASSERT_EQ(exito, 1);
+                ASSERT_EQ(estado, 0);
+                EXPECT_EQ(buferes, 0U);
+                const std::size_t bloques = static_cast<std::size_t>(m.NBLOQS + 2) * analysis::bytes_bloque();
+                EXPECT_LE(fileio::bytes_piezas().pico - otros + buferes, bloques);
+                EXPECT_EQ(prueba::dobles("DE01"), analisis);
+            }
 }
 
 }  // namespace

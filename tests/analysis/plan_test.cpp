@@ -347,7 +347,7 @@ TEST(MPARIG, ElementNodeAndBandOutOfRange) {
                                                      "    Ancho de banda fuera de rango (          0)"}));
 }
 
-// The block layout and the record lengths of the job files follow the plan.
+// The block layout, the record lengths of the job files and the buffer of one block follow the plan.
 TEST(MPARIG, BlockLayoutAndRecordLengths) {
     prueba::reinicia_motor();
     model::EstadoModelo& m = model::estado_modelo;
@@ -367,11 +367,10 @@ TEST(MPARIG, BlockLayoutAndRecordLengths) {
     m.NEQ = 10;
     m.NEQB = 4;
     m.NBANDA = 5;
-    m.NBLOQS = 3;
-    ASSERT_EQ(analysis::reserva_buferes(), 0);
-    EXPECT_EQ(analysis::buferes_banda.Kred.size(), 20U);
-    EXPECT_EQ(analysis::buferes_banda.rgb.size(), 20U);
-    m.NBLOQS = 1;
+    m.NBLOQS = 3;  // the blocks travel in the pieces of the job files' records: a block and a record of RITB
+    EXPECT_EQ(analysis::bytes_bloque(), 160U);
+    EXPECT_EQ(analysis::bytes_ritb(), 192U);
+    m.NBLOQS = 1;  // one block: the whole matrix in Kred
     ASSERT_EQ(analysis::reserva_buferes(), 0);
     EXPECT_EQ(analysis::buferes_banda.Kred.size(), 50U);
     EXPECT_EQ(analysis::buferes_banda.rgb.size(), 1U);
