@@ -4,7 +4,8 @@
 // (prefixes, EXISTE, TAMANO, views), the errors file and the message routines.
 // Store: reads IGRU, EPRE, IE01 ("Korv90  "); INFE, LIBE, CKVP, LONG, PROM, PROE, MATS (shared); NPD,
 // INPD, TIPP, SIGM, I_CARD, NTOR, DTOR, EPER, BPER ("Pontrek "); writes INFE and IE01 ("KMES", "EMAT").
-// Blocks: reads the sizes and kind flags of EstadoModelo; writes IESTADO.
+// Blocks: reads the sizes and kind flags of EstadoModelo; writes IESTADO and TablasConsultas (where
+// each array was found, taken again after any change of the store's directory).
 #include "model/consultas.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "store/store.h"
 
 namespace model {
+
+TablasConsultas tablas_consultas;
 
 namespace {
 
@@ -49,20 +52,46 @@ struct Tabla {
     [[nodiscard]] bool fila(int i) const { return hay && i >= 1 && i <= filas; }
 };
 
-// The array under the prefix (shared arrays are found under any prefix); empty when missing or the
-// prefix cannot be set.
+// Where each array of the queries is found: its name and owner prefix (shared arrays are found under
+// any prefix).
+struct LugarTabla {
+    std::string_view nombre;
+    Prefijo prefijo;
+};
+constexpr std::array<LugarTabla, kTablasConsultas> kLugares = {{
+    {kInfe, Prefijo::programa}, {kIgru, Prefijo::motor},    {kEpre, Prefijo::motor},
+    {kIe01, Prefijo::motor},    {kMats, Prefijo::motor},    {kLibe, Prefijo::programa},
+    {kCkvp, Prefijo::programa}, {kLong, Prefijo::programa}, {kProe, Prefijo::programa},
+    {kProm, Prefijo::programa}, {kNpd, Prefijo::programa},  {kInpd, Prefijo::programa},
+    {kTipp, Prefijo::programa}, {kSigm, Prefijo::programa}, {kICard, Prefijo::programa},
+    {kNtor, Prefijo::programa}, {kDtor, Prefijo::programa}, {kEper, Prefijo::programa},
+    {kBper, Prefijo::programa},
+}};
+
+// The array of a slot, found by a look-up under its prefix (which stays current) or taken from the
+// slot while the store's directory is unchanged since; empty when missing or the prefix cannot be set.
+// Each slot is always read with the same element type, which the look-up checks.
 template <typename T>
-[[nodiscard]] Tabla<T> tabla(std::string_view nombre, Prefijo p) {
-    Tabla<T> t;
-    int planos = 0;
-    store::Texto<4> tipo;
-    std::int64_t palabras = 0;
-    if (!pon(p) || !store::EXISTE_B(nombre) ||
-        store::TAMANO(nombre, t.filas, t.columnas, planos, tipo, palabras) != 0)
-        return t;
-    t.v = store::vista<T>(nombre);
-    t.hay = true;
-    return t;
+[[nodiscard]] Tabla<T> tabla(TablaConsulta cual) {
+    TablasConsultas::Hueco& h = tablas_consultas.huecos[static_cast<std::size_t>(cual)];
+    const std::uint64_t cambios = store::cambios_directorio();
+    if (!h.leida || h.cambios != cambios) {
+        const LugarTabla& lugar = kLugares[static_cast<std::size_t>(cual)];
+        h = TablasConsultas::Hueco{};
+        int planos = 0;
+        store::Texto<4> tipo;
+        std::int64_t palabras = 0;
+        if (pon(lugar.prefijo) && store::EXISTE_B(lugar.nombre) &&
+            store::TAMANO(lugar.nombre, h.filas, h.columnas, planos, tipo, palabras) == 0) {
+            h.bytes = std::as_writable_bytes(store::vista<T>(lugar.nombre));
+            h.hay = true;
+        } else {
+            h.filas = h.columnas = 0;
+        }
+        h.cambios = cambios;
+        h.leida = true;
+    }
+    return {{reinterpret_cast<T*>(h.bytes.data()), h.bytes.size() / sizeof(T)}, h.filas, h.columnas, h.hay};
 }
 
 // The errors-file records of a refused group order: header, the entry line, the reason.
@@ -151,10 +180,10 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         return false;
     };
     // An existing array of a prefix with the number in 1..its rows, or the order's failure.
-    auto busca = [&]<typename T>(std::string_view nombre, Prefijo p, std::int32_t numero, Tabla<T>& t) {
-        t = tabla<T>(nombre, p);
+    auto busca = [&]<typename T>(TablaConsulta cual, std::int32_t numero, Tabla<T>& t) {
+        t = tabla<T>(cual);
         if (!t.hay) {
-            falla_falta(x, nombre);
+            falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
             return false;
         }
         if (t.fila(numero)) return true;
@@ -182,7 +211,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
             if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
         }
     } else if (o == "CKVP") {
-        if (!fila() || !busca(kCkvp, Prefijo::programa, e, td) || !cabe(real, 3)) return;
+        if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
         for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
     } else if (o.vista().substr(0, 3) == "NNE") {
         if (cabe(entero, 1)) entero[0] = x.nne;
@@ -197,14 +226,14 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
         for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
     } else if (o == "LONG" || o == "AREA") {
-        if (fila() && busca(kLong, Prefijo::programa, e, td) && cabe(real, 1))
+        if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
             real[0] = td.v[static_cast<std::size_t>(e - 1)];
     } else if (o == "LIBE") {
-        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(entero, 2)) return;
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
         entero[0] = te(e, 1);
         entero[1] = te(e, 2);
     } else if (o == "LIBI" || o == "LIBJ") {
-        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(texto, 2)) return;
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
         std::int32_t codigo = te(e, o == "LIBI" ? 1 : 2);
         std::string digitos;
         for (std::size_t d = 0; d < kPlazas.size(); ++d)
@@ -257,57 +286,57 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
     } else if (o == "TIPE") {
         if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kICard, Prefijo::programa);
+        te = tabla<std::int32_t>(TablaConsulta::icard);
         const std::int32_t t = infe(e, x.nne + 4);
         entero[0] = te.fila(t) ? te(t, 1) : 0;
     } else if (o == "TIPP") {
         Tabla<store::Texto<4>> tipp;
-        if (cabe(texto, 1) && busca(kTipp, Prefijo::programa, x.kpd, tipp))
+        if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
             texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
     } else if (o == "GAMA" || o == "PERF") {
         Tabla<store::Texto<8>> epre;
-        if (!cabe(texto, 3) || !busca(kEpre, Prefijo::motor, x.kpg, epre)) return;
+        if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
         const std::string_view s = epre(x.kpg, o == "GAMA" ? 1 : 2).vista();
         texto[0] = s.substr(0, 4);
         texto[1] = s.substr(4, 4);
         texto[2] = "    ";
     } else if (o == "PROE") {
-        if (!busca(kProe, Prefijo::programa, x.kpg, td) || !cabe(entero, 1) ||
+        if (!busca(TablaConsulta::proe, x.kpg, td) || !cabe(entero, 1) ||
             !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.kpg, c);
     } else if (const int c = columna_de(kColumnasSeccion, o); c > 0) {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
     } else if (const int cg = columna_de(kColumnasGiro, o); cg > 0) {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1))
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
             real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
     } else if (o == "ESPB") {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
     } else if (o == "PROM") {
-        if (!busca(kProm, Prefijo::programa, x.km, td) || !cabe(entero, 1) ||
+        if (!busca(TablaConsulta::prom, x.km, td) || !cabe(entero, 1) ||
             !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.km, c);
     } else if (o == "TIPM" || o == "CALM") {
         Tabla<store::Texto<12>> mats;
-        if (!cabe(texto, 3) || !busca(kMats, Prefijo::motor, x.km, mats)) return;
+        if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
         const std::string_view s = mats(x.km, o == "TIPM" ? 1 : 2).vista();
         for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
     } else if (const int cm = columna_de(kColumnasMaterial, o); cm > 0) {
-        if (busca(kProm, Prefijo::programa, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
+        if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
     } else if (o == "SIGT" || o == "SIGC" || o == "SigP") {
         if (!cabe(real, 1)) return;
         const int k = o == "SIGT" ? 1 : o == "SIGC" ? 2 : 3;
-        if (Tabla<float> sigm = tabla<float>(kSigm, Prefijo::programa); sigm.hay) {
-            if (busca(kSigm, Prefijo::programa, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
-        } else if (busca(kProm, Prefijo::programa, x.km, td)) {
+        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
+            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+        } else if (busca(TablaConsulta::prom, x.km, td)) {
             real[0] = td(x.km, k == 2 ? 7 : 6);
         }
     } else if (o == "NTOR") {
         if (!cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kNtor, Prefijo::programa);
+        te = tabla<std::int32_t>(TablaConsulta::ntor);
         if (!te.hay) {
             entero[0] = 0;
         } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
@@ -318,11 +347,12 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         }
     } else if (o == "DTOR" || o == "BPER" || o == "EPER") {
         if (!cabe(real, 1)) return;
-        const std::string_view nombre = o == "DTOR"   ? kDtor.vista()
-                                        : o == "BPER" ? kBper.vista()
-                                                      : kEper.vista();
-        td = tabla<double>(nombre, Prefijo::programa);
-        if (!td.hay || !tabla<std::int32_t>(kNtor, Prefijo::programa).hay) return falla_falta(x, nombre);
+        const TablaConsulta cual = o == "DTOR"   ? TablaConsulta::dtor
+                                   : o == "BPER" ? TablaConsulta::bper
+                                                 : TablaConsulta::eper;
+        td = tabla<double>(cual);
+        if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
+            return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
         if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
             input::registra_err({msj::kErrorErr});
             input::registra_err({msj::kRelacionError});
@@ -333,7 +363,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
     } else if (o == "EMAT") {
         if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kIe01, Prefijo::motor);
+        te = tabla<std::int32_t>(TablaConsulta::ie01);
         const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
                        static_cast<std::size_t>(e - 1);
         if (!te.hay) return falla_falta(x, kIe01);
@@ -344,6 +374,54 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         falla_orden(x, {msj::kEnInformacion,
                         std::string(msj::kOrden) + std::string(o.vista()) + std::string(msj::kNoValida)});
     }
+}
+
+// The group orders of inf_pc_a ("KGRU", "T_EL", "NNE ", "NESF", "NTEN", "NIE "): the element's group
+// found in IGRU, then the answer of its kind; failures as inf_pc_a's (records of the errors file, 1).
+// The caller borrows the prefix.
+int orden_de_grupo(std::int32_t elemento, const store::Texto<4>& o, std::int32_t& entero,
+                   store::Texto<4>& texto) {
+    const EstadoModelo& m = estado_modelo;
+    const bool nne = o == "NNE ";
+    const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
+    const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
+    const Tabla<std::int32_t> igru = tabla<std::int32_t>(TablaConsulta::igru);
+    if (!igru.hay || igru.filas < 4)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kSinIgru));
+    const int ngrupos = std::min(m.NGE, igru.columnas);
+    int g = 1;
+    if (elemento >= 1) {
+        std::int64_t total = ngrupos >= 1 ? igru(2, 1) : 0;
+        while (total < elemento && g < ngrupos) total += igru(2, ++g);
+        if (total < elemento) g = 0;
+    }
+    if (ngrupos < 1 || g == 0)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kFueraDeGrupos));
+    const std::int32_t clase = igru(1, g), subclase = igru(3, g), nudos = igru(4, g);
+    const bool subclase_valida = subclase == 1 || subclase == 2;
+    if (o == "KGRU" || o == "NIE ") {
+        entero = o == "KGRU" ? g : nudos + 4;
+        return 0;
+    }
+    if (clase < 1 || clase > 3)
+        return falla_grupo(cabecera, entrada, elemento, o,
+                           con_numero(nne ? msj::kElementoNne : msj::kElemento, clase, msj::kNoValido));
+    if (clase == 3 && !subclase_valida && !nne) {
+        input::registra_err({o == "NTEN" ? msj::kErrorSub : msj::kError});
+        input::registra_err({std::string_view(con_numero(msj::kSubElemento, subclase, msj::kNoValido))});
+        return 1;
+    }
+    if (o == "T_EL") {
+        entero = clase;
+        texto = clase == 1 ? "BNAE" : clase == 2 ? "BNRE" : subclase == 1 ? "EPTP" : "EPDP";
+    } else if (nne) {
+        entero = clase == 3 ? nudos : 2;
+    } else if (o == "NESF") {
+        entero = clase == 1 ? 2 : clase == 2 ? 12 : 5;
+    } else {
+        entero = clase == 3 ? 9 : 6;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -358,7 +436,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
 //   entero   [out] the answer; unwritten on failure
 //   real     [out] 0.0
 //   texto    [out] four blanks; the kind word ("BNAE", "BNRE", "EPTP", "EPDP") for "T_EL"
-// Store:   reads IGRU under "Korv90  " for the group orders. Blocks: reads EstadoModelo.
+// Store:   reads IGRU under "Korv90  " for the group orders. Blocks: reads EstadoModelo, TablasConsultas.
 // Returns: 0 answered; 1 unknown order, no IGRU, an element beyond the groups, a bad kind or sub-kind
 //          (records of the errors file), or a prefix that could not be set.
 int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero, double& real,
@@ -409,47 +487,7 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
         input::registra_err({msj::kOrdenPc, o.vista(), msj::kNoValidaPc});
         return 1;
     }
-
-    const bool nne = o == "NNE ";
-    const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
-    const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
-    const Tabla<std::int32_t> igru = tabla<std::int32_t>(kIgru, Prefijo::motor);
-    if (!igru.hay || igru.filas < 4)
-        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kSinIgru));
-    const int ngrupos = std::min(m.NGE, igru.columnas);
-    int g = 1;
-    if (elemento >= 1) {
-        std::int64_t total = ngrupos >= 1 ? igru(2, 1) : 0;
-        while (total < elemento && g < ngrupos) total += igru(2, ++g);
-        if (total < elemento) g = 0;
-    }
-    if (ngrupos < 1 || g == 0)
-        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kFueraDeGrupos));
-    const std::int32_t clase = igru(1, g), subclase = igru(3, g), nudos = igru(4, g);
-    const bool subclase_valida = subclase == 1 || subclase == 2;
-    if (o == "KGRU" || o == "NIE ") {
-        entero = o == "KGRU" ? g : nudos + 4;
-        return 0;
-    }
-    if (clase < 1 || clase > 3)
-        return falla_grupo(cabecera, entrada, elemento, o,
-                           con_numero(nne ? msj::kElementoNne : msj::kElemento, clase, msj::kNoValido));
-    if (clase == 3 && !subclase_valida && !nne) {
-        input::registra_err({o == "NTEN" ? msj::kErrorSub : msj::kError});
-        input::registra_err({std::string_view(con_numero(msj::kSubElemento, subclase, msj::kNoValido))});
-        return 1;
-    }
-    if (o == "T_EL") {
-        entero = clase;
-        texto = clase == 1 ? "BNAE" : clase == 2 ? "BNRE" : subclase == 1 ? "EPTP" : "EPDP";
-    } else if (nne) {
-        entero = clase == 3 ? nudos : 2;
-    } else if (o == "NESF") {
-        entero = clase == 1 ? 2 : clase == 2 ? 12 : 5;
-    } else {
-        entero = clase == 3 ? 9 : 6;
-    }
-    return 0;
+    return orden_de_grupo(elemento, o, entero, texto);
 }
 
 // Inf_elems = INFormación de ELEMentoS: answers an order word about element e, or about property set,
@@ -464,8 +502,9 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
 // Blocks:  reads EstadoModelo; IESTADO 1 on any failure. The caller's prefix is current on return.
 // Returns: 0 answered, or the order refused (IESTADO 1, its lines shown); 1 the kind query failed, INFE
 //          is missing, or "TIPE" without I_CARD ("En Información de elementos (Inf_elems)").
-// Notes:   the arrays are looked up on every call, so the answers follow any move of the store and the
-//          position-cache orders "A_IM" and "C_IM" have nothing to do.
+// Notes:   an array is looked up again after any change of the store's directory (TablasConsultas), so
+//          the answers follow any move of the store and the position-cache orders "A_IM" and "C_IM"
+//          have nothing to do.
 int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> entero, std::span<double> real,
               std::span<store::Texto<4>> texto) {
     Elemento x;
@@ -481,14 +520,14 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
         return 1;
     };
     if (guarda.estado() != 0) return falla({});
-    x.infe = tabla<std::int32_t>(kInfe, Prefijo::programa);
+    x.infe = tabla<std::int32_t>(TablaConsulta::infe);
     if (!x.infe.hay || x.infe.columnas < 4)
         return falla(std::string(msj::kNoExiste) + std::string(kInfe.vista()));
     // the kind of an element beyond INFE is not asked: the orders that need the element refuse it
-    double r = 0.0;
-    if (elemento <= x.infe.filas && inf_pc_a(elemento, "T_EL", x.clase, r, x.palabra) != 0) return falla({});
+    if (elemento <= x.infe.filas && orden_de_grupo(elemento, store::Texto<4>{"T_EL"}, x.clase, x.palabra) != 0)
+        return falla({});
     x.nne = x.infe.columnas - 4;
-    if (o == "TIPE" && !tabla<std::int32_t>(kICard, Prefijo::programa).hay) {
+    if (o == "TIPE" && !tabla<std::int32_t>(TablaConsulta::icard).hay) {
         store::AVISOS("IFAVS", msj::kErrorAvs);
         store::AVISOS("IFAVS", std::string(msj::kSinICard1) + std::string(msj::kSinICard2));
         return falla({});
@@ -500,8 +539,9 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     } else if (elemento <= 0) {
         x.km = x.kpg = x.kpd = -elemento;
     }
-    if (pon(Prefijo::programa) && store::EXISTE_B(kNpd) && store::LECMDE(kNpd, x.npd) == 0) {
-        x.inpd = tabla<std::int32_t>(kInpd, Prefijo::programa);
+    if (const Tabla<std::int32_t> npd = tabla<std::int32_t>(TablaConsulta::npd); npd.hay && !npd.v.empty()) {
+        x.npd = npd.v[0];
+        x.inpd = tabla<std::int32_t>(TablaConsulta::inpd);
         x.inpd.filas = std::min<int>(x.npd, static_cast<int>(x.inpd.v.size()));
     }
     if (elemento >= 1)
@@ -509,8 +549,8 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
                     ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg)
                     : x.kpg;
 
-    const bool sin_texto = (o == "GAMA" || o == "PERF") ? !tabla<store::Texto<8>>(kEpre, Prefijo::motor).hay
-                           : o == "TIPP" ? !tabla<store::Texto<4>>(kTipp, Prefijo::programa).hay
+    const bool sin_texto = (o == "GAMA" || o == "PERF") ? !tabla<store::Texto<8>>(TablaConsulta::epre).hay
+                           : o == "TIPP" ? !tabla<store::Texto<4>>(TablaConsulta::tipp).hay
                                          : false;
     if (sin_texto) {
         const std::size_t n = std::min<std::size_t>(texto.size(), o == "TIPP" ? 1 : 4);
