@@ -4,11 +4,14 @@
 // through the program's own load command. One iteration is a pass of central differences of every
 // design variable through the evaluation processor: 2 NVD + 1 designs evaluated, each with its analysis
 // (assembly, factorisation, solution, forces and stresses) and its restrictions. Counters: bars, design
-// variables and the design evaluations (analyses) per second of CPU time.
+// variables and the design evaluations (analyses) per second of CPU time. The second argument is the
+// threads of the factorisation (Configuracion.NHILOS): 0 the configuration's default (the machine's
+// cores, whatever core the run is pinned to), 1 one thread, the measure of one core.
 // Run on one core: taskset -c 2 build-*/bench/evaluacion_bench (a Release build; the installation copied
 // under $TMPDIR).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "bench/modelos_diseno.h"
@@ -33,6 +36,7 @@ void BM_EvaluacionDisenos(benchmark::State& estado) {
     const Caso& c = caso(static_cast<int>(estado.range(0)));
     if (!bench_diseno::carga_diseno(c.modelo)) return estado.SkipWithError("the truss could not be loaded");
     bench_diseno::metodo("DFF ", "DFF ", "AUTO");
+    store::configuracion.NHILOS = static_cast<std::int32_t>(estado.range(1));
     for (auto _ : estado) {
         control::servicios_derivadas.intDER();
         if (store::estado_general.IESTADO != 0) return estado.SkipWithError("an evaluation failed");
@@ -41,7 +45,7 @@ void BM_EvaluacionDisenos(benchmark::State& estado) {
     estado.counters["variables"] = c.variables;
     estado.counters["analisis_por_s"] = benchmark::Counter(2.0 * c.variables + 1.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_EvaluacionDisenos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluacionDisenos)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // (prefixes, EXISTE, TAMANO, views), the errors file and the message routines.
 // Store: reads IGRU, EPRE, IE01 ("Korv90  "); INFE, LIBE, CKVP, LONG, PROM, PROE, MATS (shared); NPD,
 // INPD, TIPP, SIGM, I_CARD, NTOR, DTOR, EPER, BPER ("Pontrek "); writes INFE and IE01 ("KMES", "EMAT").
-// Blocks: reads the sizes and kind flags of EstadoModelo; writes IESTADO.
+// Blocks: reads the sizes and kind flags of EstadoModelo; writes IESTADO and TablasConsultas (where
+// each array was found, taken again after any change of the store's directory).
 #include "model/consultas.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 
 namespace model {
 
+TablasConsultas tablas_consultas;
+
 namespace {
 
 namespace msj = mensaje_consultas;
@@ -34,6 +37,18 @@ enum class Prefijo { motor, programa };
     return p == Prefijo::motor ? store::PONPREF(kPrefijoMotor1, kPrefijoMotor2) == 0
                                : store::PONPREF(kPrefijoPrograma1, kPrefijoPrograma2) == 0;
 }
+
+// An order word as one number: its first 4 characters blank padded, trailing blanks and NULs read as
+// blanks, so that two words compare equal as numbers exactly when they are equal as whole words
+// (store::iguales). The evaluator compares its order with many words: one step each.
+constexpr std::uint32_t numero_palabra(std::string_view s) {
+    const std::string_view r = store::recorta(s.substr(0, std::min<std::size_t>(s.size(), 4)));
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < r.size() ? r[i] : ' ');
+    return n;
+}
+// The number of a word written in the code.
+consteval std::uint32_t W(std::string_view s) { return numero_palabra(s); }
 
 // A store array seen as a table of rows x columns (first index fastest); empty when it does not exist.
 template <typename T>
@@ -49,20 +64,46 @@ struct Tabla {
     [[nodiscard]] bool fila(int i) const { return hay && i >= 1 && i <= filas; }
 };
 
-// The array under the prefix (shared arrays are found under any prefix); empty when missing or the
-// prefix cannot be set.
+// Where each array of the queries is found: its name and owner prefix (shared arrays are found under
+// any prefix).
+struct LugarTabla {
+    std::string_view nombre;
+    Prefijo prefijo;
+};
+constexpr std::array<LugarTabla, kTablasConsultas> kLugares = {{
+    {kInfe, Prefijo::programa}, {kIgru, Prefijo::motor},    {kEpre, Prefijo::motor},
+    {kIe01, Prefijo::motor},    {kMats, Prefijo::motor},    {kLibe, Prefijo::programa},
+    {kCkvp, Prefijo::programa}, {kLong, Prefijo::programa}, {kProe, Prefijo::programa},
+    {kProm, Prefijo::programa}, {kNpd, Prefijo::programa},  {kInpd, Prefijo::programa},
+    {kTipp, Prefijo::programa}, {kSigm, Prefijo::programa}, {kICard, Prefijo::programa},
+    {kNtor, Prefijo::programa}, {kDtor, Prefijo::programa}, {kEper, Prefijo::programa},
+    {kBper, Prefijo::programa},
+}};
+
+// The array of a slot, found by a look-up under its prefix (which stays current) or taken from the
+// slot while the store's directory is unchanged since; empty when missing or the prefix cannot be set.
+// Each slot is always read with the same element type, which the look-up checks.
 template <typename T>
-[[nodiscard]] Tabla<T> tabla(std::string_view nombre, Prefijo p) {
-    Tabla<T> t;
-    int planos = 0;
-    store::Texto<4> tipo;
-    std::int64_t palabras = 0;
-    if (!pon(p) || !store::EXISTE_B(nombre) ||
-        store::TAMANO(nombre, t.filas, t.columnas, planos, tipo, palabras) != 0)
-        return t;
-    t.v = store::vista<T>(nombre);
-    t.hay = true;
-    return t;
+[[nodiscard]] Tabla<T> tabla(TablaConsulta cual) {
+    TablasConsultas::Hueco& h = tablas_consultas.huecos[static_cast<std::size_t>(cual)];
+    const std::uint64_t cambios = store::cambios_directorio();
+    if (!h.leida || h.cambios != cambios) {
+        const LugarTabla& lugar = kLugares[static_cast<std::size_t>(cual)];
+        h = TablasConsultas::Hueco{};
+        int planos = 0;
+        store::Texto<4> tipo;
+        std::int64_t palabras = 0;
+        if (pon(lugar.prefijo) && store::EXISTE_B(lugar.nombre) &&
+            store::TAMANO(lugar.nombre, h.filas, h.columnas, planos, tipo, palabras) == 0) {
+            h.bytes = std::as_writable_bytes(store::vista<T>(lugar.nombre));
+            h.hay = true;
+        } else {
+            h.filas = h.columnas = 0;
+        }
+        h.cambios = cambios;
+        h.leida = true;
+    }
+    return {{reinterpret_cast<T*>(h.bytes.data()), h.bytes.size() / sizeof(T)}, h.filas, h.columnas, h.hay};
 }
 
 // The errors-file records of a refused group order: header, the entry line, the reason.
@@ -82,19 +123,18 @@ std::string con_numero(std::string_view texto, std::int64_t n, std::string_view 
 constexpr std::array<std::int32_t, 6> kPlazas = {100000, 10000, 1000, 100, 10, 1};
 
 // Columns of PROE answered by the section value orders, and of PROM by the material value orders.
-constexpr std::array<std::pair<std::string_view, int>, 23> kColumnasSeccion = {{
-    {"A   ", 1},  {"Ay  ", 2},  {"Az  ", 3},  {"Ix  ", 4},  {"J   ", 4},  {"Iy  ", 5},
-    {"Iz  ", 6},  {"Iyz ", 7},  {"Wx  ", 8},  {"Wy  ", 9},  {"Wz  ", 10}, {"Im  ", 11},
-    {"In  ", 12}, {"b   ", 13}, {"h   ", 14}, {"De  ", 15}, {"et  ", 16}, {"h1  ", 17},
-    {"e1  ", 18}, {"e   ", 19}, {"e2  ", 20}, {"ez  ", 21}, {"Beta", 22},
+constexpr std::array<std::pair<std::uint32_t, int>, 23> kColumnasSeccion = {{
+    {W("A   "), 1},  {W("Ay  "), 2},  {W("Az  "), 3},  {W("Ix  "), 4},  {W("J   "), 4},  {W("Iy  "), 5},
+    {W("Iz  "), 6},  {W("Iyz "), 7},  {W("Wx  "), 8},  {W("Wy  "), 9},  {W("Wz  "), 10}, {W("Im  "), 11},
+    {W("In  "), 12}, {W("b   "), 13}, {W("h   "), 14}, {W("De  "), 15}, {W("et  "), 16}, {W("h1  "), 17},
+    {W("e1  "), 18}, {W("e   "), 19}, {W("e2  "), 20}, {W("ez  "), 21}, {W("Beta"), 22},
 }};
-constexpr std::array<std::pair<std::string_view, int>, 4> kColumnasGiro = {
-    {{"ry  ", 5}, {"rz  ", 6}, {"rm  ", 11}, {"rn  ", 12}}};
-constexpr std::array<std::pair<std::string_view, int>, 7> kColumnasMaterial = {
-    {{"E   ", 1}, {"G   ", 2}, {"Nu  ", 3}, {"Rho ", 4}, {"Alfa", 5}, {"SigE", 6}, {"SigU", 6}}};
+constexpr std::array<std::pair<std::uint32_t, int>, 4> kColumnasGiro = {
+    {{W("ry  "), 5}, {W("rz  "), 6}, {W("rm  "), 11}, {W("rn  "), 12}}};
+constexpr std::array<std::pair<std::uint32_t, int>, 7> kColumnasMaterial = {
+    {{W("E   "), 1}, {W("G   "), 2}, {W("Nu  "), 3}, {W("Rho "), 4}, {W("Alfa"), 5}, {W("SigE"), 6}, {W("SigU"), 6}}};
 
-[[nodiscard]] int columna_de(std::span<const std::pair<std::string_view, int>> tabla_columnas,
-                             const store::Texto<4>& orden) {
+[[nodiscard]] int columna_de(std::span<const std::pair<std::uint32_t, int>> tabla_columnas, std::uint32_t orden) {
     for (const auto& [palabra, c] : tabla_columnas)
         if (orden == palabra) return c;
     return 0;
@@ -137,6 +177,7 @@ void falla_falta(const Elemento& x, std::string_view nombre) {
 void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<double> real,
                 std::span<store::Texto<4>> texto) {
     const store::Texto<4>& o = x.orden;
+    const std::uint32_t w = numero_palabra(o.vista());
     const int e = x.e;
     const Tabla<std::int32_t>& infe = x.infe;
     const bool vect = !texto.empty() && texto[0] == "VECT";
@@ -151,23 +192,23 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         return false;
     };
     // An existing array of a prefix with the number in 1..its rows, or the order's failure.
-    auto busca = [&]<typename T>(std::string_view nombre, Prefijo p, std::int32_t numero, Tabla<T>& t) {
-        t = tabla<T>(nombre, p);
+    auto busca = [&]<typename T>(TablaConsulta cual, std::int32_t numero, Tabla<T>& t) {
+        t = tabla<T>(cual);
         if (!t.hay) {
-            falla_falta(x, nombre);
+            falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
             return false;
         }
         if (t.fila(numero)) return true;
         falla_rango(x, numero);
         return false;
     };
-    const bool del_modelo = o == "NE  " || o.vista().substr(0, 3) == "NNE" ||
-                            (vect && (o == "TIPA" || o == "NUDS" || o == "INFD"));
+    const bool del_modelo = w == W("NE  ") || o.vista().substr(0, 3) == "NNE" ||
+                            (vect && (w == W("TIPA") || w == W("NUDS") || w == W("INFD")));
     if (e >= 1 && !del_modelo && !fila()) return;
     Tabla<std::int32_t> te;
     Tabla<double> td;
 
-    if (o == "TIPA") {
+    if (w == W("TIPA")) {
         if (!vect) {
             if (!cabe(entero, 1) || !cabe(texto, 1)) return;
             entero[0] = x.clase;
@@ -181,12 +222,12 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
             const auto k = static_cast<std::size_t>(i - 1);
             if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
         }
-    } else if (o == "CKVP") {
-        if (!fila() || !busca(kCkvp, Prefijo::programa, e, td) || !cabe(real, 3)) return;
+    } else if (w == W("CKVP")) {
+        if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
         for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
     } else if (o.vista().substr(0, 3) == "NNE") {
         if (cabe(entero, 1)) entero[0] = x.nne;
-    } else if (o == "NUDS") {
+    } else if (w == W("NUDS")) {
         if (vect) {
             if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne))) return;
             for (int k = 1; k <= x.nne; ++k)
@@ -196,16 +237,16 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         }
         if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
         for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
-    } else if (o == "LONG" || o == "AREA") {
-        if (fila() && busca(kLong, Prefijo::programa, e, td) && cabe(real, 1))
+    } else if (w == W("LONG") || w == W("AREA")) {
+        if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
             real[0] = td.v[static_cast<std::size_t>(e - 1)];
-    } else if (o == "LIBE") {
-        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(entero, 2)) return;
+    } else if (w == W("LIBE")) {
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
         entero[0] = te(e, 1);
         entero[1] = te(e, 2);
-    } else if (o == "LIBI" || o == "LIBJ") {
-        if (!fila() || !busca(kLibe, Prefijo::programa, e, te) || !cabe(texto, 2)) return;
-        std::int32_t codigo = te(e, o == "LIBI" ? 1 : 2);
+    } else if (w == W("LIBI") || w == W("LIBJ")) {
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
+        std::int32_t codigo = te(e, w == W("LIBI") ? 1 : 2);
         std::string digitos;
         for (std::size_t d = 0; d < kPlazas.size(); ++d)
             if (codigo >= kPlazas[d]) {
@@ -215,19 +256,19 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         digitos.resize(8, ' ');
         texto[0] = std::string_view(digitos).substr(0, 4);
         texto[1] = std::string_view(digitos).substr(4, 4);
-    } else if (o == "NE  ") {
+    } else if (w == W("NE  ")) {
         if (cabe(entero, 1)) entero[0] = infe.filas;
-    } else if (o == "KMES") {
+    } else if (w == W("KMES")) {
         if (fila() && cabe(entero, 1)) infe(e, x.nne + 1) = entero[0];
-    } else if (o == "KGRU") {
+    } else if (w == W("KGRU")) {
         double r = 0.0;
         store::Texto<4> t;
         if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
-    } else if (o == "KMAT") {
+    } else if (w == W("KMAT")) {
         if (cabe(entero, 1)) entero[0] = x.km;
-    } else if (o == "KPG ") {
+    } else if (w == W("KPG ")) {
         if (cabe(entero, 1)) entero[0] = x.kpg;
-    } else if (o == "KPD " || o == "KDKG") {
+    } else if (w == W("KPD ") || w == W("KDKG")) {
         if (!cabe(entero, 1)) return;
         if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
             std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
@@ -236,7 +277,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
             store::AVISOSL("IFAVS", lineas, 60, 2);
         }
         entero[0] = x.kpd;
-    } else if (o == "KGKD") {
+    } else if (w == W("KGKD")) {
         if (!cabe(entero, 1)) return;
         if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
         const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
@@ -245,9 +286,9 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
                 x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
                                                con_numero("   npg=", estado_modelo.NPG)});
         entero[0] = kg;
-    } else if (o == "IDSL") {
+    } else if (w == W("IDSL")) {
         if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 3);
-    } else if (o == "INFD") {
+    } else if (w == W("INFD")) {
         if (vect) {
             if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
             for (int i = 1; i <= infe.filas; ++i)
@@ -255,59 +296,59 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
             return;
         }
         if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
-    } else if (o == "TIPE") {
+    } else if (w == W("TIPE")) {
         if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kICard, Prefijo::programa);
+        te = tabla<std::int32_t>(TablaConsulta::icard);
         const std::int32_t t = infe(e, x.nne + 4);
         entero[0] = te.fila(t) ? te(t, 1) : 0;
-    } else if (o == "TIPP") {
+    } else if (w == W("TIPP")) {
         Tabla<store::Texto<4>> tipp;
-        if (cabe(texto, 1) && busca(kTipp, Prefijo::programa, x.kpd, tipp))
+        if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
             texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
-    } else if (o == "GAMA" || o == "PERF") {
+    } else if (w == W("GAMA") || w == W("PERF")) {
         Tabla<store::Texto<8>> epre;
-        if (!cabe(texto, 3) || !busca(kEpre, Prefijo::motor, x.kpg, epre)) return;
-        const std::string_view s = epre(x.kpg, o == "GAMA" ? 1 : 2).vista();
+        if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
+        const std::string_view s = epre(x.kpg, w == W("GAMA") ? 1 : 2).vista();
         texto[0] = s.substr(0, 4);
         texto[1] = s.substr(4, 4);
         texto[2] = "    ";
-    } else if (o == "PROE") {
-        if (!busca(kProe, Prefijo::programa, x.kpg, td) || !cabe(entero, 1) ||
+    } else if (w == W("PROE")) {
+        if (!busca(TablaConsulta::proe, x.kpg, td) || !cabe(entero, 1) ||
             !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.kpg, c);
-    } else if (const int c = columna_de(kColumnasSeccion, o); c > 0) {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
-    } else if (const int cg = columna_de(kColumnasGiro, o); cg > 0) {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1))
+    } else if (const int c = columna_de(kColumnasSeccion, w); c > 0) {
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
+    } else if (const int cg = columna_de(kColumnasGiro, w); cg > 0) {
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
             real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
-    } else if (o == "ESPB") {
-        if (busca(kProe, Prefijo::programa, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
-    } else if (o == "PROM") {
-        if (!busca(kProm, Prefijo::programa, x.km, td) || !cabe(entero, 1) ||
+    } else if (w == W("ESPB")) {
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
+    } else if (w == W("PROM")) {
+        if (!busca(TablaConsulta::prom, x.km, td) || !cabe(entero, 1) ||
             !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.km, c);
-    } else if (o == "TIPM" || o == "CALM") {
+    } else if (w == W("TIPM") || w == W("CALM")) {
         Tabla<store::Texto<12>> mats;
-        if (!cabe(texto, 3) || !busca(kMats, Prefijo::motor, x.km, mats)) return;
-        const std::string_view s = mats(x.km, o == "TIPM" ? 1 : 2).vista();
+        if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
+        const std::string_view s = mats(x.km, w == W("TIPM") ? 1 : 2).vista();
         for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
-    } else if (const int cm = columna_de(kColumnasMaterial, o); cm > 0) {
-        if (busca(kProm, Prefijo::programa, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
-    } else if (o == "SIGT" || o == "SIGC" || o == "SigP") {
+    } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
+        if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
+    } else if (w == W("SIGT") || w == W("SIGC") || w == W("SigP")) {
         if (!cabe(real, 1)) return;
-        const int k = o == "SIGT" ? 1 : o == "SIGC" ? 2 : 3;
-        if (Tabla<float> sigm = tabla<float>(kSigm, Prefijo::programa); sigm.hay) {
-            if (busca(kSigm, Prefijo::programa, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
-        } else if (busca(kProm, Prefijo::programa, x.km, td)) {
+        const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
+        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
+            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+        } else if (busca(TablaConsulta::prom, x.km, td)) {
             real[0] = td(x.km, k == 2 ? 7 : 6);
         }
-    } else if (o == "NTOR") {
+    } else if (w == W("NTOR")) {
         if (!cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kNtor, Prefijo::programa);
+        te = tabla<std::int32_t>(TablaConsulta::ntor);
         if (!te.hay) {
             entero[0] = 0;
         } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
@@ -316,13 +357,14 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         } else {
             entero[0] = te.v[static_cast<std::size_t>(e - 1)];
         }
-    } else if (o == "DTOR" || o == "BPER" || o == "EPER") {
+    } else if (w == W("DTOR") || w == W("BPER") || w == W("EPER")) {
         if (!cabe(real, 1)) return;
-        const std::string_view nombre = o == "DTOR"   ? kDtor.vista()
-                                        : o == "BPER" ? kBper.vista()
-                                                      : kEper.vista();
-        td = tabla<double>(nombre, Prefijo::programa);
-        if (!td.hay || !tabla<std::int32_t>(kNtor, Prefijo::programa).hay) return falla_falta(x, nombre);
+        const TablaConsulta cual = w == W("DTOR")   ? TablaConsulta::dtor
+                                   : w == W("BPER") ? TablaConsulta::bper
+                                                 : TablaConsulta::eper;
+        td = tabla<double>(cual);
+        if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
+            return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
         if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
             input::registra_err({msj::kErrorErr});
             input::registra_err({msj::kRelacionError});
@@ -331,9 +373,9 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
             return falla_orden(x, {});
         }
         real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
-    } else if (o == "EMAT") {
+    } else if (w == W("EMAT")) {
         if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(kIe01, Prefijo::motor);
+        te = tabla<std::int32_t>(TablaConsulta::ie01);
         const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
                        static_cast<std::size_t>(e - 1);
         if (!te.hay) return falla_falta(x, kIe01);
@@ -344,6 +386,55 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         falla_orden(x, {msj::kEnInformacion,
                         std::string(msj::kOrden) + std::string(o.vista()) + std::string(msj::kNoValida)});
     }
+}
+
+// The group orders of inf_pc_a ("KGRU", "T_EL", "NNE ", "NESF", "NTEN", "NIE "): the element's group
+// found in IGRU, then the answer of its kind; failures as inf_pc_a's (records of the errors file, 1).
+// The caller borrows the prefix.
+int orden_de_grupo(std::int32_t elemento, const store::Texto<4>& o, std::int32_t& entero,
+                   store::Texto<4>& texto) {
+    const EstadoModelo& m = estado_modelo;
+    const std::uint32_t w = numero_palabra(o.vista());
+    const bool nne = w == W("NNE ");
+    const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
+    const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
+    const Tabla<std::int32_t> igru = tabla<std::int32_t>(TablaConsulta::igru);
+    if (!igru.hay || igru.filas < 4)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kSinIgru));
+    const int ngrupos = std::min(m.NGE, igru.columnas);
+    int g = 1;
+    if (elemento >= 1) {
+        std::int64_t total = ngrupos >= 1 ? igru(2, 1) : 0;
+        while (total < elemento && g < ngrupos) total += igru(2, ++g);
+        if (total < elemento) g = 0;
+    }
+    if (ngrupos < 1 || g == 0)
+        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kFueraDeGrupos));
+    const std::int32_t clase = igru(1, g), subclase = igru(3, g), nudos = igru(4, g);
+    const bool subclase_valida = subclase == 1 || subclase == 2;
+    if (w == W("KGRU") || w == W("NIE ")) {
+        entero = w == W("KGRU") ? g : nudos + 4;
+        return 0;
+    }
+    if (clase < 1 || clase > 3)
+        return falla_grupo(cabecera, entrada, elemento, o,
+                           con_numero(nne ? msj::kElementoNne : msj::kElemento, clase, msj::kNoValido));
+    if (clase == 3 && !subclase_valida && !nne) {
+        input::registra_err({w == W("NTEN") ? msj::kErrorSub : msj::kError});
+        input::registra_err({std::string_view(con_numero(msj::kSubElemento, subclase, msj::kNoValido))});
+        return 1;
+    }
+    if (w == W("T_EL")) {
+        entero = clase;
+        texto = clase == 1 ? "BNAE" : clase == 2 ? "BNRE" : subclase == 1 ? "EPTP" : "EPDP";
+    } else if (nne) {
+        entero = clase == 3 ? nudos : 2;
+    } else if (w == W("NESF")) {
+        entero = clase == 1 ? 2 : clase == 2 ? 12 : 5;
+    } else {
+        entero = clase == 3 ? 9 : 6;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -358,7 +449,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
 //   entero   [out] the answer; unwritten on failure
 //   real     [out] 0.0
 //   texto    [out] four blanks; the kind word ("BNAE", "BNRE", "EPTP", "EPDP") for "T_EL"
-// Store:   reads IGRU under "Korv90  " for the group orders. Blocks: reads EstadoModelo.
+// Store:   reads IGRU under "Korv90  " for the group orders. Blocks: reads EstadoModelo, TablasConsultas.
 // Returns: 0 answered; 1 unknown order, no IGRU, an element beyond the groups, a bad kind or sub-kind
 //          (records of the errors file), or a prefix that could not be set.
 int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero, double& real,
@@ -409,47 +500,7 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
         input::registra_err({msj::kOrdenPc, o.vista(), msj::kNoValidaPc});
         return 1;
     }
-
-    const bool nne = o == "NNE ";
-    const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
-    const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
-    const Tabla<std::int32_t> igru = tabla<std::int32_t>(kIgru, Prefijo::motor);
-    if (!igru.hay || igru.filas < 4)
-        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kSinIgru));
-    const int ngrupos = std::min(m.NGE, igru.columnas);
-    int g = 1;
-    if (elemento >= 1) {
-        std::int64_t total = ngrupos >= 1 ? igru(2, 1) : 0;
-        while (total < elemento && g < ngrupos) total += igru(2, ++g);
-        if (total < elemento) g = 0;
-    }
-    if (ngrupos < 1 || g == 0)
-        return falla_grupo(cabecera, entrada, elemento, o, std::string(msj::kFueraDeGrupos));
-    const std::int32_t clase = igru(1, g), subclase = igru(3, g), nudos = igru(4, g);
-    const bool subclase_valida = subclase == 1 || subclase == 2;
-    if (o == "KGRU" || o == "NIE ") {
-        entero = o == "KGRU" ? g : nudos + 4;
-        return 0;
-    }
-    if (clase < 1 || clase > 3)
-        return falla_grupo(cabecera, entrada, elemento, o,
-                           con_numero(nne ? msj::kElementoNne : msj::kElemento, clase, msj::kNoValido));
-    if (clase == 3 && !subclase_valida && !nne) {
-        input::registra_err({o == "NTEN" ? msj::kErrorSub : msj::kError});
-        input::registra_err({std::string_view(con_numero(msj::kSubElemento, subclase, msj::kNoValido))});
-        return 1;
-    }
-    if (o == "T_EL") {
-        entero = clase;
-        texto = clase == 1 ? "BNAE" : clase == 2 ? "BNRE" : subclase == 1 ? "EPTP" : "EPDP";
-    } else if (nne) {
-        entero = clase == 3 ? nudos : 2;
-    } else if (o == "NESF") {
-        entero = clase == 1 ? 2 : clase == 2 ? 12 : 5;
-    } else {
-        entero = clase == 3 ? 9 : 6;
-    }
-    return 0;
+    return orden_de_grupo(elemento, o, entero, texto);
 }
 
 // Inf_elems = INFormación de ELEMentoS: answers an order word about element e, or about property set,
@@ -464,15 +515,16 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
 // Blocks:  reads EstadoModelo; IESTADO 1 on any failure. The caller's prefix is current on return.
 // Returns: 0 answered, or the order refused (IESTADO 1, its lines shown); 1 the kind query failed, INFE
 //          is missing, or "TIPE" without I_CARD ("En Información de elementos (Inf_elems)").
-// Notes:   the arrays are looked up on every call, so the answers follow any move of the store and the
-//          position-cache orders "A_IM" and "C_IM" have nothing to do.
+// Notes:   an array is looked up again after any change of the store's directory (TablasConsultas), so
+//          the answers follow any move of the store and the position-cache orders "A_IM" and "C_IM"
+//          have nothing to do.
 int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> entero, std::span<double> real,
               std::span<store::Texto<4>> texto) {
     Elemento x;
     x.e = elemento;
     x.orden = orden;
-    const store::Texto<4>& o = x.orden;
-    if (o == "A_IM" || o == "C_IM") return 0;
+    const std::uint32_t w = numero_palabra(x.orden.vista());
+    if (w == W("A_IM") || w == W("C_IM")) return 0;
     const store::PrefijoPrestado guarda;
     auto falla = [](std::string_view causa) {
         if (!causa.empty()) store::AVISOS("SEGUIR", causa);
@@ -481,14 +533,14 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
         return 1;
     };
     if (guarda.estado() != 0) return falla({});
-    x.infe = tabla<std::int32_t>(kInfe, Prefijo::programa);
+    x.infe = tabla<std::int32_t>(TablaConsulta::infe);
     if (!x.infe.hay || x.infe.columnas < 4)
         return falla(std::string(msj::kNoExiste) + std::string(kInfe.vista()));
     // the kind of an element beyond INFE is not asked: the orders that need the element refuse it
-    double r = 0.0;
-    if (elemento <= x.infe.filas && inf_pc_a(elemento, "T_EL", x.clase, r, x.palabra) != 0) return falla({});
+    if (elemento <= x.infe.filas && orden_de_grupo(elemento, store::Texto<4>{"T_EL"}, x.clase, x.palabra) != 0)
+        return falla({});
     x.nne = x.infe.columnas - 4;
-    if (o == "TIPE" && !tabla<std::int32_t>(kICard, Prefijo::programa).hay) {
+    if (w == W("TIPE") && !tabla<std::int32_t>(TablaConsulta::icard).hay) {
         store::AVISOS("IFAVS", msj::kErrorAvs);
         store::AVISOS("IFAVS", std::string(msj::kSinICard1) + std::string(msj::kSinICard2));
         return falla({});
@@ -500,8 +552,9 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     } else if (elemento <= 0) {
         x.km = x.kpg = x.kpd = -elemento;
     }
-    if (pon(Prefijo::programa) && store::EXISTE_B(kNpd) && store::LECMDE(kNpd, x.npd) == 0) {
-        x.inpd = tabla<std::int32_t>(kInpd, Prefijo::programa);
+    if (const Tabla<std::int32_t> npd = tabla<std::int32_t>(TablaConsulta::npd); npd.hay && !npd.v.empty()) {
+        x.npd = npd.v[0];
+        x.inpd = tabla<std::int32_t>(TablaConsulta::inpd);
         x.inpd.filas = std::min<int>(x.npd, static_cast<int>(x.inpd.v.size()));
     }
     if (elemento >= 1)
@@ -509,11 +562,11 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
                     ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg)
                     : x.kpg;
 
-    const bool sin_texto = (o == "GAMA" || o == "PERF") ? !tabla<store::Texto<8>>(kEpre, Prefijo::motor).hay
-                           : o == "TIPP" ? !tabla<store::Texto<4>>(kTipp, Prefijo::programa).hay
+    const bool sin_texto = (w == W("GAMA") || w == W("PERF")) ? !tabla<store::Texto<8>>(TablaConsulta::epre).hay
+                           : w == W("TIPP") ? !tabla<store::Texto<4>>(TablaConsulta::tipp).hay
                                          : false;
     if (sin_texto) {
-        const std::size_t n = std::min<std::size_t>(texto.size(), o == "TIPP" ? 1 : 4);
+        const std::size_t n = std::min<std::size_t>(texto.size(), w == W("TIPP") ? 1 : 4);
         for (std::size_t w = 0; w < n; ++w) texto[w] = "****";
         return 0;
     }

@@ -12,6 +12,8 @@
 //   sets IESTADO to 1 (callers that must know test it).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,6 +39,29 @@ inline constexpr store::Nombre kNtor{"NTOR"};     // E, NE: bolts of the element
 inline constexpr store::Nombre kDtor{"DTOR"};     // D, NPD: bolt data of each design property
 inline constexpr store::Nombre kEper{"EPER"};
 inline constexpr store::Nombre kBper{"BPER"};
+
+// The arrays the element queries read, one slot each in TablasConsultas.
+enum class TablaConsulta : std::uint8_t {
+    infe, igru, epre, ie01, mats, libe, ckvp, longitud, proe, prom, npd, inpd, tipp, sigm, icard, ntor,
+    dtor, eper, bper
+};
+inline constexpr std::size_t kTablasConsultas = 19;
+
+// Where the element queries last found each of their arrays. A slot holds while the store's directory
+// change count (store::cambios_directorio) is the one it was found under: no array can have been
+// created, deleted, moved or resized since, so the queries of an optimisation look each array up once
+// per change of the directory instead of once per element. The values are always read from the store.
+struct TablasConsultas {
+    struct Hueco {
+        bool leida = false;         // found once: the other members are meaningful
+        std::uint64_t cambios = 0;  // the directory change count it was found under
+        bool hay = false;           // the array exists
+        int filas = 0, columnas = 0;
+        std::span<std::byte> bytes;  // its elements (empty when absent)
+    };
+    std::array<Hueco, kTablasConsultas> huecos;
+};
+extern TablasConsultas tablas_consultas;
 
 // Messages
 namespace mensaje_consultas {

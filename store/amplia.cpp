@@ -101,7 +101,7 @@ int compacta_hueco(int i) {
             entrada(j).libera("*basura*", fin + 1, vieja - fin - 1);
             return 1;
         }
-        entrada(j).primera() = static_cast<std::int32_t>(nueva);
+        entrada(j).mueve(nueva);
         std::memmove(bytes_desde(nueva), bytes_desde(vieja), static_cast<std::size_t>(d.palabras) * 4);
         anula(nueva + d.palabras, salto);  // the old place beyond the new end (free words stay zero)
         fin = nueva + d.palabras - 1;
@@ -199,9 +199,7 @@ int REDUCE(std::string_view nombre, int dnf, int dnc, int dnp) {
     const std::size_t usados = static_cast<std::size_t>(elementos_de(nf, nc, np)) * s;
     std::memset(base + usados, 0, static_cast<std::size_t>(d.palabras) * 4 - usados);  // freed words too
     const Entrada e{tope};
-    e.nf() = nf;
-    e.nc() = nc;
-    e.np() = np;
+    e.redimensiona(nf, nc, np);
     if (ultima) {
         ctrlmd.L = static_cast<std::int32_t>(d.primera + W - 1);
     } else if (cola_libre) {

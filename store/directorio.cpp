@@ -57,25 +57,45 @@ void escribe_con_prefijo(std::string_view numero, std::string_view nombre) {
     escribe_md({cabecera(), numero, nombre, " ", ctrlmd.prefijo1.vista(), ctrlmd.prefijo2.vista()});
 }
 
+namespace {
+// The entry of top word t was rewritten with its name words: the index takes it and the change counts.
+void nombre_cambiado(int t) {
+    ctrlmd.indice.cambia(indice_de(t));
+    ++ctrlmd.cambios;
+}
+}  // namespace
+
 void Entrada::escribe(std::string_view n1, std::string_view n2, std::int64_t primera_palabra, std::int32_t f,
                       std::int32_t c, std::int32_t p, std::string_view codigo, std::string_view p1,
                       std::string_view p2) const {
     pon_texto_palabra(t, n1);
     pon_texto_palabra(t - 1, n2);
-    primera() = static_cast<std::int32_t>(primera_palabra);
-    nf() = f;
-    nc() = c;
-    np() = p;
+    E(t - 2) = static_cast<std::int32_t>(primera_palabra);
+    E(t - 3) = f;
+    E(t - 4) = c;
+    E(t - 5) = p;
     pon_texto_palabra(t - 6, codigo);
     pon_texto_palabra(t - 7, p1);
     pon_texto_palabra(t - 8, p2);
-    ctrlmd.indice.cambia(indice_de(t));
+    nombre_cambiado(t);
 }
 
 void Entrada::renombra(std::string_view n1, std::string_view n2) const {
     pon_texto_palabra(t, n1);
     pon_texto_palabra(t - 1, n2);
-    ctrlmd.indice.cambia(indice_de(t));
+    nombre_cambiado(t);
+}
+
+void Entrada::mueve(std::int64_t primera_palabra) const {
+    E(t - 2) = static_cast<std::int32_t>(primera_palabra);
+    ++ctrlmd.cambios;
+}
+
+void Entrada::redimensiona(std::int32_t f, std::int32_t c, std::int32_t p) const {
+    E(t - 3) = f;
+    E(t - 4) = c;
+    E(t - 5) = p;
+    ++ctrlmd.cambios;
 }
 
 void Entrada::libera(std::string_view nombre, std::int64_t primera_palabra, std::int64_t palabras) const {
@@ -86,12 +106,12 @@ void Entrada::libera(std::string_view nombre, std::int64_t primera_palabra, std:
 
 void Entrada::borra() const {
     anula(t - kTamanoEntrada + 1, kTamanoEntrada);
-    ctrlmd.indice.cambia(indice_de(t));
+    nombre_cambiado(t);
 }
 
 void Entrada::copia_de(const Entrada& otra) const {
     std::memmove(&E(t - kTamanoEntrada + 1), &E(otra.t - kTamanoEntrada + 1), kTamanoEntrada * 4);
-    ctrlmd.indice.cambia(indice_de(t));
+    nombre_cambiado(t);
 }
 
 int palabras_entrada(const Entrada& e, std::int64_t& palabras) {
@@ -127,6 +147,7 @@ void vacia_zona() {
         std::clamp<std::int64_t>(static_cast<std::int64_t>(ctrlmd.N) * kTamanoEntrada, 0, kPalabras);
     anula(1, datos);
     anula(kPalabras - directorio + 1, directorio);
+    ++ctrlmd.cambios;  // every entry is gone: no position found before stays valid
 }
 
 int localiza(std::string_view nombre, int& tope) {
@@ -142,7 +163,9 @@ int localiza(std::string_view nombre, int& tope) {
 void INICMD() {
     VERIFICA(zona != nullptr, "the store area was allocated at start-up");
     vacia_zona();
+    const std::uint64_t cambios = ctrlmd.cambios;
     ctrlmd = CTRLMD{};
+    ctrlmd.cambios = cambios;  // counted on across the reset (vacia_zona counted the emptying)
     ctrlmd.unidad_errores = ficheros.IUERR;
     ctrlmd.cabecera_error = "***ERROR    En la gestión de MATRICES DINAMICAS.";
     ctrlmd.cabecera_atencion = "** ATENCION En la gestion de MATRICES DINAMICAS.";

@@ -30,16 +30,16 @@ void escribe_con_prefijo(std::string_view numero, std::string_view nombre);
 [[nodiscard]] inline std::string_view texto_palabra(std::int64_t c) { return {A4(c).data(), 4}; }
 inline void pon_texto_palabra(std::int64_t c, std::string_view texto) { asigna(A4(c), texto); }
 
-// One directory entry, by its top word t. Its name words are written only through these methods, which
-// keep the directory index (CTRLMD.indice) in step.
+// One directory entry, by its top word t. Its words are written only through these methods, which keep
+// the directory index (CTRLMD.indice) in step and count the change (CTRLMD.cambios).
 struct Entrada {
     int t;
     [[nodiscard]] std::string_view nombre1() const { return texto_palabra(t); }
     [[nodiscard]] std::string_view nombre2() const { return texto_palabra(t - 1); }
-    [[nodiscard]] std::int32_t& primera() const { return E(t - 2); }
-    [[nodiscard]] std::int32_t& nf() const { return E(t - 3); }
-    [[nodiscard]] std::int32_t& nc() const { return E(t - 4); }
-    [[nodiscard]] std::int32_t& np() const { return E(t - 5); }
+    [[nodiscard]] std::int32_t primera() const { return E(t - 2); }
+    [[nodiscard]] std::int32_t nf() const { return E(t - 3); }
+    [[nodiscard]] std::int32_t nc() const { return E(t - 4); }
+    [[nodiscard]] std::int32_t np() const { return E(t - 5); }
     [[nodiscard]] std::string_view tipo() const { return texto_palabra(t - 6); }
     [[nodiscard]] std::string_view prefijo1() const { return texto_palabra(t - 7); }
     [[nodiscard]] std::string_view prefijo2() const { return texto_palabra(t - 8); }
@@ -52,6 +52,10 @@ struct Entrada {
     void libera(std::string_view nombre, std::int64_t primera_palabra, std::int64_t palabras) const;
     // Gives it the name halves n1, n2 (its other words stay).
     void renombra(std::string_view n1, std::string_view n2) const;
+    // Its array now starts at word primera_palabra (the caller moved the data).
+    void mueve(std::int64_t primera_palabra) const;
+    // Its array now has the shape f x c x p (the caller placed the data).
+    void redimensiona(std::int32_t f, std::int32_t c, std::int32_t p) const;
     void borra() const;                        // clears its 9 words to zero
     void copia_de(const Entrada& otra) const;  // takes the 9 words of another entry
 };
@@ -77,7 +81,8 @@ void suprime(int i);
 [[nodiscard]] int fin_anterior(int i, std::int64_t& p);
 // Sets words [primera, primera + n) to zero.
 void anula(std::int64_t primera, std::int64_t n);
-// Sets every used word (data and directory) to zero: free words are zero already.
+// Sets every used word (data and directory) to zero: free words are zero already. Counts a change of
+// the directory.
 void vacia_zona();
 // Looks a name up under the current prefix (LOCAMD with the values of CTRLMD).
 [[nodiscard]] int localiza(std::string_view nombre, int& tope);

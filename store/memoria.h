@@ -82,6 +82,7 @@ struct CTRLMD {
     Texto<60> carpeta;                // folder of the whole-store file (first longitud_carpeta characters)
     std::int32_t factor_reserva = 2;  // directory reserve factor R read by CREA and HUECO
     IndiceDirectorio indice;          // the entries of each name, for LOCAMD (indice_directorio.h)
+    std::uint64_t cambios = 0;        // changes of the directory so far (cambios_directorio)
 };
 extern CTRLMD ctrlmd;
 
@@ -457,6 +458,10 @@ struct Subconjunto {
 void MEMDIS(std::int64_t& cantidad, std::string_view clase, int informe);
 // EXISTE_B = EXISTE Booleano: whether an array exists under the current prefix (or shared).
 [[nodiscard]] bool EXISTE_B(std::string_view nombre);
+// cambios_directorio: how many times the directory has changed (an array created, deleted, renamed,
+// moved, enlarged or reduced, the store emptied or read whole from a file). While it stays the same,
+// every array is where a look-up found it, with the same shape: a position found once may be used again.
+[[nodiscard]] inline std::uint64_t cambios_directorio() { return ctrlmd.cambios; }
 
 // --- aritmetica.cpp: arithmetic on whole arrays (element kinds D, R, E, E2) ---
 // SUMAMD = SUMA en la Memoria Dinamica: C = FA*A + FB*B, element by element (C may be A or B).

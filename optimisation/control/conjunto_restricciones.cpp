@@ -41,7 +41,8 @@ int huecos_actuales(Huecos& h) {
 }
 
 int huecos_del_pase(int nrest, Huecos& h) {
-    h = Huecos{std::max(nrest, 0), 0};
+    h = Huecos{};
+    h.nrest = std::max(nrest, 0);
     int nl = 0, nc = 0;
     if (dimensiones(kRestriccionRellena, nl, nc) && nl != std::max(h.nrest, 1) &&
         store::BORRA(kRestriccionRellena) != 0)
@@ -57,21 +58,38 @@ int huecos_del_pase(int nrest, Huecos& h) {
 }
 
 namespace {
+// The views of REST, I_REST and IRLL, taken again when the store's directory or the prefix changed
+// since the last.
+const Huecos& con_vistas(const Huecos& h) {
+    const std::uint64_t cambios = store::cambios_directorio();
+    const store::CTRLMD& c = store::ctrlmd;
+    if (!h.con_vistas || h.cambios != cambios || !(h.prefijo1 == c.prefijo1.vista()) ||
+        !(h.prefijo2 == c.prefijo2.vista())) {
+        h.rest = store::vista<double>(kValoresRestricciones);
+        h.i_rest = store::vista<std::int32_t>(problema::kTablaRestricciones);
+        h.irll = store::vista<std::int32_t>(kRestriccionRellena);
+        h.cambios = cambios;
+        h.prefijo1 = c.prefijo1;
+        h.prefijo2 = c.prefijo2;
+        h.con_vistas = true;
+    }
+    return h;
+}
+
 void escribe_hueco(const Huecos& h, int s, double valor, std::int32_t codigo, std::int32_t fila,
                    std::int32_t caso) {
     const auto i = static_cast<std::size_t>(s - 1), ld = static_cast<std::size_t>(h.ld);
-    store::vista<double>(kValoresRestricciones)[i] = valor;
-    const auto t = store::vista<std::int32_t>(problema::kTablaRestricciones);
-    t[i] = codigo;
-    t[i + ld] = fila;
-    t[i + 2 * ld] = caso;
-    store::vista<std::int32_t>(kRestriccionRellena)[i] = 1;
+    h.rest[i] = valor;
+    h.i_rest[i] = codigo;
+    h.i_rest[i + ld] = fila;
+    h.i_rest[i + 2 * ld] = caso;
+    h.irll[i] = 1;
 }
 }  // namespace
 
 bool anota(const Huecos& h, int s, double valor, std::int32_t codigo, std::int32_t fila, std::int32_t caso) {
     if (s < 1 || s > h.nrest) return false;
-    escribe_hueco(h, s, valor, codigo, fila, caso);
+    escribe_hueco(con_vistas(h), s, valor, codigo, fila, caso);
     return true;
 }
 
@@ -79,15 +97,13 @@ bool anota_minimo(const Huecos& h, int s, double valor, std::int32_t codigo, std
                   std::int32_t caso) {
     if (s < 1 || s > h.nrest) return false;
     const auto i = static_cast<std::size_t>(s - 1);
-    if (store::vista<const std::int32_t>(kRestriccionRellena)[i] != 0 &&
-        !(valor < store::vista<const double>(kValoresRestricciones)[i]))
-        return false;
+    if (con_vistas(h).irll[i] != 0 && !(valor < h.rest[i])) return false;
     escribe_hueco(h, s, valor, codigo, grupo, caso);
     return true;
 }
 
 void marca_rellenos(const Huecos& h, int desde, int hasta) {
-    const auto irll = store::vista<std::int32_t>(kRestriccionRellena);
+    const auto irll = con_vistas(h).irll;
     for (int s = std::max(desde, 1); s <= std::min(hasta, h.nrest); ++s) irll[static_cast<std::size_t>(s - 1)] = 1;
 }
 

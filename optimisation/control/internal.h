@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,14 @@ inline constexpr std::string_view kOrdenLibre = "****";  // a free slot of an or
 struct Huecos {
     int nrest = 0;  // slots 1..nrest
     int ld = 0;     // rows of I_REST
+    // The views of REST, I_REST and IRLL the slots were last written through, with the store's directory
+    // change count and the prefix they were taken under: taken again once either changed (a query
+    // between two slots may move arrays), not for every slot.
+    mutable bool con_vistas = false;
+    mutable std::uint64_t cambios = 0;
+    mutable store::Texto<4> prefijo1, prefijo2;
+    mutable std::span<double> rest;
+    mutable std::span<std::int32_t> i_rest, irll;
 };
 // huecos_del_pase: the slots of NREST, I_REST and REST; IRLL created (or re-created at NREST) and REST,
 // IRLL cleared. 1 when an array is missing or the store fails.

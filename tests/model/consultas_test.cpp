@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -491,6 +492,79 @@ TEST_F(InfElems, OrdenesRechazadas) {
         EXPECT_TRUE(prueba::contiene(registros_->avs(), std::string("Orden: ") + c.orden + " kent:"));
     }
     EXPECT_TRUE(prueba::contiene(registros_->avs(), "Orden: WY   no válida"));
+}
+
+// The queries keep where they found each array while the store's directory is unchanged: every change
+// of the model between two questions (a value rewritten in place, an array enlarged, moved by a
+// compaction, deleted and made again, created after it was found missing) shows in the next answer.
+TEST_F(InfElems, LasRespuestasSiguenAlModelo) {
+    const auto proe = [] {
+        prefijo_compartido();
+        return store::vista<double>(model::kProe);
+    };
+    struct Caso {
+        const char* id;
+        int elemento;
+        const char* orden;
+        double antes, despues;
+        std::function<void()> cambia;
+    };
+    const Caso casos[] = {
+        {"a value rewritten", 3, "A   ", 301, 999, [&] { proe()[2] = 999; }},
+        {"PROE enlarged by a row", 3, "Iyz ", 307, 307,
+         [] {
+             prefijo_compartido();
+             ASSERT_EQ(store::AMPLIA(model::kProe, 1, 0, 0), 0);
+         }},
+        {"PROE enlarged, a new set", -4, "A   ", -1, 0,
+         [] {
+             prefijo_compartido();
+             ASSERT_EQ(store::AMPLIA(model::kProe, 1, 0, 0), 0);
+             estado_modelo.NPG = 4;
+         }},
+        {"INFE moved down by a compaction", 3, "KPG ", 3, 3,
+         [] {
+             prueba::prefijo_motor();
+             ASSERT_EQ(store::BORRA(model::kIe01), 0);
+             ASSERT_EQ(store::COMPAD(), 0);
+         }},
+        {"INFE made again with other sets", 3, "KPG ", 3, 1,
+         [] {
+             prefijo_compartido();
+             ASSERT_EQ(store::BORRA(model::kInfe), 0);
+             crea_enteros(model::kInfe, 5, 8, std::vector<std::int32_t>(40, 1));
+         }},
+        {"SIGM made after it was found missing", 3, "SIGC", 1007, 6,
+         [] {
+             prefijo_programa();
+             ASSERT_EQ(store::crea<float>(model::kSigm, 3, 3), 0);
+             ASSERT_EQ(store::ESCMDR_A(model::kSigm, std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9}), 0);
+         }},
+        {"fewer design properties", 1, "KPD ", 2, 0, [] {
+             prefijo_programa();
+             ASSERT_EQ(store::ESCMDE(model::kNpd, 1), 0);
+         }},
+        {"other groups", 4, "TIPA", 3, 2, [] { crea_igru({{2, 4, 0, 2}, {3, 1, 2, 4}}); }},
+        {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { SetUp(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.id) + ": " + c.orden + " " + std::to_string(c.elemento));
+        SetUp();
+        const auto respuesta = [&] {
+            if (std::string_view(c.orden) == "KPG " || std::string_view(c.orden) == "KPD " ||
+                std::string_view(c.orden) == "TIPA")
+                return static_cast<double>(entero_[0]);
+            return real_[0];
+        };
+        // a first question fills the slots; the answers of missing rows are refused
+        static_cast<void>(pregunta(c.elemento, c.orden));
+        EXPECT_EQ(respuesta(), c.antes);
+        store::estado_general.IESTADO = 0;
+        c.cambia();
+        ASSERT_EQ(pregunta(c.elemento, c.orden), 0);
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_EQ(respuesta(), c.despues);
+    }
 }
 
 TEST_F(InfElems, OrdenesDeLaCacheYPrefijo) {

@@ -2,9 +2,13 @@
 // renames, enlargements, reductions, copies, compactions, prefix changes, shared arrays, the file table
 // TCF1, emptying, saving and restoring the whole store, INICMD), every look-up of a set of names (present,
 // absent, shared, TCF1, refused) under several prefixes gives the answer of a plain scan of the directory
-// written here from the layout rules.
+// written here from the layout rules. And the directory's change count: while it stays the same, every
+// name is found where it was, with the same shape and code.
+#include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/store/memoria_prueba.h"
@@ -61,56 +65,90 @@ void compara_todo(const std::string& paso) {
 
 void pon_prefijo(const std::string& prefijo) { ASSERT_EQ(store::PONPREF(prefijo.substr(0, 4), prefijo.substr(4)), 0); }
 
-TEST(LOCAMD, ElIndiceResponde) {
+// The seeded operations of the sequences below on the names of kNombres. Draws 0..99 change the directory
+// or the prefix (creations, deletions, renames, enlargements, reductions, copies, compactions, prefix
+// changes, emptying, INICMD); draws 100..109 write values only (zeroing one array, filling it).
+class Operaciones {
+  public:
+    Operaciones(unsigned semilla, std::string ruta) : azar_(semilla), ruta_(std::move(ruta)) {}
+    // Does one operation drawn from 0..tope and says which.
+    std::string una(int tope) {
+        const int operacion = entre(0, tope);
+        const std::string nombre = uno_de(kNombres), otro = uno_de(kNombres);
+        int p = 0;
+        if (operacion < 30) {
+            static_cast<void>(store::CREA(nombre, uno_de(kTipos), entre(1, 40), entre(1, 3), 1, p));
+            return "CREA " + nombre;
+        }
+        if (operacion < 50) {
+            static_cast<void>(store::BORRA(nombre));
+            return "BORRA " + nombre;
+        }
+        if (operacion < 58) {
+            static_cast<void>(store::CAMBIA(nombre, otro));
+            return "CAMBIA " + nombre + " " + otro;
+        }
+        if (operacion < 66) {
+            static_cast<void>(store::AMPLIA(nombre, entre(0, 30), 0, entre(0, 1)));
+            return "AMPLIA " + nombre;
+        }
+        if (operacion < 70) {
+            static_cast<void>(store::REDUCE(nombre, 1, 0, 0));
+            return "REDUCE " + nombre;
+        }
+        if (operacion < 74) {
+            static_cast<void>(store::COPIMD(nombre, otro));
+            return "COPIMD " + nombre + " " + otro;
+        }
+        if (operacion < 78) {
+            static_cast<void>(store::COMPAD());
+            return "COMPAD";
+        }
+        if (operacion < 94) {
+            pon_prefijo(uno_de(kPrefijos));
+            return "PONPREF";
+        }
+        if (operacion < 98) {
+            EXPECT_EQ(store::LIMPIA("TODO"), 0);
+            return "LIMPIA TODO";
+        }
+        if (operacion < 100) {
+            store::INICMD();
+            pon_prefijo(uno_de(kPrefijos));
+            EXPECT_EQ(store::CAMINO(ruta_), 0);
+            return "INICMD";
+        }
+        static_cast<void>(store::LIMPIA(nombre));
+        if (store::EXISTE_B(nombre)) static_cast<void>(store::ESCMDE(nombre, 5));
+        return "valores " + nombre;
+    }
+
+  private:
+    const std::vector<std::string> kTipos = {"E", "D", "E2", "A12", "R"};
+    std::string uno_de(const std::vector<std::string>& v) {
+        return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(azar_)];
+    }
+    int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar_); }
+    std::mt19937 azar_;
+    std::string ruta_;
+};
+
+// A clean store whose whole-store file goes to a temporary folder.
+class Secuencia : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(store::CAMINO(ruta), 0); }
     const Entorno entorno;
     const prueba::CarpetaTemporal carpeta;
     const std::string ruta = carpeta.ruta().string() + "/";
-    ASSERT_EQ(store::CAMINO(ruta), 0);
-    std::mt19937 azar(75);
-    const auto uno_de = [&](const std::vector<std::string>& v) {
-        return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(azar)];
-    };
-    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-    const std::vector<std::string> tipos = {"E", "D", "E2", "A12", "R"};
+};
+using LOCAMD = Secuencia;
+using cambios_directorio = Secuencia;
+
+TEST_F(LOCAMD, ElIndiceResponde) {
+    Operaciones operaciones(75, ruta);
     compara_todo("vacia");
     for (int paso = 1; paso <= 1500; ++paso) {
-        const int operacion = entre(0, 99);
-        const std::string nombre = uno_de(kNombres), otro = uno_de(kNombres);
-        std::string hecho;
-        int p = 0;
-        if (operacion < 30) {
-            hecho = "CREA " + nombre;
-            static_cast<void>(store::CREA(nombre, uno_de(tipos), entre(1, 40), entre(1, 3), 1, p));
-        } else if (operacion < 50) {
-            hecho = "BORRA " + nombre;
-            static_cast<void>(store::BORRA(nombre));
-        } else if (operacion < 58) {
-            hecho = "CAMBIA " + nombre + " " + otro;
-            static_cast<void>(store::CAMBIA(nombre, otro));
-        } else if (operacion < 66) {
-            hecho = "AMPLIA " + nombre;
-            static_cast<void>(store::AMPLIA(nombre, entre(0, 30), 0, entre(0, 1)));
-        } else if (operacion < 70) {
-            hecho = "REDUCE " + nombre;
-            static_cast<void>(store::REDUCE(nombre, 1, 0, 0));
-        } else if (operacion < 74) {
-            hecho = "COPIMD " + nombre + " " + otro;
-            static_cast<void>(store::COPIMD(nombre, otro));
-        } else if (operacion < 78) {
-            hecho = "COMPAD";
-            static_cast<void>(store::COMPAD());
-        } else if (operacion < 94) {
-            hecho = "PONPREF";
-            pon_prefijo(uno_de(kPrefijos));
-        } else if (operacion < 98) {
-            hecho = "LIMPIA TODO";
-            ASSERT_EQ(store::LIMPIA("TODO"), 0);
-        } else {
-            hecho = "INICMD";
-            store::INICMD();
-            pon_prefijo(uno_de(kPrefijos));
-            ASSERT_EQ(store::CAMINO(ruta), 0);
-        }
+        const std::string hecho = operaciones.una(99);
         compara_todo(std::to_string(paso) + " " + hecho);
         // Now and then the whole store is saved, and restored some steps later over a changed store
         // (each writes or reads the 160 MB file, so a few times only).
@@ -121,6 +159,50 @@ TEST(LOCAMD, ElIndiceResponde) {
         }
     }
     ASSERT_EQ(store::BORMD("INDICE"), 0);
+}
+
+// Where every name is found under every prefix: the entry and all it says of the array.
+using Lugar = std::tuple<int, int, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string>;
+std::vector<Lugar> lugares() {
+    std::vector<Lugar> v;
+    for (const std::string& prefijo : kPrefijos)
+        for (const std::string& nombre : kNombres) {
+            const Respuesta r = locamd(prefijo, nombre);
+            store::DatosEntrada d;
+            if (r.estado == 0) EXPECT_EQ(store::lee_entrada(r.tope, d), 0);
+            v.emplace_back(r.estado, r.tope, d.primera, d.nf, d.nc, d.np, std::string(d.tipo.vista()));
+        }
+    return v;
+}
+
+// The same kind of seeded sequence: after an operation that left the change count as it was, every name
+// is where it was; the operations that change nothing of the directory (prefixes, writing values, zeroing
+// one array) leave the count alone.
+TEST_F(cambios_directorio, SinCambioTodoSigueDondeEstaba) {
+    Operaciones operaciones(7575, ruta);
+    int quietos = 0, movidos = 0;
+    for (int paso = 1; paso <= 1200; ++paso) {
+        const std::vector<Lugar> antes = lugares();
+        const std::uint64_t cuenta = store::cambios_directorio();
+        std::string hecho = operaciones.una(109);
+        const bool sin_cambio = hecho == "PONPREF" || hecho.starts_with("valores");
+        if (paso == 400) ASSERT_EQ(store::GUARMD("CAMBIOS"), 0);
+        if (paso == 800) {
+            hecho += ", REPOMD";
+            ASSERT_EQ(store::REPOMD("CAMBIOS"), 0);
+        }
+        const std::string paso_texto = std::to_string(paso) + " " + hecho;
+        if (sin_cambio && paso != 800) EXPECT_EQ(store::cambios_directorio(), cuenta) << paso_texto;
+        if (store::cambios_directorio() == cuenta) {
+            ++quietos;
+            ASSERT_EQ(lugares(), antes) << paso_texto;
+        } else if (lugares() != antes) {
+            ++movidos;
+        }
+    }
+    ASSERT_EQ(store::BORMD("CAMBIOS"), 0);
+    EXPECT_GT(quietos, 200);
+    EXPECT_GT(movidos, 200);
 }
 
 }  // namespace

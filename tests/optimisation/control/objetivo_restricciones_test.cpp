@@ -2,7 +2,8 @@
 // on design problems loaded and analysed by datos_pk: the plane truss of the examples (statically
 // determinate: bar forces 2000 and 1300 kp in tension by the equilibrium of node 3) and two collinear
 // bars between fixed supports loaded at the middle node (one bar compressed, one stretched). Expected
-// values come from hand computations written out in each test.
+// values come from hand computations written out in each test. And the slots of a pass when the arrays
+// move between two slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "model/consultas.h"
 #include "model/estado.h"
 #include "optimisation/control/control.h"
+#include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/control/control_prueba.h"
 #include "tests/optimisation/diseno_prueba.h"
@@ -562,3 +564,30 @@ TEST_F(OintAOPrueba, PanelPlanoPorComponentes) {
     EXPECT_TRUE(prueba::irrecuperable(err_ya(), "FOBVPC"));
 }
 }  // namespace
+
+// The slots of a pass write through views kept between slots: when the arrays move between two slots
+// (an array below them deleted and the store compacted, as a query may do), the next slot and the
+// least-value slot go to the arrays where they now are, and the earlier slot moved with them.
+TEST(Huecos, SiguenALasMatricesQueSeMueven) {
+    prueba::reinicia_todo();
+    ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+    ASSERT_EQ(store::crea<double>("DELANTE", 500), 0);
+    ASSERT_EQ(store::crea<double>(control::kValoresRestricciones, 3), 0);
+    ASSERT_EQ(store::crea<std::int32_t>(problema::kTablaRestricciones, 3, 4), 0);
+    control::Huecos h;
+    ASSERT_EQ(control::huecos_del_pase(3, h), 0);
+    ASSERT_TRUE(control::anota(h, 1, 0.5, 7, 11, 1));
+    ASSERT_EQ(store::BORRA("DELANTE"), 0);
+    ASSERT_EQ(store::COMPAD(), 0);
+    ASSERT_TRUE(control::anota(h, 2, 0.25, 8, 12, 2));
+    ASSERT_TRUE(control::anota_minimo(h, 3, 0.75, 9, 13, 1));
+    ASSERT_TRUE(control::anota_minimo(h, 3, 0.125, 9, 14, 2));
+    EXPECT_FALSE(control::anota_minimo(h, 3, 0.5, 9, 15, 3));
+    EXPECT_FALSE(control::anota(h, 4, 1.0, 9, 16, 1));
+    const auto rest = store::vista<const double>(control::kValoresRestricciones);
+    EXPECT_EQ(std::vector<double>(rest.begin(), rest.end()), (std::vector<double>{0.5, 0.25, 0.125}));
+    const auto i_rest = store::vista<const std::int32_t>(problema::kTablaRestricciones);
+    EXPECT_EQ(V(i_rest.begin(), i_rest.begin() + 9), (V{7, 8, 9, 11, 12, 14, 1, 2, 2}));
+    const auto irll = store::vista<const std::int32_t>(control::kRestriccionRellena);
+    EXPECT_EQ(V(irll.begin(), irll.end()), (V{1, 1, 1}));
+}
