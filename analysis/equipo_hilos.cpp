@@ -5,6 +5,7 @@
 #include "analysis/equipo_hilos.h"
 
 #include <cblas.h>
+#include <sched.h>
 
 #include <algorithm>
 
@@ -12,13 +13,15 @@
 
 namespace analysis {
 
-// hilos_factorizacion: Configuracion.NHILOS when it lies in 1..kMaxHilos, else the machine's cores
-// (std::thread::hardware_concurrency, 1 when unknown) cut to kMaxHilos.
+// hilos_factorizacion: Configuracion.NHILOS when it lies in 1..kMaxHilos, else the cores the process may
+// run on (its affinity set: a run pinned to fewer cores than the machine has would otherwise start threads
+// that only take turns), cut to kMaxHilos; 1 when unknown.
 int hilos_factorizacion() {
     const std::int32_t pedidos = store::configuracion.NHILOS;
     if (pedidos >= 1 && pedidos <= kMaxHilos) return pedidos;
-    const auto nucleos = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(nucleos, 1, kMaxHilos);
+    cpu_set_t nucleos;
+    if (sched_getaffinity(0, sizeof nucleos, &nucleos) != 0) return 1;
+    return std::clamp(CPU_COUNT(&nucleos), 1, kMaxHilos);
 }
 
 EquipoHilos::EquipoHilos(int hilos) {

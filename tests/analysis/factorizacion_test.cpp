@@ -4,6 +4,7 @@
 // bands wider than a panel, irregular profiles and the engine's own frame solved in one block and in
 // several, with 1 and 4 threads, against a dense reference solve.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -470,6 +471,27 @@ TEST(MTRIAN, BlocksOfSeveralLiveInTheirRecordsOnly) {
                 EXPECT_LE(fileio::bytes_piezas().pico - otros + buferes, bloques);
                 EXPECT_EQ(prueba::dobles("DE01"), analisis);
             }
+}
+
+// Without a thread count of its own the factorisation takes the cores the process may run on: a run
+// pinned to one core starts no workers that would only take turns on it.
+TEST(hilos_factorizacion, TheCoresTheProcessMayRunOn) {
+    cpu_set_t antes;
+    ASSERT_EQ(sched_getaffinity(0, sizeof antes, &antes), 0);
+    int primero = 0;
+    while (!CPU_ISSET(primero, &antes)) ++primero;
+    const std::int32_t nhilos = store::configuracion.NHILOS;
+    store::configuracion.NHILOS = 0;
+    EXPECT_EQ(analysis::hilos_factorizacion(), std::clamp(CPU_COUNT(&antes), 1, analysis::kMaxHilos));
+    cpu_set_t uno;
+    CPU_ZERO(&uno);
+    CPU_SET(primero, &uno);
+    ASSERT_EQ(sched_setaffinity(0, sizeof uno, &uno), 0);
+    EXPECT_EQ(analysis::hilos_factorizacion(), 1);
+    store::configuracion.NHILOS = 3;
+    EXPECT_EQ(analysis::hilos_factorizacion(), 3);  // a count of its own is kept
+    ASSERT_EQ(sched_setaffinity(0, sizeof antes, &antes), 0);
+    store::configuracion.NHILOS = nhilos;
 }
 
 }  // namespace
