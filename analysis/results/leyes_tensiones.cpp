@@ -563,7 +563,8 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
 // case set, every element and stress component.
 //   casos [in] "Simples", "Combinados", "Envolventes", "Todos"; any other word copies nothing
 // Store:   creates (or refills) TEnn, 6 x 2 x NE doubles, under the current prefix. May move arrays.
-// Notes:   a failure of NOMBRE or CREA_C writes "** ERROR ** En mCopiaTensiones" and ends the copy.
+// Notes:   a failure of NOMBRE or CREA_C writes "** ERROR ** En mCopiaTensiones" and ends the copy. The
+//          elements of a state are shared out among the factorisation's threads.
 void mCopiaTensiones(std::string_view casos) {
     const auto [primero, ultimo] = estados_de(store::recorta(casos));
     const int ne = model::estado_modelo.NE;
@@ -577,14 +578,16 @@ void mCopiaTensiones(std::string_view casos) {
             return;
         }
         const auto te = store::vista<double>(std::string_view(nombre.data(), nombre.size()));
-        for (int e = 1; e <= ne; ++e)
-            for (int k = 1; k <= kComponentesLey; ++k) {
-                std::array<double, 2> par{};
-                ExtremosTensiones(e, n, k, par);
-                const auto base = static_cast<std::size_t>((e - 1) * 2 * kComponentesLey + k - 1);
-                te[base] = par[0];
-                te[base + kComponentesLey] = par[1];
-            }
+        reparte_elementos(ne, [&](int desde, int hasta) {
+            for (int e = desde; e <= hasta; ++e)
+                for (int k = 1; k <= kComponentesLey; ++k) {
+                    std::array<double, 2> par{};
+                    ExtremosTensiones(e, n, k, par);
+                    const auto base = static_cast<std::size_t>((e - 1) * 2 * kComponentesLey + k - 1);
+                    te[base] = par[0];
+                    te[base + kComponentesLey] = par[1];
+                }
+        });
     }
 }
 
