@@ -7,9 +7,15 @@
 #include "analysis/renumeracion.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/camino.h"
+#include "analysis/equipo_hilos.h"
 #include "analysis/motor_interno.h"
 #include "analysis/results/internal.h"
 #include "model/model.h"
@@ -198,6 +204,70 @@ int construye_adyacencia(int ranuras, DatosRenumeracion& datos) {
     return 0;
 }
 
+namespace {
+
+constexpr std::size_t kEnsayosPorTarea = 64;  // start nodes of one task of the team
+
+// A trial's (measure, start) in one word, compared as the pair: a smaller measure, then an earlier start.
+std::uint64_t empaqueta(std::int64_t medida, std::size_t s) {
+    return (static_cast<std::uint64_t>(medida) << 32) | static_cast<std::uint64_t>(s);
+}
+
+// The neighbour lists of the nodes.
+struct Vecinos {
+    const DatosRenumeracion& datos;
+    [[nodiscard]] std::span<const std::int32_t> operator()(std::size_t n) const {
+        return std::span(datos.adyacentes)
+            .subspan(static_cast<std::size_t>(datos.punteros[n - 1] - 1),
+                     static_cast<std::size_t>(datos.punteros[n] - datos.punteros[n - 1]));
+    }
+};
+
+// One breadth-first trial and its work arrays (one per thread).
+class Ensayo {
+  public:
+    static constexpr std::int64_t kAbandonado = -1, kSinSalida = -2;
+    explicit Ensayo(std::size_t nu) : nu_(nu), ensayo_(nu + 1, 0), cola_(nu, 0) {}
+
+    // The trial from start s: s numbered first, then the not yet numbered neighbours of each queued node in
+    // list order; its measure is the largest queue length (numbered count - queue position, at least 1)
+    // after each node. kAbandonado as soon as (measure, s) is not below cota; kSinSalida when the queue
+    // ran out before every node was numbered. The numbering stays until the next trial.
+    std::int64_t recorre(const Vecinos& vecinos, std::size_t s, std::uint64_t cota) {
+        for (std::size_t i = 0; i < c_; ++i) ensayo_[static_cast<std::size_t>(cola_[i])] = 0;
+        ensayo_[s] = 1;
+        cola_[0] = static_cast<std::int32_t>(s);
+        c_ = 1;
+        h_ = 0;
+        std::int64_t medida = 1;
+        do {
+            ++h_;
+            if (h_ > c_) return kSinSalida;
+            for (const std::int32_t j : vecinos(static_cast<std::size_t>(cola_[h_ - 1]))) {
+                if (ensayo_[static_cast<std::size_t>(j)] != 0) continue;
+                ensayo_[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(++c_);
+                cola_[c_ - 1] = j;
+            }
+            medida = std::max(medida, static_cast<std::int64_t>(c_ - h_));
+            if (empaqueta(medida, s) >= cota) return kAbandonado;
+        } while (c_ < nu_);
+        return medida;
+    }
+    // The last node taken from the queue before it ran out.
+    [[nodiscard]] std::int32_t ultimo() const { return cola_[h_ - 2]; }
+    // The new number of every node of the last trial, by node.
+    void numeracion(std::vector<std::int32_t>& numeros) const {
+        for (std::size_t i = 0; i < nu_; ++i) numeros[i] = ensayo_[i + 1];
+    }
+
+  private:
+    std::size_t nu_;
+    std::vector<std::int32_t> ensayo_, cola_;
+    std::size_t c_ = 0, h_ = 0;  // numbered nodes, queue position
+};
+
+}  // namespace
+
 // MRENU = Matriz: RENUmeración: the best breadth-first numbering.
 //   dif_inicial [out] node band of the current numbering;  dif_final [out] measure of the kept numbering
 //   datos [in,out] punteros, adyacentes read; numeracion: the kept numbering
@@ -208,7 +278,8 @@ int construye_adyacencia(int ranuras, DatosRenumeracion& datos) {
 //          neighbours of each queued node in list order; its measure is the largest queue length (numbered
 //          count - queue position, at least 1) after each node, and it is abandoned as soon as the measure
 //          is not below the best so far, which starts at the node band of the current numbering. A trial
-//          must do strictly better to be kept; no reversal. The kept numbering starts from the used NUDI
+//          must do strictly better to be kept; no reversal. The trials run on the factorisation's threads;
+//          the kept numbering is the one a single thread trying the starts in order keeps. The kept numbering starts from the used NUDI
 //          entries in label order (the identity for the reader's ascending numbering).
 int MRENU(int& dif_inicial, int& dif_final, DatosRenumeracion& datos) {
     const model::EstadoModelo& m = model::estado_modelo;
@@ -231,41 +302,60 @@ int MRENU(int& dif_inicial, int& dif_final, DatosRenumeracion& datos) {
     dif_inicial = dif_final = 0;
     if (m.NU < 1) return 0;
     const auto nu = static_cast<std::size_t>(m.NU);
-    const auto vecinos = [&](std::size_t n) {
-        return std::span(datos.adyacentes)
-            .subspan(static_cast<std::size_t>(datos.punteros[n - 1] - 1),
-                     static_cast<std::size_t>(datos.punteros[n] - datos.punteros[n - 1]));
-    };
     for (std::size_t n = 1; n <= nu; ++n)
-        for (const std::int32_t j : vecinos(n)) dif_inicial = std::max(dif_inicial, j - static_cast<int>(n));
-    std::int64_t mejor = dif_inicial;
-    std::vector<std::int32_t> ensayo(nu + 1, 0), cola(nu, 0);
-    for (std::size_t s = 1; s <= nu; ++s) {
-        ensayo[s] = 1;
-        cola[0] = static_cast<std::int32_t>(s);
-        std::size_t c = 1, h = 0;
-        std::int64_t medida = 1;
-        bool abandonado = false;
-        do {
-            ++h;
-            if (h > c)
-                return error({"", std::string(msj::kError), std::string(msj::kIncoherenciaConexion),
-                              con_i(msj::kUltimoNudo, cola[h - 2], 11)});
-            for (const std::int32_t j : vecinos(static_cast<std::size_t>(cola[h - 1]))) {
-                if (ensayo[static_cast<std::size_t>(j)] != 0) continue;
-                ensayo[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(++c);
-                cola[c - 1] = j;
+        for (const std::int32_t j : Vecinos{datos}(n)) dif_inicial = std::max(dif_inicial, j - static_cast<int>(n));
+    // The trials from the start nodes are shared out among the factorisation's threads in ranges taken in
+    // start order. The kept numbering is that of the first start whose measure is the smallest (and below
+    // dif_inicial): a trial is abandoned as soon as it cannot be that one against the best (measure, start)
+    // found so far by any thread, then the winner's trial is run again whole on this thread.
+    const Vecinos vecinos{datos};
+    std::atomic<std::uint64_t> mejor{empaqueta(dif_inicial, 0)};
+    bool cortada = false;  // a trial's queue ran out: the model is in separate parts
+    {
+        const int hilos = nu >= 2 * kEnsayosPorTarea ? hilos_factorizacion() : 1;
+        const auto tareas = static_cast<int>((nu + kEnsayosPorTarea - 1) / kEnsayosPorTarea);
+        std::vector<Ensayo> ensayos(static_cast<std::size_t>(hilos), Ensayo(nu));
+        std::atomic<bool> sin_salida{false};
+        EquipoHilos equipo(hilos);
+        equipo.reparte(tareas, [&](int tarea, int hilo) {
+            Ensayo& t = ensayos[static_cast<std::size_t>(hilo)];
+            const std::size_t desde = static_cast<std::size_t>(tarea) * kEnsayosPorTarea + 1;
+            for (std::size_t s = desde; s <= std::min(nu, desde + kEnsayosPorTarea - 1); ++s) {
+                if (sin_salida.load(std::memory_order_relaxed)) return;
+                const std::int64_t medida = t.recorre(vecinos, s, mejor.load(std::memory_order_relaxed));
+                if (medida == Ensayo::kSinSalida) {
+                    sin_salida = true;
+                    return;
+                }
+                if (medida == Ensayo::kAbandonado) continue;
+                const std::uint64_t propio = empaqueta(medida, s);
+                std::uint64_t actual = mejor.load();
+                while (propio < actual && !mejor.compare_exchange_weak(actual, propio)) {
+                }
             }
-            medida = std::max(medida, static_cast<std::int64_t>(c - h));
-            abandonado = medida >= mejor;
-        } while (!abandonado && c < nu);
-        if (!abandonado) {
-            mejor = medida;
-            for (std::size_t i = 0; i < nu; ++i) datos.numeracion[i] = ensayo[i + 1];
-        }
-        for (std::size_t i = 0; i < c; ++i) ensayo[static_cast<std::size_t>(cola[i])] = 0;
+        });
+        cortada = sin_salida;
     }
-    dif_final = static_cast<int>(mejor);
+    Ensayo t(nu);
+    std::uint64_t ganador = mejor.load();
+    if (cortada) {
+        // the numbering tried from each start in order, as one thread does, for the report of the first
+        // trial that runs out
+        std::uint64_t cota = empaqueta(dif_inicial, 0);
+        for (std::size_t s = 1; s <= nu; ++s) {
+            const std::int64_t medida = t.recorre(vecinos, s, cota);
+            if (medida == Ensayo::kSinSalida)
+                return error({"", std::string(msj::kError), std::string(msj::kIncoherenciaConexion),
+                              con_i(msj::kUltimoNudo, t.ultimo(), 11)});
+            if (medida != Ensayo::kAbandonado) cota = empaqueta(medida, s);
+        }
+        ganador = cota;
+    }
+    if (const std::size_t s = ganador & 0xffffffffU; s != 0) {
+        static_cast<void>(t.recorre(vecinos, s, empaqueta(std::numeric_limits<std::int32_t>::max(), 0)));
+        t.numeracion(datos.numeracion);
+    }
+    dif_final = static_cast<int>(ganador >> 32);
     return 0;
 }
 

@@ -99,6 +99,7 @@ std::vector<Campo> divide_campos(std::string_view linea) {
     enum class Estado { entre, palabra, comillas, lista };
     const int n = static_cast<int>(std::min<std::size_t>(linea.size(), kLongitudLinea));
     std::vector<Campo> campos;
+    campos.reserve(kMaxCampos + 1);  // one allocation per line
     Estado estado = Estado::entre;
     auto separador = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\0'; };
     for (int col = 1; col <= n; ++col) {

@@ -1,9 +1,12 @@
 // analysis/results/comun.cpp: the small services the results routines share: switching owner prefixes,
 // writing records of the errors file and composing the names of the engine's per-group arrays.
+// Also shares the per-element result passes out among the factorisation's threads (the laws).
 // Called by longitudes.cpp and conversion.cpp; calls the store and platform/fileio.
 // Blocks: reads Ficheros.IUERR.
+#include <algorithm>
 #include <array>
 
+#include "analysis/equipo_hilos.h"
 #include "analysis/banda.h"
 #include "analysis/renumeracion.h"
 #include "analysis/results/leyes.h"
@@ -45,6 +48,28 @@ int nombre_grupo(std::string_view base, int grupo, std::string& nombre) {
     if (store::NOMBRE(base, grupo, n) != 0) return 1;
     nombre.assign(n.data(), n.size());
     return 0;
+}
+
+std::pair<int, int> tramo_elementos(int ne, int tramos, int t) {
+    const auto limite = [&](int k) {
+        return 1 + static_cast<int>(std::int64_t{ne} * k / std::max(tramos, 1));
+    };
+    return {limite(t), limite(t + 1) - 1};
+}
+
+// Ranges of at least kPorTramo elements, about four per thread so that a slow thread does not hold the
+// others up; the team is only started when there are two ranges at least.
+void reparte_elementos(int ne, const std::function<void(int, int)>& cuerpo) {
+    constexpr int kPorTramo = 64;
+    if (ne < 1) return;
+    const int hilos = hilos_factorizacion();
+    const int tramos = std::min(4 * hilos, ne / kPorTramo);
+    if (hilos == 1 || tramos < 2) return cuerpo(1, ne);
+    EquipoHilos equipo(hilos);
+    equipo.reparte(tramos, [&](int t, int) {
+        const auto [primero, ultimo] = tramo_elementos(ne, tramos, t);
+        cuerpo(primero, ultimo);
+    });
 }
 
 void conecta_modelo() {

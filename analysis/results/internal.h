@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
@@ -30,5 +32,14 @@ void linea_errores(std::string_view texto);
 
 // nombre_grupo: the family name base + two-digit group number ("IE", 1 -> "IE01"); 0 done, 1 refused.
 [[nodiscard]] int nombre_grupo(std::string_view base, int grupo, std::string& nombre);
+
+// reparte_elementos: cuerpo(primero, ultimo) over consecutive ranges of elements that cover 1..ne once
+// each, on the factorisation's threads (hilos_factorizacion; one thread for few elements). cuerpo must
+// write only the rows of its own elements and ask nothing of the store: the results are then the same for
+// any number of threads.
+void reparte_elementos(int ne, const std::function<void(int primero, int ultimo)>& cuerpo);
+// tramo_elementos: range t (0..tramos - 1) of elements 1..ne split into `tramos` consecutive ranges of
+// sizes differing by at most one: {first, last} (last < first: empty).
+[[nodiscard]] std::pair<int, int> tramo_elementos(int ne, int tramos, int t);
 
 }  // namespace analysis

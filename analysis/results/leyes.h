@@ -23,8 +23,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/texto.h"
@@ -40,18 +43,37 @@ inline constexpr int kPuntosSeccion = 4;   // section points of a stress law
 inline constexpr std::array<std::string_view, 12> kEtiquetasLeyes = {
     "N   ", "Vy  ", "Vz  ", "T   ", "My  ", "Mz  ", "SxE ", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"};
 
+// ArregloLey: a law array of 4-byte reals whose growth leaves the new values unwritten: the laws clear
+// their arrays on the threads that later write them, each thread its own part, so that the first touch
+// of the memory (its clearing by the system) is shared out too.
+template <class T>
+struct SinIniciar : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = SinIniciar<U>;
+    };
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+using ArregloLey = std::vector<float, SinIniciar<float>>;
+
 // LeyesEsfuerzos: the law arrays of the results module and the sizes of their last allocation.
 struct LeyesEsfuerzos {
     bool hay_esfuerzos = false;                        // LEYESF and LEYAUX allocated
-    std::vector<float> LEYESF;                         // force laws, NE x NHC x 6 x NPLE
-    std::vector<float> LEYAUX;                         // one force law, NPLE (CopiaLeyEsfuerzosElemento)
+    ArregloLey LEYESF;                                 // force laws, NE x NHC x 6 x NPLE
+    ArregloLey LEYAUX;                                 // one force law, NPLE (CopiaLeyEsfuerzosElemento)
     std::int32_t nhc_esfuerzos = 0, ne_esfuerzos = 0;  // sizes of the last allocation of LEYESF
     // Per element, the length its force laws were computed with (0: none yet): the points along a bar
     // are placed with it, without a model query per point.
     std::vector<double> longitudes;
     bool hay_tensiones = false;                        // LEYTEN and TENAUX allocated
-    std::vector<float> LEYTEN;                         // stress laws, NE x NHC x 6 x NPLT x 4
-    std::vector<float> TENAUX;                         // one stress law, NPLT x 4 (CopiaLeyTensionesElemento)
+    ArregloLey LEYTEN;                                 // stress laws, NE x NHC x 6 x NPLT x 4
+    ArregloLey TENAUX;                                 // one stress law, NPLT x 4 (CopiaLeyTensionesElemento)
     std::int32_t nhc_tensiones = 0, ne_tensiones = 0;  // sizes of the last allocation of LEYTEN
     bool esfuerzos_vigentes = false;  // the force laws are complete and belong to the current solution
     bool vigentes = false;            // the stress laws belong to the current solution

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/results/internal.h"
 #include "analysis/results/leyes.h"
 #include "store/texto.h"
 
@@ -46,12 +47,38 @@ inline float& tension(int e, int c, int k, int i, int p) {
 [[nodiscard]] bool aplica_criterio(const store::Texto<4>& palabra, float& y, float z);
 
 // The envelope data of state v: its six criterion words (of the twelve the query answers) and its
-// component states; 0 answered, 1 failed.
-[[nodiscard]] int datos_envolvente(int v, std::array<store::Texto<4>, 12>& criterios,
+// component states, each one of the states 1..nhc; 0 answered, 1 failed.
+[[nodiscard]] int datos_envolvente(int v, int nhc, std::array<store::Texto<4>, 12>& criterios,
                                    std::vector<std::int32_t>& estados);
+
+// An envelope's data taken once for all the bars of a computation.
+struct Envolvente {
+    bool tomada = false;
+    bool valida = false;  // the words of the six components are all criteria (no message to write)
+    std::array<store::Texto<4>, 12> criterios;
+    std::vector<std::int32_t> estados;
+    // Takes the data of envelope state v the first time; false when datos_envolvente failed.
+    [[nodiscard]] bool toma(int v, int nhc);
+};
+
+// The laws of a computation: plan.toma(e) asks the data of elements 1, 2, ... in order on this thread
+// until one fails (false), then plan.calcula(e) computes the laws of every element taken on the
+// factorisation's threads. false when a take failed.
+template <class Plan>
+bool toma_y_calcula(Plan& plan, int ne) {
+    int tomados = 0;
+    bool completo = true;
+    while (completo && tomados < ne) completo = plan.toma(++tomados);
+    reparte_elementos(tomados, [&](int primero, int ultimo) {
+        for (int e = primero; e <= ultimo; ++e) plan.calcula(e);
+    });
+    return completo;
+}
 
 // Reserves a law array of `valores` 4-byte reals set to 0; false (array emptied) when it is larger than
 // the allowed size or the memory cannot be had.
-[[nodiscard]] bool reserva(std::vector<float>& arreglo, std::int64_t valores);
+[[nodiscard]] bool reserva(ArregloLey& arreglo, std::int64_t valores);
+// Sets every value of a law array to 0, on the factorisation's threads.
+void anula(ArregloLey& arreglo);
 
 }  // namespace analysis::leyes

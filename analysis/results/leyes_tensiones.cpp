@@ -1,6 +1,8 @@
 // analysis/results/leyes_tensiones.cpp: the stress laws along the bars (LEYTEN): six stresses at four
 // section points at every station from the force laws and the section, envelopes by their criteria; the
-// nodal stress extremes into TEnn (bar models only) and the conversion of the results.
+// nodal stress extremes into TEnn (bar models only) and the conversion of the results. The bars' data and
+// buckling coefficients are asked on the caller's thread in element order, their stresses then computed
+// on the factorisation's threads (reparte_elementos).
 // Called by the analysis road (stress-law step), the "CalcLTen" mode and the non-linear analysis. Calls the
 // force laws, Inf_elems, InfCargas, the buckling hook Inf_Pandeo, the store and MCIR_KVPK.
 // Blocks: LeyesEsfuerzos (LEYTEN, TENAUX, their sizes, the once-only warnings, vigentes); EstadoModelo;
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/results/internal.h"
 #include "analysis/results/leyes_interno.h"
 #include "analysis/results/resultados.h"
 #include "model/model.h"
@@ -104,6 +107,9 @@ struct DatosBarra {
     std::array<double, 1> beta{};  // degrees
     std::array<double, 2> w{};     // the coefficients of planes 1 and 2 answered so far
     std::array<bool, 2> hay_w{};   // whether w of the plane was answered
+    // the plane's first question was asked ahead (by the plan of the laws) and not answered: its warning
+    // is written, the station that would have asked it takes 0
+    std::array<bool, 2> sin_respuesta{};
 };
 
 // The buckling coefficient of plane 1 or 2 of bar e: the one answered before, else the query; an answer
@@ -112,6 +118,10 @@ struct DatosBarra {
 double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d) {
     const auto q = static_cast<std::size_t>(plano - 1);
     if (d.hay_w[q]) return d.w[q];
+    if (d.sin_respuesta[q]) {
+        d.sin_respuesta[q] = false;
+        return 0.0;
+    }
     std::int32_t no_calculable = 1;
     double w = 0.0;
     store::Texto<4> texto;
@@ -131,9 +141,26 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
     return 0.0;
 }
 
+// Which section values of a bar's PROE are given: Iy, Iz, b, h, De.
+struct Presentes {
+    bool iy, iz, b, h, de;
+};
+Presentes presentes(const std::array<double, 22>& P) {
+    return {P[4] >= kUmbral, P[5] > kUmbral, P[12] > kUmbral, P[13] > kUmbral, P[14] > kUmbral};
+}
+
+// Whether the stresses of a bar whose data were answered can write no warning of missing section values
+// (the once-only ones and the bending ones): its inertias given and, for a rigid-jointed bar, its
+// rectangle or its diameter.
+bool seccion_completa(const DatosBarra& d) {
+    const Presentes p = presentes(d.P);
+    return p.iy && p.iz && (d.tipo != "BNRE" || (p.b && p.h) || p.de);
+}
+
 // The queries of a bar's data; 0 done, 1 a query failed.
 int datos_barra(int e, DatosBarra& d) {
     d.hay_w = {};
+    d.sin_respuesta = {};
     if (leyes::tipo_elemento(e, d.tipo) != 0) return 1;
     d.barra = leyes::es_barra(d.tipo);
     if (!d.barra) return 0;
@@ -155,6 +182,173 @@ void rearma_avisos(int e, int c, int i) {
 }
 
 void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> valores);
+
+// The sets of states of a computation and the model's counts of states.
+struct EstadosTensiones {
+    bool simples = false, combinados = false, envolventes = false;
+    int necs = 0, necc = 0, nhc = 0;
+};
+
+// The stresses of bar e at the stations of its simple and combined states up to state hasta (a
+// pin-jointed bar's simple states computed once and copied to every station), from its data d (con_datos
+// false: zeros and "En TensionesElemento" at every station).
+void estaciones(int e, DatosBarra& d, bool con_datos, const EstadosTensiones& s, int hasta) {
+    std::array<double, 24> valores{};
+    const auto tensiones = [&](int c, int i) {
+        rearma_avisos(e, c, i);
+        if (con_datos) return tensiones_barra(e, c, i, d, valores);
+        std::ranges::fill(valores, 0.0);
+        falla_elemento();
+    };
+    if (s.simples)
+        for (int c = 1; c <= std::min(s.necs, hasta); ++c) {
+            if (d.tipo == "BNAE") {
+                tensiones(c, 1);
+                for (int i = 1; i <= NPLT; ++i) guarda(e, c, i, valores);
+            } else {
+                for (int i = 1; i <= NPLT; ++i) {
+                    tensiones(c, i);
+                    guarda(e, c, i, valores);
+                }
+            }
+        }
+    if (s.combinados)
+        for (int c = s.necs + 1; c <= std::min(s.necs + s.necc, hasta); ++c)
+            for (int i = 1; i <= NPLT; ++i) {
+                tensiones(c, i);
+                guarda(e, c, i, valores);
+            }
+}
+
+// Envelope state v of bar e: the stresses of its first state, then the criterion of force component k
+// applied to stress component k over all its states (a word that is no criterion reported each time).
+void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
+              std::span<const std::int32_t> estados) {
+    for (int p = 1; p <= kPuntosSeccion; ++p)
+        for (int i = 1; i <= NPLT; ++i)
+            for (int k = 1; k <= kComponentesLey; ++k) tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
+    for (const std::int32_t j : estados)
+        for (int k = 1; k <= kComponentesLey; ++k) {
+            const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
+            for (int i = 1; i <= NPLT; ++i)
+                for (int p = 1; p <= kPuntosSeccion; ++p)
+                    if (!leyes::aplica_criterio(palabra, tension(e, v, k, i, p), tension(e, j, k, i, p)))
+                        store::AVISOS("SEGUIR", std::string(mensaje_leyes::kCriterioTensiones) +
+                                                    std::string(palabra.vista()) +
+                                                    std::string(mensaje_leyes::kNoImplemantado));
+        }
+}
+
+// The stresses of bar e as the road computes them, every question and message at its place: its stations,
+// then each envelope's data asked and the envelope formed. false when an envelope's data failed (the
+// general failure reported, what was filled kept).
+bool tensiones_consultas(int e, DatosBarra& d, bool con_datos, const EstadosTensiones& s) {
+    estaciones(e, d, con_datos, s, s.nhc);
+    if (!s.envolventes) return true;
+    std::array<store::Texto<4>, 12> criterios;
+    std::vector<std::int32_t> estados;
+    for (int v = s.necs + s.necc + 1; v <= s.nhc; ++v) {
+        if (leyes::datos_envolvente(v, s.nhc, criterios, estados) != 0) {
+            falla();
+            return false;
+        }
+        envuelve(e, v, criterios, estados);
+    }
+    return true;
+}
+
+// What the stress laws of the bars read, taken on the caller's thread element by element in order before
+// the bars are shared out among the threads: each bar's data and buckling coefficients and the envelopes'
+// data, each asked where the road would first ask it. A bar that could write a message at its stations
+// (element 1, where the warnings are re-armed; a bar without data or without the section values the
+// bending needs; a buckling coefficient that cannot be computed; a word that is no criterion) is computed
+// at its place by tensiones_consultas.
+class PlanTensiones {
+  public:
+    PlanTensiones(const EstadosTensiones& s, int ne)
+        : s_(s), datos_(static_cast<std::size_t>(ne)), hasta_(static_cast<std::size_t>(ne), 0),
+          envolventes_(static_cast<std::size_t>(s.nhc - s.necs - s.necc)) {}
+
+    // Takes element e; false when a query failed (the general failure reported; the states of e before
+    // the failing one are then computed from the plan, as the road leaves them).
+    bool toma(int e);
+    // The stress laws of element e from the plan (nothing for an element that is not its to compute).
+    // Any thread; each element's data are touched by the thread of the element only.
+    void calcula(int e);
+
+  private:
+    bool pandeo(int e, DatosBarra& d) const;
+    bool consultas(int e, DatosBarra& d, bool con_datos) {
+        const bool hecho = tensiones_consultas(e, d, con_datos, s_);
+        d.barra = false;  // computed here, not from the plan
+        return hecho;
+    }
+
+    EstadosTensiones s_;
+    std::vector<DatosBarra> datos_;    // per element (barra false: not computed from the plan)
+    std::vector<std::int32_t> hasta_;  // per element: its last state computed from the plan
+    std::vector<leyes::Envolvente> envolventes_;
+};
+
+// The buckling coefficients of a bar compressed at a station its stresses are computed at, asked ahead as
+// that station asks them (planes 1 and 2, a failure's warning between); false when one was not answered
+// (its question then marked as asked).
+bool PlanTensiones::pandeo(int e, DatosBarra& d) const {
+    const bool articulada = d.tipo == "BNAE";
+    const auto comprimida = [&](int c, int ultima) {
+        for (int i = 1; i <= ultima; ++i)
+            if (static_cast<double>(leyes::esfuerzo(e, c, 1, i)) < 0.0) return true;
+        return false;
+    };
+    bool alguna = false;
+    if (s_.simples)
+        for (int c = 1; c <= s_.necs && !alguna; ++c) alguna = comprimida(c, articulada ? 1 : NPLT);
+    if (s_.combinados)
+        for (int c = s_.necs + 1; c <= s_.necs + s_.necc && !alguna; ++c) alguna = comprimida(c, NPLT);
+    if (!alguna) return true;
+    for (int plano = 1; plano <= 2; ++plano) {
+        static_cast<void>(coeficiente_pandeo(e, plano, d.P[4], d.P[5], d));
+        const auto q = static_cast<std::size_t>(plano - 1);
+        d.sin_respuesta[q] = !d.hay_w[q];
+    }
+    return d.hay_w[0] && d.hay_w[1];
+}
+
+bool PlanTensiones::toma(int e) {
+    store::Texto<4> tipo;
+    if (leyes::tipo_elemento(e, tipo) != 0) {
+        falla();
+        return false;
+    }
+    if (!leyes::es_barra(tipo)) return true;
+    DatosBarra& d = datos_[static_cast<std::size_t>(e - 1)];
+    const bool con_datos = datos_barra(e, d) == 0;
+    if (e == 1 || !con_datos || !seccion_completa(d) || !pandeo(e, d)) return consultas(e, d, con_datos);
+    hasta_[static_cast<std::size_t>(e - 1)] = s_.necs + s_.necc;
+    if (s_.envolventes)
+        for (int v = s_.necs + s_.necc + 1; v <= s_.nhc; ++v) {
+            leyes::Envolvente& x = envolventes_[static_cast<std::size_t>(v - s_.necs - s_.necc - 1)];
+            if (!x.toma(v, s_.nhc)) {
+                falla();
+                return false;
+            }
+            if (!x.valida) return consultas(e, d, con_datos);
+            hasta_[static_cast<std::size_t>(e - 1)] = v;
+        }
+    return true;
+}
+
+void PlanTensiones::calcula(int e) {
+    DatosBarra& d = datos_[static_cast<std::size_t>(e - 1)];
+    if (!d.barra) return;
+    const int hasta = hasta_[static_cast<std::size_t>(e - 1)];
+    estaciones(e, d, true, s_, hasta);
+    if (s_.envolventes)
+        for (int v = s_.necs + s_.necc + 1; v <= std::min(s_.nhc, hasta); ++v) {
+            const leyes::Envolvente& x = envolventes_[static_cast<std::size_t>(v - s_.necs - s_.necc - 1)];
+            envuelve(e, v, x.criterios, x.estados);
+        }
+}
 
 // The state numbers of a case set: first and last.
 std::pair<int, int> estados_de(std::string_view conjunto) {
@@ -181,7 +375,10 @@ std::pair<int, int> estados_de(std::string_view conjunto) {
 //          stress component k. At the end the laws are marked as the current solution's and MCIR_KVPK
 //          takes their nodal extremes to the program's side; warnings of an element left out as repeats
 //          are counted in one closing line. A failed query ends the computation with
-//          "** ERROR **  En Cálculo Leyes Tensiones", before the copy and the conversion.
+//          "** ERROR **  En Cálculo Leyes Tensiones", before the copy and the conversion. The queries,
+//          the buckling hook and the messages come on the caller's thread in element order
+//          (PlanTensiones), the stresses are then computed on the factorisation's threads: the same
+//          values for any number of threads.
 void CalculoLeyesTensiones(std::string_view casos) {
     const std::string_view conjunto = store::recorta(casos);
     auto& estado = model::estado_no_lineal;
@@ -199,66 +396,18 @@ void CalculoLeyesTensiones(std::string_view casos) {
         if (!hay_leyes_esfuerzos(ne, nhc)) return falla();
     }
     auto& l = leyes_esfuerzos;
-    std::ranges::fill(l.LEYTEN, 0.0f);
-    const bool simples = conjunto == "Simples" || conjunto == "Todos";
-    const bool combinados = conjunto == "Combinados" || conjunto == "Todos";
-    const bool envolventes = conjunto == "Envolventes" || conjunto == "Todos";
-    std::array<double, 24> valores{};
-    std::array<store::Texto<4>, 12> criterios;
-    std::vector<std::int32_t> estados;
-    DatosBarra d;
-    for (int e = 1; e <= ne; ++e) {
-        if (leyes::tipo_elemento(e, tipo) != 0) return falla();
-        if (!leyes::es_barra(tipo)) continue;
-        const bool articulada = tipo == "BNAE";
-        // TensionesElemento with the bar's data queried once for all its states and stations
-        const bool con_datos = datos_barra(e, d) == 0;
-        const auto tensiones = [&](int c, int i) {
-            rearma_avisos(e, c, i);
-            if (con_datos) return tensiones_barra(e, c, i, d, valores);
-            std::ranges::fill(valores, 0.0);
-            falla_elemento();
-        };
-        if (simples)
-            for (int c = 1; c <= m.NECS; ++c) {
-                if (articulada) {
-                    tensiones(c, 1);
-                    for (int i = 1; i <= NPLT; ++i) guarda(e, c, i, valores);
-                } else {
-                    for (int i = 1; i <= NPLT; ++i) {
-                        tensiones(c, i);
-                        guarda(e, c, i, valores);
-                    }
-                }
-            }
-        if (combinados)
-            for (int c = m.NECS + 1; c <= m.NECS + m.NECC; ++c)
-                for (int i = 1; i <= NPLT; ++i) {
-                    tensiones(c, i);
-                    guarda(e, c, i, valores);
-                }
-        if (envolventes)
-            for (int v = m.NECS + m.NECC + 1; v <= nhc; ++v) {
-                if (leyes::datos_envolvente(v, criterios, estados) != 0) return falla();
-                if (std::ranges::any_of(estados, [&](std::int32_t j) { return j < 1 || j > nhc; }))
-                    return falla();
-                for (int p = 1; p <= kPuntosSeccion; ++p)
-                    for (int i = 1; i <= NPLT; ++i)
-                        for (int k = 1; k <= kComponentesLey; ++k)
-                            tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
-                for (const std::int32_t j : estados)
-                    for (int k = 1; k <= kComponentesLey; ++k) {
-                        const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
-                        for (int i = 1; i <= NPLT; ++i)
-                            for (int p = 1; p <= kPuntosSeccion; ++p)
-                                if (!leyes::aplica_criterio(palabra, tension(e, v, k, i, p),
-                                                            tension(e, j, k, i, p)))
-                                    store::AVISOS("SEGUIR", std::string(mensaje_leyes::kCriterioTensiones) +
-                                                                std::string(palabra.vista()) +
-                                                                std::string(mensaje_leyes::kNoImplemantado));
-                    }
-            }
-    }
+    leyes::anula(l.LEYTEN);
+    EstadosTensiones s;
+    s.simples = conjunto == "Simples" || conjunto == "Todos";
+    s.combinados = conjunto == "Combinados" || conjunto == "Todos";
+    s.envolventes = conjunto == "Envolventes" || conjunto == "Todos";
+    s.necs = m.NECS;
+    s.necc = m.NECC;
+    s.nhc = nhc;
+    // The bars' data taken in element order on this thread (every query and message stays here), then
+    // their stresses computed from them on the factorisation's threads, each element's by one thread.
+    PlanTensiones plan(s, ne);
+    if (!leyes::toma_y_calcula(plan, ne)) return;
     if (l.avisos_repetidos > 0)
         avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(l.avisos_repetidos, 10)}, 80);
     if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);
@@ -314,8 +463,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
     const double A = P[0], Ay = P[1], Az = P[2], It = P[3], Iy = P[4], Iz = P[5], b = P[12], h = P[13],
                  De = P[14];
     const double B = beta[0];
-    const bool hay_iy = Iy >= kUmbral, hay_iz = Iz > kUmbral, hay_b = b > kUmbral, hay_h = h > kUmbral,
-               hay_de = De > kUmbral;
+    const auto [hay_iy, hay_iz, hay_b, hay_h, hay_de] = presentes(P);
     if ((!hay_iy || !hay_iz) && l.aviso_inercias) {
         l.aviso_inercias = false;
         avisos({"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
@@ -415,7 +563,8 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
 // case set, every element and stress component.
 //   casos [in] "Simples", "Combinados", "Envolventes", "Todos"; any other word copies nothing
 // Store:   creates (or refills) TEnn, 6 x 2 x NE doubles, under the current prefix. May move arrays.
-// Notes:   a failure of NOMBRE or CREA_C writes "** ERROR ** En mCopiaTensiones" and ends the copy.
+// Notes:   a failure of NOMBRE or CREA_C writes "** ERROR ** En mCopiaTensiones" and ends the copy. The
+//          elements of a state are shared out among the factorisation's threads.
 void mCopiaTensiones(std::string_view casos) {
     const auto [primero, ultimo] = estados_de(store::recorta(casos));
     const int ne = model::estado_modelo.NE;
@@ -429,14 +578,16 @@ void mCopiaTensiones(std::string_view casos) {
             return;
         }
         const auto te = store::vista<double>(std::string_view(nombre.data(), nombre.size()));
-        for (int e = 1; e <= ne; ++e)
-            for (int k = 1; k <= kComponentesLey; ++k) {
-                std::array<double, 2> par{};
-                ExtremosTensiones(e, n, k, par);
-                const auto base = static_cast<std::size_t>((e - 1) * 2 * kComponentesLey + k - 1);
-                te[base] = par[0];
-                te[base + kComponentesLey] = par[1];
-            }
+        reparte_elementos(ne, [&](int desde, int hasta) {
+            for (int e = desde; e <= hasta; ++e)
+                for (int k = 1; k <= kComponentesLey; ++k) {
+                    std::array<double, 2> par{};
+                    ExtremosTensiones(e, n, k, par);
+                    const auto base = static_cast<std::size_t>((e - 1) * 2 * kComponentesLey + k - 1);
+                    te[base] = par[0];
+                    te[base + kComponentesLey] = par[1];
+                }
+        });
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/internal.h"
 
 namespace fileio {
 
@@ -63,6 +64,7 @@ std::optional<char32_t> decodifica(std::string_view s, std::size_t& i) {
 
 // a_utf8 = A UTF-8: the UTF-8 form of a Windows-1252 text (every byte is one character).
 std::string a_utf8(std::string_view cp1252) {
+    if (detalle::es_ascii(cp1252)) return std::string(cp1252);
     std::string r;
     r.reserve(cp1252.size() + cp1252.size() / 4);
     for (const char c : cp1252) {
@@ -84,6 +86,7 @@ std::string a_utf8(std::string_view cp1252) {
 // de_utf8 = DE UTF-8: the Windows-1252 form of a text that is valid UTF-8 and whose characters
 // Windows-1252 can all hold; any other text is returned as it stands (taken as Windows-1252).
 std::string de_utf8(std::string_view texto) {
+    if (detalle::es_ascii(texto)) return std::string(texto);
     std::string r;
     r.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {

@@ -74,12 +74,14 @@ int lee_linea(int unidad, std::string& linea) {
     if (const int st = detalle::conexion_de(unidad, Forma::formateado, c); st != 0) return st;
     if (const int st = detalle::prepara_lectura(*c); st != 0) return st;
     if (detalle::consume_fallo(Fallo::lectura)) return kErrLectura;
-    std::string bytes;
-    const int st = lee_bytes_linea(c->archivo.get(), bytes);
+    const int st = lee_bytes_linea(c->archivo.get(), linea);
     c->tras_fin = st == kFinFichero;
-    if (st != 0) return st;
+    if (st != 0) {
+        linea.clear();
+        return st;
+    }
     ++c->registros_leidos;
-    linea = de_utf8(bytes);
+    if (!detalle::es_ascii(linea)) linea = de_utf8(linea);  // a plain ASCII record is its own decoding
     return 0;
 }
 

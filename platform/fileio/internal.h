@@ -18,6 +18,13 @@
 
 namespace fileio::detalle {
 
+// Whether every byte of a text is below 0x80: its Windows-1252 and UTF-8 forms are then the same bytes.
+[[nodiscard]] inline bool es_ascii(std::string_view texto) {
+    for (const char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 static_assert(std::endian::native == std::endian::little,
               "files are little-endian: this machine must be too");
 
