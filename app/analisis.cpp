@@ -129,7 +129,8 @@ void analiza() {
     ActMenusDatos("Actualizar");
     ActElementosBH(kOrdenAnalizar, "Pulsado");
     const CursorOcupado cursor;
-    static_cast<void>(store::ESPERA(0.1f));
+    // A moment for the pressed button and the cursor to show; a run without a screen shows nothing.
+    if (kit::backend() == kit::Backend::ventanas) static_cast<void>(store::ESPERA(0.1f));
     calcula([] {
         KORVAN("ANALISIS");
         int iavis = 1;
