@@ -74,10 +74,10 @@ RegistroMemoria* siguiente_registro(Conexion& c, std::size_t n, int& estado) {
     return &r;
 }
 
-// The first n bytes of a record into destino: zeros when its piece was given back.
-void copia_registro(const RegistroMemoria& r, std::span<std::byte> destino) {
+// The record's bytes from byte desde on into destino: zeros when its piece was given back.
+void copia_registro(const RegistroMemoria& r, std::span<std::byte> destino, std::size_t desde = 0) {
     if (r.pieza.datos)
-        std::memcpy(destino.data(), r.pieza.datos.get(), destino.size());
+        std::memcpy(destino.data(), r.pieza.datos.get() + desde, destino.size());
     else
         std::fill(destino.begin(), destino.end(), std::byte{0});
 }
@@ -121,10 +121,7 @@ int lee_memoria(Conexion& c, std::initializer_list<std::span<std::byte>> items) 
     std::size_t desde = 0;
     for (const auto& item : items) {
         if (item.empty()) continue;
-        if (r->pieza.datos)
-            std::memcpy(item.data(), r->pieza.datos.get() + desde, item.size());
-        else
-            std::fill(item.begin(), item.end(), std::byte{0});
+        copia_registro(*r, item, desde);
         desde += item.size();
     }
     return 0;
