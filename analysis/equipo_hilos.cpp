@@ -70,19 +70,30 @@ void EquipoHilos::trabaja(int hilo) {
 }
 
 void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tarea) {
-    if (trabajadores_.empty() || ntareas <= 1) {
-        for (int i = 0; i < ntareas; ++i) tarea(i, 0);
+    reparte(ntareas, tarea, 0, [] {});
+}
+
+void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tarea, int propias,
+                          const std::function<void()>& entretanto) {
+    propias = std::clamp(propias, 0, ntareas);
+    const int de_todos = ntareas - propias;  // one task alone is not worth waking the workers
+    if (trabajadores_.empty() || de_todos == 0 || (propias == 0 && de_todos == 1)) {
+        for (int i = 0; i < propias; ++i) tarea(i, 0);
+        entretanto();
+        for (int i = propias; i < ntareas; ++i) tarea(i, 0);
         return;
     }
     {
         const std::scoped_lock bloqueo(cerrojo_);
         tarea_ = &tarea;
         ntareas_ = ntareas;
-        siguiente_ = 0;
+        siguiente_ = propias;
         activos_ = static_cast<int>(trabajadores_.size());
         ++generacion_;
     }
     hay_trabajo_.notify_all();
+    for (int i = 0; i < propias; ++i) tarea(i, 0);
+    entretanto();
     toma_tareas(0);
     std::unique_lock bloqueo(cerrojo_);
     terminado_.wait(bloqueo, [&] { return activos_ == 0; });

@@ -38,6 +38,11 @@ class EquipoHilos {
     // reparte: runs tarea(i, hilo) for i = 0..ntareas - 1 (hilo: 0..hilos() - 1, the thread that runs it,
     // for per-thread work space) and returns when every task is done.
     void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea);
+    // The same, with work of the caller's own that needs the first tasks done: the caller runs tasks
+    // 0..propias - 1 itself, in order, then entretanto(), while the workers take tasks from propias on;
+    // then it takes tasks with them. entretanto must touch nothing that tasks from propias on touch.
+    void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea, int propias,
+                 const std::function<void()>& entretanto);
 
   private:
     void trabaja(int hilo);

@@ -123,13 +123,16 @@ int filas_panel(const Bloque& q, int p, int w) {
     return w + m;
 }
 
-// The panel copied from the band (rows of the block and of E).
+// The panel copied from the band (rows of the block and of E). Only the rows below the band are
+// cleared: those above each column's diagonal are never read into the lower triangle.
 void copia_panel(Bloque& q, Panel& pn) {
-    pn.P.assign(static_cast<std::size_t>(pn.M) * pn.w, 0.0);
+    pn.P.resize(static_cast<std::size_t>(pn.M) * pn.w);
     for (int jj = 0; jj < pn.w; ++jj) {
         const double* r = fila(q, pn.p + jj);
         const int hasta = std::min(pn.M, jj + q.nb);
-        std::copy(r, r + (hasta - jj), pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M + jj);
+        double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M;
+        std::copy(r, r + (hasta - jj), c + jj);
+        std::fill(c + hasta, c + pn.M, 0.0);
     }
 }
 
@@ -202,21 +205,26 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
 // while the row and column stay within it: entry (r, c), c <= r <= c + NBANDA - 1, of a run of rows of
 // one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of columns, never across
 // the block's end (the block and E are two buffers); a strip's diagonal square goes through a work tile.
-void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std::vector<double>>& teselas) {
+// A strip owns whole columns, so once the strips over the first `columnas` columns are done the caller's
+// thread runs entretanto (the next panel, which reads only those columns) while the others go on.
+void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std::vector<double>>& teselas,
+                      int columnas, const std::function<void()>& entretanto) {
     const int m = pn.M - pn.w;
-    if (m <= 0) return;
+    if (m <= 0) return entretanto();
     const int kd = q.nb - 1, w = pn.w, M = pn.M, inicio = pn.p + w;
     escala_columnas(pn, 0, w, w);
     std::vector<std::array<int, 2>> franjas;  // columns c0..c1-1 (window rows)
+    int previas = 0;                          // the strips over the first `columnas` columns
     for (int c0 = inicio; c0 < inicio + m;) {
         int c1 = std::min(c0 + kColumnasFranja, inicio + m);
         if (c0 < q.filas && c1 > q.filas) c1 = q.filas;
         franjas.push_back({c0, c1});
+        if (c0 < inicio + columnas) ++previas;
         c0 = c1;
     }
     const double* W = pn.W.data();
     const double* L = pn.P.data() + w;
-    equipo.reparte(static_cast<int>(franjas.size()), [&](int t, int hilo) {
+    const auto franja = [&](int t, int hilo) {
         const auto [c0, c1] = franjas[static_cast<std::size_t>(t)];
         const int nc = c1 - c0, nr = inicio + m - c1;
         const int i0 = c0 - inicio;  // the strip's first row in W and L
@@ -233,34 +241,47 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std
         if (nr > 0)
             cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, nc, w, -1.0, W + i0 + nc, m, L + i0, M,
                         1.0, T + nc, kd);
+    };
+    equipo.reparte(static_cast<int>(franjas.size()), franja, previas, entretanto);
+}
+
+// Panel p of the block (pivots p..p+w-1) copied from the band and factorised; its bad pivots marked and
+// reported.
+void prepara_panel(Bloque& q, Panel& pn, int p, double referencia, double& pivmin, int& estado) {
+    pn.p = p;
+    pn.w = std::min(kPanelPivotes, q.filas - p);
+    pn.M = filas_panel(q, p, pn.w);
+    pn.f.assign(static_cast<std::size_t>(pn.w), 0.0);
+    copia_panel(q, pn);
+    factoriza_columnas(pn, 0, pn.w, referencia, pivmin, [&](int jj) {
+        const int j = p + jj;
+        q.malo[static_cast<std::size_t>(j)] = 1;
+        const double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M;
+        informa_pivote(q, j, c[jj], q.informes, estado);
+        for (int ii = jj + 1; ii < std::min(pn.M, q.filas - p); ++ii)
+            if (c[ii] != 0.0) informa_pivote(q, j, c[jj], q.informes, estado);
     });
 }
 
 // The block's own rows, panel after panel: each panel factorised densely, put back, and its update of
-// the window rows below it (those of the block and those past it, in E). Returns false when a stop was
-// asked.
+// the window rows below it (those of the block and those past it, in E). The next panel is factorised
+// by the caller's thread as soon as its columns are updated, while the other threads update the rest.
+// Returns false when a stop was asked.
 bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado,
                    EquipoHilos& equipo) {
     pivmin = q.A[0];
-    Panel pn;
+    Panel pn, siguiente;
     std::vector<std::vector<double>> teselas(static_cast<std::size_t>(equipo.hilos()));
+    prepara_panel(q, pn, 0, referencia, pivmin, estado);
     for (int p = 0; p < q.filas; p += kPanelPivotes) {
-        pn.p = p;
-        pn.w = std::min(kPanelPivotes, q.filas - p);
-        pn.M = filas_panel(q, p, pn.w);
-        pn.f.assign(static_cast<std::size_t>(pn.w), 0.0);
-        copia_panel(q, pn);
-        factoriza_columnas(pn, 0, pn.w, referencia, pivmin, [&](int jj) {
-            const int j = p + jj;
-            q.malo[static_cast<std::size_t>(j)] = 1;
-            const double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M;
-            informa_pivote(q, j, c[jj], q.informes, estado);
-            for (int ii = jj + 1; ii < std::min(pn.M, q.filas - p); ++ii)
-                if (c[ii] != 0.0) informa_pivote(q, j, c[jj], q.informes, estado);
-        });
         devuelve_panel(q, pn);
-        actualiza_debajo(q, pn, equipo, teselas);
-        for (int ec = p + 1; ec <= p + pn.w; ++ec)
+        const int p2 = p + pn.w;
+        const bool hay_siguiente = p2 < q.filas;
+        actualiza_debajo(q, pn, equipo, teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0, [&] {
+            if (hay_siguiente) prepara_panel(q, siguiente, p2, referencia, pivmin, estado);
+        });
+        if (hay_siguiente) std::swap(pn, siguiente);
+        for (int ec = p + 1; ec <= p2; ++ec)
             if (ec % kIntervaloAvance == 0 || (ec == q.filas && q.filas >= kIntervaloAvance))
                 if (avance(texto_avance("FacAA, bq:", q.b, nbloqs, ec, q.filas))) return false;
     }

@@ -87,8 +87,7 @@ void pasada_dibujo() {
     for (int i = 1; i <= n; ++i) {
         const int w = v.modelo[static_cast<std::size_t>(i - 1)];
         if (w < 0) continue;
-        if (!kit::tiene_contexto_gl(w)) AjustaVentanaModelo(i);
-        if (!kit::tiene_contexto_gl(w) || kit::selecciona_gl(w) != 0) continue;
+        if (!ContextoVentanaModelo(w) || kit::selecciona_gl(w) != 0) continue;
         const Paleta& p = paleta;
         const int fondo = p.FondoM.numero;
         glClearColor(p.RojoColores(fondo), p.VerdeColores(fondo), p.AzulColores(fondo), 1.0f);
@@ -313,10 +312,11 @@ void IluminacionGL(std::string_view modo) {
     }
 }
 
-// AjustaVentanaModelo = AJUSTA la VENTANA del MODELO: model window n's client size (AnchoVentana,
-// AltoVentana), MargenVentana = (w + h) 0.0025, the drawing rectangle MarcoDibujo = (s, w - s, s, h - s)
-// with s = (w + h) 0.0005, and its GL context made or resized to w x h. The current window is kept.
-void AjustaVentanaModelo(int n) {
+namespace {
+
+// Model window n's client size, margin and drawing rectangle; its GL context made (when `crea`) or
+// resized (when it has one) to that size. The current window is kept.
+void ajusta_ventana(int n, bool crea) {
     if (n < 1 || n > static_cast<int>(ventanas_modelo.modelo.size())) return;
     const int ventana = ventanas_modelo.modelo[static_cast<std::size_t>(n - 1)];
     if (ventana < 0) return;
@@ -330,8 +330,30 @@ void AjustaVentanaModelo(int n) {
     d.MargenVentana = (w + h) * 0.005f * 0.5f;
     const float s = (w + h) * 0.001f * 0.5f;
     d.MarcoDibujo = {s, w - s, s, h - s};
-    if (m.ancho >= 1 && m.alto >= 1) static_cast<void>(kit::crea_contexto_gl(ventana, m.ancho, m.alto));
+    if (m.ancho >= 1 && m.alto >= 1 && (crea || kit::tiene_contexto_gl(ventana)))
+        static_cast<void>(kit::crea_contexto_gl(ventana, m.ancho, m.alto));
     if (anterior >= 0) static_cast<void>(kit::selecciona_ventana(anterior));
+}
+
+}  // namespace
+
+// AjustaVentanaModelo = AJUSTA la VENTANA del MODELO: model window n's client size (AnchoVentana,
+// AltoVentana), MargenVentana = (w + h) 0.0025, the drawing rectangle MarcoDibujo = (s, w - s, s, h - s)
+// with s = (w + h) 0.0005, and its GL context made or resized to w x h. The current window is kept.
+// Notes:   while the model's drawing is put off (a headless run) a window without a context gets none
+//          yet: the software OpenGL (its driver, threads and buffers) would cost a small batch run most
+//          of its time, for pixels nobody reads; ContextoVentanaModelo makes it when it is wanted.
+void AjustaVentanaModelo(int n) {
+    ajusta_ventana(n, !(dibujo_ventana.aplaza_modelo != 0 && kit::cuadros_aplazados()));
+}
+
+bool ContextoVentanaModelo(int ventana) {
+    if (kit::tiene_contexto_gl(ventana)) return true;
+    const auto& modelo = ventanas_modelo.modelo;
+    const auto i = std::ranges::find(modelo, ventana);
+    if (ventana < 0 || i == modelo.end()) return false;
+    ajusta_ventana(static_cast<int>(i - modelo.begin()) + 1, true);
+    return kit::tiene_contexto_gl(ventana);
 }
 
 // IniVisualizacion = INIcializa la VISUALIZACION: the drawing settings (IniAjustesDibujo), the up axis of

@@ -308,7 +308,7 @@ void RedibujaGL(int borrar, int listas, int terminar) {
     CompletaModeloAplazado();  // the lists called below, compiled first
     if (borrar != 0) {
         const int m = ventanas_modelo.modelo[0];
-        if (m < 0 || !kit::tiene_contexto_gl(m) || kit::selecciona_gl(m) != 0) return;
+        if (m < 0 || !ContextoVentanaModelo(m) || kit::selecciona_gl(m) != 0) return;
     } else if (kit::ventana_gl_actual() == 0) {
         return;
     }
@@ -404,7 +404,7 @@ void DibujaBandaElastica(int tipo, const kit::Mensaje& m) {
     const kit::Medidas medidas = kit::medidas_ventana();
     const int W = medidas.ancho, H = medidas.alto;
     const int x0 = m.x, y0 = H - m.y;  // pixels from the bottom left
-    if (ventanas_modelo.modelo[0] >= 0 && kit::tiene_contexto_gl(m.ventana))
+    if (ventanas_modelo.modelo[0] >= 0 && ContextoVentanaModelo(m.ventana))
         static_cast<void>(kit::selecciona_gl(m.ventana));
     const bool temporizador = kit::tipo_activo(kit::kTemporizador);
     kit::activa_tipo(kit::kTemporizador, false);

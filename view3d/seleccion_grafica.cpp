@@ -39,7 +39,7 @@ std::string_view operacion(const kit::Mensaje& m) {
 // The model window's GL context made current (its drawing state is what the pick pass projects with).
 void contexto_modelo(int ventana) {
     static_cast<void>(kit::selecciona_ventana(ventana));
-    if (kit::tiene_contexto_gl(ventana)) static_cast<void>(kit::selecciona_gl(ventana));
+    if (ContextoVentanaModelo(ventana)) static_cast<void>(kit::selecciona_gl(ventana));
 }
 
 // pasada: the pick pass of a box centred at (cx, cy), w x h pixels (origin bottom left), room for n hits:

@@ -169,6 +169,9 @@ void parte_iluminacion();
 // AjustaVentanaModelo = AJUSTA la VENTANA del MODELO: client size, margin and drawing rectangle of model
 // window n (1..), its GL context made or resized to the client size.
 void AjustaVentanaModelo(int n);
+// ContextoVentanaModelo: the model window's GL context, made (at its client size) when it has none yet.
+// Returns: true when the window has one (false for a window that is no model window and has none).
+[[nodiscard]] bool ContextoVentanaModelo(int ventana);
 // IniVisualizacion = INIcializa la VISUALIZACION: the display state reset (start-up, model load).
 void IniVisualizacion();
 // IniAtributosDibujo = INIcializa los ATRIBUTOS de DIBUJO: the numbering lists' attributes to defaults.

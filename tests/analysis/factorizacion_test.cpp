@@ -7,7 +7,12 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <iterator>
+#include <mutex>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -492,6 +497,49 @@ TEST(hilos_factorizacion, TheCoresTheProcessMayRunOn) {
     EXPECT_EQ(analysis::hilos_factorizacion(), 3);  // a count of its own is kept
     ASSERT_EQ(sched_setaffinity(0, sizeof antes, &antes), 0);
     store::configuracion.NHILOS = nhilos;
+}
+
+// The caller's own work between the first tasks and the rest: the caller runs tasks 0..propias - 1
+// first, then its work, while the workers already take the later tasks; every task runs once.
+TEST(EquipoHilos, TheCallersWorkRunsAfterItsTasksWhileTheOthersGoOn) {
+    for (const int hilos : {1, 2, 4})
+        for (const auto& [ntareas, propias] : {std::pair{7, 0}, {7, 2}, {7, 6}, {7, 7}, {1, 1}, {2, 0}}) {
+            SCOPED_TRACE(std::to_string(hilos) + " threads, " + std::to_string(ntareas) + " tasks, " +
+                         std::to_string(propias) + " the caller's");
+            analysis::EquipoHilos equipo(hilos);
+            std::mutex cerrojo;
+            std::condition_variable hecha;
+            std::vector<int> veces(static_cast<std::size_t>(ntareas), 0), hilo_de(veces.size(), -1);
+            std::vector<int> orden;  // tasks in the order they ended; -1: the caller's work
+            int tardias = 0;         // tasks from propias on already done
+            equipo.reparte(
+                ntareas,
+                [&](int t, int hilo) {
+                    const std::scoped_lock bloqueo(cerrojo);
+                    ++veces[static_cast<std::size_t>(t)];
+                    hilo_de[static_cast<std::size_t>(t)] = hilo;
+                    orden.push_back(t);
+                    if (t >= propias) ++tardias;
+                    hecha.notify_all();
+                },
+                propias,
+                [&] {
+                    std::unique_lock bloqueo(cerrojo);
+                    // with workers and two or more later tasks, one of them ends while the caller waits here
+                    if (hilos > 1 && ntareas - propias >= 2) {
+                        EXPECT_TRUE(hecha.wait_for(bloqueo, std::chrono::seconds(20), [&] { return tardias > 0; }));
+                    }
+                    orden.push_back(-1);
+                });
+            EXPECT_EQ(veces, std::vector<int>(veces.size(), 1));
+            std::vector<int> previas;  // the caller's tasks and its work, in the order they ended
+            std::ranges::copy_if(orden, std::back_inserter(previas), [&](int t) { return t < propias; });
+            std::vector<int> esperado(static_cast<std::size_t>(propias));
+            std::iota(esperado.begin(), esperado.end(), 0);
+            esperado.push_back(-1);
+            EXPECT_EQ(previas, esperado);
+            for (int t = 0; t < propias; ++t) EXPECT_EQ(hilo_de[static_cast<std::size_t>(t)], 0);
+        }
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ TEST_F(Ejemplos, HeadlessRunBuildsNoDisplayModelUnlessTheModelWindowIsSavedWhich
     EXPECT_EQ(corre(marco), 0) << error_;
     EXPECT_EQ(view3d::dibujo_ventana.modelos_construidos, 0);
     EXPECT_EQ(view3d::dibujo_ventana.ModeloDibujado, 0);
+    EXPECT_FALSE(std::ranges::any_of(kit::sin_pantalla::transcripcion(), [](const std::string& linea) {
+        return linea.find("contexto OpenGL") != std::string::npos;
+    }));  // nor any OpenGL context
     // Put off (the program's own way) and eager (every frame drawn at once, so the display model is
     // built and drawn after the load and after the analysis, as a run with a display does).
     const std::filesystem::path png = en_raiz(u8"Resultados") / "modelo.png";
