@@ -23,6 +23,7 @@
 namespace analysis {
 
 BuferesBanda buferes_banda;
+TrabajoFactorizacion trabajo_factorizacion;
 AjustesPlan ajustes_plan;
 ConfiguracionBloques configuracion_bloques;
 PlanMemoria plan_memoria;
@@ -262,6 +263,7 @@ int crea_archivo_bloques(std::string_view nombre, int& unidad, std::int64_t recl
 void suelta_buferes() {
     for (BuferBanda* b : {&buferes_banda.Kred, &buferes_banda.rgb})
         if (b->capacity() > b->size()) BuferBanda(b->begin(), b->end()).swap(*b);
+    trabajo_factorizacion = {};
     fileio::suelta_memoria();
 }
 

@@ -91,6 +91,17 @@ struct BuferesBanda {
 };
 extern BuferesBanda buferes_banda;
 
+// The factorisation's work space: the panels being factorised and their scaled copies (two of each: the
+// next panel is factorised while the last one's update goes on), a tile per thread and the window of
+// updates past the block. Kept from one factorisation to the next, so that the analyses of an
+// optimisation's designs touch no fresh memory for it; given back with the spare room (suelta_buferes).
+struct TrabajoFactorizacion {
+    std::array<BuferBanda, 2> paneles, escalados;
+    std::vector<BuferBanda> teselas;
+    BuferBanda ventana;
+};
+extern TrabajoFactorizacion trabajo_factorizacion;
+
 // Test settings of the memory plan: a value > 0 replaces what the plan would find, so that plans of
 // several blocks, on disk or in memory, are reachable on small models. Reset (reinicia_ajustes_plan): all
 // 0 (the program's rules), and the last plan (PlanMemoria) forgotten.
@@ -195,7 +206,7 @@ inline constexpr std::string_view kEstadoFinParametros = "Fin cálculo parámetr
 void libera_buferes();
 // suelta_buferes: gives back the memory that no buffer in use holds (the end of an analysis): all of it
 // with several blocks; with one block Kred keeps the factorisation and only rgb's room goes. The spare
-// pieces of the job files go too.
+// pieces of the job files and the factorisation's work space go too.
 void suelta_buferes();
 
 // The configuration's memory budget of the blocks (Pontconf.par, line 18).

@@ -44,12 +44,13 @@ constexpr int kColumnasFranja = 96;  // columns of one task of a panel's update 
 // p..p+M-1 that its band reaches, column by column (P[jj M + ii] = entry (p + ii, p + jj)); entries
 // outside the band are 0.
 struct Panel {
+    Panel(BuferBanda& panel, BuferBanda& escalado) : P(panel), W(escalado) {}
+    BuferBanda& P;          // M x w
+    BuferBanda& W;          // work: columns of P scaled by f
     int p = 0;              // its first column (block row)
     int w = 0;              // its columns
     int M = 0;              // its rows: w, then the M - w rows below it that the profile reaches
-    std::vector<double> P;  // M x w
     std::vector<double> f;  // per column: the pivot d when good, 0 when bad (it updates nothing)
-    std::vector<double> W;  // work: columns of P scaled by f
 };
 
 // The factorisation of one block in progress: its buffer, its window past the block, sizes, bad pivots
@@ -123,14 +124,15 @@ int filas_panel(const Bloque& q, int p, int w) {
     return w + m;
 }
 
-// The panel copied from the band (rows of the block and of E). Only the rows below the band are
-// cleared: those above each column's diagonal are never read into the lower triangle.
+// The panel copied from the band (rows of the block and of E), the rows above each column's diagonal and
+// below the band cleared.
 void copia_panel(Bloque& q, Panel& pn) {
     pn.P.resize(static_cast<std::size_t>(pn.M) * pn.w);
     for (int jj = 0; jj < pn.w; ++jj) {
         const double* r = fila(q, pn.p + jj);
         const int hasta = std::min(pn.M, jj + q.nb);
         double* c = pn.P.data() + static_cast<std::ptrdiff_t>(jj) * pn.M;
+        std::fill(c, c + jj, 0.0);
         std::copy(r, r + (hasta - jj), c + jj);
         std::fill(c + hasta, c + pn.M, 0.0);
     }
@@ -207,7 +209,7 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
 // the block's end (the block and E are two buffers); a strip's diagonal square goes through a work tile.
 // A strip owns whole columns, so once the strips over the first `columnas` columns are done the caller's
 // thread runs entretanto (the next panel, which reads only those columns) while the others go on.
-void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std::vector<double>>& teselas,
+void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<BuferBanda>& teselas,
                       int columnas, const std::function<void()>& entretanto) {
     const int m = pn.M - pn.w;
     if (m <= 0) return entretanto();
@@ -229,7 +231,7 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<std
         const int nc = c1 - c0, nr = inicio + m - c1;
         const int i0 = c0 - inicio;  // the strip's first row in W and L
         double* T = fila(q, c0);     // entry (c0, c0); (r, c) at (c - c0) kd + (r - c0)
-        std::vector<double>& tesela = teselas[static_cast<std::size_t>(hilo)];
+        BuferBanda& tesela = teselas[static_cast<std::size_t>(hilo)];
         tesela.resize(static_cast<std::size_t>(nc) * nc);
         cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + i0, m, L + i0, M, 0.0,
                     tesela.data(), nc);
@@ -270,17 +272,20 @@ void prepara_panel(Bloque& q, Panel& pn, int p, double referencia, double& pivmi
 bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado,
                    EquipoHilos& equipo) {
     pivmin = q.A[0];
-    Panel pn, siguiente;
-    std::vector<std::vector<double>> teselas(static_cast<std::size_t>(equipo.hilos()));
-    prepara_panel(q, pn, 0, referencia, pivmin, estado);
+    TrabajoFactorizacion& t = trabajo_factorizacion;
+    Panel a{t.paneles[0], t.escalados[0]}, b{t.paneles[1], t.escalados[1]};
+    Panel* pn = &a;
+    Panel* siguiente = &b;
+    t.teselas.resize(static_cast<std::size_t>(equipo.hilos()));
+    prepara_panel(q, *pn, 0, referencia, pivmin, estado);
     for (int p = 0; p < q.filas; p += kPanelPivotes) {
-        devuelve_panel(q, pn);
-        const int p2 = p + pn.w;
+        devuelve_panel(q, *pn);
+        const int p2 = p + pn->w;
         const bool hay_siguiente = p2 < q.filas;
-        actualiza_debajo(q, pn, equipo, teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0, [&] {
-            if (hay_siguiente) prepara_panel(q, siguiente, p2, referencia, pivmin, estado);
+        actualiza_debajo(q, *pn, equipo, t.teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0, [&] {
+            if (hay_siguiente) prepara_panel(q, *siguiente, p2, referencia, pivmin, estado);
         });
-        if (hay_siguiente) std::swap(pn, siguiente);
+        std::swap(pn, siguiente);
         for (int ec = p + 1; ec <= p2; ++ec)
             if (ec % kIntervaloAvance == 0 || (ec == q.filas && q.filas >= kIntervaloAvance))
                 if (avance(texto_avance("FacAA, bq:", q.b, nbloqs, ec, q.filas))) return false;
@@ -438,7 +443,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
-    std::vector<double> ventana_siguiente;  // E: the window rows past the current block
+    BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;  // E: the window rows past the block
+    ventana_siguiente.resize(static_cast<std::size_t>(std::min(nb - 1, m.NEQ)) * nb);
     fileio::PiezaMemoria actual, siguiente;  // several blocks: the block being factorised, a following one
     const std::size_t valores = static_cast<std::size_t>(neqb) * nb;
     if (varios) {
@@ -456,8 +462,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         q.base = (b - 1) * neqb;
         q.filas = b < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1);
         q.ext = std::min(nb - 1, m.NEQ - q.base - q.filas);
-        ventana_siguiente.assign(static_cast<std::size_t>(q.ext) * nb, 0.0);
-        q.E = ventana_siguiente;
+        q.E = std::span(ventana_siguiente.data(), static_cast<std::size_t>(q.ext) * nb);
+        std::ranges::fill(q.E, 0.0);
         q.malo.assign(static_cast<std::size_t>(q.filas), 0);
         calcula_loco(q, ventana);
         if (!filas_propias(q, referencia, pivmin, nbloqs, estado, equipo)) return 0;

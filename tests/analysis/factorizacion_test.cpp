@@ -410,7 +410,18 @@ TEST(MTRIAN, DesignAnalysesKeepTheirMemory) {
         const model::EstadoModelo& m = model::estado_modelo;
         ASSERT_EQ(m.NBLOQS, 5);
         EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), 0U);
+        EXPECT_EQ(analysis::trabajo_factorizacion.ventana.capacity(), 0U);  // given back after an analysis
         const std::vector<double> analisis = prueba::dobles("DE01");
+        // where the factorisation's work space lies: the same in every design's analysis
+        const auto trabajo = [] {
+            const analysis::TrabajoFactorizacion& t = analysis::trabajo_factorizacion;
+            std::vector<std::pair<const double*, std::size_t>> donde;
+            for (const auto* b : {&t.paneles[0], &t.paneles[1], &t.escalados[0], &t.escalados[1], &t.ventana})
+                donde.emplace_back(b->data(), b->capacity());
+            for (const auto& b : t.teselas) donde.emplace_back(b.data(), b.capacity());
+            return donde;
+        };
+        decltype(trabajo()) primero;
         for (int diseno = 1; diseno <= 2; ++diseno) {
             const std::size_t vivos = fileio::bytes_piezas().vivos;
             fileio::reinicia_pico_piezas();
@@ -422,8 +433,11 @@ TEST(MTRIAN, DesignAnalysesKeepTheirMemory) {
             EXPECT_EQ(analysis::buferes_banda.Kred.capacity(), 0U);
             EXPECT_EQ(analysis::buferes_banda.rgb.capacity(), 0U);
             EXPECT_GE(fileio::bytes_piezas().vivos, 2 * analysis::bytes_ritb());
+            EXPECT_GT(analysis::trabajo_factorizacion.ventana.capacity(), 0U);
+            if (diseno == 1) primero = trabajo();
             if (diseno == 2) {
                 EXPECT_EQ(fileio::bytes_piezas().pico, vivos);
+                EXPECT_EQ(trabajo(), primero);
             }
             prueba::prefijo_motor();
             EXPECT_EQ(prueba::dobles("DE01"), analisis);
