@@ -93,8 +93,9 @@ extern BuferesBanda buferes_banda;
 
 // The factorisation's work space: the panels being factorised and their scaled copies (two of each: the
 // next panel is factorised while the last one's update goes on), a tile per thread and the window of
-// updates past the block. Kept from one factorisation to the next, so that the analyses of an
-// optimisation's designs touch no fresh memory for it; given back with the spare room (suelta_buferes).
+// updates past the block. Kept from one factorisation to the next while an optimiser's designs are
+// analysed, so that they touch no fresh memory for it; else given back once the factorisation ends (and
+// always with the spare room, suelta_buferes).
 struct TrabajoFactorizacion {
     std::array<BuferBanda, 2> paneles, escalados;
     std::vector<BuferBanda> teselas;

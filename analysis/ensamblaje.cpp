@@ -132,7 +132,7 @@ struct Tanda {
 struct Pase {
     static constexpr int kTramosPorHilo = 4;  // ranges per thread: a thread slowed by others takes fewer
 
-    Pase(int bloque, std::span<double> a, std::span<double> b, int hilos)
+    Pase(int bloque, std::span<double> a, std::span<double> b, int hilos, bool limpia_resto)
         : J(bloque),
           neqb(model::estado_modelo.NEQB),
           nb(model::estado_modelo.NBANDA),
@@ -140,12 +140,14 @@ struct Pase {
           hi(std::min((J + 1) * neqb, model::estado_modelo.NEQ)),
           tramos(hilos > 1 ? std::min(kTramosPorHilo * hilos, hi - lo + 1) : 1),
           A(a),
-          B(b) {}
+          B(b),
+          resto(limpia_resto) {}
 
     const int J, neqb, nb;
     const int lo, hi;  // the rows of the pass
     const int tramos;  // its ranges of rows
     const std::span<double> A, B;  // blocks J and J + 1 (B empty in a pass of the last block alone)
+    const bool resto;              // the blocks' rows past hi are cleared too
 
     // The rows of range t (0..tramos - 1): consecutive, together lo..hi.
     [[nodiscard]] std::pair<int, int> tramo(int t) const {
@@ -159,12 +161,12 @@ struct Pase {
         return (primero ? A : B).data() + static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
     }
 
-    // Clears the rows of range t; the last range also clears the blocks' rows past hi (a short last
-    // block), which are written to RIBL as they are.
+    // Clears the rows of range t; with `resto` the last range also clears the blocks' rows past hi (a
+    // short last block), which are written to RIBL as they are.
     void limpia(int t) const {
         const auto [desde, hasta] = tramo(t);
         for (int U = desde; U <= hasta; ++U) std::fill_n(fila(U), nb, 0.0);
-        if (t != tramos - 1) return;
+        if (t != tramos - 1 || !resto) return;
         const auto libres = [&](std::span<double> bloque, std::int64_t usadas) {
             const auto desde = std::clamp<std::int64_t>(usadas * nb, 0, std::ssize(bloque));
             std::ranges::fill(bloque.subspan(static_cast<std::size_t>(desde)), 0.0);
@@ -303,8 +305,12 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
                 return 1;
             }
         }
+        // A short last block's rows past the matrix go to RIBL as they are: cleared for a job file on disk
+        // (which holds no stale memory); in memory nobody reads them, and a fresh piece's rows left
+        // untouched cost neither time nor memory.
         const Pase pase(J, varios ? piezas[0].como<double>(valores) : std::span<double>(buferes_banda.Kred),
-                        piezas[1].como<double>(bloques == 2 ? valores : 0), equipo.hilos());
+                        piezas[1].como<double>(bloques == 2 ? valores : 0), equipo.hilos(),
+                        varios && !plan_memoria.en_memoria);
         equipo.reparte(pase.tramos, [&](int t, int) { pase.limpia(t); });
         if (!fuente.archivo && matrices_almacen(mt) != 0) {
             store::ERRIRR("mEnsamMRE");

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <random>
@@ -490,6 +491,40 @@ TEST(MTRIAN, BlocksOfSeveralLiveInTheirRecordsOnly) {
                 EXPECT_LE(fileio::bytes_piezas().pico - otros + buferes, bloques);
                 EXPECT_EQ(prueba::dobles("DE01"), analisis);
             }
+}
+
+// The rows of a short last block past the matrix are left as the piece had them on the memory road (only
+// a job file on disk has them cleared): nothing reads them. Every spare piece filled with NaN before the
+// frame is assembled, factorised and solved again: the displacements are those of the analysis to the bit.
+TEST(MTRIAN, RowsPastTheMatrixAreNeverRead) {
+    for (const std::int64_t memoria : {std::int64_t{1}, kMemoriaAmplia})
+        for (const int hilos : {1, 4}) {
+            SCOPED_TRACE("memory " + std::to_string(memoria) + ", threads " + std::to_string(hilos));
+            reinicia();
+            const prueba::Registros registros;
+            analiza_marco(registros, "ANALISIS", 436800, hilos, memoria);
+            if (::testing::Test::HasFatalFailure()) return;
+            const model::EstadoModelo& m = model::estado_modelo;
+            ASSERT_EQ(m.NBLOQS, 3);
+            ASSERT_NE(m.NEQ % m.NEQB, 0);  // a short last block
+            const std::vector<double> analisis = prueba::dobles("DE01");
+            ASSERT_EQ(store::BORRAF(analysis::kArchivoRitb), 0);
+            std::vector<fileio::PiezaMemoria> envenenadas;
+            for (int k = 0; k < m.NBLOQS + 2; ++k) {
+                envenenadas.push_back(fileio::pieza_libre(analysis::bytes_ritb()));
+                std::ranges::fill(envenenadas.back().como<double>(analysis::bytes_ritb() / sizeof(double)),
+                                  std::numeric_limits<double>::quiet_NaN());
+            }
+            for (auto& pieza : envenenadas) fileio::devuelve_pieza(pieza);
+            int exito = 1, iavis = 1, estado = 0;
+            double pivmin = 0.0;
+            analysis::mEnsamMRE(exito, iavis);
+            analysis::MTRIAN(pivmin, exito, 1, estado, 1);
+            analysis::MRESOL(exito, iavis);
+            ASSERT_EQ(exito, 1);
+            ASSERT_EQ(estado, 0);
+            EXPECT_EQ(prueba::dobles("DE01"), analisis);
+        }
 }
 
 // Without a thread count of its own the factorisation takes the cores the process may run on: a run
