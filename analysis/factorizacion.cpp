@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/camino.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/matrices_elementos.h"
 #include "model/model.h"
@@ -600,6 +601,7 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
     UnidadesFactorizacion unidades;
     if (varios && abre_archivos(unidades) != 0) return irrecuperable();
     const int resultado = FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado);
+    if (estado_analisis.diseno == 0) trabajo_factorizacion = {};  // only a next design's analysis wants it
     const bool parada = store::estado_general.IESTADO != 0;
     if (!varios) {
         buferes_banda.rgb = {};

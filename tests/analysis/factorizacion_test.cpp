@@ -482,6 +482,7 @@ TEST(MTRIAN, BlocksOfSeveralLiveInTheirRecordsOnly) {
                 mide();
                 analysis::MTRIAN(pivmin, exito, 1, estado, 1);
                 mide();
+                EXPECT_EQ(analysis::trabajo_factorizacion.ventana.capacity(), 0U);  // no design comes back for it
                 analysis::MRESOL(exito, iavis);
                 mide();
                 ASSERT_EQ(exito, 1);
