@@ -8,6 +8,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "store/store.h"
 
@@ -39,16 +40,21 @@ EquipoHilos::~EquipoHilos() {
     trabajadores_.clear();  // joins
 }
 
-// Takes tasks of the current call until none is left.
-void EquipoHilos::toma_tareas(int hilo) {
+// Takes tasks of the current call until none is left, or (hasta) none below that number is left; counts
+// the first tasks done.
+void EquipoHilos::toma_tareas(int hilo, int hasta) {
     for (;;) {
         int i = 0;
         {
             const std::scoped_lock bloqueo(cerrojo_);
-            if (siguiente_ >= ntareas_) return;
+            if (siguiente_ >= std::min(ntareas_, hasta)) return;
             i = siguiente_++;
         }
         (*tarea_)(i, hilo);
+        if (i < previas_) {
+            const std::scoped_lock bloqueo(cerrojo_);
+            if (++previas_hechas_ == previas_) previas_listas_.notify_one();
+        }
     }
 }
 
@@ -61,7 +67,7 @@ void EquipoHilos::trabaja(int hilo) {
             if (parar_) return;
             vista = generacion_;
         }
-        toma_tareas(hilo);
+        toma_tareas(hilo, std::numeric_limits<int>::max());
         {
             const std::scoped_lock bloqueo(cerrojo_);
             if (--activos_ == 0) terminado_.notify_one();
@@ -73,28 +79,34 @@ void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tare
     reparte(ntareas, tarea, 0, [] {});
 }
 
-void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tarea, int propias,
+void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tarea, int previas,
                           const std::function<void()>& entretanto) {
-    propias = std::clamp(propias, 0, ntareas);
-    const int de_todos = ntareas - propias;  // one task alone is not worth waking the workers
-    if (trabajadores_.empty() || de_todos == 0 || (propias == 0 && de_todos == 1)) {
-        for (int i = 0; i < propias; ++i) tarea(i, 0);
+    previas = std::clamp(previas, 0, ntareas);
+    const int despues = ntareas - previas;  // one task alone is not worth waking the workers
+    if (trabajadores_.empty() || ntareas <= 1 || (previas == 0 && despues == 1)) {
+        for (int i = 0; i < previas; ++i) tarea(i, 0);
         entretanto();
-        for (int i = propias; i < ntareas; ++i) tarea(i, 0);
+        for (int i = previas; i < ntareas; ++i) tarea(i, 0);
         return;
     }
     {
         const std::scoped_lock bloqueo(cerrojo_);
         tarea_ = &tarea;
         ntareas_ = ntareas;
-        siguiente_ = propias;
+        siguiente_ = 0;
+        previas_ = previas;
+        previas_hechas_ = 0;
         activos_ = static_cast<int>(trabajadores_.size());
         ++generacion_;
     }
     hay_trabajo_.notify_all();
-    for (int i = 0; i < propias; ++i) tarea(i, 0);
+    toma_tareas(0, previas);
+    {
+        std::unique_lock bloqueo(cerrojo_);
+        previas_listas_.wait(bloqueo, [&] { return previas_hechas_ == previas_; });
+    }
     entretanto();
-    toma_tareas(0);
+    toma_tareas(0, ntareas);
     std::unique_lock bloqueo(cerrojo_);
     terminado_.wait(bloqueo, [&] { return activos_ == 0; });
     tarea_ = nullptr;

@@ -38,22 +38,25 @@ class EquipoHilos {
     // reparte: runs tarea(i, hilo) for i = 0..ntareas - 1 (hilo: 0..hilos() - 1, the thread that runs it,
     // for per-thread work space) and returns when every task is done.
     void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea);
-    // The same, with work of the caller's own that needs the first tasks done: the caller runs tasks
-    // 0..propias - 1 itself, in order, then entretanto(), while the workers take tasks from propias on;
-    // then it takes tasks with them. entretanto must touch nothing that tasks from propias on touch.
-    void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea, int propias,
+    // The same, with work of the caller's own that needs the first tasks done: once tasks 0..previas - 1
+    // are done (the caller takes them with the others) the caller runs entretanto() while the workers go
+    // on with the later tasks; then it takes tasks with them. entretanto must touch nothing that tasks
+    // from previas on touch.
+    void reparte(int ntareas, const std::function<void(int tarea, int hilo)>& tarea, int previas,
                  const std::function<void()>& entretanto);
 
   private:
     void trabaja(int hilo);
-    void toma_tareas(int hilo);
+    void toma_tareas(int hilo, int hasta);
 
     std::vector<std::jthread> trabajadores_;
     std::mutex cerrojo_;
-    std::condition_variable hay_trabajo_, terminado_;
+    std::condition_variable hay_trabajo_, terminado_, previas_listas_;
     const std::function<void(int, int)>* tarea_ = nullptr;
     int ntareas_ = 0;
     int siguiente_ = 0;            // the next task to hand out
+    int previas_ = 0;              // the tasks the caller's own work waits for, and those done
+    int previas_hechas_ = 0;
     int activos_ = 0;              // workers still inside the current call
     std::int64_t generacion_ = 0;  // calls so far: a worker wakes for a new one
     bool parar_ = false;

@@ -13,9 +13,9 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
-#include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -549,46 +549,44 @@ TEST(hilos_factorizacion, TheCoresTheProcessMayRunOn) {
     store::configuracion.NHILOS = nhilos;
 }
 
-// The caller's own work between the first tasks and the rest: the caller runs tasks 0..propias - 1
-// first, then its work, while the workers already take the later tasks; every task runs once.
-TEST(EquipoHilos, TheCallersWorkRunsAfterItsTasksWhileTheOthersGoOn) {
+// The caller's own work between the first tasks and the rest: it starts once tasks 0..previas - 1 are
+// done, on the caller's thread, while the workers already go on with the later tasks; every task runs once.
+TEST(EquipoHilos, TheCallersWorkRunsAfterTheFirstTasksWhileTheOthersGoOn) {
     for (const int hilos : {1, 2, 4})
-        for (const auto& [ntareas, propias] : {std::pair{7, 0}, {7, 2}, {7, 6}, {7, 7}, {1, 1}, {2, 0}}) {
+        for (const auto& [ntareas, previas] : {std::pair{7, 0}, {7, 2}, {7, 6}, {7, 7}, {1, 1}, {2, 0}}) {
             SCOPED_TRACE(std::to_string(hilos) + " threads, " + std::to_string(ntareas) + " tasks, " +
-                         std::to_string(propias) + " the caller's");
+                         std::to_string(previas) + " before the caller's work");
             analysis::EquipoHilos equipo(hilos);
             std::mutex cerrojo;
             std::condition_variable hecha;
-            std::vector<int> veces(static_cast<std::size_t>(ntareas), 0), hilo_de(veces.size(), -1);
+            std::vector<int> veces(static_cast<std::size_t>(ntareas), 0);
             std::vector<int> orden;  // tasks in the order they ended; -1: the caller's work
-            int tardias = 0;         // tasks from propias on already done
+            int tardias = 0;         // tasks from previas on already done
+            std::thread::id quien;   // the thread of the caller's work
             equipo.reparte(
                 ntareas,
-                [&](int t, int hilo) {
+                [&](int t, int) {
                     const std::scoped_lock bloqueo(cerrojo);
                     ++veces[static_cast<std::size_t>(t)];
-                    hilo_de[static_cast<std::size_t>(t)] = hilo;
                     orden.push_back(t);
-                    if (t >= propias) ++tardias;
+                    if (t >= previas) ++tardias;
                     hecha.notify_all();
                 },
-                propias,
+                previas,
                 [&] {
                     std::unique_lock bloqueo(cerrojo);
                     // with workers and two or more later tasks, one of them ends while the caller waits here
-                    if (hilos > 1 && ntareas - propias >= 2) {
+                    if (hilos > 1 && ntareas - previas >= 2) {
                         EXPECT_TRUE(hecha.wait_for(bloqueo, std::chrono::seconds(20), [&] { return tardias > 0; }));
                     }
                     orden.push_back(-1);
+                    quien = std::this_thread::get_id();
                 });
             EXPECT_EQ(veces, std::vector<int>(veces.size(), 1));
-            std::vector<int> previas;  // the caller's tasks and its work, in the order they ended
-            std::ranges::copy_if(orden, std::back_inserter(previas), [&](int t) { return t < propias; });
-            std::vector<int> esperado(static_cast<std::size_t>(propias));
-            std::iota(esperado.begin(), esperado.end(), 0);
-            esperado.push_back(-1);
-            EXPECT_EQ(previas, esperado);
-            for (int t = 0; t < propias; ++t) EXPECT_EQ(hilo_de[static_cast<std::size_t>(t)], 0);
+            const auto suya = std::ranges::find(orden, -1);
+            ASSERT_NE(suya, orden.end());
+            for (int t = 0; t < previas; ++t) EXPECT_LT(std::ranges::find(orden, t), suya) << "task " << t;
+            EXPECT_EQ(quien, std::this_thread::get_id());
         }
 }
 
