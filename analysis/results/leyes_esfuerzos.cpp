@@ -620,16 +620,10 @@ bool leyes_consultas(int e, bool articulada, const Estados& s) {
             combina(e, c, s.necs, factores);
         }
     }
-    if (s.envolventes) {
-        std::array<store::Texto<4>, 12> criterios;
-        std::vector<std::int32_t> estados;
-        for (int v = s.necs + s.necc + 1; v <= s.necs + s.necc + s.nece; ++v) {
-            if (leyes::datos_envolvente(v, s.nhc, criterios, estados) != 0) {
-                falla();
-                return false;
-            }
-            envuelve(e, v, criterios, estados);
-        }
+    const auto forma = [e](int v, const auto& criterios, const auto& estados) { envuelve(e, v, criterios, estados); };
+    if (s.envolventes && !leyes::forma_envolventes(s.necs + s.necc + 1, s.necs + s.necc + s.nece, s.nhc, forma)) {
+        falla();
+        return false;
     }
     return true;
 }

@@ -51,6 +51,19 @@ inline float& tension(int e, int c, int k, int i, int p) {
 [[nodiscard]] int datos_envolvente(int v, int nhc, std::array<store::Texto<4>, 12>& criterios,
                                    std::vector<std::int32_t>& estados);
 
+// The envelope states desde..hasta one after the other: each one's data asked (datos_envolvente), then
+// forma(v, criterios, estados). false at the first envelope whose data failed.
+template <class Forma>
+[[nodiscard]] bool forma_envolventes(int desde, int hasta, int nhc, Forma forma) {
+    std::array<store::Texto<4>, 12> criterios;
+    std::vector<std::int32_t> estados;
+    for (int v = desde; v <= hasta; ++v) {
+        if (datos_envolvente(v, nhc, criterios, estados) != 0) return false;
+        forma(v, criterios, estados);
+    }
+    return true;
+}
+
 // An envelope's data taken once for all the bars of a computation.
 struct Envolvente {
     bool tomada = false;

@@ -244,15 +244,10 @@ void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
 // general failure reported, what was filled kept).
 bool tensiones_consultas(int e, DatosBarra& d, bool con_datos, const EstadosTensiones& s) {
     estaciones(e, d, con_datos, s, s.nhc);
-    if (!s.envolventes) return true;
-    std::array<store::Texto<4>, 12> criterios;
-    std::vector<std::int32_t> estados;
-    for (int v = s.necs + s.necc + 1; v <= s.nhc; ++v) {
-        if (leyes::datos_envolvente(v, s.nhc, criterios, estados) != 0) {
-            falla();
-            return false;
-        }
-        envuelve(e, v, criterios, estados);
+    const auto forma = [e](int v, const auto& criterios, const auto& estados) { envuelve(e, v, criterios, estados); };
+    if (s.envolventes && !leyes::forma_envolventes(s.necs + s.necc + 1, s.nhc, s.nhc, forma)) {
+        falla();
+        return false;
     }
     return true;
 }
