@@ -39,7 +39,7 @@ namespace {
 namespace msj = mensaje_factorizacion;
 
 constexpr int kColumnasHoja = 16;    // columns of a panel factorised column by column
-constexpr int kColumnasFranja = 96;  // columns of one task of a panel's update of the rows below it
+constexpr int kFilasTrozo = 512;     // rows of one task of a panel's update of the rows below it
 
 // The dense copy of one panel: columns p..p+w-1 of L (block rows, 0-based) over the window rows
 // p..p+M-1 that its band reaches, column by column (P[jj M + ii] = entry (p + ii, p + jj)); entries
@@ -77,20 +77,35 @@ double* fila(Bloque& q, int r) {
 
 // The profile tops of the block's window: LOCO, 1-based rows: the first block row with a non-zero
 // coefficient in column K, else min(K, rows - 1) + 1. The rows are read once each, in order (a walk down
-// each column would touch one memory page per coefficient).
-void calcula_loco(Bloque& q, int ventana) {
-    std::vector<std::int32_t> tope(static_cast<std::size_t>(ventana), -1);
-    for (int i = 0; i < q.filas; ++i) {
-        const double* r = q.A.data() + static_cast<std::ptrdiff_t>(i) * q.nb;
-        std::int32_t* t = tope.data() + i;
-        const int hasta = std::min(q.nb, ventana - i);
-        for (int c = 0; c < hasta; ++c)
-            if (r[c] != 0.0 && t[c] < 0) t[c] = i;
-    }
+// each column would touch one memory page per coefficient), in runs shared out among the threads: each
+// run keeps the first row of its own for every column it reaches, and the earliest run that has one wins.
+void calcula_loco(Bloque& q, int ventana, EquipoHilos& equipo) {
+    constexpr int kFilasTramo = 1024;
+    const int tramos = (q.filas + kFilasTramo - 1) / kFilasTramo;
+    // run t: rows t kFilasTramo.., columns from its first row on: the columns it reaches, q.nb - 1 past it
+    const auto columnas_tramo = [&](int t) { return std::min(kFilasTramo + q.nb - 1, ventana - t * kFilasTramo); };
+    std::vector<std::vector<std::int32_t>> topes(static_cast<std::size_t>(tramos));
+    equipo.reparte(tramos, [&](int t, int) {
+        const int i0 = t * kFilasTramo, i1 = std::min(q.filas, i0 + kFilasTramo);
+        std::vector<std::int32_t>& tope = topes[static_cast<std::size_t>(t)];
+        tope.assign(static_cast<std::size_t>(columnas_tramo(t)), -1);
+        for (int i = i0; i < i1; ++i) {
+            const double* r = q.A.data() + static_cast<std::ptrdiff_t>(i) * q.nb;
+            std::int32_t* c_t = tope.data() + (i - i0);
+            const int hasta = std::min(q.nb, ventana - i);
+            for (int c = 0; c < hasta; ++c)
+                if (r[c] != 0.0 && c_t[c] < 0) c_t[c] = i;
+        }
+    });
     q.loco.assign(static_cast<std::size_t>(ventana), 1);
     for (int K = 1; K < ventana; ++K) {
-        const std::int32_t t = tope[static_cast<std::size_t>(K)];
-        q.loco[static_cast<std::size_t>(K)] = (t >= 0 ? t : std::min(K, q.filas - 1)) + 1;
+        std::int32_t primera = -1;
+        for (int t = std::max(0, K - kFilasTramo - q.nb + 2) / kFilasTramo; t < tramos && primera < 0; ++t) {
+            const int c = K - t * kFilasTramo;
+            if (c < 0) break;
+            if (c < columnas_tramo(t)) primera = topes[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
+        }
+        q.loco[static_cast<std::size_t>(K)] = (primera >= 0 ? primera : std::min(K, q.filas - 1)) + 1;
     }
 }
 
@@ -204,52 +219,66 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
 }
 
 // The panel's update of the window rows below it, T -= W L^T (lower triangle of the rows p+w..p+M-1),
-// with W = L D of the panel (bad pivots 0). The band is a dense matrix of leading dimension NBANDA - 1
+// with W = L D of the panel (bad pivots 0, made by prepara_panel). The band is a dense matrix of leading dimension NBANDA - 1
 // while the row and column stay within it: entry (r, c), c <= r <= c + NBANDA - 1, of a run of rows of
-// one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of columns, never across
-// the block's end (the block and E are two buffers); a strip's diagonal square goes through a work tile.
-// A strip owns whole columns, so once the strips over the first `columnas` columns are done the caller's
-// thread runs entretanto (the next panel, which reads only those columns) while the others go on.
+// one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of a panel's width of
+// columns, never across the block's end (the block and E are two buffers), each cut into pieces of rows;
+// the first piece of a strip holds its diagonal square, which goes through a work tile. A strip owns
+// whole columns, so once the pieces of the strips over the first `columnas` columns are done the caller's
+// thread runs entretanto (the next panel, which reads only those columns) while the others go on: those
+// pieces are shared by every thread, so the next panel waits for a fraction of its columns' update.
+// Every entry is one product of the same operands whatever the cut, so the result does not depend on it.
 void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<BuferBanda>& teselas,
                       int columnas, const std::function<void()>& entretanto) {
     const int m = pn.M - pn.w;
     if (m <= 0) return entretanto();
-    const int kd = q.nb - 1, w = pn.w, M = pn.M, inicio = pn.p + w;
-    escala_columnas(pn, 0, w, w);
-    std::vector<std::array<int, 2>> franjas;  // columns c0..c1-1 (window rows)
-    int previas = 0;                          // the strips over the first `columnas` columns
-    for (int c0 = inicio; c0 < inicio + m;) {
-        int c1 = std::min(c0 + kColumnasFranja, inicio + m);
+    const int kd = q.nb - 1, w = pn.w, M = pn.M, inicio = pn.p + w, fin = inicio + m;
+    struct Trozo {
+        int c0, c1;  // columns c0..c1-1 (window rows)
+        int r0, r1;  // rows r0..r1-1; r0 == c0: the diagonal square and the rows below it
+    };
+    std::vector<Trozo> trozos;
+    int previas = 0;  // the pieces of the strips over the first `columnas` columns
+    for (int c0 = inicio; c0 < fin;) {
+        int c1 = std::min(c0 + kPanelPivotes, fin);
         if (c0 < q.filas && c1 > q.filas) c1 = q.filas;
-        franjas.push_back({c0, c1});
-        if (c0 < inicio + columnas) ++previas;
+        for (int r0 = c0; r0 < fin;) {
+            const int r1 = std::min(fin, (r0 == c0 ? c1 : r0) + kFilasTrozo);
+            trozos.push_back({c0, c1, r0, r1});
+            if (c0 < inicio + columnas) ++previas;
+            r0 = r1;
+        }
         c0 = c1;
     }
     const double* W = pn.W.data();
     const double* L = pn.P.data() + w;
-    const auto franja = [&](int t, int hilo) {
-        const auto [c0, c1] = franjas[static_cast<std::size_t>(t)];
-        const int nc = c1 - c0, nr = inicio + m - c1;
-        const int i0 = c0 - inicio;  // the strip's first row in W and L
+    const auto trozo = [&](int t, int hilo) {
+        const auto [c0, c1, r0, r1] = trozos[static_cast<std::size_t>(t)];
+        const int nc = c1 - c0;
+        const int j0 = c0 - inicio;  // the strip's first column in L
         double* T = fila(q, c0);     // entry (c0, c0); (r, c) at (c - c0) kd + (r - c0)
-        BuferBanda& tesela = teselas[static_cast<std::size_t>(hilo)];
-        tesela.resize(static_cast<std::size_t>(nc) * nc);
-        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + i0, m, L + i0, M, 0.0,
-                    tesela.data(), nc);
-        for (int cc = 0; cc < nc; ++cc) {
-            double* __restrict t_c = T + static_cast<std::ptrdiff_t>(cc) * kd;
-            const double* __restrict s_c = tesela.data() + static_cast<std::ptrdiff_t>(cc) * nc;
-            for (int rr = cc; rr < nc; ++rr) t_c[rr] -= s_c[rr];
+        int desde = r0;              // the piece's first row of the rectangle under the square
+        if (r0 == c0) {
+            BuferBanda& tesela = teselas[static_cast<std::size_t>(hilo)];
+            tesela.resize(static_cast<std::size_t>(nc) * nc);
+            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + j0, m, L + j0, M, 0.0,
+                        tesela.data(), nc);
+            for (int cc = 0; cc < nc; ++cc) {
+                double* __restrict t_c = T + static_cast<std::ptrdiff_t>(cc) * kd;
+                const double* __restrict s_c = tesela.data() + static_cast<std::ptrdiff_t>(cc) * nc;
+                for (int rr = cc; rr < nc; ++rr) t_c[rr] -= s_c[rr];
+            }
+            desde = c1;
         }
-        if (nr > 0)
-            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, nc, w, -1.0, W + i0 + nc, m, L + i0, M,
-                        1.0, T + nc, kd);
+        if (r1 > desde)
+            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, r1 - desde, nc, w, -1.0, W + (desde - inicio), m,
+                        L + j0, M, 1.0, T + (desde - c0), kd);
     };
-    equipo.reparte(static_cast<int>(franjas.size()), franja, previas, entretanto);
+    equipo.reparte(static_cast<int>(trozos.size()), trozo, previas, entretanto);
 }
 
-// Panel p of the block (pivots p..p+w-1) copied from the band and factorised; its bad pivots marked and
-// reported.
+// Panel p of the block (pivots p..p+w-1) copied from the band, factorised and put back; its bad pivots
+// marked and reported; W = its rows below it scaled by the pivots, for its update.
 void prepara_panel(Bloque& q, Panel& pn, int p, double referencia, double& pivmin, int& estado) {
     pn.p = p;
     pn.w = std::min(kPanelPivotes, q.filas - p);
@@ -264,10 +293,12 @@ void prepara_panel(Bloque& q, Panel& pn, int p, double referencia, double& pivmi
         for (int ii = jj + 1; ii < std::min(pn.M, q.filas - p); ++ii)
             if (c[ii] != 0.0) informa_pivote(q, j, c[jj], q.informes, estado);
     });
+    devuelve_panel(q, pn);
+    escala_columnas(pn, 0, pn.w, pn.w);
 }
 
 // The block's own rows, panel after panel: each panel factorised densely, put back, and its update of
-// the window rows below it (those of the block and those past it, in E). The next panel is factorised
+// the window rows below it (those of the block and those past it, in E). The next panel is made ready
 // by the caller's thread as soon as its columns are updated, while the other threads update the rest.
 // Returns false when a stop was asked.
 bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int& estado,
@@ -280,7 +311,6 @@ bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int
     t.teselas.resize(static_cast<std::size_t>(equipo.hilos()));
     prepara_panel(q, *pn, 0, referencia, pivmin, estado);
     for (int p = 0; p < q.filas; p += kPanelPivotes) {
-        devuelve_panel(q, *pn);
         const int p2 = p + pn->w;
         const bool hay_siguiente = p2 < q.filas;
         actualiza_debajo(q, *pn, equipo, t.teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0, [&] {
@@ -466,7 +496,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         q.E = std::span(ventana_siguiente.data(), static_cast<std::size_t>(q.ext) * nb);
         std::ranges::fill(q.E, 0.0);
         q.malo.assign(static_cast<std::size_t>(q.filas), 0);
-        calcula_loco(q, ventana);
+        calcula_loco(q, ventana, equipo);
         if (!filas_propias(q, referencia, pivmin, nbloqs, estado, equipo)) return 0;
         for (int B = b + 1; varios && B <= std::min(b + e, nbloqs); ++B) {
             const bool de_ribl = b == 1 || B == b + e;

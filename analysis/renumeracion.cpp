@@ -224,7 +224,7 @@ struct Vecinos {
 };
 
 // One breadth-first trial and its work arrays (one per thread).
-class Ensayo {
+class alignas(64) Ensayo {  // a cache line of its own: the threads update their counters at every node
   public:
     static constexpr std::int64_t kAbandonado = -1, kSinSalida = -2;
     explicit Ensayo(std::size_t nu) : nu_(nu), ensayo_(nu + 1, 0), cola_(nu, 0) {}
