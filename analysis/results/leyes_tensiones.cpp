@@ -64,11 +64,14 @@ bool primer_aviso(int e, CausaAviso causa) {
     return true;
 }
 
-// Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; false: refused
-// (message, IESTADO 1, stress laws absent).
+// Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
+// false: refused (message, IESTADO 1, stress laws absent).
 bool prepara_tensiones(int ne, int nhc) {
     auto& l = leyes_esfuerzos;
-    if (l.hay_tensiones && l.ne_tensiones == ne && l.nhc_tensiones == nhc) return true;
+    if (l.hay_tensiones && l.ne_tensiones == ne && l.nhc_tensiones == nhc) {
+        leyes::anula(l.LEYTEN);
+        return true;
+    }
     l.hay_tensiones = false;
     l.ne_tensiones = ne;
     l.nhc_tensiones = nhc;
@@ -391,7 +394,6 @@ void CalculoLeyesTensiones(std::string_view casos) {
         if (!hay_leyes_esfuerzos(ne, nhc)) return falla();
     }
     auto& l = leyes_esfuerzos;
-    leyes::anula(l.LEYTEN);
     EstadosTensiones s;
     s.simples = conjunto == "Simples" || conjunto == "Todos";
     s.combinados = conjunto == "Combinados" || conjunto == "Todos";

@@ -220,6 +220,57 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
     }
 }
 
+// A band so wide that each strip of a panel's update is cut into several pieces of rows (the threads share
+// them): every load case solves K x = f to a residual at rounding level, with the same values for 1 and 4
+// threads and on both roads. The residual is taken element by element (a dense solve of this order would
+// take minutes).
+TEST(MTRIAN, BandsWiderThanAPieceOfRowsSolveTheirSystem) {
+    constexpr int kSalto = 140;  // band 6 x 141 = 846: strips of 128 columns reach 845 rows
+    struct Plan {
+        const char* id;
+        int neqb;  // 0: one block
+    };
+    for (const Plan& p : {Plan{"one block", 0}, Plan{"e = 1", 900}, Plan{"e = 2, last block short", 500}}) {
+        std::vector<double> un_hilo;
+        for (const auto& [hilos, en_memoria] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
+            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) + (en_memoria ? ", memory" : ", disk"));
+            prueba::EntornoSistema entorno;
+            store::configuracion.NHILOS = hilos;
+            constexpr int kNudos = 3 * kSalto + 20;
+            prueba::pon_nudos_libres(kNudos);
+            const auto elementos = prueba::cadena(kNudos, kSalto, 11);
+            prueba::pon_elementos(elementos, p.neqb);
+            analysis::plan_memoria.en_memoria = en_memoria && model::estado_modelo.NBLOQS > 1;
+            const int neq = model::estado_modelo.NEQ;
+            ASSERT_GT(model::estado_modelo.NBANDA, analysis::kPanelPivotes + 512 + 128);
+            model::estado_modelo.NECS = 1;
+            std::vector<double> f(static_cast<std::size_t>(neq));
+            for (int i = 0; i < neq; ++i) f[static_cast<std::size_t>(i)] = std::cos(0.23 * i) + 0.5;
+            prueba::pon_carga(1, f);
+            double pivmin = 0.0;
+            ASSERT_EQ(prueba::ensambla_y_factoriza(pivmin), 0);
+            int exito = 1, iavis = 1;
+            analysis::MRESOL(exito, iavis);
+            ASSERT_EQ(exito, 1);
+            const auto x = prueba::dobles("DE01");
+            ASSERT_EQ(std::ssize(x), neq);
+            std::vector<double> Kx(static_cast<std::size_t>(neq), 0.0);
+            for (const auto& el : elementos) {
+                const auto n = el.ecuaciones.size();
+                for (std::size_t k = 0; k < n; ++k)
+                    for (std::size_t l = 0; l < n; ++l)
+                        Kx[static_cast<std::size_t>(el.ecuaciones[k] - 1)] +=
+                            el.K[k * n + l] * x[static_cast<std::size_t>(el.ecuaciones[l] - 1)];
+            }
+            EXPECT_LT(prueba::diferencia_relativa(Kx, f), 1e-12);
+            if (un_hilo.empty())
+                un_hilo = x;
+            else
+                EXPECT_EQ(x, un_hilo);
+        }
+    }
+}
+
 // A bad pivot inside a band wider than a panel, in the second panel of the second block: it is reported
 // once (its row couples with nothing), at its own equation, with 1 and with 4 threads.
 TEST(MTRIAN, BadPivotInAWideBandReportedAtItsEquation) {
