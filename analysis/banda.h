@@ -63,27 +63,11 @@ inline constexpr std::string_view kArchivoAux1 = "AUX1";  // partly reduced foll
 inline constexpr std::string_view kArchivoAux2 = "AUX2";
 inline constexpr std::string_view kArchivoRitb = "RITB";  // factorised blocks with their LOCO
 
-// The block buffers of a one-block band matrix; their memory is offered to the system's huge pages (blocks
-// of hundreds of MB, whose first touch would otherwise take a page fault per 4 KB). Growing a buffer does
-// not clear its new values: the assembly clears the matrix it fills.
+// The band's buffers: their memory is offered to the system's huge pages (blocks of hundreds of MB, whose
+// first touch would otherwise take a page fault per 4 KB). Growing a buffer does not clear its new values:
+// the assembly clears the matrix it fills.
 template <class T>
-struct AsignadorBanda : os::AsignadorPaginasGrandes<T> {
-    template <class U>
-    struct rebind {
-        using other = AsignadorBanda<U>;
-    };
-    AsignadorBanda() = default;
-    template <class U>
-    explicit AsignadorBanda(const AsignadorBanda<U>& /*otro*/) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;  // default-initialised: no zero written
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
+using AsignadorBanda = os::AsignadorPaginasGrandes<T>;
 using BuferBanda = std::vector<double, AsignadorBanda<double>>;
 struct BuferesBanda {
     BuferBanda Kred;  // "rga": the whole matrix of one block (empty with several)

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/os.h"
 #include "store/texto.h"
 
 namespace analysis {
@@ -43,24 +44,10 @@ inline constexpr int kPuntosSeccion = 4;   // section points of a stress law
 inline constexpr std::array<std::string_view, 12> kEtiquetasLeyes = {
     "N   ", "Vy  ", "Vz  ", "T   ", "My  ", "Mz  ", "SxE ", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"};
 
-// ArregloLey: a law array of 4-byte reals whose growth leaves the new values unwritten: the laws clear
-// their arrays on the threads that later write them, each thread its own part, so that the first touch
-// of the memory (its clearing by the system) is shared out too.
-template <class T>
-struct SinIniciar : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = SinIniciar<U>;
-    };
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-        if constexpr (sizeof...(A) == 0)
-            ::new (static_cast<void*>(p)) U;
-        else
-            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-};
-using ArregloLey = std::vector<float, SinIniciar<float>>;
+// ArregloLey: a law array of 4-byte reals in huge pages whose growth leaves the new values unwritten: the
+// laws clear their arrays on the threads that later write them, each thread its own part, so that the
+// first touch of the memory (its clearing by the system) is shared out too.
+using ArregloLey = std::vector<float, os::AsignadorPaginasGrandes<float>>;
 
 // LeyesEsfuerzos: the law arrays of the results module and the sizes of their last allocation.
 struct LeyesEsfuerzos {

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace os {
 
@@ -43,7 +45,9 @@ void fija_memoria(std::function<std::int64_t()> memoria);
 // the system's transparent huge pages, so that its first touch takes one page fault per 2 MB instead of
 // one per 4 KB; smaller: plain). Freed with std::free. Throws std::bad_alloc when the system refuses.
 [[nodiscard]] void* reserva_paginas_grandes(std::size_t bytes);
-// AsignadorPaginasGrandes: the allocator of std::vector for such buffers (the band blocks of hundreds of MB).
+// AsignadorPaginasGrandes: the allocator of std::vector for such buffers (the band blocks of hundreds of MB,
+// the law arrays). Growing a vector does not clear its new values (default-initialised): their owners
+// clear or fill what they use, on the threads that use it, so the memory is touched once.
 template <class T>
 struct AsignadorPaginasGrandes {
     using value_type = T;
@@ -52,6 +56,14 @@ struct AsignadorPaginasGrandes {
     explicit AsignadorPaginasGrandes(const AsignadorPaginasGrandes<U>& /*otro*/) noexcept {}
     [[nodiscard]] T* allocate(std::size_t n) { return static_cast<T*>(reserva_paginas_grandes(n * sizeof(T))); }
     void deallocate(T* p, std::size_t /*n*/) noexcept { std::free(p); }
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
     friend bool operator==(const AsignadorPaginasGrandes&, const AsignadorPaginasGrandes&) { return true; }
 };
 [[nodiscard]] std::string nombre_usuario();
