@@ -1,12 +1,14 @@
 // design/ajustes_perfiles.cpp: the section properties of profile families as functions of one design
 // variable (the area or the second moment of area), value = a + b x^c, fitted per family in cm and
 // converted to the model's length unit. COEFSA is the one entry; perfil_TUB and perfil_LS fill their
-// families' triples, the other fits are steps of COEFSA. Called by the element-property step, the
-// genetic-algorithm restrictions and the radius-of-gyration sensitivity; calls UNISIS, the messages and
-// ERRIRR. Touches no array; IESTADO on a failure.
+// families' triples, the other fits are steps of COEFSA (and of leyes_seccion, its list form). Called by the
+// element-property step, the genetic-algorithm restrictions and the radius-of-gyration sensitivity; calls
+// UNISIS, the messages and ERRIRR. Touches no array; IESTADO on a failure.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "design/design.h"
@@ -334,8 +336,25 @@ double centimetro_en(std::string_view etiqueta) {
     return 0.0;
 }
 
-// The 4-character property name, blank padded.
-bool es(std::string_view nombre, std::string_view palabra) { return store::iguales_k(nombre, palabra, 4); }
+// A property name as one number: its first 4 characters blank padded, NULs read as blanks, so that two
+// names give the same number exactly when store::iguales_k(a, b, 4) holds; a list of laws compares each
+// name with up to 26 names, one step each.
+constexpr std::uint32_t numero_nombre(std::string_view nombre) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(store::caracter(nombre, i));
+    return n;
+}
+constexpr std::uint32_t kBeta = numero_nombre("Beta");
+constexpr std::array<std::uint32_t, kSinLey.size()> kNumerosSinLey = [] {
+    std::array<std::uint32_t, kSinLey.size()> n{};
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_nombre(kSinLey[i]);
+    return n;
+}();
+constexpr std::array<std::uint32_t, kNumProp> kNumerosPropiedades = [] {
+    std::array<std::uint32_t, kNumProp> n{};
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_nombre(kPropiedades[i].nombre);
+    return n;
+}();
 
 int falla_coefsa() {
     store::estado_general.IESTADO = 1;
@@ -345,24 +364,20 @@ int falla_coefsa() {
 
 }  // namespace
 
-// COEFSA = COEFicientes de Secciones por Ajuste: the law value = a + b x^c of one section property of a
-//   profile family, in the model's length unit.
-//   familia   [in]  profile type code (4 characters): IPE?, MIPE, "IPN ", IPND, IPNC, HEB?, LS??, LC??,
-//                   UPNC, UPNP, TUB?, SHC?, RECT, I/A2, I4A2 (tested in this order, first match wins)
-//   variable  [in]  "AREA" (x an area) or "INER" (x a second moment; RECT, I/A2, I4A2 only)
-//   sistema   [in]  unit system (SISUNI); its length unit must be cm, m, mm or in
-//   x         [in]  value of the variable in the model's units (read only by the "TUBV" band choice)
-//   propiedad [in]  4-character catalogue name
-//   a, b, c   [out] the law; unchanged on a failure
+// leyes_seccion: the laws value = a + b x^c of a list of section properties of one profile family, in
+// the model's length unit: COEFSA for each property, with the family fitted once.
+//   familia, variable, sistema, x [in] as for COEFSA
+//   propiedades [in]  4-character catalogue names
+//   leyes       [out] leyes[j] the law of propiedades[j]; those from a refused property on are unchanged
 // Blocks:  IESTADO (1 on a failure).
-// Returns: 0 done; 1 reported (an IPN kind failure still gives the area law): unknown system, family, kind,
-// length unit, angle or tube code, or property
-//          (messages "En COEFSA" and the fit's lines of the file's table, ERRIRR by family).
-// Notes:   "Beta" is (0, 1, 1) and the properties no family fits (0, 0, 1); for INER, Iz and Wz follow
-//          the laws of Iy and Wy. Units: see the folder header (s of mm and in as for m).
-int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema, double x,
-           std::string_view propiedad, double& a, double& b, double& c) {
+// Returns: as COEFSA; a refused family, kind, unit or code is reported once for the whole list, and the
+//          list stops at the first unknown property (reported).
+// Notes:   each power of s is worked out once per call; the element-property step asks 21 laws of every
+//          design property in every evaluation.
+int leyes_seccion(std::string_view familia, std::string_view variable, std::string_view sistema, double x,
+                  std::span<const std::string_view> propiedades, std::span<Ajuste> leyes) {
     using namespace mensaje_dis;
+    VERIFICA(leyes.size() >= propiedades.size(), "a law for every property");
     store::Texto<8> etiqueta;
     if (store::UNISIS(sistema, "LONGITUD", etiqueta.datos()) != 0) return falla_coefsa();
     const store::Texto<4> codigo{familia}, clase{variable};
@@ -392,28 +407,58 @@ int COEFSA(std::string_view familia, std::string_view variable, std::string_view
         return falla_coefsa();
     }
     const double q = inercia ? 4.0 : 2.0;
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        const double escala = std::pow(s, kPropiedades[k].potencia);
-        t[k].b *= escala * std::pow(s, -q * t[k].c);
-        t[k].a *= escala;
-    }
-    if (es(propiedad, "Beta")) {
-        a = 0.0, b = 1.0, c = 1.0;
-        return resultado;
-    }
-    for (const std::string_view nombre : kSinLey)
-        if (es(propiedad, nombre)) {
-            a = 0.0, b = 0.0, c = 1.0;
-            return resultado;
+    // s^k for the dimension powers k = 1..4, each worked out when a law first needs it
+    std::array<double, 5> escala{};
+    std::array<bool, 5> con_escala{};
+    for (std::size_t j = 0; j < propiedades.size(); ++j) {
+        const std::uint32_t nombre = numero_nombre(propiedades[j]);
+        Ajuste& ley = leyes[j];
+        if (nombre == kBeta) {
+            ley = {0.0, 1.0, 1.0};
+            continue;
         }
-    for (std::size_t k = 0; k < kPropiedades.size(); ++k)
-        if (es(propiedad, kPropiedades[k].nombre)) {
-            a = t[k].a, b = t[k].b, c = t[k].c;
-            return resultado;
+        if (std::ranges::find(kNumerosSinLey, nombre) != kNumerosSinLey.end()) {
+            ley = {0.0, 0.0, 1.0};
+            continue;
         }
-    store::AVISOS("SEGUIR",
-                  std::string(kPropiedadSin).append(store::rellena(propiedad, 4)).append(kSinAjuste));
-    return falla_coefsa();
+        const auto k = static_cast<std::size_t>(std::ranges::find(kNumerosPropiedades, nombre) -
+                                                kNumerosPropiedades.begin());
+        if (k == kNumerosPropiedades.size()) {
+            store::AVISOS(
+                "SEGUIR",
+                std::string(kPropiedadSin).append(store::rellena(propiedades[j], 4)).append(kSinAjuste));
+            return falla_coefsa();
+        }
+        const auto d = static_cast<std::size_t>(kPropiedades[k].potencia);
+        if (!con_escala[d]) escala[d] = std::pow(s, kPropiedades[k].potencia), con_escala[d] = true;
+        ley = {t[k].a * escala[d], t[k].b * (escala[d] * std::pow(s, -q * t[k].c)), t[k].c};
+    }
+    return resultado;
+}
+
+// COEFSA = COEFicientes de Secciones por Ajuste: the law value = a + b x^c of one section property of a
+//   profile family, in the model's length unit.
+//   familia   [in]  profile type code (4 characters): IPE?, MIPE, "IPN ", IPND, IPNC, HEB?, LS??, LC??,
+//                   UPNC, UPNP, TUB?, SHC?, RECT, I/A2, I4A2 (tested in this order, first match wins)
+//   variable  [in]  "AREA" (x an area) or "INER" (x a second moment; RECT, I/A2, I4A2 only)
+//   sistema   [in]  unit system (SISUNI); its length unit must be cm, m, mm or in
+//   x         [in]  value of the variable in the model's units (read only by the "TUBV" band choice)
+//   propiedad [in]  4-character catalogue name
+//   a, b, c   [out] the law; unchanged on a failure
+// Blocks:  IESTADO (1 on a failure).
+// Returns: 0 done; 1 reported (an IPN kind failure still gives the area law): unknown system, family, kind,
+// length unit, angle or tube code, or property
+//          (messages "En COEFSA" and the fit's lines of the file's table, ERRIRR by family).
+// Notes:   "Beta" is (0, 1, 1) and the properties no family fits (0, 0, 1); for INER, Iz and Wz follow
+//          the laws of Iy and Wy. Units: see the folder header (s of mm and in as for m). The list form
+//          is leyes_seccion.
+int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema, double x,
+           std::string_view propiedad, double& a, double& b, double& c) {
+    const std::array<std::string_view, 1> propiedades{propiedad};
+    std::array<Ajuste, 1> ley{{{a, b, c}}};
+    const int resultado = leyes_seccion(familia, variable, sistema, x, propiedades, ley);
+    a = ley[0].a, b = ley[0].b, c = ley[0].c;
+    return resultado;
 }
 
 }  // namespace design

@@ -432,6 +432,11 @@ void DF_DMOD();
 // length unit; 0 done, 1 reported (state word 1, a b c unchanged).
 [[nodiscard]] int COEFSA(std::string_view familia, std::string_view variable, std::string_view sistema,
                          double x, std::string_view propiedad, double& a, double& b, double& c);
+// leyes_seccion: the laws of a list of properties of one family (COEFSA for each, the family fitted once);
+// leyes[j] of propiedades[j]; 0 done, 1 reported (those from a refused property on unchanged).
+[[nodiscard]] int leyes_seccion(std::string_view familia, std::string_view variable, std::string_view sistema,
+                                double x, std::span<const std::string_view> propiedades,
+                                std::span<Ajuste> leyes);
 
 // --- tipos_perfil.cpp: profile type codes of discrete design ---
 // CONDIS = CONDiciones de DISeño: creates GAMAD, COND, IDPERF and splits every TIPP code.

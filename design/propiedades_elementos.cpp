@@ -2,13 +2,15 @@
 // its property set (PROE) from the design variables: by the fitted laws of its profile family
 // (continuous), by interpolation between the two neighbouring catalogue profiles (EAPROI) or snapped to
 // the catalogue profile just above (EAPROD, which moves the design onto it), or by the concrete and
-// library section services. Called by the design writer and the optimisation control; calls COEFSA,
+// library section services. Called by the design writer and the optimisation control; calls leyes_seccion,
 // SELPRO, MPROE_H, MPROEV, inf_pc_a, the store and the messages.
 // Store: reads VDIS, TIPP, TIPV, INPD, SUMP, FACP, INVP, EXVP, DISCP, PROPD, GAMAD, COND; writes PROE,
 // VDIS and SUMP (discrete path), IDPERF and EPRE (engine prefix). Blocks: ControlProblema (TIPEJ,
 // SISUNI), Ficheros (IUSAL), IESTADO.
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "catalogues/catalogues.h"
@@ -33,13 +35,28 @@ constexpr std::array<std::pair<std::string_view, int>, 6> kCatalogo = {
 
 enum class Camino { continuo, interpolado, discreto };
 
-// What one MAPROE call works with (views are taken again for every design property).
+// The views of the arrays that every design property reads: kept while the store's directory and the
+// prefix stay as they were when they were taken, taken again after any change (the catalogue paths and
+// the library section services may move arrays), not once per property and column.
+struct Vistas {
+    bool tomadas = false;
+    std::uint64_t cambios = 0;  // the store's directory change count they were taken under
+    store::Texto<4> prefijo1, prefijo2;
+    std::span<const double> VDIS;
+    std::span<const store::Texto<4>> TIPP, TIPV;
+    std::span<const std::int32_t> INPD;
+    std::span<double> PROE;
+    Ley ley;  // the law of the design properties
+};
+
+// What one MAPROE call works with.
 struct Contexto {
     int npd = 0, T = 1, F = 1;  // extents of INVP
     int filas_proe = 0;         // first extent of PROE
     int filas_epre = 0;         // first extent of EPRE
     bool cabecera = false;      // the interpolation table's heading was written
     store::Texto<4> sistema;    // SISUNI
+    mutable Vistas vistas;      // through vistas_de
 };
 
 // The law of the design properties (views: a loan).
@@ -51,6 +68,26 @@ Ley ley_propiedades(const Contexto& x) {
             x.npd,
             x.T,
             x.F};
+}
+
+// The views of the context, taken again when the store's directory or the prefix changed since.
+const Vistas& vistas_de(const Contexto& x) {
+    Vistas& v = x.vistas;
+    const store::CTRLMD& md = store::ctrlmd;
+    if (!v.tomadas || v.cambios != store::cambios_directorio() || v.prefijo1.c != md.prefijo1.c ||
+        v.prefijo2.c != md.prefijo2.c) {
+        v.VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
+        v.TIPP = store::vista<const store::Texto<4>>(catalogues::kTipoSeccion);
+        v.TIPV = store::vista<const store::Texto<4>>(catalogues::kTipoLey);
+        v.INPD = store::vista<const std::int32_t>(model::kInpd);
+        v.PROE = store::vista<double>(model::kProe);
+        v.ley = ley_propiedades(x);
+        v.cambios = store::cambios_directorio();
+        v.prefijo1 = md.prefijo1;
+        v.prefijo2 = md.prefijo2;
+        v.tomadas = true;
+    }
+    return v;
 }
 
 // PROE(s, j) in the shared array.
@@ -214,32 +251,32 @@ void EAPROD(const Contexto& x, int p, int s) {
 }
 
 // The continuous path: x by the law; "ESP " of both kinds writes column 1 only, any other family every
-// fitted column by COEFSA (the row unchanged when COEFSA refuses), then y and z swapped when Beta is
-// exactly +-90 degrees.
+// fitted column by its law (leyes_seccion: COEFSA of all columns at once; the row unchanged when it
+// refuses), then y and z swapped when Beta is exactly +-90 degrees.
 void continuo(const Contexto& x, int p, int s) {
-    const double valor =
-        valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
-    const store::Texto<4> tipp =
-        store::vista<const store::Texto<4>>(catalogues::kTipoSeccion)[static_cast<std::size_t>(p - 1)];
-    const store::Texto<4> tipv =
-        store::vista<const store::Texto<4>>(catalogues::kTipoLey)[static_cast<std::size_t>(p - 1)];
+    const Vistas& vistas = vistas_de(x);
+    const double valor = valor_ley(vistas.ley, p, vistas.VDIS, false);
+    const store::Texto<4> tipp = vistas.TIPP[static_cast<std::size_t>(p - 1)];
+    const store::Texto<4> tipv = vistas.TIPV[static_cast<std::size_t>(p - 1)];
+    const auto PROE = [&](int j) -> double& {
+        return vistas.PROE[static_cast<std::size_t>((s - 1) + (j - 1) * x.filas_proe)];
+    };
     if (tipp == "ESP " && tipv == "ESP ") {
-        proe(x, s, 1) = valor;
+        PROE(1) = valor;
         return;
     }
-    const double beta = proe(x, s, kColumnaBeta);
+    const double beta = PROE(kColumnaBeta);
+    std::array<Ajuste, kColumnas.size()> leyes{};
+    if (leyes_seccion(tipp.vista(), tipv.vista(), x.sistema.vista(), valor, kColumnas, leyes) != 0) return;
     std::array<double, kColumnas.size()> v{};
-    for (std::size_t j = 0; j < kColumnas.size(); ++j) {
-        double a = 0.0, b = 0.0, c = 0.0;
-        if (COEFSA(tipp.vista(), tipv.vista(), x.sistema.vista(), valor, kColumnas[j], a, b, c) != 0) return;
-        v[j] = b * std::pow(valor, c) + a;
-    }
+    for (std::size_t j = 0; j < kColumnas.size(); ++j)
+        v[j] = leyes[j].b * std::pow(valor, leyes[j].c) + leyes[j].a;
     if (std::abs(beta) == 90.0) {
         std::swap(v[1], v[2]);  // Ay, Az
         std::swap(v[4], v[5]);  // Iy, Iz
         std::swap(v[8], v[9]);  // Wy, Wz
     }
-    for (std::size_t j = 0; j < v.size(); ++j) proe(x, s, static_cast<int>(j) + 1) = v[j];
+    for (std::size_t j = 0; j < v.size(); ++j) PROE(static_cast<int>(j) + 1) = v[j];  // no array moved since
 }
 
 void falla_maproe() {
@@ -311,7 +348,7 @@ void MAPROE() {
             if (c == 2) camino = Camino::discreto;
             if (c == 3) camino = Camino::interpolado;
         }
-        const store::Texto<4> tipv_p = store::vista<const store::Texto<4>>(catalogues::kTipoLey)[k];
+        const store::Texto<4> tipv_p = vistas_de(x).TIPV[k];
         if (tipv_p == "VARS") {
             catalogues::MPROE_H();
             continue;
@@ -326,7 +363,7 @@ void MAPROE() {
                                         .append(mensaje_dis::kNoValidaTilde));
             return falla_maproe();
         }
-        const std::int32_t s = store::vista<const std::int32_t>(model::kInpd)[k];
+        const std::int32_t s = vistas_de(x).INPD[k];
         if (s < 1 || s > std::min(npg, x.filas_proe)) {
             input::registra_err({mensaje_dis::kErrorCorto});
             input::registra_err(

@@ -42,9 +42,16 @@ enum class Prefijo { motor, programa };
 // blanks, so that two words compare equal as numbers exactly when they are equal as whole words
 // (store::iguales). The evaluator compares its order with many words: one step each.
 constexpr std::uint32_t numero_palabra(std::string_view s) {
-    const std::string_view r = store::recorta(s.substr(0, std::min<std::size_t>(s.size(), 4)));
     std::uint32_t n = 0;
-    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < r.size() ? r[i] : ' ');
+    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < s.size() ? s[i] : ' ');
+    // the run of blanks and NULs at the end, last character first, made blanks without a branch per
+    // character (the orders end in 0 to 3 blanks)
+    bool cola = true;
+    for (std::uint32_t b = 0; b < 32; b += 8) {
+        const std::uint32_t c = (n >> b) & 0xFFu;
+        cola = cola && (c == ' ' || c == 0);
+        n |= cola ? std::uint32_t{' '} << b : 0u;
+    }
     return n;
 }
 // The number of a word written in the code.
@@ -80,29 +87,36 @@ constexpr std::array<LugarTabla, kTablasConsultas> kLugares = {{
     {kBper, Prefijo::programa},
 }};
 
-// The array of a slot, found by a look-up under its prefix (which stays current) or taken from the
-// slot while the store's directory is unchanged since; empty when missing or the prefix cannot be set.
-// Each slot is always read with the same element type, which the look-up checks.
+// Finds the array of a slot again, by a look-up under its prefix; the caller's prefix is current again
+// on return. The slot is left empty when the array is missing or the prefix cannot be set.
+template <typename T>
+[[gnu::noinline]] void renueva_hueco(TablasConsultas::Hueco& h, TablaConsulta cual, std::uint64_t cambios) {
+    const LugarTabla& lugar = kLugares[static_cast<std::size_t>(cual)];
+    h = TablasConsultas::Hueco{};
+    int planos = 0;
+    store::Texto<4> tipo;
+    std::int64_t palabras = 0;
+    const store::PrefijoPrestado guarda;
+    if (guarda.estado() == 0 && pon(lugar.prefijo) && store::EXISTE_B(lugar.nombre) &&
+        store::TAMANO(lugar.nombre, h.filas, h.columnas, planos, tipo, palabras) == 0) {
+        h.bytes = std::as_writable_bytes(store::vista<T>(lugar.nombre));
+        h.hay = true;
+    } else {
+        h.filas = h.columnas = 0;
+    }
+    h.cambios = cambios;
+    h.leida = true;
+}
+
+// The array of a slot: taken from the slot while the store's directory is unchanged since it was found
+// (no array created, deleted or moved), else found again. Each slot is always read with the same
+// element type, which the look-up checks.
 template <typename T>
 [[nodiscard]] Tabla<T> tabla(TablaConsulta cual) {
     TablasConsultas::Hueco& h = tablas_consultas.huecos[static_cast<std::size_t>(cual)];
     const std::uint64_t cambios = store::cambios_directorio();
-    if (!h.leida || h.cambios != cambios) {
-        const LugarTabla& lugar = kLugares[static_cast<std::size_t>(cual)];
-        h = TablasConsultas::Hueco{};
-        int planos = 0;
-        store::Texto<4> tipo;
-        std::int64_t palabras = 0;
-        if (pon(lugar.prefijo) && store::EXISTE_B(lugar.nombre) &&
-            store::TAMANO(lugar.nombre, h.filas, h.columnas, planos, tipo, palabras) == 0) {
-            h.bytes = std::as_writable_bytes(store::vista<T>(lugar.nombre));
-            h.hay = true;
-        } else {
-            h.filas = h.columnas = 0;
-        }
-        h.cambios = cambios;
-        h.leida = true;
-    }
+    if (!h.leida || h.cambios != cambios) [[unlikely]]
+        renueva_hueco<T>(h, cual, cambios);
     return {{reinterpret_cast<T*>(h.bytes.data()), h.bytes.size() / sizeof(T)}, h.filas, h.columnas, h.hay};
 }
 
@@ -144,11 +158,14 @@ constexpr std::array<std::pair<std::uint32_t, int>, 7> kColumnasMaterial = {
 struct Elemento {
     std::int32_t e = 0;
     store::Texto<4> orden;
+    std::uint32_t w = 0;  // the order as one number (numero_palabra)
     std::int32_t clase = 0;
     store::Texto<4> palabra;
     Tabla<std::int32_t> infe;
     int nne = 0;
-    std::int32_t km = 0, kpg = 0, kpd = 0;
+    std::int32_t km = 0, kpg = 0;
+    // the design property and NPD, INPD: found only for the orders that read them (else 0 and empty)
+    std::int32_t kpd = 0;
     std::int32_t npd = 0;  // design properties (0 without NPD)
     Tabla<std::int32_t> inpd;
 };
@@ -177,10 +194,11 @@ void falla_falta(const Elemento& x, std::string_view nombre) {
 void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<double> real,
                 std::span<store::Texto<4>> texto) {
     const store::Texto<4>& o = x.orden;
-    const std::uint32_t w = numero_palabra(o.vista());
+    const std::uint32_t w = x.w;
+    const bool nne = (w >> 8) == (W("NNE ") >> 8);  // the first 3 characters "NNE"
     const int e = x.e;
     const Tabla<std::int32_t>& infe = x.infe;
-    const bool vect = !texto.empty() && texto[0] == "VECT";
+    const bool vect = !texto.empty() && numero_palabra(texto[0].vista()) == W("VECT");
     auto cabe = [&](auto s, std::size_t n) {
         if (s.size() >= n) return true;
         falla_rango(x, static_cast<std::int64_t>(n));
@@ -202,8 +220,8 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         falla_rango(x, numero);
         return false;
     };
-    const bool del_modelo = w == W("NE  ") || o.vista().substr(0, 3) == "NNE" ||
-                            (vect && (w == W("TIPA") || w == W("NUDS") || w == W("INFD")));
+    const bool del_modelo =
+        w == W("NE  ") || nne || (vect && (w == W("TIPA") || w == W("NUDS") || w == W("INFD")));
     if (e >= 1 && !del_modelo && !fila()) return;
     Tabla<std::int32_t> te;
     Tabla<double> td;
@@ -225,7 +243,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
     } else if (w == W("CKVP")) {
         if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
         for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
-    } else if (o.vista().substr(0, 3) == "NNE") {
+    } else if (nne) {
         if (cabe(entero, 1)) entero[0] = x.nne;
     } else if (w == W("NUDS")) {
         if (vect) {
@@ -312,6 +330,15 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         texto[0] = s.substr(0, 4);
         texto[1] = s.substr(4, 4);
         texto[2] = "    ";
+    } else if (w == W("SIGT") || w == W("SIGC") || w == W("SigP")) {
+        // tested before the column tables: the restriction step asks these of every bar
+        if (!cabe(real, 1)) return;
+        const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
+        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
+            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+        } else if (busca(TablaConsulta::prom, x.km, td)) {
+            real[0] = td(x.km, k == 2 ? 7 : 6);
+        }
     } else if (w == W("PROE")) {
         if (!busca(TablaConsulta::proe, x.kpg, td) || !cabe(entero, 1) ||
             !cabe(real, static_cast<std::size_t>(td.columnas)))
@@ -338,14 +365,6 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
     } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
         if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
-    } else if (w == W("SIGT") || w == W("SIGC") || w == W("SigP")) {
-        if (!cabe(real, 1)) return;
-        const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
-        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
-            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
-        } else if (busca(TablaConsulta::prom, x.km, td)) {
-            real[0] = td(x.km, k == 2 ? 7 : 6);
-        }
     } else if (w == W("NTOR")) {
         if (!cabe(entero, 1)) return;
         te = tabla<std::int32_t>(TablaConsulta::ntor);
@@ -388,13 +407,15 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
     }
 }
 
-// The group orders of inf_pc_a ("KGRU", "T_EL", "NNE ", "NESF", "NTEN", "NIE "): the element's group
-// found in IGRU, then the answer of its kind; failures as inf_pc_a's (records of the errors file, 1).
-// The caller borrows the prefix.
-int orden_de_grupo(std::int32_t elemento, const store::Texto<4>& o, std::int32_t& entero,
+// The group order Inf_elems asks for the kind of every element.
+constexpr store::Texto<4> kOrdenClase{"T_EL"};
+
+// The group orders of inf_pc_a ("KGRU", "T_EL", "NNE ", "NESF", "NTEN", "NIE "), the order o given also
+// as its number w: the element's group found in IGRU, then the answer of its kind; failures as
+// inf_pc_a's (records of the errors file, 1).
+int orden_de_grupo(std::int32_t elemento, const store::Texto<4>& o, std::uint32_t w, std::int32_t& entero,
                    store::Texto<4>& texto) {
     const EstadoModelo& m = estado_modelo;
-    const std::uint32_t w = numero_palabra(o.vista());
     const bool nne = w == W("NNE ");
     const std::string_view cabecera = nne ? msj::kErrorCorto : msj::kError;
     const std::string_view entrada = nne ? msj::kEntradaNne : msj::kEntrada;
@@ -500,7 +521,7 @@ int inf_pc_a(std::int32_t elemento, std::string_view orden, std::int32_t& entero
         input::registra_err({msj::kOrdenPc, o.vista(), msj::kNoValidaPc});
         return 1;
     }
-    return orden_de_grupo(elemento, o, entero, texto);
+    return orden_de_grupo(elemento, o, numero_palabra(o.vista()), entero, texto);
 }
 
 // Inf_elems = INFormación de ELEMentoS: answers an order word about element e, or about property set,
@@ -523,21 +544,21 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     Elemento x;
     x.e = elemento;
     x.orden = orden;
-    const std::uint32_t w = numero_palabra(x.orden.vista());
+    x.w = numero_palabra(x.orden.vista());
+    const std::uint32_t w = x.w;
     if (w == W("A_IM") || w == W("C_IM")) return 0;
-    const store::PrefijoPrestado guarda;
     auto falla = [](std::string_view causa) {
         if (!causa.empty()) store::AVISOS("SEGUIR", causa);
         store::AVISOS("SEGUIR", msj::kEnInfElems);
         store::estado_general.IESTADO = 1;
         return 1;
     };
-    if (guarda.estado() != 0) return falla({});
+    // the arrays are found under their own prefixes (tabla), so the caller's stays current throughout
     x.infe = tabla<std::int32_t>(TablaConsulta::infe);
     if (!x.infe.hay || x.infe.columnas < 4)
         return falla(std::string(msj::kNoExiste) + std::string(kInfe.vista()));
     // the kind of an element beyond INFE is not asked: the orders that need the element refuse it
-    if (elemento <= x.infe.filas && orden_de_grupo(elemento, store::Texto<4>{"T_EL"}, x.clase, x.palabra) != 0)
+    if (elemento <= x.infe.filas && orden_de_grupo(elemento, kOrdenClase, W("T_EL"), x.clase, x.palabra) != 0)
         return falla({});
     x.nne = x.infe.columnas - 4;
     if (w == W("TIPE") && !tabla<std::int32_t>(TablaConsulta::icard).hay) {
@@ -552,15 +573,18 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     } else if (elemento <= 0) {
         x.km = x.kpg = x.kpd = -elemento;
     }
-    if (const Tabla<std::int32_t> npd = tabla<std::int32_t>(TablaConsulta::npd); npd.hay && !npd.v.empty()) {
-        x.npd = npd.v[0];
-        x.inpd = tabla<std::int32_t>(TablaConsulta::inpd);
-        x.inpd.filas = std::min<int>(x.npd, static_cast<int>(x.inpd.v.size()));
+    // the design property (a search of INPD) only for the orders that read it
+    const bool propiedad_diseno = w == W("KPD ") || w == W("KDKG") || w == W("KGKD") || w == W("TIPP") ||
+                                  w == W("DTOR") || w == W("BPER") || w == W("EPER");
+    if (propiedad_diseno) {
+        if (const Tabla<std::int32_t> npd = tabla<std::int32_t>(TablaConsulta::npd);
+            npd.hay && !npd.v.empty()) {
+            x.npd = npd.v[0];
+            x.inpd = tabla<std::int32_t>(TablaConsulta::inpd);
+            x.inpd.filas = std::min<int>(x.npd, static_cast<int>(x.inpd.v.size()));
+        }
+        if (elemento >= 1) x.kpd = x.npd >= 1 ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg) : x.kpg;
     }
-    if (elemento >= 1)
-        x.kpd = x.npd >= 1
-                    ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg)
-                    : x.kpg;
 
     const bool sin_texto = (w == W("GAMA") || w == W("PERF")) ? !tabla<store::Texto<8>>(TablaConsulta::epre).hay
                            : w == W("TIPP") ? !tabla<store::Texto<4>>(TablaConsulta::tipp).hay

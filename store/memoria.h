@@ -365,15 +365,17 @@ inline constexpr std::int64_t kLimiteElementos = std::int64_t{1} << 31;
 [[nodiscard]] int COGPREF(std::span<char> mitad1, std::span<char> mitad2);
 // PrefijoPrestado: the way a routine borrows an owner prefix. It saves the caller's prefix and, when
 // given two halves, makes them current; the saved prefix is current again when it goes out of scope, on
-// every way out. estado(): 0 done, 1 the store refused a half (then nothing was changed).
+// every way out. estado(): 0 done, 1 the store refused a half (then nothing was changed). The caller's
+// halves are copied whole from and back to CTRLMD: what COGPREF and PONPREF do with texts of 4
+// characters, which they never refuse, without their checks (the queries borrow a prefix per element).
 class PrefijoPrestado {
   public:
-    PrefijoPrestado() : estado_(COGPREF(mitad1_.datos(), mitad2_.datos())) {}
+    PrefijoPrestado() : mitad1_(ctrlmd.prefijo1), mitad2_(ctrlmd.prefijo2), estado_(0) {}
     PrefijoPrestado(std::string_view mitad1, std::string_view mitad2) : PrefijoPrestado() {
-        if (estado_ == 0) estado_ = PONPREF(mitad1, mitad2);
+        estado_ = PONPREF(mitad1, mitad2);
     }
     ~PrefijoPrestado() {
-        if (estado_ == 0) static_cast<void>(PONPREF(mitad1_.vista(), mitad2_.vista()));
+        if (estado_ == 0) ctrlmd.prefijo1 = mitad1_, ctrlmd.prefijo2 = mitad2_;
     }
     PrefijoPrestado(const PrefijoPrestado&) = delete;
     PrefijoPrestado& operator=(const PrefijoPrestado&) = delete;

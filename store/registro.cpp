@@ -82,7 +82,8 @@ int REGPMD(std::string_view /*etiqueta*/, std::string_view orden, int posicion, 
     if (posicion < 1 || posicion > kPalabras) return 0;
     respuesta = 0;
     auto& reg = registro_posiciones;
-    if (iguales(orden, "PPMD")) {
+    const std::string_view o = recorta(orden);  // trimmed once: o == "PPMD" is iguales(orden, "PPMD")
+    if (o == "PPMD") {
         if (reg.cuenta == kRegistrosPosicion) {
             respuesta = 1;
             return 0;
@@ -90,8 +91,7 @@ int REGPMD(std::string_view /*etiqueta*/, std::string_view orden, int posicion, 
         reg.registros[static_cast<std::size_t>(reg.cuenta++)] = {posicion, 0, 0};
         return 0;
     }
-    const bool conocida =
-        iguales(orden, "QPMD") || iguales(orden, "EMMD") || iguales(orden, "AERR") || iguales(orden, "IMMD");
+    const bool conocida = o == "QPMD" || o == "EMMD" || o == "AERR" || o == "IMMD";
     if (!conocida) {
         respuesta = 1;
         return 0;
@@ -104,13 +104,13 @@ int REGPMD(std::string_view /*etiqueta*/, std::string_view orden, int posicion, 
         return 0;
     }
     auto& entrada_registro = reg.registros[static_cast<std::size_t>(encontrada)];
-    if (iguales(orden, "QPMD")) {
+    if (o == "QPMD") {
         for (int i = encontrada; i + 1 < reg.cuenta; ++i)
             reg.registros[static_cast<std::size_t>(i)] = reg.registros[static_cast<std::size_t>(i + 1)];
         reg.registros[static_cast<std::size_t>(--reg.cuenta)] = {};
-    } else if (iguales(orden, "AERR")) {
+    } else if (o == "AERR") {
         entrada_registro.fija = 1;
-    } else if (iguales(orden, "IMMD")) {
+    } else if (o == "IMMD") {
         respuesta = entrada_registro.movida;
     }
     return 0;

@@ -9,6 +9,8 @@
 // Blocks: EstadoProcesador; ControlProblema.IDPU; Ficheros (IUEVD, IUERR, IUSAL); IESTADO.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -437,6 +439,15 @@ void MESFDA(int factores, int escala) {
     const auto IRES = store::vista<std::int32_t>(kEvaluarRestriccion);
     const auto INDR = store::vista<const std::int32_t>(kRestriccionesOptimizador);
     const auto G = store::vista<double>(mp::kRestricciones);
+    // the derivative arrays looked up once for all the rows (nothing in the loop moves arrays)
+    std::span<std::int32_t> IDRES;
+    std::span<double> DG;
+    std::span<const std::int32_t> INDV;
+    if (con_derivadas) {
+        IDRES = store::vista<std::int32_t>(kEstadoDerivadasRestricciones);
+        DG = store::vista<double>(mp::kDerivadasRestricciones);
+        INDV = store::vista<const std::int32_t>(design::kDisenoDeOptimizador);
+    }
     for (int i = 1; i <= m; ++i) {
         const int k = INDR[at(i)];
         VERIFICA(1 <= k && k <= c.nrest, "INDR names restrictions of the design problem");
@@ -445,9 +456,6 @@ void MESFDA(int factores, int escala) {
             IRES[at(k)] = 0;
         }
         if (!con_derivadas) continue;
-        const auto IDRES = store::vista<std::int32_t>(kEstadoDerivadasRestricciones);
-        const auto DG = store::vista<double>(mp::kDerivadasRestricciones);
-        const auto INDV = store::vista<const std::int32_t>(design::kDisenoDeOptimizador);
         for (int j = 1; j <= n; ++j) {
             const int kv = INDV[at(j)];
             if (kv < 1 || kv > c.nvd) continue;

@@ -27,6 +27,16 @@ namespace {
 constexpr std::string_view kEtiqueta = "REST";  // owner tag of the registry entry
 constexpr double kSinValor = 1.0e20;            // a minimum over no value
 
+// An order word as one number, its 4 characters byte for byte: the dispatch of INF_R compares it with
+// many words, one step each, and equal numbers are equal words.
+constexpr std::uint32_t numero_orden(std::string_view s) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < s.size() ? s[i] : '\0');
+    return n;
+}
+// The number of a word written in the code (4 characters).
+consteval std::uint32_t W(std::string_view s) { return numero_orden(s); }
+
 bool es_tension(std::int32_t c) { return c == 1 || c == 6 || c == 7 || c == 8 || c == 17 || (c >= 21 && c <= 23); }
 bool es_esbeltez(std::int32_t c) { return c == 31 || c == 32; }
 
@@ -133,6 +143,7 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
           const CacheInfRests& c) {
     const store::Texto<4> orden{orden_pedida};
     const std::string_view o = orden.vista();
+    const std::uint32_t op = numero_orden(o);
     const auto rest = [&](int s, int j) { return store::E(c.I_REST + (s - 1) + (j - 1) * c.nf_rest); };
     const auto irt = [&](int r, int j) { return store::E(c.I_RT + (r - 1) + (j - 1) * c.nf_rt); };
     const auto ire = [&](int r, int j) { return store::E(c.I_RE + (r - 1) + (j - 1) * c.nf_re); };
@@ -146,20 +157,20 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
     };
     // Ranges of k by order.
     struct Dominio {
-        std::string_view orden;
+        std::uint32_t orden;
         int maximo;
     };
-    const std::array<Dominio, 24> dominios{{{"EVRD", c.nf_rest}, {"ESTR", c.nf_rest}, {"TIPR", c.nf_rest},
-                                            {"TIPP", c.nf_rest}, {"TIPE", c.nf_rest}, {"KHC ", c.nf_rest},
-                                            {"IHC ", c.nf_rest}, {"IRL ", c.nf_rest}, {"IRA ", c.nf_rest},
-                                            {"IRD ", c.nf_rest}, {"RESD", c.nf_rest}, {"ESTA", c.nf_rest},
-                                            {"T_TP", c.nf_rt},   {"T_RP", c.nf_rt},   {"NERT", c.nf_rt},
-                                            {"RDRT", c.nf_rt},   {"T_RE", c.nf_re},   {"NERE", c.nf_re},
-                                            {"RDRE", c.nf_re},   {"KERL", c.nf_rpl},  {"RESO", c.nf_g},
-                                            {"MRTE", INT32_MAX}, {"RTPG", INT32_MAX}, {"MREE", INT32_MAX}}};
-    const bool sin_k = o == "NRD " || o == "NRO " || o == "NRTE" || o == "NREE" || o == "KRLE";
+    const std::array<Dominio, 24> dominios{
+        {{W("EVRD"), c.nf_rest}, {W("ESTR"), c.nf_rest}, {W("TIPR"), c.nf_rest}, {W("TIPP"), c.nf_rest},
+         {W("TIPE"), c.nf_rest}, {W("KHC "), c.nf_rest}, {W("IHC "), c.nf_rest}, {W("IRL "), c.nf_rest},
+         {W("IRA "), c.nf_rest}, {W("IRD "), c.nf_rest}, {W("RESD"), c.nf_rest}, {W("ESTA"), c.nf_rest},
+         {W("T_TP"), c.nf_rt},   {W("T_RP"), c.nf_rt},   {W("NERT"), c.nf_rt},   {W("RDRT"), c.nf_rt},
+         {W("T_RE"), c.nf_re},   {W("NERE"), c.nf_re},   {W("RDRE"), c.nf_re},   {W("KERL"), c.nf_rpl},
+         {W("RESO"), c.nf_g},    {W("MRTE"), INT32_MAX}, {W("RTPG"), INT32_MAX}, {W("MREE"), INT32_MAX}}};
+    const bool sin_k =
+        op == W("NRD ") || op == W("NRO ") || op == W("NRTE") || op == W("NREE") || op == W("KRLE");
     if (!sin_k) {
-        const auto d = std::ranges::find_if(dominios, [&](const Dominio& e) { return e.orden == o; });
+        const auto d = std::ranges::find_if(dominios, [&](const Dominio& e) { return e.orden == op; });
         if (k < 1 || (d != dominios.end() && k > d->maximo)) return entrada_no_valida(k, caso, o, false);
     }
     const auto reducido = [&](bool agrupado, std::int32_t pos, int nf, int nc, std::int32_t lista) -> int {
@@ -167,36 +178,39 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
         if (caso < 1 || caso > nc || k > nf) return -1;
         return store::E(pos + (k - 1) + (caso - 1) * nf);
     };
-    if (o == "NRD ") {
+    if (op == W("NRD ")) {
         n = c.nf_rest;
-    } else if (o == "NRO ") {
+    } else if (op == W("NRO ")) {
         n = c.nf_g;
-    } else if (o == "EVRD") {
+    } else if (op == W("EVRD")) {
         n = store::E(c.IRES + (k - 1));
-    } else if (o == "ESTR") {
+    } else if (op == W("ESTR")) {
         const std::int32_t a = rest(k, 4);
         n = a < 1 ? 0 : !c.hay_acti ? 1 : (a <= c.nf_acti && store::L(c.ACTI + (a - 1)) != 0) ? 1 : 0;
-    } else if (o == "TIPR" || o == "TIPP" || o == "TIPE") {
+    } else if (op == W("TIPR") || op == W("TIPP") || op == W("TIPE")) {
         const std::int32_t codigo = rest(k, 1);
-        const std::string_view p =
-            o == "TIPR" ? palabra_general(codigo) : o == "TIPP" ? palabra_pandeo(codigo) : palabra_esbeltez(codigo);
+        const std::string_view p = op == W("TIPR")   ? palabra_general(codigo)
+                                   : op == W("TIPP") ? palabra_pandeo(codigo)
+                                                     : palabra_esbeltez(codigo);
         if (p.empty()) {
-            if (o == "TIPR") {
+            if (op == W("TIPR")) {
                 muestra("SEGUIR", {" Indice de restricción " + std::to_string(codigo) + " no válido",
                                    "Operación: " + std::string(o)});
             } else {
                 input::registra_err({" **ERROR**"});
-                input::registra_err({o == "TIPP" ? " Indice pand *" : " Indice reste *", codigo, "* no valido"});
+                input::registra_err(
+                    {op == W("TIPP") ? " Indice pand *" : " Indice reste *", codigo, "* no valido"});
                 input::registra_err({" Operacion ", o});
             }
             return falla_consulta();
         }
         w = p;
-    } else if (o == "T_TP" || o == "T_RP") {
+    } else if (op == W("T_TP") || op == W("T_RP")) {
         const std::int32_t codigo = irt(k, 3);
-        const std::string_view p = o == "T_TP" ? (es_tension(codigo) ? palabra_general(codigo) : "") : palabra_pandeo(codigo);
+        const std::string_view p =
+            op == W("T_TP") ? (es_tension(codigo) ? palabra_general(codigo) : "") : palabra_pandeo(codigo);
         if (p.empty()) {
-            if (o == "T_TP") {
+            if (op == W("T_TP")) {
                 input::registra_err({" **ERROR**"});
                 input::registra_err({" Indice de i_rt (", k, " ) no valido"});
                 input::registra_err({" Operacion ", o});
@@ -208,7 +222,7 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
             return falla_consulta();
         }
         w = p;
-    } else if (o == "T_RE") {
+    } else if (op == W("T_RE")) {
         const std::string_view p = palabra_esbeltez(ire(k, 3));
         if (p.empty()) {
             input::registra_err({" ** ERROR **"});
@@ -217,30 +231,30 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
             return falla_consulta();
         }
         w = p;
-    } else if (o == "NERT" || o == "NERE" || o == "KERL") {
-        const int e = o == "NERT"   ? reducido(c.lred, c.IRED, c.nf_ired, c.nc_ired, irt(k, 1))
-                      : o == "NERE" ? reducido(c.lrede, c.IREDE, c.nf_irede, c.nc_irede, ire(k, 1))
-                                    : reducido(c.lredpl, c.IREDPL, c.nf_iredpl, c.nc_iredpl, irpl(k, 1));
+    } else if (op == W("NERT") || op == W("NERE") || op == W("KERL")) {
+        const int e = op == W("NERT")   ? reducido(c.lred, c.IRED, c.nf_ired, c.nc_ired, irt(k, 1))
+                      : op == W("NERE") ? reducido(c.lrede, c.IREDE, c.nf_irede, c.nc_irede, ire(k, 1))
+                                        : reducido(c.lredpl, c.IREDPL, c.nf_iredpl, c.nc_iredpl, irpl(k, 1));
         if (e == -1) return entrada_no_valida(k, caso, o, true);
-        if (o == "NERT" && e < 1) {
+        if (op == W("NERT") && e < 1) {
             input::registra_err({"**ERROR**. Orden KERT de INF_RESTS"});
             input::registra_err({"  Elemento ", e, " no valido"});
             input::registra_err({"  asociado a restriccion ", k});
             return falla_consulta();
         }
         n = e;
-    } else if (o == "NRTE" || o == "NREE" || o == "KRLE") {
-        const int filas = o == "NRTE" ? c.nf_rt : o == "NREE" ? c.nf_re : c.nf_rpl;
+    } else if (op == W("NRTE") || op == W("NREE") || op == W("KRLE")) {
+        const int filas = op == W("NRTE") ? c.nf_rt : op == W("NREE") ? c.nf_re : c.nf_rpl;
         n = 0;
         for (int r = 1; r <= filas; ++r) {
-            const std::int32_t e = o == "NRTE" ? irt(r, 1) : o == "NREE" ? ire(r, 1) : irpl(r, 1);
+            const std::int32_t e = op == W("NRTE") ? irt(r, 1) : op == W("NREE") ? ire(r, 1) : irpl(r, 1);
             if (e == k) {
                 n = r;
                 break;
             }
         }
-    } else if (o == "MRTE" || o == "MREE") {
-        const bool tension = o == "MRTE";
+    } else if (op == W("MRTE") || op == W("MREE")) {
+        const bool tension = op == W("MRTE");
         const int filas = tension ? c.nf_rt : c.nf_re;
         double minimo = kSinValor;
         bool alguna = false;
@@ -253,7 +267,7 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
         }
         x = minimo;
         if (tension && alguna) n = ultimo;
-    } else if (o == "RTPG") {
+    } else if (op == W("RTPG")) {
         double minimo = kSinValor;
         for (int r = 1; r <= c.nf_rt; ++r) {
             std::array<std::int32_t, 2> kpg{};
@@ -266,18 +280,20 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
             if (s > 0) minimo = std::min(minimo, valor(s));
         }
         x = minimo;
-    } else if (o == "KHC " || o == "IHC ") {
+    } else if (op == W("KHC ") || op == W("IHC ")) {
         n = rest(k, 3);
-    } else if (o == "IRL " || o == "IRA " || o == "RDRT" || o == "RDRE") {
-        n = o == "IRL " ? rest(k, 2) : o == "IRA " ? rest(k, 4) : hueco(k, o == "RDRT" ? es_tension : es_esbeltez);
-        if (n == 0 && o != "IRA ") {
+    } else if (op == W("IRL ") || op == W("IRA ") || op == W("RDRT") || op == W("RDRE")) {
+        n = op == W("IRL ")   ? rest(k, 2)
+            : op == W("IRA ") ? rest(k, 4)
+                              : hueco(k, op == W("RDRT") ? es_tension : es_esbeltez);
+        if (n == 0 && op != W("IRA ")) {
             input::registra_err({" **ERROR**"});
             input::registra_err({"   Valor de entrada krest =", k});
             input::registra_err({"   Valor de salida ent4 =", 0, " no valido. Orden: ", o});
             static_cast<void>(store::VUELCA(kTablaRestricciones, store::ficheros.IUERR));
             return falla_consulta();
         }
-    } else if (o == "IRD ") {
+    } else if (op == W("IRD ")) {
         n = 0;
         if (c.hay_indr)
             for (int i = 1; i <= std::min(c.nf_g, c.nf_indr); ++i)
@@ -285,12 +301,12 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
                     n = i;
                     break;
                 }
-    } else if (o == "RESD") {
+    } else if (op == W("RESD")) {
         x = valor(k);
-    } else if (o == "ESTA") {
+    } else if (op == W("ESTA")) {
         x = valor(k);
         n = x > c.acc ? 0 : x < -c.acc ? -1 : 1;
-    } else if (o == "RESO") {
+    } else if (op == W("RESO")) {
         if (!c.hay_g) return entrada_no_valida(k, caso, o, false);
         x = store::D(c.G + (k - 1));
     } else {
@@ -318,19 +334,20 @@ int inf_rests(int k, int caso, std::string_view orden_pedida, std::int32_t& n, d
     const store::PrefijoPrestado prefijo(kPrefijo1, kPrefijo2);
     if (prefijo.estado() != 0) return 1;
     const store::Texto<4> orden{orden_pedida};
+    const std::uint32_t op = numero_orden(orden.vista());
     CacheInfRests& c = cache_inf_rests;
-    bool renovar = c.registro == 0 || orden == "A_IM";
+    bool renovar = c.registro == 0 || op == W("A_IM");
     if (!renovar) {
         int movida = 0;
         static_cast<void>(store::REGPMD(kEtiqueta, "IMMD", c.registro, movida));
         if (movida != 0) {
             input::registra_err({" * ATENCION * Movimiento de memoria en inf_rests"});
             renovar = true;
-        } else if (orden == "ESTR" && !c.hay_acti && store::EXISTE_B(kActivasProblema)) {
+        } else if (op == W("ESTR") && !c.hay_acti && store::EXISTE_B(kActivasProblema)) {
             renovar = true;
         }
     }
-    if (!renovar && orden == "C_IM") {
+    if (!renovar && op == W("C_IM")) {
         int respuesta = 0;
         static_cast<void>(store::REGPMD(kEtiqueta, "QPMD", c.registro, respuesta));
         c.registro = 0;
@@ -338,7 +355,7 @@ int inf_rests(int k, int caso, std::string_view orden_pedida, std::int32_t& n, d
     }
     if (renovar) {
         if (renueva(c) != 0) return falla_consulta();
-        if (orden == "A_IM" || orden == "C_IM") return 0;
+        if (op == W("A_IM") || op == W("C_IM")) return 0;
     }
     return INF_R(k, caso, orden.vista(), n, x, w, c);
 }

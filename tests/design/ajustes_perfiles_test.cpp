@@ -1,10 +1,14 @@
-// Tests of the fitted section-property laws of profile families (COEFSA): the stated coefficients, the
-// fits against the installed IPE catalogue, the unit scaling and the refusals.
+// Tests of the fitted section-property laws of profile families (COEFSA and its list form leyes_seccion):
+// the stated coefficients, the fits against the installed IPE catalogue, the unit scaling and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalogues/catalogues.h"
 #include "design/design.h"
@@ -208,6 +212,96 @@ TEST(COEFSA, IpnReportsButGivesItsAreaLaw) {
     EXPECT_NEAR(l.b, 0.902561, 1e-12);
     EXPECT_NEAR(l.c, 1.550388, 1e-12);
     EXPECT_TRUE(contiene(registros.err(), " Variable *INER* no implementada"));
+}
+
+// The list form fits the family once for all the properties asked: each law as COEFSA states it (the
+// coefficients of StatedCoefficients), a refusal of the family or kind reported once for the whole list,
+// and an unknown property stopping the list there: the laws before it written, those after unchanged.
+TEST(leyes_seccion, ListasDePropiedades) {
+    using L = std::array<double, 3>;
+    constexpr L kSin = {-1.0, -1.0, -1.0};  // unchanged
+    struct Caso {
+        const char* id;
+        const char* familia;
+        const char* variable;
+        const char* sistema;
+        std::vector<std::string_view> propiedades;
+        int estado;
+        std::vector<L> leyes;
+        const char* mensaje;  // in the warnings or errors file, exactly once ("" none)
+    };
+    const Caso casos[] = {
+        {"IPE in SI",
+         "IPE ",
+         "AREA",
+         "SI",
+         {"A", "Iy", "Beta", "Ay", "Im"},
+         0,
+         {{0.0, 1.0, 1.0},
+          {1e-8, 15.2208071, 2.3214445},
+          {0.0, 1.0, 1.0},
+          {0.0, 0.0, 1.0},
+          {1e-8, 15.2208071, 2.3214445}},
+         ""},
+        {"tube band and angle laws",
+         "TUBV",
+         "AREA",
+         "cmkp",
+         {"Iy", "It", "Wx"},
+         0,
+         {{0.0, 0.06847, 3.05466}, {0.0, 2 * 0.06847, 3.05466}, {0.0, 0.0, 1.0}},
+         ""},
+        {"unknown property in the middle",
+         "IPE ",
+         "AREA",
+         "cmkp",
+         {"Iy", "Q", "Wz"},
+         1,
+         {{1.0, 0.7882422, 2.3214445}, kSin, kSin},
+         " Propiedad *Q    * sin ajuste"},
+        {"unknown family",
+         "XXXX",
+         "AREA",
+         "cmkp",
+         {"Iy", "Wy"},
+         1,
+         {kSin, kSin},
+         "    Tipo de perfil: XXXX, no válido"},
+        {"IPN reports once and gives its area laws",
+         "IPN ",
+         "INER",
+         "cmkp",
+         {"Wy", "A"},
+         1,
+         {{0.0, 0.902561, 1.550388}, {0.0, 1.0, 1.0}},
+         " Variable *INER* no implementada"},
+        {"empty list", "IPE ", "AREA", "cmkp", {}, 0, {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros registros;
+        std::vector<design::Ajuste> leyes(c.propiedades.size(), design::Ajuste{-1.0, -1.0, -1.0});
+        const double x = std::string_view(c.familia) == "TUBV" ? 10.0 : 1.0;  // TUBV: the 4 mm band
+        EXPECT_EQ(design::leyes_seccion(c.familia, c.variable, c.sistema, x, c.propiedades, leyes), c.estado);
+        ASSERT_EQ(leyes.size(), c.leyes.size());
+        for (std::size_t j = 0; j < leyes.size(); ++j) {
+            SCOPED_TRACE(c.propiedades[j]);
+            EXPECT_NEAR(leyes[j].a, c.leyes[j][0], 1e-12);
+            EXPECT_NEAR(leyes[j].b, c.leyes[j][1], 2e-7 * std::abs(c.leyes[j][1]));
+            EXPECT_NEAR(leyes[j].c, c.leyes[j][2], 1e-7 * std::abs(c.leyes[j][2]));
+        }
+        EXPECT_EQ(store::estado_general.IESTADO, c.estado);
+        if (*c.mensaje != '\0') {
+            std::vector<std::string> registrado = registros.avs();
+            const std::vector<std::string> err = registros.err();
+            registrado.insert(registrado.end(), err.begin(), err.end());
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    registrado, [&](const std::string& r) { return r.find(c.mensaje) != std::string::npos; }),
+                1);
+        }
+    }
 }
 
 }  // namespace

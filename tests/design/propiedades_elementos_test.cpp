@@ -347,6 +347,47 @@ TEST(MAPROE, BadKindOrSetAndMissingArrays) {
     }
 }
 
+// The views MAPROE keeps from one design property to the next are taken again when the arrays move: the
+// first property's family is refused (a SEGUIR message), and while it is shown an array below all the
+// others is deleted and the store compacted; the second property's row must still go to PROE where it
+// now is, with the laws of its own TIPV, and the refused property's row stays as it was.
+TEST(MAPROE, ArraysMovedBetweenTwoPropertiesAreFoundAgain) {
+    for (const bool mueve : {false, true}) {
+        SCOPED_TRACE(mueve ? "arrays moved down" : "arrays in place");
+        prepara();
+        const prueba::Registros registros;
+        prueba::prefijo_programa();
+        crea_array<double>("DELANTE", std::vector<double>(64, 0.0), 64);
+        crea_propiedades({simple("ZZZZ", "AREA", 1, 0.0f, 1.0f), simple("IPE ", "AREA", 2, 0.0f, 1.0f)},
+                         {kIPE200.A}, {0.0, 0.0});
+        int antes = 0, despues = 0;
+        const auto gancho = store::ganchos.EscribeVentanaAvisos;
+        store::ganchos.EscribeVentanaAvisos = [&](std::string_view) {
+            if (!mueve || antes != 0) return;
+            const store::PrefijoPrestado compartido("####", "####");
+            ASSERT_EQ(store::BUSCA(model::kProe, antes), 0);
+            {
+                const store::PrefijoPrestado programa("Pont", "rek ");
+                ASSERT_EQ(store::BORRA("DELANTE"), 0);
+            }
+            ASSERT_EQ(store::COMPAD(), 0);
+            ASSERT_EQ(store::BUSCA(model::kProe, despues), 0);
+        };
+        store::estado_auxiliar.ventana_avisos = 1;
+        design::MAPROE();
+        store::ganchos.EscribeVentanaAvisos = gancho;
+        if (mueve) {
+            EXPECT_LT(despues, antes);  // PROE did move
+        }
+        EXPECT_TRUE(contiene(registros.avs(), "En COEFSA"));
+        EXPECT_EQ(proe(2, 1), kIPE200.A);
+        EXPECT_NEAR(proe(2, 5), kIPE200.Iy, 0.05 * kIPE200.Iy);
+        EXPECT_NEAR(proe(2, 10), kIPE200.Wz, 0.05 * kIPE200.Wz);
+        EXPECT_EQ(proe(2, 2), 0.0);  // Ay: no fit
+        for (int j = 1; j <= 21; ++j) EXPECT_EQ(proe(1, j), -1.0) << j;
+    }
+}
+
 // "VARS" goes to the concrete sections' service, which finds no NPD here and says so.
 TEST(MAPROE, ConcreteKindGoesToItsService) {
     prepara();

@@ -71,6 +71,8 @@ Lineas colineales(const std::string& carga, int conjunto2, const Lineas& resto) 
     return r;
 }
 
+inline constexpr store::Nombre kDelante{"DELANTE"};  // an array below the problem's, deleted to move them
+
 class OintAOPrueba : public prueba::PruebaDiseno {
   protected:
     void SetUp() override {
@@ -90,9 +92,14 @@ class OintAOPrueba : public prueba::PruebaDiseno {
     }
     // Loads and analyses the problem, then makes what the evaluation processor makes before a call:
     // FOBJ, REST, I_REST and IRES (every slot to be evaluated) under the program's prefix, and the
-    // operations vector OIAO (15 free slots) under the shared prefix.
-    void carga(const Lineas& lineas) {
+    // operations vector OIAO (15 free slots) under the shared prefix. delante: an array kDelante of the
+    // program's prefix made before the problem's arrays, below them in the store.
+    void carga(const Lineas& lineas, bool delante = false) {
         modelo(lineas);
+        if (delante) {
+            prueba_control::prefijo_programa();
+            ASSERT_EQ(store::crea<double>(kDelante, 64), 0);
+        }
         problema::datos_pk();
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         prueba_control::prefijo_programa();
@@ -363,6 +370,39 @@ TEST_F(OintAOPrueba, TenartTraccionCompresionYPandeo) {
     EXPECT_EQ(v, 7.0);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), " Tipo de Pandeo "));
+}
+
+// The rows of the stress restrictions are read through a view kept from row to row: when the arrays move
+// between two rows (here while the refusal of row 1, bar 1 of area 0, is shown: an array below them all
+// deleted and the store compacted), row 2 is still read where I_RT now is and gives bar 2's value,
+// 1 - 1300/1000 (CelosiaVolumenTensionesYDesplazamiento), in its own slot; row 1's slot stays unfilled.
+TEST_F(OintAOPrueba, FilasTrasMoverseLasMatrices) {
+    carga(celosia_con(
+              "1 A 2 1000.0 1000.0 1000.0", "VOLU",
+              {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}),
+          true);
+    ASSERT_EQ(nrest_, 2);
+    propiedad(1, 1, 0.0);
+    int antes = 0, despues = 0;
+    const auto gancho = store::ganchos.EscribeVentanaAvisos;
+    store::ganchos.EscribeVentanaAvisos = [&](std::string_view) {
+        if (antes != 0) return;
+        const store::PrefijoPrestado programa("Pont", "rek ");
+        ASSERT_EQ(store::BUSCA(problema::kListaRT, antes), 0);
+        ASSERT_EQ(store::BORRA(kDelante), 0);
+        ASSERT_EQ(store::COMPAD(), 0);
+        ASSERT_EQ(store::BUSCA(problema::kListaRT, despues), 0);
+    };
+    store::estado_auxiliar.ventana_avisos = 1;
+    operaciones({"RESV"});
+    control::OintAO();
+    store::ganchos.EscribeVentanaAvisos = gancho;
+    EXPECT_LT(despues, antes);                    // I_RT did move
+    EXPECT_EQ(store::estado_general.IESTADO, 1);  // row 1 refused
+    EXPECT_NEAR(rest()[1], -0.3, 1e-9);
+    const V t = i_rest();
+    EXPECT_EQ((V{t[1], t[3], t[5]}), (V{1, 2, 1}));
+    EXPECT_EQ(rellenos(), (V{0, 1}));
 }
 
 // A space cantilever of 100 cm along x (rigid-jointed bar, fixed at node 1) with 3 kp along x and
