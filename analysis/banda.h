@@ -107,7 +107,7 @@ struct PlanMemoria {
     std::int64_t sitio_triangulacion = 0;    // Rt of the accepted trial, words
     std::int64_t sitio_desplazamientos = 0;  // Rs, words
     std::int64_t necesidad_elemento = 0;     // largest element-stage need w, words
-    std::int64_t memoria = 0;                // bytes the blocks may take in memory
+    std::int64_t memoria = 0;                // bytes the blocks may take in memory (several blocks)
     std::int64_t necesidad_memoria = 0;      // bytes the job files of several blocks take in memory
     bool en_memoria = false;                 // several blocks whose job files are memory files
 };

@@ -170,10 +170,11 @@ std::int64_t memoria_bloques() {
 void plan_bloques_en_memoria() {
     const model::EstadoModelo& m = model::estado_modelo;
     PlanMemoria& plan = plan_memoria;
-    plan.memoria = memoria_bloques();
+    plan.memoria = 0;
     plan.necesidad_memoria = 0;
     plan.en_memoria = false;
-    if (m.NBLOQS <= 1) return;
+    if (m.NBLOQS <= 1) return;  // one block lives in its own buffer: no budget to ask the system for
+    plan.memoria = memoria_bloques();
     const std::int64_t bloque = 8 * std::int64_t{m.NEQB} * m.NBANDA;
     const std::int64_t acoplados = std::min((m.NBANDA - 2) / m.NEQB + 1, m.NBLOQS);
     plan.necesidad_memoria = (std::int64_t{m.NBLOQS} + 2 * acoplados + 3) * (bloque + bloque / 16);

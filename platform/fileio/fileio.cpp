@@ -128,6 +128,36 @@ std::filesystem::path ruta_de(std::string_view nombre) {
     return std::filesystem::path(a_utf8(recorta(nombre)));
 }
 
+// The canonical path of a file (std::filesystem::weakly_canonical), which names one file however its path
+// is spelt. The job files are asked for many times per analysis under the same folder, whose canonical
+// path is kept while the folder's path still names the same folder (one stat) and joined with the file's
+// name when the name is no link (one lstat); relative paths, names "." and "..", links and folders that
+// cannot be read are resolved whole. ec: the resolution's failure.
+std::filesystem::path canonica_de(const std::filesystem::path& ruta, std::error_code& ec) {
+    ec.clear();
+    const std::filesystem::path nombre = ruta.filename();
+    if (!ruta.is_absolute() || nombre.empty() || nombre == "." || nombre == "..")
+        return std::filesystem::weakly_canonical(ruta, ec);
+    struct stat propio {};
+    if (lstat(ruta.c_str(), &propio) == 0 ? S_ISLNK(propio.st_mode) : errno != ENOENT)
+        return std::filesystem::weakly_canonical(ruta, ec);
+    const std::filesystem::path madre = ruta.parent_path();
+    struct stat carpeta {};
+    if (stat(madre.c_str(), &carpeta) != 0 || !S_ISDIR(carpeta.st_mode))
+        return std::filesystem::weakly_canonical(ruta, ec);
+    detalle::CarpetaCanonica& c = tabla_unidades.carpetas[madre.native()];
+    if (c.canonica.empty() || c.dispositivo != carpeta.st_dev || c.nodo != carpeta.st_ino) {
+        c.canonica = std::filesystem::canonical(madre, ec);
+        if (ec) {
+            tabla_unidades.carpetas.erase(madre.native());
+            return std::filesystem::weakly_canonical(ruta, ec);
+        }
+        c.dispositivo = carpeta.st_dev;
+        c.nodo = carpeta.st_ino;
+    }
+    return c.canonica / nombre;
+}
+
 // The unit whose file has this canonical path, -1 when none.
 int unidad_de(const std::filesystem::path& canonica) {
     for (const auto& [unidad, c] : tabla_unidades.conexiones)
@@ -217,7 +247,7 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
     if (detalle::consume_fallo(Fallo::apertura)) return kErrApertura;
     const std::filesystem::path ruta = ruta_de(nombre);
     std::error_code ec;
-    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    const std::filesystem::path canonica = canonica_de(ruta, ec);
     if (ec) return kErrApertura;
     if (unidad_de(canonica) >= 0) return kErrYaAbierto;
     if (const auto it = tabla_unidades.en_memoria.find(canonica); it != tabla_unidades.en_memoria.end()) {
@@ -313,7 +343,7 @@ int consulta(std::string_view nombre, Consulta& respuesta) {
     const std::filesystem::path ruta = ruta_de(nombre);
     std::error_code ec;
     respuesta.existe = std::filesystem::exists(ruta, ec);
-    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    const std::filesystem::path canonica = canonica_de(ruta, ec);
     if (ec) return kErrApertura;
     respuesta.existe = respuesta.existe || tabla_unidades.en_memoria.contains(canonica);
     respuesta.unidad = unidad_de(canonica);
@@ -332,7 +362,7 @@ int crea_en_memoria(std::string_view nombre) {
     if (recorta(nombre).empty()) return kErrApertura;
     const std::filesystem::path ruta = ruta_de(nombre);
     std::error_code ec;
-    const std::filesystem::path canonica = std::filesystem::weakly_canonical(ruta, ec);
+    const std::filesystem::path canonica = canonica_de(ruta, ec);
     if (ec) return kErrApertura;
     if (unidad_de(canonica) >= 0) return kErrYaAbierto;
     std::filesystem::remove(ruta, ec);

@@ -3,6 +3,8 @@
 // writes on one C stream (a write before the end of the file cuts the file there first).
 #pragma once
 
+#include <sys/types.h>
+
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -68,6 +70,13 @@ struct Conexion {
     std::size_t registro = 0;                 // a memory file: the index of the next record
 };
 
+// A folder's canonical path and the folder it named then (device and inode).
+struct CarpetaCanonica {
+    std::filesystem::path canonica;
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+};
+
 // The unit table: every connected unit, with the console units 5 and 6 from the start.
 struct TablaUnidades {
     TablaUnidades();
@@ -79,6 +88,7 @@ struct TablaUnidades {
     std::vector<EscrituraFallida> fallidas;  // files that could not be written, not yet taken
     std::map<std::filesystem::path, std::shared_ptr<ArchivoMemoria>> en_memoria;  // memory files by canonical path
     std::vector<PiezaMemoria> piezas_libres;  // spare pieces of memory files, kept until suelta_memoria
+    std::map<std::string, CarpetaCanonica> carpetas;  // canonical paths of the files' folders, by the folder's path
 };
 extern TablaUnidades tabla_unidades;
 

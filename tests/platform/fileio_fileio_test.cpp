@@ -149,6 +149,42 @@ TEST_F(Conexiones, ConsultaPorNombre) {
     EXPECT_EQ(fileio::consulta("", r), fileio::kErrApertura);
 }
 
+// The same-file test through links: a folder reached through a link, a file that is a link, and a link
+// turned to another folder between two inquiries (the folder's canonical path is not taken from before).
+TEST_F(Conexiones, ConsultaAtraviesaEnlaces) {
+    namespace fs = std::filesystem;
+    fs::create_directory(carpeta_.ruta() / "A");
+    fs::create_directory(carpeta_.ruta() / "B");
+    fs::create_directory_symlink(carpeta_.ruta() / "A", carpeta_.ruta() / "L");
+    prueba::escribe_archivo(carpeta_.archivo("A/f.dat"), "a\n");
+    prueba::escribe_archivo(carpeta_.archivo("B/f.dat"), "b\n");
+    fs::create_symlink(carpeta_.ruta() / "A" / "f.dat", carpeta_.ruta() / "g.dat");
+    ASSERT_EQ(fileio::abre(24, carpeta_.archivo("A/f.dat"), Forma::formateado, Estado::old), 0);
+    struct Caso {
+        const char* nombre;
+        bool abierto;
+    };
+    for (const Caso& c : {Caso{"L/f.dat", true}, Caso{"g.dat", true}, Caso{"B/f.dat", false}}) {
+        SCOPED_TRACE(c.nombre);
+        fileio::Consulta r;
+        ASSERT_EQ(fileio::consulta(carpeta_.archivo(c.nombre), r), 0);
+        EXPECT_TRUE(r.existe);
+        EXPECT_EQ(r.abierto, c.abierto);
+        EXPECT_EQ(r.unidad, c.abierto ? 24 : -1);
+    }
+    EXPECT_EQ(fileio::abre(25, carpeta_.archivo("L/f.dat"), Forma::formateado, Estado::old), fileio::kErrYaAbierto);
+    fs::remove(carpeta_.ruta() / "L");
+    fs::create_directory_symlink(carpeta_.ruta() / "B", carpeta_.ruta() / "L");
+    fileio::Consulta r;
+    ASSERT_EQ(fileio::consulta(carpeta_.archivo("L/f.dat"), r), 0);
+    EXPECT_TRUE(r.existe);
+    EXPECT_FALSE(r.abierto);
+    EXPECT_EQ(r.unidad, -1);
+    ASSERT_EQ(fileio::abre(25, carpeta_.archivo("L/f.dat"), Forma::formateado, Estado::old), 0);
+    EXPECT_EQ(fileio::cierra(25), 0);
+    EXPECT_EQ(fileio::cierra(24), 0);
+}
+
 // Names are Windows-1252 inside the program and UTF-8 on disk.
 TEST_F(Conexiones, NombresEnWindows1252) {
     const std::string nombre = carpeta_.archivo("Diseño.txt");  // "Dise\xF1o.txt" in Windows-1252
