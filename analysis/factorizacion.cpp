@@ -97,14 +97,17 @@ void calcula_loco(Bloque& q, int ventana, EquipoHilos& equipo) {
                 if (r[c] != 0.0 && c_t[c] < 0) c_t[c] = i;
         }
     });
+    std::vector<std::int32_t> tope(static_cast<std::size_t>(ventana), -1);
+    for (int t = 0; t < tramos; ++t) {  // in row order: the earliest run's row stays
+        std::int32_t* g = tope.data() + static_cast<std::ptrdiff_t>(t) * kFilasTramo;
+        for (const std::int32_t propio : topes[static_cast<std::size_t>(t)]) {
+            if (*g < 0) *g = propio;
+            ++g;
+        }
+    }
     q.loco.assign(static_cast<std::size_t>(ventana), 1);
     for (int K = 1; K < ventana; ++K) {
-        std::int32_t primera = -1;
-        for (int t = std::max(0, K - kFilasTramo - q.nb + 2) / kFilasTramo; t < tramos && primera < 0; ++t) {
-            const int c = K - t * kFilasTramo;
-            if (c < 0) break;
-            if (c < columnas_tramo(t)) primera = topes[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)];
-        }
+        const std::int32_t primera = tope[static_cast<std::size_t>(K)];
         q.loco[static_cast<std::size_t>(K)] = (primera >= 0 ? primera : std::min(K, q.filas - 1)) + 1;
     }
 }

@@ -336,23 +336,18 @@ double centimetro_en(std::string_view etiqueta) {
     return 0.0;
 }
 
-// A property name as one number: its first 4 characters blank padded, NULs read as blanks, so that two
-// names give the same number exactly when store::iguales_k(a, b, 4) holds; a list of laws compares each
-// name with up to 26 names, one step each.
-constexpr std::uint32_t numero_nombre(std::string_view nombre) {
-    std::uint32_t n = 0;
-    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(store::caracter(nombre, i));
-    return n;
-}
-constexpr std::uint32_t kBeta = numero_nombre("Beta");
+// The property names as numbers (store::numero_palabra): a list of laws compares each name with up to
+// 26 names, one step each.
+using store::numero_palabra;
+constexpr std::uint32_t kBeta = numero_palabra("Beta");
 constexpr std::array<std::uint32_t, kSinLey.size()> kNumerosSinLey = [] {
     std::array<std::uint32_t, kSinLey.size()> n{};
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_nombre(kSinLey[i]);
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_palabra(kSinLey[i]);
     return n;
 }();
 constexpr std::array<std::uint32_t, kNumProp> kNumerosPropiedades = [] {
     std::array<std::uint32_t, kNumProp> n{};
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_nombre(kPropiedades[i].nombre);
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = numero_palabra(kPropiedades[i].nombre);
     return n;
 }();
 
@@ -411,7 +406,7 @@ int leyes_seccion(std::string_view familia, std::string_view variable, std::stri
     std::array<double, 5> escala{};
     std::array<bool, 5> con_escala{};
     for (std::size_t j = 0; j < propiedades.size(); ++j) {
-        const std::uint32_t nombre = numero_nombre(propiedades[j]);
+        const std::uint32_t nombre = numero_palabra(propiedades[j]);
         Ajuste& ley = leyes[j];
         if (nombre == kBeta) {
             ley = {0.0, 1.0, 1.0};

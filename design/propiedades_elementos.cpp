@@ -39,9 +39,7 @@ enum class Camino { continuo, interpolado, discreto };
 // prefix stay as they were when they were taken, taken again after any change (the catalogue paths and
 // the library section services may move arrays), not once per property and column.
 struct Vistas {
-    bool tomadas = false;
-    std::uint64_t cambios = 0;  // the store's directory change count they were taken under
-    store::Texto<4> prefijo1, prefijo2;
+    store::SelloVistas sello;  // the store's directory and prefix they were taken under
     std::span<const double> VDIS;
     std::span<const store::Texto<4>> TIPP, TIPV;
     std::span<const std::int32_t> INPD;
@@ -73,19 +71,14 @@ Ley ley_propiedades(const Contexto& x) {
 // The views of the context, taken again when the store's directory or the prefix changed since.
 const Vistas& vistas_de(const Contexto& x) {
     Vistas& v = x.vistas;
-    const store::CTRLMD& md = store::ctrlmd;
-    if (!v.tomadas || v.cambios != store::cambios_directorio() || v.prefijo1.c != md.prefijo1.c ||
-        v.prefijo2.c != md.prefijo2.c) {
+    if (!v.sello.vigente()) {
         v.VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
         v.TIPP = store::vista<const store::Texto<4>>(catalogues::kTipoSeccion);
         v.TIPV = store::vista<const store::Texto<4>>(catalogues::kTipoLey);
         v.INPD = store::vista<const std::int32_t>(model::kInpd);
         v.PROE = store::vista<double>(model::kProe);
         v.ley = ley_propiedades(x);
-        v.cambios = store::cambios_directorio();
-        v.prefijo1 = md.prefijo1;
-        v.prefijo2 = md.prefijo2;
-        v.tomadas = true;
+        v.sello.sella();
     }
     return v;
 }

@@ -38,22 +38,7 @@ enum class Prefijo { motor, programa };
                                : store::PONPREF(kPrefijoPrograma1, kPrefijoPrograma2) == 0;
 }
 
-// An order word as one number: its first 4 characters blank padded, trailing blanks and NULs read as
-// blanks, so that two words compare equal as numbers exactly when they are equal as whole words
-// (store::iguales). The evaluator compares its order with many words: one step each.
-constexpr std::uint32_t numero_palabra(std::string_view s) {
-    std::uint32_t n = 0;
-    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < s.size() ? s[i] : ' ');
-    // the run of blanks and NULs at the end, last character first, made blanks without a branch per
-    // character (the orders end in 0 to 3 blanks)
-    bool cola = true;
-    for (std::uint32_t b = 0; b < 32; b += 8) {
-        const std::uint32_t c = (n >> b) & 0xFFu;
-        cola = cola && (c == ' ' || c == 0);
-        n |= cola ? std::uint32_t{' '} << b : 0u;
-    }
-    return n;
-}
+using store::numero_palabra;
 // The number of a word written in the code.
 consteval std::uint32_t W(std::string_view s) { return numero_palabra(s); }
 

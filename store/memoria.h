@@ -464,6 +464,23 @@ void MEMDIS(std::int64_t& cantidad, std::string_view clase, int informe);
 // moved, enlarged or reduced, the store emptied or read whole from a file). While it stays the same,
 // every array is where a look-up found it, with the same shape: a position found once may be used again.
 [[nodiscard]] inline std::uint64_t cambios_directorio() { return ctrlmd.cambios; }
+// SelloVistas: what a kept view of an array under the current prefix depends on: the directory's changes
+// and the prefix. vigente(): nothing of it changed since sella(), so a view taken then is still good.
+struct SelloVistas {
+    bool sellado = false;
+    std::uint64_t cambios = 0;
+    Texto<4> prefijo1, prefijo2;
+    [[nodiscard]] bool vigente() const {
+        return sellado && cambios == ctrlmd.cambios && prefijo1.c == ctrlmd.prefijo1.c &&
+               prefijo2.c == ctrlmd.prefijo2.c;
+    }
+    void sella() {
+        sellado = true;
+        cambios = ctrlmd.cambios;
+        prefijo1 = ctrlmd.prefijo1;
+        prefijo2 = ctrlmd.prefijo2;
+    }
+};
 
 // --- aritmetica.cpp: arithmetic on whole arrays (element kinds D, R, E, E2) ---
 // SUMAMD = SUMA en la Memoria Dinamica: C = FA*A + FB*B, element by element (C may be A or B).

@@ -6,12 +6,14 @@
 // Comparisons:
 //   iguales(a, b)       whole word: equal once trailing blanks (and NULs) are ignored
 //   iguales_k(a, b, k)  the first k characters, each text blank padded to k
+//   numero_palabra(a)   a word of up to 4 characters as one number, equal exactly when iguales
 // mayus/minus change only a-z and A-Z.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +43,23 @@ inline constexpr std::string_view BLANCOS =
     for (std::size_t i = 0; i < k; ++i)
         if (caracter(a, i) != caracter(b, i)) return false;
     return true;
+}
+
+// numero_palabra: a word of at most 4 characters as one number, blank padded, trailing blanks and NULs
+// read as blanks, so that two such words give the same number exactly when they are iguales: an order
+// word is told among many with one comparison each.
+[[nodiscard]] constexpr std::uint32_t numero_palabra(std::string_view s) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < s.size() ? s[i] : ' ');
+    // the run of blanks and NULs at the end, last character first, made blanks without a branch per
+    // character (the words end in 0 to 3 blanks)
+    bool cola = true;
+    for (std::uint32_t b = 0; b < 32; b += 8) {
+        const std::uint32_t c = (n >> b) & 0xFFu;
+        cola = cola && (c == ' ' || c == 0);
+        n |= cola ? std::uint32_t{' '} << b : 0u;
+    }
+    return n;
 }
 
 // Copies src into dst cut or blank padded to dst's length.

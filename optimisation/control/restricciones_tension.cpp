@@ -100,16 +100,11 @@ void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_
     // The view of I_RT, taken again only when the store's directory or the prefix changed since (the
     // queries of a row may move arrays), not for every row.
     std::span<const std::int32_t> rt;
-    std::uint64_t cambios_rt = 0;
-    store::Texto<4> prefijo1_rt, prefijo2_rt;
+    store::SelloVistas sello_rt;
     for (int j = 1; j <= nrt; ++j) {
-        const store::CTRLMD& md = store::ctrlmd;
-        if (j == 1 || cambios_rt != store::cambios_directorio() || prefijo1_rt.c != md.prefijo1.c ||
-            prefijo2_rt.c != md.prefijo2.c) {
+        if (!sello_rt.vigente()) {
             rt = store::vista<const std::int32_t>(problema::kListaRT);
-            cambios_rt = store::cambios_directorio();
-            prefijo1_rt = md.prefijo1;
-            prefijo2_rt = md.prefijo2;
+            sello_rt.sella();
         }
         // The row's element, case and code.
         const auto irt = [&](int k) { return rt[static_cast<std::size_t>((k - 1) * nf_rt + j - 1)]; };

@@ -27,15 +27,9 @@ namespace {
 constexpr std::string_view kEtiqueta = "REST";  // owner tag of the registry entry
 constexpr double kSinValor = 1.0e20;            // a minimum over no value
 
-// An order word as one number, its 4 characters byte for byte: the dispatch of INF_R compares it with
-// many words, one step each, and equal numbers are equal words.
-constexpr std::uint32_t numero_orden(std::string_view s) {
-    std::uint32_t n = 0;
-    for (std::size_t i = 0; i < 4; ++i) n = (n << 8) | static_cast<unsigned char>(i < s.size() ? s[i] : '\0');
-    return n;
-}
-// The number of a word written in the code (4 characters).
-consteval std::uint32_t W(std::string_view s) { return numero_orden(s); }
+// The number of an order word written in the code: the dispatch of INF_R compares the order asked for
+// (store::numero_palabra) with many words, one step each.
+consteval std::uint32_t W(std::string_view s) { return store::numero_palabra(s); }
 
 bool es_tension(std::int32_t c) { return c == 1 || c == 6 || c == 7 || c == 8 || c == 17 || (c >= 21 && c <= 23); }
 bool es_esbeltez(std::int32_t c) { return c == 31 || c == 32; }
@@ -143,7 +137,7 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
           const CacheInfRests& c) {
     const store::Texto<4> orden{orden_pedida};
     const std::string_view o = orden.vista();
-    const std::uint32_t op = numero_orden(o);
+    const std::uint32_t op = store::numero_palabra(o);
     const auto rest = [&](int s, int j) { return store::E(c.I_REST + (s - 1) + (j - 1) * c.nf_rest); };
     const auto irt = [&](int r, int j) { return store::E(c.I_RT + (r - 1) + (j - 1) * c.nf_rt); };
     const auto ire = [&](int r, int j) { return store::E(c.I_RE + (r - 1) + (j - 1) * c.nf_re); };
@@ -334,7 +328,7 @@ int inf_rests(int k, int caso, std::string_view orden_pedida, std::int32_t& n, d
     const store::PrefijoPrestado prefijo(kPrefijo1, kPrefijo2);
     if (prefijo.estado() != 0) return 1;
     const store::Texto<4> orden{orden_pedida};
-    const std::uint32_t op = numero_orden(orden.vista());
+    const std::uint32_t op = store::numero_palabra(orden.vista());
     CacheInfRests& c = cache_inf_rests;
     bool renovar = c.registro == 0 || op == W("A_IM");
     if (!renovar) {
