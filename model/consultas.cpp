@@ -529,7 +529,7 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
     Elemento x;
     x.e = elemento;
     x.orden = orden;
-    x.w = numero_palabra(x.orden.vista());
+    x.w = numero_palabra(orden);  // from the caller's text: the copy's bytes are not read back at once
     const std::uint32_t w = x.w;
     if (w == W("A_IM") || w == W("C_IM")) return 0;
     auto falla = [](std::string_view causa) {

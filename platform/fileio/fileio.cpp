@@ -132,29 +132,36 @@ std::filesystem::path ruta_de(std::string_view nombre) {
 // is spelt. The job files are asked for many times per analysis under the same folder, whose canonical
 // path is kept while the folder's path still names the same folder (one stat) and joined with the file's
 // name when the name is no link (one lstat); relative paths, names "." and "..", links and folders that
-// cannot be read are resolved whole. ec: the resolution's failure.
-std::filesystem::path canonica_de(const std::filesystem::path& ruta, std::error_code& ec) {
+// cannot be read are resolved whole. ec: the resolution's failure. existe (when given): whether the file
+// exists (for a link, what it names), told by the lstat where it can tell.
+std::filesystem::path canonica_de(const std::filesystem::path& ruta, std::error_code& ec, bool* existe = nullptr) {
     ec.clear();
+    auto entera = [&] {
+        if (existe != nullptr) {
+            std::error_code ignorado;
+            *existe = std::filesystem::exists(ruta, ignorado);
+        }
+        return std::filesystem::weakly_canonical(ruta, ec);
+    };
     const std::filesystem::path nombre = ruta.filename();
-    if (!ruta.is_absolute() || nombre.empty() || nombre == "." || nombre == "..")
-        return std::filesystem::weakly_canonical(ruta, ec);
+    if (!ruta.is_absolute() || nombre.empty() || nombre == "." || nombre == "..") return entera();
     struct stat propio {};
-    if (lstat(ruta.c_str(), &propio) == 0 ? S_ISLNK(propio.st_mode) : errno != ENOENT)
-        return std::filesystem::weakly_canonical(ruta, ec);
+    const bool hay = lstat(ruta.c_str(), &propio) == 0;
+    if (hay ? S_ISLNK(propio.st_mode) : errno != ENOENT) return entera();
     const std::filesystem::path madre = ruta.parent_path();
     struct stat carpeta {};
-    if (stat(madre.c_str(), &carpeta) != 0 || !S_ISDIR(carpeta.st_mode))
-        return std::filesystem::weakly_canonical(ruta, ec);
+    if (stat(madre.c_str(), &carpeta) != 0 || !S_ISDIR(carpeta.st_mode)) return entera();
     detalle::CarpetaCanonica& c = tabla_unidades.carpetas[madre.native()];
     if (c.canonica.empty() || c.dispositivo != carpeta.st_dev || c.nodo != carpeta.st_ino) {
         c.canonica = std::filesystem::canonical(madre, ec);
         if (ec) {
             tabla_unidades.carpetas.erase(madre.native());
-            return std::filesystem::weakly_canonical(ruta, ec);
+            return entera();
         }
         c.dispositivo = carpeta.st_dev;
         c.nodo = carpeta.st_ino;
     }
+    if (existe != nullptr) *existe = hay;
     return c.canonica / nombre;
 }
 
@@ -342,10 +349,10 @@ int consulta(std::string_view nombre, Consulta& respuesta) {
     if (recorta(nombre).empty()) return kErrApertura;
     const std::filesystem::path ruta = ruta_de(nombre);
     std::error_code ec;
-    respuesta.existe = std::filesystem::exists(ruta, ec);
-    const std::filesystem::path canonica = canonica_de(ruta, ec);
+    bool en_disco = false;
+    const std::filesystem::path canonica = canonica_de(ruta, ec, &en_disco);
     if (ec) return kErrApertura;
-    respuesta.existe = respuesta.existe || tabla_unidades.en_memoria.contains(canonica);
+    respuesta.existe = en_disco || tabla_unidades.en_memoria.contains(canonica);
     respuesta.unidad = unidad_de(canonica);
     respuesta.abierto = respuesta.unidad >= 0;
     if (respuesta.abierto) respuesta.forma = detalle::busca(respuesta.unidad)->forma;

@@ -64,7 +64,7 @@ int boton_de(int botones, std::string_view respuesta) {
 }
 
 int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
-    registro.cajas.push_back({botones, icono, defecto, std::string(texto), std::string(titulo)});
+    agrega_historia(registro.cajas, Caja{botones, icono, defecto, std::string(texto), std::string(titulo)});
     if (registro.eco) imprime_caja(registro.cajas.back());
     std::vector<std::string> palabras;
     int boton = defecto;

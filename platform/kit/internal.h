@@ -10,10 +10,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/kit/kit.h"
@@ -249,6 +251,16 @@ int muestra_modal(int dialogo);
 // words after the verb, or false when the next action is not an answer to `verbo` (nothing consumed).
 [[nodiscard]] bool toma_respuesta(std::string_view verbo, std::vector<std::string>& palabras);
 void reinicia_guion();
+// A run of hours (an optimisation writes several status texts per analysis, and may show a box for each)
+// would grow what the headless backend records without end: once a history holds twice kHistoria
+// entries its oldest half goes, so it keeps at least the newest kHistoria, in order.
+inline constexpr std::size_t kHistoria = std::size_t{1} << 16;
+template <typename T>
+void agrega_historia(std::vector<T>& historia, T valor) {
+    if (historia.size() >= 2 * kHistoria)
+        historia.erase(historia.begin(), historia.begin() + static_cast<std::ptrdiff_t>(kHistoria));
+    historia.push_back(std::move(valor));
+}
 // transcripcion.cpp
 void anota(std::string linea);          // one transcript line
 void error(std::string texto);  // one error (also in the transcript and, echo on, on the standard error)

@@ -432,7 +432,7 @@ struct Caja {
     int botones, icono, defecto;
     std::string texto, titulo;  // Windows-1252, lines joined by CR LF
 };
-[[nodiscard]] const std::vector<Caja>& cajas();
+[[nodiscard]] const std::vector<Caja>& cajas();  // the boxes shown (the newest, bounded)
 [[nodiscard]] std::string texto_panel(int panel);  // current text of a status-bar panel
 [[nodiscard]] const std::vector<int>& partes();    // current status-bar layout
 [[nodiscard]] int pitidos();                       // beeps asked for
@@ -492,9 +492,9 @@ struct GuionIlegible {
 // (batch run: the analysis of the model loaded from the command line); 0: none.
 void modo_lote(int orden);
 void agotamiento_es_error(bool activo);  // tests: every use of the policy is also an error
-[[nodiscard]] const std::vector<std::string>& transcripcion();  // one line per event
+[[nodiscard]] const std::vector<std::string>& transcripcion();  // one line per event (the newest, bounded)
 [[nodiscard]] const std::vector<std::string>& errores();        // refused or malformed actions
-[[nodiscard]] const std::vector<int>& cursores();               // every cursor shape set
+[[nodiscard]] const std::vector<int>& cursores();               // the cursor shapes set (the newest, bounded)
 }  // namespace sin_pantalla
 
 }  // namespace kit

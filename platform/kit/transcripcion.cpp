@@ -125,7 +125,7 @@ std::string linea(const Suceso& s) {
 
 }  // namespace
 
-void anota(std::string linea_) { transcripcion_viva.lineas.push_back(std::move(linea_)); }
+void anota(std::string linea_) { agrega_historia(transcripcion_viva.lineas, std::move(linea_)); }
 
 void error(std::string texto) {
     anota("error: " + texto);
@@ -134,7 +134,7 @@ void error(std::string texto) {
 }
 
 void transcribe(const Suceso& suceso) {
-    if (suceso.clase == Clase::cursor) transcripcion_viva.cursores.push_back(suceso.id);
+    if (suceso.clase == Clase::cursor) agrega_historia(transcripcion_viva.cursores, suceso.id);
     if (suceso.clase == Clase::dialogo_mostrado) return dialogo_mostrado(suceso);
     anota(linea(suceso));
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "tests/support/soporte.h"
 
@@ -95,6 +97,46 @@ TEST(fija_cursor, FormaActualEHistoria) {
     EXPECT_EQ(sp::cursores(), (std::vector<int>{2013, 6, 2008, 0}));
     sp::reinicia();
     EXPECT_TRUE(sp::cursores().empty());
+}
+
+// A run of hours writes status texts and cursor shapes without end (several per analysis of an
+// optimisation) and may answer a box per warning: the transcript, the cursor history and the boxes keep
+// the newest entries, in order, within a bound instead of growing with the run.
+TEST(transcripcion, UnaCorridaLargaGuardaLoUltimoSinCrecerSinFin) {
+    prueba::reinicia_todo();
+    constexpr int kVeces = 300'000;
+    for (int i = 1; i <= kVeces; ++i) {
+        kit::barra_estado_texto(0, "paso " + std::to_string(i));
+        kit::fija_cursor(i % 2 == 0 ? kit::kCursorFlecha : 2013);
+    }
+    const std::vector<std::string>& t = sp::transcripcion();
+    EXPECT_GE(t.size(), 65'536u);
+    EXPECT_LE(t.size(), 2u * 65'536u);
+    ASSERT_GE(t.size(), 1'000u);
+    // the newest lines in the order they were written, up to the last status text
+    int anterior = 0;
+    for (std::size_t k = t.size() - 1'000; k < t.size(); ++k)
+        if (const std::size_t p = t[k].find("paso "); p != std::string::npos) {
+            const int n = std::stoi(t[k].substr(p + 5));
+            EXPECT_EQ(anterior == 0 ? n : anterior + 1, n);
+            anterior = n;
+        }
+    EXPECT_EQ(anterior, kVeces);
+    const std::vector<int>& c = sp::cursores();
+    EXPECT_GE(c.size(), 65'536u);
+    EXPECT_LE(c.size(), 2u * 65'536u);
+    EXPECT_EQ(c.back(), kit::kCursorFlecha);
+    EXPECT_EQ(c[c.size() - 2], 2013);
+    sp::reinicia();
+    EXPECT_TRUE(sp::transcripcion().empty());
+    // the boxes answered by default, one per warning of a long run
+    constexpr int kCajas = 2 * 65'536 + 10;
+    for (int i = 1; i <= kCajas; ++i) kit::caja_mensaje(0, kit::kIconoAtencion, 1, std::to_string(i), "Aviso");
+    EXPECT_GE(sp::cajas().size(), 65'536u);
+    EXPECT_LE(sp::cajas().size(), 2u * 65'536u);
+    EXPECT_EQ(sp::cajas().back().texto, std::to_string(kCajas));
+    EXPECT_EQ(sp::cajas().front().texto, std::to_string(kCajas - static_cast<int>(sp::cajas().size()) + 1));
+    sp::reinicia();
 }
 
 TEST(fija_color_paleta, SerieDeEntradas) {
