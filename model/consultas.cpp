@@ -210,185 +210,249 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
     if (e >= 1 && !del_modelo && !fila()) return;
     Tabla<std::int32_t> te;
     Tabla<double> td;
+    // The whole row of a set's or a material's values: the count of columns, then the values.
+    auto fila_entera = [&](TablaConsulta cual, std::int32_t numero) {
+        if (!busca(cual, numero, td) || !cabe(entero, 1) || !cabe(real, static_cast<std::size_t>(td.columnas)))
+            return;
+        entero[0] = td.columnas;
+        for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(numero, c);
+    };
 
-    if (w == W("TIPA")) {
-        if (!vect) {
-            if (!cabe(entero, 1) || !cabe(texto, 1)) return;
-            entero[0] = x.clase;
-            texto[0] = x.palabra;
-            return;
-        }
-        const auto n = static_cast<std::size_t>(infe.filas);
-        if (!cabe(entero, n) || !cabe(texto, n)) return;
-        double r = 0.0;
-        for (std::int32_t i = 1; i <= infe.filas; ++i) {
-            const auto k = static_cast<std::size_t>(i - 1);
-            if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
-        }
-    } else if (w == W("CKVP")) {
-        if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
-        for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
-    } else if (nne) {
+    if (nne) {
         if (cabe(entero, 1)) entero[0] = x.nne;
-    } else if (w == W("NUDS")) {
-        if (vect) {
-            if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne))) return;
-            for (int k = 1; k <= x.nne; ++k)
-                for (int i = 1; i <= infe.filas; ++i)
-                    entero[static_cast<std::size_t>((k - 1) * infe.filas + i - 1)] = infe(i, k);
-            return;
-        }
-        if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
-        for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
-    } else if (w == W("LONG") || w == W("AREA")) {
-        if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
-            real[0] = td.v[static_cast<std::size_t>(e - 1)];
-    } else if (w == W("LIBE")) {
-        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
-        entero[0] = te(e, 1);
-        entero[1] = te(e, 2);
-    } else if (w == W("LIBI") || w == W("LIBJ")) {
-        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
-        std::int32_t codigo = te(e, w == W("LIBI") ? 1 : 2);
-        std::string digitos;
-        for (std::size_t d = 0; d < kPlazas.size(); ++d)
-            if (codigo >= kPlazas[d]) {
-                digitos += static_cast<char>('1' + d);
-                codigo -= kPlazas[d];
+        return;
+    }
+    switch (w) {
+        case W("TIPA"): {
+            if (!vect) {
+                if (!cabe(entero, 1) || !cabe(texto, 1)) return;
+                entero[0] = x.clase;
+                texto[0] = x.palabra;
+                return;
             }
-        digitos.resize(8, ' ');
-        texto[0] = std::string_view(digitos).substr(0, 4);
-        texto[1] = std::string_view(digitos).substr(4, 4);
-    } else if (w == W("NE  ")) {
-        if (cabe(entero, 1)) entero[0] = infe.filas;
-    } else if (w == W("KMES")) {
-        if (fila() && cabe(entero, 1)) infe(e, x.nne + 1) = entero[0];
-    } else if (w == W("KGRU")) {
-        double r = 0.0;
-        store::Texto<4> t;
-        if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
-    } else if (w == W("KMAT")) {
-        if (cabe(entero, 1)) entero[0] = x.km;
-    } else if (w == W("KPG ")) {
-        if (cabe(entero, 1)) entero[0] = x.kpg;
-    } else if (w == W("KPD ") || w == W("KDKG")) {
-        if (!cabe(entero, 1)) return;
-        if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
-            std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
-            lineas[1] =
-                con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) + con_numero("   npd=", x.npd);
-            store::AVISOSL("IFAVS", lineas, 60, 2);
+            const auto n = static_cast<std::size_t>(infe.filas);
+            if (!cabe(entero, n) || !cabe(texto, n)) return;
+            double r = 0.0;
+            for (std::int32_t i = 1; i <= infe.filas; ++i) {
+                const auto k = static_cast<std::size_t>(i - 1);
+                if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
+            }
+            break;
         }
-        entero[0] = x.kpd;
-    } else if (w == W("KGKD")) {
-        if (!cabe(entero, 1)) return;
-        if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
-        const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
-        if (kg < 1 || kg > estado_modelo.NPG)
-            return falla_orden(
-                x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
-                                               con_numero("   npg=", estado_modelo.NPG)});
-        entero[0] = kg;
-    } else if (w == W("IDSL")) {
-        if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 3);
-    } else if (w == W("INFD")) {
-        if (vect) {
-            if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
-            for (int i = 1; i <= infe.filas; ++i)
-                entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
-            return;
+        case W("CKVP"): {
+            if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
+            for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
+            break;
         }
-        if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
-    } else if (w == W("TIPE")) {
-        if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(TablaConsulta::icard);
-        const std::int32_t t = infe(e, x.nne + 4);
-        entero[0] = te.fila(t) ? te(t, 1) : 0;
-    } else if (w == W("TIPP")) {
-        Tabla<store::Texto<4>> tipp;
-        if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
-            texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
-    } else if (w == W("GAMA") || w == W("PERF")) {
-        Tabla<store::Texto<8>> epre;
-        if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
-        const std::string_view s = epre(x.kpg, w == W("GAMA") ? 1 : 2).vista();
-        texto[0] = s.substr(0, 4);
-        texto[1] = s.substr(4, 4);
-        texto[2] = "    ";
-    } else if (w == W("SIGT") || w == W("SIGC") || w == W("SigP")) {
-        // tested before the column tables: the restriction step asks these of every bar
-        if (!cabe(real, 1)) return;
-        const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
-        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
-            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
-        } else if (busca(TablaConsulta::prom, x.km, td)) {
-            real[0] = td(x.km, k == 2 ? 7 : 6);
+        case W("NUDS"): {
+            if (vect) {
+                if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne)))
+                    return;
+                for (int k = 1; k <= x.nne; ++k)
+                    for (int i = 1; i <= infe.filas; ++i)
+                        entero[static_cast<std::size_t>((k - 1) * infe.filas + i - 1)] = infe(i, k);
+                return;
+            }
+            if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
+            for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
+            break;
         }
-    } else if (w == W("PROE")) {
-        if (!busca(TablaConsulta::proe, x.kpg, td) || !cabe(entero, 1) ||
-            !cabe(real, static_cast<std::size_t>(td.columnas)))
-            return;
-        entero[0] = td.columnas;
-        for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.kpg, c);
-    } else if (const int c = columna_de(kColumnasSeccion, w); c > 0) {
-        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
-    } else if (const int cg = columna_de(kColumnasGiro, w); cg > 0) {
-        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
-            real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
-    } else if (w == W("ESPB")) {
-        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
-    } else if (w == W("PROM")) {
-        if (!busca(TablaConsulta::prom, x.km, td) || !cabe(entero, 1) ||
-            !cabe(real, static_cast<std::size_t>(td.columnas)))
-            return;
-        entero[0] = td.columnas;
-        for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(x.km, c);
-    } else if (w == W("TIPM") || w == W("CALM")) {
-        Tabla<store::Texto<12>> mats;
-        if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
-        const std::string_view s = mats(x.km, w == W("TIPM") ? 1 : 2).vista();
-        for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
-    } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
-        if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
-    } else if (w == W("NTOR")) {
-        if (!cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(TablaConsulta::ntor);
-        if (!te.hay) {
-            entero[0] = 0;
-        } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
-            falla_orden(x, {con_numero(msj::kNtorElemento, e, msj::kNtorSuperior),
-                            con_numero(msj::kNtorComponentes, infe.filas, " *")});
-        } else {
-            entero[0] = te.v[static_cast<std::size_t>(e - 1)];
+        case W("LONG"):
+        case W("AREA"): {
+            if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
+                real[0] = td.v[static_cast<std::size_t>(e - 1)];
+            break;
         }
-    } else if (w == W("DTOR") || w == W("BPER") || w == W("EPER")) {
-        if (!cabe(real, 1)) return;
-        const TablaConsulta cual = w == W("DTOR")   ? TablaConsulta::dtor
-                                   : w == W("BPER") ? TablaConsulta::bper
-                                                 : TablaConsulta::eper;
-        td = tabla<double>(cual);
-        if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
-            return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
-        if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
-            input::registra_err({msj::kErrorErr});
-            input::registra_err({msj::kRelacionError});
-            input::registra_err({std::string_view("  kpg= "), x.kpg, std::string_view("   kpd="), x.kpd,
-                                 std::string_view("   npd="), x.npd});
-            return falla_orden(x, {});
+        case W("LIBE"): {
+            if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
+            entero[0] = te(e, 1);
+            entero[1] = te(e, 2);
+            break;
         }
-        real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
-    } else if (w == W("EMAT")) {
-        if (!fila() || !cabe(entero, 1)) return;
-        te = tabla<std::int32_t>(TablaConsulta::ie01);
-        const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
-                       static_cast<std::size_t>(e - 1);
-        if (!te.hay) return falla_falta(x, kIe01);
-        if (k >= te.v.size()) return falla_rango(x, e);
-        infe(e, x.nne + 1) = entero[0];
-        te.v[k] = entero[0];
-    } else {
-        falla_orden(x, {msj::kEnInformacion,
-                        std::string(msj::kOrden) + std::string(o.vista()) + std::string(msj::kNoValida)});
+        case W("LIBI"):
+        case W("LIBJ"): {
+            if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
+            std::int32_t codigo = te(e, w == W("LIBI") ? 1 : 2);
+            std::string digitos;
+            for (std::size_t d = 0; d < kPlazas.size(); ++d)
+                if (codigo >= kPlazas[d]) {
+                    digitos += static_cast<char>('1' + d);
+                    codigo -= kPlazas[d];
+                }
+            digitos.resize(8, ' ');
+            texto[0] = std::string_view(digitos).substr(0, 4);
+            texto[1] = std::string_view(digitos).substr(4, 4);
+            break;
+        }
+        case W("NE  "): {
+            if (cabe(entero, 1)) entero[0] = infe.filas;
+            break;
+        }
+        case W("KMES"): {
+            if (fila() && cabe(entero, 1)) infe(e, x.nne + 1) = entero[0];
+            break;
+        }
+        case W("KGRU"): {
+            double r = 0.0;
+            store::Texto<4> t;
+            if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
+            break;
+        }
+        case W("KMAT"): {
+            if (cabe(entero, 1)) entero[0] = x.km;
+            break;
+        }
+        case W("KPG "): {
+            if (cabe(entero, 1)) entero[0] = x.kpg;
+            break;
+        }
+        case W("KPD "):
+        case W("KDKG"): {
+            if (!cabe(entero, 1)) return;
+            if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
+                std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
+                lineas[1] = con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) +
+                            con_numero("   npd=", x.npd);
+                store::AVISOSL("IFAVS", lineas, 60, 2);
+            }
+            entero[0] = x.kpd;
+            break;
+        }
+        case W("KGKD"): {
+            if (!cabe(entero, 1)) return;
+            if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
+            const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
+            if (kg < 1 || kg > estado_modelo.NPG)
+                return falla_orden(
+                    x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
+                                                   con_numero("   npg=", estado_modelo.NPG)});
+            entero[0] = kg;
+            break;
+        }
+        case W("IDSL"): {
+            if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 3);
+            break;
+        }
+        case W("INFD"): {
+            if (vect) {
+                if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
+                for (int i = 1; i <= infe.filas; ++i)
+                    entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
+                return;
+            }
+            if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
+            break;
+        }
+        case W("TIPE"): {
+            if (!fila() || !cabe(entero, 1)) return;
+            te = tabla<std::int32_t>(TablaConsulta::icard);
+            const std::int32_t t = infe(e, x.nne + 4);
+            entero[0] = te.fila(t) ? te(t, 1) : 0;
+            break;
+        }
+        case W("TIPP"): {
+            Tabla<store::Texto<4>> tipp;
+            if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
+                texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
+            break;
+        }
+        case W("GAMA"):
+        case W("PERF"): {
+            Tabla<store::Texto<8>> epre;
+            if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
+            const std::string_view s = epre(x.kpg, w == W("GAMA") ? 1 : 2).vista();
+            texto[0] = s.substr(0, 4);
+            texto[1] = s.substr(4, 4);
+            texto[2] = "    ";
+            break;
+        }
+        case W("SIGT"):
+        case W("SIGC"):
+        case W("SigP"): {
+            // tested before the column tables: the restriction step asks these of every bar
+            if (!cabe(real, 1)) return;
+            const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
+            if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
+                if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+            } else if (busca(TablaConsulta::prom, x.km, td)) {
+                real[0] = td(x.km, k == 2 ? 7 : 6);
+            }
+            break;
+        }
+        case W("PROE"):
+            fila_entera(TablaConsulta::proe, x.kpg);
+            break;
+        case W("ESPB"): {
+            if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
+            break;
+        }
+        case W("PROM"):
+            fila_entera(TablaConsulta::prom, x.km);
+            break;
+        case W("TIPM"):
+        case W("CALM"): {
+            Tabla<store::Texto<12>> mats;
+            if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
+            const std::string_view s = mats(x.km, w == W("TIPM") ? 1 : 2).vista();
+            for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
+            break;
+        }
+        case W("NTOR"): {
+            if (!cabe(entero, 1)) return;
+            te = tabla<std::int32_t>(TablaConsulta::ntor);
+            if (!te.hay) {
+                entero[0] = 0;
+            } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
+                falla_orden(x, {con_numero(msj::kNtorElemento, e, msj::kNtorSuperior),
+                                con_numero(msj::kNtorComponentes, infe.filas, " *")});
+            } else {
+                entero[0] = te.v[static_cast<std::size_t>(e - 1)];
+            }
+            break;
+        }
+        case W("DTOR"):
+        case W("BPER"):
+        case W("EPER"): {
+            if (!cabe(real, 1)) return;
+            const TablaConsulta cual = w == W("DTOR")   ? TablaConsulta::dtor
+                                       : w == W("BPER") ? TablaConsulta::bper
+                                                        : TablaConsulta::eper;
+            td = tabla<double>(cual);
+            if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
+                return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
+            if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
+                input::registra_err({msj::kErrorErr});
+                input::registra_err({msj::kRelacionError});
+                input::registra_err({std::string_view("  kpg= "), x.kpg, std::string_view("   kpd="), x.kpd,
+                                     std::string_view("   npd="), x.npd});
+                return falla_orden(x, {});
+            }
+            real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
+            break;
+        }
+        case W("EMAT"): {
+            if (!fila() || !cabe(entero, 1)) return;
+            te = tabla<std::int32_t>(TablaConsulta::ie01);
+            const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
+                           static_cast<std::size_t>(e - 1);
+            if (!te.hay) return falla_falta(x, kIe01);
+            if (k >= te.v.size()) return falla_rango(x, e);
+            infe(e, x.nne + 1) = entero[0];
+            te.v[k] = entero[0];
+            break;
+        }
+        default:
+            if (const int c = columna_de(kColumnasSeccion, w); c > 0) {
+                if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
+            } else if (const int cg = columna_de(kColumnasGiro, w); cg > 0) {
+                if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
+                    real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
+            } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
+                if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
+            } else {
+                falla_orden(x, {msj::kEnInformacion, std::string(msj::kOrden) + std::string(o.vista()) +
+                                                         std::string(msj::kNoValida)});
+            }
     }
 }
 
