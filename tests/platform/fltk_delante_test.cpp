@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -102,6 +103,16 @@ int altura(Fl_Window* v) {
     return r;
 }
 
+// Where a window's client area is on the screen, as the X server has it: the place FLTK keeps for a
+// window lags the window manager's events while it frames the window (a slow dialog can read 0,0 for a
+// while after it showed at its real place).
+std::pair<int, int> en_pantalla(Fl_Window* v) {
+    int x = 0, y = 0;
+    Window hijo = 0;
+    XTranslateCoordinates(fl_display, fl_xid(v), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &hijo);
+    return {x, y};
+}
+
 // Whether every grid of a window shows each column at least as wide as its widest text (its header or a
 // cell, measured in the grids' font) and the row headers as wide as their labels.
 bool columnas_medidas(Fl_Window* v, const std::vector<kit::IdRejilla>& rejillas) {
@@ -132,8 +143,10 @@ void examina(Fl_Window* v) {
     Window padre = 0;
     x.transitoria = XGetTransientForHint(fl_display, fl_xid(v), &padre) != 0 && padre == fl_xid(marco);
     x.encima = altura(v) > altura(marco) && altura(marco) >= 0;
-    const int dx = (v->x() + v->w() / 2) - (marco->x() + marco->w() / 2);
-    const int dy = (v->y() + v->h() / 2) - (marco->y() + marco->h() / 2);
+    const auto [vx, vy] = en_pantalla(v);
+    const auto [mx, my] = en_pantalla(marco);
+    const int dx = (vx + v->w() / 2) - (mx + marco->w() / 2);
+    const int dy = (vy + v->h() / 2) - (my + marco->h() / 2);
     x.centrada = kOrdenes[sesion.siguiente - 1].colocada || (std::abs(dx) <= 40 && std::abs(dy) <= 40);
     x.columnas_medidas = columnas_medidas(v, kOrdenes[sesion.siguiente - 1].rejillas);
     if (!(x.transitoria && x.encima && x.centrada && x.columnas_medidas))
