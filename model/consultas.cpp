@@ -212,7 +212,8 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
     Tabla<double> td;
     // The whole row of a set's or a material's values: the count of columns, then the values.
     auto fila_entera = [&](TablaConsulta cual, std::int32_t numero) {
-        if (!busca(cual, numero, td) || !cabe(entero, 1) || !cabe(real, static_cast<std::size_t>(td.columnas)))
+        if (!busca(cual, numero, td) || !cabe(entero, 1) ||
+            !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(numero, c);

@@ -134,7 +134,8 @@ std::filesystem::path ruta_de(std::string_view nombre) {
 // name when the name is no link (one lstat); relative paths, names "." and "..", links and folders that
 // cannot be read are resolved whole. ec: the resolution's failure. existe (when given): whether the file
 // exists (for a link, what it names), told by the lstat where it can tell.
-std::filesystem::path canonica_de(const std::filesystem::path& ruta, std::error_code& ec, bool* existe = nullptr) {
+std::filesystem::path canonica_de(const std::filesystem::path& ruta, std::error_code& ec,
+                                  bool* existe = nullptr) {
     ec.clear();
     auto entera = [&] {
         if (existe != nullptr) {

@@ -131,7 +131,8 @@ TEST(transcripcion, UnaCorridaLargaGuardaLoUltimoSinCrecerSinFin) {
     EXPECT_TRUE(sp::transcripcion().empty());
     // the boxes answered by default, one per warning of a long run
     constexpr int kCajas = 2 * 65'536 + 10;
-    for (int i = 1; i <= kCajas; ++i) kit::caja_mensaje(0, kit::kIconoAtencion, 1, std::to_string(i), "Aviso");
+    for (int i = 1; i <= kCajas; ++i)
+        kit::caja_mensaje(0, kit::kIconoAtencion, 1, std::to_string(i), "Aviso");
     EXPECT_GE(sp::cajas().size(), 65'536u);
     EXPECT_LE(sp::cajas().size(), 2u * 65'536u);
     EXPECT_EQ(sp::cajas().back().texto, std::to_string(kCajas));
