@@ -210,6 +210,10 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
     if (e >= 1 && !del_modelo && !fila()) return;
     Tabla<std::int32_t> te;
     Tabla<double> td;
+    // A text of 8 or 12 characters as the three words of the answer (blanks past its end).
+    auto tres_palabras = [&](std::string_view s) {
+        for (std::size_t k = 0; k < 3; ++k) texto[k] = s.substr(std::min(4 * k, s.size()), 4);
+    };
     // The whole row of a set's or a material's values: the count of columns, then the values.
     auto fila_entera = [&](TablaConsulta cual, std::int32_t numero) {
         if (!busca(cual, numero, td) || !cabe(entero, 1) ||
@@ -361,16 +365,12 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         case W("PERF"): {
             Tabla<store::Texto<8>> epre;
             if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
-            const std::string_view s = epre(x.kpg, w == W("GAMA") ? 1 : 2).vista();
-            texto[0] = s.substr(0, 4);
-            texto[1] = s.substr(4, 4);
-            texto[2] = "    ";
+            tres_palabras(epre(x.kpg, w == W("GAMA") ? 1 : 2).vista());
             break;
         }
         case W("SIGT"):
         case W("SIGC"):
         case W("SigP"): {
-            // tested before the column tables: the restriction step asks these of every bar
             if (!cabe(real, 1)) return;
             const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
             if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
@@ -394,8 +394,7 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         case W("CALM"): {
             Tabla<store::Texto<12>> mats;
             if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
-            const std::string_view s = mats(x.km, w == W("TIPM") ? 1 : 2).vista();
-            for (std::size_t w = 0; w < 3; ++w) texto[w] = s.substr(4 * w, 4);
+            tres_palabras(mats(x.km, w == W("TIPM") ? 1 : 2).vista());
             break;
         }
         case W("NTOR"): {
