@@ -84,6 +84,7 @@ struct TrabajoFactorizacion {
     std::array<BuferBanda, 2> paneles, escalados;
     std::vector<BuferBanda> teselas;
     BuferBanda ventana;
+    BuferBanda diagonal;  // the assembled diagonal of every equation (relative pivot test)
 };
 extern TrabajoFactorizacion trabajo_factorizacion;
 

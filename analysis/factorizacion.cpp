@@ -52,6 +52,7 @@ struct Panel {
     int w = 0;              // its columns
     int M = 0;              // its rows: w, then the M - w rows below it that the profile reaches
     std::vector<double> f;  // per column: the pivot d when good, 0 when bad (it updates nothing)
+    std::span<const double> a0;  // per column: its equation's assembled diagonal coefficient
 };
 
 // The factorisation of one block in progress: its buffer, its window past the block, sizes, bad pivots
@@ -64,6 +65,8 @@ struct Bloque {
     int ext = 0;                     // window rows past the block within the matrix: min(NBANDA - 1, left)
     int nb = 1;                      // NBANDA
     int base = 0;                    // equations before it
+    double referencia = 0.0;         // the pivot reference (absolute)
+    std::span<const double> a0;      // the assembled diagonal of every equation of the matrix
     std::vector<char> malo;          // per row: the pivot was bad
     std::vector<std::int32_t> loco;  // LOCO of its window (1-based rows)
     int informes = 0;                // pivot reports of its own rows so far
@@ -112,12 +115,20 @@ void calcula_loco(Bloque& q, int ventana, EquipoHilos& equipo) {
     }
 }
 
-// A bad pivot: the report, while the phase has reports left.
+// pivote_malo: a pivot below the reference, below kPerdidaPivote times its assembled diagonal a0, or not
+// a number.
+bool pivote_malo(double d, double a0, double referencia) {
+    return !(d >= referencia && d >= kPerdidaPivote * a0);
+}
+
+// A bad pivot: the report, while the phase has reports left; one that passed the reference but lost
+// its diagonal is reported with that diagonal.
 void informa_pivote(const Bloque& q, int j, double pivote, int& informes, int& estado) {
     estado = 2;
     if (informes >= kMaxInformesPivoteBloque) return;
     ++informes;
-    static_cast<void>(mNudoGDLL(pivote, j + 1, q.b, q.base + j + 1));
+    const double a0 = q.a0[static_cast<std::size_t>(q.base + j)];
+    static_cast<void>(mNudoGDLL(pivote, j + 1, q.b, q.base + j + 1, pivote >= q.referencia ? a0 : 0.0));
 }
 
 // The bad pivot j (already factorised) again for every row K (block rows kmin..kmax) whose column holds
@@ -127,6 +138,13 @@ void informa_filas(const Bloque& q, int j, int kmin, int kmax, int& informes, in
     for (int K = std::max(kmin, j + 1); K <= std::min(kmax, j + q.nb - 1); ++K)
         if (q.A[static_cast<std::size_t>(j) * q.nb + (K - j)] != 0.0)
             informa_pivote(q, j, pivote, informes, estado);
+}
+
+// The assembled diagonal of a block's rows (equations base + 1..), taken as the block is first read,
+// before any pivot reduces it: the reference of the relative pivot test.
+void guarda_diagonal(std::span<const double> bloque, int base, int filas, int nb, std::span<double> a0) {
+    for (int r = 0; r < filas; ++r)
+        a0[static_cast<std::size_t>(base + r)] = bloque[static_cast<std::size_t>(r) * static_cast<std::size_t>(nb)];
 }
 
 std::string texto_avance(std::string_view fase, int b, int nbloqs, int fila, int filas) {
@@ -170,15 +188,15 @@ void devuelve_panel(Bloque& q, const Panel& pn) {
 // its column as it is (the reduced coefficients, not divided) and updates nothing; a good one updates
 // the later columns of the group, then its column becomes l = u / d.
 void columnas_hoja(Panel& pn, int c0, int c1, double referencia, double& pivmin,
-                   const std::function<void(int)>& pivote_malo) {
+                   const std::function<void(int)>& informa) {
     const int M = pn.M;
     for (int j = c0; j < c1; ++j) {
         double* __restrict cj = pn.P.data() + static_cast<std::ptrdiff_t>(j) * M;
         const double d = cj[j];
         pivmin = std::min(pivmin, d);
-        if (d < referencia) {
+        if (pivote_malo(d, pn.a0[static_cast<std::size_t>(j)], referencia)) {
             pn.f[static_cast<std::size_t>(j)] = 0.0;
-            pivote_malo(j);
+            informa(j);
             continue;
         }
         pn.f[static_cast<std::size_t>(j)] = d;
@@ -207,18 +225,18 @@ void escala_columnas(Panel& pn, int c0, int n, int r0) {
 // L D L^T of the panel's columns c0..c1-1 over all its rows, by halves: the left half, its update of the
 // right half (one matrix product), the right half.
 void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pivmin,
-                        const std::function<void(int)>& pivote_malo) {
-    if (c1 - c0 <= kColumnasHoja) return columnas_hoja(pn, c0, c1, referencia, pivmin, pivote_malo);
+                        const std::function<void(int)>& informa) {
+    if (c1 - c0 <= kColumnasHoja) return columnas_hoja(pn, c0, c1, referencia, pivmin, informa);
     const int h = (c1 - c0) / 2 / 8 * 8 + 8;  // a multiple of 8, less than c1 - c0
     const int r0 = c0 + h, M = pn.M;
-    factoriza_columnas(pn, c0, r0, referencia, pivmin, pivote_malo);
+    factoriza_columnas(pn, c0, r0, referencia, pivmin, informa);
     escala_columnas(pn, c0, h, r0);
     const int nr = M - r0;
     double* P = pn.P.data();
     cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, c1 - r0, h, -1.0, pn.W.data(), nr,
                 P + static_cast<std::ptrdiff_t>(c0) * M + r0, M, 1.0,
                 P + static_cast<std::ptrdiff_t>(r0) * M + r0, M);
-    factoriza_columnas(pn, r0, c1, referencia, pivmin, pivote_malo);
+    factoriza_columnas(pn, r0, c1, referencia, pivmin, informa);
 }
 
 // The panel's update of the window rows below it, T -= W L^T (lower triangle of the rows p+w..p+M-1),
@@ -287,6 +305,7 @@ void prepara_panel(Bloque& q, Panel& pn, int p, double referencia, double& pivmi
     pn.w = std::min(kPanelPivotes, q.filas - p);
     pn.M = filas_panel(q, p, pn.w);
     pn.f.assign(static_cast<std::size_t>(pn.w), 0.0);
+    pn.a0 = q.a0.subspan(static_cast<std::size_t>(q.base + p), static_cast<std::size_t>(pn.w));
     copia_panel(q, pn);
     factoriza_columnas(pn, 0, pn.w, referencia, pivmin, [&](int jj) {
         const int j = p + jj;
@@ -419,12 +438,14 @@ int nudo_gdl(int ecuacion, int& etiqueta, int& gdl) {
 // mNudoGDLL = Nudo y GDL Local: the report of a bad pivot.
 //   pivote [in] the pivot; ecuacion_bloque, bloque [in] its row in its block and the block (1-based);
 //   ecuacion [in] its global equation
+//   diagonal [in] > 0: the pivot passed the reference but lost almost all of this assembled diagonal
+//                 coefficient, and the pivot line says so; 0: it is below the reference
 // Store:   reads NUDI and NECU (current prefix).
 // Blocks:  reads IMSAN1; EstadoFactorizacion.mensajes_errores (IFERR reports counted, none after 100).
 // Returns: 0 done; 1 NUDI or NECU missing (that message shown instead).
 // Notes:   mode SEGUIR while IMSAN1 is not 0, else IFERR (errors file only). A node not found is shown
 //          as 0 with a blank degree of freedom.
-int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion) {
+int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, double diagonal) {
     const bool al_archivo = store::estado_auxiliar.IMSAN1 == 0;
     if (al_archivo && estado_factorizacion.mensajes_errores >= kMaxMensajesPivoteErrores) return 0;
     const std::string_view modo = al_archivo ? "IFERR" : "SEGUIR";
@@ -440,7 +461,8 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion) {
     }
     auto& l = store::texto_mensajes.lineas;
     l[1] = msj::kPivoteError;
-    l[2] = std::string(msj::kPivote) + fileio::edita_1pe(pivote, 12, 3) + ")";
+    l[2] = std::string(msj::kPivote) + fileio::edita_1pe(pivote, 12, 3) + ")" +
+           (diagonal > 0.0 ? std::string(msj::kCasiNulo) + fileio::edita_1pe(diagonal, 12, 3) + ")" : std::string());
     l[3] = std::string(msj::kEcuacion) + fileio::edita_i(ecuacion, 6) + std::string(msj::kGlobal) +
            fileio::edita_i(ecuacion_bloque, 6) + std::string(msj::kDelBloque) + fileio::edita_i(bloque, 4);
     l[4] = std::string(msj::kCorresponde) + std::string(gdl >= 1 ? kNombresGdl[gdl - 1] : "  ") +
@@ -479,6 +501,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
     BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;  // E: the window rows past the block
     ventana_siguiente.resize(static_cast<std::size_t>(std::min(nb - 1, m.NEQ)) * nb);
+    BuferBanda& diagonal = trabajo_factorizacion.diagonal;
+    diagonal.resize(static_cast<std::size_t>(m.NEQ));
     fileio::PiezaMemoria actual, siguiente;  // several blocks: the block being factorised, a following one
     const std::size_t valores = static_cast<std::size_t>(neqb) * nb;
     if (varios) {
@@ -488,13 +512,18 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
                                      std::string(msj::kParaBloque) + fileio::edita_i(1, 4),
                                  estado);
     }
+    const auto filas_bloque = [&](int b) { return b < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1); };
+    guarda_diagonal(varios ? actual.como<double>(valores) : std::span<const double>(buferes_banda.Kred), 0,
+                    filas_bloque(1), nb, diagonal);
     for (int b = 1; b <= nbloqs; ++b) {
         Bloque q;
         q.A = varios ? actual.como<double>(valores) : std::span<double>(buferes_banda.Kred);
         q.b = b;
         q.nb = nb;
         q.base = (b - 1) * neqb;
-        q.filas = b < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1);
+        q.referencia = referencia;
+        q.a0 = diagonal;
+        q.filas = filas_bloque(b);
         q.ext = std::min(nb - 1, m.NEQ - q.base - q.filas);
         q.E = std::span(ventana_siguiente.data(), static_cast<std::size_t>(q.ext) * nb);
         std::ranges::fill(q.E, 0.0);
@@ -513,7 +542,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
                                                std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
                                                    fileio::edita_i(aux2, 4),
                                                estado);
-            const int filas_b = B < nbloqs ? neqb : m.NEQ - neqb * (nbloqs - 1);
+            const int filas_b = filas_bloque(B);
+            if (de_ribl) guarda_diagonal(siguiente.como<double>(valores), (B - 1) * neqb, filas_b, nb, diagonal);
             if (!bloque_siguiente(q, siguiente.como<double>(valores), (B - b) * neqb, filas_b, estado)) return 0;
             if (e > 1)
                 if (const int ios = escribe_bloque(aux2, siguiente); ios != 0)

@@ -10,7 +10,16 @@
 //   following blocks are reached by the band of one block.
 // - LOCO(k), k = 1..NEQB + NBANDA - 1: the block row (1-based) that holds the top of the profile of the
 //   window's column k: the first row i of the block with a non-zero a(i, k), never below min(k, rows).
-// - A pivot below EstadoNoLineal.tol_pivote (1.0e-14, absolute) is bad; 1.0e-14 itself is accepted.
+// - A pivot is bad when it is below EstadoNoLineal.tol_pivote (1.0e-14, absolute; 1.0e-14 itself is
+//   accepted), below kPerdidaPivote times its equation's assembled diagonal coefficient a(K, K), or not a
+//   number. The relative test catches a mechanism whose mode does not lie on the global axes: elimination
+//   then leaves, instead of an exact 0, the rounding residue of a(K, K) - sum of the products of its
+//   column, about g eps a(K, K) (eps = 1.1e-16, g the products of the column and their growth through the
+//   near-singular rows before it: 1e-16 to 3e-12 of the diagonal in the mechanisms of the tests), and a
+//   division by it gives displacements of 1e11 m. A genuine pivot of that size keeps only what the
+//   residue leaves of its digits: at 1e-11 of its diagonal, with g eps ~ 1e-13, two digits at most, so
+//   below it the quotient means nothing. Stable models keep more: a millionfold contrast of stiffness
+//   gives pivots down to 1.3e-10 of their diagonals (three digits left), above the threshold.
 // - Method: right-looking, by panels of kPanelPivotes pivots. A panel (its columns of L over the rows
 //   its profile reaches) is copied densely and factorised by halves, each half's update of the next
 //   being one matrix product (BLAS dgemm); its update of the rows below it, T -= (L D) L^T, is a set
@@ -27,6 +36,7 @@
 namespace analysis {
 
 inline constexpr int kPanelPivotes = 128;      // pivots per panel of the factorisation
+inline constexpr double kPerdidaPivote = 1e-11;  // a pivot below this fraction of its assembled diagonal: bad
 inline constexpr int kIntervaloAvance = 5000;  // items between two progress reports (status bar, messages)
 
 // The pivot messages written to the errors file only (IMSAN1 off) while the program runs.
@@ -53,6 +63,7 @@ inline constexpr std::string_view kUnidadIostat = "   (unidad:";     // unit ", 
 // Pivot report (mNudoGDLL): four lines of 80 characters
 inline constexpr std::string_view kPivoteError = "** ERROR ** En la triangularización de la matriz de rigidez";
 inline constexpr std::string_view kPivote = "   Pivote <= 0 (";                // + 1PE12.3 + ")"
+inline constexpr std::string_view kCasiNulo = " casi nulo frente a su diagonal (";  // + 1PE12.3 + ")"
 inline constexpr std::string_view kEcuacion = "   Ecuación";                     // + I6 + kGlobal
 inline constexpr std::string_view kGlobal = " global. Ecuación";              // + I6 + kDelBloque + I4
 inline constexpr std::string_view kDelBloque = " del bloque";
@@ -75,8 +86,9 @@ struct UnidadesFactorizacion {
 };
 [[nodiscard]] int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int informe,
                                     int& estado);
-// mNudoGDLL = Nudo y GDL Local: the four-line report of a bad pivot naming its node and degree of freedom.
-[[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion);
+// mNudoGDLL = Nudo y GDL Local: the four-line report of a bad pivot naming its node and degree of freedom;
+// a diagonal > 0 says the pivot is almost zero against that assembled diagonal.
+[[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, double diagonal = 0.0);
 // nudo_gdl: the node label and the degree of freedom (1..6) of an equation; 0 and 0 when none has it;
 // returns 0 done, 1 NUDI or NECU missing (nothing written).
 [[nodiscard]] int nudo_gdl(int ecuacion, int& etiqueta, int& gdl);
