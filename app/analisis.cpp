@@ -392,8 +392,9 @@ void OrdenesEjecucion(int orden) {
 // design (the final one), its most violated restriction (the smallest value, negative when violated) and
 // the designs analysed by the order (a method without a design problem's objective, the isoline method:
 // the analyses alone).
-//   optimizacion [in] the last line is written
-// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis.
+//   optimizacion [in] the last line is written, unless an analysis failed in the command
+// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.kms,
+//          EstadoEjecucion.analisis_fallidos.
 // Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
 void InformaLote(bool optimizacion) {
     if (kit::backend() != kit::Backend::sin_pantalla) return;
@@ -412,7 +413,8 @@ void InformaLote(bool optimizacion) {
     for (const Salida& s : salidas)
         if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
             static_cast<void>(fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
-    if (!optimizacion) return;
+    // a design whose analysis failed (a mechanism) ended the method: it has no result to show
+    if (!optimizacion || analysis::estado_analisis.kms > estado_ejecucion.analisis_fallidos) return;
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
     control::ResumenDiseno r;
     if (control::resumen_diseno(r) != 0) {  // a method without a design problem's objective (isolines)

@@ -123,9 +123,10 @@ void BuclePrincipal() {
         switch (estado) {
             case 0: {
                 // a linear analysis inside the command (a design's evaluation too) that failed
-                const std::int32_t analisis_fallidos = analysis::estado_analisis.kms;
+                estado_ejecucion.analisis_fallidos = analysis::estado_analisis.kms;
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
-                if (analysis::estado_analisis.kms > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
+                if (analysis::estado_analisis.kms > estado_ejecucion.analisis_fallidos)
+                    store::anota_salida(store::kSalidaAnalisis);
                 // what a command wrote (listing, logs) is on disk before the user can look at it, and
                 // a file that could not be written is named at once
                 fileio::vacia_todo();

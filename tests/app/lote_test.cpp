@@ -510,6 +510,51 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
     EXPECT_NEAR(objetivo, evolucion, 1e-5 * std::abs(evolucion)) << salida;
 }
 
+// A design that an optimisation method drives into a mechanism (the two-bar truss loaded along its first
+// bar: the second carries nothing and its area falls to a lower bound of 1e-13 cm2) is a failed analysis
+// of that design: the method stops, the run ends with status 4 naming the node and degree of freedom, and
+// no "Optimización:" line follows, since there is no result to show. Stress ratio, the automatic design
+// (its mathematical programming runs NLPQL) and the approximate subproblems in the primal and the dual.
+TEST_F(Lote, AMechanismReachedByAnOptimisationIsAFailedAnalysisWithoutAResultLine) {
+    const fs::path datos = en_raiz(u8"Datos");
+    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_diseno.ptk");
+    modelo = prueba::cambia_linea(modelo, "3 0 -2100", "3 -1200 1600");
+    modelo = prueba::cambia_linea(modelo, "1 A 2 AREA 0.1 1.0 10.0", "1 A 2 AREA 1.0E-13 1.0 10.0");
+    prueba::escribe_archivo(datos / "mecanismo.ptk", modelo);
+    for (const char* guion : {"celosia_stress_ratio.guion", "opt_directo_nlpq.guion", "opt_aprox_primal.guion",
+                              "opt_aprox_dual.guion"}) {
+        SCOPED_TRACE(guion);
+        ASSERT_EQ(setenv("PONTREK_GUION", (prueba::instalacion() / "Datos" / guion).c_str(), 1), 0);
+        std::string error, salida;
+        const int estado = ejecuta_lote((datos / "mecanismo.ptk").string(), error, &salida);
+        ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+        EXPECT_EQ(estado, store::kSalidaAnalisis) << error;
+        EXPECT_NE(error.find("Corresponde al GDL DY del nudo      3"), std::string::npos) << error;
+        EXPECT_EQ(salida.find(" Optimización:"), std::string::npos) << salida;
+    }
+}
+
+// The example portal sliding on its feet fails its analysis (status 4) at the load and again on
+// "Analizar"; the maps of displacements and of forces asked for after it draw nothing from the failed
+// solution: each says that there are no results.
+TEST_F(Lote, AMechanismsMapsShowNoResults) {
+    const fs::path datos = en_raiz(u8"Datos");
+    prueba::escribe_archivo(datos / "desliza.ptk",
+                            prueba::cambia_linea(prueba::cambia_linea(portico(), "1 DX DY GZ", "1 DY GZ"),
+                                                 "4 DX DY GZ", "4 DY GZ"));
+    prueba::escribe_archivo(datos / "desliza.guion", "redraw\nmenu 40120\nmenu 40248\nmenu 40131\n");
+    ASSERT_EQ(setenv("PONTREK_GUION", (datos / "desliza.guion").c_str(), 1), 0);
+    std::string error;
+    const int estado = ejecuta_lote((datos / "desliza.ptk").string(), error);
+    ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
+    EXPECT_EQ(estado, store::kSalidaAnalisis) << error;
+    EXPECT_NE(error.find("Matriz singular (kms=    2)"), std::string::npos) << error;
+    int sin_resultados = 0;
+    for (std::size_t i = error.find("No hay resultados"); i != std::string::npos; i = error.find("No hay resultados", i + 1))
+        ++sin_resultados;
+    EXPECT_EQ(sin_resultados, 2) << error;  // one for each map
+}
+
 // The program run from a source tree by a relative path (build/app/pontrek2024 from the tree's root,
 // without PONTREK_ROOT) finds the tree's installation/ as the run command does: the run succeeds and
 // writes its outputs in installation/Resultados, nothing beside the program. The tree is a copy (the

@@ -68,6 +68,12 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
          store::kSalidaAnalisis,
          {"** ERROR ** En el ensamblaje de la Matriz de rigidez",
           "PivMin  =   0.000000E+00, gdlg =      3, nudo/gdll =     2/6)", "** ERROR ** en el análisis"}},
+        // Feet held vertically and in rotation but free to slide: the frame translates along X, a mode
+        // off the axes of its bars' degrees of freedom, whose pivot keeps only a rounding residue of its
+        // diagonal; refused at the last free DX instead of giving displacements of 1e12 m.
+        {"13 pórtico que desliza sobre sus pies", "d.ptk",
+         cambia_linea(cambia_linea(p, "1 DX DY GZ", "1 DY GZ"), "4 DX DY GZ", "4 DY GZ"), store::kSalidaAnalisis,
+         {"casi nulo frente a su diagonal", "Corresponde al GDL DX del nudo      4", "Matriz singular (kms=    1)", "** ERROR ** en el análisis"}},
     };
 }
 
