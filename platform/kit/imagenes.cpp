@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 
 // clang-format off
 #include <cstdio>     // before jpeglib.h, which uses FILE and size_t without including their headers
@@ -220,12 +221,17 @@ int lee_jpeg(std::string_view ruta, Imagen& imagen) {
     return 0;
 }
 
+// The largest image of a window, in pixels (16384 x 16384): a window the scripts may make 32767 pixels wide
+// and high has no picture of its own.
+constexpr std::int64_t kPixelesImagen = std::int64_t{16384} * 16384;
+
 // imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context (after the drawing left undone
 // is done); for any other window its
 // client area as the screen shows it or, headless (no pixels of its own), filled with its last clear
 // colour, white when it was never cleared.
-// Returns: 0 done; 1 no such window, an empty client area, or the pixels cannot be read (an error).
-int imagen_ventana(int ventana, Imagen& imagen) {
+// Returns: 0 done; 1 no such window, an empty client area, an image of more than kPixelesImagen pixels
+//          or no memory for it, or the pixels cannot be read (an error).
+int imagen_ventana(int ventana, Imagen& imagen) try {
     detalle::prepara_lectura();  // a drawing left undone may make the window's context
     if (tiene_contexto_gl(ventana)) return lee_pixeles_gl(ventana, imagen);
     if (operaciones().captura(ventana, imagen)) return 0;
@@ -241,6 +247,12 @@ int imagen_ventana(int ventana, Imagen& imagen) {
         detalle::rechaza("imagen_ventana: la ventana " + std::to_string(ventana) + " no tiene área cliente");
         return 1;
     }
+    if (static_cast<std::int64_t>(m.ancho) * m.alto > kPixelesImagen) {
+        detalle::rechaza("imagen_ventana: la imagen de " + std::to_string(m.ancho) + " x " +
+                         std::to_string(m.alto) + " píxeles pasa de " + std::to_string(kPixelesImagen) +
+                         " píxeles");
+        return 1;
+    }
     const std::uint8_t rgba[4] = {fondo < 0 ? kBlanco : static_cast<std::uint8_t>(fondo & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 8) & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 16) & 255),
@@ -250,6 +262,10 @@ int imagen_ventana(int ventana, Imagen& imagen) {
     for (int i = 0; i < m.ancho * m.alto; ++i) r.rgba.insert(r.rgba.end(), rgba, rgba + 4);
     imagen = std::move(r);
     return 0;
+} catch (const std::bad_alloc&) {
+    detalle::rechaza("imagen_ventana: no hay memoria para la imagen de la ventana " +
+                     std::to_string(ventana));
+    return 1;
 }
 
 // guarda_imagen_ventana = GUARDA IMAGEN VENTANA: the image of a window into a file (JPEG for ".jpg"
