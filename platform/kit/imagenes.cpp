@@ -221,10 +221,6 @@ int lee_jpeg(std::string_view ruta, Imagen& imagen) {
     return 0;
 }
 
-// The largest image of a window, in pixels (16384 x 16384): a window the scripts may make 32767 pixels wide
-// and high has no picture of its own.
-constexpr std::int64_t kPixelesImagen = std::int64_t{16384} * 16384;
-
 // imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context (after the drawing left undone
 // is done); for any other window its
 // client area as the screen shows it or, headless (no pixels of its own), filled with its last clear
@@ -247,12 +243,7 @@ int imagen_ventana(int ventana, Imagen& imagen) try {
         detalle::rechaza("imagen_ventana: la ventana " + std::to_string(ventana) + " no tiene área cliente");
         return 1;
     }
-    if (static_cast<std::int64_t>(m.ancho) * m.alto > kPixelesImagen) {
-        detalle::rechaza("imagen_ventana: la imagen de " + std::to_string(m.ancho) + " x " +
-                         std::to_string(m.alto) + " píxeles pasa de " + std::to_string(kPixelesImagen) +
-                         " píxeles");
-        return 1;
-    }
+    if (detalle::demasiado_grande("imagen_ventana", m.ancho, m.alto)) return 1;
     const std::uint8_t rgba[4] = {fondo < 0 ? kBlanco : static_cast<std::uint8_t>(fondo & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 8) & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 16) & 255),
@@ -287,6 +278,13 @@ int guarda_imagen_ventana(int ventana, std::string_view ruta) {
 const Imagen& portapapeles() { return en_portapapeles; }
 
 namespace detalle {
+
+bool demasiado_grande(std::string_view rutina, int ancho, int alto) {
+    if (static_cast<std::int64_t>(ancho) * alto <= kPixelesImagen) return false;
+    rechaza(std::string(rutina) + ": la imagen de " + std::to_string(ancho) + " x " + std::to_string(alto) +
+            " píxeles pasa de " + std::to_string(kPixelesImagen) + " píxeles");
+    return true;
+}
 
 void reinicia_imagenes() { en_portapapeles = {}; }
 

@@ -132,15 +132,19 @@ TEST_F(Corridas, ALoadFinishesBeforeACloseAWheelOrADragActs) {
     }
 }
 
-// A frame the script makes as large as it may be (32767 x 32767 pixels), then "Guardar pantalla": the
-// picture is refused with a message naming its file (status 3) and the run ends in order, its lock
-// released. Before, the run aborted on an allocation (status 134).
+// A frame the script makes as large as it may be (32767 x 32767 pixels), then "Guardar pantalla" and
+// "Guardar ventana modelo": each picture is refused with a message naming its file (status 3) and the run
+// ends in order, its lock released. Before, the run aborted on an allocation (status 134).
 TEST_F(Corridas, APictureTooLargeIsRefusedWithAMessage) {
     std::string error, salida;
-    EXPECT_EQ(corre(ejemplo("portico.ptk"), "redraw\nresize frame 32767 32767\nmenu 40096\n", error, salida),
+    EXPECT_EQ(corre(ejemplo("portico.ptk"), "redraw\nresize frame 32767 32767\nmenu 40096\nmenu 20006\n",
+                    error, salida),
               store::kSalidaLectura)
         << error;
-    EXPECT_NE(error.find("No se ha podido guardar la imagen:"), std::string::npos) << error;
+    // the frame's picture and the model window's (its OpenGL pixels), each refused
+    const std::size_t primera = error.find("No se ha podido guardar la imagen:");
+    EXPECT_NE(error.find("No se ha podido guardar la imagen:", primera + 1), std::string::npos) << error;
+    EXPECT_NE(error.find("píxeles pasa de 268435456 píxeles"), std::string::npos) << error;
     EXPECT_NE(salida.find(" Listado de datos y resultados: "), std::string::npos) << salida;
     sin_cerrojos();
 }
