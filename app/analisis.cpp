@@ -72,13 +72,16 @@ constexpr std::array<int, 2> kOrdenesDuranteCalculo = {kOrdenFinalizar, kOrdenSa
 // stops the run with what it reached) and "Salir" are taken, and no second computation starts inside it.
 // The waiting messages are handled first, so that the menu the command came from is gone from the
 // screen and the frame shows its greyed items before the computation starts.
+// A stop asked meanwhile is kept (EstadoEjecucion.parada); a close of the frame then ends the program.
 template <typename F>
 void calcula(F&& calculo) {
     const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
     estado_ejecucion.calculando = 1;
+    estado_ejecucion.parada = 0;
     ProcesaMensajesPendientes();
     calculo();
     estado_ejecucion.calculando = 0;
+    if (estado_ejecucion.parada == 2) store::estado_general.IESTADO = -1;
 }
 
 void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
@@ -136,8 +139,9 @@ void analiza() {
         int iavis = 1;
         analysis::KORVAN_EJEC(iavis);
     });
+    if (estado_ejecucion.parada != 0) store::anota_salida(kSalidaInterrumpida);
     if (iestado != 0) {
-        if (iestado == 1) store::anota_salida(store::kSalidaAnalisis);  // not a stop the user asked for
+        if (iestado == 1 && estado_ejecucion.parada == 0) store::anota_salida(store::kSalidaAnalisis);
         ActElementosBH(kOrdenAnalizar, "NoPulsado");
         cursor.restaura();
         return;
@@ -290,6 +294,7 @@ void diseno_automatico() {
 void variables(std::string_view palabra) {
     const CursorOcupado cursor;
     control::estado_procesador.n_analisis = 0;
+    estado_ejecucion.parada = 0;
     MP_OPTIM(palabra);
     InformaLote(true);
     if (store::estado_general.IESTADO == 0) cursor.restaura();
@@ -297,8 +302,10 @@ void variables(std::string_view palabra) {
 
 // "Algoritmos &genéticos" (40121). The runs pump the pending messages while they analyse, so they run in
 // the busy scope of "Analizar": only "Finalizar proceso actual" and "&Salir" are accepted meanwhile, and
-// no other command starts inside a run.
+// no other command starts inside a run. Another run writing the shared graph files stops it first.
 void algoritmo_genetico() {
+    os::Cerrojo graficas;  // the graph files every problem shares are this run's until it ends
+    if (!CerrojoGraficasAG(graficas)) return;
     ActElementosBH(kOrdenGenetico, "Pulsado");
     estado_ejecucion.ag_desde_menu = 1;
     const CursorOcupado cursor;
@@ -346,12 +353,13 @@ void isolineas() {
 //   orden [in] 40120 analysis; 40072, 40100 the data and results listings; 40118, 40156, 40039, 40040,
 //              40041, 40042, 40043 the optimisation orders; 40121 genetic algorithm; 40329 isolines;
 //              1355 interactive graphs; 40008 the genetic algorithm's models; 4001 stop the running
-//              process ("Proceso interrumpido", IESTADO 10)
+//              process ("Proceso interrumpido", IESTADO 10 and EstadoEjecucion.parada 1)
 // Notes:   "Analizar", a load or a listing asked while "Analizar" runs is refused by the kit's busy scope;
 //          this handler never starts one computation inside another.
 void OrdenesEjecucion(int orden) {
     if (orden == kOrdenFinalizar) {
         store::estado_general.IESTADO = 10;
+        estado_ejecucion.parada = 1;
         avisa(msj::kInterrumpido);
         return;
     }
@@ -391,10 +399,12 @@ void OrdenesEjecucion(int orden) {
 // followed by its path. After an optimisation order, a last line: the objective of the last evaluated
 // design (the final one), its most violated restriction (the smallest value, negative when violated) and
 // the designs analysed by the order (a method without a design problem's objective, the isoline method:
-// the analyses alone).
+// the analyses alone). A computation the user stopped has no final design: its last line says so,
+// " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis failed
+// ended the method: no last line then.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.kms,
-//          EstadoEjecucion.analisis_fallidos.
+//          EstadoEjecucion (parada, analisis_fallidos).
 // Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
 void InformaLote(bool optimizacion) {
     if (kit::backend() != kit::Backend::sin_pantalla) return;
@@ -416,6 +426,12 @@ void InformaLote(bool optimizacion) {
     // a design whose analysis failed (a mechanism) ended the method: it has no result to show
     if (!optimizacion || analysis::estado_analisis.kms > estado_ejecucion.analisis_fallidos) return;
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
+    if (estado_ejecucion.parada != 0) {
+        store::anota_salida(kSalidaInterrumpida);
+        static_cast<void>(
+            fileio::escribe_registro(fileio::kPantalla, " Optimización: interrumpida, " + analisis));
+        return;
+    }
     control::ResumenDiseno r;
     if (control::resumen_diseno(r) != 0) {  // a method without a design problem's objective (isolines)
         static_cast<void>(fileio::escribe_registro(fileio::kPantalla, " Optimización: " + analisis));

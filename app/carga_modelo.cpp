@@ -14,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "analysis/motor.h"
 #include "app/app.h"
@@ -26,6 +27,7 @@
 #include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
+#include "platform/os/clases_archivo.h"
 #include "platform/os/os.h"
 
 namespace app {
@@ -166,6 +168,7 @@ void rama_analisis(const CursorOcupado& cursor) {
     ActElementosBH(kOrdenAbrirDatos, "Activo");
     if (problema::revisa_cabeceras() != 0 || !lee_y_numera()) return falla_lectura();
     ActMenusBH("CargarArchivoDatos");
+    DesactivaMenus("DesactivarTodo");  // an analysis model has no design to optimise
     AjustaVentanaModelo(1);
     ActMenusDatos("DesactivarTodo");
     ActMenusModelo("ActivarKorv");
@@ -222,6 +225,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     ActMenusModelo("ActivarTodo");
     ActElementosBH(40101, "Activo");
     ActElementosBH(40118, "Activo");
+    ActElementosBH(40042, "Activo");
     if (cp.TIPEJ == "OPT_AG") ActElementosBH(40121, "Activo");
     const auto& v = ventanas_marco;
     if (ventanas_modelo.modelo_activas != 0) ActElementosBH(40122, "Pulsado");
@@ -231,7 +235,8 @@ void rama_diseno(const CursorOcupado& cursor) {
     auto& r = seleccion_raton;
     if (toef) {
         ActMenusDatos("ActivarDatos");
-        for (const int orden : {40072, 40157, 40156, 40040, 40041, 40153})
+        // the discrete design works on the bars' catalogue profiles: a finite-element problem only
+        for (const int orden : {40072, 40157, 40156, 40040, 40041, 40043, 40153})
             kit::fija_estado(orden, kit::kEstadoActivo, 1);
         kit::fija_estado(40125, kit::kEstadoMarcado, 1);
         r.iluminacion = 0;
@@ -315,6 +320,12 @@ void carga_datos() {
     }
     if (!os::existe(nombre.recortado())) {
         avisa_con_nombre(msj::kNoExiste, nombre.vista());
+        store::anota_salida(store::kSalidaSinModelo);
+        cursor.restaura();
+        return;
+    }
+    if (!os::es_archivo(nombre.recortado())) {
+        avisa_con_nombre(msj::kNoEsArchivo, nombre.vista());
         store::anota_salida(store::kSalidaSinModelo);
         cursor.restaura();
         return;
@@ -422,6 +433,7 @@ void actualiza_modelo() {
     if (!lee_y_numera()) return falla_lectura();
     store::EscBarraEstado(1, "LIMPIA", "", 0);
     ActMenusBH("ActualizarModelo");
+    DesactivaMenus("DesactivarTodo");
     ActMenusDatos("DesactivarTodo");
     ActMenusModelo("ActivarKorv");
     ActMenusDatos("ActivarDatos");
@@ -468,13 +480,23 @@ void estado_sin_modelo() {
 //              the first to fourth recent file; 40159 the reload from an editor window
 // Notes:   a reader's failure leaves IESTADO 1 for the main loop (arrow cursor); a store or file-manager
 //          failure while discarding raises ERRIRR ("ProcesaMensajesMenu"). While the model is read the
-//          kit's busy scope accepts only "&Salir" among the commands (the readers pump messages).
+//          kit's busy scope accepts only "&Salir" among the commands (the readers pump messages); it and a
+//          close of the frame take effect once the load has ended (EstadoEjecucion.cierre_pendiente).
 void CargaModelo(int orden) {
     const kit::Ocupado ocupado(kOrdenesDuranteCarga);
-    if (orden == kOrdenCargarDatos) return carga_datos();
-    if (orden == kOrdenActualizarModelo) return actualiza_modelo();
-    for (int k = 0; k < 4; ++k)
-        if (orden == kOrdenCargarRecientes[k]) return carga_reciente(k);
+    auto& e = estado_ejecucion;
+    e.cargando = 1;
+    if (orden == kOrdenCargarDatos) {
+        carga_datos();
+    } else if (orden == kOrdenActualizarModelo) {
+        actualiza_modelo();
+    } else {
+        for (int k = 0; k < 4; ++k)
+            if (orden == kOrdenCargarRecientes[k]) carga_reciente(k);
+    }
+    e.cargando = 0;
+    // a close asked while the model was read: the load has ended, the program ends now
+    if (std::exchange(e.cierre_pendiente, 0) != 0) store::estado_general.IESTADO = -1;
 }
 
 }  // namespace app

@@ -37,6 +37,9 @@ inline constexpr std::string_view kNoEsDatos = "El archivo que se quiere cargar 
 inline constexpr std::string_view kNoEsDatosActualizar = "El archivo que se quiere actualizar no es de datos";
 inline constexpr std::string_view kNoExisteReciente = "No existe el archivo de datos más reciente:";
 inline constexpr std::string_view kNoExiste = "No existe el archivo de datos:";
+// a folder, a device or a pipe under a model's name: never read (it would never end)
+inline constexpr std::string_view kNoEsArchivo =
+    "No es un archivo de datos (una carpeta, un dispositivo, una tubería):";
 inline constexpr std::string_view kFalloVentanas = "Fallo en activacion de ventanas. Menu barra";
 inline constexpr std::string_view kErrorResultados = "Error al abrir el archivo de resultados";
 inline constexpr std::string_view kSinResultados = "No hay resultados del análisis";
@@ -66,7 +69,17 @@ struct EstadoEjecucion {
     std::int32_t ag_desde_menu = 0;    // the genetic algorithm was started from its menu item
     std::int32_t ajustar_ventana = 0;  // the next display-model build fits the model to the window
     std::int32_t analisis_fallidos = 0;  // the failed analyses (EstadoAnalisis.kms) before the current command
+    // A stop asked during the running computation, kept apart from the state word (whose value 10 the
+    // evaluations may clear): 0 none, 1 "Finalizar proceso actual", 2 the frame closed. Cleared when a
+    // computation starts.
+    std::int32_t parada = 0;
+    // While a model loads (its readers pump the messages): the mouse, the wheel and the keys are not acted
+    // on (there is no model yet), and a close of the frame or "&Salir" waits until the load has ended.
+    std::int32_t cargando = 0;
+    std::int32_t cierre_pendiente = 0;
 };
+// The exit status of a batch run whose computation was stopped (README "Exit status").
+inline constexpr int kSalidaInterrumpida = 6;
 extern EstadoEjecucion estado_ejecucion;
 namespace grafica {
 inline constexpr int kAutomatico = 0, kStressRatio = 1, kEscalado = 2, kRedimensionado = 3, kSuperficies = 4;

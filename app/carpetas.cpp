@@ -20,6 +20,7 @@
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/os/clases_archivo.h"
 #include "platform/os/os.h"
 #include "store/store.h"
 
@@ -267,7 +268,9 @@ bool CompruebaCarpetasTrabajo() {
 //             "FSal" a model was loaded: its output files, deleting earlier ones of the same names
 // Blocks:  reads RUTAEXE, IDPR, IDIOMA; writes DIRRAIZ, DIRTRAB, DIRDATOS, the folders, NFENT/IUENT
 //          ("FEnt"), the output names and units.
-// Returns: 0 done; 1 a close or open failed (irrecoverable error "iniFichsES", nError 1).
+// Returns: 0 done; 1 a close or open failed (irrecoverable error "iniFichsES", nError 1), or an output
+//          file cannot be written (a folder of its name, no permission): one message names it with the
+//          system's reason, the run's status 3, IESTADO 1.
 // Notes:   a mode other than the three is a caller bug (VERIFICA).
 int iniFichsES(std::string_view modo) {
     const bool entrada = modo == "FEnt", directorio = modo == "DirT", salida = modo == "FSal";
@@ -301,11 +304,32 @@ int iniFichsES(std::string_view modo) {
         f.DIRRES = raiz + "Resultados/";
         f.DIRIMG = raiz + "Imágenes/";
         f.DIRTEMP = raiz + "Temporales/";
+        // the configuration's folder is made when missing, as the working folders are by their check
+        if (const std::string razon = os::razon_no_escribible(f.DIRPARAM.recortado()); !razon.empty()) {
+            avisa_error_ruta(mensaje_carpetas::kNoEscribible, f.DIRPARAM.recortado(), razon);
+            store::anota_salida(store::kSalidaLectura);
+        }
     } else if (carpetas_de_usuario(raiz) != 0) {
         return falla_ini();
     }
     f.DIRDATOS = f.DIRTRAB.vista();
     if (directorio) return 0;
+
+    constexpr std::array<std::string_view, 4> kExtensiones = {".rst", ".evd", ".err", ".avs"};
+    const std::string carpeta_salida = carpeta_salidas();
+    const std::string raiz_nombre = raiz_salidas();
+    // a model's output name taken by a folder (or a file that cannot be written) is named with the
+    // system's reason before anything is closed or opened: the files open now stay in use
+    for (const std::string_view extension : kExtensiones) {
+        const std::string nombre = carpeta_salida + raiz_nombre + std::string(extension);
+        const std::string razon = salida ? os::razon_archivo_no_escribible(nombre) : std::string();
+        if (!razon.empty()) {
+            avisa_error_ruta(mensaje_carpetas::kNoEscrito, nombre, razon);
+            store::anota_salida(store::kSalidaLectura);
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
+    }
 
     std::array<std::string, 4> cerradas;  // the output files closed here
     if (f.IUENT > 0) {
@@ -318,9 +342,6 @@ int iniFichsES(std::string_view modo) {
     }
     if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
 
-    const std::string carpeta_salida = carpeta_salidas();
-    const std::string raiz_nombre = raiz_salidas();
-    constexpr std::array<std::string_view, 4> kExtensiones = {".rst", ".evd", ".err", ".avs"};
     const auto s = salidas();
     for (std::size_t i = 0; i < s.size(); ++i) *s[i].nombre = carpeta_salida + raiz_nombre + std::string(kExtensiones[i]);
 
@@ -349,6 +370,25 @@ int iniFichsES(std::string_view modo) {
     store::UNIDMD();
     store::UNIDAF();
     return 0;
+}
+
+// CerrojoGraficasAG: as CerrojoSalidas, for the files the problems of an installation share; the run's
+// own output files stay open (the message goes to its errors file too).
+bool CerrojoGraficasAG(os::Cerrojo& cerrojo) {
+    const std::string carpeta(store::ficheros.DIRRES.recortado());
+    std::string otro;
+    const int r = cerrojo.toma(carpeta + "datosxyz.lock",
+                               "modelo " + std::string(store::ficheros.NFENT.recortado()), otro);
+    if (r == 0) return true;
+    if (r == 1)
+        avisa_error_ruta(mensaje_carpetas::kOtraEjecucion, carpeta + "datosxyz.grf",
+                         {"   y los .grf de los barridos", "   (" + otro + ")",
+                          std::string(mensaje_carpetas::kSinEscribir)},
+                         store::ficheros.IUERR > 0);
+    else
+        avisa_error_ruta(mensaje_carpetas::kSinCerrojo, carpeta + "datosxyz.lock", otro);
+    store::anota_salida(store::kSalidaLectura);
+    return false;
 }
 
 // BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: the start-up output files (their

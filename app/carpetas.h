@@ -52,6 +52,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/cerrojo.h"
+
 namespace app {
 
 inline constexpr std::string_view kArchivoConfiguracion = "Pontconf.par";
@@ -90,6 +92,11 @@ inline constexpr std::size_t kLongitudRaiz = 256 - 11 - 8 - 5;
 // stem + ".lock") for this run; false after one message naming the other run's files (IESTADO 1, the
 // start-up output files closed and those this run created deleted).
 [[nodiscard]] bool CerrojoSalidas();
+// CerrojoGraficasAG = CERROJO de las GRAFICAS del AG: the lock of the genetic algorithm's graph files,
+// which every problem of the installation writes in "Resultados" (datosxyz.grf, a sweep's <PARST>.grf
+// and VD-<PARST>.grf): "Resultados/datosxyz.lock", held by `cerrojo` while a run writes them. False after
+// one message naming the files and the other run, or the lock file and the system's reason (status 3).
+[[nodiscard]] bool CerrojoGraficasAG(os::Cerrojo& cerrojo);
 // BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: of the output files just closed
 // (.rst, .evd, .err, .avs), those this run created at start-up and left empty (todas: all of them) are
 // deleted.

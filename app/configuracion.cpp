@@ -54,6 +54,25 @@ std::string campo(const std::string& linea, std::size_t columna, std::size_t anc
     return store::rellena(columna - 1 < linea.size() ? std::string_view(linea).substr(columna - 1) : "", ancho);
 }
 
+// The value of a "<...>" field: the text between the line's first "<" and the last ">" after it (the end
+// of the line when there is none), without the blanks around it; empty when the line holds no "<". A
+// field shifted by a blank more or less is read all the same, and never with its delimiter.
+std::string valor_delimitado(const std::string& linea) {
+    const std::size_t abre = linea.find('<');
+    if (abre == std::string::npos) return {};
+    std::size_t cierra = linea.rfind('>');
+    if (cierra == std::string::npos || cierra < abre) cierra = linea.size();
+    std::string_view v = std::string_view(linea).substr(abre + 1, cierra - abre - 1);
+    v.remove_prefix(std::min(v.find_first_not_of(' '), v.size()));
+    return std::string(store::recorta(v));
+}
+
+// A name field ("   <name>"): its value, or empty when it is longer than the field (never cut).
+std::string nombre_delimitado(const std::string& linea) {
+    std::string v = valor_delimitado(linea);
+    return v.size() > kAncho ? std::string() : v;
+}
+
 // A working folder outside the installation in use, read for a run on a model named on the command line:
 // kept aside (written back by GUACON) while the default working folder stays in force; the standard output
 // says so and where the outputs go.
@@ -84,13 +103,13 @@ int lee_configuracion(int unidad) {
         memoria = 0;
     store::Configuracion& c = store::configuracion;
     store::Ficheros& f = store::ficheros;
-    c.CONFDEF = campo(l[1], 44, 2);
-    c.CONFUSU = campo(l[3], 44, 2);
-    c.AVISOCONF = campo(l[4], 44, 2);
-    c.ARCHCONF = campo(l[5], 44, 12);
+    c.CONFDEF = valor_delimitado(l[1]);
+    c.CONFUSU = valor_delimitado(l[3]);
+    c.AVISOCONF = valor_delimitado(l[4]);
+    c.ARCHCONF = valor_delimitado(l[5]);
     c.NHILOS = hilos;
     analysis::configuracion_bloques.MEMANAL = memoria;
-    if (const std::string dir = campo(l[7], 5, kAncho); !store::recorta(dir).empty()) {
+    if (const std::string dir = nombre_delimitado(l[7]); !dir.empty()) {
         if (bucle.cargar && !store::recorta(dir).starts_with(f.DIRRAIZ.recortado()))
             aparta_trabajo(dir);
         else
@@ -98,7 +117,8 @@ int lee_configuracion(int unidad) {
     }
     f.NFENT = "Nuevo";
     f.NARCHREC = std::clamp(cuenta, 0, kArchivosRecientes);
-    for (int k = 0; k < kArchivosRecientes; ++k) f.ARCHREC[static_cast<std::size_t>(k)] = campo(l[12 + k], 5, kAncho);
+    for (int k = 0; k < kArchivosRecientes; ++k)
+        f.ARCHREC[static_cast<std::size_t>(k)] = nombre_delimitado(l[12 + k]);
     return 0;
 }
 

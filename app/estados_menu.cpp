@@ -455,11 +455,12 @@ void ActMenusVista(std::string_view modo) {
     }
 }
 
-// DesactivaMenus = DESACTIVA los MENUS: "DesactivarTodo" greys the fourteen optimisation items in the
-// current window; another word: nothing.
+// DesactivaMenus = DESACTIVA los MENUS: "DesactivarTodo" greys the sixteen optimisation items in the
+// current window (the design branch of a load enables those its problem can run); another word: nothing.
 void DesactivaMenus(std::string_view modo) {
     if (!store::iguales(modo, "DesactivarTodo")) return;
-    activa({40118, 40121, 40156, 40040, 40041, 40039, 40093, 40153, 40147, 40148, 40149, 40150, 40154, 40151},
+    activa({40118, 40121, 40156, 40040, 40041, 40039, 40042, 40043, 40093, 40153, 40147, 40148, 40149, 40150,
+            40154, 40151},
            0);
 }
 

@@ -38,7 +38,12 @@ int busca(std::span<const std::int32_t> ventanas, int n, int ventana) {
 // The frame: quit on a close request, clear on a redraw, lay the child windows out again on a resize.
 void ventana_marco(int tipo) {
     if (tipo == kit::kCierre) {
+        if (estado_ejecucion.cargando != 0) {  // the load ends first
+            estado_ejecucion.cierre_pendiente = 1;
+            return;
+        }
         store::estado_general.IESTADO = -1;
+        if (estado_ejecucion.calculando != 0) estado_ejecucion.parada = 2;  // the computation stops first
     } else if (tipo == kit::kRedibujo) {
         kit::borra_ventana(ColorFondo(Fondo::marco));
     } else if (tipo == kit::kTamano) {
@@ -294,11 +299,15 @@ void TrataMensaje(int& tipo, kit::Mensaje& mensaje, std::string_view modo) {
 
 // ProcesaMensajesPendientes = PROCESA los MENSAJES PENDIENTES: handles every message already queued,
 // without waiting, then shows the CPU time. The caller tests IESTADO afterwards and gives up its
-// computation when it is not 0.
+// computation when it is not 0. While a model loads, the keys and the mouse (the wheel and the drags too,
+// whose loops would wait for more messages inside the readers) are dropped.
 void ProcesaMensajesPendientes() {
     kit::Mensaje m;
     for (int tipo = kit::lee_mensaje(m); tipo != 0; tipo = kit::lee_mensaje(m)) {
         kit::activa_tipo(kit::kRatonMovido, true);
+        if (estado_ejecucion.cargando != 0 && (tipo == kit::kTecla || tipo == kit::kRatonPulsado ||
+                                               tipo == kit::kRatonSoltado || tipo == kit::kRatonMovido))
+            continue;  // no model to act on yet
         trata(tipo, m);
     }
     InformeTiempos("CPU");

@@ -140,8 +140,10 @@ std::string ruta_imagen(int numero) {
 void guarda_imagen(int ventana) {
     if (ventana < 0 || !kit::existe_ventana(ventana)) return;
     const std::string ruta = ruta_imagen(++ciclos_resultados.contador_imagenes);
-    if (kit::guarda_imagen_ventana(ventana, ruta) != 0)
+    if (kit::guarda_imagen_ventana(ventana, ruta) != 0) {
         avisa_archivo(mensaje_archivos::kImagenNoGuardada, ruta);
+        store::anota_salida(store::kSalidaLectura);  // an output the run could not write
+    }
 }
 
 // 40094, 40327: the window's image on the clipboard.
@@ -253,7 +255,10 @@ void OrdenesArchivos(int orden) {
             static_cast<void>(iniFichsES("DirT"));
             return;
         case kOrdenSalir:
-            store::estado_general.IESTADO = -1;
+            if (estado_ejecucion.cargando != 0)
+                estado_ejecucion.cierre_pendiente = 1;  // the load ends first
+            else
+                store::estado_general.IESTADO = -1;
             return;
         case kOrdenConfigurarImpresora:
             static_cast<void>(kit::dialogo_impresion());

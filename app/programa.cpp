@@ -6,7 +6,9 @@
 // Blocks: writes EstadoGeneral (IESTADO), Ficheros (RUTAEXE, NFCOM), BucleMarco, VentanasMarco.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
+#include "platform/os/os.h"
 #include "view3d/view3d.h"
 
 namespace app {
@@ -150,6 +153,34 @@ void BuclePrincipal() {
     }
 }
 
+namespace {
+
+// The orderly shutdown once, after the run was cut short.
+void apaga() {
+    if (bucle.apagado) return;
+    bucle.apagado = true;
+    try {
+        FinPrograma();
+    } catch (...) {
+        // the shutdown's own messages passed the limit again, or it met the fault itself: the status
+        // already stands
+    }
+}
+
+// An exception no routine caught (no memory, a fault of the program): named on the standard error as an
+// irrecoverable error, then the orderly shutdown; the run's status 5.
+int termina_por_excepcion(std::string_view que) {
+    const std::string texto = "** ERROR ** Error irrecuperable: excepción " + std::string(que) + "\n";
+    std::fputs(fileio::a_utf8(texto).c_str(), stderr);
+    std::fflush(stderr);
+    apaga();
+    fileio::vacia_todo();  // what a shutdown cut short left in the buffers, and its lock
+    os::suelta_cerrojo();
+    return store::kSalidaIrrecuperable;
+}
+
+}  // namespace
+
 // ProgramaPrincipal = PROGRAMA PRINCIPAL: the whole run.
 //   argc, argv [in] the command line
 // Returns: with a display 0 after a normal quit; without one the batch run's status (mensajes.h,
@@ -165,7 +196,7 @@ void BuclePrincipal() {
 //          before anything is read or written (with a display the name is refused in a box and no
 //          model is loaded). An installation root longer than kLongitudRaiz ends the run, with or
 //          without a display, with a message naming it and status 3, before anything is read or
-//          written.
+//          written. An exception that reaches it ends the run with status 5 after the same shutdown.
 int ProgramaPrincipal(int argc, const char* const* argv) {
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
@@ -236,15 +267,12 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
         return con_pantalla ? 0 : store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
-        if (!bucle.apagado) {
-            bucle.apagado = true;
-            try {
-                FinPrograma();
-            } catch (const store::FinPrograma&) {
-                // the shutdown's own messages passed the limit again: the status already stands
-            }
-        }
+        apaga();
         return fin.estado != 0 ? fin.estado : 1;
+    } catch (const std::exception& e) {
+        return termina_por_excepcion(e.what());
+    } catch (...) {
+        return termina_por_excepcion("desconocida");
     }
 }
 

@@ -36,7 +36,9 @@ constexpr std::array<kit::CampoDialogo, 8> kCampos{{
 //   maximo    [in] the limit (>= 1 for the bar)
 //   valor1, valor2 [in] the two values shown
 //   etiqueta  [in] the label in place of "Fp/Fv:" (a single blank keeps it)
-// Notes:   the dialog is modeless, at x = Ws 734.375 / 1280, y = Hs 741.84 / 800 of the screen.
+// Notes:   the dialog is modeless, at x = Ws 734.375 / 1280, y = Hs 741.84 / 800 of the screen. A stop
+//          asked during the run (EstadoEjecucion.parada) is given back in the state word (IESTADO 10),
+//          which the evaluations since may have cleared: the runs stop between their iterations.
 void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::string_view etiqueta) {
     if (iteracion < 0) return;
     const int anterior = kit::dialogo_actual();
@@ -59,6 +61,8 @@ void dia_Progreso(int iteracion, int maximo, float valor1, float valor2, std::st
         }
     }
     if (anterior != 0 && anterior != kDialogoProgreso) static_cast<void>(kit::selecciona_dialogo(anterior));
+    if (estado_ejecucion.parada != 0 && store::estado_general.IESTADO == 0)
+        store::estado_general.IESTADO = 10;
 }
 
 }  // namespace app

@@ -35,8 +35,12 @@ std::string real_libre(Real v) {
     return mantisa + 'E' + s.substr(e + 1);
 }
 
+// The bytes kept of a line: no record the program writes or reads comes near it.
+constexpr std::size_t kLongitudRegistro = std::size_t{1} << 20;
+
 // Reads the raw bytes of the next line, without its line end: LF, CR LF or a lone CR (files saved by
-// old editors end their lines with CR alone).
+// old editors end their lines with CR alone). Only the first kLongitudRegistro bytes are kept: the rest
+// of a longer line is read past, so that a file without line ends never fills the memory.
 // Returns 0, kFinFichero when no byte is left, kErrLectura when the system fails.
 int lee_bytes_linea(std::FILE* f, std::string& linea) {
     linea.clear();
@@ -50,7 +54,7 @@ int lee_bytes_linea(std::FILE* f, std::string& linea) {
                 ungetc(siguiente, f);
             break;
         }
-        linea += static_cast<char>(c);
+        if (linea.size() < kLongitudRegistro) linea += static_cast<char>(c);
     }
     if (std::ferror(f)) {
         std::clearerr(f);
@@ -66,7 +70,8 @@ int lee_bytes_linea(std::FILE* f, std::string& linea) {
 }  // namespace
 
 // lee_linea = LEE LINEA: reads the next record of a formatted unit whole, decoded to Windows-1252.
-//   linea [out] the record without its line end; empty at end of file or on failure
+//   linea [out] the record without its line end (its first kLongitudRegistro bytes); empty at end of
+//               file or on failure
 // Returns: 0 done; kFinFichero at end of file; kErrNoConectada; kErrForma; kErrLectura.
 int lee_linea(int unidad, std::string& linea) {
     linea.clear();

@@ -267,12 +267,14 @@ int redimensiona_gl(int ventana, int ancho, int alto) {
 // the top): real windows' from their back buffer, which holds the last frame also after the swap and
 // is not hidden by the windows over them; the drawing left undone is done first (prepara_lectura_gl) and
 // an off-screen window draws the frame it kept. The current context is left as it was.
-// Returns: 0 done; 1 no context (an error) or it cannot be made current.
+// Returns: 0 done; 1 no context (an error), an image of more than kPixelesImagen pixels, or it cannot be
+//          made current.
 int lee_pixeles_gl(int ventana, Imagen& imagen) {
     const int previa = gl.actual;
     detalle::prepara_lectura();
     Contexto* c = busca(ventana, "lee_pixeles_gl");
     if (!c) return 1;
+    if (detalle::demasiado_grande("lee_pixeles_gl", c->ancho, c->alto)) return 1;
     if (gl.actual != ventana && !hace_actual(ventana)) return 1;
     if (c->cuadro) std::exchange(c->cuadro, nullptr)();
     glFinish();

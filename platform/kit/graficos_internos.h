@@ -3,12 +3,20 @@
 // each file offers to sin_pantalla::reinicia_graficos.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/kit/graficos.h"
 
 namespace kit::detalle {
+
+// --- imagenes.cpp ---
+// The largest image of a window, in pixels (16384 x 16384): a window the scripts may make 32767 pixels
+// wide and high has no picture of its own. demasiado_grande: true, after the routine's error, for an
+// image of more.
+inline constexpr std::int64_t kPixelesImagen = std::int64_t{16384} * 16384;
+[[nodiscard]] bool demasiado_grande(std::string_view rutina, int ancho, int alto);
 
 // --- graficos.cpp ---
 void anota(std::string linea);    // what was done (file written, job printed): a transcript line

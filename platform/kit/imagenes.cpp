@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 
 // clang-format off
 #include <cstdio>     // before jpeglib.h, which uses FILE and size_t without including their headers
@@ -224,8 +225,9 @@ int lee_jpeg(std::string_view ruta, Imagen& imagen) {
 // is done); for any other window its
 // client area as the screen shows it or, headless (no pixels of its own), filled with its last clear
 // colour, white when it was never cleared.
-// Returns: 0 done; 1 no such window, an empty client area, or the pixels cannot be read (an error).
-int imagen_ventana(int ventana, Imagen& imagen) {
+// Returns: 0 done; 1 no such window, an empty client area, an image of more than kPixelesImagen pixels
+//          or no memory for it, or the pixels cannot be read (an error).
+int imagen_ventana(int ventana, Imagen& imagen) try {
     detalle::prepara_lectura();  // a drawing left undone may make the window's context
     if (tiene_contexto_gl(ventana)) return lee_pixeles_gl(ventana, imagen);
     if (operaciones().captura(ventana, imagen)) return 0;
@@ -241,6 +243,7 @@ int imagen_ventana(int ventana, Imagen& imagen) {
         detalle::rechaza("imagen_ventana: la ventana " + std::to_string(ventana) + " no tiene área cliente");
         return 1;
     }
+    if (detalle::demasiado_grande("imagen_ventana", m.ancho, m.alto)) return 1;
     const std::uint8_t rgba[4] = {fondo < 0 ? kBlanco : static_cast<std::uint8_t>(fondo & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 8) & 255),
                                   fondo < 0 ? kBlanco : static_cast<std::uint8_t>((fondo >> 16) & 255),
@@ -250,6 +253,10 @@ int imagen_ventana(int ventana, Imagen& imagen) {
     for (int i = 0; i < m.ancho * m.alto; ++i) r.rgba.insert(r.rgba.end(), rgba, rgba + 4);
     imagen = std::move(r);
     return 0;
+} catch (const std::bad_alloc&) {
+    detalle::rechaza("imagen_ventana: no hay memoria para la imagen de la ventana " +
+                     std::to_string(ventana));
+    return 1;
 }
 
 // guarda_imagen_ventana = GUARDA IMAGEN VENTANA: the image of a window into a file (JPEG for ".jpg"
@@ -271,6 +278,13 @@ int guarda_imagen_ventana(int ventana, std::string_view ruta) {
 const Imagen& portapapeles() { return en_portapapeles; }
 
 namespace detalle {
+
+bool demasiado_grande(std::string_view rutina, int ancho, int alto) {
+    if (static_cast<std::int64_t>(ancho) * alto <= kPixelesImagen) return false;
+    rechaza(std::string(rutina) + ": la imagen de " + std::to_string(ancho) + " x " + std::to_string(alto) +
+            " píxeles pasa de " + std::to_string(kPixelesImagen) + " píxeles");
+    return true;
+}
 
 void reinicia_imagenes() { en_portapapeles = {}; }
 

@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
+#include "platform/os/cerrojo.h"
+#include "platform/os/clases_archivo.h"
 #include "platform/os/internal.h"
 #include "platform/os/os.h"
 
@@ -34,6 +36,12 @@ bool existe(std::string_view ruta) {
 bool es_carpeta(std::string_view ruta) {
     std::error_code ec;
     return fs::is_directory(ruta_sistema(ruta), ec);
+}
+
+// es_archivo: the path names a regular file (a link is followed), not a folder, device or pipe.
+bool es_archivo(std::string_view ruta) {
+    std::error_code ec;
+    return fs::is_regular_file(ruta_sistema(ruta), ec);
 }
 
 // crea_carpeta: creates the folder and every missing parent. 0 done or already there, 1 failed (also
@@ -119,6 +127,18 @@ std::string razon_no_escribible(std::string_view carpeta) {
     return {};
 }
 
+// razon_archivo_no_escribible: the file's kind and permission, from its status.
+std::string razon_archivo_no_escribible(std::string_view archivo) {
+    const fs::path ruta = ruta_sistema(archivo);
+    struct stat datos {};
+    if (::stat(ruta.c_str(), &datos) != 0)
+        return errno == ENOENT ? std::string() : fileio::de_utf8(std::strerror(errno));
+    if (S_ISDIR(datos.st_mode)) return fileio::de_utf8(std::strerror(EISDIR));
+    if (!S_ISREG(datos.st_mode)) return "no es un archivo regular";
+    if (::access(ruta.c_str(), W_OK) != 0) return fileio::de_utf8(std::strerror(errno));
+    return {};
+}
+
 // razon_no_legible: opens the file for reading only and closes it. Empty when that worked; otherwise the
 // system's reason (a folder opens for reading on this system, so it is refused by name).
 std::string razon_no_legible(std::string_view archivo) {
@@ -141,11 +161,7 @@ std::string ruta_absoluta(std::string_view ruta) {
 
 namespace {
 
-// The lock this run holds: the open lock file and its path (UTF-8); -1 and empty when none.
-struct Cerrojo {
-    int fd = -1;
-    fs::path ruta;
-};
+// The lock this run holds on its output files.
 Cerrojo cerrojo;
 
 // What the holder of a lock file wrote in it (its first line), or the system's reason it cannot be read.
@@ -162,14 +178,14 @@ std::string lee_dueno(const fs::path& ruta) {
 
 }  // namespace
 
-// toma_cerrojo: an exclusive flock on the lock file, never waited for. The file is created when missing;
+// Cerrojo::toma: an exclusive flock on the lock file, never waited for. The file is created when missing;
 // after the lock is had, the file must still be the one at the path (a holder that ended deletes its file
 // while it still holds the lock, and a run that opened the old file tries again on the new one). The run
 // that holds it writes "proceso <pid>: " + `dueno` as the file's one line.
-int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
+int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& otro) {
     const fs::path archivo = ruta_sistema(ruta);
-    if (cerrojo.fd >= 0 && cerrojo.ruta == archivo) return 0;
-    suelta_cerrojo();
+    if (fd_ >= 0 && ruta_ == archivo) return 0;
+    suelta();
     for (int intento = 0; intento < 100; ++intento) {
         const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -199,19 +215,28 @@ int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otr
             ::close(fd);
             return 2;
         }
-        cerrojo = {fd, archivo};
+        fd_ = fd;
+        ruta_ = archivo;
         return 0;
     }
     otro = fileio::de_utf8(std::strerror(EWOULDBLOCK));
     return 1;
 }
 
-// suelta_cerrojo: the lock file deleted while still locked, then released; nothing when none is held.
-void suelta_cerrojo() {
-    if (cerrojo.fd < 0) return;
-    static_cast<void>(::unlink(cerrojo.ruta.c_str()));
-    ::close(cerrojo.fd);
-    cerrojo = {};
+// Cerrojo::suelta: the lock file deleted while still locked, then released.
+void Cerrojo::suelta() {
+    if (fd_ < 0) return;
+    static_cast<void>(::unlink(ruta_.c_str()));
+    ::close(fd_);
+    fd_ = -1;
+    ruta_.clear();
 }
+
+// toma_cerrojo, suelta_cerrojo: the run's lock on its output files, one at a time.
+int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
+    return cerrojo.toma(ruta, dueno, otro);
+}
+
+void suelta_cerrojo() { cerrojo.suelta(); }
 
 }  // namespace os

@@ -76,7 +76,7 @@ TEST_F(CargaPrograma, RecentFileSessionAnalysesStopsAndAnalysesAgain) {
     ASSERT_EQ(ejecuta({ruta}), 0);  // the load puts it first in the recent files
     nueva_ejecucion();
     kit::sin_pantalla::guion("redraw\nmenu 40204\nmenu 40120\nmenu 4001\nmenu 40120\n");
-    ASSERT_EQ(ejecuta(), 0);
+    ASSERT_EQ(ejecuta(), app::kSalidaInterrumpida);  // a stopped computation is the run's status
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
     EXPECT_TRUE(kit::sin_pantalla::guion_agotado());
     EXPECT_EQ(store::ficheros.NFENT.recortado(), ruta);

@@ -160,6 +160,50 @@ TEST_F(Configuracion, REPCONOddFiles) {
     }
 }
 
+// The name fields are read between their delimiters and trimmed, wherever the line puts them: a field one
+// blank short or one blank long (an edited file) gives the same folder and recent file, never a name
+// that ends in blanks and ">"; a name longer than the field is not used.
+TEST_F(Configuracion, REPCONReadsNameFieldsBetweenTheirDelimiters) {
+    ASSERT_EQ(app::REPCON(), 0);
+    const auto base = archivo();
+    ASSERT_EQ(base.size(), 18u);
+    struct Caso {
+        const char* id;
+        std::string linea;  // lines 8 and 13, the working folder "/trabajo/" and the recent file "/m/a.ptk"
+        const char* dirtrab;
+        const char* reciente;
+    };
+    const auto linea = [](std::string_view sangria, std::string_view nombre, std::size_t ancho) {
+        return std::string(sangria) + "<" +
+               (ancho == 0 ? std::string(nombre) : store::rellena(nombre, ancho)) + ">";
+    };
+    const std::string defecto = raiz_ + "Datos/";
+    const std::vector<Caso> casos = {{"en sus columnas", "", "/trabajo/", "/m/a.ptk"},
+                                     {"un blanco de menos", "  ", "/trabajo/", "/m/a.ptk"},
+                                     {"un blanco de más", "    ", "/trabajo/", "/m/a.ptk"},
+                                     {"sin relleno", " ", "/trabajo/", "/m/a.ptk"},
+                                     {"más largo que el campo", "+", defecto.c_str(), ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> l = base;
+        const std::string_view sangria =
+            c.linea.empty() || c.linea == "+" ? "   " : std::string_view(c.linea);
+        const std::size_t ancho = c.linea == " " ? 0 : 150;
+        l[7] = c.linea == "+" ? linea(sangria, "/" + std::string(150, 't') + "/", 0)
+                              : linea(sangria, "/trabajo/", ancho);
+        l[11] = "       1";
+        l[12] = c.linea == "+" ? linea(sangria, "/" + std::string(150, 'm') + ".ptk", 0)
+                               : linea(sangria, "/m/a.ptk", ancho);
+        std::string texto;
+        for (const std::string& x : l) texto += x + "\n";
+        prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), texto);
+        store::ficheros.DIRTRAB = defecto;
+        ASSERT_EQ(app::REPCON(), 0);
+        EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), c.dirtrab);
+        EXPECT_EQ(store::ficheros.ARCHREC[0].recortado(), c.reciente);
+    }
+}
+
 TEST_F(Configuracion, FailuresRaiseTheIrrecoverableError) {
     prueba::Registros registros;
     store::ficheros.DIRPARAM = raiz_;

@@ -64,8 +64,10 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
 }
 
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
-    // The command is taken during the first analysis of the run, which gives up: no iterate is reached.
-    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", "redraw\nmenu 40118\nmenu 4001\n"), store::kSalidaCorrecta)
+    // The command is taken during the first analysis of the run, which gives up: no iterate is reached,
+    // and the run's status says it was stopped.
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", "redraw\nmenu 40118\nmenu 4001\n"),
+              app::kSalidaInterrumpida)
         << error_;
     EXPECT_NE(error_.find("Proceso interrumpido"), std::string::npos) << error_;
     const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");

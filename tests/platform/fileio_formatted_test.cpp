@@ -70,6 +70,19 @@ TEST_F(Formateado, CortaRellenaYFinDeFichero) {
     EXPECT_EQ(lee(150, kFinFichero), std::string(150, ' '));  // end of file again
 }
 
+// A line longer than a record may be (a file without line ends, a device): its first mebibyte is kept,
+// the rest read past, and the next line is read whole; the memory never holds the rest.
+TEST_F(Formateado, UnaLineaEnormeSeCortaAUnMebibyte) {
+    abre_con(std::string(3 << 20, 'x') + "\nfin\n");
+    std::string linea;
+    ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
+    EXPECT_EQ(linea.size(), std::size_t{1} << 20);
+    EXPECT_EQ(linea.find_first_not_of('x'), std::string::npos);
+    ASSERT_EQ(fileio::lee_linea(kUnidad, linea), 0);
+    EXPECT_EQ(linea, "fin");
+    EXPECT_EQ(fileio::lee_linea(kUnidad, linea), kFinFichero);
+}
+
 // Line ends and bytes kept: LF, CR LF and a lone CR end a line, tabs and NULs kept, a last line
 // without line end is a record; a backspace goes back over a line that a lone CR ended.
 TEST_F(Formateado, FinesDeLinea) {
