@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -542,6 +543,39 @@ TEST_F(VentanasReales, DialogoSinTituloSinBordeYDentroDeLaPantalla) {
     EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
     EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
     kit::descarga_dialogo();
+}
+
+// The progress strip of an optimisation is one row inside the screen: the bar, the iteration "/" its
+// limit, "Fp/Fv:" and the two values " /" apart, left to right in that order, all in one row of the
+// dialog, placed at the screen fractions it asks for (734.375 / 1280, 741.84 / 800) as far as the screen
+// lets it be seen whole.
+TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
+    ASSERT_NE(abre_marco(), nullptr);
+    app::dia_Progreso(0, 10, 0.0f, 0.0f, " ");
+    app::dia_Progreso(3, 10, 1.5f, 2.5f, " ");
+    vr::actualiza_ventanas();
+    Fl::check();
+    Fl_Window* const w = vr::dialogo_fl(148);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->shown());
+    ASSERT_EQ(w->children(), 8);
+    const std::string_view textos[] = {"", "", "/", "", "Fp/Fv:", "", " /", ""};
+    for (int i = 0; i < w->children(); ++i) {
+        const Fl_Widget* const c = w->child(i);
+        SCOPED_TRACE(i);
+        EXPECT_GE(c->y(), 0);
+        EXPECT_LE(c->y() + c->h(), w->h());
+        if (i > 0) EXPECT_GE(c->x(), w->child(i - 1)->x() + w->child(i - 1)->w());
+        if (!textos[i].empty())
+            EXPECT_EQ(std::string_view(c->label() != nullptr ? c->label() : ""), textos[i]);
+    }
+    EXPECT_LT(w->h(), 2 * 24);  // one row of fields
+    EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
+    EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
+    EXPECT_EQ(w->x(), std::min(static_cast<int>(Fl::w() * 734.375 / 1280.0), Fl::x() + Fl::w() - w->w()));
+    EXPECT_EQ(w->y(), std::min(static_cast<int>(Fl::h() * 741.84 / 800.0), Fl::y() + Fl::h() - w->h()));
+    app::dia_Progreso(11, 10, 0.0f, 0.0f, " ");
+    EXPECT_EQ(vr::dialogo_fl(148), nullptr);
 }
 
 // At rest the program spends no processor time: the turns of its loops while nothing happens draw
