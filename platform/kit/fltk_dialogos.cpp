@@ -798,7 +798,7 @@ void ensancha_a_rejillas(DialogoFl& df) {
 
 void muestra(const Suceso& s) {
     DialogoFl* const df = dialogo_de(s.dialogo);
-    const DialogoVivo* const d = dialogo_vivo(s.dialogo);
+    DialogoVivo* const d = dialogo_vivo(s.dialogo);
     if (df == nullptr || d == nullptr) return;
     Fl_Double_Window& w = *df->ventana;
     const bool centra = d->x < 0 || d->y < 0;  // a dialog without a place of its own: centred on the frame
@@ -816,8 +816,13 @@ void muestra(const Suceso& s) {
         ensancha_a_rejillas(*df);
     }
     muestra_delante(w, centra);
-    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
+    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end()) {
         f->second->take_focus();
+        // The push button given the focus is the dialog's default: Return pushes it (Escape closes the
+        // dialog through its close box).
+        if (const CampoVivo* const c = campo_vivo(*d, d->foco); c != nullptr && c->tipo == Campo::boton)
+            static_cast<Fl_Button*>(f->second)->shortcut(FL_Enter);
+    }
 }
 
 void refresca_campo(const Suceso& s) {

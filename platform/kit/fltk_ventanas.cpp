@@ -633,6 +633,9 @@ bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0)
             m.valor1 = Fl::event_dy() < 0 ? 4 : 5;
             break;
         case FL_KEYBOARD:
+            // Alt with a letter is the menu bar's: FLTK offers the key to it as a shortcut, and it opens
+            // the menu whose letter is underlined.
+            if (Fl::event_state(FL_ALT)) return false;
             m.tipo = kTecla;
             m.valor1 = tecla_kit(Fl::event_key());
             if (m.valor1 == 0) return false;

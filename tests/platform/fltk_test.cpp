@@ -238,6 +238,33 @@ TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].tipo, kit::kOrden);
     EXPECT_EQ(r[0].valor1, kAnalizar);
+
+    // The same with the keys' focus in a child window's client area (the model window after a click),
+    // which takes the other keys as the window's messages.
+    const int hija = kit::abre_ventana(kit::kEstiloHija, {0, 0, 5000, 5000}, 0, 0, "Hija");
+    ASSERT_GT(hija, 0);
+    vr::actualiza_ventanas();
+    Fl::check();
+    Fl_Window* const h = vr::ventana_fl(hija);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->children(), 1);
+    h->child(0)->take_focus();  // as a click in it does
+    ASSERT_EQ(Fl::focus(), h->child(0));
+    tecla(w, 'z', "z");  // a key it takes as the window's message
+    r = mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tipo, kit::kTecla);
+    static_cast<void>(mensajes());
+    despues(0.2, [] {
+        Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
+        tecla(menu, FL_Down);
+        tecla(menu, FL_Enter, "\r");
+    });
+    tecla(w, 'n', "n", FL_ALT);
+    r = mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tipo, kit::kOrden);
+    EXPECT_EQ(r[0].valor1, kAnalizar);
 }
 
 // OpenGL windows: a scene of the test's own colours. Window A compiles list kLista (a red rectangle over
@@ -797,6 +824,22 @@ TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
     EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 0), 2);
     EXPECT_FALSE(vr::dialogo_fl(kDialogo)->shown());
     EXPECT_TRUE(mensajes().empty());  // a modal dialog's buttons are its answer, not messages
+    // Return pushes the button the dialog gives the focus (its default, as "Aceptar" of "Acerca de"),
+    // Escape closes it.
+    // A key the dialog ignores leaves it to the other way out, a wrong answer.
+    static constexpr auto otra_salida = [](void* boton) {
+        if (Fl_Window* const d = vr::dialogo_fl(kDialogo); d != nullptr && d->shown())
+            clic_en(busca<Fl_Button>(d, static_cast<const char*>(boton)));
+    };
+    for (const auto [t, esperado] : {std::pair{FL_Enter, 1}, std::pair{FL_Escape, 2}}) {
+        ASSERT_EQ(kit::selecciona_dialogo(kDialogo), 0);
+        despues(0.2, [t] {
+            tecla(vr::dialogo_fl(kDialogo), t, t == FL_Enter ? "\r" : "\x1b");
+            Fl::add_timeout(0.5, otra_salida, const_cast<char*>(t == FL_Enter ? "Cancelar" : "Aceptar"));
+        });
+        EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 1), esperado) << t;
+        Fl::remove_timeout(otra_salida);
+    }
 
     struct Caso {
         const char* id;
