@@ -531,7 +531,10 @@ void construye(int ventana) {
     } else if (v->vista == kit::Vista::minimizada && !hija) {
         w->iconize();
     } else if (ventana != 0 && !hija) {
-        muestra_delante(*w, false);
+        // An owned window shown already (the "Avisos" window, rebuilt by each message) stays where it
+        // is in the stack: showing it again would raise it over the windows opened after it (FLTK
+        // raises a shown window it is asked to show).
+        if (!tiene(v->estilo, kEstiloPropia) || !w->shown() || !w->visible()) muestra_delante(*w, false);
     } else {
         w->show();
     }
