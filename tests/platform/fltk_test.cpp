@@ -14,6 +14,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -228,16 +229,19 @@ TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
 
     // The menu: Alt+n opens "Análisis" (FLTK's pull-down loop); down and Enter, played from the timer
     // queue inside that loop, choose its first item.
-    despues(0.2, [] {
-        Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
-        tecla(menu, FL_Down);
-        tecla(menu, FL_Enter, "\r");
-    });
-    tecla(w, 'n', "n", FL_ALT);
-    r = mensajes();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].tipo, kit::kOrden);
-    EXPECT_EQ(r[0].valor1, kAnalizar);
+    const auto alt_n_analizar = [w] {
+        despues(0.2, [] {
+            Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
+            tecla(menu, FL_Down);
+            tecla(menu, FL_Enter, "\r");
+        });
+        tecla(w, 'n', "n", FL_ALT);
+        const auto m = mensajes();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].tipo, kit::kOrden);
+        EXPECT_EQ(m[0].valor1, kAnalizar);
+    };
+    alt_n_analizar();
 
     // The same with the keys' focus in a child window's client area (the model window after a click),
     // which takes the other keys as the window's messages.
@@ -254,17 +258,7 @@ TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
     r = mensajes();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].tipo, kit::kTecla);
-    static_cast<void>(mensajes());
-    despues(0.2, [] {
-        Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
-        tecla(menu, FL_Down);
-        tecla(menu, FL_Enter, "\r");
-    });
-    tecla(w, 'n', "n", FL_ALT);
-    r = mensajes();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].tipo, kit::kOrden);
-    EXPECT_EQ(r[0].valor1, kAnalizar);
+    alt_n_analizar();
 }
 
 // OpenGL windows: a scene of the test's own colours. Window A compiles list kLista (a red rectangle over
@@ -603,6 +597,7 @@ TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
     EXPECT_EQ(w->y(), std::min(static_cast<int>(Fl::h() * 741.84 / 800.0), Fl::y() + Fl::h() - w->h()));
     app::dia_Progreso(11, 10, 0.0f, 0.0f, " ");
     EXPECT_EQ(vr::dialogo_fl(148), nullptr);
+    for (int i = 0; i < 10; ++i) Fl::wait(0.05);  // the window manager's answers to the strip's showing
 }
 
 // At rest the program spends no processor time: the turns of its loops while nothing happens draw
@@ -927,6 +922,46 @@ TEST_F(VentanasReales, PanelesAnidadosSeColocanYRecibenElRaton) {
     const kit::Medidas mh = kit::medidas_ventana();
     EXPECT_EQ(fg->h(), mh.alto - 7500 * mh.alto / 9999);
     EXPECT_EQ(fg->y(), vr::cliente_fl(hija).y + 7500 * mh.alto / 9999);
+}
+
+// The file dialog speaks Spanish and names each filter once: its buttons and labels are the Spanish
+// texts, none of FLTK's English ones, and the filter "Todos los archivos (*.*)" with the pattern *.*
+// is listed as that, not "Todos los archivos (*.*)(*.*)". "Cancelar" answers "cancelled".
+TEST_F(VentanasReales, ElectorDeArchivosEnEspanolConCadaFiltroUnaVez) {
+    ASSERT_NE(abre_marco(), nullptr);
+    static std::vector<std::string> textos;
+    textos.clear();
+    despues(0.5, [] {
+        Fl_Window* e = Fl::first_window();  // the last shown
+        while (e != nullptr && e == vr::ventana_fl(0)) e = Fl::next_window(e);
+        if (e == nullptr) return;
+        const std::function<void(Fl_Group*)> recoge = [&](Fl_Group* g) {
+            for (int i = 0; i < g->children(); ++i) {
+                Fl_Widget* const w = g->child(i);
+                if (w->label() != nullptr) textos.emplace_back(w->label());
+                if (auto* const c = dynamic_cast<Fl_Choice*>(w))
+                    for (int k = 0; k < c->size() - 1; ++k)
+                        if (c->menu()[k].label() != nullptr) textos.emplace_back(c->menu()[k].label());
+                if (w->as_group() != nullptr) recoge(w->as_group());
+            }
+        };
+        recoge(e);
+        if (Fl_Button* const cancelar = busca<Fl_Button>(e, "Cancelar"))
+            cancelar->do_callback();
+        else
+            e->hide();
+    });
+    std::string ruta;
+    const std::string_view filtro = "Todos los archivos (*.*)|*.*|Datos Pontrek (*.ptk)|*.ptk||";
+    EXPECT_EQ(kit::elige_archivo(0, filtro, "Abrir", ruta), kit::kCancelado);
+    const auto hay = [](std::string_view t) { return std::ranges::find(textos, t) != textos.end(); };
+    EXPECT_TRUE(hay("Cancelar"));
+    EXPECT_TRUE(hay("Mostrar:"));
+    EXPECT_TRUE(hay("Todos los archivos (*.*)"));
+    EXPECT_TRUE(hay("Datos Pontrek (*.ptk)"));
+    for (const std::string_view ingles : {"Cancel", "Show:", "Filename:", "All Files (*)"})
+        EXPECT_FALSE(hay(ingles)) << ingles;
+    for (const std::string& t : textos) EXPECT_EQ(t.find(")("), std::string::npos) << t;
 }
 
 }  // namespace

@@ -281,6 +281,19 @@ TEST_F(Gl, dibuja_cuadro_gl_DescartesInmediatosYErrores) {
     EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
 }
 
+// Pixel coordinates over a window of w x h, cleared to black, drawing in white.
+void blanco_sobre_negro(int w, int h) {
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+}
+
 // The bitmap glyphs of a font, built as lists and a text (Windows-1252; "Ág 9" unless given) drawn with
 // them at (4, 12) in white on black: the pixels, and the glyphs' advances.
 struct TextoGlifos {
@@ -295,15 +308,7 @@ TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda, const std::st
     const unsigned base = kit::reserva_listas_gl(224);
     EXPECT_NE(base, 0U);
     EXPECT_EQ(celda ? kit::glifos_celda_gl(base, fuente) : kit::glifos_mapa_bits_gl(base, fuente, t.avances), 0);
-    glViewport(0, 0, kAnchoTexto, kAltoTexto);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kAnchoTexto, 0, kAltoTexto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor3f(1, 1, 1);
+    blanco_sobre_negro(kAnchoTexto, kAltoTexto);
     glRasterPos2i(4, 12);
     glListBase(base - 32);
     glCallLists(static_cast<GLsizei>(texto.size()), GL_UNSIGNED_BYTE, texto.data());
@@ -395,15 +400,7 @@ Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
     EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
     const unsigned base = kit::reserva_listas_gl(224);
     EXPECT_EQ(kit::glifos_celda_gl(base, f), 0);
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, 0, h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor3f(1, 1, 1);
+    blanco_sobre_negro(w, h);
     glRasterPos2i(2 * f.ancho, 2 * f.alto);
     glListBase(base - 32);
     glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
