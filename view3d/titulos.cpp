@@ -98,7 +98,9 @@ void fin_pixeles() {
 // TextoInfoModel = TEXTO de INFOrmación del MODELo: the ten title lines (200 characters) for a quantity.
 //   magnitud [in] "GEOM", "MATE", "PROP", "DESP", "FUNU", "REAC", "ESFU", "TENS", "REST"
 // Blocks:  line 1 the case ("EC Simple ", "EC Combinado ", "EC Envolvente " and the quantity's case in 3
-//          columns, ": " and its title when the titles exist); line 2 the non-linear state when
+//          columns, ": " and its title when the titles exist; blank for a case beyond the envelopes);
+//          a special design problem (IDPU not "TOEF") keeps line 1, its drawing's title, and has no
+//          other line, whatever the quantity; line 2 the non-linear state when
 //          iterations were made; then the quantity's line (unit labels of ControlProblema), the loads'
 //          line when loads are shown, the result's line, and "Factor de amplificación de
 //          desplazamientos: " with FactorDeformada (I4) when it is above 0.
@@ -106,7 +108,11 @@ void fin_pixeles() {
 void TextoInfoModel(std::string_view magnitud) {
     AjustesDibujo& a = ajustes_dibujo;
     auto& lineas = a.LineasTitulo;
-    for (auto& l : lineas) l = "";
+    for (std::size_t k = 1; k < lineas.size(); ++k) lineas[k] = "";
+    // A special design problem's drawing is its geometry whatever quantity is chosen, and it has no load
+    // cases: line 1 keeps the title its drawing gave ("Geometría").
+    if (!(store::control_problema.IDPU == "TOEF")) return;
+    lineas[0] = "";
     const model::EstadoModelo& m = model::estado_modelo;
     const auto& e = store::control_problema.etiquetas;
     const int c = caso_de_magnitud(magnitud);
@@ -116,7 +122,7 @@ void TextoInfoModel(std::string_view magnitud) {
         primera = "EC Simple " + caso;
     else if (c <= m.NECS + m.NECC)
         primera = "EC Combinado " + caso;
-    else if (a.CasoTensiones > m.NECS + m.NECC)
+    else if (c <= m.NECS + m.NECC + m.NECE)
         primera = "EC Envolvente " + caso;
     if (!primera.empty() && store::EXISTE_B(model::kTihc)) {
         std::array<store::Texto<4>, 20> titulo{};
@@ -195,10 +201,14 @@ void TextoInfoModel(std::string_view magnitud) {
 }
 
 // TituloModelo = TITULO del MODELO: "Modelo (v" + the first model window's handle (I2) + ") - " + line 1
-// as that window's title; lines 2.. while not blank at x = X0 + 6.75, y = Y1 - 15 - 18 (k - 2) in the
-// title colour (GRIS-O), 15-pixel characters; AltoCabecera := 22.5 + 18 x the lines drawn.
+// as that window's title; line 1 when not blank, then lines 2.. while not blank, at x = X0 + 6.75,
+// y = Y1 - 15 - 18 x (the lines drawn before) in the title colour (GRIS-O), 15-pixel characters;
+// AltoCabecera := 22.5 + 18 x the lines drawn.
 // Blocks:  writes DibujoVentana.AltoCabecera, AjustesDibujo.LineasTitulo (TextoInfoModel).
-// Notes:   drawn without lighting, with bitmap fonts; both are given back.
+// Notes:   the model window is a pane of the frame, whose title no window manager shows: line 1 (the
+//          case shown, or the special problem's "Geometría") is drawn over the model as well, so that
+//          the user sees which case every diagram and map is of. Drawn without lighting, with bitmap
+//          fonts; both are given back.
 void TituloModelo() {
     AjustesDibujo& a = ajustes_dibujo;
     DibujoVentana& d = dibujo_ventana;
@@ -221,8 +231,9 @@ void TituloModelo() {
         }
     }
     int dibujadas = 0;
-    for (std::size_t k = 1; k < a.LineasTitulo.size(); ++k) {
+    for (std::size_t k = 0; k < a.LineasTitulo.size(); ++k) {
         const std::string_view l = a.LineasTitulo[k].recortado();
+        if (l.empty() && k == 0) continue;
         if (l.empty()) break;
         Texto2D(r[0] + 0.45f * 15.0f, r[3] - 15.0f - 18.0f * static_cast<float>(dibujadas), l);
         ++dibujadas;

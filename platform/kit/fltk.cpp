@@ -11,6 +11,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
@@ -191,22 +192,64 @@ int caja(int botones, int icono, int defecto, std::string_view texto, std::strin
     return eleccion;
 }
 
-// The kit's filter "description|pattern|...||" as FLTK's "description\tpattern\n...".
+// The kit's filter "description|pattern|...||" as FLTK's "description\tpattern\n...". FLTK shows each
+// filter as the description followed by "(pattern)": a description that ends with its pattern in
+// brackets, as the program's do ("Todos los archivos (*.*)"), is given without it (its blank kept), so
+// that the pattern is named once.
 std::string filtro_fl(std::string_view filtro) {
     std::string r;
-    bool descripcion = true;
+    std::string descripcion;
+    bool es_descripcion = true;
     std::size_t inicio = 0;
     for (std::size_t fin = filtro.find('|'); fin != std::string_view::npos; fin = filtro.find('|', inicio)) {
         const std::string_view parte = filtro.substr(inicio, fin - inicio);
         inicio = fin + 1;
         if (parte.empty()) break;
-        r += utf8(parte) + (descripcion ? "\t" : "\n");
-        descripcion = !descripcion;
+        if (es_descripcion) {
+            descripcion = std::string(parte);
+        } else {
+            const std::string nombrado = "(" + std::string(parte) + ")";
+            if (descripcion.ends_with(nombrado)) descripcion.resize(descripcion.size() - nombrado.size());
+            r += utf8(descripcion) + "\t" + utf8(parte) + "\n";
+        }
+        es_descripcion = !es_descripcion;
     }
     return r;
 }
 
+// The file dialog is FLTK's own (the desktop's would speak the desktop's language), its texts in
+// Spanish; FLTK keeps them as pointers, so they live as long as the program.
+void elector_en_espanol() {
+    static const std::array<std::string, 19> textos{
+        utf8("Añadir a favoritos"), utf8("Todos los archivos (*)"), utf8("Filtro propio"),
+        utf8("Elija un archivo existente."), utf8("Favoritos"), utf8("Nombre:"),
+        utf8("Sistemas de archivos"), utf8("Organizar favoritos"), utf8("¿Nombre de la carpeta nueva?"),
+        utf8("Carpeta nueva"), utf8("Vista previa"), utf8("Guardar"), utf8("Mostrar:"),
+        utf8("Ver ocultos"), utf8("Aceptar"), utf8("Cancelar"), utf8("Sí"), utf8("No"), utf8("Cerrar")};
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+    Fl_File_Chooser::add_favorites_label = textos[0].c_str();
+    Fl_File_Chooser::all_files_label = textos[1].c_str();
+    Fl_File_Chooser::custom_filter_label = textos[2].c_str();
+    Fl_File_Chooser::existing_file_label = textos[3].c_str();
+    Fl_File_Chooser::favorites_label = textos[4].c_str();
+    Fl_File_Chooser::filename_label = textos[5].c_str();
+    Fl_File_Chooser::filesystems_label = textos[6].c_str();
+    Fl_File_Chooser::manage_favorites_label = textos[7].c_str();
+    Fl_File_Chooser::new_directory_label = textos[8].c_str();
+    Fl_File_Chooser::new_directory_tooltip = textos[9].c_str();
+    Fl_File_Chooser::preview_label = textos[10].c_str();
+    Fl_File_Chooser::save_label = textos[11].c_str();
+    Fl_File_Chooser::show_label = textos[12].c_str();
+    Fl_File_Chooser::hidden_label = textos[13].c_str();
+    fl_ok = textos[14].c_str();
+    fl_cancel = textos[15].c_str();
+    fl_yes = textos[16].c_str();
+    fl_no = textos[17].c_str();
+    fl_close = textos[18].c_str();
+}
+
 int elige(int tipo, std::string_view filtro, std::string_view titulo, std::string& ruta) {
+    elector_en_espanol();
     Fl_Native_File_Chooser elector(tipo);
     const std::string cabecera = utf8(titulo), filtros = filtro_fl(filtro), carpeta = utf8(ruta);
     elector.title(cabecera.c_str());

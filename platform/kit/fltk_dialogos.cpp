@@ -525,15 +525,36 @@ Fl_Widget* crea_campo(const CampoVivo& c, int dialogo, int x, int y, int w) {
 
 int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho);
 
-// A tab control: one group per page, laid out like a dialog; its height is the tallest page's.
+// The label of a tab: its page's caption between blanks (its number when the page is not loaded).
+std::string etiqueta_pestana(int pagina) {
+    const DialogoVivo* const p = dialogo_vivo(pagina);
+    return utf8(p != nullptr ? " " + p->titulo + " " : std::to_string(pagina));
+}
+
+// The width a tab control needs to show every tab whole at a label size: FLTK gives each tab its label's
+// width, 10 pixels of room and a 2-pixel border after the control's left frame; tabs that do not fit
+// are squeezed one over the next, their labels half hidden.
+int ancho_pestanas(const CampoVivo& c, int tamano) {
+    fl_font(FL_HELVETICA, tamano);
+    int ancho = Fl::box_dx(FL_THIN_UP_BOX);
+    for (const int pagina : c.paginas)
+        ancho += static_cast<int>(fl_width(etiqueta_pestana(pagina).c_str())) + 12;
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    return ancho;
+}
+
+// A tab control: one group per page, laid out like a dialog; its height is the tallest page's. Its
+// labels take the largest size (down to 8) at which every tab fits its width.
 Fl_Widget* crea_pestanas(DialogoFl& df, const CampoVivo& c, int x, int y, int ancho, int& alto) {
     auto* const tabs = new Fl_Tabs(x, y, ancho, kAltoPestana + kMargen);
+    int tamano = FL_NORMAL_SIZE;
+    while (tamano > 8 && ancho_pestanas(c, tamano) > ancho) --tamano;
     int alto_paginas = 0;
     std::vector<Fl_Group*> grupos;
     for (const int pagina : c.paginas) {
-        const DialogoVivo* const p = dialogo_vivo(pagina);
         auto* const g = new Fl_Group(x, y + kAltoPestana, ancho, kMargen);
-        g->copy_label(utf8(p != nullptr ? " " + p->titulo + " " : std::to_string(pagina)).c_str());
+        g->copy_label(etiqueta_pestana(pagina).c_str());
+        g->labelsize(tamano);
         g->argument(pagina);
         alto_paginas = std::max(
             alto_paginas, coloca(df, pagina, x + kMargen, y + kAltoPestana + kMargen, ancho - 2 * kMargen) -
@@ -553,6 +574,51 @@ Fl_Widget* crea_pestanas(DialogoFl& df, const CampoVivo& c, int x, int y, int an
     return tabs;
 }
 
+// Ties a field's widget to the field: the widget found by the field, its changes reported.
+void enlaza(DialogoFl& df, int dialogo, Fl_Widget* w, const CampoVivo& c) {
+    df.enlaces.push_back({dialogo, c.id});
+    df.widgets[{dialogo, c.id}] = w;
+    if (c.tipo != Campo::rejilla) w->callback(al_cambiar, &df.enlaces.back());  // a grid reports its own
+    if (c.tipo == Campo::texto || c.tipo == Campo::entero || c.tipo == Campo::real || c.tipo == Campo::doble)
+        w->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
+}
+
+// A dialog lower than a push button (14 dialog units) holds one row of fields: a strip such as the
+// progress of an optimisation.
+constexpr int kAltoUnaFilaUnidades = 14;
+constexpr int kTamanoFila = 11;  // its small font
+constexpr int kAltoFilaUnica = 18;
+constexpr int kMargenFila = 3;
+
+bool en_una_fila(const DialogoVivo& d) { return d.padre == 0 && d.alto > 0 && d.alto < kAltoUnaFilaUnidades; }
+
+// The fields of a one-row dialog side by side from (x, y), in their order, each as wide as it needs: a
+// label or a button its text, a number field its figures, a progress bar 150 pixels. Returns the x after
+// the last one.
+int coloca_en_fila(DialogoFl& df, int dialogo, int x, int y) {
+    const DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return x;
+    fl_font(FL_HELVETICA, kTamanoFila);
+    for (const CampoVivo& c : d->campos) {
+        const int texto = static_cast<int>(fl_width(utf8(c.texto).c_str()));
+        int ancho = texto + 8;
+        if (c.tipo == Campo::progreso) ancho = 150;
+        if (c.tipo == Campo::entero) ancho = 48;
+        if (c.tipo == Campo::real || c.tipo == Campo::doble || c.tipo == Campo::texto) ancho = 84;
+        if (c.tipo == Campo::boton || c.tipo == Campo::casilla || c.tipo == Campo::radio) ancho = texto + 28;
+        Fl_Widget* const w = c.tipo == Campo::boton ? new Fl_Button(x, y, ancho, kAltoFilaUnica)
+                                                    : crea_campo(c, dialogo, x, y, ancho);
+        w->resize(x, y, ancho, kAltoFilaUnica);
+        w->labelsize(kTamanoFila);
+        if (auto* const e = dynamic_cast<Fl_Input_*>(w)) e->textsize(kTamanoFila);
+        if (c.tipo == Campo::etiqueta) w->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+        enlaza(df, dialogo, w, c);
+        x += ancho + 2;
+    }
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    return x;
+}
+
 // Lays out the fields of a dialog or page from (x, y) in a width; returns the y under the last row.
 int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
     const DialogoVivo* const d = dialogo_vivo(dialogo);
@@ -564,14 +630,6 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
             columna = std::max(columna, static_cast<int>(fl_width(utf8(d->campos[i].texto).c_str())) + 12);
     columna = std::min(columna, ancho / 2);
     std::vector<const CampoVivo*> botones;
-    auto registra = [&](Fl_Widget* w, const CampoVivo& c) {
-        df.enlaces.push_back({dialogo, c.id});
-        df.widgets[{dialogo, c.id}] = w;
-        if (c.tipo != Campo::rejilla) w->callback(al_cambiar, &df.enlaces.back());  // a grid reports its own
-        if (c.tipo == Campo::texto || c.tipo == Campo::entero || c.tipo == Campo::real ||
-            c.tipo == Campo::doble)
-            w->when(FL_WHEN_CHANGED | FL_WHEN_ENTER_KEY);
-    };
     for (std::size_t i = 0; i < d->campos.size(); ++i) {
         const CampoVivo& c = d->campos[i];
         if (c.tipo == Campo::boton) {
@@ -583,19 +641,19 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
         if (par || (es_valor(c.tipo) && columna > 0)) {  // label column and field column
             if (par) {
                 Fl_Widget* const e = crea_campo(c, dialogo, x, y, columna - 6);
-                registra(e, c);
+                enlaza(df, dialogo, e, c);
                 ++i;
             }
             const CampoVivo& v = d->campos[i];
             Fl_Widget* const w = crea_campo(v, dialogo, x + columna, y, ancho - columna);
-            registra(w, v);
+            enlaza(df, dialogo, w, v);
             y += std::max(w->h(), kAltoFila) + kEntreFilas;
             continue;
         }
         if (c.tipo == Campo::pestanas) {
             int alto = 0;
             Fl_Widget* const t = crea_pestanas(df, c, x, y, ancho, alto);
-            registra(t, c);
+            enlaza(df, dialogo, t, c);
             y += alto + kEntreFilas;
             continue;
         }
@@ -607,7 +665,7 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
         }
         Fl_Widget* const w = crea_campo(c, dialogo, x, y, ancho);
         if (c.tipo == Campo::etiqueta) w->size(ancho, alto);
-        registra(w, c);
+        enlaza(df, dialogo, w, c);
         y += w->h() + kEntreFilas;
     }
     // The push buttons: rows at the bottom, right-aligned.
@@ -617,7 +675,7 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
         int bx = x + ancho - ocupado;
         for (const auto& [c, w] : en_fila) {
             auto* const b = new Fl_Button(bx, y + kEntreFilas, w, kAltoFila + 2);
-            registra(b, *c);
+            enlaza(df, dialogo, b, *c);
             bx += w + kEntreFilas;
         }
         if (!en_fila.empty()) y += kAltoFila + 2 + kEntreFilas;
@@ -680,15 +738,33 @@ void construye(int dialogo) {
                     ancho = std::max(ancho,
                                      std::min(static_cast<int>(fl_width(utf8(c.texto).c_str())) + kAnchoCampo,
                                               2 * kAnchoCampo + 200));
+    // Room for every tab of its tab controls (a page's own tab control sits within the page's margins),
+    // as far as the screen's work area allows.
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    for (const auto& [id, pagina] : estado_kit.dialogos)
+        if (raiz_de(id) == dialogo)
+            for (const CampoVivo& c : pagina.campos)
+                if (c.tipo == Campo::pestanas)
+                    ancho = std::max(ancho, std::min(ancho_pestanas(c, FL_NORMAL_SIZE) +
+                                                         (id == dialogo ? 0 : 2 * kMargen),
+                                                     sw - 4 * kMargen));
     df.ventana = std::make_unique<Fl_Double_Window>(ancho + 2 * kMargen, kMargen);
     df.ventana->copy_label(utf8(d->titulo).c_str());
     // A dialog without a caption (the start picture, the progress strip, the floating toolbar) has no
     // title bar either: the window manager would show an empty "Unnamed Window" bar over it.
     if (d->titulo.empty()) df.ventana->clear_border();
-    const int alto = coloca(df, dialogo, kMargen, kMargen, ancho) + kMargen;
-    df.ventana->end();
-    df.ventana->resizable(nullptr);
-    df.ventana->size(ancho + 2 * kMargen, alto);
+    if (en_una_fila(*d)) {
+        const int fin = coloca_en_fila(df, dialogo, kMargenFila, kMargenFila);
+        df.ventana->end();
+        df.ventana->resizable(nullptr);
+        df.ventana->size(fin + kMargenFila, kAltoFilaUnica + 2 * kMargenFila);
+    } else {
+        const int alto = coloca(df, dialogo, kMargen, kMargen, ancho) + kMargen;
+        df.ventana->end();
+        df.ventana->resizable(nullptr);
+        df.ventana->size(ancho + 2 * kMargen, alto);
+    }
     // A dialog with grids can be resized (its grids take the room), down to half its laid-out size.
     if (cede_a_rejillas(*df.ventana)) {
         df.ventana->size_range(df.ventana->w() / 2, df.ventana->h() / 2);
@@ -722,7 +798,7 @@ void ensancha_a_rejillas(DialogoFl& df) {
 
 void muestra(const Suceso& s) {
     DialogoFl* const df = dialogo_de(s.dialogo);
-    const DialogoVivo* const d = dialogo_vivo(s.dialogo);
+    DialogoVivo* const d = dialogo_vivo(s.dialogo);
     if (df == nullptr || d == nullptr) return;
     Fl_Double_Window& w = *df->ventana;
     const bool centra = d->x < 0 || d->y < 0;  // a dialog without a place of its own: centred on the frame
@@ -740,8 +816,13 @@ void muestra(const Suceso& s) {
         ensancha_a_rejillas(*df);
     }
     muestra_delante(w, centra);
-    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
+    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end()) {
         f->second->take_focus();
+        // The push button given the focus is the dialog's default: Return pushes it (Escape closes the
+        // dialog through its close box).
+        if (const CampoVivo* const c = campo_vivo(*d, d->foco); c != nullptr && c->tipo == Campo::boton)
+            static_cast<Fl_Button*>(f->second)->shortcut(FL_Enter);
+    }
 }
 
 void refresca_campo(const Suceso& s) {

@@ -531,7 +531,10 @@ void construye(int ventana) {
     } else if (v->vista == kit::Vista::minimizada && !hija) {
         w->iconize();
     } else if (ventana != 0 && !hija) {
-        muestra_delante(*w, false);
+        // An owned window shown already (the "Avisos" window, rebuilt by each message) stays where it
+        // is in the stack: showing it again would raise it over the windows opened after it (FLTK
+        // raises a shown window it is asked to show).
+        if (!tiene(v->estilo, kEstiloPropia) || !w->shown() || !w->visible()) muestra_delante(*w, false);
     } else {
         w->show();
     }
@@ -633,6 +636,9 @@ bool mensaje_de_evento(int ventana, int evento, Fl_Widget& area, int x0, int y0)
             m.valor1 = Fl::event_dy() < 0 ? 4 : 5;
             break;
         case FL_KEYBOARD:
+            // Alt with a letter is the menu bar's: FLTK offers the key to it as a shortcut, and it opens
+            // the menu whose letter is underlined.
+            if (Fl::event_state(FL_ALT)) return false;
             m.tipo = kTecla;
             m.valor1 = tecla_kit(Fl::event_key());
             if (m.valor1 == 0) return false;

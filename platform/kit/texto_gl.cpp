@@ -66,19 +66,25 @@ FT_Matrix rotacion(int decimos) {
 }
 
 // A fixed pitch: the glyph's horizontal scale, the one that makes a digit `ancho` pixels wide (avance_cifra
-// is a digit's advance unscaled), or less when the glyph would then be wider than `ancho`: a narrow glyph
-// keeps its shape (stretched to the cell, an "l" or an "i" became a solid block), a wide one is narrowed
-// into the cell; then the turn (FreeType transforms the advance with the glyph). Returns FreeType's error
-// of the unscaled load.
-int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, double avance_cifra, const FT_Matrix& giro) {
+// is a digit's advance at the face's size of 2 ancho x alto pixels), or less when the glyph would then be
+// wider than `ancho`: a narrow glyph keeps its shape (stretched to the cell, an "l" or an "i" became a
+// solid block), a wide one is narrowed into the cell. The scale is the face's own horizontal size, so
+// that the glyph is hinted at the size it is drawn: narrowed afterwards by a transform, the hinted
+// outline no longer met the pixel grid and small letters lost their shapes (a serif "F" drew as a "B",
+// an "I" as a "["). Then the turn (FreeType transforms the advance with the glyph). Returns FreeType's
+// error of the load at the face's size.
+int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, int alto, double avance_cifra,
+                FT_Matrix giro) {
     FT_Set_Transform(cara, nullptr, nullptr);
+    const auto px = [](int pixeles) { return static_cast<FT_UInt>(pixeles); };
+    if (const FT_Error e = FT_Set_Pixel_Sizes(cara, px(2 * ancho), px(alto)); e != 0) return e;
     if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_DEFAULT); e != 0) return e;
     const double avance = std::max(static_cast<double>(cara->glyph->advance.x) / 64.0, avance_cifra);
     const double escala = avance > 0.0 ? ancho / avance : 1.0;
-    const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
-    const double c = giro.xx / 65536.0, s = giro.yx / 65536.0;
-    FT_Matrix m{fijo(c * escala), giro.xy, fijo(s * escala), giro.yy};
-    FT_Set_Transform(cara, &m, nullptr);
+    const auto ppem = [](double pixeles) { return static_cast<FT_F26Dot6>(std::lround(pixeles * 64.0)); };
+    if (const FT_Error e = FT_Set_Char_Size(cara, ppem(2.0 * ancho * escala), ppem(alto), 72, 72); e != 0)
+        return e;
+    FT_Set_Transform(cara, &giro, nullptr);
     return 0;
 }
 
@@ -268,7 +274,7 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
         const std::uint32_t u = unicode(codigo);
         const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
-        if ((fijo && ajusta_paso(cara, indice, fuente.ancho, avance_cifra, giro) != 0) ||
+        if ((fijo && ajusta_paso(cara, indice, fuente.ancho, alto, avance_cifra, giro) != 0) ||
             FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
             juego.resultado = 2;
             break;

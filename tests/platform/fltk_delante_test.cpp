@@ -222,3 +222,46 @@ TEST_F(VentanasDelante, EveryWindowOpensTransientAboveAndCentredOnTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kDialogoPosterior = 501;
+constexpr kit::CampoDialogo kCamposPosterior[] = {{.id = 10, .tipo = kit::Campo::etiqueta, .texto = "Datos"},
+                                                  {.id = 1, .tipo = kit::Campo::boton, .texto = "Aceptar"}};
+
+// The window opened later is in front: a dialog shown after the frame's "Avisos" window stays above it
+// while that window is written to again (each message rebuilds it), as it does when the model data
+// dialog opens while the run still warns.
+TEST_F(VentanasDelante, UnDialogoPosteriorQuedaSobreLaVentanaDeAvisos) {
+    kit::inicia(kit::Backend::ventanas);
+    ASSERT_EQ(kit::abre_marco(kit::kEstiloMenuSistema, {50, 40, 900, 700}, 0, {}, "Marco"), 0);
+    const int avisos = kit::abre_ventana(app::kEstiloAvisos, {60, 135, 500, 250}, 0, 0, "Avisos");
+    ASSERT_GT(avisos, 0);
+    ASSERT_EQ(kit::selecciona_ventana(avisos), 0);
+    kit::muestra_ventana(kit::Vista::normal);  // it opens hidden, and shows with its first message
+    const auto asienta = [] {
+        vr::actualiza_ventanas();
+        for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames and stacks the windows
+    };
+    asienta();
+    kit::registra_dialogo(kDialogoPosterior, {.titulo = "Datos modelo", .ancho = 200, .alto = 60,
+                                              .campos = kCamposPosterior});
+    ASSERT_EQ(kit::carga_dialogo(kDialogoPosterior), 0);
+    ASSERT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0), 0);
+    asienta();
+    Fl_Window* const dialogo = vr::dialogo_fl(kDialogoPosterior);
+    Fl_Window* const ventana_avisos = vr::ventana_fl(avisos);
+    ASSERT_TRUE(dialogo != nullptr && dialogo->shown());
+    ASSERT_TRUE(ventana_avisos != nullptr && ventana_avisos->shown());
+    EXPECT_GT(altura(dialogo), altura(ventana_avisos));
+    for (int mensaje = 0; mensaje < 3; ++mensaje) {
+        ASSERT_EQ(kit::selecciona_ventana(avisos), 0);
+        kit::borra_ventana(0xFFFFFF);
+        kit::titulo_ventana("Avisos", 0);
+        asienta();
+    }
+    EXPECT_GT(altura(dialogo), altura(ventana_avisos)) << "la ventana de avisos sube sobre el diálogo";
+    kit::descarga_dialogo();
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 // The analysis results tables on a real display (Xvfb in the test command; skipped without one): the
 // program starts with the example portal frame, the scripted user clicks "Analizar", then chooses
 // "Resultados > Tablas > Análisis ..." in the frame's menu bar; the dialog comes up with its grids
-// filled (its screenshot is left in the test's folder, and copied to PONTREK_CAPTURA_TABLAS when set);
+// filled and each of its seven tabs as wide as its label (FLTK squeezes tabs that do not fit one over
+// the next) (its screenshot is left in the test's folder, and copied to PONTREK_CAPTURA_TABLAS when set);
 // a click on the "DY" column header of the displacements grid goes through FLTK's event path and the
 // table is sorted on that column; "Salir" closes the dialog and the frame's close ends the run.
 // clang-format off
@@ -12,6 +13,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Table.H>
+#include <FL/Fl_Tabs.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -46,6 +48,8 @@ struct Sesion {
     int filas = 0;
     int ancho_ventana = 0, ancho_columnas = 0;  // at open: the window's width, the widest grid's columns
     std::vector<std::string> recortadas;        // grids that did not show all their columns at open
+    int pestanas = 0;                           // tabs of the tab control at open
+    std::vector<std::string> tapadas;           // tabs narrower than their labels at open
     std::vector<double> dy;  // the DY column after the click
     kit::Imagen captura;
     fs::path carpeta;
@@ -101,6 +105,21 @@ void espera_dialogo(void*) {
                                         " < " + std::to_string(columnas + Fl::scrollbar_size()));
         return false;
     }));
+    // Each tab's own stretch of the tab row (where a click picks it) holds its label.
+    if (Fl_Tabs* const tabs = busca_si<Fl_Tabs>(d, [](Fl_Tabs*) { return true; })) {
+        sesion.pestanas = tabs->children();
+        for (int i = 0; i < tabs->children(); ++i) {
+            Fl_Widget* const pagina = tabs->child(i);
+            int propio = 0;
+            for (int x = tabs->x(); x < tabs->x() + tabs->w(); ++x)
+                if (tabs->which(x, tabs->y() + 10) == pagina) ++propio;
+            int ancho = 0, alto = 0;
+            pagina->measure_label(ancho, alto);
+            if (propio < ancho)
+                sesion.tapadas.push_back(std::string(pagina->label()) + ": " + std::to_string(propio) +
+                                         " < " + std::to_string(ancho));
+        }
+    }
     if (imagen_en_pantalla(d, sesion.captura)) {
         static_cast<void>(kit::guarda_png((sesion.carpeta / "tablas.png").string(), sesion.captura));
         if (const char* const copia = std::getenv("PONTREK_CAPTURA_TABLAS");
@@ -175,6 +194,9 @@ TEST_F(TablasEnPantalla, ResultsTablesFromTheMenuSortOnAHeaderClick) {
     EXPECT_GE(sesion.ancho_ventana, sesion.ancho_columnas);
     EXPECT_GT(sesion.ancho_columnas, 442);
     EXPECT_TRUE(sesion.recortadas.empty()) << sesion.recortadas.front();
+    EXPECT_EQ(sesion.pestanas, 7);
+    EXPECT_TRUE(sesion.tapadas.empty())
+        << sesion.tapadas.size() << " pestañas tapadas, " << sesion.tapadas.front();
     EXPECT_GT(sesion.captura.ancho, 100);
     EXPECT_TRUE(fs::exists(carpeta_.ruta() / "tablas.png"));
     EXPECT_TRUE(sesion.ordenado) << "el clic en la cabecera no ordenó la tabla";

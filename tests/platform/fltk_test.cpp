@@ -14,6 +14,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -227,16 +229,36 @@ TEST_F(VentanasReales, ClicEnLaBarraYEnElMenuLleganComoOrdenes) {
 
     // The menu: Alt+n opens "Análisis" (FLTK's pull-down loop); down and Enter, played from the timer
     // queue inside that loop, choose its first item.
-    despues(0.2, [] {
-        Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
-        tecla(menu, FL_Down);
-        tecla(menu, FL_Enter, "\r");
-    });
-    tecla(w, 'n', "n", FL_ALT);
+    const auto alt_n_analizar = [w] {
+        despues(0.2, [] {
+            Fl_Window* const menu = Fl::grab() != nullptr ? Fl::grab() : Fl::first_window();
+            tecla(menu, FL_Down);
+            tecla(menu, FL_Enter, "\r");
+        });
+        tecla(w, 'n', "n", FL_ALT);
+        const auto m = mensajes();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].tipo, kit::kOrden);
+        EXPECT_EQ(m[0].valor1, kAnalizar);
+    };
+    alt_n_analizar();
+
+    // The same with the keys' focus in a child window's client area (the model window after a click),
+    // which takes the other keys as the window's messages.
+    const int hija = kit::abre_ventana(kit::kEstiloHija, {0, 0, 5000, 5000}, 0, 0, "Hija");
+    ASSERT_GT(hija, 0);
+    vr::actualiza_ventanas();
+    Fl::check();
+    Fl_Window* const h = vr::ventana_fl(hija);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->children(), 1);
+    h->child(0)->take_focus();  // as a click in it does
+    ASSERT_EQ(Fl::focus(), h->child(0));
+    tecla(w, 'z', "z");  // a key it takes as the window's message
     r = mensajes();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].tipo, kit::kOrden);
-    EXPECT_EQ(r[0].valor1, kAnalizar);
+    EXPECT_EQ(r[0].tipo, kit::kTecla);
+    alt_n_analizar();
 }
 
 // OpenGL windows: a scene of the test's own colours. Window A compiles list kLista (a red rectangle over
@@ -544,6 +566,40 @@ TEST_F(VentanasReales, DialogoSinTituloSinBordeYDentroDeLaPantalla) {
     kit::descarga_dialogo();
 }
 
+// The progress strip of an optimisation is one row inside the screen: the bar, the iteration "/" its
+// limit, "Fp/Fv:" and the two values " /" apart, left to right in that order, all in one row of the
+// dialog, placed at the screen fractions it asks for (734.375 / 1280, 741.84 / 800) as far as the screen
+// lets it be seen whole.
+TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
+    ASSERT_NE(abre_marco(), nullptr);
+    app::dia_Progreso(0, 10, 0.0f, 0.0f, " ");
+    app::dia_Progreso(3, 10, 1.5f, 2.5f, " ");
+    vr::actualiza_ventanas();
+    Fl::check();
+    Fl_Window* const w = vr::dialogo_fl(148);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->shown());
+    ASSERT_EQ(w->children(), 8);
+    const std::string_view textos[] = {"", "", "/", "", "Fp/Fv:", "", " /", ""};
+    for (int i = 0; i < w->children(); ++i) {
+        const Fl_Widget* const c = w->child(i);
+        SCOPED_TRACE(i);
+        EXPECT_GE(c->y(), 0);
+        EXPECT_LE(c->y() + c->h(), w->h());
+        if (i > 0) EXPECT_GE(c->x(), w->child(i - 1)->x() + w->child(i - 1)->w());
+        if (!textos[i].empty())
+            EXPECT_EQ(std::string_view(c->label() != nullptr ? c->label() : ""), textos[i]);
+    }
+    EXPECT_LT(w->h(), 2 * 24);  // one row of fields
+    EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
+    EXPECT_LE(w->y() + w->h(), Fl::y() + Fl::h());
+    EXPECT_EQ(w->x(), std::min(static_cast<int>(Fl::w() * 734.375 / 1280.0), Fl::x() + Fl::w() - w->w()));
+    EXPECT_EQ(w->y(), std::min(static_cast<int>(Fl::h() * 741.84 / 800.0), Fl::y() + Fl::h() - w->h()));
+    app::dia_Progreso(11, 10, 0.0f, 0.0f, " ");
+    EXPECT_EQ(vr::dialogo_fl(148), nullptr);
+    for (int i = 0; i < 10; ++i) Fl::wait(0.05);  // the window manager's answers to the strip's showing
+}
+
 // At rest the program spends no processor time: the turns of its loops while nothing happens draw
 // nothing (a grid, a status panel given the text it shows), and a dialog loop's read with no message
 // waiting sleeps until something happens (here a timer 50 ms away) instead of coming straight back: a
@@ -763,6 +819,22 @@ TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
     EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 0), 2);
     EXPECT_FALSE(vr::dialogo_fl(kDialogo)->shown());
     EXPECT_TRUE(mensajes().empty());  // a modal dialog's buttons are its answer, not messages
+    // Return pushes the button the dialog gives the focus (its default, as "Aceptar" of "Acerca de"),
+    // Escape closes it.
+    // A key the dialog ignores leaves it to the other way out, a wrong answer.
+    static constexpr auto otra_salida = [](void* boton) {
+        if (Fl_Window* const d = vr::dialogo_fl(kDialogo); d != nullptr && d->shown())
+            clic_en(busca<Fl_Button>(d, static_cast<const char*>(boton)));
+    };
+    for (const auto [t, esperado] : {std::pair{FL_Enter, 1}, std::pair{FL_Escape, 2}}) {
+        ASSERT_EQ(kit::selecciona_dialogo(kDialogo), 0);
+        despues(0.2, [t] {
+            tecla(vr::dialogo_fl(kDialogo), t, t == FL_Enter ? "\r" : "\x1b");
+            Fl::add_timeout(0.5, otra_salida, const_cast<char*>(t == FL_Enter ? "Cancelar" : "Aceptar"));
+        });
+        EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 1), esperado) << t;
+        Fl::remove_timeout(otra_salida);
+    }
 
     struct Caso {
         const char* id;
@@ -850,6 +922,46 @@ TEST_F(VentanasReales, PanelesAnidadosSeColocanYRecibenElRaton) {
     const kit::Medidas mh = kit::medidas_ventana();
     EXPECT_EQ(fg->h(), mh.alto - 7500 * mh.alto / 9999);
     EXPECT_EQ(fg->y(), vr::cliente_fl(hija).y + 7500 * mh.alto / 9999);
+}
+
+// The file dialog speaks Spanish and names each filter once: its buttons and labels are the Spanish
+// texts, none of FLTK's English ones, and the filter "Todos los archivos (*.*)" with the pattern *.*
+// is listed as that, not "Todos los archivos (*.*)(*.*)". "Cancelar" answers "cancelled".
+TEST_F(VentanasReales, ElectorDeArchivosEnEspanolConCadaFiltroUnaVez) {
+    ASSERT_NE(abre_marco(), nullptr);
+    static std::vector<std::string> textos;
+    textos.clear();
+    despues(0.5, [] {
+        Fl_Window* e = Fl::first_window();  // the last shown
+        while (e != nullptr && e == vr::ventana_fl(0)) e = Fl::next_window(e);
+        if (e == nullptr) return;
+        const std::function<void(Fl_Group*)> recoge = [&](Fl_Group* g) {
+            for (int i = 0; i < g->children(); ++i) {
+                Fl_Widget* const w = g->child(i);
+                if (w->label() != nullptr) textos.emplace_back(w->label());
+                if (auto* const c = dynamic_cast<Fl_Choice*>(w))
+                    for (int k = 0; k < c->size() - 1; ++k)
+                        if (c->menu()[k].label() != nullptr) textos.emplace_back(c->menu()[k].label());
+                if (w->as_group() != nullptr) recoge(w->as_group());
+            }
+        };
+        recoge(e);
+        if (Fl_Button* const cancelar = busca<Fl_Button>(e, "Cancelar"))
+            cancelar->do_callback();
+        else
+            e->hide();
+    });
+    std::string ruta;
+    const std::string_view filtro = "Todos los archivos (*.*)|*.*|Datos Pontrek (*.ptk)|*.ptk||";
+    EXPECT_EQ(kit::elige_archivo(0, filtro, "Abrir", ruta), kit::kCancelado);
+    const auto hay = [](std::string_view t) { return std::ranges::find(textos, t) != textos.end(); };
+    EXPECT_TRUE(hay("Cancelar"));
+    EXPECT_TRUE(hay("Mostrar:"));
+    EXPECT_TRUE(hay("Todos los archivos (*.*)"));
+    EXPECT_TRUE(hay("Datos Pontrek (*.ptk)"));
+    for (const std::string_view ingles : {"Cancel", "Show:", "Filename:", "All Files (*)"})
+        EXPECT_FALSE(hay(ingles)) << ingles;
+    for (const std::string& t : textos) EXPECT_EQ(t.find(")("), std::string::npos) << t;
 }
 
 }  // namespace

@@ -281,6 +281,19 @@ TEST_F(Gl, dibuja_cuadro_gl_DescartesInmediatosYErrores) {
     EXPECT_TRUE(kit::cuadro_pendiente_gl(kVentana));
 }
 
+// Pixel coordinates over a window of w x h, cleared to black, drawing in white.
+void blanco_sobre_negro(int w, int h) {
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+}
+
 // The bitmap glyphs of a font, built as lists and a text (Windows-1252; "Ág 9" unless given) drawn with
 // them at (4, 12) in white on black: the pixels, and the glyphs' advances.
 struct TextoGlifos {
@@ -295,15 +308,7 @@ TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda, const std::st
     const unsigned base = kit::reserva_listas_gl(224);
     EXPECT_NE(base, 0U);
     EXPECT_EQ(celda ? kit::glifos_celda_gl(base, fuente) : kit::glifos_mapa_bits_gl(base, fuente, t.avances), 0);
-    glViewport(0, 0, kAnchoTexto, kAltoTexto);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kAnchoTexto, 0, kAltoTexto, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor3f(1, 1, 1);
+    blanco_sobre_negro(kAnchoTexto, kAltoTexto);
     glRasterPos2i(4, 12);
     glListBase(base - 32);
     glCallLists(static_cast<GLsizei>(texto.size()), GL_UNSIGNED_BYTE, texto.data());
@@ -381,3 +386,78 @@ TEST_F(Gl, ErroresSeAnotan) {
 }
 
 }  // namespace
+
+// One glyph of a cell font drawn alone in white on black at (2 ancho, 2 alto) of a window 5 ancho x
+// 5 alto, scaled by s; the ink of the region around its cell (from a cell left of it to two cells right,
+// from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s pixels inked
+// when at least half its pixels are.
+using Celda = std::vector<bool>;
+Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
+    kit::FuenteGl f = fuente;
+    f.alto *= s;
+    f.ancho *= s;
+    const int w = 5 * f.ancho, h = 5 * f.alto;
+    EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
+    const unsigned base = kit::reserva_listas_gl(224);
+    EXPECT_EQ(kit::glifos_celda_gl(base, f), 0);
+    blanco_sobre_negro(w, h);
+    glRasterPos2i(2 * f.ancho, 2 * f.alto);
+    glListBase(base - 32);
+    glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
+    glDeleteLists(base, 224);
+    kit::intercambia_gl(kVentana);
+    kit::Imagen imagen;
+    EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    kit::libera_gl_todo();
+    const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
+    Celda r(static_cast<std::size_t>(ac * al), false);
+    for (int j = 0; j < al; ++j)
+        for (int i = 0; i < ac; ++i) {
+            int tinta = 0;
+            for (int y = 0; y < s; ++y)
+                for (int x = 0; x < s; ++x) {
+                    const int px = (fuente.ancho + i) * s + x;
+                    const int py = h - 1 - ((fuente.alto + j) * s + y);  // rows of the image from the top
+                    tinta += imagen.rgba[4 * (static_cast<std::size_t>(py) * w + px)] > 127 ? 1 : 0;
+                }
+            r[static_cast<std::size_t>(j * ac + i)] = 2 * tinta >= s * s;
+        }
+    return r;
+}
+
+// The small glyphs of the graphs' cell fonts keep the shapes of their letters: at the sizes of the graph
+// windows' texts, in the serif and sans faces, the characters drawn symmetric about an upright axis (a
+// serif "I" with its serifs on both sides, an "H", an "O", a "T", a "+") come out so, to a column.
+// Outlines hinted at one size and narrowed afterwards into the cell lost their shapes: a serif "F" drew
+// as a "B" and an "I" as a "[".
+TEST_F(Gl, GlifosDeCeldaPequenosConservanSusLetras) {
+    const std::string simetricas = "IHOTU08=-+|o";
+    for (const kit::FuenteGl fuente : {kit::FuenteGl{.cara = 1, .alto = 11, .ancho = 6},
+                                       kit::FuenteGl{.cara = 1, .alto = 13, .ancho = 7},
+                                       kit::FuenteGl{.cara = 1, .alto = 15, .ancho = 8},
+                                       kit::FuenteGl{.cara = 3, .alto = 11, .ancho = 6},
+                                       kit::FuenteGl{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}}) {
+        SCOPED_TRACE("cara " + std::to_string(fuente.cara) + (fuente.negrita ? " negrita " : " ") +
+                     std::to_string(fuente.alto) + " x " + std::to_string(fuente.ancho));
+        const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
+        std::string asimetricas;
+        for (const char c : simetricas) {
+            const Celda g = celda_glifo(fuente, static_cast<unsigned char>(c), 1);
+            // the inked columns, mirrored about the middle of the inked span
+            int izquierda = ac, derecha = -1;
+            for (int j = 0; j < al; ++j)
+                for (int i = 0; i < ac; ++i)
+                    if (g[static_cast<std::size_t>(j * ac + i)]) {
+                        izquierda = std::min(izquierda, i);
+                        derecha = std::max(derecha, i);
+                    }
+            bool simetrica = derecha >= 0;
+            const auto tinta = [&](int i, int j) { return g[static_cast<std::size_t>(j * ac + i)]; };
+            for (int j = 0; j < al && simetrica; ++j)
+                for (int i = izquierda; i <= derecha; ++i)
+                    simetrica = simetrica && tinta(i, j) == tinta(izquierda + derecha - i, j);
+            if (!simetrica) asimetricas += c;
+        }
+        EXPECT_EQ(asimetricas, "");
+    }
+}

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -248,9 +250,73 @@ TEST_F(VentanaModelo, TitleLinesAndTitleStrip) {
     view3d::TextoInfoModel("GEOM");
     EXPECT_EQ(a.LineasTitulo[1].recortado(), "Geometría (m)");
     view3d::TituloModelo();
-    EXPECT_FLOAT_EQ(view3d::dibujo_ventana.AltoCabecera, 22.5f + 18.0f);
+    EXPECT_FLOAT_EQ(view3d::dibujo_ventana.AltoCabecera, 22.5f + 2.0f * 18.0f);  // the case and "Geometría"
     ASSERT_EQ(kit::selecciona_ventana(ventana_), 0);
     EXPECT_NE(kit::texto_titulo().find("Modelo (v"), std::string::npos);
+}
+
+// The case shown is written over the model, not only in the title of a pane that no window manager
+// shows: for each quantity and for a simple, a combined and an envelope case, the top row of text has one
+// glyph per character of line 1, the quantity's line follows 18 pixels lower, and the title strip counts
+// both. A special problem's drawing says "Geometría" whatever quantity was chosen.
+TEST_F(VentanaModelo, CaseShownIsDrawnOverTheModel) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("voladizo.ptk")));
+    ASSERT_NO_FATAL_FAILURE(ventana(kAncho, kAlto));
+    auto& a = view3d::ajustes_dibujo;
+    auto& m = model::estado_modelo;
+    const model::EstadoModelo guardado = m;
+    m.NECS = 3;
+    m.NECC = 4;
+    m.NECE = 2;
+    struct Caso {
+        const char* magnitud;
+        std::int32_t view3d::AjustesDibujo::* caso;
+        int numero;
+        const char* linea1;
+    };
+    const Caso casos[] = {
+        {"GEOM", &view3d::AjustesDibujo::CasoMostrado, 1, "EC Simple   1"},
+        {"DESP", &view3d::AjustesDibujo::CasoMostrado, 2, "EC Simple   2"},
+        {"ESFU", &view3d::AjustesDibujo::CasoEsfuerzos, 5, "EC Combinado   5"},
+        {"ESFU", &view3d::AjustesDibujo::CasoEsfuerzos, 9, "EC Envolvente   9"},
+        {"TENS", &view3d::AjustesDibujo::CasoTensiones, 8, "EC Envolvente   8"},
+        {"REAC", &view3d::AjustesDibujo::CasoMostrado, 7, "EC Combinado   7"},
+    };
+    a.VerCargas = 0;
+    a.FactorDeformada = 0.0f;
+    a.ComponenteDesplazamientos = a.ComponenteReacciones = a.ComponenteEsfuerzos = a.ComponenteTensiones = 1;
+    a.CasoMostrado = a.CasoEsfuerzos = a.CasoTensiones = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.magnitud) + " " + c.linea1);
+        view3d::seleccion_raton.MagMostrada = c.magnitud;
+        a.*c.caso = c.numero;
+        const auto p = primitivas([] { view3d::TituloModelo(); }, true);
+        a.*c.caso = 1;
+        EXPECT_EQ(a.LineasTitulo[0].recortado(), c.linea1);
+        // glyphs by text row, from the top
+        std::map<int, int, std::greater<>> filas;
+        for (const auto& v : prueba::vertices(p, GL_BITMAP_TOKEN))
+            ++filas[static_cast<int>(std::lround(v[1]))];
+        ASSERT_EQ(filas.size(), 2U);
+        EXPECT_EQ(filas.begin()->second, static_cast<int>(std::string_view(c.linea1).size()));
+        EXPECT_NEAR(filas.begin()->first - std::next(filas.begin())->first, 18, 1);
+        EXPECT_FLOAT_EQ(view3d::dibujo_ventana.AltoCabecera, 22.5f + 2.0f * 18.0f);
+    }
+    m = guardado;
+    auto& idpu = store::control_problema.IDPU;
+    idpu = "CIM5";
+    a.LineasTitulo[0] = "Geometría";  // as the problem's drawing leaves it
+    for (const char* magnitud : {"PROP", "MATE", "GEOM", "DESP"}) {
+        view3d::seleccion_raton.MagMostrada = magnitud;
+        view3d::TituloModelo();
+        EXPECT_EQ(a.LineasTitulo[0].recortado(), "Geometría") << magnitud;
+        EXPECT_TRUE(a.LineasTitulo[1].recortado().empty())
+            << magnitud << ": " << a.LineasTitulo[1].recortado();
+        EXPECT_FLOAT_EQ(view3d::dibujo_ventana.AltoCabecera, 22.5f + 18.0f) << magnitud;
+    }
+    idpu = "TOEF";
+    ASSERT_EQ(kit::selecciona_ventana(ventana_), 0);
+    EXPECT_NE(kit::texto_titulo().find(") - Geometría "), std::string::npos) << kit::texto_titulo();
 }
 
 // Node numbers: list 2304 holds one text per node at its node's pixel; "ULTI" with no list numbers
