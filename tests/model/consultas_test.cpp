@@ -206,7 +206,7 @@ TEST_F(InfPcA, DevuelveElPrefijoDelLlamador) {
 //     4: 1 2 5 6 | 2 2 0 9     5: 2 3 6 7 | 1 1 0 0
 //   PROE(k, c) = 100 k + c but set 2 has A = 4, Iy = 16; PROM(k, c) = 1000 k + c.
 //   NPD 2, INPD = (3, 1): design property 1 uses set 3, design property 2 set 1; set 2 has none.
-class InfElems : public ::testing::Test {
+class InfElems : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -482,7 +482,7 @@ TEST_F(InfElems, OrdenesRechazadas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.id) + " " + c.orden);
-        SetUp();
+        reinicia_fila();
         if (c.borrada != nullptr) borra(c.borrada, c.motor);
         ASSERT_EQ(pregunta(c.elemento, c.orden), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
@@ -549,7 +549,7 @@ TEST_F(InfElems, LasRespuestasSiguenAlModelo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.id) + ": " + c.orden + " " + std::to_string(c.elemento));
-        SetUp();
+        reinicia_fila();
         const auto respuesta = [&] {
             if (std::string_view(c.orden) == "KPG " || std::string_view(c.orden) == "KPD " ||
                 std::string_view(c.orden) == "TIPA")
