@@ -545,7 +545,7 @@ TEST_F(InfElems, LasRespuestasSiguenAlModelo) {
              ASSERT_EQ(store::ESCMDE(model::kNpd, 1), 0);
          }},
         {"other groups", 4, "TIPA", 3, 2, [] { crea_igru({{2, 4, 0, 2}, {3, 1, 2, 4}}); }},
-        {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { SetUp(); }},
+        {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { reinicia_fila(); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.id) + ": " + c.orden + " " + std::to_string(c.elemento));
