@@ -30,7 +30,9 @@ for dir in build-asan build; do
   echo "== Pruebas ($dir) =="
   env -u DISPLAY PONTREK_SIN_PANTALLA=1 ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j "$(nproc)" -LE xvfb
   echo "== Pruebas con ventanas ($dir, Xvfb) =="
-  # no printer named: print jobs of the real windows go to PostScript files, never to a printer
-  env -u PONTREK_SIN_PANTALLA -u PRINTER -u LPDEST LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
+  # no printer named: print jobs of the real windows go to PostScript files, never to a printer; a window
+  # test that cannot open the display given here fails instead of being skipped (PONTREK_EXIGE_PANTALLA)
+  env -u PONTREK_SIN_PANTALLA -u PRINTER -u LPDEST PONTREK_EXIGE_PANTALLA=1 \
+    LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
     "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j 1 -L xvfb
 done

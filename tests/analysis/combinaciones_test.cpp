@@ -22,7 +22,7 @@ using Valores = std::vector<double>;
 
 // A clean program with its logs, the engine's prefix current and the sizes of a
 // small model.
-class COMBI : public ::testing::Test {
+class COMBI : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -157,7 +157,7 @@ TEST_F(COMBI, MissingArrays) {
     for (const Caso& c : casos) {
         for (const int iavis : {1, 0}) {
             SCOPED_TRACE(std::string(c.borrado) + " iavis " + std::to_string(iavis));
-            SetUp();
+            reinicia_fila();
             ASSERT_EQ(store::BORRA(c.borrado), 0);
             combina(iavis);
             const auto err = registros_->err();

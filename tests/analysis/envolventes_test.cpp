@@ -71,7 +71,7 @@ TEST(aplica_criterio, Sequences) {
 //   DZ -5, GX 5, GY 6, GZ -6
 // so NEQ = 6, NR = 6; equation 1..6 has degree of freedom 1, 3, 1, 2, 4, 5 and
 // reaction 1..6 has 2, 4, 5, 6, 3, 6.
-class ENVOL : public ::testing::Test {
+class ENVOL : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -191,7 +191,7 @@ TEST_F(ENVOL, ListWalk) {
         {"(0, 1): nothing", {0, 1}, 0.0},          {"(9): nothing", {9}, 0.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         criterios(1, std::vector<std::string>(12, "MINI"));
         for (int j = 1; j <= 4; ++j) pon(nombre("DE", j), Valores(6, 5.0 - j), 6);
         lista(5, c.lista);
@@ -216,7 +216,7 @@ TEST_F(ENVOL, BlankCriterionWhereAValueIsEnveloped) {
     // errors file only, IESTADO untouched; with IAVIS 0 the failure ends in the
     // irrecoverable error "ENVOL"
     const auto siete_componentes = [this] {
-        SetUp();
+        reinicia_fila();
         criterios(1, {"MAXI", "MINI", "MAXA", "MAXI", "MAXI", "MAXI", "XXXX"});
         for (int j = 1; j <= 4; ++j) pon(nombre("TE", j), Valores(7, 1.0), 7, 1, 1);
     };
@@ -249,7 +249,7 @@ TEST_F(ENVOL, MissingArrays) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.borrado);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(store::BORRA(c.borrado), 0);
         envuelve();
         EXPECT_EQ(registros_->err(), c.lineas);
@@ -258,7 +258,7 @@ TEST_F(ENVOL, MissingArrays) {
     }
     // without ES01 or TE01 the step is skipped with a notice; the other steps
     // still run
-    SetUp();
+    reinicia_fila();
     ASSERT_EQ(store::BORRA("ES01"), 0);
     ASSERT_EQ(store::BORRA("TE01"), 0);
     envuelve();

@@ -16,6 +16,7 @@
 #include "analysis/generador_marcos.h"
 #include "platform/kit/kit.h"
 #include "tests/analysis/motor_prueba.h"
+#include "tests/support/soporte.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ Llamadas cajas() {
 }
 
 // A driver test: clean engine, recording modules that succeed, the caller's prefix "Pontrek ".
-class Motor : public ::testing::Test {
+class Motor : public prueba::PruebaPorFilas {
   protected:
     // Also called again by the table tests, once per row.
     void SetUp() override {
@@ -281,7 +282,7 @@ TEST_F(Motor, FailedResultModulesAreReported) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         store::ficheros.NFERR = "/datos/marco.err";
         for (const std::string& f : c.fallan) fallos_[f] = 1;
         ejecuta("TODO", c.iavis);
@@ -330,7 +331,7 @@ TEST_F(Motor, FailingStepsStopTheRoad) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         fallos_[c.modulo] = 1;
         ejecuta("TODO");
         EXPECT_EQ(llamadas_, c.llamadas);
@@ -341,7 +342,7 @@ TEST_F(Motor, FailingStepsStopTheRoad) {
         EXPECT_EQ(cajas(), Llamadas{"** ERROR ** en el análisis"});
     }
     // The numbering fails through IESTADO; for a design problem no "AMEF" message.
-    SetUp();
+    reinicia_fila();
     store::control_problema.TIPEJ = "GENETICO";
     analysis::modulos_motor.MCNECU = [this] {
         llamadas_.push_back("MCNECU");
@@ -361,7 +362,7 @@ TEST_F(Motor, AnalysisTypes) {
                           {"XYZW", "Tipo de análisis *XYZW* no válido"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipan);
-        SetUp();
+        reinicia_fila();
         store::params_analisis.TIPAN = c.tipan;
         ejecuta("ANALISIS");
         EXPECT_TRUE(llamadas_.empty());
@@ -386,7 +387,7 @@ TEST_F(Motor, StopWhilePendingMessages) {
     for (const std::int32_t parada : {10, -1})
         for (const bool secuencia : {false, true}) {
             SCOPED_TRACE(std::to_string(parada) + (secuencia ? " sequence" : " road"));
-            SetUp();
+            reinicia_fila();
             store::ganchos.ProcesaMensajesPendientes = nullptr;
             analysis::modulos_motor.mEnsamMRE = [this, parada](int&, int&) {
                 llamadas_.push_back("mEnsamMRE");

@@ -115,6 +115,7 @@ TEST_F(Acumulados, DisplacementsAndForcesAccumulate) {
               (std::vector<double>{12.0, 6.0, 11.0}));
     ASSERT_EQ(analysis::MESF_A(3), 0);
     const auto esf = prueba::dobles_de(analysis::kEsfA);
+    ASSERT_EQ(esf.size(), 48u);
     for (std::size_t i = 0; i < esf.size(); ++i) EXPECT_EQ(esf[i], 100.0 + 1.5 * static_cast<double>(i)) << i;
 }
 

@@ -34,7 +34,7 @@ class CargaPrograma : public prueba::PruebaPrograma {
     }
     // A new run in the same installation root (the configuration file and the results stay).
     void nueva_ejecucion() {
-        SetUp();
+        reinicia_fila();
         view3d::BorraSeleccion();
         analysis::reinicia_estado_analisis();
     }

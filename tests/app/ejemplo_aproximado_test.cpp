@@ -27,8 +27,7 @@ TEST_F(EjemploAproximado, PrimalAndDualReachTheOptimumByTheirScripts) {
     for (const char* nombre : {"opt_aprox_primal", "opt_aprox_dual"}) {
         SCOPED_TRACE(nombre);
         if (std::string_view(nombre) != "opt_aprox_primal") {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         const auto datos = en_raiz(u8"Datos");
         for (const std::string& archivo : {std::string(nombre) + ".ptk", std::string(nombre) + ".guion"})

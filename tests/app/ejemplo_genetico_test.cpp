@@ -248,6 +248,7 @@ TEST_F(EjemploGenetico, Barrido) {
     ASSERT_EQ(vd.size(), 1u + 6u * 2u);
     EXPECT_EQ(imagenes(en_raiz(u8"Imágenes") / "GENBARR"), 6);
     const auto registros = columnas(fvopt);  // i r k x y FVOpt NIterDV FPMedia MedFVOpt seed
+    ASSERT_EQ(registros.size(), 6u);
     const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
     int validas = 0;
     for (std::size_t k = 0; k < registros.size(); ++k) {

@@ -83,8 +83,7 @@ TEST_F(EjemploHeuristicos, StressRatioYEscalado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.guion);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         EXPECT_EQ(ejecuta_guion("celosia_diseno", c.guion), store::kSalidaCorrecta) << error_;
         const auto rst = resultados("CELODIS.rst");
@@ -109,8 +108,7 @@ TEST_F(EjemploHeuristicos, RedimensionadoYVariablesDiscretas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.guion);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         EXPECT_EQ(ejecuta_guion("celosia_vdisc", c.guion), store::kSalidaCorrecta) << error_;
         const auto rst = resultados("CELODISC.rst");

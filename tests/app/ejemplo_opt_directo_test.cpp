@@ -38,8 +38,7 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
     for (const char* nombre : {"opt_directo_nlpq", "opt_directo_vf13"}) {
         SCOPED_TRACE(nombre);
         if (std::string_view(nombre) != "opt_directo_nlpq") {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         EXPECT_EQ(ejecuta_ejemplo(nombre), store::kSalidaCorrecta) << error_;
         const std::string idpr = std::string_view(nombre) == "opt_directo_nlpq" ? "OPTNLPQ" : "OPTVF13";

@@ -14,7 +14,7 @@
 
 namespace prueba {
 
-class PruebaPrograma : public ::testing::Test {
+class PruebaPrograma : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         reinicia_todo();

@@ -113,7 +113,7 @@ TEST_F(ActMenusBH, ToolbarsByProgramStateAndModelKind) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         abre_ventanas();
         tipos_modelo(c.rigidas, c.articuladas, c.planos);
         analysis::estado_analisis.HAYRES = c.hayres;
@@ -123,7 +123,6 @@ TEST_F(ActMenusBH, ToolbarsByProgramStateAndModelKind) {
         for (int p = 1; p <= 4; ++p) EXPECT_EQ(barra(0, p), c.marco[p - 1]) << "posición " << p;
         EXPECT_EQ(barra(modelo_, 4), c.modelo);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
-        TearDown();
     }
 }
 
@@ -345,7 +344,7 @@ TEST_F(ActMenusDatos, ActivarTodoEnablesTheResultsOfTheElementKinds) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         abre_ventanas();
         tipos_modelo(c.rigidas, c.articuladas, c.planos);
         app::ActMenusDatos("DesactivarTodo");
@@ -357,7 +356,6 @@ TEST_F(ActMenusDatos, ActivarTodoEnablesTheResultsOfTheElementKinds) {
                 EXPECT_EQ(activo(v, id), 1) << id;
         }
         EXPECT_EQ(activo(0, 40100), 1);
-        TearDown();
     }
 }
 

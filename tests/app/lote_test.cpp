@@ -238,9 +238,10 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        TearDown();
-        for (const auto& f : std::filesystem::directory_iterator(carpeta_.ruta())) std::filesystem::remove_all(f.path());
-        SetUp();
+        reinicia_fila([this] {
+            for (const auto& f : std::filesystem::directory_iterator(carpeta_.ruta()))
+                std::filesystem::remove_all(f.path());
+        });
         const std::string_view id(c.id);
         // rows 13 to 15, 19 and 20 run in an installation root of their own, at its limit or one character over it
         fs::path raiz = carpeta_.ruta();
@@ -403,9 +404,24 @@ TEST_F(Avisos, MessagesOfOneKindStopAtOneHundredWithACountingLine) {
     EXPECT_NE(ventana.find("(se omiten 30 mensajes más como: Aviso de prueba #)"), std::string::npos);
 }
 
+// Why the program cannot meet a closed folder here when run as the user "nobody" (the caller runs as root
+// and has setpriv), or empty when it can: as nobody the program must be executable and each folder of
+// cerradas closed to writing. Asked before the program runs, so that what the program prints is always
+// judged as its own output.
+std::string nobody_no_puede(const std::vector<fs::path>& cerradas) {
+    const std::string como = "cd / && setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    std::string salida;
+    if (prueba::ejecuta_orden(como + "test -x " PONTREK_PROGRAMA " 2>&1", salida) != 0)
+        return "the program cannot be run as nobody here " + salida;
+    for (const fs::path& c : cerradas)
+        if (prueba::ejecuta_orden(como + "test -w '" + c.string() + "' 2>&1", salida) == 0)
+            return c.string() + " stays writable for nobody here";
+    return {};
+}
+
 // "Resultados" that the user cannot write: one message naming the folder with the system's reason, the
 // run ends with status 3 and nothing is written there. Run as the user "nobody" (the test may run as
-// root, who writes anywhere); skipped where that cannot be done.
+// root, who writes anywhere); skipped where that cannot be done, which is known before the run.
 TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
@@ -417,14 +433,12 @@ TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
     const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
                               raiz.string() + " && chmod 555 " + resultados.string();
     ASSERT_EQ(std::system(orden.c_str()), 0);
+    if (const std::string motivo = nobody_no_puede({resultados}); !motivo.empty()) GTEST_SKIP() << motivo;
     const std::string ejecutar = "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
                                  " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " +
                                  modelo + " 2>&1 >/dev/null";
     std::string error;
     const int estado = prueba::ejecuta_orden(ejecutar, error);
-    if (error.find("Permission denied") != std::string::npos && error.find("pontrek2024") == std::string::npos &&
-        error.find("carpeta") == std::string::npos)
-        GTEST_SKIP() << "the program cannot be run as nobody here: " << error;
     EXPECT_EQ(estado, store::kSalidaLectura) << error;
     // The message line, then the folder on lines of 79 characters whatever the length of its path.
     const std::string leido = fileio::de_utf8(error);
@@ -618,7 +632,7 @@ TEST_F(Lote, ACopiedInstallationsConfigurationNeverSendsOutputsToTheOriginal) {
 // A read-only copy of an installation used before (its configuration names the original's working
 // folder, which this user cannot write): the run falls back to the user's folders as a fresh read-only
 // copy does, and succeeds; nothing is written in the copy or in the original. Run as "nobody" (the test
-// may run as root, who writes anywhere); skipped where that cannot be done.
+// may run as root, who writes anywhere); skipped where that cannot be done, which is known before the run.
 TEST_F(Lote, AReadOnlyCopyOfAUsedInstallationRunsInTheUsersFolders) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
@@ -640,10 +654,9 @@ TEST_F(Lote, AReadOnlyCopyOfAUsedInstallationRunsInTheUsersFolders) {
     const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chmod -R a-w " + copia.string() +
                               " && chown -R 65534:65534 " + casa.string();
     ASSERT_EQ(std::system(orden.c_str()), 0);
+    if (const std::string motivo = nobody_no_puede({copia, copia / "Resultados"}); !motivo.empty())
+        GTEST_SKIP() << motivo;
     const int estado = corre(copia, "setpriv --reuid=65534 --regid=65534 --clear-groups", salida);
-    if (salida.find("Permission denied") != std::string::npos && salida.find("pontrek2024") == std::string::npos &&
-        salida.find("carpeta") == std::string::npos)
-        GTEST_SKIP() << "the program cannot be run as nobody here: " << salida;
     EXPECT_EQ(estado, store::kSalidaCorrecta) << salida;
     EXPECT_TRUE(fs::exists(casa / ".local/share/pontrek2024/Resultados/PORTICO.rst")) << salida;
     EXPECT_TRUE(fs::is_empty(copia / "Resultados"));

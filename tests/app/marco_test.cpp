@@ -70,7 +70,7 @@ TEST_F(AbreVentanaMarco, WorkingModeGreysDataAndOptimisationItems) {
     const Caso casos[] = {{"ANAL", 0, 1}, {"DISE", 0, 0}, {"", 1, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
-        SetUp();
+        reinicia_fila();
         app::AbreVentanaMarco();
         kit::fija_estado(40120, kit::kEstadoActivo, 1);
         kit::fija_estado(40118, kit::kEstadoActivo, 1);
@@ -78,7 +78,6 @@ TEST_F(AbreVentanaMarco, WorkingModeGreysDataAndOptimisationItems) {
         app::AbreVentanaMarco();
         EXPECT_EQ(activo(0, 40120), c.analizar);
         EXPECT_EQ(activo(0, 40118), c.automatico);
-        TearDown();
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Mensajes, DragKindFollowsTheStateBits) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         static_cast<void>(kit::abre_marco(0, {}, 0, {}, ""));
         kit::activa_tipo(kit::kRatonSoltado, true);
         kit::fija_cursor(app::kCursorOcupado);
@@ -129,7 +129,6 @@ TEST_F(Mensajes, DragKindFollowsTheStateBits) {
         EXPECT_EQ(app::seleccion_raton.*c.conmutador, 1);
         EXPECT_EQ(tipo, kit::kRatonSoltado);            // the message that ended the drag was handled
         EXPECT_EQ(kit::cursor(), app::kCursorOcupado);  // the cursor before the drag is back
-        TearDown();
     }
 }
 

@@ -79,8 +79,7 @@ TEST_F(Ejemplos, HeadlessRunBuildsNoDisplayModelUnlessTheModelWindowIsSavedWhich
     std::array<kit::Imagen, 2> imagenes;
     for (const bool aplazar : {true, false}) {
         SCOPED_TRACE(aplazar ? "aplazado" : "inmediato");
-        TearDown();
-        SetUp();
+        reinicia_fila();
         kit::aplaza_cuadros_gl(aplazar);
         ASSERT_EQ(corre(marco, png, true), 0) << error_;
         EXPECT_TRUE(kit::sin_pantalla::errores().empty());
@@ -225,8 +224,7 @@ TEST_F(DibujoAplazado, LoadAndAnalysisRasteriseNothingUntilTheCaptureWhichGivesT
     ASSERT_FALSE(inmediato.cargado.rgba.empty());
     EXPECT_FALSE(inmediato.pendiente);
     EXPECT_EQ(distintos(volteada(inmediato.antes), inmediato.cargado), 0u);
-    TearDown();
-    SetUp();
+    reinicia_fila();
     const Imagenes aplazado = dibuja(true);
     EXPECT_TRUE(aplazado.pendiente);
     // Before the capture the context holds the cleared window and its texts but none of the model:

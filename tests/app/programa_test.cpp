@@ -129,7 +129,7 @@ TEST_F(Programa, StateWordTable) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         std::vector<Orden> testigos;
         toma_ordenes([&](int orden) {
             if (orden == kOrdenPrueba) {
@@ -149,7 +149,6 @@ TEST_F(Programa, StateWordTable) {
             EXPECT_TRUE(testigos.empty());
         }
         EXPECT_FALSE(kit::existe_ventana(0));
-        TearDown();
     }
 }
 

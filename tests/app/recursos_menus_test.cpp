@@ -60,12 +60,17 @@ TEST(registra_recursos_menus, EachCommandHasItsOwnPictogramAndATooltip) {
             // A tile of one colour (14 x 14 inside the border) with a pictogram of 5 pixels or more on it.
             const char tile = p[16 + 1];
             EXPECT_LE(std::count(p.begin(), p.end(), tile), 14 * 14 - 5);
-            if (const auto o = de_orden.find(orden); o != de_orden.end())
+            if (const auto o = de_orden.find(orden); o != de_orden.end()) {
                 EXPECT_EQ(o->second, p) << "otra imagen del mismo botón en otra barra";
+            }
             de_orden[orden] = p;
             const auto [i, nueva] = de_imagen.emplace(p, orden);
-            if (!nueva) EXPECT_EQ(i->second, orden) << "la misma imagen que el botón " << i->second;
-            if (!kSinTexto.contains(orden)) EXPECT_TRUE(tiene_texto(orden)) << "sin texto para su consejo";
+            if (!nueva) {
+                EXPECT_EQ(i->second, orden) << "la misma imagen que el botón " << i->second;
+            }
+            if (!kSinTexto.contains(orden)) {
+                EXPECT_TRUE(tiene_texto(orden)) << "sin texto para su consejo";
+            }
         }
         EXPECT_EQ(std::stoi(x->second[0]) / 16, b) << "una imagen por botón";
     }

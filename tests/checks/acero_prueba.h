@@ -250,7 +250,7 @@ inline void escribe_dobles(std::string_view nombre, const std::vector<double>& v
 }
 
 // A test of the steel checks: a clean state and the errors, warnings and evolution files.
-class PruebaAcero : public ::testing::Test {
+class PruebaAcero : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         reinicia_todo();

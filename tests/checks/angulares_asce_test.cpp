@@ -95,12 +95,12 @@ TEST_F(Asce, CompresionDelAngular80x8) {
     EXPECT_NEAR(v, 1.0 - 10000.0 / (Fa * 12.3), 5e-5);
     EXPECT_EQ(estado(), 0);
     // a code 0 is no restriction
-    SetUp();
+    reinicia_fila();
     modelo(0, {10000, 0, 0, 0, 0, 0});
     checks::TENCR_ASCE(1, 1, v);
     EXPECT_EQ(v, 1.0);
     // a third digit out of range: reported, the value still formed
-    SetUp();
+    reinicia_fila();
     modelo(1151, {10000, 0, 0, 0, 0, 0});
     v = -99.0;
     checks::TENCR_ASCE(1, 1, v);
@@ -114,7 +114,7 @@ TEST_F(Asce, CompresionDelAngular80x8) {
     EXPECT_EQ(e[3], "  ind1= 1 ind2= 1 ind3=5 ind4= 1");
     EXPECT_TRUE(contiene(e, "CHECKTIPO"));
     // a second digit without a rule: no value
-    SetUp();
+    reinicia_fila();
     modelo(3311, {10000, 0, 0, 0, 0, 0});
     v = -99.0;
     checks::TENCR_ASCE(1, 1, v);
@@ -146,13 +146,13 @@ TEST_F(Asce, TraccionEnLaSeccionNeta) {
     double v = -99.0;
     checks::RESTT_ASCE(2, 1, v);
     EXPECT_NEAR(v, 1.0 - 20000.0 / 28652.0, 1e-12);
-    SetUp();
+    reinicia_fila();
     modelo(1111, {0, 0, 0, 0, 0, 0});  // no force: checked in tension
     checks::RESTT_ASCE(2, 1, v);
     EXPECT_EQ(v, 1.0);
     EXPECT_EQ(estado(), 0);
     // a bolt wider than the leg leaves no net area
-    SetUp();
+    reinicia_fila();
     Seccion s = angular();
     s.dtor = 20.0;
     modelo(1111, {-20000, 0, 0, 0, 0, 0}, s);
@@ -175,7 +175,7 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     // value falls in proportion to the moment
     std::vector<double> v;
     for (const double M : {1000.0, 2000.0}) {
-        SetUp();
+        reinicia_fila();
         modelo(1111, {-20000, M, M, 0, M, M});
         double x = -99.0;
         checks::RESTT_ASCE(1, 1, x);
@@ -186,7 +186,7 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     EXPECT_NEAR(v0 - v[1], 2.0 * (v0 - v[0]), 1e-12);
     EXPECT_EQ(estado(), 0);
     // a compression at the Euler load over half the length (pi^2 E Iz / 100^2 = 149,300 kp): -1
-    SetUp();
+    reinicia_fila();
     modelo(1111, {150000, 100, 0, 0, 0, 0});
     double x = -99.0;
     checks::TENSIO_F_ASCE(1, 1, x);
@@ -211,7 +211,7 @@ TEST_F(Asce, LimiteDeEsbeltez) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(c.tipo, {c.fx1, 0, 0, 0, 0, 0});
         double v = -99.0;
         checks::RESTE_ASCE(1, 1, 300.0f, 200.0f, v);
@@ -219,7 +219,7 @@ TEST_F(Asce, LimiteDeEsbeltez) {
         EXPECT_EQ(estado(), 0);
     }
     // a first digit outside 1 to 4 is reported and gives 1.0
-    SetUp();
+    reinicia_fila();
     modelo(5111, {100.0, 0, 0, 0, 0, 0});
     double v = -99.0;
     checks::RESTE_ASCE(1, 1, 300.0f, 200.0f, v);

@@ -66,7 +66,7 @@ TEST_F(Busquedas, CrucesEnElNudo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(c.otras);
         std::int32_t alineada = -1, estado_cr = -1;
         std::array<std::int32_t, 2> arriostrantes{-1, -1};
@@ -107,7 +107,7 @@ TEST_F(Busquedas, ToleranciaDeDireccionYFamilias) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         m_.nudos = {{0, 0, 0}, {0, 1, 0}, {c.dx, 2, 0}};
         m_.barras = {Barra{1, 2, true, 1, 21211}, Barra{2, 3, false, 1, c.tipo_otra}};
         m_.escribe();

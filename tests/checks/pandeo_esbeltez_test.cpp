@@ -103,7 +103,7 @@ TEST_F(Esbeltez, FactoresSegunLasLongitudesDeEuler) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         columna(c.tipo, c.vigas);
         EXPECT_NEAR(pide("BE1 "), c.beta1, 1e-12);
         EXPECT_NEAR(pide("BE2 "), c.beta2, 1e-12);
@@ -126,7 +126,7 @@ TEST_F(Esbeltez, DatosDeEsbeltezPorOrden) {
     EXPECT_NEAR(pide("WMAX"), omega_perry(100.0), 1e-9);
     EXPECT_EQ(estado(), 0);
     // "LS" profiles take the principal moments: In for plane 1, Im for plane 2
-    SetUp();
+    reinicia_fila();
     s = seccion();
     s.tipp = "LS08";
     s.In = 5.0, s.Im = 320.0;  // radii 0.5 and 4 cm
@@ -143,7 +143,7 @@ TEST_F(Esbeltez, GradoEmpotramientoDeLosNudos) {
     EXPECT_DOUBLE_EQ(k1, 0.5);
     EXPECT_DOUBLE_EQ(k2, 0.5);
     // at a joint with the column above (aligned) and two beams, all with I/L = I/200: k = 2/4
-    SetUp();
+    reinicia_fila();
     m_.nudos = {{0, 0, 0}, {0, 200, 0}, {0, 400, 0}, {-200, 200, 0}, {200, 200, 0}};
     m_.secciones = {seccion()};
     m_.barras = {Barra{1, 2, true, 1, 42711}, Barra{2, 3}, Barra{4, 2}, Barra{2, 5}};
@@ -191,7 +191,7 @@ TEST_F(EsbeltezArriostrada, FactorDelPlano2PorLosAxiles) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         miembro(c.tipo, c.c, c.c_otra, c.arriostrantes);
         EXPECT_NEAR(pide("BE2 "), c.beta2, 1e-12);
         EXPECT_DOUBLE_EQ(pide("BE1 "), 1.0);
@@ -201,14 +201,14 @@ TEST_F(EsbeltezArriostrada, FactorDelPlano2PorLosAxiles) {
         }
     }
     // a negative radicand: its line, the irrecoverable error and beta2 = 0
-    SetUp();
+    reinicia_fila();
     miembro(21411, 1000.0, 2000.0, true);
     EXPECT_EQ(pide("BE2 "), 0.0);
     EXPECT_EQ(estado(), 1);
     EXPECT_TRUE(contiene(err(), "Raiz negativa:  -0.5"));
     EXPECT_TRUE(contiene(err(), "irrecuperable:     beta_bet"));
     // no aligned bar at either end: beta2 = 1.0 with the search's lines
-    SetUp();
+    reinicia_fila();
     m_.nudos = {{0, 0, 0}, {0, 100, 0}};
     m_.barras = {Barra{1, 2, true, 1, 21211}};
     m_.secciones = {seccion()};
@@ -241,7 +241,7 @@ TEST_F(Esbeltez, MecanismoYCodigosNoValidos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         columna(c.tipo);
         EXPECT_EQ(pide("BE1 "), c.beta);
         EXPECT_EQ(estado(), 1);
@@ -259,7 +259,7 @@ TEST_F(Esbeltez, OrdenesYConsultasFallidas) {
     EXPECT_EQ(pide("BE1 ", 9), -7.0);  // no such element
     EXPECT_EQ(estado(), 1);
     // an area not above 0: radius 1e-30 with its message
-    SetUp();
+    reinicia_fila();
     Seccion s = seccion();
     s.A = 0.0;
     columna(0, false, s);

@@ -49,7 +49,7 @@ TEST_F(RestPm, FlexionYAxil) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(c.direccion, c.invertida);
         double s = -1.0;
         checks::REST_PM(1, s);
@@ -66,7 +66,7 @@ TEST_F(RestPm, DireccionNulaYPesoAusente) {
     EXPECT_EQ(estado(), 1);
     EXPECT_TRUE(contiene(err(), "Direccion del peso puntual DIRPM nula"));
     EXPECT_TRUE(contiene(err(), "REST_PM"));
-    SetUp();
+    reinicia_fila();
     modelo({0, 1, 0});
     ModeloAcero::prefijo("Pont", "rek ");
     ASSERT_EQ(store::BORRA(checks::kPesom), 0);

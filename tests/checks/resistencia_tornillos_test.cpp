@@ -145,7 +145,7 @@ TEST_F(Mresb, TornillosYCodigosNoValidos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(c.tiptor, c.tipo);
         checks::ERESB(6, 2, kListado, std::vector<std::int32_t>{1, 1});
         EXPECT_TRUE(listado().empty());  // no line after a failure
@@ -154,7 +154,7 @@ TEST_F(Mresb, TornillosYCodigosNoValidos) {
         EXPECT_TRUE(contiene(err(), "ERESB"));
     }
     // the table goes on with the other members when one fails
-    SetUp();
+    reinicia_fila();
     modelo("ORD 4t", 1113);
     checks::MRESB();
     EXPECT_EQ(listado().size(), 14U);

@@ -102,7 +102,7 @@ TEST_F(RestPmTp, ValoresPorCasos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(c.elemento == 1 ? c.f : Fuerzas{}, c.elemento == 2 ? c.f : Fuerzas{});
         EXPECT_NEAR(valor(c.elemento, c.clase), c.esperado, 1e-9);
         EXPECT_EQ(estado(), 0);
@@ -120,7 +120,7 @@ TEST_F(RestPmTp, FlexionEnYConElOmegaDelPlano2) {
 TEST_F(RestPmTp, RegistrosDeTraza) {
     modelo({10000, 0, 0, -10000, 0, 0});
     static_cast<void>(valor(1, "PAND"));
-    SetUp();
+    reinicia_fila();
     modelo({-5000, 1000, 0, 5000, 0, 2000});
     static_cast<void>(valor(1, "PAND"));
     const std::vector<std::string> t = {
@@ -130,7 +130,7 @@ TEST_F(RestPmTp, RegistrosDeTraza) {
         "    tencom1=  0.26000D+03 tencom2=  0.29000D+03 vres=  0.88846D+00",
     };
     EXPECT_EQ(evd(), t);
-    SetUp();
+    reinicia_fila();
     modelo({10000, 0, 0, -10000, 0, 0});
     static_cast<void>(valor(1, "PAND"));
     const std::vector<std::string> cc = {
@@ -140,7 +140,7 @@ TEST_F(RestPmTp, RegistrosDeTraza) {
         "     tencom=  0.10026D+04 vres=  0.61439D+00",
     };
     EXPECT_EQ(evd(), cc);
-    SetUp();
+    reinicia_fila();
     modelo({10000, 0, 5000, -10000, 0, -2500});
     static_cast<void>(valor(1, "PAND"));
     const std::vector<std::string> ce = evd();
@@ -175,7 +175,7 @@ TEST_F(RestPmTp, AreaNetaYConsultasFallidas) {
     EXPECT_EQ(estado(), 1);
     EXPECT_TRUE(contiene(err(), "REST_PM_TP"));
     // a buckling query that fails (no element data for the slenderness): "rest_pm_cc"
-    SetUp();
+    reinicia_fila();
     modelo({10000, 0, 0, -10000, 0, 0});
     ModeloAcero::prefijo("Pont", "rek ");
     ASSERT_EQ(store::BORRA(model::kICard), 0);

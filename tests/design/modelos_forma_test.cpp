@@ -63,6 +63,7 @@ TEST_F(ModelosForma, IdentifierSettings) {
             EXPECT_EQ(bs(1, 5 + k), c.columnas_5_a_8[static_cast<std::size_t>(k)]) << k;
         EXPECT_EQ(prueba::lee_array<std::int32_t>(design::kMuestrasTramo)[0], c.npt_bs);
         const auto w = prueba::lee_array<double>(design::kPesos);
+        ASSERT_FALSE(w.empty());
         for (std::size_t f = 0; f < w.size(); ++f) {
             const bool pesada =
                 std::find(c.pesadas.begin(), c.pesadas.end(), static_cast<int>(f + 1)) != c.pesadas.end();

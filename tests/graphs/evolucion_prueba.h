@@ -30,7 +30,7 @@ struct TextoPanel {
     std::array<float, 4> vista;
 };
 
-class ProblemaEvolucion : public ::testing::Test {
+class ProblemaEvolucion : public prueba::PruebaPorFilas {
   protected:
     static constexpr int kAncho = 1000, kAlto = 803;
 

@@ -44,7 +44,7 @@ class GraficaEnPantalla : public ::testing::Test {
         prueba::reinicia_todo();
         ::unsetenv("PONTREK_SIN_PANTALLA");
         kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) GTEST_SKIP() << "no hay pantalla X";
+        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
         view3d::paleta = {};
         view3d::IniPaletas();
         graphs::reinicia_capa_2d();

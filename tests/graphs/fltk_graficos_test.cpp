@@ -70,7 +70,7 @@ class GraficosEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         Fl::add_timeout(0.3, responde);
         kit::inicia(kit::Backend::ventanas);

@@ -24,7 +24,7 @@ namespace {
 namespace sp = kit::sin_pantalla;
 using graphs::params_graficos;
 
-class Superficies : public ::testing::Test {
+class Superficies : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();

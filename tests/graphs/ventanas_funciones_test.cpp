@@ -107,7 +107,7 @@ TEST_F(DIBFUNSG, DrawsNothingWithoutLayoutRunOrEvaluation) {
     for (const Caso& c : {Caso{"sin ventanas", 0, true, true}, Caso{"sin ejecucion", 1, false, true},
                           Caso{"sin FOBJ", 1, true, false}}) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         problema(2, 1);
         if (!c.evaluado) {
             ASSERT_EQ(store::BORRA(control::kValorObjetivo), 0);
@@ -120,7 +120,6 @@ TEST_F(DIBFUNSG, DrawsNothingWithoutLayoutRunOrEvaluation) {
         EXPECT_FALSE(store::EXISTE_B(graphs::kEvObjetivo));
         EXPECT_TRUE(textos_.empty());
         EXPECT_EQ(refu(), "IVF ");
-        TearDown();
     }
 }
 

@@ -17,7 +17,7 @@ constexpr std::string_view kAyuda =
     "\tsalir/s\tSalir del editor de comandos.\r\n";
 
 // A frame to open the editor in, and the frame's handlers replaced by records of what reached them.
-class EditorComandos : public ::testing::Test {
+class EditorComandos : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -109,7 +109,7 @@ TEST_F(EditorComandos, CommandsAreLoweredBeforeTheyAreRead) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         ordenes_.clear();
-        SetUp();  // a clean program, parameters included
+        reinicia_fila();  // a clean program, parameters included
         sesion(c.lineas, "Salir");
         EXPECT_EQ(ordenes_, c.ordenes);
         EXPECT_EQ(cajas(), c.cajas);

@@ -63,7 +63,7 @@ TEST_F(Rangos, ValoresEnLosBordesNaNEInfinitos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const int r = input::comprueba_ajuste(kTabla, c.clave, c.valor, "Línea 7: CLAVE = valor");
         EXPECT_EQ(r, c.rechazo ? 1 : 0);
         EXPECT_EQ(store::estado_general.IESTADO, c.rechazo ? 1 : 0);

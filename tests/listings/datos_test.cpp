@@ -32,7 +32,7 @@ class KorvEscDatos : public prueba::PruebaListado {
 TEST_F(KorvEscDatos, ListadosDeModelos) {
     for (const char* modelo : {"celosia", "marco3d", "panel", "combinaciones"}) {
         SCOPED_TRACE(modelo);
-        SetUp();
+        reinicia_fila();
         carga_modelo(prueba::fixture_listado(std::string(modelo) + ".ptk"));
         ASSERT_EQ(listings::opciones_listado.LISDAT, 1);  // set by ">ESCRITURA DATOS"
         listings::KorvEscDatos();

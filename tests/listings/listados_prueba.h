@@ -160,13 +160,9 @@ inline std::string sin_redondeo_ni_ceros(const std::string& linea) {
 
 // Compares a listing with its expected file line by line (the first difference is reported), numbers
 // of analysis round-off read as zero. With the environment variable PONTREK_REGENERA set the expected
-// file is written from the listing instead.
+// file is written from the listing first and the test fails (regenera_si_se_pide).
 inline void compara_con_esperado(const std::vector<std::string>& lineas, const std::string& esperado) {
-    if (std::getenv("PONTREK_REGENERA") != nullptr) {
-        std::string bytes;
-        for (const std::string& l : lineas) bytes += fileio::a_utf8(l) + "\n";
-        escribe_archivo(esperado, bytes);
-    }
+    regenera_si_se_pide(lineas, esperado);
     const std::vector<std::string> e = lee_lineas(esperado);
     for (std::size_t i = 0; i < std::min(lineas.size(), e.size()); ++i)
         ASSERT_EQ(sin_redondeo_ni_ceros(lineas[i]), sin_redondeo_ni_ceros(e[i]))

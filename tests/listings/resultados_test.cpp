@@ -136,7 +136,7 @@ TEST_F(KORVRE, DatosQueFaltan) {
     };
     EXPECT_EQ(err(), esperado);
 
-    SetUp();
+    reinicia_fila();
     voladizo(false);
     listings::opciones_listado.LISDES = 1;
     listings::KORVRE();

@@ -23,7 +23,7 @@ class ECARDI : public prueba::PruebaCargas {
     // Reads the base model followed by the lines, gives the elements the lengths LONG(e) = e, opens the
     // listing file and runs ECARDI under the program's prefix.
     void ejecuta(const std::vector<std::string>& lineas) {
-        SetUp();
+        reinicia_fila();
         registros_ = std::make_unique<prueba::Registros>();
         std::vector<std::string> l = prueba::con_lineas({});
         l.insert(l.end(), lineas.begin(), lineas.end());

@@ -55,7 +55,7 @@ class PruebaCargas : public PruebaConArchivos {
     }
     // Resets everything and reads the base model with these lines.
     void lee_lineas(const std::vector<std::string>& lineas) {
-        SetUp();
+        reinicia_fila();
         abre_lineas(carpeta_, con_lineas(lineas));
         lee();
     }

@@ -40,7 +40,7 @@ class PruebaCasosCargas : public PruebaCargas {
     void corre(const std::vector<CasoCargas>& casos, bool sin_cierre = false) {
         for (const CasoCargas& c : casos) {
             SCOPED_TRACE(c.id);
-            SetUp();
+            reinicia_fila();
             const Registros registros;
             std::vector<std::string> l = modelo_base();
             l.insert(l.end(), c.lineas.begin(), c.lineas.end());

@@ -206,7 +206,7 @@ TEST_F(InfPcA, DevuelveElPrefijoDelLlamador) {
 //     4: 1 2 5 6 | 2 2 0 9     5: 2 3 6 7 | 1 1 0 0
 //   PROE(k, c) = 100 k + c but set 2 has A = 4, Iy = 16; PROM(k, c) = 1000 k + c.
 //   NPD 2, INPD = (3, 1): design property 1 uses set 3, design property 2 set 1; set 2 has none.
-class InfElems : public ::testing::Test {
+class InfElems : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -482,7 +482,7 @@ TEST_F(InfElems, OrdenesRechazadas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.id) + " " + c.orden);
-        SetUp();
+        reinicia_fila();
         if (c.borrada != nullptr) borra(c.borrada, c.motor);
         ASSERT_EQ(pregunta(c.elemento, c.orden), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
@@ -545,11 +545,11 @@ TEST_F(InfElems, LasRespuestasSiguenAlModelo) {
              ASSERT_EQ(store::ESCMDE(model::kNpd, 1), 0);
          }},
         {"other groups", 4, "TIPA", 3, 2, [] { crea_igru({{2, 4, 0, 2}, {3, 1, 2, 4}}); }},
-        {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { SetUp(); }},
+        {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { reinicia_fila(); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.id) + ": " + c.orden + " " + std::to_string(c.elemento));
-        SetUp();
+        reinicia_fila();
         const auto respuesta = [&] {
             if (std::string_view(c.orden) == "KPG " || std::string_view(c.orden) == "KPD " ||
                 std::string_view(c.orden) == "TIPA")

@@ -153,7 +153,7 @@ TEST_F(MLCOOR, LineasDeNudoYGeneracion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee(c.lineas);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(estado_modelo.NU, c.nu);
@@ -211,7 +211,7 @@ TEST_F(MLCOOR, SeccionAusenteOSinNudosNoEsError) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee_archivo(c.lineas);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(estado_modelo.NU, 0);
@@ -327,7 +327,7 @@ TEST_F(MLCOOR, ErroresDeLineaDetienenLaSeccion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         if (c.maxnud > 0) model::capacidades.MAXNUD = c.maxnud;
         std::vector<std::string> archivo = {">COORDENADAS"};
         archivo.insert(archivo.end(), c.lineas.begin(), c.lineas.end());
@@ -372,7 +372,7 @@ TEST_F(COGECO, CadaComprobacionConSuMensaje) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee(c.lineas);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const std::vector<std::string> avs = avisos();

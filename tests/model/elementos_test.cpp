@@ -126,7 +126,7 @@ TEST_F(ELELEM, ModelosDeCadaTipo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.archivo);
-        SetUp();
+        reinicia_fila();
         const prueba::Registros registros;
         prueba::abre_como_modelo(prueba::fixture_modelo(std::string("elementos/") + c.archivo));
         lee();
@@ -222,7 +222,7 @@ TEST_F(ELELEM, CabecerasGeneracionYDesplazamientos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const prueba::Registros registros;
         lee_lineas(c.lineas);
         EXPECT_TRUE(leidos(registros));
@@ -246,7 +246,7 @@ TEST_F(ELELEM, LimiteDeGrupos) {
     const Caso casos[] = {{"30 grupos", 30, 30, false}, {"100 grupos", 100, 99, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const prueba::Registros registros;
         std::vector<std::string> lineas;
         for (int g = 1; g <= c.grupos; ++g) {
@@ -345,7 +345,7 @@ TEST_F(ELELEM, EntradasErroneas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const prueba::Registros registros;
         lee_lineas(c.lineas);
         EXPECT_FALSE(leidos(registros));

@@ -442,7 +442,7 @@ TEST_F(Mldatos, SeccionDeMaterialesVaciaYCabeceraDeDisenoActual) {
                           {"2 de diseño", {">MATERIALES DE DISEÑO", "1 2 3"}, 0, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const prueba::Registros registros;
         std::vector<std::string> lineas = {">COORDENADAS", "1 0 0 0"};
         lineas.insert(lineas.end(), c.seccion.begin(), c.seccion.end());
@@ -509,7 +509,7 @@ TEST_F(Mldatos, CaminosDeFallo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         llamadas_.clear();
         if (std::string_view(c.falla_en) == "RenumerarNudos")
             model::ganchos_modelo.RenumerarNudos = [](int) { store::estado_general.IESTADO = 1; };

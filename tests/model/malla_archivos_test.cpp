@@ -151,7 +151,7 @@ TEST_F(EDMALLA, LimitesDeLasCuentas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         prueba::FichGen f;
         f.tsal = c.tsal;
         for (int s = 1; s <= c.nsist; ++s) f.sistemas.push_back({s, 0.5 * s, -0.5 * s});
@@ -190,7 +190,7 @@ TEST_F(EDMALLA, CapacidadDeVecinos) {
                           {"sin superelementos", 0, {}, 8}, {"ninguno, con transiciones", 1, {}, 24}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         prueba::FichGen f;
         f.timp = c.timp;
         f.supernudos = {{0, 1, 0, 0}, {0, 2, 1, 0}, {0, 3, 1, 1}, {0, 4, 0, 1}};
@@ -259,7 +259,7 @@ TEST_F(EDMALLA, Rechazos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         std::vector<std::string> lineas = base();
         if (c.linea > 0) {
             const auto i = static_cast<std::size_t>(c.linea - 1);

@@ -77,7 +77,7 @@ TEST_F(MESH, LadosCompartidos) {
     const Caso casos[] = {{"invertido", true, false}, {"recto", false, false}, {"curvo", false, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         pon_nudos_de_cuadrados();
         pon_cuadrado(1, 0, 2, 2, 1);
         if (c.invertido) {
@@ -138,7 +138,7 @@ TEST_F(MESH, ReglaDeLaDiagonal) {
                           {"r = 0.62", 0.5F, {{3, 4, 2}, {3, 2, 1}}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         pon_supernudo(1, c.a, 1);
         pon_supernudo(2, 1 + c.a, 1);
         pon_supernudo(3, 1, 0);
@@ -166,7 +166,7 @@ TEST_F(MESH, ElementosDeSegundoOrden) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         pon_supernudo(1, 0, 1);
         pon_supernudo(2, 0.5F, 1);
         pon_supernudo(3, 1, 1);
@@ -205,7 +205,7 @@ TEST_F(MESH, NudosDeTransicion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         pon_nudos_de_cuadrados();
         datos_malla.TIMP = c.timp;
         const int ocho = c.cuadrilatero_primero ? 2 : 1;
@@ -255,7 +255,7 @@ TEST_F(MESH, Renumeracion) {
     };
     for (const Caso& c : {Caso{"un cuadrilatero", 0, 3}, Caso{"dos tiras", 2, 7}}) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         if (c.tiras == 0) {
             pon_nudos_de_cuadrados();
             pon_cuadrado(1, 0, 1, 1, 2);
@@ -278,7 +278,7 @@ TEST_F(MESH, CapacidadDeVecinos) {
     constexpr float kPi = 3.14159265F;
     for (const int capacidad : {8, 24}) {
         SCOPED_TRACE(capacidad);
-        SetUp();
+        reinicia_fila();
         pon_supernudo(1, 0, 0);
         for (int i = 1; i <= 5; ++i) {
             const float a = 2 * kPi * static_cast<float>(i - 1) / 5;
@@ -341,7 +341,7 @@ TEST_F(MESH, Capacidades) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         pon_nudos_de_cuadrados();
         int n = 0;
         for (const auto& [x0, filas, columnas, tipo] : c.superelementos) {

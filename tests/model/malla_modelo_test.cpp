@@ -167,7 +167,7 @@ TEST_F(SD_KORV, OrdenDeGeneracion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         genera(cuadrados(c.x0));
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         comprueba(c.puntos, c.filas);
@@ -259,7 +259,7 @@ TEST_F(SD_KORV, RechazosSinTocarElModelo) {
     const std::vector<std::array<std::int32_t, 8>> filas = {{3, 4, 2, 1, 1, 1, 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         genera(cuadrados({0}));
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         genera(c.fichero);

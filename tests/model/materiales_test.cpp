@@ -57,7 +57,7 @@ TEST_F(LMATER, MaterialPorNumeros) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(lee({c.linea}), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         ASSERT_EQ(estado_modelo.NPM, 1);
@@ -179,7 +179,7 @@ TEST_F(LMATER, ErroresDeLinea) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(lee(c.lineas, c.cierra), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         std::vector<std::string> esperados = c.mensajes;

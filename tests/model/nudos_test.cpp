@@ -19,7 +19,7 @@ using model::estado_modelo;
 //   NUDI (engine): labels 1..5 with gaps, NUDI = (1, 0, 2, 0, 3)  (NUMAX 5, NU 3)
 //   COOR (shared): node i at (i, 10 i, 100 i)
 //   NECU (program): node 1 fully restrained, node 2 free, node 3 restrained in DX, DY and GZ
-class InfNudos : public ::testing::Test {
+class InfNudos : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -130,7 +130,7 @@ TEST_F(InfNudos, NudoFueraDeRangoUOrdenDesconocida) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         EXPECT_EQ(pregunta(c.nudo, c.orden), 1);
         EXPECT_EQ(real_[0], -99.0);
         const std::vector<std::string> avs = registros_->avs();

@@ -80,7 +80,7 @@ TEST_F(LPROPE, ConjuntoPorNumeros) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(lee({c.linea}), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         ASSERT_EQ(estado_modelo.NPG, 1);
@@ -154,7 +154,7 @@ TEST_F(LPROPE, CatalogoAusenteOMal) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(lee({c.linea, "2 IPE IPE200"}), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_TRUE(muestra_en_orden(c.mensajes));
@@ -207,7 +207,7 @@ TEST_F(LPROPE, ErroresDeLinea) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(lee({"1 0.5", c.linea, "3 0.5"}), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         std::vector<std::string> esperados = c.mensajes;

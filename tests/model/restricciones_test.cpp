@@ -156,7 +156,7 @@ TEST_F(LREST, SeleccionesCodigosYGeneracion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         EXPECT_EQ(lee(c.lineas), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(estado_modelo.NNR, static_cast<std::int32_t>(c.nudr.size()));
@@ -258,7 +258,7 @@ TEST_F(LREST, AvisosNoDetienenLaLectura) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         EXPECT_EQ(lee(c.lineas), 0);
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(restricciones().nudr, c.nudr);
@@ -325,7 +325,7 @@ TEST_F(LREST, ErroresDetienenLaSeccion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         EXPECT_EQ(lee(c.lineas, c.nudos, c.cierra), 1);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const std::vector<std::string> avs = avisos();
@@ -361,7 +361,7 @@ TEST_F(LREST, SinNudosRestringidosNoQuedanMatrices) {
     const std::vector<std::vector<std::string>> secciones = {{}, {"{20 30} DX"}, {"MODIFICAR NUDOS 3"}};
     for (const auto& lineas : secciones) {
         SCOPED_TRACE(lineas.empty() ? "empty" : lineas[0]);
-        SetUp();
+        reinicia_fila();
         EXPECT_EQ(lee(lineas), 0);
         EXPECT_EQ(estado_modelo.NNR, 0);
         EXPECT_FALSE(store::EXISTE_B(model::kNudr));

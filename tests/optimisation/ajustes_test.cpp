@@ -103,7 +103,7 @@ TEST_F(CONFOPT, Interruptores) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         const CarpetaActual aqui(carpeta_.ruta());
         prueba::escribe_lineas(carpeta_, kOpcionesDUAP, "opciones.par");
         store::ficheros.NFENT = "TECLADO";  // the console input name, the input file at start-up

@@ -142,7 +142,7 @@ TEST_F(DatosPk, ClasesDeProblema) {
     };
     for (const Clase& c : casos) {
         SCOPED_TRACE(c.idpu);
-        SetUp();
+        reinicia_fila();
         store::control_problema.IDPU = c.idpu;
         store::control_problema.TIPEJ = c.tipej;
         modelo(problema_celosia());
@@ -150,7 +150,6 @@ TEST_F(DatosPk, ClasesDeProblema) {
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas a = prueba::mostradas(avs_ya());
         for (const std::string& m : c.mensajes) EXPECT_TRUE(prueba::muestra(avs_ya(), m)) << m << ::testing::PrintToString(a);
-        TearDown();
     }
 }
 
@@ -260,8 +259,7 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
                                                "opt_directo_nlpq.ptk", "opt_directo_vf13.ptk", "opt_superficies.ptk"};
     int n = 0;
     for (const std::string& ejemplo : ejemplos) {
-        TearDown();
-        SetUp();
+        reinicia_fila();
         const std::string texto = texto_ejemplo(ejemplo);
         lee_diseno("canonico" + std::to_string(++n) + ".ptk", texto);
         const auto canonico = matrices_del_programa();
@@ -269,8 +267,7 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
         for (const auto& c : casos) {
             if (!c.ejemplos.empty() && std::ranges::find(c.ejemplos, ejemplo) == c.ejemplos.end()) continue;
             SCOPED_TRACE(std::string(c.id) + " / " + ejemplo);
-            TearDown();
-            SetUp();
+            reinicia_fila();
             const std::string variante = c.cambio(texto);
             ASSERT_NE(variante, texto);
             lee_diseno("variante" + std::to_string(++n) + ".ptk", variante);

@@ -265,7 +265,7 @@ TEST_F(LECCONF, BloquesDeOpciones) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         problema::CONFOPT();
         prueba::carga_modelo(carpeta_, kModelo);
         const std::string modelo(store::ficheros.NFENT.recortado());
@@ -328,7 +328,7 @@ TEST_F(LECCONF, NombresQueNoSeLeen) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         problema::CONFOPT();
         prueba::carga_modelo(carpeta_, kModelo);
         const std::string modelo(store::ficheros.NFENT.recortado());

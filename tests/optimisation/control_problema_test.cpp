@@ -127,7 +127,7 @@ TEST_F(LecParamsCP, BloquesDeControl) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         store::control_problema.etiquetas.ETQ_MOM = "kN*m";  // left by an earlier model
         prueba::carga_modelo(carpeta_, c.archivo);
         store::estado_general.IESTADO = 5;

@@ -95,7 +95,7 @@ TEST_F(ESCOPT, ParametrosDeLaAproximacion) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.aproximacion);
-        SetUp();
+        reinicia_fila();
         store::configuracion.CONFDEF = "NO";
         problema::CONFOPT();
         ASSERT_EQ(store::ESCMDA(problema::kAproximacion, store::rellena(c.aproximacion, 4)), 0);

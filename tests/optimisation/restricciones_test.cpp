@@ -207,13 +207,12 @@ TEST_F(MdiaoPrueba, Rechazos) {
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         carga(c.secciones);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_TRUE(prueba::contiene_texto(todo(), c.texto)) << ::testing::PrintToString(todo());
         // bad data stops the load (status 3), never as an irrecoverable error
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:")) << ::testing::PrintToString(err_ya());
-        TearDown();
     }
 }
 

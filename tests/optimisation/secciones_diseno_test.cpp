@@ -40,7 +40,7 @@ class MdioaPrueba : public prueba::PruebaDiseno {
     // Loads design sections that must be refused, from a fresh store: the state word 1 and no
     // irrecoverable error; returns the errors-file lines, then the warnings-file lines.
     Lineas carga_rechazada(const Lineas& secciones) {
-        SetUp();
+        reinicia_fila();
         carga(secciones);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         Lineas todo = err_ya();
@@ -150,7 +150,6 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Línea ")) << ::testing::PrintToString(avs_ya());
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "En " + c.rutina));
         }
-        TearDown();
     }
 }
 
@@ -192,7 +191,6 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
         EXPECT_TRUE(prueba::contiene_texto(todo, "** ERROR ** " + c.valor)) << ::testing::PrintToString(todo);
         EXPECT_TRUE(prueba::contiene_texto(todo, "con las variables de diseño en su valor " + c.donde));
         EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
-        TearDown();
     }
     // laws whose values stay valid at every bound load: a zero dimension (a missing lip), a Poisson
     // ratio of 0.45 at the upper bound, a negative coordinate
@@ -203,10 +201,9 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
     };
     for (const Lineas& v : validas) {
         SCOPED_TRACE(v[1]);
-        SetUp();
+        reinicia_fila();
         carga(v);
         EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(avs_ya());
-        TearDown();
     }
 }
 

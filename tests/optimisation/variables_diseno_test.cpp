@@ -65,7 +65,7 @@ class DatosgPk : public prueba::PruebaDiseno {};
 TEST_F(DatosgPk, SeccionDeVariables) {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         modelo(con_variables(c.variables));
         problema::datosg_pk();
         EXPECT_EQ(store::estado_general.IESTADO, c.estado);
@@ -73,7 +73,6 @@ TEST_F(DatosgPk, SeccionDeVariables) {
             Lineas todo = err_ya();
             for (const std::string& l : avs_ya()) todo.push_back(l);
             EXPECT_TRUE(prueba::contiene_texto(todo, c.mensaje)) << c.mensaje;
-            TearDown();
             continue;
         }
         EXPECT_EQ(prueba::textos_del_programa<8>(problema::kNombresVariables), c.nombres);
@@ -102,7 +101,6 @@ TEST_F(DatosgPk, SeccionDeVariables) {
         EXPECT_EQ(icon[2], static_cast<int>(c.indv.size()));
         EXPECT_EQ(prueba::del_programa<double>(design::kVariablesOptimizador).size(), c.indv.size());
         EXPECT_EQ(prueba::del_programa<double>(design::kMatrizTransformacion).size(), nvd * nvd);
-        TearDown();
     }
 }
 
@@ -185,7 +183,7 @@ TEST_F(DatosgPk, Escalado) {
     };
     for (const CasoEscala& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas extra{">TRANSFORMACION DE VARIABLES", " TRSV = OM1T", "*"};
         extra.insert(extra.end(), c.bloque.begin(), c.bloque.end());
         modelo(con_variables({"1 B 1 2 3"}, extra));
@@ -197,7 +195,6 @@ TEST_F(DatosgPk, Escalado) {
             EXPECT_FALSE(prueba::existe_en_programa(problema::kEscalasRestricciones));
         else
             EXPECT_EQ(prueba::del_programa<double>(problema::kEscalasRestricciones), c.scg);
-        TearDown();
     }
 }
 
@@ -218,7 +215,7 @@ TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas extra = c.transformacion;
         extra.insert(extra.end(), escala.begin(), escala.end());
         modelo(con_variables({"1 B 1 2 3"}, extra));
@@ -230,7 +227,6 @@ TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
         EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaObjetivoSi), Lineas{"SI"});
         EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaRestriccionesSi), Lineas{"NO"});
         EXPECT_FALSE(prueba::existe_en_programa(problema::kEscalasRestricciones));
-        TearDown();
     }
 }
 

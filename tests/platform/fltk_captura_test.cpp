@@ -67,7 +67,7 @@ class CapturaDeVentanas : public ::testing::Test {
         prueba::reinicia_todo();
         ::unsetenv("PONTREK_SIN_PANTALLA");
         kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) GTEST_SKIP() << "no hay pantalla X";
+        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
     }
     void TearDown() override {
         if (kit::backend() != kit::Backend::ventanas) return;

@@ -54,7 +54,7 @@ class CargasDiagramasEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         Fl::add_timeout(0.3, responde);
     }

@@ -169,7 +169,7 @@ void juega(void*) {
             if (!sesion.antes.contains(w)) nuevas.insert(w);
         if (nuevas.empty() && sesion.esperado - sesion.desde < 10) return Fl::repeat_timeout(0.25, juega);
         if (nuevas.empty()) {
-            sesion.vistos.push_back({.ruta = kOrdenes[sesion.siguiente - 1].ruta});
+            sesion.vistos.push_back({.ruta = kOrdenes[sesion.siguiente - 1].ruta, .titulo = {}});
         } else {
             for (int i = 0; i < 10; ++i) Fl::wait(0.05);  // the manager places and stacks it
             sesion.abierta = *nuevas.begin();
@@ -189,7 +189,7 @@ void juega(void*) {
     sesion.antes = mostradas();
     sesion.desde = sesion.esperado;
     if (item == nullptr || !item->active()) {
-        sesion.vistos.push_back({.ruta = kOrdenes[sesion.siguiente - 1].ruta});
+        sesion.vistos.push_back({.ruta = kOrdenes[sesion.siguiente - 1].ruta, .titulo = {}});
         return Fl::repeat_timeout(0.25, juega);
     }
     m->picked(item);

@@ -210,7 +210,7 @@ class DialogosAnalisisEnPantalla : public PantallaReal {
     DialogosAnalisisEnPantalla() : PantallaReal({usuario}) {}
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();

@@ -180,7 +180,7 @@ class DialogosOptimizacionEnPantalla : public PantallaReal {
               {juega, abre_siguiente, espera_dialogo, cierra_dialogo, servicios, sigue_texto, cierra}) {}
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();

@@ -155,7 +155,7 @@ class HerramientasEnPantalla : public PantallaReal {
     HerramientasEnPantalla() : PantallaReal({juega, abre_siguiente, espera_dialogo, espera_heb, sal}) {}
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();

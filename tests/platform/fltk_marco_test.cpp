@@ -147,7 +147,7 @@ class ProgramaEnPantalla : public PantallaReal {
     ProgramaEnPantalla() : PantallaReal({juega, espera_listado, espera_ventana}) {}
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();

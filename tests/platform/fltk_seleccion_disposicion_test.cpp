@@ -193,7 +193,7 @@ class ModeloEnVentanasReales : public PantallaReal {
   protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
     }
     void TearDown() override {

@@ -174,7 +174,7 @@ class TablasEnPantalla : public PantallaReal {
     TablasEnPantalla() : PantallaReal({juega, espera_analisis, espera_dialogo, espera_orden, sal}) {}
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();

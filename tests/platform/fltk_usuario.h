@@ -246,10 +246,11 @@ inline void instala_en(const fs::path& raiz) {
 }
 
 // The fixture of the tests on a real display. SetUp resets the program and opens the display, and skips
-// the test without one: a derived SetUp calls it first and returns when IsSkipped(). TearDown removes
-// the scripted user's timers (responde and those the derived fixture names on construction), releases
-// the GL contexts, ends the kit, closes every window, lets FLTK handle what the closes left, puts the
-// kit back on the headless backend and resets the program.
+// the test without one (fails it under the test command, see PRUEBA_SIN_PANTALLA_X): a derived SetUp
+// calls it first and returns when IsSkipped() or HasFatalFailure(). TearDown removes the scripted user's
+// timers (responde and those the derived fixture names on construction), releases the GL contexts, ends
+// the kit, closes every window, lets FLTK handle what the closes left, puts the kit back on the headless
+// backend and resets the program.
 class PantallaReal : public ::testing::Test {
   protected:
     explicit PantallaReal(std::initializer_list<Fl_Timeout_Handler> temporizadores = {})
@@ -258,7 +259,7 @@ class PantallaReal : public ::testing::Test {
         prueba::reinicia_todo();
         app::reinicia_marco();
         ::unsetenv("PONTREK_SIN_PANTALLA");
-        if (!kit::ventanas_reales::abre_pantalla()) GTEST_SKIP() << "no hay pantalla X";
+        if (!kit::ventanas_reales::abre_pantalla()) PRUEBA_SIN_PANTALLA_X();
     }
     void TearDown() override {
         Fl::remove_timeout(responde);

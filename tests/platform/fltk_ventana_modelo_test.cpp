@@ -45,7 +45,7 @@ class VentanaModeloEnPantalla : public PantallaReal {
   protected:
     void SetUp() override {
         PantallaReal::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         instala();
         Fl::add_timeout(0.3, responde);
     }

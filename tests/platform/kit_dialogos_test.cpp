@@ -73,7 +73,7 @@ void registra() {
         107, {.titulo = "Texto", .ancho = 170, .alto = 77, .campos = kTexto, .al_agotarse = kSigue107});
 }
 
-class Dialogos : public ::testing::Test {
+class Dialogos : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -395,7 +395,7 @@ TEST_F(Dialogos, PoliticaDeDialogos) {
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_EQ(kit::carga_dialogo(c.dialogo), 0);
         EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0), 0);
         std::vector<int> pulsados;

@@ -14,7 +14,7 @@ namespace sp = kit::sin_pantalla;
 
 constexpr kit::EntradaMenu kMenu[] = {{0, 0, "&Archivo"}, {1, 40120, "&Analizar"}, {1, 40124, "&Salir"}};
 
-class Mensajes : public ::testing::Test {
+class Mensajes : public prueba::PruebaPorFilas {
   protected:
     void SetUp() override {
         prueba::reinicia_todo();
@@ -134,7 +134,7 @@ TEST_F(Mensajes, ModoLoteAnalizaYCierra) {
     constexpr Caso kCasos[] = {{"analiza", true, kit::kOrden}, {"desactivada", false, kit::kCierre}};
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         kit::fija_estado(40120, kit::kEstadoActivo, c.activa ? 1 : 0);
         sp::modo_lote(40120);
         kit::Mensaje m;

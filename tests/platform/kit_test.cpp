@@ -3,6 +3,7 @@
 // palette.
 #include "platform/kit/kit.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +16,19 @@
 namespace {
 
 namespace sp = kit::sin_pantalla;
+
+// The end of a window fixture's set-up without a display, where the test command asks for the display:
+// a fatal failure, never a skip (the environment is put back as it was).
+TEST(PantallaExigida, SinPantallaFallaEnVezDeSaltarse) {
+    const char* antes = std::getenv(prueba::kExigePantalla);
+    const std::string guardado = antes != nullptr ? antes : "";
+    ::setenv(prueba::kExigePantalla, "1", 1);
+    EXPECT_TRUE(prueba::exige_pantalla());
+    EXPECT_FATAL_FAILURE(PRUEBA_SIN_PANTALLA_X(), "no hay pantalla X; la pide PONTREK_EXIGE_PANTALLA");
+    ::unsetenv(prueba::kExigePantalla);
+    EXPECT_FALSE(prueba::exige_pantalla());
+    if (antes != nullptr) ::setenv(prueba::kExigePantalla, guardado.c_str(), 1);
+}
 
 TEST(caja_mensaje, RegistraYRespondeElBotonPorDefecto) {
     // Real windows refused by the environment: the run is headless.

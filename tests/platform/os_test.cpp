@@ -77,11 +77,27 @@ TEST(tiempo_cpu, CreceConElTrabajoYSeSustituye) {
     EXPECT_GE(os::tiempo_cpu(), t1);
 }
 
+// A pause lasts at least what was asked on the monotonic clock, which never goes back; 0 or less returns
+// (a pause there could only be seen by timing it, which a test does not do); a replaced sleep gets every
+// call, those of 0 ms or less too, and does not pause.
 TEST(espera_ms, SinPausaConCeroONegativo) {
-    // A pause would not change anything that can be read back, so only that these return is checked.
+    prueba::reinicia_todo();
+    const std::int64_t t0 = os::reloj_monotono_ms();
     os::espera_ms(0);
     os::espera_ms(-20);
     os::espera_ms(1);
+    const std::int64_t t1 = os::reloj_monotono_ms();
+    EXPECT_GE(t1, t0 + 1);
+    os::espera_ms(25);
+    EXPECT_GE(os::reloj_monotono_ms(), t1 + 25);
+
+    std::vector<std::int64_t> pedidas;
+    os::fija_espera([&](std::int64_t ms) { pedidas.push_back(ms); });
+    os::espera_ms(0);
+    os::espera_ms(-20);
+    os::espera_ms(3'600'000);  // an hour: returns at once, replaced
+    os::fija_espera({});
+    EXPECT_EQ(pedidas, (std::vector<std::int64_t>{0, -20, 3'600'000}));
 }
 
 TEST(pitido, SinTerminalNoFalla) {

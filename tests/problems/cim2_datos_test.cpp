@@ -40,7 +40,7 @@ TEST_F(DATOS_CIM2, CuentasSegunAgrupamientoYCasos) {
     } const casos[] = {{"agrupadas", "SI", 27}, {"por caso", "NO", 35}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee(con(tres, c.agrup));
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         const auto icpd = prueba::del_programa<std::int32_t>(design::kContadoresDiseno);
@@ -62,7 +62,6 @@ TEST_F(DATOS_CIM2, CuentasSegunAgrupamientoYCasos) {
         }
         EXPECT_EQ(problems::problema_cim2.ncasos, 3);
         EXPECT_DOUBLE_EQ(problems::problema_cim2.FCARGA[1][3], 2000.0);
-        TearDown();
     }
 }
 
@@ -145,7 +144,7 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         auto s = prueba::secciones_cim2();
         s[static_cast<std::size_t>(c.seccion)][static_cast<std::size_t>(c.fila)] = c.texto;
         problems::problema_cim2.NPAT = 99;
@@ -155,7 +154,6 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
         EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
         EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.linea));
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
-        TearDown();
     }
 }
 
@@ -178,7 +176,7 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         auto s = prueba::secciones_cim2();
         if (c.fila < 0)
             s.erase(s.begin() + c.seccion);
@@ -200,7 +198,6 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
                   0)
             << ::testing::PrintToString(err);
         EXPECT_TRUE(prueba::contiene_texto(avs, c.mensaje)) << "shown" << ::testing::PrintToString(avs);
-        TearDown();
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(Datos_Cim5, CuentasSegunAgrupamientoYRegistros) {
     } casos[] = {{"agrupadas", 3, "SI", 56}, {"3 x 4 sin reducir", 3, "NO", 39 + 17 * 12}, {"1 x 4", 1, "NO", 107}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         auto s = con_cargas(cargas(c.nhip));
         s[8].back() = "AGRUP= " + std::string(c.agrup);
         lee(s);
@@ -46,7 +46,6 @@ TEST_F(Datos_Cim5, CuentasSegunAgrupamientoYRegistros) {
         EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumRestricciones)[0], c.nrest);
         EXPECT_EQ(prueba::del_programa<std::int32_t>(problems::kVariablesUsuario)[0], 20);
         EXPECT_EQ(problems::cargas_cim5.NCASOS, 4 * c.nhip);
-        TearDown();
     }
 }
 
@@ -69,7 +68,7 @@ TEST_F(Datos_Cim5, ClaveAusenteOValorIlegibleSonErroresDeCarga) {
                  {"FI ilegible", 4, 2, "FI= treinta COH= 0 SADM= 30000", "    Dato: FI"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         auto s = prueba::secciones_cim5();
         auto& l = s[static_cast<std::size_t>(c.seccion)];
         if (*c.texto == '\0')
@@ -84,7 +83,6 @@ TEST_F(Datos_Cim5, ClaveAusenteOValorIlegibleSonErroresDeCarga) {
         EXPECT_TRUE(prueba::contiene_texto(avs_ya(), c.dato)) << ::testing::PrintToString(avs_ya());
         EXPECT_FALSE(prueba::contiene_texto(err, "Detectado en:")) << ::testing::PrintToString(err);
         EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
-        TearDown();
     }
 }
 
@@ -109,7 +107,7 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         auto s = prueba::secciones_cim5();
         s[static_cast<std::size_t>(c.seccion)][static_cast<std::size_t>(c.linea)] = c.texto;
         lee(s);
@@ -117,7 +115,6 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
         EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.en));
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
         EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
-        TearDown();
     }
 }
 
@@ -216,7 +213,7 @@ TEST(REDCASOS, RegistrosIgualesHasta100) {
 TEST_F(Datos_Cim5, ReduccionSoloConSIEnMayusculas) {
     for (const char* redcar : {"SI", "si", "NO"}) {
         SCOPED_TRACE(redcar);
-        SetUp();
+        reinicia_fila();
         lee(con_cargas(cargas(2, redcar)));
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         // The four legs' records of both hypotheses are equal in the design system but leg 1's and 4's
@@ -224,7 +221,6 @@ TEST_F(Datos_Cim5, ReduccionSoloConSIEnMayusculas) {
         EXPECT_EQ(problems::cargas_cim5.NCASOS, std::string_view(redcar) == "SI" ? 2 : 8);
         EXPECT_EQ(prueba::del_programa<std::int32_t>(design::kContadoresDiseno)[0],
                   39 + 17 * problems::cargas_cim5.NCASOS);
-        TearDown();
     }
 }
 

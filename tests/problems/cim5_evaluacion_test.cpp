@@ -92,8 +92,7 @@ TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
                                               e(Sp + s0 - 5000.0 / W - 8000.0 / W) + " Kp/m2"))
         << ::testing::PrintToString(l);
     // The kern of a 3 m square at ex = ey: the rhombus of half-diagonals a/6 cut at 45 degrees.
-    TearDown();
-    SetUp();
+    reinicia_fila();
     std::vector<double> x = prueba::diseno_cim5();
     x[0] = x[1] = 0.9;  // a1 = b1 = 3.0
     evalua({"3 0 0 -60000 8000 8000 0"}, x, 1);
@@ -130,16 +129,15 @@ TEST_F(EvaluacionCim5, VolumenesYCostesDeUnDiseno) {
 TEST_F(EvaluacionCim5, NivelesDeImpresionYAnclaje) {
     for (const int nivel : {0, 2, 4}) {
         SCOPED_TRACE(nivel);
-        SetUp();
+        reinicia_fila();
         evalua({"3 0 0 -60000 0 0 0"}, prueba::diseno_cim5(), nivel);
         const Lineas l = rst();
         EXPECT_EQ(prueba::contiene_texto(l, "RESULTADOS CIMENTACION FUSTE-PLACA (CIM5)"), nivel == 4);
         EXPECT_FALSE(prueba::contiene_texto(l, "ANALISIS CIMENTACION CIM5"));  // never at 4
         EXPECT_DOUBLE_EQ(problems::geometria_cim5.LANC, 1.5);
-        TearDown();
     }
     // "TOTAL" with both angles 0: the stub runs from the top to the base's cover.
-    SetUp();
+    reinicia_fila();
     lee(prueba::secciones_cim5());
     problems::datos_cim5.TIPANC = "TOTAL";
     problems::GEOM_CIM5(20, prueba::diseno_cim5());
@@ -156,8 +154,7 @@ TEST_F(EvaluacionCim5, AgrupadasGuardanElMinimoDeLosRegistros) {
     for (int k = 0; k < 3; ++k)
         for (int j = 1; j <= 17; ++j) minimo[static_cast<std::size_t>(j - 1)] = std::min(minimo[static_cast<std::size_t>(j - 1)], R(39 + 17 * k + j));
     const std::vector<double> por_registro(orden_->rest.begin(), orden_->rest.begin() + 39);
-    TearDown();
-    SetUp();
+    reinicia_fila();
     evalua(registros, prueba::diseno_cim5(), 0, "SI");
     ASSERT_EQ(orden_->rest.size(), 56u);
     for (int j = 1; j <= 17; ++j) EXPECT_DOUBLE_EQ(R(39 + j), minimo[static_cast<std::size_t>(j - 1)]) << j;
@@ -203,8 +200,7 @@ TEST_F(EvaluacionCim5, CuantiaMinimaDeTraccionSinSaltoEnSuLimite) {
     } casos[] = {{0.04 * (1.0 - 1e-9), 0.0}, {0.04 * (1.0 + 1e-9), 0.0}, {0.08, 0.5}, {0.12, 1.0}, {0.5, 1.0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.parte);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         auto x = prueba::diseno_cim5();
         x[15] = c.parte * Uc / fyd;  // ASPIA
         evalua(compresion, x);
@@ -217,8 +213,7 @@ TEST_F(EvaluacionCim5, NivelFreaticoEnLaBaseYOtrosTerrenos) {
     const double seco = R(40);
     for (const char* nf : {"2.7", "1.0"}) {
         SCOPED_TRACE(nf);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         evalua({"3 0 0 50000 0 0 0"}, prueba::diseno_cim5(), 0, "NO",
                {">TERRENO", "TIPTER= ARCILLA PET= 1800", "FI= 30 COH= 0 SADM= 30000", "ANGCONO= 30 HCONO= HTOT",
                 "NFREA= " + std::string(nf) + " PETSUM= 1000 PEHSUM= 1400"});
@@ -238,8 +233,7 @@ TEST_F(EvaluacionCim5, EscalonTanAnchoComoElFusteYFzNula) {
     // Bending of the step about x on the degenerate inverted T: b = bw = a1, h = hf = t1.
     EXPECT_TRUE(prueba::contiene_texto(l, "  bsec =  2.200 m.   hsec =  0.400 m.")) << ::testing::PrintToString(l);
     EXPECT_TRUE(prueba::contiene_texto(l, "  bsecw=  2.200 m.   hsecf=  0.400 m.    rec  =  0.050 m."));
-    TearDown();
-    SetUp();
+    reinicia_fila();
     evalua({"3 0 0 0 0 0 0"}, prueba::diseno_cim5(), 1);
     const Lineas c = rst();
     EXPECT_TRUE(prueba::contiene_texto(c, "Restricción Vuelco plano xz. Compresión     "));

@@ -41,8 +41,7 @@ TEST_F(OptimizacionVa10, DirectMethodReachesALighterFeasibleGirder) {
     for (const char* oder : {"DFF ", "DFC "}) {
         SCOPED_TRACE(oder);
         if (std::string_view(oder) != "DFF ") {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         carga(oder);
         std::int32_t estado = 0;

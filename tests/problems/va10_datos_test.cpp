@@ -24,7 +24,7 @@ TEST_F(Datos_VA10, CuentasYLongitudDelRigidizadorDelArchivo) {
                        {"la mayor es la de LRL", "IVE1S= 5 IVE1I= 6 IVSRT= 7 IVHRL= 0 IVLRL= 12", 12}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas l = prueba::lineas_va10();
         l[8] = c.numeros;
         lee(l);
@@ -41,7 +41,6 @@ TEST_F(Datos_VA10, CuentasYLongitudDelRigidizadorDelArchivo) {
         EXPECT_EQ(store::control_problema.TIPP_OPT.vista(), "hbel");
         EXPECT_EQ(store::control_problema.ID_MOD.vista(), "    VA10");
         EXPECT_EQ(store::control_problema.PAEF.vista(), "VIGA");
-        TearDown();
     }
 }
 
@@ -127,7 +126,7 @@ TEST_F(Datos_VA10, ValoresFueraDeRango) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas l = prueba::lineas_va10();
         l[static_cast<std::size_t>(c.fila)] = c.texto;
         problems::datos_va10.LVIGA = 99.0;
@@ -137,7 +136,6 @@ TEST_F(Datos_VA10, ValoresFueraDeRango) {
         EXPECT_FALSE(prueba::existe_en_programa(design::kContadoresDiseno));
         EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.mensaje, c.linea));
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
-        TearDown();
     }
 }
 
@@ -169,7 +167,7 @@ TEST_F(Datos_VA10, CargasRechazadas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas l = prueba::lineas_va10();
         if (c.fila >= 0) l[static_cast<std::size_t>(c.fila)] = c.texto;
         problems::datos_va10.LVIGA = 99.0;
@@ -191,7 +189,6 @@ TEST_F(Datos_VA10, CargasRechazadas) {
             0)
             << ::testing::PrintToString(err);
         EXPECT_TRUE(prueba::contiene_texto(avs, c.mensaje)) << "shown" << ::testing::PrintToString(avs);
-        TearDown();
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(DIB_VA10, DatosSinSeparaciones) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         Lineas l = prueba::lineas_va10();
         l[static_cast<std::size_t>(c.fila)] = c.texto;
         auto diseno = prueba::kDisenoVa10;
@@ -168,7 +168,6 @@ TEST_F(DIB_VA10, DatosSinSeparaciones) {
         EXPECT_EQ(forma(view3d::kInpe)[0], c.solidos);
         const auto c3 = compartido<float>(view3d::kCpun);
         for (const float v : c3) EXPECT_TRUE(std::isfinite(v));
-        TearDown();
     }
 }
 

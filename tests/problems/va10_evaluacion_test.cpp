@@ -126,7 +126,7 @@ TEST_F(EV_VA10, CasosLimite) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         ASSERT_NO_FATAL_FAILURE(evalua(prueba::lineas_va10(), c.diseno, 1));
         const int ultimo = 5 + 2 * c.recuadros;
         for (int k = 6; k <= ultimo; ++k) {
@@ -138,7 +138,6 @@ TEST_F(EV_VA10, CasosLimite) {
         const Lineas r = rst();
         EXPECT_GE(linea(r, "Recuadro " + fileio::edita_i(c.recuadros, 5)), 0);
         EXPECT_EQ(linea(r, "Recuadro " + fileio::edita_i(c.recuadros + 1, 5)), -1);
-        TearDown();
     }
 }
 
@@ -206,10 +205,9 @@ TEST_F(EV_VA10, AlaSuperiorEnElLimiteYMarcasANull) {
 TEST_F(EV_VA10, InformeSegunNivelDeImpresion) {
     for (const int nivel : {0, 1, 2, 3}) {
         SCOPED_TRACE(nivel);
-        SetUp();
+        reinicia_fila();
         ASSERT_NO_FATAL_FAILURE(evalua(prueba::lineas_va10(), prueba::kDisenoVa10, nivel));
         EXPECT_EQ(linea(rst(), "Propiedades viga VA10") >= 0, nivel == 1 || nivel == 3);
-        TearDown();
     }
 }
 

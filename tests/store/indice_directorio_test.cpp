@@ -169,7 +169,9 @@ std::vector<Lugar> lugares() {
         for (const std::string& nombre : kNombres) {
             const Respuesta r = locamd(prefijo, nombre);
             store::DatosEntrada d;
-            if (r.estado == 0) EXPECT_EQ(store::lee_entrada(r.tope, d), 0);
+            if (r.estado == 0) {
+                EXPECT_EQ(store::lee_entrada(r.tope, d), 0);
+            }
             v.emplace_back(r.estado, r.tope, d.primera, d.nf, d.nc, d.np, std::string(d.tipo.vista()));
         }
     return v;
@@ -186,13 +188,17 @@ TEST_F(cambios_directorio, SinCambioTodoSigueDondeEstaba) {
         const std::uint64_t cuenta = store::cambios_directorio();
         std::string hecho = operaciones.una(109);
         const bool sin_cambio = hecho == "PONPREF" || hecho.starts_with("valores");
-        if (paso == 400) ASSERT_EQ(store::GUARMD("CAMBIOS"), 0);
+        if (paso == 400) {
+            ASSERT_EQ(store::GUARMD("CAMBIOS"), 0);
+        }
         if (paso == 800) {
             hecho += ", REPOMD";
             ASSERT_EQ(store::REPOMD("CAMBIOS"), 0);
         }
         const std::string paso_texto = std::to_string(paso) + " " + hecho;
-        if (sin_cambio && paso != 800) EXPECT_EQ(store::cambios_directorio(), cuenta) << paso_texto;
+        if (sin_cambio && paso != 800) {
+            EXPECT_EQ(store::cambios_directorio(), cuenta) << paso_texto;
+        }
         if (store::cambios_directorio() == cuenta) {
             ++quietos;
             ASSERT_EQ(lugares(), antes) << paso_texto;

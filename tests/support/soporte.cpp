@@ -1,9 +1,13 @@
 // tests/support/soporte.cpp: resets, temporary folders and log capture for the tests.
 #include "tests/support/soporte.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -141,6 +145,52 @@ void PruebaConArchivos::TearDown() {
 void escribe_archivo(const std::filesystem::path& ruta, std::string_view bytes) {
     std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+const std::regex kNumero(R"([-+]?(\d+\.?\d*|\.\d+)([EeDd][-+]?\d+)?)");
+
+std::vector<double> numeros(std::string_view texto) {
+    std::vector<double> r;
+    const std::string t(texto);
+    for (auto i = std::sregex_iterator(t.begin(), t.end(), kNumero); i != std::sregex_iterator(); ++i) {
+        std::string n = i->str();
+        std::ranges::replace(n, 'D', 'E');
+        std::ranges::replace(n, 'd', 'E');
+        r.push_back(std::stod(n));
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<double> numeros_de_seccion(const std::vector<std::string>& lineas, std::string_view titulo) {
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+        const std::string_view l = lineas[k];
+        const std::size_t inicio = l.find_first_not_of(' ');
+        if (inicio == std::string_view::npos || l.substr(inicio, titulo.size()) != titulo) continue;
+        const std::string_view resto = l.substr(inicio + titulo.size());
+        const std::string sin_numeros = std::regex_replace(std::string(resto), kNumero, "");
+        const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+        if (std::ranges::any_of(sin_numeros, letra)) continue;
+        if (std::vector<double> r = numeros(resto); !r.empty()) return r;
+        for (std::size_t j = k + 1; j < lineas.size(); ++j)
+            if (lineas[j].find_first_not_of(' ') != std::string::npos) return numeros(lineas[j]);
+        return {};
+    }
+    return {};
+}
+
+bool exige_pantalla() { return std::getenv(kExigePantalla) != nullptr; }
+
+void regenera_si_se_pide(const std::vector<std::string>& lineas, const std::filesystem::path& esperado) {
+    if (std::getenv("PONTREK_REGENERA") == nullptr) return;
+    std::string bytes;
+    for (const std::string& l : lineas) bytes += fileio::a_utf8(l) + "\n";
+    escribe_archivo(esperado, bytes);
+    ADD_FAILURE() << "PONTREK_REGENERA: " << esperado.string()
+                  << " escrito de nuevo: la prueba no pasa hasta que se lea y se ejecute sin la variable";
 }
 
 Registros::Registros() {

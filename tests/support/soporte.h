@@ -5,11 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace prueba {
+
+// The test command provides the X server of the window tests and says so with this environment
+// variable: a window test that cannot open its display then fails instead of being skipped, so a broken
+// display cannot pass as a run of skips.
+inline constexpr const char* kExigePantalla = "PONTREK_EXIGE_PANTALLA";
+[[nodiscard]] bool exige_pantalla();
+
+// Ends the set-up of a window test that found no display: a failure where the display is required (see
+// kExigePantalla), a skip elsewhere. A derived set-up returns when IsSkipped() or HasFatalFailure().
+#define PRUEBA_SIN_PANTALLA_X()                                                                             \
+    do {                                                                                                    \
+        if (::prueba::exige_pantalla()) FAIL() << "no hay pantalla X; la pide " << ::prueba::kExigePantalla;\
+        GTEST_SKIP() << "no hay pantalla X";                                                                \
+    } while (false)
 
 // Resets every data block (store and input language), empties the store, closes every unit, forgets what the headless kit
 // recorded and makes the program-exit function throw store::FinPrograma.
@@ -34,10 +49,32 @@ private:
 [[nodiscard]] std::string lee_bytes(const std::filesystem::path& ruta);
 // Writes a file of raw bytes.
 void escribe_archivo(const std::filesystem::path& ruta, std::string_view bytes);
+// The numbers of a listing's section: the first line whose text (leading blanks aside) begins with the
+// title and has no letter after it but those of numbers; the numbers after the title on that line, or,
+// when there are none, those of the next line that is not blank. Empty when no line is the title.
+[[nodiscard]] std::vector<double> numeros_de_seccion(const std::vector<std::string>& lineas,
+                                                     std::string_view titulo);
+// With the environment variable PONTREK_REGENERA set, writes the expected file from the records obtained
+// (UTF-8, one a line) and fails the test: a regenerated file is the program's own output until someone
+// has read it, so a run that regenerates never passes; the comparison that follows reports as usual.
+void regenera_si_se_pide(const std::vector<std::string>& lineas, const std::filesystem::path& esperado);
+
+// The root of the fixtures whose tests run a table of cases: each row starts as a test starts, from the
+// fixture torn down and set up again by reinicia_fila (the hooks of the test's own fixture, in the order
+// the framework calls them), so that no test body calls the framework's hooks itself. entre runs
+// between the two (a row that empties the test's folder before the set-up fills it again).
+class PruebaPorFilas : public ::testing::Test {
+protected:
+    void reinicia_fila(const std::function<void()>& entre = {}) {
+        TearDown();
+        if (entre) entre();
+        SetUp();
+    }
+};
 
 // A test that works on files: every unit is closed before and after it, the failure hook is cleared
 // after it, and it has a temporary folder of its own.
-class PruebaConArchivos : public ::testing::Test {
+class PruebaConArchivos : public PruebaPorFilas {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -84,6 +84,7 @@ void comprueba_invariantes() {
         EXPECT_EQ(nupo[static_cast<std::size_t>(e - 1)], static_cast<std::int32_t>(q) + 1);
     }
     EXPECT_EQ(siguiente - 1, a.NIPO);
+    ASSERT_EQ(std::ssize(ipol), a.NIPO);
     for (const std::int32_t v : ipol) {
         EXPECT_GE(v, 1);
         EXPECT_LE(v, a.NPUN);
@@ -105,8 +106,7 @@ TEST_F(PreparaModelo, InstalledExamplesKeepTheInvariants) {
                           {"portico.ptk", "ESFU", 6, 1, ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ejemplo);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         ASSERT_NO_FATAL_FAILURE(prepara(prueba::ejemplo_instalado(c.ejemplo)));
         const auto& a = ajustes_dibujo;
         EXPECT_EQ(view3d::seleccion_raton.ModeloNuevo, 0);
@@ -183,14 +183,14 @@ TEST_F(CreaModeloDibujo, DeformedCantileverTip) {
 TEST_F(CreaModeloDibujo, AxialForceOfTheTwoBarTruss) {
     for (const char* fixture : {"cercha.ptk", "cercha_rigida.ptk"}) {
         SCOPED_TRACE(fixture);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista(fixture)));
         ajustes_dibujo.ComponenteEsfuerzos = 1;
         construye("ESFU");
         ASSERT_EQ(store::estado_general.IESTADO, 0) << muestra(mensajes());
         ASSERT_EQ(ajustes_dibujo.NLIN, 2);
         const auto vali = lee<float>(view3d::kVali);
+        ASSERT_EQ(vali.size(), 4u);  // both ends of both bars
         for (const float n : vali) EXPECT_NEAR(n, -10000.0f, 0.05f);
         const auto elin = lee<store::Texto<8>>(view3d::kElin);
         for (std::size_t k = 2; k < 6; ++k)
@@ -478,8 +478,7 @@ TEST_F(CreaModeloDibujo, FailuresOfPlaneModelsAndForceComponents) {
     EXPECT_EQ(ajustes_dibujo.NPUN, 0);
     store::estado_general.IESTADO = 0;
 
-    TearDown();
-    SetUp();
+    reinicia_fila();
     ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha_rigida.ptk")));
     ajustes_dibujo.ComponenteEsfuerzos = 13;
     construye("ESFU");

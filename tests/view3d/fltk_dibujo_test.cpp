@@ -21,7 +21,7 @@ class DibujoVentanasReales : public ::testing::Test, public prueba::ContextoGl {
         prueba::reinicia_todo();
         ::unsetenv("PONTREK_SIN_PANTALLA");
         kit::inicia(kit::Backend::ventanas);
-        if (kit::backend() != kit::Backend::ventanas) GTEST_SKIP() << "no hay pantalla X";
+        if (kit::backend() != kit::Backend::ventanas) PRUEBA_SIN_PANTALLA_X();
         inicia_contexto();
         prueba::reinicia_dibujo();
         view3d::seleccion_raton.lineal = 0;

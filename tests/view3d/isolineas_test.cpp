@@ -1,7 +1,8 @@
 // Tests of view3d/isolineas.cpp by GL feedback: the isoline at 0.5 over a square of corner values 0, 1, 1,
 // 0 runs from the middle of side 1-2 through the centre to the middle of side 3-4; levels outside the
 // values draw nothing; an edge lying on the level gives its first end (no NaN); and, over analysed
-// models, the patch test's uniform von Mises stress, a bar model (no plane elements: nothing drawn) and
+// models, the patch test's uniform von Mises stress, a tie of two thicknesses whose isolines lie where
+// the stresses worked by hand put them, a bar model (no plane elements: nothing drawn) and
 // the refused reference word; before any analysis (a repaint while the isoline run analyses its first
 // design) nothing drawn and the state word untouched; the bilinear interpolation of corner values
 // against hand values.
@@ -106,6 +107,39 @@ TEST_F(Isolineas, CurvasNivel_SobreModelosAnalizados) {
     ASSERT_EQ(sp::cajas().size(), antes + 1);
     EXPECT_EQ(store::recorta(sp::cajas().back().texto),
               "En Curvas de nivel. Valor de referencia: TEVM     no válido");
+}
+
+// A tie of two squares in a row (tirante.ptk), 10 and 20 mm thick, on rollers in y and pulled by 100 kN:
+// with no strain in y, sigma-x is 0.01 in the first element and 0.005 in the second and sigma-y is
+// nu sigma-x (nu = 0.3), so the von Mises stress sqrt(sx^2 + sy^2 - sx sy) is k sigma-x with
+// k = sqrt(1 - nu + nu^2); the two nodes the elements share hold the mean, k 0.0075. Inside each element
+// the corner values then run linearly along x: the level k 0.009 lies at x = 400, in the first element
+// only, and k 0.006 at x = 1600, in the second only, each from the bottom edge (y = 0) to the top edge
+// (y = 1000).
+TEST_F(Isolineas, CurvasNivel_TiranteDeDosEspesores) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("tirante.ptk")));
+    abre(220, 120);
+    proyeccion(-100, 2100, -100, 1100);  // 10 mm a pixel: window x = (x + 100) / 10, y likewise
+    const float k = std::sqrt(1.0f - 0.3f + 0.09f);
+    const struct {
+        float nivel, x;
+    } kCasos[] = {{k * 0.009f, 400.0f}, {k * 0.006f, 1600.0f}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nivel);
+        const auto s =
+            segmentos(primitivas([&] { v3::CurvasNivel("TEVM-VMN", c.nivel, v3::paleta.RojoM, 1.0f); }));
+        ASSERT_FALSE(s.empty());
+        float ymin = 1e9f, ymax = -1e9f;
+        for (const auto& seg : s)
+            for (const auto& q : seg) {
+                EXPECT_NEAR(q[0], (c.x + 100.0f) / 10.0f, 0.01f);
+                ymin = std::min(ymin, q[1]);
+                ymax = std::max(ymax, q[1]);
+            }
+        EXPECT_NEAR(ymin, 10.0f, 0.01f);
+        EXPECT_NEAR(ymax, 110.0f, 0.01f);
+    }
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
 }
 
 TEST_F(Isolineas, CurvasNivel_SinAnalisisNoDibujaNiPara) {

@@ -76,7 +76,7 @@ TEST_F(Seleccion, ComprobacionDeVioladas) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         problema({c.nmaxro}, c.valores);
         std::int32_t violado = -1, contado = -1;
         double minimo = 1.0;
@@ -87,7 +87,6 @@ TEST_F(Seleccion, ComprobacionDeVioladas) {
         EXPECT_TRUE(prueba::contiene_texto(evd_ya(), c.linea));
         EXPECT_TRUE(prueba::contiene_texto(rst(), c.linea));
         EXPECT_FALSE(store::EXISTE_B(control::kVioladas));
-        TearDown();
     }
 }
 

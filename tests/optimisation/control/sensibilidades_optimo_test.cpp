@@ -74,8 +74,7 @@ TEST_F(MP_ESOP, TasasDelOptimoPorDiferencias) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         osop({"NO", c.metodo});
         std::int32_t estado = 0;

@@ -64,7 +64,7 @@ TEST_F(ChkTiposAG, PenalizacionDinamica) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         params_ag.PENDNV = 1;
         params_ag.PENDDNV = 0;
         params_ag.ALPHADNV = 0.5;
@@ -81,7 +81,6 @@ TEST_F(ChkTiposAG, PenalizacionDinamica) {
         EXPECT_DOUBLE_EQ(r[0], c.factibles ? 10.0 : 10.0 + c.d);
         EXPECT_DOUBLE_EQ(r[3], 1.01 * std::max(14.0 + c.d, c.factibles ? 12.0 : 12.0 + c.d));  // failed: worst
         EXPECT_DOUBLE_EQ(estado_penal_ag.PORDNVAG[0], c.d * 100.0 / 10.0);                    // Fmin 10
-        TearDown();
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(LecParamsAG, ErroresDeLectura) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee({c.linea});
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_TRUE(mostrado("En lectura de datos del Algoritmo Genético"));
@@ -101,7 +101,6 @@ TEST_F(LecParamsAG, ErroresDeLectura) {
         EXPECT_TRUE(mostrado(std::string("   En el dato: ") + c.dato));
         EXPECT_EQ(params_ag.NICHFLG[60], 1);  // nothing written past a key
         EXPECT_FALSE(prueba::contiene_texto(evd_ya(), "&GA"));  // no evolution echo after the error
-        TearDown();
     }
 }
 
@@ -134,13 +133,12 @@ TEST_F(LecParamsAG, LimitesDeIndividuosYParametros) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee({c.linea});
         EXPECT_EQ(store::estado_general.IESTADO, c.iestado) << ::testing::PrintToString(avs_ya());
         if (c.mensaje) {
             EXPECT_TRUE(mostrado(c.mensaje)) << ::testing::PrintToString(avs_ya());
         }
-        TearDown();
     }
 }
 
@@ -168,11 +166,12 @@ TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee({"&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0", c.linea});
         EXPECT_EQ(store::estado_general.IESTADO, c.rechazo ? 1 : 0) << ::testing::PrintToString(avs_ya());
-        if (c.rechazo) EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.rechazo, std::string("Línea 3: ") + c.linea));
-        TearDown();
+        if (c.rechazo) {
+            EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), c.rechazo, std::string("Línea 3: ") + c.linea));
+        }
     }
 }
 
@@ -199,14 +198,13 @@ TEST_F(LecParamsAG, MicroAG) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         lee({c.linea});
         EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(avs_ya());  // PMUTATE, PCROSS not needed
         EXPECT_EQ(params_ag.PCROSS, c.pcross);
         EXPECT_EQ(params_ag.PMUTATE, c.pmutate);
         EXPECT_EQ(params_ag.IELITE, c.ielite);
         EXPECT_EQ(params_ag.NCHILD, c.nchild);
-        TearDown();
     }
 }
 
@@ -214,8 +212,7 @@ TEST_F(LecParamsAG, SinGrupoNadaDelModeloAnterior) {
     lee({"&GA NPOPSIZ = 50, MAXGEN = 20, PMUTATE = 0.02, PCROSS = 0.6, NPOSIBL = 8, TIPOFT = 'Coef',",
          "  IDUM = -7, CPINI = 2.5 /"});
     ASSERT_EQ(store::estado_general.IESTADO, 0);
-    TearDown();
-    SetUp();
+    reinicia_fila();
     lee({"&OTRO NPOPSIZ = 3 /"});
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(mostrado("Fin del archivo durante la lectura del NAMELIST del algoritmo genético"));
@@ -291,7 +288,7 @@ TEST_F(LimVarAG, SinMarcadasNiPosiblesValidos) {
     EXPECT_EQ(params_ag.NPARAM, 0);
     EXPECT_EQ(params_ag.TIPVAG[1].vista(), "    ");
     // A marked variable whose parameter has 1 possible value (a step of 1/0) is refused.
-    SetUp();
+    reinicia_fila();
     crea_diseno({1, 1});
     params_ag.NPOSIBL[1] = 1;
     params_ag.NPOSIBL[2] = 4;
@@ -312,7 +309,7 @@ TEST_F(LimVarAG, DemasiadasVariablesOFaltaUnArray) {
     EXPECT_TRUE(std::ranges::any_of(cajas, [](const kit::sin_pantalla::Caja& c) {
         return c.texto == "Número excesivo de variables" && c.titulo == "Error LimVarAG";
     }));
-    SetUp();
+    reinicia_fila();
     heuristica::LimVarAG();  // no ICPD
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(prueba::irrecuperable(err_ya(), "LimVarAG"));

@@ -208,9 +208,10 @@ TEST_F(LecOptimIso, NudoDeReferenciaDelModelo) {
         ASSERT_EQ(input::anade_parametro("NudoRef", "ENTE", c.nudo), 0);
         model::estado_modelo.NU = 52;
         EXPECT_EQ(lee({}), c.estado);
-        if (c.estado == 1)
+        if (c.estado == 1) {
             EXPECT_TRUE(mostrado("** ERROR ** NudoRef = " + std::to_string(static_cast<int>(c.nudo)) +
                                  " no válido (válido: [1, 52])"));
+        }
     }
     model::estado_modelo.NU = 0;
 }

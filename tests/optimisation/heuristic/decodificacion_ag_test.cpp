@@ -142,7 +142,7 @@ TEST_F(Decodificacion, ConvVB_VD) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        SetUp();
+        reinicia_fila();
         double valor = c.entrada, mayor = 0.0;
         std::int32_t desborde = 7;
         heuristica::ConvVB_VD(c.codigo, c.posibles, c.tipo, c.real, valor, desborde, mayor, c.modo);
@@ -153,9 +153,8 @@ TEST_F(Decodificacion, ConvVB_VD) {
         }
         fileio::vacia_todo();
         EXPECT_EQ(!avs().empty(), c.mensaje) << ::testing::PrintToString(avs());
-        TearDown();
     }
-    SetUp();
+    reinicia_fila();
     double valor = 0.0, mayor = 0.0;
     std::int32_t desborde = 0;
     heuristica::ConvVB_VD(8, 8, "ESP1", 0, valor, desborde, mayor, "ENT ");

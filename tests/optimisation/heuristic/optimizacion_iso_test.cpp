@@ -197,7 +197,7 @@ class OptIsolineas : public prueba::PruebaDiseno {
     // Everything back to its start and the fixture set up again (a second model in one test).
     void reinicia() {
         prueba::reinicia_todo();
-        SetUp();
+        reinicia_fila();
     }
     // Loads the model with its general parameters, reads its group, numbers and analyses it, then runs
     // the method; `tras_leer` may change what the load accepted (a value the load refuses, planted to

@@ -119,14 +119,14 @@ TEST_F(Penalizaciones, PalabrasNoValidas) {
     EXPECT_EQ(store::estado_general.IESTADO, 10);
     fileio::vacia_todo();
     EXPECT_TRUE(prueba::muestra(avs(), "Tipo penalización *Xyzw* no válido"));
-    SetUp();
+    reinicia_fila();
     params_ag.TIPOPEN = 3;
     penal(R_);
     EXPECT_EQ(store::estado_general.IESTADO, 10);
     fileio::vacia_todo();
     EXPECT_TRUE(prueba::muestra(avs(), "En Ag_RestX. Tipo penalización 3 no válido"));
     // An unknown measure is reported and taken as -1e-12; the run goes on.
-    SetUp();
+    reinicia_fila();
     params_ag.TIPORT = "";
     EXPECT_NEAR(penal(R_), 10.0 * 1e-24, 1e-30);
     EXPECT_EQ(store::estado_general.IESTADO, 0);

@@ -49,8 +49,7 @@ class Explicitas : public prueba_mp::Aproximacion {
 TEST_F(Explicitas, EveryKindReproducesTheExpansionPoint) {
     for (const char* apro : {"SLA", "SIA", "SHA", "GPA", "GHA", "MMA"}) {
         SCOPED_TRACE(apro);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         prepara_kind(apro);
         ASSERT_EQ(store::ESCMDD(problema::kParametroGPA, 0.5), 0);
         const Valores v = calcula();
@@ -71,8 +70,7 @@ TEST_F(Explicitas, EveryKindReproducesTheExpansionPoint) {
 TEST_F(Explicitas, PowerFormsAgainstTheLinearReciprocalAndLogarithmicOnes) {
     const std::vector<double> x{3.0, 1.5};
     const auto en = [&](std::string_view apro, double pgpa = 1.0, double pmin = 0.0, double pmax = 2.0) {
-        TearDown();
-        SetUp();
+        reinicia_fila();
         prepara_kind(apro);
         EXPECT_EQ(store::ESCMDD(problema::kParametroGPA, pgpa), 0);
         EXPECT_EQ(store::ESCMDD(problema::kParametroPMIN, pmin), 0);
@@ -138,8 +136,7 @@ TEST_F(Explicitas, MovingAsymptotesOfTheFirstAndThirdSubproblems) {
 TEST_F(Explicitas, VariablesAtOrBelowZeroTakeTheLinearTerm) {
     for (const char* apro : {"SIA", "GPA", "MMA"}) {
         SCOPED_TRACE(apro);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         prepara_kind(apro);
         expansion({0.0, 3.0}, 10.0, kG, kDF, kDG);
         pon(mp::kAsintotaInferior, {-7.0, 0.1});

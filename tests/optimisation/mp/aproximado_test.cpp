@@ -67,8 +67,7 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.meto) + " " + c.apro + " " + c.algo);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         prepara(c.meto, c.apro, 5, 1, kVoladizo, "1.0 5.0 10.0");
         ajustes(c.algo, 200, 1e-7, 1e-10);
@@ -126,8 +125,7 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.archivo) + " " + c.apro + " " + c.algo);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         carga(datos() / c.archivo, c.algo, "DFC ");
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
@@ -237,8 +235,7 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         prepara_control(c.meto, c.algo, c.maxs, c.guion);
         si_ = c.si;

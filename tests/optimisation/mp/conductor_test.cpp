@@ -71,8 +71,7 @@ TEST_F(Conductor, OrderTexts) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.orden);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         EXPECT_EQ(orden(c.orden), c.estado) << ::testing::PrintToString(err_ya());
         if (*c.aviso != '\0') {
@@ -117,8 +116,7 @@ TEST_F(Conductor, AutomaticRunByExecutionType) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipej) + " " + c.osop);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         store::control_problema.TIPEJ = c.tipej;
         store::vista<store::Texto<4>>(problema::kOrdenesSensibilidad)[0] = c.osop;
@@ -163,8 +161,7 @@ TEST_F(Conductor, MethodsOtherThanTheDirectOne) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.meto);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
         EXPECT_EQ(orden("VARS_CONT"), c.estado);

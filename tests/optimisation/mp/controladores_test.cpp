@@ -1,12 +1,15 @@
 // tests/optimisation/mp/controladores_test.cpp: the store drivers of the NLPQL solver: workspace lengths,
 // creation and deletion, the Hock-Schittkowski table through NLPQL (exact problem arrays) and DIREQL
 // (approximate subproblem arrays) by reverse communication, the MODE reduction, bounds that do not
-// overlap, and one run's reports compared line by line with stored files.
+// overlap, and one run's reports held to the optimum worked by hand and compared line by line with stored
+// files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -213,8 +216,19 @@ TEST(DIREQL, LimitesQueNoSeSolapan) {
     EXPECT_EQ(store::vista<const double>(mp::kVariables)[2], 0.5);  // no solver step
 }
 
+// HS 35 worked by hand: f = 9 - 8 x1 - 6 x2 - 4 x3 + 2 x1^2 + 2 x2^2 + x3^2 + 2 x1 x2 + 2 x1 x3 under
+// g = 3 - x1 - x2 - 2 x3 >= 0, x >= 0. With g active and x > 0 the conditions grad f = u grad g,
+// grad g = (-1, -1, -2), read 4 x1 + 2 x2 + 2 x3 - 8 = -u, 2 x1 + 4 x2 - 6 = -u, 2 x1 + 2 x3 - 4 = -2 u
+// and x1 + x2 + 2 x3 = 3; their solution is x = (4/3, 7/9, 4/9), u = 2/9 and f = 1/9.
+std::array<double, 3> gradiente_hs35(std::span<const double> x) {
+    return {4.0 * x[0] + 2.0 * x[1] + 2.0 * x[2] - 8.0, 2.0 * x[0] + 4.0 * x[1] - 6.0,
+            2.0 * x[0] + 2.0 * x[2] - 4.0};
+}
+
 // The reports of one run (HS 35 through NLPQL, every print word) against the stored listing and
-// evolution files, the clock of the page headers fixed.
+// evolution files, the clock of the page headers fixed. The listing's final point, value and multiplier
+// are first held to the optimum worked by hand (above) and to a small KKT residual, so that the stored
+// files are known to record a right run.
 TEST(NLPQL, InformesLineaALinea) {
     prueba::reinicia_todo();
     const prueba::Registros registros;
@@ -226,16 +240,29 @@ TEST(NLPQL, InformesLineaALinea) {
     prepara(p, 2, 100, {"FOBJ", "VARS", "REST", "DFOB", "DRES", "MULT", "PARP", "INFA", "RESF", "IEVO"});
     ASSERT_EQ(ejecuta(p, Via::exacta), mp::kOptimo);
     ASSERT_EQ(fileio::cierra(64), 0);
+    const std::vector<std::string> lineas = prueba::lee_lineas(listado);
+    const std::vector<double> f = prueba::numeros_de_seccion(lineas, "Valor Funcion objetivo");
+    const std::vector<double> x = prueba::numeros_de_seccion(lineas, "Valores de las variables");
+    const std::vector<double> u = prueba::numeros_de_seccion(lineas, "Valores de los Multiplicadores");
+    ASSERT_EQ(f.size(), 1u);
+    ASSERT_EQ(x.size(), 3u);
+    ASSERT_EQ(u.size(), 4u);  // the restriction's, then the bounds' (first line)
+    EXPECT_NEAR(f[0], 1.0 / 9.0, 1e-6);
+    EXPECT_NEAR(x[0], 4.0 / 3.0, 1e-4);
+    EXPECT_NEAR(x[1], 7.0 / 9.0, 1e-4);
+    EXPECT_NEAR(x[2], 4.0 / 9.0, 1e-4);
+    EXPECT_NEAR(u[0], 2.0 / 9.0, 1e-4);
+    const std::array<double, 3> df = gradiente_hs35(x), dg = {-1.0, -1.0, -2.0};
+    double residuo = 0.0;  // |grad f - u grad g|, the bounds inactive
+    for (std::size_t i = 0; i < 3; ++i) residuo += std::pow(df[i] - u[0] * dg[i], 2);
+    EXPECT_LE(std::sqrt(residuo), 1e-3);
+    EXPECT_LE(std::fabs(3.0 - x[0] - x[1] - 2.0 * x[2]), 1e-6);
     const std::string base = std::string(PONTREK_FIXTURES) + "/optimisation/mp/";
     const std::vector<std::pair<std::vector<std::string>, std::string>> informes = {
-        {prueba::lee_lineas(listado), "nlpql_hs35.rst"}, {registros.evd(), "nlpql_hs35.evd"}};
+        {lineas, "nlpql_hs35.rst"}, {registros.evd(), "nlpql_hs35.evd"}};
     for (const auto& [obtenidas, archivo] : informes) {
         SCOPED_TRACE(archivo);
-        if (std::getenv("PONTREK_REGENERA") != nullptr) {
-            std::string texto;
-            for (const auto& l : obtenidas) texto += fileio::a_utf8(l) + "\n";
-            prueba::escribe_archivo(base + archivo, texto);
-        }
+        prueba::regenera_si_se_pide(obtenidas, base + archivo);
         const auto esperadas = prueba::lee_lineas(base + archivo);
         ASSERT_EQ(obtenidas.size(), esperadas.size());
         for (std::size_t k = 0; k < esperadas.size(); ++k)

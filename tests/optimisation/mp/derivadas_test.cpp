@@ -56,8 +56,7 @@ TEST_F(Derivadas, TruncationErrorsOfTheThreeRules) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.palabra);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         deriva("1 X1 0.5 1.0 4.0", 1.0e-3, c.palabra, c.palabra);
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
@@ -103,8 +102,7 @@ TEST_F(Derivadas, StepsAndPointsOfEachRule) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         deriva(c.variable, c.epsd, c.palabra, c.palabra);
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
@@ -221,8 +219,7 @@ TEST_F(Derivadas, CombinationsOfMethodWords) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.objetivo) + "/" + c.restricciones);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         deriva("1 X1 0.5 1.0 4.0", 1e-3, c.objetivo, c.restricciones);
         const Lineas err = err_ya();

@@ -79,8 +79,7 @@ TEST_F(CelosiaDirecta, OptimumOfEachProblemWithEachSolverAndRule) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.archivo.filename().string() + " " + k.algo + " " + k.oder);
         if (&k != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         carga(k.archivo, k.algo, k.oder);
         std::int32_t estado = 0;
@@ -183,8 +182,7 @@ TEST_F(Reacciones, ToEachStatusOfTheSolvers) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         if (&c != casos) {
-            TearDown();
-            SetUp();
+            reinicia_fila();
         }
         prepara(c.algo, c.modo, c.maxi, c.nrit);
         guion_ = c.guion;

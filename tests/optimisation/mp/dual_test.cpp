@@ -52,8 +52,7 @@ TEST_F(Dual, HybridBoundsAndRequests) {
     ASSERT_EQ(mp::DUAPRO(0), 0);
     EXPECT_EQ(x(), 10.0);
     // d > 0 and A = 0: x = 0, raised to the lower bound.
-    TearDown();
-    SetUp();
+    reinicia_fila();
     hibrida(1.0, {-2.0, -1.0});
     pon(mp::kMultiplicadoresDuales, {1.0, 1.0});
     ASSERT_EQ(mp::DUAPRO(0), 0);

@@ -130,8 +130,7 @@ TEST_F(Limites, Refusals) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.id);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         a_.TLIMS = k.regla;
         a_.LIMOV = k.limov;
         caja(k.x0);

@@ -85,8 +85,7 @@ TEST_F(Superficies, CollinearValuesGoToTheNearerBound) {
     };
     for (const Caso& c : {Caso{"rising: vertex at -infinity", 1.0, 1.0}, Caso{"falling: +infinity", -1.0, 5.0}}) {
         SCOPED_TRACE(c.id);
-        TearDown();
-        SetUp();
+        reinicia_fila();
         prepara("1.0 2.0 5.0", [p = c.pendiente](double x) { return p * x; });
         mp::MOPT_SR();
         ASSERT_EQ(store::estado_general.IESTADO, 0);
@@ -106,8 +105,7 @@ TEST_F(Superficies, NoVertexGivesTheMessage) {
     EXPECT_TRUE(prueba::contiene_texto(rst(), mensaje));
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), mensaje));
     // Equal values (A = B = 0): the search ends after the bracket, the variable finite.
-    TearDown();
-    SetUp();
+    reinicia_fila();
     prepara("1.0 2.0 5.0", [](double) { return 7.0; });
     mp::MOPT_SR();
     EXPECT_EQ(store::estado_general.IESTADO, 0);

@@ -1,7 +1,8 @@
 // tests/optimisation/mp/vf13_controladores_test.cpp: the store drivers of VF13: the Hock-Schittkowski
 // table through VF13 (exact arrays) and DIREVF (approximate arrays) against the published optima, the
 // bound restrictions the drivers add, creation at new sizes, the dual of a problem solved by hand through
-// DUALVF, missing arrays, and the solver-input listing at print orders 1 to 3 against stored files.
+// DUALVF, missing arrays, and the solver-input listing at print orders 1 to 3 against values worked by
+// hand and stored files.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -289,8 +290,36 @@ TEST(VF13, ArreglosQueFaltan) {
     EXPECT_EQ(inf(), mp::kVF13Inicio);
 }
 
+// The first call's values worked by hand at the start points. HS 35 at (0.5, 0.5, 0.5): f = 9 - 4 - 3 - 2
+// + 0.5 + 0.5 + 0.25 + 0.5 + 0.5 = 2.25, grad f = (4 x1 + 2 x2 + 2 x3 - 8, 2 x1 + 4 x2 - 6, 2 x1 + 2 x3 - 4)
+// = (-4, -3, -2), g = 3 - x1 - x2 - 2 x3 = 1, grad g = (-1, -1, -2). Rosenbrock at (-1.2, 1):
+// x2 - x1^2 = -0.44, f = 100 x 0.1936 + 2.2^2 = 24.2, grad f = (-400 x1 (x2 - x1^2) - 2 (1 - x1),
+// 200 (x2 - x1^2)) = (-211.2 - 4.4, -88) = (-215.6, -88).
+struct PrimeraLlamada {
+    std::vector<double> x;
+    double f;
+    std::vector<double> df, g, dg;
+};
+const PrimeraLlamada kHs35{{0.5, 0.5, 0.5}, 2.25, {-4.0, -3.0, -2.0}, {1.0}, {-1.0, -1.0, -2.0}};
+const PrimeraLlamada kRosenbrock{{-1.2, 1.0}, 24.2, {-215.6, -88.0}, {}, {}};
+
+void sigue_a_mano(const std::vector<std::string>& lineas, const PrimeraLlamada& a_mano, int orden) {
+    const auto igual = [](const std::vector<double>& leidos, const std::vector<double>& esperados) {
+        ASSERT_EQ(leidos.size(), esperados.size());
+        for (std::size_t i = 0; i < esperados.size(); ++i) EXPECT_NEAR(leidos[i], esperados[i], 1e-9) << i;
+    };
+    igual(prueba::numeros_de_seccion(lineas, "FUNCION OBJETIVO"), {a_mano.f});
+    if (orden < 2) return;
+    igual(prueba::numeros_de_seccion(lineas, "VARIABLES"), a_mano.x);
+    if (!a_mano.g.empty()) igual(prueba::numeros_de_seccion(lineas, "RESTRICCIONES"), a_mano.g);
+    if (orden < 3) return;
+    igual(prueba::numeros_de_seccion(lineas, "DERIVADAS FUNCION OBJETIVO"), a_mano.df);
+    if (!a_mano.dg.empty()) igual(prueba::numeros_de_seccion(lineas, "DERIVADAS RESTRICCIONES"), a_mano.dg);
+}
+
 // The solver input of the first call at print orders 1, 2 and 3, with M = 1 (HS 35) and with M = 0
-// (Rosenbrock: no restriction sections, the derivative headers still there), against stored listings.
+// (Rosenbrock: no restriction sections, the derivative headers still there): first held to the values
+// worked by hand (above), then compared with stored listings.
 TEST(IMPVF13, ListadoPorOrdenDeImpresion) {
     for (const int n_problema : {5, 0})
         for (const int orden : {1, 2, 3}) {
@@ -309,12 +338,9 @@ TEST(IMPVF13, ListadoPorOrdenDeImpresion) {
             mp::VF13();
             ASSERT_EQ(fileio::cierra(64), 0);
             const auto obtenidas = prueba::lee_lineas(listado);
+            sigue_a_mano(obtenidas, n_problema == 0 ? kRosenbrock : kHs35, orden);
             const std::string base = std::string(PONTREK_FIXTURES) + "/optimisation/mp/" + archivo;
-            if (std::getenv("PONTREK_REGENERA") != nullptr) {
-                std::string texto;
-                for (const auto& l : obtenidas) texto += fileio::a_utf8(l) + "\n";
-                prueba::escribe_archivo(base, texto);
-            }
+            prueba::regenera_si_se_pide(obtenidas, base);
             const auto esperadas = prueba::lee_lineas(base);
             ASSERT_EQ(obtenidas.size(), esperadas.size());
             for (std::size_t k = 0; k < esperadas.size(); ++k)
