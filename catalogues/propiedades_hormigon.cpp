@@ -69,6 +69,8 @@ std::array<double, 4> propiedades_hormigon(std::string_view tipo, const std::arr
 
 }  // namespace
 
+bool es_tipo_hormigon(std::string_view tipo) { return tipo_hormigon(tipo) != nullptr; }
+
 // EDATSEC_H = Entrada de DATos de SECción de Hormigón: the values of design property d, each one term of the
 //   law: D(j) = FACP(d, j) * VDIS(INVP(d, j)) ** EXVP(d, j).
 //   d         [in]  design property, 1..rows of INVP and entries of TIPP

@@ -2,6 +2,7 @@
 // thin-walled polygons of the profile types (DATPER) in the work block TrabajoSecciones. Called by the
 // section-property calculator, the parametric sections and the member checks; calls the store (BUSCA,
 // TAMANO, ERRIRR). Reads INVP, FACP, EXVP, VDIS, TIPP (current prefix); writes TrabajoSecciones.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -138,6 +139,10 @@ int termino_ley(const LeyDiseno& ley, int d, int j, double& valor) {
     }
     valor = t;
     return 0;
+}
+
+bool es_tipo_pared_delgada(std::string_view tipo) {
+    return std::ranges::any_of(kTipos, [tipo](const TipoPerfil& t) { return t.codigo == tipo; });
 }
 
 // DATPER = DATos de PERfil: the thin-walled polygon of design property d in the work block.

@@ -188,8 +188,8 @@ int genera(const Nudos& x, int n, int d) {
 //   P1..P4 [in]  points (x, y, z); with ndim = 2 the third components are taken as 0
 //   ndim   [in]  2 or 3
 //   punto  [out] the intersection (0 unless the code is 0; z = 0 when ndim = 2)
-// Returns: 0 found (P1 itself when P3 = P1); 1 a line given by two equal points; 2 parallel or coincident
-//          lines; 3 skew lines (their distance reported); codes 1-3 write their lines to the errors file.
+// Returns: 0 found (P1 itself when P3 = P1 and the lines are not parallel); 1 a line given by two equal
+//          points; 2 parallel or coincident lines; 3 skew lines (their distance reported); codes 1-3 write their lines to the errors file.
 // Notes:   the point is P1 + s d1 with s = ((P3 - P1) x d2) . w / |w|^2, w = d1 x d2, exact for lines
 //          that meet.
 int intERE(const Punto& P1, const Punto& P2, const Punto& P3, const Punto& P4, int ndim, Punto& punto) {
@@ -207,16 +207,18 @@ int intERE(const Punto& P1, const Punto& P2, const Punto& P3, const Punto& P4, i
             input::registra_err({kRecta, recta, kPuntosIguales});
             return kRectaDegenerada;
         }
-    if (modulo(AC) < kToleranciaRectas) {
-        punto = A;
-        return kRectasCortan;
-    }
+    // Parallel and coincident lines first: two lines through the same first point may still be one line,
+    // which has no single point in common with itself.
     const Punto w = vectorial(d1, d2);
     const double w2 = escalar(w, w), mw = std::sqrt(w2);
     if (mw < kToleranciaRectas) {
         input::registra_err({kErrorRectas});
         input::registra_err({kParalelas});
         return kRectasParalelas;
+    }
+    if (modulo(AC) < kToleranciaRectas) {
+        punto = A;
+        return kRectasCortan;
     }
     const double distancia = std::abs(escalar(AC, w)) / mw;
     if (distancia > kToleranciaRectas) {

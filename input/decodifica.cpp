@@ -37,6 +37,7 @@ void limpia_campos(CamposLinea& c) {
     c.TXT24CAM.v.fill(store::Texto<24>{});
     c.TXT48CAM.v.fill(store::Texto<48>{});
     c.TXT80CAM.v.fill(store::Texto<80>{});
+    c.fuera_de_rango.v.fill(0);
 }
 }  // namespace
 
@@ -53,6 +54,7 @@ void reinicia_lector_lineas() {
     ll.ASIGACT = 0;
     ll.LINLIST = 0;
     ll.SINASIG = 0;
+    ll.fin_de_archivo = 0;
     ll.en_region_saltada = 0;
 }
 
@@ -348,7 +350,10 @@ void DECLIN() {
         const char c = t[0];
         if (c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9')) {
             const Numero r = numero(k, linea, s, e);
-            if (r == Numero::fuera_de_rango) informa_fuera_de_rango(linea, s, e);
+            if (r == Numero::fuera_de_rango) {
+                informa_fuera_de_rango(linea, s, e);
+                ll.fuera_de_rango(k) = 1;
+            }
             if (r != Numero::no) continue;
         } else if (c == '"') {
             const int dentro = e - s;
@@ -400,12 +405,14 @@ void ESTLIN(std::string_view modo) {
 // olvida_linea_actual: LINLEC "XXXX", decoded as one word (kind ALFA, every text of field 1 "XXXX"),
 // no line number. Called by every text search of the data file (LOCTEX, COPBLQ, the model's section
 // search), found or not.
-// Blocks:  LectorLineas: LINLEC, NLINEA, NCAMPOS and every field.
+// Blocks:  LectorLineas: LINLEC, NLINEA, NCAMPOS, every field, and the end-of-file mark (a search
+//          positions the file anew).
 void olvida_linea_actual() {
     constexpr std::string_view kNoCabecera = "XXXX";
     LectorLineas& ll = lector_lineas;
     ll.LINLEC = kNoCabecera;
     ll.NLINEA = 0;
+    ll.fin_de_archivo = 0;
     limpia_campos(ll);
     ll.NCAMPOS = 1;
     ll.TIPCAM(1) = kAlfa;

@@ -461,6 +461,7 @@ void fin_de_archivo() {
 int LEELIN() {
     LectorLineas& ll = lector_lineas;
     EstadoLector& el = estado_lector;
+    ll.fin_de_archivo = 0;
     for (;;) {
         if (el.REPDO != 0) {
             if (linea_repetida() == 0) return 0;
@@ -471,6 +472,7 @@ int LEELIN() {
         const int estado = fileio::lee_registro(store::ficheros.IUENT, registro.datos());
         if (estado == fileio::kFinFichero) {
             fin_de_archivo();
+            ll.fin_de_archivo = 1;
             return 1;
         }
         if (estado != 0) return 1;
@@ -512,6 +514,7 @@ int LEELIN() {
 // current line without trailing blanks.
 std::string linea_leida() {
     const LectorLineas& ll = lector_lineas;
+    if (ll.fin_de_archivo != 0) return std::string(msj::kFinDentroDeSeccion);
     return linea_numerada(ll.NLINEA, ll.LINLEC.vista());
 }
 
@@ -542,16 +545,24 @@ int campo_no_numerico(int desde, int hasta) {
     return 0;
 }
 
-// comprueba_numeros: the fields a section reader takes as numbers: a word or a malformed number there
-// is refused with its field and its text; the section's error path that follows shows the line as
-// read (linea_leida, line number included).
+// comprueba_numeros: the fields a section reader takes as numbers: a word, a malformed number or a
+// number past the decoder's range (which the decoder turns into 0) there is refused with its field and
+// its text; the section's error path that follows shows the line as read (linea_leida, line number
+// included).
 // Blocks:  reads LectorLineas; IESTADO := 1 on a refusal.
-// Returns: 0 every field of desde..min(hasta, NCAMPOS) is a number; 1 after the message (SEGUIR).
+// Returns: 0 every field of desde..min(hasta, NCAMPOS) is a number within range; 1 after the message
+//          (SEGUIR).
 int comprueba_numeros(int desde, int hasta) {
-    const int k = campo_no_numerico(desde, hasta);
+    const LectorLineas& ll = lector_lineas;
+    int k = campo_no_numerico(desde, hasta);
+    std::string_view mensaje = msj::kNoNumerico;
+    for (int j = std::max(desde, 1); k == 0 && j <= std::min(hasta, static_cast<int>(ll.NCAMPOS)); ++j)
+        if (ll.fuera_de_rango(j) != 0) {
+            k = j;
+            mensaje = msj::kFueraDeRango;
+        }
     if (k == 0) return 0;
-    store::AVISOS("SEGUIR", std::string(msj::kNoNumerico) + std::to_string(k) + ": " +
-                                std::string(lector_lineas.TXT80CAM(k).recortado()));
+    store::AVISOS("SEGUIR", std::string(mensaje) + std::to_string(k) + ": " + std::string(ll.TXT80CAM(k).recortado()));
     store::estado_general.IESTADO = 1;
     return 1;
 }

@@ -125,6 +125,8 @@ struct CamposLinea {
     Tabla<store::Texto<24>, kMaxCampos> TXT24CAM;
     Tabla<store::Texto<48>, kMaxCampos> TXT48CAM;
     Tabla<store::Texto<80>, kMaxCampos> TXT80CAM;
+    Tabla<std::int32_t, kMaxCampos> fuera_de_rango;  // 1 when field k is a number past the decoder's range
+                                                     // (kind DOBL, value 0, recorded in the errors file)
     std::int32_t NLINEA = 0;  // number in its file of the record the current line came from (a line of
                               // a replayed loop body: the number of that body line); 0 when unknown
 };
@@ -139,6 +141,8 @@ struct LectorLineas : CamposLinea {
     std::int32_t ASIGACT = 0;  // 1 when the decoder may apply name = value assignments; 0 at start
     std::int32_t LINLIST = 0;  // 1 when the current line defines a named list
     std::int32_t SINASIG = 0;  // 1 while the block look-ups decode lines: no assignment is recognised
+    std::int32_t fin_de_archivo = 0;  // 1 when the last LEELIN met the end of the file (LINLEC then holds
+                                      // the last line read, which is no line of the failing request)
     std::int32_t en_region_saltada = 0;  // 1 while a line is decoded that must apply neither assignments
                                          // nor list definitions: a line of a region the reader skips,
                                          // the contents of braces, the texts of LEETEX
@@ -238,6 +242,11 @@ inline constexpr std::string_view kFinEnGoto =
 inline constexpr std::string_view kPrefijoLinea = "Línea";  // second line of every message above: linea_leida
 // A field that must be a number and is not (comprueba_numeros): "... campo K: text".
 inline constexpr std::string_view kNoNumerico = "** ERROR ** Dato no numérico en el campo ";
+inline constexpr std::string_view kFueraDeRango = "** ERROR ** Dato fuera de rango en el campo ";
+// Shown in place of the current line once the file has ended (linea_leida): a section's reader asked
+// for a line after the last one.
+inline constexpr std::string_view kFinDentroDeSeccion =
+    "** ERROR ** El archivo termina dentro de la sección: falta su línea de cierre";
 // A number written against a comma and more digits (2,1E8): the comma separates two fields.
 inline constexpr std::string_view kComaDecimal = "* ATENCION * ¿coma decimal? La coma separa datos, campo ";
 }  // namespace mensaje_lenguaje
@@ -262,6 +271,8 @@ inline constexpr std::string_view kNoEsDeEnteros = "No es una lista de enteros:"
 inline constexpr std::string_view kTamanoInsuficiente = "Tamaño insuficiente para la lista:";
 inline constexpr std::string_view kErrorRecuperacion = "** ERROR ** En recuperación de listas";
 inline constexpr std::string_view kListaVacia = "** ERROR ** Lista sin números:";  // then linea_leida
+// A range e1 A e2 with e2 < e1 (SEGUIR, then linea_leida).
+inline constexpr std::string_view kRangoAlReves = "** ERROR ** Rango al revés: el número tras A es menor";
 }  // namespace mensaje_listas
 
 // Messages of the general-parameter block (AVISOSL SEGUIR; desc is "Parámetro General" in mode INIP,
@@ -367,6 +378,10 @@ void LECLISTA(int primero, std::string_view informe, int& error);
 // every number clamped to [bajo, alto].
 void DECLISTA(int primero, std::span<std::int32_t> lista, int& cuenta, std::int32_t bajo, std::int32_t alto,
               std::string_view informe, int& error);
+// rechaza_rango_al_reves: a data reader's verdict on the warning code of an expander: a range written
+// backwards (code 3, dropped by the expander) is refused: kRangoAlReves (SEGUIR) and IESTADO := 1, as
+// comprueba_numeros, the caller's error path then showing the line; 1 then, 0 for any other code.
+[[nodiscard]] int rechaza_rango_al_reves(int error);
 // MLISTA = Memoriza LISTA: defines the named list of the current line (name: field 1) and lists it.
 void MLISTA(std::string_view informe, int& error);
 // MLISTA_B = Memoriza LISTA, forma B: defines a named list of a given name and bounds, not listed.
@@ -388,14 +403,15 @@ void LecParamsG(std::string_view modo);
 // current line; 0 a data line stands in LINLEC, 1 end of file or read error.
 [[nodiscard]] int LEELIN();
 // linea_leida: the current line as the messages show it: "Línea N: " and the line without trailing
-// blanks (N = NLINEA; "Línea: " when it is unknown).
+// blanks (N = NLINEA; "Línea: " when it is unknown); after LEELIN met the end of the file, the message
+// kFinDentroDeSeccion instead, since a reader wanted a line the file does not have.
 [[nodiscard]] std::string linea_leida();
 // campo_no_numerico: the first field of desde..min(hasta, NCAMPOS) that is not a number (ENTE, REAL,
 // DOBL: numbers, parameters and expressions), 0 when every one is.
 [[nodiscard]] int campo_no_numerico(int desde, int hasta);
-// comprueba_numeros: 0 when fields desde..min(hasta, NCAMPOS) are numbers; else 1 after the message
-// "** ERROR ** Dato no numérico en el campo K: <field>" (SEGUIR) and IESTADO := 1; the caller's error
-// path then shows the line (linea_leida).
+// comprueba_numeros: 0 when fields desde..min(hasta, NCAMPOS) are numbers within the decoder's range;
+// else 1 after the message "** ERROR ** Dato no numérico en el campo K: <field>" (or "Dato fuera de
+// rango") (SEGUIR) and IESTADO := 1; the caller's error path then shows the line (linea_leida).
 [[nodiscard]] int comprueba_numeros(int desde, int hasta);
 // avisa_linea: a reader's warning on the current line: the lines given, then the line as read
 // (linea_leida), one message in mode SEGUIR; nothing is refused.

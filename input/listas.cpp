@@ -380,6 +380,15 @@ void DECLISTA(int primero, std::span<std::int32_t> lista, int& cuenta, std::int3
     cuenta = expansion.cuenta();
 }
 
+// rechaza_rango_al_reves: the expander keeps reading after a range against its step and drops it; a
+// data reader that took the rest would read other numbers than the ones written, so the line is refused.
+int rechaza_rango_al_reves(int error) {
+    if (error != 3) return 0;
+    store::AVISOS("SEGUIR", msj::kRangoAlReves);
+    store::estado_general.IESTADO = 1;
+    return 1;
+}
+
 // LECLISTA = LEE LISTA: expands the first list in braces of the current line into the list buffer.
 //   primero [in]  the field where the items start inside the braces (callers pass 1), 1..30
 //   informe [in]  "SI" shows the warnings

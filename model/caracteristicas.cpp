@@ -67,6 +67,13 @@ Rango rango() {
     return r;
 }
 
+// A range written backwards ("5 A 2") is refused at its line; true then (the reader fails).
+bool al_reves(const Rango& r) {
+    if (r.hasta >= r.desde) return false;
+    static_cast<void>(input::rechaza_linea({input::mensaje_listas::kRangoAlReves}));
+    return true;
+}
+
 // Element (i, k) of a column-major array of n rows.
 std::size_t en(std::int64_t i, int k, std::int64_t n) {
     return static_cast<std::size_t>((k - 1) * n + i - 1);
@@ -158,10 +165,7 @@ int LTensionesMaximas() {
                      std::string(input::lector_lineas.TXT80CAM(k).recortado())}));
                 return falla({});
             }
-        if (r.hasta < r.desde) {
-            static_cast<void>(input::rechaza_linea({msj::kRangoAlReves}));
-            return falla({});
-        }
+        if (al_reves(r)) return falla({});
         const std::int32_t mayor = std::max(r.desde, r.hasta);
         const std::int32_t fuera = std::min(r.desde, r.hasta) < 1 ? std::min(r.desde, r.hasta) : mayor;
         if (mayor > npg || fuera < 1)
@@ -287,6 +291,7 @@ int LPlanosCoefPandeo() {
         const Rango r = rango();
         for (const std::int32_t e : {r.desde, r.hasta})
             if (e < 1 || e > ne) return falla(80, {elemento_no_valido(e)});
+        if (al_reves(r)) return falla(80, {});
         std::array<int, 2> codigos{};
         for (int i = 0; i < 2; ++i) {
             const int k = r.primero + 2 * i;
@@ -343,6 +348,7 @@ int LEsbeltecesMaximas() {
         const Rango r = rango();
         for (const std::int32_t e : {r.desde, r.hasta})
             if (e < 1 || e > ne) return falla({elemento_no_valido(e)});
+        if (al_reves(r)) return falla({});
         const auto esbm = store::vista<float>(kEsbm);
         for (std::int32_t e = r.desde; e <= r.hasta; ++e)
             for (int k = 1; k <= 2; ++k) esbm[en(e, k, ne)] = ci::real(r.primero + k - 1);

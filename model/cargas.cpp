@@ -108,7 +108,7 @@ int lee_caso(int caso, bool& guardada) {
 // Blocks:  writes NECS (0 at the start, the cases read at a normal end) and IESTADO (1 on failure).
 // Notes:   a section not found is reported and is no error. Lines outside a case, and a case's lines
 //          after a line that is no block of it, are passed over up to the next case header. More than
-//          MAXCAS cases end the section at the header of the first case left out. On failure the tables
+//          MAXCAS cases are refused at the header of the first case past it. On failure the tables
 //          keep their full size and NECS its value.
 void MLCARG() {
     EstadoModelo& m = estado_modelo;
@@ -136,9 +136,8 @@ void MLCARG() {
         const bool numerado = ni::es_tipo(2, input::kEnte);
         if (numerado && ll.IVALCAM(2) != caso) ci::avisa_numeracion(ll.IVALCAM(2), caso, 3);
         if (caso > maxcas) {
-            ci::registra(ni::con_numero(msj::kMaximoEstados, maxcas, 4) + ")");
-            ci::registra(ni::con_numero(msj::kSeOmiteEstado, caso, 4) + std::string(msj::kYSiguientes));
-            break;
+            ci::rechaza_exceso_de_estados();
+            return falla_seccion();
         }
         ci::escribe_titulo(caso, maxcas, ci::titulo_de_campo(numerado ? 3 : 2));
         if (lee_caso(caso, guardada) != 0) return falla_seccion();

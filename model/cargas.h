@@ -89,10 +89,8 @@ inline constexpr std::string_view kEnPesoPropio = "** ERROR ** En lPesoPropio";
 inline constexpr std::string_view kNumeracionEstado =
     "** ATENCION: La numeracion del estado es incorrecta (";                             // + n(3 or 4) + ")"
 inline constexpr std::string_view kNumeroCorrecto = "  Se cambia al número correcto (";  // + n + ")"
-inline constexpr std::string_view kMaximoEstados =
-    " * ATENCION * Se ha sobrepasado el maximo numero de estados admisibles (";  // err + MAXCAS(4)
-inline constexpr std::string_view kSeOmiteEstado = "   Se omite el estado";      // err + n(4) + kYSiguientes
-inline constexpr std::string_view kYSiguientes = " y los siguientes";
+// A case header past the capacity of load cases of all kinds (SEGUIR, then the line): + MAXCAS(4) + ")".
+inline constexpr std::string_view kMaximoEstados = "** ERROR ** Más estados de carga que los admisibles (";
 inline constexpr std::string_view kGravedadNula = "Se ha introducido un vector gravedad nulo";
 inline constexpr std::string_view kParaEstado = "para el estado de carga ";  // + c(3)
 // Generation checks (COGECA), err
@@ -146,11 +144,8 @@ inline constexpr std::string_view kCargasPuntuales = "** ERROR ** En Lectura de 
 // Loads on bars (MLCARB, LCARB)
 inline constexpr std::string_view kDistanciaInicial =
     " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga";  // err
-inline constexpr std::string_view kDistanciaFinal =
-    " * ATENCION * La distancia del nudo final hasta el punto final de la carga";  // err
 inline constexpr std::string_view kDistanciaFinalNegativa =
     " * ATENCION * La distancia del nudo filal hasta el punto final de la carga";  // err
-inline constexpr std::string_view kDebeSerNumero = "   debe ser un numero";        // err
 inline constexpr std::string_view kNoNegativa = "   no puede ser negativa";        // err
 inline constexpr std::string_view kEnOlcarb = "** ERROR ** En OLCARB";
 inline constexpr std::string_view kEnMlcarb = "** ERROR ** En MLCARB";
@@ -206,8 +201,11 @@ inline constexpr std::string_view kEnLesco = "** ERROR ** En LESCO";
 inline constexpr std::string_view kSimpleEntero = "* ATENCION * El numero del estado simple debe ser entero";
 inline constexpr std::string_view kSimplePositivo =
     "* ATENCION * El numero de estado simple debe ser positivo";
-inline constexpr std::string_view kEstadoSimple = " * ATENCION * El estado simple ";  // err + k(4) + ...
-inline constexpr std::string_view kNoDefinido = " no esta definido";
+// A factor pair naming a case that is no simple case (SEGUIR, then the line): + k(4) + kNoEsSimple or
+// kSeNombraASiMismo.
+inline constexpr std::string_view kEstadoNoSimple = "** ERROR ** El estado ";
+inline constexpr std::string_view kNoEsSimple = " no es un estado simple definido; simples: 1 a ";  // + NECS
+inline constexpr std::string_view kSeNombraASiMismo = " es el estado combinado que se define";
 inline constexpr std::string_view kCoeficienteReal =
     " * ATENCION * El coeficiente de ponderacion debe ser REAL";  // err
 // Envelopes (MLENVO, OLENVO, MLEEN)
@@ -218,9 +216,12 @@ inline constexpr std::string_view kEnMlenvo = "** ERROR ** En MLENVO";
 inline constexpr std::string_view kEnOlenvo = "** ERROR ** En OLENVO";
 inline constexpr std::string_view kEnMleen = "** ERROR ** En MLEEN";
 inline constexpr std::string_view kEnCriterios = "** ERROR ** En lectura de criterios de envolventes";
-inline constexpr std::string_view kSeOmiteEnvolvente = "  Se omite el estado ";  // err + n(4) + kYSiguientes
 inline constexpr std::string_view kCriterio = "Criterio ";  // + k + kDesconocido + word + ")"
 inline constexpr std::string_view kDesconocido = " desconocido (";
+// An envelope's list naming a case not defined before it (SEGUIR, then the line): kEstadoNoSimple + k +
+// kNoDefinidoEnvolvente + NECS + NECC, or + kSeNombraASiMismo for the envelope itself.
+inline constexpr std::string_view kNoDefinidoEnvolvente = " no está definido; estados de carga: 1 a ";
+inline constexpr std::string_view kEnvolventeASiMisma = " es la envolvente que se define";
 // InfCargas
 inline constexpr std::string_view kOrden = "Orden: ";  // + order(20) + kNoValida
 inline constexpr std::string_view kNoValida = " no válida";
@@ -250,8 +251,6 @@ inline constexpr std::string_view kNumeroPropiedad = "Número propiedad: ";  // 
 // 3 buckling) + ": " + the field.
 inline constexpr std::string_view kTensionNoPositiva =
     "** ERROR ** Las TENSIONES MAXIMAS deben ser positivas, valor ";
-// A range e1 A e2 with e2 < e1 (SEGUIR, then the line).
-inline constexpr std::string_view kRangoAlReves = "** ERROR ** Rango al revés: el número tras A es menor";
 inline constexpr std::string_view kTensionesNoValido = "Número de TENSIONES MAXIMAS no válido";
 inline constexpr std::string_view kNumeroActualTension = "Número actual: ";  // + n + kNumeroMaximo + NPG
 inline constexpr std::string_view kNumeroMaximo = ", número máximo: ";

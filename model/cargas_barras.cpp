@@ -63,18 +63,12 @@ bool es_fin_de_tipo() {
     return false;
 }
 
-// The distances of a kind line of kinds 1 to 5, with their warnings in the errors file.
-std::array<double, 2> distancias(bool dos_palabras) {
-    const int n = input::lector_lineas.NCAMPOS;
-    std::array<double, 2> d{dos_palabras ? 0.0 : ci::doble(2), ci::doble(3)};
-    if (!dos_palabras && n >= 2 && !ni::es_numero(2)) {
-        ci::registra(msj::kDistanciaInicial);
-        ci::registra(msj::kDebeSerNumero);
-    }
-    if (n >= 3 && !ni::es_numero(3)) {
-        ci::registra(msj::kDistanciaFinal);
-        ci::registra(msj::kDebeSerNumero);
-    }
+// The distances of a kind line of kinds 1 to 5, a negative one warned about in the errors file. A
+// distance that is no number (a word, a number out of range) is refused: taken as 0, it would put the
+// loads elsewhere on the bars than written. Returns 0 read, 1 refused (comprueba_numeros; IESTADO 1).
+int distancias(bool dos_palabras, std::array<double, 2>& d) {
+    if (input::comprueba_numeros(dos_palabras ? 3 : 2, 3) != 0) return 1;
+    d = {dos_palabras ? 0.0 : ci::doble(2), ci::doble(3)};
     if (d[0] < 0.0) {
         ci::registra(msj::kDistanciaInicial);
         ci::registra(msj::kNoNegativa);
@@ -83,7 +77,7 @@ std::array<double, 2> distancias(bool dos_palabras) {
         ci::registra(msj::kDistanciaFinalNegativa);
         ci::registra(msj::kNoNegativa);
     }
-    return d;
+    return 0;
 }
 
 // Adds a load of kind t with distances d and values v (V of them are stored) to bar m: into the entry
@@ -249,7 +243,11 @@ void MLCARB(int caso, bool& guardada) {
             guardada = true;
             break;
         }
-        const std::array<double, 2> d = tipo == 6 ? std::array<double, 2>{} : distancias(dos_palabras);
+        std::array<double, 2> d{};
+        if (tipo != 6 && distancias(dos_palabras, d) != 0) {
+            ci::falla_con_linea(msj::kEnOlcarb);
+            break;
+        }
         LCARB(c, tipo, d, guardada);
     }
     const int n = static_cast<int>(c.cargas.size());

@@ -272,6 +272,13 @@ inline void escribe_titulo(int fila, int filas, std::string_view titulo) {
             std::string_view(relleno).substr(static_cast<std::size_t>(4 * (w - 1)), 4);
 }
 
+// A case header past the capacity MAXCAS of load cases of all kinds is refused at its line: keeping the
+// first cases would analyse a model other than the one written.
+inline void rechaza_exceso_de_estados() {
+    static_cast<void>(input::rechaza_linea(
+        {ni::con_numero(mensaje_cargas::kMaximoEstados, capacidades.MAXCAS, 4) + ")"}));
+}
+
 // The two-line warning on a case number written on a header that differs from the sequential one.
 inline void avisa_numeracion(std::int32_t dado, std::int32_t correcto, int ancho) {
     namespace msj = mensaje_cargas;

@@ -44,8 +44,7 @@ bool OLCOMB(Lectura& l) {
     if (numerado && ll.IVALCAM(2) != n) ci::avisa_numeracion(ll.IVALCAM(2), n, 3);
     const int maxcas = capacidades.MAXCAS;
     if (n > maxcas) {
-        ci::registra(ni::con_numero(msj::kMaximoEstados, maxcas, 4) + ").");
-        ci::registra(ni::con_numero(msj::kSeOmiteEstado, n, 4) + std::string(msj::kYSiguientes));
+        ci::rechaza_exceso_de_estados();
         l.fin = true;
         return false;
     }
@@ -79,11 +78,14 @@ void LESCO(Lectura& l, int j) {
             if (!ni::es_tipo(i, input::kEnte)) return falla_par(msj::kSimpleEntero);
             const std::int32_t k = ll.IVALCAM(i);
             if (k < 1) return falla_par(msj::kSimplePositivo);
+            // A combined case is made of simple cases only: a later case, or the case itself, is no
+            // factor of it, and dropping the pair would analyse other loads than the ones written.
             if (k > necs)
-                ci::registra(ni::con_numero(msj::kEstadoSimple, k, 4) + std::string(msj::kNoDefinido));
+                return falla_par(ni::con_numero(msj::kEstadoNoSimple, k, 4) +
+                                 (k == necs + j ? std::string(msj::kSeNombraASiMismo)
+                                                : std::string(msj::kNoEsSimple) + std::to_string(necs)));
             if (input::comprueba_numeros(i + 1, i + 1) != 0) return ci::falla_con_linea(msj::kEnLesco);
             if (!ni::es_tipo(i + 1, input::kReal)) ci::registra(msj::kCoeficienteReal);
-            if (k > necs) continue;
             const auto esco = store::vista<double>(kEsco);
             esco[static_cast<std::size_t>((k - 1) * l.filas_esco + j - 1)] += ci::doble(i + 1);
         }
@@ -99,8 +101,8 @@ void LESCO(Lectura& l, int j) {
 //          NECS + NECC rows. May move arrays.
 // Blocks:  writes NECC; IESTADO 1 after an error (the section is read to its end all the same).
 // Notes:   without simple cases the section is not read (a warning, no error). A simple case named twice
-//          in one combined case gets the sum of its factors; a case above NECS is warned about and not
-//          stored; a factor not written as a real is warned about and used.
+//          in one combined case gets the sum of its factors; a case above NECS (the case itself
+//          included) is refused at its line; a factor not written as a real is warned about and used.
 void MLCOMB() {
     EstadoModelo& m = estado_modelo;
     m.NECC = 0;

@@ -595,9 +595,9 @@ void ELELEM() {
             guardada = true;
             break;
         }
+        // Keeping the first groups would analyse a model other than the one written.
         if (grupo > kMaxGrupos) {
-            registra(ni::con_numero(msj::kMaximoGrupos, kMaxGrupos, 4) + ")");
-            registra(ni::con_numero(msj::kSeOmiteGrupo, grupo, 4) + " y los siguientes");
+            static_cast<void>(input::rechaza_linea({ni::con_numero(msj::kMaximoGrupos, kMaxGrupos, 4) + ")"}));
             grupo = kMaxGrupos;
             guardada = true;
             break;

@@ -42,10 +42,8 @@ inline constexpr std::string_view kSubtipoPlano =
     " * ATENCION * Tipo de elemento plano desconocido (EPTP o EPDP) en el grupo ";  // err + g(4)
 inline constexpr std::string_view kTipoInexistente =
     " * ATENCION * Tipo de elementos sin especificar, o inexistente";  // err
-inline constexpr std::string_view kMaximoGrupos =
-    " * ATENCION * Se ha sobrepasado el maximo numero de grupos admisibles (";  // err + 99(4) + ")"
-inline constexpr std::string_view kSeOmiteGrupo =
-    "   Se omite el grupo ";                                    // err + g(4) + " y los siguientes"
+// A group header past the capacity of groups (SEGUIR, then the line): + kMaxGrupos(4) + ")".
+inline constexpr std::string_view kMaximoGrupos = "** ERROR ** Más grupos de elementos que los admisibles (";
 inline constexpr std::string_view kDetectados = "Detectados ";  // + n(4) + " fallos"
 inline constexpr std::string_view kVerErrores = "Ver archivo de errores:";
 inline constexpr std::string_view kEnElelem = "En lectura de grupos de elementos (ELELEM)";

@@ -37,8 +37,7 @@ int OLENVO(int& contador) {
     if (numerado && ll.IVALCAM(2) != n) ci::avisa_numeracion(ll.IVALCAM(2), n, 4);
     const int maxcas = capacidades.MAXCAS;
     if (n > maxcas) {
-        ci::registra(ni::con_numero(msj::kMaximoEstados, maxcas, 4) + ")");
-        ci::registra(ni::con_numero(msj::kSeOmiteEnvolvente, n, 4) + std::string(msj::kYSiguientes));
+        ci::rechaza_exceso_de_estados();
         return 0;
     }
     ci::escribe_titulo(n, maxcas, ci::titulo_de_campo(numerado ? 3 : 2));
@@ -56,7 +55,22 @@ void MLEEN(int n) {
         return ci::falla_con_linea(msj::kEnMleen);
     std::vector<std::int32_t> lista(static_cast<std::size_t>(input::kMaxLisLec));
     int cuenta = 0, aviso = 0;
-    input::DECLISTA(1, lista, cuenta, 1, m.NECS + m.NECC, "SI", aviso);
+    // The numbers are taken as written, unbounded, and checked after: the expander would bring a case
+    // out of 1..NECS + NECC to the nearest bound, another case than the one named. A list that is the
+    // word T alone takes every case before the envelope.
+    const std::int32_t casos = m.NECS + m.NECC;
+    const bool todos = ni::es_tipo(1, input::kAlfa) && ci::cabeza(1).c[0] == 'T';
+    input::DECLISTA(1, lista, cuenta, todos ? 1 : input::kMinEnteroLista, todos ? casos : input::kMaxEnteroLista,
+                    "SI", aviso);
+    if (input::rechaza_rango_al_reves(aviso) != 0) return ci::falla_con_linea(msj::kEnMleen);
+    const auto fuera = std::find_if(lista.begin(), lista.begin() + cuenta,
+                                    [casos](std::int32_t k) { return k < 1 || k > casos; });
+    if (fuera != lista.begin() + cuenta) {
+        store::AVISOS("SEGUIR", ni::con_numero(msj::kEstadoNoSimple, *fuera, 4) +
+                                    (*fuera == n ? std::string(msj::kEnvolventeASiMisma)
+                                                 : std::string(msj::kNoDefinidoEnvolvente) + std::to_string(casos)));
+        return ci::falla_con_linea(msj::kEnMleen);
+    }
     if (cuenta < 1) return;
     int posicion = 0;
     if (store::CREA(le.vista(), "E", cuenta, 1, 1, posicion) != 0) return ci::falla_con_linea(msj::kEnMleen);
@@ -88,8 +102,9 @@ void lee_criterios(int j, int filas) {
 //          rows x 12) and LEnn (E, count x 1, one per case whose list gives a case); at the end cuts CRIT
 //          to NECE rows (deleted when NECE is 0) and TIHC to NECS + NECC + NECE rows. May move arrays.
 // Blocks:  writes NECE; IESTADO 1 after an error (the section is read to its end all the same).
-// Notes:   without simple cases the section is not read (a warning, no error). A list value outside
-//          1..NECS + NECC is brought into those bounds by the list decoder.
+// Notes:   without simple cases the section is not read (a warning, no error). A list naming a case
+//          outside 1..NECS + NECC (the envelope itself included) or holding a range written backwards is
+//          refused at its line.
 void MLENVO() {
     EstadoModelo& m = estado_modelo;
     store::EscBarraEstado(kPanelEstado, "TEXTO", msj::kEstadoEnvolventes, 0);

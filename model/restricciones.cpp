@@ -294,6 +294,7 @@ int LREST(std::int32_t capacidad_igdr, std::int32_t capacidad_nudr, std::int32_t
         } else if (ni::es_tipo(1, input::kLisa)) {
             int aviso = 0;
             input::LECLISTA(1, "SI", aviso);
+            if (input::rechaza_rango_al_reves(aviso) != 0) return falla();
             for (int i = 1; i <= ll.NLISLEC; ++i)
                 if (es_nudo(e, ll.LISLEC(i))) lista.push_back(ll.LISLEC(i));
         } else if (ni::es_tipo(1, input::kList)) {

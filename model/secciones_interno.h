@@ -28,7 +28,8 @@ struct Numeros {
 enum class Campo1 { leido, no_entero, lista_fallida };
 
 // The numbers of field 1 of the current line (an integer, a braced list or a named list), each plus the
-// offset. A named list that cannot be recovered has been reported by RECLIS (IESTADO 1).
+// offset. A named list that cannot be recovered has been reported by RECLIS, a braced list with a range
+// written backwards by rechaza_rango_al_reves (IESTADO 1 for both).
 [[nodiscard]] inline Campo1 lee_numeros(std::int32_t desplazamiento, Numeros& numeros) {
     const input::LectorLineas& ll = input::lector_lineas;
     numeros = {};
@@ -38,6 +39,7 @@ enum class Campo1 { leido, no_entero, lista_fallida };
     } else if (nudos_interno::es_tipo(1, input::kLisa)) {
         int aviso = 0;
         input::LECLISTA(1, "SI", aviso);
+        if (input::rechaza_rango_al_reves(aviso) != 0) return Campo1::lista_fallida;
         for (int i = 1; i <= ll.NLISLEC; ++i) dados.push_back(ll.LISLEC(i));
     } else if (nudos_interno::es_tipo(1, input::kList)) {
         dados.resize(input::kMaxElementosLista);

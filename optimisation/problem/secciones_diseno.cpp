@@ -309,6 +309,19 @@ int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const 
     }
     if (tipv == "VARS" || tipv == "VL_M") {
         const int por_dimension = tipv == "VARS" ? 1 : 2;
+        // The dimensions are those of a section the calculator draws: a law of another section type (a
+        // catalogue family) has no polygon to give them to, and the analysis would fail on it.
+        const store::Texto<4> tipp = store::vista<store::Texto<4>>(model::kTipp)[at(p)];
+        if (!(tipv == "VARS" ? catalogues::es_tipo_hormigon(tipp.vista())
+                             : catalogues::es_tipo_pared_delgada(tipp.vista()))) {
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) + " con el tipo de sección " +
+                                   std::string(store::recorta(tipp.vista())),
+                               tipv == "VARS" ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
+                                              : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
+                               linea});
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
         const ReglaLey regla{[&](std::span<const double> x) {
                                  std::vector<ValorLey> d;
                                  for (int t = 1; t <= nterm; t += por_dimension) {
@@ -519,11 +532,23 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                 std::vector<int> dirs;
                 while (k <= 1 + l.ndim && direccion(palabra(k)) != 0) dirs.push_back(direccion(palabra(k++)));
                 if (interseccion) {
+                    std::array<int, 4> r{};
                     for (int j = 0; j < 4; ++j) {
-                        const int r = entero(2 + j);
-                        if (!es_entero(2 + j) || r < 1 || r > l.nu) return error_geo({" Datos de geometria (1) no validos"});
-                        ivcn(l, n, l.ndim + 1 + j) = r;
-                        e += fileio::edita_i(r, 6);
+                        r[at(j + 1)] = entero(2 + j);
+                        if (!es_entero(2 + j) || r[at(j + 1)] < 1 || r[at(j + 1)] > l.nu)
+                            return error_geo({" Datos de geometria (1) no validos"});
+                    }
+                    // Two lines that are one (the same two nodes) have no point in common to give: the
+                    // node would be put on one of them, and a bar to it would have no length. A line needs
+                    // two nodes, and the node defined cannot stand on the lines that define it.
+                    if (std::ranges::find(r, n) != r.end()) return error_geo({" Nudo de referencia igual al definido"});
+                    if (r[0] == r[1] || r[2] == r[3])
+                        return error_geo({" Recta de interseccion definida por un solo nudo"});
+                    if (std::min(r[0], r[1]) == std::min(r[2], r[3]) && std::max(r[0], r[1]) == std::max(r[2], r[3]))
+                        return error_geo({" Rectas de interseccion coincidentes"});
+                    for (int j = 0; j < 4; ++j) {
+                        ivcn(l, n, l.ndim + 1 + j) = r[at(j + 1)];
+                        e += fileio::edita_i(r[at(j + 1)], 6);
                     }
                     for (int d = 1; d <= l.ndim; ++d) ivcn(l, n, d) = 10;
                 } else if (dirs.empty() || static_cast<int>(dirs.size()) > l.ndim ||

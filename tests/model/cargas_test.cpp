@@ -175,22 +175,27 @@ TEST_F(Cabeceras, EstadosTitulosYPesoPropio) {
           true);
 }
 
-// The 100th case header ends the section: 99 cases, the loads after it are not read.
+// 99 cases fill the capacity; the 100th case header is refused at its line and the model read fails
+// (analysing the first 99 would be another model than the one written).
 TEST_F(Cabeceras, LimiteDeEstados) {
-    std::vector<std::string> l = {">CARGAS"};
-    for (int c = 1; c <= 100; ++c)
-        l.insert(l.end(), {"ESTADO", "CARGAS EN NUDOS", std::to_string(c % 9 + 1) + " 1.0"});
-    corre({{"1 estado 100",
-            l,
+    auto casos = [](int n) {
+        std::vector<std::string> l = {">CARGAS"};
+        for (int c = 1; c <= n; ++c)
+            l.insert(l.end(), {"ESTADO " + std::to_string(c), "CARGAS EN NUDOS", std::to_string(c % 9 + 1) + " 1.0"});
+        return l;
+    };
+    corre({{"1 estado 99",
+            casos(99),
             false,
             {},
-            {" * ATENCION * Se ha sobrepasado el maximo numero de estados admisibles (  99)",
-             "   Se omite el estado 100 y los siguientes"},
+            {},
             [] {
                 EXPECT_EQ(estado_modelo.NECS, 99);
                 EXPECT_EQ(prueba::forma(model::kTica), (std::pair{6, 99}));
                 EXPECT_EQ(enteros("NC99"), (std::vector<std::int32_t>{1}));
-            }}});
+            }},
+           {"2 estado 100", casos(100), true, {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO 100", prueba::kErrorLectura.data()}, {},
+            nullptr}});
 }
 
 // Loads on nodes: lists, modifiers, generated series and their warnings.

@@ -92,12 +92,6 @@ TEST_F(MLCOMB, CabecerasYFactores) {
          {},
          {" * ATENCION * El coeficiente de ponderacion debe ser REAL"},
          factores(2, {1, 2, 0, 0, 0, 0})},
-        {"8 estado simple no definido",
-         con_simples(3, {"ESTADO", "7 1.0 2 0.5"}),
-         false,
-         {},
-         {" * ATENCION * El estado simple    7 no esta definido"},
-         factores(1, {0, 0.5, 0})},
         {"9 título largo",
          con_simples(1, {"ESTADO \"" + largo + "\""}),
          false,
@@ -117,19 +111,25 @@ TEST_F(MLCOMB, CabecerasYFactores) {
     corre(casos);
 }
 
-// 95 simple cases and six headers: cases 96 to 99 are read, the fifth header ends the section.
+// 95 simple cases: four combined cases fill the capacity of 99 cases; a fifth header is refused at its
+// line and the model read fails.
 TEST_F(MLCOMB, LimiteDeEstados) {
-    corre({{"1 95 + 6",
-            con_simples(95, {"ESTADO", "1 1.0", "ESTADO", "ESTADO", "ESTADO", "ESTADO", "1 1.0", "ESTADO"}),
+    corre({{"1 95 + 4",
+            con_simples(95, {"ESTADO", "1 1.0", "ESTADO", "ESTADO", "ESTADO", "1 1.0"}),
             false,
             {},
-            {" * ATENCION * Se ha sobrepasado el maximo numero de estados admisibles (  99).",
-             "   Se omite el estado 100 y los siguientes"},
+            {},
             [] {
                 EXPECT_EQ(estado_modelo.NECC, 4);
                 EXPECT_EQ(prueba::forma(model::kEsco), (std::pair{4, 95}));
                 EXPECT_EQ(prueba::forma(model::kTihc).first, 99);
-            }}});
+            }},
+           {"2 95 + 5",
+            con_simples(95, {"ESTADO", "1 1.0", "ESTADO", "ESTADO", "ESTADO", "1 1.0", "ESTADO \"Quinto\""}),
+            true,
+            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO \"Quinto\"", prueba::kErrorLectura.data()},
+            {},
+            nullptr}});
 }
 
 TEST_F(MLCOMB, LineasRechazadas) {
@@ -148,9 +148,29 @@ TEST_F(MLCOMB, LineasRechazadas) {
          {"* ATENCION * El numero de estado simple debe ser positivo", lesco, lectura},
          {},
          factores(1, {1, 0})},
+        // A case that is no simple case would be dropped from the combination, or taken for another.
+        {"3 estado simple no definido",
+         con_simples(3, {"ESTADO", "2 0.5 7 1.0"}),
+         true,
+         {"** ERROR ** El estado    7 no es un estado simple definido; simples: 1 a 3", "2 0.5 7 1.0", lesco,
+          lectura},
+         {},
+         factores(1, {0, 0.5, 0})},
+        {"4 estado combinado que se nombra a sí mismo",
+         con_simples(2, {"ESTADO", "1 1.0", "ESTADO", "4 1.0"}),
+         true,
+         {"** ERROR ** El estado    4 es el estado combinado que se define", "4 1.0", lesco, lectura},
+         {},
+         factores(2, {1, 0, 0, 0})},
+        {"5 estado combinado anterior",
+         con_simples(2, {"ESTADO", "1 1.0", "ESTADO", "3 1.0"}),
+         true,
+         {"** ERROR ** El estado    3 no es un estado simple definido; simples: 1 a 2", "3 1.0", lesco, lectura},
+         {},
+         factores(2, {1, 0, 0, 0})},
     };
     corre(casos);
-    corre({{"3 fin de archivo",
+    corre({{"6 fin de archivo",
             con_simples(2, {"ESTADO", "1 1.0"}),
             true,
             {lesco, lectura},

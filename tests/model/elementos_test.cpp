@@ -235,15 +235,16 @@ TEST_F(ELELEM, CabecerasGeneracionYDesplazamientos) {
     }
 }
 
-// Many groups: IGRU holds every group read; the 100th header is refused with the whole rest of the section.
+// Many groups: IGRU holds every group read, up to the capacity of 99; the 100th header is refused at its
+// line and the model read fails (keeping 99 groups would analyse another model than the one written).
 TEST_F(ELELEM, LimiteDeGrupos) {
     struct Caso {
         const char* id;
         int grupos;
-        std::int32_t nge;
-        bool aviso;
+        bool rechazado;
     };
-    const Caso casos[] = {{"30 grupos", 30, 30, false}, {"100 grupos", 100, 99, true}};
+    const Caso casos[] = {{"30 grupos", 30, false}, {"99 grupos", 99, false}, {"100 grupos", 100, true}};
+    const std::string exceso = "** ERROR ** Más grupos de elementos que los admisibles (  99)";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
@@ -254,15 +255,20 @@ TEST_F(ELELEM, LimiteDeGrupos) {
             lineas.push_back(std::to_string(g) + " 1 2 1 1");
         }
         lee_lineas(lineas);
-        EXPECT_TRUE(leidos(registros));
-        EXPECT_EQ(estado_modelo.NGE, c.nge);
-        EXPECT_EQ(estado_modelo.NE, c.nge);
+        EXPECT_EQ(leidos(registros), !c.rechazado);
+        if (c.rechazado) {
+            const int i = prueba::posicion_linea(registros.avs(), exceso);
+            EXPECT_GE(i, 0);
+            EXPECT_EQ(prueba::posicion_linea(registros.avs(), "GRUPO 100 BNA"), i + 1);
+            continue;
+        }
+        EXPECT_EQ(estado_modelo.NGE, c.grupos);
+        EXPECT_EQ(estado_modelo.NE, c.grupos);
         const std::vector<std::int32_t> igru = enteros(model::kIgru);
-        ASSERT_EQ(igru.size(), static_cast<std::size_t>(4 * c.nge));
+        ASSERT_EQ(igru.size(), static_cast<std::size_t>(4 * c.grupos));
         EXPECT_EQ((std::vector<std::int32_t>(igru.end() - 4, igru.end())),
                   (std::vector<std::int32_t>{1, 1, 0, 2}));
-        EXPECT_EQ(estado_modelo.TIPGRU(c.nge), 1);
-        EXPECT_EQ(posicion(registros.err(), "Se omite el grupo  100 y los siguientes") >= 0, c.aviso);
+        EXPECT_EQ(estado_modelo.TIPGRU(c.grupos), 1);
     }
 }
 

@@ -52,8 +52,8 @@ TEST_F(MLENVO, CasosListasYCriterios) {
              EXPECT_FALSE(store::EXISTE_B(model::kCrit));
              EXPECT_EQ(prueba::forma(model::kTihc).first, 3);
          }},
-        {"3 primera envolvente es el caso 4; lista acotada",
-         con_casos({">ENV", "ESTADO 4 \"Env\"", "1 4", "maxp MINP Maximo ABMA"}),
+        {"3 primera envolvente es el caso 4",
+         con_casos({">ENV", "ESTADO 4 \"Env\"", "1 3", "maxp MINP Maximo ABMA"}),
          false,
          {},
          {},
@@ -95,17 +95,61 @@ TEST_F(MLENVO, LimiteDeEstados) {
     std::vector<std::string> l = {">CARGAS"};
     for (int i = 0; i < 97; ++i) l.emplace_back("ESTADO");
     l.insert(l.end(), {">ENV", "ESTADO", "1", "MAXI", "ESTADO", "2", "MINI", "ESTADO", "3", "ABMA"});
-    corre({{"1 97 + 3",
-            l,
+    const std::vector<std::string> dos(l.begin(), l.end() - 3);
+    corre({{"1 97 + 2",
+            dos,
             false,
             {},
-            {" * ATENCION * Se ha sobrepasado el maximo numero de estados admisibles (  99)",
-             "  Se omite el estado  100 y los siguientes"},
+            {},
             [] {
                 EXPECT_EQ(estado_modelo.NECE, 2);
                 EXPECT_EQ(prueba::forma(model::kCrit), (std::pair{2, 12}));
                 EXPECT_EQ(enteros("LE99"), (std::vector<std::int32_t>{2}));
-            }}});
+            }},
+           {"2 97 + 3: the third is refused",
+            l,
+            true,
+            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO", prueba::kErrorLectura.data()},
+            {},
+            nullptr}});
+}
+
+// A list naming a case that is not defined before the envelope, the envelope itself, or a range written
+// backwards is refused at its line: the list decoder would bring the number to a bound (7 read as 3) or
+// drop the range, and the envelope would be made of other cases than the ones written.
+TEST_F(MLENVO, ListasRechazadas) {
+    const std::string mleen = "** ERROR ** En MLEEN";
+    const std::string lectura(prueba::kErrorLectura);
+    const std::vector<Caso> casos = {
+        {"1 caso no definido",
+         con_casos({">ENV", "ESTADO", "1 7", "MAXI"}),
+         true,
+         {"** ERROR ** El estado    7 no está definido; estados de carga: 1 a 3", "1 7", mleen, lectura},
+         {},
+         [] { EXPECT_FALSE(store::EXISTE_B("LE04")); }},
+        {"2 la envolvente misma",
+         con_casos({">ENV", "ESTADO", "1 2", "MAXI", "ESTADO", "5 1", "MINI"}),
+         true,
+         {"** ERROR ** El estado    5 es la envolvente que se define", "5 1", mleen, lectura},
+         {},
+         [] {
+             EXPECT_EQ(enteros("LE04"), (std::vector<std::int32_t>{1, 2}));
+             EXPECT_FALSE(store::EXISTE_B("LE05"));
+         }},
+        {"3 rango al revés",
+         con_casos({">ENV", "ESTADO", "3 A 1", "MAXI"}),
+         true,
+         {"** ERROR ** Rango al revés: el número tras A es menor", "3 A 1", mleen, lectura},
+         {},
+         nullptr},
+        {"4 número no positivo",
+         con_casos({">ENV", "ESTADO", "0 1", "MAXI"}),
+         true,
+         {"** ERROR ** El estado    0 no está definido; estados de carga: 1 a 3", "0 1", mleen, lectura},
+         {},
+         nullptr},
+    };
+    corre(casos);
 }
 
 TEST_F(MLENVO, CriteriosRechazados) {

@@ -311,17 +311,18 @@ TEST_F(LREST, ErroresDetienenLaSeccion) {
          10,
          {"1 DX"},
          false,
-         {"Fin de archivo de datos de lectura. Unidad:    40", "1 DX", trailer, bloque}},
+         {"Fin de archivo de datos de lectura. Unidad:    40",
+          std::string(input::mensaje_lenguaje::kFinDentroDeSeccion), trailer, bloque}},
         {"2.2 end of file after an L line",
          10,
          {"1 DX L 2 1"},
          false,
-         {"1 DX L 2 1", "En GREST", trailer, bloque}},
+         {std::string(input::mensaje_lenguaje::kFinDentroDeSeccion), "En GREST", trailer, bloque}},
         {"2.3 end of file after a P line",
          10,
          {"1 DX L 2 1", "P 2 3"},
          false,
-         {"P 2 3", "En GREST", trailer, bloque}},
+         {std::string(input::mensaje_lenguaje::kFinDentroDeSeccion), "En GREST", trailer, bloque}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -134,6 +134,16 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
         {"factor sobre 21.47",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERPOLADAS", "2 X 1 3 22.0", "FIN"},
          "Datos de geometria (1) no validos", "EGEODI"},
+        // the intersection of a line with itself would put node 3 on node 1 (a bar of no length)
+        {"interseccion de una recta consigo misma",
+         {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 2 2 1", "FIN"},
+         "Rectas de interseccion coincidentes", "EGEODI"},
+        {"recta de un solo nudo",
+         {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 1 1 2", "FIN"},
+         "Recta de interseccion definida por un solo nudo", "EGEODI"},
+        {"interseccion que usa el nudo definido",
+         {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 3 2 1", "FIN"},
+         "Nudo de referencia igual al definido", "EGEODI"},
         {"material mal", {">MATERIALES DE DISEÑO", "0 2.1E6 E 0", "FIN"}, "Datos de materiales no validos", "EMATDI"},
         // a law kind or a material value the design model does not know
         {"ley desconocida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
@@ -150,6 +160,34 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "Línea ")) << ::testing::PrintToString(avs_ya());
             EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "En " + c.rutina));
         }
+    }
+}
+
+// A law that gives section dimensions ("VL_M" a thin-walled polygon, "VARS" a concrete section) on a
+// section type that has none (a catalogue family) is refused at its line: the analysis would read the
+// type's polygon and end in irrecoverable errors.
+TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
+    struct Caso {
+        const char* id;
+        Lineas secciones;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"VL_M en la familia IPE", {">PROPIEDADES DE DISEÑO", "1 1 IPE VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+         "** ERROR ** Propiedad de diseño 1: ley VL_M con el tipo de sección IPE"},
+        {"VL_M en una sección de hormigón",
+         {">PROPIEDADES DE DISEÑO", "1 1 VHSR VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+         "** ERROR ** Propiedad de diseño 1: ley VL_M con el tipo de sección VHSR"},
+        {"VARS en un perfil de pared delgada",
+         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VARS 0.0 2", "1.0 1 1 1.0", "1.0 1 3 1.0", "FIN"},
+         "** ERROR ** Propiedad de diseño 1: ley VARS con el tipo de sección DTDS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const Lineas todo = carga_rechazada(c.secciones);
+        EXPECT_TRUE(prueba::contiene_texto(todo, c.mensaje)) << ::testing::PrintToString(todo);
+        EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
+        TearDown();
     }
 }
 
