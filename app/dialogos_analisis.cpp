@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "input/lenguaje.h"
 #include "model/model.h"
+#include "model/rangos_analisis.h"
 #include "platform/fileio/fileio.h"
 
 namespace app {
@@ -46,7 +47,6 @@ constexpr int kLineal = 1266, kNoLineal = 1267, kEstabilidad = 1284, kEstabilida
 constexpr int kGrandesDesplazamientos = 1268, kGrandesAxiles = 1287, kMaterialNoLineal = 1293;
 constexpr int kCasoCarga = 1290, kIncrementos = 1269, kFactorMaximo = 1291, kTolerancia = 1292;
 constexpr int kAceptarTipos = 1264;
-constexpr int kMaxIncrementos = 1000;
 constexpr std::string_view kFormatoFactor = "(F10.3)", kFormatoTolerancia = "(E10.3)";
 constexpr std::array<CampoDialogo, 22> kCampos139{{
     {.id = 29151, .tipo = Campo::etiqueta, .texto = "Tipo de análisis"},
@@ -68,7 +68,7 @@ constexpr std::array<CampoDialogo, 22> kCampos139{{
     {.id = 29153, .tipo = Campo::etiqueta, .texto = "Estado de carga"},
     {.id = kCasoCarga, .tipo = Campo::giratorio, .minimo = 1, .maximo = 1},
     {.id = 29154, .tipo = Campo::etiqueta, .texto = "Número de incrementos de carga"},
-    {.id = kIncrementos, .tipo = Campo::giratorio, .minimo = 1, .maximo = kMaxIncrementos},
+    {.id = kIncrementos, .tipo = Campo::giratorio, .minimo = 1, .maximo = model::kMaxIncrementos},
     {.id = 29155, .tipo = Campo::etiqueta, .texto = "Factor de carga máximo"},
     {.id = kFactorMaximo, .tipo = Campo::doble, .formato = kFormatoFactor},
     {.id = 29156, .tipo = Campo::etiqueta, .texto = "Factor tolerancia de carga"},
@@ -166,8 +166,8 @@ void llena_tipos() {
         if (p.METAN == "LINE") kit::pon_radio(kEstabilidadLineal);
         if (p.METAN == "NOLI") kit::pon_radio(kEstabilidadNoLineal);
     }
-    kit::rango_campo(kIncrementos, 1, kMaxIncrementos);
-    kit::pon_entero(kIncrementos, std::clamp(p.NINC, 1, kMaxIncrementos));
+    kit::rango_campo(kIncrementos, 1, model::kMaxIncrementos);
+    kit::pon_entero(kIncrementos, std::clamp(p.NINC, 1, model::kMaxIncrementos));
     const int necs = std::max(model::estado_modelo.NECS, 1);
     kit::rango_campo(kCasoCarga, 1, necs);
     kit::pon_entero(kCasoCarga, std::clamp(p.NEC, 1, necs));

@@ -14,6 +14,7 @@
 
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
+#include "input/lenguaje_interno.h"
 #include "store/bloques.h"
 #include "store/memoria.h"
 
@@ -152,14 +153,12 @@ void eco(std::string_view identificador, const ValorBloque& v) {
     eco_valor(identificador, v.tipo, v.entero, v.real, v.doble, v.texto);
 }
 
-// The look-up shared by the VARBLQ family: the value after an identifier in BLOQUE, for a form.
-//   ancho: W, the width of the caller's AVATO (checked for a word by the text forms only).
-// Returns 0 with encontrado 0 and the value, or encontrado 1 (warnings when VA is on); 1 on error 1700,
-// 1720, the width error or a failing store operation, with encontrado 1.
-int busca_valor(std::string_view identificador, Forma forma, std::size_t ancho,
-                std::span<const std::int32_t> interruptores, std::int32_t& encontrado, ValorBloque& v) {
-    encontrado = 1;
-    const std::string_view id = store::recorta(identificador);
+// The field that names an identifier in BLOQUE: the first line of the block holding an ALFA field equal
+// to the identifier (its first 8 characters) or, when it has fewer than 8 and does not end in "=", to the
+// identifier followed by "=". The line stays the current one; j is its field, 0 when no line names it.
+// Returns 0; 1 on error 1700 (blank identifier), 1720 (no BLOQUE) or a failing store operation.
+int busca_campo(std::string_view id, int& j) {
+    j = 0;
     if (id.empty()) {
         registra_err({cabecera_ul(mensaje_ul::kIdentificadorBlanco)});
         registra_err({"   El identificador de variable es blanco"});
@@ -177,14 +176,31 @@ int busca_valor(std::string_view identificador, Forma forma, std::size_t ancho,
         return 1;
     }
     const std::size_t nlineas = store::vista<const store::Texto<kAnchoLinea>>(kBloque).size();
-    const bool avisa = avisos(interruptores);
     const LectorLineas& ll = lector_lineas;
-    int j = 0;
     for (std::size_t i = 0; i < nlineas && j == 0; ++i) {
         decodifica_linea(store::vista<const store::Texto<kAnchoLinea>>(kBloque)[i].vista());
         for (int k = 1; k <= ll.NCAMPOS && j == 0; ++k)
             if (ll.TIPCAM(k) == kAlfa && (ll.TXT8CAM(k) == clave1 || ll.TXT8CAM(k) == clave2)) j = k;
     }
+    return 0;
+}
+
+// The field of the value after the identifier's field j: the next one, or the one after it when the
+// next is a lone "=".
+int campo_valor(int j) { return lector_lineas.CABCAM(j + 1).vista() == kIgualSolo ? j + 2 : j + 1; }
+
+// The look-up shared by the VARBLQ family: the value after an identifier in BLOQUE, for a form.
+//   ancho: W, the width of the caller's AVATO (checked for a word by the text forms only).
+// Returns 0 with encontrado 0 and the value, or encontrado 1 (warnings when VA is on); 1 on error 1700,
+// 1720, the width error or a failing store operation, with encontrado 1.
+int busca_valor(std::string_view identificador, Forma forma, std::size_t ancho,
+                std::span<const std::int32_t> interruptores, std::int32_t& encontrado, ValorBloque& v) {
+    encontrado = 1;
+    const std::string_view id = store::recorta(identificador);
+    int j = 0;
+    if (busca_campo(id, j) != 0) return 1;
+    const bool avisa = avisos(interruptores);
+    const LectorLineas& ll = lector_lineas;
     if (j == 0) {
         if (avisa)
             registra_err({"* ATENCION * Identificador de variable ", id,
@@ -195,7 +211,7 @@ int busca_valor(std::string_view identificador, Forma forma, std::size_t ancho,
         if (avisa) registra_err({"* ATENCION * No hay variable asociada al identificador ", id});
         return 0;
     }
-    const int k = ll.CABCAM(j + 1).vista() == kIgualSolo ? j + 2 : j + 1;
+    const int k = campo_valor(j);
     const store::Texto<4> clase = k <= ll.NCAMPOS ? ll.TIPCAM(k) : store::Texto<4>{};
     if (clase == kEnte) {
         v.tipo = 'E';
@@ -447,6 +463,27 @@ int VARBLQ_AF(std::string_view identificador, std::int32_t& entero, float& real,
         doble = v.doble;
     }
     return r;
+}
+
+// TEXBLQ = TEXto del BLoQue: the value written after an identifier in BLOQUE, as written, whatever its
+// kind (for the refusal of a value that a typed look-up did not take).
+//   identificador [in]  as VARBLQ_E
+//   nombrado      [out] whether a line of BLOQUE names the identifier (matched as the VARBLQ family
+//                       matches it)
+//   texto         [out] the field of its value as written, blank when the line gives none
+// Blocks:  the line that names it (else the block's last line) is the current line of LectorLineas.
+// Returns: 0 done; 1 error 1700 (blank identifier) or 1720 (no BLOQUE).
+int TEXBLQ(std::string_view identificador, bool& nombrado, std::string& texto) {
+    int j = 0;
+    nombrado = false;
+    texto.clear();
+    if (busca_campo(store::recorta(identificador), j) != 0) return 1;
+    if (j == 0) return 0;
+    nombrado = true;
+    if (j == lector_lineas.NCAMPOS) return 0;
+    const int k = campo_valor(j);
+    if (k <= lector_lineas.NCAMPOS) texto = store::recorta(lector_lineas.TXT80CAM(k).vista());
+    return 0;
 }
 
 // BORBLQ = BORra el BLoQue: deletes BLOQUE.

@@ -10,10 +10,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
+#include "input/lenguaje_interno.h"
 #include "store/store.h"
 
 namespace input {
@@ -78,6 +80,51 @@ int lee_doble_bloque(std::string_view clave, double& valor, std::span<const std:
     const int r = VARBLQ_E(clave, entero, interruptores, encontrado);
     if (r == 0 && encontrado == 0) valor = entero;
     return r;
+}
+
+namespace {
+
+// The typed look-up of lee_ajuste_bloque, then the value against its range or, when the look-up took
+// nothing, the refusal of a setting the block names with a value of another kind (or none).
+template <typename T>
+int lee_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave, T& valor,
+               std::span<const std::int32_t> interruptores, std::int32_t& encontrado) {
+    constexpr bool kEntero = std::is_same_v<T, std::int32_t>;
+    const RangoAjuste* const rango = rango_de(rangos, clave);
+    VERIFICA(rango != nullptr, "todo ajuste numérico tiene su rango");
+    T leido = valor;
+    int r = 0;
+    if constexpr (kEntero)
+        r = VARBLQ_E(clave, leido, interruptores, encontrado);
+    else
+        r = lee_doble_bloque(clave, leido, interruptores, encontrado);
+    if (r != 0) return 1;
+    if (encontrado == 0) {
+        if (comprueba_ajuste(rangos, clave, static_cast<double>(leido), linea_bloque()) != 0) return 2;
+        valor = leido;
+        return 0;
+    }
+    bool nombrado = false;
+    std::string texto;
+    if (TEXBLQ(clave, nombrado, texto) != 0) return 1;
+    if (!nombrado) return 0;
+    encontrado = 0;
+    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + texto + "'" + std::string(msj::kValidoEn) +
+                (kEntero ? "entero, " : "") + texto_rango(*rango) + ")",
+            linea_bloque());
+    return 2;
+}
+
+}  // namespace
+
+int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave, std::int32_t& valor,
+                      std::span<const std::int32_t> interruptores, std::int32_t& encontrado) {
+    return lee_ajuste(rangos, clave, valor, interruptores, encontrado);
+}
+
+int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave, double& valor,
+                      std::span<const std::int32_t> interruptores, std::int32_t& encontrado) {
+    return lee_ajuste(rangos, clave, valor, interruptores, encontrado);
 }
 
 std::string linea_bloque() { return linea_numerada(0, lector_lineas.LINLEC.vista()); }

@@ -51,6 +51,20 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 // the double it stands for (a setting such as ACC = -1 is then checked like ACC = -1.0, never ignored).
 [[nodiscard]] int lee_doble_bloque(std::string_view clave, double& valor, std::span<const std::int32_t> interruptores,
                                    std::int32_t& encontrado);
+// lee_ajuste_bloque = LEE un AJUSTE del BLoque: a numeric setting of a keyword block (BLOQUE), checked
+// where it is read against its row of `rangos`: an integer setting takes an integer; a real one a real,
+// or an integer taken as the double it stands for.
+//   valor      [in,out] the caller's value; the value read when the block gives a valid one
+//   encontrado [out]    0 the block names the setting; 1 it does not (valor kept)
+// Returns: 0 done; 1 a failing look-up (as VARBLQ_E); 2 after the refusal, with the line of the block
+//          and IESTADO := 1, of a value out of its range (as comprueba_ajuste) or of a setting named with
+//          no value or one of another kind (a word, NaN, a real for an integer):
+//          kError CLAVE " = '" text "'" kValidoEn ["entero, "] range ")"
+[[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave,
+                                    std::int32_t& valor, std::span<const std::int32_t> interruptores,
+                                    std::int32_t& encontrado);
+[[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave, double& valor,
+                                    std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
 // linea_bloque: the line a look-up of a keyword block (VARBLQ) decoded last, as the messages show it; its
 // number in the file is not known ("Línea: text").
 [[nodiscard]] std::string linea_bloque();

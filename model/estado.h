@@ -183,8 +183,6 @@ inline constexpr std::string_view kFaltanCargas = "No se han definido Estados de
 inline constexpr std::string_view kTipoAnalisis = "Tipo de análisis:";
 inline constexpr std::string_view kMetodoNoLineal = "Método de análisis No Lineal:";
 inline constexpr std::string_view kNoValido = "* no válido";
-inline constexpr std::string_view kIncrementos = "Número de incrementos de carga:";
-inline constexpr std::string_view kIncrementosNoValido = ", no válido";
 inline constexpr std::string_view kErrorMltipo = "** ERROR ** En MLTIPO";
 }  // namespace mensaje_modelo
 

@@ -16,6 +16,7 @@
 #include "model/elementos.h"
 #include "model/estado.h"
 #include "model/nudos.h"
+#include "model/rangos_analisis.h"
 #include "model/secciones.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
@@ -348,8 +349,9 @@ void MLDATOS(int renumeracion) {
 // Blocks:  writes store::ParamsAnalisis (the items the block gives; the others keep their values); IESTADO 1
 // on
 //          failure.
-// Notes:   TIPAN must be LINE or NOLI; with NOLI, METAN INCR, INC1 or INC2; NINC at least 0. Each
-//          refusal shows its message, then "** ERROR ** En MLTIPO".
+// Notes:   TIPAN must be LINE or NOLI; with NOLI, METAN INCR, INC1 or INC2; NINC, NEC, TOLC and FACM
+//          numbers of their type within kRangosAnalisis (refused with their line). Each refusal shows its
+//          message, then "** ERROR ** En MLTIPO".
 void MLTIPO() {
     store::ParamsAnalisis& p = store::params_analisis;
     auto falla = [] { falla_con(mensaje_modelo::kErrorMltipo); };
@@ -367,11 +369,15 @@ void MLTIPO() {
                 {{"TIPAN", &p.TIPAN}, {"METAN", &p.METAN}, {"GD", &p.GD}, {"GFA", &p.GFA}}};
             for (const auto& [clave, destino] : textos)
                 if (input::VARBLQ_A(clave, destino->datos(), interruptores(), hallado) != 0) return falla();
-            if (input::VARBLQ_E("NINC", p.NINC, interruptores(), hallado) != 0 ||
-                input::VARBLQ_E("NEC", p.NEC, interruptores(), hallado) != 0 ||
-                input::VARBLQ_D("TOLC", p.TOLC, interruptores(), hallado) != 0 ||
-                input::VARBLQ_D("FACM", p.FACM, interruptores(), hallado) != 0 ||
-                input::BORBLQ(interruptores(), hallado) != 0)
+            // each number refused at its line when not of its type or out of its range (kRangosAnalisis)
+            int rechazados = 0;
+            const auto lee = [&](std::string_view clave, auto& valor) {
+                const int r = input::lee_ajuste_bloque(kRangosAnalisis, clave, valor, interruptores(), hallado);
+                rechazados += r == 2 ? 1 : 0;
+                return r == 1 ? 1 : 0;
+            };
+            if ((lee("NINC", p.NINC) | lee("NEC", p.NEC) | lee("TOLC", p.TOLC) | lee("FACM", p.FACM)) != 0 ||
+                input::BORBLQ(interruptores(), hallado) != 0 || rechazados > 0)
                 return falla();
         }
     }
@@ -383,11 +389,6 @@ void MLTIPO() {
     if (p.TIPAN == "NOLI" && p.METAN != "INCR" && p.METAN != "INC1" && p.METAN != "INC2") {
         store::AVISOS("SEGUIR", std::string(mensaje_modelo::kMetodoNoLineal) + std::string(p.METAN.vista()) +
                                     std::string(mensaje_modelo::kNoValido));
-        return falla();
-    }
-    if (p.NINC < 0) {
-        store::AVISOS("SEGUIR", std::string(mensaje_modelo::kIncrementos) + std::to_string(p.NINC) +
-                                    std::string(mensaje_modelo::kIncrementosNoValido));
         return falla();
     }
 }

@@ -53,10 +53,18 @@ constexpr input::RangoAjuste kRangosCim2[] = {
     {"R1MIN", 0, kLongitudMaxima, true},    {"R2MAX", 0, kLongitudMaxima, true}, {"R2MIN", 0, kLongitudMaxima, true},
     {"TMAX", 0, kLongitudMaxima},           {"TMIN", 0, kLongitudMaxima},
 };
+// The words of the word values that choose a rule or a switch: any other is refused at its line, so that
+// the listing never shows a word the evaluation does not follow, nor does the evaluation stop on one.
+// (The anchorage type and the grouping take any word: all but "TOTAL" and "SI" choose the other rule.)
+constexpr std::string_view kTerrenos[] = {"COHESI", "NOCOHE"};
+constexpr std::string_view kVariaciones[] = {"LINEAL", "CONST."};
+constexpr std::string_view kSiNo[] = {"SI", "NO"};
+constexpr input::PalabrasAjuste kPalabrasCim2[] = {
+    {"TTERR", kTerrenos}, {"FVAR", kVariaciones}, {"REDUCCION", kSiNo}};
 
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {
-    LecturaBloque l(kRutina, kRangosCim2);
+    LecturaBloque l(kRutina, kRangosCim2, kPalabrasCim2);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
     if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))

@@ -39,7 +39,8 @@ constexpr std::string_view kRutina = "Datos_Cim5";
 // Kp/m3, uc): a value outside it is refused at its line. Lengths and covers are not negative and within a
 // footing's reach, moduli, strengths, specific weights, the allowable pressure and the safety and
 // reduction coefficients positive, friction and cone angles within a right angle; forces, coordinates
-// and the water-table level take any finite value; the hypothesis count is bounded where it is read.
+// and the water-table level take any finite value; the hypothesis count is bounded where it is read; a
+// record's leg is one of the tower's four (the turn to the design system is by leg).
 constexpr double kSinLimite = 1e300;
 constexpr double kLongitudMaxima = 1.0e4;  // m
 constexpr double kAnguloRecto = 1.5707963267948966;
@@ -61,7 +62,7 @@ constexpr input::RangoAjuste kRangosCim5[] = {
     {"DVARR", 0, kSinLimite, true},       {"FEXCOM", 0, kSinLimite},               {"PET", 0, kSinLimite, true},
     {"FI", 0, 90},                        {"COH", 0, kSinLimite},                  {"SADM", 0, kSinLimite, true},
     {"ANGCONO", 0, 90},                   {"NFREA", -kSinLimite, kSinLimite},      {"PETSUM", 0, kSinLimite},
-    {"PEHSUM", 0, kSinLimite},            {"NHIP", -2147483647.0, 2147483647.0},   {"PATA", 1, 100},
+    {"PEHSUM", 0, kSinLimite},            {"NHIP", -2147483647.0, 2147483647.0},   {"PATA", 1, 4},
     {"Fx", -kSinLimite, kSinLimite},      {"Fy", -kSinLimite, kSinLimite},         {"Fz", -kSinLimite, kSinLimite},
     {"Mx", -kSinLimite, kSinLimite},      {"My", -kSinLimite, kSinLimite},         {"Mz", -kSinLimite, kSinLimite},
     {"CSEST", 0, kCoeficienteMaximo, true}, {"CSARR", 0, kCoeficienteMaximo, true}, {"CSCOM", 0, kCoeficienteMaximo, true},
@@ -75,6 +76,12 @@ constexpr input::RangoAjuste kRangosCim5[] = {
     {"R2MIN", 0, kLongitudMaxima, true},  {"R3MAX", 0, kLongitudMaxima, true},     {"R3MIN", 0, kLongitudMaxima, true},
     {"CGPLA", 0, 1},                      {"CGESC", 0, 1},                         {"CGFUS", 0, 1},
 };
+// The words of the word values that choose a method: any other is refused at its line, so that the
+// listing never shows a word the evaluation does not follow. (The anchorage type, the cone height and
+// the switches take any word: all but "TOTAL", "HTOT" and "SI" choose the other rule.)
+constexpr std::string_view kMetodosPresion[] = {"NUCLEO", "AREAEF"};
+constexpr std::string_view kTerrenos[] = {"ARENAS", "ARCILLAS"};
+constexpr input::PalabrasAjuste kPalabrasCim5[] = {{"METPRES", kMetodosPresion}, {"TIPTER", kTerrenos}};
 constexpr int kAnchoEtiqueta = 39;
 constexpr double kIgualdad = 100.0;  // records whose components differ by no more are equal
 
@@ -133,7 +140,7 @@ bool lee_estructura(DatosCIM5& p) {
 
 // Reads every section into p and c. false after the failure was reported.
 bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
-    LecturaBloque l(kRutina, kRangosCim5);
+    LecturaBloque l(kRutina, kRangosCim5, kPalabrasCim5);
     if (!l.localiza(kBloque) || !lee_estructura(p)) return false;
     if (!l.localiza(">GEOMETRIA DE LA CIMENTACION") ||
         !l.lee({{{}, l.w()}, {"TIPANC", a_palabra(p.TIPANC)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}}) ||

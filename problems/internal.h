@@ -48,30 +48,36 @@ struct Limites {
 // rechaza_datos.
 class LecturaBloque {
   public:
-    // rangos: the ranges of the block's numeric values, a row for each (empty: not checked).
-    explicit LecturaBloque(std::string_view rutina, std::span<const input::RangoAjuste> rangos = {})
-        : rutina_(rutina), rangos_(rangos) {}
+    // rangos: the ranges of the block's numeric values, a row for each (empty: not checked); palabras:
+    // the words its text values that choose among words accept (the others are free).
+    explicit LecturaBloque(std::string_view rutina, std::span<const input::RangoAjuste> rangos = {},
+                           std::span<const input::PalabrasAjuste> palabras = {})
+        : rutina_(rutina), rangos_(rangos), palabras_(palabras) {}
     // Positions the file after a header. false when the search fails (after ERRIRR) or the header is
     // missing (after rechaza_datos naming it, or `aviso` when one is given).
     [[nodiscard]] bool localiza(std::string_view cabecera, std::string_view aviso = {});
     // One read of a line: "w value w value ..." for the named values. false (after the record naming the
     // section, the item and the line, shown too with the line's text) when a value is missing or cannot
-    // be read; false (after the refusal naming the value and its line, IESTADO 1) when a numeric value
-    // lies outside its range.
+    // be read; false (after the refusal naming the value and its line, IESTADO 1) when a label does not
+    // name the value after it, a numeric value lies outside its range or a word is not one its value
+    // accepts.
     [[nodiscard]] bool lee(std::initializer_list<Dato> datos);
     // One line "w max w min" for each pair, in order, with min <= max. false as lee, or after the refusal
     // of a pair out of order.
     [[nodiscard]] bool lee_limites(std::span<const Limites> limites);
     // The line the last read ended on, as the messages show it ("Línea N: text").
     [[nodiscard]] std::string linea() const;
-    // A word read and ignored (the label before a value).
+    // A label item (the word before a value, which must name it; lee reads it apart and checks it).
     [[nodiscard]] fileio::Destino w() { return a_palabra(etiqueta_); }
 
   private:
+    [[nodiscard]] bool etiquetas_validas(std::initializer_list<Dato> datos,
+                                         std::span<const store::Texto<8>> etiquetas) const;
     [[nodiscard]] bool en_rango(std::initializer_list<Dato> datos) const;
     [[nodiscard]] bool falla(std::string_view nombre, std::int32_t numero_linea, std::string_view causa) const;
     std::string_view rutina_;
     std::span<const input::RangoAjuste> rangos_;
+    std::span<const input::PalabrasAjuste> palabras_;
     std::string_view seccion_;
     store::Texto<8> etiqueta_;
 };

@@ -5,6 +5,7 @@
 // Datos_VA10; calls LOCTEX, lee_lista, the range checks and the message routines.
 // Blocks: reads Ficheros (NFENT, IUENT, IUERR); IESTADO 1 after a refusal (ERRIRR when the file cannot
 // be searched).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -52,16 +53,38 @@ bool LecturaBloque::localiza(std::string_view cabecera, std::string_view aviso) 
 //          item and the line, the cause), shown too with the line as read: a value missing ("/" or the
 //          end of the file first) or not of its item's kind. The items read before it keep their values.
 bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
+    // each label into a text of its own, checked against the name of the value after it
+    std::vector<store::Texto<8>> etiquetas(datos.size());
     std::vector<fileio::Destino> destinos;
-    for (const Dato& d : datos) destinos.push_back(d.destino);
+    for (const Dato& d : datos)
+        destinos.push_back(d.nombre.empty() ? a_palabra(etiquetas[destinos.size()]) : d.destino);
     std::int64_t leidos = 0;
     const int st = fileio::lee_lista(store::ficheros.IUENT, destinos, leidos);
-    if (st == 0 && leidos == std::ssize(destinos)) return en_rango(datos);
+    if (st == 0 && leidos == std::ssize(destinos)) return etiquetas_validas(datos, etiquetas) && en_rango(datos);
     std::string_view nombre;
     for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
     const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
     return falla(nombre, linea,
                  st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
+}
+
+// etiquetas_validas: each label read names the value after it: its name, or its name followed by "="
+// (both on their first 8 characters, as a label is read), so that a value written under another name
+// is not taken for the one the line holds in that place.
+// Returns: true all named so; false after the refusal of the first label that is not, with its line.
+bool LecturaBloque::etiquetas_validas(std::initializer_list<Dato> datos,
+                                      std::span<const store::Texto<8>> etiquetas) const {
+    const auto primeros = [](std::string_view t) { return store::recorta(t.substr(0, std::min<std::size_t>(t.size(), 8))); };
+    for (std::size_t i = 0; i + 1 < datos.size(); ++i) {
+        const std::string_view nombre = datos.begin()[i + 1].nombre;
+        if (!datos.begin()[i].nombre.empty() || nombre.empty()) continue;
+        const std::string_view etiqueta = etiquetas[i].recortado();
+        if (etiqueta == primeros(nombre) || etiqueta == primeros(std::string(nombre) + "=")) continue;
+        return rechaza_datos({"** ERROR ** Dato desconocido: " + std::string(etiqueta) + " (se esperaba " +
+                                  std::string(nombre) + ")",
+                              linea()});
+    }
+    return true;
 }
 
 bool LecturaBloque::lee_limites(std::span<const Limites> limites) {
@@ -72,11 +95,21 @@ bool LecturaBloque::lee_limites(std::span<const Limites> limites) {
     return true;
 }
 
-// en_rango: the numeric values just read against the block's ranges (none given: all accepted).
-// Returns: true all valid; false after the refusal of the first one outside its range, with its line.
+// en_rango: the values just read against the block's ranges (none given: all numbers accepted) and the
+// words of its word values.
+// Returns: true all valid; false after the refusal of the first one outside its range or not one of its
+//          words, with its line.
 bool LecturaBloque::en_rango(std::initializer_list<Dato> datos) const {
-    if (rangos_.empty()) return true;
     for (const Dato& d : datos) {
+        if (const auto* t = std::get_if<fileio::Textos>(&d.destino)) {
+            const auto w = std::ranges::find_if(palabras_, [&](const input::PalabrasAjuste& p) { return p.clave == d.nombre; });
+            if (!d.nombre.empty() && w != palabras_.end() &&
+                input::comprueba_palabra(d.nombre, std::string_view(t->v.data(), static_cast<std::size_t>(t->longitud)),
+                                         w->validas, linea()) != 0)
+                return false;
+            continue;
+        }
+        if (rangos_.empty()) continue;
         double v = 0.0;
         if (const auto* e = std::get_if<fileio::Enteros>(&d.destino))
             v = e->v[0];

@@ -1,6 +1,7 @@
 // optimisation/heuristic/internal.h: what the files of the genetic algorithm share.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -48,6 +49,17 @@ void reinicia_microga(int elite, double A, double B, std::span<const std::int32_
 [[nodiscard]] std::string componente_archivo(std::string_view texto);
 // une_ruta: a folder and a name joined with one separator.
 [[nodiscard]] std::string une_ruta(std::string_view carpeta, std::string_view nombre);
+// A refused sweep setting: its key and the line of the refusal ("ERROR datos AG: ...").
+struct RechazoBarrido {
+    std::string_view clave;
+    std::string texto;
+};
+// rechazos_barrido: the index settings of a sweep over PARST's codes that no sweep can run: a step of 0,
+// a first index above the last, an index outside its code's table.
+[[nodiscard]] std::vector<RechazoBarrido> rechazos_barrido();
+// codigos_barrido: the refusal of a PARST whose codes are not both sweep codes and the line of the codes;
+// empty when they are.
+[[nodiscard]] std::array<std::string, 2> codigos_barrido();
 
 // --- penalizaciones_ag.cpp ---
 // One restriction kind of a finite-element problem and its settings.

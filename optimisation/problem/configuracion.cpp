@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/archivos_texto.h"
+#include "model/rangos_analisis.h"
 #include "optimisation/problem/internal.h"
 
 namespace problema {
@@ -28,16 +29,18 @@ int busca_texto(std::string_view clave, std::span<char> valor) {
     return input::VARBLQ_A(clave, valor, interruptores(), encontrado);
 }
 
-// Looks up the block key of a setting into its working value (encontrado 0 when the block gives it). A
-// logical is read as a text of 2: the key given "SI" makes it true, any other text false.
+// Looks up the block key of a setting into its working value (encontrado 0 when the block gives it): 0
+// done, 1 failed, 2 a numeric value refused at its line (not a number of its type, or out of its range in
+// kRangosAjustes). A logical is read as a text of 2: the key given "SI" makes it true, any other text
+// false.
 int busca_ajuste(const Ajuste& a, Valor& v, std::int32_t& encontrado) {
     const std::array<std::int32_t, 3> s = interruptores();
     encontrado = 1;
     switch (a.tipo.front()) {
         case 'E':
-            return input::VARBLQ_E(a.clave, v.entero, s, encontrado);
+            return input::lee_ajuste_bloque(kRangosAjustes, a.clave, v.entero, s, encontrado);
         case 'D':
-            return input::lee_doble_bloque(a.clave, v.doble, s, encontrado);
+            return input::lee_ajuste_bloque(kRangosAjustes, a.clave, v.doble, s, encontrado);
         case 'L': {
             store::Texto<2> t{v.logico ? kSi : kNo};
             const int r = input::VARBLQ_A(a.clave, t.datos(), s, encontrado);
@@ -49,12 +52,13 @@ int busca_ajuste(const Ajuste& a, Valor& v, std::int32_t& encontrado) {
     }
 }
 
-// The working values of a group of named-scalar settings, in the order of its table, and the line the
-// block gave each on (empty: not given).
+// The working values of a group of named-scalar settings, in the order of its table, the line the block
+// gave each on (empty: not given) and the count of values refused.
 struct Grupo {
     std::span<const Ajuste> ajustes;
     std::vector<Valor> valores;
     std::vector<std::string> lineas;
+    int rechazados = 0;
 
     explicit Grupo(std::span<const Ajuste> a) : ajustes(a), valores(a.size()), lineas(a.size()) {}
     // Reads every value from the store; 1 on failure.
@@ -68,21 +72,12 @@ struct Grupo {
         for (std::size_t i = desde; i < hasta; ++i) {
             if (ajustes[i].condicion != condicion) continue;
             std::int32_t encontrado = 1;
-            if (busca_ajuste(ajustes[i], valores[i], encontrado) != 0) return 1;
+            const int r = busca_ajuste(ajustes[i], valores[i], encontrado);
+            if (r == 1) return 1;
+            if (r == 2) ++rechazados;
             if (encontrado == 0) lineas[i] = input::linea_bloque();
         }
         return 0;
-    }
-    // The numeric settings the block gave against their ranges (kRangosAjustes); the number refused.
-    [[nodiscard]] int comprueba() const {
-        int rechazados = 0;
-        for (std::size_t i = 0; i < ajustes.size(); ++i) {
-            const char t = ajustes[i].tipo.front();
-            if (lineas[i].empty() || (t != 'E' && t != 'D')) continue;
-            rechazados += input::comprueba_ajuste(kRangosAjustes, ajustes[i].clave,
-                                                  t == 'E' ? valores[i].entero : valores[i].doble, lineas[i]);
-        }
-        return rechazados;
     }
     int busca(std::string_view condicion = {}) { return busca(0, ajustes.size(), condicion); }
     // Writes every value back to the store; 1 on failure.
@@ -91,12 +86,14 @@ struct Grupo {
             if (escribe_ajuste(ajustes[i], valores[i]) != 0) return 1;
         return 0;
     }
-    Valor& de(std::string_view nombre) {
+    std::size_t indice(std::string_view nombre) const {
         for (std::size_t i = 0; i < ajustes.size(); ++i)
-            if (ajustes[i].nombre.vista() == nombre) return valores[i];
+            if (ajustes[i].nombre.vista() == nombre) return i;
         VERIFICA(false, "Grupo::de: ajuste del grupo");
-        return valores.front();
+        return 0;
     }
+    Valor& de(std::string_view nombre) { return valores[indice(nombre)]; }
+    const std::string& linea_de(std::string_view nombre) const { return lineas[indice(nombre)]; }
 };
 
 // The common road of a group reader: current values, the block copy (search mode `modo`, no warnings),
@@ -113,7 +110,7 @@ void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::
     }
     if (!hallado) return;
     int r = claves(g);
-    if (r == 0 && g.comprueba() > 0) r = 2;
+    if (r == 0 && g.rechazados > 0) r = 2;
     if (r == 1 || borra_bloque() != 0) {
         store::ERRIRR(rutina);
         return;
@@ -243,7 +240,8 @@ void LECCONF(std::string_view nombre, int& encontrado) {
 //          the warning "No existe: *PARAMETROS DE ANALISIS" (ATENCION). In it the block
 //          ">TIPO_ANALISIS" or ">TIPO DE ANALISIS" (alone on its line) is optional. Checks, each on its
 //          own with a SEGUIR message: TIPAN "LINE" or "NOLI"; for "NOLI" METAN "INCR", "INC1" or "INC2";
-//          NINC >= 0. A failing operation: ERRIRR("LECANA").
+//          NINC, NEC, TOLC and FACM numbers of their type within model::kRangosAnalisis, refused at their
+//          line. A failing operation: ERRIRR("LECANA").
 void LECANA() {
     namespace m = mensaje_problema;
     bool hallado = false;
@@ -266,10 +264,17 @@ void LECANA() {
     const std::array<std::int32_t, 3> s = interruptores();
     std::int32_t e = 0;
     if (busca_texto("TIPAN", pa.TIPAN.datos()) != 0 || busca_texto("METAN", pa.METAN.datos()) != 0 ||
-        busca_texto("GD", pa.GD.datos()) != 0 || busca_texto("GFA", pa.GFA.datos()) != 0 ||
-        input::VARBLQ_E("NINC", pa.NINC, s, e) != 0 || input::VARBLQ_E("NEC", pa.NEC, s, e) != 0 ||
-        input::VARBLQ_D("TOLC", pa.TOLC, s, e) != 0 || input::VARBLQ_D("FACM", pa.FACM, s, e) != 0 ||
-        borra_bloque() != 0) {
+        busca_texto("GD", pa.GD.datos()) != 0 || busca_texto("GFA", pa.GFA.datos()) != 0) {
+        store::ERRIRR("LECANA");
+        return;
+    }
+    // NINC, NEC, TOLC, FACM: each refused at its line (IESTADO 1) when not a number of its type or out of
+    // its range; only a failing look-up fails.
+    const auto lee = [&](std::string_view clave, auto& valor) {
+        return input::lee_ajuste_bloque(model::kRangosAnalisis, clave, valor, s, e) == 1 ? 1 : 0;
+    };
+    const int fallos = lee("NINC", pa.NINC) | lee("NEC", pa.NEC) | lee("TOLC", pa.TOLC) | lee("FACM", pa.FACM);
+    if (fallos != 0 || borra_bloque() != 0) {
         store::ERRIRR("LECANA");
         return;
     }
@@ -283,7 +288,6 @@ void LECANA() {
     if (no_lineal && !store::iguales(pa.METAN.vista(), "INCR") && !store::iguales(pa.METAN.vista(), "INC1") &&
         !store::iguales(pa.METAN.vista(), "INC2"))
         rechaza(std::string(m::kMetodoAnalisis) + std::string(pa.METAN.vista()) + std::string(m::kNoValido));
-    if (pa.NINC < 0) rechaza(std::string(m::kIncrementos));
 }
 
 // LECOPT_SR: the block ">STRESS RATIO" (alone on its line): NITSR0, NITSR1, MAXVSR, EXPRT, EXPRE, EXPRD
@@ -335,14 +339,22 @@ void LECOPT_PM() {
 }
 
 // LECOPT_AP: the block ">CONTROL DE LA OPTIMIZACION": the common keys, then by the APRO just read: "GPA"
-// P; "GHA" PMIN, PMAX; "MMA" T, ST, RL (ignored for any other approximation). No value is validated.
-// Failure: ERRIRR("LECOPT_AP").
+// P; "GHA" PMIN, PMAX; "MMA" T, ST, RL (ignored for any other approximation). Numbers out of their range
+// and, with "GHA", PMIN above PMAX are refused at their line. Failure: ERRIRR("LECOPT_AP").
 void LECOPT_AP() {
     Grupo g(kAjustesAP);
     lee_grupo(g, ".>CONTROL DE LA OPTIMIZACION.", "LINEA", "LECOPT_AP", [](Grupo& gr) {
         if (gr.busca() != 0) return 1;
         const std::string_view aproximacion = gr.de(kAproximacion).texto.recortado();
-        return !aproximacion.empty() && gr.busca(aproximacion) != 0 ? 1 : 0;
+        if (aproximacion.empty()) return 0;
+        if (gr.busca(aproximacion) != 0) return 1;
+        if (aproximacion != "GHA" || gr.rechazados > 0) return 0;
+        const std::string& linea = gr.linea_de(kParametroPMAX).empty() ? gr.linea_de(kParametroPMIN)
+                                                                       : gr.linea_de(kParametroPMAX);
+        return input::comprueba_orden("PMIN", gr.de(kParametroPMIN).doble, "PMAX", gr.de(kParametroPMAX).doble,
+                                      linea) != 0
+                   ? 2
+                   : 0;
     });
 }
 

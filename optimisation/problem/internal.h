@@ -72,11 +72,12 @@ inline constexpr std::array<Ajuste, 3> kAjustesSD{{
 inline constexpr std::array<Ajuste, 1> kAjustesSO{{{kPerturbacionOptimo, "D", "EPSO", 0.0}}};
 
 // The valid range of every numeric setting of the groups above, by block key (EXPR_EG: the exponent of
-// the stress-ratio block of the design data). Counts are bounded by what a run can do; accuracies,
+// the stress-ratio block of the design data; VMAXRO to MAXDRI: the design problem's reduction block). Counts are bounded by what a run can do; accuracies,
 // perturbations and exponents are positive; quantities whose meaning allows any sign take any finite
 // value. A value found outside its range is refused at its line.
 inline constexpr double kSinLimite = 1e300;  // any finite real
 inline constexpr double kCuentaMaxima = 100000.0;
+inline constexpr double kMinimasPorPropiedad = 1000.0;  // NMINRP: obligatory restrictions kept per property
 inline constexpr input::RangoAjuste kRangosAjustes[] = {
     {"NITSR0", 0, kCuentaMaxima},       {"NITSR1", 0, kCuentaMaxima},        {"MAXVSR", -kSinLimite, kSinLimite},
     {"EXPRT", 0, 100, true},            {"EXPRE", 0, 100, true},             {"EXPRD", 0, 100, true},
@@ -89,7 +90,12 @@ inline constexpr input::RangoAjuste kRangosAjustes[] = {
     {"MAXVP", -kSinLimite, kSinLimite}, {"P", -kSinLimite, kSinLimite},      {"PMIN", -kSinLimite, kSinLimite},
     {"PMAX", -kSinLimite, kSinLimite},  {"T", 0, 1, true},                   {"ST", 0, 1, true},
     {"RL", 0, 1, true},                 {"EPSD", 0, 1, true},                {"EPSO", 0, 1},
+    {"VMAXRO", -kSinLimite, kSinLimite}, {"NMINRO", 0, kCuentaMaxima},       {"NMAXRO", 0, kCuentaMaxima},
+    {"NMINRP", 0, kMinimasPorPropiedad}, {"MAXDRI", 0, kSinLimite},
 };
+// NMAXRO of a finite-element problem whose reduction block does not give it: every restriction (PRPD(3)
+// becomes their count when MDIAO has read them).
+inline constexpr std::int32_t kTodasRestricciones = -1;
 
 // An entry of a shared order array that is a setting: its built-in value and its block key.
 struct EntradaOrden {

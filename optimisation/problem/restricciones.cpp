@@ -11,7 +11,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "design/design.h"
@@ -119,22 +118,32 @@ std::string_view motivo_lista(int error) {
     }
 }
 
-// Decodes a list from field `desde` clamped to 1..alto; a list the decoder warns about is refused at
-// its line (the errors file also names the list).
-int decodifica(int desde, int alto, std::string_view nombre, std::vector<std::int32_t>& lista) {
+// Decodes a list of elements or load cases (`que` names one in the refusal) from field `desde`: every
+// number must lie in 1..alto, a first word beginning with T takes them all. A number outside is refused
+// at its line (the decoder would clamp it to a bound and the restriction would bind another element or
+// case), and so is a list the decoder warns about (the errors file also names the list).
+int decodifica(int desde, int alto, std::string_view nombre, std::string_view que, std::vector<std::int32_t>& lista) {
+    const bool todos = es_palabra(desde) && (palabra(desde).starts_with('T') || palabra(desde).starts_with('t'));
     lista.assign(static_cast<std::size_t>(std::max(alto, 1)) * 4 + 16, 0);
     int cuenta = 0, error = 0;
-    input::DECLISTA(desde, lista, cuenta, 1, alto, "NO", error);
+    input::DECLISTA(desde, lista, cuenta, todos ? 1 : input::kMinEnteroLista, todos ? alto : input::kMaxEnteroLista,
+                    "NO", error);
+    lista.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
+    const auto fuera = std::ranges::find_if(lista, [alto](std::int32_t n) { return n < 1 || n > alto; });
+    if (fuera != lista.end()) {
+        input::registra_err({" **ERROR** En lista ", nombre, " (", *fuera, ")"});
+        return input::rechaza_linea({"** ERROR ** " + std::string(que) + " no válido: " + std::to_string(*fuera) +
+                                     " (1 a " + std::to_string(alto) + ")"});
+    }
     if (error != 0) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", error, ")"});
         return input::rechaza_linea({"** ERROR ** Lista no válida: " + std::string(motivo_lista(error))});
     }
-    lista.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
     return 0;
 }
 // The load cases of a load-case line (from field 2), marked with 1 in `marcas`.
 int casos(const Restricciones& r, std::vector<std::int32_t>& en_vigor, std::vector<std::int32_t>* marcas) {
-    if (decodifica(2, r.nhc, "INDL2", en_vigor) != 0) return 1;
+    if (decodifica(2, r.nhc, "INDL2", "Estado de carga", en_vigor) != 0) return 1;
     if (marcas)
         for (const std::int32_t c : en_vigor) (*marcas)[at(c)] = 1;
     return 0;
@@ -206,7 +215,7 @@ int lee_grupos(Restricciones& r, Lector& lc, Grupos& g) {
 // its optional "=" before it.
 int lista_tipo(int k, std::string_view clave, int alto, std::vector<std::int32_t>& lista) {
     if (palabra(k) == clave || palabra(k) == "ELEMENTOS" || palabra(k).starts_with("ELEMS")) k = tras_igual(k + 1);
-    return decodifica(k, alto, "INDL", lista);
+    return decodifica(k, alto, "INDL", "Elemento", lista);
 }
 
 // The runs of a list: consecutive rows with consecutive elements, one case and one kind, one line each.
@@ -368,7 +377,7 @@ int seccion_esbeltez(Restricciones& r, Lector& lc) {
         if (codigo == 0) return 2;
         const bool con_clave = (palabra(4) == "ELEMENTOS" || palabra(4).starts_with("ELEMS")) && palabra(5) == "=";
         std::vector<std::int32_t> elementos;
-        if (decodifica(con_clave ? 6 : 3, r.ne, "RE", elementos) != 0) return 1;
+        if (decodifica(con_clave ? 6 : 3, r.ne, "RE", "Elemento", elementos) != 0) return 1;
         if (codigo == 32) r.lasce = true;
         for (const std::int32_t e : elementos) r.re.push_back({e, 0, codigo});
         return 0;
@@ -549,14 +558,12 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         const auto s = interruptores();
         std::int32_t e = 0;
         store::Texto<2> disc{"NO"};
-        // Each value given is checked against its range where it was read (its line is current then).
+        // Each value given is checked where it is read: a number of its type within its range.
         int fallos = 0, rechazados = 0;
         const auto valor = [&](std::string_view clave, auto& v) {
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, std::int32_t>)
-                fallos |= input::VARBLQ_E(clave, v, s, e);
-            else
-                fallos |= input::lee_doble_bloque(clave, v, s, e);
-            if (e == 0) rechazados += input::comprueba_ajuste(kRangosAjustes, clave, v, input::linea_bloque());
+            const int r = input::lee_ajuste_bloque(kRangosAjustes, clave, v, s, e);
+            fallos |= r == 1 ? 1 : 0;
+            rechazados += r == 2 ? 1 : 0;
         };
         valor("NITSR0", r.nitsr0);
         valor("NITSR1", r.nitsr1);
@@ -792,7 +799,8 @@ int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, in
 
 // MDIAO = Modelo de DIseño: Analisis/Optimizacion: the objective and restriction data.
 // Store:   creates the arrays of the folder header's list (full size), then shrinks or deletes them;
-//          NREST; ICPD(1), ICON(1) = NREST, ICPD(2), ICON(2) = 0. May move arrays.
+//          NREST; ICPD(1), ICON(1) = NREST, ICPD(2), ICON(2) = 0; PRPD(3) = NREST when it holds
+//          kTodasRestricciones (NMAXRO not given). May move arrays.
 // Blocks:  IESTADO 1 on failure (arrays left at full size after a reader's failure).
 // Notes:   NREST counts the slots the evaluation fills: the rows of each list, but under grouping one per
 //          property set and marked case (stress, slenderness), slenderness rows once per marked case, and
@@ -918,6 +926,11 @@ void MDIAO() {
         const auto v = store::vista<std::int32_t>(*c);
         v[0] = nrest;
         v[1] = 0;
+    }
+    // A reduction block that does not bound the restrictions passed passes them all.
+    if (store::EXISTE_B(kParametrosReduccion)) {
+        double& nmaxro = store::vista<double>(kParametrosReduccion)[2];
+        if (nmaxro == kTodasRestricciones) nmaxro = nrest;
     }
     if (store::ESCMDE(kCiclosSRInicio, r.nitsr0) != 0 || store::ESCMDE(kCiclosSRIteracion, r.nitsr1) != 0 ||
         store::ESCMDD(kViolacionSR, r.maxvsr) != 0 || store::ESCMDD(kExponenteTension, r.exprt) != 0 ||

@@ -60,25 +60,47 @@ constexpr std::string_view kSinEscalaRestricciones =
 std::string num(std::int64_t n) { return std::to_string(n); }
 std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
-// The reduction settings of the block ">REDUCCION DEL PROBLEMA DE DISEÑO", with their defaults.
+// The reduction settings of the block ">REDUCCION DEL PROBLEMA DE DISEÑO", with their defaults. Every
+// restriction is passed unless the block says otherwise: NMAXRO kTodasRestricciones stands for the count
+// of restrictions, known once they are read (MDIAO) for a finite-element problem. (A maximum of one
+// restriction cannot work with one obligatory restriction per design property: the selection would end
+// in an irrecoverable error as soon as two properties' restrictions are both obligatory.)
 struct Reduccion {
     store::Texto<2> redenr{"NO"};
     double vmaxro = 1.0;
-    std::int32_t nminro = 1, nmaxro = 1, nminrp = 1;
+    std::int32_t nminro = 1, nmaxro = kTodasRestricciones, nminrp = 1;
     store::Texto<4> redri{"NO"};
     double maxdri = 1.0e-8;
     store::Texto<4> impred{"NO"}, imprin{"NO"}, impdat{"SI"};
 };
 
-// Looks up the block's keys in the order of the block; 1 on failure.
+// Looks up the block's keys in the order of the block: 0 done; 1 on failure; 2 after a value refused at
+// its line (not a number of its type, out of its range in kRangosAjustes, or NMINRO above NMAXRO when
+// the block gives both).
 int lee_reduccion(Reduccion& r) {
     const auto s = interruptores();
     std::int32_t e = 0;
-    return input::VARBLQ_A("REDENR", r.redenr.datos(), s, e) | input::VARBLQ_D("VMAXRO", r.vmaxro, s, e) |
-           input::VARBLQ_E("NMINRO", r.nminro, s, e) | input::VARBLQ_E("NMAXRO", r.nmaxro, s, e) |
-           input::VARBLQ_E("NMINRP", r.nminrp, s, e) | input::VARBLQ_A("REDRI", r.redri.datos(), s, e) |
-           input::VARBLQ_D("MAXDRI", r.maxdri, s, e) | input::VARBLQ_A("IMPRED", r.impred.datos(), s, e) |
-           input::VARBLQ_A("IMPRIN", r.imprin.datos(), s, e) | input::VARBLQ_A("IMPDAT", r.impdat.datos(), s, e);
+    int rechazados = 0;
+    std::string linea_minimo, linea_maximo;  // the lines of NMINRO and NMAXRO when the block gives them
+    const auto numero = [&](std::string_view clave, auto& valor) {
+        const int k = input::lee_ajuste_bloque(kRangosAjustes, clave, valor, s, e);
+        rechazados += k == 2 ? 1 : 0;
+        if (e == 0 && clave == "NMINRO") linea_minimo = input::linea_bloque();
+        if (e == 0 && clave == "NMAXRO") linea_maximo = input::linea_bloque();
+        return k == 1 ? 1 : 0;
+    };
+    if ((input::VARBLQ_A("REDENR", r.redenr.datos(), s, e) | numero("VMAXRO", r.vmaxro) |
+         numero("NMINRO", r.nminro) | numero("NMAXRO", r.nmaxro) | numero("NMINRP", r.nminrp) |
+         input::VARBLQ_A("REDRI", r.redri.datos(), s, e) | numero("MAXDRI", r.maxdri) |
+         input::VARBLQ_A("IMPRED", r.impred.datos(), s, e) | input::VARBLQ_A("IMPRIN", r.imprin.datos(), s, e) |
+         input::VARBLQ_A("IMPDAT", r.impdat.datos(), s, e)) != 0)
+        return 1;
+    if (rechazados > 0) return 2;
+    // the order of the counts the block gives both of
+    if (!linea_minimo.empty() && !linea_maximo.empty() &&
+        input::comprueba_orden("NMINRO", r.nminro, "NMAXRO", r.nmaxro, linea_maximo) != 0)
+        return 2;
+    return 0;
 }
 
 void eco_reduccion(const Reduccion& r) {
@@ -89,7 +111,8 @@ void eco_reduccion(const Reduccion& r) {
           std::string(" ======================================="),
           " Valor maximo para considerar la restriccion:       " + e(r.vmaxro),
           " Numero minimo de restricciones de optimizacion:    " + i(r.nminro),
-          " Numero maximo de restricciones de optimizacion:    " + i(r.nmaxro),
+          " Numero maximo de restricciones de optimizacion:    " +
+              (r.nmaxro == kTodasRestricciones ? std::string(" todas") : i(r.nmaxro)),
           " Numero minimo de restricciones por propiedad:      " + i(r.nminrp),
           " Reduccion de restricciones \"iguales\":              " + std::string(r.redri.vista()),
           " Diferencia maxima para restricciones \"iguales\":    " + e(r.maxdri),
@@ -112,8 +135,10 @@ int reduccion(bool toef, std::int32_t nrest) {
         return 1;
     if (!hallado) {
         input::registra_err({kSinReduccion});
-    } else if (lee_reduccion(r) != 0 || borra_bloque() != 0) {
-        return 1;
+    } else {
+        const int leida = lee_reduccion(r);
+        if (leida == 1 || borra_bloque() != 0) return 1;
+        if (leida == 2) return 2;
     }
     int posicion = 0;
     if (store::ESCMDA(kReduceIguales, r.redri.vista()) != 0 || store::ESCMDD(kDiferenciaIguales, r.maxdri) != 0 ||

@@ -164,6 +164,7 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
         const char* metan;
         int ninc;
         const char* mensaje;  // the refusal shown before "** ERROR ** En MLTIPO" ("" none)
+        const char* linea = nullptr;  // the line shown between them (a value refused at its line)
     };
     const Caso casos[] = {
         {"1.1", {">COORDENADAS", "1 0 0 0"}, 0, "LINE", "INCR", 1, ""},
@@ -175,11 +176,11 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
          1,
          ""},
         {"1.3",
-         {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = NOLI  METAN = INC2", "NINC = 0"},
+         {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = NOLI  METAN = INC2", "NINC = 1000"},
          0,
          "NOLI",
          "INC2",
-         0,
+         1000,
          ""},
         {"1.4",
          {"*PARAMETROS DE ANALISIS", "! sin bloque de tipo", ">COORDENADAS"},
@@ -208,8 +209,33 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
          1,
          "LINE",
          "INCR",
-         -1,
-         "Número de incrementos de carga:-1, no válido"},
+         1,
+         "** ERROR ** NINC = -1 no válido (válido: [1, 1000])",
+         "Línea: NINC = -1"},
+        {"2.4",
+         {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = NOLI  METAN = INC2", "NINC = 0"},
+         1,
+         "NOLI",
+         "INC2",
+         1,
+         "** ERROR ** NINC = 0 no válido (válido: [1, 1000])",
+         "Línea: NINC = 0"},
+        {"2.5",
+         {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = NOLI", "NINC = 2147483647"},
+         1,
+         "NOLI",
+         "INCR",
+         1,
+         "** ERROR ** NINC = 2147483647 no válido (válido: [1, 1000])",
+         "Línea: NINC = 2147483647"},
+        {"2.6",
+         {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = NOLI", "NINC = 10.0"},
+         1,
+         "NOLI",
+         "INCR",
+         1,
+         "** ERROR ** NINC = '10.0' no válido (válido: entero, [1, 1000])",
+         "Línea: NINC = 10.0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -228,7 +254,9 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
         } else {
             const int refusal = prueba::posicion_linea(registros.avs(), c.mensaje);
             ASSERT_GE(refusal, 0);
-            EXPECT_EQ(prueba::posicion_linea(registros.avs(), "** ERROR ** En MLTIPO"), refusal + 1);
+            const int siguiente = c.linea == nullptr ? refusal + 1 : refusal + 2;
+            if (c.linea != nullptr) EXPECT_EQ(prueba::posicion_linea(registros.avs(), c.linea), refusal + 1);
+            EXPECT_EQ(prueba::posicion_linea(registros.avs(), "** ERROR ** En MLTIPO"), siguiente);
         }
     }
 }

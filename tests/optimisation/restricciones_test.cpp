@@ -92,6 +92,8 @@ TEST_F(MdiaoPrueba, TensionCasoACaso) {
     EXPECT_EQ(enteros(problema::kCasosRT), (V{1, 1}));
     EXPECT_EQ(enteros(problema::kNumRestricciones), V{4});
     EXPECT_FALSE(prueba::existe_en_programa(problema::kReducidaRT));
+    // Without a reduction block every restriction is passed to the optimiser: NMAXRO = NREST.
+    EXPECT_EQ(prueba::del_programa<double>(problema::kParametrosReduccion)[2], 4.0);
 }
 
 TEST_F(MdiaoPrueba, TensionDeUnCaso) {
@@ -213,6 +215,59 @@ TEST_F(MdiaoPrueba, Rechazos) {
         EXPECT_TRUE(prueba::contiene_texto(todo(), c.texto)) << ::testing::PrintToString(todo());
         // bad data stops the load (status 3), never as an irrecoverable error
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:")) << ::testing::PrintToString(err_ya());
+    }
+}
+
+// A number of a restriction list outside the model's elements or load cases is refused at its line:
+// clamped, it would bind another element or case and change the optimum. The truss has 2 elements and
+// 2 load cases; a list of every element (T...) stays valid.
+TEST_F(MdiaoPrueba, ListasFueraDeRango) {
+    struct Caso {
+        const char* id;
+        Lineas secciones;
+        std::string rechazo;  // empty: accepted
+        std::string linea;
+    };
+    const auto tension = [](std::string tipo, std::string estados = {}) {
+        Lineas s = kObjetivo;
+        s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS"});
+        if (!estados.empty()) s.push_back(estados);
+        s.push_back(tipo);
+        return s;
+    };
+    const Caso casos[] = {
+        {"elemento 0", tension("TIPO TENSION ELEMENTOS = 0 A 2"), "** ERROR ** Elemento no válido: 0 (1 a 2)",
+         "TIPO TENSION ELEMENTOS = 0 A 2"},
+        {"elemento tras el último", tension("TIPO TENSION ELEMENTOS = 1 3"), "** ERROR ** Elemento no válido: 3 (1 a 2)",
+         "TIPO TENSION ELEMENTOS = 1 3"},
+        {"rango más allá", tension("TIPO TEVM 1 A 9"), "** ERROR ** Elemento no válido: 3 (1 a 2)", "TIPO TEVM 1 A 9"},
+        {"caso que no existe", tension("TIPO TENSION 1 A 2", "ESTADOS 3"),
+         "** ERROR ** Estado de carga no válido: 3 (1 a 2)", "ESTADOS 3"},
+        {"caso 0 de estabilidad", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 0 2"},
+         "** ERROR ** Estado de carga no válido: 0 (1 a 2)", "ESTADOS 0 2"},
+        {"esbeltez", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
+                      "TIPO = ASCE ELEMENTOS = 2 A 4"},
+         "** ERROR ** Elemento no válido: 3 (1 a 2)", "TIPO = ASCE ELEMENTOS = 2 A 4"},
+        {"pandeo", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE PANDEO DE ELEMENTOS",
+                    "ELEMENTOS RESTRINGIDOS", "TIPO N_MV_103 MACROELEMS = -1"},
+         "** ERROR ** Elemento no válido: -1 (1 a 2)", "TIPO N_MV_103 MACROELEMS = -1"},
+        {"todos", tension("TIPO TEVM TODOS", "ESTADOS T"), "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        carga(c.secciones);
+        if (c.rechazo.empty()) {
+            EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+        } else {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            const Lineas l = prueba::mostradas(todo());
+            const auto m = std::ranges::find(l, c.rechazo);
+            ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
+            ASSERT_NE(m + 1, l.end());
+            EXPECT_TRUE((m + 1)->starts_with("Línea ") && (m + 1)->ends_with(": " + c.linea)) << *(m + 1);
+        }
+        TearDown();
     }
 }
 

@@ -120,8 +120,9 @@ TEST_F(DatosgPk, SinBloqueDeReduccionValoresPorDefecto) {
     problema::datosg_pk();
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), "No hay informacion de REDUCCION DEL PROBLEMA DE DISEÑO"));
+    // NMAXRO: every restriction (their count is set when they are read)
     EXPECT_EQ(prueba::del_programa<double>(problema::kParametrosReduccion),
-              (std::vector<double>{1.0, 1.0, 1.0, 1.0, 0.0, 0.0}));
+              (std::vector<double>{1.0, 1.0, -1.0, 1.0, 0.0, 0.0}));
     EXPECT_EQ(prueba::textos_del_programa<4>(problema::kReduceIguales), Lineas{"NO"});
     EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kDiferenciaIguales)[0], 1.0e-8);
     EXPECT_DOUBLE_EQ(prueba::del_programa<double>(problema::kEscalaObjetivo)[0], 1.0);
@@ -141,6 +142,49 @@ TEST_F(DatosgPk, BloqueDeReduccionYRestriccionesAConsiderar) {
     const auto irdc = prueba::del_programa<std::int32_t>(problema::kRestriccionesConsiderar);
     EXPECT_EQ(std::vector<int>(irdc.begin(), irdc.end()), (std::vector<int>{1, 2, 3, 4, 5, 9}));
     EXPECT_TRUE(prueba::contiene_texto(rst(), " Numero maximo de restricciones de optimizacion:       7"));
+}
+
+// The reduction counts are refused at their line when they are not integers, fall outside their range
+// (a count of 1e8 would size the selection's lists beyond the memory) or come in the wrong order; the
+// problem's data are then not stored.
+TEST_F(DatosgPk, ReduccionFueraDeRango) {
+    struct Caso {
+        const char* id;
+        Lineas bloque;
+        std::string rechazo, linea;
+    };
+    const Caso casos[] = {
+        {"maximo enorme", {"NMAXRO = 100000000"}, "** ERROR ** NMAXRO = 100000000 no válido (válido: [0, 100000])",
+         "NMAXRO = 100000000"},
+        {"minimo negativo", {"NMINRO = -1"}, "** ERROR ** NMINRO = -1 no válido (válido: [0, 100000])", "NMINRO = -1"},
+        {"por propiedad", {"NMINRP = 5000"}, "** ERROR ** NMINRP = 5000 no válido (válido: [0, 1000])",
+         "NMINRP = 5000"},
+        {"real en un entero", {"NMAXRO = 2.5"}, "** ERROR ** NMAXRO = '2.5' no válido (válido: entero, [0, 100000])",
+         "NMAXRO = 2.5"},
+        {"valor maximo NaN", {"VMAXRO = nan"}, "** ERROR ** VMAXRO = 'nan' no válido (válido: cualquier número finito)",
+         "VMAXRO = nan"},
+        {"diferencia negativa", {"MAXDRI = -1.0"}, "** ERROR ** MAXDRI = -1 no válido (válido: >= 0)", "MAXDRI = -1.0"},
+        {"minimo sobre el maximo", {"NMINRO = 5", "NMAXRO = 3"}, "** ERROR ** NMINRO = 5 mayor que NMAXRO = 3",
+         "NMAXRO = 3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        Lineas extra{">REDUCCION DEL PROBLEMA DE DISEÑO"};
+        extra.insert(extra.end(), c.bloque.begin(), c.bloque.end());
+        extra.emplace_back("*");
+        modelo(con_variables({"1 B 1 2 3"}, extra));
+        problema::datosg_pk();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const Lineas l = prueba::mostradas(avs_ya());
+        const auto m = std::ranges::find(l, c.rechazo);
+        ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
+        ASSERT_NE(m + 1, l.end());
+        EXPECT_EQ(*(m + 1), "Línea: " + c.linea);
+        EXPECT_FALSE(prueba::existe_en_programa(problema::kParametrosReduccion));
+        EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:")) << ::testing::PrintToString(err_ya());
+        TearDown();
+    }
 }
 
 TEST_F(DatosgPk, TransformacionDato) {

@@ -141,6 +141,19 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
          "Línea 28: A1MAX= 1.0 A1MIN= 2.0"},
         {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5", "** ERROR ** B1MIN = -0.5 no válido (válido: [0, 10000])",
          "Línea 29: B1MAX= 2.5 B1MIN= -0.5"},
+        // a label that names no value of its place (the value would be taken for another)
+        {"dato desconocido", 2, 1, "PESO= 2400", "** ERROR ** Dato desconocido: PESO= (se esperaba PESH)",
+         "Línea 15: PESO= 2400"},
+        {"datos trocados", 0, 1, "NPAT= 4 SEPYZ= 0.3 SEPXZ= 0.4", "** ERROR ** Dato desconocido: SEPYZ= (se esperaba SEPXZ)",
+         "Línea 5: NPAT= 4 SEPYZ= 0.3 SEPXZ= 0.4"},
+        // words that choose a rule or a switch
+        {"reduccion", 4, 3, "REDUCCION= XXX", "** ERROR ** REDUCCION = 'XXX' no válido (válido: SI, NO)",
+         "Línea 23: REDUCCION= XXX"},
+        {"terreno", 3, 1, "TTERR= ROCA PEST= 1800", "** ERROR ** TTERR = 'ROCA' no válido (válido: COHESI, NOCOHE)",
+         "Línea 17: TTERR= ROCA PEST= 1800"},
+        {"variacion", 3, 3, "CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA",
+         "** ERROR ** FVAR = 'CUADRA' no válido (válido: LINEAL, CONST.)",
+         "Línea 19: CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

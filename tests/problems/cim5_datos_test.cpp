@@ -104,6 +104,13 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
          "Línea 44: CSEST= 0"},
         {"limites cruzados", 8, 3, "A2MAX= 0.5 A2MIN= 0.6", "** ERROR ** A2MIN = 0.6 mayor que A2MAX = 0.5",
          "Línea 53: A2MAX= 0.5 A2MIN= 0.6"},
+        // words that choose a method, and a load on a leg the tower (legs 1 to 4) does not have
+        {"metodo de presiones", 3, 2, "METPRES= LINEAL",
+         "** ERROR ** METPRES = 'LINEAL' no válido (válido: NUCLEO, AREAEF)", "Línea 26: METPRES= LINEAL"},
+        {"terreno", 4, 1, "TIPTER= XXX PET= 1800", "** ERROR ** TIPTER = 'XXX' no válido (válido: ARENAS, ARCILLAS)",
+         "Línea 32: TIPTER= XXX PET= 1800"},
+        {"pata que no existe", 5, 5, "5 3000 0 -60000 0 0 0", "** ERROR ** PATA = 5 no válido (válido: [1, 4])",
+         "Línea 41: 5 3000 0 -60000 0 0 0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);

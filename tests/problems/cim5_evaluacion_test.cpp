@@ -215,7 +215,7 @@ TEST_F(EvaluacionCim5, NivelFreaticoEnLaBaseYOtrosTerrenos) {
         SCOPED_TRACE(nf);
         reinicia_fila();
         evalua({"3 0 0 50000 0 0 0"}, prueba::diseno_cim5(), 0, "NO",
-               {">TERRENO", "TIPTER= ARCILLA PET= 1800", "FI= 30 COH= 0 SADM= 30000", "ANGCONO= 30 HCONO= HTOT",
+               {">TERRENO", "TIPTER= ARCILLAS PET= 1800", "FI= 30 COH= 0 SADM= 30000", "ANGCONO= 30 HCONO= HTOT",
                 "NFREA= " + std::string(nf) + " PETSUM= 1000 PEHSUM= 1400"});
         if (std::string_view(nf) == "2.7")
             EXPECT_DOUBLE_EQ(R(40), seco);  // at the base: dry

@@ -194,6 +194,22 @@ std::vector<std::string> comprueba(const AjustesAG& a, std::vector<std::string_v
                                    {"PCROSS", a.PCROSS}, {"PCREEP", a.PCREEP}})
         if (!(p >= 0.0 && p <= 1.0)) fuera(clave, texto_real(p), "[0, 1]");
     if (!(a.TOLCP2 > a.TOLCP1)) fuera("TOLCP2", texto_real(a.TOLCP2), "(TOLCP1, ...)");
+    // A sweep (TOPTIMAG on) that would run nothing, or run with settings other than those written: codes
+    // of PARST without a value table, indices out of order or outside their code's table.
+    if (a.TOPTIMAG != 0) {
+        const auto con_linea = [&](std::string_view clave, std::string texto) {
+            l.push_back(std::move(texto));
+            for (std::size_t k = 0; k < claves.size(); ++k)
+                if (claves[k].nombre == clave && !lineas_claves[k].empty()) l.push_back(lineas_claves[k]);
+            faltan.push_back(clave);
+        };
+        if (std::array<std::string, 2> codigos = codigos_barrido(); !codigos[0].empty()) {
+            con_linea("PARST", std::move(codigos[0]));
+            l.push_back(std::move(codigos[1]));
+        }
+        for (RechazoBarrido& r : rechazos_barrido())
+            if (std::find(faltan.begin(), faltan.end(), r.clave) == faltan.end()) con_linea(r.clave, std::move(r.texto));
+    }
     return l;
 }
 
@@ -204,8 +220,9 @@ std::vector<std::string> comprueba(const AjustesAG& a, std::vector<std::string_v
 //          keys of the group; KOUNTMX := MAXGEN; with MICROGA = 1 the operator settings are forced.
 //          IESTADO 0; 1 after a read error, a missing required key (NPOPSIZ, MAXGEN, PMUTATE and PCROSS
 //          unless MICROGA = 1), a setting out of range (kRangosGA, the relations among keys; NaN and
-//          infinities never valid) or a form word not accepted (kPalabrasGA), each refusal naming the
-//          line the group gave it on; 2 when NPARAM > 60.
+//          infinities never valid), a form word not accepted (kPalabrasGA) or, with TOPTIMAG on, a sweep
+//          that cannot run as written (rechazos_barrido, codigos_barrido), each refusal naming the line
+//          the group gave it on; 2 when NPARAM > 60.
 // Notes:   the group is echoed to the listing (as read) and the evolution file (after KOUNTMX); a group
 //          not found is reported and the defaults stand (required keys then report their absence).
 void LecParamsAG() {

@@ -7,6 +7,7 @@
 // swept settings, IDUM and, for repetitions, the six range settings), EstadoBarridoAG, SalidaAG
 // (restored on every way out), Ficheros.NFGRF; IESTADO.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -156,42 +157,45 @@ void paso_x(int x, int y) {
 // Trip count of first..last by step (step not 0).
 int viajes(int primero, int ultimo, int paso) { return std::max(0, (ultimo - primero + paso) / paso); }
 
-// The index range of one swept setting checked against its table: the indices a sweep visits must be
-// entries of it ("TP" only up to 500 individuals). Adds one line per wrong setting.
+// The index range of one swept setting checked against its table: a step not 0, the first index not
+// above the last, and the indices a sweep visits entries of the table ("TP" only up to 500
+// individuals). Adds one refusal (key, text) per wrong setting.
 void comprueba_rango(std::string_view codigo, int tamano, std::string_view nini, int primero, std::string_view nfin,
-                     int ultimo, std::string_view ninc, int paso, std::vector<std::string>& lineas) {
-    const auto linea = [&](std::string_view clave, int valor, const std::string& rango) {
-        lineas.push_back(std::string(mensaje_ag::kDatoAG) + std::string(clave) + "= " + std::to_string(valor) +
-                         std::string(mensaje_ag::kFuera) + rango);
+                     int ultimo, std::string_view ninc, int paso, std::vector<RechazoBarrido>& rechazos) {
+    const auto rechaza = [&](std::string_view clave, int valor, const std::string& rango) {
+        rechazos.push_back({clave, std::string(mensaje_ag::kDatoAG) + std::string(clave) + "= " +
+                                       std::to_string(valor) + std::string(mensaje_ag::kFuera) + rango});
     };
     if (paso == 0) {
-        linea(ninc, paso, "los enteros no nulos");
+        rechaza(ninc, paso, "los enteros no nulos");
         return;
     }
     if (tamano == 0) return;  // an unrecognised code: no table, no setting changed
+    if (primero > ultimo) {
+        rechazos.push_back({nini, std::string(mensaje_ag::kDatoAG) + std::string(nini) + "= " +
+                                      std::to_string(primero) + " mayor que " + std::string(nfin) + "= " +
+                                      std::to_string(ultimo)});
+        return;
+    }
     const int maximo = codigo == "TP" ? kMaxIndividuos / 25 : tamano;
     const int n = viajes(primero, ultimo, paso);
     if (n == 0) return;
     const std::string rango = "1.." + std::to_string(maximo) + " (" + std::string(codigo) + ")";
-    if (primero < 1 || primero > maximo) linea(nini, primero, rango);
+    if (primero < 1 || primero > maximo) rechaza(nini, primero, rango);
     const int visitado = primero + (n - 1) * paso;
-    if (visitado < 1 || visitado > maximo) linea(nfin, ultimo, rango);
+    if (visitado < 1 || visitado > maximo) rechaza(nfin, ultimo, rango);
+}
+
+// The table size of a code; 0 when it has none.
+int tamano_tabla(std::string_view c) {
+    const TablaBarrido* t = tabla_de(c);
+    return t == nullptr ? 0 : t->n;
 }
 
 // The sweep's settings checked before its first run; false after the message (IESTADO 1).
 bool barrido_valido() {
-    const ParamsAG& p = params_ag;
-    const std::string_view cx = codigo_x(), cy = codigo_y();
-    const auto tamano = [](std::string_view c) {
-        const TablaBarrido* t = tabla_de(c);
-        return t == nullptr ? 0 : t->n;
-    };
-    const int tx = tamano(cx);
-    // "PV" sweeps X only; its Y index (with the code "IV") selects the lower share from the "RP" table.
-    const int ty = cx == "PV" && cy == "IV" ? tamano("RP") : cy == "PV" ? 0 : tamano(cy);
     std::vector<std::string> lineas;
-    comprueba_rango(cx, tx, "NINIXT", p.NINIXT, "NFINXT", p.NFINXT, "INCXT", p.INCXT, lineas);
-    comprueba_rango(cy, ty, "NINIYT", p.NINIYT, "NFINYT", p.NFINYT, "INCYT", p.INCYT, lineas);
+    for (const RechazoBarrido& r : rechazos_barrido()) lineas.push_back(r.texto);
     if (lineas.empty()) return true;
     muestra("ATENCION", lineas);
     store::estado_general.IESTADO = 1;
@@ -399,6 +403,32 @@ std::string une_ruta(std::string_view carpeta, std::string_view nombre) {
     std::string r(store::recorta(carpeta));
     if (!r.empty() && r.back() != '/') r += '/';
     return r + std::string(nombre);
+}
+
+// rechazos_barrido: the refusals of the index settings of a sweep over PARST's codes (see
+// comprueba_rango); a code without a table changes nothing and bounds nothing ("PV" sweeps X only; its
+// Y index, with the code "IV", selects the lower share from the "RP" table).
+std::vector<RechazoBarrido> rechazos_barrido() {
+    const ParamsAG& p = params_ag;
+    const std::string_view cx = codigo_x(), cy = codigo_y();
+    const int tx = tamano_tabla(cx);
+    const int ty = cx == "PV" && cy == "IV" ? tamano_tabla("RP") : cy == "PV" ? 0 : tamano_tabla(cy);
+    std::vector<RechazoBarrido> rechazos;
+    comprueba_rango(cx, tx, "NINIXT", p.NINIXT, "NFINXT", p.NFINXT, "INCXT", p.INCXT, rechazos);
+    comprueba_rango(cy, ty, "NINIYT", p.NINIYT, "NFINYT", p.NFINYT, "INCYT", p.INCYT, rechazos);
+    return rechazos;
+}
+
+// codigos_barrido: the refusal of PARST when either of its codes has no value table (Y "IV" with X
+// "PV" and Y "PV" accepted), and the line of the codes; empty when both have one.
+std::array<std::string, 2> codigos_barrido() {
+    const std::string_view cx = codigo_x(), cy = codigo_y();
+    if (tabla_de(cx) != nullptr && (tabla_de(cy) != nullptr || (cx == "PV" && cy == "IV"))) return {};
+    std::string validos = "   Códigos:";
+    for (const TablaBarrido& t : kTablas) validos += " " + std::string(t.codigo);
+    return {std::string(mensaje_ag::kDatoAG) + "PARST= " + std::string(params_ag.PARST.vista().substr(0, 4)) +
+                std::string(mensaje_ag::kFuera) + "los códigos de barrido",
+            validos + " (IV como Y de PV)"};
 }
 
 // nOptimAG = Optimiza con el AG: the command "Algoritmos genéticos".

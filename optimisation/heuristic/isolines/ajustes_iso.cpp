@@ -140,8 +140,8 @@ std::vector<std::string> comprueba(analysis::AjustesIsolineas& a, std::span<cons
 
 // LecOptimIso = LECtura de OPTIMISO: the group OPTIMISO of the model data file.
 //   estado [out] 0 read (or no data file); 1 a read error (the values read before it stay), a setting
-//                out of its range (kRangosIso; NaN and infinities never valid) or a word not accepted
-//                (kPalabrasIso), each refused with the line the group gave it on (the settings go back to
+//                out of its range (kRangosIso; NaN and infinities never valid), a word not accepted
+//                (kPalabrasIso) or FACMINREF above FACMAXREF, each refused with the line the group gave it on (the settings go back to
 //                their defaults), or a reference node (the general parameter PGNUDOREF names) that is no
 //                node of the model read; -1 the group not found (the defaults stand)
 //   aviso  [in]  "SI" reports a group not found ("Fin de archivo. No hay datos de OptimIso")
@@ -186,7 +186,17 @@ void LecOptimIso(std::int32_t& estado, std::string_view aviso) {
         muestra("ATENCION_NoA", l);
         estado = 1;
     }
-    if (input::comprueba_grupo(claves, lineas_claves, kRangosIso, kPalabrasIso, rechazadas) > 0) {
+    // The band of the reference value: its lower factor not above its upper one (the line of the upper,
+    // else of the lower, when the group gives them).
+    const auto linea_de = [&](std::string_view clave) {
+        for (std::size_t k = 0; k < claves.size(); ++k)
+            if (claves[k].nombre == clave) return lineas_claves[k];
+        return std::string();
+    };
+    const std::string linea_banda =
+        linea_de("FACMAXREF").empty() ? linea_de("FACMINREF") : linea_de("FACMAXREF");
+    if (input::comprueba_grupo(claves, lineas_claves, kRangosIso, kPalabrasIso, rechazadas) > 0 ||
+        input::comprueba_orden("FACMINREF", p.FACMINREF, "FACMAXREF", p.FACMAXREF, linea_banda) != 0) {
         static_cast<analysis::AjustesIsolineas&>(p) = analysis::AjustesIsolineas{};
         p.DIBISO = dibiso;
         p.DIBMATERIAL = dibmaterial;

@@ -144,6 +144,7 @@ TEST_F(LecParamsAG, LimitesDeIndividuosYParametros) {
 
 // Every numeric key has its valid range and the form keys their words: a value the group gives outside
 // them is refused at its line (state word 1), NaN and infinities too; values on the edges are accepted.
+// So is a sweep that cannot run as written.
 TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
     struct Caso {
         const char* id;
@@ -163,6 +164,22 @@ TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
         {"paso de barrido nulo", "  INCXT = 0 /", "** ERROR ** INCXT = 0 no válido (válido: [1, 1000000])"},
         {"repeticiones sin tope", "  NREPE = 2000000000 /",
          "** ERROR ** NREPE = 2000000000 no válido (válido: [1, 1000000])"},
+        // A sweep (TOPTIMAG on) that would run nothing or run other settings than those written: codes of
+        // PARST without a value table, indices out of order or outside their code's table ("PM" has 41
+        // entries, "PC" 21).
+        {"barrido valido", "  TOPTIMAG=T PARST='PMPC' NINIXT=2 NFINXT=41 NINIYT=1 NFINYT=21 /", nullptr},
+        {"PV con IV", "  TOPTIMAG=T PARST='PVIV' NINIXT=1 NFINXT=10 NINIYT=1 NFINYT=101 /", nullptr},
+        {"sin barrido no se mira", "  PARST='XXYY' NINIXT=5 NFINXT=1 /", nullptr},
+        {"codigo desconocido", "  TOPTIMAG=T PARST='XXPC' NINIXT=1 NFINXT=1 NINIYT=1 NFINYT=1 /",
+         "ERROR datos AG: PARST= XXPC fuera de los códigos de barrido"},
+        {"codigo Y desconocido", "  TOPTIMAG=T PARST='PMTL' NINIXT=1 NFINXT=1 NINIYT=1 NFINYT=1 /",
+         "ERROR datos AG: PARST= PMTL fuera de los códigos de barrido"},
+        {"al reves", "  TOPTIMAG=T PARST='PMPC' NINIXT=5 NFINXT=3 NINIYT=1 NFINYT=1 /",
+         "ERROR datos AG: NINIXT= 5 mayor que NFINXT= 3"},
+        {"fuera de la tabla", "  TOPTIMAG=T PARST='PMPC' NINIXT=1 NFINXT=1 NINIYT=20 NFINYT=22 /",
+         "ERROR datos AG: NFINYT= 22 fuera de 1..21 (PC)"},
+        {"indice 0", "  TOPTIMAG=T PARST='PMPC' NINIXT=0 NFINXT=1 NINIYT=1 NFINYT=1 /",
+         "ERROR datos AG: NINIXT= 0 fuera de 1..41 (PM)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -183,6 +183,8 @@ TEST_F(LecOptimIso, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
         {"&OPTIMISO FACEMIN = nan /", "** ERROR ** FACEMIN = NaN no válido (válido: (0, 1])"},
         {"&OPTIMISO NUTEER = 11 /", "** ERROR ** NUTEER = 11 no válido (válido: [9, 10])"},
         {"&OPTIMISO MAXREDV = 120 /", "** ERROR ** MAXREDV = 120 no válido (válido: [0, 100])"},
+        {"&OPTIMISO FACMINREF = 5.0, FACMAXREF = 2.0 /", "** ERROR ** FACMINREF = 5 mayor que FACMAXREF = 2"},
+        {"&OPTIMISO FACMINREF = 20.0 /", "** ERROR ** FACMINREF = 20 mayor que FACMAXREF = 10"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.grupo);
