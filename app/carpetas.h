@@ -68,8 +68,9 @@ inline constexpr int kOrdenesRecientes[kArchivosRecientes] = {40204, 40216, 4021
 [[nodiscard]] int REPCON();
 // GUACON = GUArda la CONfiguracion: writes Pontconf.par from Configuracion and Ficheros.
 [[nodiscard]] int GUACON();
-// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a name first ("Act" and "teclado" only
-// refresh) and shows the list in items 40204, 40216, 40217, 40218 of the frame.
+// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a name first, as its canonical path
+// (os::ruta_canonica: one entry per file, found from any folder; "Act" and "teclado" only refresh) and
+// shows the list in items 40204, 40216, 40217, 40218 of the frame.
 void ActArchivosRecientes(std::string_view nombre);
 // The path of the configuration file: DIRPARAM + "Pontconf.par".
 [[nodiscard]] std::string ruta_configuracion();
