@@ -327,7 +327,7 @@ void algoritmo_genetico() {
     }
     control::estado_procesador.n_analisis = 0;
     calcula([] { conduce(conductores_optimizacion.nOptimAG, "nOptimAG"); });
-    InformaLote(true);
+    InformaLote(true, heuristica::params_ag.IGENMEJ <= 0);  // a sweep: its last run
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;
@@ -401,12 +401,14 @@ void OrdenesEjecucion(int orden) {
 // the designs analysed by the order (a method without a design problem's objective, the isoline method:
 // the analyses alone). A computation the user stopped has no final design: its last line says so,
 // " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis failed
-// ended the method: no last line then.
+// ended the method: no last line then. A run that found no valid design (the genetic algorithm's) says so
+// before the figures, which are then those of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
+//   sin_valido   [in] the run ended without a valid design
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.kms,
 //          EstadoEjecucion (parada, analisis_fallidos).
 // Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
-void InformaLote(bool optimizacion) {
+void InformaLote(bool optimizacion, bool sin_valido) {
     if (kit::backend() != kit::Backend::sin_pantalla) return;
     const store::Ficheros& f = store::ficheros;
     fileio::vacia_todo();  // the sizes below are those of everything written
@@ -446,7 +448,9 @@ void InformaLote(bool optimizacion) {
         r.restriccion > 0 ? ", restricción más violada " + std::to_string(r.restriccion) + " = " + numero(r.valor)
                           : std::string(", sin restricciones");
     static_cast<void>(fileio::escribe_registro(
-        fileio::kPantalla, " Optimización: función objetivo = " + numero(r.objetivo) + restriccion + ", " + analisis));
+        fileio::kPantalla, std::string(" Optimización: ") +
+                               (sin_valido ? "sin diseño válido; último diseño: " : "") +
+                               "función objetivo = " + numero(r.objetivo) + restriccion + ", " + analisis));
 }
 
 // MapaTensionesLeyes: the stress maps with laws. 40167 normal stress (component 1), 40169 Von Mises (6),

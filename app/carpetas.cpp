@@ -131,6 +131,15 @@ std::array<Salida, 4> salidas() {
              {"NFAVS", &f.NFAVS, &f.IUAVS}}};
 }
 
+// The nearest folder at or above the folder (or its "installation/") holding the tree; empty when none.
+std::string instalacion_de(std::string_view carpeta) {
+    for (std::string c = con_barra(carpeta); !c.empty(); c = carpeta_superior(c)) {
+        if (tiene_instalacion(c)) return c;
+        if (tiene_instalacion(c + "installation/")) return c + "installation/";
+    }
+    return {};
+}
+
 }  // namespace
 
 // carpeta_usuario: $XDG_DATA_HOME/pontrek2024/, else $HOME/.local/share/pontrek2024/ (relative to the
@@ -154,16 +163,27 @@ std::string raiz_windows(std::string_view ruta_programa) {
     return {};
 }
 
+// dentro_de: both paths made canonical (os::ruta_canonica), the folder's path starts with the root's
+// whole components.
+bool dentro_de(std::string_view carpeta, std::string_view raiz) {
+    const std::string c = con_barra(os::ruta_canonica(carpeta));
+    const std::string r = con_barra(os::ruta_canonica(raiz));
+    return !r.empty() && c.starts_with(r);
+}
+
+// en_otra_instalacion: the installation holding the folder is found and is not the root's.
+bool en_otra_instalacion(std::string_view carpeta, std::string_view raiz) {
+    const std::string otra = instalacion_de(carpeta);
+    return !otra.empty() && !dentro_de(otra, raiz);
+}
+
 // raiz_instalacion: PONTREK_ROOT; the nearest folder at or above carpeta_programa (or its
 // "installation/") holding the tree; the Windows rule on the folder's path; the folder itself.
 std::string raiz_instalacion(std::string_view carpeta_programa) {
     if (const char* raiz = std::getenv("PONTREK_ROOT"); raiz != nullptr && *raiz != '\0')
         return con_barra(fileio::de_utf8(raiz));
     const std::string inicio = con_barra(carpeta_programa);
-    for (std::string c = inicio; !c.empty(); c = carpeta_superior(c)) {
-        if (tiene_instalacion(c)) return c;
-        if (tiene_instalacion(c + "installation/")) return c + "installation/";
-    }
+    if (std::string raiz = instalacion_de(inicio); !raiz.empty()) return raiz;
     const std::string windows = raiz_windows(inicio.empty() ? inicio : inicio.substr(0, inicio.size() - 1));
     return windows.empty() ? inicio : windows;
 }
@@ -292,6 +312,7 @@ int iniFichsES(std::string_view modo) {
             return 0;
         }
         f.DIRTRAB = elegida;
+        bucle.trabajo_apartado = "";  // the folder chosen now is the one the configuration keeps
     }
     if (entrada) f.DIRTRAB = datos;
 

@@ -16,6 +16,9 @@
 //   taken only when it lies inside the installation root; another (a copied or moved installation's
 //   file naming the original's folders) is set aside, so the outputs go to root + "Resultados/" (or the
 //   per-user one), the run says so on the standard output, and the file keeps the folder it named.
+//   A run started without a model sets aside in the same way a folder inside another installation (a
+//   copy started for the first time uses its own "Datos/"), and keeps any other folder the user chose.
+//   "Inside" compares canonical paths: the root reached through a link or a relative path is the same.
 // - Output lock: a loaded model's output files are written by one run at a time: the run holds a lock
 //   (flock) on output folder + stem + ".lock" from its load to its end or its next model; a second run
 //   on the same files stops with a message naming them (exit status 3), leaving nothing behind.
@@ -67,8 +70,9 @@ inline constexpr int kOrdenesRecientes[kArchivosRecientes] = {40204, 40216, 4021
 [[nodiscard]] int REPCON();
 // GUACON = GUArda la CONfiguracion: writes Pontconf.par from Configuracion and Ficheros.
 [[nodiscard]] int GUACON();
-// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a name first ("Act" and "teclado" only
-// refresh) and shows the list in items 40204, 40216, 40217, 40218 of the frame.
+// ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a name first, as its canonical path
+// (os::ruta_canonica: one entry per file, found from any folder; "Act" and "teclado" only refresh) and
+// shows the list in items 40204, 40216, 40217, 40218 of the frame.
 void ActArchivosRecientes(std::string_view nombre);
 // The path of the configuration file: DIRPARAM + "Pontconf.par".
 [[nodiscard]] std::string ruta_configuracion();
@@ -138,6 +142,12 @@ bool informa_escrituras_fallidas();
                                          int& longitud_declarada, std::string_view aviso, int& codigo);
 // The installation root for a program folder (ending "/"), by the rules above; never empty.
 [[nodiscard]] std::string raiz_instalacion(std::string_view carpeta_programa);
+// en_otra_instalacion: whether a folder lies in an installation other than the one at `raiz`: the nearest
+// folder at or above it (or that folder's "installation/") holding the installation tree is not `raiz`.
+[[nodiscard]] bool en_otra_instalacion(std::string_view carpeta, std::string_view raiz);
+// dentro_de: whether a folder lies at or under a root, however either is reached (relative, through
+// links, with "." or ".."): their canonical paths are compared.
+[[nodiscard]] bool dentro_de(std::string_view carpeta, std::string_view raiz);
 // The root F of a program path F + one of the Windows build sub-paths (any case); empty when none ends it.
 [[nodiscard]] std::string raiz_windows(std::string_view ruta_programa);
 // A file-name stem from a model text: letters, digits, "_" and "-" kept, others "_"; trailing blanks

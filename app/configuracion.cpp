@@ -16,6 +16,7 @@
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
+#include "platform/os/os.h"
 #include "store/store.h"
 
 namespace app {
@@ -110,7 +111,8 @@ int lee_configuracion(int unidad) {
     c.NHILOS = hilos;
     analysis::configuracion_bloques.MEMANAL = memoria;
     if (const std::string dir = nombre_delimitado(l[7]); !dir.empty()) {
-        if (bucle.cargar && !store::recorta(dir).starts_with(f.DIRRAIZ.recortado()))
+        if (!dentro_de(dir, f.DIRRAIZ.recortado()) &&
+            (bucle.cargar || en_otra_instalacion(dir, f.DIRRAIZ.recortado())))
             aparta_trabajo(dir);
         else
             f.DIRTRAB = dir;
@@ -160,9 +162,10 @@ std::string ruta_configuracion() {
 //          irrecoverable error "REPCON").
 // Notes:   a missing file is written with the defaults (GUACON); a file that ends early or has no count
 //          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
-//          the file keeps the one in force; so does one outside the installation root when a model was
-//          named on the command line (BucleMarco.trabajo_apartado keeps it for GUACON; two lines on the
-//          standard output name it and the output folder). Line 17, the threads of the factorisation, may be missing
+//          the file keeps the one in force; so does one outside the installation root (canonical paths
+//          compared) when a model was named on the command line, or when it lies inside another
+//          installation (BucleMarco.trabajo_apartado keeps it for GUACON; two lines on the standard
+//          output name it and the output folder). Line 17, the threads of the factorisation, may be missing
 //          (files written before it): NHILOS is then 0, the machine's cores; so is a value outside 0..8.
 //          Line 18, the MB the band matrix's blocks may take in memory (ConfiguracionBloques.MEMANAL), may
 //          be missing too: MEMANAL is then 0, half the physical memory; so is a value outside 0..99999999.
@@ -247,20 +250,27 @@ int GUACON() {
 // ActArchivosRecientes = ACTualiza los ARCHIVOS RECIENTES: puts a model file first in the recent list.
 //   nombre [in] the loaded file's name; "Act" and "teclado" only refresh the menu
 // Blocks:  reads and writes Ficheros (ARCHREC, NARCHREC).
-// Notes:   a name found as entry k moves to the top (entries 1..k-1 move down); a new name pushes the
+// Notes:   a name is kept as its canonical path (os::ruta_canonica), so that the entry opens the file
+//          whatever the current folder later is and one file takes one entry however it was named; a
+//          name found as entry k moves to the top (entries 1..k-1 move down); a new name pushes the
 //          others down and drops entry 4. A name longer than 150 characters is not added (it could not
 //          be written whole to Pontconf.par): an "ATENCION" warning instead.
 void ActArchivosRecientes(std::string_view nombre) {
     store::Ficheros& f = store::ficheros;
-    const std::string_view n = store::recorta(nombre);
-    if (n != "Act" && n != "teclado") {
+    const std::string_view dado = store::recorta(nombre);
+    if (dado != "Act" && dado != "teclado") {
+        // one entry per file, found again from any folder: its canonical path (entries written by earlier
+        // versions as given are compared the same way)
+        const std::string n = os::ruta_canonica(dado);
         if (n.size() > kAncho) {
             store::AVISOS("ATENCION", "* ATENCION * Nombre de más de 150 caracteres: no se guarda entre los "
                                       "archivos recientes");
         } else {
             int k = kArchivosRecientes;  // the entry that is overwritten by the move down
-            const auto hallado = std::find_if(f.ARCHREC.begin(), f.ARCHREC.end(),
-                                              [&](const store::Texto<256>& a) { return a == n; });
+            const auto hallado =
+                std::find_if(f.ARCHREC.begin(), f.ARCHREC.end(), [&](const store::Texto<256>& a) {
+                    return !a.recortado().empty() && os::ruta_canonica(a.recortado()) == n;
+                });
             if (hallado != f.ARCHREC.end()) {
                 k = static_cast<int>(hallado - f.ARCHREC.begin()) + 1;
             } else {

@@ -16,6 +16,7 @@
 #include "input/lenguaje.h"
 #include "input/rangos.h"
 #include "platform/fileio/fileio.h"
+#include "store/lineas_mensaje.h"
 #include "store/store.h"
 
 namespace input {
@@ -519,14 +520,13 @@ std::string linea_leida() {
 }
 
 // avisa_linea: the lines, then the current line as read, as one message (SEGUIR, 80 columns: each
-// line cut to the 79 shown); at most six lines before the current one.
+// line wrapped at the 79 shown); at most six lines before the current one.
 void avisa_linea(std::initializer_list<std::string_view> lineas) {
-    std::array<store::Texto<80>, 7> texto;
-    int n = 0;
-    for (const std::string_view l : lineas)
-        if (n < 6) texto[static_cast<std::size_t>(n++)] = l;
-    texto[static_cast<std::size_t>(n++)] = linea_leida();
-    store::AVISOSL("SEGUIR", texto, 80, n);
+    const std::string leida = linea_leida();
+    std::vector<std::string_view> texto(lineas.begin(),
+                                        lineas.begin() + std::min<std::size_t>(lineas.size(), 6));
+    texto.push_back(leida);
+    store::avisos_lineas("SEGUIR", texto, 80);
 }
 
 // rechaza_linea: avisa_linea and IESTADO := 1; returns 1.

@@ -18,6 +18,7 @@
 #include "model/elementos.h"
 #include "model/estado.h"
 #include "model/nudos_interno.h"
+#include "store/lineas_mensaje.h"
 #include "store/store.h"
 
 namespace model::cargas_interno {
@@ -65,12 +66,9 @@ namespace ni = nudos_interno;
 // One record of the errors file.
 inline void registra(std::string_view texto) { input::registra_err({texto}); }
 
-// Shows lines as one message (mode SEGUIR) cut to `ancho` columns.
+// Shows lines as one message (mode SEGUIR) wrapped at `ancho` columns.
 inline void avisa_ancho(int ancho, std::initializer_list<std::string_view> lineas) {
-    std::array<store::Texto<80>, 7> texto;
-    int n = 0;
-    for (const std::string_view l : lineas) texto[static_cast<std::size_t>(n++)] = l;
-    store::AVISOSL("SEGUIR", texto, ancho, n);
+    store::avisos_lineas("SEGUIR", lineas, ancho);
 }
 
 // Shows the current line and the message (mode SEGUIR) and sets IESTADO to 1.

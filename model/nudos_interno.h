@@ -11,6 +11,7 @@
 #include "input/lenguaje.h"
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
+#include "store/lineas_mensaje.h"
 #include "store/memoria.h"
 #include "store/mensajes.h"
 #include "store/texto.h"
@@ -68,12 +69,9 @@ template <typename Direcciones, typename Accion>
     return std::string(texto) + fileio::edita_i(n, w);
 }
 
-// Shows lines as one message (mode SEGUIR), each cut to 79 columns.
+// Shows lines as one message (mode SEGUIR), each wrapped at 79 columns.
 inline void avisa(std::initializer_list<std::string_view> lineas) {
-    std::array<store::Texto<80>, 7> texto;
-    int n = 0;
-    for (const std::string_view l : lineas) texto[static_cast<std::size_t>(n++)] = l;
-    store::AVISOSL("SEGUIR", texto, 80, n);
+    store::avisos_lineas("SEGUIR", lineas, 80);
 }
 
 // Shows the message (mode SEGUIR) and sets the state word IESTADO to 1.

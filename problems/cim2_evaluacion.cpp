@@ -19,6 +19,7 @@ namespace {
 constexpr double kMinimo = 1e-14;          // floor of divisors that the data may make zero
 constexpr double kMinimoGeometria = 1e-9;  // floor of tan(GIRO) and t2 where they divide
 constexpr double kValorMinimo = -1e6;      // lowest value of the eccentricity restriction
+constexpr double kM3EnCm3 = 1e-6;          // kp/m3 to kp/cm3
 
 std::string f(double v, int w = 10, int d = 3) { return fileio::edita_f(v, w, d); }
 std::string restriccion(int k) { return "  Restricción " + fileio::edita_i(k, 2); }
@@ -137,11 +138,12 @@ class CasoCim2 {
             v = M > 0.0 ? 1.0 - Mext * s / M : (Mext == 0.0 ? 1.0 : -1.0);
         }
         if (informe_) {
+            // the coefficients are held in kp/m3 and shown in kp/cm3, the unit their lines name
             const std::string_view ud = pl_.yz ? " kp/cm3" : " kp/cm3.";
             escribe(u_, "");
             escribe(u_, restriccion(k) + ". Estabilidad. " + std::string(nombre_plano(pl_)));
-            escribe(u_, "  Valor del CCOMPT             =" + f(p.CCOMPT, 12) + std::string(ud));
-            escribe(u_, "  Valor del CCOMCO             =" + f(C, 12) + std::string(ud));
+            escribe(u_, "  Valor del CCOMPT             =" + f(p.CCOMPT * kM3EnCm3, 12) + std::string(ud));
+            escribe(u_, "  Valor del CCOMCO             =" + f(C * kM3EnCm3, 12) + std::string(ud));
             escribe(u_, "  Profundidad c.d.g. presiones =" + f(z, 12) + " m.");
             escribe(u_, "  Distancia (u)                =" + f(u, 12) + " m.");
             escribe(u_, "  Momento equilibrio base      =" + f(Mb, 12) + " m*kp.");

@@ -12,6 +12,7 @@
 
 #include "input/archivos_texto.h"
 #include "problems/internal.h"
+#include "store/lineas_mensaje.h"
 
 namespace problems {
 
@@ -19,9 +20,7 @@ fileio::Destino a_real(double& x) { return fileio::Reales{std::span(&x, 1)}; }
 fileio::Destino a_entero(std::int32_t& x) { return fileio::Enteros{std::span(&x, 1)}; }
 
 bool rechaza_datos(std::initializer_list<std::string_view> lineas) {
-    std::vector<store::Texto<80>> texto;
-    for (const std::string_view l : lineas) texto.emplace_back(l);
-    store::AVISOSL("SEGUIR", texto, 80, static_cast<int>(texto.size()));
+    store::avisos_lineas("SEGUIR", lineas, 80);
     store::estado_general.IESTADO = 1;
     return false;
 }

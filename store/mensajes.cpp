@@ -18,6 +18,7 @@
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/lineas_mensaje.h"
 
 namespace store {
 
@@ -148,36 +149,23 @@ void marca_estado_fatal() {
     if (estado_general.IESTADO <= 0) estado_general.IESTADO = 1;
 }
 
-}  // namespace
-
-// AVISOSL = AVISOS en Lineas: shows a message of several lines as the mode decides.
-//   modo   [in] mode word (see mensajes.h)
-//   lineas [in] the message lines, line 1 first; lines past its end are read as blanks
-//   ncol   [in] columns to show, at most 79 used (0 or less: none)
-//   nlin   [in] lines to show, at most 24 used (0 or less: an empty message)
-// Blocks:  reads Ficheros (IUERR, IUAVS, IUEVD); reads and writes EstadoAuxiliar.NAVISOS; may write
-//          EstadoGeneral.IESTADO.
-// Notes:   with the errors file closed only the "Error" box with line 1 is shown. The display text is
-//          lines 1..n cut or padded to m columns and joined by CR LF, the last followed by two blanks.
-//          The tenth counted message is followed by the notice that boxes stop; past 1000 the program
-//          ends through fin_programa(kSalidaDemasiadosAvisos).
-void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
-    const auto linea = [&](int k) { return k <= std::ssize(lineas) ? lineas[k - 1].vista() : BLANCOS; };
-    if (ficheros.IUERR <= 0) {
-        caja(kit::kIconoError, linea(1), kTituloError);
-        return;
-    }
-    const int m = std::clamp(ncol, 0, kColumnasMaximas);
-    const int n = std::clamp(nlin, 0, kLineasMaximas);
+// Shows message lines as the mode decides: each wrapped at m columns (parte_linea) and blank padded to
+// them; `primera` (line 1 as given) tells the kind of message for the window's count.
+void avisa(std::string_view modo, std::span<const std::string_view> lineas, int m, std::string_view primera) {
+    std::vector<std::string> mostradas;
+    for (const std::string_view l : lineas)
+        for (const std::string& parte : parte_linea(l, static_cast<std::size_t>(m)))
+            mostradas.push_back(rellena(parte, static_cast<std::size_t>(m)));
+    const std::size_t n = mostradas.size();
     std::string texto;
-    for (int k = 1; k <= n; ++k) {
-        texto += rellena(linea(k), m);
-        texto += k < n ? "\r\n" : "  ";
+    for (std::size_t k = 0; k < n; ++k) {
+        texto += mostradas[k];
+        texto += k + 1 < n ? "\r\n" : "  ";
     }
     const Modo* elegido = busca_modo(modo);
     const bool con_caja =
         estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS && (elegido == nullptr || !elegido->titulo.empty());
-    if (!fuera_de_ventana(modo) && estado_auxiliar.ventana_avisos != 0 && cabe_en_ventana(linea(1))) {
+    if (!fuera_de_ventana(modo) && estado_auxiliar.ventana_avisos != 0 && cabe_en_ventana(primera)) {
         EscribeVentanaAvisos(texto);
         if (!con_caja) kit::sin_pantalla::eco_texto(texto);
     }
@@ -200,7 +188,7 @@ void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
         : archivo == Archivo::avisos ? std::pair{ficheros.IUAVS, kComandoAbreAvisos}
                                      : std::pair{ficheros.IUEVD, kComandoAbreEvolucion};
     if (unidad > 0) {
-        for (int k = 1; k <= n; ++k) registra(unidad, rellena(linea(k), m));
+        for (const std::string& l : mostradas) registra(unidad, l);
         ActElementosBH(comando, kActivo);
     }
 
@@ -217,30 +205,8 @@ void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
     }
 }
 
-// AVISOS: shows one text of any length (trailing blanks ignored) as AVISOSL does, cut into lines of
-// 80 characters (25 at most, of which 24 are shown).
-//   modo  [in] mode word
-//   texto [in] the message; L characters without trailing blanks
-// Notes:   columns shown: L + 2 for L up to 78, else 79 (so the 80th character of each line is never
-//          shown); an empty text is one line 2 columns wide.
-void AVISOS(std::string_view modo, std::string_view texto) {
-    const std::string_view t = recorta(texto);
-    const std::size_t nlineas = std::min<std::size_t>(t.size() / kAnchoLinea + 1, kLineasCortadas);
-    std::vector<Linea> lineas(nlineas);
-    for (std::size_t k = 0; k < nlineas; ++k) lineas[k] = t.substr(k * kAnchoLinea, kAnchoLinea);
-    const int ancho =
-        t.size() <= kAnchoLinea ? std::min(static_cast<int>(t.size()) + 2, kAnchoLinea) : kAnchoLinea;
-    AVISOSL(modo, lineas, ancho, static_cast<int>(nlineas));
-}
-
-// AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error handling and the limit of AVISOSF.
-//   modo, lineas, ncol, nlin [in] as AVISOSL
-// Blocks:  may write EstadoGeneral.IESTADO and EstadoAuxiliar.NAVISOS.
-// Notes:   ERROR adds the message "ERROR FATAL. Fin del programa" and sets IESTADO, without ending the
-//          program; SEGUIR returns; every other mode (ERROR too) adds 1 more to NAVISOS, and past
-//          MAXAVISOSF the program ends through fin_programa(kSalidaDemasiadosAvisos).
-void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
-    AVISOSL(modo, lineas, ncol, nlin);
+// The fatal-error handling and the limit of AVISOSF, after its message.
+void tras_fatal(std::string_view modo) {
     if (iguales(modo, kModoError)) {
         const Linea fatal{kErrorFatal};
         AVISOSL(kModoError, std::span(&fatal, 1), kColumnasFatales, 1);
@@ -256,14 +222,112 @@ void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
     }
 }
 
+// One text of any length as the one line of a message (AVISOS, AVISOST): the columns its length gives
+// plus `margen`, at most 79, the line wrapped at them; with the errors file closed the "Error" box alone
+// shows it whole.
+void avisa_texto(std::string_view modo, std::string_view texto, std::size_t margen) {
+    const std::string_view t = recorta(texto);
+    if (ficheros.IUERR <= 0) {
+        caja(kit::kIconoError, rellena(t, std::max<std::size_t>(t.size(), kAnchoLinea)), kTituloError);
+        return;
+    }
+    const int ancho = static_cast<int>(std::min<std::size_t>(t.size() + margen, kColumnasMaximas));
+    avisa(modo, std::span(&t, 1), ancho, t);
+}
+
+}  // namespace
+
+// parte_linea: the line without its trailing blanks, cut before the last blank that leaves at most
+// `ancho` characters (at `ancho` itself when no blank does), the blanks at each cut dropped, again and
+// again; continuation lines take the line's leading blanks when they leave room for a word.
+std::vector<std::string> parte_linea(std::string_view linea, std::size_t ancho) {
+    std::string_view resto = recorta(linea);
+    if (ancho == 0 || resto.size() <= ancho) return {std::string(ancho == 0 ? std::string_view() : resto)};
+    const std::size_t sangria = std::min(resto.find_first_not_of(' '), resto.size());
+    const std::string margen(sangria <= ancho / 2 ? sangria : 0, ' ');
+    std::vector<std::string> partes;
+    while (true) {
+        const std::string inicio = partes.empty() ? std::string() : margen;
+        const std::size_t cabe = ancho - inicio.size();
+        if (resto.size() <= cabe) {
+            partes.push_back(inicio + std::string(resto));
+            return partes;
+        }
+        std::size_t corte = resto.rfind(' ', cabe);
+        const std::size_t primero = partes.empty() ? sangria : 0;
+        std::size_t siguiente = 0;
+        if (corte != std::string_view::npos && corte > primero) {
+            siguiente = resto.find_first_not_of(' ', corte);
+            corte = recorta(resto.substr(0, corte)).size();
+        } else {
+            corte = siguiente = cabe;
+        }
+        partes.push_back(inicio + std::string(resto.substr(0, corte)));
+        resto = resto.substr(siguiente);
+        resto.remove_prefix(std::min(resto.find_first_not_of(' '), resto.size()));
+    }
+}
+
+// AVISOSL = AVISOS en Lineas: shows a message of several lines as the mode decides.
+//   modo   [in] mode word (see mensajes.h)
+//   lineas [in] the message lines, line 1 first; lines past its end are read as blanks
+//   ncol   [in] columns to show, at most 79 used (0 or less: none)
+//   nlin   [in] lines to show, at most 24 used (0 or less: an empty message)
+// Blocks:  reads Ficheros (IUERR, IUAVS, IUEVD); reads and writes EstadoAuxiliar.NAVISOS; may write
+//          EstadoGeneral.IESTADO.
+// Notes:   with the errors file closed only the "Error" box with line 1 is shown. The display text is
+//          lines 1..n, each wrapped at m columns (a line longer than m goes on over the next lines, never
+//          cut) and blank padded to them, joined by CR LF, the last followed by two blanks. The tenth
+//          counted message is followed by the notice that boxes stop; past 1000 the program ends through
+//          fin_programa(kSalidaDemasiadosAvisos).
+void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
+    const auto linea = [&](int k) { return k <= std::ssize(lineas) ? lineas[k - 1].vista() : BLANCOS; };
+    if (ficheros.IUERR <= 0) {
+        caja(kit::kIconoError, linea(1), kTituloError);
+        return;
+    }
+    std::vector<std::string_view> dadas;
+    for (int k = 1; k <= std::clamp(nlin, 0, kLineasMaximas); ++k) dadas.push_back(linea(k));
+    avisa(modo, dadas, std::clamp(ncol, 0, kColumnasMaximas), linea(1));
+}
+
+// avisos_lineas: AVISOSL for lines of any length (none cut at 80 characters).
+void avisos_lineas(std::string_view modo, std::span<const std::string_view> lineas, int ncol) {
+    const std::string_view primera = lineas.empty() ? BLANCOS : lineas[0];
+    if (ficheros.IUERR <= 0) {
+        caja(kit::kIconoError, primera, kTituloError);
+        return;
+    }
+    avisa(modo, lineas.first(std::min<std::size_t>(lineas.size(), kLineasMaximas)),
+          std::clamp(ncol, 0, kColumnasMaximas), primera);
+}
+
+// AVISOS: shows one text of any length (trailing blanks ignored) as AVISOSL does, wrapped at 79 columns.
+//   modo  [in] mode word
+//   texto [in] the message; L characters without trailing blanks
+// Notes:   columns shown: L + 2 for L up to 77, else 79; an empty text is one line 2 columns wide.
+void AVISOS(std::string_view modo, std::string_view texto) { avisa_texto(modo, texto, 2); }
+
+// AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error handling and the limit of AVISOSF.
+//   modo, lineas, ncol, nlin [in] as AVISOSL
+// Blocks:  may write EstadoGeneral.IESTADO and EstadoAuxiliar.NAVISOS.
+// Notes:   ERROR adds the message "ERROR FATAL. Fin del programa" and sets IESTADO, without ending the
+//          program; SEGUIR returns; every other mode (ERROR too) adds 1 more to NAVISOS, and past
+//          MAXAVISOSF the program ends through fin_programa(kSalidaDemasiadosAvisos).
+void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin) {
+    AVISOSL(modo, lineas, ncol, nlin);
+    tras_fatal(modo);
+}
+
 std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n) {
     const auto columnas = static_cast<std::size_t>(std::clamp(ancho, 0, 80));
     const std::size_t cuantas = std::min(static_cast<std::size_t>(std::max(n, 0)), lineas.size());
     std::string texto;
-    for (std::size_t i = 0; i < cuantas; ++i) {
-        if (i > 0) texto += "\r\n";
-        texto += recorta(lineas[i].vista().substr(0, columnas));
-    }
+    for (std::size_t i = 0; i < cuantas; ++i)
+        for (const std::string& parte : parte_linea(lineas[i].vista(), columnas)) {
+            if (!texto.empty() || i > 0) texto += "\r\n";
+            texto += parte;
+        }
     return texto;
 }
 
@@ -275,12 +339,11 @@ int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int
     return boton;
 }
 
-// AVISOST = AVISOS fatales de un Texto: AVISOSF with one line, the text cut to 80 characters, shown
-// L + 10 columns wide (L its length without trailing blanks).
+// AVISOST = AVISOS fatales de un Texto: AVISOSF with one text of any length, shown L + 10 columns wide
+// (L its length without trailing blanks, at most 79) and wrapped at them.
 void AVISOST(std::string_view modo, std::string_view texto) {
-    const Linea linea{texto};
-    const int ancho = static_cast<int>(std::min<std::size_t>(recorta(texto).size() + 10, kAnchoLinea));
-    AVISOSF(modo, std::span(&linea, 1), ancho, 1);
+    avisa_texto(modo, texto, 10);
+    tras_fatal(modo);
 }
 
 std::vector<Texto<80>> lineas_ruta(std::string_view ruta) {
@@ -308,7 +371,7 @@ void ERRIRR(std::string_view rutina) {
 
     auto& l = texto_mensajes.lineas;
     l[1] = "** ERROR ** irrecuperable. nError =" + fileio::edita_i(numero, 5);
-    l[2] = "   Detectado en: " + std::string(nombre.substr(0, 26));
+    l[2] = "   Detectado en: " + std::string(nombre);
     l[3] = std::string(kVerArchivo) + std::string(ficheros.NFERR.recortado().substr(0, kAnchoLinea));
     l[4] = "   Fin del proceso";
     estado_auxiliar.nError = -1;

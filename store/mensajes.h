@@ -82,17 +82,20 @@ inline constexpr int kComandoAbreErrores = 40158;
 inline constexpr int kComandoAbreAvisos = 40037;
 inline constexpr int kComandoAbreEvolucion = 40082;
 
-// AVISOSL = AVISOS en Lineas: shows lines 1..min(nlin,24) cut or padded to min(ncol,79) columns
+// No message text is ever cut: a line longer than the columns shown goes on over the next lines
+// (parte_linea, store/lineas_mensaje.h), in the window, the boxes, the log files and the console echo
+// alike; avisos_lineas there shows lines longer than 80 characters.
+// AVISOSL = AVISOS en Lineas: shows lines 1..min(nlin,24) wrapped and padded to min(ncol,79) columns
 // (lines past the end of `lineas` read as blanks).
 void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin);
-// AVISOS: one text of any length, cut into lines of 80 characters, then as AVISOSL.
+// AVISOS: one text of any length, wrapped at 79 columns, then as AVISOSL.
 void AVISOS(std::string_view modo, std::string_view texto);
 // AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error and limit handling.
 void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol, int nlin);
-// AVISOST = AVISOS fatales de un Texto: AVISOSF for one text of up to 80 characters.
+// AVISOST = AVISOS fatales de un Texto: AVISOSF for one text of any length.
 void AVISOST(std::string_view modo, std::string_view texto);
-// une_lineas: the first n lines, each cut to min(ancho, 80) characters and its trailing blanks, joined
-// by CR LF (none after the last).
+// une_lineas: the first n lines, each wrapped at min(ancho, 80) characters (parte_linea), joined by
+// CR LF (none after the last).
 [[nodiscard]] std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n);
 // pregunta_si_no: the lines (as une_lineas) in the kit's box with the Yes and No buttons, the question
 // icon and Yes as default. respuesta: 1 for "Sí", else 0. Returns the box's answer (1 "Sí", 2 "No", 0 its

@@ -159,6 +159,19 @@ std::string ruta_absoluta(std::string_view ruta) {
     return ec ? std::string(ruta) : fileio::de_utf8(absoluta.string());
 }
 
+// ruta_canonica: std::filesystem's weakly canonical form of the absolute path.
+std::string ruta_canonica(std::string_view ruta) {
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(ruta_sistema(ruta), ec);
+    if (ec) return std::string(ruta);
+    const fs::path canonica = fs::weakly_canonical(absoluta, ec);
+    if (ec || canonica.empty()) return std::string(ruta);
+    std::string r = fileio::de_utf8(canonica.string());
+    const std::string_view dada = ruta.substr(0, ruta.find_last_not_of(' ') + 1);
+    if (dada.ends_with('/') && !r.ends_with('/')) r += '/';
+    return r;
+}
+
 namespace {
 
 // The lock this run holds on its output files.

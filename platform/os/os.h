@@ -88,6 +88,10 @@ struct AsignadorPaginasGrandes {
 [[nodiscard]] std::string razon_no_legible(std::string_view archivo);
 // The path as the system resolves it from the current folder (Windows-1252); unchanged when it cannot.
 [[nodiscard]] std::string ruta_absoluta(std::string_view ruta);
+// The one path of a file or folder however it is reached (Windows-1252): absolute, its links resolved
+// and "." and ".." taken out, as far as the path exists (the rest normalised as written); a trailing "/"
+// kept. Unchanged when the system cannot tell it.
+[[nodiscard]] std::string ruta_canonica(std::string_view ruta);
 // The run's lock on its output files, one at a time: toma_cerrojo takes an exclusive lock on the lock file
 // `ruta` (created when missing; a lock held under another path is released first) and writes
 // "proceso <pid>: " + `dueno` in it.

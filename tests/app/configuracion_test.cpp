@@ -3,17 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "analysis/banda.h"
 #include "app/carpetas.h"
+#include "app/programa.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "store/store.h"
 #include "tests/support/soporte.h"
 
 namespace {
+
+// The current folder given back when a test that moves about ends.
+struct VuelveCarpeta {
+    std::filesystem::path antes = std::filesystem::current_path();
+    VuelveCarpeta() = default;
+    VuelveCarpeta(const VuelveCarpeta&) = delete;
+    VuelveCarpeta& operator=(const VuelveCarpeta&) = delete;
+    ~VuelveCarpeta() { std::filesystem::current_path(antes); }
+};
 
 class Configuracion : public prueba::PruebaConArchivos {
 protected:
@@ -204,6 +215,54 @@ TEST_F(Configuracion, REPCONReadsNameFieldsBetweenTheirDelimiters) {
     }
 }
 
+// The working folder the file names, by the root as the run reached it: a folder of another
+// installation (a copy's file naming the original's) is set aside with a model or without one; any other
+// folder outside the root only with a model named on the command line; the root's own folders are taken
+// however the root was reached (a link, a relative path, "..").
+TEST_F(Configuracion, WorkingFolderOutsideThisInstallation) {
+    namespace fs = std::filesystem;
+    const fs::path base = carpeta_.ruta();
+    for (const std::u8string_view c :
+         {u8"copia/Parámetros", u8"copia/Perfiles", u8"copia/Datos", u8"original/Parámetros",
+          u8"original/Perfiles", u8"original/Datos", u8"proyectos"})
+        fs::create_directories(base / fs::path(c));
+    fs::create_directory_symlink(base / "copia", base / "enlace");
+    const VuelveCarpeta vuelve;
+    fs::current_path(base / "proyectos");
+    struct Caso {
+        const char* raiz;
+        const char* dir;
+        bool cargar;
+        bool tomada;
+    };
+    const Caso casos[] = {
+        {"copia/", "original/Datos/", false, false}, {"copia/", "original/Datos/", true, false},
+        {"copia/", "proyectos/", false, true},       {"copia/", "proyectos/", true, false},
+        {"copia/", "copia/Datos/", true, true},      {"enlace/", "copia/Datos/", true, true},
+        {"../copia/", "copia/Datos/", true, true},   {"copia/", "proyectos/../copia/Datos/", true, true},
+        {"enlace/", "copia/Datos/", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.raiz) + " " + c.dir + (c.cargar ? " con modelo" : " sin modelo"));
+        const std::string raiz = std::string(c.raiz).starts_with("..") ? c.raiz : raiz_ + c.raiz;
+        const std::string dir = raiz_ + c.dir;
+        store::ficheros.DIRRAIZ = fileio::de_utf8(raiz);
+        store::ficheros.DIRTRAB = std::string(store::ficheros.DIRRAIZ.recortado()) + "Datos/";
+        const std::string inicial(store::ficheros.DIRTRAB.recortado());
+        app::bucle.cargar = c.cargar;
+        app::bucle.trabajo_apartado = "";
+        std::string texto;
+        for (int i = 0; i < 11; ++i) texto += (i == 7 ? valor(dir) : "") + "\n";
+        prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), texto + "       0\n\n\n\n\n");
+        ASSERT_EQ(app::REPCON(), 0);
+        EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), c.tomada ? dir : inicial);
+        EXPECT_EQ(app::bucle.trabajo_apartado.recortado(), c.tomada ? "" : dir);
+        ASSERT_EQ(app::GUACON(), 0);
+        EXPECT_EQ(archivo()[7], valor(dir)) << "the file keeps the folder it named";
+    }
+    app::bucle.cargar = false;
+    app::bucle.trabajo_apartado = "";
+}
+
 TEST_F(Configuracion, FailuresRaiseTheIrrecoverableError) {
     prueba::Registros registros;
     store::ficheros.DIRPARAM = raiz_;
@@ -224,19 +283,53 @@ TEST_F(Configuracion, ActArchivosRecientesRotation) {
         {"Act", 2, {"b", "a", "", ""}},  {"c", 3, {"c", "b", "a", ""}},  {"a", 3, {"a", "c", "b", ""}},
         {"a", 3, {"a", "c", "b", ""}},   {"d", 4, {"d", "a", "c", "b"}}, {"b", 4, {"b", "d", "a", "c"}},
         {"e", 4, {"e", "b", "d", "a"}}};
+    const auto ruta = [&](std::string_view n) { return n.empty() ? std::string() : raiz_ + std::string(n); };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
-        app::ActArchivosRecientes(p.nombre);
+        const std::string_view dado = p.nombre;
+        app::ActArchivosRecientes(dado == "teclado" || dado == "Act" ? std::string(dado) : ruta(dado));
         EXPECT_EQ(store::ficheros.NARCHREC, p.narchrec);
         for (std::size_t k = 0; k < 4; ++k) {
-            EXPECT_EQ(store::ficheros.ARCHREC[k].recortado(), p.lista[k]);
-            const std::string menu = static_cast<int>(k) < p.narchrec ? std::to_string(k + 1) + " " + p.lista[k] : "  ";
+            EXPECT_EQ(store::ficheros.ARCHREC[k].recortado(), ruta(p.lista[k]));
+            const std::string menu =
+                static_cast<int>(k) < p.narchrec ? std::to_string(k + 1) + " " + ruta(p.lista[k]) : "  ";
             EXPECT_EQ(kit::texto_menu(app::kOrdenesRecientes[k]), menu);
         }
     }
     const std::string largo(151, 'x');
-    app::ActArchivosRecientes(largo);
-    EXPECT_EQ(store::ficheros.ARCHREC[0].recortado(), "e") << "a name that cannot be written whole is not kept";
+    app::ActArchivosRecientes(raiz_ + largo);
+    EXPECT_EQ(store::ficheros.ARCHREC[0].recortado(), ruta("e"))
+        << "a name that cannot be written whole is not kept";
+}
+
+// One model file named from several folders, through "..", "." and a link to its folder: one entry, its
+// absolute path, which opens from any folder.
+TEST_F(Configuracion, ActArchivosRecientesOneAbsoluteEntryPerFile) {
+    namespace fs = std::filesystem;
+    fs::create_directories(carpeta_.ruta() / "casa" / "obra");
+    fs::create_directories(carpeta_.ruta() / "otra");
+    fs::create_directory_symlink(carpeta_.ruta() / "casa" / "obra", carpeta_.ruta() / "enlace");
+    prueba::escribe_archivo(carpeta_.ruta() / "casa" / "obra" / "viga.ptk", "*\n");
+    const std::string absoluta = raiz_ + "casa/obra/viga.ptk";
+    const VuelveCarpeta vuelve;
+    struct Paso {
+        const char* carpeta;
+        const char* nombre;
+    };
+    const Paso pasos[] = {{"casa/obra", "viga.ptk"},
+                          {"casa", "obra/viga.ptk"},
+                          {"otra", "../casa/obra/viga.ptk"},
+                          {".", "./casa/../casa/obra/viga.ptk"},
+                          {".", "enlace/viga.ptk"}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(std::string(p.carpeta) + " " + p.nombre);
+        fs::current_path(carpeta_.ruta() / p.carpeta);
+        app::ActArchivosRecientes(p.nombre);
+        fs::current_path(carpeta_.ruta() / "otra");
+        EXPECT_EQ(store::ficheros.NARCHREC, 1);
+        EXPECT_EQ(store::ficheros.ARCHREC[0].recortado(), absoluta);
+        EXPECT_TRUE(fs::exists(std::string(store::ficheros.ARCHREC[0].recortado())));
+    }
 }
 
 }  // namespace

@@ -41,11 +41,14 @@ TEST_F(DialogosTexto, ModesShowWaitAndClose) {
         bool guion_agotado;
     };
     const std::string x80(80, 'x');
+    std::string diez_x8;  // the 80 x in lines of 10
+    for (int k = 0; k < 8; ++k) diez_x8 += "\r\n" + std::string(10, 'x');
     const Caso casos[] = {
         // SEGUIR returns at once: the script's push is still waiting
         {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n  tercera", true, 0,
          false},
-        {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera lí\r\nxxxxxxxxxx", true, 0, true},
+        // lines wider than the width go on over the next lines, none cut
+        {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera\r\nlínea" + diez_x8, true, 0, true},
         {"sin líneas", "", "SEGUIR", 80, 0, "", true, 0, true},
         {"ESPERAR Seguir", "push 1271 107\n", "ESPERAR", 80, 1, "Primera línea", true, 0, true},
         {"ESPERAR Cerrar", "push 1273 107\n", "ESPERAR", 80, 1, "", false, 1, true},

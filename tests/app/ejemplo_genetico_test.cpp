@@ -29,6 +29,7 @@
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
 #include "tests/app/carga_prueba.h"
+#include "tests/app/modelos_malos.h"
 #include "view3d/view3d.h"
 
 namespace {
@@ -109,19 +110,31 @@ double valor_tras(const std::string& texto, const std::string& etiqueta) {
 
 class EjemploGenetico : public prueba::PruebaPrograma {
   protected:
-    // Runs the example headless with a script of the installation; the program's exit status.
-    int ejecuta_ejemplo(const std::string& modelo, const std::string& archivo_guion = "opt_genetico.guion") {
+    // Runs the example headless with a script of the installation, its model text first changed by
+    // `cambia` when given; the program's exit status (its standard output in salida_).
+    int ejecuta_ejemplo(const std::string& modelo, const std::string& archivo_guion = "opt_genetico.guion",
+                        const std::function<std::string(const std::string&)>& cambia = {}) {
         const auto datos = en_raiz(u8"Datos");
         for (const std::string& archivo : {modelo, archivo_guion})
             std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo);
+        if (cambia) prueba::escribe_archivo(datos / modelo, cambia(prueba::lee_bytes(datos / modelo)));
         const std::string guion = (datos / archivo_guion).string();
         EXPECT_EQ(setenv("PONTREK_GUION", guion.c_str(), 1), 0);
+        testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         const int salida = ejecuta({(datos / modelo).string()});
         error_ = testing::internal::GetCapturedStderr();
+        salida_ = testing::internal::GetCapturedStdout();
         EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
         return salida;
     }
+    // The last " Optimización:" line of the standard output (UTF-8; empty when none).
+    [[nodiscard]] std::string linea_optimizacion() const {
+        const std::u8string_view inicio = u8" Optimización:";
+        const std::size_t i = salida_.rfind(std::string(inicio.begin(), inicio.end()));
+        return i == std::string::npos ? std::string() : salida_.substr(i, salida_.find('\n', i) - i);
+    }
+    std::string salida_;
     static int imagenes(const std::filesystem::path& carpeta) {
         int n = 0;
         for (const auto& e : std::filesystem::directory_iterator(carpeta)) n += e.path().extension() == ".png" ? 1 : 0;
@@ -233,9 +246,10 @@ TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
 }
 
 // The sweep run by its own script: its graph files, and for each run the design of its VD record against
-// the run's record: a run that found a valid design (IGENMEJ > 0) weighs FVOpt by hand and holds every bar
-// within its allowable stress; one that found none keeps FVOpt at five times the initial design's weight
-// (areas 1.0). A sweep writes no final report: the evolution file holds only its last run.
+// the run's record: every run finds a valid design (IGENMEJ > 0), which weighs FVOpt by hand and holds
+// every bar within its allowable stress (a run that found none would keep FVOpt at five times the initial
+// design's weight, areas 1.0). A sweep writes no final report: the evolution file holds only its last run;
+// the last line of the standard output gives the last run's design as a result.
 TEST_F(EjemploGenetico, Barrido) {
     EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion"), store::kSalidaCorrecta) << error_;
     const auto resultados = en_raiz(u8"Resultados");
@@ -267,9 +281,30 @@ TEST_F(EjemploGenetico, Barrido) {
             EXPECT_NEAR(fvopt_k, 5.0 * 7.85e-3 * 100.0 * (3.0 + 2.0 * std::sqrt(2.0)), 1e-3);
         }
     }
-    EXPECT_GE(validas, 1);
+    EXPECT_EQ(validas, 6);
     const std::u8string_view final = u8"Resultados del diseño óptimo válido";
     EXPECT_EQ(error_.find(std::string(final.begin(), final.end())), std::string::npos);
+    const std::u8string_view resultado = u8" Optimización: función objetivo = ";
+    EXPECT_TRUE(linea_optimizacion().starts_with(std::string(resultado.begin(), resultado.end()))) << salida_;
+}
+
+// The sweep with allowable stresses of 1 kp/cm2, which no area of the range (2 cm2 at most) can hold for
+// forces of 1000 kp and more: no run finds a valid design, every record says so (NIterDV 0), and the last
+// line says so before the figures of the last design analysed.
+TEST_F(EjemploGenetico, BarridoSinDisenoValido) {
+    const auto imposible = [](const std::string& m) {
+        return prueba::cambia_linea(m, "1 A 5 1000.0 1000.0 1000.0", "1 A 5 1.0 1.0 1.0");
+    };
+    EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion", imposible),
+              store::kSalidaCorrecta)
+        << error_;
+    const auto registros = columnas(prueba::lee_lineas(en_raiz(u8"Resultados") / "PMPC.grf"));
+    ASSERT_EQ(registros.size(), 6u);
+    for (const auto& r : registros) EXPECT_EQ(r.at(6), 0.0);
+    const std::u8string_view sin_valido =
+        u8" Optimización: sin diseño válido; último diseño: función objetivo = ";
+    EXPECT_TRUE(linea_optimizacion().starts_with(std::string(sin_valido.begin(), sin_valido.end())))
+        << salida_;
 }
 
 // The run's datosxyz.grf (30 generations of 20, areas of the five bars and the penalised weight) drawn by

@@ -228,7 +228,7 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
         // the sweep's graph files under a long PARST in the root at its limit: "VD-" + PARST + ".grf" passes
         // the 256 characters of their names; nothing is run
         {"19 barrido de nombre largo", "opt_genetico_barrido.ptk", Guion::texto, "redraw\nmenu 40121\n",
-         store::kSalidaLectura, {"ERROR: el nombre del archivo pasa de 256 caracteres: "}, false},
+         store::kSalidaLectura, {"ERROR: el nombre del archivo pasa de 256 caracteres:"}, false},
         // a design model is read from a path of any length the program reads (its settings blocks too)
         {"20 diseño en la instalación del límite", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40042\n",
          store::kSalidaCorrecta, {}, false},

@@ -289,12 +289,14 @@ TEST_F(LEELIN, LongLines) {
     EXPECT_EQ(lector_lineas.NCAMPOS, 4);
     EXPECT_EQ(lector_lineas.IVALCAM(4), 1);
     const std::vector<std::string> avs = logs_->avs();
-    ASSERT_EQ(avs.size(), 8U);
+    ASSERT_EQ(avs.size(), 10U);
     EXPECT_EQ(store::recorta(avs[0]), " Linea de más de 100 caracteres");
     EXPECT_EQ(store::recorta(avs[1]), " Se utilizan los 100 primeros:");
+    // the 80 characters of the message line on two lines: the 80th is not lost
     EXPECT_EQ(store::recorta(avs[2]), " " + ciento_uno.substr(0, 79));
-    EXPECT_EQ(store::recorta(avs[3]), " 4");
-    EXPECT_EQ(store::recorta(avs[7]), " 2");
+    EXPECT_EQ(store::recorta(avs[3]), " " + ciento_uno.substr(79, 1));
+    EXPECT_EQ(store::recorta(avs[4]), " 4");
+    EXPECT_EQ(store::recorta(avs[9]), " 2");
 }
 
 TEST_F(LEELIN, EchoOfEveryRecord) {

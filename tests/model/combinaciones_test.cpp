@@ -51,7 +51,8 @@ TEST_F(MLCOMB, CabecerasYFactores) {
          {">COMBINACIONES", "ESTADO", "1 1.0"},
          false,
          {"* ATENCION * No se han definido Estados de Carga Simples",
-          "  No se pueden definir Estados de Carga Combinados. No se co"},  // shown 60 wide
+          // shown 60 wide: wrapped, never cut
+          "  No se pueden definir Estados de Carga Combinados. No se", "  consideran"},
          {},
          [] { EXPECT_EQ(estado_modelo.NECC, 0); }},
         {"3 cabecera tras cabecera",

@@ -200,12 +200,15 @@ TEST_F(EV_CIM2, InformeDeRestricciones) {
     o.e.unidad = store::ficheros.IUSAL;
     problems::EV_CIM2(o.e);
     const Lineas l = rst();
-    for (const std::string_view esperada : {"  ANALISIS CIMENTACION CIM2", "  ==========================",
-                                            "  Restricción  1: t2/a2 <= 5", "  R -    6. Condición  t <= Tmáx",
-                                            "     Tmax - t =  1.000", "  Restricción 24: Condición  d/t >= 5. Cargas en plano xz",
-                                            "  Restricción 26. Estabilidad. Cargas en plano xz",
-                                            "  Coeficiente de seguridad     =       1.000",
-                                            "  Presión admisible a    2.000 m.  =   20900.000 kp/m2."})
+    for (const std::string_view esperada :
+         {"  ANALISIS CIMENTACION CIM2", "  ==========================", "  Restricción  1: t2/a2 <= 5",
+          "  R -    6. Condición  t <= Tmáx", "     Tmax - t =  1.000",
+          "  Restricción 24: Condición  d/t >= 5. Cargas en plano xz",
+          "  Restricción 26. Estabilidad. Cargas en plano xz",
+          // 4e6 kp/m3 (the data's unit) shown in the unit the line names
+          "  Valor del CCOMPT             =       4.000 kp/cm3.",
+          "  Coeficiente de seguridad     =       1.000",
+          "  Presión admisible a    2.000 m.  =   20900.000 kp/m2."})
         EXPECT_GE(linea(l, esperada), 0) << esperada << "\n" << ::testing::PrintToString(l);
 }
 

@@ -59,13 +59,20 @@ inline std::vector<std::string> filas() {
     return r;
 }
 
-// The warnings-file records of a text shown with SEGUIR: cut in lines of 80 characters, each written
-// as a blank and its first 79 columns (a short text: its length and two blanks).
+// The warnings-file records of a text shown with SEGUIR: lines of at most 79 columns, each ending before
+// the last blank that lets it fit (at 79 where none does), written as a blank and the line padded (a
+// short text: to its length and two blanks). Nothing of the text is lost: the paths here go whole.
 inline std::vector<std::string> registros_seguir(std::string_view texto) {
-    const int m = texto.size() <= 80 ? std::min(static_cast<int>(texto.size()) + 2, 79) : 79;
+    const std::size_t m = texto.size() <= 77 ? texto.size() + 2 : 79;
     std::vector<std::string> r;
-    for (std::size_t k = 0; k == 0 || k < texto.size(); k += 80)
-        r.push_back(" " + store::rellena(texto.substr(k, std::min<std::size_t>(80, texto.size() - k)), m));
+    std::string_view resto = texto;
+    while (resto.size() > 79) {
+        const std::size_t blanco = resto.rfind(' ', 79);
+        const bool en_blanco = blanco != std::string_view::npos && blanco > 0;
+        r.push_back(" " + store::rellena(resto.substr(0, en_blanco ? blanco : 79), m));
+        resto.remove_prefix(en_blanco ? blanco + 1 : 79);
+    }
+    r.push_back(" " + store::rellena(resto, m));
     return r;
 }
 

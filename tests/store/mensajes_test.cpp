@@ -1,5 +1,5 @@
-// User messages: the cutting of texts, the mode table (box, log file, window, count), the limits of
-// boxed and fatal messages, the messages before the log files are open, ERRIRR, PASAPOR and VERIFICA.
+// User messages: the wrapping of texts (never cut), the mode table (box, log file, window, count), the limits
+// of boxed and fatal messages, the messages before the log files are open, ERRIRR, PASAPOR and VERIFICA.
 // Expected texts are composed by hand from the message layouts (blank-padded fields, CR LF joins).
 #include "store/mensajes.h"
 
@@ -13,6 +13,7 @@
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/lineas_mensaje.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -56,50 +57,43 @@ std::string blancos(std::size_t n) { return std::string(n, ' '); }
 
 // --- AVISOS: cutting a text into lines and the column width ---
 
-TEST(AVISOS, CortaElTextoEnLineas) {
-    const std::string s80 = texto_de(80), s81 = texto_de(81), s159 = texto_de(159), s2000 = texto_de(2000);
-    std::string caja_2000, ventana_2000;
-    Lineas registros_2000;
-    for (int k = 0; k < 24; ++k) {
-        const std::string linea = s2000.substr(80 * k, 79);
-        caja_2000 += linea + (k < 23 ? "\r\n" : "  ");
-        registros_2000.push_back(" " + linea);
-    }
-    ventana_2000 = caja_2000.substr(0, caja_2000.size() - 2);
+// A text without blanks on lines of 79 columns: every character shown, none cut.
+Lineas trozos_de_79(const std::string& s) {
+    Lineas r;
+    for (std::size_t i = 0; i == 0 || i < s.size(); i += 79) r.push_back(s.substr(i, 79));
+    return r;
+}
+
+TEST(AVISOS, PartesElTextoEnLineasDe79) {
     struct Caso {
         const char* id;
         std::string texto, caja, ventana;
         Lineas registros;
     };
-    const Caso casos[] = {
-        {"vacio: una linea de 2 columnas", "", "    ", "", {"   "}},
-        {"solo blancos", "     ", "    ", "", {"   "}},
-        {"corto", "Hola", "Hola    ", "Hola", {" Hola  "}},
-        {"blancos finales ignorados", "Hola   ", "Hola    ", "Hola", {" Hola  "}},
-        {"78 caracteres: 80 columnas, 79 usadas",
-         texto_de(78),
-         texto_de(78) + " " + "  ",
-         texto_de(78),
-         {" " + texto_de(78) + " "}},
-        {"80 caracteres: dos lineas de 79",
-         s80,
-         s80.substr(0, 79) + "\r\n" + blancos(79) + "  ",
-         s80.substr(0, 79) + "\r\n",
-         {" " + s80.substr(0, 79), " " + blancos(79)}},
-        {"81 caracteres",
-         s81,
-         s80.substr(0, 79) + "\r\n" + s81.substr(80) + blancos(78) + "  ",
-         s80.substr(0, 79) + "\r\n" + s81.substr(80),
-         {" " + s80.substr(0, 79), " " + s81.substr(80) + blancos(78)}},
-        {"159 caracteres: el 80 no se ve",
-         s159,
-         s159.substr(0, 79) + "\r\n" + s159.substr(80, 79) + "  ",
-         s159.substr(0, 79) + "\r\n" + s159.substr(80, 79),
-         {" " + s159.substr(0, 79), " " + s159.substr(80, 79)}},
-        {"mas de 1920: 24 lineas", s2000, caja_2000, ventana_2000, registros_2000},
-    };
+    std::vector<Caso> casos = {{"vacio: una linea de 2 columnas", "", "    ", "", {"   "}},
+                               {"solo blancos", "     ", "    ", "", {"   "}},
+                               {"corto", "Hola", "Hola    ", "Hola", {" Hola  "}},
+                               {"blancos finales ignorados", "Hola   ", "Hola    ", "Hola", {" Hola  "}},
+                               {"78 caracteres: 79 columnas",
+                                texto_de(78),
+                                texto_de(78) + " " + "  ",
+                                texto_de(78),
+                                {" " + texto_de(78) + " "}}};
+    // texts without blanks: lines of 79, the last padded; the 80th character starts line 2
+    for (const std::size_t n : {79u, 80u, 81u, 158u, 159u, 2000u}) {
+        const std::string s = texto_de(n);
+        const Lineas partes = trozos_de_79(s);
+        Caso c{"sin blancos", s, "", "", {}};
+        for (std::size_t k = 0; k < partes.size(); ++k) {
+            const std::string linea = rellena(partes[k], 79);
+            c.caja += linea + (k + 1 < partes.size() ? "\r\n" : "  ");
+            c.registros.push_back(" " + linea);
+        }
+        c.ventana = std::string(store::recorta(c.caja));
+        casos.push_back(c);
+    }
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.texto.size()));
         prueba::reinicia_todo();
         const prueba::Registros logs;
         const Ganchos g;
@@ -111,6 +105,104 @@ TEST(AVISOS, CortaElTextoEnLineas) {
         EXPECT_TRUE(logs.err().empty());
         EXPECT_EQ(store::estado_auxiliar.NAVISOS, 1);
     }
+}
+
+// parte_linea: cut before the last blank that fits, the blanks there dropped; a word longer than the
+// width split at it; continuation lines keep an indentation of at most half the width.
+TEST(parte_linea, CortaEnBlancosSinPerderNada) {
+    struct Caso {
+        std::string linea;
+        std::size_t ancho;
+        Lineas partes;
+    };
+    const Caso casos[] = {
+        {"", 10, {""}},
+        {"corta   ", 10, {"corta"}},
+        {"exactamente", 11, {"exactamente"}},
+        {"uno dos tres", 7, {"uno dos", "tres"}},
+        {"uno  dos   tres", 4, {"uno", "dos", "tres"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"ab abcdefghij", 4, {"ab", "abcd", "efgh", "ij"}},
+        {"  No se pueden definir Estados de Carga Combinados. No se consideran",
+         60,
+         {"  No se pueden definir Estados de Carga Combinados. No se", "  consideran"}},
+        {"      sangria grande", 10, {"      sang", "ria grande"}},
+        {"algo", 0, {""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea + " / " + std::to_string(c.ancho));
+        EXPECT_EQ(store::parte_linea(c.linea, c.ancho), c.partes);
+    }
+}
+
+// Every routine that shows message lines, at every width it is given, shows every word of a line longer
+// than that width, in order, on lines no wider than it: the words of what reaches the log file are the
+// words given. A line of a data file (any length) and a path shown by the wrappers of the readers too.
+TEST(AVISOSL, NingunaLineaSeCorta) {
+    const std::string frase =
+        "  No se pueden definir Estados de Carga Combinados. No se consideran las lineas "
+        "12345678901234567890 del "
+        "archivo /carpeta/de/datos/modelo_de_prueba.ptk";
+    const std::string ochenta = texto_de(80);  // exactly a message line: its 80th character was lost
+    const auto palabras = [](const Lineas& lineas) {
+        std::string todo;
+        for (const std::string& l : lineas) todo += l + " ";
+        std::vector<std::string> r;
+        for (std::size_t i = todo.find_first_not_of(' '); i != std::string::npos;
+             i = todo.find_first_not_of(' ', i)) {
+            const std::size_t j = todo.find(' ', i);
+            r.push_back(todo.substr(i, j - i));
+            i = j;
+        }
+        return r;
+    };
+    struct Caso {
+        const char* id;
+        std::function<void()> llamada;
+        std::string dado;
+        std::size_t ancho;
+    };
+    store::TextoMensajes t;
+    t.lineas[1] = ochenta;
+    const Caso casos[] = {
+        {"AVISOS", [&] { store::AVISOS("SEGUIR", frase); }, frase, 79},
+        {"AVISOSL 80 columnas, linea de 80", [&] { store::AVISOSL("SEGUIR", t.TEXMEN(), 80, 1); }, ochenta,
+         79},
+        {"AVISOSL 60 columnas", [&] { store::AVISOSL("SEGUIR", t.TEXMEN(), 60, 1); }, ochenta, 60},
+        {"AVISOSL 12 columnas", [&] { store::AVISOSL("SEGUIR", t.TEXMEN(), 12, 1); }, ochenta, 12},
+        {"avisos_lineas 60", [&] { store::avisos_lineas("SEGUIR", {frase}, 60); }, frase, 60},
+        {"avisos_lineas 50", [&] { store::avisos_lineas("SEGUIR", {frase}, 50); }, frase, 50},
+        {"avisos_lineas 80", [&] { store::avisos_lineas("SEGUIR", {frase}, 80); }, frase, 79},
+        {"AVISOST", [&] { store::AVISOST("SEGUIR", frase); }, frase, 79},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        c.llamada();
+        Lineas registros = logs.avs();
+        ASSERT_GT(registros.size(), 1u);
+        for (std::string& r : registros) {
+            EXPECT_LE(r.size(), c.ancho + 1) << r;  // the record's leading blank
+            r.erase(0, 1);
+        }
+        // a word split at the width (no blank to cut at) is joined again
+        const Lineas dadas = {c.dado};
+        std::string juntas;
+        for (const std::string& r : registros) juntas += std::string(store::recorta(r));
+        std::string sin_blancos;
+        for (const char ch : c.dado)
+            if (ch != ' ') sin_blancos += ch;
+        std::string juntas_sin_blancos;
+        for (const char ch : juntas)
+            if (ch != ' ') juntas_sin_blancos += ch;
+        EXPECT_EQ(juntas_sin_blancos, sin_blancos);
+        if (c.dado == frase) EXPECT_EQ(palabras(registros), palabras(dadas));
+    }
+    // une_lineas (the question boxes) likewise
+    EXPECT_EQ(store::une_lineas(t.TEXMEN(), 80, 1), ochenta);
+    EXPECT_EQ(store::une_lineas(t.TEXMEN(), 40, 2),
+              ochenta.substr(0, 40) + "\r\n" + ochenta.substr(40) + "\r\n");
 }
 
 // --- The mode table ---
@@ -191,7 +283,8 @@ TEST(AVISOSL, ModoNoValidoLargoSeCortaA50) {
 
 TEST(AVISOSL, LineasYColumnas) {
     store::TextoMensajes t;
-    for (int k = 1; k <= 7; ++k) t.lineas[k] = "Linea " + std::to_string(k) + " " + texto_de(70);
+    // lines that fit every width below but 0 (wider lines are wrapped: NingunaLineaSeCorta)
+    for (int k = 1; k <= 7; ++k) t.lineas[k] = "Linea " + std::to_string(k);
     const auto linea = [&](int k, std::size_t m) { return rellena(t.lineas[k].vista(), m); };
     struct Caso {
         const char* id;
@@ -246,7 +339,7 @@ TEST(AVISOS, SinArchivoDeErroresSoloLaCaja) {
         std::string caja;
     };
     const Caso casos[] = {
-        {"AVISOS ATENCION: los 80 primeros", [&] { store::AVISOS("ATENCION", s100); }, s100.substr(0, 80)},
+        {"AVISOS ATENCION: el texto entero", [&] { store::AVISOS("ATENCION", s100); }, s100},
         {"AVISOS SEGUIR tambien", [&] { store::AVISOS("SEGUIR", "corto"); }, rellena("corto", 80)},
         {"AVISOSL: la linea 1 entera", [&] { store::AVISOSL("INFORMACION", t.TEXMEN(), 20, 2); },
          rellena("Primera linea", 80)},
@@ -426,7 +519,8 @@ TEST(ERRIRR, RegistroCajaYEstado) {
          "** ERROR ** irrecuperable. nError =    7", "   Detectado en: CREA", ""},
         {"RUTINA_MUY_LARGA_DE_NOMBRE_EXTENSO", 12345, largo.c_str(),
          "** ERROR ** irrecuperable: RUTINA_MUY_L nError: ****", "** ERROR ** irrecuperable. nError =12345",
-         "   Detectado en: RUTINA_MUY_LARGA_DE_NOMBRE", "   Ver archivo: " + largo.substr(0, 64)},
+         // the routine's whole name on the message line (the record's field keeps 12 columns)
+         "   Detectado en: RUTINA_MUY_LARGA_DE_NOMBRE_EXTENSO", "   Ver archivo: " + largo.substr(0, 64)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rutina);

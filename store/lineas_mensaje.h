@@ -1,0 +1,26 @@
+// store/lineas_mensaje.h: message lines of any length: their wrapping at the columns a message shows,
+// and the message routine that takes them (store/mensajes.cpp).
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace store {
+
+// parte_linea: a line without its trailing blanks on lines of at most `ancho` characters, each cut at a
+// blank where one lets it (the blanks there dropped), else at `ancho`; continuation lines keep the
+// line's indentation when it is at most half the width. A line that fits (or ancho 0: "") is one.
+[[nodiscard]] std::vector<std::string> parte_linea(std::string_view linea, std::size_t ancho);
+
+// avisos_lineas: AVISOSL for up to 24 lines of any length (none cut at 80 characters): each wrapped at
+// min(ncol, 79) columns.
+void avisos_lineas(std::string_view modo, std::span<const std::string_view> lineas, int ncol);
+inline void avisos_lineas(std::string_view modo, std::initializer_list<std::string_view> lineas, int ncol) {
+    avisos_lineas(modo, std::span(lineas.begin(), lineas.size()), ncol);
+}
+
+}  // namespace store
