@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/results/internal.h"
 #include "analysis/results/leyes_interno.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"
