@@ -97,22 +97,6 @@ void barra_modelo(int barra) {
     static_cast<void>(kit::instala_barra(barra, ventanas_modelo.modelo[0], kit::kPosicionesBarra));
 }
 
-// The view items and the view name each stands for.
-struct ItemVista {
-    int orden;
-    std::string_view vista;
-};
-constexpr std::array<ItemVista, 10> kVistas = {{{40078, "VistaXY"},
-                                                {40258, "VistaXYN"},
-                                                {40079, "VistaXZ"},
-                                                {40259, "VistaXZN"},
-                                                {40077, "VistaYZ"},
-                                                {40257, "VistaYZN"},
-                                                {40311, "VistaXYZ1"},
-                                                {20022, "VistaXYZ2"},
-                                                {20023, "VistaXYZ3"},
-                                                {20024, "VistaXYZ4"}}};
-
 // The result-map items of the internal forces (components 1..6, and 7..12 again) and of the stresses.
 constexpr std::array<int, 6> kMapasEsfuerzos = {40131, 40126, 40133, 40135, 40136, 40132};
 constexpr std::array<int, 10> kMapasTensionesPlanos = {40140, 40138, 40142, 40143, 40139,

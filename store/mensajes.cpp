@@ -18,6 +18,7 @@
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/no_disponible.h"
 
 namespace store {
 
@@ -231,6 +232,11 @@ void AVISOS(std::string_view modo, std::string_view texto) {
     const int ancho =
         t.size() <= kAnchoLinea ? std::min(static_cast<int>(t.size()) + 2, kAnchoLinea) : kAnchoLinea;
     AVISOSL(modo, lineas, ancho, static_cast<int>(nlineas));
+}
+
+void orden_no_disponible(std::string_view nombre) {
+    AVISOS("ATENCION_NoA", std::string(kOrdenNoDisponible) + std::string(nombre));
+    estado_general.IESTADO = 1;
 }
 
 // AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error handling and the limit of AVISOSF.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/pi.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kEsc = 27, kArriba = 258, kAbajo = 259, kDerecha = 260, kIzquierda = 261;
 constexpr double kRadianesAGrados = 57.29577951308232;
-constexpr double kPi = 3.14159265359;
+using store::kPi;
 // The zoom keys' factors, single-precision values widened to double.
 const double kZoomMas = static_cast<double>(1.02f);
 const double kZoomMenos = static_cast<double>(0.98039216f);
