@@ -2,7 +2,7 @@
 // (ActElementosBH) in the frame, the model window and the first text window; the toolbars of each
 // program state (ActMenusBH); the mouse modes switched off and their cursor; and the menu state codes
 // that enable, grey and check the items by what the program can do and what the model window shows
-// (ActMenusModelo, ActMenusDatos, ActMenusVista, DesactivaMenus, ActMenus) and the shown result after an
+// (ActMenusModelo, ActMenusDatos, ActMenusVista, DesactivaMenus) and the shown result after an
 // optimisation (OpcionesResultados). Called by the dispatcher, the frame, the start-up and the command
 // handlers; every routine leaves current the window that was current when it was called.
 // Blocks: reads VentanasMarco (handles, mosaic), EstadoModelo (element kinds, TIPGRU), EstadoAnalisis
@@ -445,15 +445,6 @@ void DesactivaMenus(std::string_view modo) {
     if (!store::iguales(modo, "DesactivarTodo")) return;
     activa({40118, 40121, 40156, 40040, 40041, 40039, 40093, 40153, 40147, 40148, 40149, 40150, 40154, 40151},
            0);
-}
-
-// ActMenus = ACTualiza MENUS: "Actualizar" runs ActMenusDatos, ActMenusModelo and ActMenusVista with it;
-// another word: nothing.
-void ActMenus(std::string_view modo) {
-    if (!store::iguales(modo, "Actualizar")) return;
-    ActMenusDatos(modo);
-    ActMenusModelo(modo);
-    ActMenusVista(modo);
 }
 
 // OpcionesResultados = OPCIONES de RESULTADOS: the shown result after an optimisation.

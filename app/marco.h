@@ -154,7 +154,6 @@ void ActMenusModelo(std::string_view modo);  // ActMenusModelo = ACTualiza MENUS
 void ActMenusDatos(std::string_view modo);   // ActMenusDatos = ACTualiza MENUS de DATOS
 void ActMenusVista(std::string_view modo);   // ActMenusVista = ACTualiza MENUS de la VISTA
 void DesactivaMenus(std::string_view modo);  // DesactivaMenus = DESACTIVA los MENUS de optimización
-void ActMenus(std::string_view modo);        // ActMenus = ACTualiza MENUS: data, model and view together
 void OpcionesResultados(
     std::string_view opcion);  // OpcionesResultados: the shown result after an optimisation
 

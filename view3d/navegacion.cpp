@@ -457,10 +457,6 @@ void rueda_vista(int boton) {
     escala_vista(boton == 4 ? 1.1 : 0.9);
 }
 
-std::array<double, 3> suma_triple(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-
 std::array<double, 3> resta_triple(const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
