@@ -14,8 +14,7 @@
 
 #include "analysis/camino.h"
 #include "analysis/motor_interno.h"
-#include "analysis/results/internal.h"
-#include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "platform/fileio/memoria.h"
 #include "store/archivos_memoria.h"

@@ -14,8 +14,7 @@
 #include <utility>
 
 #include "analysis/matrices_elementos.h"
-#include "analysis/results/internal.h"
-#include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "analysis/cargas_interno.h"
-#include "analysis/results/internal.h"
-#include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"

@@ -11,10 +11,7 @@
 #include <string>
 
 #include "analysis/matrices_elementos.h"
-#include "analysis/results/esfuerzos_interno.h"
-#include "analysis/results/fuerzas_nudos.h"
-#include "analysis/results/internal.h"
-#include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

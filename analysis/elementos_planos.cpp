@@ -11,7 +11,7 @@
 #include <string>
 
 #include "analysis/matrices_elementos.h"
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 #include "input/input.h"
 #include "model/model.h"
 #include "store/store.h"

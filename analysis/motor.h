@@ -20,6 +20,10 @@
 //   no_lineal.h           the non-linear driver KorvNL (TIPAN "NOLI") and its methods
 //   results/evolucion_nl.h   the evolution window of the non-linear analysis
 //   generador_marcos.h    regular space frames (building grids) for tests and benchmarks
+//   Kept with no caller in the program, for the callers their definitions name: the dense simplex
+//   package (simplex.h, for its users that fill TablaSimplex), the dense solver ResolverSistemaDenso
+//   (solucion_densa.h, for the plane elements' nodal stresses) and the table of nodal stress extremes
+//   TablaExtremosTensiones (results/leyes.h, offered beside the laws).
 //
 // Conventions
 // - Every module works under the engine's owner prefix "Korv90  " (model::kPrefijoMotor1/2), which

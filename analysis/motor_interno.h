@@ -6,10 +6,9 @@
 #include <span>
 #include <string>
 
-namespace analysis {
+#include "analysis/servicios.h"
 
-inline constexpr int kMinNudosElemento = 2;  // nodes of an element: bars 2, plane elements 4 to 8
-inline constexpr int kMaxNudosElemento = 8;
+namespace analysis {
 
 // What comprueba_grupos found wrong, the first fault in group order.
 struct FalloGrupos {

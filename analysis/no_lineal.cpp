@@ -15,12 +15,12 @@
 #include <array>
 #include <string>
 
-#include "analysis/matrices_elementos.h"
 #include "analysis/camino.h"
+#include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal_interno.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/leyes.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "store/store.h"

@@ -10,8 +10,7 @@
 
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal.h"
-#include "analysis/results/internal.h"
-#include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "store/store.h"

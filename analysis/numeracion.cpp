@@ -12,7 +12,7 @@
 #include <string>
 
 #include "analysis/camino.h"
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 
 namespace analysis {

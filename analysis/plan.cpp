@@ -14,7 +14,7 @@
 
 #include "analysis/banda.h"
 #include "analysis/camino.h"
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 
 namespace analysis {

@@ -17,7 +17,7 @@
 #include "analysis/camino.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/motor_interno.h"
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 
 namespace analysis {

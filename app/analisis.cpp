@@ -21,6 +21,7 @@
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "store/no_disponible.h"
 
 namespace app {
 
@@ -93,7 +94,7 @@ void conduce(const F& conductor, std::string_view nombre, A&&... argumentos) {
     if (conductor)
         conductor(std::forward<A>(argumentos)...);
     else
-        avisa(std::string(msj::kNoDisponible) + std::string(nombre));
+        avisa(std::string(store::kOrdenNoDisponible) + std::string(nombre));
 }
 
 void MP_OPTIM(std::string_view orden) {

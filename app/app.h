@@ -25,6 +25,8 @@
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 //   below       the optimisation dialogs and the text and question services (dialogos_optimizacion.cpp,
 //               dialogos_texto.cpp)
+//   Kept with no caller in the program, for the caller its definition names (the working-folder choice
+//   of the file services): SeleccionDirectorio (editores.h).
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
 // and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads
 // them; the frame reads, writes and resets the one block of each under the names below.
@@ -80,8 +82,6 @@ void dia_ModelosAG();
 bool OrdenDialogosOptimizacion(int orden);
 
 // --- dialogos_texto.cpp ---
-// texto_lineas: n lines cut to min(ancho, 80) characters, trailing blanks dropped, joined by CR LF.
-[[nodiscard]] std::string texto_lineas(std::span<const store::Texto<80>> lineas, int ancho, int n);
 // DiaTexto = DIAlogo de TEXTO: "ABRIR", "SEGUIR", "ESPERAR", "CERRAR" the text dialog 107.
 void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas, int ancho,
               int n);

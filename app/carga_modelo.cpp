@@ -29,6 +29,7 @@
 #include "platform/fileio/fileio.h"
 #include "platform/os/clases_archivo.h"
 #include "platform/os/os.h"
+#include "store/no_disponible.h"
 
 namespace app {
 
@@ -141,7 +142,7 @@ bool lee_y_numera() {
         if (conductores_optimizacion.LecOptimIso)
             conductores_optimizacion.LecOptimIso("SI");
         else
-            store::AVISOS("ATENCION_NoA", std::string(msj::kNoDisponible) + "LecOptimIso");
+            store::AVISOS("ATENCION_NoA", std::string(store::kOrdenNoDisponible) + "LecOptimIso");
         if (iestado != 0) return false;
     }
     model::estado_modelo.HAYMODELO = 1;
@@ -207,8 +208,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     if (conductores_optimizacion.datos_pk) {
         conductores_optimizacion.datos_pk();
     } else {
-        store::AVISOS("ATENCION_NoA", std::string(msj::kNoDisponible) + "datos_pk");
-        store::estado_general.IESTADO = 1;
+        store::orden_no_disponible("datos_pk");
     }
     if (store::estado_general.IESTADO != 0) {
         // the data were read: what failed was the analysis of the initial design

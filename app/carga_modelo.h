@@ -44,7 +44,6 @@ inline constexpr std::string_view kFalloVentanas = "Fallo en activacion de venta
 inline constexpr std::string_view kErrorResultados = "Error al abrir el archivo de resultados";
 inline constexpr std::string_view kSinResultados = "No hay resultados del análisis";
 inline constexpr std::string_view kInterrumpido = "Proceso interrumpido";
-inline constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";  // + driver name
 }  // namespace mensaje_carga
 
 // The drivers of the optimisation and graphs subsystems that the load and the run commands call.

@@ -2,7 +2,7 @@
 // (ActElementosBH) in the frame, the model window and the first text window; the toolbars of each
 // program state (ActMenusBH); the mouse modes switched off and their cursor; and the menu state codes
 // that enable, grey and check the items by what the program can do and what the model window shows
-// (ActMenusModelo, ActMenusDatos, ActMenusVista, DesactivaMenus, ActMenus) and the shown result after an
+// (ActMenusModelo, ActMenusDatos, ActMenusVista, DesactivaMenus) and the shown result after an
 // optimisation (OpcionesResultados). Called by the dispatcher, the frame, the start-up and the command
 // handlers; every routine leaves current the window that was current when it was called.
 // Blocks: reads VentanasMarco (handles, mosaic), EstadoModelo (element kinds, TIPGRU), EstadoAnalisis
@@ -96,22 +96,6 @@ void barra_marco(int barra, int posicion) { static_cast<void>(kit::instala_barra
 void barra_modelo(int barra) {
     static_cast<void>(kit::instala_barra(barra, ventanas_modelo.modelo[0], kit::kPosicionesBarra));
 }
-
-// The view items and the view name each stands for.
-struct ItemVista {
-    int orden;
-    std::string_view vista;
-};
-constexpr std::array<ItemVista, 10> kVistas = {{{40078, "VistaXY"},
-                                                {40258, "VistaXYN"},
-                                                {40079, "VistaXZ"},
-                                                {40259, "VistaXZN"},
-                                                {40077, "VistaYZ"},
-                                                {40257, "VistaYZN"},
-                                                {40311, "VistaXYZ1"},
-                                                {20022, "VistaXYZ2"},
-                                                {20023, "VistaXYZ3"},
-                                                {20024, "VistaXYZ4"}}};
 
 // The result-map items of the internal forces (components 1..6, and 7..12 again) and of the stresses.
 constexpr std::array<int, 6> kMapasEsfuerzos = {40131, 40126, 40133, 40135, 40136, 40132};
@@ -462,15 +446,6 @@ void DesactivaMenus(std::string_view modo) {
     activa({40118, 40121, 40156, 40040, 40041, 40039, 40042, 40043, 40093, 40153, 40147, 40148, 40149, 40150,
             40154, 40151},
            0);
-}
-
-// ActMenus = ACTualiza MENUS: "Actualizar" runs ActMenusDatos, ActMenusModelo and ActMenusVista with it;
-// another word: nothing.
-void ActMenus(std::string_view modo) {
-    if (!store::iguales(modo, "Actualizar")) return;
-    ActMenusDatos(modo);
-    ActMenusModelo(modo);
-    ActMenusVista(modo);
 }
 
 // OpcionesResultados = OPCIONES de RESULTADOS: the shown result after an optimisation.

@@ -83,6 +83,22 @@ inline constexpr int kEstiloSuperficie =
 // The six optimisation items that every command greys first (only the running optimiser enables them).
 inline constexpr int kOrdenesOptimizador[] = {40039, 40147, 40148, 40150, 40154, 40151};
 
+// The standard-view items and the view name each stands for (the view commands and their check marks).
+struct ItemVista {
+    int orden;
+    std::string_view vista;
+};
+inline constexpr std::array<ItemVista, 10> kVistas = {{{40078, "VistaXY"},
+                                                       {40258, "VistaXYN"},
+                                                       {40079, "VistaXZ"},
+                                                       {40259, "VistaXZN"},
+                                                       {40077, "VistaYZ"},
+                                                       {40257, "VistaYZN"},
+                                                       {40311, "VistaXYZ1"},
+                                                       {20022, "VistaXYZ2"},
+                                                       {20023, "VistaXYZ3"},
+                                                       {20024, "VistaXYZ4"}}};
+
 // The saved copy of the model window's drawing mode (ActMenusVista "GuardarModeloDibujo").
 struct CopiaModeloDibujo {
     std::int32_t solido = 0, alambrico = 0, puntos = 0, lineal = 1, bordes = 0;
@@ -138,7 +154,6 @@ void ActMenusModelo(std::string_view modo);  // ActMenusModelo = ACTualiza MENUS
 void ActMenusDatos(std::string_view modo);   // ActMenusDatos = ACTualiza MENUS de DATOS
 void ActMenusVista(std::string_view modo);   // ActMenusVista = ACTualiza MENUS de la VISTA
 void DesactivaMenus(std::string_view modo);  // DesactivaMenus = DESACTIVA los MENUS de optimización
-void ActMenus(std::string_view modo);        // ActMenus = ACTualiza MENUS: data, model and view together
 void OpcionesResultados(
     std::string_view opcion);  // OpcionesResultados: the shown result after an optimisation
 

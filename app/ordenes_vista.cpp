@@ -49,22 +49,6 @@ constexpr std::array<Mapa, 17> kMapas{{{40131, "ESFU", 1},
                                        {40137, "TENS", 9},
                                        {40249, "TENS", 10}}};
 
-// The standard views and their names.
-struct Vista {
-    int orden;
-    std::string_view nombre;
-};
-constexpr std::array<Vista, 10> kVistas{{{40078, "VistaXY"},
-                                         {40258, "VistaXYN"},
-                                         {40079, "VistaXZ"},
-                                         {40259, "VistaXZN"},
-                                         {40077, "VistaYZ"},
-                                         {40257, "VistaYZN"},
-                                         {40311, "VistaXYZ1"},
-                                         {20022, "VistaXYZ2"},
-                                         {20023, "VistaXYZ3"},
-                                         {20024, "VistaXYZ4"}}};
-
 // What a switch command refreshes and how it redraws.
 enum class Menus { ninguno, datos, modelo };
 enum class Redibujo { reconstruye, redibuja };
@@ -413,8 +397,8 @@ void magnitud_modelo(int orden) {
 void vista(int orden) {
     AjustesDibujo& a = ajustes_dibujo;
     SeleccionRaton& s = seleccion_raton;
-    if (const auto v = std::ranges::find(kVistas, orden, &Vista::orden); v != kVistas.end()) {
-        a.VistaActual = v->nombre;
+    if (const auto v = std::ranges::find(kVistas, orden, &ItemVista::orden); v != kVistas.end()) {
+        a.VistaActual = v->vista;
         s.ReiniciarVista = 1;
         return redibuja(Redibujo::reconstruye, true);
     }

@@ -210,76 +210,57 @@ int tabla_desplazamientos(Vista& v) {
     return 0;
 }
 
-// T2: nodal forces with the "SumFN" row of each case. Returns 1 when a node-kind query failed.
-int tabla_fuerzas(Vista& v) {
+// T2 (reacciones false): the nodal forces of every node; T3 (true): the reactions of the restrained nodes
+// whose reaction is not null, only their restrained components. Each case closes with the row of its sums
+// ("SumFN", "SumR"). Returns 1 when a node-kind query failed.
+int tabla_fuerzas_nudos(Vista& v, bool reacciones) {
+    const int t = reacciones ? T3 : T2;
     const int ngdl = model::estado_modelo.NGDL;
-    v.columnas[T2] = hay_rigidas() ? 10 : 5;
+    v.columnas[t] = hay_rigidas() ? 10 : 5;
     EscrituraTabla w =
-        empieza(T2, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T2]));
+        empieza(t, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[t]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
         std::array<double, 6> suma{};
         int tipo = 0;
         for (int n = v.nudo1; n <= v.nudo2; ++n) {
-            ++w.fila;
-            std::array<double, 6> f{};
+            std::array<double, 6> x{};
             std::array<std::int32_t, 6> banderas{};
             if (tipo_nudo(n, tipo) != 0) return 1;
-            w.entero(1, c);
-            w.entero(2, n);
-            if (analysis::inf_funu(n, c, "FUNU", banderas, f) != 0) {
+            const auto fila = [&] {
+                ++w.fila;
+                w.entero(1, c);
+                w.entero(2, n);
+            };
+            if (!reacciones) fila();
+            if (analysis::inf_funu(n, c, reacciones ? "REAC" : "FUNU", banderas, x) != 0) {
                 store::estado_general.IESTADO = 0;
                 continue;
             }
-            componentes_nudo(w, f, tipo, kTodas, &suma);
-        }
-        ++w.fila;
-        kit::etiqueta_fila_rejilla(w.id, w.fila, "SumFN");
-        for (int k = 1; k <= ngdl; ++k) {
-            w.doble(columna_nudo(k), suma[k - 1]);
-            if (k <= 3 || tipo != 1) w.color(columna_nudo(k), kColorRojo, kit::kColorDefecto);
-        }
-    }
-    v.filas[T2] = w.fila;
-    return 0;
-}
-
-// T3: reactions of the restrained nodes with the "SumR" row of each case. Returns 1 when a node-kind
-// query failed.
-int tabla_reacciones(Vista& v) {
-    const int ngdl = model::estado_modelo.NGDL;
-    v.columnas[T3] = hay_rigidas() ? 10 : 5;
-    EscrituraTabla w =
-        empieza(T3, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[T3]));
-    for (int c = v.caso1; c <= v.caso2; ++c) {
-        std::array<double, 6> suma{};
-        int tipo = 0;
-        for (int n = v.nudo1; n <= v.nudo2; ++n) {
-            std::array<double, 6> r{};
-            std::array<std::int32_t, 6> banderas{};
-            if (tipo_nudo(n, tipo) != 0) return 1;
-            if (analysis::inf_funu(n, c, "REAC", banderas, r) != 0) {
-                store::estado_general.IESTADO = 0;
+            if (!reacciones) {
+                componentes_nudo(w, x, tipo, kTodas, &suma);
                 continue;
             }
             const double mayor =
-                std::abs(*std::ranges::max_element(r, {}, [](double x) { return std::abs(x); }));
+                std::abs(*std::ranges::max_element(x, {}, [](double y) { return std::abs(y); }));
             if (*std::ranges::max_element(banderas) <= 0 || mayor <= kReaccionNula) continue;
-            ++w.fila;
-            w.entero(1, c);
-            w.entero(2, n);
+            fila();
             componentes_nudo(
-                w, r, tipo, [&](int k) { return banderas[k - 1] > 0; }, &suma);
+                w, x, tipo, [&](int k) { return banderas[k - 1] > 0; }, &suma);
         }
         ++w.fila;
-        kit::etiqueta_fila_rejilla(w.id, w.fila, "SumR");
+        kit::etiqueta_fila_rejilla(w.id, w.fila, reacciones ? "SumR" : "SumFN");
         for (int k = 1; k <= ngdl; ++k) {
-            if (k > 3 && tipo == 1) break;
+            const bool giro_articulado = k > 3 && tipo == 1;
+            if (reacciones && giro_articulado) break;
             w.doble(columna_nudo(k), suma[k - 1]);
-            w.color(columna_nudo(k), kColorRojo, kColorAzul);
+            if (reacciones)
+                w.color(columna_nudo(k), kColorRojo, kColorAzul);
+            else if (!giro_articulado)
+                w.color(columna_nudo(k), kColorRojo, kit::kColorDefecto);
         }
     }
-    kit::fija_filas_rejilla(w.id, w.fila);
-    v.filas[T3] = w.fila;
+    if (reacciones) kit::fija_filas_rejilla(w.id, w.fila);
+    v.filas[t] = w.fila;
     return 0;
 }
 
@@ -459,7 +440,9 @@ int rehace(Vista& v) {
                                        {kPuntosLeyes, v.puntos_esfuerzos},
                                        {kPuntosSeccion, v.puntos_seccion}})
         kit::pon_entero(campo, valor);
-    if (tabla_desplazamientos(v) != 0 || tabla_fuerzas(v) != 0 || tabla_reacciones(v) != 0) return 1;
+    if (tabla_desplazamientos(v) != 0 || tabla_fuerzas_nudos(v, false) != 0 ||
+        tabla_fuerzas_nudos(v, true) != 0)
+        return 1;
     ElementoTabla primero;
     if (consulta_elemento(1, primero) != 0) return 1;
     v.elementos = primero.tipo == "BNAE" || primero.tipo == "BNRE";

@@ -45,11 +45,12 @@
 #include <string_view>
 
 #include "store/memoria.h"
+#include "store/pi.h"
 #include "store/texto.h"
 
 namespace catalogues {
 
-inline constexpr double kPi = 3.14159265359;            // pi of the section routines
+using store::kPi;                                       // pi of the section routines
 inline constexpr double kMedioPi = 1.570796326795;      // pi/2
 inline constexpr double kCuartoPi = 0.7853981633975;    // pi/4
 inline constexpr double kDoceavo = 0.0833333358168602;  // 1/12 of the plate moments (single precision)

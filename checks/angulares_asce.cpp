@@ -15,6 +15,7 @@
 #include "checks/checks.h"
 #include "input/input.h"
 #include "platform/fileio/fileio.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace checks {
@@ -25,7 +26,7 @@ namespace msj = mensaje_asce;
 
 constexpr double kPiCompresion = 3.1415926536;        // pi of Cc
 constexpr double kPi2Compresion = 9.86960440115349;   // pi^2 of the Euler branch
-constexpr double kPi = 3.14159265359;                 // pi of the bending check
+using store::kPi;                                     // pi of the bending check
 constexpr double kRaiz2Inversa = 0.7071067811865476;  // 1 / sqrt(2)
 constexpr double k3Raiz2 = 2.121320343559643;         // 3 / sqrt(2)
 constexpr double kEsbeltezLarga = 120.0;              // slenderness from which the long-member rules apply

@@ -54,6 +54,9 @@
 // The concrete capacities use no blocks, store arrays or message numbers of their own; they read
 // ControlProblema.SISUNI (CMFESR sets it to "mkp " for the length of its call and gives the caller's
 // code back on every path).
+//
+// Kept with no caller in the program, for the circular-section routines their definitions name: the
+// integrals of the circular segment INTSC0, INTSC1, INTSC2 and INTSC3.
 #pragma once
 
 #include <array>

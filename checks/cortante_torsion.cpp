@@ -9,6 +9,7 @@
 
 #include "checks/internal.h"
 #include "store/mensajes.h"
+#include "store/pi.h"
 
 namespace checks {
 
@@ -22,7 +23,8 @@ constexpr double kCantoCircular = 0.5, kCantoCircularBarras = 0.3;  // de = 0.5 
 constexpr double kFraccionTorsion = 0.36;                           // strut stress over fcd
 constexpr double kTopeTorsion = 9.0e5;               // kp/m2 (90 kp/cm2): cap of the strut stress
 constexpr double kParedes = 6.0;                     // wall thickness = side / 6
-constexpr double kPi = 3.141592, kDosPi = 6.283184;  // the constants of the circular column
+using store::kPiSeisDecimales;                       // pi of the circular column
+constexpr double kDosPi = 6.283184;                  // 2 pi of the circular column's perimeter
 
 // Tu1 (concrete struts), Tu2 (transverse bars) and Tu3 (longitudinal bars) of an equivalent hollow
 // section of band area A, centre-line perimeter ue and strut thickness t, in the caller's units; the
@@ -193,7 +195,7 @@ int CMTRPC(double D, double Al, double at, double& he, double s, double fyk, dou
            double fykt, double& Tu1, double& Tu2, double& Tu3) {
     double e = 0.0;
     ESPEQC(e, D);
-    const double A = kPi / 4.0 * (D * D - (D - e) * (D - e));
+    const double A = kPiSeisDecimales / 4.0 * (D * D - (D - e) * (D - e));
     const double ue = kDosPi * (D - e) * 0.5;
     if (capacidades_torsion(A, ue, e, Al, at, s, fyk, gs, fck, gc, fykt, Tu1, Tu2, Tu3) != 0) return 1;
     he = e;

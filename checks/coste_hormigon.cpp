@@ -10,6 +10,7 @@
 #include "checks/internal.h"
 #include "model/model.h"
 #include "store/mensajes.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace checks {
@@ -18,7 +19,7 @@ namespace {
 
 constexpr store::Nombre kFobj{"FOBJ"};  // D, 1: the objective value
 constexpr store::Nombre kCosh{"COSH"};  // R, NPD x 5: unit costs per design property
-constexpr double kPi = 3.14159265359;
+using store::kPi;
 constexpr double kCobertura = 12.0;  // cover = width (web width, diameter) / 12
 
 // The four priced quantities of one element of length L and section area A (one of the four types).

@@ -14,6 +14,7 @@
 #include "checks/checks.h"
 #include "input/input.h"
 #include "platform/fileio/fileio.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace checks {
@@ -22,7 +23,7 @@ namespace {
 
 namespace msj = mensaje_pandeo;
 
-constexpr double kPi = 3.14159265359;       // pi of the buckling coefficient
+using store::kPi;                           // pi of the buckling coefficient
 constexpr double kRadioMinimo = 1.0e-30;    // radius of gyration taken when the area is not above 0
 constexpr double kRaizMinima = 1.0e-8;      // smallest radicand of the braced-member rule
 constexpr double kOmegaSinPandeo = 1.0e30;  // omega when the critical stress is not above 0

@@ -12,12 +12,13 @@
 
 #include "checks/internal.h"
 #include "store/mensajes.h"
+#include "store/pi.h"
 
 namespace checks {
 
 namespace {
 
-constexpr double kDosPi = 6.28318530718;     // bar spacing angle numerator
+using store::kDosPi;                         // bar spacing angle numerator
 constexpr double kMedioPi = 1.570796326795;  // bar 1 at the top
 constexpr double kModuloMilesimas = 2.1e7;   // Es per thousandth of strain, kp/m2
 constexpr double kRamaAcero = 10.0;          // steel pivot, thousandths

@@ -125,7 +125,6 @@ inline constexpr int kNudosBsplines = 270;            // knot points of all B-sp
 inline constexpr int kDibujoBspline = 540;            // drawing points of one B-spline (COOR_BS)
 inline constexpr int kTramosMuestras = 27;            // COOR_PS holds 27 NPT_BS rows
 inline constexpr int kPasosDibujo = 6;                // drawing steps per knot span
-inline constexpr double kPiFormas = 3.14159265359;    // pi of the shape models 1, 2, 4 and of DF_REPF
 inline constexpr double kPiModelo3 = 3.14159236;      // pi of shape model 3
 // Point and line types of the representation (TPUN1, TLIN1).
 inline constexpr int kPuntoDibujo = 0, kPuntoGeneral = 1, kPuntoCurva = 2, kPuntoSuperelemento = 3,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace design {
@@ -42,7 +43,7 @@ struct Bspline {
 // The tables of one model (rows as written; angles in degrees).
 struct Modelo {
     std::string_view rutina;
-    double pi = kPiFormas;
+    double pi = store::kPi;
     std::vector<std::array<double, 2>> pg, pf;
     std::vector<double> direcciones;
     std::vector<std::array<std::int32_t, 4>> pc, rec;

@@ -14,6 +14,7 @@
 #include "design/design.h"
 #include "design/internal.h"
 #include "input/input.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace design {
@@ -177,7 +178,7 @@ void arco(const Tablas& t, int j, Representacion& r) {
     const auto P = t.punto(a(j, 1), a(j, 2));
     const auto C = t.punto(a(j, 3), a(j, 4));
     const double radio = std::hypot(P[0] - C[0], P[1] - C[1]);
-    const double a0 = a(j, 5) * kPiFormas / 180.0, a1 = a(j, 6) * kPiFormas / 180.0;
+    const double a0 = a(j, 5) * store::kPi / 180.0, a1 = a(j, 6) * store::kPi / 180.0;
     const bool cerrado = a(j, 5) - a(j, 6) >= 360;
     const double paso = -(a0 - a1) / (cerrado ? 24.0 : 23.0);
     std::int32_t primero = 0, anterior = 0;

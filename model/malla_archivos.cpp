@@ -16,6 +16,7 @@
 #include "model/malla_interno.h"
 #include "model/nudos_interno.h"
 #include "platform/fileio/fileio.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace model {
@@ -30,7 +31,7 @@ using malla_interno::con_parentesis;
 using nudos_interno::con_numero;
 
 constexpr std::string_view kRutina = "EDMALLA";
-constexpr double kPi = 3.14159265359;
+using store::kPi;
 constexpr int kUnidad = fileio::kUnidadMallado;
 
 // Lines of the echo file.

@@ -12,6 +12,7 @@
 
 #include "platform/fileio/fileio.h"
 #include "problems/internal.h"
+#include "store/pi.h"
 
 namespace problems {
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr double kMinimo = 1e-14;            // floor of divisors that the design may make zero
 constexpr double kGrado = 0.017453293;       // pi/180 as the program stores it
-constexpr double kPi = 3.141592;             // pi of the earth-cone volume
+using store::kPiSeisDecimales;               // pi of the earth-cone volume
 constexpr double kAceroMinimo = 0.04;        // minimum tension steel: Us >= 0.04 Uc
 const std::string kNoConsiderada = "No considerada ";
 
@@ -85,7 +86,8 @@ Comunes comunes() {
     const bool total = p.HCONO == "HTOT";
     const double h = total ? H : H - t1;
     const auto cono = [&](double altura, double radio) {
-        return altura * a1 * b1 + (a1 + b1) * altura * radio + kPi * radio * radio * altura / 3.0;
+        return altura * a1 * b1 + (a1 + b1) * altura * radio +
+               kPiSeisDecimales * radio * radio * altura / 3.0;
     };
     c.Vt = cono(h, h * tc) - (total ? c.V1 + c.V2 + c.V3 : c.V2 + c.V3);
     c.Vs = 0.0;

@@ -19,6 +19,7 @@
 #include "store/bloques.h"
 #include "store/ganchos.h"
 #include "store/lineas_mensaje.h"
+#include "store/no_disponible.h"
 
 namespace store {
 
@@ -203,6 +204,12 @@ void avisa(std::string_view modo, std::span<const std::string_view> lineas, int 
         estado_auxiliar.NAVISOS = avisos_limites.MAXAVISOS + 1;
         caja(kit::kIconoInformacion, kAvisoLimite, kTituloError);
     }
+}
+
+// orden_no_disponible: "Orden no disponible todavía" and the routine's name (ATENCION_NoA); IESTADO 1.
+void orden_no_disponible(std::string_view nombre) {
+    AVISOS("ATENCION_NoA", std::string(kOrdenNoDisponible) + std::string(nombre));
+    estado_general.IESTADO = 1;
 }
 
 // The fatal-error handling and the limit of AVISOSF, after its message.

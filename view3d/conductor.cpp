@@ -16,6 +16,7 @@
 
 #include "model/estado.h"
 #include "platform/fileio/fileio.h"
+#include "store/pi.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kPanelProgreso = 6;
 constexpr int kPanelRejilla = 3;
 constexpr std::int32_t kTipoPuntoRejilla = 1500;
-constexpr double kPiDibujo = 3.14159265359;
 
 void menus(const std::function<void(std::string_view)>& gancho) {
     if (gancho) gancho("Actualizar");
@@ -203,7 +203,7 @@ void VISTASMODEL() {
     } else {
         double angulo = 0.0;
         PKM_ANGULO("COGER", angulo);
-        const double fovy = a.FactorEncuadre * angulo * 180.0 / kPiDibujo;
+        const double fovy = a.FactorEncuadre * angulo * 180.0 / store::kPi;
         gluPerspective(fovy, w / h, 0.001 * D, 100.0 * D);
         a.LongPorPixel = static_cast<float>(D * fovy / h / v.EscalaX);
     }

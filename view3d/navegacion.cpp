@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/pi.h"
 #include "store/store.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kEsc = 27, kArriba = 258, kAbajo = 259, kDerecha = 260, kIzquierda = 261;
 constexpr double kRadianesAGrados = 57.29577951308232;
-constexpr double kPi = 3.14159265359;
+using store::kPi;
 // The zoom keys' factors, single-precision values widened to double.
 const double kZoomMas = static_cast<double>(1.02f);
 const double kZoomMenos = static_cast<double>(0.98039216f);
@@ -454,10 +455,6 @@ void ajusta_vista_a_ventana() {
 void rueda_vista(int boton) {
     CompletaModeloAplazado();
     escala_vista(boton == 4 ? 1.1 : 0.9);
-}
-
-std::array<double, 3> suma_triple(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
 }
 
 std::array<double, 3> resta_triple(const std::array<double, 3>& a, const std::array<double, 3>& b) {

@@ -19,6 +19,7 @@
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
+#include "store/pi.h"
 #include "store/texto.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/bloques_marco.h"
@@ -33,7 +34,6 @@ ErroresOrientacion errores_orientacion;
 
 namespace {
 
-constexpr double kPiD = 3.14159265359;
 constexpr double kMitadPi = 1.570796326795;
 constexpr double kTopeLongitud = 1e-8;  // squared lengths at or below it are zero
 constexpr int kAnchoAvisos = 60;
@@ -98,9 +98,9 @@ void eje(GLUquadric* q, double A, double c, double e, double s) {
 double orienta(const Punto3& p1, const Punto3& p2) {
     const Vector d = resta(p2, p1);
     const double horizontal = std::hypot(d[0], d[1]);
-    const double azimut = (d[0] == 0.0 && d[1] == 0.0) ? 0.0 : std::atan2(d[1], d[0]) * 180.0 / kPiD;
+    const double azimut = (d[0] == 0.0 && d[1] == 0.0) ? 0.0 : std::atan2(d[1], d[0]) * 180.0 / store::kPi;
     const double polar =
-        (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / kPiD;
+        (horizontal == 0.0 && d[2] == 0.0) ? 0.0 : std::atan2(horizontal, d[2]) * 180.0 / store::kPi;
     glTranslatef(p1[0], p1[1], p1[2]);
     glRotated(azimut, 0.0, 0.0, 1.0);
     glRotated(polar, 0.0, 1.0, 0.0);
@@ -241,13 +241,14 @@ void CosenosDirectores(const Punto3& p1, const Punto3& p2, const Punto3& k,
     }
     const bool vertical = std::fabs(e1[0]) <= 1e-8 && std::fabs(e1[1]) <= 1e-8 && std::fabs(e1[2]) >= 1.0;
     if (vertical) {
-        double a = std::acos(std::clamp(e2[1], -1.0, 1.0)) * 180.0 / kPiD;
+        double a = std::acos(std::clamp(e2[1], -1.0, 1.0)) * 180.0 / store::kPi;
         if (e2[0] < 0.0) a = -a;
         angulo = static_cast<float>(a);
         return;
     }
     const double c = std::clamp(punto(e2, referencia), -1.0, 1.0);
-    angulo = c == 0.0 ? (e2[2] > 0.0 ? 90.0f : 270.0f) : static_cast<float>(std::acos(c) * 180.0 / kPiD);
+    angulo =
+        c == 0.0 ? (e2[2] > 0.0 ? 90.0f : 270.0f) : static_cast<float>(std::acos(c) * 180.0 / store::kPi);
 }
 
 // EjesModelo = EJES del MODELO: axes X (ROJO-M), Y (VERDE-M), Z (AZUL-M) of 65 pixels at the origin.

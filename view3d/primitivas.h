@@ -35,13 +35,14 @@
 #include <string_view>
 #include <vector>
 
+#include "store/pi.h"
 #include "store/texto.h"
 
 namespace view3d {
 
 using Punto3 = std::array<float, 3>;
 
-inline constexpr float kPi = 3.14159265359f;
+inline constexpr float kPi = static_cast<float>(store::kPi);
 inline constexpr float kGrados = 180.0f / kPi;  // degrees per radian
 
 // Line stipple patterns of the styles 1..4 (1 solid: no stipple).

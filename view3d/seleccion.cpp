@@ -249,6 +249,42 @@ bool memoria_elementos(TablaSeleccion& s) {
     return true;
 }
 
+// What the node and the element operations do differently: the model's count word, whether a model
+// without any and without tables is left alone, the warning of an unknown mode word, the "MemD" work and
+// what a failure does.
+struct Operacion {
+    std::string_view cuenta;
+    bool nada_sin_cuenta;
+    void (*modo_no_valido)(std::string_view modo);
+    bool (*memoria)(TablaSeleccion&);
+    void (*falla)();
+};
+
+// The operation of actSelecNudos and actSelecElementos on one family.
+void actualiza_seleccion(Familia f, const Operacion& o, std::string_view modo,
+                         std::span<const std::int32_t> lista, std::int32_t cuenta) {
+    if (store::iguales(modo, "ActListaSel")) {
+        actualiza_lista(f);
+        return;
+    }
+    if (store::iguales(modo, "LiberaMemoria")) {
+        libera(f);
+        return;
+    }
+    std::int32_t n = 0;
+    if (!tamano_modelo(o.cuenta, n)) return o.falla();
+    if (o.nada_sin_cuenta && n <= 0 && !f.actual.existe) return;
+    asegura_tablas(f, n);
+    if (!store::iguales(modo, "SeleccionPrecedente"))
+        copia_columna(f.actual, kSeleccionado, f.actual, kPrevio);
+    const bool memoria = store::iguales(modo, "MemD");
+    if (memoria || !trabajo(f, modo, numeros(lista, cuenta))) {
+        if (!memoria) o.modo_no_valido(modo);
+        if (!o.memoria(f.actual)) return o.falla();
+    }
+    actualiza_lista(f);
+}
+
 }  // namespace
 
 // BorraSeleccion = BORRA la SELECCION: shown node and element, pointer switch and both flags 0; the
@@ -292,34 +328,14 @@ void EstadoElemento(std::string_view modo, std::int32_t numero, std::int32_t& re
 //   lista, cuenta [in] the node numbers of the list modes (cuenta <= 0: none)
 // Notes:   a failed node count or store lookup: ERRIRR ("actSelecNudos"), no list update.
 void actSelecNudos(std::string_view modo, std::span<const std::int32_t> lista, std::int32_t cuenta) {
-    const Familia f = nudos();
-    if (store::iguales(modo, "ActListaSel")) {
-        actualiza_lista(f);
-        return;
-    }
-    if (store::iguales(modo, "LiberaMemoria")) {
-        libera(f);
-        return;
-    }
-    std::int32_t nu = 0;
-    if (!tamano_modelo("NU  ", nu)) {
-        store::ERRIRR("actSelecNudos");
-        return;
-    }
-    asegura_tablas(f, nu);
-    if (!store::iguales(modo, "SeleccionPrecedente"))
-        copia_columna(f.actual, kSeleccionado, f.actual, kPrevio);
-    const bool memoria = store::iguales(modo, "MemD");
-    if (memoria || !trabajo(f, modo, numeros(lista, cuenta))) {
-        if (!memoria)
+    static constexpr Operacion kNudos{
+        "NU  ", false,
+        [](std::string_view m) {
             store::AVISOS("ATENCION",
-                          std::string(msj::kModoNudos) + std::string(modo) + std::string(msj::kNoValido));
-        if (!memoria_nudos(f.actual)) {
-            store::ERRIRR("actSelecNudos");
-            return;
-        }
-    }
-    actualiza_lista(f);
+                          std::string(msj::kModoNudos) + std::string(m) + std::string(msj::kNoValido));
+        },
+        memoria_nudos, [] { store::ERRIRR("actSelecNudos"); }};
+    actualiza_seleccion(nudos(), kNudos, modo, lista, cuenta);
 }
 
 // actSelecElementos = ACTualiza la SELECción de ELEMENTOS: the same operations on SelElementos and
@@ -327,33 +343,16 @@ void actSelecNudos(std::string_view modo, std::span<const std::int32_t> lista, s
 // Notes:   a failed count, store lookup or element query: "En actualización de la selección de
 //          elementos" (SEGUIR), no list update; the state word is kept.
 void actSelecElementos(std::string_view modo, std::span<const std::int32_t> lista, std::int32_t cuenta) {
-    const Familia f = elementos();
-    if (store::iguales(modo, "ActListaSel")) {
-        actualiza_lista(f);
-        return;
-    }
-    if (store::iguales(modo, "LiberaMemoria")) {
-        libera(f);
-        return;
-    }
-    const auto falla = [] { store::AVISOS("SEGUIR", msj::kActualizacionElementos); };
-    std::int32_t ne = 0;
-    if (!tamano_modelo("NE  ", ne)) return falla();
-    if (ne <= 0 && !f.actual.existe) return;
-    asegura_tablas(f, ne);
-    if (!store::iguales(modo, "SeleccionPrecedente"))
-        copia_columna(f.actual, kSeleccionado, f.actual, kPrevio);
-    const bool memoria = store::iguales(modo, "MemD");
-    if (memoria || !trabajo(f, modo, numeros(lista, cuenta))) {
-        if (!memoria) {
+    static constexpr Operacion kElementos{
+        "NE  ", true,
+        [](std::string_view m) {
             const std::array<store::Texto<80>, 2> lineas{
                 store::Texto<80>{msj::kSeleccionElementos},
-                store::Texto<80>{std::string(msj::kModo) + std::string(modo) + std::string(msj::kNoValido)}};
+                store::Texto<80>{std::string(msj::kModo) + std::string(m) + std::string(msj::kNoValido)}};
             store::AVISOSL("ATENCION", lineas, 50, 2);
-        }
-        if (!memoria_elementos(f.actual)) return falla();
-    }
-    actualiza_lista(f);
+        },
+        memoria_elementos, [] { store::AVISOS("SEGUIR", msj::kActualizacionElementos); }};
+    actualiza_seleccion(elementos(), kElementos, modo, lista, cuenta);
 }
 
 // SelecNudosDependientes = SELECciona los NUDOS DEPENDIENTES: "ListaMas" of the nodes of each selected

@@ -228,9 +228,7 @@ void rueda_vista(int boton);                                // one wheel turn: s
 // centred and fitted to the window with the framing's margin (scales, pan and, in perspective, the
 // distance set). "Ajustar a ventana" and every named view chosen anew.
 void ajusta_vista_a_ventana();
-// The triple helpers: sum, difference, and the spherical form (azimuth, polar angle, length).
-[[nodiscard]] std::array<double, 3> suma_triple(const std::array<double, 3>& a,
-                                                const std::array<double, 3>& b);
+// The triple helpers: difference, and the spherical form (azimuth, polar angle, length).
 [[nodiscard]] std::array<double, 3> resta_triple(const std::array<double, 3>& a,
                                                  const std::array<double, 3>& b);
 [[nodiscard]] std::array<double, 3> esfericas(const std::array<double, 3>& v);

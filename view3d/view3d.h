@@ -22,6 +22,8 @@
 //   ventana_modelo.h  the drawing of the model window: the driver (conductor.cpp), the display model drawn
 //                     (dibujo_modelo.cpp), numbers and labels (numeracion.cpp), the legend (leyenda.cpp),
 //                     titles and corner texts (titulos.cpp), view navigation (navegacion.cpp)
+//   Kept with no caller in the program, offered beside the live drawing as their definitions say:
+//   CajaTexto2D (textos.h), PolilineaClases, TroncoCono3D and interpolacion_bilineal (primitivas.h).
 #pragma once
 
 #include "view3d/ajustes_dibujo.h"

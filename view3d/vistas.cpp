@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "store/pi.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/modelo_dibujo.h"
 #include "view3d/seleccion.h"
@@ -16,7 +17,7 @@ namespace view3d {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
+using store::kPi;
 constexpr double kRaizTres = 1.7320508075688772;
 constexpr float kCosenoTreinta = 0.8660248f;  // single-precision constant of the oblique framing
 constexpr double kFraccionPlana = 0.025;      // a side at most this part of the largest counts as flat

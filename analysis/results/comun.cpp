@@ -1,76 +1,13 @@
-// analysis/results/comun.cpp: the small services the results routines share: switching owner prefixes,
-// writing records of the errors file and composing the names of the engine's per-group arrays.
-// Also shares the per-element result passes out among the factorisation's threads (the laws).
-// Called by longitudes.cpp and conversion.cpp; calls the store and platform/fileio.
-// Blocks: reads Ficheros.IUERR.
-#include <algorithm>
-#include <array>
-
-#include "analysis/equipo_hilos.h"
+// analysis/results/comun.cpp: the model reader's hooks into the engine and the results, and the results'
+// part of a model reset.
+// Called by the frame's start-up and the isoline reset; calls the engine and the results routines.
 #include "analysis/banda.h"
 #include "analysis/renumeracion.h"
 #include "analysis/results/leyes.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
 #include "model/model.h"
 
 namespace analysis {
-
-int prefijo_motor() { return store::PONPREF(model::kPrefijoMotor1, model::kPrefijoMotor2); }
-
-int prefijo_compartido() {
-    return store::PONPREF(store::kPrefijoCompartido.substr(0, 4), store::kPrefijoCompartido.substr(4));
-}
-
-int prefijo_programa() { return store::PONPREF(kPrefijoPrograma1, kPrefijoPrograma2); }
-
-void registro_errores(std::initializer_list<fileio::Elemento> elementos) {
-    if (store::ficheros.IUERR > 0) static_cast<void>(fileio::escribe_libre(store::ficheros.IUERR, elementos));
-}
-
-void linea_errores(std::string_view texto) {
-    if (store::ficheros.IUERR > 0) static_cast<void>(fileio::escribe_registro(store::ficheros.IUERR, texto));
-}
-
-int prepara_compartido(std::string_view nombre, std::string_view tipo, int nf, int nc) {
-    int filas = 0, columnas = 0, planos = 0;
-    store::Texto<4> codigo;
-    std::int64_t palabras = 0;
-    if (store::EXISTE_B(nombre) && store::TAMANO(nombre, filas, columnas, planos, codigo, palabras) == 0 &&
-        filas == nf && columnas == nc && planos == 1)
-        return 0;
-    int posicion = 0;
-    return store::CREA_C(nombre, tipo, nf, nc, 1, posicion);
-}
-
-int nombre_grupo(std::string_view base, int grupo, std::string& nombre) {
-    std::array<char, 4> n{};
-    if (store::NOMBRE(base, grupo, n) != 0) return 1;
-    nombre.assign(n.data(), n.size());
-    return 0;
-}
-
-std::pair<int, int> tramo_elementos(int ne, int tramos, int t) {
-    const auto limite = [&](int k) {
-        return 1 + static_cast<int>(std::int64_t{ne} * k / std::max(tramos, 1));
-    };
-    return {limite(t), limite(t + 1) - 1};
-}
-
-// Ranges of at least kPorTramo elements, about four per thread so that a slow thread does not hold the
-// others up; the team is only started when there are two ranges at least.
-void reparte_elementos(int ne, const std::function<void(int, int)>& cuerpo) {
-    constexpr int kPorTramo = 64;
-    if (ne < 1) return;
-    const int hilos = hilos_factorizacion();
-    const int tramos = std::min(4 * hilos, ne / kPorTramo);
-    if (hilos == 1 || tramos < 2) return cuerpo(1, ne);
-    EquipoHilos equipo(hilos);
-    equipo.reparte(tramos, [&](int t, int) {
-        const auto [primero, ultimo] = tramo_elementos(ne, tramos, t);
-        cuerpo(primero, ultimo);
-    });
-}
 
 void conecta_modelo() {
     model::ganchos_modelo.MLONG = [] { MLONG(); };

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 
 namespace analysis {

@@ -17,8 +17,8 @@
 
 #include "analysis/results/esfuerzos_interno.h"
 #include "analysis/results/fuerzas_nudos.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "analysis/results/esfuerzos_interno.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
 #include "store/store.h"
@@ -294,20 +294,6 @@ int prepara_esfuerzos(const std::string& nombre, int r, int c, int ne) {
 }
 
 }  // namespace
-
-int dimensiones(std::string_view nombre, Dimensiones& d) {
-    store::Texto<4> tipo;
-    std::int64_t palabras = 0;
-    return store::TAMANO(nombre, d.nf, d.nc, d.np, tipo, palabras);
-}
-
-std::string nombre_caso(std::string_view base, int caso) {
-    std::string nombre;
-    static_cast<void>(nombre_grupo(base, caso, nombre));
-    return nombre;
-}
-
-std::string entero11(std::int64_t valor) { return fileio::edita_i(valor, 11); }
 
 void error_paso(std::string_view texto, std::initializer_list<std::string> lineas) {
     linea_errores(" ** ERROR ** En " + std::string(texto) + " en elementos");

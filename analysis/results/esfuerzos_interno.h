@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/matrices_elementos.h"
+#include "analysis/servicios.h"
 
 namespace analysis {
 
@@ -67,17 +68,8 @@ struct BloquesGrupo {
 // The equation-number gather of slot s: u_j = DEnn(ML(j, s)) for ML > 0, else 0, j = 1..n.
 void desplazamientos_elemento(const CasoPaso& c, const BloquesGrupo& b, int ranura, std::span<double> u);
 
-// store::TAMANO without the type and size; 0 done, 1 the store failed.
-struct Dimensiones {
-    int nf = 0, nc = 0, np = 0;
-};
-[[nodiscard]] int dimensiones(std::string_view nombre, Dimensiones& d);
-// The name of a per-case array: base + two-digit case number ("DE", 3 -> "DE03"); empty when refused.
-[[nodiscard]] std::string nombre_caso(std::string_view base, int caso);
-
-// Errors-file lines: " ** ERROR ** En <pass> en elementos" and the lines given; integers in 11 columns.
+// Errors-file lines: " ** ERROR ** En <pass> en elementos" and the lines given (integers: entero11).
 void error_paso(std::string_view texto, std::initializer_list<std::string> lineas);
-[[nodiscard]] std::string entero11(std::int64_t valor);
 
 // TensionesPuntosEPTD: the stresses of a plane group (first..last elements, k nodes, sub-kind) for the
 // case into TEnn. 0 done (also when stopped through the state word), 1 failed (errors file written).

@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/motor_interno.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "analysis/results/fuerzas_nudos_interno.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

@@ -30,17 +30,15 @@
 #include <span>
 #include <string_view>
 
+#include "analysis/servicios.h"
 #include "store/memoria.h"
 
 namespace analysis {
 
-// Bases of the per-case families (two-digit case number) made here; FUnn is kBaseFuerzasNodales.
-inline constexpr std::string_view kBaseReacciones = "RE";        // REnn, D, max(NR, 1)
+// Bases of the per-case families (two-digit case number) made here; FUnn is kBaseFuerzasNodales and REnn
+// kBaseReacciones (analysis/servicios.h).
 inline constexpr std::string_view kBaseComponentesValor = "EN";  // ENnn, D, M x 4
 inline constexpr std::string_view kBaseComponentesNudo = "NN";   // NNnn, E, M x 2
-
-// Rows of REnn: NR, at least 1 (a store array has no empty dimension).
-[[nodiscard]] constexpr int filas_reacciones(int nr) { return nr > 0 ? nr : 1; }
 
 // Messages (errors file unless said; numbers right-aligned in 11 columns)
 namespace mensaje_fuerzas {

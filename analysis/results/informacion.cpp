@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "analysis/results/esfuerzos_interno.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "store/store.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "analysis/results/esfuerzos_interno.h"
-#include "analysis/results/internal.h"
 #include "analysis/results/leyes_interno.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/store.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/results/internal.h"
 #include "analysis/results/leyes.h"
+#include "analysis/servicios.h"
 #include "store/texto.h"
 
 namespace analysis::leyes {

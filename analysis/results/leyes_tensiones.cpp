@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/results/internal.h"
 #include "analysis/results/leyes_interno.h"
 #include "analysis/results/resultados.h"
+#include "analysis/servicios.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
+#include "store/pi.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -28,8 +29,8 @@ using leyes::tension;
 
 constexpr double kUmbral = 1.0e-12;          // smallest section value taken as given
 constexpr double kToleranciaAngulo = 0.001;  // degrees, the section angle's test of +-90
-constexpr double kPi = 3.14159265359;
-constexpr double kDosPi = 6.28318530718;
+using store::kDosPi;
+using store::kPi;
 
 void falla() {
     store::estado_general.IESTADO = 1;

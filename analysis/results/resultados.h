@@ -41,30 +41,20 @@
 #include <span>
 #include <string_view>
 
+#include "analysis/servicios.h"  // the program's prefix, the names of the group and case families
 #include "store/memoria.h"
 
 namespace analysis {
 
-inline constexpr std::string_view kPrefijoPrograma1 = "Pont";  // the program's owner prefix, halves
-inline constexpr std::string_view kPrefijoPrograma2 = "rek ";
 inline constexpr int kPanelResultados = 6;  // status-bar panel of the progress texts
 
 // Shared arrays ("########") written here, named in model/consultas.h: model::kLong (D, NE: bar length or
 // plane-element area, m or m2), model::kInfe, model::kCkvp, model::kLibe.
-// Bases of the engine's per-group families (two-digit group number): IEnn, LNnn, CAnn
-inline constexpr std::string_view kBaseElementos = "IE";
-inline constexpr std::string_view kBaseLiberaciones = "LN";
-inline constexpr std::string_view kBaseReferencias = "CA";
 
 // Arrays of the results (names of the per-case families: base + two-digit case number)
 inline constexpr store::Nombre kEsf{"ESF"};  // D, NE x NMES x NCAS, shared: element forces
 inline constexpr store::Nombre kTen{"TEN"};  // D, NE x 2 NMTE x NCAS, shared: element end stresses
 inline constexpr store::Nombre kDderiv{"DDES"};  // D, NGDL x NUMAX x variables, program: DDESPS's table
-inline constexpr std::string_view kBaseDesplazamientos = "DE";  // DEnn, D, NEQ
-inline constexpr std::string_view kBaseFuerzasNodales = "FU";    // FUnn, D, NEQ + NR
-inline constexpr std::string_view kBaseEsfuerzos = "ES";        // ESnn
-inline constexpr std::string_view kBaseTensiones = "TE";        // TEnn
-inline constexpr std::string_view kBaseTensionesNudos = "TN";   // TNnn
 inline constexpr int kFilasTension = 10;                        // rows of TEnn and TNnn of plane elements
 inline constexpr int kMaxCasos = 100;                           // cached case positions of a getter
 

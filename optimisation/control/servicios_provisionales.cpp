@@ -14,10 +14,10 @@
 
 #include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
-#include "optimisation/control/internal.h"
-
 #include "optimisation/control/control.h"
+#include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
+#include "store/no_disponible.h"
 
 namespace control {
 
@@ -38,10 +38,7 @@ namespace {
 
 // An entry of a special problem not yet filled in: its message and the state word 1.
 std::function<void(EvaluacionProblema&)> entrada_no_disponible(std::string_view nombre) {
-    return [nombre](EvaluacionProblema&) {
-        store::AVISOS("ATENCION_NoA", "Orden no disponible todavía: " + std::string(nombre));
-        store::estado_general.IESTADO = 1;
-    };
+    return [nombre](EvaluacionProblema&) { store::orden_no_disponible(nombre); };
 }
 
 ServiciosProblemas entradas_no_disponibles() {

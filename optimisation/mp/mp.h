@@ -556,8 +556,6 @@ inline constexpr std::string_view kSensibilidades = "En MPOPTI: Sensibilidades d
 inline constexpr std::string_view kError = " **ERROR**";
 inline constexpr std::string_view kMetodo = " Metodo ";
 inline constexpr std::string_view kNoImplementado = " no implementado";
-// A procedure of ServiciosMP not built yet (ATENCION_NoA) + its name.
-inline constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";
 }  // namespace mensaje_conductor
 
 // --- interfaz.cpp: the solvers' evaluation interface ---

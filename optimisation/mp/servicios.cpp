@@ -1,22 +1,16 @@
 // optimisation/mp/servicios.cpp: the table ServiciosMP of the services other subsystems give the driver,
-// the direct method, the sequential approximate method and the derivatives: the frame's progress dialog
-// (empty until the frame fills it), the heuristic methods of the optimisation control, the solver steps,
-// and the procedures not built yet (the foundation reactions), which say so. Their owners replace the
-// bodies at start-up. Calls the message routines. Blocks: IESTADO.
-#include <string>
-
+// the direct method, the sequential approximate method and the derivatives. The heuristic methods of the
+// optimisation control and the solver steps are set here; the frame's progress dialog (nothing until the
+// frame fills it) and the foundation reactions DREACS and DERCON (the special problems fill them; until
+// then they say they are not available and set the state word) are filled at start-up by their owners.
+// Calls the message routines. Blocks: IESTADO.
 #include "optimisation/control/control.h"
 #include "optimisation/mp/mp.h"
+#include "store/no_disponible.h"
 
 namespace mp {
 
 namespace {
-
-// The body of a procedure not built yet: its message and the state word 1.
-void no_disponible(std::string_view nombre) {
-    store::AVISOS("ATENCION_NoA", std::string(mensaje_conductor::kNoDisponible) + std::string(nombre));
-    store::estado_general.IESTADO = 1;
-}
 
 ServiciosMP iniciales() {
     ServiciosMP s;
@@ -31,8 +25,8 @@ ServiciosMP iniciales() {
     s.mp_EscalV = control::mp_EscalV;
     s.MOPT_SR = MOPT_SR;
     s.MP_OPTIM_APRO = MP_OPTIM_APRO;
-    s.DREACS = [](int, double, int, int) { no_disponible("DREACS"); };
-    s.DERCON = [] { no_disponible("DERCON"); };
+    s.DREACS = [](int, double, int, int) { store::orden_no_disponible("DREACS"); };
+    s.DERCON = [] { store::orden_no_disponible("DERCON"); };
     s.NLPQL = [] { NLPQL(funciones_evaluador()); };
     s.VF13 = [] { VF13(); };
     s.DIREQL = [] { DIREQL(); };

@@ -14,6 +14,7 @@
 #include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/problem/internal.h"
+#include "store/no_disponible.h"
 
 namespace problema {
 
@@ -21,14 +22,10 @@ namespace {
 
 constexpr std::string_view kCargando = "Cargando datos optimización...  ";
 constexpr int kPanelCarga = 6;
-constexpr std::string_view kNoDisponible = "Orden no disponible todavía: ";  // + reader's name
 
 // A reader of a later subsystem: its message and the state word 1.
 std::function<void()> no_disponible(std::string_view nombre) {
-    return [nombre] {
-        store::AVISOS("ATENCION_NoA", std::string(kNoDisponible) + std::string(nombre));
-        store::estado_general.IESTADO = 1;
-    };
+    return [nombre] { store::orden_no_disponible(nombre); };
 }
 
 ServiciosCarga provisionales() {

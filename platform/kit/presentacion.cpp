@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <numbers>
 
 #include "platform/kit/internal.h"
 #include "platform/kit/kit.h"
@@ -115,7 +116,8 @@ Punto3 gira(float x, float y, float z) {
     const auto norma = [](float v, float a, float b) { return b != a ? (v - a) / (b - a) - 0.5f : 0.0f; };
     const float u = norma(x, pg.xmin, pg.xmax), v = norma(y, pg.ymin, pg.ymax);
     const float w = kAltoCaja * norma(z, pg.zmin, pg.zmax);
-    const float r = pg.rotacion * 3.14159265f / 180.0f, e = pg.elevacion * 3.14159265f / 180.0f;
+    const float r = pg.rotacion * std::numbers::pi_v<float> / 180.0f,
+                e = pg.elevacion * std::numbers::pi_v<float> / 180.0f;
     const float u1 = u * std::cos(r) - v * std::sin(r), v1 = u * std::sin(r) + v * std::cos(r);
     return {u1, w * std::cos(e) + v1 * std::sin(e), v1 * std::cos(e) - w * std::sin(e)};
 }
@@ -164,7 +166,7 @@ void escribe(float x, float y, std::string_view texto, int justificacion, bool v
         pg.fuente_listas = f;
     }
     // Along the text: its length in window fractions; across it, a third of the height below the point.
-    const float a = static_cast<float>(escape) * 3.14159265f / 1800.0f;
+    const float a = static_cast<float>(escape) * std::numbers::pi_v<float> / 1800.0f;
     const float largo = static_cast<float>(ancho * n) * (justificacion == 1   ? 0.5f
                                                          : justificacion == 2 ? 1.0f
                                                                               : 0.0f);
@@ -243,7 +245,7 @@ void simbolo(float x, float y, int s) {
         case 2:
             glBegin(GL_LINE_LOOP);
             for (int k = 0; k < 8; ++k) {
-                const float a = static_cast<float>(k) * 3.14159265f / 4.0f;
+                const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4.0f;
                 glVertex2f(x + hx * std::cos(a), y + h * std::sin(a));
             }
             glEnd();

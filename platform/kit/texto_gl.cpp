@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -60,7 +61,7 @@ class Cara {
 
 // The rotation of the text direction as FreeType's 16.16 matrix.
 FT_Matrix rotacion(int decimos) {
-    const double a = decimos * 3.14159265358979 / 1800.0;
+    const double a = decimos * std::numbers::pi / 1800.0;
     const auto fijo = [](double v) { return static_cast<FT_Fixed>(std::lround(v * 65536.0)); };
     return {fijo(std::cos(a)), fijo(-std::sin(a)), fijo(std::sin(a)), fijo(std::cos(a))};
 }

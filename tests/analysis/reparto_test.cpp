@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/results/internal.h"
+#include "analysis/servicios.h"
 
 namespace {
 
