@@ -206,12 +206,6 @@ void avisa(std::string_view modo, std::span<const std::string_view> lineas, int 
     }
 }
 
-// orden_no_disponible: "Orden no disponible todavía" and the routine's name (ATENCION_NoA); IESTADO 1.
-void orden_no_disponible(std::string_view nombre) {
-    AVISOS("ATENCION_NoA", std::string(kOrdenNoDisponible) + std::string(nombre));
-    estado_general.IESTADO = 1;
-}
-
 // The fatal-error handling and the limit of AVISOSF, after its message.
 void tras_fatal(std::string_view modo) {
     if (iguales(modo, kModoError)) {
@@ -314,6 +308,12 @@ void avisos_lineas(std::string_view modo, std::span<const std::string_view> line
 //   texto [in] the message; L characters without trailing blanks
 // Notes:   columns shown: L + 2 for L up to 77, else 79; an empty text is one line 2 columns wide.
 void AVISOS(std::string_view modo, std::string_view texto) { avisa_texto(modo, texto, 2); }
+
+// orden_no_disponible: "Orden no disponible todavía" and the routine's name (ATENCION_NoA); IESTADO 1.
+void orden_no_disponible(std::string_view nombre) {
+    AVISOS("ATENCION_NoA", std::string(kOrdenNoDisponible) + std::string(nombre));
+    estado_general.IESTADO = 1;
+}
 
 // AVISOSF = AVISOS Fatales: AVISOSL, then the fatal-error handling and the limit of AVISOSF.
 //   modo, lineas, ncol, nlin [in] as AVISOSL

@@ -387,8 +387,9 @@ TEST_F(KorvNL, UnknownMethodWritesTwoErrorLines) {
     EXPECT_FALSE(store::EXISTE_B(analysis::kCargaTotal));
 }
 
-// NINC below 1 or FACM not above 0 are refused before anything runs: the message lines, IESTADO 1
-// (ERRIRR of KorvNL), no numbering and no array of the run.
+// NINC below 1 or FACM not above 0 (which the model reader refuses at their line, so they are set after a
+// good model is read) are refused before anything runs: the message lines, IESTADO 1 (ERRIRR of KorvNL),
+// no numbering and no array of the run.
 TEST_F(KorvNL, BadIncrementCountOrFactorIsRefused) {
     const struct {
         const char* id;
@@ -404,7 +405,9 @@ TEST_F(KorvNL, BadIncrementCountOrFactorIsRefused) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
         nuevo_entorno();
-        lee(voladizo({.ninc = c.ninc, .facm = c.facm}));
+        lee(voladizo({}));
+        store::params_analisis.NINC = c.ninc;
+        store::params_analisis.FACM = c.facm;
         analiza();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const auto avs = logs().avs();

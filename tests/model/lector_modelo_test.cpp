@@ -255,7 +255,9 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
             const int refusal = prueba::posicion_linea(registros.avs(), c.mensaje);
             ASSERT_GE(refusal, 0);
             const int siguiente = c.linea == nullptr ? refusal + 1 : refusal + 2;
-            if (c.linea != nullptr) EXPECT_EQ(prueba::posicion_linea(registros.avs(), c.linea), refusal + 1);
+            if (c.linea != nullptr) {
+                EXPECT_EQ(prueba::posicion_linea(registros.avs(), c.linea), refusal + 1);
+            }
             EXPECT_EQ(prueba::posicion_linea(registros.avs(), "** ERROR ** En MLTIPO"), siguiente);
         }
     }

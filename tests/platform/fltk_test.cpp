@@ -586,9 +586,12 @@ TEST_F(VentanasReales, TiraDeProgresoEnUnaFilaDentroDeLaPantalla) {
         SCOPED_TRACE(i);
         EXPECT_GE(c->y(), 0);
         EXPECT_LE(c->y() + c->h(), w->h());
-        if (i > 0) EXPECT_GE(c->x(), w->child(i - 1)->x() + w->child(i - 1)->w());
-        if (!textos[i].empty())
+        if (i > 0) {
+            EXPECT_GE(c->x(), w->child(i - 1)->x() + w->child(i - 1)->w());
+        }
+        if (!textos[i].empty()) {
             EXPECT_EQ(std::string_view(c->label() != nullptr ? c->label() : ""), textos[i]);
+        }
     }
     EXPECT_LT(w->h(), 2 * 24);  // one row of fields
     EXPECT_LE(w->x() + w->w(), Fl::x() + Fl::w());
@@ -826,7 +829,7 @@ TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
         if (Fl_Window* const d = vr::dialogo_fl(kDialogo); d != nullptr && d->shown())
             clic_en(busca<Fl_Button>(d, static_cast<const char*>(boton)));
     };
-    for (const auto [t, esperado] : {std::pair{FL_Enter, 1}, std::pair{FL_Escape, 2}}) {
+    for (const auto& [t, esperado] : {std::pair{FL_Enter, 1}, std::pair{FL_Escape, 2}}) {
         ASSERT_EQ(kit::selecciona_dialogo(kDialogo), 0);
         despues(0.2, [t] {
             tecla(vr::dialogo_fl(kDialogo), t, t == FL_Enter ? "\r" : "\x1b");

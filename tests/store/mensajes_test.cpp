@@ -197,7 +197,9 @@ TEST(AVISOSL, NingunaLineaSeCorta) {
         for (const char ch : juntas)
             if (ch != ' ') juntas_sin_blancos += ch;
         EXPECT_EQ(juntas_sin_blancos, sin_blancos);
-        if (c.dado == frase) EXPECT_EQ(palabras(registros), palabras(dadas));
+        if (c.dado == frase) {
+            EXPECT_EQ(palabras(registros), palabras(dadas));
+        }
     }
     // une_lineas (the question boxes) likewise
     EXPECT_EQ(store::une_lineas(t.TEXMEN(), 80, 1), ochenta);

@@ -199,7 +199,8 @@ TEST_F(MensajesOrientacion, CosenosDirectores_MarcoConKYErrores) {
     const std::vector<std::string> l = mensajes();
     int informes = 0, exceso_tras = -1;
     for (const std::string& t : l) {
-        informes += store::recorta(t).ends_with(v3::kErrorKAlineado.substr(0, 60)) ? 1 : 0;  // lines of 60
+        // the report's first line, wrapped in the box's 60 columns (its last word on the next line)
+        informes += store::recorta(t).ends_with(v3::kErrorKAlineado.substr(0, v3::kErrorKAlineado.rfind(' '))) ? 1 : 0;
         if (store::recorta(t).ends_with(v3::kExcesoErrores)) exceso_tras = informes;
     }
     EXPECT_EQ(informes, 33);
