@@ -56,11 +56,7 @@ class Extremo : public ::testing::Test {
     }
     // The road of the model read; the displacements must be there (later modules may complain).
     void analiza_leido() {
-        store::estado_general.IESTADO = 0;
-        analysis::KORVAN("ANALISIS");
-        int iavis = 1;
-        analysis::KORVAN_EJEC(iavis);
-        ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
+        prueba::corre_analisis();
         ASSERT_EQ(model::estado_no_lineal.HAYDESP, 1) << registros();
     }
     // The model read, then analysed on every road of the factorisation: one block; several blocks (an
@@ -83,12 +79,7 @@ class Extremo : public ::testing::Test {
             store::configuracion.NHILOS = c.hilos;
             analysis::ajustes_plan.presupuesto = c.varios ? 10000 : 0;
             analysis::ajustes_plan.memoria = c.en_memoria ? std::int64_t{1} << 30 : 1;
-            ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
-            store::estado_general.IESTADO = 0;
-            analysis::KORVAN("ANALISIS");
-            int iavis = 1;
-            analysis::KORVAN_EJEC(iavis);
-            ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
+            prueba::corre_analisis();
             EXPECT_EQ(model::estado_modelo.NBLOQS > 1, c.varios);
             comprueba();
         }

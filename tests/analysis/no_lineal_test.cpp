@@ -103,14 +103,7 @@ class KorvNL : public ::testing::Test {
         ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
     }
     // The driver's run; the engine's prefix is current afterwards.
-    void analiza() {
-        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
-        store::estado_general.IESTADO = 0;
-        analysis::KORVAN("ANALISIS");
-        int iavis = 1;
-        analysis::KORVAN_EJEC(iavis);
-        ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
-    }
+    void analiza() { prueba::corre_analisis(); }
     // The linear results of case 1 (DE01, ES01): the model analysed with TIPAN "LINE".
     void analiza_lineal(std::vector<double>& de, std::vector<double>& es) {
         store::params_analisis.TIPAN = "LINE";

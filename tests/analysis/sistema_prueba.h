@@ -18,6 +18,7 @@
 #include "analysis/ensamblaje.h"
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
+#include "analysis/motor.h"
 #include "analysis/solucion.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
@@ -207,6 +208,17 @@ inline int ensambla_y_factoriza(double& pivmin) {
     EXPECT_EQ(exito, 1);
     analysis::MTRIAN(pivmin, exito, 1, estado, 1);
     return estado;
+}
+
+// The driver's road ("ANALISIS", IAVIS 1) on the model read, from the program's prefix with IESTADO 0;
+// the engine's prefix is current afterwards and IESTADO says how the road ended.
+inline void corre_analisis() {
+    ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+    store::estado_general.IESTADO = 0;
+    analysis::KORVAN("ANALISIS");
+    int iavis = 1;
+    analysis::KORVAN_EJEC(iavis);
+    ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
 }
 
 }  // namespace prueba
