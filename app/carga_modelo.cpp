@@ -29,6 +29,7 @@
 #include "platform/fileio/fileio.h"
 #include "platform/os/clases_archivo.h"
 #include "platform/os/os.h"
+#include "store/lineas_mensaje.h"
 #include "store/no_disponible.h"
 
 namespace app {
@@ -45,11 +46,9 @@ constexpr std::string_view kProcesaMenu = "ProcesaMensajesMenu";
 // The only command accepted while a model is read: "&Salir".
 constexpr std::array<int, 1> kOrdenesDuranteCarga = {40124};
 
-// Two message lines: the text, then three blanks and the trimmed name (mode ATENCION_NoA).
+// Two message lines: the text, then three blanks and the trimmed name, wrapped whole (mode ATENCION_NoA).
 void avisa_con_nombre(std::string_view texto, std::string_view nombre) {
-    const std::array<store::Texto<80>, 2> lineas{
-        store::Texto<80>{texto}, store::Texto<80>{"   " + std::string(store::recorta(nombre))}};
-    store::AVISOSL("ATENCION_NoA", lineas, 79, 2);
+    store::avisos_lineas("ATENCION_NoA", {texto, "   " + std::string(store::recorta(nombre))}, 79);
 }
 
 // Closes the previous model's listing, evolution and warnings files, so that the settings echo of the

@@ -433,12 +433,11 @@ std::string prepara(std::string_view registro) {
 // The end of the file: the message, the warnings of open blocks and a clean control state.
 void fin_de_archivo() {
     const EstadoLector& el = estado_lector;
-    const std::array<store::Texto<80>, 3> lineas = {
-        store::Texto<80>{"Fin de archivo de datos de lectura. Unidad:" +
-                         fileio::edita_i(store::ficheros.IUENT, 6)},
-        store::Texto<80>{"archivo: " + std::string(store::ficheros.NFENT.vista())},
-        store::Texto<80>{"Linea:   " + std::string(lector_lineas.LINLEC.vista())}};
-    store::AVISOSL("SEGUIR", lineas, 80, 3);
+    store::avisos_lineas("SEGUIR",
+                         {"Fin de archivo de datos de lectura. Unidad:" + fileio::edita_i(store::ficheros.IUENT, 6),
+                          "archivo: " + std::string(store::ficheros.NFENT.recortado()),
+                          "Linea:   " + std::string(lector_lineas.LINLEC.vista())},
+                         80);
     const bool abierto =
         el.GRABDO != 0 || el.nniveles_if > 0 || el.niveles_if_exceso > 0 || el.salto_goto != 0;
     if (!abierto) return;

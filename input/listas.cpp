@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/lenguaje.h"
+#include "store/lineas_mensaje.h"
 #include "store/store.h"
 
 namespace input {
@@ -313,9 +314,7 @@ void define_lista(const std::string& nombre, int primero_sin_llaves, std::int32_
     }
     if (n == 0) {
         if (entrada != 0) tabla_listas.LONLIS(entrada) = 0;
-        const std::array<store::Texto<80>, 2> lineas = {
-            store::Texto<80>{std::string(msj::kListaVacia) + " " + nombre}, store::Texto<80>{linea_leida()}};
-        store::AVISOSL("SEGUIR", lineas, 80, 2);
+        store::avisos_lineas("SEGUIR", {std::string(msj::kListaVacia) + " " + std::string(nombre), linea_leida()}, 80);
         store::estado_general.IESTADO = 1;
         return;
     }

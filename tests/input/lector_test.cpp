@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -66,11 +67,13 @@ class LEELIN : public prueba::PruebaConArchivos {
         prueba::reinicia_todo();
         logs_.emplace();
     }
-    // Writes the records (joined by LF) to a file and opens it as the model data file.
-    void abre(const std::vector<std::string>& registros) {
+    // Writes the records (joined by LF) to a file (in a sub-folder when given) and opens it as the model
+    // data file.
+    void abre(const std::vector<std::string>& registros, const std::string& subcarpeta = "") {
         std::string bytes;
         for (const std::string& r : registros) bytes += r + "\n";
-        const std::string ruta = carpeta_.archivo("modelo.ptk");
+        if (!subcarpeta.empty()) std::filesystem::create_directories(carpeta_.ruta() / subcarpeta);
+        const std::string ruta = carpeta_.archivo(subcarpeta.empty() ? "modelo.ptk" : subcarpeta + "/modelo.ptk");
         static_cast<void>(fileio::cierra(kUnidad));
         prueba::escribe_archivo(ruta, bytes);
         ASSERT_EQ(fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::old), 0);
@@ -325,6 +328,24 @@ TEST_F(LEELIN, EndOfFileMessageAndUnitNotOpen) {
     store::ficheros.IUENT = 0;
     EXPECT_EQ(input::LEELIN(), 1);
     EXPECT_TRUE(logs_->avs().empty());
+}
+
+// A path longer than a message line is shown whole, wrapped on the lines after "archivo:", never cut.
+TEST_F(LEELIN, EndOfFileMessageShowsALongPathWhole) {
+    abre({"A 1"}, std::string(90, 'c') + "/" + std::string(60, 'd'));
+    ASSERT_EQ(input::LEELIN(), 0);
+    EXPECT_EQ(input::LEELIN(), 1);
+    const std::vector<std::string> avs = logs_->avs();
+    const std::string ruta(store::ficheros.NFENT.recortado());
+    ASSERT_GT(ruta.size(), 160U);
+    std::string mostrada;
+    std::size_t i = 1;
+    ASSERT_TRUE(avs.size() > 2 && store::recorta(avs[1]).starts_with(" archivo:")) << ::testing::PrintToString(avs);
+    for (mostrada = std::string(store::recorta(store::recorta(avs[1]).substr(9))); ++i < avs.size() && !avs[i].starts_with(" Linea:");)
+        mostrada += store::recorta(avs[i]).substr(1);
+    EXPECT_EQ(mostrada, ruta);
+    ASSERT_LT(i, avs.size());
+    EXPECT_EQ(store::recorta(avs[i]), " Linea:   A 1");
 }
 
 // A model file found with ABRARE, positioned with LOCTEX, read with LEELIN: every field's kind and
