@@ -20,7 +20,7 @@
 //   no_lineal.h           the non-linear driver KorvNL (TIPAN "NOLI") and its methods
 //   results/evolucion_nl.h   the evolution window of the non-linear analysis
 //   generador_marcos.h    regular space frames (building grids) for tests and benchmarks
-//   Kept with no caller in the program, for the callers their definitions name: the dense simplex
+//   Kept though nothing in the program calls them yet, for the users they serve: the dense simplex
 //   package (simplex.h, for its users that fill TablaSimplex), the dense solver ResolverSistemaDenso
 //   (solucion_densa.h, for the plane elements' nodal stresses) and the table of nodal stress extremes
 //   TablaExtremosTensiones (results/leyes.h, offered beside the laws).

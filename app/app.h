@@ -25,7 +25,7 @@
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 //   below       the optimisation dialogs and the text and question services (dialogos_optimizacion.cpp,
 //               dialogos_texto.cpp)
-//   Kept with no caller in the program, for the caller its definition names (the working-folder choice
+//   Kept though nothing in the program calls it yet, for the user it serves (the working-folder choice
 //   of the file services): SeleccionDirectorio (editores.h).
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
 // and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads

@@ -55,7 +55,7 @@
 // ControlProblema.SISUNI (CMFESR sets it to "mkp " for the length of its call and gives the caller's
 // code back on every path).
 //
-// Kept with no caller in the program, for the circular-section routines their definitions name: the
+// Kept though nothing in the program calls them yet, for the circular-section routines they serve: the
 // integrals of the circular segment INTSC0, INTSC1, INTSC2 and INTSC3.
 #pragma once
 

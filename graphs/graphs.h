@@ -16,7 +16,7 @@
 //   column by column: series c (1-based) at (c - 1) mValues, its first nValues used.
 // - The design space: a 100 x 100 grid over X1 and X2 in 0.35..35, X1 index fastest:
 //       z(i, j) at (j - 1) 100 + i,  X1 = 0.35 i,  X2 = 0.35 j,  i, j = 1..100.
-// - Kept with no caller in the program, offered beside PkF_texto as its definition says: PkF_extension.
+// - Kept though nothing in the program calls it yet, offered beside PkF_texto: PkF_extension.
 #pragma once
 
 #include <array>

@@ -14,6 +14,6 @@
 #include "input/lenguaje.h"
 #include "input/rangos.h"
 
-// Kept with no caller in the program, offered as their definitions say to the readers that may want them:
+// Kept though nothing in the program calls them yet, offered to the readers that may want them:
 // the line look-ups LEETEX, VARLIN, VARLIN_E, VARLIN_R, VARLIN_D, VARLIN_A, and the keyword-block forms
 // LISBLQ and VARBLQ_R.

@@ -53,7 +53,7 @@
 //   A family whose count is 0 has no arrays afterwards.
 // - Failures: store and search failures end in ERRIRR under the routine's name (IESTADO 1); readers keep
 //   nothing partial: the data block is written only when every value was read.
-// - Kept with no caller in the program, for the callers their definitions name: ESTFOI and SUMDFC, the
+// - Kept though nothing in the program calls them yet, for the users they serve: ESTFOI and SUMDFC, the
 //   foundation-cost steps of a tower optimisation, and FO_CIM2, the stepped footing's objective alone.
 #pragma once
 

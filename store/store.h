@@ -23,7 +23,7 @@
 #include "store/servicios.h"
 #include "store/texto.h"
 
-// Kept with no caller in the program, for the tools and tests their definitions name as their users: the
+// Kept though nothing in the program calls them yet, for the tools and tests that use them: the
 // whole-store file CAMINO, GUARMD, REPOMD, BORMD (guarda.cpp) and its trace TRAZAMD; the job files' trace
 // TRAZAF; the array forms ESCMDL_A, LECMDL_B, LECMDR_B; the general number inserter inserta_numero; PITIDO
 // and PROGRESO.

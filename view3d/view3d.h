@@ -22,7 +22,7 @@
 //   ventana_modelo.h  the drawing of the model window: the driver (conductor.cpp), the display model drawn
 //                     (dibujo_modelo.cpp), numbers and labels (numeracion.cpp), the legend (leyenda.cpp),
 //                     titles and corner texts (titulos.cpp), view navigation (navegacion.cpp)
-//   Kept with no caller in the program, offered beside the live drawing as their definitions say:
+//   Kept though nothing in the program calls them yet, offered beside the live drawing:
 //   CajaTexto2D (textos.h), PolilineaClases, TroncoCono3D and interpolacion_bilineal (primitivas.h).
 #pragma once
 
