@@ -249,6 +249,133 @@ using ClaveGlifos = std::tuple<int, bool, int, int, int, bool, bool>;
 std::map<ClaveGlifos, JuegoGlifos> juegos_glifos;
 constexpr std::size_t kMaxJuegosGlifos = 64;
 
+// One glyph of code point u (0: a blank) rendered into g at the face's size, or at its fixed pitch (see
+// ajusta_paso; fijo_ancho 0: none). FreeType's error of the load.
+int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, double avance_cifra,
+                    FT_Matrix giro, GlifoBits& glifo) {
+    const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
+    if (fijo_ancho > 0)
+        if (const FT_Error e = ajusta_paso(cara, indice, fijo_ancho, alto, avance_cifra, giro); e != 0) return e;
+    if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO); e != 0) return e;
+    const FT_GlyphSlot g = cara->glyph;
+    const FT_Bitmap& b = g->bitmap;
+    glifo.filas = static_cast<int>(b.rows);
+    glifo.columnas = static_cast<int>(b.width);
+    const int bytes_fila = (glifo.columnas + 7) / 8;
+    glifo.bits.assign(static_cast<std::size_t>(glifo.filas * bytes_fila), 0);
+    const bool blanco = u == 0;
+    for (int f = 0; f < glifo.filas && !blanco; ++f)
+        for (int k = 0; k < bytes_fila; ++k)
+            glifo.bits[static_cast<std::size_t>((glifo.filas - 1 - f) * bytes_fila + k)] = b.buffer[f * b.pitch + k];
+    glifo.x0 = static_cast<float>(-g->bitmap_left);
+    glifo.y0 = static_cast<float>(glifo.filas - g->bitmap_top);
+    glifo.avance_x = static_cast<float>(g->advance.x) / 64.0f;
+    glifo.avance_y = static_cast<float>(g->advance.y) / 64.0f;
+    // Fixed pitch: the glyph centred in its cell, which advances `ancho` pixels along the text.
+    if (const float largo = std::hypot(glifo.avance_x, glifo.avance_y); fijo_ancho > 0 && largo > 0.0f) {
+        const float ux = glifo.avance_x / largo, uy = glifo.avance_y / largo;
+        const float resto = (static_cast<float>(fijo_ancho) - largo) / 2.0f;
+        glifo.x0 -= resto * ux;
+        glifo.y0 -= resto * uy;
+        glifo.avance_x = static_cast<float>(fijo_ancho) * ux;
+        glifo.avance_y = static_cast<float>(fijo_ancho) * uy;
+    }
+    return 0;
+}
+
+// The inked pixels of a glyph as (x, y) from its pen position (y up), in row order.
+using Tinta = std::vector<std::pair<int, int>>;
+Tinta tinta(const GlifoBits& g) {
+    Tinta t;
+    const int bytes_fila = (g.columnas + 7) / 8;
+    const int dx = static_cast<int>(std::lround(g.x0)), dy = static_cast<int>(std::lround(g.y0));
+    for (int f = 0; f < g.filas; ++f)
+        for (int c = 0; c < g.columnas; ++c)
+            if ((g.bits[static_cast<std::size_t>(f * bytes_fila + c / 8)] >> (7 - c % 8)) & 1) t.emplace_back(c - dx, f - dy);
+    return t;
+}
+
+// The pixels t as the bitmap of g (its advance kept).
+void pon_tinta(const Tinta& t, GlifoBits& g) {
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    for (const auto& [x, y] : t) {
+        x0 = x1 < x0 ? x : std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = y1 < y0 ? y : std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    g.columnas = x1 - x0 + 1;
+    g.filas = y1 - y0 + 1;
+    const int bytes_fila = (g.columnas + 7) / 8;
+    g.bits.assign(static_cast<std::size_t>(g.filas * bytes_fila), 0);
+    for (const auto& [x, y] : t)
+        g.bits[static_cast<std::size_t>((y - y0) * bytes_fila + (x - x0) / 8)] |=
+            static_cast<GLubyte>(0x80 >> ((x - x0) % 8));
+    g.x0 = static_cast<float>(-x0);
+    g.y0 = static_cast<float>(-y0);
+}
+
+// The Windows-1252 letters that carry a mark above: code, base letter, spacing mark.
+struct LetraMarcada {
+    int codigo;
+    std::uint32_t base, marca;
+};
+constexpr std::uint32_t kGrave = 0x60, kAgudo = 0xB4, kCircunflejo = 0x2C6, kTilde = 0x2DC, kDieresis = 0xA8,
+                        kAnillo = 0x2DA, kCaron = 0x2C7, kIsinPunto = 0x131;
+constexpr LetraMarcada kLetrasMarcadas[] = {
+    {0x8A, 'S', kCaron},       {0x8E, 'Z', kCaron},      {0x9A, 's', kCaron},       {0x9E, 'z', kCaron},
+    {0x9F, 'Y', kDieresis},    {0xC0, 'A', kGrave},      {0xC1, 'A', kAgudo},       {0xC2, 'A', kCircunflejo},
+    {0xC3, 'A', kTilde},       {0xC4, 'A', kDieresis},   {0xC5, 'A', kAnillo},      {0xC8, 'E', kGrave},
+    {0xC9, 'E', kAgudo},       {0xCA, 'E', kCircunflejo}, {0xCB, 'E', kDieresis},   {0xCC, 'I', kGrave},
+    {0xCD, 'I', kAgudo},       {0xCE, 'I', kCircunflejo}, {0xCF, 'I', kDieresis},   {0xD1, 'N', kTilde},
+    {0xD2, 'O', kGrave},       {0xD3, 'O', kAgudo},      {0xD4, 'O', kCircunflejo}, {0xD5, 'O', kTilde},
+    {0xD6, 'O', kDieresis},    {0xD9, 'U', kGrave},      {0xDA, 'U', kAgudo},       {0xDB, 'U', kCircunflejo},
+    {0xDC, 'U', kDieresis},    {0xDD, 'Y', kAgudo},      {0xE0, 'a', kGrave},       {0xE1, 'a', kAgudo},
+    {0xE2, 'a', kCircunflejo}, {0xE3, 'a', kTilde},      {0xE4, 'a', kDieresis},    {0xE5, 'a', kAnillo},
+    {0xE8, 'e', kGrave},       {0xE9, 'e', kAgudo},      {0xEA, 'e', kCircunflejo}, {0xEB, 'e', kDieresis},
+    {0xEC, kIsinPunto, kGrave}, {0xED, kIsinPunto, kAgudo}, {0xEE, kIsinPunto, kCircunflejo},
+    {0xEF, kIsinPunto, kDieresis}, {0xF1, 'n', kTilde},  {0xF2, 'o', kGrave},       {0xF3, 'o', kAgudo},
+    {0xF4, 'o', kCircunflejo}, {0xF5, 'o', kTilde},      {0xF6, 'o', kDieresis},    {0xF9, 'u', kGrave},
+    {0xFA, 'u', kAgudo},       {0xFB, 'u', kCircunflejo}, {0xFC, 'u', kDieresis},   {0xFD, 'y', kAgudo},
+    {0xFF, 'y', kDieresis},
+};
+
+// Small upright glyphs can lose their marks: the rasterizer drops a thin accent, so that "Ó" draws as
+// "O" and "Ú" as "Ù". A marked letter whose ink is that of its base letter, or of another letter with
+// that base, is drawn again as its base letter with its mark's own glyph one empty row above it, centred
+// over it. Returns FreeType's error of a load.
+int separa_marcas(FT_Face cara, int fijo_ancho, int alto, double avance_cifra, FT_Matrix giro,
+                  std::vector<GlifoBits>& glifos) {
+    const auto glifo = [&](std::uint32_t u) -> GlifoBits& { return glifos[static_cast<std::size_t>(u) - kPrimerCodigo]; };
+    std::map<int, Tinta> perdidas;
+    for (const LetraMarcada& l : kLetrasMarcadas) {
+        if (static_cast<std::size_t>(l.codigo - kPrimerCodigo) >= glifos.size() || perdidas.contains(l.codigo)) continue;
+        const Tinta propia = tinta(glifo(static_cast<std::uint32_t>(l.codigo)));
+        bool perdida = l.base < 0x80 && propia == tinta(glifo(l.base));
+        for (const LetraMarcada& otra : kLetrasMarcadas)
+            perdida = perdida || (otra.base == l.base && otra.codigo != l.codigo &&
+                                  static_cast<std::size_t>(otra.codigo - kPrimerCodigo) < glifos.size() &&
+                                  propia == tinta(glifo(static_cast<std::uint32_t>(otra.codigo))));
+        if (!perdida) continue;
+        GlifoBits base, marca;
+        if (const int e = renderiza_glifo(cara, l.base, fijo_ancho, alto, avance_cifra, giro, base); e != 0) return e;
+        if (const int e = renderiza_glifo(cara, l.marca, fijo_ancho, alto, avance_cifra, giro, marca); e != 0) return e;
+        Tinta t = tinta(base);
+        const Tinta m = tinta(marca);
+        if (t.empty() || m.empty()) continue;
+        const auto [bx0, bx1] = std::minmax_element(t.begin(), t.end());
+        const auto [mx0, mx1] = std::minmax_element(m.begin(), m.end());
+        int techo = t.front().second, suelo_marca = m.front().second;
+        for (const auto& p : t) techo = std::max(techo, p.second);
+        for (const auto& p : m) suelo_marca = std::min(suelo_marca, p.second);
+        const int dx = (bx0->first + bx1->first - mx0->first - mx1->first) / 2, dy = techo + 2 - suelo_marca;
+        for (const auto& [x, y] : m) t.emplace_back(x + dx, y + dy);
+        perdidas.emplace(l.codigo, std::move(t));
+    }
+    for (const auto& [codigo, t] : perdidas) pon_tinta(t, glifo(static_cast<std::uint32_t>(codigo)));
+    return 0;
+}
+
 // Renders the glyph set of a font: the font's em, or its cell as Windows sizes a font, each glyph
 // advancing as it will, or exactly fuente.ancho pixels (fixed pitch). 1 when the face's file could not
 // be opened (nothing kept).
@@ -267,45 +394,21 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
         return 0;
     }
     FT_Matrix giro = rotacion(fuente.escape);
-    const bool fijo = paso_fijo && fuente.ancho > 0;
+    const int fijo_ancho = paso_fijo && fuente.ancho > 0 ? fuente.ancho : 0;
     double avance_cifra = 0.0;
-    if (fijo && FT_Load_Glyph(cara, FT_Get_Char_Index(cara, '0'), FT_LOAD_DEFAULT) == 0)
+    if (fijo_ancho > 0 && FT_Load_Glyph(cara, FT_Get_Char_Index(cara, '0'), FT_LOAD_DEFAULT) == 0)
         avance_cifra = static_cast<double>(cara->glyph->advance.x) / 64.0;
     FT_Set_Transform(cara, &giro, nullptr);
-    for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo) {
-        const std::uint32_t u = unicode(codigo);
-        const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
-        if ((fijo && ajusta_paso(cara, indice, fuente.ancho, alto, avance_cifra, giro) != 0) ||
-            FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo)
+        if (renderiza_glifo(cara, unicode(codigo), fijo_ancho, alto, avance_cifra, giro, juego.glifos.emplace_back()) !=
+            0) {
+            juego.glifos.pop_back();
             juego.resultado = 2;
             break;
         }
-        const FT_GlyphSlot g = cara->glyph;
-        const FT_Bitmap& b = g->bitmap;
-        GlifoBits& glifo = juego.glifos.emplace_back();
-        glifo.filas = static_cast<int>(b.rows);
-        glifo.columnas = static_cast<int>(b.width);
-        const int bytes_fila = (glifo.columnas + 7) / 8;
-        glifo.bits.assign(static_cast<std::size_t>(glifo.filas * bytes_fila), 0);
-        const bool blanco = u == 0;
-        for (int f = 0; f < glifo.filas && !blanco; ++f)
-            for (int k = 0; k < bytes_fila; ++k)
-                glifo.bits[static_cast<std::size_t>((glifo.filas - 1 - f) * bytes_fila + k)] =
-                    b.buffer[f * b.pitch + k];
-        glifo.x0 = static_cast<float>(-g->bitmap_left);
-        glifo.y0 = static_cast<float>(glifo.filas - g->bitmap_top);
-        glifo.avance_x = static_cast<float>(g->advance.x) / 64.0f;
-        glifo.avance_y = static_cast<float>(g->advance.y) / 64.0f;
-        // Fixed pitch: the glyph centred in its cell, which advances `ancho` pixels along the text.
-        if (const float largo = std::hypot(glifo.avance_x, glifo.avance_y); fijo && largo > 0.0f) {
-            const float ux = glifo.avance_x / largo, uy = glifo.avance_y / largo;
-            const float resto = (static_cast<float>(fuente.ancho) - largo) / 2.0f;
-            glifo.x0 -= resto * ux;
-            glifo.y0 -= resto * uy;
-            glifo.avance_x = static_cast<float>(fuente.ancho) * ux;
-            glifo.avance_y = static_cast<float>(fuente.ancho) * uy;
-        }
-    }
+    if (juego.resultado == 0 && fuente.escape == 0 &&
+        separa_marcas(cara, fijo_ancho, alto, avance_cifra, giro, juego.glifos) != 0)
+        juego.resultado = 2;
     FT_Set_Transform(cara, nullptr, nullptr);
     return 0;
 }

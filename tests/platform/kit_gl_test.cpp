@@ -387,12 +387,12 @@ TEST_F(Gl, ErroresSeAnotan) {
 
 }  // namespace
 
-// One glyph of a cell font drawn alone in white on black at (2 ancho, 2 alto) of a window 5 ancho x
-// 5 alto, scaled by s; the ink of the region around its cell (from a cell left of it to two cells right,
-// from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s pixels inked
-// when at least half its pixels are.
+// Glyphs of a cell font each drawn alone in white on black at (2 ancho, 2 alto) of a window 5 ancho x
+// 5 alto, scaled by s; for each, the ink of the region around its cell (from a cell left of it to two
+// cells right, from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s
+// pixels inked when at least half its pixels are. One context and one set of lists serve them all.
 using Celda = std::vector<bool>;
-Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
+std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<unsigned char>& codigos, int s) {
     kit::FuenteGl f = fuente;
     f.alto *= s;
     f.ancho *= s;
@@ -400,29 +400,35 @@ Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
     EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
     const unsigned base = kit::reserva_listas_gl(224);
     EXPECT_EQ(kit::glifos_celda_gl(base, f), 0);
-    blanco_sobre_negro(w, h);
-    glRasterPos2i(2 * f.ancho, 2 * f.alto);
-    glListBase(base - 32);
-    glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
-    glDeleteLists(base, 224);
-    kit::intercambia_gl(kVentana);
-    kit::Imagen imagen;
-    EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
-    kit::libera_gl_todo();
     const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
-    Celda r(static_cast<std::size_t>(ac * al), false);
-    for (int j = 0; j < al; ++j)
-        for (int i = 0; i < ac; ++i) {
-            int tinta = 0;
-            for (int y = 0; y < s; ++y)
-                for (int x = 0; x < s; ++x) {
-                    const int px = (fuente.ancho + i) * s + x;
-                    const int py = h - 1 - ((fuente.alto + j) * s + y);  // rows of the image from the top
-                    tinta += imagen.rgba[4 * (static_cast<std::size_t>(py) * w + px)] > 127 ? 1 : 0;
-                }
-            r[static_cast<std::size_t>(j * ac + i)] = 2 * tinta >= s * s;
-        }
-    return r;
+    std::vector<Celda> celdas;
+    for (const unsigned char codigo : codigos) {
+        blanco_sobre_negro(w, h);
+        glRasterPos2i(2 * f.ancho, 2 * f.alto);
+        glListBase(base - 32);
+        glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
+        kit::intercambia_gl(kVentana);
+        kit::Imagen imagen;
+        EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+        Celda& r = celdas.emplace_back(static_cast<std::size_t>(ac * al), false);
+        for (int j = 0; j < al; ++j)
+            for (int i = 0; i < ac; ++i) {
+                int tinta = 0;
+                for (int y = 0; y < s; ++y)
+                    for (int x = 0; x < s; ++x) {
+                        const int px = (fuente.ancho + i) * s + x;
+                        const int py = h - 1 - ((fuente.alto + j) * s + y);  // rows of the image from the top
+                        tinta += imagen.rgba[4 * (static_cast<std::size_t>(py) * w + px)] > 127 ? 1 : 0;
+                    }
+                r[static_cast<std::size_t>(j * ac + i)] = 2 * tinta >= s * s;
+            }
+    }
+    glDeleteLists(base, 224);
+    kit::libera_gl_todo();
+    return celdas;
+}
+Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
+    return celdas_glifos(fuente, {codigo}, s).front();
 }
 
 // The small glyphs of the graphs' cell fonts keep the shapes of their letters: at the sizes of the graph
@@ -459,5 +465,49 @@ TEST_F(Gl, GlifosDeCeldaPequenosConservanSusLetras) {
             if (!simetrica) asimetricas += c;
         }
         EXPECT_EQ(asimetricas, "");
+    }
+}
+
+// Every printable character of the graphs' cell fonts is told from every other by its drawing, at the
+// sizes of the graph windows' texts: no letter draws as another (a serif "F" drew as a "B"), and the
+// marks of accented letters survive ("Ó" drew as "O", "Ú" and "Ù" as "U"). The codes that may draw alike
+// are those whose letters are alike (the blanks, "," and the low quote, "-" and the soft hyphen), and, in
+// the smallest cells only, pairs that a 6-pixel cell cannot tell apart (a serif "0" and "O", the sans
+// single and double quotes and the superscripts 2 and 3; the serif marks "©" and "®" at 15 pixels).
+TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
+    const std::vector<std::pair<int, int>> parecidos = {{44, 130}, {45, 173}};
+    const std::vector<int> blancos = {129, 141, 143, 144, 157, 160};
+    struct Caso {
+        kit::FuenteGl fuente;
+        std::vector<std::pair<int, int>> iguales;
+    };
+    const std::vector<Caso> casos = {
+        {{.cara = 1, .alto = 11, .ancho = 6}, {{48, 79}}},
+        {{.cara = 1, .alto = 13, .ancho = 7}, {}},
+        {{.cara = 1, .alto = 15, .ancho = 8}, {{169, 174}}},
+        {{.cara = 3, .alto = 11, .ancho = 6}, {{145, 146}, {147, 148}, {178, 179}}},
+        {{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("cara " + std::to_string(c.fuente.cara) + (c.fuente.negrita ? " negrita " : " ") +
+                     std::to_string(c.fuente.alto) + " x " + std::to_string(c.fuente.ancho));
+        std::vector<unsigned char> codigos;
+        for (int codigo = 33; codigo < 256; ++codigo)
+            if (codigo != 127 && std::ranges::find(blancos, codigo) == blancos.end())
+                codigos.push_back(static_cast<unsigned char>(codigo));
+        ASSERT_EQ(codigos.size(), 216u);  // 223 codes from 33, less DEL and the six blanks
+        const std::vector<Celda> glifos = celdas_glifos(c.fuente, codigos, 1);
+        ASSERT_EQ(glifos.size(), codigos.size());
+        std::string iguales;
+        for (std::size_t a = 0; a < glifos.size(); ++a) {
+            EXPECT_NE(std::ranges::count(glifos[a], true), 0) << "sin tinta: " << int{codigos[a]};
+            for (std::size_t b = a + 1; b < glifos.size(); ++b) {
+                const std::pair<int, int> par{codigos[a], codigos[b]};
+                if (glifos[a] == glifos[b] && std::ranges::find(parecidos, par) == parecidos.end() &&
+                    std::ranges::find(c.iguales, par) == c.iguales.end())
+                    iguales += std::to_string(par.first) + "=" + std::to_string(par.second) + " ";
+            }
+        }
+        EXPECT_EQ(iguales, "");
     }
 }
