@@ -311,18 +311,33 @@ void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::
     RepBarraCircular(elemento, grupo, p1, p2, tamano, 0.0f, 0.0f, caras, pilas, colores, valores);
 }
 
-// perfil_e: the outline of an I or H profile (16 points) or of the T cut from it ("M" ranges, 10
-// points), root fillets as chamfers of side f; dimensions scaled. Returns 1 when b, h, e or e1 is not
-// above 0 (no outline).
-int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
-             Contornos& c) {
-    if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
+namespace {
+
+// What the I outlines share: whether the range is an "M" one (the T cut from the I) and the side f of the
+// root fillets; for a T the depth h and the web depth h1 are doubled to those of the whole I.
+struct MedidasI {
+    bool media = false;
+    double f = 0.0;
+};
+MedidasI medidas_perfil_i(std::string_view gama, double& h, double& h1, double e1) {
     const bool media = store::recorta(gama).starts_with('M');
     const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
     if (media) {
         h *= 2.0;
         h1 *= 2.0;
     }
+    return {media, f};
+}
+
+}  // namespace
+
+// perfil_e: the outline of an I or H profile (16 points) or of the T cut from it ("M" ranges, 10
+// points), root fillets as chamfers of side f; dimensions scaled. Returns 1 when b, h, e or e1 is not
+// above 0 (no outline).
+int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
+             Contornos& c) {
+    if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
+    const auto [media, f] = medidas_perfil_i(gama, h, h1, e1);
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = h1 / 2.0, a = hh - e1;
     const Puntos superior{{ee, z1},  {ee + f, a}, {bb, a},        {bb, hh},
                           {-bb, hh}, {-bb, a},    {-(ee + f), a}, {-ee, z1}};
@@ -335,12 +350,7 @@ int perfil_e(std::string_view gama, double b, double h, double h1, double e, dou
 int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2,
                double ez, Contornos& c) {
     if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
-    const bool media = store::recorta(gama).starts_with('M');
-    const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
-    if (media) {
-        h *= 2.0;
-        h1 *= 2.0;
-    }
+    const auto [media, f] = medidas_perfil_i(gama, h, h1, e1);
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = 0.95 * h1 / 2.0;
     const double zc = z1 + 0.6 * f, yt = bb - 0.3 * f, zt = hh - e2 - 0.36 * f;
     const Puntos superior{{ee, z1},  {ee + f, zc},   {yt, zt},  {bb, hh - e2},   {bb, hh},
