@@ -52,19 +52,16 @@ void tipo_erroneo(std::string_view texto, std::string_view barra, std::int32_t t
 // at node 1 and -FB(7) x at node 2 of VCnn, (FB(1), FB(7)) added to their FAnn column.
 int barras_articuladas(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo,
                        const CargasBarras& cargas, int& k) {
-    const auto n = std::ssize(cargas.elementos);
     std::string fa;
     if (nombre_grupo(kBaseFuerzasArticuladas, cuenta.caso, fa) != 0) {
         store::ERRIRR("MCOCBG");
         return 2;
     }
-    while (k < n && cargas.elementos[static_cast<std::size_t>(k)] <= grupo.ultimo) {
-        const std::int32_t e = cargas.elementos[static_cast<std::size_t>(k)];
-        if (e < grupo.primero) {
-            elemento_fuera_de_rango(msb::kBarraFueraRango, e, grupo.g, cuenta.caso);
-            return 1;
-        }
-        ++k;
+    for (;;) {
+        std::int32_t e = 0;
+        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
+        if (s == Siguiente::fin) break;
+        if (s == Siguiente::error) return 1;
         const std::int32_t t = cargas.tipos[static_cast<std::size_t>(k - 1)];
         if (t != 6) {
             const bool otro_tipo = t >= 1 && t <= 5;
@@ -113,14 +110,11 @@ void carga_incoherente(std::int32_t e, int caso, double a, double b, double L) {
 //          plus a rising triangle of q2 - q1.
 int cocbr(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo, const DatosRigidos& datos,
           const CargasBarras& cargas, int& k) {
-    const auto n = std::ssize(cargas.elementos);
-    while (k < n && cargas.elementos[static_cast<std::size_t>(k)] <= grupo.ultimo) {
-        const std::int32_t e = cargas.elementos[static_cast<std::size_t>(k)];
-        if (e < grupo.primero) {
-            elemento_fuera_de_rango(msb::kBarraFueraRango, e, grupo.g, cuenta.caso);
-            return 1;
-        }
-        ++k;
+    for (;;) {
+        std::int32_t e = 0;
+        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
+        if (s == Siguiente::fin) break;
+        if (s == Siguiente::error) return 1;
         const std::int32_t t = cargas.tipos[static_cast<std::size_t>(k - 1)];
         if (t < 1 || t > 6) {
             tipo_erroneo(msb::kTipoFueraRango, msb::kParaBarra, t, e, grupo.g, cuenta.caso);

@@ -92,6 +92,14 @@ using TrataGrupo = std::function<int(const GrupoCargado&)>;
                                  const int& k, std::string_view rutina, const TrataGrupo& trata);
 // The lines of a loaded element that lies before the group the walk is in.
 void elemento_fuera_de_rango(std::string_view texto, std::int32_t e, int grupo, int caso);
+// siguiente_carga: the next load of a case on a group, from the case's loaded elements (ascending).
+//   elementos [in] the loaded elements;  caso [in] the case;  fuera_de_rango [in] the text of the error
+//   k [in,out] loads taken so far: one more when a load is taken;  e [out] its element
+// Returns: carga, a load taken (its data at index k - 1); fin, no load left on the group; error, a load on an
+//          element before the group (elemento_fuera_de_rango written).
+enum class Siguiente { carga, fin, error };
+[[nodiscard]] Siguiente siguiente_carga(std::span<const std::int32_t> elementos, const GrupoCargado& grupo, int caso,
+                                        std::string_view fuera_de_rango, int& k, std::int32_t& e);
 
 // One bar of a group: its element number, row, internal nodes, length, unit axis, material and set.
 struct Barra {

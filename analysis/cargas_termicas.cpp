@@ -42,20 +42,17 @@ double axil_termico(const VistasCarga& v, const Barra& barra, double incremento)
 // (N, -N) added to their FAnn column. k advances over the group's loads. Returns 0, 1 data error, 2 stop.
 int termicas_articuladas(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo,
                          const CargasTermicas& cargas, int& k) {
-    const auto n = std::ssize(cargas.elementos);
     std::string fa;
     if (nombre_grupo(kBaseFuerzasArticuladas, cuenta.caso, fa) != 0) {
         store::ERRIRR("MCOTEG");
         return 2;
     }
-    while (k < n && cargas.elementos[static_cast<std::size_t>(k)] <= grupo.ultimo) {
-        const std::int32_t e = cargas.elementos[static_cast<std::size_t>(k)];
-        if (e < grupo.primero) {
-            elemento_fuera_de_rango(mst::kSobreBarraFueraRango, e, grupo.g, cuenta.caso);
-            return 1;
-        }
-        const double incremento = cargas.incrementos[static_cast<std::size_t>(k)];
-        ++k;
+    for (;;) {
+        std::int32_t e = 0;
+        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kSobreBarraFueraRango, k, e);
+        if (s == Siguiente::fin) break;
+        if (s == Siguiente::error) return 1;
+        const double incremento = cargas.incrementos[static_cast<std::size_t>(k - 1)];
         Barra barra;
         if (barra_de(v, grupo, e - grupo.I, barra) != 0 || eje_de_barra(barra) != 0) return 1;
         int p = 0;
@@ -88,15 +85,12 @@ int MCOTER(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo, co
         if (r == 2) store::ERRIRR("MCOTER");
         return r;
     }
-    const auto n = std::ssize(cargas.elementos);
-    while (k < n && cargas.elementos[static_cast<std::size_t>(k)] <= grupo.ultimo) {
-        const std::int32_t e = cargas.elementos[static_cast<std::size_t>(k)];
-        if (e < grupo.primero) {
-            elemento_fuera_de_rango(mst::kEnElementoFueraRango, e, grupo.g, cuenta.caso);
-            return 1;
-        }
-        const double incremento = cargas.incrementos[static_cast<std::size_t>(k)];
-        ++k;
+    for (;;) {
+        std::int32_t e = 0;
+        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kEnElementoFueraRango, k, e);
+        if (s == Siguiente::fin) break;
+        if (s == Siguiente::error) return 1;
+        const double incremento = cargas.incrementos[static_cast<std::size_t>(k - 1)];
         Barra barra;
         Rotacion R{};
         if (barra_de(v, grupo, e - grupo.I, barra) != 0 || ejes_locales(v, grupo, datos, barra, R) != 0)

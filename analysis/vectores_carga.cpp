@@ -171,6 +171,18 @@ void elemento_fuera_de_rango(std::string_view texto, std::int32_t e, int grupo, 
     linea_errores(std::string(msj::kParaGrupo) + n11(grupo) + ", y el estado " + n11(caso));
 }
 
+Siguiente siguiente_carga(std::span<const std::int32_t> elementos, const GrupoCargado& grupo, int caso,
+                          std::string_view fuera_de_rango, int& k, std::int32_t& e) {
+    if (k >= std::ssize(elementos) || elementos[static_cast<std::size_t>(k)] > grupo.ultimo) return Siguiente::fin;
+    e = elementos[static_cast<std::size_t>(k)];
+    if (e < grupo.primero) {
+        elemento_fuera_de_rango(fuera_de_rango, e, grupo.g, caso);
+        return Siguiente::error;
+    }
+    ++k;
+    return Siguiente::carga;
+}
+
 int recorre_grupos(const VistasCarga& v, int caso, std::span<const std::int32_t> elementos, const int& k,
                    std::string_view rutina, const TrataGrupo& trata) {
     const auto n = std::ssize(elementos);

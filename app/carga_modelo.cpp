@@ -277,6 +277,19 @@ void rama_diseno(const CursorOcupado& cursor) {
     InformaLote(false);
 }
 
+// Before a model is read: the working folders checked (false when they fail, with the exit status of a
+// failed read and the cursor back), then the warnings window closed and the warnings count reset.
+bool prepara_lectura(const CursorOcupado& cursor) {
+    if (!CompruebaCarpetasTrabajo()) {
+        store::anota_salida(store::kSalidaLectura);
+        cursor.restaura();
+        return false;
+    }
+    static_cast<void>(CierraVentanas("AVIS"));
+    store::reinicia_cuenta_avisos();
+    return true;
+}
+
 // Step 8 on of a load and a reload: the model file made the input file, the recent files and the
 // configuration file. False when the file could not be opened.
 bool asigna_modelo() {
@@ -289,6 +302,14 @@ bool asigna_modelo() {
     ActArchivosRecientes(nombre_carga.archivo.recortado());
     static_cast<void>(GUACON());
     return true;
+}
+
+// The frame made ready for a model (window 0, the full menu, the status bar cleared), then asigna_modelo.
+bool abre_modelo() {
+    static_cast<void>(kit::selecciona_ventana(0));
+    static_cast<void>(kit::instala_menu(kMenuCompleto));
+    store::EscBarraEstado(1, "LIMPIA", "", 0);
+    return asigna_modelo();
 }
 
 // "&Cargar datos..." (40145).
@@ -329,22 +350,13 @@ void carga_datos() {
         cursor.restaura();
         return;
     }
-    if (!CompruebaCarpetasTrabajo()) {
-        store::anota_salida(store::kSalidaLectura);
-        cursor.restaura();
-        return;
-    }
-    static_cast<void>(CierraVentanas("AVIS"));
-    store::reinicia_cuenta_avisos();
+    if (!prepara_lectura(cursor)) return;
     const auto& f = store::ficheros;
     if (f.IUENT > 0 && f.IUENT != fileio::kTeclado && !(nombre == "Nuevo") && descarta_modelo(true) != 0) {
         store::ERRIRR(kProcesaMenu);
         return;
     }
-    static_cast<void>(kit::selecciona_ventana(0));
-    static_cast<void>(kit::instala_menu(kMenuCompleto));
-    store::EscBarraEstado(1, "LIMPIA", "", 0);
-    if (!asigna_modelo()) return falla_lectura();
+    if (!abre_modelo()) return falla_lectura();
     rebobina_modelo();
     problema::LecParamsCP();
     if (iestado != 0) return falla_lectura();
@@ -388,13 +400,7 @@ void actualiza_modelo() {
     auto& iestado = store::estado_general.IESTADO;
     if (nombre_carga.archivo == "Nuevo") return;
     const CursorOcupado cursor;
-    if (!CompruebaCarpetasTrabajo()) {
-        store::anota_salida(store::kSalidaLectura);
-        cursor.restaura();
-        return;
-    }
-    static_cast<void>(CierraVentanas("AVIS"));
-    store::reinicia_cuenta_avisos();
+    if (!prepara_lectura(cursor)) return;
     actMenuBH_SelRaton("Ini+NoPulsado_Todo");
     if (cierra_modelo(nombre_carga.archivo.vista()) != 0) {
         store::ERRIRR(kProcesaMenu);
@@ -413,10 +419,7 @@ void actualiza_modelo() {
         store::ERRIRR(kProcesaMenu);
         return;
     }
-    static_cast<void>(kit::selecciona_ventana(0));
-    static_cast<void>(kit::instala_menu(kMenuCompleto));
-    store::EscBarraEstado(1, "LIMPIA", "", 0);
-    if (!asigna_modelo()) return falla_lectura();
+    if (!abre_modelo()) return falla_lectura();
     if (!CerrojoSalidas() || iniFichsES("FSal") != 0) return falla_lectura();
     problema::vuelca_eco_pendiente();
     if (problema::revisa_cabeceras() != 0) return falla_lectura();

@@ -154,17 +154,6 @@ int tabla_nudos(Vista& v) {
     return 0;
 }
 
-// One element order into the buffers; false when it failed or was refused.
-bool pide(int e, std::string_view orden, std::span<std::int32_t> entero, std::span<double> real,
-          std::span<store::Texto<4>> palabras) {
-    std::int32_t& estado = store::estado_general.IESTADO;
-    const std::int32_t antes = estado;
-    estado = 0;
-    const bool bien = model::Inf_elems(e, orden, entero, real, palabras) == 0 && estado == 0;
-    estado = bien ? antes : 1;
-    return bien;
-}
-
 // Elements and buckling data of the elements in range whose group is in range. Returns 1 when a query
 // failed.
 int tablas_elementos(Vista& v) {
@@ -179,9 +168,9 @@ int tablas_elementos(Vista& v) {
         std::array<store::Texto<4>, 2> libi, libj;
         std::array<std::int32_t, 1> e1{};
         std::array<double, 1> r1{};
-        if (!pide(e, "KMAT", km, r1, libi) || !pide(e, "KPG ", kpg, r1, libi) ||
-            !pide(e, "IDSL", idsl, r1, libi) || !pide(e, "CKVP", e1, ckvp, libi) ||
-            !pide(e, "LIBI", e1, r1, libi) || !pide(e, "LIBJ", e1, r1, libj))
+        if (!pide_elemento(e, "KMAT", km, r1, libi) || !pide_elemento(e, "KPG ", kpg, r1, libi) ||
+            !pide_elemento(e, "IDSL", idsl, r1, libi) || !pide_elemento(e, "CKVP", e1, ckvp, libi) ||
+            !pide_elemento(e, "LIBI", e1, r1, libi) || !pide_elemento(e, "LIBJ", e1, r1, libj))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, el.grupo);
@@ -242,8 +231,8 @@ int tabla_materiales(Vista& v) {
         std::array<double, 1> r1{};
         std::vector<double> prom(static_cast<std::size_t>(std::max(m.NIM, 1)));
         std::array<store::Texto<4>, 3> tipo, calidad;
-        if (!pide(-mat, "TIPM", n, r1, tipo) || !pide(-mat, "CALM", n, r1, calidad) ||
-            !pide(-mat, "PROM", n, prom, tipo))
+        if (!pide_elemento(-mat, "TIPM", n, r1, tipo) || !pide_elemento(-mat, "CALM", n, r1, calidad) ||
+            !pide_elemento(-mat, "PROM", n, prom, tipo))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, mat);
@@ -272,8 +261,8 @@ int tabla_propiedades(Vista& v) {
         std::array<double, 1> r1{};
         std::vector<double> proe(static_cast<std::size_t>(std::max(m.NIP, 1)));
         std::array<store::Texto<4>, 3> familia, perfil;
-        if (!pide(-pg, "GAMA", n, r1, familia) || !pide(-pg, "PERF", n, r1, perfil) ||
-            !pide(-pg, "PROE", n, proe, familia))
+        if (!pide_elemento(-pg, "GAMA", n, r1, familia) || !pide_elemento(-pg, "PERF", n, r1, perfil) ||
+            !pide_elemento(-pg, "PROE", n, proe, familia))
             return 1;
         ++w.fila;
         kit::pon_celda_entero(w.id, 1, w.fila, pg);

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/herramientas.h"
+#include "app/tablas_interno.h"
 #include "model/model.h"
 #include "platform/fileio/fileio.h"
 
@@ -87,14 +88,7 @@ int consulta(int elemento, ElementoPresupuesto& el) {
     std::array<std::int32_t, 27> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 3> texto{};
-    std::int32_t& estado = store::estado_general.IESTADO;
-    const std::int32_t antes = estado;
-    auto pide = [&](std::string_view orden) {
-        estado = 0;
-        const bool bien = model::Inf_elems(elemento, orden, entero, real, texto) == 0 && estado == 0;
-        estado = bien ? antes : 1;
-        return bien;
-    };
+    auto pide = [&](std::string_view orden) { return pide_elemento(elemento, orden, entero, real, texto); };
     auto ocho = [&](store::Texto<8>& t) {
         t = std::string(texto[0].vista()) + std::string(texto[1].vista());
     };

@@ -82,7 +82,7 @@ std::string_view clase_caso(int caso) {
 
 // Fill: the element's identification and its end forces and stresses in the case. Returns 1 when a model
 // or buckling query failed.
-int llena(int elemento, int caso, int nhc, bool& mostrado) {
+int llena(int elemento, int caso, int nhc) {
     const store::EtiquetasUnidades& u = store::control_problema.etiquetas;
     ElementoTabla el;
     if (consulta_elemento(elemento, el) != 0) return 1;
@@ -158,11 +158,6 @@ int llena(int elemento, int caso, int nhc, bool& mostrado) {
         }
         store::estado_general.IESTADO = 0;
     }
-    if (!mostrado) {
-        static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 150, 0));
-        mostrado = true;
-    }
-    kit::foco_campo(kSalir);
     return 0;
 }
 

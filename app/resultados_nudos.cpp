@@ -90,7 +90,7 @@ void valores(const std::array<Columna, 8>& columnas, const std::array<double, 6>
 }
 
 // Fill: the node's displacements and forces in the case. Returns 1 when NU could not be asked.
-int llena(int nudo, int caso, int nhc, bool& mostrado) {
+int llena(int nudo, int caso, int nhc) {
     const store::EtiquetasUnidades& u = store::control_problema.etiquetas;
     std::int32_t nu = 0;
     double r = 0.0;
@@ -122,11 +122,6 @@ int llena(int nudo, int caso, int nhc, bool& mostrado) {
                            kit::kColorDefecto);
     }
     store::estado_general.IESTADO = 0;
-    if (!mostrado) {
-        static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, 150, 0));
-        mostrado = true;
-    }
-    kit::foco_campo(kSalir);
     return 0;
 }
 

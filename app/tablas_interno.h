@@ -109,6 +109,11 @@ struct ElementoTabla {
     int grupo = 0;               // "KGRU"
 };
 
+// pide_elemento: one element query (Inf_elems: a negative number asks a material or a geometric property)
+// into the buffers. Returns true when it answered (IESTADO as the caller had it); false when it failed or
+// refused the order (its message shown, IESTADO 1).
+[[nodiscard]] bool pide_elemento(int elemento, std::string_view orden, std::span<std::int32_t> entero,
+                                 std::span<double> real, std::span<store::Texto<4>> palabras);
 // consulta_elemento: length, kind, end nodes and group of element e; 0 done, 1 a query failed.
 [[nodiscard]] int consulta_elemento(int elemento, ElementoTabla& el);
 // tipo_nudo: the node's kind ("TIPN": 1 pin-jointed bars only, 2 rigid-jointed only, 12 both); 0 done,
@@ -122,13 +127,14 @@ struct DialogoObjeto {
     int caso = 0;     // the field of the load case
     int salir = 0;    // the "Salir" button
 };
-// dialogo_objeto: loads the dialog, fills it for `objeto` and the case (kept within 1..NHC), refills it at
-// every change of either field, and ends at "Salir", the close button or the frame's close (IESTADO -1).
-//   llena [in] fills the dialog for an object and a case: (objeto, caso, NHC, shown) -> 0 done, 1 failed
+// dialogo_objeto: loads the dialog, fills it for `objeto` and the case (kept within 1..NHC), shows it (after
+// the first fill) with the focus on "Salir", refills it at every change of either field, and ends at
+// "Salir", the close button or the frame's close (IESTADO -1).
+//   llena [in] fills the dialog for an object and a case: (objeto, caso, NHC) -> 0 done, 1 failed
 // Returns: 0 closed; 1 the number of cases could not be asked, the dialog not loaded or a fill failed
 //          (IESTADO 1, the dialog unloaded).
 [[nodiscard]] int dialogo_objeto(
     const DialogoObjeto& d, int objeto, int caso,
-    const std::function<int(int objeto, int caso, int nhc, bool& mostrado)>& llena);
+    const std::function<int(int objeto, int caso, int nhc)>& llena);
 
 }  // namespace app

@@ -12,24 +12,12 @@
 #include "checks/checks.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace checks::acero {
 
 namespace {
-
-// Runs a query with the state word cleared; 1 when its status or the state word says it failed. The
-// state word ends as the larger of the caller's and the query's.
-template <typename F>
-int vigila(F&& consulta) {
-    std::int32_t& estado = store::estado_general.IESTADO;
-    const std::int32_t antes = estado;
-    estado = 0;
-    const int st = consulta();
-    const bool fallo = st != 0 || estado != 0;
-    estado = std::max(antes, estado);
-    return fallo ? 1 : 0;
-}
 
 constexpr std::size_t kMaxNudosElemento = 27;  // room for the nodes of any element kind
 
@@ -39,7 +27,7 @@ int real_de(int elemento, std::string_view orden, double& valor) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    if (vigila([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
     valor = real[0];
     return 0;
 }
@@ -48,7 +36,7 @@ int entero_de(int elemento, std::string_view orden, std::int32_t& valor) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    if (vigila([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
     valor = entero[0];
     return 0;
 }
@@ -56,14 +44,14 @@ int entero_de(int elemento, std::string_view orden, std::int32_t& valor) {
 int textos_de(int elemento, std::string_view orden, std::span<store::Texto<4>> textos) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
-    return vigila([&] { return model::Inf_elems(elemento, orden, entero, real, textos); });
+    return store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, textos); });
 }
 
 int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
     std::array<std::int32_t, kMaxNudosElemento> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    if (vigila([&] { return model::Inf_elems(elemento, "NUDS", entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(elemento, "NUDS", entero, real, texto); }) != 0) return 1;
     nudo1 = entero[0];
     nudo2 = entero[1];
     return 0;
@@ -72,21 +60,21 @@ int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
 int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
     std::array<double, 12> valores{};
     std::int32_t cuenta = 0;
-    if (vigila([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0) return 1;
+    if (store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0) return 1;
     valor = valores[0];
     return 0;
 }
 
 int esfuerzos_de(int elemento, int caso, std::string_view orden, std::span<double, 12> valores,
                  std::int32_t& cuenta) {
-    return vigila([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
+    return store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
 }
 
 int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 3> real{};
     std::array<char, 4> texto{' ', ' ', ' ', ' '};
-    if (vigila([&] { return model::InfNudos(nudo, "COOR", entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::InfNudos(nudo, "COOR", entero, real, texto); }) != 0) return 1;
     x = real;
     return 0;
 }
@@ -94,11 +82,11 @@ int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {
 int modelo_de(std::string_view orden, std::int32_t& valor) {
     double real = 0.0;
     store::Texto<4> texto;
-    return vigila([&] { return model::inf_pc_a(0, orden, valor, real, texto); });
+    return store::vigila_estado([&] { return model::inf_pc_a(0, orden, valor, real, texto); });
 }
 
 int esbeltez_de(int elemento, int caso, std::string_view orden, double& valor) {
-    return vigila([&] { return Esbeltez(elemento, caso, orden, valor); });
+    return store::vigila_estado([&] { return Esbeltez(elemento, caso, orden, valor); });
 }
 
 void informa_area_neta(int elemento, double area_neta, double area_agujero, double area) {

@@ -15,6 +15,7 @@
 #include "checks/checks.h"
 #include "checks/internal.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace checks {
@@ -47,12 +48,7 @@ int prepara_macroelementos(std::int32_t& nmep) {
     if (ncd > 0 || !lmep.hay() || lmep.v[0] == 0.0) {
         const store::PrefijoPrestado compartido("####", "####");
         if (compartido.estado() != 0) return 1;
-        const std::int32_t antes = store::estado_general.IESTADO;
-        store::estado_general.IESTADO = 0;
-        model::mLongsMacroElementosPandeo();
-        const bool fallo = store::estado_general.IESTADO != 0;
-        store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
-        if (fallo) return 1;
+        if (store::vigila_estado([] { model::mLongsMacroElementosPandeo(); }) != 0) return 1;
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "checks/checks.h"
 #include "checks/internal.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace checks {
@@ -219,13 +220,7 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
         for (int n = 1; n <= kNodos; ++n) {
             const Nodo x = nodo(catalogues::trabajo_secciones, n);
             std::array<double, 4> T{};
-            std::int32_t& estado = store::estado_general.IESTADO;
-            const std::int32_t antes = estado;
-            estado = 0;
-            MPTENS(p, F, "SEJPRI", T, "PUNT", x.y, x.z, "SEJREF");
-            const bool fallo = estado != 0;
-            estado = std::max(antes, estado);
-            if (fallo) {
+            if (store::vigila_estado([&] { MPTENS(p, F, "SEJPRI", T, "PUNT", x.y, x.z, "SEJREF"); }) != 0) {
                 store::ERRIRR("PLFLEXP");
                 return 0;
             }
@@ -354,13 +349,7 @@ void mrestpl_v(const SalidaRestricciones& salida, int nrpl) {
         const double S1 = sigm(p, 1), S2 = sigm(p, 2), S3 = sigm(p, 3), L = lmep(imp, 1), E = prom(m, 1);
         const double lambda =
             std::max(beta(imp, 1) * L / propep(p, kColRadio1), beta(imp, 2) * L / propep(p, kColRadio2));
-        std::int32_t& estado = store::estado_general.IESTADO;
-        const std::int32_t antes = estado;
-        estado = 0;
-        catalogues::DATPER(p);
-        const bool sin_seccion = estado != 0;
-        estado = std::max(antes, estado);
-        if (sin_seccion) continue;
+        if (store::vigila_estado([p] { catalogues::DATPER(p); }) != 0) continue;  // no section
         double valor = 0.0;
         int placa = 0;
         const int tratadas =

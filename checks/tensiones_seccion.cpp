@@ -15,6 +15,7 @@
 #include "checks/checks.h"
 #include "checks/internal.h"
 #include "platform/fileio/fileio.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace checks {
@@ -519,13 +520,7 @@ void MPTENS(int p, std::span<const double, 6> fuerzas, std::string_view SEJESF, 
                           static_cast<std::int32_t>(filas)});
         return store::ERRIRR("MPTENS");
     }
-    std::int32_t& estado = store::estado_general.IESTADO;
-    const std::int32_t antes = estado;
-    estado = 0;
-    catalogues::DATPER(p);
-    const bool sin_seccion = estado != 0;
-    estado = std::max(antes, estado);
-    if (sin_seccion) return store::ERRIRR("MPTENS");
+    if (store::vigila_estado([p] { catalogues::DATPER(p); }) != 0) return store::ERRIRR("MPTENS");
 
     struct Hecho {
         const store::Nombre* nombre;

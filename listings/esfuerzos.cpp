@@ -143,33 +143,9 @@ int nueva_pagina(const Caso& c, Tabla tabla, int g, int subtipo) {
             listado("  Num.Punto           Tensiones           Tensiones Principales Angu.  Von-Mises");
             listado("   de             (Sistema Global)");
             listado(" Elem.     Sigma-X    Sigma-Y     Tau-XY    Sigma 1   Sigma 2  X-Sig1");
-            listado(Linea()
-                        .x(10)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")")
-                        .x(3)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")")
-                        .x(3)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")")
-                        .x(3)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")")
-                        .x(2)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")")
-                        .x(2)
-                        .t("(º sexa)")
-                        .x(2)
-                        .t("(")
-                        .a(t, 6)
-                        .t(")"));
+            Linea unidades;  // the stress unit in brackets over each stress column, degrees over the angle
+            for (const int hueco : {10, 3, 3, 3, 2}) unidades.x(hueco).t("(").a(t, 6).t(")");
+            listado(unidades.x(2).t("(º sexa)").x(2).t("(").a(t, 6).t(")"));
             listado(Linea().x(1).guiones(80));
             break;
         }

@@ -102,13 +102,7 @@ void RangoCol() {
     const auto g = static_cast<float>(std::trunc(r[3] - r[2]));
     const auto c = static_cast<float>(std::trunc(std::max(90.0f, (r[1] - r[0]) * a.TamanoLeyenda)));
     d.AnchoLeyenda = c;
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ViewportModelo(r[0], r[1], r[2], r[3]);
-    ProyeccionModelo(r[0], r[1], r[2], r[3]);
+    apila_pixeles(r);
     PkM_creaFuente(3, a.ColorTextoLeyenda, 1, 3, 0.0f, 14.0f / g, 0.45f);
     const int N = a.NumeroColoresRango;
     const float derecha = X1 - 63.0f, izquierda = derecha - 0.22f * c;
@@ -150,11 +144,7 @@ void RangoCol() {
         Texto2D(X1 - 56.7f, arriba - static_cast<float>(caja - 1) * alto, texto_limite(v));
     }
     d.AnchoLeyenda = 1.005f * c;
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    desapila_pixeles();
     glPopAttrib();
     s.iluminacion = iluminacion;
     parte_iluminacion();

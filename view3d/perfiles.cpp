@@ -311,18 +311,33 @@ void RepElems3D(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::
     RepBarraCircular(elemento, grupo, p1, p2, tamano, 0.0f, 0.0f, caras, pilas, colores, valores);
 }
 
-// perfil_e: the outline of an I or H profile (16 points) or of the T cut from it ("M" ranges, 10
-// points), root fillets as chamfers of side f; dimensions scaled. Returns 1 when b, h, e or e1 is not
-// above 0 (no outline).
-int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
-             Contornos& c) {
-    if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
+namespace {
+
+// What the I outlines share: whether the range is an "M" one (the T cut from the I) and the side f of the
+// root fillets; for a T the depth h and the web depth h1 are doubled to those of the whole I.
+struct MedidasI {
+    bool media = false;
+    double f = 0.0;
+};
+MedidasI medidas_perfil_i(std::string_view gama, double& h, double& h1, double e1) {
     const bool media = store::recorta(gama).starts_with('M');
     const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
     if (media) {
         h *= 2.0;
         h1 *= 2.0;
     }
+    return {media, f};
+}
+
+}  // namespace
+
+// perfil_e: the outline of an I or H profile (16 points) or of the T cut from it ("M" ranges, 10
+// points), root fillets as chamfers of side f; dimensions scaled. Returns 1 when b, h, e or e1 is not
+// above 0 (no outline).
+int perfil_e(std::string_view gama, double b, double h, double h1, double e, double e1, double ez,
+             Contornos& c) {
+    if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
+    const auto [media, f] = medidas_perfil_i(gama, h, h1, e1);
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = h1 / 2.0, a = hh - e1;
     const Puntos superior{{ee, z1},  {ee + f, a}, {bb, a},        {bb, hh},
                           {-bb, hh}, {-bb, a},    {-(ee + f), a}, {-ee, z1}};
@@ -335,12 +350,7 @@ int perfil_e(std::string_view gama, double b, double h, double h1, double e, dou
 int perfil_ipn(std::string_view gama, double b, double h, double h1, double e, double e1, double e2,
                double ez, Contornos& c) {
     if (!(b > 0.0 && h > 0.0 && e > 0.0 && e1 > 0.0)) return 1;
-    const bool media = store::recorta(gama).starts_with('M');
-    const double f = media ? h - e1 - h1 : (h - 2.0 * e1 - h1) / 2.0;
-    if (media) {
-        h *= 2.0;
-        h1 *= 2.0;
-    }
+    const auto [media, f] = medidas_perfil_i(gama, h, h1, e1);
     const double ee = e / 2.0, bb = b / 2.0, hh = h / 2.0, z1 = 0.95 * h1 / 2.0;
     const double zc = z1 + 0.6 * f, yt = bb - 0.3 * f, zt = hh - e2 - 0.36 * f;
     const Puntos superior{{ee, z1},  {ee + f, zc},   {yt, zt},  {bb, hh - e2},   {bb, hh},
@@ -426,49 +436,47 @@ int perfil_rectangular_hueco(double b, double h, double e, Contornos& c) {
     return 0;
 }
 
-// RepPerfilesE = REPresenta PERFILES de la serie E: an I, H or T profile of an "IPE", "HEA", "HEB", "HEM",
-// "MIPE" or "MHE" range (b, h, h1, e, e1 and, for a T, ez asked; ERRIRR "RepPerfilesE" on a failure).
-void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
-                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
-    const bool media = store::recorta(gama).starts_with('M');
-    double b = 0, h = 0, h1 = 0, e = 0, e1 = 0, ez = 0;
-    for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b},
-                                   {"h   ", &h},
-                                   {"h1  ", &h1},
-                                   {"e   ", &e},
-                                   {"e1  ", &e1}})
-        if (!valor_elemento(elemento, orden, *v)) return store::ERRIRR("RepPerfilesE");
-    if (media && !valor_elemento(elemento, "ez  ", ez)) return store::ERRIRR("RepPerfilesE");
-    const double s = ajustes_dibujo.TamanoPerfiles;
-    Contornos c;
-    if (perfil_e(gama, s * b, s * h, s * h1, s * e, s * e1, s * ez, c) != 0)
-        return linea_simple(p1, p2, colores);
-    c.W = static_cast<float>(s * b);
-    c.H = static_cast<float>(s * h);
-    static_cast<void>(extruye(elemento, p1, p2, c, colores, valores, Miembro::perfil_i, "RepPerfilesE"));
-}
+namespace {
 
-// RepPerfilIPN = REPresenta PERFILES IPN: a tapered-flange profile of an "IPN", "MIPN" or "IPNC" range
-// (b, h, h1, e, e1, e2 and, for a T, ez asked; ERRIRR "RepPerfilIPN" on a failure).
-void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
-                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
+// An I, H or T profile drawn extruded along the element: b, h, h1, e, e1, with ahusado (tapered flanges)
+// e2, and for a T ("M" ranges) ez asked in that order; the outline of perfil_ipn when ahusado, else of
+// perfil_e. A failed query: ERRIRR (rutina); no outline: a plain line.
+void dibuja_perfil_i(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
+                     std::array<float, 2> valores, std::string_view gama, bool ahusado, std::string_view rutina) {
     const bool media = store::recorta(gama).starts_with('M');
     double b = 0, h = 0, h1 = 0, e = 0, e1 = 0, e2 = 0, ez = 0;
     for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b},
                                    {"h   ", &h},
                                    {"h1  ", &h1},
                                    {"e   ", &e},
-                                   {"e1  ", &e1},
-                                   {"e2  ", &e2}})
-        if (!valor_elemento(elemento, orden, *v)) return store::ERRIRR("RepPerfilIPN");
-    if (media && !valor_elemento(elemento, "ez  ", ez)) return store::ERRIRR("RepPerfilIPN");
+                                   {"e1  ", &e1}})
+        if (!valor_elemento(elemento, orden, *v)) return store::ERRIRR(rutina);
+    if (ahusado && !valor_elemento(elemento, "e2  ", e2)) return store::ERRIRR(rutina);
+    if (media && !valor_elemento(elemento, "ez  ", ez)) return store::ERRIRR(rutina);
     const double s = ajustes_dibujo.TamanoPerfiles;
     Contornos c;
-    if (perfil_ipn(gama, s * b, s * h, s * h1, s * e, s * e1, s * e2, s * ez, c) != 0)
-        return linea_simple(p1, p2, colores);
+    const int st = ahusado ? perfil_ipn(gama, s * b, s * h, s * h1, s * e, s * e1, s * e2, s * ez, c)
+                           : perfil_e(gama, s * b, s * h, s * h1, s * e, s * e1, s * ez, c);
+    if (st != 0) return linea_simple(p1, p2, colores);
     c.W = static_cast<float>(s * b);
     c.H = static_cast<float>(s * h);
-    static_cast<void>(extruye(elemento, p1, p2, c, colores, valores, Miembro::perfil_i, "RepPerfilIPN"));
+    static_cast<void>(extruye(elemento, p1, p2, c, colores, valores, Miembro::perfil_i, rutina));
+}
+
+}  // namespace
+
+// RepPerfilesE = REPresenta PERFILES de la serie E: an I, H or T profile of an "IPE", "HEA", "HEB", "HEM",
+// "MIPE" or "MHE" range (b, h, h1, e, e1 and, for a T, ez asked; ERRIRR "RepPerfilesE" on a failure).
+void RepPerfilesE(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
+    dibuja_perfil_i(elemento, p1, p2, colores, valores, gama, false, "RepPerfilesE");
+}
+
+// RepPerfilIPN = REPresenta PERFILES IPN: a tapered-flange profile of an "IPN", "MIPN" or "IPNC" range
+// (b, h, h1, e, e1, e2 and, for a T, ez asked; ERRIRR "RepPerfilIPN" on a failure).
+void RepPerfilIPN(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                  std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama) {
+    dibuja_perfil_i(elemento, p1, p2, colores, valores, gama, true, "RepPerfilIPN");
 }
 
 // RepPerfilRECT = REPresenta un PERFIL RECTangular: a solid rectangle b x h (b or h 0: b = sqrt(A/2),

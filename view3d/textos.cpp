@@ -101,6 +101,24 @@ void ProyeccionModelo(float L, float R, float B, float T) {
     glMatrixMode(GL_MODELVIEW);
 }
 
+void apila_pixeles(const std::array<float, 4>& marco) {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    ViewportModelo(marco[0], marco[1], marco[2], marco[3]);
+    ProyeccionModelo(marco[0], marco[1], marco[2], marco[3]);
+}
+
+void desapila_pixeles() {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 void PkM_creaFuente(std::int32_t codigo, std::int32_t color, std::int32_t horizontal, std::int32_t vertical,
                     float angulo, float altura, float relacion) {
     EstadoTextos& e = estado_textos;

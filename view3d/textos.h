@@ -52,6 +52,11 @@ inline constexpr std::string_view kFalloContornos = "Fallo en fwglUseFontOutLine
 void ViewportModelo(float X0, float X1, float Y0, float Y1);
 // ProyeccionModelo: stores the bounds; an orthographic projection L..R, B..T, near -1, far 1.
 void ProyeccionModelo(float L, float R, float B, float T);
+// apila_pixeles: saves the projection and model-view matrices and draws in pixels over the rectangle
+// marco (X0, X1, Y0, Y1): identity model-view, ViewportModelo and ProyeccionModelo over it.
+void apila_pixeles(const std::array<float, 4>& marco);
+// desapila_pixeles: the matrices apila_pixeles saved, back; the model-view matrix current.
+void desapila_pixeles();
 // PkM_creaFuente: the font of the following texts: face code, palette colour, alignments, angle in
 // degrees, height as a fraction of the viewport height, width as a fraction of the character height.
 void PkM_creaFuente(std::int32_t codigo, std::int32_t color, std::int32_t horizontal, std::int32_t vertical,

@@ -76,20 +76,10 @@ void inicio_pixeles() {
     const auto& r = dibujo_ventana.MarcoDibujo;
     glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT);
     glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ViewportModelo(r[0], r[1], r[2], r[3]);
-    ProyeccionModelo(r[0], r[1], r[2], r[3]);
+    apila_pixeles(r);
 }
 void fin_pixeles() {
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    desapila_pixeles();
     glPopAttrib();
 }
 

@@ -14,6 +14,7 @@
 #include "analysis/results/resultados.h"
 #include "analysis/servicios.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -60,13 +61,9 @@ int clase_elemento(int e, store::Texto<4>& palabra) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const int st = model::Inf_elems(e, "TIPA", entero, real, texto);
-    const bool fallo = st != 0 || store::estado_general.IESTADO != 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
+    const int fallo = store::vigila_estado([&] { return model::Inf_elems(e, "TIPA", entero, real, texto); });
     palabra = texto[0];
-    return fallo ? 1 : 0;
+    return fallo;
 }
 
 // Whether the order (blank padded to 4) is one of the forms (each blank padded to 4).

@@ -16,6 +16,7 @@
 #include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -86,12 +87,7 @@ int consulta_real(int e, std::string_view orden, double& valor) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const int st = model::Inf_elems(e, orden, entero, real, texto);
-    const bool fallo = st != 0 || store::estado_general.IESTADO != 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
-    if (fallo) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(e, orden, entero, real, texto); }) != 0) return 1;
     valor = real[0];
     return 0;
 }

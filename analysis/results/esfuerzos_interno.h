@@ -1,4 +1,5 @@
-// analysis/results/esfuerzos_interno.h: what the element-result passes share (esfuerzos.cpp, tensiones.cpp):
+// analysis/results/esfuerzos_interno.h: what the element-result passes share (esfuerzos.cpp, tensiones.cpp,
+// tensiones_nudos.cpp):
 // the context of one load case of a pass and the reading of the element-matrix blocks.
 //
 // Block protocol: the matrices of a group come from the job file IERI (file mode: one record per block of
@@ -75,5 +76,8 @@ void error_paso(std::string_view texto, std::initializer_list<std::string> linea
 // case into TEnn. 0 done (also when stopped through the state word), 1 failed (errors file written).
 [[nodiscard]] int TensionesPuntosEPTD(const CasoPaso& c, int grupo, int primero, int ultimo, int nudos,
                                       int subclase);
+// deriva_filas_tension: rows 4 to 9 of a stress column (TEnn or TNnn) from its rows 1 to 3; returns the
+// energy density (s1^2 + s2^2 + sz^2) / (2E) the caller scales into row 10 (tensiones.cpp).
+[[nodiscard]] double deriva_filas_tension(int subclase, double nu, double E, std::span<double> v);
 
 }  // namespace analysis

@@ -19,6 +19,7 @@
 #include "analysis/results/resultados.h"
 #include "analysis/servicios.h"
 #include "model/model.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -298,11 +299,7 @@ int cargas_puntuales(const CasoFuerzas& c) {
 bool consulta_elemento(int e, std::string_view orden, std::span<std::int32_t> entero, double& real) {
     std::array<double, 1> r{};
     std::array<store::Texto<4>, 1> t{};
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const int st = model::Inf_elems(e, orden, entero, r, t);
-    const bool bien = st == 0 && store::estado_general.IESTADO == 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
+    const bool bien = store::vigila_estado([&] { return model::Inf_elems(e, orden, entero, r, t); }) == 0;
     real = r[0];
     return bien;
 }

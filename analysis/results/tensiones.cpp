@@ -62,6 +62,23 @@ double TensionEquivalente(std::string_view clase, double s1, double s2, double s
     return q > 0.0 ? std::sqrt(q) : 0.0;
 }
 
+// deriva_filas_tension: rows 4 to 9 of a stress column from its rows 1 to 3 (sx, sy, txy): s1, s2, sz, R,
+// theta (TensionesPrincipales) and the von Mises stress (TensionEquivalente "TEVM-TP").
+//   subclase, nu [in] as TensionesPrincipales    E [in] Young's modulus, not 0
+//   v [in,out] the column, at least 9 rows
+// Returns: the energy density (s1^2 + s2^2 + sz^2) / (2E), which the caller scales by the area it stands
+//          for into row 10.
+double deriva_filas_tension(int subclase, double nu, double E, std::span<double> v) {
+    const TensionesPunto p = TensionesPrincipales(subclase, nu, v[0], v[1], v[2]);
+    v[3] = p.s1;
+    v[4] = p.s2;
+    v[5] = p.sz;
+    v[6] = p.R;
+    v[7] = p.theta;
+    v[8] = TensionEquivalente("TEVM-TP", p.s1, p.s2, p.sz);
+    return (p.s1 * p.s1 + p.s2 * p.s2 + p.sz * p.sz) * (1.0 / (2.0 * E));
+}
+
 // TensionesPuntosEPTD = TENSIONES en los PUNTOS de los EPTD: the stresses of one plane group for a case.
 //   c [in,out] the case (TEnn written, columns 1 to k + 5 of each element of the group)
 //   grupo, primero, ultimo [in] the group and its elements    nudos [in] k, 4..8
@@ -69,8 +86,7 @@ double TensionEquivalente(std::string_view clase, double s1, double s2, double s
 // Store:   reads IEnn of the group, PROM, DEnn and the blocks (DBST, DBNE); writes TEnn.
 // Returns: 0 done, also when a stop was asked through the state word during the progress pause (the
 //          rest of the group untouched); 1 a wrong sub-kind, material, Poisson's ratio or block read.
-// Notes:   rows 4 to 10 come from TensionesPrincipales, TensionEquivalente ("TEVM-TP") and the energy
-//          (s1^2 + s2^2 + sz^2) / (2E) x (A/4) x t; A ("AREA") and t ("ESPB") keep the previous element's
+// Notes:   rows 4 to 10 come from deriva_filas_tension, the energy density scaled by (A/4) x t; A ("AREA") and t ("ESPB") keep the previous element's
 //          value when their query fails.
 int TensionesPuntosEPTD(const CasoPaso& c, int grupo, int primero, int ultimo, int nudos, int subclase) {
     if (subclase != 1 && subclase != 2) {
@@ -143,14 +159,7 @@ int TensionesPuntosEPTD(const CasoPaso& c, int grupo, int primero, int ultimo, i
             producto(b.campo8, (nudos + 1) * (s - 1) + p, p <= nudos ? 5 + p : 1);
         for (int col = 1; col <= nudos + 5; ++col) {
             const auto v = te.subspan(static_cast<std::size_t>((col - 1) * kFilasTension), kFilasTension);
-            const TensionesPunto p = TensionesPrincipales(subclase, nu, v[0], v[1], v[2]);
-            v[3] = p.s1;
-            v[4] = p.s2;
-            v[5] = p.sz;
-            v[6] = p.R;
-            v[7] = p.theta;
-            v[8] = TensionEquivalente("TEVM-TP", p.s1, p.s2, p.sz);
-            v[9] = (p.s1 * p.s1 + p.s2 * p.s2 + p.sz * p.sz) * (1.0 / (2.0 * E)) * (A * 0.25) * t;
+            v[9] = deriva_filas_tension(subclase, nu, E, v) * (A * 0.25) * t;
         }
     }
     return 0;

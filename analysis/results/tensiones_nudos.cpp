@@ -170,15 +170,7 @@ void termina_caso(std::span<double> tn, const Sumas& sumas) {
     for (int i = 1; i <= modelo.NU; ++i) {
         if (sumas.W[static_cast<std::size_t>(i - 1)] == 0.0) continue;
         const auto v = tn.subspan(static_cast<std::size_t>(i - 1) * kFilasTension, kFilasTension);
-        const TensionesPunto p = TensionesPrincipales(sumas.subclase, nu, v[0], v[1], v[2]);
-        v[3] = p.s1;
-        v[4] = p.s2;
-        v[5] = p.sz;
-        v[6] = p.R;
-        v[7] = p.theta;
-        v[8] = TensionEquivalente("TEVM-TP", p.s1, p.s2, p.sz);
-        v[9] = (p.s1 * p.s1 + p.s2 * p.s2 + p.sz * p.sz) * (1.0 / (2.0 * E)) *
-               sumas.At[static_cast<std::size_t>(i - 1)];
+        v[9] = deriva_filas_tension(sumas.subclase, nu, E, v) * sumas.At[static_cast<std::size_t>(i - 1)];
     }
 }
 

@@ -16,6 +16,7 @@
 #include "optimisation/control/control.h"
 #include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
+#include "store/estado_vigilado.h"
 
 namespace control {
 
@@ -107,25 +108,11 @@ void marca_rellenos(const Huecos& h, int desde, int hasta) {
     for (int s = std::max(desde, 1); s <= std::min(hasta, h.nrest); ++s) irll[static_cast<std::size_t>(s - 1)] = 1;
 }
 
-namespace {
-// Runs a query with the state word cleared; true when it answered without failing. The state word is
-// left as the larger of its earlier value and the query's.
-template <typename F>
-bool pregunta(F&& consulta) {
-    const std::int32_t antes = store::estado_general.IESTADO;
-    store::estado_general.IESTADO = 0;
-    const int st = consulta();
-    const bool ok = st == 0 && store::estado_general.IESTADO == 0;
-    store::estado_general.IESTADO = std::max(antes, store::estado_general.IESTADO);
-    return ok;
-}
-}  // namespace
-
 bool entero_elemento(int elemento, std::string_view orden, std::int32_t& n) {
     std::array<std::int32_t, 2> e{};
     std::array<double, 1> x{};
     std::array<store::Texto<4>, 1> w{};
-    const bool ok = pregunta([&] { return model::Inf_elems(elemento, orden, e, x, w); });
+    const bool ok = store::vigila_estado([&] { return model::Inf_elems(elemento, orden, e, x, w); }) == 0;
     n = e[0];
     return ok;
 }
@@ -133,7 +120,7 @@ bool real_elemento(int elemento, std::string_view orden, double& x) {
     std::array<std::int32_t, 1> e{};
     std::array<double, 1> r{};
     std::array<store::Texto<4>, 1> w{};
-    const bool ok = pregunta([&] { return model::Inf_elems(elemento, orden, e, r, w); });
+    const bool ok = store::vigila_estado([&] { return model::Inf_elems(elemento, orden, e, r, w); }) == 0;
     x = r[0];
     return ok;
 }
@@ -141,14 +128,14 @@ bool texto_elemento(int elemento, std::string_view orden, store::Texto<4>& w) {
     std::array<std::int32_t, 1> e{};
     std::array<double, 1> r{};
     std::array<store::Texto<4>, 1> t{};
-    const bool ok = pregunta([&] { return model::Inf_elems(elemento, orden, e, r, t); });
+    const bool ok = store::vigila_estado([&] { return model::Inf_elems(elemento, orden, e, r, t); }) == 0;
     w = t[0];
     return ok;
 }
 bool fuerza_elemento(int elemento, int caso, std::string_view orden, double& x) {
     std::int32_t cuenta = 0;
     std::array<double, 12> v{};
-    const bool ok = pregunta([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v, ""); });
+    const bool ok = store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v, ""); }) == 0;
     x = v[0];
     return ok;
 }
@@ -156,19 +143,19 @@ bool dato_pandeo(int elemento, std::string_view orden, double& x) {
     std::int32_t ires = 0;
     store::Texto<4> t;
     x = 0.0;
-    return pregunta([&] { return checks::Inf_Pandeo(elemento, orden, ires, x, t) != 0 ? 1 : ires; });
+    return store::vigila_estado([&] { return checks::Inf_Pandeo(elemento, orden, ires, x, t) != 0 ? 1 : ires; }) == 0;
 }
 bool entero_modelo(std::string_view orden, std::int32_t& n) {
     double x = 0.0;
     store::Texto<4> t;
-    return pregunta([&] { return model::inf_pc_a(0, orden, n, x, t); });
+    return store::vigila_estado([&] { return model::inf_pc_a(0, orden, n, x, t); }) == 0;
 }
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, store::Texto<4>& w) {
     double x = 0.0;
     return consulta_restriccion(k, caso, orden, n, x, w);
 }
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w) {
-    return pregunta([&] { return problema::inf_rests(k, caso, orden, n, x, w); });
+    return store::vigila_estado([&] { return problema::inf_rests(k, caso, orden, n, x, w); }) == 0;
 }
 std::vector<std::int32_t> enteros(std::string_view nombre) {
     if (!store::EXISTE_B(nombre)) return {};
