@@ -170,32 +170,34 @@ void falla_falta(const Elemento& x, std::string_view nombre) {
     falla_orden(x, {std::string(msj::kNoExiste) + std::string(nombre)});
 }
 
-// eInf_elems = Evaluador de INFormación de ELEMentoS: answers the order from the arrays.
-//   x       [in]  the element, the order, its kind (code and word), INFE, NNE, km, kpg, kpd, NPD, INPD
-//   entero, real, texto [in,out] as for Inf_elems
-// Store:   reads the arrays of the order; "KMES" writes INFE, "EMAT" writes INFE and IE01.
-// Notes:   every element, set, material and design-property number is checked against its array before
-//          it is read; a refused order shows its lines and sets IESTADO to 1 (falla_orden).
-void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<double> real,
-                std::span<store::Texto<4>> texto) {
-    const store::Texto<4>& o = x.orden;
+// The answer of one order: the element and the caller's answer arrays, the checks every answer makes,
+// and one routine per order (or group of orders of the same form) of eInf_elems.
+struct RespuestaElemento {
+    const Elemento& x;
+    const std::span<std::int32_t> entero;
+    const std::span<double> real;
+    const std::span<store::Texto<4>> texto;
     const std::uint32_t w = x.w;
-    const bool nne = (w >> 8) == (W("NNE ") >> 8);  // the first 3 characters "NNE"
     const int e = x.e;
     const Tabla<std::int32_t>& infe = x.infe;
     const bool vect = !texto.empty() && numero_palabra(texto[0].vista()) == W("VECT");
-    auto cabe = [&](auto s, std::size_t n) {
+
+    // An answer array of at least n places, or the order's failure.
+    template <typename S>
+    bool cabe(S s, std::size_t n) const {
         if (s.size() >= n) return true;
         falla_rango(x, static_cast<std::int64_t>(n));
         return false;
-    };
-    auto fila = [&] {
+    }
+    // The element's row of INFE, or the order's failure.
+    bool fila() const {
         if (infe.fila(e)) return true;
         falla_rango(x, e);
         return false;
-    };
+    }
     // An existing array of a prefix with the number in 1..its rows, or the order's failure.
-    auto busca = [&]<typename T>(TablaConsulta cual, std::int32_t numero, Tabla<T>& t) {
+    template <typename T>
+    bool busca(TablaConsulta cual, std::int32_t numero, Tabla<T>& t) const {
         t = tabla<T>(cual);
         if (!t.hay) {
             falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
@@ -204,255 +206,304 @@ void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<dou
         if (t.fila(numero)) return true;
         falla_rango(x, numero);
         return false;
-    };
-    const bool del_modelo =
-        w == W("NE  ") || nne || (vect && (w == W("TIPA") || w == W("NUDS") || w == W("INFD")));
-    if (e >= 1 && !del_modelo && !fila()) return;
-    Tabla<std::int32_t> te;
-    Tabla<double> td;
+    }
     // A text of 8 or 12 characters as the three words of the answer (blanks past its end).
-    auto tres_palabras = [&](std::string_view s) {
+    void tres_palabras(std::string_view s) const {
         for (std::size_t k = 0; k < 3; ++k) texto[k] = s.substr(std::min(4 * k, s.size()), 4);
-    };
+    }
     // The whole row of a set's or a material's values: the count of columns, then the values.
-    auto fila_entera = [&](TablaConsulta cual, std::int32_t numero) {
-        if (!busca(cual, numero, td) || !cabe(entero, 1) ||
-            !cabe(real, static_cast<std::size_t>(td.columnas)))
+    void fila_entera(TablaConsulta cual, std::int32_t numero) const {
+        Tabla<double> td;
+        if (!busca(cual, numero, td) || !cabe(entero, 1) || !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(numero, c);
-    };
+    }
 
+    // "TIPA": the element's kind code and word; with "VECT" those of every element.
+    void tipo_elemento() const {
+        if (!vect) {
+            if (!cabe(entero, 1) || !cabe(texto, 1)) return;
+            entero[0] = x.clase;
+            texto[0] = x.palabra;
+            return;
+        }
+        const auto n = static_cast<std::size_t>(infe.filas);
+        if (!cabe(entero, n) || !cabe(texto, n)) return;
+        double r = 0.0;
+        for (std::int32_t i = 1; i <= infe.filas; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
+        }
+    }
+    // "CKVP": the reference point of the element's local axes.
+    void punto_referencia() const {
+        Tabla<double> td;
+        if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
+        for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
+    }
+    // "NUDS": the element's nodes; with "VECT" those of every element, column after column.
+    void nudos() const {
+        if (vect) {
+            if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne))) return;
+            for (int k = 1; k <= x.nne; ++k)
+                for (int i = 1; i <= infe.filas; ++i)
+                    entero[static_cast<std::size_t>((k - 1) * infe.filas + i - 1)] = infe(i, k);
+            return;
+        }
+        if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
+        for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
+    }
+    // "LONG", "AREA": the length of a bar, the area of a plane element.
+    void longitud() const {
+        Tabla<double> td;
+        if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
+            real[0] = td.v[static_cast<std::size_t>(e - 1)];
+    }
+    // "LIBE": the release codes of both ends.
+    void liberaciones() const {
+        Tabla<std::int32_t> te;
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
+        entero[0] = te(e, 1);
+        entero[1] = te(e, 2);
+    }
+    // "LIBI", "LIBJ": the released degrees of freedom of end I or J as digits packed from the left.
+    void digitos_liberacion() const {
+        Tabla<std::int32_t> te;
+        if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
+        std::int32_t codigo = te(e, w == W("LIBI") ? 1 : 2);
+        std::string digitos;
+        for (std::size_t d = 0; d < kPlazas.size(); ++d)
+            if (codigo >= kPlazas[d]) {
+                digitos += static_cast<char>('1' + d);
+                codigo -= kPlazas[d];
+            }
+        digitos.resize(8, ' ');
+        texto[0] = std::string_view(digitos).substr(0, 4);
+        texto[1] = std::string_view(digitos).substr(4, 4);
+    }
+    // "KGRU": the group that holds the element.
+    void grupo() const {
+        double r = 0.0;
+        store::Texto<4> t;
+        if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
+    }
+    // "KPD ", "KDKG": kpd, after the relation warning when it lies outside 1..NPD.
+    void propiedad_diseno() const {
+        if (!cabe(entero, 1)) return;
+        if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
+            std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
+            lineas[1] = con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) + con_numero("   npd=", x.npd);
+            store::AVISOSL("IFAVS", lineas, 60, 2);
+        }
+        entero[0] = x.kpd;
+    }
+    // "KGKD": the geometric property set of design property kpd, which must lie in 1..NPG.
+    void propiedad_geometrica() const {
+        if (!cabe(entero, 1)) return;
+        if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
+        const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
+        if (kg < 1 || kg > estado_modelo.NPG)
+            return falla_orden(x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
+                                                              con_numero("   npg=", estado_modelo.NPG)});
+        entero[0] = kg;
+    }
+    // "INFD": the element's design datum; with "VECT" that of every element.
+    void dato_diseno() const {
+        if (vect) {
+            if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
+            for (int i = 1; i <= infe.filas; ++i) entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
+            return;
+        }
+        if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
+    }
+    // "TIPE": the structural type of the element's design datum, 0 beyond I_CARD.
+    void tipo_estructural() const {
+        if (!fila() || !cabe(entero, 1)) return;
+        const Tabla<std::int32_t> te = tabla<std::int32_t>(TablaConsulta::icard);
+        const std::int32_t t = infe(e, x.nne + 4);
+        entero[0] = te.fila(t) ? te(t, 1) : 0;
+    }
+    // "TIPP": the type word of design property kpd.
+    void tipo_propiedad() const {
+        Tabla<store::Texto<4>> tipp;
+        if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
+            texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
+    }
+    // "GAMA", "PERF": the range name or the profile designation of set kpg.
+    void etiqueta_seccion() const {
+        Tabla<store::Texto<8>> epre;
+        if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
+        tres_palabras(epre(x.kpg, w == W("GAMA") ? 1 : 2).vista());
+    }
+    // "SIGT", "SIGC", "SigP": the allowable stress of set kpg in SIGM, else of material km in PROM.
+    void tension_admisible() const {
+        if (!cabe(real, 1)) return;
+        const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
+        Tabla<double> td;
+        if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
+            if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
+        } else if (busca(TablaConsulta::prom, x.km, td)) {
+            real[0] = td(x.km, k == 2 ? 7 : 6);
+        }
+    }
+    // "ESPB": the thickness of a plane element, PROE(kpg, 1).
+    void espesor() const {
+        Tabla<double> td;
+        if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
+    }
+    // "TIPM", "CALM": the name or the grade of material km.
+    void nombre_material() const {
+        Tabla<store::Texto<12>> mats;
+        if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
+        tres_palabras(mats(x.km, w == W("TIPM") ? 1 : 2).vista());
+    }
+    // "NTOR": the element's bolt count, 0 without NTOR.
+    void tornillos() const {
+        if (!cabe(entero, 1)) return;
+        const Tabla<std::int32_t> te = tabla<std::int32_t>(TablaConsulta::ntor);
+        if (!te.hay) {
+            entero[0] = 0;
+        } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
+            falla_orden(x, {con_numero(msj::kNtorElemento, e, msj::kNtorSuperior),
+                            con_numero(msj::kNtorComponentes, infe.filas, " *")});
+        } else {
+            entero[0] = te.v[static_cast<std::size_t>(e - 1)];
+        }
+    }
+    // "DTOR", "BPER", "EPER": the bolt datum of design property kpd, which must lie in 1..NPD.
+    void dato_tornillos() const {
+        if (!cabe(real, 1)) return;
+        const TablaConsulta cual = w == W("DTOR")   ? TablaConsulta::dtor
+                                   : w == W("BPER") ? TablaConsulta::bper
+                                                    : TablaConsulta::eper;
+        const Tabla<double> td = tabla<double>(cual);
+        if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
+            return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
+        if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
+            input::registra_err({msj::kErrorErr});
+            input::registra_err({msj::kRelacionError});
+            input::registra_err({std::string_view("  kpg= "), x.kpg, std::string_view("   kpd="), x.kpd,
+                                 std::string_view("   npd="), x.npd});
+            return falla_orden(x, {});
+        }
+        real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
+    }
+    // "EMAT": writes the element's material number into INFE and IE01.
+    void escribe_material() const {
+        if (!fila() || !cabe(entero, 1)) return;
+        const Tabla<std::int32_t> te = tabla<std::int32_t>(TablaConsulta::ie01);
+        const auto k =
+            static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) + static_cast<std::size_t>(e - 1);
+        if (!te.hay) return falla_falta(x, kIe01);
+        if (k >= te.v.size()) return falla_rango(x, e);
+        infe(e, x.nne + 1) = entero[0];
+        te.v[k] = entero[0];
+    }
+    // Any other order: a section value, a radius of gyration or a material value, else an unknown order.
+    void valor_tabla() const {
+        Tabla<double> td;
+        if (const int c = columna_de(kColumnasSeccion, w); c > 0) {
+            if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
+        } else if (const int cg = columna_de(kColumnasGiro, w); cg > 0) {
+            if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
+                real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
+        } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
+            if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
+        } else {
+            falla_orden(x, {msj::kEnInformacion,
+                            std::string(msj::kOrden) + std::string(x.orden.vista()) + std::string(msj::kNoValida)});
+        }
+    }
+};
+
+// eInf_elems = Evaluador de INFormación de ELEMentoS: answers the order from the arrays.
+//   x       [in]  the element, the order, its kind (code and word), INFE, NNE, km, kpg, kpd, NPD, INPD
+//   entero, real, texto [in,out] as for Inf_elems
+// Store:   reads the arrays of the order; "KMES" writes INFE, "EMAT" writes INFE and IE01.
+// Notes:   every element, set, material and design-property number is checked against its array before
+//          it is read; a refused order shows its lines and sets IESTADO to 1 (falla_orden).
+void eInf_elems(const Elemento& x, std::span<std::int32_t> entero, std::span<double> real,
+                std::span<store::Texto<4>> texto) {
+    const RespuestaElemento r{x, entero, real, texto};
+    const std::uint32_t w = x.w;
+    const bool nne = (w >> 8) == (W("NNE ") >> 8);  // the first 3 characters "NNE"
+    const bool del_modelo =
+        w == W("NE  ") || nne || (r.vect && (w == W("TIPA") || w == W("NUDS") || w == W("INFD")));
+    if (x.e >= 1 && !del_modelo && !r.fila()) return;
     if (nne) {
-        if (cabe(entero, 1)) entero[0] = x.nne;
+        if (r.cabe(entero, 1)) entero[0] = x.nne;
         return;
     }
     switch (w) {
-        case W("TIPA"): {
-            if (!vect) {
-                if (!cabe(entero, 1) || !cabe(texto, 1)) return;
-                entero[0] = x.clase;
-                texto[0] = x.palabra;
-                return;
-            }
-            const auto n = static_cast<std::size_t>(infe.filas);
-            if (!cabe(entero, n) || !cabe(texto, n)) return;
-            double r = 0.0;
-            for (std::int32_t i = 1; i <= infe.filas; ++i) {
-                const auto k = static_cast<std::size_t>(i - 1);
-                if (inf_pc_a(i, "T_EL", entero[k], r, texto[k]) != 0) return falla_orden(x, {});
-            }
-            break;
-        }
-        case W("CKVP"): {
-            if (!fila() || !busca(TablaConsulta::ckvp, e, td) || !cabe(real, 3)) return;
-            for (int k = 1; k <= 3; ++k) real[static_cast<std::size_t>(k - 1)] = td(e, k);
-            break;
-        }
-        case W("NUDS"): {
-            if (vect) {
-                if (!cabe(entero, static_cast<std::size_t>(infe.filas) * static_cast<std::size_t>(x.nne)))
-                    return;
-                for (int k = 1; k <= x.nne; ++k)
-                    for (int i = 1; i <= infe.filas; ++i)
-                        entero[static_cast<std::size_t>((k - 1) * infe.filas + i - 1)] = infe(i, k);
-                return;
-            }
-            if (!fila() || !cabe(entero, static_cast<std::size_t>(x.nne))) return;
-            for (int k = 1; k <= x.nne; ++k) entero[static_cast<std::size_t>(k - 1)] = infe(e, k);
-            break;
-        }
+        case W("TIPA"):
+            return r.tipo_elemento();
+        case W("CKVP"):
+            return r.punto_referencia();
+        case W("NUDS"):
+            return r.nudos();
         case W("LONG"):
-        case W("AREA"): {
-            if (fila() && busca(TablaConsulta::longitud, e, td) && cabe(real, 1))
-                real[0] = td.v[static_cast<std::size_t>(e - 1)];
-            break;
-        }
-        case W("LIBE"): {
-            if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(entero, 2)) return;
-            entero[0] = te(e, 1);
-            entero[1] = te(e, 2);
-            break;
-        }
+        case W("AREA"):
+            return r.longitud();
+        case W("LIBE"):
+            return r.liberaciones();
         case W("LIBI"):
-        case W("LIBJ"): {
-            if (!fila() || !busca(TablaConsulta::libe, e, te) || !cabe(texto, 2)) return;
-            std::int32_t codigo = te(e, w == W("LIBI") ? 1 : 2);
-            std::string digitos;
-            for (std::size_t d = 0; d < kPlazas.size(); ++d)
-                if (codigo >= kPlazas[d]) {
-                    digitos += static_cast<char>('1' + d);
-                    codigo -= kPlazas[d];
-                }
-            digitos.resize(8, ' ');
-            texto[0] = std::string_view(digitos).substr(0, 4);
-            texto[1] = std::string_view(digitos).substr(4, 4);
-            break;
-        }
-        case W("NE  "): {
-            if (cabe(entero, 1)) entero[0] = infe.filas;
-            break;
-        }
-        case W("KMES"): {
-            if (fila() && cabe(entero, 1)) infe(e, x.nne + 1) = entero[0];
-            break;
-        }
-        case W("KGRU"): {
-            double r = 0.0;
-            store::Texto<4> t;
-            if (cabe(entero, 1) && inf_pc_a(e, "KGRU", entero[0], r, t) != 0) falla_orden(x, {});
-            break;
-        }
-        case W("KMAT"): {
-            if (cabe(entero, 1)) entero[0] = x.km;
-            break;
-        }
-        case W("KPG "): {
-            if (cabe(entero, 1)) entero[0] = x.kpg;
-            break;
-        }
+        case W("LIBJ"):
+            return r.digitos_liberacion();
+        case W("NE  "):
+            if (r.cabe(entero, 1)) entero[0] = x.infe.filas;
+            return;
+        case W("KMES"):
+            if (r.fila() && r.cabe(entero, 1)) x.infe(x.e, x.nne + 1) = entero[0];
+            return;
+        case W("KGRU"):
+            return r.grupo();
+        case W("KMAT"):
+            if (r.cabe(entero, 1)) entero[0] = x.km;
+            return;
+        case W("KPG "):
+            if (r.cabe(entero, 1)) entero[0] = x.kpg;
+            return;
         case W("KPD "):
-        case W("KDKG"): {
-            if (!cabe(entero, 1)) return;
-            if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
-                std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
-                lineas[1] = con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) +
-                            con_numero("   npd=", x.npd);
-                store::AVISOSL("IFAVS", lineas, 60, 2);
-            }
-            entero[0] = x.kpd;
-            break;
-        }
-        case W("KGKD"): {
-            if (!cabe(entero, 1)) return;
-            if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
-            const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
-            if (kg < 1 || kg > estado_modelo.NPG)
-                return falla_orden(
-                    x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
-                                                   con_numero("   npg=", estado_modelo.NPG)});
-            entero[0] = kg;
-            break;
-        }
-        case W("IDSL"): {
-            if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 3);
-            break;
-        }
-        case W("INFD"): {
-            if (vect) {
-                if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
-                for (int i = 1; i <= infe.filas; ++i)
-                    entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
-                return;
-            }
-            if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
-            break;
-        }
-        case W("TIPE"): {
-            if (!fila() || !cabe(entero, 1)) return;
-            te = tabla<std::int32_t>(TablaConsulta::icard);
-            const std::int32_t t = infe(e, x.nne + 4);
-            entero[0] = te.fila(t) ? te(t, 1) : 0;
-            break;
-        }
-        case W("TIPP"): {
-            Tabla<store::Texto<4>> tipp;
-            if (cabe(texto, 1) && busca(TablaConsulta::tipp, x.kpd, tipp))
-                texto[0] = tipp.v[static_cast<std::size_t>(x.kpd - 1)];
-            break;
-        }
+        case W("KDKG"):
+            return r.propiedad_diseno();
+        case W("KGKD"):
+            return r.propiedad_geometrica();
+        case W("IDSL"):
+            if (r.fila() && r.cabe(entero, 1)) entero[0] = x.infe(x.e, x.nne + 3);
+            return;
+        case W("INFD"):
+            return r.dato_diseno();
+        case W("TIPE"):
+            return r.tipo_estructural();
+        case W("TIPP"):
+            return r.tipo_propiedad();
         case W("GAMA"):
-        case W("PERF"): {
-            Tabla<store::Texto<8>> epre;
-            if (!cabe(texto, 3) || !busca(TablaConsulta::epre, x.kpg, epre)) return;
-            tres_palabras(epre(x.kpg, w == W("GAMA") ? 1 : 2).vista());
-            break;
-        }
+        case W("PERF"):
+            return r.etiqueta_seccion();
         case W("SIGT"):
         case W("SIGC"):
-        case W("SigP"): {
-            if (!cabe(real, 1)) return;
-            const int k = w == W("SIGT") ? 1 : w == W("SIGC") ? 2 : 3;
-            if (Tabla<float> sigm = tabla<float>(TablaConsulta::sigm); sigm.hay) {
-                if (busca(TablaConsulta::sigm, x.kpg, sigm)) real[0] = static_cast<double>(sigm(x.kpg, k));
-            } else if (busca(TablaConsulta::prom, x.km, td)) {
-                real[0] = td(x.km, k == 2 ? 7 : 6);
-            }
-            break;
-        }
+        case W("SigP"):
+            return r.tension_admisible();
         case W("PROE"):
-            fila_entera(TablaConsulta::proe, x.kpg);
-            break;
-        case W("ESPB"): {
-            if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, 1);
-            break;
-        }
+            return r.fila_entera(TablaConsulta::proe, x.kpg);
+        case W("ESPB"):
+            return r.espesor();
         case W("PROM"):
-            fila_entera(TablaConsulta::prom, x.km);
-            break;
+            return r.fila_entera(TablaConsulta::prom, x.km);
         case W("TIPM"):
-        case W("CALM"): {
-            Tabla<store::Texto<12>> mats;
-            if (!cabe(texto, 3) || !busca(TablaConsulta::mats, x.km, mats)) return;
-            tres_palabras(mats(x.km, w == W("TIPM") ? 1 : 2).vista());
-            break;
-        }
-        case W("NTOR"): {
-            if (!cabe(entero, 1)) return;
-            te = tabla<std::int32_t>(TablaConsulta::ntor);
-            if (!te.hay) {
-                entero[0] = 0;
-            } else if (e < 1 || e > infe.filas || e > static_cast<int>(te.v.size())) {
-                falla_orden(x, {con_numero(msj::kNtorElemento, e, msj::kNtorSuperior),
-                                con_numero(msj::kNtorComponentes, infe.filas, " *")});
-            } else {
-                entero[0] = te.v[static_cast<std::size_t>(e - 1)];
-            }
-            break;
-        }
+        case W("CALM"):
+            return r.nombre_material();
+        case W("NTOR"):
+            return r.tornillos();
         case W("DTOR"):
         case W("BPER"):
-        case W("EPER"): {
-            if (!cabe(real, 1)) return;
-            const TablaConsulta cual = w == W("DTOR")   ? TablaConsulta::dtor
-                                       : w == W("BPER") ? TablaConsulta::bper
-                                                        : TablaConsulta::eper;
-            td = tabla<double>(cual);
-            if (!td.hay || !tabla<std::int32_t>(TablaConsulta::ntor).hay)
-                return falla_falta(x, kLugares[static_cast<std::size_t>(cual)].nombre);
-            if (x.kpd < 1 || x.kpd > x.npd || !td.fila(x.kpd)) {
-                input::registra_err({msj::kErrorErr});
-                input::registra_err({msj::kRelacionError});
-                input::registra_err({std::string_view("  kpg= "), x.kpg, std::string_view("   kpd="), x.kpd,
-                                     std::string_view("   npd="), x.npd});
-                return falla_orden(x, {});
-            }
-            real[0] = td.v[static_cast<std::size_t>(x.kpd - 1)];
-            break;
-        }
-        case W("EMAT"): {
-            if (!fila() || !cabe(entero, 1)) return;
-            te = tabla<std::int32_t>(TablaConsulta::ie01);
-            const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
-                           static_cast<std::size_t>(e - 1);
-            if (!te.hay) return falla_falta(x, kIe01);
-            if (k >= te.v.size()) return falla_rango(x, e);
-            infe(e, x.nne + 1) = entero[0];
-            te.v[k] = entero[0];
-            break;
-        }
+        case W("EPER"):
+            return r.dato_tornillos();
+        case W("EMAT"):
+            return r.escribe_material();
         default:
-            if (const int c = columna_de(kColumnasSeccion, w); c > 0) {
-                if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1)) real[0] = td(x.kpg, c);
-            } else if (const int cg = columna_de(kColumnasGiro, w); cg > 0) {
-                if (busca(TablaConsulta::proe, x.kpg, td) && cabe(real, 1))
-                    real[0] = std::sqrt(td(x.kpg, cg) / td(x.kpg, 1));
-            } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
-                if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
-            } else {
-                falla_orden(x, {msj::kEnInformacion, std::string(msj::kOrden) + std::string(o.vista()) +
-                                                         std::string(msj::kNoValida)});
-            }
+            return r.valor_tabla();
     }
 }
 

@@ -202,6 +202,217 @@ bool presion_admisible(int u, double& adm) {
     return true;
 }
 
+// One call of RS_CIM2: the restriction arrays, the report switch, the loaded planes, and one routine per
+// group of restrictions, in the order of their numbers.
+struct RestriccionesCim2 {
+    ProblemaCim2& p;
+    const std::span<const std::int32_t> IRES;
+    const std::span<double> REST;
+    const int impresion, unidad;
+    const bool informe = (impresion == 1 || impresion == 3) && unidad > 0;
+    const int u = informe ? unidad : 0;
+    const double H = p.HT;
+    const double t2 = std::max(p.t2, kMinimoGeometria);
+    bool hay_xz = false, hay_yz = false;  // some load case loads the xz (yz) plane
+
+    bool quiere(int k) const { return IRES[static_cast<std::size_t>(k - 1)] > 0; }
+    void pon(int k, double v) const { REST[static_cast<std::size_t>(k - 1)] = v; }
+    void linea(const std::string& s) const {
+        if (informe) escribe(u, s);
+    }
+
+    // The report's page header and title.
+    void titulo() const {
+        if (!informe) return;
+        int lineas = 0;
+        store::CABPAG(unidad, lineas, 0);
+        escribe(u, "");
+        escribe(u, "");
+        escribe(u, "  ANALISIS CIMENTACION CIM2");
+        escribe(u, "  " + std::string(26, '='));
+    }
+    // The weights of the concrete, of the soil on the lower step and of the soil wedge, and the planes
+    // the load cases load.
+    void pesos() {
+        const double tanphi = std::tan(p.PHI);
+        p.Ph = (p.a1 * p.b1 * p.t1 + p.a2 * p.b2 * (p.t2 + p.HSOBRE + p.HPIR / 3.0)) * p.PESH;
+        p.Pt = p.PEST * (p.a1 * p.b1 - p.a2 * p.b2) * p.t2;
+        p.Pta = p.PEST * ((p.a1 + p.b1) * H * H * tanphi + (4.0 / 3.0) * H * H * H * tanphi * tanphi);
+        for (int i = 0; i < p.ncasos; ++i) {
+            const auto& c = p.FCARGA[static_cast<std::size_t>(i)];
+            hay_xz = hay_xz || c[0] != 0.0 || c[4] != 0.0;
+            hay_yz = hay_yz || c[1] != 0.0 || c[3] != 0.0;
+        }
+    }
+    // 1, 2: slenderness of the upper step in a loaded plane.
+    void esbelteces() const {
+        const struct {
+            double lado;
+            bool cargado;
+            std::string_view nombre;
+        } esbelteces[] = {{p.a2, hay_xz, "a2"}, {p.b2, hay_yz, "b2"}};
+        for (int k = 1; k <= 2; ++k) {
+            if (!quiere(k)) continue;
+            const auto& e = esbelteces[k - 1];
+            pon(k, e.cargado ? 5.0 * e.lado / t2 - 1.0 : 1.0);
+            linea("");
+            linea(restriccion(k) + ": t2/" + std::string(e.nombre) + " <= 5");
+            linea("     t2/" + std::string(e.nombre) + " = " + f(p.t2 / std::max(e.lado, kMinimo)));
+        }
+    }
+    // 3, 4: the lower step deep enough for its projection.
+    void vuelos() const {
+        const struct {
+            double l1, l2;
+            bool cargado;
+            char lado;
+        } vuelos[] = {{p.a1, p.a2, hay_xz, 'a'}, {p.b1, p.b2, hay_yz, 'b'}};
+        for (int k = 3; k <= 4; ++k) {
+            if (!quiere(k)) continue;
+            const auto& v = vuelos[k - 3];
+            double t1min = 0.0, valor = 1.0;
+            if (v.cargado && v.l1 - v.l2 > 0.00001) {
+                t1min = 0.4 * std::pow(H * v.l1 * (v.l1 - v.l2), 0.333);
+                valor = (p.t1 - t1min) * 0.25;
+            }
+            pon(k, valor);
+            const std::string n = std::string("t1min") + v.lado;
+            linea("");
+            linea(restriccion(k) + ": Condición  t1 >= " + n + " ");
+            linea("     " + n + "= " + f(t1min) + "   t1-" + n + " = " + f(p.t1 - t1min));
+        }
+    }
+    // 5..14: bounds of the depth and of the four sides.
+    void cotas() const {
+        const struct {
+            double x, minimo, maximo;
+            std::string_view nombre, min_texto, max_texto;
+        } cotas[] = {{H, p.TMIN, p.TMAX, "t", "Tmin", "Tmáx"},
+                     {p.a1, p.A1MIN, p.A1MAX, "a1", "a1mín", "a1máx"},
+                     {p.b1, p.B1MIN, p.B1MAX, "b1", "b1mín", "b1máx"},
+                     {p.a2, p.A2MIN, p.A2MAX, "a2", "a2mín", "a2máx"},
+                     {p.b2, p.B2MIN, p.B2MAX, "b2", "b2mín", "b2máx"}};
+        for (int i = 0; i < 5; ++i) {
+            const auto& c = cotas[i];
+            const int k = 5 + 2 * i;
+            const std::string n(c.nombre);
+            if (quiere(k)) {
+                pon(k, (c.x - c.minimo) / std::max(c.minimo, kMinimo));
+                linea("");
+                linea(r_guion(k) + ". Condición  " + n + " >= " + std::string(c.min_texto));
+                linea(i == 0 ? "     t -Tmin =" + f(c.x - c.minimo, 7)
+                             : "     " + n + "-" + std::string(c.min_texto) + " =" + f(c.x - c.minimo, 7));
+            }
+            if (quiere(k + 1)) {
+                pon(k + 1, 1.0 - c.x / c.maximo);
+                linea("");
+                linea(r_guion(k + 1) + ". Condición  " + n + " <= " + std::string(c.max_texto));
+                linea(i == 0 ? "     Tmax - t =" + f(c.maximo - c.x, 7)
+                             : "     " + std::string(c.max_texto) + " - " + n + " =" + f(c.maximo - c.x, 7));
+            }
+        }
+    }
+    // 15..18: ratios of the sides.
+    void relaciones() const {
+        const struct {
+            double a, b, r;
+            bool maximo;
+            std::string_view nombre, condicion;
+        } relaciones[] = {{p.a1, p.b1, p.R1MAX, true, "a1/b1", ": Condición  a1/b1 <= "},
+                          {p.a1, p.b1, p.R1MIN, false, "a1/b1", ": Condición a1/b1 >= "},
+                          {p.a2, p.b2, p.R2MAX, true, "a2/b2", ": Condición  a2/b2 <= "},
+                          {p.a2, p.b2, p.R2MIN, false, "a2/b2", ": Condición a2/b2 >= "}};
+        for (int i = 0; i < 4; ++i) {
+            const int k = 15 + i;
+            if (!quiere(k)) continue;
+            const auto& r = relaciones[i];
+            pon(k, (r.maximo ? r.b * r.r - r.a : r.a - r.b * r.r) * 0.5);
+            linea("");
+            linea(restriccion(k) + std::string(r.condicion) + f(r.r));
+            linea("     " + std::string(r.nombre) + " = " + f(r.a / std::max(r.b, kMinimo)));
+        }
+    }
+    // 19..22: room for the anchorage and its cover in each step and plane.
+    void anclajes() const {
+        const bool total = p.TANCL == "TOTAL";
+        auto desvio_inferior = [&](double ang) {
+            return total ? std::tan(ang) * (p.HSOBRE + H - p.RBASE) : std::sin(ang) * p.LANCMIN;
+        };
+        auto desvio_superior = [&](double ang) {
+            return total ? std::tan(ang) * (p.HSOBRE + p.t2)
+                         : std::min(p.LANCMIN * std::sin(ang), (p.HSOBRE + p.t2) * std::tan(ang));
+        };
+        const struct {
+            double lado, minimo;
+            std::string_view nombre;
+        } anclajes[] = {{p.a1, p.SEPXZ + 2.0 * (desvio_inferior(p.ANGXZ) + p.RLIXZ), "a1min"},
+                        {p.b1, p.SEPYZ + 2.0 * (desvio_inferior(p.ANGYZ) + p.RLIYZ), "b1min"},
+                        {p.a2, p.SEPXZ + 2.0 * (desvio_superior(p.ANGXZ) + p.RLSXZ), "a2min"},
+                        {p.b2, p.SEPYZ + 2.0 * (desvio_superior(p.ANGYZ) + p.RLSYZ), "b2min"}};
+        for (int i = 0; i < 4; ++i) {
+            const int k = 19 + i;
+            if (!quiere(k)) continue;
+            const auto& a = anclajes[i];
+            pon(k, (a.lado - a.minimo) / a.minimo);
+            linea("");
+            linea(restriccion(k) + ": Condición " + std::string(a.nombre) + " por recubrimiento");
+            linea("     " + std::string(a.nombre) + " = " + f(a.minimo) + " m.");
+        }
+    }
+    // 23: the depth the minimum anchorage needs.
+    void canto_anclaje() const {
+        if (!quiere(23)) return;
+        const double tmina = p.LANCMIN * std::cos(p.ANGXZ) - p.HSOBRE + p.RBASE;
+        const double tminb = p.LANCMIN * std::cos(p.ANGYZ) - p.HSOBRE + p.RBASE;
+        const double tmin = std::max(tmina, tminb);
+        pon(23, (H - tmin) / std::max(tmin, kMinimo));
+        linea("");
+        linea(restriccion(23) + ": Condición tmín por anclaje mínimo");
+        linea("     tmin lado a = " + f(tmina) + " m.");
+        linea("     tmin lado b = " + f(tminb) + " m.");
+    }
+    // The soil's coefficients at the footing's depth; false (after the error) for an unknown variation.
+    bool coeficientes_terreno() {
+        if (p.FVAR == "LINEAL") {
+            p.CCOMPT = p.CC2M * H / 2.0;
+            p.CCOMCO = p.CCCOMP * H / 2.0;
+        } else if (p.FVAR == "CONST.") {
+            p.CCOMPT = p.CC2M;
+            p.CCOMCO = p.CCCOMP;
+        } else {
+            palabra_no_valida(unidad, " Forma de variación = ", p.FVAR.vista(), " = no válida");
+            return false;
+        }
+        return true;
+    }
+    // Four values per load case, or the smallest of each over the cases when grouped; ends at an unknown
+    // soil type.
+    void casos_de_carga() {
+        const bool agrupa = p.AGRUP == "SI";
+        std::array<bool, 4> puesto{};
+        for (int i = 0; i < p.ncasos; ++i) {
+            const auto& c = p.FCARGA[static_cast<std::size_t>(i)];
+            const int k0 = kRestriccionesFijasCim2 + (agrupa ? 0 : 4 * i);
+            p.Fv = p.Ph + p.Pt + p.Pta - c[2];
+            const CasoCim2 caso(c, impresion, u);
+            for (int j = 1; j <= 4; ++j) {
+                const int k = k0 + j;
+                if (!quiere(k)) continue;
+                double adm = 0.0;
+                if (j == 4 && !presion_admisible(unidad, adm)) return;
+                const double v = j == 1   ? caso.excentricidad(k)
+                                 : j == 2 ? caso.vertical(k)
+                                 : j == 3 ? caso.estabilidad(k)
+                                          : caso.presion(k, adm);
+                double& r = REST[static_cast<std::size_t>(k - 1)];
+                const auto jj = static_cast<std::size_t>(j - 1);
+                r = agrupa && puesto[jj] ? std::min(r, v) : v;
+                puesto[jj] = true;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 // GEO_CIM2 = GEOmetria de la CIMentacion 2: the working geometry of a design.
@@ -282,186 +493,20 @@ void RE_CIM2(double& objetivo, int /*orden*/, int impresion, int unidad) {
 //          FVAR other than "LINEAL"/"CONST.", or TTERR other than "COHESI"/"NOCOHE" when a pressure is
 //          wanted: the error on the listing unit and ERRIRR "RS_CIM2"; the evaluation ends there.
 void RS_CIM2(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad) {
-    ProblemaCim2& p = problema_cim2;
     VERIFICA(nrest == numero_restricciones_cim2() && IRES.size() >= static_cast<std::size_t>(nrest) &&
                  REST.size() >= static_cast<std::size_t>(nrest),
              "the restriction arrays hold the footing's restrictions");
-    const bool informe = (impresion == 1 || impresion == 3) && unidad > 0;
-    const int u = informe ? unidad : 0;
-    auto quiere = [&](int k) { return IRES[static_cast<std::size_t>(k - 1)] > 0; };
-    auto pon = [&](int k, double v) { REST[static_cast<std::size_t>(k - 1)] = v; };
-    if (informe) {
-        int lineas = 0;
-        store::CABPAG(unidad, lineas, 0);
-        escribe(u, "");
-        escribe(u, "");
-        escribe(u, "  ANALISIS CIMENTACION CIM2");
-        escribe(u, "  " + std::string(26, '='));
-    }
-    const double tanphi = std::tan(p.PHI);
-    const double H = p.HT;
-    p.Ph = (p.a1 * p.b1 * p.t1 + p.a2 * p.b2 * (p.t2 + p.HSOBRE + p.HPIR / 3.0)) * p.PESH;
-    p.Pt = p.PEST * (p.a1 * p.b1 - p.a2 * p.b2) * p.t2;
-    p.Pta = p.PEST * ((p.a1 + p.b1) * H * H * tanphi + (4.0 / 3.0) * H * H * H * tanphi * tanphi);
-    bool hay_xz = false, hay_yz = false;
-    for (int i = 0; i < p.ncasos; ++i) {
-        const auto& c = p.FCARGA[static_cast<std::size_t>(i)];
-        hay_xz = hay_xz || c[0] != 0.0 || c[4] != 0.0;
-        hay_yz = hay_yz || c[1] != 0.0 || c[3] != 0.0;
-    }
-    auto linea = [&](const std::string& s) {
-        if (informe) escribe(u, s);
-    };
-    const double t2 = std::max(p.t2, kMinimoGeometria);
-    // 1, 2: slenderness of the upper step in a loaded plane.
-    const struct {
-        double lado;
-        bool cargado;
-        std::string_view nombre;
-    } esbelteces[] = {{p.a2, hay_xz, "a2"}, {p.b2, hay_yz, "b2"}};
-    for (int k = 1; k <= 2; ++k) {
-        if (!quiere(k)) continue;
-        const auto& e = esbelteces[k - 1];
-        pon(k, e.cargado ? 5.0 * e.lado / t2 - 1.0 : 1.0);
-        linea("");
-        linea(restriccion(k) + ": t2/" + std::string(e.nombre) + " <= 5");
-        linea("     t2/" + std::string(e.nombre) + " = " + f(p.t2 / std::max(e.lado, kMinimo)));
-    }
-    // 3, 4: the lower step deep enough for its projection.
-    const struct {
-        double l1, l2;
-        bool cargado;
-        char lado;
-    } vuelos[] = {{p.a1, p.a2, hay_xz, 'a'}, {p.b1, p.b2, hay_yz, 'b'}};
-    for (int k = 3; k <= 4; ++k) {
-        if (!quiere(k)) continue;
-        const auto& v = vuelos[k - 3];
-        double t1min = 0.0, valor = 1.0;
-        if (v.cargado && v.l1 - v.l2 > 0.00001) {
-            t1min = 0.4 * std::pow(H * v.l1 * (v.l1 - v.l2), 0.333);
-            valor = (p.t1 - t1min) * 0.25;
-        }
-        pon(k, valor);
-        const std::string n = std::string("t1min") + v.lado;
-        linea("");
-        linea(restriccion(k) + ": Condición  t1 >= " + n + " ");
-        linea("     " + n + "= " + f(t1min) + "   t1-" + n + " = " + f(p.t1 - t1min));
-    }
-    // 5..14: bounds of the depth and of the four sides.
-    const struct {
-        double x, minimo, maximo;
-        std::string_view nombre, min_texto, max_texto;
-    } cotas[] = {{H, p.TMIN, p.TMAX, "t", "Tmin", "Tmáx"},
-                 {p.a1, p.A1MIN, p.A1MAX, "a1", "a1mín", "a1máx"},
-                 {p.b1, p.B1MIN, p.B1MAX, "b1", "b1mín", "b1máx"},
-                 {p.a2, p.A2MIN, p.A2MAX, "a2", "a2mín", "a2máx"},
-                 {p.b2, p.B2MIN, p.B2MAX, "b2", "b2mín", "b2máx"}};
-    for (int i = 0; i < 5; ++i) {
-        const auto& c = cotas[i];
-        const int k = 5 + 2 * i;
-        const std::string n(c.nombre);
-        if (quiere(k)) {
-            pon(k, (c.x - c.minimo) / std::max(c.minimo, kMinimo));
-            linea("");
-            linea(r_guion(k) + ". Condición  " + n + " >= " + std::string(c.min_texto));
-            linea(i == 0 ? "     t -Tmin =" + f(c.x - c.minimo, 7)
-                         : "     " + n + "-" + std::string(c.min_texto) + " =" + f(c.x - c.minimo, 7));
-        }
-        if (quiere(k + 1)) {
-            pon(k + 1, 1.0 - c.x / c.maximo);
-            linea("");
-            linea(r_guion(k + 1) + ". Condición  " + n + " <= " + std::string(c.max_texto));
-            linea(i == 0 ? "     Tmax - t =" + f(c.maximo - c.x, 7)
-                         : "     " + std::string(c.max_texto) + " - " + n + " =" + f(c.maximo - c.x, 7));
-        }
-    }
-    // 15..18: ratios of the sides.
-    const struct {
-        double a, b, r;
-        bool maximo;
-        std::string_view nombre, condicion;
-    } relaciones[] = {{p.a1, p.b1, p.R1MAX, true, "a1/b1", ": Condición  a1/b1 <= "},
-                      {p.a1, p.b1, p.R1MIN, false, "a1/b1", ": Condición a1/b1 >= "},
-                      {p.a2, p.b2, p.R2MAX, true, "a2/b2", ": Condición  a2/b2 <= "},
-                      {p.a2, p.b2, p.R2MIN, false, "a2/b2", ": Condición a2/b2 >= "}};
-    for (int i = 0; i < 4; ++i) {
-        const int k = 15 + i;
-        if (!quiere(k)) continue;
-        const auto& r = relaciones[i];
-        pon(k, (r.maximo ? r.b * r.r - r.a : r.a - r.b * r.r) * 0.5);
-        linea("");
-        linea(restriccion(k) + std::string(r.condicion) + f(r.r));
-        linea("     " + std::string(r.nombre) + " = " + f(r.a / std::max(r.b, kMinimo)));
-    }
-    // 19..22: room for the anchorage and its cover in each step and plane.
-    const bool total = p.TANCL == "TOTAL";
-    auto desvio_inferior = [&](double ang) {
-        return total ? std::tan(ang) * (p.HSOBRE + H - p.RBASE) : std::sin(ang) * p.LANCMIN;
-    };
-    auto desvio_superior = [&](double ang) {
-        return total ? std::tan(ang) * (p.HSOBRE + p.t2)
-                     : std::min(p.LANCMIN * std::sin(ang), (p.HSOBRE + p.t2) * std::tan(ang));
-    };
-    const struct {
-        double lado, minimo;
-        std::string_view nombre;
-    } anclajes[] = {{p.a1, p.SEPXZ + 2.0 * (desvio_inferior(p.ANGXZ) + p.RLIXZ), "a1min"},
-                    {p.b1, p.SEPYZ + 2.0 * (desvio_inferior(p.ANGYZ) + p.RLIYZ), "b1min"},
-                    {p.a2, p.SEPXZ + 2.0 * (desvio_superior(p.ANGXZ) + p.RLSXZ), "a2min"},
-                    {p.b2, p.SEPYZ + 2.0 * (desvio_superior(p.ANGYZ) + p.RLSYZ), "b2min"}};
-    for (int i = 0; i < 4; ++i) {
-        const int k = 19 + i;
-        if (!quiere(k)) continue;
-        const auto& a = anclajes[i];
-        pon(k, (a.lado - a.minimo) / a.minimo);
-        linea("");
-        linea(restriccion(k) + ": Condición " + std::string(a.nombre) + " por recubrimiento");
-        linea("     " + std::string(a.nombre) + " = " + f(a.minimo) + " m.");
-    }
-    // 23: the depth the minimum anchorage needs.
-    if (quiere(23)) {
-        const double tmina = p.LANCMIN * std::cos(p.ANGXZ) - p.HSOBRE + p.RBASE;
-        const double tminb = p.LANCMIN * std::cos(p.ANGYZ) - p.HSOBRE + p.RBASE;
-        const double tmin = std::max(tmina, tminb);
-        pon(23, (H - tmin) / std::max(tmin, kMinimo));
-        linea("");
-        linea(restriccion(23) + ": Condición tmín por anclaje mínimo");
-        linea("     tmin lado a = " + f(tmina) + " m.");
-        linea("     tmin lado b = " + f(tminb) + " m.");
-    }
-    // The soil's coefficients at the footing's depth.
-    if (p.FVAR == "LINEAL") {
-        p.CCOMPT = p.CC2M * H / 2.0;
-        p.CCOMCO = p.CCCOMP * H / 2.0;
-    } else if (p.FVAR == "CONST.") {
-        p.CCOMPT = p.CC2M;
-        p.CCOMCO = p.CCCOMP;
-    } else {
-        return palabra_no_valida(unidad, " Forma de variación = ", p.FVAR.vista(), " = no válida");
-    }
-    // Four values per load case, or the smallest of each over the cases when grouped.
-    const bool agrupa = p.AGRUP == "SI";
-    std::array<bool, 4> puesto{};
-    for (int i = 0; i < p.ncasos; ++i) {
-        const auto& c = p.FCARGA[static_cast<std::size_t>(i)];
-        const int k0 = kRestriccionesFijasCim2 + (agrupa ? 0 : 4 * i);
-        p.Fv = p.Ph + p.Pt + p.Pta - c[2];
-        const CasoCim2 caso(c, impresion, u);
-        for (int j = 1; j <= 4; ++j) {
-            const int k = k0 + j;
-            if (!quiere(k)) continue;
-            double adm = 0.0;
-            if (j == 4 && !presion_admisible(unidad, adm)) return;
-            const double v = j == 1   ? caso.excentricidad(k)
-                             : j == 2 ? caso.vertical(k)
-                             : j == 3 ? caso.estabilidad(k)
-                                      : caso.presion(k, adm);
-            double& r = REST[static_cast<std::size_t>(k - 1)];
-            const auto jj = static_cast<std::size_t>(j - 1);
-            r = agrupa && puesto[jj] ? std::min(r, v) : v;
-            puesto[jj] = true;
-        }
-    }
+    RestriccionesCim2 r{problema_cim2, IRES, REST, impresion, unidad};
+    r.titulo();
+    r.pesos();
+    r.esbelteces();
+    r.vuelos();
+    r.cotas();
+    r.relaciones();
+    r.anclajes();
+    r.canto_anclaje();
+    if (!r.coeficientes_terreno()) return;
+    r.casos_de_carga();
 }
 
 // EV_CIM2 = EValuacion, CIM2: the evaluation entry of the stepped footing.

@@ -128,6 +128,212 @@ Recuadro recuadro(Tipo tipo, double xit, double xft, double Hrec) {
     return r;
 }
 
+// One call of RS_VA10: the restriction arrays, the listing unit (0: no report), the factored loads, and
+// one routine per step of the checks and of the girder's report, in their order.
+struct RestriccionesVA10 {
+    const int nrest;
+    const std::span<const std::int32_t> IRES;
+    const std::span<double> REST;
+    const int u;
+    const DatosVA10& d = datos_va10;
+    const GeometriaVA10& g = geometria_va10;
+    const double L = d.LVIGA, Pd = carga_puntual(), qd = carga_repartida();
+
+    bool quiere(int k) const { return k <= nrest && IRES[static_cast<std::size_t>(k - 1)] >= 1; }
+    void pon(int k, double v) const {
+        if (k <= nrest) REST[static_cast<std::size_t>(k - 1)] = v;
+    }
+
+    // Report blocks 1 and 2: the section's properties and the stiffeners.
+    void informe_seccion() const {
+        int lineas = 0;
+        store::CABPAG(u, lineas, 0);
+        escribe(u, "");
+        escribe(u, "");
+        titulo(u, "Propiedades viga VA10", 21);
+        fila(u, 43, "Altura del alma (h)", f(g.h, 10, 1), " cm");
+        fila(u, 43, "Espesor del alma (e)", f(g.e, 10, 2), " cm");
+        fila(u, 43, "Ancho del ala inferior (bi)", f(g.bi, 10, 1), " cm");
+        fila(u, 43, "Ancho del ala superior (bs)", f(g.bs, 10, 1), " cm");
+        fila(u, 43, "Espesor del ala inferior (e1i)", f(g.e1i, 10, 2), " cm");
+        fila(u, 43, "Espesor del ala superior (e1s)", f(g.e1s, 10, 2), " cm");
+        escribe(u, "");
+        fila(u, 43, "Distancia cdg desde ala inferior (ycg)", f(g.ycg, 10, 2), " cm");
+        fila(u, 43, "Distancia del cdg a la fibra superior (ys)", f(g.ys, 10, 2), " cm");
+        fila(u, 43, "Distancia del cdg a la fibra inferior (yi)", f(g.yi, 10, 2), " cm");
+        fila(u, 43, "Area de la sección transversal (Ax)", f(g.Ax, 10, 2), " cm2");
+        fila(u, 43, "Momento de torsión (It)", f(g.It, 10, 0), " cm4");
+        fila(u, 43, "Momento de inercia (Iy)", f(g.Iy, 10, 0), " cm4");
+        fila(u, 43, "Momento de inercia (Iz)", f(g.Iz, 10, 0), " cm4");
+        fila(u, 43, "Módulo de alabeo (Ia)", f(g.Ia, 10, 0), " cm4");
+        fila(u, 43, "Módulo resistente superior (Wzs)", f(g.Wzs, 10, 0), " cm3");
+        fila(u, 43, "Módulo resistente inferior (Wzi)", f(g.Wzi, 10, 0), " cm3");
+        fila(u, 43, "Momento estático respecto cdg (Qz)", f(g.Qz, 10, 0), " cm3");
+        fila(u, 43, "Momento estático ala superior (Qze1s)", f(g.Qze1s, 10, 0), " cm3");
+        fila(u, 43, "Momento estático ala inferior (Qze1i)", f(g.Qze1i, 10, 0), " cm3");
+        escribe(u, "");
+        escribe(u, "");
+        titulo(u, "Datos rigidizadores Viga armada VA10", 36);
+        fila(u, 39, "Separación rigidizadores transv. (srt)", f(g.srt, 10, 1), " cm");
+        fila(u, 39, "Ancho rigidizadores transversales", f(g.BRIGT, 10, 2), " cm");
+        fila(u, 39, "Esp. rigidizadores transversales", f(g.ERIGT, 10, 2), " cm");
+        fila(u, 39, "Area rigidizadores transversales", f(g.ARIGT, 10, 2), " cm2");
+        escribe(u, "");
+        fila(u, 39, "Longitud rigidizador longitudinal", f(g.LRL, 10, 1), " cm");
+        fila(u, 39, "Ancho rigidizador longitudinal", f(g.BRIGL, 10, 2), " cm");
+        fila(u, 39, "Esp. rigidizador longitudinal", f(g.ERIGL, 10, 2), " cm");
+        fila(u, 39, "Area rigidizador longitudinal", f(g.ARIGL, 10, 2), " cm2");
+        fila(u, 39, "Altura colocación rig. longitudinal", f(g.HRL, 10, 2), " cm");
+        escribe(u, "");
+    }
+    // Report block 3: the weights of the web, the flanges and the stiffeners.
+    void informe_pesos() const {
+        const double alma = d.PESA * L * g.h * g.e, alas = d.PESA * L * (g.bi * g.e1i + g.bs * g.e1s);
+        const double transversales = d.PESA * g.NRIGT * g.h * g.ARIGT, longitudinal = d.PESA * g.LRL * g.ARIGL;
+        escribe(u, "");
+        escribe(u, "");
+        titulo(u, "Pesos Viga armada", 17);
+        fila(u, 36, "Peso del alma", f(alma, 10, 3), " kg");
+        fila(u, 36, "Peso de las alas", f(alas, 10, 3), " kg");
+        fila(u, 36, "Peso rigidizadores transversales", f(transversales, 10, 3), " kg");
+        fila(u, 36, "Peso rigidizador longitudinal", f(longitudinal, 10, 3), " kg");
+        fila(u, 36, "Peso total viga armada", f(alma + alas + transversales + longitudinal, 10, 3), " kg");
+    }
+    // Report block 4: the largest forces of the nine sections and their stresses.
+    void informe_esfuerzos() const {
+        double Mmax = 0, Vmax = 0;
+        int indice = 0;
+        ESFVA10(Pd, qd, d.DCARGA, d.DENTRE, L, 0.0, 0.0, 0.0, Mmax, Vmax, indice, 0);
+        escribe(u, "");
+        titulo(u, "Esfuerzos y tensiones máximas", 29);
+        fila(u, 36, "Momento flector máximo", f(Mmax, 10, 0), " kg.cm ");
+        fila(u, 36, "Tensión normal máxima", f(std::fabs(Mmax) * std::max(g.ys, g.yi) / g.Iy, 10, 0), " kg/cm2");
+        fila(u, 36, "Esfuerzo cortante máximo", f(Vmax, 10, 0), " kg    ");
+        fila(u, 36, "Tensión tangencial máxima", f(std::fabs(Vmax) * g.Qz / (g.e * g.Iy), 10, 0), " kg/cm2");
+    }
+    // 1: strength at 60 sections (1 first, whether wanted or not).
+    void resistencia() const {
+        pon(1, 1.0);
+        if (!quiere(1)) return;
+        double r = 1.0, scomb_max = 0.0;
+        for (int k = 0; k < kSeccionesResistencia; ++k) {
+            const Esfuerzo s = en(k * L / (kSeccionesResistencia - 1));
+            const double sigma = std::fabs(s.M) / g.Iy, t = std::fabs(s.V) / (g.e * g.Iy);
+            const double ss = sigma * (g.ys - g.e1s), si = sigma * (g.yi - g.e1i);
+            const double scomb = std::max({sigma * std::max(g.ys, g.yi), kRaiz3 * t * g.Qz,
+                                           std::sqrt(ss * ss + 3.0 * (t * g.Qze1s) * (t * g.Qze1s)),
+                                           std::sqrt(si * si + 3.0 * (t * g.Qze1i) * (t * g.Qze1i))});
+            r = std::min(r, 1.0 - scomb / d.Sigu);
+            scomb_max = std::max(scomb_max, scomb);
+        }
+        pon(1, r);
+        if (u <= 0) return;
+        escribe(u, "");
+        titulo(u, "Restricción de resistencia", 26);
+        escribe(u, "    ScombMax = " + e(scomb_max) + " kg/cm2   Sigu = " + e(d.Sigu) + " kg/cm2" + rest(1, r).substr(1));
+    }
+    // 2: deflection of the unfactored point loads.
+    void flecha() const {
+        if (!quiere(2)) return;
+        const double F = d.PPUN * d.DCARGA * (3.0 * L * L - 4.0 * d.DCARGA * d.DCARGA) / (24.0 * d.EVIGA * g.Iy);
+        const double Fmax = d.FLMAX * L, r = 1.0 - F / Fmax;
+        pon(2, r);
+        if (u <= 0) return;
+        escribe(u, "");
+        titulo(u, "Restricción de flecha", 21);
+        escribe(u, "    F= " + f(F, 12, 3) + " cm    Fmax=  " + f(Fmax, 12, 3) + " cm");
+        escribe(u, rest(2, r, ")= "));
+    }
+    // 3: lateral buckling between the braced points next to the middle.
+    void pandeo_lateral() const {
+        if (!quiere(3)) return;
+        const double Mzm = en(L / 2.0).M, M2 = en(L / 2.0 - d.DARRI).M;
+        const double mayor = std::max(std::fabs(Mzm), std::fabs(M2));
+        const double psi = mayor > 0.0 ? std::min(std::fabs(Mzm), std::fabs(M2)) / mayor : 1.0;
+        const double zeta = psi >= 0.75 ? 1.0 + 0.564000129699707 * (1.0 - psi)
+                            : psi > 0.5 ? 1.141 - 0.7279996871948242 * (0.75 - psi)
+                                        : 1.0;
+        const double c = 0.5 * g.h * 5.0 / kPi2;
+        const double Mcrpl =
+            zeta * kPi2 * d.EVIGA * g.Iz / (d.DARRI * d.DARRI) * (std::sqrt(c * c + g.FPL * g.FPL) - c);
+        const double Scoi = Mcrpl / g.Wzs;
+        const double Kr = Scoi > 0.8 * d.Sigu ? 1.0 - 0.046 * d.Sigu / (Scoi - 0.57 * d.Sigu) : 1.0;
+        const double Mcrr = Kr * Mcrpl, r = 1.0 - std::fabs(Mzm) / Mcrr;
+        pon(3, r);
+        if (u <= 0) return;
+        escribe(u, "");
+        titulo(u, "Restricción de pandeo lateral", 36);
+        escribe(u, "    Mzm =  " + e(Mzm) + " kg.cm    zeta = " + pe(zeta) + "   Mcrpl = " + pe(Mcrpl) + " kg.cm");
+        escribe(u, "    Scoi = " + f(Scoi, 12, 0) + " kg/cm2   Kr =   " + f(Kr, 12, 3) + "   Mcrr = " + pe(Mcrr) +
+                       " kg.cm");
+        escribe(u, rest(3, r));
+    }
+    // 4: local buckling of the compressed top flange.
+    void pandeo_local_ala() const {
+        if (!quiere(4)) return;
+        const double r = 1.0 - g.bs / (30.0 * g.e1s * std::sqrt(2400.0 / d.Sigu));
+        pon(4, r);
+        if (u <= 0) return;
+        escribe(u, "");
+        titulo(u, "Restricción de pandeo local del ala comprimida (superior)", 57);
+        escribe(u, rest(4, r));
+    }
+    // 5: the bottom flange stiff enough to act as a rigid stiffener of the web.
+    void ala_rigidizador() const {
+        if (!quiere(5)) return;
+        const double r = 1.0 - g.h * g.e * g.e * g.e * (2.4 * (g.srt / g.h) * (g.srt / g.h) - 0.13) /
+                                   (g.e1i * g.bi * g.bi * g.bi * 0.0833333358168602);
+        pon(5, r);
+        if (u <= 0) return;
+        escribe(u, "");
+        titulo(u, "Restricción de rigidizador ultrarrígido (ala inferior)", 54);
+        escribe(u, rest(5, r));
+    }
+    // Web panels: two values each from restriction 6 on, 15 panels at most; returns the panels checked.
+    int recuadros_alma() const {
+        if (u > 0) {
+            escribe(u, "");
+            titulo(u, "Condiciones de estabilidad del alma", 35);
+            escribe(u, "");
+        }
+        const double paneles = std::trunc(g.NRIGT) - 1.0;
+        const int np = paneles >= 1.0 ? static_cast<int>(std::min(paneles, static_cast<double>(kRecuadrosVa10))) : 0;
+        const double x0 = (L - g.LRL) / 2.0;
+        int k = 5;
+        for (int m = 1; m <= np; ++m) {
+            const double xit = (m - 1) * g.srt, xft = xit + g.srt;
+            const bool rigidizado = g.ARIGL > 0.0 && xit >= x0 - g.h / 100.0 && xft <= L - x0 + g.h / 100.0;
+            for (int parte = 0; parte < 2; ++parte) {
+                ++k;
+                if (!quiere(k)) continue;
+                const Tipo tipo = !rigidizado ? Tipo::fsim : parte == 0 ? Tipo::fspt : Tipo::comp;
+                const double Hrec = !rigidizado ? g.h : parte == 0 ? g.h - g.HRL : g.HRL;
+                const Recuadro r = recuadro(tipo, xit, xft, Hrec);
+                pon(k, r.valor);
+                if (u <= 0) continue;
+                const std::string_view zona = !rigidizado ? "Tot." : parte == 0 ? "Inf." : "Sup.";
+                const std::string b10(10, ' ');
+                escribe(u, "    Recuadro " + fileio::edita_i(m, 5) + "-" + std::string(zona) +
+                               "     Tipo = " + std::string(texto_tipo(tipo)));
+                escribe(u, "    xit =   " + f(xit, 8, 1) + b10 + "xft =   " + f(xft, 8, 1));
+                escribe(u, "    Drec =  " + f(g.srt, 8, 1) + b10 + "Hrec =  " + f(Hrec, 8, 1));
+                escribe(u, "    tenn =  " + f(r.tenn, 8, 0) + b10 + "tent =  " + f(r.tent, 8, 0) + b10 +
+                               "scomb = " + f(r.scomb, 8, 0));
+                escribe(u, "    vk1 =   " + f(r.vk1, 8, 3) + b10 + "tenni = " + f(r.tenni, 8, 0));
+                escribe(u, "    vk2 =   " + f(r.vk2, 8, 3) + b10 + "tenti = " + f(r.tenti, 8, 0));
+                escribe(u, "    scoir = " + f(r.scoir, 8, 0) + b10 + "scoi =  " + f(r.scoi, 8, 0) + b10 +
+                               "rest = " + f(r.valor, 8, 5));
+                escribe(u, "");
+            }
+        }
+        return np;
+    }
+    // The restrictions after the last panel's values, 1.
+    void resto_a_uno(int np) const {
+        for (int j = 5 + 2 * np + 1; j <= nrest; ++j) pon(j, 1.0);
+    }
+};
+
 }  // namespace
 
 // GEOVA10 = GEOmetria de la Viga Armada 10: the girder of a design and its stiffeners.
@@ -286,196 +492,19 @@ void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> RE
              int unidad) {
     VERIFICA(IRES.size() >= static_cast<std::size_t>(nrest) && REST.size() >= static_cast<std::size_t>(nrest),
              "the restriction arrays hold the girder's restrictions");
-    const DatosVA10& d = datos_va10;
-    GeometriaVA10& g = geometria_va10;
     PROPVA10();
-    const int u = (impresion == 1 || impresion == 3) && unidad > 0 ? unidad : 0;
-    auto quiere = [&](int k) { return k <= nrest && IRES[static_cast<std::size_t>(k - 1)] >= 1; };
-    auto pon = [&](int k, double v) {
-        if (k <= nrest) REST[static_cast<std::size_t>(k - 1)] = v;
-    };
-    const double L = d.LVIGA, Pd = carga_puntual(), qd = carga_repartida();
-    if (u > 0) {
-        int lineas = 0;
-        store::CABPAG(u, lineas, 0);
-        escribe(u, "");
-        escribe(u, "");
-        titulo(u, "Propiedades viga VA10", 21);
-        fila(u, 43, "Altura del alma (h)", f(g.h, 10, 1), " cm");
-        fila(u, 43, "Espesor del alma (e)", f(g.e, 10, 2), " cm");
-        fila(u, 43, "Ancho del ala inferior (bi)", f(g.bi, 10, 1), " cm");
-        fila(u, 43, "Ancho del ala superior (bs)", f(g.bs, 10, 1), " cm");
-        fila(u, 43, "Espesor del ala inferior (e1i)", f(g.e1i, 10, 2), " cm");
-        fila(u, 43, "Espesor del ala superior (e1s)", f(g.e1s, 10, 2), " cm");
-        escribe(u, "");
-        fila(u, 43, "Distancia cdg desde ala inferior (ycg)", f(g.ycg, 10, 2), " cm");
-        fila(u, 43, "Distancia del cdg a la fibra superior (ys)", f(g.ys, 10, 2), " cm");
-        fila(u, 43, "Distancia del cdg a la fibra inferior (yi)", f(g.yi, 10, 2), " cm");
-        fila(u, 43, "Area de la sección transversal (Ax)", f(g.Ax, 10, 2), " cm2");
-        fila(u, 43, "Momento de torsión (It)", f(g.It, 10, 0), " cm4");
-        fila(u, 43, "Momento de inercia (Iy)", f(g.Iy, 10, 0), " cm4");
-        fila(u, 43, "Momento de inercia (Iz)", f(g.Iz, 10, 0), " cm4");
-        fila(u, 43, "Módulo de alabeo (Ia)", f(g.Ia, 10, 0), " cm4");
-        fila(u, 43, "Módulo resistente superior (Wzs)", f(g.Wzs, 10, 0), " cm3");
-        fila(u, 43, "Módulo resistente inferior (Wzi)", f(g.Wzi, 10, 0), " cm3");
-        fila(u, 43, "Momento estático respecto cdg (Qz)", f(g.Qz, 10, 0), " cm3");
-        fila(u, 43, "Momento estático ala superior (Qze1s)", f(g.Qze1s, 10, 0), " cm3");
-        fila(u, 43, "Momento estático ala inferior (Qze1i)", f(g.Qze1i, 10, 0), " cm3");
-        escribe(u, "");
-        escribe(u, "");
-        titulo(u, "Datos rigidizadores Viga armada VA10", 36);
-        fila(u, 39, "Separación rigidizadores transv. (srt)", f(g.srt, 10, 1), " cm");
-        fila(u, 39, "Ancho rigidizadores transversales", f(g.BRIGT, 10, 2), " cm");
-        fila(u, 39, "Esp. rigidizadores transversales", f(g.ERIGT, 10, 2), " cm");
-        fila(u, 39, "Area rigidizadores transversales", f(g.ARIGT, 10, 2), " cm2");
-        escribe(u, "");
-        fila(u, 39, "Longitud rigidizador longitudinal", f(g.LRL, 10, 1), " cm");
-        fila(u, 39, "Ancho rigidizador longitudinal", f(g.BRIGL, 10, 2), " cm");
-        fila(u, 39, "Esp. rigidizador longitudinal", f(g.ERIGL, 10, 2), " cm");
-        fila(u, 39, "Area rigidizador longitudinal", f(g.ARIGL, 10, 2), " cm2");
-        fila(u, 39, "Altura colocación rig. longitudinal", f(g.HRL, 10, 2), " cm");
-        escribe(u, "");
-        const double alma = d.PESA * L * g.h * g.e, alas = d.PESA * L * (g.bi * g.e1i + g.bs * g.e1s);
-        const double transversales = d.PESA * g.NRIGT * g.h * g.ARIGT,
-                     longitudinal = d.PESA * g.LRL * g.ARIGL;
-        escribe(u, "");
-        escribe(u, "");
-        titulo(u, "Pesos Viga armada", 17);
-        fila(u, 36, "Peso del alma", f(alma, 10, 3), " kg");
-        fila(u, 36, "Peso de las alas", f(alas, 10, 3), " kg");
-        fila(u, 36, "Peso rigidizadores transversales", f(transversales, 10, 3), " kg");
-        fila(u, 36, "Peso rigidizador longitudinal", f(longitudinal, 10, 3), " kg");
-        fila(u, 36, "Peso total viga armada", f(alma + alas + transversales + longitudinal, 10, 3), " kg");
-        double Mmax = 0, Vmax = 0;
-        int indice = 0;
-        ESFVA10(Pd, qd, d.DCARGA, d.DENTRE, L, 0.0, 0.0, 0.0, Mmax, Vmax, indice, 0);
-        escribe(u, "");
-        titulo(u, "Esfuerzos y tensiones máximas", 29);
-        fila(u, 36, "Momento flector máximo", f(Mmax, 10, 0), " kg.cm ");
-        fila(u, 36, "Tensión normal máxima", f(std::fabs(Mmax) * std::max(g.ys, g.yi) / g.Iy, 10, 0),
-             " kg/cm2");
-        fila(u, 36, "Esfuerzo cortante máximo", f(Vmax, 10, 0), " kg    ");
-        fila(u, 36, "Tensión tangencial máxima", f(std::fabs(Vmax) * g.Qz / (g.e * g.Iy), 10, 0), " kg/cm2");
+    const RestriccionesVA10 r{nrest, IRES, REST, (impresion == 1 || impresion == 3) && unidad > 0 ? unidad : 0};
+    if (r.u > 0) {
+        r.informe_seccion();
+        r.informe_pesos();
+        r.informe_esfuerzos();
     }
-    // 1: strength at 60 sections.
-    pon(1, 1.0);
-    if (quiere(1)) {
-        double r = 1.0, scomb_max = 0.0;
-        for (int k = 0; k < kSeccionesResistencia; ++k) {
-            const Esfuerzo s = en(k * L / (kSeccionesResistencia - 1));
-            const double sigma = std::fabs(s.M) / g.Iy, t = std::fabs(s.V) / (g.e * g.Iy);
-            const double ss = sigma * (g.ys - g.e1s), si = sigma * (g.yi - g.e1i);
-            const double scomb = std::max({sigma * std::max(g.ys, g.yi), kRaiz3 * t * g.Qz,
-                                           std::sqrt(ss * ss + 3.0 * (t * g.Qze1s) * (t * g.Qze1s)),
-                                           std::sqrt(si * si + 3.0 * (t * g.Qze1i) * (t * g.Qze1i))});
-            r = std::min(r, 1.0 - scomb / d.Sigu);
-            scomb_max = std::max(scomb_max, scomb);
-        }
-        pon(1, r);
-        if (u > 0) {
-            escribe(u, "");
-            titulo(u, "Restricción de resistencia", 26);
-            escribe(u, "    ScombMax = " + e(scomb_max) + " kg/cm2   Sigu = " + e(d.Sigu) + " kg/cm2" +
-                           rest(1, r).substr(1));
-        }
-    }
-    // 2: deflection of the unfactored point loads.
-    if (quiere(2)) {
-        const double F =
-            d.PPUN * d.DCARGA * (3.0 * L * L - 4.0 * d.DCARGA * d.DCARGA) / (24.0 * d.EVIGA * g.Iy);
-        const double Fmax = d.FLMAX * L, r = 1.0 - F / Fmax;
-        pon(2, r);
-        if (u > 0) {
-            escribe(u, "");
-            titulo(u, "Restricción de flecha", 21);
-            escribe(u, "    F= " + f(F, 12, 3) + " cm    Fmax=  " + f(Fmax, 12, 3) + " cm");
-            escribe(u, rest(2, r, ")= "));
-        }
-    }
-    // 3: lateral buckling between the braced points next to the middle.
-    if (quiere(3)) {
-        const double Mzm = en(L / 2.0).M, M2 = en(L / 2.0 - d.DARRI).M;
-        const double mayor = std::max(std::fabs(Mzm), std::fabs(M2));
-        const double psi = mayor > 0.0 ? std::min(std::fabs(Mzm), std::fabs(M2)) / mayor : 1.0;
-        const double zeta = psi >= 0.75 ? 1.0 + 0.564000129699707 * (1.0 - psi)
-                            : psi > 0.5 ? 1.141 - 0.7279996871948242 * (0.75 - psi)
-                                        : 1.0;
-        const double c = 0.5 * g.h * 5.0 / kPi2;
-        const double Mcrpl =
-            zeta * kPi2 * d.EVIGA * g.Iz / (d.DARRI * d.DARRI) * (std::sqrt(c * c + g.FPL * g.FPL) - c);
-        const double Scoi = Mcrpl / g.Wzs;
-        const double Kr = Scoi > 0.8 * d.Sigu ? 1.0 - 0.046 * d.Sigu / (Scoi - 0.57 * d.Sigu) : 1.0;
-        const double Mcrr = Kr * Mcrpl, r = 1.0 - std::fabs(Mzm) / Mcrr;
-        pon(3, r);
-        if (u > 0) {
-            escribe(u, "");
-            titulo(u, "Restricción de pandeo lateral", 36);
-            escribe(u, "    Mzm =  " + e(Mzm) + " kg.cm    zeta = " + pe(zeta) + "   Mcrpl = " + pe(Mcrpl) +
-                           " kg.cm");
-            escribe(u, "    Scoi = " + f(Scoi, 12, 0) + " kg/cm2   Kr =   " + f(Kr, 12, 3) +
-                           "   Mcrr = " + pe(Mcrr) + " kg.cm");
-            escribe(u, rest(3, r));
-        }
-    }
-    // 4: local buckling of the compressed top flange.
-    if (quiere(4)) {
-        const double r = 1.0 - g.bs / (30.0 * g.e1s * std::sqrt(2400.0 / d.Sigu));
-        pon(4, r);
-        if (u > 0) {
-            escribe(u, "");
-            titulo(u, "Restricción de pandeo local del ala comprimida (superior)", 57);
-            escribe(u, rest(4, r));
-        }
-    }
-    // 5: the bottom flange stiff enough to act as a rigid stiffener of the web.
-    if (quiere(5)) {
-        const double r = 1.0 - g.h * g.e * g.e * g.e * (2.4 * (g.srt / g.h) * (g.srt / g.h) - 0.13) /
-                                   (g.e1i * g.bi * g.bi * g.bi * 0.0833333358168602);
-        pon(5, r);
-        if (u > 0) {
-            escribe(u, "");
-            titulo(u, "Restricción de rigidizador ultrarrígido (ala inferior)", 54);
-            escribe(u, rest(5, r));
-        }
-    }
-    if (u > 0) {
-        escribe(u, "");
-        titulo(u, "Condiciones de estabilidad del alma", 35);
-        escribe(u, "");
-    }
-    // Web panels: two values each, 15 panels at most.
-    const double paneles = std::trunc(g.NRIGT) - 1.0;
-    const int np =
-        paneles >= 1.0 ? static_cast<int>(std::min(paneles, static_cast<double>(kRecuadrosVa10))) : 0;
-    const double x0 = (L - g.LRL) / 2.0;
-    int k = 5;
-    for (int m = 1; m <= np; ++m) {
-        const double xit = (m - 1) * g.srt, xft = xit + g.srt;
-        const bool rigidizado = g.ARIGL > 0.0 && xit >= x0 - g.h / 100.0 && xft <= L - x0 + g.h / 100.0;
-        for (int parte = 0; parte < 2; ++parte) {
-            ++k;
-            if (!quiere(k)) continue;
-            const Tipo tipo = !rigidizado ? Tipo::fsim : parte == 0 ? Tipo::fspt : Tipo::comp;
-            const double Hrec = !rigidizado ? g.h : parte == 0 ? g.h - g.HRL : g.HRL;
-            const Recuadro r = recuadro(tipo, xit, xft, Hrec);
-            pon(k, r.valor);
-            if (u <= 0) continue;
-            const std::string_view zona = !rigidizado ? "Tot." : parte == 0 ? "Inf." : "Sup.";
-            const std::string b10(10, ' ');
-            escribe(u, "    Recuadro " + fileio::edita_i(m, 5) + "-" + std::string(zona) +
-                           "     Tipo = " + std::string(texto_tipo(tipo)));
-            escribe(u, "    xit =   " + f(xit, 8, 1) + b10 + "xft =   " + f(xft, 8, 1));
-            escribe(u, "    Drec =  " + f(g.srt, 8, 1) + b10 + "Hrec =  " + f(Hrec, 8, 1));
-            escribe(u, "    tenn =  " + f(r.tenn, 8, 0) + b10 + "tent =  " + f(r.tent, 8, 0) + b10 +
-                           "scomb = " + f(r.scomb, 8, 0));
-            escribe(u, "    vk1 =   " + f(r.vk1, 8, 3) + b10 + "tenni = " + f(r.tenni, 8, 0));
-            escribe(u, "    vk2 =   " + f(r.vk2, 8, 3) + b10 + "tenti = " + f(r.tenti, 8, 0));
-            escribe(u, "    scoir = " + f(r.scoir, 8, 0) + b10 + "scoi =  " + f(r.scoi, 8, 0) + b10 +
-                           "rest = " + f(r.valor, 8, 5));
-            escribe(u, "");
-        }
-    }
-    for (int j = 5 + 2 * np + 1; j <= nrest; ++j) pon(j, 1.0);
+    r.resistencia();
+    r.flecha();
+    r.pandeo_lateral();
+    r.pandeo_local_ala();
+    r.ala_rigidizador();
+    r.resto_a_uno(r.recuadros_alma());
 }
 
 // EV_VA10 = EValuacion, VA10: the evaluation entry of the plate girder.

@@ -102,34 +102,6 @@ void invierte_factor(const Espacio& e) {
         }
 }
 
-// Normal of restriction p (1-based numbering of act) into e.np, oriented by sg; returns its value
-// a'x - b (oriented), which is negative when violated.
-double normal(const Espacio& e, int p, double sg, int m, int lda, std::span<const double> A,
-              std::span<const double> b, std::span<const double> l, std::span<const double> u,
-              std::span<const double> x) {
-    const int n = e.n;
-    std::fill(e.np, e.np + n, 0.0);
-    double valor;
-    if (p <= m) {
-        valor = -b[static_cast<std::size_t>(p - 1)];
-        for (int i = 0; i < n; ++i) {
-            e.np[i] = A[static_cast<std::size_t>(i + (p - 1) * lda)];
-            valor += e.np[i] * x[static_cast<std::size_t>(i)];
-        }
-    } else if (p <= m + n) {
-        const int i = p - m - 1;
-        e.np[i] = 1.0;
-        valor = x[static_cast<std::size_t>(i)] - l[static_cast<std::size_t>(i)];
-    } else {
-        const int i = p - m - n - 1;
-        e.np[i] = -1.0;
-        valor = u[static_cast<std::size_t>(i)] - x[static_cast<std::size_t>(i)];
-    }
-    if (sg < 0.0)
-        for (int i = 0; i < n; ++i) e.np[i] = -e.np[i];
-    return sg * valor;
-}
-
 // Drops active restriction k (0-based) and restores the triangular form of R with rotations, applied
 // to the columns of J as well.
 void quita(const Espacio& e, int k, int& q, std::span<std::int32_t> act) {
@@ -178,87 +150,106 @@ void agrega(const Espacio& e, int& q) {
     ++q;
 }
 
-}  // namespace
-
-std::int64_t longitud_trabajo_pcvf13(int n, int m) {
-    return m + static_cast<std::int64_t>(n) * (3 * n + 15) / 2;
-}
-
-void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const double> u,
-            std::span<const double> A, int lda, std::span<const double> b, std::span<const double> g,
-            std::span<const double> B, int ldb, std::span<double> x, int& q, std::span<std::int32_t> act,
-            int& status, double& sigma, std::span<double> work) {
-    q = 0;
-    sigma = 0.0;
-    status = 0;
-    const auto sn = static_cast<std::size_t>(n);
+// One call of PCVF13: the arguments under their names, the views of the workspace and the counters of
+// the dual iteration, and the steps of the method.
+struct SubproblemaVF13 {
+    const int n, m, MEQ;
+    const std::span<const double> l, u, A;
+    const int lda;
+    const std::span<const double> b, g, B;
+    const int ldb;
+    const std::span<double> x;
+    int& q;
+    const std::span<std::int32_t> act;
+    int& status;
+    double& sigma;
     Espacio e{};
-    e.n = n;
-    e.u = work.data();
-    e.J = e.u + sn;
-    e.R = e.J + sn * sn;
-    e.z = e.R + sn * (sn + 1) / 2;
-    e.r = e.z + sn;
-    e.d = e.r + sn;
-    e.np = e.d + sn;
-    e.y = e.np + sn;
-    e.sg = e.y + sn;
-    e.s = e.sg + sn;
+    int contador = 0;     // progress counter: the check of the dual method runs when it reaches 3
+    int iteraciones = 0;  // restrictions chosen
+    int elegida = 0;      // the restriction being added (numbering of act), 0 none
+    double signo = 1.0;   // orientation of its normal
 
-    // 1. Scale factors; a zero normal is never chosen, and fails when no x satisfies it.
-    for (int j = 0; j < m; ++j) {
-        double s2 = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const double a = A[static_cast<std::size_t>(i + j * lda)];
-            s2 += a * a;
-        }
-        e.s[j] = s2 > 0.0 ? 1.0 / std::sqrt(s2) : 0.0;
-        const double bj = b[static_cast<std::size_t>(j)];
-        if (s2 == 0.0 && bj != 0.0) {
-            status = -(j + 1);
-            if (j < MEQ || bj > 0.0) return;
-        }
-    }
-    status = 0;
-
-    // 2. A shift that makes B positive definite, when B may not be.
-    auto Bij = [&](int i, int k) { return B[static_cast<std::size_t>(i + k * ldb)]; };
-    double sigma0 = -kInfinito;
-    for (int i = 0; i < n; ++i) {
-        sigma0 = std::max(sigma0, kPequeno - Bij(i, i));
-        for (int k = i + 1; k < n; ++k) {
-            const double den = std::fabs(Bij(i, i) - Bij(k, k)) + std::fabs(Bij(i, k));
-            if (den > 0.0) sigma0 = std::max(sigma0, -std::min(Bij(i, i), Bij(k, k)) + Bij(i, k) * Bij(i, k) / den);
-        }
-    }
-    sigma = sigma0 > 0.0 ? 2.0 * sigma0 : 0.0;
-    double p = 0.0, w = 1.0;
-    while (cholesky(e, B, ldb, sigma, p, w) != 0) sigma = 2.0 * (sigma + kPequeno - p / w);
-    invierte_factor(e);
-
-    // 3. Unconstrained minimiser x = -J J' g.
-    for (int i = 0; i < n; ++i) {
-        double t = 0.0;
-        for (int k = 0; k < n; ++k) t += e.Jij(k, i) * g[static_cast<std::size_t>(k)];
-        e.d[i] = t;
-    }
-    for (int i = 0; i < n; ++i) {
-        double t = 0.0;
-        for (int k = 0; k < n; ++k) t += e.Jij(i, k) * e.d[k];
-        x[static_cast<std::size_t>(i)] = -t;
-    }
-
-    int contador = -std::max(n, 10);
-    int iteraciones = 0;
-    auto activa = [&](int p1) {
+    double Bij(int i, int k) const { return B[static_cast<std::size_t>(i + k * ldb)]; }
+    bool activa(int p1) const {
         for (int k = 0; k < q; ++k)
             if (act[static_cast<std::size_t>(k)] == p1) return true;
         return false;
-    };
-    for (;;) {
-        // 4. The most violated significant restriction, weighted.
-        int elegida = 0;
-        double peor = kPequeno, signo = 1.0;
+    }
+
+    // The workspace split into its views, multipliers first (the caller reads work(1..q)).
+    void reparte(std::span<double> work) {
+        const auto sn = static_cast<std::size_t>(n);
+        e.n = n;
+        e.u = work.data();
+        e.J = e.u + sn;
+        e.R = e.J + sn * sn;
+        e.z = e.R + sn * (sn + 1) / 2;
+        e.r = e.z + sn;
+        e.d = e.r + sn;
+        e.np = e.d + sn;
+        e.y = e.np + sn;
+        e.sg = e.y + sn;
+        e.s = e.sg + sn;
+    }
+
+    // Scale factors; a zero normal is never chosen, and fails when no x satisfies it. Returns false when
+    // the call ends at once (status -j).
+    bool escala_restricciones() {
+        for (int j = 0; j < m; ++j) {
+            double s2 = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double a = A[static_cast<std::size_t>(i + j * lda)];
+                s2 += a * a;
+            }
+            e.s[j] = s2 > 0.0 ? 1.0 / std::sqrt(s2) : 0.0;
+            const double bj = b[static_cast<std::size_t>(j)];
+            if (s2 == 0.0 && bj != 0.0) {
+                status = -(j + 1);
+                if (j < MEQ || bj > 0.0) return false;
+            }
+        }
+        status = 0;
+        return true;
+    }
+
+    // A shift that makes B positive definite, when B may not be; J = L^-T of B + sigma I.
+    void factoriza_desplazada() {
+        double sigma0 = -kInfinito;
+        for (int i = 0; i < n; ++i) {
+            sigma0 = std::max(sigma0, kPequeno - Bij(i, i));
+            for (int k = i + 1; k < n; ++k) {
+                const double den = std::fabs(Bij(i, i) - Bij(k, k)) + std::fabs(Bij(i, k));
+                if (den > 0.0)
+                    sigma0 = std::max(sigma0, -std::min(Bij(i, i), Bij(k, k)) + Bij(i, k) * Bij(i, k) / den);
+            }
+        }
+        sigma = sigma0 > 0.0 ? 2.0 * sigma0 : 0.0;
+        double p = 0.0, w = 1.0;
+        while (cholesky(e, B, ldb, sigma, p, w) != 0) sigma = 2.0 * (sigma + kPequeno - p / w);
+        invierte_factor(e);
+    }
+
+    // Unconstrained minimiser x = -J J' g, and the progress counter's start.
+    void minimo_sin_restricciones() {
+        for (int i = 0; i < n; ++i) {
+            double t = 0.0;
+            for (int k = 0; k < n; ++k) t += e.Jij(k, i) * g[static_cast<std::size_t>(k)];
+            e.d[i] = t;
+        }
+        for (int i = 0; i < n; ++i) {
+            double t = 0.0;
+            for (int k = 0; k < n; ++k) t += e.Jij(i, k) * e.d[k];
+            x[static_cast<std::size_t>(i)] = -t;
+        }
+        contador = -std::max(n, 10);
+    }
+
+    // The most violated significant restriction, weighted, into elegida and signo. Returns false when
+    // none is left (status iterations + 1).
+    bool elige_violada() {
+        elegida = 0;
+        signo = 1.0;
+        double peor = kPequeno;
         for (int j = 0; j < m; ++j) {
             if (e.s[j] == 0.0 || activa(j + 1)) continue;
             const double bj = b[static_cast<std::size_t>(j)];
@@ -296,11 +287,15 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
         }
         if (elegida == 0) {
             status = iteraciones + 1;
-            break;
+            return false;
         }
         ++iteraciones;
+        return true;
+    }
 
-        // 6. Progress check of the dual method.
+    // Progress check of the dual method: x saved as y when the counter reaches 0; at 3, twice the rise
+    // of the objective from y must count against its terms. Returns false when it does not (status 0).
+    bool comprueba_progreso() {
         ++contador;
         if (contador == 0) std::copy(x.begin(), x.begin() + n, e.y);
         if (contador == 3) {
@@ -320,17 +315,45 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
             const volatile double a = T + delta, c = T + 1.5 * delta;
             if (!(T < a && a < c)) {
                 status = 0;
-                break;
+                return false;
             }
             contador = 0;
             std::copy(x.begin(), x.begin() + n, e.y);
         }
+        return true;
+    }
 
-        // 5. Steps towards the chosen restriction, dropping the active ones that limit the dual step.
+    // Normal of restriction p (numbering of act) into e.np, oriented by sg; returns its value a'x - b
+    // (oriented), which is negative when violated.
+    double normal(int p, double sg) const {
+        std::fill(e.np, e.np + n, 0.0);
+        double valor;
+        if (p <= m) {
+            valor = -b[static_cast<std::size_t>(p - 1)];
+            for (int i = 0; i < n; ++i) {
+                e.np[i] = A[static_cast<std::size_t>(i + (p - 1) * lda)];
+                valor += e.np[i] * x[static_cast<std::size_t>(i)];
+            }
+        } else if (p <= m + n) {
+            const int i = p - m - 1;
+            e.np[i] = 1.0;
+            valor = x[static_cast<std::size_t>(i)] - l[static_cast<std::size_t>(i)];
+        } else {
+            const int i = p - m - n - 1;
+            e.np[i] = -1.0;
+            valor = u[static_cast<std::size_t>(i)] - x[static_cast<std::size_t>(i)];
+        }
+        if (sg < 0.0)
+            for (int i = 0; i < n; ++i) e.np[i] = -e.np[i];
+        return sg * valor;
+    }
+
+    // Steps towards the chosen restriction, dropping the active ones that limit the dual step, until it
+    // is added. Returns false when it cannot be satisfied (status -elegida).
+    bool agrega_elegida() {
         double uplus = 0.0;
-        bool fallo = false;
         for (;;) {
-            const double valor = normal(e, elegida, signo, m, lda, A, b, l, u, x);
+            const double valor = normal(elegida, signo);
             double S = 0.0, t2n = 0.0;
             for (int i = 0; i < n; ++i) {
                 double t = 0.0;
@@ -367,8 +390,7 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
             const double t2 = z_nula || zn <= 0.0 ? kInfinito : -valor / zn;
             if (t2 == kInfinito && limita < 0) {
                 status = -elegida;
-                fallo = true;
-                break;
+                return false;
             }
             const double t = std::min(t1, t2);
             if (t2 != kInfinito)
@@ -380,20 +402,46 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
                 e.u[q - 1] = uplus;
                 e.sg[q - 1] = signo;
                 act[static_cast<std::size_t>(q - 1)] = elegida;
-                break;
+                return true;
             }
             quita(e, limita, q, act);
         }
-        if (fallo) break;
     }
 
-    // 7. Active bounds exactly at their values; multipliers for the normals as given.
-    for (int k = 0; k < q; ++k) {
-        const int a = act[static_cast<std::size_t>(k)];
-        if (a > m && a <= m + n) x[static_cast<std::size_t>(a - m - 1)] = l[static_cast<std::size_t>(a - m - 1)];
-        if (a > m + n) x[static_cast<std::size_t>(a - m - n - 1)] = u[static_cast<std::size_t>(a - m - n - 1)];
-        e.u[k] *= e.sg[k];
+    // Active bounds exactly at their values; multipliers for the normals as given.
+    void cierra() {
+        for (int k = 0; k < q; ++k) {
+            const int a = act[static_cast<std::size_t>(k)];
+            if (a > m && a <= m + n)
+                x[static_cast<std::size_t>(a - m - 1)] = l[static_cast<std::size_t>(a - m - 1)];
+            if (a > m + n) x[static_cast<std::size_t>(a - m - n - 1)] = u[static_cast<std::size_t>(a - m - n - 1)];
+            e.u[k] *= e.sg[k];
+        }
     }
+};
+
+}  // namespace
+
+std::int64_t longitud_trabajo_pcvf13(int n, int m) {
+    return m + static_cast<std::int64_t>(n) * (3 * n + 15) / 2;
+}
+
+void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const double> u,
+            std::span<const double> A, int lda, std::span<const double> b, std::span<const double> g,
+            std::span<const double> B, int ldb, std::span<double> x, int& q, std::span<std::int32_t> act,
+            int& status, double& sigma, std::span<double> work) {
+    q = 0;
+    sigma = 0.0;
+    status = 0;
+    SubproblemaVF13 s{n, m, MEQ, l, u, A, lda, b, g, B, ldb, x, q, act, status, sigma};
+    s.reparte(work);
+    if (!s.escala_restricciones()) return;
+    s.factoriza_desplazada();
+    s.minimo_sin_restricciones();
+    // One restriction added at a time, until none is violated, progress stops or one cannot be met.
+    bool sigue = true;
+    while (sigue) sigue = s.elige_violada() && s.comprueba_progreso() && s.agrega_elegida();
+    s.cierra();
 }
 
 }  // namespace mp
