@@ -45,6 +45,8 @@ struct EstadoAnalisis {
     std::int32_t anuncio_esfuerzos = 0;              //   through HAYRES; cleared only by a failed solution
     std::int32_t anuncio_tensiones = 0;
     std::int32_t kms = 0;               // factorisations that ended with a non-zero status, never reset
+    std::int32_t fallidos = 0;          // analyses that failed (KORVAN_EJEC's road, or a design whose
+                                        //   geometry could not be built: design::falla_geometria), never reset
     std::int32_t resumen_mostrado = 0;  // 1: MPARIG's seven-line summary was shown (once per run)
     std::int32_t plan_escrito = 0;      // 1: MEMOAN's plan report was written (once per run)
     std::int32_t diseno = 0;  // 1: the flags are an optimiser's ("OPT_..."): the analysis keeps its band

@@ -29,8 +29,10 @@ namespace msj = mensaje_motor;
 
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
 
-// The message of a failed analysis for an analysis problem (TIPEJ "AMEF").
-void avisa_analisis_fallido() {
+// An analysis that did not end: a failure (IESTADO 1; a stop keeps its -1 or 10) is counted, and an
+// analysis problem (TIPEJ "AMEF") says so.
+void analisis_fallido() {
+    if (iestado() == 1) ++estado_analisis.fallidos;
     if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4))
         store::AVISOS("ERROR_NoA", msj::kErrorAnalisis);
 }
@@ -51,8 +53,8 @@ void KORVAN(std::string_view modo) {
 // KORVAN_EJEC = KORVAN EJECuta: the flagged road under "Korv90  ", by the analysis type.
 //   iavis [in,out] report flag, handed to the modules (1: failed modules reported, the road goes on)
 // Blocks:  reads ParamsAnalisis.TIPAN ("LINE" the road, "NOLI" KorvNL, "ESTG" not available), TIPEJ;
-//          writes the results flags, kms, latches, HAYRES; IESTADO 1 when the analysis failed, -1 or 10
-//          kept when the user stopped it.
+//          writes the results flags, kms, fallidos (one more when it failed), latches, HAYRES; IESTADO 1
+//          when the analysis failed, -1 or 10 kept when the user stopped it.
 // Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
 //          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
 //          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
@@ -74,7 +76,7 @@ void KORVAN_EJEC(int& iavis) {
     const store::Texto<4>& tipan = store::params_analisis.TIPAN;
     if (tipan == "LINE") {
         if (recorre_camino_lineal(iavis)) {
-            if (iestado() != 0) avisa_analisis_fallido();
+            if (iestado() != 0) analisis_fallido();
             return;
         }
     } else if (tipan == "NOLI") {
@@ -82,7 +84,7 @@ void KORVAN_EJEC(int& iavis) {
             modulos_motor.KorvNL(iavis);
         else
             KorvNL(iavis);
-        if (iestado() != 0) avisa_analisis_fallido();
+        if (iestado() != 0) analisis_fallido();
         return;
     } else if (tipan == "ESTG") {
         store::AVISOS("INFORMACION_NoA", msj::kEstgNoDisponible);
@@ -92,7 +94,7 @@ void KORVAN_EJEC(int& iavis) {
         store::AVISOS("ERROR_NoA", store::linea_mensaje.LINMEN.vista());
     }
     if (!parada_pedida()) iestado() = 1;
-    avisa_analisis_fallido();
+    analisis_fallido();
 }
 
 }  // namespace analysis

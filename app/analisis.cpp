@@ -406,7 +406,7 @@ void OrdenesEjecucion(int orden) {
 // before the figures, which are then those of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 //   sin_valido   [in] the run ended without a valid design
-// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.kms,
+// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.fallidos,
 //          EstadoEjecucion (parada, analisis_fallidos).
 // Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
 void InformaLote(bool optimizacion, bool sin_valido) {
@@ -426,8 +426,8 @@ void InformaLote(bool optimizacion, bool sin_valido) {
     for (const Salida& s : salidas)
         if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
             static_cast<void>(fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
-    // a design whose analysis failed (a mechanism) ended the method: it has no result to show
-    if (!optimizacion || analysis::estado_analisis.kms > estado_ejecucion.analisis_fallidos) return;
+    // a design whose analysis failed (a mechanism, or no geometry) ended the method: no result to show
+    if (!optimizacion || analysis::estado_analisis.fallidos > estado_ejecucion.analisis_fallidos) return;
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
     if (estado_ejecucion.parada != 0) {
         store::anota_salida(kSalidaInterrumpida);

@@ -203,7 +203,7 @@ void rama_diseno(const CursorOcupado& cursor) {
         return;
     }
     if (problema::revisa_cabeceras() != 0) return falla_lectura();
-    const std::int32_t analisis_fallidos = analysis::estado_analisis.kms;
+    const std::int32_t analisis_fallidos = analysis::estado_analisis.fallidos;
     if (conductores_optimizacion.datos_pk) {
         conductores_optimizacion.datos_pk();
     } else {
@@ -211,7 +211,7 @@ void rama_diseno(const CursorOcupado& cursor) {
     }
     if (store::estado_general.IESTADO != 0) {
         // the data were read: what failed was the analysis of the initial design
-        if (analysis::estado_analisis.kms > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
+        if (analysis::estado_analisis.fallidos > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
         return falla_lectura();
     }
     if (input::CIEARC(nombre_carga.archivo.recortado()) != 0) {

@@ -108,8 +108,9 @@ void escribe_cabecera() {
 // Notes:   a model named on the command line is loaded first (command 40145 with IESTADO -5); then
 //          0 waits for and handles a message, -1 shuts down (FinPrograma) and ends the loop, -2, 3 and 10
 //          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor. After each message handled
-//          the written files are flushed and those that could not be written are named (status 3); a
-//          linear analysis that failed inside the command gives the run's status 4.
+//          the written files are flushed and those that could not be written are named (status 3); an
+//          analysis that failed inside the command (or a design without a geometry) gives the run's
+//          status 4.
 void BuclePrincipal() {
     auto& estado = store::estado_general.IESTADO;
     if (bucle.cargar) {
@@ -125,10 +126,11 @@ void BuclePrincipal() {
             estado = -1;
         switch (estado) {
             case 0: {
-                // a linear analysis inside the command (a design's evaluation too) that failed
-                estado_ejecucion.analisis_fallidos = analysis::estado_analisis.kms;
+                // an analysis inside the command (a design's evaluation too) that failed, or a design
+                // without a geometry
+                estado_ejecucion.analisis_fallidos = analysis::estado_analisis.fallidos;
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
-                if (analysis::estado_analisis.kms > estado_ejecucion.analisis_fallidos)
+                if (analysis::estado_analisis.fallidos > estado_ejecucion.analisis_fallidos)
                     store::anota_salida(store::kSalidaAnalisis);
                 // what a command wrote (listing, logs) is on disk before the user can look at it, and
                 // a file that could not be written is named at once

@@ -141,9 +141,12 @@ int termino_ley(const LeyDiseno& ley, int d, int j, double& valor) {
     return 0;
 }
 
-bool es_tipo_pared_delgada(std::string_view tipo) {
-    return std::ranges::any_of(kTipos, [tipo](const TipoPerfil& t) { return t.codigo == tipo; });
+int dimensiones_pared_delgada(std::string_view tipo) {
+    const auto t = std::ranges::find_if(kTipos, [tipo](const TipoPerfil& c) { return c.codigo == tipo; });
+    return t == std::ranges::end(kTipos) ? 0 : t->dimensiones;
 }
+
+bool es_tipo_pared_delgada(std::string_view tipo) { return dimensiones_pared_delgada(tipo) > 0; }
 
 // DATPER = DATos de PERfil: the thin-walled polygon of design property d in the work block.
 //   d [in] design property, 1..rows of INVP and entries of TIPP

@@ -257,6 +257,9 @@ void DATPER(int d);
 // es_tipo_pared_delgada: whether a section type (TIPP, compared exactly) is one DATPER draws, the
 // types a law "VL_M" may give dimensions to.
 [[nodiscard]] bool es_tipo_pared_delgada(std::string_view tipo);
+// dimensiones_pared_delgada: the dimensions D(1)..D(n) of such a type, two law terms each (DTDS 4, DTSS
+// 6, DTAT and ZETA 10); 0 for any other type.
+[[nodiscard]] int dimensiones_pared_delgada(std::string_view tipo);
 
 // --- propiedades.cpp: the section-property calculator ---
 // The four flags of the order words.

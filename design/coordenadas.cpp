@@ -2,13 +2,16 @@
 // coordinates, sets the nodes that take one directly and generates, in passes, mirrored nodes, points
 // interpolated on a line between two nodes and intersections of two lines (intERE). Called by the
 // coordinate step of writing a design into the model; calls the law, the integer and real packers,
-// the errors file and ERRIRR. Touches the arrays it is given: COORI, COOR and IVCN (marks removed
-// before it returns).
+// the errors file, the messages and ERRIRR, and counts a design without a geometry as a failed analysis
+// (EstadoAnalisis.fallidos). Touches the arrays it is given: COORI, COOR and IVCN (marks removed before
+// it returns).
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
+#include "analysis/camino.h"
 #include "catalogues/catalogues.h"
 #include "design/design.h"
 #include "design/internal.h"
@@ -83,6 +86,24 @@ int falla(std::initializer_list<std::initializer_list<fileio::Elemento>> lineas)
     return 1;
 }
 
+// A design whose nodes cannot be placed (the design variables make the lines of an intersection
+// parallel, or the two nodes of an interpolation equal in the coordinate that places it) has no
+// structure to analyse: it is a failed analysis of that design, as a mechanism is. The node and the
+// cause are shown (SEGUIR) after the errors file's lines, IESTADO becomes 1 and the analysis is counted
+// as failed, so that an optimisation stops on it and a batch run ends with status 4. Returns 2, genera's
+// failure.
+int falla_geometria(std::int32_t nudo, const std::string& causa) {
+    const std::array<store::Texto<80>, 2> lineas = {
+        store::Texto<80>{std::string(mensaje_dis::kSinGeometria) + std::to_string(nudo) + ":"},
+        store::Texto<80>{"   " + causa}};
+    store::AVISOSL("SEGUIR", lineas, 79, 2);
+    store::estado_general.IESTADO = 1;
+    ++analysis::estado_analisis.fallidos;
+    return 2;
+}
+
+std::string texto(std::int32_t n) { return std::to_string(n); }
+
 // The reference nodes and directions of every code, before anything is written; 1 after the report.
 int comprueba(const Nudos& x, int ncd) {
     using namespace mensaje_dis;
@@ -147,8 +168,11 @@ int genera(const Nudos& x, int n, int d) {
             if (!x.disponible(m1, j) || !x.disponible(m2, j) || !x.disponible(n, j)) return 1;
             const double divisor = x.coor(m2, j) - x.coor(m1, j);
             if (divisor == 0.0) {
-                falla({{kErrorCorto}, {kDivisorNulo, n, kDim, d}, {kNudos, m1, " ", m2, kIgualCoord, j}});
-                return 2;
+                input::registra_err({kErrorCorto});
+                input::registra_err({kDivisorNulo, n, kDim, d});
+                input::registra_err({kNudos, m1, " ", m2, kIgualCoord, j});
+                return falla_geometria(n, "situado entre los nudos " + texto(m1) + " y " + texto(m2) +
+                                              " por la coordenada " + texto(j) + ", igual en los dos");
             }
             t = (x.coor(n, j) - x.coor(m1, j)) / divisor;
         }
@@ -163,15 +187,19 @@ int genera(const Nudos& x, int n, int d) {
             for (int k = 1; k <= NDIM; ++k)
                 if (!x.disponible(m, k)) return 1;
         Punto p{};
-        if (intERE(x.punto(r[0]), x.punto(r[1]), x.punto(r[2]), x.punto(r[3]), NDIM, p) != kRectasCortan) {
+        if (const int corte = intERE(x.punto(r[0]), x.punto(r[1]), x.punto(r[2]), x.punto(r[3]), NDIM, p);
+            corte != kRectasCortan) {
             input::registra_err({"Recta 1: ni=", r[0], "  nf=", r[1]});
             input::registra_err({"Recta 2: ni=", r[2], "  nf=", r[3]});
             for (const std::int32_t m : r) {
                 const Punto q = x.punto(m);
                 input::registra_err({kCoordsPunto, m, ": ", q[0], q[1], q[2]});
             }
-            store::ERRIRR("EACOOR");
-            return 2;
+            const std::string_view causa = corte == kRectaDegenerada ? kUnaRectaEnUnPunto
+                                           : corte == kRectasParalelas ? kRectasSinCorte
+                                                                       : kRectasQueSeCruzan;
+            return falla_geometria(n, "corte de las rectas " + texto(r[0]) + "-" + texto(r[1]) + " y " + texto(r[2]) +
+                                          "-" + texto(r[3]) + ", " + std::string(causa));
         }
         for (int k = 1; k <= NDIM; ++k) {
             x.coor(n, k) = p[static_cast<std::size_t>(k - 1)];
@@ -237,15 +265,17 @@ int intERE(const Punto& P1, const Punto& P2, const Punto& P3, const Punto& P4, i
 //   datos [in,out] VDIS; the coordinate law (NCD rows); COOR (NU x NDIM) written where IVCN asks;
 //                  IVCN (NU x (NDIM + 4)) read, marked while generating and restored on every way out;
 //                  COORI (NCD) receives the design coordinates
-// Blocks:  IESTADO through ERRIRR "EACOOR".
+// Blocks:  IESTADO through ERRIRR "EACOOR", or 1 for a design without a geometry; EstadoAnalisis.fallidos.
 // Notes:   step 1 COORI by the law (factors of variables <= 0.0 count 1); step 2 direct references
 //          (1, j) packed by CODI2E: COOR = sign(j) COORI(|j|); step 3 passes over nodes and directions
 //          generating mirror images (2-8), interpolated points (9: packed t, or -j: where coordinate j
 //          is the node's own) and intersections (10, all directions at once) whose data are available,
 //          until none waits, at most 50 passes. Reference nodes, interpolation directions and direct
-//          references are checked before COOR is touched; a zero divisor of code 9 (-j), lines that do
-//          not meet and the pass limit are reported when met (COOR then partly written). Every error
-//          writes its lines, ERRIRR "EACOOR" and returns, IVCN as it came.
+//          references are checked before COOR is touched (data errors: their lines, ERRIRR "EACOOR");
+//          the pass limit is reported when met (the same way, COOR then partly written). A design the
+//          variables leave without a geometry (a zero divisor of code 9 (-j), lines that do not meet) is
+//          a failed analysis: its lines, the cause shown, IESTADO 1 and EstadoAnalisis.fallidos + 1.
+//          Every error returns at once, IVCN as it came.
 void EACOOR(const DatosCoordenadas& datos) {
     using namespace mensaje_dis;
     const Nudos x{datos};

@@ -276,7 +276,8 @@ inline constexpr std::string_view kParalelas = "  Rectas paralelas o coincidente
 inline constexpr std::string_view kSeCruzan = "  Las rectas se cruzan";
 inline constexpr std::string_view kMinimaDistancia = "  minima distancia= ";
 inline constexpr std::string_view kAdmisible = " distancia admisible=";
-// EACOOR, errors file, then ERRIRR "EACOOR" (every generation mark removed first):
+// EACOOR, errors file, then ERRIRR "EACOOR" (every generation mark removed first; the last two kinds,
+// the design's geometry, are a failed analysis instead: kSinGeometria below):
 //   kCoordIndep + j + kNoValidaMax + NCD; kNudo + n + kDim + d          invalid direct reference
 //   kRectasInterseccion + n + kMalDefinidas; "kn... " r1 r2 r3 r4       intersection node 0 or > NU
 //   kNudoReferencia + m + kNoValidoMax + NU; kNudo + n + kDim + d       reference node outside 1..NU
@@ -298,6 +299,14 @@ inline constexpr std::string_view kDivisorNulo = " Interpolacion sin divisor en 
 inline constexpr std::string_view kNudos = " Nudos ";
 inline constexpr std::string_view kIgualCoord = " con igual coordenada ";
 inline constexpr std::string_view kCoordsPunto = "Coords punto ";
+// EACOOR, a design without a geometry, two lines shown (SEGUIR) after the errors file's lines above
+// (IESTADO 1, a failed analysis): kSinGeometria + n + ":", then "   corte de las rectas a-b y c-d, " +
+// kUnaRectaEnUnPunto, kRectasSinCorte or kRectasQueSeCruzan, or "   situado entre los nudos a y b por la
+// coordenada j, igual en los dos".
+inline constexpr std::string_view kSinGeometria = "** ERROR ** Diseño sin geometría en el nudo ";
+inline constexpr std::string_view kUnaRectaEnUnPunto = "una de dos nudos en el mismo punto";
+inline constexpr std::string_view kRectasSinCorte = "que son paralelas o coinciden";
+inline constexpr std::string_view kRectasQueSeCruzan = "que se cruzan sin cortarse";
 inline constexpr std::string_view kGeneracion = "**ERROR** En generacion de coordenadas";
 inline constexpr std::string_view kNoGenerables = "  Existen coordenadas no generables";
 inline constexpr std::string_view kDespues = "  Despues de ";

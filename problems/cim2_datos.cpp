@@ -54,13 +54,15 @@ constexpr input::RangoAjuste kRangosCim2[] = {
     {"TMAX", 0, kLongitudMaxima},           {"TMIN", 0, kLongitudMaxima},
 };
 // The words of the word values that choose a rule or a switch: any other is refused at its line, so that
-// the listing never shows a word the evaluation does not follow, nor does the evaluation stop on one.
-// (The anchorage type and the grouping take any word: all but "TOTAL" and "SI" choose the other rule.)
+// the listing never shows a word the evaluation does not follow, nor does the evaluation stop on one. The
+// words are matched as written: a switch written "si" would otherwise be taken for "NO" without a word.
+constexpr std::string_view kAnclajes[] = {"TOTAL", "PARCIAL"};
 constexpr std::string_view kTerrenos[] = {"COHESI", "NOCOHE"};
 constexpr std::string_view kVariaciones[] = {"LINEAL", "CONST."};
 constexpr std::string_view kSiNo[] = {"SI", "NO"};
-constexpr input::PalabrasAjuste kPalabrasCim2[] = {
-    {"TTERR", kTerrenos}, {"FVAR", kVariaciones}, {"REDUCCION", kSiNo}};
+constexpr input::PalabrasAjuste kPalabrasCim2[] = {{"TANCL", kAnclajes},    {"TTERR", kTerrenos},
+                                                   {"FVAR", kVariaciones},  {"REDUCCION", kSiNo},
+                                                   {"AGRUP", kSiNo}};
 
 // Reads every section into p. false after the failure was reported.
 bool lee_secciones(ProblemaCim2& p) {

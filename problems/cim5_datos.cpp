@@ -76,12 +76,19 @@ constexpr input::RangoAjuste kRangosCim5[] = {
     {"R2MIN", 0, kLongitudMaxima, true},  {"R3MAX", 0, kLongitudMaxima, true},     {"R3MIN", 0, kLongitudMaxima, true},
     {"CGPLA", 0, 1},                      {"CGESC", 0, 1},                         {"CGFUS", 0, 1},
 };
-// The words of the word values that choose a method: any other is refused at its line, so that the
-// listing never shows a word the evaluation does not follow. (The anchorage type, the cone height and
-// the switches take any word: all but "TOTAL", "HTOT" and "SI" choose the other rule.)
+// The words of the word values that choose a method, a rule or a switch: any other is refused at its
+// line, so that the listing never shows a word the evaluation does not follow. The words are matched as
+// written: a switch written "si" would otherwise be taken for "NO" without a word. The cone height is the
+// footing's whole height (HTOT) or the height above the lower step (PARCIAL); the anchor runs to the base
+// (TOTAL) or has the minimum length (PARCIAL).
+constexpr std::string_view kAnclajes[] = {"TOTAL", "PARCIAL"};
 constexpr std::string_view kMetodosPresion[] = {"NUCLEO", "AREAEF"};
 constexpr std::string_view kTerrenos[] = {"ARENAS", "ARCILLAS"};
-constexpr input::PalabrasAjuste kPalabrasCim5[] = {{"METPRES", kMetodosPresion}, {"TIPTER", kTerrenos}};
+constexpr std::string_view kAlturasCono[] = {"HTOT", "PARCIAL"};
+constexpr std::string_view kSiNo[] = {"SI", "NO"};
+constexpr input::PalabrasAjuste kPalabrasCim5[] = {{"TIPANC", kAnclajes},     {"METPRES", kMetodosPresion},
+                                                   {"TIPTER", kTerrenos},     {"HCONO", kAlturasCono},
+                                                   {"REDCAR", kSiNo},         {"AGRUP", kSiNo}};
 constexpr int kAnchoEtiqueta = 39;
 constexpr double kIgualdad = 100.0;  // records whose components differ by no more are equal
 

@@ -105,7 +105,7 @@ struct ProblemaCim2 {
     std::int32_t NPAT = 0;           // legs of the tower (echoed only)
     double SEPXZ = 0, SEPYZ = 0;     // separation of the legs in the xz and yz planes, m
     double XANC = 0, YANC = 0, ZANC = 0;  // anchorage point (echoed only), m
-    store::Texto<8> TANCL;           // "TOTAL": the anchorage runs through the footing; else LANCMIN
+    store::Texto<8> TANCL;           // "TOTAL": the anchorage runs through the footing; "PARCIAL": LANCMIN
     double LANCMIN = 0;              // minimum anchorage length, m
     double ANGXZ = 0, ANGYZ = 0;     // inclination of the anchorage in the xz and yz planes, rad
     double HSOBRE = 0, HPIR = 0;     // pedestal top above the ground; height of the pyramidal top, m
@@ -129,7 +129,7 @@ struct ProblemaCim2 {
     double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;  // limits of a2 and b2, m
     double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0;  // limits of a1/b1 and a2/b2
     double TMAX = 0, TMIN = 0;       // limits of the depth t1 + t2, m
-    store::Texto<4> AGRUP;           // "SI": the per-case restrictions grouped into four
+    store::Texto<4> AGRUP;           // "SI": the per-case restrictions grouped into four; or "NO"
     // Working geometry of the last evaluation or drawing, m and rad
     double t1 = 0, a1 = 0, b1 = 0, a2 = 0, b2 = 0, t2 = 0, GIRO = 0;
     double HT = 0;                   // depth of the base, t1 + t2
@@ -189,7 +189,7 @@ struct DatosCIM5 {
     std::int32_t NPATAS = 0;                 // legs of the tower (footings in the total cost)
     double LADOA0 = 0, LADOB0 = 0;           // leg spacing in the global XZ and YZ planes (through float)
     double X0 = 0, Y0 = 0, Z0 = 0;           // anchor point in S.C.C3 (through float)
-    store::Texto<8> TIPANC;                  // "TOTAL": the stub runs down to the base; else LANCMIN
+    store::Texto<8> TIPANC;                  // "TOTAL": the stub runs down to the base; "PARCIAL": LANCMIN
     double LANCMIN = 0;                      // minimum anchor length
     double ANGAXZ = 0, ANGAYZ = 0;           // anchor angles in the xz and yz planes, rad
     double ANCHXZ = 0, ANCHYZ = 0;           // width of the leg profile parallel to xz and to yz
@@ -202,18 +202,18 @@ struct DatosCIM5 {
     double EH = 0, PEH = 0, FCK = 0, GAMC = 0;  // concrete: modulus, Kp/m2; weight, Kp/m3; fck, Kp/m2; gamma c
     double EA = 0, PEA = 0, FYK = 0, GAMS = 0;  // steel: modulus, Kp/m2; weight, Kp/m3; fyk, Kp/m2; gamma s
     double KPAS = 0;                         // factor of the passive earth pressure
-    store::Texto<8> METPRES;                 // soil pressures: "NUCLEO", "AREAEF" or another word
+    store::Texto<8> METPRES;                 // soil pressures: "NUCLEO" or "AREAEF"
     double FCAES = 0, FCAPL = 0;             // compression-steel factors of step and plate
     double FDFES = 0, FDFPL = 0;             // distance factors of the bending sections of step and plate
     double DVCOM = 0, DVARR = 0;             // cantilever-to-depth divisors of the step: compression, pull-out
     double FEXCOM = 0;                       // factor of the largest eccentricity (compression)
-    store::Texto<8> TIPTER;                  // soil type ("ARENAS", "ARCILLAS", ...)
+    store::Texto<8> TIPTER;                  // soil type: "ARENAS" or "ARCILLAS"
     double PET = 0;                          // specific weight of the soil, Kp/m3
     double FI = 0, COH = 0, SADM = 0;        // friction angle, degrees; cohesion, Kp/m2; allowable pressure
     double ANGCONO = 0;                      // angle of the earth cone, degrees
-    store::Texto<8> HCONO;                   // height of the earth cone: "HTOT" or another word
+    store::Texto<8> HCONO;                   // height of the earth cone: "HTOT" the whole footing, "PARCIAL" above the lower step
     double NFREA = 0, PETSUM = 0, PEHSUM = 0;  // water-table depth; submerged weights of soil and concrete
-    store::Texto<4> REDCAR;                  // "SI": records equal within 100 removed
+    store::Texto<4> REDCAR;                  // "SI": records equal within 100 removed; or "NO"
     double CSEST = 0;                        // safety factor of the structural design (gamma f)
     double CSARR = 0, CSCOM = 0;             // soil safety factors: pull-out, compression
     double CSVARR = 0, CSVCOM = 0;           // overturning safety factors: pull-out, compression records
@@ -224,7 +224,7 @@ struct DatosCIM5 {
     double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;  // limits of the step
     double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0, R3MAX = 0, R3MIN = 0;  // limits of a/b
     double CGPLA = 0, CGESC = 0, CGFUS = 0;  // minimum geometric steel ratios of plate, step, shaft
-    store::Texto<4> AGRUP;                   // "SI": the per-record restrictions grouped
+    store::Texto<4> AGRUP;                   // "SI": the per-record restrictions grouped; or "NO"
 };
 extern DatosCIM5 datos_cim5;
 

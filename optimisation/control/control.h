@@ -833,6 +833,9 @@ void MPTOEF(int objetivo, int restricciones, int impresion);
 void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones, int primera, int impresion);
 // RepMF = REPresenta Modelo y Funciones: the redraw after an optimisation step (ERRIRR "RepMF").
 void RepMF();
+// analisis_fallidos: the analyses of designs that have failed since the start (a mechanism, a design
+// without a geometry), for the optimisers, which do not call the analysis engine themselves.
+[[nodiscard]] std::int32_t analisis_fallidos();
 
 // --- funciones_metodo.cpp: function evaluation by method ---
 // M_FUNCS = Modulo de FUNCioneS: the scaled F and G of the current design, with the first-call set-up.

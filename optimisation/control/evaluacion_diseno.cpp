@@ -70,6 +70,8 @@ void MPTOEF(int objetivo, int restricciones, int /*impresion*/) {
     store::EscBarraEstado(kPanelEvaluacion, "TEXTO", msj::kFinIntAO, 0);
 }
 
+std::int32_t analisis_fallidos() { return analysis::estado_analisis.fallidos; }
+
 // Efda_PU = Evaluacion de Funciones y Derivadas de un Problema Unico: a special design problem evaluated
 // by its entry ("CIM2" EV_CIM2, "CIM5" EV_CIM5, "VA10" EV_VA10).
 //   objetivo, restricciones, dobjetivo, drestricciones [in] what to compute (not 0: asked)

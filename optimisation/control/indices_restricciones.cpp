@@ -38,7 +38,7 @@ int falla(std::string_view rutina) {
 // Returns: 0 done; 1 a missing array (ERRIRR "MRESTI", nothing marked after the lookup that failed), or
 //          another order word (errors file kErrorMresti, kOperacion + word + kNoValida; ERRIRR "ERESTI";
 //          IRES unchanged).
-// Notes:   IRDC is trusted as the problem reader made it; numbers outside NR0+1..NRES mark nothing.
+// Notes:   IRDC holds numbers 1..NRES (the problem reader refuses any other); 1..NR0 are marked anyway.
 int MRESTI(std::string_view orden) {
     const store::Texto<4> op{orden};
     if (!store::EXISTE_B(design::kContadoresDiseno) || !store::EXISTE_B(kEvaluarRestriccion))

@@ -170,8 +170,10 @@ Puntos puntos(const Pase& p, double x0, double xl, double xu) {
 
 void pon_variable(int i, double x) { store::vista<double>(kVariables)[at(i)] = x; }
 
-// The difference rule over every optimiser variable. Returns 1 after ERRIRR under the rule's name when an
-// evaluation fails or stops; the perturbed variable is put back first.
+// The difference rule over every optimiser variable. Returns 1 when an evaluation fails or stops, the
+// perturbed variable put back first: a perturbed design whose analysis failed (a mechanism, a design
+// without a geometry) stops the method as any failed analysis does (IESTADO 1); any other failure or a
+// stop ends in ERRIRR under the rule's name.
 int diferencias(Pase& p, std::span<double> G0) {
     const char* const rutina = nombre_de(p.regla);
     double F0 = store::vista<const double>(kObjetivo)[0];
@@ -205,10 +207,11 @@ int diferencias(Pase& p, std::span<double> G0) {
         for (std::size_t k = 0; k < pt.d.size(); ++k) {
             pon_variable(i, x0 + pt.d[k]);
             double f = 0.0;
+            const std::int32_t fallidos = control::analisis_fallidos();
             if ((con_objetivo && objetivo_en(p, f) != 0) || restricciones_en(p, lista, g) != 0) {
                 pon_variable(i, x0);
                 restaura_fg();
-                store::ERRIRR(rutina);
+                if (control::analisis_fallidos() == fallidos) store::ERRIRR(rutina);
                 return 1;
             }
             df += pt.w[k] * f;
@@ -275,7 +278,8 @@ void error_combinacion(std::string_view o, std::string_view r) {
 // Blocks:  EstadoDerivadas.umbral_dff := IFOB read back after each objective evaluation.
 // Notes:   with DDESP "SI" the displacements of every variable's slot are recorded before the loop
 //          (DDESPS phase 1) and each slot's quotient formed after its variable. A failed evaluation puts
-//          VOPT(i), F and G back and ends in ERRIRR "DPDFF ".
+//          VOPT(i), F and G back; a failed analysis of the perturbed design leaves IESTADO 1 (the method
+//          stops on it), any other failure ends in ERRIRR "DPDFF ".
 void DPDFF(int objetivo, int restricciones, std::span<double> G0) {
     pase(Regla::adelante, objetivo, restricciones, G0);
 }

@@ -72,9 +72,12 @@ inline constexpr std::array<Ajuste, 3> kAjustesSD{{
 inline constexpr std::array<Ajuste, 1> kAjustesSO{{{kPerturbacionOptimo, "D", "EPSO", 0.0}}};
 
 // The valid range of every numeric setting of the groups above, by block key (EXPR_EG: the exponent of
-// the stress-ratio block of the design data; VMAXRO to MAXDRI: the design problem's reduction block). Counts are bounded by what a run can do; accuracies,
-// perturbations and exponents are positive; quantities whose meaning allows any sign take any finite
-// value. A value found outside its range is refused at its line.
+// the stress-ratio block of the design data; VMAXRO to MAXDRI: the design problem's reduction block;
+// SCBOU, FE_FO: its scaling block). Counts are bounded by what a run can do; accuracies, perturbations
+// and exponents are positive; quantities whose meaning allows any sign take any finite value (SCBOU: 0
+// stands for 1000, a negative value asks for the solver's factors). FE_FO divides the objective when not
+// 0 (0: scaled by its own value): a negative factor would turn the minimisation into a
+// maximisation. A value found outside its range is refused at its line.
 inline constexpr double kSinLimite = 1e300;  // any finite real
 inline constexpr double kCuentaMaxima = 100000.0;
 inline constexpr double kMinimasPorPropiedad = 1000.0;  // NMINRP: obligatory restrictions kept per property
@@ -92,6 +95,7 @@ inline constexpr input::RangoAjuste kRangosAjustes[] = {
     {"RL", 0, 1, true},                 {"EPSD", 0, 1, true},                {"EPSO", 0, 1},
     {"VMAXRO", -kSinLimite, kSinLimite}, {"NMINRO", 0, kCuentaMaxima},       {"NMAXRO", 0, kCuentaMaxima},
     {"NMINRP", 0, kMinimasPorPropiedad}, {"MAXDRI", 0, kSinLimite},
+    {"SCBOU", -kSinLimite, kSinLimite},  {"FE_FO", 0, kSinLimite},
 };
 // NMAXRO of a finite-element problem whose reduction block does not give it: every restriction (PRPD(3)
 // becomes their count when MDIAO has read them).
@@ -158,6 +162,11 @@ inline constexpr std::array<Iteracion, 5> kIteraciones{{{"TODAS", "ITTO", 5},
 void escribe_evolucion(std::string_view registro);
 // A page header of the evolution file (page count continued), written or kept as escribe_evolucion.
 void cabecera_evolucion();
+
+// --- variables_diseno.cpp: what MDIAO shares with the problem definition ---
+// comprueba_restricciones_considerar: the list IRDC against the restrictions 1..nrest once they are
+// known; 0 valid (or no list), 1 the search of its line failed, 2 a number refused at the list's line.
+[[nodiscard]] int comprueba_restricciones_considerar(std::int32_t nrest);
 
 // --- lectura.cpp: what the readers of the model data file share ---
 inline constexpr std::string_view kFinalesBloque = ".*.>.EOF.";  // a line holding "*", ">" or "EOF"

@@ -291,7 +291,7 @@ inline constexpr store::Nombre kDiferenciaIguales{"MAXDRI"};   // D, 1: largest 
 inline constexpr store::Nombre kImprimeReduccion{"IMPRED"};    // A4, 1: "SI" prints the reduction
 inline constexpr store::Nombre kImprimeIndependientes{"IMPRIN"};  // A4, 1: "SI" prints them
 inline constexpr store::Nombre kParametrosReduccion{"PRPD"};   // D, 6: VMAXRO NMINRO NMAXRO NMINRP 0 0
-inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E list, "########": restrictions kept
+inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E list, "########": restrictions kept, each 1..ICPD(1)
 inline constexpr store::Nombre kReferenciaEscalado{"SCBO"};    // D, 1: reference value (SCBOU), > 0 or < 0
 inline constexpr store::Nombre kEscalaObjetivoSolver{"SCF"};   // D, 1: objective factor when SCBO < 0
 inline constexpr store::Nombre kEscalasRestricciones{"SCG"};   // D, NSCG: restriction factors (SCBO < 0)

@@ -800,8 +800,9 @@ int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, in
 // MDIAO = Modelo de DIseño: Analisis/Optimizacion: the objective and restriction data.
 // Store:   creates the arrays of the folder header's list (full size), then shrinks or deletes them;
 //          NREST; ICPD(1), ICON(1) = NREST, ICPD(2), ICON(2) = 0; PRPD(3) = NREST when it holds
-//          kTodasRestricciones (NMAXRO not given). May move arrays.
-// Blocks:  IESTADO 1 on failure (arrays left at full size after a reader's failure).
+//          kTodasRestricciones (NMAXRO not given); reads IRDC. May move arrays.
+// Blocks:  IESTADO 1 on failure (arrays left at full size after a reader's failure) and after a number of
+//          the list "RESTRICCIONES A CONSIDERAR" outside 1..NREST, refused at the list's line.
 // Notes:   NREST counts the slots the evaluation fills: the rows of each list, but under grouping one per
 //          property set and marked case (stress, slenderness), slenderness rows once per marked case, and
 //          one per marked global-stability case.
@@ -927,6 +928,8 @@ void MDIAO() {
         v[0] = nrest;
         v[1] = 0;
     }
+    // The list of restrictions to consider, read before they were counted.
+    if (const int r = comprueba_restricciones_considerar(nrest); r != 0) return r == 1 ? falla_mdiao() : void();
     // A reduction block that does not bound the restrictions passed passes them all.
     if (store::EXISTE_B(kParametrosReduccion)) {
         double& nmaxro = store::vista<double>(kParametrosReduccion)[2];

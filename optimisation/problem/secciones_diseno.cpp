@@ -295,7 +295,9 @@ const ValorMaterial* valor_material(std::string_view palabra) {
 }
 
 // The design property p of law kind `tipv` must give valid values at the initial design and at its
-// variables' bounds; a kind the design model does not know is refused too.
+// variables' bounds; a kind the design model does not know is refused too, and so is a "VL_M" law with
+// fewer than two terms per dimension of its section type (at most 10 terms: a DTSS, DTAT or ZETA section
+// cannot be given all its dimensions).
 int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
     const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
     for (const LeyPositiva& l : kLeyesPositivas) {
@@ -318,6 +320,17 @@ int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const 
                                    std::string(store::recorta(tipp.vista())),
                                tipv == "VARS" ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
                                               : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
+                               linea});
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
+        // Every dimension of a thin-walled section takes its two terms: a shorter law would leave the
+        // last dimensions 0 (a section with no flange or no web).
+        if (const int necesarios = 2 * catalogues::dimensiones_pared_delgada(tipp.vista());
+            tipv == "VL_M" && nterm < necesarios) {
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley VL_M de " + std::to_string(nterm) + " términos",
+                               "   El tipo de sección " + std::string(store::recorta(tipp.vista())) + " necesita " +
+                                   std::to_string(necesarios) + " (dos por dimensión)",
                                linea});
             store::estado_general.IESTADO = 1;
             return 1;

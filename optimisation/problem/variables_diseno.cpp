@@ -123,7 +123,8 @@ void eco_reduccion(const Reduccion& r) {
 
 // Steps 3 and 4 of datosg_pk: the reduction block, PRPD, the scalars and IRDC. `toef`: finite-element
 // problem; nrest: ICPD(1) of a special problem. Returns 1 on a failed search or store operation (the
-// caller's ERRIRR), 2 after a refusal of the data (IESTADO 1: the list asked for is missing or wrong).
+// caller's ERRIRR), 2 after a refusal of the data (IESTADO 1: the list asked for is missing or wrong, or
+// names a number outside the special problem's restrictions 1..nrest).
 int reduccion(bool toef, std::int32_t nrest) {
     Reduccion r;
     if (!toef) {
@@ -161,17 +162,49 @@ int reduccion(bool toef, std::int32_t nrest) {
             store::estado_general.IESTADO = 1;
             return 2;
         }
+        // Read unbounded (the decoder would clamp a number to a bound, naming another restriction), then
+        // checked against the restrictions: here when the special problem has declared them, for a
+        // finite-element problem once MDIAO has counted them.
         int error = 0;
-        input::MLISTA_B(1, kRestriccionesConsiderar, 0, kMaxSc, "NO", error);
+        input::MLISTA_B(1, kRestriccionesConsiderar, input::kMinEnteroLista, input::kMaxEnteroLista, "NO", error);
         if (error != 0) {
             input::registra_err({kListaIrdc, error, ")"});
             static_cast<void>(input::rechaza_linea({"** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida"}));
             return 2;
         }
+        if (!toef) {
+            if (const int r = comprueba_restricciones_considerar(nrest); r != 0) return r;
+        }
     }
     if (r.impdat.vista() == "SI  ") eco_reduccion(r);
     return 0;
 }
+
+}  // namespace
+
+// comprueba_restricciones_considerar: the numbers of the list "RESTRICCIONES A CONSIDERAR" (IRDC, when
+// the reduction block asked for it) against the problem's restrictions 1..nrest: a number outside names
+// no restriction, and the one meant would never be considered.
+//   nrest [in] the problem's restrictions (ICPD(1)), >= 0
+// Store:   reads IRDC (shared prefix); the current input file is left after the list's line.
+// Returns: 0 no list, or every number valid; 1 the search of the list's line failed (the caller's
+//          irrecoverable error); 2 after the refusal of the first number outside, at the list's line:
+//          errors file " **ERROR** En lista IRDC (k)", shown "** ERROR ** Restricción no válida: k (1 a
+//          nrest)" (SEGUIR) and the line; IESTADO 1.
+int comprueba_restricciones_considerar(std::int32_t nrest) {
+    if (!store::EXISTE_B(kRestriccionesConsiderar)) return 0;
+    const auto irdc = store::vista<const std::int32_t>(kRestriccionesConsiderar);
+    const auto fuera = std::ranges::find_if(irdc, [nrest](std::int32_t k) { return k < 1 || k > nrest; });
+    if (fuera == irdc.end()) return 0;
+    const std::int32_t k = *fuera;
+    input::registra_err({" **ERROR** En lista IRDC (", k, ")"});
+    bool hay = false;
+    if (localiza_texto("RESTRICCIONES A CONSIDERAR", hay) != 0 || !hay || input::LEELIN() != 0) return 1;
+    static_cast<void>(input::rechaza_linea({"** ERROR ** Restricción no válida: " + num(k) + " (1 a " + num(nrest) + ")"}));
+    return 2;
+}
+
+namespace {
 
 // Step 5: the arrays at their capacities, zero-filled; 1 on a store failure.
 int crea_arrays() {
@@ -463,7 +496,8 @@ int guarda_escalado(const Escalado& e) {
     return 0;
 }
 
-// Step 7 of the worker: the scaling block. 0 done, 1 failure, 2 the section ended early (reported).
+// Step 7 of the worker: the scaling block. 0 done, 1 failure (SCBOU or FE_FO refused at its line among
+// them: not a number, or out of its range in kRangosAjustes), 2 the section ended early (reported).
 int escalado(DefinicionVariables& d) {
     Escalado valores;
     auto& [esfo, esre, scbo, fe_fo] = valores;
@@ -473,9 +507,15 @@ int escalado(DefinicionVariables& d) {
     if (hallado) {
         const auto s = interruptores();
         std::int32_t e = 0;
-        if ((input::VARBLQ_D("SCBOU", scbo, s, e) | input::VARBLQ_A("ESCF", esfo.datos(), s, e) |
-             input::VARBLQ_D("FE_FO", fe_fo, s, e) | input::VARBLQ_A("ESCR", esre.datos(), s, e)) != 0 ||
-            borra_bloque() != 0)
+        int rechazados = 0;
+        const auto numero = [&](std::string_view clave, double& valor) {
+            const int k = input::lee_ajuste_bloque(kRangosAjustes, clave, valor, s, e);
+            rechazados += k == 2 ? 1 : 0;
+            return k == 1 ? 1 : 0;
+        };
+        if ((numero("SCBOU", scbo) | input::VARBLQ_A("ESCF", esfo.datos(), s, e) | numero("FE_FO", fe_fo) |
+             input::VARBLQ_A("ESCR", esre.datos(), s, e)) != 0 ||
+            borra_bloque() != 0 || rechazados > 0)
             return 1;
         if (scbo == 0.0) scbo = 1000.0;
         if (scbo < 0.0) {
@@ -628,7 +668,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
 // Blocks:  reads ControlProblema.IDPU; IESTADO 1 on failure.
 // Notes:   a missing reduction block is a warning; PRPD and the reduction scalars then hold the block's
 //          defaults. SCFO is created 1.0. A missing variable section is refused (IESTADO 1, the load
-//          stops), as are a missing "RESTRICCIONES A CONSIDERAR" and an IRDC list error. Store failures
+//          stops), as are a missing "RESTRICCIONES A CONSIDERAR", an IRDC list error and, for a special
+//          problem, a number of IRDC outside its restrictions (MDIAO checks a finite-element problem's). Store failures
 //          and a missing ICPD of a special problem end in ERRIRR("datosg_pk").
 void datosg_pk() {
     const store::PrefijoPrestado prefijo(kPrefijo1Pk, kPrefijo2Pk);

@@ -333,9 +333,13 @@ TEST_F(Motor, FailingStepsStopTheRoad) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
         fallos_[c.modulo] = 1;
+        const std::int32_t fallidos = analysis::estado_analisis.fallidos, kms = analysis::estado_analisis.kms;
         ejecuta("TODO");
         EXPECT_EQ(llamadas_, c.llamadas);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
+        // a failed analysis (the run's status 4), whatever the step; only a factorisation counts in kms
+        EXPECT_EQ(analysis::estado_analisis.fallidos, fallidos + 1);
+        EXPECT_EQ(analysis::estado_analisis.kms, kms);
         EXPECT_EQ(banderas(), kTodas);
         EXPECT_EQ(prueba::panel_motor(), "Análisis ...");
         EXPECT_EQ(prueba::prefijo_actual(), "Pontrek ");
@@ -394,6 +398,7 @@ TEST_F(Motor, StopWhilePendingMessages) {
                 store::estado_general.IESTADO = parada;
             };
             int iavis = 1;
+            const std::int32_t fallidos = analysis::estado_analisis.fallidos;
             analysis::KORVAN("ANALISIS");
             if (secuencia)
                 analysis::KORVAN_SECU(iavis);
@@ -401,6 +406,7 @@ TEST_F(Motor, StopWhilePendingMessages) {
                 analysis::KORVAN_EJEC(iavis);
             EXPECT_EQ(llamadas_.back(), "mEnsamMRE");
             EXPECT_EQ(store::estado_general.IESTADO, parada);
+            EXPECT_EQ(analysis::estado_analisis.fallidos, fallidos);
         }
 }
 

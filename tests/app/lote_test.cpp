@@ -529,21 +529,46 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
 // of that design: the method stops, the run ends with status 4 naming the node and degree of freedom, and
 // no "Optimización:" line follows, since there is no result to show. Stress ratio, the automatic design
 // (its mathematical programming runs NLPQL) and the approximate subproblems in the primal and the dual.
-TEST_F(Lote, AMechanismReachedByAnOptimisationIsAFailedAnalysisWithoutAResultLine) {
+// So is a design whose variables leave a node without a place: in the five-bar truss whose height H is a
+// design variable, node 9 is the meeting of the line 5-6 with the line 7-8, whose end 8 rises out of the
+// plane by H - 150: the lines meet at the initial design only, and the first design NLPQL tries apart
+// from it has none (the lines cross without meeting).
+TEST_F(Lote, AMechanismOrANodeWithoutAPlaceReachedByAnOptimisationIsAFailedAnalysisWithoutAResultLine) {
     const fs::path datos = en_raiz(u8"Datos");
-    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_diseno.ptk");
-    modelo = prueba::cambia_linea(modelo, "3 0 -2100", "3 -1200 1600");
-    modelo = prueba::cambia_linea(modelo, "1 A 2 AREA 0.1 1.0 10.0", "1 A 2 AREA 1.0E-13 1.0 10.0");
-    prueba::escribe_archivo(datos / "mecanismo.ptk", modelo);
-    for (const char* guion : {"celosia_stress_ratio.guion", "opt_directo_nlpq.guion", "opt_aprox_primal.guion",
-                              "opt_aprox_dual.guion"}) {
-        SCOPED_TRACE(guion);
-        ASSERT_EQ(setenv("PONTREK_GUION", (prueba::instalacion() / "Datos" / guion).c_str(), 1), 0);
+    std::string mecanismo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_diseno.ptk");
+    mecanismo = prueba::cambia_linea(mecanismo, "3 0 -2100", "3 -1200 1600");
+    mecanismo = prueba::cambia_linea(mecanismo, "1 A 2 AREA 0.1 1.0 10.0", "1 A 2 AREA 1.0E-13 1.0 10.0");
+    prueba::escribe_archivo(datos / "mecanismo.ptk", mecanismo);
+    std::string sin_geometria = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_superficies.ptk");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "TIPEJ = VDISC", "TIPEJ = OPTIM");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "METODO = DIEX", "METODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "4 100 150 0",
+                                         "4 100 150 0\n5 300 0 0\n6 400 0 0\n7 350 -100 0\n8 350 100 0\n9 0 0 0");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "3 DY", "3 DY\n5 DX DY\n6 DX DY\n7 DX DY\n8 DX DY\n9 DX DY");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "1.0 1 6 1.0", "1.0 1 6 1.0\n2 -150.0 1\n1.0 1 6 1.0");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "4 Y 1", "4 Y 1\n8 Z 2\nCOORDENADAS INTERSECCION DE RECTAS\n9 5 6 7 8");
+    prueba::escribe_archivo(datos / "sin_geometria.ptk", sin_geometria);
+    struct Caso {
+        const char* modelo;
+        const char* guion;
+        const char* error;  // on the standard error
+    };
+    const Caso casos[] = {
+        {"mecanismo.ptk", "celosia_stress_ratio.guion", "Corresponde al GDL DY del nudo      3"},
+        {"mecanismo.ptk", "opt_directo_nlpq.guion", "Corresponde al GDL DY del nudo      3"},
+        {"mecanismo.ptk", "opt_aprox_primal.guion", "Corresponde al GDL DY del nudo      3"},
+        {"mecanismo.ptk", "opt_aprox_dual.guion", "Corresponde al GDL DY del nudo      3"},
+        {"sin_geometria.ptk", "opt_directo_nlpq.guion",
+         "   corte de las rectas 5-6 y 7-8, que se cruzan sin cortarse"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " " + c.guion);
+        ASSERT_EQ(setenv("PONTREK_GUION", (prueba::instalacion() / "Datos" / c.guion).c_str(), 1), 0);
         std::string error, salida;
-        const int estado = ejecuta_lote((datos / "mecanismo.ptk").string(), error, &salida);
+        const int estado = ejecuta_lote((datos / c.modelo).string(), error, &salida);
         ASSERT_EQ(unsetenv("PONTREK_GUION"), 0);
         EXPECT_EQ(estado, store::kSalidaAnalisis) << error;
-        EXPECT_NE(error.find("Corresponde al GDL DY del nudo      3"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(salida.find(" Optimización:"), std::string::npos) << salida;
     }
 }

@@ -171,6 +171,15 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
           "Línea 76: 1 0.0 1", "En EGEODI"}},
         {"c2 coordenada de diseño que no existe", "c2.ptk", cambia_linea(superficies, "4 Y 1", "4 Y 2"),
          store::kSalidaLectura, {"** ERROR ** Datos de geometria (1) no validos", "Línea 79: 4 Y 2", "En EGEODI"}},
+        // a design the variables leave without a geometry (here the initial one: node 2 at the meeting of
+        // two lines that are one, through nodes 1, 3 and a node 5 on the same horizontal) is no bad data
+        // but a failed analysis of that design (status 4), the node and lines named
+        {"c3 diseño sin geometría", "c3.ptk",
+         cambia_linea(cambia_linea(cambia_linea(superficies, "4 100 150 0", "4 100 150 0\n5 300 0 0"), "3 DY",
+                                   "3 DY\n5 DX DY"),
+                      "4 Y 1", "4 Y 1\nCOORDENADAS INTERSECCION DE RECTAS\n2 1 3 3 5"),
+         store::kSalidaAnalisis,
+         {"** ERROR ** Diseño sin geometría en el nudo 2:", "   corte de las rectas 1-3 y 3-5, que son paralelas o coinciden"}},
     };
 }
 

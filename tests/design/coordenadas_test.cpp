@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/motor.h"
 #include "catalogues/catalogues.h"
 #include "design/design.h"
 #include "model/model.h"
@@ -273,12 +274,17 @@ TEST(EACOOR, MirrorCycleStopsAfterFiftyPassesAndLeavesNoMark) {
     EXPECT_EQ(m.coor(3, 2), -6.0);
 }
 
+// Bad codes are data errors (irrecoverable: "Detectado en: EACOOR"). A design whose variables leave a
+// node without a place (lines that do not meet, an interpolation between two nodes with the same value of
+// the coordinate that places it) is no data error but a design with no structure to analyse: a failed
+// analysis, shown with its node and lines, that an optimisation stops on as on a mechanism.
 TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
     struct Caso {
         const char* id;
         void (*prepara)(Modelo&);
         std::vector<const char*> lineas;
         bool coordenadas_intactas;  // checked before anything is written
+        std::string geometria{};    // a design without a geometry: the cause shown
     };
     const Caso casos[] = {
         {"direct reference beyond NCD",
@@ -309,11 +315,21 @@ TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
          },
          {"  Rectas paralelas o coincidentes", "Recta 1: ni= 1  nf= 3", "Recta 2: ni= 3  nf= 1",
           "Coords punto  3:  4.0 0.0 0.0"},
-         false},
+         false,
+         "corte de las rectas 1-3 y 3-1, que son paralelas o coinciden"},
+        {"line of one point once the design places its nodes",
+         [](Modelo& m) {
+             m.VDIS = {4.0};  // node 1 moves onto node 3
+             m.interseccion(2, {1, 3, 4, 1});
+         },
+         {"Recta 1: ni= 1  nf= 3", "Recta  1 dada por dos puntos iguales"},
+         false,
+         "corte de las rectas 1-3 y 4-1, una de dos nudos en el mismo punto"},
         {"interpolation by ends of equal coordinate",
          [](Modelo& m) { m.interpolada(2, 1, 1, 3, 0.0, 2); },
          {" Interpolacion sin divisor en nudo  2 dim.  1", " Nudos  1  3 con igual coordenada  2"},
-         false},
+         false,
+         "situado entre los nudos 1 y 3 por la coordenada 2, igual en los dos"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -330,11 +346,19 @@ TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
         c.prepara(m);
         const auto codigos = m.IVCN;
         const auto coordenadas = m.COOR;
+        const std::int32_t fallidos = analysis::estado_analisis.fallidos;
         design::EACOOR(m.datos());
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const auto err = registros.err();
         for (const char* l : c.lineas) EXPECT_TRUE(contiene(err, l)) << l << ::testing::PrintToString(err);
-        EXPECT_TRUE(contiene(err, "Detectado en: EACOOR"));
+        EXPECT_EQ(contiene(err, "Detectado en: EACOOR"), c.geometria.empty());
+        EXPECT_EQ(store::estado_general.salida == store::kSalidaIrrecuperable, c.geometria.empty());
+        EXPECT_EQ(analysis::estado_analisis.fallidos, fallidos + (c.geometria.empty() ? 0 : 1));
+        if (!c.geometria.empty()) {
+            const auto avs = registros.avs();
+            EXPECT_TRUE(contiene(avs, "** ERROR ** Diseño sin geometría en el nudo 2:")) << ::testing::PrintToString(avs);
+            EXPECT_TRUE(contiene(avs, "   " + c.geometria)) << ::testing::PrintToString(avs);
+        }
         EXPECT_EQ(m.IVCN, codigos);
         if (c.coordenadas_intactas) {
             EXPECT_EQ(m.COOR, coordenadas);

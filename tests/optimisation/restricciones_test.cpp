@@ -220,7 +220,9 @@ TEST_F(MdiaoPrueba, Rechazos) {
 
 // A number of a restriction list outside the model's elements or load cases is refused at its line:
 // clamped, it would bind another element or case and change the optimum. The truss has 2 elements and
-// 2 load cases; a list of every element (T...) stays valid.
+// 2 load cases; a list of every element (T...) stays valid. So is a number of the list of restrictions to
+// consider outside the restrictions counted (here the Von Mises stress of 2 elements in 2 cases: 4): it
+// names no restriction, and the one meant would never be considered.
 TEST_F(MdiaoPrueba, ListasFueraDeRango) {
     struct Caso {
         const char* id;
@@ -233,6 +235,11 @@ TEST_F(MdiaoPrueba, ListasFueraDeRango) {
         s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS"});
         if (!estados.empty()) s.push_back(estados);
         s.push_back(tipo);
+        return s;
+    };
+    const auto considerar = [&](std::string lista) {
+        Lineas s = tension("TIPO TEVM TODOS", "ESTADOS T");
+        s.insert(s.end(), {">REDUCCION DEL PROBLEMA DE DISEÑO", "REDENR = SI", "RESTRICCIONES A CONSIDERAR", lista});
         return s;
     };
     const Caso casos[] = {
@@ -252,6 +259,12 @@ TEST_F(MdiaoPrueba, ListasFueraDeRango) {
                     "ELEMENTOS RESTRINGIDOS", "TIPO N_MV_103 MACROELEMS = -1"},
          "** ERROR ** Elemento no válido: -1 (1 a 2)", "TIPO N_MV_103 MACROELEMS = -1"},
         {"todos", tension("TIPO TEVM TODOS", "ESTADOS T"), "", ""},
+        {"restricción 0 a considerar", considerar("0 2"), "** ERROR ** Restricción no válida: 0 (1 a 4)", "0 2"},
+        {"restricción tras la última", considerar("1 A 5"), "** ERROR ** Restricción no válida: 5 (1 a 4)",
+         "1 A 5"},
+        {"restricción enorme", considerar("3 9999999"), "** ERROR ** Restricción no válida: 9999999 (1 a 4)",
+         "3 9999999"},
+        {"todas las restricciones", considerar("1 A 4"), "", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

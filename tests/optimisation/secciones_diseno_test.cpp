@@ -165,7 +165,9 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
 
 // A law that gives section dimensions ("VL_M" a thin-walled polygon, "VARS" a concrete section) on a
 // section type that has none (a catalogue family) is refused at its line: the analysis would read the
-// type's polygon and end in irrecoverable errors.
+// type's polygon and end in irrecoverable errors. So is a "VL_M" law with fewer than two terms for each
+// of its type's dimensions: the dimensions left out would be 0, a section without flanges or web (and a
+// DTSS section, 6 dimensions, cannot be given its 12 terms, 10 at most).
 TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
     struct Caso {
         const char* id;
@@ -181,6 +183,18 @@ TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
         {"VARS en un perfil de pared delgada",
          {">PROPIEDADES DE DISEÑO", "1 1 DTDS VARS 0.0 2", "1.0 1 1 1.0", "1.0 1 3 1.0", "FIN"},
          "** ERROR ** Propiedad de diseño 1: ley VARS con el tipo de sección DTDS"},
+        {"VL_M de una dimensión en DTDS",
+         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+         "El tipo de sección DTDS necesita 8 (dos por dimensión)"},
+        {"VL_M de siete términos en DTDS",
+         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 7", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0",
+          "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.05 1 3 1.0", "FIN"},
+         "El tipo de sección DTDS necesita 8 (dos por dimensión)"},
+        {"VL_M en DTSS",
+         {">PROPIEDADES DE DISEÑO", "1 1 DTSS VL_M 0.0 10", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0",
+          "0.0 1 1 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.1 1 3 1.0", "0.0 1 1 1.0",
+          "FIN"},
+         "El tipo de sección DTSS necesita 12 (dos por dimensión)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -213,7 +227,8 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
          {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 2", "1.0 1 1 1.0", "-1.0 1 3 1.0", "FIN"},
          "Propiedad de diseño 1: dimensión 2 -1.000", "inicial"},
         {"VL_M: la dimensión 1 suma dos términos, A1 - 2 A2",
-         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 2", "1.0 1 1 1.0", "-2.0 1 3 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "-2.0 1 3 1.0", "1.0 1 3 1.0",
+          "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
          "Propiedad de diseño 1: dimensión 1 -1.000", "inicial"},
         {"coordenada: Y3^0.5, sin valor real con Y3 = -10",
          {">COORDENADAS DE DISEÑO", "1 0.0 1", "1.0 1 2 0.5", "FIN"}, "Coordenada de diseño 1: valor", "mínimo"},
@@ -230,10 +245,11 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
         EXPECT_TRUE(prueba::contiene_texto(todo, "con las variables de diseño en su valor " + c.donde));
         EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
     }
-    // laws whose values stay valid at every bound load: a zero dimension (a missing lip), a Poisson
+    // laws whose values stay valid at every bound load: a zero dimension (the web's thickness), a Poisson
     // ratio of 0.45 at the upper bound, a negative coordinate
     const Lineas validas[] = {
-        {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+        {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0",
+         "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
         {">MATERIALES DE DISEÑO", "0 Nu 0.25 1", "0.02 1 3 1.0", "FIN"},
         {">COORDENADAS DE DISEÑO", "1 -20.0 1", "1.0 1 2 1.0", "FIN"},
     };

@@ -144,45 +144,103 @@ TEST_F(DatosgPk, BloqueDeReduccionYRestriccionesAConsiderar) {
     EXPECT_TRUE(prueba::contiene_texto(rst(), " Numero maximo de restricciones de optimizacion:       7"));
 }
 
-// The reduction counts are refused at their line when they are not integers, fall outside their range
-// (a count of 1e8 would size the selection's lists beyond the memory) or come in the wrong order; the
-// problem's data are then not stored.
-TEST_F(DatosgPk, ReduccionFueraDeRango) {
+// The settings of the reduction and scaling blocks are refused at their line when they are missing their
+// value, are not numbers (of their type) or fall outside their range, as are the reduction counts in the
+// wrong order: a count of 1e8 would size the selection's lists beyond the memory, a negative objective
+// factor FE_FO (the objective is divided by it) would turn the minimisation into a maximisation; SCBOU
+// takes any finite number (0 stands for 1000, a negative one asks for the solver's factors). A special
+// problem's list of restrictions to consider must name its restrictions (here 6, declared by the problem)
+// for the selection to meet them. The problem's data are then not stored.
+TEST_F(DatosgPk, AjustesFueraDeRango) {
+    const auto reduccion = [](Lineas claves) {
+        claves.insert(claves.begin(), ">REDUCCION DEL PROBLEMA DE DISEÑO");
+        claves.emplace_back("*");
+        return claves;
+    };
+    const auto escalado = [](std::string linea) {
+        return Lineas{">TRANSFORMACION DE VARIABLES", " TRSV = OM1T", "*", ">ESCALADO DE FUNCIONES", linea, "*"};
+    };
+    const auto considerar = [&](std::string lista) {
+        return reduccion({"REDENR = SI", "*", "RESTRICCIONES A CONSIDERAR", lista});
+    };
     struct Caso {
         const char* id;
-        Lineas bloque;
+        Lineas extra;
         std::string rechazo, linea;
+        int nrest = -1;  // >= 0: a special problem declaring these restrictions
     };
     const Caso casos[] = {
-        {"maximo enorme", {"NMAXRO = 100000000"}, "** ERROR ** NMAXRO = 100000000 no válido (válido: [0, 100000])",
-         "NMAXRO = 100000000"},
-        {"minimo negativo", {"NMINRO = -1"}, "** ERROR ** NMINRO = -1 no válido (válido: [0, 100000])", "NMINRO = -1"},
-        {"por propiedad", {"NMINRP = 5000"}, "** ERROR ** NMINRP = 5000 no válido (válido: [0, 1000])",
-         "NMINRP = 5000"},
-        {"real en un entero", {"NMAXRO = 2.5"}, "** ERROR ** NMAXRO = '2.5' no válido (válido: entero, [0, 100000])",
-         "NMAXRO = 2.5"},
-        {"valor maximo NaN", {"VMAXRO = nan"}, "** ERROR ** VMAXRO = 'nan' no válido (válido: cualquier número finito)",
-         "VMAXRO = nan"},
-        {"diferencia negativa", {"MAXDRI = -1.0"}, "** ERROR ** MAXDRI = -1 no válido (válido: >= 0)", "MAXDRI = -1.0"},
-        {"minimo sobre el maximo", {"NMINRO = 5", "NMAXRO = 3"}, "** ERROR ** NMINRO = 5 mayor que NMAXRO = 3",
-         "NMAXRO = 3"},
+        {"maximo enorme", reduccion({"NMAXRO = 100000000"}),
+         "** ERROR ** NMAXRO = 100000000 no válido (válido: [0, 100000])", "Línea: NMAXRO = 100000000"},
+        {"minimo negativo", reduccion({"NMINRO = -1"}), "** ERROR ** NMINRO = -1 no válido (válido: [0, 100000])",
+         "Línea: NMINRO = -1"},
+        {"por propiedad", reduccion({"NMINRP = 5000"}), "** ERROR ** NMINRP = 5000 no válido (válido: [0, 1000])",
+         "Línea: NMINRP = 5000"},
+        {"real en un entero", reduccion({"NMAXRO = 2.5"}),
+         "** ERROR ** NMAXRO = '2.5' no válido (válido: entero, [0, 100000])", "Línea: NMAXRO = 2.5"},
+        {"valor maximo NaN", reduccion({"VMAXRO = nan"}),
+         "** ERROR ** VMAXRO = 'nan' no válido (válido: cualquier número finito)", "Línea: VMAXRO = nan"},
+        {"diferencia negativa", reduccion({"MAXDRI = -1.0"}), "** ERROR ** MAXDRI = -1 no válido (válido: >= 0)",
+         "Línea: MAXDRI = -1.0"},
+        {"minimo sobre el maximo", reduccion({"NMINRO = 5", "NMAXRO = 3"}),
+         "** ERROR ** NMINRO = 5 mayor que NMAXRO = 3", "Línea: NMAXRO = 3"},
+        {"referencia de escalado con una palabra", escalado("SCBOU = MIL"),
+         "** ERROR ** SCBOU = 'MIL' no válido (válido: cualquier número finito)", "Línea: SCBOU = MIL"},
+        {"referencia de escalado sin valor", escalado("SCBOU ="),
+         "** ERROR ** SCBOU = '' no válido (válido: cualquier número finito)", "Línea: SCBOU ="},
+        {"referencia de escalado NaN", escalado("SCBOU = nan"),
+         "** ERROR ** SCBOU = 'nan' no válido (válido: cualquier número finito)", "Línea: SCBOU = nan"},
+        {"factor de la funcion objetivo negativo", escalado("FE_FO = -2.0"),
+         "** ERROR ** FE_FO = -2 no válido (válido: >= 0)", "Línea: FE_FO = -2.0"},
+        {"factor de la funcion objetivo con una palabra", escalado("FE_FO = DOS"),
+         "** ERROR ** FE_FO = 'DOS' no válido (válido: >= 0)", "Línea: FE_FO = DOS"},
+        {"restriccion 0 a considerar", considerar(" 0 A 3"), "** ERROR ** Restricción no válida: 0 (1 a 6)",
+         "Línea 10:  0 A 3", 6},
+        {"restriccion tras la ultima", considerar(" 2 7"), "** ERROR ** Restricción no válida: 7 (1 a 6)",
+         "Línea 10:  2 7", 6},
+        {"restriccion enorme", considerar(" 6000"), "** ERROR ** Restricción no válida: 6000 (1 a 6)",
+         "Línea 10:  6000", 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         SetUp();
-        Lineas extra{">REDUCCION DEL PROBLEMA DE DISEÑO"};
-        extra.insert(extra.end(), c.bloque.begin(), c.bloque.end());
-        extra.emplace_back("*");
-        modelo(con_variables({"1 B 1 2 3"}, extra));
+        if (c.nrest >= 0) {  // the problem's own reader has declared its restrictions
+            store::control_problema.IDPU = "CIM2";
+            const store::PrefijoPrestado p("Pont", "rek ");
+            int posicion = 0;
+            ASSERT_EQ(store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion), 0);
+            store::vista<std::int32_t>(design::kContadoresDiseno)[0] = c.nrest;
+        }
+        modelo(con_variables({"1 B 1 2 3"}, c.extra));
         problema::datosg_pk();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas l = prueba::mostradas(avs_ya());
         const auto m = std::ranges::find(l, c.rechazo);
         ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
         ASSERT_NE(m + 1, l.end());
-        EXPECT_EQ(*(m + 1), "Línea: " + c.linea);
-        EXPECT_FALSE(prueba::existe_en_programa(problema::kParametrosReduccion));
+        EXPECT_EQ(*(m + 1), c.linea);
+        if (c.extra.front().starts_with(">REDUCCION") && c.nrest < 0) {
+            EXPECT_FALSE(prueba::existe_en_programa(problema::kParametrosReduccion));
+        }
+        EXPECT_FALSE(prueba::existe_en_programa(design::kVariablesOptimizador));
         EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:")) << ::testing::PrintToString(err_ya());
+        TearDown();
+    }
+    // the ranges' edges and a list of every restriction are taken
+    const Lineas validas[] = {escalado("SCBOU = 1.0E30"), escalado("FE_FO = 0.0"), considerar(" 1 A 6")};
+    for (const Lineas& v : validas) {
+        SCOPED_TRACE(v[v.size() - 2]);
+        SetUp();
+        store::control_problema.IDPU = "CIM2";
+        {
+            const store::PrefijoPrestado p("Pont", "rek ");
+            int posicion = 0;
+            ASSERT_EQ(store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion), 0);
+            store::vista<std::int32_t>(design::kContadoresDiseno)[0] = 6;
+        }
+        modelo(con_variables({"1 B 1 2 3"}, v));
+        problema::datosg_pk();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(avs_ya());
         TearDown();
     }
 }

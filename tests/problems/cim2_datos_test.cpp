@@ -154,6 +154,10 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
         {"variacion", 3, 3, "CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA",
          "** ERROR ** FVAR = 'CUADRA' no válido (válido: LINEAL, CONST.)",
          "Línea 19: CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA"},
+        {"anclaje", 1, 1, "TANCL= PARCIA LANCMIN= 1.0",
+         "** ERROR ** TANCL = 'PARCIA' no válido (válido: TOTAL, PARCIAL)", "Línea 8: TANCL= PARCIA LANCMIN= 1.0"},
+        {"agrupamiento en minusculas", 6, 8, "AGRUP= si", "** ERROR ** AGRUP = 'si' no válido (válido: SI, NO)",
+         "Línea 35: AGRUP= si"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -111,6 +111,15 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
          "Línea 32: TIPTER= XXX PET= 1800"},
         {"pata que no existe", 5, 5, "5 3000 0 -60000 0 0 0", "** ERROR ** PATA = 5 no válido (válido: [1, 4])",
          "Línea 41: 5 3000 0 -60000 0 0 0"},
+        // words that choose a rule or a switch, matched as written: "si" would be taken for "NO"
+        {"anclaje", 1, 1, "TIPANC= TOTALES LANCMIN= 1.5",
+         "** ERROR ** TIPANC = 'TOTALES' no válido (válido: TOTAL, PARCIAL)", "Línea 12: TIPANC= TOTALES LANCMIN= 1.5"},
+        {"altura del cono", 4, 3, "ANGCONO= 30 HCONO= H",
+         "** ERROR ** HCONO = 'H' no válido (válido: HTOT, PARCIAL)", "Línea 34: ANGCONO= 30 HCONO= H"},
+        {"reduccion en minusculas", 5, 6, "REDCAR= si", "** ERROR ** REDCAR = 'si' no válido (válido: SI, NO)",
+         "Línea 42: REDCAR= si"},
+        {"agrupamiento", 8, 9, "AGRUP= YES", "** ERROR ** AGRUP = 'YES' no válido (válido: SI, NO)",
+         "Línea 59: AGRUP= YES"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
@@ -217,8 +226,8 @@ TEST(REDCASOS, RegistrosIgualesHasta100) {
     }
 }
 
-TEST_F(Datos_Cim5, ReduccionSoloConSIEnMayusculas) {
-    for (const char* redcar : {"SI", "si", "NO"}) {
+TEST_F(Datos_Cim5, ReduccionSoloConSI) {
+    for (const char* redcar : {"SI", "NO"}) {
         SCOPED_TRACE(redcar);
         reinicia_fila();
         lee(con_cargas(cargas(2, redcar)));
