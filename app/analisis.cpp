@@ -303,7 +303,8 @@ void variables(std::string_view palabra) {
 
 // "Algoritmos &genéticos" (40121). The runs pump the pending messages while they analyse, so they run in
 // the busy scope of "Analizar": only "Finalizar proceso actual" and "&Salir" are accepted meanwhile, and
-// no other command starts inside a run. Another run writing the shared graph files stops it first.
+// no other command starts inside a run. Another run writing the shared graph and image files stops it
+// first.
 void algoritmo_genetico() {
     os::Cerrojo graficas;  // the graph files every problem shares are this run's until it ends
     if (!CerrojoGraficasAG(graficas)) return;
@@ -335,8 +336,11 @@ void algoritmo_genetico() {
 }
 
 // "Optimizar con isolíneas" (40329): the layout's failure is shown and the method runs anyway, like
-// "Analizar" accepting only "Finalizar proceso actual" and "&Salir" meanwhile.
+// "Analizar" accepting only "Finalizar proceso actual" and "&Salir" meanwhile. Its step images go to a
+// folder of "Imágenes" every run empties: another run writing the shared files stops it first.
 void isolineas() {
+    os::Cerrojo compartidos;  // the shared image folder is this run's until it ends
+    if (!CerrojoGraficasAG(compartidos)) return;
     ventanas_marco.funciones_activas = 1;
     static_cast<void>(ventanas_funciones("ISO "));
     ActMenusDatos("ActivarTodo");

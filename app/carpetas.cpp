@@ -72,16 +72,9 @@ std::string carpeta_superior(const std::string& carpeta) {
     return p == std::string::npos ? std::string() : carpeta.substr(0, p + 1);
 }
 
-// Whether a file can be created in a folder: a probe file is created and deleted on a pool unit.
-bool se_puede_escribir(const std::string& carpeta) {
-    int unidad = 0;
-    if (input::UNILOG("ABRIR ", unidad) != 0) return false;
-    const std::string prueba = carpeta + ".pontrek2024_escritura";
-    const bool escribible = fileio::abre(unidad, prueba, fileio::Forma::formateado, fileio::Estado::unknown) == 0;
-    if (escribible) (void)fileio::cierra(unidad, fileio::Cierre::borrar);
-    (void)input::UNILOG("CERRAR", unidad);
-    return escribible;
-}
+// Whether a file can be created in a folder: a probe file is created and deleted (os::razon_no_escribible;
+// not on a unit, whose refusal would be kept among the failed writes as a file of the run).
+bool se_puede_escribir(const std::string& carpeta) { return os::razon_no_escribible(carpeta).empty(); }
 
 // The writable folders as per-user folders, created when missing, with the root's configuration file
 // copied once. 0 done, 1 a folder cannot be created.
@@ -393,8 +386,9 @@ int iniFichsES(std::string_view modo) {
     return 0;
 }
 
-// CerrojoGraficasAG: as CerrojoSalidas, for the files the problems of an installation share; the run's
-// own output files stay open (the message goes to its errors file too).
+// CerrojoGraficasAG: as CerrojoSalidas, for the files the problems of an installation share (the genetic
+// algorithm's graph files, its runs' and the isoline method's image folders); the run's own output files
+// stay open (the message goes to its errors file too).
 bool CerrojoGraficasAG(os::Cerrojo& cerrojo) {
     const std::string carpeta(store::ficheros.DIRRES.recortado());
     std::string otro;
@@ -403,8 +397,8 @@ bool CerrojoGraficasAG(os::Cerrojo& cerrojo) {
     if (r == 0) return true;
     if (r == 1)
         avisa_error_ruta(mensaje_carpetas::kOtraEjecucion, carpeta + "datosxyz.grf",
-                         {"   y los .grf de los barridos", "   (" + otro + ")",
-                          std::string(mensaje_carpetas::kSinEscribir)},
+                         {"   y los .grf de los barridos", std::string(mensaje_carpetas::kImagenesCompartidas),
+                          "   (" + otro + ")", std::string(mensaje_carpetas::kSinEscribir)},
                          store::ficheros.IUERR > 0);
     else
         avisa_error_ruta(mensaje_carpetas::kSinCerrojo, carpeta + "datosxyz.lock", otro);

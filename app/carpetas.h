@@ -96,10 +96,12 @@ inline constexpr std::size_t kLongitudRaiz = 256 - 11 - 8 - 5;
 // stem + ".lock") for this run; false after one message naming the other run's files (IESTADO 1, the
 // start-up output files closed and those this run created deleted).
 [[nodiscard]] bool CerrojoSalidas();
-// CerrojoGraficasAG = CERROJO de las GRAFICAS del AG: the lock of the genetic algorithm's graph files,
-// which every problem of the installation writes in "Resultados" (datosxyz.grf, a sweep's <PARST>.grf
-// and VD-<PARST>.grf): "Resultados/datosxyz.lock", held by `cerrojo` while a run writes them. False after
-// one message naming the files and the other run, or the lock file and the system's reason (status 3).
+// CerrojoGraficasAG = CERROJO de las GRAFICAS del AG: the lock of the files every problem of the
+// installation may write: the genetic algorithm's graph files in "Resultados" (datosxyz.grf, a sweep's
+// <PARST>.grf and VD-<PARST>.grf) and the image folders its runs and the isoline method empty and fill
+// in "Imágenes" (the problem's IDPR, "PONTREK"): "Resultados/datosxyz.lock", held by `cerrojo` while a
+// genetic-algorithm or isoline run writes them. False after one message naming the files and the other
+// run, or the lock file and the system's reason (status 3).
 [[nodiscard]] bool CerrojoGraficasAG(os::Cerrojo& cerrojo);
 // BorraSalidasArranqueVacias = BORRA las SALIDAS de ARRANQUE VACIAS: of the output files just closed
 // (.rst, .evd, .err, .avs), those this run created at start-up and left empty (todas: all of them) are
@@ -117,6 +119,7 @@ inline constexpr std::string_view kNombreLargo = "El nombre del archivo pasa de 
 // the output files follow, then the other run's line of the lock file and kSinEscribir
 inline constexpr std::string_view kOtraEjecucion = "Otra ejecución está escribiendo los archivos de salida:";
 inline constexpr std::string_view kSinEscribir = "Esta ejecución se detiene sin escribir en ellos";
+inline constexpr std::string_view kImagenesCompartidas = "   y las carpetas de imágenes de sus ejecuciones";
 inline constexpr std::string_view kSinCerrojo = "No se puede crear el archivo de bloqueo:";  // + path, reason
 // Standard-output lines of a run that set the configuration's working folder aside: + that folder, and
 // + the folder of the output files.

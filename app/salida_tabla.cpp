@@ -42,9 +42,11 @@ void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_vi
 //   dialogo, rejilla [in] the dialog or tab page and the grid field
 //   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
 //   titulo [in] the HTML document's title   archivo [in] the name part of the saved file
-// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA); one that fails, and a
-//          print that fails, show an ATENCION_NoA message naming the path or the table instead. Texts
-//          are cut into lines of 79 characters, the columns a box shows, so that the path is whole.
+// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA); a file the system refuses
+//          (a folder of its name, no permission) is named with the system's reason and the run's status
+//          is 3 (informa_escrituras_fallidas); a save or print that fails otherwise shows an ATENCION_NoA
+//          message naming the path or the table. Texts are cut into lines of 79 characters, the columns
+//          a box shows, so that the path is whole.
 void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
                  int fila2, std::string_view titulo, std::string_view archivo) {
     const std::string_view m = store::recorta(modo);
@@ -53,18 +55,20 @@ void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, 
     static_cast<void>(kit::selecciona_dialogo(dialogo));
     const kit::IdRejilla id{dialogo, rejilla};
     const kit::RangoRejilla rango{columna1, columna2, fila1, fila2};
+    // a file the system refused is named with its reason (informa_escrituras_fallidas, status 3); the
+    // other failures (an empty rectangle) by the table's own message
     if (imprimir) {
-        if (kit::imprime_rejilla(id, rango) != 0)
+        if (kit::imprime_rejilla(id, rango) != 0 && !informa_escrituras_fallidas())
             store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kNoImpreso) + std::string(titulo));
         return;
     }
     const std::string ruta = ruta_tabla(archivo, html ? ".html" : ".rst");
     const int st =
         html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
-    if (st != 0)
-        avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
-    else
+    if (st == 0)
         avisa_ruta("INFORMACION_NoA", mensaje_tablas::kGuardado, ruta);
+    else if (!informa_escrituras_fallidas())
+        avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
 }
 
 // OrdenaTabla = ORDENA TABLA: the sort poll of a grid.

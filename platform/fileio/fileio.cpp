@@ -270,17 +270,26 @@ int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int re
         return 0;
     }
 
+    // A file opened to be written (created when missing) that the system refuses is kept among the
+    // failed writes, with its reason (a folder of its name, no permission, no space).
+    const bool para_escribir = estado == Estado::unknown && acceso != Acceso::lectura;
+    const auto rechazada = [&](int error) {
+        if (para_escribir) anota_escritura_fallida(recorta(nombre), de_utf8(std::strerror(error)));
+        return kErrApertura;
+    };
     bool solo_lectura = false;
-    const int fd = abre_descriptor(ruta, estado == Estado::unknown && acceso != Acceso::lectura, acceso,
-                                   solo_lectura);
-    if (fd < 0) return errno == ENOENT && (estado == Estado::old || acceso == Acceso::lectura) ? kErrNoExiste
-                                                                                           : kErrApertura;
+    const int fd = abre_descriptor(ruta, para_escribir, acceso, solo_lectura);
+    if (fd < 0) {
+        if (errno == ENOENT && (estado == Estado::old || acceso == Acceso::lectura)) return kErrNoExiste;
+        return rechazada(errno);
+    }
     struct stat st {};
     std::FILE* f = nullptr;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) ||
         (f = fdopen(fd, solo_lectura ? "rb" : "r+b")) == nullptr) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
-        return kErrApertura;
+        return rechazada(error);
     }
     Conexion c;
     c.archivo.reset(f);

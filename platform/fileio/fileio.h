@@ -197,9 +197,9 @@ struct Descriptor {
 enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
 
-// --- fileio.cpp: files that could not be written. Every write, flush or close of a file (the console
-// aside) that fails is kept, once per connection of the file, so that the program can name it; the
-// test hook's write and close failures too. ---
+// --- fileio.cpp: files that could not be written. Every open to write (Estado::unknown, read and write), write,
+// flush or close of a file (the console aside) that the system refuses is kept, once per connection of the
+// file, so that the program can name it; the test hook's write and close failures too. ---
 struct EscrituraFallida {
     std::string archivo;  // the name as opened, Windows-1252
     std::string razon;    // the system's reason, Windows-1252

@@ -5,13 +5,15 @@
 // editor windows, the messages window and the command editor. Calls fileio's encodings, the backend's
 // file dialog. Touches VentanaViva::editor, archivo, texto, tipos, indicador, orden.
 // Inside the kit an editor's lines end in CR LF; files are written in UTF-8 with LF line ends and read
-// in UTF-8 or Windows-1252 (each line on its own, as fileio reads records).
+// in UTF-8 or Windows-1252 (each line on its own, as fileio reads records); a save the system refuses
+// is kept among fileio's failed writes (the program names it), through the kit's whole-file write.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/graficos_internos.h"
 #include "platform/kit/internal.h"
 
 namespace kit {
@@ -83,11 +85,7 @@ bool escribe_archivo_texto(std::string_view ruta, std::string_view texto) {
     std::string lf;
     for (std::size_t i = 0; i < texto.size(); ++i)
         if (!(texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) lf += texto[i];
-    std::ofstream f(fileio::a_utf8(ruta), std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f << fileio::a_utf8(lf);
-    f.close();
-    return !f.fail();
+    return detalle::escribe_archivo(ruta, fileio::a_utf8(lf)) == 0;  // a refusal is kept with its reason
 }
 
 // edita_archivo = EDITA ARCHIVO: the current window becomes a text editor of the file (blank name: an

@@ -2,7 +2,9 @@
 // transcript (through the backend, as everything shown) and in its error list, file names converted
 // for the system, and whole-file writes. Calls fileio::a_utf8 and the kit's presenta and error list;
 // resets the other files' state on request.
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/fileio/fileio.h"
 #include "platform/kit/graficos_internos.h"
@@ -24,12 +26,20 @@ std::string ruta_sistema(std::string_view ruta) {
 // escribe_archivo = ESCRIBE ARCHIVO: the whole file, replacing any earlier one.
 //   ruta  [in] Windows-1252 name
 //   bytes [in] the content, written as it is
-// Returns: 0 done; 1 the file cannot be opened or written (an error).
+// Returns: 0 done; 1 the file cannot be opened or written (an error, and a file the program names in
+//          its report of failed writes, with the system's reason).
 int escribe_archivo(std::string_view ruta, std::string_view bytes) {
-    std::ofstream f(ruta_sistema(ruta), std::ios::binary | std::ios::trunc);
-    if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (f) f.close();
-    if (!f) {
+    errno = 0;
+    std::FILE* const f = std::fopen(ruta_sistema(ruta).c_str(), "wb");
+    bool hecho = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    int error = errno;
+    if (f != nullptr && std::fclose(f) != 0 && hecho) {
+        hecho = false;
+        error = errno;
+    }
+    if (!hecho) {
+        fileio::anota_escritura_fallida(ruta.substr(0, ruta.find_last_not_of(' ') + 1),
+                                        fileio::de_utf8(std::strerror(error != 0 ? error : EIO)));
         rechaza("no se pudo escribir " + std::string(ruta));
         return 1;
     }

@@ -320,8 +320,8 @@ void fija_texto_menu(int orden, std::string_view texto);
 // Shows a menu resource as a popup at (x, y) of the current window; the item chosen arrives later as a
 // kind 2 message. 0 done, 1 unknown menu.
 [[nodiscard]] int menu_emergente(int menu, int x, int y);
-// Whether a command can be chosen in a window now: present in its menu, its toolbars or its open popup,
-// and enabled (not greyed by its state or by a busy scope).
+// Whether a command can be chosen in a window now: present in its menu, its toolbars or its open popup, and
+// enabled (not greyed by its state, or the frame's when the window never set one, or by a busy scope).
 [[nodiscard]] bool orden_elegible(int orden, int ventana);
 
 // --- barra.cpp: the frame's status bar ---

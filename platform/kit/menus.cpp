@@ -3,7 +3,8 @@
 // Called by the application frame (item states, toolbars per program state) and by the backends (what
 // the user may choose). Touches Recursos::menus, barras and VentanaViva::menu, barras, elementos,
 // emergente. An item is the menu entry and the toolbar buttons of one command id in one window: they
-// share one state. Installing a menu gives its items the resource's initial states.
+// share one state; an item a window shows but never set follows the frame's. Installing a menu gives its items
+// the resource's initial states.
 #include <algorithm>
 
 #include "platform/kit/internal.h"
@@ -24,6 +25,20 @@ bool en_barra(int barra, int orden) {
     const auto b = recursos.barras.find(barra);
     return b != recursos.barras.end() &&
            std::find(b->second.begin(), b->second.end(), orden) != b->second.end();
+}
+
+// The item of a command in window `ventana`: the window's own when it set one or installed a menu
+// carrying it, else, when the window shows the command, the frame's (window 0): the same command in a
+// popup or a toolbar of another window is the frame's command, greyed or checked as the frame shows it.
+// nullptr when neither has one (or no such window).
+const Elemento* elemento(int ventana, int orden) {
+    const VentanaViva* const v = ventana_viva(ventana);
+    if (v == nullptr) return nullptr;
+    if (const auto e = v->elementos.find(orden); e != v->elementos.end()) return &e->second;
+    const VentanaViva* const marco = ventana_viva(0);
+    if (marco == nullptr || marco == v || !orden_presente(orden, ventana)) return nullptr;
+    const auto e = marco->elementos.find(orden);
+    return e != marco->elementos.end() ? &e->second : nullptr;
 }
 
 }  // namespace
@@ -72,15 +87,13 @@ void fija_estado(int orden, int clase, int valor) {
               .valor2 = valor != 0 ? 1 : 0});
 }
 
-// estado = ESTADO de un elemento in the current window: 1 on, 0 off; an item never set is enabled
-// when the window shows it, and unchecked.
+// estado = ESTADO de un elemento in the current window: 1 on, 0 off; an item the window shows but never
+// set follows the frame's; one neither set is enabled when the window shows it, and unchecked.
 int estado(int orden, int clase) {
-    const VentanaViva* const v = actual();
-    if (v == nullptr) return 0;
-    const auto e = v->elementos.find(orden);
-    if (e == v->elementos.end())
-        return clase == kEstadoActivo && orden_presente(orden, estado_kit.actual) ? 1 : 0;
-    return (clase == kEstadoActivo ? e->second.activo : e->second.marcado) ? 1 : 0;
+    if (actual() == nullptr) return 0;
+    const Elemento* const e = elemento(estado_kit.actual, orden);
+    if (e == nullptr) return clase == kEstadoActivo && orden_presente(orden, estado_kit.actual) ? 1 : 0;
+    return (clase == kEstadoActivo ? e->activo : e->marcado) ? 1 : 0;
 }
 
 void fija_texto_menu(int orden, std::string_view texto) {
@@ -127,12 +140,12 @@ bool orden_presente(int orden, int ventana) {
 }
 
 // orden_elegible = ORDEN ELEGIBLE: the user can choose the command in the window now: it is there,
-// enabled, not refused by a busy scope, and no modal or semi-modeless dialog holds the windows.
+// enabled (in the window, or in the frame when the window never set it), not refused by a busy scope,
+// and no modal or semi-modeless dialog holds the windows.
 bool orden_elegible(int orden, int ventana) {
     if (!orden_presente(orden, ventana) || dialogo_bloqueante() || !orden_permitida(orden)) return false;
-    const VentanaViva* const v = ventana_viva(ventana);
-    const auto e = v->elementos.find(orden);
-    return e == v->elementos.end() || e->second.activo;
+    const Elemento* const e = elemento(ventana, orden);
+    return e == nullptr || e->activo;
 }
 
 }  // namespace kit

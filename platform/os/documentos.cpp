@@ -1,12 +1,18 @@
 // platform/os/documentos.cpp: opens a document with the desktop's program for its kind (xdg-open). The
 // program is started with an argument vector, never through a shell, so that no character of a name
-// can become a command; it runs on its own and this program does not wait for it. Called by the
-// frame's help commands; tests replace the start (fija_abridor) and read the vector they get.
+// can become a command; it runs on its own, and this program waits a short while (kEsperaAbridor) for
+// its answer: an opener that ends at once with a failure ("no method available": no program opens the
+// kind) is reported. Called by the frame's help commands; tests replace the start (fija_abridor) and
+// read the vector they get.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +26,16 @@ namespace {
 
 std::function<int(std::span<const std::string>)> abridor_sustituto;
 
-// Starts the program of argumentos[0] with the vector, detached: a first child starts a second one and
-// ends at once, so the second is no child of ours and leaves nothing to reap. 0 started, 1 the first
-// child could not be made or the program could not be started.
+// How long the opener's answer is waited for: an opener that cannot show the document ends within it,
+// one that shows it may stay (a browser run in the foreground) and is let be.
+constexpr std::chrono::milliseconds kEsperaAbridor{3000};
+
+// Starts the program of argumentos[0] with the vector, detached: a first child starts a watcher and ends
+// at once, so the watcher is no child of ours and leaves nothing to reap; the watcher starts the program,
+// waits for it and writes one byte to a pipe: 0 it ended with status 0, 1 it failed (not started, ended
+// with another status or by a signal). The byte is waited for up to kEsperaAbridor.
+// Returns: 0 started, and it ended well or is still running at the end of the wait; 1 the first child
+// could not be made, or the program could not be started or ended with a failure within the wait.
 int arranca_separado(std::span<const std::string> argumentos) {
     std::vector<char*> argv;
     argv.reserve(argumentos.size() + 1);
@@ -37,39 +50,65 @@ int arranca_separado(std::span<const std::string> argumentos) {
         return 1;
     }
     if (hijo == 0) {
-        // Only async-signal-safe calls here. The grandchild's failed exec writes one byte to the pipe;
-        // a successful one closes it (O_CLOEXEC).
-        const pid_t nieto = fork();
-        if (nieto == 0) {
-            close(tubo[0]);
-            execvp(argv[0], argv.data());
-            const char fallo = 1;
-            static_cast<void>(write(tubo[1], &fallo, 1));
-            _exit(127);
+        // Only async-signal-safe calls here.
+        const pid_t vigia = fork();
+        if (vigia == 0) {
+            // The watcher outlives the wait: it keeps no file of ours open (an output lock would stay
+            // held), the pipe's end excepted.
+            close_range(3, static_cast<unsigned>(tubo[1]) - 1, 0);
+            close_range(static_cast<unsigned>(tubo[1]) + 1, ~0U, 0);
+            char fallo = 1;
+            const pid_t abridor = fork();
+            if (abridor == 0) {
+                execvp(argv[0], argv.data());
+                _exit(127);
+            }
+            int estado = 0;
+            pid_t r = -1;
+            while (abridor > 0 && (r = waitpid(abridor, &estado, 0)) < 0 && errno == EINTR) {
+            }
+            if (r == abridor && WIFEXITED(estado) && WEXITSTATUS(estado) == 0) fallo = 0;
+            static_cast<void>(write(tubo[1], &fallo, 1));  // after the wait no one reads: SIGPIPE ends it
+            _exit(0);
         }
-        _exit(nieto < 0 ? 1 : 0);
+        _exit(vigia < 0 ? 1 : 0);
     }
     close(tubo[1]);
     int estado = 0;
     while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
     }
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+        close(tubo[0]);
+        return 1;
+    }
     char fallo = 0;
-    ssize_t leidos = 0;
-    do {
-        leidos = read(tubo[0], &fallo, 1);
-    } while (leidos < 0 && errno == EINTR);
+    pollfd espera{tubo[0], POLLIN, 0};
+    const auto limite = std::chrono::steady_clock::now() + kEsperaAbridor;
+    for (;;) {
+        const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+        const int r = poll(&espera, 1, static_cast<int>(std::max<std::int64_t>(queda.count(), 0)));
+        if (r < 0 && errno == EINTR) continue;
+        if (r > 0) {
+            ssize_t leidos = 0;
+            do {
+                leidos = read(tubo[0], &fallo, 1);
+            } while (leidos < 0 && errno == EINTR);
+            if (leidos != 1) fallo = 1;  // the watcher ended without a word
+        }
+        break;
+    }
     close(tubo[0]);
-    const bool arrancado = WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && leidos == 0;
-    return arrancado ? 0 : 1;
+    return fallo != 0 ? 1 : 0;
 }
 
 }  // namespace
 
 // abre_documento: the desktop's opener (xdg-open) with the document's path as its one argument.
 //   ruta [in] path of the document (Windows-1252; trailing blanks dropped; given in UTF-8)
-// Returns: 0 the opener started; 1 it could not be started (no such program, no process left).
-// Notes:   the opener's own failure to show the document (no viewer for the kind) is the desktop's to
-//          report; it is not waited for.
+// Returns: 0 the opener started and did not fail within the wait; 1 it could not be started (no such
+//          program, no process left) or it ended with a failure within the wait (no program opens the
+//          document's kind).
+// Notes:   an opener that fails after the wait is the desktop's to report.
 int abre_documento(std::string_view ruta) {
     const std::size_t fin = ruta.find_last_not_of(' ');
     const std::vector<std::string> argumentos{

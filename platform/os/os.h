@@ -103,8 +103,8 @@ void suelta_cerrojo();
 
 // --- documentos.cpp ---
 inline constexpr std::string_view kAbridorDocumentos = "xdg-open";  // the desktop's opener, found in PATH
-// Opens a document with the desktop's program for its kind: the opener started with the argument
-// vector {kAbridorDocumentos, ruta} (no shell), not waited for. 0 started, 1 it could not be started.
+// Opens a document with the desktop's program: the opener started with {kAbridorDocumentos, ruta} (no shell), its
+// answer waited for 3 s at most. 0 started (ended well or still running), 1 not started or ended with a failure.
 [[nodiscard]] int abre_documento(std::string_view ruta);
 // Test replacement of the start: gets the argument vector (UTF-8) and returns the status; an empty
 // function restores the real start.

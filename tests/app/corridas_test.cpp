@@ -1,15 +1,17 @@
 // tests/app/corridas_test.cpp: batch runs that did nothing, or were stopped, or met their surroundings,
 // never reported as results: a stopped optimisation ends with status 6 and says it was interrupted (the
 // genetic algorithm between two generations); the optimisation orders are greyed for the models they
-// cannot work on; a load finishes before a close, a wheel turn or a drag acts; a picture too large and an
-// exception no routine caught end in order; a model path that is no regular file is refused at once; an
-// installation without "Parámetros" gets it; an output name taken by a folder is named; two runs never
-// write the genetic algorithm's shared graph files at once.
+// cannot work on, and an order the frame greys is refused in the model window's menu too; a load
+// finishes before a close, a wheel turn or a drag acts; a picture too large and an exception no routine
+// caught end in order; a model path that is no regular file is refused at once; an installation without
+// "Parámetros" gets it; an output name taken by a folder is named, whatever file of the run it is; two
+// runs never write the shared graph and image files at once; a help document no program opens is named.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <regex>
@@ -116,6 +118,27 @@ TEST_F(Corridas, OptimisationOrdersAreGreyedForModelsTheyCannotWorkOn) {
     }
 }
 
+// An order the frame greys is refused in every menu a script can reach with it: the model window's popup
+// carries "Invertir selección" (40295), which no program state enables, and a script line aimed at that
+// window's menu gets the frame's refusal (status 2), while an enabled order of the same popup is played.
+// Before, the popup's copy of a greyed order was taken as enabled.
+TEST_F(Corridas, AnOrderGreyedInTheFrameIsRefusedInTheModelWindowsMenuToo) {
+    std::string error, salida;
+    ASSERT_EQ(corre(ejemplo("portico.ptk"), "redraw\n", error, salida), store::kSalidaCorrecta) << error;
+    const std::string ventana = std::to_string(view3d::ventanas_modelo.modelo[0]);  // the same in every run
+    for (const char* modelo : {"portico.ptk", "panel.ptk", "opt_genetico.ptk"}) {
+        SCOPED_TRACE(modelo);
+        const std::string emergente = "mouse down 3 100 100 0 " + ventana + "\n";
+        const std::string gris = "menu 40295 " + ventana, activa = "menu 40210 " + ventana;
+        // a command first: it waits for the load, which drops the mouse meanwhile
+        const std::string guion = "redraw\nmenu 40058 frame\n" + emergente + gris + "\n" + emergente + activa + "\n";
+        EXPECT_EQ(corre(ejemplo(modelo), guion, error, salida), store::kSalidaGuion)
+            << error;
+        EXPECT_NE(error.find("(" + gris + "): la orden está desactivada"), std::string::npos) << error;
+        EXPECT_EQ(error.find(activa), std::string::npos) << error;
+    }
+}
+
 // A script whose actions reach the program while the model named on the command line loads: a close of
 // the frame, a wheel turn and a drag wait until the load has ended or are not acted on (there
 // is no model yet): the model loads, nothing is written on the standard error. Before, the load failed
@@ -192,44 +215,119 @@ TEST_F(Corridas, AnInstallationWithoutParametrosMakesIt) {
     EXPECT_TRUE(fs::is_regular_file(en_raiz(u8"Parámetros") / "Pontconf.par"));
 }
 
-// An output file whose name a folder takes: the file is named with the system's reason and the run ends
-// with status 3. Before, status 5 and "En unidades lógicas (1200)".
+// A file of the run whose name a folder takes, of each kind the run writes (the model's outputs, a table
+// saved from its dialog, the genetic algorithm's graph file, a saved picture): the file is named whole
+// with the system's reason and the run ends with status 3. The name is the one a run that could write it
+// used. Before, a model output gave status 5 and "En unidades lógicas (1200)", a table "No se ha podido
+// guardar en:" without a reason and status 0, the graph file a warning and status 0.
 TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
-    const fs::path carpeta = en_raiz(u8"Resultados") / "PORTICO.evd";
-    fs::create_directories(carpeta);
-    std::string error, salida;
-    EXPECT_EQ(corre(ejemplo("portico.ptk"), "", error, salida), store::kSalidaLectura) << error;
-    EXPECT_NE(error.find("No se puede escribir el archivo:\n"), std::string::npos) << error;
-    EXPECT_NE(error.find("PORTICO.evd"), std::string::npos) << error;
-    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
-    EXPECT_EQ(error.find("unidades l"), std::string::npos) << error;
-    EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
-    sin_cerrojos();
+    struct Caso {
+        const char* modelo;
+        const char* guion;
+        const char8_t* carpeta;  // under the installation
+        const char* final;       // the end of the file's name
+    };
+    const Caso casos[] = {
+        {"portico.ptk", "", u8"Resultados", "PORTICO.evd"},
+        {"portico.ptk", "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n",
+         u8"Resultados", "PORTICO_Reacciones.rst"},
+        {"opt_genetico.ptk", "redraw\nmenu 40121\n", u8"Resultados", "datosxyz.grf"},
+        {"portico.ptk", "redraw\nmenu 40096\n", u8"Imágenes", "_000001.png"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.final);
+        std::string error, salida;
+        ASSERT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaCorrecta) << error;
+        fs::path archivo;
+        for (const auto& e : fs::directory_iterator(en_raiz(c.carpeta)))
+            if (e.is_regular_file() && e.path().filename().string().ends_with(c.final)) archivo = e.path();
+        ASSERT_FALSE(archivo.empty());
+        fs::remove(archivo);
+        fs::create_directories(archivo);
+        EXPECT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaLectura) << error;
+        std::string junto = error;
+        std::erase(junto, '\n');
+        EXPECT_NE(junto.find(std::string(app::mensaje_carpetas::kNoEscrito) + fileio::de_utf8(archivo.string()) +
+                             "   Is a directory"),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(error.find("unidades l"), std::string::npos) << error;
+        EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
+        EXPECT_EQ(error.find("No se ha podido guardar en"), std::string::npos) << error;
+        sin_cerrojos();
+        fs::remove_all(archivo);
+    }
 }
 
-// The genetic algorithm's graph files are shared by every problem of the installation: a run whose graph
-// files another run is writing (its lock held) stops before writing them, naming them and the other run
-// (status 3). Before, two runs of problems of different names wrote datosxyz.grf at once.
-TEST_F(Corridas, TwoRunsNeverWriteTheGeneticGraphFilesAtOnce) {
-    const fs::path resultados = en_raiz(u8"Resultados");
+// The genetic algorithm's graph files and the image folders its runs and the isoline method empty and fill
+// are shared by every problem of the installation: a run of either whose shared files another run is
+// writing (its lock held) stops before writing them, naming them and the other run (status 3), and writes
+// no image. Before, two runs of problems of different names wrote datosxyz.grf at once, and an isoline run
+// emptied and filled "Imágenes/PONTREK" whatever other run was writing there.
+TEST_F(Corridas, TwoRunsNeverWriteTheSharedGraphAndImageFilesAtOnce) {
+    struct Caso {
+        const char* modelo;
+        const char* guion;
+    };
+    const Caso casos[] = {{"opt_genetico.ptk", "redraw\nmenu 40121\n"}, {"opt_isolineas.ptk", "redraw\nmenu 40329\n"}};
+    const fs::path resultados = en_raiz(u8"Resultados"), imagenes = en_raiz(u8"Imágenes");
     const fs::path cerrojo = resultados / "datosxyz.lock";
     const std::string otro = "proceso 4242: modelo /obra/otro_genetico.ptk\n";
-    prueba::escribe_archivo(cerrojo, otro);
-    const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    std::string error, salida;
-    EXPECT_EQ(corre(ejemplo("opt_genetico.ptk"), "redraw\nmenu 40121\n", error, salida),
-              store::kSalidaLectura)
-        << error;
-    ::close(fd);
-    EXPECT_NE(error.find("Otra ejecución está escribiendo los archivos de salida:\n"), std::string::npos)
-        << error;
-    EXPECT_NE(error.find("datosxyz.grf"), std::string::npos) << error;
-    EXPECT_NE(error.find("(proceso 4242: modelo /obra/otro_genetico.ptk)"), std::string::npos) << error;
-    EXPECT_FALSE(fs::exists(resultados / "datosxyz.grf"));
-    EXPECT_EQ(prueba::lee_bytes(cerrojo), otro);
-    EXPECT_EQ(salida.find(" Optimización:"), std::string::npos) << salida;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        for (const auto& e : fs::directory_iterator(imagenes)) fs::remove_all(e.path());
+        prueba::escribe_archivo(cerrojo, otro);
+        const int fd = ::open(cerrojo.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        std::string error, salida;
+        EXPECT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaLectura) << error;
+        ::close(fd);
+        EXPECT_NE(error.find("Otra ejecución está escribiendo los archivos de salida:\n"), std::string::npos)
+            << error;
+        EXPECT_NE(error.find("datosxyz.grf"), std::string::npos) << error;
+        EXPECT_NE(error.find("y las carpetas de imágenes de sus ejecuciones"), std::string::npos) << error;
+        EXPECT_NE(error.find("(proceso 4242: modelo /obra/otro_genetico.ptk)"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(resultados / "datosxyz.grf"));
+        for (const auto& e : fs::recursive_directory_iterator(imagenes)) {
+            EXPECT_FALSE(e.is_regular_file()) << e.path();
+        }
+        EXPECT_EQ(prueba::lee_bytes(cerrojo), otro);
+        EXPECT_EQ(salida.find(" Optimización:"), std::string::npos) << salida;
+    }
+}
+
+// "Ayuda" where the desktop's opener starts but no program opens the document (xdg-open ends with a
+// failure, as "no method available" does): a box names the document as when no opener can be started;
+// an opener that succeeds gets no box. Before, nothing was shown. A stand-in opener first on PATH.
+TEST_F(Corridas, AHelpDocumentNoProgramOpensIsNamed) {
+    fs::copy(prueba::instalacion() / "Ayuda", en_raiz(u8"Ayuda"), fs::copy_options::recursive);
+    const fs::path bin = en_raiz(u8"bin");
+    fs::create_directories(bin);
+    const std::string path_antes = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    const std::string documento =
+        fileio::de_utf8((en_raiz(u8"Ayuda") / fs::path(u8"Análisis/Introducción al programa pontrek.html")).string());
+    for (const int estado_abridor : {3, 0}) {
+        SCOPED_TRACE(estado_abridor);
+        const fs::path abridor = bin / "xdg-open";
+        const fs::path recibido = bin / "recibido";
+        fs::remove(recibido);
+        prueba::escribe_archivo(abridor, "#!/bin/sh\nprintf '%s' \"$1\" > '" + recibido.string() +
+                                             "'\necho 'xdg-open: no method available' >&2\nexit " +
+                                             std::to_string(estado_abridor) + "\n");
+        fs::permissions(abridor, fs::perms::owner_all);
+        ASSERT_EQ(setenv("PATH", (bin.string() + ":" + path_antes).c_str(), 1), 0);
+        std::string error, salida;
+        const int estado = corre(ejemplo("portico.ptk"), "redraw\nmenu 20025\n", error, salida);
+        ASSERT_EQ(setenv("PATH", path_antes.c_str(), 1), 0);
+        EXPECT_EQ(estado, store::kSalidaCorrecta) << error;
+        EXPECT_EQ(fileio::de_utf8(prueba::lee_bytes(recibido)), documento);
+        const std::string cabecera(app::mensaje_archivos::kAyudaNoAbierta);
+        EXPECT_EQ(prueba::PruebaCarga::hay_caja(cabecera), estado_abridor != 0) << error;
+        std::string junto = error;
+        std::erase(junto, '\n');
+        EXPECT_EQ(junto.find(cabecera + documento) != std::string::npos, estado_abridor != 0) << error;
+    }
 }
 
 }  // namespace

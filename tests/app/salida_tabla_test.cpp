@@ -56,6 +56,8 @@ TEST_F(SalidaTabla, PrintsOneJobAndIgnoresOtherModes) {
     EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas_antes);
 }
 
+// A save the system refuses names the file whole with the system's reason, as every file of the run that
+// cannot be written, and gives the run's status 3.
 TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
     store::ficheros.DIRRES = (carpeta_.ruta() / "no_existe" / "").string();
     app::SalidaTabla("Guardar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
@@ -63,8 +65,11 @@ TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     std::string cajas;  // a text longer than 80 characters is shown on lines of 80
     for (std::string c : prueba::PruebaCarga::cajas()) cajas += std::regex_replace(c, std::regex("\r\n"), "");
-    EXPECT_NE(cajas.find("No se ha podido guardar en: " + ruta), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("No se puede escribir el archivo:" + ruta + "   No such file or directory"), std::string::npos)
+        << cajas;
     EXPECT_FALSE(hay_caja("Guardado en:"));
+    EXPECT_FALSE(hay_caja("No se ha podido guardar en:"));
+    EXPECT_EQ(store::estado_general.salida, store::kSalidaLectura);
 }
 
 TEST_F(SalidaTabla, UnsafeProblemIdentifiersMakeASafeName) {

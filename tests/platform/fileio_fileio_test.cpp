@@ -101,16 +101,25 @@ TEST_F(Conexiones, CierraTodo) {
     EXPECT_EQ(prueba::lee_bytes(carpeta_.archivo("f1")), "guardado\n");
 }
 
+// Opens the system refuses. Those meant to write (UNKNOWN, read and write) are kept among the failed
+// writes with the system's reason, so that the program names them; a folder opened to be read is not.
 TEST_F(Conexiones, AperturasRechazadas) {
     EXPECT_EQ(fileio::abre(10, "", Forma::formateado, Estado::unknown), fileio::kErrApertura);
     EXPECT_EQ(fileio::abre(10, "    ", Forma::formateado, Estado::unknown), fileio::kErrApertura);
     EXPECT_EQ(fileio::abre(10, carpeta_.ruta().string(), Forma::formateado, Estado::old),
               fileio::kErrApertura);
-    EXPECT_EQ(fileio::abre(10, carpeta_.archivo("no/hay/carpeta.txt"), Forma::formateado, Estado::unknown),
-              fileio::kErrApertura);
+    const std::string sin_carpeta = carpeta_.archivo("no/hay/carpeta.txt");
+    EXPECT_EQ(fileio::abre(10, sin_carpeta + "  ", Forma::formateado, Estado::unknown), fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, carpeta_.ruta().string(), Forma::sin_formato, Estado::unknown), fileio::kErrApertura);
     EXPECT_EQ(fileio::abre(10, carpeta_.archivo("r.bin"), Forma::sin_formato, Estado::unknown, -1),
               fileio::kErrRecl);
     EXPECT_FALSE(fileio::conectada(10));
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    ASSERT_EQ(fallidas.size(), 2u);
+    EXPECT_EQ(fallidas[0].archivo, sin_carpeta);
+    EXPECT_EQ(fallidas[0].razon, std::strerror(ENOENT));
+    EXPECT_EQ(fallidas[1].archivo, carpeta_.ruta().string());
+    EXPECT_EQ(fallidas[1].razon, std::strerror(EISDIR));
 }
 
 TEST_F(Conexiones, FalloProvocadoDeApertura) {

@@ -1,10 +1,16 @@
 // Tests of platform/kit/editores.cpp: text editors in windows (files in UTF-8 or Windows-1252, CR LF
 // inside, UTF-8 with LF when saved), insertion, the editor's own commands, the command line and the
-// user's edits by script.
+// user's edits by script; a save the system refuses is kept among the failed writes.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -65,9 +71,20 @@ TEST_F(Editores, SinArchivoInsercionYGuardado) {
     kit::pon_texto_editor("uno\r\ndós\r\n");
     EXPECT_EQ(kit::guarda_editor(), 0);
     EXPECT_EQ(prueba::lee_bytes(ruta), "uno\nd\xC3\xB3s\n");
-    ASSERT_EQ(kit::edita_archivo(carpeta_.archivo("no/hay/carpeta.txt"), 0, 0, ""), 1);
-    kit::pon_texto_editor("x");
-    EXPECT_EQ(kit::guarda_editor(), 2);
+    // a file the system refuses is kept among the failed writes, with its reason, for the program to name
+    static_cast<void>(fileio::toma_escrituras_fallidas());
+    for (const auto& [nombre, razon] : {std::pair{"no/hay/carpeta.txt", ENOENT}, std::pair{"carpeta", EISDIR}}) {
+        SCOPED_TRACE(nombre);
+        std::filesystem::create_directories(carpeta_.ruta() / "carpeta");
+        const std::string destino = carpeta_.archivo(nombre);
+        ASSERT_EQ(kit::edita_archivo(destino, 0, 0, ""), 1);
+        kit::pon_texto_editor("x");
+        EXPECT_EQ(kit::guarda_editor(), 2);
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), 1u);
+        EXPECT_EQ(fallidas[0].archivo, destino);
+        EXPECT_EQ(fallidas[0].razon, std::strerror(razon));
+    }
     ASSERT_EQ(kit::selecciona_ventana(0), 0);  // the frame holds no editor
     EXPECT_EQ(kit::texto_editor(), "");
     EXPECT_EQ(kit::guarda_editor(), 1);

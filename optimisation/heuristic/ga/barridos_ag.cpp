@@ -233,13 +233,11 @@ std::string cabecera(int ancho_cuenta) {
            columnas(p.PARST.vista(), 100) + "'";
 }
 
-// Writes a whole text file: 0, or 1 after a message.
+// Writes a whole text file: 0, or 1 after a message (a file the system refuses to open is named with
+// its reason by the program after the command: fileio keeps it among the failed writes).
 int escribe_archivo(const std::string& ruta, const std::vector<std::string>& registros) {
     int u = 0;
-    if (input::ABRARC(ruta, "F", u) != 0) {
-        store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
-        return 1;
-    }
+    if (input::ABRARC(ruta, "F", u) != 0) return 1;
     if (fileio::rebobina(u) != 0) u = 0;
     int st = u == 0 ? 1 : 0;
     for (const std::string& r : registros)

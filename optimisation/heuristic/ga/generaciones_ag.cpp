@@ -41,10 +41,11 @@ class TrazaAG {
         const int u = fileio::kUnidadGrafica;
         static_cast<void>(fileio::cierra(u));
         const std::string ruta = une_ruta(store::ficheros.DIRRES.recortado(), "datosxyz.grf");
-        if (fileio::abre(u, ruta, fileio::Forma::formateado, fileio::Estado::unknown) == 0 && fileio::rebobina(u) == 0)
-            abierta_ = true;
-        else
-            store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+        // a file the system refuses is named with its reason by the program after the command (fileio
+        // keeps it among the failed writes)
+        if (fileio::abre(u, ruta, fileio::Forma::formateado, fileio::Estado::unknown) != 0) return;
+        abierta_ = true;
+        if (fileio::rebobina(u) != 0) store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
     }
     ~TrazaAG() {
         if (abierta_) static_cast<void>(fileio::cierra(fileio::kUnidadGrafica));
