@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/banda.h"
@@ -19,10 +20,6 @@
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/numeracion.h"
-#include "analysis/results/envolventes.h"
-#include "analysis/results/fuerzas_nudos.h"
-#include "analysis/results/leyes.h"
-#include "analysis/results/resultados.h"
 #include "analysis/solucion.h"
 #include "analysis/vectores_carga.h"
 #include "input/lenguaje.h"
@@ -31,28 +28,21 @@
 
 namespace analysis {
 
-// modulos_lineales: the engine's routines (KorvNL empty: KORVAN_EJEC calls the non-linear driver).
+// modulos_lineales: the engine's routines; the results install theirs (conecta_motor), KorvNL stays empty
+// (KORVAN_EJEC calls the non-linear driver).
 ModulosMotor modulos_lineales() {
-    return {
-        .MCNECU = [] { MCNECU(); },
-        .MCIA_KVPK = [] { MCIA_KVPK(); },
-        .MPARIG = [](int& iavis) { return MPARIG(iavis); },
-        .mrELEMS = [] { return mrELEMS(); },
-        .MCVCAR = [] { return MCVCAR(); },
-        .mEnsamMRE = [](int& exito, int& iavis) { mEnsamMRE(exito, iavis); },
-        .MTRIAN = [](double& pivmin, int& exito, int informe, int& estado,
-                     int informe2) { MTRIAN(pivmin, exito, informe, estado, informe2); },
-        .MRESOL = [](int& exito, int& iavis) { MRESOL(exito, iavis); },
-        .ESTE = [](std::string_view clase, int& ok, int& iavis) { ESTE(clase, ok, iavis); },
-        .MFUNU = [](int& exito, int& iavis) { MFUNU(exito, iavis); },
-        .MCONU = [](int& exito, int& iavis) { MCONU(exito, iavis); },
-        .COMBI = [](int& iavis) { COMBI(iavis); },
-        .ENVOL = [](int& iavis) { ENVOL(iavis); },
-        .MCIR_KVPK = [] { MCIR_KVPK(); },
-        .CalculoLeyesEsfuerzos = [](std::string_view casos) { CalculoLeyesEsfuerzos(casos); },
-        .CalculoLeyesTensiones = [](std::string_view casos) { CalculoLeyesTensiones(casos); },
-        .KorvNL = {},
+    ModulosMotor m;
+    m.MCNECU = [] { MCNECU(); };
+    m.MPARIG = [](int& iavis) { return MPARIG(iavis); };
+    m.mrELEMS = [] { return mrELEMS(); };
+    m.MCVCAR = [] { return MCVCAR(); };
+    m.mEnsamMRE = [](int& exito, int& iavis) { mEnsamMRE(exito, iavis); };
+    m.MTRIAN = [](double& pivmin, int& exito, int informe, int& estado, int informe2) {
+        MTRIAN(pivmin, exito, informe, estado, informe2);
     };
+    m.MRESOL = [](int& exito, int& iavis) { MRESOL(exito, iavis); };
+    m.COMBI = [](int& iavis) { COMBI(iavis); };
+    return m;
 }
 
 EstadoAnalisis estado_analisis;
@@ -159,7 +149,7 @@ Salida paso_triangulacion(Recorrido& r) {
 
 Salida paso_solucion(Recorrido& r) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
-    InvalidaLeyes();  // the laws belong to the solution this step replaces
+    modulos_motor.InvalidaLeyes();  // the laws belong to the solution this step replaces
     modulos_motor.MRESOL(r.exito, r.iavis);
     if (r.exito != 0) {
         nl.HAYDESP = 1;
@@ -347,6 +337,7 @@ bool fija_banderas(std::string_view modo) {
 //          touched and TIPAN is not read; a failure sets IESTADO to 1 (a stop keeps its -1 or 10) and
 //          returns at once (flags left set).
 void KORVAN_SECU(int& iavis) {
+    exige_modulos("KORVAN_SECU");
     if (!recorre_camino_lineal(iavis) && !parada_pedida()) iestado() = 1;
 }
 
@@ -358,5 +349,41 @@ bool recorre_camino_lineal(int& iavis) {
 }
 
 bool parada_pedida() { return iestado() == -1 || iestado() == 10; }
+
+// exige_modulos: every slot of the module table filled but KorvNL.
+//   rutina [in] the driver about to run the road, named by the failure
+// Notes:   an empty slot is a bug of the start-up (the results install their modules with conecta_motor,
+//          the engine's are there from the start): the errors file names the empty slots and VERIFICA's
+//          end follows, so that no analysis runs without its results.
+void exige_modulos(std::string_view rutina) {
+    const ModulosMotor& m = modulos_motor;
+    const std::pair<std::string_view, bool> ranuras[] = {
+        {"MCNECU", bool(m.MCNECU)},
+        {"MPARIG", bool(m.MPARIG)},
+        {"mrELEMS", bool(m.mrELEMS)},
+        {"MCVCAR", bool(m.MCVCAR)},
+        {"mEnsamMRE", bool(m.mEnsamMRE)},
+        {"MTRIAN", bool(m.MTRIAN)},
+        {"MRESOL", bool(m.MRESOL)},
+        {"COMBI", bool(m.COMBI)},
+        {"MCIA_KVPK", bool(m.MCIA_KVPK)},
+        {"ESTE", bool(m.ESTE)},
+        {"MFUNU", bool(m.MFUNU)},
+        {"MCONU", bool(m.MCONU)},
+        {"ENVOL", bool(m.ENVOL)},
+        {"MCIR_KVPK", bool(m.MCIR_KVPK)},
+        {"CalculoLeyesEsfuerzos", bool(m.CalculoLeyesEsfuerzos)},
+        {"CalculoLeyesTensiones", bool(m.CalculoLeyesTensiones)},
+        {"InvalidaLeyes", bool(m.InvalidaLeyes)},
+        {"MCID_KVPK", bool(m.MCID_KVPK)},
+    };
+    std::string vacias;
+    for (const auto& [nombre, llena] : ranuras)
+        if (!llena) vacias += (vacias.empty() ? "" : " ") + std::string(nombre);
+    if (!vacias.empty())
+        store::falla_verificacion(rutina, "every slot of modulos_motor filled",
+                                  "modules not installed: " + vacias + " (the results' by conecta_motor)",
+                                  __FILE__, __LINE__);
+}
 
 }  // namespace analysis

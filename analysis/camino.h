@@ -54,27 +54,35 @@ struct EstadoAnalisis {
 };
 extern EstadoAnalisis estado_analisis;
 
-// The modules of the road, called through this table so that tests may put their own in.
-// reinicia_modulos_motor (motor.h) puts back the engine's routines. KorvNL, the non-linear driver that
-// KORVAN_EJEC runs for TIPAN "NOLI", is the one slot filled above the road: empty, KORVAN_EJEC calls the
-// driver itself.
+// The modules of the road, called through this table so that tests may put their own in. Two owners fill
+// it: the engine its own stages (modulos_lineales; reinicia_modulos_motor in motor.h puts them back and
+// empties the rest), and the analysis results, a library above the engine, their modules (conecta_motor
+// of analysis/results/resultados.h, which the program's start-up runs): the engine never names a result
+// routine. KORVAN_EJEC and KORVAN_SECU refuse to run with a slot empty (a bug of the start-up: VERIFICA
+// ends the program). KorvNL, the non-linear driver that KORVAN_EJEC runs for TIPAN "NOLI", is the one slot
+// left empty on purpose: then KORVAN_EJEC calls the driver itself.
 struct ModulosMotor {
+    // The engine's stages
     std::function<void()> MCNECU;
-    std::function<void()> MCIA_KVPK;
     std::function<int(int& iavis)> MPARIG;
     std::function<int()> mrELEMS;
     std::function<int()> MCVCAR;
     std::function<void(int& exito, int& iavis)> mEnsamMRE;
     std::function<void(double& pivmin, int& exito, int informe, int& estado, int informe2)> MTRIAN;
     std::function<void(int& exito, int& iavis)> MRESOL;
-    std::function<void(std::string_view clase, int& ok, int& iavis)> ESTE;
-    std::function<void(int& exito, int& iavis)> MFUNU;
-    std::function<void(int& exito, int& iavis)> MCONU;
     std::function<void(int& iavis)> COMBI;
-    std::function<void(int& iavis)> ENVOL;
-    std::function<void()> MCIR_KVPK;
-    std::function<void(std::string_view casos)> CalculoLeyesEsfuerzos;
-    std::function<void(std::string_view casos)> CalculoLeyesTensiones;
+    // The result modules (filled by the results)
+    std::function<void()> MCIA_KVPK;                                       // numbering and results conversion
+    std::function<void(std::string_view clase, int& ok, int& iavis)> ESTE;  // element forces, stresses
+    std::function<void(int& exito, int& iavis)> MFUNU;                     // nodal forces and reactions
+    std::function<void(int& exito, int& iavis)> MCONU;                     // nodal force components
+    std::function<void(int& iavis)> ENVOL;                                 // envelope states
+    std::function<void()> MCIR_KVPK;                                       // element results to the program
+    std::function<void(std::string_view casos)> CalculoLeyesEsfuerzos;     // force laws
+    std::function<void(std::string_view casos)> CalculoLeyesTensiones;     // stress laws
+    std::function<void()> InvalidaLeyes;  // the laws no longer belong to the solution (a new one comes)
+    std::function<void()> MCID_KVPK;      // model data to the program (the moved geometry)
+    // Above the road
     std::function<void(int& iavis)> KorvNL;
 };
 extern ModulosMotor modulos_motor;
@@ -120,7 +128,10 @@ void KORVAN_SECU(int& iavis);
 // parada_pedida: the user asked to stop while the road ran (IESTADO -1, the frame's close, or 10,
 // "Finalizar proceso actual"): no failure of the analysis, and IESTADO stays as it is.
 [[nodiscard]] bool parada_pedida();
-// modulos_lineales: the engine's routines of the module table (KorvNL empty).
+// modulos_lineales: the engine's routines of the module table (the result modules and KorvNL empty).
 [[nodiscard]] ModulosMotor modulos_lineales();
+// exige_modulos: ends the program through VERIFICA, naming rutina and the empty slots, when a slot of
+// modulos_motor but KorvNL is empty.
+void exige_modulos(std::string_view rutina);
 
 }  // namespace analysis

@@ -1,23 +1,20 @@
 // analysis/motor.cpp: the analysis driver, the only way into the engine. KORVAN sets the module flags
 // from a mode word; KORVAN_EJEC runs the flagged linear road (camino.cpp) or the non-linear driver by the
 // analysis type, under the engine's prefix. Called by the frame (load, "Analizar", stress laws) and the
-// optimisers; calls the road, the non-linear driver (no_lineal.cpp), the store (prefixes, messages).
+// optimisers; calls the road, the non-linear driver (no_lineal.cpp), the store (prefixes, messages);
+// refuses to run before every module of the road is installed (exige_modulos).
 // Blocks: EstadoAnalisis; reads ParamsAnalisis.TIPAN, ControlProblema.TIPEJ; IESTADO.
 #include "analysis/motor.h"
 
 #include <string>
 
 #include "analysis/banda.h"
-#include "analysis/results/evolucion_nl.h"
 #include "model/model.h"
 #include "store/store.h"
 
 namespace analysis {
 
-void reinicia_estado_analisis() {
-    estado_analisis = {};
-    reinicia_evolucion_nl();
-}
+void reinicia_estado_analisis() { estado_analisis = {}; }
 void reinicia_modulos_motor() {
     modulos_motor = modulos_lineales();
     reinicia_ganchos_no_lineal();
@@ -59,8 +56,10 @@ void KORVAN(std::string_view modo) {
 //          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
 //          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
 //          at the end (suelta_buferes), unless an optimiser set the flags (EstadoAnalisis.diseno): the
-//          analyses of its designs then reuse the same memory, touched once.
+//          analyses of its designs then reuse the same memory, touched once. A module table with an empty
+//          slot (the results' modules not installed) ends the program first (exige_modulos).
 void KORVAN_EJEC(int& iavis) {
+    exige_modulos("KORVAN_EJEC");
     // The band buffers' room goes back to the system however the run ends.
     const struct Suelta {
         bool conserva;

@@ -11,14 +11,12 @@
 //   renumeracion.h        node renumbering RenumerarNudos
 //   matrices_elementos.h  element-matrix stage mrELEMS
 //   ensamblaje.h, factorizacion.h, solucion.h  assembly mEnsamMRE, factorisation MTRIAN, solution MRESOL
-//   results/resultados.h  the result modules the road runs from the results share: ESTE, MCIA_KVPK,
-//                         MCIR_KVPK
 //   vectores_carga.h      load-vector stage MCVCAR
 //   combinaciones.h       combined load states COMBI
-//   results/fuerzas_nudos.h  nodal forces and reactions MFUNU, nodal force components MCONU
-//   results/envolventes.h    envelope load states ENVOL
 //   no_lineal.h           the non-linear driver KorvNL (TIPAN "NOLI") and its methods
-//   results/evolucion_nl.h   the evolution window of the non-linear analysis
+//   The result modules the road runs (ESTE, MCIA_KVPK, MCIR_KVPK, MFUNU, MCONU, ENVOL, the laws) belong
+//   to the analysis results (results/), a library above the engine: the road calls them through the
+//   module table, where the results install them (conecta_motor); no file of the engine includes theirs.
 //   generador_marcos.h    regular space frames (building grids) for tests and benchmarks
 //   Kept though nothing in the program calls them yet, for the users they serve: the dense simplex
 //   package (simplex.h, for its users that fill TablaSimplex), the dense solver ResolverSistemaDenso
@@ -51,10 +49,10 @@
 
 namespace analysis {
 
-// The start-up state of the road (EstadoAnalisis) and of the evolution window of the non-linear analysis.
+// The start-up state of the road (EstadoAnalisis).
 void reinicia_estado_analisis();
-// The engine's routines back in the module table, the non-linear analysis' hooks emptied
-// (reinicia_ganchos_no_lineal).
+// The engine's routines back in the module table, its result modules emptied (the results' conecta_motor
+// fills them again), the non-linear analysis' hooks emptied (reinicia_ganchos_no_lineal).
 void reinicia_modulos_motor();
 
 // --- motor.cpp: the driver ---
@@ -65,9 +63,6 @@ void KORVAN(std::string_view modo);
 void KORVAN_EJEC(int& iavis);
 // The road itself (KORVAN_SECU, fija_banderas) is in camino.h.
 
-// The non-linear driver (KorvNL) is in no_lineal.h. The nodal forces and components (MFUNU, MCONU) are in
-// results/fuerzas_nudos.h, the combined states (COMBI) in combinaciones.h, the envelope states (ENVOL) in
-// results/envolventes.h.
-// The force and stress laws (CalculoLeyesEsfuerzos, CalculoLeyesTensiones) are in results/leyes.h.
+// The non-linear driver (KorvNL) is in no_lineal.h, the combined states (COMBI) in combinaciones.h.
 
 }  // namespace analysis

@@ -3,8 +3,8 @@
 // stiffness of the accumulated forces and be formed on the moved geometry; a refused increment is undone
 // and retried with half the step; the factor reached is the critical load factor.
 // Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear road (fija_banderas,
-// KORVAN_SECU), the modules through ModulosMotor, the conversions, the store's whole-array operations, the
-// progress dialog and the model redraw.
+// KORVAN_SECU), the modules and the conversions through ModulosMotor, the store's whole-array operations,
+// the progress dialog and the model redraw.
 // Store: makes and deletes the run's arrays (no_lineal.h); reads and writes VCnn, DEnn, ESnn, COOR.
 // Blocks: ParamsAnalisis (TIPAN written around linear passes); EstadoNoLineal (NINCR, NINCLIM, NITER,
 // NITLIM, DFAC, FACACU, fccrit, PivMin, MAXITER); EstadoAuxiliar IMSAN1/IMSAN2; EstadoGeneral (IESTADO,
@@ -18,8 +18,6 @@
 #include "analysis/camino.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal_interno.h"
-#include "analysis/results/leyes.h"
-#include "analysis/results/resultados.h"
 #include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
@@ -199,7 +197,7 @@ Siguiente aceptado(Corrida& c) {
     if (store::MULFAMD(nl.DFAC, kCargaTotal, c.caso.vc) != 0 || copia(kCargaAcumulada, kCargaAnterior) != 0 ||
         store::SUMAMD(1.0, kCargaAcumulada, 1.0, c.caso.vc, kCargaAcumulada) != 0)
         return irrecuperable();
-    InvalidaLeyes();  // the laws belong to the solution this increment replaces
+    modulos_motor.InvalidaLeyes();  // the laws belong to the solution this increment replaces
     int exito = 1, iavis = 0;
     modulos_motor.MRESOL(exito, iavis);
     const bool desde_cero = c.previo == 0.0;
@@ -226,7 +224,7 @@ Siguiente aceptado(Corrida& c) {
     if (c.desplazamientos) {
         if (copia(model::kCoor, kCoordenadasAnteriores) != 0) return irrecuperable();
         if (MCOOR_A(p.NEC, nl.NINCR, 1.0) != 0) return Siguiente::sale_uno;
-        MCID_KVPK();
+        modulos_motor.MCID_KVPK();
     }
     if (store::CAMBIA(kEsfA, c.caso.es) != 0) return irrecuperable();
     modulos_motor.MFUNU(exito, iavis);
@@ -331,7 +329,7 @@ int pasos_finales(const Corrida& c) {
         return 0;
     }
     modulos_motor.MCIA_KVPK();
-    MCID_KVPK();
+    modulos_motor.MCID_KVPK();
     modulos_motor.MCIR_KVPK();
     model::estado_no_lineal.fccrit = model::estado_no_lineal.FACACU;
     return 0;

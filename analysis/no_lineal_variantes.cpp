@@ -16,7 +16,6 @@
 #include "analysis/camino.h"
 #include "analysis/no_lineal.h"
 #include "analysis/no_lineal_interno.h"
-#include "analysis/results/leyes.h"
 #include "model/model.h"
 #include "store/store.h"
 
@@ -141,7 +140,7 @@ int KorvNLIncV() {
             copia(model::kCoor, kCoordenadasPaso) != 0 || copia(kEsfA, kEsfuerzosPaso) != 0)
             return irrecuperable();
         previo = factor - paso;
-        InvalidaLeyes();  // the laws belong to the solution this step replaces
+        modulos_motor.InvalidaLeyes();  // the laws belong to the solution this step replaces
         modulos_motor.MRESOL(exito, iavis);
         if (store::SUMAMD(1.0, kCargaAcumulada, 1.0, caso.vc, kCargaAcumulada) != 0) return irrecuperable();
         if (MDESP_A(kCaso) != 0) return 1;

@@ -25,8 +25,6 @@
 //               (catalogos_dialogos.cpp, presupuesto.cpp, mapas_secciones.cpp, herramientas_ordenes.cpp)
 //   below       the optimisation dialogs and the text and question services (dialogos_optimizacion.cpp,
 //               dialogos_texto.cpp)
-//   Kept though nothing in the program calls it yet, for the user it serves (the working-folder choice
-//   of the file services): SeleccionDirectorio (editores.h).
 // The drawing settings (view3d::AjustesDibujo), the mouse and selection state (view3d::SeleccionRaton)
 // and the model windows (view3d::VentanasModelo) belong to the 3-D view, the lowest library that reads
 // them; the frame reads, writes and resets the one block of each under the names below.

@@ -338,6 +338,8 @@ void instala_ganchos() {
                                             double& real, store::Texto<4>& texto) {
         static_cast<void>(checks::Inf_Pandeo(elemento, orden, entero, real, texto));
     };
+    // The engine's road runs the result modules that the results install.
+    analysis::conecta_motor();
     analysis::conecta_modelo();
     listings::conecta_modelo();
     view3d::conecta_modelo();

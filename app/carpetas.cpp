@@ -3,8 +3,8 @@
 // Called by the start-up ("FEnt"), the working-folder command ("DirT"), the model load ("FSal", ASIGES,
 // CerrojoSalidas), the results listing (ASIGES "NFSAL"), the shutdown (BorraSalidasArranqueVacias) and
 // the optimiser-settings reader (CompruebaNombreArchivo).
-// Calls input (ABRARC, ABRARE, CIEARC, UNILOG), platform/os (folders, delete, copy), the kit's folder
-// dialog, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros, Configuracion,
+// Calls input (ABRARC, ABRARE, CIEARC, UNILOG), platform/os (folders, delete, copy), the frame's folder
+// dialog SeleccionDirectorio, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros, Configuracion,
 // ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError), BucleMarco (salidas_creadas).
 #include <algorithm>
 #include <array>
@@ -98,16 +98,6 @@ int falla_ini() {
     store::estado_auxiliar.nError = 1;
     store::ERRIRR("iniFichsES");
     return 1;
-}
-
-// The folder dialog of the working folder (the frame's file-dialog routines take it over later): the
-// chosen folder, or the initial one when the dialog is cancelled (IESTADO 2) or fails (IESTADO 1).
-std::string elige_directorio(std::string_view inicial) {
-    std::string carpeta(inicial);
-    const int r = kit::elige_carpeta(12, "Directorio de trabajo", carpeta);
-    if (r == kit::kCancelado) store::estado_general.IESTADO = 2;
-    else if (r == kit::kFallido) store::estado_general.IESTADO = 1;
-    return carpeta;
 }
 
 // The name and unit fields of an output key; nullptr for any other key.
@@ -295,8 +285,12 @@ int iniFichsES(std::string_view modo) {
     const std::string datos = raiz + "Datos/";
 
     if (directorio) {
-        // a folder whose path leaves no room for the output file names is refused: the working folder stays
-        const std::string elegida = con_barra(elige_directorio(raiz + "Datos"));
+        // the folder dialog on the installation's data folder (IESTADO 0 chosen, 2 cancelled, 1 failed:
+        // then the data folder stays the choice); a folder whose path leaves no room for the output file
+        // names is refused: the working folder stays
+        std::string carpeta = raiz + "Datos";
+        SeleccionDirectorio(carpeta, mensaje_carpetas::kTituloTrabajo);
+        const std::string elegida = con_barra(carpeta);
         if (elegida.size() + kNombreMasLargo > f.DIRTRAB.size()) {
             avisa_error_ruta(std::string(mensaje_carpetas::kTrabajoLargo) +
                                  std::to_string(f.DIRTRAB.size() - kNombreMasLargo) + " caracteres:",

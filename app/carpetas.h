@@ -125,6 +125,8 @@ inline constexpr std::string_view kSinCerrojo = "No se puede crear el archivo de
 // + the folder of the output files.
 inline constexpr std::string_view kTrabajoApartado = " Carpeta de trabajo de la configuración fuera de esta instalación (no se usa): ";
 inline constexpr std::string_view kCarpetaSalidas = " Archivos de salida en: ";
+// The title of the folder dialog of "DirT"
+inline constexpr std::string_view kTituloTrabajo = "Directorio de trabajo";
 }
 // avisa_error_ruta: an error message: the text, the path on lines of 79 characters of its own, then the
 // closing lines (`cola`), or the system's reason indented (none when empty); in the errors file and a box

@@ -365,8 +365,9 @@ void SeleccionArchivo(std::string_view tipo, store::Texto<256>& archivo) {
 //   carpeta [in,out] the folder offered; the folder chosen (unchanged when cancelled or failed)
 //   titulo  [in]     the dialog's title
 // Blocks:  IESTADO 0 chosen, 2 cancelled, 1 failed.
-void SeleccionDirectorio(store::Texto<256>& carpeta, std::string_view titulo) {
-    std::string ruta(carpeta.recortado());
+// Notes:   the folder is never cut: the caller judges a path too long for its use and names it whole.
+void SeleccionDirectorio(std::string& carpeta, std::string_view titulo) {
+    std::string ruta = carpeta;
     const int r = kit::elige_carpeta(kEstiloDialogoCarpeta, titulo, ruta);
     store::estado_general.IESTADO = r;
     if (r == kit::kElegido) carpeta = ruta;

@@ -81,8 +81,9 @@ void RegistroEditores(store::Texto<256>& archivo, std::string_view modo, int ven
 void RefrescaEditores();
 // SeleccionArchivo = SELECCION de ARCHIVO: the open-file dialog by kind ("DISE", "ANAL", "GRAF", other).
 void SeleccionArchivo(std::string_view tipo, store::Texto<256>& archivo);
-// SeleccionDirectorio = SELECCION de DIRECTORIO: the folder dialog on a folder, with a title.
-void SeleccionDirectorio(store::Texto<256>& carpeta, std::string_view titulo);
+// SeleccionDirectorio = SELECCION de DIRECTORIO: the folder dialog on a folder, with a title (the
+// working-folder choice of iniFichsES).
+void SeleccionDirectorio(std::string& carpeta, std::string_view titulo);
 
 // --- editores_ordenes.cpp ---
 // OrdenEditores = ORDENes de EDITORES: the file commands that open editor windows (40073, 40081,

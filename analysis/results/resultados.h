@@ -142,6 +142,10 @@ void MLONG();
 void MCID_KVPK();
 // MCI_PKKV = Modelo: Conversión de Información PonteK -> KorV: the program's COOR into the engine's.
 void MCI_PKKV();
+// conecta_motor: fills the result modules of the engine's module table (modulos_motor, analysis/camino.h:
+// MCIA_KVPK, ESTE, MFUNU, MCONU, ENVOL, MCIR_KVPK, the laws, InvalidaLeyes, MCID_KVPK) with the results'
+// routines. The program's start-up runs it before any analysis; the engine refuses to run without them.
+void conecta_motor();
 // conecta_modelo: fills the model reader's hooks MLONG and MCID_KVPK with the routines above, and
 // RenumerarNudos with the engine's node renumbering.
 void conecta_modelo();

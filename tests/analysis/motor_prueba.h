@@ -23,12 +23,10 @@ namespace prueba {
 inline constexpr std::array<std::int32_t, 6> kFijo = {1, 1, 1, 1, 1, 1};
 inline constexpr std::array<std::int32_t, 6> kSuelto = {0, 0, 0, 0, 0, 0};
 
-// Every block reset, the engine's own modules and plan rules back, a six-panel status bar.
+// Every block reset (the engine's modules and the results' in its table, the plan rules), a six-panel
+// status bar.
 inline void reinicia_motor() {
     reinicia_todo();
-    analysis::reinicia_estado_analisis();
-    analysis::reinicia_modulos_motor();
-    analysis::reinicia_ajustes_plan();
     store::ConfBarraEstado(1);
 }
 

@@ -1,13 +1,15 @@
 // tests/analysis/motor_test.cpp: the analysis driver: the flags of every mode word, the order of the road
 // with recording modules, the status texts, the results flags and their latches, the count of failed
 // factorisations, failed modules and steps, the analysis types, a stop asked for, the road under the
-// caller's prefix, and a partial road through the stand-ins.
+// caller's prefix, the refusal of a module table with an empty slot, and a partial road through the
+// stand-ins.
 #include "analysis/motor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -443,6 +445,52 @@ TEST_F(Motor, SequenceRunsUnderTheCurrentPrefix) {
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_NE(banderas(), 0U);
     EXPECT_TRUE(cajas().empty());
+}
+
+// Both drivers run the road only with every slot of the module table filled: with the table as the
+// engine alone leaves it (the results' modules not installed) or one slot emptied, the program ends
+// through VERIFICA before any module runs, and the errors file names the empty slots.
+TEST_F(Motor, RefusedWithAModuleMissing) {
+    struct Caso {
+        const char* que;
+        std::function<void(analysis::ModulosMotor&)> vacia;
+        std::string vacias;
+    };
+    const Caso casos[] = {
+        {"the engine's alone", [](analysis::ModulosMotor& m) { m = analysis::modulos_lineales(); },
+         "MCIA_KVPK ESTE MFUNU MCONU ENVOL MCIR_KVPK CalculoLeyesEsfuerzos CalculoLeyesTensiones InvalidaLeyes "
+         "MCID_KVPK"},
+        {"an engine stage", [](analysis::ModulosMotor& m) { m.MTRIAN = nullptr; }, "MTRIAN"},
+        {"a result module", [](analysis::ModulosMotor& m) { m.ESTE = nullptr; }, "ESTE"},
+        {"the laws' reset", [](analysis::ModulosMotor& m) { m.InvalidaLeyes = nullptr; }, "InvalidaLeyes"},
+    };
+    struct Conductor {
+        const char* rutina;
+        void (*corre)(int&);
+    };
+    const Conductor conductores[] = {{"KORVAN_EJEC", analysis::KORVAN_EJEC},
+                                     {"KORVAN_SECU", analysis::KORVAN_SECU}};
+    for (const Caso& c : casos) {
+        for (const Conductor& d : conductores) {
+            SCOPED_TRACE(std::string(c.que) + ", " + d.rutina);
+            reinicia_fila();
+            c.vacia(analysis::modulos_motor);
+            analysis::KORVAN("TODO");
+            int iavis = 1;
+            int salida = -1;
+            try {
+                d.corre(iavis);
+            } catch (const store::FinPrograma& fin) {
+                salida = fin.estado;
+            }
+            EXPECT_EQ(salida, store::kSalidaVerificacion);
+            EXPECT_TRUE(llamadas_.empty()) << ::testing::PrintToString(llamadas_);
+            const std::vector<std::string> err = registros_->err();
+            ASSERT_FALSE(err.empty());
+            EXPECT_TRUE(err[0].starts_with(" ** VERIFICA ** " + std::string(d.rutina) + ": ")) << err[0];
+            EXPECT_NE(err[0].find("modules not installed: " + c.vacias + " ("), std::string::npos) << err[0];
+        }
+    }
 }
 
 // A frame read by the model reader and analysed by the engine's own modules (and the stand-ins of those

@@ -9,6 +9,7 @@
 
 #include "app/carpetas.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "store/store.h"
 #include "tests/support/soporte.h"
@@ -136,6 +137,34 @@ TEST_F(Carpetas, OutputFilesByMode) {
     EXPECT_EQ(f.DIRTRAB.recortado(), raiz + "Datos/");
     EXPECT_EQ(f.NFSAL.recortado(), trabajo + "P_1.rst") << "outputs change at the next load only";
     EXPECT_EQ(prueba::lee_bytes(trabajo + "P_1.rst"), "resultado nuevo\n");
+}
+
+// "DirT": the working folder comes from the folder dialog on the installation's data folder, which sets
+// the state word by the answer (0 chosen, 2 cancelled, 1 failed; the data folder stays the choice), also
+// after an earlier choice was cancelled.
+TEST_F(Carpetas, WorkingFolderFromTheFolderDialog) {
+    const std::string raiz = t_ + "raiz/";
+    crea_arbol(raiz);
+    const std::string trabajo = t_ + "trabajo";
+    crea(trabajo);
+    const Entorno variable("PONTREK_ROOT", raiz);
+    struct Caso {
+        std::string respuesta;
+        int estado;
+        std::string carpeta;
+    };
+    const Caso casos[] = {{"folder-dialog ok " + trabajo, 0, trabajo + "/"},
+                          {"folder-dialog cancel", 2, raiz + "Datos/"},
+                          {"folder-dialog fail", 1, raiz + "Datos/"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        kit::sin_pantalla::guion(c.respuesta);
+        store::estado_general.IESTADO = 2;  // the choice before was cancelled
+        ASSERT_EQ(app::iniFichsES("DirT"), 0);
+        EXPECT_EQ(store::estado_general.IESTADO, c.estado);
+        EXPECT_EQ(store::ficheros.DIRTRAB.recortado(), c.carpeta);
+        EXPECT_EQ(store::ficheros.DIRDATOS.recortado(), c.carpeta);
+    }
 }
 
 // A root where no file can be created: the writable folders go to the user's data folder, with the

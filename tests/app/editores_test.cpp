@@ -352,15 +352,15 @@ TEST(SeleccionArchivo, StateWordAndNameByTheDialogsAnswer) {
             EXPECT_EQ(nombre.recortado(), c.nombre);
         }
     }
-    store::Texto<256> carpeta{"/datos/"};
+    std::string carpeta = "/datos/";
     kit::sin_pantalla::guion("folder-dialog cancel");
     app::SeleccionDirectorio(carpeta, "Directorio de trabajo");
     EXPECT_EQ(store::estado_general.IESTADO, 2);
-    EXPECT_EQ(carpeta.recortado(), "/datos/");
+    EXPECT_EQ(carpeta, "/datos/");
     kit::sin_pantalla::guion("folder-dialog ok /obras/");
     app::SeleccionDirectorio(carpeta, "Directorio de trabajo");
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_EQ(carpeta.recortado(), "/obras/");
+    EXPECT_EQ(carpeta, "/obras/");
     prueba::reinicia_todo();
 }
 

@@ -99,6 +99,7 @@ class PruebaListado : public PruebaConArchivos {
         ASSERT_EQ(store::INICIF("PONT", store::ficheros.DIRTEMP.vista()), 0);
         analysis::reinicia_estado_analisis();
         analysis::reinicia_modulos_motor();
+        analysis::conecta_motor();
         analysis::KORVAN("ANALISIS");
         int iavis = 1;
         analysis::KORVAN_EJEC(iavis);

@@ -27,7 +27,8 @@ inline constexpr const char* kExigePantalla = "PONTREK_EXIGE_PANTALLA";
     } while (false)
 
 // Resets every data block (store and input language), empties the store, closes every unit, forgets what the headless kit
-// recorded and makes the program-exit function throw store::FinPrograma.
+// recorded and makes the program-exit function throw store::FinPrograma; the engine's module table holds
+// the engine's and the results' routines, as after the program's start-up.
 void reinicia_todo();
 
 // A fresh temporary folder, removed with everything in it at the end of the scope.
