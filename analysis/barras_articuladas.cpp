@@ -22,33 +22,31 @@ constexpr double kDistanciaMinima = 1e-12;  // m: nodes closer than this coincid
 
 // A line of 80 columns: the text, then the integer right-aligned in columns [columna, columna + ancho),
 // then the closing text right after the field.
-store::Texto<80> linea_con_entero(std::string_view texto, std::int32_t valor, int columna, int ancho,
+std::string linea_con_entero(std::string_view texto, std::int32_t valor, int columna, int ancho,
                                   std::string_view cierre) {
     std::string l = store::rellena(texto, 80);
     static_cast<void>(store::eslii(valor, columna, ancho, l, "D"));
     l.replace(static_cast<std::size_t>(columna + ancho - 1), cierre.size(), cierre);
-    return store::Texto<80>(l);
+    return l;
 }
 
 // The same with a real (decimals as eslir: 0 integer form); the closing text starts at column `cierre_en`.
-store::Texto<80> linea_con_real(std::string_view texto, double valor, int columna, int ancho, int decimales,
+std::string linea_con_real(std::string_view texto, double valor, int columna, int ancho, int decimales,
                                 std::string_view cierre, int cierre_en) {
     std::string l = store::rellena(texto, 80);
     static_cast<void>(store::eslir(static_cast<float>(valor), columna, ancho, decimales, l, "D"));
     l.replace(static_cast<std::size_t>(cierre_en - 1), cierre.size(), cierre);
-    return store::Texto<80>(l);
+    return l;
 }
 
 // The four-line warning of a bar whose nodes coincide (or whose length is about 0).
 void avisa_coincidentes(int e, double longitud) {
-    auto& l = store::texto_mensajes.lineas;
-    l[1] = "  * AVISO* en datos para el analisis  ";
     std::string existe = store::rellena("    Existe un elemento (       )", 80);
     static_cast<void>(store::eslii(e, 25, 6, existe, "D"));
-    l[2] = existe;
-    l[3] = "    con nudos coincidentes o muy próximos";
-    l[4] = "    Longitud elemento=" + fileio::edita_e(longitud, 12, 5);
-    store::AVISOSL("INFORMACION", store::texto_mensajes.TEXMEN(), 80, 4);
+    store::avisos_lineas("INFORMACION",
+                         {"  * AVISO* en datos para el analisis  ", existe, "    con nudos coincidentes o muy próximos",
+                          "    Longitud elemento=" + fileio::edita_e(longitud, 12, 5)},
+                         80);
 }
 
 }  // namespace
@@ -83,37 +81,36 @@ int STBNAE(int e, const Punto& X1, const Punto& X2, std::span<double> st, double
 //          stand); 1 the material or the property set is outside its table (message shown, nothing read).
 int mrBNAE2(const BarraArticulada& b, const VistasModelo& v, const ColumnasBarraArticulada& c) {
     const auto& modelo = model::estado_modelo;
-    auto& l = store::texto_mensajes.lineas;
     const auto elemento = [](int numero) {
         return linea_con_entero("    Para el elemento (", numero, 23, 6, ")");
     };
     if (b.m < 1 || b.m > modelo.NPM) {
-        l[1] = " ** ERROR ** en datos para el análisis";
-        l[2] = linea_con_entero("    Material fuera de rango (", b.m, 30, 6, ")");
-        l[3] = elemento(b.il);
-        store::AVISOSF("ERROR", store::texto_mensajes.TEXMEN(), 80, 3);
+        store::avisos_lineas_fatales("ERROR",
+                                     {" ** ERROR ** en datos para el análisis",
+                                      linea_con_entero("    Material fuera de rango (", b.m, 30, 6, ")"), elemento(b.il)},
+                                     80);
         return 1;
     }
     if (b.p < 1 || b.p > modelo.NPG) {
-        l[1] = " ** ERROR ** en datos para el análisis";
-        l[2] = linea_con_entero("    Propiedades fuera de rango (", b.p, 33, 6, ")");
-        l[3] = elemento(b.il);
-        store::AVISOSL("ERROR", store::texto_mensajes.TEXMEN(), 80, 3);
+        store::avisos_lineas("ERROR",
+                             {" ** ERROR ** en datos para el análisis",
+                              linea_con_entero("    Propiedades fuera de rango (", b.p, 33, 6, ")"), elemento(b.il)},
+                             80);
         return 1;
     }
     const double E = material(v, b.m, 1);   // kN/m2
     const double A = propiedad(v, b.p, 1);  // m2
     if (E < 0.0) {
-        l[1] = " * ATENCION * en datos para el analisis";
-        l[2] = linea_con_real("   Módulo elasticidad negativo", E, 34, 10, 0, "", 44);
-        l[3] = elemento(b.e);
-        store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, 3);
+        store::avisos_lineas("SEGUIR",
+                             {" * ATENCION * en datos para el analisis",
+                              linea_con_real("   Módulo elasticidad negativo", E, 34, 10, 0, "", 44), elemento(b.e)},
+                             80);
     }
     if (A <= 0.0) {
-        l[1] = " * ATENCION * en datos para el analisis";
-        l[2] = linea_con_real("  Área cero o negativa (", A, 24, 10, 3, ")", 36);
-        l[3] = elemento(b.e);
-        store::AVISOSL(A == 0.0 ? "SEGUIR" : "ERROR", store::texto_mensajes.TEXMEN(), 80, 3);
+        store::avisos_lineas(A == 0.0 ? "SEGUIR" : "ERROR",
+                             {" * ATENCION * en datos para el analisis",
+                              linea_con_real("  Área cero o negativa (", A, 24, 10, 3, ")", 36), elemento(b.e)},
+                             80);
     }
     const double k = E * A / b.L;  // kN/m
     c.ril[0] = k;

@@ -88,9 +88,10 @@ void KORVAN_EJEC(int& iavis) {
     } else if (tipan == "ESTG") {
         store::AVISOS("INFORMACION_NoA", msj::kEstgNoDisponible);
     } else {
-        store::linea_mensaje.LINMEN =
+        const std::string texto =
             std::string(msj::kTipoAnalisis) + std::string(tipan.vista()) + std::string(msj::kNoValido);
-        store::AVISOS("ERROR_NoA", store::linea_mensaje.LINMEN.vista());
+        store::linea_mensaje.LINMEN = texto;
+        store::AVISOS("ERROR_NoA", texto);
     }
     if (!parada_pedida()) iestado() = 1;
     analisis_fallido();

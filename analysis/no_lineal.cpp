@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analysis/camino.h"
 #include "analysis/matrices_elementos.h"
@@ -283,14 +284,13 @@ Siguiente iteracion(Corrida& c) {
 // The end report of a run under the dialog.
 void informe_final() {
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
-    const std::array<store::Texto<80>, 4> lineas = {
-        store::Texto<80>(msj::kFinalizado),
-        store::Texto<80>(std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) +
-                         std::string(msj::kIncrementosCarga)),
-        store::Texto<80>(std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) +
-                         std::string(msj::kIteraciones)),
-        store::Texto<80>(std::string(msj::kFactorCritico) + fileio::edita_f(nl.FACACU, 10, 6))};
-    store::AVISOSL("INFORMACION_NoA", lineas, 60, 4);
+    store::avisos_lineas(
+        "INFORMACION_NoA",
+        {msj::kFinalizado,
+         std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) + std::string(msj::kIncrementosCarga),
+         std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones),
+         std::string(msj::kFactorCritico) + fileio::edita_f(nl.FACACU, 10, 6)},
+        60);
 }
 
 // The results of the accumulated state: the case's displacements and forces, the laws and the redraw;
@@ -339,17 +339,14 @@ int pasos_finales(const Corrida& c) {
 bool parametros_validos() {
     const store::ParamsAnalisis& p = store::params_analisis;
     if (p.NINC >= 1 && p.FACM > 0.0) return true;
-    std::array<store::Texto<80>, 3> lineas;
-    int n = 0;
-    lineas[static_cast<std::size_t>(n++)] = msj::kErrorParametros;
+    std::vector<std::string> lineas{std::string(msj::kErrorParametros)};
     if (p.NINC < 1)
-        lineas[static_cast<std::size_t>(n++)] = std::string(msj::kIncrementos) + fileio::edita_i(p.NINC, 6) +
-                                                std::string(msj::kIncrementosMinimo);
+        lineas.push_back(std::string(msj::kIncrementos) + fileio::edita_i(p.NINC, 6) +
+                         std::string(msj::kIncrementosMinimo));
     if (!(p.FACM > 0.0))
-        lineas[static_cast<std::size_t>(n++)] = std::string(msj::kFactorMaximo) +
-                                                fileio::edita_1pe(p.FACM, 13, 5) +
-                                                std::string(msj::kFactorPositivo);
-    store::AVISOSL("SEGUIR", lineas, 80, n);
+        lineas.push_back(std::string(msj::kFactorMaximo) + fileio::edita_1pe(p.FACM, 13, 5) +
+                         std::string(msj::kFactorPositivo));
+    store::avisos_lineas("SEGUIR", lineas, 80);
     return false;
 }
 

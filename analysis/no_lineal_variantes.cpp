@@ -41,12 +41,13 @@ std::array<int, 2> forma_esfuerzos() {
 // The report line of the run: step count, full steps and the factor reached.
 void informe(int pasos, int completos, double factor) {
     const double facm = store::params_analisis.FACM;
-    store::Texto<80> linea(factor >= facm - kHolguraFactor ? msj::kInformeAlcanzado : msj::kInformeCritico);
-    const std::span<char> texto = linea.datos();
-    static_cast<void>(store::eslii(pasos, 6, 4, texto, "D"));
-    static_cast<void>(store::eslii(completos, 24, 4, texto, "D"));
-    static_cast<void>(store::eslir(static_cast<float>(factor), 56, 8, 3, texto, "D"));
-    store::AVISOSL("SEGUIR", std::span<const store::Texto<80>>(&linea, 1), 65, 1);
+    constexpr std::size_t kFinFactor = 63;  // last column of the factor
+    std::string linea(factor >= facm - kHolguraFactor ? msj::kInformeAlcanzado : msj::kInformeCritico);
+    linea.resize(std::max(linea.size(), kFinFactor), ' ');
+    static_cast<void>(store::eslii(pasos, 6, 4, linea, "D"));
+    static_cast<void>(store::eslii(completos, 24, 4, linea, "D"));
+    static_cast<void>(store::eslir(static_cast<float>(factor), 56, 8, 3, linea, "D"));
+    store::avisos_lineas("SEGUIR", {linea}, 65);
 }
 
 // Renames an accumulated array to the case's name around a call, and back.

@@ -16,6 +16,7 @@
 #include "analysis/camino.h"
 #include "analysis/servicios.h"
 #include "model/model.h"
+#include "store/lineas_mensaje.h"
 
 namespace analysis {
 
@@ -81,11 +82,10 @@ struct Grupos {
 
 // A failed plan: "** ERROR ** en analisis", the line, the available and the needed words (SEGUIR); 1.
 int falla_plan(std::string_view linea, std::int64_t disponible, std::int64_t necesaria) {
-    const std::array<store::Texto<80>, 4> lineas = {
-        store::Texto<80>(msj::kErrorAnalisis), store::Texto<80>(linea),
-        store::Texto<80>(std::string(msj::kDisponible) + fileio::edita_i(disponible, 14)),
-        store::Texto<80>(std::string(msj::kNecesaria) + fileio::edita_i(necesaria, 14))};
-    store::AVISOSL("SEGUIR", lineas, 80, 4);
+    store::avisos_lineas("SEGUIR",
+                         {msj::kErrorAnalisis, linea, std::string(msj::kDisponible) + fileio::edita_i(disponible, 14),
+                          std::string(msj::kNecesaria) + fileio::edita_i(necesaria, 14)},
+                         80);
     return 1;
 }
 
@@ -239,11 +239,11 @@ int MEMOAN(std::int64_t sitio) {
         const std::int64_t k = igru[static_cast<std::size_t>(4 * (g - 1) + 3)];
         Necesidad n;
         if (!necesidad_de(clase, k, n)) {
-            const std::array<store::Texto<80>, 3> lineas = {
-                store::Texto<80>(msj::kErrorAnalisis),
-                store::Texto<80>(std::string(msj::kTipoDesconocido) + fileio::edita_i(clase, 11) + ")"),
-                store::Texto<80>(std::string(msj::kParaGrupoElementos) + fileio::edita_i(g, 11) + ")")};
-            store::AVISOSL("SEGUIR", lineas, 80, 3);
+            store::avisos_lineas("SEGUIR",
+                                 {msj::kErrorAnalisis,
+                                  std::string(msj::kTipoDesconocido) + fileio::edita_i(clase, 11) + ")",
+                                  std::string(msj::kParaGrupoElementos) + fileio::edita_i(g, 11) + ")"},
+                                 80);
             return 1;
         }
         Necesidad& x = grupos.maximo;
@@ -322,12 +322,12 @@ int MEMOAN(std::int64_t sitio) {
         }
         if (neqb == anterior.neqb && nbloqs == anterior.nbloqs && nblox_actual == anterior.nblox) {
             if (fmin < 2) {
-                std::array<store::Texto<80>, 2> lineas = {store::Texto<80>(msj::kNoAjustable),
-                                                          store::Texto<80>()};
-                lineas[1] = "   FMIN=" + fileio::edita_i(fmin, 10) +
-                            " NBLOQS=" + fileio::edita_i(nbloqs, 10) + " NEQB=" + fileio::edita_i(neqb, 10) +
-                            " NBLOX=" + fileio::edita_i(nblox_actual, 10);
-                store::AVISOSL("SEGUIR", lineas, 80, 2);
+                store::avisos_lineas("SEGUIR",
+                                     {msj::kNoAjustable, "   FMIN=" + fileio::edita_i(fmin, 10) +
+                                                             " NBLOQS=" + fileio::edita_i(nbloqs, 10) +
+                                                             " NEQB=" + fileio::edita_i(neqb, 10) +
+                                                             " NBLOX=" + fileio::edita_i(nblox_actual, 10)},
+                                     80);
                 store::estado_general.IESTADO = 1;
                 return 1;
             }

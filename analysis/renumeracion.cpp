@@ -187,10 +187,10 @@ int construye_adyacencia(int ranuras, DatosRenumeracion& datos) {
             }
         }
         if (static_cast<std::size_t>(datos.punteros[n - 1]) == datos.adyacentes.size() + 1) {
-            store::linea_mensaje.LINMEN = std::string(msj::kNudo) +
-                                          fileio::edita_i(static_cast<std::int64_t>(n), 6) +
-                                          std::string(msj::kNoConectado);
-            store::AVISOS("SEGUIR", store::linea_mensaje.LINMEN.vista());
+            const std::string linea = std::string(msj::kNudo) + fileio::edita_i(static_cast<std::int64_t>(n), 6) +
+                                      std::string(msj::kNoConectado);
+            store::linea_mensaje.LINMEN = linea;
+            store::AVISOS("SEGUIR", linea);
             aislados = true;
         }
     }
@@ -410,9 +410,10 @@ void RenumerarNudos(int& informe) {
     if (MFOCON(kRanurasElemento, datos) == 0 && construye_adyacencia(kRanurasElemento, datos) == 0 &&
         MRENU(dif_inicial, dif_final, datos) == 0) {
         if (informe != 0) {
-            store::linea_mensaje.LINMEN = std::string(msj::kDifInicial) + fileio::edita_i(dif_inicial, 6) +
-                                          std::string(msj::kDifFinal) + fileio::edita_i(dif_final, 6);
-            store::AVISOS("SEGUIR", store::linea_mensaje.LINMEN.vista());
+            const std::string linea = std::string(msj::kDifInicial) + fileio::edita_i(dif_inicial, 6) +
+                                      std::string(msj::kDifFinal) + fileio::edita_i(dif_final, 6);
+            store::linea_mensaje.LINMEN = linea;
+            store::AVISOS("SEGUIR", linea);
         }
         static_cast<void>(MCAMNU(datos));
     }

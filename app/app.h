@@ -81,10 +81,10 @@ bool OrdenDialogosOptimizacion(int orden);
 
 // --- dialogos_texto.cpp ---
 // DiaTexto = DIAlogo de TEXTO: "ABRIR", "SEGUIR", "ESPERAR", "CERRAR" the text dialog 107.
-void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas, int ancho,
+void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const std::string> lineas, int ancho,
               int n);
 // PreguntaSiNo = PREGUNTA SI o NO: respuesta 1 for "Sí", else 0; returns the box's answer.
-int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta);
+int PreguntaSiNo(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta);
 
 // ---------------------------------------------------------------------------------------------------
 // Files, windows, tools and help commands (ordenes_archivos.cpp)

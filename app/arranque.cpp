@@ -352,7 +352,7 @@ void instala_ganchos() {
     control::servicios_derivadas.intDER = mp::intDER;
     // The text dialog of the settings reader and the yes/no question of the optimisers.
     problema::marco_problema.DiaTexto = [](std::string_view modo, std::string_view titulo,
-                                           std::span<const store::Texto<80>> lineas) {
+                                           std::span<const std::string> lineas) {
         DiaTexto(modo, titulo, lineas, 80, static_cast<int>(lineas.size()));
     };
     control::servicios_oscilacion.PreguntaSiNo = PreguntaSiNo;

@@ -323,8 +323,7 @@ void carga_datos() {
     } else {
         SeleccionArchivo("TODO", nombre);
         if (iestado == 1) {
-            const std::array<store::Texto<80>, 1> linea{store::Texto<80>{msj::kErrorDialogo}};
-            store::AVISOSL("ATENCION_NoA", linea, 79, 1);
+            store::avisos_lineas("ATENCION_NoA", {msj::kErrorDialogo}, 79);
         }
         if (iestado == 1 || iestado == 2) {
             iestado = 0;

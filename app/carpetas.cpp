@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -210,16 +211,15 @@ std::string raiz_demasiado_larga() {
 // and the message fits 24 lines; else whole in one box only.
 void avisa_error_ruta(std::string_view texto, std::string_view ruta, const std::vector<std::string>& cola,
                       bool al_archivo) {
-    std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
-    for (const store::Texto<80>& parte : store::lineas_ruta(ruta)) lineas.push_back(parte);
-    for (const std::string& l : cola) lineas.push_back(store::Texto<80>{l});
-    const int n = static_cast<int>(lineas.size());
-    if (al_archivo && n <= 24) {
-        store::AVISOSL("ERROR", lineas, 80, n);
+    std::vector<std::string> lineas{std::string(texto)};
+    for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
+    lineas.insert(lineas.end(), cola.begin(), cola.end());
+    if (al_archivo && lineas.size() <= 24) {
+        store::avisos_lineas("ERROR", lineas, 80);
         return;
     }
     std::string junto;
-    for (const auto& l : lineas) junto += std::string(store::recorta(l.vista())) + "\r\n";
+    for (const std::string& l : lineas) junto += std::string(store::recorta(l)) + "\r\n";
     kit::caja_mensaje(kit::kBotonesAceptar, kit::kIconoError, 1, junto, "Error");
 }
 

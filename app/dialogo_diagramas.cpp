@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "model/model.h"
+#include "store/lineas_mensaje.h"
 
 namespace app {
 
@@ -89,8 +90,7 @@ std::array<Clase, 3> clases() {
 bool avisa_caso(std::int32_t caso) {
     std::string linea(mensaje_diagramas::kCasoNoDefinido);
     if (store::eslii(caso, 19, 4, linea, "D") != 0) return false;
-    const std::array lineas{store::Texto<80>{linea}};
-    store::AVISOSL("ATENCION", lineas, 79, 1);  // a typing slip: counted, never the end of the program
+    store::avisos_lineas("ATENCION", {linea}, 79);  // a typing slip: counted, never the end of the program
     return true;
 }
 

@@ -79,13 +79,13 @@ void espera_respuesta() {
 //               once; "ESPERAR" shows it and waits for "Seguir" (returns, dialog loaded) or "Cerrar"
 //               (unloads it, IESTADO 1); "CERRAR" unloads it. Words compared whole, case significant.
 //   titulo [in] the dialog's caption (SEGUIR, ESPERAR)
-//   lineas, ancho, n [in] the first n lines, each cut to min(ancho, 80) characters
+//   lineas, ancho, n [in] the first n lines, each wrapped at min(ancho, 80) characters
 // Blocks:  IESTADO := 1 on "Cerrar" and on an unknown mode ("** ERROR ** Modo incorrecto (<modo>) en
 //          DiaTexto", AVISOST ATENCION); -1 on the frame's close request while waiting.
 // Notes:   the dialog is shown semi-modeless, centred, focus on "Seguir"; SEGUIR and ESPERAR load it
 //          when no ABRIR did. ESPERAR gives back the height that an earlier SEGUIR took (its buttons). The
 //          current dialog of the caller is current again on return.
-void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const store::Texto<80>> lineas,
+void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const std::string> lineas,
               int ancho, int n) {
     const DialogoRecordado recordado;
     const bool seguir = store::iguales(modo, "SEGUIR");
@@ -111,7 +111,7 @@ void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const st
 //   lineas, ancho, n [in] the question, as DiaTexto takes its lines
 //   respuesta [out] 1 when the user chose "Sí", 0 otherwise (also the close box)
 // Returns: the box's answer (1 "Sí", 2 "No", 0 its close box).
-int PreguntaSiNo(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta) {
+int PreguntaSiNo(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta) {
     return store::pregunta_si_no(lineas, ancho, n, respuesta, "Pontrek");
 }
 

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
 #include "graphs/graphs.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "store/lineas_mensaje.h"
 
 namespace app {
 
@@ -68,11 +70,9 @@ constexpr std::array<kit::CampoDialogo, 3> kCamposAcercaDe = {{
 
 // A message naming a file: the text on its first line, the path on lines of its own however long.
 void avisa_archivo(std::string_view texto, std::string_view ruta) {
-    std::vector<store::Texto<80>> lineas{store::Texto<80>{texto}};
-    constexpr std::size_t kTramo = 79;
-    for (std::size_t i = 0; i < ruta.size(); i += kTramo)
-        lineas.push_back(store::Texto<80>{ruta.substr(i, kTramo)});
-    store::AVISOSL("ATENCION_NoA", lineas, 80, static_cast<int>(lineas.size()));
+    std::vector<std::string> lineas{std::string(texto)};
+    for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
+    store::avisos_lineas("ATENCION_NoA", lineas, 80);
 }
 
 // The model window's handle (-1 when there is none).

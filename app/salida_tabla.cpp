@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/tablas.h"
+#include "store/lineas_mensaje.h"
 
 namespace app {
 
@@ -29,9 +30,8 @@ constexpr std::size_t kColumnasAviso = 79;  // columns a message line shows
 // so that no character of the path is lost at a line's end.
 void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_view ruta) {
     const std::string texto = std::string(cabecera) + std::string(ruta);
-    const std::vector<store::Texto<80>> lineas = store::lineas_ruta(texto);
     const int ancho = static_cast<int>(std::min(texto.size() + 2, kColumnasAviso));
-    store::AVISOSL(modo, lineas, ancho, static_cast<int>(lineas.size()));
+    store::avisos_lineas(modo, store::lineas_ruta(texto), ancho);
 }
 
 }  // namespace

@@ -104,12 +104,13 @@ void avisa_valor_no_numerico(std::string_view archivo, int k) {
     const auto& ll = input::lector_lineas;
     const std::vector<input::Campo> campos = input::divide_campos(ll.LINLEC.vista());
     const int columna = k <= static_cast<int>(campos.size()) ? campos[static_cast<std::size_t>(k - 1)].primera : 0;
-    std::array<store::Texto<80>, 3> l;
-    l[0] = std::string(mensaje_cat::kValorNoNumerico) + std::string(clase_de(archivo)) + ":";
-    l[1] = "   " + std::string(store::recorta(archivo));
-    l[2] = std::string(mensaje_cat::kEnLinea) + std::to_string(ll.NLINEA) + ", columna " + std::to_string(columna) +
-           ": " + std::string(ll.TXT80CAM(k).recortado()) + std::string(mensaje_cat::kFilaOmitida);
-    store::AVISOSL("SEGUIR", l, 80, 3);
+    store::avisos_lineas("SEGUIR",
+                         {std::string(mensaje_cat::kValorNoNumerico) + std::string(clase_de(archivo)) + ":",
+                          "   " + std::string(store::recorta(archivo)),
+                          std::string(mensaje_cat::kEnLinea) + std::to_string(ll.NLINEA) + ", columna " +
+                              std::to_string(columna) + ": " + std::string(ll.TXT80CAM(k).recortado()) +
+                              std::string(mensaje_cat::kFilaOmitida)},
+                         80);
 }
 
 // Reads the next non-empty line into the current line and decodes it: 0 ready, -1 end of file, else
@@ -244,23 +245,22 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             nError = mensaje_cat::kErrorFaltanUnidades;
             break;
         case Fallo::unidades_distintas: {
-            std::array<store::Texto<80>, 3> l;
-            l[0] = std::string(mensaje_cat::kFaltanUnidades) + clase + ":";
-            l[1] = "      " + std::string(archivo);
-            l[2] = f.unidades > f.propiedades
-                       ? "   Hay " + fileio::edita_i(f.unidades, 4) + ", unidades y " +
-                             fileio::edita_i(f.propiedades, 4) + " propiedades"
-                       : "   Hay kuni = " + fileio::edita_i(f.unidades, 4) + " < " + " kpro = " +
-                             fileio::edita_i(f.propiedades, 4);
-            store::AVISOSL("SEGUIR", l, 80, 3);
+            store::avisos_lineas(
+                "SEGUIR",
+                {std::string(mensaje_cat::kFaltanUnidades) + clase + ":", "      " + std::string(store::recorta(archivo)),
+                 f.unidades > f.propiedades
+                     ? "   Hay " + fileio::edita_i(f.unidades, 4) + ", unidades y " +
+                           fileio::edita_i(f.propiedades, 4) + " propiedades"
+                     : "   Hay kuni = " + fileio::edita_i(f.unidades, 4) + " < " + " kpro = " +
+                           fileio::edita_i(f.propiedades, 4)},
+                80);
             break;
         }
         case Fallo::sin_unidades: {
-            std::array<store::Texto<80>, 3> l;
-            l[0] = std::string(mensaje_cat::kSinLineaUnidades) + clase + ":";
-            l[1] = "   " + std::string(store::recorta(archivo));
-            l[2] = f.linea;
-            store::AVISOSL("SEGUIR", l, 80, 3);
+            store::avisos_lineas("SEGUIR",
+                                 {std::string(mensaje_cat::kSinLineaUnidades) + clase + ":",
+                                  "   " + std::string(store::recorta(archivo)), f.linea},
+                                 80);
             nError = mensaje_cat::kErrorFaltanUnidades;
             break;
         }
@@ -335,10 +335,9 @@ std::string ruta_catalogo(std::string_view nombre, std::string_view extension) {
 void avisa_catalogo_ausente(std::string_view archivo, std::string_view aviso, int& ausente) {
     ausente = 1;
     if (!store::iguales(aviso, "SI")) return;
-    std::array<store::Texto<80>, 2> l;
-    l[0] = mensaje_cat::kNoExiste;
-    l[1] = std::string(mensaje_cat::kParaGama) + std::string(store::recorta(archivo));
-    store::AVISOSL("SEGUIR", l, 80, 2);
+    store::avisos_lineas("SEGUIR",
+                         {mensaje_cat::kNoExiste, std::string(mensaje_cat::kParaGama) + std::string(store::recorta(archivo))},
+                         80);
 }
 
 // LEEPER = LEE PERfiles: reads one catalogue file (profile range or material) into the arrays.
@@ -431,11 +430,11 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
                                            std::string(store::recorta(rotulo.substr(0, std::min<std::size_t>(rotulo.size(), 12)))),
                                        16);
             };
-            std::array<store::Texto<80>, 2> l;
-            l[0] = std::string(mensaje_cat::kNoExistePerfil) + junta(etiqueta);
-            l[1] = std::string(mensaje_cat::kUltimoPerfil) +
-                   junta(a.IPER[static_cast<std::size_t>(lectura.filas - 1)].vista());
-            store::AVISOSL("SEGUIR", l, 80, 2);
+            store::avisos_lineas("SEGUIR",
+                                 {std::string(mensaje_cat::kNoExistePerfil) + junta(etiqueta),
+                                  std::string(mensaje_cat::kUltimoPerfil) +
+                                      junta(a.IPER[static_cast<std::size_t>(lectura.filas - 1)].vista())},
+                                 80);
             store::AVISOS("SEGUIR", mensaje_cat::kEnCarpro);
             return;
         }

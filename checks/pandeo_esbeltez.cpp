@@ -36,8 +36,7 @@ void cierre() {
 
 // A two-line box.
 void caja(std::string_view modo, std::string_view linea1, std::string_view linea2) {
-    std::array<store::Texto<80>, 2> lineas{store::Texto<80>{linea1}, store::Texto<80>{linea2}};
-    store::AVISOSL(modo, lineas, 60, 2);
+    store::avisos_lineas(modo, {linea1, linea2}, 60);
 }
 
 // Whether the digits make a structural type code of the table of valid codes.

@@ -206,10 +206,10 @@ int perfil_TUB(std::string_view codigo, double x, double s, Triples& t) {
     if (store::iguales(codigo, "TUBV")) {
         const double S = x / (s * s);
         if (!(S > 0.0)) {
-            const std::array<store::Texto<80>, 2> lineas = {
-                store::Texto<80>{std::string(mensaje_dis::kErrorAjustes) + "perfil_TUB)"},
-                store::Texto<80>{fileio::texto_libre({mensaje_dis::kAreaTubo, S})}};
-            store::AVISOSL("ERROR_NoA", lineas, 80, 2);
+            store::avisos_lineas("ERROR_NoA",
+                                 {std::string(mensaje_dis::kErrorAjustes) + "perfil_TUB)",
+                                  fileio::texto_libre({mensaje_dis::kAreaTubo, S})},
+                                 80);
             store::estado_general.IESTADO = 1;
             return 1;
         }
@@ -280,10 +280,10 @@ void informa_variable(const Familia& f, std::string_view variable) {
         store::AVISOS("ATENCION_NoA", ipe ? "En PERFIL_IPE" : "En perfil_IPNC");
         return;
     }
-    const std::array<store::Texto<80>, 2> lineas = {
-        store::Texto<80>{std::string(kErrorAjustes).append(f.ajuste).append(")")},
-        store::Texto<80>{std::string(kVariableNoSangrada).append(variable).append(kNoImplementada)}};
-    store::AVISOSL("ERROR_NoA", lineas, 80, 2);
+    store::avisos_lineas("ERROR_NoA",
+                         {std::string(kErrorAjustes).append(f.ajuste).append(")"),
+                          std::string(kVariableNoSangrada).append(variable).append(kNoImplementada)},
+                         80);
     if (f.informe == Informe::con_errores) {
         input::registra_err({kErrorCorto});
         input::registra_err({kVariableAst, variable, kNoImplementadaAst});

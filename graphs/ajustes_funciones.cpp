@@ -12,6 +12,7 @@
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
 #include "store/informes.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
 
@@ -38,14 +39,12 @@ void avisa(std::string_view plantilla, std::string_view nombre, int columna, std
     std::string linea(plantilla);
     linea.resize(std::max(static_cast<std::size_t>(columna - 1), plantilla.size()), ' ');
     linea += std::string(store::recorta(nombre)) + std::string(cierre);
-    const store::Texto<80> texto{linea};
-    store::AVISOSF("ATENCION", std::span(&texto, 1), kAnchoAviso, 1);
+    store::avisos_lineas_fatales("ATENCION", {linea}, kAnchoAviso);
 }
 
 // Step 11 of MFUNDI: the warning already shown, then "Problemas cargando datos"; returns 1.
 int problemas_cargando() {
-    const store::Texto<80> texto{kProblemasCargando};
-    store::AVISOSF("ATENCION", std::span(&texto, 1), kAnchoAviso, 1);
+    store::avisos_lineas_fatales("ATENCION", {kProblemasCargando}, kAnchoAviso);
     return 1;
 }
 

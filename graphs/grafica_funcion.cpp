@@ -15,6 +15,7 @@
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
 #include "store/informes.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
 
@@ -58,8 +59,7 @@ void texto_grafica(float x, float y, std::string_view texto, int n) {
 
 // One message line shown `ancho` columns wide.
 void avisa(std::string_view modo, std::string_view linea, int ancho) {
-    const store::Texto<80> texto{linea};
-    store::AVISOSF(modo, std::span(&texto, 1), ancho, 1);
+    store::avisos_lineas_fatales(modo, {linea}, ancho);
 }
 
 // "(lo,hi)" message: the template, the two values with 4 decimals in columns 41-50 and 52-61.

@@ -12,6 +12,7 @@
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
 
@@ -26,9 +27,7 @@ constexpr int kColumnasAviso = 50;
 
 // A warning of some lines, mode SEGUIR, 50 columns.
 void aviso(std::initializer_list<std::string> lineas) {
-    std::vector<store::Texto<80>> t;
-    for (const std::string& l : lineas) t.emplace_back(l);
-    store::AVISOSL("SEGUIR", t, kColumnasAviso, static_cast<int>(t.size()));
+    store::avisos_lineas("SEGUIR", std::span(lineas.begin(), lineas.size()), kColumnasAviso);
 }
 
 // Entry k (1-based) of the curve colours.

@@ -38,11 +38,10 @@ int numero_cara(const store::Texto<20>& cara) {
     return 3;
 }
 
-// One warning line of the layer, built in LINMEN (cleared first), mode ATENCION.
+// One warning line of the layer, kept in LINMEN and shown whole, mode ATENCION.
 void aviso(const std::string& texto) {
-    store::linea_mensaje.LINMEN = store::Texto<80>{};
     store::linea_mensaje.LINMEN = texto;
-    store::AVISOS("ATENCION", store::recorta(store::linea_mensaje.LINMEN.vista()));
+    store::AVISOS("ATENCION", store::recorta(texto));
 }
 
 // Left end and bottom of a text's box, its width and height, in world units.

@@ -20,6 +20,7 @@
 #include "platform/kit/presentacion.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "view3d/view3d.h"
 
@@ -83,11 +84,12 @@ bool real(const std::string& e, float& v) {
 // An ATENCION message of several pieces, each on lines of its own (a long file name goes on over as
 // many lines as it needs, none cut).
 void avisa(std::initializer_list<std::string_view> piezas) {
-    constexpr std::size_t kAncho = 79;
-    std::vector<store::Texto<80>> lineas;
-    for (const std::string_view p : piezas)
-        for (std::size_t i = 0; i == 0 || i < p.size(); i += kAncho) lineas.emplace_back(p.substr(i, kAncho));
-    store::AVISOSL("ATENCION", lineas, static_cast<int>(kAncho), static_cast<int>(lineas.size()));
+    std::vector<std::string> lineas;
+    for (const std::string_view p : piezas) {
+        const std::vector<std::string> partes = p.empty() ? std::vector<std::string>(1) : store::lineas_ruta(p);
+        lineas.insert(lineas.end(), partes.begin(), partes.end());
+    }
+    store::avisos_lineas("ATENCION", lineas, 79);
 }
 
 // A text file's lines, trailing blank lines dropped: 0, or 1 after the message that it does not exist
@@ -370,7 +372,7 @@ void SupAjustePenalizacionAG(std::string_view nombre, int ivx, int ivy) {
         DibSuperficie(static_cast<int>(n), c.x, c.y, s.z, c.titulo, c.ex, c.ey, c.ez, s.zmin, s.zmax);
         if (!todo) continue;
         store::linea_mensaje.LINMEN = c.mensaje;
-        informa(c.modo, store::linea_mensaje.LINMEN.vista());
+        informa(c.modo, c.mensaje);
     }
 }
 

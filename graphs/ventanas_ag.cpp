@@ -343,7 +343,7 @@ void RepModelosAG(int g1, int g2, int i1, int i2, float pausa) {
                 linea += " PT=" + fileio::edita_g(PT, 11, 4) + " PE=" + fileio::edita_g(PE, 11, 4) + " PD=" + fileio::edita_g(PD, 11, 4);
             else
                 linea += " PU=" + fileio::edita_g(PU, 11, 4);
-            store::AVISOS("SEGUIR", store::recorta(std::string_view(linea).substr(0, 80)));
+            store::AVISOS("SEGUIR", linea);
             static_cast<void>(store::ESPERA(pausa));
         }
     q.VDIND = vdind;

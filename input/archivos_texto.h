@@ -103,8 +103,8 @@ inline constexpr int kFalloConsultaAre = 1110;
 inline constexpr int kFalloAperturaAre = 1120;
 // ABRARE: "   Forma incorrecta (" + first character of the form + ") para el archivo " + name.
 inline constexpr int kFormaAre = 1130;
-// CIEARC, not a failure: the header and "   El archivo:" + name + " no existe" (cut to 80) are lines 1-2
-// of TextoMensajes, shown with SEGUIR_NoA 40 columns wide (warnings file only); IESTADO becomes 1.
+// CIEARC, not a failure: the header and "   El archivo:" + name + " no existe" (the name whole, trailing
+// blanks dropped), shown with SEGUIR_NoA 40 columns wide (warnings file only); IESTADO becomes 1.
 inline constexpr int kCierraNoExiste = 1200;
 // CIEARC: "   Fallo en inquire de" + name + " (" + status + ")".
 inline constexpr int kFalloConsultaCie = 1210;

@@ -324,9 +324,8 @@ void DECLIN() {
     const std::string_view linea = ll.LINLEC.vista();
     std::vector<Campo> campos = divide_campos(linea);
     if (static_cast<int>(campos.size()) > kMaxCampos) {
-        std::array<store::Texto<80>, 2> aviso = {store::Texto<80>{" * ATENCION * En Lectura de línea"},
-                                                 store::Texto<80>{"Demasiados datos (núm. máximo  30"}};
-        store::AVISOSL("SEGUIR", aviso, 60, 2);
+        store::avisos_lineas("SEGUIR", {" * ATENCION * En Lectura de línea", "Demasiados datos (núm. máximo  30"},
+                             60);
         campos.resize(kMaxCampos);
     }
     if (campos.empty()) {

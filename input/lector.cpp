@@ -485,12 +485,12 @@ int LEELIN() {
         ll.LINLEC = preparada;
         ll.NLINEA = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
         if (store::recorta(preparada).size() > static_cast<std::size_t>(kLongitudLinea)) {
-            const std::array<store::Texto<80>, 4> aviso = {
-                store::Texto<80>{"Linea de más de " + fileio::edita_i(kLongitudLinea, 3) + " caracteres"},
-                store::Texto<80>{"Se utilizan los " + fileio::edita_i(kLongitudLinea, 3) + " primeros:"},
-                store::Texto<80>{preparada},
-                store::Texto<80>{std::string_view(preparada).substr(kLongitudLinea)}};
-            store::AVISOSL("ATENCION_NoA", aviso, 80, 4);
+            const std::string_view usada = std::string_view(preparada).substr(0, kLongitudLinea);
+            store::avisos_lineas("ATENCION_NoA",
+                                 {"Linea de más de " + fileio::edita_i(kLongitudLinea, 3) + " caracteres",
+                                  "Se utilizan los " + fileio::edita_i(kLongitudLinea, 3) + " primeros:", usada,
+                                  std::string_view(preparada).substr(kLongitudLinea)},
+                                 80);
         }
         if (el.GRABDO != 0) {
             graba_linea();

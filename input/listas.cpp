@@ -25,9 +25,10 @@ namespace {
 namespace msj = mensaje_listas;
 
 // A message line with a number right-aligned in columns columna .. columna + ancho - 1.
-store::Texto<80> linea_con_numero(std::string_view texto, std::int32_t numero, int columna, int ancho) {
-    store::Texto<80> linea{texto};
-    const int r = store::eslii(numero, columna, ancho, linea.datos(), "D");
+std::string linea_con_numero(std::string_view texto, std::int32_t numero, int columna, int ancho) {
+    std::string linea(texto);
+    linea.resize(std::max(linea.size(), static_cast<std::size_t>(columna + ancho - 1)), ' ');
+    const int r = store::eslii(numero, columna, ancho, linea, "D");
     VERIFICA(r == 0, "the number's columns lie inside the message line");
     return linea;
 }
@@ -99,11 +100,12 @@ class Expansion {
         if (n_ == static_cast<int>(lista_.size())) {
             error_ = 6;
             if (avisa_) {
-                const std::array<store::Texto<80>, 2> lineas = {
-                    store::Texto<80>{"* ATENCION * Lista demasiado larga"},
-                    linea_con_numero("  Solo caben       numeros", static_cast<std::int32_t>(lista_.size()),
-                                     14, 6)};
-                store::AVISOSL("SEGUIR", lineas, 40, 2);
+                store::avisos_lineas(
+                    "SEGUIR",
+                    {"* ATENCION * Lista demasiado larga",
+                     linea_con_numero("  Solo caben       numeros", static_cast<std::int32_t>(lista_.size()),
+                                      14, 6)},
+                    40);
             }
             return false;
         }
@@ -116,16 +118,14 @@ class Expansion {
         if (!avisa_) return;
         const std::string texto = "* ATENCION * Dato    (" + std::string(lector_lineas.TIPCAM(k).vista()) +
                                   ") no válido. Se omite.";
-        const std::array<store::Texto<80>, 2> lineas = {
-            linea_con_numero(texto, k, 18, 3),
-            store::Texto<80>{"Línea: " + std::string(lector_lineas.LINLEC.recortado())}};
-        store::AVISOSL("SEGUIR", lineas, 60, 2);
+        store::avisos_lineas(
+            "SEGUIR", {linea_con_numero(texto, k, 18, 3), "Línea: " + std::string(lector_lineas.LINLEC.recortado())},
+            60);
     }
 
     void avisa(std::string_view texto, int campo, int columna, int ncol) const {
         if (!avisa_) return;
-        const std::array<store::Texto<80>, 1> linea = {linea_con_numero(texto, campo, columna, 3)};
-        store::AVISOSL("SEGUIR", linea, ncol, 1);
+        store::avisos_lineas("SEGUIR", {linea_con_numero(texto, campo, columna, 3)}, ncol);
     }
 
     // The range whose word stands in field i; k gets the field where reading goes on. False when the

@@ -9,17 +9,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
 #include "platform/fileio/fileio.h"
+#include "store/lineas_mensaje.h"
 #include "store/store.h"
 
 namespace input {
 
 namespace {
-
-using Linea = store::Texto<80>;
 
 // What became of one line of the block.
 enum class Resultado {
@@ -53,31 +53,31 @@ Resultado define_parametro(std::string_view desc) {
     if (nombre.ends_with('=')) nombre.remove_suffix(1);
     const std::string texto_desc(desc);
     if (nombre.size() > 8) {
-        const std::array<Linea, 3> lineas = {
-            Linea{"Excedido el máximo de caracteres de " + texto_desc},
-            Linea{"Número máximo de caracteres permitido" + fileio::edita_i(8, 6)},
-            Linea{"   Línea: " + std::string(ll.LINLEC.recortado())}};
-        store::AVISOSL("SEGUIR", lineas, 60, 3);
+        store::avisos_lineas("SEGUIR",
+                             {"Excedido el máximo de caracteres de " + texto_desc,
+                              "Número máximo de caracteres permitido" + fileio::edita_i(8, 6),
+                              "   Línea: " + std::string(ll.LINLEC.recortado())},
+                             60);
         return Resultado::definicion_fallida;
     }
     if (es_reservado(nombre)) {
-        std::array<Linea, 7> lineas = {
-            Linea{" Nombre de " + texto_desc + ":" + std::string(nombre) + " reservado"},
-            Linea{" Nombres reservados: "}};
+        std::vector<std::string> lineas = {" Nombre de " + texto_desc + ":" + std::string(nombre) + " reservado",
+                                           " Nombres reservados: "};
+        lineas.resize(7);
         for (std::size_t i = 0; i < NombresReservados.size(); i += 8) {
             std::string texto = "   ";
             for (std::size_t j = i; j < std::min(i + 8, NombresReservados.size()); ++j)
                 texto += store::rellena(NombresReservados[j], 8) + " ";
             lineas[2 + i / 8] = texto;
         }
-        store::AVISOSL("SEGUIR", lineas, 80, 7);
+        store::avisos_lineas("SEGUIR", lineas, 80);
         return Resultado::definicion_fallida;
     }
     if (params_lenguaje.NPARG >= kMaxParametros) {
-        const std::array<Linea, 2> lineas = {
-            Linea{"Excedido el número máximo de " + texto_desc},
-            Linea{"Número máximo permitido: " + fileio::edita_i(kMaxParametros, 4)}};
-        store::AVISOSL("SEGUIR", lineas, 60, 2);
+        store::avisos_lineas("SEGUIR",
+                             {"Excedido el número máximo de " + texto_desc,
+                              "Número máximo permitido: " + fileio::edita_i(kMaxParametros, 4)},
+                             60);
         return Resultado::definicion_fallida;
     }
     const store::Texto<4>& tipo = ll.TIPCAM(3);
@@ -95,11 +95,10 @@ Resultado trata_linea(std::string_view desc) {
     // A saved list (a LIST word that does not begin with LIST) may be redefined by name = {items}.
     const bool lista_guardada = ll.TIPCAM(1) == kList && !store::iguales_k(ll.CABCAM(1).vista(), kList, 4);
     if (ll.TIPCAM(1) != kAlfa && !(lista_guardada && forma_lista)) {
-        const std::array<Linea, 3> lineas = {
-            Linea{"Error LecParamsG, en la lectura de " + std::string(desc)},
-            Linea{"   Línea: " + linea_70()},
-            Linea{"El nombre tiene que ser alfanumérico *" + std::string(ll.CABCAM(1).vista()) + "*"}};
-        store::AVISOSL("SEGUIR", lineas, 60, 3);
+        store::avisos_lineas("SEGUIR",
+                             {"Error LecParamsG, en la lectura de " + std::string(desc), "   Línea: " + linea_70(),
+                              "El nombre tiene que ser alfanumérico *" + std::string(ll.CABCAM(1).vista()) + "*"},
+                             60);
         return Resultado::ignorada;
     }
     if (ll.NCAMPOS == 3 && ll.TXT80CAM(2).c[0] == '=' && es_numerico(ll.TIPCAM(3)))
@@ -109,10 +108,9 @@ Resultado trata_linea(std::string_view desc) {
         MLISTA("SI", error);
         return Resultado::hecha;
     }
-    const std::array<Linea, 2> lineas = {
-        Linea{" Error en " + std::string(desc) + ": " + std::string(ll.TXT80CAM(1).recortado())},
-        Linea{"   Línea: " + linea_70()}};
-    store::AVISOSL("SEGUIR", lineas, 50, 2);
+    store::avisos_lineas(
+        "SEGUIR", {" Error en " + std::string(desc) + ": " + std::string(ll.TXT80CAM(1).recortado()), "   Línea: " + linea_70()},
+        50);
     return Resultado::erronea;
 }
 

@@ -43,7 +43,7 @@ constexpr std::size_t kAnchoAviso = 79;  // columns of a line of the messages
 // The refusal, cut at blanks into lines of at most 79 columns (the later ones indented by 3), and the
 // line of the value (when known), shown together (SEGUIR); IESTADO := 1.
 void rechaza(const std::string& mensaje, std::string_view linea) {
-    std::vector<store::Texto<80>> lineas;
+    std::vector<std::string> lineas;
     std::string resto = mensaje;
     while (resto.size() > kAnchoAviso) {
         std::size_t corte = resto.rfind(' ', kAnchoAviso);
@@ -53,7 +53,7 @@ void rechaza(const std::string& mensaje, std::string_view linea) {
     }
     lineas.emplace_back(resto);
     if (!linea.empty()) lineas.emplace_back(linea);
-    store::AVISOSL("SEGUIR", lineas, 80, static_cast<int>(lineas.size()));
+    store::avisos_lineas("SEGUIR", lineas, 80);
     store::estado_general.IESTADO = 1;
 }
 

@@ -2,13 +2,14 @@
 // 31..45, opening a file for writing (ABRARC) or an existing file (ABRARE), closing by name (CIEARC),
 // and the pool operations on their own (UNILOG, UNICON). Called by the application frame, the text
 // location and the block copy. Calls platform/fileio (open, inquire, close) and the message routines.
-// Blocks: reads and writes PoolUnidades; reads Ficheros.IUERR; writes TextoMensajes and
-// EstadoGeneral.IESTADO (message 1200).
+// Blocks: reads and writes PoolUnidades; reads Ficheros.IUERR; writes EstadoGeneral.IESTADO (message
+// 1200).
 #include <algorithm>
 #include <string>
 
 #include "input/archivos_texto.h"
 #include "store/bloques.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 
 namespace input {
@@ -186,8 +187,8 @@ int ABRARE(std::string_view nombre, std::string_view forma, int& unidad, fileio:
 
 // CIEARC = CIErra un ARChivo: closes a file by name, keeping it, and returns its unit to the pool.
 //   nombre [in] file name (a console name: nothing to do)
-// Blocks:  reads and writes PoolUnidades; message 1200 writes lines 1-2 of TextoMensajes and sets
-//          EstadoGeneral.IESTADO to 1.
+// Blocks:  reads and writes PoolUnidades; message 1200 (the name shown whole, trailing blanks dropped)
+//          sets EstadoGeneral.IESTADO to 1.
 // Returns: 0 done, also for a file that is not open and for a missing file (message 1200 in the
 //          warnings file); 1 error 1210 (inquire failed), 1220 (close failed) or 2010 (the file was open
 //          on a unit outside the pool; it is closed all the same).
@@ -202,10 +203,10 @@ int CIEARC(std::string_view nombre) {
         return 1;
     }
     if (!c.existe) {
-        auto& l = store::texto_mensajes.lineas;
-        l[1] = cabecera_ul(mensaje_ul::kCierraNoExiste);
-        l[2] = "   El archivo:" + std::string(nombre) + " no existe";
-        store::AVISOSL(kSeguirNoA, store::texto_mensajes.TEXMEN(), kColumnas1200, 2);
+        store::avisos_lineas(kSeguirNoA,
+                             {cabecera_ul(mensaje_ul::kCierraNoExiste),
+                              "   El archivo:" + std::string(store::recorta(nombre)) + " no existe"},
+                             kColumnas1200);
         store::estado_general.IESTADO = 1;
         return 0;
     }

@@ -292,9 +292,10 @@ struct RespuestaElemento {
     void propiedad_diseno() const {
         if (!cabe(entero, 1)) return;
         if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
-            std::array<store::Texto<80>, 2> lineas{store::Texto<80>{msj::kRelacionAviso}};
-            lineas[1] = con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) + con_numero("   npd=", x.npd);
-            store::AVISOSL("IFAVS", lineas, 60, 2);
+            store::avisos_lineas("IFAVS",
+                                 {msj::kRelacionAviso, con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) +
+                                                           con_numero("   npd=", x.npd)},
+                                 60);
         }
         entero[0] = x.kpd;
     }

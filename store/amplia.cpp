@@ -279,16 +279,17 @@ int COPIMD(std::string_view origen, std::string_view destino) {
     int tope_o = 0;
     const int ro = localiza(origen, tope_o);
     if (ro == 1) {
-        linea_mensaje.LINMEN = std::string(mensaje_md::kCopiaAusente)
-                                   .append(origen)
-                                   .append(" a ")
-                                   .append(destino)
-                                   .append(". No existe ")
-                                   .append(origen)
-                                   .append(" con prefijo ")
-                                   .append(ctrlmd.prefijo1.vista())
-                                   .append(ctrlmd.prefijo2.vista());
-        AVISOS("SEGUIR", linea_mensaje.LINMEN.vista());
+        const std::string texto = std::string(mensaje_md::kCopiaAusente)
+                                      .append(origen)
+                                      .append(" a ")
+                                      .append(destino)
+                                      .append(". No existe ")
+                                      .append(origen)
+                                      .append(" con prefijo ")
+                                      .append(ctrlmd.prefijo1.vista())
+                                      .append(ctrlmd.prefijo2.vista());
+        linea_mensaje.LINMEN = texto;
+        AVISOS("SEGUIR", texto);
         return 1;
     }
     DatosEntrada o;

@@ -131,10 +131,11 @@ int consulta_archivo(fileio::Consulta& c, int& ios) {
     return 0;
 }
 
-// The list-directed text of a SEGUIR message in LineaMensaje, shown.
+// The list-directed text of a SEGUIR message, kept in LineaMensaje and shown whole.
 void muestra_seguir(std::initializer_list<fileio::Elemento> elementos) {
-    linea_mensaje.LINMEN = fileio::texto_libre(elementos);
-    AVISOS("SEGUIR", linea_mensaje.LINMEN.vista());
+    const std::string texto = fileio::texto_libre(elementos);
+    linea_mensaje.LINMEN = texto;
+    AVISOS("SEGUIR", texto);
 }
 
 enum class Modo { crea, abre };

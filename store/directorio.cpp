@@ -397,7 +397,7 @@ int BUSCA(std::string_view nombre, int& posicion) {
             .append(ctrlmd.prefijo1.vista())
             .append(ctrlmd.prefijo2.vista());
         linea_mensaje.LINMEN = texto;
-        AVISOS("IFAVS", linea_mensaje.LINMEN.vista());
+        AVISOS("IFAVS", texto);
         return 1;
     }
     DatosEntrada datos;

@@ -296,11 +296,16 @@ void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
 void avisos_lineas(std::string_view modo, std::span<const std::string_view> lineas, int ncol) {
     const std::string_view primera = lineas.empty() ? BLANCOS : lineas[0];
     if (ficheros.IUERR <= 0) {
-        caja(kit::kIconoError, primera, kTituloError);
+        caja(kit::kIconoError, rellena(primera, std::max<std::size_t>(primera.size(), kAnchoLinea)), kTituloError);
         return;
     }
     avisa(modo, lineas.first(std::min<std::size_t>(lineas.size(), kLineasMaximas)),
           std::clamp(ncol, 0, kColumnasMaximas), primera);
+}
+
+void avisos_lineas(std::string_view modo, std::span<const std::string> lineas, int ncol) {
+    const std::vector<std::string_view> vistas(lineas.begin(), lineas.end());
+    avisos_lineas(modo, vistas, ncol);
 }
 
 // AVISOS: shows one text of any length (trailing blanks ignored) as AVISOSL does, wrapped at 79 columns.
@@ -326,19 +331,25 @@ void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
     tras_fatal(modo);
 }
 
-std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n) {
+// avisos_lineas_fatales: avisos_lineas, then as AVISOSF after its message.
+void avisos_lineas_fatales(std::string_view modo, std::span<const std::string_view> lineas, int ncol) {
+    avisos_lineas(modo, lineas, ncol);
+    tras_fatal(modo);
+}
+
+std::string une_lineas(std::span<const std::string> lineas, int ancho, int n) {
     const auto columnas = static_cast<std::size_t>(std::clamp(ancho, 0, 80));
     const std::size_t cuantas = std::min(static_cast<std::size_t>(std::max(n, 0)), lineas.size());
     std::string texto;
     for (std::size_t i = 0; i < cuantas; ++i)
-        for (const std::string& parte : parte_linea(lineas[i].vista(), columnas)) {
+        for (const std::string& parte : parte_linea(lineas[i], columnas)) {
             if (!texto.empty() || i > 0) texto += "\r\n";
             texto += parte;
         }
     return texto;
 }
 
-int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta,
+int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta,
                    std::string_view titulo) {
     const int boton =
         kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, une_lineas(lineas, ancho, n), titulo);
@@ -353,8 +364,8 @@ void AVISOST(std::string_view modo, std::string_view texto) {
     tras_fatal(modo);
 }
 
-std::vector<Texto<80>> lineas_ruta(std::string_view ruta) {
-    std::vector<Texto<80>> lineas;
+std::vector<std::string> lineas_ruta(std::string_view ruta) {
+    std::vector<std::string> lineas;
     for (std::size_t i = 0; i < ruta.size(); i += kColumnasMaximas) lineas.emplace_back(ruta.substr(i, kColumnasMaximas));
     return lineas;
 }
@@ -364,7 +375,7 @@ std::vector<Texto<80>> lineas_ruta(std::string_view ruta) {
 // Blocks:  reads Ficheros (IUERR, NFERR); reads nError and sets it to -1; sets IESTADO to 1; writes
 //          LineaMensaje and lines 1-4 of TextoMensajes.
 // Notes:   one record in the errors file ("** ERROR ** irrecuperable: ", the name in 12 columns,
-//          " nError: ", nError in 4), then four lines through AVISOSL with ERROR_NoA (a counted "Error"
+//          " nError: ", nError in 4), then four lines through avisos_lineas with ERROR_NoA (a counted "Error"
 //          box naming the errors file). The caller then returns its failure upward. The run's exit
 //          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
 //          Line 3 holds what fits of the errors file's path; when the whole of it does not fit there,
@@ -377,20 +388,18 @@ void ERRIRR(std::string_view rutina) {
     if (ficheros.IUERR > 0) registra(ficheros.IUERR, linea_mensaje.LINMEN.vista());
 
     auto& l = texto_mensajes.lineas;
-    l[1] = "** ERROR ** irrecuperable. nError =" + fileio::edita_i(numero, 5);
-    l[2] = "   Detectado en: " + std::string(nombre);
-    l[3] = std::string(kVerArchivo) + std::string(ficheros.NFERR.recortado().substr(0, kAnchoLinea));
-    l[4] = "   Fin del proceso";
+    const std::string ruta(ficheros.NFERR.recortado());
+    std::vector<std::string> lineas{"** ERROR ** irrecuperable. nError =" + fileio::edita_i(numero, 5),
+                                    "   Detectado en: " + std::string(nombre),
+                                    std::string(kVerArchivo) + ruta, "   Fin del proceso"};
+    for (std::size_t k = 0; k < lineas.size(); ++k) l[k + 1] = lineas[k];
     estado_auxiliar.nError = -1;
-    const std::string_view ruta = ficheros.NFERR.recortado();
-    if (kVerArchivo.size() + ruta.size() <= kColumnasMaximas) {
-        AVISOSL(kModoErrorNoA, texto_mensajes.TEXMEN(), kAnchoLinea, 4);
-    } else {
-        std::vector<Linea> lineas{l[1], l[2], Linea{recorta(kVerArchivo)}};
-        for (const Linea& parte : lineas_ruta(ruta)) lineas.push_back(parte);
-        lineas.push_back(l[4]);
-        AVISOSL(kModoErrorNoA, lineas, kAnchoLinea, static_cast<int>(lineas.size()));
+    if (kVerArchivo.size() + ruta.size() > kColumnasMaximas) {
+        std::vector<std::string> partes = lineas_ruta(ruta);
+        lineas[2] = recorta(kVerArchivo);
+        lineas.insert(lineas.begin() + 3, partes.begin(), partes.end());
     }
+    avisos_lineas(kModoErrorNoA, lineas, kAnchoLinea);
     estado_general.IESTADO = 1;
     anota_salida(kSalidaIrrecuperable);
 }
@@ -422,9 +431,10 @@ void escribe_avisos_omitidos() {
 // PASAPOR = PASA POR: LineaMensaje becomes "Pasa por: ", the routine name and CR LF; with level 1 or
 // less it is shown with SEGUIR, followed by a message of one blank.
 void PASAPOR(std::string_view rutina, int nivel) {
-    linea_mensaje.LINMEN = "Pasa por: " + std::string(recorta(rutina)) + "\r\n";
+    const std::string linea = "Pasa por: " + std::string(recorta(rutina)) + "\r\n";
+    linea_mensaje.LINMEN = linea;
     if (nivel > 1) return;
-    AVISOS(kModoSeguir, linea_mensaje.LINMEN.vista());
+    AVISOS(kModoSeguir, linea);
     AVISOS(kModoSeguir, " ");
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,15 +97,15 @@ void AVISOSF(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
 void AVISOST(std::string_view modo, std::string_view texto);
 // une_lineas: the first n lines, each wrapped at min(ancho, 80) characters (parte_linea), joined by
 // CR LF (none after the last).
-[[nodiscard]] std::string une_lineas(std::span<const Texto<80>> lineas, int ancho, int n);
+[[nodiscard]] std::string une_lineas(std::span<const std::string> lineas, int ancho, int n);
 // pregunta_si_no: the lines (as une_lineas) in the kit's box with the Yes and No buttons, the question
 // icon and Yes as default. respuesta: 1 for "Sí", else 0. Returns the box's answer (1 "Sí", 2 "No", 0 its
 // close box).
-int pregunta_si_no(std::span<const Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta,
+int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta,
                    std::string_view titulo);
 // lineas_ruta: a path on message lines of its own, 79 characters each (the columns a message shows), so
 // that no part of it is cut.
-[[nodiscard]] std::vector<Texto<80>> lineas_ruta(std::string_view ruta);
+[[nodiscard]] std::vector<std::string> lineas_ruta(std::string_view ruta);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
 void ERRIRR(std::string_view rutina);
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).

@@ -146,11 +146,12 @@ void MEMDIS(std::int64_t& cantidad, std::string_view clase, int informe) {
             break;
     }
     if (informe == 0 || bytes == sonda_memoria.bytes_mostrados) return;
-    linea_mensaje.LINMEN = std::string(mensaje_md::kMemoriaDisponible) +
-                           fileio::edita_i(bytes / 1'000'000, 5) + " MB ," +
-                           fileio::edita_i(bytes / 4'000'000, 5) + "*10**6 E4, " +
-                           fileio::edita_i(bytes / 8'000'000, 5) + "*10**6 R8";
-    AVISOS("SEGUIR", linea_mensaje.LINMEN.vista());
+    const std::string linea = std::string(mensaje_md::kMemoriaDisponible) +
+                              fileio::edita_i(bytes / 1'000'000, 5) + " MB ," +
+                              fileio::edita_i(bytes / 4'000'000, 5) + "*10**6 E4, " +
+                              fileio::edita_i(bytes / 8'000'000, 5) + "*10**6 R8";
+    linea_mensaje.LINMEN = linea;
+    AVISOS("SEGUIR", linea);
     sonda_memoria.bytes_mostrados = bytes;
 }
 

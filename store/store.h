@@ -18,6 +18,7 @@
 #include "store/bloques.h"
 #include "store/ganchos.h"
 #include "store/informes.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "store/memoria.h"
 #include "store/servicios.h"

@@ -16,6 +16,7 @@
 
 #include "platform/fileio/fileio.h"
 #include "store/informes.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "view3d/ajustes_dibujo.h"
 #include "view3d/internal.h"
@@ -130,9 +131,7 @@ std::string con_reales(std::string_view texto, std::span<const float> valores, i
 }
 
 void avisos(std::string_view modo, std::initializer_list<std::string_view> lineas) {
-    std::vector<store::Texto<80>> t;
-    for (const std::string_view l : lineas) t.emplace_back(l);
-    store::AVISOSL(modo, t, 79, static_cast<int>(t.size()));
+    store::avisos_lineas(modo, std::span(lineas.begin(), lineas.size()), 79);
 }
 
 }  // namespace view3d

@@ -18,6 +18,7 @@
 #include "model/nudos.h"
 #include "platform/fileio/fileio.h"
 #include "store/bloques.h"
+#include "store/lineas_mensaje.h"
 #include "store/mensajes.h"
 #include "store/pi.h"
 #include "store/texto.h"
@@ -61,16 +62,14 @@ void informe_k_alineado(const Punto3& p1, const Punto3& p2, const Punto3& k, std
     const std::string linea = con_entero("   Linea = ", elemento, 12, 4);
     const std::string tope =
         "   dlony2 = " + fileio::edita_g(w2, 12, 5) + " <= topeR = " + fileio::edita_g(kTopeLongitud, 12, 5);
-    std::vector<store::Texto<80>> t;
-    for (const std::string& l :
-         {std::string(kErrorKAlineado), std::string(kKAlineado), linea, coordenadas("   coI   =", p1),
-          coordenadas("   coJ   =", p2), coordenadas("   coK   =", k), tope})
-        t.emplace_back(l);
+    const std::vector<std::string> t = {std::string(kErrorKAlineado), std::string(kKAlineado), linea,
+                                        coordenadas("   coI   =", p1), coordenadas("   coJ   =", p2),
+                                        coordenadas("   coK   =", k), tope};
     std::int32_t& cuenta = errores_orientacion.k_alineado;
     if (cuenta > kMaxErroresMostrados) {
-        store::AVISOSL("IFAVS", t, kAnchoAvisos, static_cast<int>(t.size()));
+        store::avisos_lineas("IFAVS", t, kAnchoAvisos);
     } else {
-        store::AVISOSL("SEGUIR", t, kAnchoAvisos, static_cast<int>(t.size()));
+        store::avisos_lineas("SEGUIR", t, kAnchoAvisos);
         if (cuenta == kMaxErroresMostrados) store::AVISOS("SEGUIR", kExcesoErrores);
     }
     ++cuenta;

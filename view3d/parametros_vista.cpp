@@ -84,8 +84,7 @@ void PKM_ZOOM(std::string_view modo, double& zoom) {
     if (a == Accion::poner && !(zoom > 0.0)) {
         const std::string linea =
             std::string(mensaje_vista::kZoomNoValido) + fileio::edita_f(zoom, 12, 6) + ")";
-        const std::array<store::Texto<80>, 1> lineas{store::Texto<80>{linea}};
-        store::AVISOSL("ATENCION", lineas, 40, 1);
+        store::avisos_lineas("ATENCION", {linea}, 40);
         return;
     }
     copia(a, parametros_vista.zoom, zoom);

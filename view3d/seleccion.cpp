@@ -346,10 +346,10 @@ void actSelecElementos(std::string_view modo, std::span<const std::int32_t> list
     static constexpr Operacion kElementos{
         "NE  ", true,
         [](std::string_view m) {
-            const std::array<store::Texto<80>, 2> lineas{
-                store::Texto<80>{msj::kSeleccionElementos},
-                store::Texto<80>{std::string(msj::kModo) + std::string(m) + std::string(msj::kNoValido)}};
-            store::AVISOSL("ATENCION", lineas, 50, 2);
+            store::avisos_lineas("ATENCION",
+                                 {msj::kSeleccionElementos,
+                                  std::string(msj::kModo) + std::string(m) + std::string(msj::kNoValido)},
+                                 50);
         },
         memoria_elementos, [] { store::AVISOS("SEGUIR", msj::kActualizacionElementos); }};
     actualiza_seleccion(elementos(), kElementos, modo, lista, cuenta);

@@ -42,10 +42,9 @@ void falla_elemento() {
     store::AVISOS("SEGUIR", mensaje_leyes::kErrorTensionesElemento);
 }
 
-// Lines to the warnings file, cut or padded to ncol columns.
+// Lines to the warnings file, each wrapped and padded to ncol columns.
 void avisos(const std::vector<std::string>& textos, int ncol) {
-    std::vector<store::Texto<80>> lineas(textos.begin(), textos.end());
-    store::AVISOSL("IFAVS", lineas, ncol, static_cast<int>(lineas.size()));
+    store::avisos_lineas("IFAVS", textos, ncol);
 }
 
 // The causes of the per-element warnings (bits of LeyesEsfuerzos.avisos_elemento).

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -195,10 +196,10 @@ struct ServiciosOscilacion {
     // below -|ACC|; violado_contado the same for the restriction reduction; minimo the lowest value (0.0
     // when none is negative). 0 done, 1 failed (ERRIRR "MREVRE").
     std::function<int(std::int32_t& violado, std::int32_t& violado_contado, double& minimo)> MREVRE;
-    // PreguntaSiNo = PREGUNTA SI o NO: asks a yes/no question over n lines of up to `ancho` (<= 80)
-    // characters in a box titled with the program's name; respuesta 1 Yes, 0 otherwise. Returns the box's
+    // PreguntaSiNo = PREGUNTA SI o NO: asks a yes/no question over n lines, each wrapped at `ancho` (<= 80)
+    // characters, in a box titled with the program's name; respuesta 1 Yes, 0 otherwise. Returns the box's
     // answer code.
-    std::function<int(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta)>
+    std::function<int(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta)>
         PreguntaSiNo;
 };
 extern ServiciosOscilacion servicios_oscilacion;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "optimisation/control/internal.h"
+#include "store/lineas_mensaje.h"
 
 namespace control {
 
@@ -54,11 +55,10 @@ void M_ESCD(int evalua_primero, std::int32_t& estado) {
     if (contadores.ITEROPT >= kIteracionesMaximas) {
         store::AVISOS("ATENCION", msj::kMaximoEscalados);
     } else {
-        const std::array<store::Texto<80>, 2> lineas{
-            store::Texto<80>{std::string(msj::kViolacionMaxima) + " " + fileio::edita_f(minimo, 8, 4)},
-            store::Texto<80>{"en " + fileio::edita_i(contadores.ITEROPT, 2) +
-                             std::string(msj::kIteracionesEscalado)}};
-        store::AVISOSL("INFORMACION", lineas, 80, 2);
+        store::avisos_lineas("INFORMACION",
+                             {std::string(msj::kViolacionMaxima) + " " + fileio::edita_f(minimo, 8, 4),
+                              "en " + fileio::edita_i(contadores.ITEROPT, 2) + std::string(msj::kIteracionesEscalado)},
+                             80);
     }
     estado = 0;
     contadores.ITEROPT = iteropt;

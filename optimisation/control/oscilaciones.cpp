@@ -6,6 +6,7 @@
 // number inserters, the message routines and ERRIRR.
 // Store: reads COOS, MAXOS, MCOOS, FOBJ; reads and writes OSVD, VD_OLD, OSRD, RD_OLD.
 // Blocks: EstadoOscilaciones; Ficheros (IUEVD, IUERR).
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
+#include "store/lineas_mensaje.h"
 
 namespace control {
 
@@ -191,23 +193,28 @@ int OSCILA(int inicio, int maximo_defecto, int& codigo) {
 
     const bool valido = violado == 0;
     const std::size_t m = automatico ? 0 : 1;
-    std::array<store::Texto<80>, 3> lineas;
+    std::array<std::string, 3> lineas;
+    // a line's text blank padded up to the end of the field written into it
+    const auto hasta = [](std::string texto, const Campo& c) {
+        texto.resize(std::max(texto.size(), static_cast<std::size_t>(c.columna + c.ancho - 1)), ' ');
+        return texto;
+    };
     const std::string oscilaciones(msj::kOscilaciones);
     int insercion = 0;
     if (d.restriccion != 0 || d.variable != 0) {
         const Campo& c = d.restriccion != 0 ? kRestriccion[m] : kVariable[m];
-        lineas[0] = oscilaciones + std::string(c.texto);
+        lineas[0] = hasta(oscilaciones + std::string(c.texto), c);
         insercion = store::eslii(d.restriccion != 0 ? d.restriccion : d.variable, c.columna, c.ancho,
-                                 lineas[0].datos(), "D");
+                                 lineas[0], "D");
     } else {
         lineas[0] = oscilaciones + std::string(kObjetivo[m]);
     }
     if (valido) {
         lineas[1] = msj::kDisenoValido;
     } else {
-        lineas[1] = kNoValido[m].texto;
+        lineas[1] = hasta(std::string(kNoValido[m].texto), kNoValido[m]);
         insercion += store::eslir(static_cast<float>(maxv), kNoValido[m].columna, kNoValido[m].ancho, 4,
-                                  lineas[1].datos(), "D");
+                                  lineas[1], "D");
     }
     if (insercion != 0) return falla("MOSCILA");
 
@@ -220,7 +227,7 @@ int OSCILA(int inicio, int maximo_defecto, int& codigo) {
             resultado = e.eventos > (maxos < 0 ? e.limite : maxos) ? kFinNoValido : kSigueNoValido;
         }
         lineas[2] = resultado == kSigueNoValido ? msj::kSigueProceso : msj::kFinProceso;
-        store::AVISOSL("ATENCION_NoA", lineas, 80, 3);
+        store::avisos_lineas("ATENCION_NoA", lineas, 80);
         codigo = resultado;
         return 0;
     }

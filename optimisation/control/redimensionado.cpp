@@ -20,6 +20,7 @@
 #include "model/consultas.h"
 #include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
+#include "store/lineas_mensaje.h"
 
 namespace control {
 
@@ -238,19 +239,16 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
     if (!consulta_restriccion(1, 0, "A_IM", n, x, w) || !entero_variables(0, "NVPA", n))
         return store::ERRIRR("MREDIM");
     if (n < 1) {
-        const std::array<store::Texto<80>, 3> lineas{store::Texto<80>{msj::kAvisoMredim},
-                                                     store::Texto<80>{msj::kSinVariablesPropiedad},
-                                                     store::Texto<80>{msj::kAsociadasActivas}};
-        return store::AVISOSL("ATENCION", lineas, 80, 3);
+        return store::avisos_lineas("ATENCION",
+                                    {msj::kAvisoMredim, msj::kSinVariablesPropiedad, msj::kAsociadasActivas}, 80);
     }
     std::int32_t nrd = 0;
     if (store::LECMDE(problema::kNumRD, nrd) != 0) return store::ERRIRR("MREDIM");
     if (nrd > 0) {
-        const std::array<store::Texto<80>, 3> lineas{
-            store::Texto<80>{msj::kAvisoMredim},
-            store::Texto<80>{fileio::texto_libre({msj::kHay, nrd, msj::kRestriccionesDesplazamiento})},
-            store::Texto<80>{msj::kRedimensionadoNoValidoAviso}};
-        store::AVISOSL("ATENCION", lineas, 80, 3);
+        store::avisos_lineas("ATENCION",
+                             {msj::kAvisoMredim, fileio::texto_libre({msj::kHay, nrd, msj::kRestriccionesDesplazamiento}),
+                              msj::kRedimensionadoNoValidoAviso},
+                             80);
     }
     const std::int32_t iteropt = contadores.ITEROPT;
     contadores.ITEROPT = 0;

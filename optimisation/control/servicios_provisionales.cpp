@@ -24,7 +24,7 @@ namespace control {
 namespace {
 
 // The kit's box titled with the program's name.
-int pregunta_si_no(std::span<const store::Texto<80>> lineas, int ancho, int n, std::int32_t& respuesta) {
+int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta) {
     return store::pregunta_si_no(lineas, ancho, n, respuesta, store::nombre_programa.NOMPROG.recortado());
 }
 

@@ -58,7 +58,7 @@ void iteracion_en_barra(int iteracion, double valor) {
 }
 
 bool pregunta_si_no(std::string_view linea1, std::string_view linea2) {
-    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{linea1}, store::Texto<80>{linea2}};
+    const std::array<std::string, 2> lineas{std::string(linea1), std::string(linea2)};
     std::int32_t respuesta = 1;
     static_cast<void>(control::servicios_oscilacion.PreguntaSiNo(lineas, 80, 2, respuesta));
     return respuesta == 1;

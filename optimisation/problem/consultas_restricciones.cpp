@@ -15,6 +15,7 @@
 #include "input/archivos_texto.h"
 #include "model/consultas.h"
 #include "optimisation/problem/internal.h"
+#include "store/lineas_mensaje.h"
 
 namespace problema {
 
@@ -122,11 +123,11 @@ int falla_consulta() {
 }
 // A number out of range for the order.
 int entrada_no_valida(int k, int caso, std::string_view orden, bool por_caso) {
-    std::vector<store::Texto<80>> l{store::Texto<80>{" ** ERROR ** En información de elementos"},
-                                    store::Texto<80>{"   Valor de entrada krest = " + fileio::edita_i(k, 6) + " no válido"}};
+    std::vector<std::string> l{" ** ERROR ** En información de elementos",
+                               "   Valor de entrada krest = " + fileio::edita_i(k, 6) + " no válido"};
     if (por_caso) l.emplace_back("   Estado de carga = " + fileio::edita_i(caso, 6) + " no válido");
     l.emplace_back("   Orden: " + std::string(orden));
-    store::AVISOSL("ERROR", l, 80, static_cast<int>(l.size()));
+    store::avisos_lineas("ERROR", l, 80);
     return falla_consulta();
 }
 

@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "optimisation/problem/internal.h"
 #include "platform/fileio/fileio.h"
+#include "store/lineas_mensaje.h"
 
 namespace problema {
 
@@ -41,9 +42,7 @@ bool aceptado(std::string_view valor, const std::array<std::string_view, N>& val
 
 // Shows message lines in one box of 80 columns.
 void muestra(std::string_view modo, std::initializer_list<std::string> lineas) {
-    std::vector<store::Texto<80>> t;
-    for (const std::string& l : lineas) t.emplace_back(l);
-    store::AVISOSL(modo, t, 80, static_cast<int>(t.size()));
+    store::avisos_lineas(modo, std::span(lineas.begin(), lineas.size()), 80);
 }
 
 // The two headers as a delimited text list for the block copy.

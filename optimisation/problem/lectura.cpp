@@ -11,6 +11,7 @@
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
 #include "optimisation/problem/internal.h"
+#include "store/lineas_mensaje.h"
 
 namespace problema {
 
@@ -161,9 +162,7 @@ void registra_avs(std::initializer_list<fileio::Elemento> elementos) {
 }
 
 void muestra(std::string_view modo, std::initializer_list<std::string_view> lineas) {
-    std::vector<store::Texto<80>> t;
-    for (const std::string_view l : lineas) t.emplace_back(l);
-    store::AVISOSL(modo, t, 80, static_cast<int>(t.size()));
+    store::avisos_lineas(modo, std::span(lineas.begin(), lineas.size()), 80);
 }
 
 }  // namespace problema

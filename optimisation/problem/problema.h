@@ -134,7 +134,7 @@ struct MarcoProblema {
         CompruebaNombreArchivo;
     // DiaTexto = DIAlogo de TEXTO: "ABRIR" loads the text dialog, "CERRAR" unloads it (empty: none).
     std::function<void(std::string_view modo, std::string_view titulo,
-                       std::span<const store::Texto<80>> lineas)>
+                       std::span<const std::string> lineas)>
         DiaTexto;
 };
 extern MarcoProblema marco_problema;

@@ -26,8 +26,7 @@ class DialogosTexto : public PruebaCarga {
 };
 
 const std::string k90(90, 'x');
-const std::array<store::Texto<80>, 3> kLineas{store::Texto<80>{"Primera línea   "}, store::Texto<80>{k90},
-                                              store::Texto<80>{"  tercera"}};
+const std::array<std::string, 3> kLineas{"Primera línea   ", k90, "  tercera"};
 
 TEST_F(DialogosTexto, ModesShowWaitAndClose) {
     struct Caso {
@@ -40,15 +39,15 @@ TEST_F(DialogosTexto, ModesShowWaitAndClose) {
         int estado;         // IESTADO afterwards
         bool guion_agotado;
     };
-    const std::string x80(80, 'x');
-    std::string diez_x8;  // the 80 x in lines of 10
-    for (int k = 0; k < 8; ++k) diez_x8 += "\r\n" + std::string(10, 'x');
+    const std::string x80(80, 'x'), x10(10, 'x');
+    std::string diez_x9;  // the 90 x in lines of 10
+    for (int k = 0; k < 9; ++k) diez_x9 += "\r\n" + x10;
     const Caso casos[] = {
         // SEGUIR returns at once: the script's push is still waiting
-        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n  tercera", true, 0,
-         false},
+        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n" + x10 + "\r\n  tercera",
+         true, 0, false},
         // lines wider than the width go on over the next lines, none cut
-        {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera\r\nlínea" + diez_x8, true, 0, true},
+        {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera\r\nlínea" + diez_x9, true, 0, true},
         {"sin líneas", "", "SEGUIR", 80, 0, "", true, 0, true},
         {"ESPERAR Seguir", "push 1271 107\n", "ESPERAR", 80, 1, "Primera línea", true, 0, true},
         {"ESPERAR Cerrar", "push 1273 107\n", "ESPERAR", 80, 1, "", false, 1, true},
@@ -99,8 +98,7 @@ TEST_F(DialogosTexto, YesNoQuestion) {
         int boton, valor;
     };
     const Caso casos[] = {{"yes", 1, 1}, {"no", 2, 0}, {"close", 0, 0}};
-    const std::array<store::Texto<80>, 2> pregunta{store::Texto<80>{"¿Seguir con la optimización?"},
-                                                   store::Texto<80>{"(No: terminar)"}};
+    const std::array<std::string, 2> pregunta{"¿Seguir con la optimización?", "(No: terminar)"};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.respuesta);
         const std::size_t antes = kit::sin_pantalla::cajas().size();

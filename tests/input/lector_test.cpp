@@ -295,9 +295,9 @@ TEST_F(LEELIN, LongLines) {
     ASSERT_EQ(avs.size(), 10U);
     EXPECT_EQ(store::recorta(avs[0]), " Linea de más de 100 caracteres");
     EXPECT_EQ(store::recorta(avs[1]), " Se utilizan los 100 primeros:");
-    // the 80 characters of the message line on two lines: the 80th is not lost
+    // the 100 characters used, on two lines: none is lost
     EXPECT_EQ(store::recorta(avs[2]), " " + ciento_uno.substr(0, 79));
-    EXPECT_EQ(store::recorta(avs[3]), " " + ciento_uno.substr(79, 1));
+    EXPECT_EQ(store::recorta(avs[3]), " " + ciento_uno.substr(79, 21));
     EXPECT_EQ(store::recorta(avs[4]), " 4");
     EXPECT_EQ(store::recorta(avs[9]), " 2");
 }

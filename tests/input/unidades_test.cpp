@@ -234,8 +234,9 @@ TEST_F(CIEARC, ArchivoInexistenteAvisaYSigue) {
     EXPECT_EQ(input::CIEARC(nombre), 0);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     EXPECT_TRUE(logs_->err().empty());
-    // the message line (80 characters) wrapped at the 40 columns shown, at its blank, never cut
-    const std::string linea2 = ("   El archivo:" + nombre).substr(0, 80);
+    // the message line (the name without its trailing blanks) wrapped at the 40 columns shown, at its
+    // blanks, never cut
+    const std::string linea2 = "   El archivo:" + std::string(store::recorta(nombre)) + " no existe";
     const std::string resto = linea2.substr(std::string_view("   El ").size());
     EXPECT_EQ(logs_->avs(), (Lineas{store::rellena(cabecera(1200), 41), " " + store::rellena("   El", 40),
                                     " " + store::rellena("   " + resto.substr(0, 37), 40),

@@ -140,8 +140,7 @@ void sigue_texto(void*) {
 
 // The services, called as a long computation calls them.
 void servicios(void*) {
-    const std::array<store::Texto<80>, 2> lineas{store::Texto<80>{"Lectura de la configuración"},
-                                                 store::Texto<80>{"Pulse Seguir para continuar"}};
+    const std::array<std::string, 2> lineas{"Lectura de la configuración", "Pulse Seguir para continuar"};
     Fl::add_timeout(0.25, sigue_texto);
     app::DiaTexto("ABRIR", "", {}, 80, 0);
     app::DiaTexto("ESPERAR", "Texto de prueba", lineas, 80, 2);

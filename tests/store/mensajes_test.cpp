@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -202,8 +203,9 @@ TEST(AVISOSL, NingunaLineaSeCorta) {
         }
     }
     // une_lineas (the question boxes) likewise
-    EXPECT_EQ(store::une_lineas(t.TEXMEN(), 80, 1), ochenta);
-    EXPECT_EQ(store::une_lineas(t.TEXMEN(), 40, 2),
+    const std::array<std::string, 2> pregunta{ochenta, ""};
+    EXPECT_EQ(store::une_lineas(pregunta, 80, 1), ochenta);
+    EXPECT_EQ(store::une_lineas(pregunta, 40, 2),
               ochenta.substr(0, 40) + "\r\n" + ochenta.substr(40) + "\r\n");
 }
 

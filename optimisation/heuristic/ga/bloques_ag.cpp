@@ -3,6 +3,7 @@
 // helpers, with the reset that puts them all back to program start.
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
+#include "store/lineas_mensaje.h"
 
 namespace heuristica {
 
@@ -17,8 +18,7 @@ GanchosGraficosAG ganchos_graficos_ag;
 void reinicia_ganchos_graficos_ag() { ganchos_graficos_ag = {}; }
 
 void muestra(std::string_view modo, const std::vector<std::string>& lineas) {
-    std::vector<store::Texto<80>> t(lineas.begin(), lineas.end());
-    store::AVISOSL(modo, t, 80, static_cast<int>(t.size()));
+    store::avisos_lineas(modo, lineas, 80);
 }
 
 void evolucion_ag(std::string_view registro) {

@@ -82,7 +82,7 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
         // on with the design reached). The oscillation control, off here, has its own test.
         ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
         contadas_ = 0;
-        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const store::Texto<80>>, int, int,
+        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const std::string>, int, int,
                                                             std::int32_t& respuesta) {
             ++contadas_;
             respuesta = 0;
@@ -135,7 +135,7 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
         if (std::string_view(c.apro) == "SIA") {
             ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
         }
-        control::servicios_oscilacion.PreguntaSiNo = [](std::span<const store::Texto<80>>, int, int,
+        control::servicios_oscilacion.PreguntaSiNo = [](std::span<const std::string>, int, int,
                                                         std::int32_t& respuesta) {
             respuesta = 0;
             return 0;
@@ -184,9 +184,9 @@ class Control : public Secuencial {
         };
         mp::servicios_mp.DIREQL = paso(true);
         mp::servicios_mp.DIREVF = paso(false);
-        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const store::Texto<80>> lineas, int, int,
+        control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const std::string> lineas, int, int,
                                                             std::int32_t& respuesta) {
-            preguntas_.emplace_back(lineas[0].recortado());
+            preguntas_.emplace_back(store::recorta(lineas[0]));
             respuesta = si_ ? 1 : 0;
             return 0;
         };
