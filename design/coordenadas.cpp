@@ -93,10 +93,8 @@ int falla(std::initializer_list<std::initializer_list<fileio::Elemento>> lineas)
 // as failed, so that an optimisation stops on it and a batch run ends with status 4. Returns 2, genera's
 // failure.
 int falla_geometria(std::int32_t nudo, const std::string& causa) {
-    const std::array<store::Texto<80>, 2> lineas = {
-        store::Texto<80>{std::string(mensaje_dis::kSinGeometria) + std::to_string(nudo) + ":"},
-        store::Texto<80>{"   " + causa}};
-    store::AVISOSL("SEGUIR", lineas, 79, 2);
+    store::avisos_lineas("SEGUIR", {std::string(mensaje_dis::kSinGeometria) + std::to_string(nudo) + ":", "   " + causa},
+                         79);
     store::estado_general.IESTADO = 1;
     ++analysis::estado_analisis.fallidos;
     return 2;
