@@ -26,9 +26,12 @@ echo "Compilando el objetivo de fuzzing en $dir"
 CC=clang CXX=clang++ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONTREK_FUZZ=ON \
   -DPONTREK_BENCH=OFF >/dev/null
 cmake --build "$dir" --target lector_fuzz --parallel "$trabajos"
-# The seeds of each road named: the example models (and the test models) for the readers, with a design
-# model of every section kind and settings group (tests/fuzz/semillas) for the design road, the example
-# scripts and one of every verb (tests/fuzz/semillas) for the script road, each with the road's first byte; and the kept inputs of that road.
+# The seeds of each road named, each with the road's first byte: for the readers and the design road the
+# example models (the footings and the girder among them), the test models and the hand-written models of
+# tests/fuzz/semillas (one of every section, element and load kind, the non-linear analysis, the
+# settings groups and the genetic algorithm's, and the bad data the readers refuse at their line); the
+# design road also takes the optimisation test models; the script road the example scripts and one of
+# every verb (tests/fuzz/semillas); and the kept inputs of each road.
 semillas="$dir/semillas-$caminos"
 corpus="$dir/corpus-$caminos"
 rm -rf "$semillas" && mkdir -p "$semillas" "$corpus" "$dir/hallazgos"
@@ -37,14 +40,15 @@ siembra() {  # road, files...
   shift
   for f in "$@"; do
     [ -f "$f" ] || continue
-    { printf "\\$camino"; cat "$f"; } >"$semillas/${camino}_$(basename "$f")"
+    # named with their folder too: test models share names with the examples
+    { printf "\\$camino"; cat "$f"; } >"$semillas/${camino}_$(basename "$(dirname "$f")")_$(basename "$f")"
   done
 }
-modelos=("$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/model/*.ptk)
+modelos=("$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/model/*.ptk "$raiz"/tests/fixtures/model/*/*.ptk
+  "$raiz"/tests/fuzz/semillas/*.ptk)
 [[ "$caminos" == *0* ]] && siembra 0 "${modelos[@]}"
 [[ "$caminos" == *1* ]] && siembra 1 "${modelos[@]}"
-[[ "$caminos" == *2* ]] && siembra 2 "$raiz"/installation/Datos/*.ptk "$raiz"/tests/fixtures/optimisation/*/*.ptk \
-  "$raiz"/tests/fuzz/semillas/*.ptk
+[[ "$caminos" == *2* ]] && siembra 2 "${modelos[@]}" "$raiz"/tests/fixtures/optimisation/*/*.ptk
 [[ "$caminos" == *3* ]] && siembra 3 "$raiz"/installation/Datos/*.guion "$raiz"/tests/fuzz/semillas/*.guion
 for f in "$raiz"/tests/fixtures/fuzz/*; do
   [ -f "$f" ] || continue

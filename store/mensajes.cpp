@@ -32,7 +32,6 @@ using Linea = Texto<80>;
 
 constexpr int kColumnasMaximas = 79;    // columns shown of each line
 constexpr int kLineasMaximas = 24;      // lines shown of a message
-constexpr int kLineasCortadas = 25;     // lines AVISOS cuts a text into, at most
 constexpr int kAnchoLinea = 80;         // characters of a message line
 constexpr int kAnchoModoNoValido = 50;  // characters of the invalid-mode box
 constexpr int kColumnasFatales = 50;    // columns of the messages of AVISOSF

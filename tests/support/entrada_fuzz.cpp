@@ -76,9 +76,11 @@ bool crea_ordenes() {
 }
 
 // A design model (or an analysis model of the isoline method) loaded as the frame's load road loads it:
-// the settings at their built-in values, the problem-control block, the general parameters, then the
-// optimisation data (working mode "DISE") or the model and the isoline settings.
-void lee_diseno(const std::string& modelo) {
+// the settings at their built-in values, the problem-control block, the file manager started for the
+// problem's code on a job-file folder emptied for each input (the analysis of a design model keeps its
+// matrices there), the general parameters, then the optimisation data (working mode "DISE") or the
+// model and the isoline settings.
+void lee_diseno(const std::filesystem::path& carpeta, const std::string& modelo) {
     capacidades_pequenas();
     analysis::conecta_modelo();
     problems::conecta_problemas();
@@ -93,6 +95,10 @@ void lee_diseno(const std::string& modelo) {
     if (error != 0 || iestado != 0) return;
     problema::LecParamsCP();
     if (iestado != 0 || problema::revisa_cabeceras() != 0) return;
+    const std::filesystem::path trabajo = carpeta / "trabajo";
+    std::filesystem::remove_all(trabajo);
+    std::filesystem::create_directories(trabajo);
+    if (store::INICIF(store::control_problema.IDPU.vista(), (trabajo / "").string()) != 0) return;
     const std::int32_t u = store::ficheros.IUENT;
     if (fileio::rebobina(u) != 0) return;
     input::LecParamsG("INIP");
@@ -229,7 +235,7 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
         switch (camino) {
             case Camino::lineas: lee_lineas(); break;
             case Camino::modelo: lee_modelo(); break;
-            case Camino::diseno: lee_diseno(modelo); break;
+            case Camino::diseno: lee_diseno(carpeta, modelo); break;
             case Camino::guion: juega_guion(sin_imagenes(texto)); break;
         }
     } catch (const store::FinPrograma&) {
