@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/fileio/fileio.h"
+#include "platform/fileio/internal.h"
 #include "platform/os/cerrojo.h"
 #include "platform/os/clases_archivo.h"
 #include "platform/os/internal.h"
@@ -120,6 +121,8 @@ std::string razon_no_escribible(std::string_view carpeta) {
     if (ec) return fileio::de_utf8(ec.message());
     if (!fs::is_directory(ruta, ec)) return fileio::de_utf8(std::make_error_code(std::errc::not_a_directory).message());
     const fs::path prueba = ruta / (".pontrek2024_prueba_" + std::to_string(::getpid()));
+    // the file system's test hook fails this open as it fails a unit's
+    if (fileio::detalle::consume_fallo(fileio::Fallo::apertura)) return fileio::de_utf8(std::strerror(EACCES));
     const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return fileio::de_utf8(std::strerror(errno));
     ::close(fd);
