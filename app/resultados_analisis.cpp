@@ -264,6 +264,19 @@ int tabla_fuerzas_nudos(Vista& v, bool reacciones) {
     return 0;
 }
 
+// empieza_fila_elemento: the next row of T4..T7 opened for element e in case c: the case, the element and
+// its first node in columns 1 to 3 (each table writes the station of column 4 in its own format).
+//   el [out] the element's facts
+// Returns: 0 done; 1 the element query failed (nothing written, the row counted).
+int empieza_fila_elemento(EscrituraTabla& w, int caso, int elemento, ElementoTabla& el) {
+    ++w.fila;
+    if (consulta_elemento(elemento, el) != 0) return 1;
+    w.entero(1, caso);
+    w.entero(2, elemento);
+    w.entero(3, el.nudo_i);
+    return 0;
+}
+
 // T4: element end forces in local axes. Returns 1 when a query failed.
 int tabla_esfuerzos(Vista& v) {
     v.columnas[T4] = hay_rigidas() ? 10 : 5;
@@ -271,12 +284,8 @@ int tabla_esfuerzos(Vista& v) {
     EscrituraTabla w = empieza(T4, hay_barras() ? 2 * nce : 1, primeras(v.columnas[T4]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
-            ++w.fila;
             ElementoTabla el;
-            if (consulta_elemento(e, el) != 0) return 1;
-            w.entero(1, c);
-            w.entero(2, e);
-            w.entero(3, el.nudo_i);
+            if (empieza_fila_elemento(w, c, e, el) != 0) return 1;
             w.doble(4, 0.0, "(f12.3)");
             const bool bnae = el.tipo == "BNAE";
             if (bnae || el.tipo == "BNRE") {
@@ -305,12 +314,8 @@ int tabla_ley_desplazamientos(Vista& v) {
         empieza(T5, 2 * cuenta(v.caso1, v.caso2) * cuenta(v.elem1, v.elem2), primeras(v.columnas[T5]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
-            ++w.fila;
             ElementoTabla el;
-            if (consulta_elemento(e, el) != 0) return 1;
-            w.entero(1, c);
-            w.entero(2, e);
-            w.entero(3, el.nudo_i);
+            if (empieza_fila_elemento(w, c, e, el) != 0) return 1;
             w.doble(4, 0.0, "(f13.3)");
             for (const int extremo : {1, 2}) {
                 const int nudo = extremo == 1 ? el.nudo_i : el.nudo_j;
@@ -339,12 +344,8 @@ int tabla_leyes_esfuerzos(Vista& v) {
     EscrituraTabla w = empieza(T6, filas, primeras(v.columnas[T6]));
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
-            ++w.fila;
             ElementoTabla el;
-            if (consulta_elemento(e, el) != 0) return 1;
-            w.entero(1, c);
-            w.entero(2, e);
-            w.entero(3, el.nudo_i);
+            if (empieza_fila_elemento(w, c, e, el) != 0) return 1;
             w.doble(4, 0.0, "(f13.3)");
             std::array<double, 6> f{};
             double x = 0.0;
@@ -388,12 +389,8 @@ int tabla_leyes_tensiones(Vista& v) {
     const int tevm = rigidas ? 10 : 8;
     for (int c = v.caso1; c <= v.caso2; ++c)
         for (int e = v.elem1; e <= v.elem2; ++e) {
-            ++w.fila;
             ElementoTabla el;
-            if (consulta_elemento(e, el) != 0) return 1;
-            w.entero(1, c);
-            w.entero(2, e);
-            w.entero(3, el.nudo_i);
+            if (empieza_fila_elemento(w, c, e, el) != 0) return 1;
             std::array<double, 24> t{};
             double x = 0.0;
             if (el.tipo == "BNRE") {

@@ -24,12 +24,7 @@ constexpr std::size_t kMaxNudosElemento = 27;  // room for the nodes of any elem
 }  // namespace
 
 int real_de(int elemento, std::string_view orden, double& valor) {
-    std::array<std::int32_t, 1> entero{};
-    std::array<double, 1> real{};
-    std::array<store::Texto<4>, 1> texto{};
-    if (store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
-    valor = real[0];
-    return 0;
+    return model::real_elemento(elemento, orden, valor);
 }
 
 int entero_de(int elemento, std::string_view orden, std::int32_t& valor) {

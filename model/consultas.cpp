@@ -21,6 +21,7 @@
 #include "model/nudos.h"
 #include "model/nudos_interno.h"
 #include "model/secciones.h"
+#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace model {
@@ -696,6 +697,19 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
         return 0;
     }
     eInf_elems(x, entero, real, texto);
+    return 0;
+}
+
+// real_elemento: Inf_elems asked for one real, its refusal (shown only in IESTADO) made a status.
+//   elemento [in] element number, or -set   orden [in] the order word   valor [out] the answer
+// Blocks:  IESTADO ends as the larger of its value on entry and the query's.
+// Returns: 0 done; 1 the query failed or set IESTADO (valor unwritten).
+int real_elemento(int elemento, std::string_view orden, double& valor) {
+    std::array<std::int32_t, 1> entero{};
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> texto{};
+    if (store::vigila_estado([&] { return Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    valor = real[0];
     return 0;
 }
 

@@ -110,5 +110,9 @@ inline constexpr std::string_view kErrorErr = "**ERROR**";
 // property -e); 0 done (IESTADO 1 when the order could not be answered), 1 failed.
 [[nodiscard]] int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> entero,
                             std::span<double> real, std::span<store::Texto<4>> texto);
+// real_elemento: the one real answer of Inf_elems to an order word, run under a watch of IESTADO; 0 done,
+// 1 the query failed or refused the order (valor unwritten; IESTADO keeps the larger of the caller's value
+// and the query's).
+[[nodiscard]] int real_elemento(int elemento, std::string_view orden, double& valor);
 
 }  // namespace model

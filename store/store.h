@@ -12,10 +12,13 @@
 //   archivos.h  the job files of the file manager, moving arrays to and from them, the whole-store file
 //   informes.h  number insertion into report lines and the listing page header
 //   servicios.h units of measure and unit systems, the status bar, timers, integer packing, list search
+//   estado_vigilado.h  a call run under a watch of the state word IESTADO (vigila_estado), for the queries
+//               whose refusal shows only there
 #pragma once
 
 #include "store/archivos.h"
 #include "store/bloques.h"
+#include "store/estado_vigilado.h"
 #include "store/ganchos.h"
 #include "store/informes.h"
 #include "store/lineas_mensaje.h"

@@ -16,7 +16,6 @@
 #include "analysis/servicios.h"
 #include "analysis/vectores_carga.h"
 #include "model/model.h"
-#include "store/estado_vigilado.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -82,16 +81,6 @@ int carga_equivalente(const CasoPaso& c, CargasEquivalentes& q, int e, std::span
     return 0;
 }
 
-// A real answer of the element query; 1 when it failed.
-int consulta_real(int e, std::string_view orden, double& valor) {
-    std::array<std::int32_t, 1> entero{};
-    std::array<double, 1> real{};
-    std::array<store::Texto<4>, 1> texto{};
-    if (store::vigila_estado([&] { return model::Inf_elems(e, orden, entero, real, texto); }) != 0) return 1;
-    valor = real[0];
-    return 0;
-}
-
 // ESnn(i, j, e), r rows.
 double& es(const CasoPaso& c, int i, int j, int e) {
     const auto r = static_cast<std::size_t>(c.es_filas);
@@ -119,7 +108,7 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
         es(c, 1, 1, e) = -N;
         es(c, 1, 2, e) = N;
         double A = 0.0, E = 0.0;
-        if (consulta_real(e, "A   ", A) != 0 || consulta_real(e, "E   ", E) != 0) {
+        if (model::real_elemento(e, "A   ", A) != 0 || model::real_elemento(e, "E   ", E) != 0) {
             store::AVISOS("ATENCION_NoA", kEnBnaee);
             store::estado_general.IESTADO = 1;
             return 0;

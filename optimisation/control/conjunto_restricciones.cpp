@@ -117,12 +117,7 @@ bool entero_elemento(int elemento, std::string_view orden, std::int32_t& n) {
     return ok;
 }
 bool real_elemento(int elemento, std::string_view orden, double& x) {
-    std::array<std::int32_t, 1> e{};
-    std::array<double, 1> r{};
-    std::array<store::Texto<4>, 1> w{};
-    const bool ok = store::vigila_estado([&] { return model::Inf_elems(elemento, orden, e, r, w); }) == 0;
-    x = r[0];
-    return ok;
+    return model::real_elemento(elemento, orden, x) == 0;
 }
 bool texto_elemento(int elemento, std::string_view orden, store::Texto<4>& w) {
     std::array<std::int32_t, 1> e{};
