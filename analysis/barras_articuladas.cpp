@@ -23,7 +23,7 @@ constexpr double kDistanciaMinima = 1e-12;  // m: nodes closer than this coincid
 // A line of 80 columns: the text, then the integer right-aligned in columns [columna, columna + ancho),
 // then the closing text right after the field.
 std::string linea_con_entero(std::string_view texto, std::int32_t valor, int columna, int ancho,
-                                  std::string_view cierre) {
+                             std::string_view cierre) {
     std::string l = store::rellena(texto, 80);
     static_cast<void>(store::eslii(valor, columna, ancho, l, "D"));
     l.replace(static_cast<std::size_t>(columna + ancho - 1), cierre.size(), cierre);
@@ -32,7 +32,7 @@ std::string linea_con_entero(std::string_view texto, std::int32_t valor, int col
 
 // The same with a real (decimals as eslir: 0 integer form); the closing text starts at column `cierre_en`.
 std::string linea_con_real(std::string_view texto, double valor, int columna, int ancho, int decimales,
-                                std::string_view cierre, int cierre_en) {
+                           std::string_view cierre, int cierre_en) {
     std::string l = store::rellena(texto, 80);
     static_cast<void>(store::eslir(static_cast<float>(valor), columna, ancho, decimales, l, "D"));
     l.replace(static_cast<std::size_t>(cierre_en - 1), cierre.size(), cierre);
@@ -43,10 +43,11 @@ std::string linea_con_real(std::string_view texto, double valor, int columna, in
 void avisa_coincidentes(int e, double longitud) {
     std::string existe = store::rellena("    Existe un elemento (       )", 80);
     static_cast<void>(store::eslii(e, 25, 6, existe, "D"));
-    store::avisos_lineas("INFORMACION",
-                         {"  * AVISO* en datos para el analisis  ", existe, "    con nudos coincidentes o muy próximos",
-                          "    Longitud elemento=" + fileio::edita_e(longitud, 12, 5)},
-                         80);
+    store::avisos_lineas(
+        "INFORMACION",
+        {"  * AVISO* en datos para el analisis  ", existe, "    con nudos coincidentes o muy próximos",
+         "    Longitud elemento=" + fileio::edita_e(longitud, 12, 5)},
+        80);
 }
 
 }  // namespace
@@ -85,32 +86,36 @@ int mrBNAE2(const BarraArticulada& b, const VistasModelo& v, const ColumnasBarra
         return linea_con_entero("    Para el elemento (", numero, 23, 6, ")");
     };
     if (b.m < 1 || b.m > modelo.NPM) {
-        store::avisos_lineas_fatales("ERROR",
-                                     {" ** ERROR ** en datos para el análisis",
-                                      linea_con_entero("    Material fuera de rango (", b.m, 30, 6, ")"), elemento(b.il)},
-                                     80);
+        store::avisos_lineas_fatales(
+            "ERROR",
+            {" ** ERROR ** en datos para el análisis",
+             linea_con_entero("    Material fuera de rango (", b.m, 30, 6, ")"), elemento(b.il)},
+            80);
         return 1;
     }
     if (b.p < 1 || b.p > modelo.NPG) {
-        store::avisos_lineas("ERROR",
-                             {" ** ERROR ** en datos para el análisis",
-                              linea_con_entero("    Propiedades fuera de rango (", b.p, 33, 6, ")"), elemento(b.il)},
-                             80);
+        store::avisos_lineas(
+            "ERROR",
+            {" ** ERROR ** en datos para el análisis",
+             linea_con_entero("    Propiedades fuera de rango (", b.p, 33, 6, ")"), elemento(b.il)},
+            80);
         return 1;
     }
     const double E = material(v, b.m, 1);   // kN/m2
     const double A = propiedad(v, b.p, 1);  // m2
     if (E < 0.0) {
-        store::avisos_lineas("SEGUIR",
-                             {" * ATENCION * en datos para el analisis",
-                              linea_con_real("   Módulo elasticidad negativo", E, 34, 10, 0, "", 44), elemento(b.e)},
-                             80);
+        store::avisos_lineas(
+            "SEGUIR",
+            {" * ATENCION * en datos para el analisis",
+             linea_con_real("   Módulo elasticidad negativo", E, 34, 10, 0, "", 44), elemento(b.e)},
+            80);
     }
     if (A <= 0.0) {
-        store::avisos_lineas(A == 0.0 ? "SEGUIR" : "ERROR",
-                             {" * ATENCION * en datos para el analisis",
-                              linea_con_real("  Área cero o negativa (", A, 24, 10, 3, ")", 36), elemento(b.e)},
-                             80);
+        store::avisos_lineas(
+            A == 0.0 ? "SEGUIR" : "ERROR",
+            {" * ATENCION * en datos para el analisis",
+             linea_con_real("  Área cero o negativa (", A, 24, 10, 3, ")", 36), elemento(b.e)},
+            80);
     }
     const double k = E * A / b.L;  // kN/m
     c.ril[0] = k;

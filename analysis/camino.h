@@ -44,9 +44,9 @@ struct EstadoAnalisis {
     std::int32_t anuncio_desplazamientos = 0;        // latches: 1 once the kind of result was announced
     std::int32_t anuncio_esfuerzos = 0;              //   through HAYRES; cleared only by a failed solution
     std::int32_t anuncio_tensiones = 0;
-    std::int32_t kms = 0;               // factorisations that ended with a non-zero status, never reset
-    std::int32_t fallidos = 0;          // analyses that failed (KORVAN_EJEC's road, or a design whose
-                                        //   geometry could not be built: design::falla_geometria), never reset
+    std::int32_t kms = 0;       // factorisations that ended with a non-zero status, never reset
+    std::int32_t fallidos = 0;  // analyses that failed (KORVAN_EJEC's road, or a design whose
+                                //   geometry could not be built: design::falla_geometria), never reset
     std::int32_t resumen_mostrado = 0;  // 1: MPARIG's seven-line summary was shown (once per run)
     std::int32_t plan_escrito = 0;      // 1: MEMOAN's plan report was written (once per run)
     std::int32_t diseno = 0;  // 1: the flags are an optimiser's ("OPT_..."): the analysis keeps its band
@@ -72,14 +72,14 @@ struct ModulosMotor {
     std::function<void(int& exito, int& iavis)> MRESOL;
     std::function<void(int& iavis)> COMBI;
     // The result modules (filled by the results)
-    std::function<void()> MCIA_KVPK;                                       // numbering and results conversion
+    std::function<void()> MCIA_KVPK;  // numbering and results conversion
     std::function<void(std::string_view clase, int& ok, int& iavis)> ESTE;  // element forces, stresses
-    std::function<void(int& exito, int& iavis)> MFUNU;                     // nodal forces and reactions
-    std::function<void(int& exito, int& iavis)> MCONU;                     // nodal force components
-    std::function<void(int& iavis)> ENVOL;                                 // envelope states
-    std::function<void()> MCIR_KVPK;                                       // element results to the program
-    std::function<void(std::string_view casos)> CalculoLeyesEsfuerzos;     // force laws
-    std::function<void(std::string_view casos)> CalculoLeyesTensiones;     // stress laws
+    std::function<void(int& exito, int& iavis)> MFUNU;                      // nodal forces and reactions
+    std::function<void(int& exito, int& iavis)> MCONU;                      // nodal force components
+    std::function<void(int& iavis)> ENVOL;                                  // envelope states
+    std::function<void()> MCIR_KVPK;                                        // element results to the program
+    std::function<void(std::string_view casos)> CalculoLeyesEsfuerzos;      // force laws
+    std::function<void(std::string_view casos)> CalculoLeyesTensiones;      // stress laws
     std::function<void()> InvalidaLeyes;  // the laws no longer belong to the solution (a new one comes)
     std::function<void()> MCID_KVPK;      // model data to the program (the moved geometry)
     // Above the road

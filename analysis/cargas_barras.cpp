@@ -59,7 +59,8 @@ int barras_articuladas(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargad
     }
     for (;;) {
         std::int32_t e = 0;
-        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
+        const Siguiente s =
+            siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
         if (s == Siguiente::fin) break;
         if (s == Siguiente::error) return 1;
         const std::int32_t t = cargas.tipos[static_cast<std::size_t>(k - 1)];
@@ -112,7 +113,8 @@ int cocbr(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo, con
           const CargasBarras& cargas, int& k) {
     for (;;) {
         std::int32_t e = 0;
-        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
+        const Siguiente s =
+            siguiente_carga(cargas.elementos, grupo, cuenta.caso, msb::kBarraFueraRango, k, e);
         if (s == Siguiente::fin) break;
         if (s == Siguiente::error) return 1;
         const std::int32_t t = cargas.tipos[static_cast<std::size_t>(k - 1)];

@@ -98,8 +98,8 @@ void elemento_fuera_de_rango(std::string_view texto, std::int32_t e, int grupo, 
 // Returns: carga, a load taken (its data at index k - 1); fin, no load left on the group; error, a load on an
 //          element before the group (elemento_fuera_de_rango written).
 enum class Siguiente { carga, fin, error };
-[[nodiscard]] Siguiente siguiente_carga(std::span<const std::int32_t> elementos, const GrupoCargado& grupo, int caso,
-                                        std::string_view fuera_de_rango, int& k, std::int32_t& e);
+[[nodiscard]] Siguiente siguiente_carga(std::span<const std::int32_t> elementos, const GrupoCargado& grupo,
+                                        int caso, std::string_view fuera_de_rango, int& k, std::int32_t& e);
 
 // One bar of a group: its element number, row, internal nodes, length, unit axis, material and set.
 struct Barra {

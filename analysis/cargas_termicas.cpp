@@ -49,7 +49,8 @@ int termicas_articuladas(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCarg
     }
     for (;;) {
         std::int32_t e = 0;
-        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kSobreBarraFueraRango, k, e);
+        const Siguiente s =
+            siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kSobreBarraFueraRango, k, e);
         if (s == Siguiente::fin) break;
         if (s == Siguiente::error) return 1;
         const double incremento = cargas.incrementos[static_cast<std::size_t>(k - 1)];
@@ -87,7 +88,8 @@ int MCOTER(ContadoresCaso& cuenta, VistasCarga& v, const GrupoCargado& grupo, co
     }
     for (;;) {
         std::int32_t e = 0;
-        const Siguiente s = siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kEnElementoFueraRango, k, e);
+        const Siguiente s =
+            siguiente_carga(cargas.elementos, grupo, cuenta.caso, mst::kEnElementoFueraRango, k, e);
         if (s == Siguiente::fin) break;
         if (s == Siguiente::error) return 1;
         const double incremento = cargas.incrementos[static_cast<std::size_t>(k - 1)];

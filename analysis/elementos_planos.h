@@ -41,44 +41,45 @@ namespace analysis {
 // FACEMIN, PROMREF and FACNODISO, and the model view reads DIBISO, DIBMATERIAL, REFISO, ValRefIso and
 // FACNODISO. Logical settings hold 1 true, 0 false. One instance, the defaults at program start; the
 // model reset (ResetArrIso) frees the factors and clears DIBISO; the settings stay.
-struct AjustesIsolineas {  // the settings, in the order of the group (the order of its echo)
-    double FACEMIN = 1e-6;             // smallest modulus factor (a void node); above it a node is active
-    std::int32_t EGAUSS = 0;           // 0: E times the mean of the element's four factors; else factor k
-                                       // at Gauss point k
-    store::Texto<8> PROMREF{"MPS"};    // weighting of the nodal stress averaging: M, MS, MP, MPS, MVP, MVPS
-    std::int32_t DIBISO = 0;           // the model view draws the isoline at ValRefIso
-    std::int32_t DIBMATERIAL = 0;      // the model view draws the nodal factors as materials ("MATE")
-    std::int32_t CRECER = 0;           // growing run: from almost void, lowering the level
-    std::int32_t IMAGENESOPTIMISO = 1; // save step images
-    std::int32_t INCREPVALS = 1;       // period (iterations) of the stress display and its image, >= 1
-    std::int32_t INCREPMATE = 10;      // period of the material display and its image, >= 1
-    std::int32_t INCREPREDV = 10;      // period of the stress display during the level retries, >= 1
-    store::Texto<8> FUNREF{"medVRef"}; // level reference: "medVRef" mean, "maxVRef" maximum, "medmaxN" both
-    store::Texto<8> REFISO{"TEVM-VMN"};// reference function: "TEVM-VMN" weighted von Mises, "EDN-VMN" energy
-    double FACMINREF = 0.1;            // lower bound of the level, factor of the reference value
-    double FACMAXREF = 10.0;           // upper bound of the level
-    double FACINCVALREF = 0.01;        // level step per iteration
-    std::int32_t MITER = 500;          // iterations and rows of HISTISO, >= 1
-    double MAXCAMBIO = 2.5;            // % of changing nodes below which the layout has settled
-    double MAXREDV = 99.9;             // largest volume reduction, %
-    double FRACR = 0.75;               // fraction of the return towards the earlier level
-    std::int32_t NUMITERR = 501;       // period of that return, >= 1
-    double MAXINCREDV = 1.0;           // largest volume change of one iteration, %
-    std::int32_t MITERREDV = 10;       // level retries per iteration; restarts of a growing run
-    std::int32_t MITERC = 10;          // iterations in a row before the layout counts as settled
-    std::int32_t INCREDVA = 1;         // volume change against the previous volume (1) or the initial (0)
-    double FACITERREDV = 1.0;          // factor of the level correction of a retry
-    double PORFILT = 99.0;             // cumulative % of the histograms giving the filtered maximum
-    std::int32_t NDIVH = 100;          // histogram classes, 2..100
-    std::int32_t NUTEER = 9;           // stress display: 9 von Mises, 10 strain-energy density
-    std::int32_t REPFICT = 0;          // the histograms count void nodes too
+struct AjustesIsolineas {               // the settings, in the order of the group (the order of its echo)
+    double FACEMIN = 1e-6;              // smallest modulus factor (a void node); above it a node is active
+    std::int32_t EGAUSS = 0;            // 0: E times the mean of the element's four factors; else factor k
+                                        // at Gauss point k
+    store::Texto<8> PROMREF{"MPS"};     // weighting of the nodal stress averaging: M, MS, MP, MPS, MVP, MVPS
+    std::int32_t DIBISO = 0;            // the model view draws the isoline at ValRefIso
+    std::int32_t DIBMATERIAL = 0;       // the model view draws the nodal factors as materials ("MATE")
+    std::int32_t CRECER = 0;            // growing run: from almost void, lowering the level
+    std::int32_t IMAGENESOPTIMISO = 1;  // save step images
+    std::int32_t INCREPVALS = 1;        // period (iterations) of the stress display and its image, >= 1
+    std::int32_t INCREPMATE = 10;       // period of the material display and its image, >= 1
+    std::int32_t INCREPREDV = 10;       // period of the stress display during the level retries, >= 1
+    store::Texto<8> FUNREF{"medVRef"};  // level reference: "medVRef" mean, "maxVRef" maximum, "medmaxN" both
+    store::Texto<8> REFISO{
+        "TEVM-VMN"};              // reference function: "TEVM-VMN" weighted von Mises, "EDN-VMN" energy
+    double FACMINREF = 0.1;       // lower bound of the level, factor of the reference value
+    double FACMAXREF = 10.0;      // upper bound of the level
+    double FACINCVALREF = 0.01;   // level step per iteration
+    std::int32_t MITER = 500;     // iterations and rows of HISTISO, >= 1
+    double MAXCAMBIO = 2.5;       // % of changing nodes below which the layout has settled
+    double MAXREDV = 99.9;        // largest volume reduction, %
+    double FRACR = 0.75;          // fraction of the return towards the earlier level
+    std::int32_t NUMITERR = 501;  // period of that return, >= 1
+    double MAXINCREDV = 1.0;      // largest volume change of one iteration, %
+    std::int32_t MITERREDV = 10;  // level retries per iteration; restarts of a growing run
+    std::int32_t MITERC = 10;     // iterations in a row before the layout counts as settled
+    std::int32_t INCREDVA = 1;    // volume change against the previous volume (1) or the initial (0)
+    double FACITERREDV = 1.0;     // factor of the level correction of a retry
+    double PORFILT = 99.0;        // cumulative % of the histograms giving the filtered maximum
+    std::int32_t NDIVH = 100;     // histogram classes, 2..100
+    std::int32_t NUTEER = 9;      // stress display: 9 von Mises, 10 strain-energy density
+    std::int32_t REPFICT = 0;     // the histograms count void nodes too
     store::Texto<8> PGNUDOREF{"NudoRef"};  // general parameter naming the reference node
 };
 struct ParamsIsolineas : AjustesIsolineas {  // the settings and the state of a run
-    std::int32_t ISOACTIVA = 0;        // a run is active: the element routines apply FACNODISO
-    double FACEINI = 0.0;              // 1.05 FACEMIN, the starting factor of a growing run
+    std::int32_t ISOACTIVA = 0;              // a run is active: the element routines apply FACNODISO
+    double FACEINI = 0.0;                    // 1.05 FACEMIN, the starting factor of a growing run
     std::int32_t ITERISO = 0, ITERC = 0, ITERVR = 0, NREINT = 0;  // iteration counters
-    double ValRefIso = 0.0;            // the level
+    double ValRefIso = 0.0;                                       // the level
     std::array<float, 200> HISTOGISO{};  // 2 rows x 100 classes, % of nodes: (r, c) at (c - 1) 2 + r - 1
     std::vector<double> FACNODISO;  // NE x 4 by columns: factor at node k of element e at (k - 1) NE + e - 1
     std::vector<double> FACNODANT;  // the factors of the last accepted step, same layout

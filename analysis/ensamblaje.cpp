@@ -40,7 +40,7 @@ struct Matrices {
     std::span<const std::int32_t> ml;
     std::span<const double> rig;
     int n = 0, m = 0;
-    int elementos = 0;  // columns in use
+    int elementos = 0;        // columns in use
     std::vector<int> indice;  // n x n: position (0-based) in a RIG column of coefficient (k, l)
     void prepara_indice() {
         indice.resize(static_cast<std::size_t>(n) * n);
@@ -52,9 +52,11 @@ struct Matrices {
 
 // Reads the next record of IERI: its header, then the location and packed matrices of its elements.
 // Returns the I/O status (0 done).
-int lee_registro(int unidad, int nblox, std::vector<std::int32_t>& ml, std::vector<double>& rig, Matrices& mt) {
+int lee_registro(int unidad, int nblox, std::vector<std::int32_t>& ml, std::vector<double>& rig,
+                 Matrices& mt) {
     std::array<std::int32_t, 4> cabecera{};
-    if (const int ios = fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(cabecera))}); ios != 0)
+    if (const int ios = fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(cabecera))});
+        ios != 0)
         return ios;
     if (const int ios = fileio::retrocede(unidad); ios != 0) return ios;
     mt.elementos = cabecera[0];
@@ -65,9 +67,9 @@ int lee_registro(int unidad, int nblox, std::vector<std::int32_t>& ml, std::vect
     mt.m = cabecera[3];
     ml.resize(static_cast<std::size_t>(mt.n) * nblox);
     rig.resize(static_cast<std::size_t>(mt.m) * nblox);
-    const int ios = fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(cabecera)),
-                                                     std::as_writable_bytes(std::span(ml)),
-                                                     std::as_writable_bytes(std::span(rig))});
+    const int ios = fileio::lee_sin_formato(
+        unidad, {std::as_writable_bytes(std::span(cabecera)), std::as_writable_bytes(std::span(ml)),
+                 std::as_writable_bytes(std::span(rig))});
     mt.ml = ml;
     mt.rig = rig;
     return ios;
@@ -84,8 +86,8 @@ void error_archivo(std::string_view linea, std::string detalle) {
 
 // The running diagonal figures of the assembly.
 struct Diagonal {
-    double Q = 1.0;       // largest / smallest, accumulated over the passes
-    double suma = 0.0;    // sum of the diagonal coefficients
+    double Q = 1.0;     // largest / smallest, accumulated over the passes
+    double suma = 0.0;  // sum of the diagonal coefficients
     double menor = 0.0, mayor = 0.0;
     int ec_menor = 0, ec_mayor = 0;
     bool primera = true;  // no pass checked yet
@@ -95,8 +97,9 @@ struct Diagonal {
 std::string linea_pivote(std::string_view texto, double valor, int ecuacion) {
     int etiqueta = 0, gdl = 0;
     static_cast<void>(nudo_gdl(ecuacion, etiqueta, gdl));
-    return std::string(texto) + fileio::edita_1pe(valor, 14, 6) + std::string(msj::kGdlg) + fileio::edita_i(ecuacion, 6) +
-           std::string(msj::kNudoGdll) + fileio::edita_i(etiqueta, 6) + "/" + fileio::edita_i(gdl, 1) + ")";
+    return std::string(texto) + fileio::edita_1pe(valor, 14, 6) + std::string(msj::kGdlg) +
+           fileio::edita_i(ecuacion, 6) + std::string(msj::kNudoGdll) + fileio::edita_i(etiqueta, 6) + "/" +
+           fileio::edita_i(gdl, 1) + ")";
 }
 
 // The store arrays ML and RIG of the in-store form, with their first dimensions.
@@ -105,7 +108,8 @@ int matrices_almacen(Matrices& mt) {
     store::Texto<4> tipo;
     std::int64_t palabras = 0;
     int n = 0;
-    if (store::TAMANO(kMl, n, nc, np, tipo, palabras) != 0 || store::TAMANO(kRig, mt.m, nc, np, tipo, palabras) != 0)
+    if (store::TAMANO(kMl, n, nc, np, tipo, palabras) != 0 ||
+        store::TAMANO(kRig, mt.m, nc, np, tipo, palabras) != 0)
         return 1;
     if (n != mt.n) {
         mt.n = n;
@@ -144,21 +148,23 @@ struct Pase {
           resto(limpia_resto) {}
 
     const int J, neqb, nb;
-    const int lo, hi;  // the rows of the pass
-    const int tramos;  // its ranges of rows
+    const int lo, hi;              // the rows of the pass
+    const int tramos;              // its ranges of rows
     const std::span<double> A, B;  // blocks J and J + 1 (B empty in a pass of the last block alone)
     const bool resto;              // the blocks' rows past hi are cleared too
 
     // The rows of range t (0..tramos - 1): consecutive, together lo..hi.
     [[nodiscard]] std::pair<int, int> tramo(int t) const {
         const std::int64_t filas = hi - lo + 1;
-        return {lo + static_cast<int>(filas * t / tramos), lo + static_cast<int>(filas * (t + 1) / tramos) - 1};
+        return {lo + static_cast<int>(filas * t / tramos),
+                lo + static_cast<int>(filas * (t + 1) / tramos) - 1};
     }
 
     // Row U (lo <= U <= hi) in its block.
     [[nodiscard]] double* fila(int U) const {
         const bool primero = U <= J * neqb;
-        return (primero ? A : B).data() + static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
+        return (primero ? A : B).data() +
+               static_cast<std::ptrdiff_t>(U - 1 - (primero ? J - 1 : J) * neqb) * nb;
     }
 
     // Clears the rows of range t; with `resto` the last range also clears the blocks' rows past hi (a
@@ -204,7 +210,8 @@ struct Pase {
             std::int32_t& hecho = hechos[static_cast<std::size_t>(tanda.primero - 1 + i)];
             const std::span ml(mt.ml.data() + static_cast<std::ptrdiff_t>(tanda.columna + i) * mt.n,
                                static_cast<std::size_t>(mt.n));
-            if (hecho == 0 && std::ranges::all_of(ml, [&](std::int32_t U) { return U <= 0 || (U >= lo && U <= hi); }))
+            if (hecho == 0 &&
+                std::ranges::all_of(ml, [&](std::int32_t U) { return U <= 0 || (U >= lo && U <= hi); }))
                 hecho = 1;
         }
     }
@@ -220,9 +227,9 @@ void comprueba_diagonal(const Pase& pase, int lo, int hi, int iavis, Diagonal& d
     for (int N = lo; N <= hi; ++N) {
         const double d = diagonal(N);
         if (d <= 0.0 && iavis != 0)
-            store::AVISOS("SEGUIR", std::string(msj::kRigidez) + fileio::edita_1pe(d, 12, 4) + std::string(msj::kEcuacion) +
-                                        fileio::edita_i(N, 6) + std::string(msj::kBloque) +
-                                        fileio::edita_i(bloque_de(N, m.NEQB), 4));
+            store::AVISOS("SEGUIR", std::string(msj::kRigidez) + fileio::edita_1pe(d, 12, 4) +
+                                        std::string(msj::kEcuacion) + fileio::edita_i(N, 6) +
+                                        std::string(msj::kBloque) + fileio::edita_i(bloque_de(N, m.NEQB), 4));
         dg.suma += d;
         if (d > mayor) {
             mayor = d;
@@ -290,7 +297,7 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
     Matrices mt;
     Diagonal dg;
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
-    std::array<fileio::PiezaMemoria, 2> piezas;  // several blocks: blocks J and J + 1
+    std::array<fileio::PiezaMemoria, 2> piezas;                          // several blocks: blocks J and J + 1
     const std::size_t valores = varios ? static_cast<std::size_t>(neqb) * nb : 0;
     for (int J = 1; J <= nbloqs; J += 2) {
         if (fuente.archivo && fileio::rebobina(fuente.unidad) != 0) {
@@ -320,10 +327,12 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
         if (fuente.archivo) mt.elementos = 0;
         for (int c = 1; c <= m.NE;) {
             if (fuente.archivo && columna >= mt.elementos) {
-                if (const int ios = lee_registro(fuente.unidad, nblox, ml_registro, rig_registro, mt); ios != 0) {
-                    error_archivo(msj::kLecturaIeri, std::string(msj::kUnidad) + fileio::edita_i(fuente.unidad, 4) +
-                                                         std::string(msj::kParaElemento) + fileio::edita_i(c, 6) +
-                                                         std::string(msj::kIostat) + fileio::edita_i(ios, 4));
+                if (const int ios = lee_registro(fuente.unidad, nblox, ml_registro, rig_registro, mt);
+                    ios != 0) {
+                    error_archivo(msj::kLecturaIeri,
+                                  std::string(msj::kUnidad) + fileio::edita_i(fuente.unidad, 4) +
+                                      std::string(msj::kParaElemento) + fileio::edita_i(c, 6) +
+                                      std::string(msj::kIostat) + fileio::edita_i(ios, 4));
                     return 1;
                 }
                 columna = 0;
@@ -339,8 +348,9 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
             c = ultimo + 1;
             if (ultimo % kIntervaloAvance == 0 || (ultimo == m.NE && m.NE >= kIntervaloAvance)) {
                 const std::string texto =
-                    J < nbloqs ? "Ensam, bqs:" + fileio::edita_i(J, 3) + "-" + fileio::edita_i(std::min(J + 1, nbloqs), 3) +
-                                     "/" + fileio::edita_i(nbloqs, 3) + ", kE:" + fileio::edita_i(ultimo, 6)
+                    J < nbloqs ? "Ensam, bqs:" + fileio::edita_i(J, 3) + "-" +
+                                     fileio::edita_i(std::min(J + 1, nbloqs), 3) + "/" +
+                                     fileio::edita_i(nbloqs, 3) + ", kE:" + fileio::edita_i(ultimo, 6)
                                : "Ensam., bq:" + fileio::edita_i(J, 3) + "/" + fileio::edita_i(nbloqs, 3) +
                                      ", kE:" + fileio::edita_i(ultimo, 6);
                 if (avance(texto)) return 0;
@@ -350,11 +360,13 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
                 }
             }
         }
-        comprueba_diagonal(pase, pase.lo, varios && J < nbloqs ? pase.hi : std::min(J * neqb, m.NEQ), iavis, dg);
+        comprueba_diagonal(pase, pase.lo, varios && J < nbloqs ? pase.hi : std::min(J * neqb, m.NEQ), iavis,
+                           dg);
         for (int k = 0; k < bloques; ++k) {
             auto& pieza = piezas[static_cast<std::size_t>(k)];
             if (const int ios = fileio::escribe_pieza(fuente.ribl, pieza, bytes_bloque()); ios != 0) {
-                error_archivo(msj::kEscrituraRibl, std::string(msj::kUnidad) + fileio::edita_i(fuente.ribl, 4) +
+                error_archivo(msj::kEscrituraRibl, std::string(msj::kUnidad) +
+                                                       fileio::edita_i(fuente.ribl, 4) +
                                                        std::string(msj::kParaBloque) + fileio::edita_i(J, 6) +
                                                        std::string(msj::kIostat) + fileio::edita_i(ios, 4));
                 return 1;

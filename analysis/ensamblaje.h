@@ -25,11 +25,13 @@ namespace analysis {
 // Messages
 namespace mensaje_ensamblaje {
 inline constexpr std::string_view kErrorEnsamblaje = "** ERROR ** En ensamblaje";
-inline constexpr std::string_view kSinArchivo = "   No existe el archivo de matrices de rigidez de los elementos";
+inline constexpr std::string_view kSinArchivo =
+    "   No existe el archivo de matrices de rigidez de los elementos";
 inline constexpr std::string_view kSinMatrices = "   No existen las matrices de rigidez de los elementos";
 inline constexpr std::string_view kLecturaIeri = "   Fallo en lectura del archivo IERI";
 inline constexpr std::string_view kEscrituraRibl = "   Fallo en escritura de rga o rgb en el archivo RIBL";
-inline constexpr std::string_view kUnidad = "   Unidad:";  // unit (I4) + ", para el elemento:" c (I6) + " iostat:" (I4)
+inline constexpr std::string_view kUnidad =
+    "   Unidad:";  // unit (I4) + ", para el elemento:" c (I6) + " iostat:" (I4)
 inline constexpr std::string_view kParaElemento = ", para el elemento:";
 inline constexpr std::string_view kParaBloque = ", para el bloque:";
 inline constexpr std::string_view kIostat = " iostat:";
@@ -38,13 +40,14 @@ inline constexpr std::string_view kEcuacion = ", ecuación = ";
 inline constexpr std::string_view kBloque = ", bloque = ";
 // Conditioning: five lines shown in 70 columns (SEGUIR) while IMSAN1 or IMSAN2
 inline constexpr std::string_view kErrorCondicion = "** ERROR ** En el ensamblaje de la Matriz de rigidez";
-inline constexpr std::string_view kPivMin = "   PivMin  = ";   // 1PE14.6 + ", gdlg = " I6 + ", nudo/gdll =" I6 "/" I1 ")"
+inline constexpr std::string_view kPivMin =
+    "   PivMin  = ";  // 1PE14.6 + ", gdlg = " I6 + ", nudo/gdll =" I6 "/" I1 ")"
 inline constexpr std::string_view kPivMax = "   PivMax  = ";
 inline constexpr std::string_view kGdlg = ", gdlg = ";
 inline constexpr std::string_view kNudoGdll = ", nudo/gdll =";
-inline constexpr std::string_view kSumDiag = "   sumDiag = ";   // 1PE14.6
-inline constexpr std::string_view kLog10 = "   Log10(NúmCon) = ";          // F8.3
-inline constexpr std::string_view kMaxLog10 = " > maxLog10(NúmCon) = ";   // F8.3
+inline constexpr std::string_view kSumDiag = "   sumDiag = ";            // 1PE14.6
+inline constexpr std::string_view kLog10 = "   Log10(NúmCon) = ";        // F8.3
+inline constexpr std::string_view kMaxLog10 = " > maxLog10(NúmCon) = ";  // F8.3
 }  // namespace mensaje_ensamblaje
 
 // Status text (panel 6)

@@ -54,8 +54,8 @@ class EquipoHilos {
     std::condition_variable hay_trabajo_, terminado_, previas_listas_;
     const std::function<void(int, int)>* tarea_ = nullptr;
     int ntareas_ = 0;
-    int siguiente_ = 0;            // the next task to hand out
-    int previas_ = 0;              // the tasks the caller's own work waits for, and those done
+    int siguiente_ = 0;  // the next task to hand out
+    int previas_ = 0;    // the tasks the caller's own work waits for, and those done
     int previas_hechas_ = 0;
     int activos_ = 0;              // workers still inside the current call
     std::int64_t generacion_ = 0;  // calls so far: a worker wakes for a new one

@@ -38,20 +38,20 @@ namespace {
 
 namespace msj = mensaje_factorizacion;
 
-constexpr int kColumnasHoja = 16;    // columns of a panel factorised column by column
-constexpr int kFilasTrozo = 512;     // rows of one task of a panel's update of the rows below it
+constexpr int kColumnasHoja = 16;  // columns of a panel factorised column by column
+constexpr int kFilasTrozo = 512;   // rows of one task of a panel's update of the rows below it
 
 // The dense copy of one panel: columns p..p+w-1 of L (block rows, 0-based) over the window rows
 // p..p+M-1 that its band reaches, column by column (P[jj M + ii] = entry (p + ii, p + jj)); entries
 // outside the band are 0.
 struct Panel {
     Panel(BuferBanda& panel, BuferBanda& escalado) : P(panel), W(escalado) {}
-    BuferBanda& P;          // M x w
-    BuferBanda& W;          // work: columns of P scaled by f
-    int p = 0;              // its first column (block row)
-    int w = 0;              // its columns
-    int M = 0;              // its rows: w, then the M - w rows below it that the profile reaches
-    std::vector<double> f;  // per column: the pivot d when good, 0 when bad (it updates nothing)
+    BuferBanda& P;               // M x w
+    BuferBanda& W;               // work: columns of P scaled by f
+    int p = 0;                   // its first column (block row)
+    int w = 0;                   // its columns
+    int M = 0;                   // its rows: w, then the M - w rows below it that the profile reaches
+    std::vector<double> f;       // per column: the pivot d when good, 0 when bad (it updates nothing)
     std::span<const double> a0;  // per column: its equation's assembled diagonal coefficient
 };
 
@@ -86,7 +86,9 @@ void calcula_loco(Bloque& q, int ventana, EquipoHilos& equipo) {
     constexpr int kFilasTramo = 1024;
     const int tramos = (q.filas + kFilasTramo - 1) / kFilasTramo;
     // run t: rows t kFilasTramo.., columns from its first row on: the columns it reaches, q.nb - 1 past it
-    const auto columnas_tramo = [&](int t) { return std::min(kFilasTramo + q.nb - 1, ventana - t * kFilasTramo); };
+    const auto columnas_tramo = [&](int t) {
+        return std::min(kFilasTramo + q.nb - 1, ventana - t * kFilasTramo);
+    };
     std::vector<std::vector<std::int32_t>> topes(static_cast<std::size_t>(tramos));
     equipo.reparte(tramos, [&](int t, int) {
         const int i0 = t * kFilasTramo, i1 = std::min(q.filas, i0 + kFilasTramo);
@@ -144,12 +146,13 @@ void informa_filas(const Bloque& q, int j, int kmin, int kmax, int& informes, in
 // before any pivot reduces it: the reference of the relative pivot test.
 void guarda_diagonal(std::span<const double> bloque, int base, int filas, int nb, std::span<double> a0) {
     for (int r = 0; r < filas; ++r)
-        a0[static_cast<std::size_t>(base + r)] = bloque[static_cast<std::size_t>(r) * static_cast<std::size_t>(nb)];
+        a0[static_cast<std::size_t>(base + r)] =
+            bloque[static_cast<std::size_t>(r) * static_cast<std::size_t>(nb)];
 }
 
 std::string texto_avance(std::string_view fase, int b, int nbloqs, int fila, int filas) {
-    return std::string(fase) + fileio::edita_i(b, 4) + "/" + fileio::edita_i(nbloqs, 4) + ", Ec:" +
-           fileio::edita_i(fila, 6) + "/" + fileio::edita_i(filas, 6);
+    return std::string(fase) + fileio::edita_i(b, 4) + "/" + fileio::edita_i(nbloqs, 4) +
+           ", Ec:" + fileio::edita_i(fila, 6) + "/" + fileio::edita_i(filas, 6);
 }
 
 // The panel's rows: from its first column to the last window row whose profile reaches the panel
@@ -240,11 +243,11 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
 }
 
 // The panel's update of the window rows below it, T -= W L^T (lower triangle of the rows p+w..p+M-1),
-// with W = L D of the panel (bad pivots 0, made by prepara_panel). The band is a dense matrix of leading dimension NBANDA - 1
-// while the row and column stay within it: entry (r, c), c <= r <= c + NBANDA - 1, of a run of rows of
-// one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of a panel's width of
-// columns, never across the block's end (the block and E are two buffers), each cut into pieces of rows;
-// the first piece of a strip holds its diagonal square, which goes through a work tile. A strip owns
+// with W = L D of the panel (bad pivots 0, made by prepara_panel). The band is a dense matrix of leading
+// dimension NBANDA - 1 while the row and column stay within it: entry (r, c), c <= r <= c + NBANDA - 1, of a
+// run of rows of one buffer sits at c (NBANDA - 1) + r from the buffer's start. Tasks: strips of a panel's
+// width of columns, never across the block's end (the block and E are two buffers), each cut into pieces of
+// rows; the first piece of a strip holds its diagonal square, which goes through a work tile. A strip owns
 // whole columns, so once the pieces of the strips over the first `columnas` columns are done the caller's
 // thread runs entretanto (the next panel, which reads only those columns) while the others go on: those
 // pieces are shared by every thread, so the next panel waits for a fraction of its columns' update.
@@ -292,8 +295,8 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<Buf
             desde = c1;
         }
         if (r1 > desde)
-            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, r1 - desde, nc, w, -1.0, W + (desde - inicio), m,
-                        L + j0, M, 1.0, T + (desde - c0), kd);
+            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, r1 - desde, nc, w, -1.0,
+                        W + (desde - inicio), m, L + j0, M, 1.0, T + (desde - c0), kd);
     };
     equipo.reparte(static_cast<int>(trozos.size()), trozo, previas, entretanto);
 }
@@ -335,9 +338,10 @@ bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int
     for (int p = 0; p < q.filas; p += kPanelPivotes) {
         const int p2 = p + pn->w;
         const bool hay_siguiente = p2 < q.filas;
-        actualiza_debajo(q, *pn, equipo, t.teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0, [&] {
-            if (hay_siguiente) prepara_panel(q, *siguiente, p2, referencia, pivmin, estado);
-        });
+        actualiza_debajo(q, *pn, equipo, t.teselas, hay_siguiente ? std::min(kPanelPivotes, q.filas - p2) : 0,
+                         [&] {
+                             if (hay_siguiente) prepara_panel(q, *siguiente, p2, referencia, pivmin, estado);
+                         });
         std::swap(pn, siguiente);
         for (int ec = p + 1; ec <= p2; ++ec)
             if (ec % kIntervaloAvance == 0 || (ec == q.filas && q.filas >= kIntervaloAvance))
@@ -348,7 +352,8 @@ bool filas_propias(Bloque& q, double referencia, double& pivmin, int nbloqs, int
 
 // Block B (buffer destino, its first row at window row `desplazamiento` of block b) takes the updates
 // that block b's pivots left in E for its rows. Returns false when a stop was asked.
-bool bloque_siguiente(const Bloque& q, std::span<double> destino, int desplazamiento, int filas_destino, int& estado) {
+bool bloque_siguiente(const Bloque& q, std::span<double> destino, int desplazamiento, int filas_destino,
+                      int& estado) {
     int informes = 0;
     for (int j = 0; j < q.filas; ++j)
         if (q.malo[static_cast<std::size_t>(j)] != 0)
@@ -425,8 +430,8 @@ int nudo_gdl(int ecuacion, int& etiqueta, int& gdl) {
         const std::int32_t n = nudi[static_cast<std::size_t>(L - 1)];
         if (n < 1 || n > m.NU) continue;
         for (int j = 1; j <= ngdl; ++j)
-            if (necu[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m.NU) + static_cast<std::size_t>(n - 1)] ==
-                ecuacion) {
+            if (necu[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(m.NU) +
+                     static_cast<std::size_t>(n - 1)] == ecuacion) {
                 etiqueta = L;
                 gdl = j;
                 return 0;
@@ -462,7 +467,8 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, doub
     auto& l = store::texto_mensajes.lineas;
     l[1] = msj::kPivoteError;
     l[2] = std::string(msj::kPivote) + fileio::edita_1pe(pivote, 12, 3) + ")" +
-           (diagonal > 0.0 ? std::string(msj::kCasiNulo) + fileio::edita_1pe(diagonal, 12, 3) + ")" : std::string());
+           (diagonal > 0.0 ? std::string(msj::kCasiNulo) + fileio::edita_1pe(diagonal, 12, 3) + ")"
+                           : std::string());
     l[3] = std::string(msj::kEcuacion) + fileio::edita_i(ecuacion, 6) + std::string(msj::kGlobal) +
            fileio::edita_i(ecuacion_bloque, 6) + std::string(msj::kDelBloque) + fileio::edita_i(bloque, 4);
     l[4] = std::string(msj::kCorresponde) + std::string(gdl >= 1 ? kNombresGdl[gdl - 1] : "  ") +
@@ -499,7 +505,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
     EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
-    BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;  // E: the window rows past the block
+    BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;       // E: the window rows past the block
     ventana_siguiente.resize(static_cast<std::size_t>(std::min(nb - 1, m.NEQ)) * nb);
     BuferBanda& diagonal = trabajo_factorizacion.diagonal;
     diagonal.resize(static_cast<std::size_t>(m.NEQ));
@@ -533,18 +539,21 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
         for (int B = b + 1; varios && B <= std::min(b + e, nbloqs); ++B) {
             const bool de_ribl = b == 1 || B == b + e;
             const int unidad = de_ribl ? unidades.ribl : aux1;
-            if (const int ios = de_ribl ? lee_bloque_ribl(unidad, siguiente) : lee_bloque(unidad, siguiente); ios != 0)
+            if (const int ios = de_ribl ? lee_bloque_ribl(unidad, siguiente) : lee_bloque(unidad, siguiente);
+                ios != 0)
                 return de_ribl ? error_archivo(std::string(msj::kLecturaRibl) + fileio::edita_i(ios, 4) + ")",
                                                std::string(msj::kUnidadBloque) + fileio::edita_i(unidad, 4) +
                                                    std::string(msj::kParaBloque) + fileio::edita_i(B, 4),
                                                estado)
                                : error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
-                                               std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
-                                                   fileio::edita_i(aux2, 4),
+                                               std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) +
+                                                   " y " + fileio::edita_i(aux2, 4),
                                                estado);
             const int filas_b = filas_bloque(B);
-            if (de_ribl) guarda_diagonal(siguiente.como<double>(valores), (B - 1) * neqb, filas_b, nb, diagonal);
-            if (!bloque_siguiente(q, siguiente.como<double>(valores), (B - b) * neqb, filas_b, estado)) return 0;
+            if (de_ribl)
+                guarda_diagonal(siguiente.como<double>(valores), (B - 1) * neqb, filas_b, nb, diagonal);
+            if (!bloque_siguiente(q, siguiente.como<double>(valores), (B - b) * neqb, filas_b, estado))
+                return 0;
             if (e > 1)
                 if (const int ios = escribe_bloque(aux2, siguiente); ios != 0)
                     return error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
@@ -573,10 +582,10 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
             return 0;
         }
         if (const int ios = lee_bloque(aux1, actual); ios != 0)
-            return error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
-                                 std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
-                                     fileio::edita_i(aux2, 4),
-                                 estado);
+            return error_archivo(
+                std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
+                std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " + fileio::edita_i(aux2, 4),
+                estado);
     }
     return estado == 0 ? 0 : 1;
 }
@@ -592,7 +601,9 @@ int abre_archivos(UnidadesFactorizacion& u) {
         crea_archivo_bloques(kArchivoAux2, u.aux2, bloque) != 0)
         return 1;
     if (crea_archivo_bloques(kArchivoRitb, u.ritb, longitud_registro_ritb()) != 0) return 1;
-    return fileio::rebobina(u.aux1) != 0 || fileio::rebobina(u.aux2) != 0 || fileio::rebobina(u.ritb) != 0 ? 1 : 0;
+    return fileio::rebobina(u.aux1) != 0 || fileio::rebobina(u.aux2) != 0 || fileio::rebobina(u.ritb) != 0
+               ? 1
+               : 0;
 }
 
 // Deletes a job file when it is listed and present; 0 done, 1 the file manager failed.
@@ -663,7 +674,8 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
         return irrecuperable();
     UnidadesFactorizacion unidades;
     if (varios && abre_archivos(unidades) != 0) return irrecuperable();
-    const int resultado = FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado);
+    const int resultado =
+        FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado);
     if (estado_analisis.diseno == 0) trabajo_factorizacion = {};  // only a next design's analysis wants it
     const bool parada = store::estado_general.IESTADO != 0;
     if (!varios) {

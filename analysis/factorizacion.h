@@ -35,9 +35,9 @@
 
 namespace analysis {
 
-inline constexpr int kPanelPivotes = 128;      // pivots per panel of the factorisation
+inline constexpr int kPanelPivotes = 128;        // pivots per panel of the factorisation
 inline constexpr double kPerdidaPivote = 1e-11;  // a pivot below this fraction of its assembled diagonal: bad
-inline constexpr int kIntervaloAvance = 5000;  // items between two progress reports (status bar, messages)
+inline constexpr int kIntervaloAvance = 5000;    // items between two progress reports (status bar, messages)
 
 // The pivot messages written to the errors file only (IMSAN1 off) while the program runs.
 struct EstadoFactorizacion {
@@ -53,21 +53,24 @@ namespace mensaje_factorizacion {
 inline constexpr std::string_view kErrorTriangularizacion = "***ERROR () En triangularizacion";
 inline constexpr std::string_view kFaltaRibl = "   Falta la matriz de rigidez RIBL";
 inline constexpr std::string_view kCabecera = "** ERROR ** en la factorización de la matriz de rigidez";
-inline constexpr std::string_view kLecturaRibl = "   Error en lectura del archivo RIBL (IOSTAT =";  // code ")"
-inline constexpr std::string_view kUnidadBloque = "   Unidad:";      // unit (I4) + ", para el bloque:" b (I4)
+inline constexpr std::string_view kLecturaRibl =
+    "   Error en lectura del archivo RIBL (IOSTAT =";            // code ")"
+inline constexpr std::string_view kUnidadBloque = "   Unidad:";  // unit (I4) + ", para el bloque:" b (I4)
 inline constexpr std::string_view kParaBloque = ", para el bloque:";
-inline constexpr std::string_view kLecturaAux = "   Error en lectura archivos AUX1 y AUX2 (IOSTAT =";  // code ")"
-inline constexpr std::string_view kUnidades = "   Unidades: ";     // unit " y " unit
+inline constexpr std::string_view kLecturaAux =
+    "   Error en lectura archivos AUX1 y AUX2 (IOSTAT =";       // code ")"
+inline constexpr std::string_view kUnidades = "   Unidades: ";  // unit " y " unit
 inline constexpr std::string_view kEscrituraRitb = "   Fallo en escritura del archivo RITB, para el bloque:";
-inline constexpr std::string_view kUnidadIostat = "   (unidad:";     // unit ", IOSTAT =" code ")"
+inline constexpr std::string_view kUnidadIostat = "   (unidad:";  // unit ", IOSTAT =" code ")"
 // Pivot report (mNudoGDLL): four lines of 80 characters
-inline constexpr std::string_view kPivoteError = "** ERROR ** En la triangularización de la matriz de rigidez";
-inline constexpr std::string_view kPivote = "   Pivote <= 0 (";                // + 1PE12.3 + ")"
+inline constexpr std::string_view kPivoteError =
+    "** ERROR ** En la triangularización de la matriz de rigidez";
+inline constexpr std::string_view kPivote = "   Pivote <= 0 (";                     // + 1PE12.3 + ")"
 inline constexpr std::string_view kCasiNulo = " casi nulo frente a su diagonal (";  // + 1PE12.3 + ")"
-inline constexpr std::string_view kEcuacion = "   Ecuación";                     // + I6 + kGlobal
-inline constexpr std::string_view kGlobal = " global. Ecuación";              // + I6 + kDelBloque + I4
+inline constexpr std::string_view kEcuacion = "   Ecuación";                        // + I6 + kGlobal
+inline constexpr std::string_view kGlobal = " global. Ecuación";                    // + I6 + kDelBloque + I4
 inline constexpr std::string_view kDelBloque = " del bloque";
-inline constexpr std::string_view kCorresponde = "   Corresponde al GDL ";      // + name + kDelNudo + I6
+inline constexpr std::string_view kCorresponde = "   Corresponde al GDL ";  // + name + kDelNudo + I6
 inline constexpr std::string_view kDelNudo = " del nudo ";
 inline constexpr std::string_view kFaltaNudi = "Falta informacion de numeracion de nudos";
 inline constexpr std::string_view kFaltaNecu = "Falta informacion de los números de ecuaciones";
@@ -84,11 +87,12 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int informe2);
 struct UnidadesFactorizacion {
     int ribl = 0, ritb = 0, aux1 = 0, aux2 = 0;  // units of the job files (several blocks only)
 };
-[[nodiscard]] int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int informe,
-                                    int& estado);
+[[nodiscard]] int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin,
+                                    int informe, int& estado);
 // mNudoGDLL = Nudo y GDL Local: the four-line report of a bad pivot naming its node and degree of freedom;
 // a diagonal > 0 says the pivot is almost zero against that assembled diagonal.
-[[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, double diagonal = 0.0);
+[[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion,
+                            double diagonal = 0.0);
 // nudo_gdl: the node label and the degree of freedom (1..6) of an equation; 0 and 0 when none has it;
 // returns 0 done, 1 NUDI or NECU missing (nothing written).
 [[nodiscard]] int nudo_gdl(int ecuacion, int& etiqueta, int& gdl);

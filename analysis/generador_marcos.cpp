@@ -26,7 +26,7 @@ constexpr std::array<double, 2> kCanto = {0.3, 0.3};
 constexpr std::string_view kNombreSeccion = " \"HEB300\"";  // a blank apart from the number before it
 constexpr int kValoresMaterial = 8;
 constexpr int kValoresSeccion = 22;
-constexpr int kColumnaAncho = 13;  // b, then h, in the section's values (1-based)
+constexpr int kColumnaAncho = 13;          // b, then h, in the section's values (1-based)
 constexpr int kColumnasElementos = 2 + 4;  // two nodes, material, property set, axes node, design datum
 
 // The label of node (i, j, k).
@@ -98,12 +98,12 @@ int escribe_marco(const MarcoEspacial& marco, std::string_view ruta) {
     const std::string tamano =
         std::to_string(marco.nx) + " x " + std::to_string(marco.ny) + " x " + std::to_string(marco.nz);
     linea("! Space frame of " + tamano + " nodes");
-    for (const std::string& l : {std::string("*CONTROL DEL PROBLEMA"), std::string("IDPR = MARCO"),
-                                 "TITU = \"Marco espacial de " + tamano + " nudos\"", std::string("IDPU = TOEF"),
-                                 std::string("TIPEJ = AMEF"), std::string("TIPEST = EE_NR"),
-                                 std::string("PAEF = KORV"), std::string("SISUNI = mkN"),
-                                 std::string("*PARAMETROS DE ANALISIS"), std::string(">TIPO DE ANALISIS"),
-                                 std::string("TIPAN = LINE")})
+    for (const std::string& l :
+         {std::string("*CONTROL DEL PROBLEMA"), std::string("IDPR = MARCO"),
+          "TITU = \"Marco espacial de " + tamano + " nudos\"", std::string("IDPU = TOEF"),
+          std::string("TIPEJ = AMEF"), std::string("TIPEST = EE_NR"), std::string("PAEF = KORV"),
+          std::string("SISUNI = mkN"), std::string("*PARAMETROS DE ANALISIS"),
+          std::string(">TIPO DE ANALISIS"), std::string("TIPAN = LINE")})
         linea(l);
     linea(">COORDENADAS");
     for (std::size_t l = 0; l < d.coordenadas.size(); ++l) {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
-#include "analysis/matrices_elementos.h"
 #include "analysis/camino.h"
+#include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal.h"
 #include "analysis/no_lineal_interno.h"
 #include "model/model.h"

@@ -82,10 +82,11 @@ struct Grupos {
 
 // A failed plan: "** ERROR ** en analisis", the line, the available and the needed words (SEGUIR); 1.
 int falla_plan(std::string_view linea, std::int64_t disponible, std::int64_t necesaria) {
-    store::avisos_lineas("SEGUIR",
-                         {msj::kErrorAnalisis, linea, std::string(msj::kDisponible) + fileio::edita_i(disponible, 14),
-                          std::string(msj::kNecesaria) + fileio::edita_i(necesaria, 14)},
-                         80);
+    store::avisos_lineas(
+        "SEGUIR",
+        {msj::kErrorAnalisis, linea, std::string(msj::kDisponible) + fileio::edita_i(disponible, 14),
+         std::string(msj::kNecesaria) + fileio::edita_i(necesaria, 14)},
+        80);
     return 1;
 }
 
@@ -239,11 +240,11 @@ int MEMOAN(std::int64_t sitio) {
         const std::int64_t k = igru[static_cast<std::size_t>(4 * (g - 1) + 3)];
         Necesidad n;
         if (!necesidad_de(clase, k, n)) {
-            store::avisos_lineas("SEGUIR",
-                                 {msj::kErrorAnalisis,
-                                  std::string(msj::kTipoDesconocido) + fileio::edita_i(clase, 11) + ")",
-                                  std::string(msj::kParaGrupoElementos) + fileio::edita_i(g, 11) + ")"},
-                                 80);
+            store::avisos_lineas(
+                "SEGUIR",
+                {msj::kErrorAnalisis, std::string(msj::kTipoDesconocido) + fileio::edita_i(clase, 11) + ")",
+                 std::string(msj::kParaGrupoElementos) + fileio::edita_i(g, 11) + ")"},
+                80);
             return 1;
         }
         Necesidad& x = grupos.maximo;

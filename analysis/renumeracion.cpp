@@ -187,7 +187,8 @@ int construye_adyacencia(int ranuras, DatosRenumeracion& datos) {
             }
         }
         if (static_cast<std::size_t>(datos.punteros[n - 1]) == datos.adyacentes.size() + 1) {
-            const std::string linea = std::string(msj::kNudo) + fileio::edita_i(static_cast<std::int64_t>(n), 6) +
+            const std::string linea = std::string(msj::kNudo) +
+                                      fileio::edita_i(static_cast<std::int64_t>(n), 6) +
                                       std::string(msj::kNoConectado);
             store::linea_mensaje.LINMEN = linea;
             store::AVISOS("SEGUIR", linea);
@@ -279,8 +280,9 @@ class alignas(64) Ensayo {  // a cache line of its own: the threads update their
 //          count - queue position, at least 1) after each node, and it is abandoned as soon as the measure
 //          is not below the best so far, which starts at the node band of the current numbering. A trial
 //          must do strictly better to be kept; no reversal. The trials run on the factorisation's threads;
-//          the kept numbering is the one a single thread trying the starts in order keeps. The kept numbering starts from the used NUDI
-//          entries in label order (the identity for the reader's ascending numbering).
+//          the kept numbering is the one a single thread trying the starts in order keeps. The kept numbering
+//          starts from the used NUDI entries in label order (the identity for the reader's ascending
+//          numbering).
 int MRENU(int& dif_inicial, int& dif_final, DatosRenumeracion& datos) {
     const model::EstadoModelo& m = model::estado_modelo;
     int existe = 0;
@@ -303,7 +305,8 @@ int MRENU(int& dif_inicial, int& dif_final, DatosRenumeracion& datos) {
     if (m.NU < 1) return 0;
     const auto nu = static_cast<std::size_t>(m.NU);
     for (std::size_t n = 1; n <= nu; ++n)
-        for (const std::int32_t j : Vecinos{datos}(n)) dif_inicial = std::max(dif_inicial, j - static_cast<int>(n));
+        for (const std::int32_t j : Vecinos{datos}(n))
+            dif_inicial = std::max(dif_inicial, j - static_cast<int>(n));
     // The trials from the start nodes are shared out among the factorisation's threads in ranges taken in
     // start order. The kept numbering is that of the first start whose measure is the smallest (and below
     // dif_inicial): a trial is abandoned as soon as it cannot be that one against the best (measure, start)

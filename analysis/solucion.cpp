@@ -77,7 +77,9 @@ int error_ritb(std::string_view cabecera, int unidad, int b) {
     return 1;
 }
 
-bool informa(int i, int filas) { return i % kIntervaloAvance == 0 || (i == filas && filas >= kIntervaloAvance); }
+bool informa(int i, int filas) {
+    return i % kIntervaloAvance == 0 || (i == filas && filas >= kIntervaloAvance);
+}
 
 // The factorisation is there: one block, the buffer and LOCO; several, RITB. 0 yes, 1 no, -1 the store
 // or the file manager failed.
@@ -160,7 +162,8 @@ int resuelve_varios(std::span<double> x, int nvec, Factor& factor, EquipoHilos& 
                    ", Ec:" + fileio::edita_i(filas, 6) + "/" + fileio::edita_i(filas, 6)))
             return 0;
     }
-    if (varios && fileio::retrocede(unidad) != 0) return error_ritb(msj::kErrorLecturaInversa, unidad, m.NBLOQS);
+    if (varios && fileio::retrocede(unidad) != 0)
+        return error_ritb(msj::kErrorLecturaInversa, unidad, m.NBLOQS);
     for (int b = m.NBLOQS; b >= 1; --b) {
         const int filas = filas_bloque(b);
         equipo.reparte(nvec, [&](int v, int) {
@@ -285,7 +288,8 @@ void MRESOL(int& exito, int& iavis) {
         bool falta = false;  // a case of the group has no load vector: those before it are solved first
         for (int caso = primero; caso < primero + juntos && caso <= m.NECS; ++caso) {
             std::string vc, de;
-            if (nombre_grupo(kBaseVectorCarga, caso, vc) != 0 || nombre_grupo(kBaseDesplazamientos, caso, de) != 0) {
+            if (nombre_grupo(kBaseVectorCarga, caso, vc) != 0 ||
+                nombre_grupo(kBaseDesplazamientos, caso, de) != 0) {
                 store::ERRIRR("RESOL ");
                 return falla();
             }
@@ -302,7 +306,8 @@ void MRESOL(int& exito, int& iavis) {
             desplazamientos.push_back(std::move(de));
         }
         const int n = static_cast<int>(desplazamientos.size());
-        if (n > 0 && (n == 1 ? resuelve(std::span(x).first(neq), factor) : resuelve_varios(x, n, factor, equipo)) != 0)
+        if (n > 0 &&
+            (n == 1 ? resuelve(std::span(x).first(neq), factor) : resuelve_varios(x, n, factor, equipo)) != 0)
             return falla();
         if (store::estado_general.IESTADO != 0) break;
         for (std::size_t k = 0; k < desplazamientos.size(); ++k)
@@ -364,8 +369,8 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
             return termina(1);
         if (resuelve(x, factor) != 0) return termina(1);
         if (store::estado_general.IESTADO != 0) break;
-        if (fileio::escribe_sin_formato(unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) !=
-            0)
+        if (fileio::escribe_sin_formato(
+                unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) != 0)
             return termina(1);
     }
     return termina(0);

@@ -173,7 +173,8 @@ void elemento_fuera_de_rango(std::string_view texto, std::int32_t e, int grupo, 
 
 Siguiente siguiente_carga(std::span<const std::int32_t> elementos, const GrupoCargado& grupo, int caso,
                           std::string_view fuera_de_rango, int& k, std::int32_t& e) {
-    if (k >= std::ssize(elementos) || elementos[static_cast<std::size_t>(k)] > grupo.ultimo) return Siguiente::fin;
+    if (k >= std::ssize(elementos) || elementos[static_cast<std::size_t>(k)] > grupo.ultimo)
+        return Siguiente::fin;
     e = elementos[static_cast<std::size_t>(k)];
     if (e < grupo.primero) {
         elemento_fuera_de_rango(fuera_de_rango, e, grupo.g, caso);

@@ -410,7 +410,8 @@ void OrdenesEjecucion(int orden) {
 // before the figures, which are then those of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 //   sin_valido   [in] the run ended without a valid design
-// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis, EstadoAnalisis.fallidos,
+// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis,
+// EstadoAnalisis.fallidos,
 //          EstadoEjecucion (parada, analisis_fallidos).
 // Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
 void InformaLote(bool optimizacion, bool sin_valido) {
@@ -423,13 +424,15 @@ void InformaLote(bool optimizacion, bool sin_valido) {
         std::string_view nombre;
         bool siempre;
     };
-    const std::array<Salida, 4> salidas = {{{" Listado de datos y resultados: ", f.IUSAL, f.NFSAL.recortado(), true},
-                                            {" Archivo de evolución: ", f.IUEVD, f.NFEVD.recortado(), true},
-                                            {" Archivo de errores: ", f.IUERR, f.NFERR.recortado(), false},
-                                            {" Archivo de avisos: ", f.IUAVS, f.NFAVS.recortado(), false}}};
+    const std::array<Salida, 4> salidas = {
+        {{" Listado de datos y resultados: ", f.IUSAL, f.NFSAL.recortado(), true},
+         {" Archivo de evolución: ", f.IUEVD, f.NFEVD.recortado(), true},
+         {" Archivo de errores: ", f.IUERR, f.NFERR.recortado(), false},
+         {" Archivo de avisos: ", f.IUAVS, f.NFAVS.recortado(), false}}};
     for (const Salida& s : salidas)
         if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
-            static_cast<void>(fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
+            static_cast<void>(
+                fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
     // a design whose analysis failed (a mechanism, or no geometry) ended the method: no result to show
     if (!optimizacion || analysis::estado_analisis.fallidos > estado_ejecucion.analisis_fallidos) return;
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
@@ -450,8 +453,9 @@ void InformaLote(bool optimizacion, bool sin_valido) {
         return std::string(store::recorta(g));
     };
     const std::string restriccion =
-        r.restriccion > 0 ? ", restricción más violada " + std::to_string(r.restriccion) + " = " + numero(r.valor)
-                          : std::string(", sin restricciones");
+        r.restriccion > 0
+            ? ", restricción más violada " + std::to_string(r.restriccion) + " = " + numero(r.valor)
+            : std::string(", sin restricciones");
     static_cast<void>(fileio::escribe_registro(
         fileio::kPantalla, std::string(" Optimización: ") +
                                (sin_valido ? "sin diseño válido; último diseño: " : "") +

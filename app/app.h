@@ -30,6 +30,11 @@
 // them; the frame reads, writes and resets the one block of each under the names below.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "app/carga_modelo.h"
 #include "app/carpetas.h"
 #include "app/dialogos_analisis.h"
@@ -38,22 +43,16 @@
 #include "app/marco.h"
 #include "app/programa.h"
 #include "app/tablas.h"
+#include "store/texto.h"
 #include "view3d/view3d.h"
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "store/texto.h"
-
 namespace app {
-using view3d::AjustesDibujo;
 using view3d::ajustes_dibujo;
-using view3d::SeleccionRaton;
+using view3d::AjustesDibujo;
 using view3d::seleccion_raton;
-using view3d::VentanasModelo;
+using view3d::SeleccionRaton;
 using view3d::ventanas_modelo;
+using view3d::VentanasModelo;
 }  // namespace app
 
 namespace app {
@@ -102,7 +101,8 @@ inline constexpr int kOrdenIntroduccion = 20025;
 // (40251) and of the optimisation (20000), all in HTML under the help folder.
 inline constexpr std::string_view kDocumentoIntroduccion = "Análisis/Introducción al programa pontrek.html";
 inline constexpr std::string_view kDocumentoManualAnalisis = "Análisis/ManualUsuario_Pontrek-Análisis.html";
-inline constexpr std::string_view kDocumentoManualOptimizacion = "Optimización/Ayuda_Pontrek-Optimización.html";
+inline constexpr std::string_view kDocumentoManualOptimizacion =
+    "Optimización/Ayuda_Pontrek-Optimización.html";
 // Messages of a file that fails, each followed by the file's path.
 namespace mensaje_archivos {
 inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";

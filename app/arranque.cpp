@@ -150,7 +150,8 @@ void IniEstadoAuxiliar() {
 void IniContadoresOptim() { store::reinicia_contadores_optim(); }
 
 // IniVentanas = INIcializa VENTANAS: the window registry with one model window and no other.
-// Blocks:  writes VentanasMarco, VentanasModelo (one model window); DatosVentanas.num_paneles := 6; the screen size through EscalaPantalla.
+// Blocks:  writes VentanasMarco, VentanasModelo (one model window); DatosVentanas.num_paneles := 6; the
+// screen size through EscalaPantalla.
 void IniVentanas() {
     EscalaPantalla();
     auto& v = ventanas_marco;
@@ -279,10 +280,10 @@ void FinPrograma() {
     }
     BorraSalidasArranqueVacias(salidas, false);  // a run that loaded no model leaves no empty start-up file
     os::suelta_cerrojo();
-    store::estado_general.IESTADO = estado;  // 8
-    static_cast<void>(store::ACABAF());      // 9
+    store::estado_general.IESTADO = estado;            // 8
+    static_cast<void>(store::ACABAF());                // 9
     static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty
-    kit::termina();                          // 10
+    kit::termina();                                    // 10
     ventanas_marco.marco_abierto = 0;
 }
 
@@ -322,13 +323,16 @@ void instala_ganchos() {
     analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view titulo) {
         static_cast<void>(dia_AnalisisNoLineal(modo, titulo));
     };
-    analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) { view3d::ajustes_dibujo.CasoMostrado = caso; };
-    analysis::ganchos_no_lineal.graficosEvolucion = [](std::span<const float> valores, int filas, int puntos,
-                                                       int columnas, int curvas, std::string_view identificador,
-                                                       std::string_view titulo, std::string_view eje_x,
-                                                       std::string_view eje_y) {
-        graphs::graficosEvolucion(valores, filas, puntos, columnas, curvas, identificador, titulo, eje_x, eje_y);
+    analysis::ganchos_no_lineal.fija_caso_mostrado = [](int caso) {
+        view3d::ajustes_dibujo.CasoMostrado = caso;
     };
+    analysis::ganchos_no_lineal.graficosEvolucion =
+        [](std::span<const float> valores, int filas, int puntos, int columnas, int curvas,
+           std::string_view identificador, std::string_view titulo, std::string_view eje_x,
+           std::string_view eje_y) {
+            graphs::graficosEvolucion(valores, filas, puntos, columnas, curvas, identificador, titulo, eje_x,
+                                      eje_y);
+        };
     analysis::ganchos_no_lineal.IGrSelect = [](int destino) {
         if (destino == 1 && ventanas_modelo.modelo[0] >= 0)
             static_cast<void>(kit::selecciona_ventana(ventanas_modelo.modelo[0]));
@@ -372,7 +376,8 @@ void instala_ganchos() {
     // the optimisation.
     const auto evaluadas = [] {
         const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
-        return store::EXISTE_B(problema::kEvaluaRestriccion) && store::EXISTE_B(problema::kValoresRestricciones);
+        return store::EXISTE_B(problema::kEvaluaRestriccion) &&
+               store::EXISTE_B(problema::kValoresRestricciones);
     };
     v.inf_rests = [evaluadas](std::int32_t k, std::string_view orden, std::int32_t& n, double& x) {
         store::Texto<4> palabra;
@@ -417,11 +422,16 @@ void instala_ganchos() {
     graphs::servicios_superficies.TrataMensajeVentanasHijas = [](const kit::Mensaje& m, int tipo) {
         TrataMensajeVentanasHijas(m, tipo);
     };
-    heuristica::ganchos_graficos_ag.SupParametricas = [](std::string_view modo) { graphs::SupParametricas(modo); };
+    heuristica::ganchos_graficos_ag.SupParametricas = [](std::string_view modo) {
+        graphs::SupParametricas(modo);
+    };
     // The GA's result store, its generation report and result windows in the frame's graph windows.
-    heuristica::ganchos_graficos_ag.MemResultadosAG = [](std::string_view modo) { graphs::MemResultadosAG(modo); };
+    heuristica::ganchos_graficos_ag.MemResultadosAG = [](std::string_view modo) {
+        graphs::MemResultadosAG(modo);
+    };
     heuristica::ganchos_graficos_ag.InformeAG = [] { graphs::InformeAG(); };
-    heuristica::ganchos_graficos_ag.variables_ag = [](int igen, int posicion, std::span<const float> valores) {
+    heuristica::ganchos_graficos_ag.variables_ag = [](int igen, int posicion,
+                                                      std::span<const float> valores) {
         graphs::variables_ag(igen, posicion, valores);
     };
     // REPALLMODEL = T: the model window redrawn with each feasible individual.

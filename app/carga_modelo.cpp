@@ -211,7 +211,8 @@ void rama_diseno(const CursorOcupado& cursor) {
     }
     if (store::estado_general.IESTADO != 0) {
         // the data were read: what failed was the analysis of the initial design
-        if (analysis::estado_analisis.fallidos > analisis_fallidos) store::anota_salida(store::kSalidaAnalisis);
+        if (analysis::estado_analisis.fallidos > analisis_fallidos)
+            store::anota_salida(store::kSalidaAnalisis);
         return falla_lectura();
     }
     if (input::CIEARC(nombre_carga.archivo.recortado()) != 0) {

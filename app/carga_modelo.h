@@ -67,7 +67,8 @@ struct EstadoEjecucion {
     std::array<std::int32_t, 5> graficas{};
     std::int32_t ag_desde_menu = 0;    // the genetic algorithm was started from its menu item
     std::int32_t ajustar_ventana = 0;  // the next display-model build fits the model to the window
-    std::int32_t analisis_fallidos = 0;  // the failed analyses (EstadoAnalisis.fallidos) before the current command
+    std::int32_t analisis_fallidos =
+        0;  // the failed analyses (EstadoAnalisis.fallidos) before the current command
     // A stop asked during the running computation, kept apart from the state word (whose value 10 the
     // evaluations may clear): 0 none, 1 "Finalizar proceso actual", 2 the frame closed. Cleared when a
     // computation starts.

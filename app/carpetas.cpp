@@ -4,8 +4,11 @@
 // CerrojoSalidas), the results listing (ASIGES "NFSAL"), the shutdown (BorraSalidasArranqueVacias) and
 // the optimiser-settings reader (CompruebaNombreArchivo).
 // Calls input (ABRARC, ABRARE, CIEARC, UNILOG), platform/os (folders, delete, copy), the frame's folder
-// dialog SeleccionDirectorio, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros, Configuracion,
-// ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError), BucleMarco (salidas_creadas).
+// dialog SeleccionDirectorio, and the store's unit takeovers UNIDMD and UNIDAF. Blocks: Ficheros,
+// Configuracion, ControlProblema (IDPR), EstadoGeneral (IESTADO), EstadoAuxiliar (nError), BucleMarco
+// (salidas_creadas).
+#include "app/carpetas.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -17,7 +20,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/carpetas.h"
 #include "input/archivos_texto.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -195,7 +197,8 @@ std::string raiz_salidas() {
 std::string carpeta_salidas() {
     const store::Ficheros& f = store::ficheros;
     const std::string datos = std::string(f.DIRRAIZ.recortado()) + "Datos/";
-    return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado()) : std::string(f.DIRTRAB.recortado());
+    return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado())
+                                            : std::string(f.DIRTRAB.recortado());
 }
 
 // raiz_demasiado_larga: the installation root (raiz_instalacion of the program's folder) when its path
@@ -351,7 +354,8 @@ int iniFichsES(std::string_view modo) {
     if (entrada) f.NFENT = store::configuracion.IDIOMA == 2 ? "keyboard" : "teclado";
 
     const auto s = salidas();
-    for (std::size_t i = 0; i < s.size(); ++i) *s[i].nombre = carpeta_salida + raiz_nombre + std::string(kExtensiones[i]);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        *s[i].nombre = carpeta_salida + raiz_nombre + std::string(kExtensiones[i]);
 
     if (entrada) {
         int unidad = 0;
@@ -390,10 +394,11 @@ bool CerrojoGraficasAG(os::Cerrojo& cerrojo) {
                                "modelo " + std::string(store::ficheros.NFENT.recortado()), otro);
     if (r == 0) return true;
     if (r == 1)
-        avisa_error_ruta(mensaje_carpetas::kOtraEjecucion, carpeta + "datosxyz.grf",
-                         {"   y los .grf de los barridos", std::string(mensaje_carpetas::kImagenesCompartidas),
-                          "   (" + otro + ")", std::string(mensaje_carpetas::kSinEscribir)},
-                         store::ficheros.IUERR > 0);
+        avisa_error_ruta(
+            mensaje_carpetas::kOtraEjecucion, carpeta + "datosxyz.grf",
+            {"   y los .grf de los barridos", std::string(mensaje_carpetas::kImagenesCompartidas),
+             "   (" + otro + ")", std::string(mensaje_carpetas::kSinEscribir)},
+            store::ficheros.IUERR > 0);
     else
         avisa_error_ruta(mensaje_carpetas::kSinCerrojo, carpeta + "datosxyz.lock", otro);
     store::anota_salida(store::kSalidaLectura);
@@ -413,9 +418,11 @@ void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool t
     for (std::size_t i = 0; i < cerradas.size(); ++i) {
         if (!bucle.salidas_creadas[i] || cerradas[i].empty()) continue;
         bucle.salidas_creadas[i] = false;
-        const bool abierta = std::ranges::any_of(
-            abiertas, [&](const Salida& a) { return *a.unidad > 0 && store::iguales(*a.nombre, cerradas[i]); });
-        if (!abierta && (todas || os::tamano_archivo(cerradas[i]) == 0)) static_cast<void>(os::borra_archivo(cerradas[i]));
+        const bool abierta = std::ranges::any_of(abiertas, [&](const Salida& a) {
+            return *a.unidad > 0 && store::iguales(*a.nombre, cerradas[i]);
+        });
+        if (!abierta && (todas || os::tamano_archivo(cerradas[i]) == 0))
+            static_cast<void>(os::borra_archivo(cerradas[i]));
     }
 }
 
@@ -431,7 +438,8 @@ void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool t
 bool CerrojoSalidas() {
     const std::string base = carpeta_salidas() + raiz_salidas();
     std::string otro;
-    const int r = os::toma_cerrojo(base + ".lock", "modelo " + std::string(store::ficheros.NFENT.recortado()), otro);
+    const int r =
+        os::toma_cerrojo(base + ".lock", "modelo " + std::string(store::ficheros.NFENT.recortado()), otro);
     if (r == 0) return true;
     if (r == 1)
         avisa_error_ruta(mensaje_carpetas::kOtraEjecucion, base + ".rst, .evd, .err, .avs",
@@ -521,9 +529,10 @@ int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado
 //   aviso              [in]  "SI" shows the warning in mode "ATENCION"
 //   codigo             [out] 0 acceptable (p in 2..96), 2 too long (p > 96), 3 too short (p = 1)
 // Returns: 0 acceptable, 1 otherwise.
-int CompruebaNombreArchivo(std::string_view nombre, int longitud, int& longitud_efectiva, int& longitud_declarada,
-                           std::string_view aviso, int& codigo) {
-    const std::string_view texto = nombre.substr(0, std::min(nombre.size(), static_cast<std::size_t>(longitud)));
+int CompruebaNombreArchivo(std::string_view nombre, int longitud, int& longitud_efectiva,
+                           int& longitud_declarada, std::string_view aviso, int& codigo) {
+    const std::string_view texto =
+        nombre.substr(0, std::min(nombre.size(), static_cast<std::size_t>(longitud)));
     std::size_t p = texto.find('.');
     if (p == std::string_view::npos) p = texto.find(' ');
     longitud_efectiva = p == std::string_view::npos ? longitud + 1 : static_cast<int>(p) + 1;

@@ -108,10 +108,11 @@ inline constexpr std::size_t kLongitudRaiz = 256 - 11 - 8 - 5;
 // deleted.
 void BorraSalidasArranqueVacias(std::span<const std::string, 4> cerradas, bool todas);
 namespace mensaje_carpetas {
-inline constexpr std::string_view kNoEscribible = "No se puede escribir en la carpeta:";  // the folder follows
-inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";       // the file follows
-inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";         // the script follows
-inline constexpr std::string_view kNoLeido = "No se puede leer el archivo:";             // the file follows
+inline constexpr std::string_view kNoEscribible =
+    "No se puede escribir en la carpeta:";                                          // the folder follows
+inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";  // the file follows
+inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";    // the script follows
+inline constexpr std::string_view kNoLeido = "No se puede leer el archivo:";        // the file follows
 // + the limit and " caracteres:", then the path
 inline constexpr std::string_view kRaizLarga = "La carpeta de instalación pasa de ";
 inline constexpr std::string_view kTrabajoLargo = "La carpeta de trabajo pasa de ";
@@ -123,11 +124,12 @@ inline constexpr std::string_view kImagenesCompartidas = "   y las carpetas de i
 inline constexpr std::string_view kSinCerrojo = "No se puede crear el archivo de bloqueo:";  // + path, reason
 // Standard-output lines of a run that set the configuration's working folder aside: + that folder, and
 // + the folder of the output files.
-inline constexpr std::string_view kTrabajoApartado = " Carpeta de trabajo de la configuración fuera de esta instalación (no se usa): ";
+inline constexpr std::string_view kTrabajoApartado =
+    " Carpeta de trabajo de la configuración fuera de esta instalación (no se usa): ";
 inline constexpr std::string_view kCarpetaSalidas = " Archivos de salida en: ";
 // The title of the folder dialog of "DirT"
 inline constexpr std::string_view kTituloTrabajo = "Directorio de trabajo";
-}
+}  // namespace mensaje_carpetas
 // avisa_error_ruta: an error message: the text, the path on lines of 79 characters of its own, then the
 // closing lines (`cola`), or the system's reason indented (none when empty); in the errors file and a box
 // (al_archivo; with a reason: while the errors file is open), or whole in one box when not or when the

@@ -52,7 +52,8 @@ int falla(std::string_view operacion, std::string_view rutina, int status) {
 
 // The field of a line from a 1-based column, blank padded when the line is short.
 std::string campo(const std::string& linea, std::size_t columna, std::size_t ancho) {
-    return store::rellena(columna - 1 < linea.size() ? std::string_view(linea).substr(columna - 1) : "", ancho);
+    return store::rellena(columna - 1 < linea.size() ? std::string_view(linea).substr(columna - 1) : "",
+                          ancho);
 }
 
 // The value of a "<...>" field: the text between the line's first "<" and the last ">" after it (the end
@@ -80,10 +81,10 @@ std::string nombre_delimitado(const std::string& linea) {
 void aparta_trabajo(std::string_view dir) {
     bucle.trabajo_apartado = dir;
     const std::string_view apartado = bucle.trabajo_apartado.recortado();
-    static_cast<void>(fileio::escribe_registro(fileio::kPantalla,
-                                               std::string(mensaje_carpetas::kTrabajoApartado) + std::string(apartado)));
-    static_cast<void>(fileio::escribe_registro(fileio::kPantalla,
-                                               std::string(mensaje_carpetas::kCarpetaSalidas) + carpeta_salidas()));
+    static_cast<void>(fileio::escribe_registro(
+        fileio::kPantalla, std::string(mensaje_carpetas::kTrabajoApartado) + std::string(apartado)));
+    static_cast<void>(fileio::escribe_registro(
+        fileio::kPantalla, std::string(mensaje_carpetas::kCarpetaSalidas) + carpeta_salidas()));
 }
 
 // Reads the 16 lines from a unit into the blocks; the blocks change only when the whole file is read.
@@ -97,10 +98,12 @@ int lee_configuracion(int unidad) {
     std::string linea_hilos, linea_memoria;
     std::int32_t hilos = 0, memoria = 0;
     const bool con_hilos = fileio::lee_linea(unidad, linea_hilos) == 0;
-    if (!con_hilos || fileio::lee_i(campo(linea_hilos, 44, 2), hilos) != 0 || hilos < 0 || hilos > analysis::kMaxHilos)
+    if (!con_hilos || fileio::lee_i(campo(linea_hilos, 44, 2), hilos) != 0 || hilos < 0 ||
+        hilos > analysis::kMaxHilos)
         hilos = 0;
     if (!con_hilos || fileio::lee_linea(unidad, linea_memoria) != 0 ||
-        fileio::lee_i(campo(linea_memoria, 44, 8), memoria) != 0 || memoria < 0 || memoria > analysis::kMaxMemanal)
+        fileio::lee_i(campo(linea_memoria, 44, 8), memoria) != 0 || memoria < 0 ||
+        memoria > analysis::kMaxMemanal)
         memoria = 0;
     store::Configuracion& c = store::configuracion;
     store::Ficheros& f = store::ficheros;
@@ -142,9 +145,10 @@ void muestra_recientes() {
     if (kit::selecciona_ventana(0) != 0) return;
     const store::Ficheros& f = store::ficheros;
     for (int k = 1; k <= kArchivosRecientes; ++k) {
-        const std::string texto = f.NARCHREC >= k ? std::to_string(k) + " " +
-                                                        std::string(f.ARCHREC[static_cast<std::size_t>(k - 1)].recortado())
-                                                  : std::string("  ");
+        const std::string texto =
+            f.NARCHREC >= k ? std::to_string(k) + " " +
+                                  std::string(f.ARCHREC[static_cast<std::size_t>(k - 1)].recortado())
+                            : std::string("  ");
         kit::fija_texto_menu(kOrdenesRecientes[k - 1], texto);
     }
 }
@@ -215,9 +219,11 @@ int GUACON() {
     }
     const store::Configuracion& c = store::configuracion;
     const store::Ficheros& f = store::ficheros;
-    const std::int32_t memoria = std::clamp(analysis::configuracion_bloques.MEMANAL, 0, analysis::kMaxMemanal);
+    const std::int32_t memoria =
+        std::clamp(analysis::configuracion_bloques.MEMANAL, 0, analysis::kMaxMemanal);
     if (f.DIRTRAB.recortado().size() > kAncho)
-        store::AVISOS("ATENCION", "* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda");
+        store::AVISOS("ATENCION",
+                      "* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda");
     const std::array<std::string, kLineaMemoria> lineas = {
         std::string("CONFIGURACION POR DEFECTO"),
         linea_etiqueta("Utilizar configuracion por defecto", c.CONFDEF.vista()),
@@ -226,7 +232,8 @@ int GUACON() {
         linea_etiqueta("Avisar fallos en configuracion de usuario", c.AVISOCONF.vista()),
         linea_etiqueta("archivo de configuracion de usuario", c.ARCHCONF.vista()),
         std::string("Path del directorio de trabajo del usuario"),
-        linea_nombre(bucle.trabajo_apartado.recortado().empty() ? f.DIRTRAB.vista() : bucle.trabajo_apartado.vista()),
+        linea_nombre(bucle.trabajo_apartado.recortado().empty() ? f.DIRTRAB.vista()
+                                                                : bucle.trabajo_apartado.vista()),
         store::rellena("archivo de datos de la última ejecución", kColumnaEtiqueta),
         linea_nombre(f.NFENT),
         store::rellena("Últimos cuatro archivos", kColumnaEtiqueta),
@@ -263,8 +270,9 @@ void ActArchivosRecientes(std::string_view nombre) {
         // versions as given are compared the same way)
         const std::string n = os::ruta_canonica(dado);
         if (n.size() > kAncho) {
-            store::AVISOS("ATENCION", "* ATENCION * Nombre de más de 150 caracteres: no se guarda entre los "
-                                      "archivos recientes");
+            store::AVISOS("ATENCION",
+                          "* ATENCION * Nombre de más de 150 caracteres: no se guarda entre los "
+                          "archivos recientes");
         } else {
             int k = kArchivosRecientes;  // the entry that is overwritten by the move down
             const auto hallado =
@@ -276,7 +284,8 @@ void ActArchivosRecientes(std::string_view nombre) {
             } else {
                 f.NARCHREC = std::min(f.NARCHREC + 1, kArchivosRecientes);
             }
-            for (int i = k - 1; i >= 1; --i) f.ARCHREC[static_cast<std::size_t>(i)] = f.ARCHREC[static_cast<std::size_t>(i - 1)].vista();
+            for (int i = k - 1; i >= 1; --i)
+                f.ARCHREC[static_cast<std::size_t>(i)] = f.ARCHREC[static_cast<std::size_t>(i - 1)].vista();
             f.ARCHREC[0] = n;
         }
     }

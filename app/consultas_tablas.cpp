@@ -13,8 +13,8 @@
 
 namespace app {
 
-bool pide_elemento(int elemento, std::string_view orden, std::span<std::int32_t> entero, std::span<double> real,
-                   std::span<store::Texto<4>> palabras) {
+bool pide_elemento(int elemento, std::string_view orden, std::span<std::int32_t> entero,
+                   std::span<double> real, std::span<store::Texto<4>> palabras) {
     std::int32_t& estado = store::estado_general.IESTADO;
     const std::int32_t antes = estado;
     estado = 0;

@@ -85,8 +85,8 @@ void espera_respuesta() {
 // Notes:   the dialog is shown semi-modeless, centred, focus on "Seguir"; SEGUIR and ESPERAR load it
 //          when no ABRIR did. ESPERAR gives back the height that an earlier SEGUIR took (its buttons). The
 //          current dialog of the caller is current again on return.
-void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const std::string> lineas,
-              int ancho, int n) {
+void DiaTexto(std::string_view modo, std::string_view titulo, std::span<const std::string> lineas, int ancho,
+              int n) {
     const DialogoRecordado recordado;
     const bool seguir = store::iguales(modo, "SEGUIR");
     if (store::iguales(modo, "ABRIR")) {

@@ -192,8 +192,9 @@ struct TextosSeleccion {
 };
 extern TextosSeleccion textos_seleccion;
 namespace mensaje_dialogos_modelo {
-inline constexpr std::string_view kDemasiadasNudos = "Demasiadas listas de nudos a numerar";          // SEGUIR
-inline constexpr std::string_view kDemasiadasElementos = "Demasiadas listas de elementos a numerar";  // ATENCION
+inline constexpr std::string_view kDemasiadasNudos = "Demasiadas listas de nudos a numerar";  // SEGUIR
+inline constexpr std::string_view kDemasiadasElementos =
+    "Demasiadas listas de elementos a numerar";  // ATENCION
 }  // namespace mensaje_dialogos_modelo
 void dia_SeleccionarModelos();  // dia_SeleccionarModelos = DIAlogo SELECCIONAR MODELOS: dialog 117
 void dia_SeleccionPartes();     // dia_SeleccionPartes = DIAlogo SELECCION de PARTES: dialog 115

@@ -23,10 +23,9 @@ constexpr int kModoGiro = 1, kModoEncuadre = 2, kModoZoom = 3;
 constexpr int kOrdenVentanasTextos = 40103;
 constexpr std::int64_t kIntervaloInforme = 100;  // ms: reports closer than this are not shown
 constexpr int kOpcionesEditorAvisos = 8396832;
-constexpr std::string_view
-    kNombreEditorVacio =
-        "                                                                                                   "
-        " ";  // 100
+constexpr std::string_view kNombreEditorVacio =
+    "                                                                                                   "
+    " ";  // 100
 
 // The slot of `ventanas` (its first n) holding the handle; -1 when none does.
 int busca(std::span<const std::int32_t> ventanas, int n, int ventana) {

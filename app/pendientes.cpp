@@ -121,7 +121,8 @@ void AjustaVentanaModelo(int numero) {
 void DIBFUNSG() {
     if (llama(pendientes.DIBFUNSG)) return;
     const VentanasMarco& v = ventanas_marco;
-    const auto n = static_cast<std::size_t>(std::clamp<int>(v.n_funciones, 0, static_cast<int>(v.funciones.size())));
+    const auto n =
+        static_cast<std::size_t>(std::clamp<int>(v.n_funciones, 0, static_cast<int>(v.funciones.size())));
     const auto& g = estado_ejecucion.graficas;
     graphs::DIBFUNSG({.ACTVFUN = v.funciones_activas,
                       .IDVENTF = std::span<const std::int32_t>(v.funciones).first(n),

@@ -218,11 +218,12 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
         std::int32_t h = 0, mi = 0, s = 0, ms = 0;  // 3
         store::CRONO("INICIO", h, mi, s, ms);
-        lee_linea_ordenes(argc, argv);                                          // 4
+        lee_linea_ordenes(argc, argv);  // 4
         if (const std::string largo = nombre_demasiado_largo(argc, argv); !largo.empty()) {
             if (!con_pantalla) kit::sin_pantalla::eco(true);
-            avisa_error_ruta("El nombre del archivo de datos pasa de " + std::to_string(kAnchoArgumento) + " caracteres:",
-                       largo, "");
+            avisa_error_ruta(
+                "El nombre del archivo de datos pasa de " + std::to_string(kAnchoArgumento) + " caracteres:",
+                largo, "");
             if (!con_pantalla) return store::kSalidaSinModelo;
             bucle.cargar = false;
         }
@@ -251,7 +252,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
             static_cast<void>(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0));
         }
         if (con_pantalla) static_cast<void>(store::ESPERA(kPausaInicio));  // 9: headless, nothing to see
-        IniPontrek();                                                               // 10
+        IniPontrek();                                                      // 10
         if (kit::selecciona_dialogo(kDialogoInicio) == 0) kit::descarga_dialogo();  // 11
         kit::cierra_marco();
         AbreVentanaMarco();                            // 12
@@ -263,8 +264,8 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
         // headless, nobody sees the model window: its display model waits until its pixels are read
         if (!con_pantalla) view3d::dibujo_ventana.aplaza_modelo = 1;
-        espera_carga.reset();  // the load itself keeps its own busy scope
-        BuclePrincipal();      // 17
+        espera_carga.reset();                              // the load itself keeps its own busy scope
+        BuclePrincipal();                                  // 17
         static_cast<void>(informa_escrituras_fallidas());  // the last closes
         if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
         return con_pantalla ? 0 : store::estado_general.salida;

@@ -87,8 +87,8 @@ struct VentanasMarco {
     std::int32_t borde_x = 0, borde_y = 0;     // horizontal border and vertical frame of a child window
     std::int32_t borde_x_unidades = 0;         // borde_x in window units of the client width
     std::int32_t alto_pantalla = 0;            // screen height (the width is DatosVentanas.ancho_pantalla)
-    std::array<std::int32_t, 4> region_funciones{};  // x0, x1, y0, y1 of the function windows' region
-    float fraccion_funciones = 0.0f;                 // 0.4 once a function region was computed, else 0
+    std::array<std::int32_t, 4> region_funciones{};      // x0, x1, y0, y1 of the function windows' region
+    float fraccion_funciones = 0.0f;                     // 0.4 once a function region was computed, else 0
     std::int32_t ancho_funcion1 = 0, alto_funcion1 = 0;  // size of the first function window's tile
 };
 extern VentanasMarco ventanas_marco;
@@ -97,9 +97,9 @@ extern VentanasMarco ventanas_marco;
 inline constexpr std::size_t kLongitudTextoAvisos = 20'000;
 struct Editores {
     std::string texto_avisos = std::string(kLongitudTextoAvisos, ' ');  // whole text, blank padded
-    std::size_t longitud_avisos = 0;  // characters of texto_avisos written, 0..kLongitudTextoAvisos
-    store::Texto<256> archivo_actual{"Nuevo"};                          // current editor file name
-    std::array<store::Texto<256>, 9> archivos;                          // file names of the table
+    std::size_t longitud_avisos = 0;            // characters of texto_avisos written, 0..kLongitudTextoAvisos
+    store::Texto<256> archivo_actual{"Nuevo"};  // current editor file name
+    std::array<store::Texto<256>, 9> archivos;  // file names of the table
     std::array<std::int32_t, 9> ventanas{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::int32_t n_entradas = 0;
     std::array<std::int32_t, 6> registradas{-1, -1, -1, -1, -1, -1};  // by app::Registro (editores.h)
@@ -122,11 +122,11 @@ extern Usuario usuario;
 
 // The main loop's message and the command-line data (RUTAEXE and NFCOM are in store::Ficheros).
 struct BucleMarco {
-    std::int32_t NARGS = 0;  // command-line arguments after the program name
-    kit::Mensaje mensaje;    // the message being handled
-    int tipo = 0;            // its kind
-    bool cargar = false;     // a model file was named on the command line (used once)
-    bool apagado = false;    // FinPrograma has begun
+    std::int32_t NARGS = 0;                 // command-line arguments after the program name
+    kit::Mensaje mensaje;                   // the message being handled
+    int tipo = 0;                           // its kind
+    bool cargar = false;                    // a model file was named on the command line (used once)
+    bool apagado = false;                   // FinPrograma has begun
     std::array<bool, 4> salidas_creadas{};  // the start-up output files (.rst, .evd, .err, .avs) this run
                                             // created: deleted when still empty once they are closed
     store::Texto<256> trabajo_apartado;     // the configuration's working folder, not taken for a model named

@@ -477,13 +477,17 @@ struct ImagenesBarra {
     int barra;
     std::span<const char* const> xpm;
 };
-const ImagenesBarra kImagenesBarras[] = {
-    {kBarraArchivos, barra_30104},          {kBarraArchivosModelo, barra_30111},
-    {kBarraVentanas, barra_108},            {kBarraModeloBarras, barra_173},
-    {kBarraModeloPlanos, barra_174},        {kBarraResultadosRigidas, barra_30102},
-    {kBarraResultadosArticuladas, barra_30108}, {kBarraResultadosPlanos, barra_30107},
-    {kBarraOptimizacion, barra_30103},      {kBarraEditores, barra_30105},
-    {kBarraCompleta, barra_30110}};
+const ImagenesBarra kImagenesBarras[] = {{kBarraArchivos, barra_30104},
+                                         {kBarraArchivosModelo, barra_30111},
+                                         {kBarraVentanas, barra_108},
+                                         {kBarraModeloBarras, barra_173},
+                                         {kBarraModeloPlanos, barra_174},
+                                         {kBarraResultadosRigidas, barra_30102},
+                                         {kBarraResultadosArticuladas, barra_30108},
+                                         {kBarraResultadosPlanos, barra_30107},
+                                         {kBarraOptimizacion, barra_30103},
+                                         {kBarraEditores, barra_30105},
+                                         {kBarraCompleta, barra_30110}};
 
 }  // namespace
 

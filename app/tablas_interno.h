@@ -133,8 +133,7 @@ struct DialogoObjeto {
 //   llena [in] fills the dialog for an object and a case: (objeto, caso, NHC) -> 0 done, 1 failed
 // Returns: 0 closed; 1 the number of cases could not be asked, the dialog not loaded or a fill failed
 //          (IESTADO 1, the dialog unloaded).
-[[nodiscard]] int dialogo_objeto(
-    const DialogoObjeto& d, int objeto, int caso,
-    const std::function<int(int objeto, int caso, int nhc)>& llena);
+[[nodiscard]] int dialogo_objeto(const DialogoObjeto& d, int objeto, int caso,
+                                 const std::function<int(int objeto, int caso, int nhc)>& llena);
 
 }  // namespace app

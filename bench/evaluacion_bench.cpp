@@ -27,8 +27,11 @@ struct Caso {
 
 // The truss of the argument (0 the tower, 1 the 1,001-bar Pratt truss), written once.
 const Caso& caso(int cual) {
-    static const Caso torre{325, 25, bench_diseno::escribe_torre(bench_diseno::raiz("pontrek_evaluacion") / "Datos", 25, 60)};
-    static const Caso pratt{1001, 20, bench_diseno::escribe_pratt(bench_diseno::raiz("pontrek_evaluacion") / "Datos", 250, 20, 60)};
+    static const Caso torre{
+        325, 25, bench_diseno::escribe_torre(bench_diseno::raiz("pontrek_evaluacion") / "Datos", 25, 60)};
+    static const Caso pratt{
+        1001, 20,
+        bench_diseno::escribe_pratt(bench_diseno::raiz("pontrek_evaluacion") / "Datos", 250, 20, 60)};
     return cual == 0 ? torre : pratt;
 }
 
@@ -43,7 +46,8 @@ void BM_EvaluacionDisenos(benchmark::State& estado) {
     }
     estado.counters["barras"] = c.barras;
     estado.counters["variables"] = c.variables;
-    estado.counters["analisis_por_s"] = benchmark::Counter(2.0 * c.variables + 1.0, benchmark::Counter::kIsIterationInvariantRate);
+    estado.counters["analisis_por_s"] =
+        benchmark::Counter(2.0 * c.variables + 1.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_EvaluacionDisenos)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 

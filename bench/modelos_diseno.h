@@ -40,13 +40,15 @@ inline void datos_diseno(std::ofstream& f, int variables, int barras, int pasada
     for (int k = 1; k <= variables; ++k) f << k << ' ' << k << " IPE AREA 0.0 1\n1.0 1 " << k << " 1.0\n";
     f << "FIN\n>FUNCION OBJETIVO\nTIPFUN = PESO\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
          "TIPO TENSION ELEMENTOS = 1 A "
-      << barras << "\n>RESTRICCIONES DE DESPLAZAMIENTO\n" << nudo << ' ' << componente << " 1.0 1.0\n*FIN\n";
+      << barras << "\n>RESTRICCIONES DE DESPLAZAMIENTO\n"
+      << nudo << ' ' << componente << " 1.0 1.0\n*FIN\n";
 }
 
 // The head of a model file: problem control, analysis type and the material.
 inline void cabecera(std::ofstream& f, std::string_view id, std::string_view tipo) {
     f << "*CONTROL DEL PROBLEMA\nIDPR = " << id << "\nIDPU = TOEF\nTIPEJ = OPTIM\nTIPEST = " << tipo
-      << "\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
+      << "\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = "
+         "LINE\n>COORDENADAS\n";
 }
 
 inline std::string escribe_pratt(const fs::path& carpeta, int n, int variables, int pasadas) {
@@ -55,16 +57,20 @@ inline std::string escribe_pratt(const fs::path& carpeta, int n, int variables, 
     cabecera(f, "PRATT", "EP_NA_XY");
     for (int i = 0; i <= n; ++i) f << i + 1 << ' ' << 100 * i << " 0 0\n";
     for (int i = 0; i <= n; ++i) f << n + 2 + i << ' ' << 100 * i << " 150 0\n";
-    f << ">RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n" << n + 1 << " DY\n>MATERIALES\n"
+    f << ">RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n"
+      << n + 1 << " DY\n>MATERIALES\n"
       << "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n";
     for (int k = 1; k <= variables; ++k) f << k << " 10.0\n";
     f << ">ELEMENTOS\nGRUPO 1 BNA\n";
     int e = 0;
-    const auto barra = [&](int a, int b) { ++e, f << e << ' ' << a << ' ' << b << " 1 " << (e - 1) % variables + 1 << '\n'; };
-    for (int i = 1; i <= n; ++i) barra(i, i + 1);                              // bottom chord
-    for (int i = 1; i <= n; ++i) barra(n + 1 + i, n + 2 + i);                  // top chord
-    for (int i = 1; i <= n + 1; ++i) barra(i, n + 1 + i);                      // verticals
-    for (int i = 1; i <= n; ++i) barra(i <= n / 2 ? i + 1 : i, i <= n / 2 ? n + 1 + i : n + 2 + i);  // diagonals
+    const auto barra = [&](int a, int b) {
+        ++e, f << e << ' ' << a << ' ' << b << " 1 " << (e - 1) % variables + 1 << '\n';
+    };
+    for (int i = 1; i <= n; ++i) barra(i, i + 1);              // bottom chord
+    for (int i = 1; i <= n; ++i) barra(n + 1 + i, n + 2 + i);  // top chord
+    for (int i = 1; i <= n + 1; ++i) barra(i, n + 1 + i);      // verticals
+    for (int i = 1; i <= n; ++i)
+        barra(i <= n / 2 ? i + 1 : i, i <= n / 2 ? n + 1 + i : n + 2 + i);  // diagonals
     f << ">CARGAS\nESTADO 1 \"Nudos inferiores\"\nCARGAS EN NUDOS\n";
     for (int i = 2; i <= n; ++i) f << i << " 0 -1000\n";
     f << ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n";
@@ -80,7 +86,8 @@ inline std::string escribe_torre(const fs::path& carpeta, int paneles, int pasad
     const int esquinas[4][2] = {{0, 0}, {kAncho, 0}, {kAncho, kAncho}, {0, kAncho}};
     const auto nudo = [](int nivel, int esquina) { return 4 * nivel + esquina + 1; };
     for (int k = 0; k <= paneles; ++k)
-        for (int c = 0; c < 4; ++c) f << nudo(k, c) << ' ' << esquinas[c][0] << ' ' << esquinas[c][1] << ' ' << kAltura * k << '\n';
+        for (int c = 0; c < 4; ++c)
+            f << nudo(k, c) << ' ' << esquinas[c][0] << ' ' << esquinas[c][1] << ' ' << kAltura * k << '\n';
     f << ">RESTRICCIONES\nTODO GX GY GZ\n1 DX DY DZ\n2 DX DY DZ\n3 DX DY DZ\n4 DX DY DZ\n>MATERIALES\n"
       << "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n";
     for (int k = 1; k <= paneles; ++k) f << k << " 10.0\n";
@@ -88,10 +95,10 @@ inline std::string escribe_torre(const fs::path& carpeta, int paneles, int pasad
     int e = 0;
     for (int k = 1; k <= paneles; ++k) {
         const auto barra = [&](int a, int b) { ++e, f << e << ' ' << a << ' ' << b << " 1 " << k << '\n'; };
-        for (int c = 0; c < 4; ++c) barra(nudo(k - 1, c), nudo(k, c));              // legs
-        for (int c = 0; c < 4; ++c) barra(nudo(k, c), nudo(k, (c + 1) % 4));        // horizontals
-        for (int c = 0; c < 4; ++c) barra(nudo(k - 1, c), nudo(k, (c + 1) % 4));    // face diagonals
-        barra(nudo(k, 0), nudo(k, 2));                                              // plan diagonal
+        for (int c = 0; c < 4; ++c) barra(nudo(k - 1, c), nudo(k, c));            // legs
+        for (int c = 0; c < 4; ++c) barra(nudo(k, c), nudo(k, (c + 1) % 4));      // horizontals
+        for (int c = 0; c < 4; ++c) barra(nudo(k - 1, c), nudo(k, (c + 1) % 4));  // face diagonals
+        barra(nudo(k, 0), nudo(k, 2));                                            // plan diagonal
     }
     f << ">CARGAS\nESTADO 1 \"Viento y peso en la cabeza\"\nCARGAS EN NUDOS\n";
     for (int c = 0; c < 4; ++c) f << nudo(paneles, c) << " 1000 0 -2000\n";

@@ -10,8 +10,9 @@
 // product (OpenBLAS dgemm, one thread) is measured in the same run as the analysis, and the factorisation's
 // rate is given as a fraction of it. The whole program (read, renumber, analyse, results, listing) runs
 // headless on the generated frames written as model files with
-// ">RENUMERACION" (up to 34,000 nodes: 40 x 34 x 25): its CPU time, the size of its warnings file and what it left in "Temporales".
-// Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files in $TMPDIR)
+// ">RENUMERACION" (up to 34,000 nodes: 40 x 34 x 25): its CPU time, the size of its warnings file and what it
+// left in "Temporales". Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files
+// in $TMPDIR)
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <sys/resource.h>
@@ -174,7 +175,8 @@ bool pon_referencias(benchmark::State& estado) {
         const auto& b = d.coordenadas[static_cast<std::size_t>(d.barras[static_cast<std::size_t>(e)][1] - 1)];
         const bool columna = a[0] == b[0] && a[1] == b[1];
         for (int c = 0; c < 3; ++c)
-            ca[static_cast<std::size_t>(c * ne + e)] = a[static_cast<std::size_t>(c)] + ((columna ? c == 0 : c == 2) ? 1.0 : 0.0);
+            ca[static_cast<std::size_t>(c * ne + e)] =
+                a[static_cast<std::size_t>(c)] + ((columna ? c == 0 : c == 2) ? 1.0 : 0.0);
     }
     return true;
 }
@@ -182,7 +184,8 @@ bool pon_referencias(benchmark::State& estado) {
 // The file manager on a fresh folder of job files; false when it could not be started.
 bool prepara_archivos(benchmark::State& estado) {
     const char* tmp = std::getenv("TMPDIR");
-    const std::filesystem::path carpeta = std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_bench";
+    const std::filesystem::path carpeta =
+        std::filesystem::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_bench";
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     store::ficheros.DIRTEMP = carpeta.string() + "/";
@@ -203,7 +206,9 @@ double cpu() {
 }
 
 // The elapsed time since an arbitrary start, s.
-double pared() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double pared() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The machine's dense matrix product on one core: C += A B of order 2000 through OpenBLAS with one
 // thread, the best of three (the machine may be shared); GFLOP/s.
@@ -337,8 +342,8 @@ void BM_NucleoDenso(benchmark::State& estado) {
         benchmark::DoNotOptimize(C.data());
         benchmark::ClobberMemory();
     }
-    estado.counters["GFLOPs"] =
-        benchmark::Counter(2.0 * static_cast<double>(n * n * n), benchmark::Counter::kIsIterationInvariantRate);
+    estado.counters["GFLOPs"] = benchmark::Counter(2.0 * static_cast<double>(n * n * n),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
     estado.counters["GFLOPs"].value *= 1e-9;
 }
 

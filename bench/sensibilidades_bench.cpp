@@ -57,8 +57,7 @@ void BM_Analiticas(benchmark::State& estado) {
     const std::vector<double> n = dres();
     double escala = 0.0, peor = 0.0;
     for (const double x : n) escala = std::max(escala, std::fabs(x));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        peor = std::max(peor, std::fabs(a[i] - n[i]) / escala);
+    for (std::size_t i = 0; i < a.size(); ++i) peor = std::max(peor, std::fabs(a[i] - n[i]) / escala);
     estado.counters["dif_relativa"] = peor;
     contadores(estado);
 }

@@ -22,9 +22,12 @@ namespace {
 class GuardaLinea {
   public:
     GuardaLinea()
-        : campos_(input::lector_lineas), NCAMPOS_(input::lector_lineas.NCAMPOS),
-          LINCONS_(input::lector_lineas.LINCONS), LINLIST_(input::lector_lineas.LINLIST),
-          SINASIG_(input::lector_lineas.SINASIG), saltada_(input::lector_lineas.en_region_saltada) {
+        : campos_(input::lector_lineas),
+          NCAMPOS_(input::lector_lineas.NCAMPOS),
+          LINCONS_(input::lector_lineas.LINCONS),
+          LINLIST_(input::lector_lineas.LINLIST),
+          SINASIG_(input::lector_lineas.SINASIG),
+          saltada_(input::lector_lineas.en_region_saltada) {
         input::lector_lineas.SINASIG = 1;
         input::lector_lineas.en_region_saltada = 1;
     }
@@ -69,8 +72,18 @@ class ArchivoAbierto {
 
 // The ways a catalogue read fails.
 enum class Fallo {
-    ninguno, faltan_identificadores, demasiadas_propiedades, faltan_unidades, sin_unidades, unidades_distintas,
-    sin_propiedades, sin_perfiles, demasiados_perfiles, mas_valores, faltan_valores, lectura,
+    ninguno,
+    faltan_identificadores,
+    demasiadas_propiedades,
+    faltan_unidades,
+    sin_unidades,
+    unidades_distintas,
+    sin_propiedades,
+    sin_perfiles,
+    demasiados_perfiles,
+    mas_valores,
+    faltan_valores,
+    lectura,
     demasiadas_relaciones
 };
 
@@ -103,7 +116,8 @@ bool es_linea_de_unidades() {
 void avisa_valor_no_numerico(std::string_view archivo, int k) {
     const auto& ll = input::lector_lineas;
     const std::vector<input::Campo> campos = input::divide_campos(ll.LINLEC.vista());
-    const int columna = k <= static_cast<int>(campos.size()) ? campos[static_cast<std::size_t>(k - 1)].primera : 0;
+    const int columna =
+        k <= static_cast<int>(campos.size()) ? campos[static_cast<std::size_t>(k - 1)].primera : 0;
     store::avisos_lineas("SEGUIR",
                          {std::string(mensaje_cat::kValorNoNumerico) + std::string(clase_de(archivo)) + ":",
                           "   " + std::string(store::recorta(archivo)),
@@ -132,13 +146,16 @@ Resultado fallo_de_lectura(int estado, Fallo al_final) {
 }
 
 // The three parts of a catalogue file from an open unit into the arrays (cleared first as stated).
-Resultado lee_partes(int unidad, std::string_view archivo, const ArraysCatalogo& a, LecturaCatalogo& lectura) {
+Resultado lee_partes(int unidad, std::string_view archivo, const ArraysCatalogo& a,
+                     LecturaCatalogo& lectura) {
     auto& ll = input::lector_lineas;
     for (auto& t : a.IPRO) t = store::Texto<4>{};
     for (auto& t : a.IDUN) t = store::Texto<8>{};
     for (auto& t : a.IPER) t = store::Texto<12>{};
     std::fill(a.PRPE.begin(), a.PRPE.end(), 0.0);
-    auto PRPE = [&](int r, int c) -> double& { return a.PRPE[static_cast<std::size_t>((r - 1) + (c - 1) * a.filas)]; };
+    auto PRPE = [&](int r, int c) -> double& {
+        return a.PRPE[static_cast<std::size_t>((r - 1) + (c - 1) * a.filas)];
+    };
     auto IREL = [&](int j, int k) -> store::Texto<4>& {
         return a.IREL[static_cast<std::size_t>((j - 1) + (k - 1) * a.relaciones)];
     };
@@ -146,7 +163,8 @@ Resultado lee_partes(int unidad, std::string_view archivo, const ArraysCatalogo&
     // Header: identifier and units line pairs.
     int m = 0, u = 0, marcador = -1;
     for (bool sigue = true; sigue;) {
-        if (const int st = lee_no_vacia(unidad); st != 0) return fallo_de_lectura(st, Fallo::faltan_identificadores);
+        if (const int st = lee_no_vacia(unidad); st != 0)
+            return fallo_de_lectura(st, Fallo::faltan_identificadores);
         for (int k = 1; k <= ll.NCAMPOS; ++k) {
             const std::string_view cabeza = ll.CABCAM(k).vista();
             if (marcador < 0 && (cabeza == "PERF" || cabeza == "CALI")) {
@@ -161,7 +179,8 @@ Resultado lee_partes(int unidad, std::string_view archivo, const ArraysCatalogo&
         if (const int st = lee_no_vacia(unidad); st != 0) return fallo_de_lectura(st, Fallo::faltan_unidades);
         if (!es_linea_de_unidades()) return {Fallo::sin_unidades, 0, 0, 0, input::linea_leida()};
         if (u + ll.NCAMPOS != m) return {Fallo::unidades_distintas, 0, u + ll.NCAMPOS, m};
-        for (int k = 1; k <= ll.NCAMPOS; ++k) a.IDUN[static_cast<std::size_t>(u + k - 1)] = ll.TXT8CAM(k).vista();
+        for (int k = 1; k <= ll.NCAMPOS; ++k)
+            a.IDUN[static_cast<std::size_t>(u + k - 1)] = ll.TXT8CAM(k).vista();
         u = m;
     }
     if (m == 0) return {Fallo::sin_propiedades};
@@ -247,12 +266,12 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
         case Fallo::unidades_distintas: {
             store::avisos_lineas(
                 "SEGUIR",
-                {std::string(mensaje_cat::kFaltanUnidades) + clase + ":", "      " + std::string(store::recorta(archivo)),
-                 f.unidades > f.propiedades
-                     ? "   Hay " + fileio::edita_i(f.unidades, 4) + ", unidades y " +
-                           fileio::edita_i(f.propiedades, 4) + " propiedades"
-                     : "   Hay kuni = " + fileio::edita_i(f.unidades, 4) + " < " + " kpro = " +
-                           fileio::edita_i(f.propiedades, 4)},
+                {std::string(mensaje_cat::kFaltanUnidades) + clase + ":",
+                 "      " + std::string(store::recorta(archivo)),
+                 f.unidades > f.propiedades ? "   Hay " + fileio::edita_i(f.unidades, 4) + ", unidades y " +
+                                                  fileio::edita_i(f.propiedades, 4) + " propiedades"
+                                            : "   Hay kuni = " + fileio::edita_i(f.unidades, 4) + " < " +
+                                                  " kpro = " + fileio::edita_i(f.propiedades, 4)},
                 80);
             break;
         }
@@ -274,13 +293,13 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             break;
         case Fallo::demasiados_perfiles:
             registra_err({" **ERROR**"});
-            registra_err({" Demasiados perfiles en", de_archivo, archivo, " * Maximo *",
-                          std::int32_t{a.filas}, "*"});
+            registra_err(
+                {" Demasiados perfiles en", de_archivo, archivo, " * Maximo *", std::int32_t{a.filas}, "*"});
             break;
         case Fallo::mas_valores:
             registra_err({" ** ERROR **"});
-            registra_err({"    Hay mas propiedades que", " identificadores, en el archivo", " de ", clase, " *",
-                          archivo, "*"});
+            registra_err({"    Hay mas propiedades que", " identificadores, en el archivo", " de ", clase,
+                          " *", archivo, "*"});
             nError = mensaje_cat::kErrorMasValores;
             break;
         case Fallo::faltan_valores:
@@ -289,8 +308,8 @@ void informa_fallo(const Resultado& f, std::string_view archivo, const ArraysCat
             nError = mensaje_cat::kErrorFaltanValores;
             break;
         case Fallo::lectura:
-            registra_err({" ** ERROR ** Fallo en archivo ", "de ", clase, " ", archivo, " (IOS=", std::int32_t{f.dato},
-                          ")"});
+            registra_err({" ** ERROR ** Fallo en archivo ", "de ", clase, " ", archivo,
+                          " (IOS=", std::int32_t{f.dato}, ")"});
             nError = mensaje_cat::kErrorLectura;
             break;
     }
@@ -303,30 +322,30 @@ struct Magnitud {
     std::string_view identificador, magnitud;
 };
 constexpr std::array<Magnitud, 38> kMagnitudes = {{
-    {"A", "AREA"},         {"Ay", "AREA"},        {"Az", "AREA"},        {"Aef", "AREA"},
-    {"Iy", "MOM_INER"},    {"Iz", "MOM_INER"},    {"It", "MOM_INER"},    {"Im", "MOM_INER"},
-    {"In", "MOM_INER"},    {"Wy", "MOD_RESI"},    {"Wz", "MOD_RESI"},    {"Wm", "MOD_RESI"},
-    {"Wn", "MOD_RESI"},    {"ry", "LONGITUD"},    {"rz", "LONGITUD"},    {"rm", "LONGITUD"},
-    {"rn", "LONGITUD"},    {"h", "LONGITUD"},     {"b", "LONGITUD"},     {"e", "LONGITUD"},
-    {"e1", "LONGITUD"},    {"e2", "LONGITUD"},    {"ez", "LONGITUD"},    {"r", "LONGITUD"},
-    {"h1", "LONGITUD"},    {"d", "LONGITUD"},     {"De", "LONGITUD"},    {"et", "LONGITUD"},
-    {"p", "PESO_UL"},      {"E", "TENSION"},      {"G", "TENSION"},      {"SigE", "TENSION"},
-    {"SigT", "TENSION"},   {"SigC", "TENSION"},   {"SigP", "TENSION"},   {"Nu", "Adim"},
-    {"Alfa", "Adim"},      {"Rho", "PESO_ESP"},
+    {"A", "AREA"},      {"Ay", "AREA"},      {"Az", "AREA"},      {"Aef", "AREA"},     {"Iy", "MOM_INER"},
+    {"Iz", "MOM_INER"}, {"It", "MOM_INER"},  {"Im", "MOM_INER"},  {"In", "MOM_INER"},  {"Wy", "MOD_RESI"},
+    {"Wz", "MOD_RESI"}, {"Wm", "MOD_RESI"},  {"Wn", "MOD_RESI"},  {"ry", "LONGITUD"},  {"rz", "LONGITUD"},
+    {"rm", "LONGITUD"}, {"rn", "LONGITUD"},  {"h", "LONGITUD"},   {"b", "LONGITUD"},   {"e", "LONGITUD"},
+    {"e1", "LONGITUD"}, {"e2", "LONGITUD"},  {"ez", "LONGITUD"},  {"r", "LONGITUD"},   {"h1", "LONGITUD"},
+    {"d", "LONGITUD"},  {"De", "LONGITUD"},  {"et", "LONGITUD"},  {"p", "PESO_UL"},    {"E", "TENSION"},
+    {"G", "TENSION"},   {"SigE", "TENSION"}, {"SigT", "TENSION"}, {"SigC", "TENSION"}, {"SigP", "TENSION"},
+    {"Nu", "Adim"},     {"Alfa", "Adim"},    {"Rho", "PESO_ESP"},
 }};
 
 }  // namespace
 
 // nombre_catalogo_valido: false for a name that could leave the catalogue folder.
 bool nombre_catalogo_valido(std::string_view nombre) {
-    return nombre.find_first_of("/\\:") == std::string_view::npos && nombre.find("..") == std::string_view::npos;
+    return nombre.find_first_of("/\\:") == std::string_view::npos &&
+           nombre.find("..") == std::string_view::npos;
 }
 
 // ruta_catalogo: folder (DIRPERF for ".PER", DIRMAT otherwise) + name + extension, no length limit.
 std::string ruta_catalogo(std::string_view nombre, std::string_view extension) {
     const store::Texto<256>& carpeta =
         store::iguales(extension, kExtensionPerfiles) ? store::ficheros.DIRPERF : store::ficheros.DIRMAT;
-    std::string_view base = store::recorta(nombre.substr(0, std::min(nombre.size(), kLongitudNombreCatalogo)));
+    std::string_view base =
+        store::recorta(nombre.substr(0, std::min(nombre.size(), kLongitudNombreCatalogo)));
     if (base.empty()) base = " ";
     return std::string(carpeta.recortado()) + std::string(base) + std::string(store::recorta(extension));
 }
@@ -335,9 +354,10 @@ std::string ruta_catalogo(std::string_view nombre, std::string_view extension) {
 void avisa_catalogo_ausente(std::string_view archivo, std::string_view aviso, int& ausente) {
     ausente = 1;
     if (!store::iguales(aviso, "SI")) return;
-    store::avisos_lineas("SEGUIR",
-                         {mensaje_cat::kNoExiste, std::string(mensaje_cat::kParaGama) + std::string(store::recorta(archivo))},
-                         80);
+    store::avisos_lineas(
+        "SEGUIR",
+        {mensaje_cat::kNoExiste, std::string(mensaje_cat::kParaGama) + std::string(store::recorta(archivo))},
+        80);
 }
 
 // LEEPER = LEE PERfiles: reads one catalogue file (profile range or material) into the arrays.
@@ -355,7 +375,8 @@ void LEEPER(std::string_view archivo, const ArraysCatalogo& arrays, LecturaCatal
     lectura.completo = 0;
     fileio::Consulta c;
     int unidad = 0;
-    if (fileio::consulta(archivo, c) != 0 || !c.existe || input::ABRARE(archivo, "F", unidad, fileio::Acceso::lectura) != 0) {
+    if (fileio::consulta(archivo, c) != 0 || !c.existe ||
+        input::ABRARE(archivo, "F", unidad, fileio::Acceso::lectura) != 0) {
         avisa_catalogo_ausente(archivo, aviso, ausente);
         return;
     }
@@ -427,7 +448,8 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
             store::estado_general.IESTADO = 1;
             auto junta = [&](std::string_view rotulo) {
                 return fileio::edita_a(std::string(store::recorta(nombre)) + " " +
-                                           std::string(store::recorta(rotulo.substr(0, std::min<std::size_t>(rotulo.size(), 12)))),
+                                           std::string(store::recorta(
+                                               rotulo.substr(0, std::min<std::size_t>(rotulo.size(), 12)))),
                                        16);
             };
             store::avisos_lineas("SEGUIR",
@@ -454,7 +476,8 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
     }
     int columna = 0;
     for (int c = 1; c <= lectura.propiedades && columna == 0; ++c)
-        if (store::iguales_k(a.IPRO[static_cast<std::size_t>(c - 1)].vista(), identificador.vista(), 4)) columna = c;
+        if (store::iguales_k(a.IPRO[static_cast<std::size_t>(c - 1)].vista(), identificador.vista(), 4))
+            columna = c;
     valor = 0.0;
     if (columna == 0) {
         estado = 3;
@@ -471,7 +494,8 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
             store::AVISOS("SEGUIR", mensaje_cat::kEnCarpro);
             return;
         }
-        if (store::FACUNI(a.IDUN[static_cast<std::size_t>(columna - 1)].vista(), unidad.vista(), factor) != 0) return;
+        if (store::FACUNI(a.IDUN[static_cast<std::size_t>(columna - 1)].vista(), unidad.vista(), factor) != 0)
+            return;
     }
     valor = factor * a.PRPE[static_cast<std::size_t>((fila - 1) + (columna - 1) * a.filas)];
 }
@@ -483,7 +507,8 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
 // Returns: 0 found; 1 an unknown identifier (message SEGUIR, IESTADO 1, "En BUSMAG" ATENCION_NoA;
 //          magnitud untouched).
 int BUSMAG(std::string_view identificador, store::Texto<8>& magnitud) {
-    const std::string_view id = store::recorta(identificador.substr(0, std::min<std::size_t>(identificador.size(), 4)));
+    const std::string_view id =
+        store::recorta(identificador.substr(0, std::min<std::size_t>(identificador.size(), 4)));
     if (id == "PERF" || id == "CALI") {
         magnitud = store::Texto<8>{};
         return 0;

@@ -45,23 +45,23 @@
 namespace catalogues {
 
 // Capacities of the profile library.
-inline constexpr int kFilasBiblioteca = 100;      // rows: profiles of a range or grades of a material
+inline constexpr int kFilasBiblioteca = 100;       // rows: profiles of a range or grades of a material
 inline constexpr int kPropiedadesBiblioteca = 20;  // property columns
-inline constexpr int kRelacionesBiblioteca = 30;  // relation pairs
+inline constexpr int kRelacionesBiblioteca = 30;   // relation pairs
 
-inline constexpr int kLongitudLineaCatalogo = 100;  // characters read of every catalogue line
+inline constexpr int kLongitudLineaCatalogo = 100;         // characters read of every catalogue line
 inline constexpr std::size_t kLongitudNombreCatalogo = 8;  // characters of a catalogue name that count
 inline constexpr std::string_view kExtensionPerfiles = ".PER";
 inline constexpr std::string_view kExtensionMateriales = ".BDM";
 inline constexpr double kToleranciaSeleccion = 1e-7;  // relative tolerance of SELPRO
 
 // --- Store arrays of the profile library (shared prefix "########") ---
-inline constexpr store::Nombre kValoresPerfiles{"PRPE"};       // D, 100 x 20: values by row and column
-inline constexpr store::Nombre kEtiquetasPerfiles{"IPER"};     // A12, 100: row labels
-inline constexpr store::Nombre kIdentificadores{"IPRO"};       // A4, 20: column identifiers
-inline constexpr store::Nombre kUnidadesPropiedades{"IDUN"};   // A8, 20: column units
-inline constexpr store::Nombre kRelaciones{"IREL"};            // A4, 30 x 2: relations
-inline constexpr store::Nombre kCondicionPerfiles{"LCON"};     // L, 100: row meets the design condition
+inline constexpr store::Nombre kValoresPerfiles{"PRPE"};      // D, 100 x 20: values by row and column
+inline constexpr store::Nombre kEtiquetasPerfiles{"IPER"};    // A12, 100: row labels
+inline constexpr store::Nombre kIdentificadores{"IPRO"};      // A4, 20: column identifiers
+inline constexpr store::Nombre kUnidadesPropiedades{"IDUN"};  // A8, 20: column units
+inline constexpr store::Nombre kRelaciones{"IREL"};           // A4, 30 x 2: relations
+inline constexpr store::Nombre kCondicionPerfiles{"LCON"};    // L, 100: row meets the design condition
 
 // The store positions of the six arrays, as CREA and BUSCA give them, in PERMEM's order.
 struct PosicionesBiblioteca {
@@ -115,10 +115,12 @@ inline constexpr int kErrorFaltanValores = 940;
 inline constexpr int kErrorLectura = 950;
 // LEEPER, units do not match (AVISOSL SEGUIR, 80 columns): kFaltanUnidades + kind + ":"; "      " +
 // file; count line.
-inline constexpr std::string_view kFaltanUnidades = "** ERROR **. Faltan unidades en archivo de ";  // + kind + ":"
+inline constexpr std::string_view kFaltanUnidades =
+    "** ERROR **. Faltan unidades en archivo de ";  // + kind + ":"
 // LEEPER, the line after the identifiers holds a number (AVISOSL SEGUIR, 80 columns): kSinLineaUnidades +
 // kind ("perfiles" or "materiales") + ":"; "   " + file; the line found ("Línea N: ...").
-inline constexpr std::string_view kSinLineaUnidades = "** ERROR ** Falta la línea de unidades en el archivo de ";
+inline constexpr std::string_view kSinLineaUnidades =
+    "** ERROR ** Falta la línea de unidades en el archivo de ";
 // LEEPER, a value of a data row that is not a number (AVISOSL SEGUIR, 80 columns): the row is dropped.
 // kValorNoNumerico + kind + ":"; "   " + file; kEnLinea + N + ", columna " + C + ": " + field + kFilaOmitida.
 inline constexpr std::string_view kValorNoNumerico = "** ERROR ** Valor no numérico en el archivo de ";
@@ -177,10 +179,11 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
 // --- seleccion.cpp: profile selection ---
 // SELPRO = SELecciona PROfiles: per range the profile meeting a required value ("PSUP" smallest not
 // below, "PINF" largest not above, "PACT" equal) under a design condition, and one property of it.
-[[nodiscard]] int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<12>> condiciones,
-                         int n, std::string_view modo, std::string_view propiedad_entrada,
-                         std::span<const double> valores, std::string_view sistema_entrada,
-                         std::string_view propiedad_salida, std::span<double> salidas,
-                         std::string_view sistema_salida, std::span<store::Texto<12>> etiquetas);
+[[nodiscard]] int SELPRO(std::span<const store::Texto<8>> gamas,
+                         std::span<const store::Texto<12>> condiciones, int n, std::string_view modo,
+                         std::string_view propiedad_entrada, std::span<const double> valores,
+                         std::string_view sistema_entrada, std::string_view propiedad_salida,
+                         std::span<double> salidas, std::string_view sistema_salida,
+                         std::span<store::Texto<12>> etiquetas);
 
 }  // namespace catalogues

@@ -186,7 +186,8 @@ int PROPIF(const PoligonoSeccion& p, const EjesCalculo& ejes, bool imprime, cons
         zmax = std::max(zmax, std::abs(p.z[static_cast<std::size_t>(k)]));
     }
     if (tmax == 0) registra_err({mensaje_sec::kEspesoresCero});
-    if (ymax == 0) return zmax == 0 ? falla({mensaje_sec::kYCero, mensaje_sec::kZCero}) : falla({mensaje_sec::kYCero});
+    if (ymax == 0)
+        return zmax == 0 ? falla({mensaje_sec::kYCero, mensaje_sec::kZCero}) : falla({mensaje_sec::kYCero});
     if (zmax == 0) return falla({mensaje_sec::kZCero});
     if (tmax == 0) return falla({});
 
@@ -239,7 +240,8 @@ int PROPIF(const PoligonoSeccion& p, const EjesCalculo& ejes, bool imprime, cons
     // 8-9. Principal axes.
     if (std::abs(r.IYZG) > kToleranciaSeccion) {
         const double diferencia = r.IZG - r.IYG;
-        r.BETA = diferencia == 0 ? std::copysign(kCuartoPi, r.IYZG) : 0.5 * std::atan(2 * r.IYZG / diferencia);
+        r.BETA =
+            diferencia == 0 ? std::copysign(kCuartoPi, r.IYZG) : 0.5 * std::atan(2 * r.IYZG / diferencia);
         if (r.BETA < -kMedioPi) r.BETA += kPi;
         if (r.BETA > kMedioPi) r.BETA -= kPi;
         const double medio = (r.IYG + r.IZG) * 0.5;

@@ -92,7 +92,9 @@ int PROPIC(const PoligonoSeccion& p, const EjesCalculo& ejes, const PropiedadesF
         return 1;
     }
     const auto P = [](std::span<double> a, int k) -> double& { return a[static_cast<std::size_t>(k - 1)]; };
-    const auto Pe = [](std::span<std::int32_t> a, int k) -> std::int32_t& { return a[static_cast<std::size_t>(k - 1)]; };
+    const auto Pe = [](std::span<std::int32_t> a, int k) -> std::int32_t& {
+        return a[static_cast<std::size_t>(k - 1)];
+    };
     const auto col2 = [](std::span<double> a, int k, int c, int filas) -> double& {
         return a[static_cast<std::size_t>((k - 1) + (c - 1) * filas)];
     };
@@ -114,7 +116,8 @@ int PROPIC(const PoligonoSeccion& p, const EjesCalculo& ejes, const PropiedadesF
         for (int q = 1; q <= n && colocadas < m; ++q)
             for (int i = 1; i <= m && colocadas < m; ++i) {
                 if (Pe(w.TOCA, i) != 0) continue;
-                const int a = p.inicio[static_cast<std::size_t>(i - 1)], b = p.fin[static_cast<std::size_t>(i - 1)];
+                const int a = p.inicio[static_cast<std::size_t>(i - 1)],
+                          b = p.fin[static_cast<std::size_t>(i - 1)];
                 if ((q != a && q != b) || (Pe(w.ESTN, a) == 0 && Pe(w.ESTN, b) == 0)) continue;
                 const bool desde_a = Pe(w.ESTN, a) != 0;
                 col2e(w.INCO, i, 1, m) = desde_a ? a : b;
@@ -161,7 +164,8 @@ int PROPIC(const PoligonoSeccion& p, const EjesCalculo& ejes, const PropiedadesF
     sectorial(w.COCE, w.ASNP);
     double media = 0;
     for (int k = 1; k <= m; ++k)
-        media += (P(w.ASNP, col2e(w.ORDE, k, 1, m)) + P(w.ASNP, col2e(w.ORDE, k, 2, m))) * area_placa(k) * 0.5;
+        media +=
+            (P(w.ASNP, col2e(w.ORDE, k, 1, m)) + P(w.ASNP, col2e(w.ORDE, k, 2, m))) * area_placa(k) * 0.5;
     media = f.A == 0 ? 0.0 : media / f.A;
     for (double& o : w.ASNP) o -= media;
     // 8. Sectorial static moments at the plate ends, from the free ends inwards.
@@ -180,11 +184,13 @@ int PROPIC(const PoligonoSeccion& p, const EjesCalculo& ejes, const PropiedadesF
         for (int q = 1; q <= n; ++q) {
             if (Pe(w.GRAD, q) - Pe(w.KNUD, q) != 1) continue;
             for (int i = 1; i <= m; ++i) {
-                const int a = p.inicio[static_cast<std::size_t>(i - 1)], b = p.fin[static_cast<std::size_t>(i - 1)];
+                const int a = p.inicio[static_cast<std::size_t>(i - 1)],
+                          b = p.fin[static_cast<std::size_t>(i - 1)];
                 if (Pe(w.KELE, i) == 1 || (q != a && q != b)) continue;
                 const int otro = q == a ? b : a;
                 const double s = P(w.SOMN, q);
-                const double en_otro = -(AREE[static_cast<std::size_t>(i - 1)] * 0.5 * (P(w.ASNP, q) + P(w.ASNP, otro)) + s);
+                const double en_otro =
+                    -(AREE[static_cast<std::size_t>(i - 1)] * 0.5 * (P(w.ASNP, q) + P(w.ASNP, otro)) + s);
                 col2(w.MESP, i, q == a ? 1 : 2, m) = s;
                 col2(w.MESP, i, q == a ? 2 : 1, m) = en_otro;
                 P(w.SOMN, otro) -= en_otro;

@@ -40,7 +40,8 @@ int abre_biblioteca(PosicionesBiblioteca& p, const CapacidadesBiblioteca& c) {
     if (store::CREA(kCondicionPerfiles, "L", c.filas, 1, 1, p.LCON) != 0) return 1;
     int respuesta = 0;
     store::estado_auxiliar.registro_perfiles = valor_registro(p);
-    if (store::REGPMD(kDuenoRegistro, "PPMD", store::estado_auxiliar.registro_perfiles, respuesta) != 0) return 1;
+    if (store::REGPMD(kDuenoRegistro, "PPMD", store::estado_auxiliar.registro_perfiles, respuesta) != 0)
+        return 1;
     return store::PONPREF(mitad1.vista(), mitad2.vista());
 }
 
@@ -63,9 +64,9 @@ int busca_biblioteca(PosicionesBiblioteca& p) {
 
 // Deletes the six arrays and forgets the registration; 1 when a step failed.
 int cierra_biblioteca() {
-    for (const std::string_view nombre : {kCondicionPerfiles.vista(), kRelaciones.vista(),
-                                          kUnidadesPropiedades.vista(), kIdentificadores.vista(),
-                                          kEtiquetasPerfiles.vista(), kValoresPerfiles.vista()})
+    for (const std::string_view nombre :
+         {kCondicionPerfiles.vista(), kRelaciones.vista(), kUnidadesPropiedades.vista(),
+          kIdentificadores.vista(), kEtiquetasPerfiles.vista(), kValoresPerfiles.vista()})
         if (store::BORRA(nombre) != 0) return 1;
     int& registrado = store::estado_auxiliar.registro_perfiles;
     if (registrado != 0) {
@@ -118,7 +119,8 @@ void PERFIL(std::string_view operacion) {
 // Notes:   any store failure, and an unknown operation, ends in ERRIRR "PERMEM" (after "ABRE" failed
 //          midway the arrays made so far stay and the shared prefix may stay current); the positions
 //          are then all 0, which callers test.
-void PERMEM(std::string_view operacion, PosicionesBiblioteca& posiciones, CapacidadesBiblioteca& capacidades) {
+void PERMEM(std::string_view operacion, PosicionesBiblioteca& posiciones,
+            CapacidadesBiblioteca& capacidades) {
     capacidades = {kFilasBiblioteca, kPropiedadesBiblioteca, kRelacionesBiblioteca};
     int fallo = 0;
     if (store::iguales(operacion, "ABRE")) {
@@ -146,7 +148,8 @@ ArraysCatalogo arrays_biblioteca(const PosicionesBiblioteca& p, const Capacidade
     a.propiedades = c.propiedades;
     a.relaciones = c.relaciones;
     a.PRPE = {&store::D(p.PRPE), static_cast<std::size_t>(c.filas * c.propiedades)};
-    a.IPER = {reinterpret_cast<store::Texto<12>*>(store::A12(p.IPER).data()), static_cast<std::size_t>(c.filas)};
+    a.IPER = {reinterpret_cast<store::Texto<12>*>(store::A12(p.IPER).data()),
+              static_cast<std::size_t>(c.filas)};
     a.IPRO = {reinterpret_cast<store::Texto<4>*>(store::A4(p.IPRO).data()),
               static_cast<std::size_t>(c.propiedades)};
     a.IDUN = {reinterpret_cast<store::Texto<8>*>(store::A8(p.IDUN).data()),

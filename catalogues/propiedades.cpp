@@ -29,13 +29,17 @@ struct ArrayTrabajo {
     int nc, np;
 };
 constexpr ArrayTrabajo kTrabajo[] = {
-    {kLongitudPlacas, "D", false, 1, 1},  {kAreaPlacas, "D", false, 1, 1},     {kAnguloPlacas, "D", false, 1, 1},
-    {kSectorialG, "D", true, 1, 1},       {kSectorialNormal, "D", true, 1, 1}, {kMomentosSectoriales, "D", false, 2, 1},
-    {kOrdenPlacas, "E", false, 2, 1},     {kIncidencias, "E", false, 2, 1},    {kPuntosPrincipales, "D", true, 2, 1},
-    {kPuntosCortante, "D", true, 2, 1},   {kPuntoAlcanzado, "E", true, 1, 1},  {kGradoPunto, "E", true, 1, 1},
-    {kSumadasPunto, "E", true, 1, 1},     {kMomentoPunto, "D", true, 1, 1},    {kPlacaSumada, "E", false, 1, 1},
-    {kOrdenRecorrido, "E", false, 1, 1},  {kPlacaColocada, "L", false, 1, 1},  {kEsquinasYRef, "D", false, 2, 2},
-    {kEsquinasZRef, "D", false, 2, 2},    {kEsquinasYPri, "D", false, 2, 2},   {kEsquinasZPri, "D", false, 2, 2}};
+    {kLongitudPlacas, "D", false, 1, 1},   {kAreaPlacas, "D", false, 1, 1},
+    {kAnguloPlacas, "D", false, 1, 1},     {kSectorialG, "D", true, 1, 1},
+    {kSectorialNormal, "D", true, 1, 1},   {kMomentosSectoriales, "D", false, 2, 1},
+    {kOrdenPlacas, "E", false, 2, 1},      {kIncidencias, "E", false, 2, 1},
+    {kPuntosPrincipales, "D", true, 2, 1}, {kPuntosCortante, "D", true, 2, 1},
+    {kPuntoAlcanzado, "E", true, 1, 1},    {kGradoPunto, "E", true, 1, 1},
+    {kSumadasPunto, "E", true, 1, 1},      {kMomentoPunto, "D", true, 1, 1},
+    {kPlacaSumada, "E", false, 1, 1},      {kOrdenRecorrido, "E", false, 1, 1},
+    {kPlacaColocada, "L", false, 1, 1},    {kEsquinasYRef, "D", false, 2, 2},
+    {kEsquinasZRef, "D", false, 2, 2},     {kEsquinasYPri, "D", false, 2, 2},
+    {kEsquinasZPri, "D", false, 2, 2}};
 
 // Deletes the arrays named, last first; 1 when a deletion failed (the store reports it).
 int borra_en_orden_inverso(const std::vector<std::string_view>& creados) {
@@ -169,7 +173,8 @@ void MPPROP(int d) {
 
     // Order words (a failure is reported and the call goes on with the flags set so far).
     OrdenesPropiedades o;
-    (void)OPPROP(store::vista<store::Texto<4>>(kOrdenesPropiedades).first(static_cast<std::size_t>(slots)), o);
+    (void)OPPROP(store::vista<store::Texto<4>>(kOrdenesPropiedades).first(static_cast<std::size_t>(slots)),
+                 o);
     const EjesCalculo ejes{b.ejes_calculo[0], b.ejes_calculo[1], b.ejes_calculo[2]};
 
     PropiedadesFlexion f;
@@ -177,10 +182,11 @@ void MPPROP(int d) {
     double IX = 0;
     bool flexion_calculada = false;
     if (o.flexion) {
-        const TrabajoFlexion w{store::vista<double>(kLongitudPlacas), store::vista<double>(kAreaPlacas),
-                               store::vista<double>(kAnguloPlacas),   store::vista<double>(kPuntosPrincipales),
-                               store::vista<double>(kEsquinasYRef),   store::vista<double>(kEsquinasZRef),
-                               store::vista<double>(kEsquinasYPri),   store::vista<double>(kEsquinasZPri)};
+        const TrabajoFlexion w{
+            store::vista<double>(kLongitudPlacas), store::vista<double>(kAreaPlacas),
+            store::vista<double>(kAnguloPlacas),   store::vista<double>(kPuntosPrincipales),
+            store::vista<double>(kEsquinasYRef),   store::vista<double>(kEsquinasZRef),
+            store::vista<double>(kEsquinasYPri),   store::vista<double>(kEsquinasZPri)};
         flexion_calculada = PROPIF(p, ejes, o.imprime, w, f) == 0;
         trabajo_secciones.ejes_calculo[3] = f.YGO;
         trabajo_secciones.ejes_calculo[4] = f.ZGO;
@@ -189,9 +195,10 @@ void MPPROP(int d) {
     if (o.cortante && flexion_calculada) {
         const auto E = [](store::Nombre nombre) { return store::vista<std::int32_t>(nombre); };
         const auto D = [](store::Nombre nombre) { return store::vista<double>(nombre); };
-        const TrabajoCortante w{D(kPuntosPrincipales), D(kPuntosCortante),   D(kSectorialG),     D(kSectorialNormal),
-                                D(kMomentoPunto),      D(kMomentosSectoriales), E(kPuntoAlcanzado), E(kPlacaColocada),
-                                E(kIncidencias),       E(kOrdenRecorrido),  E(kOrdenPlacas),    E(kGradoPunto),
+        const TrabajoCortante w{D(kPuntosPrincipales), D(kPuntosCortante), D(kSectorialG),
+                                D(kSectorialNormal),   D(kMomentoPunto),   D(kMomentosSectoriales),
+                                E(kPuntoAlcanzado),    E(kPlacaColocada),  E(kIncidencias),
+                                E(kOrdenRecorrido),    E(kOrdenPlacas),    E(kGradoPunto),
                                 E(kSumadasPunto),      E(kPlacaSumada)};
         (void)PROPIC(p, ejes, f, store::vista<double>(kAreaPlacas), o.imprime, w, c);
     }
@@ -199,8 +206,9 @@ void MPPROP(int d) {
         for (int i = 0; i < m; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const int I = b.inicio_placa[k] - 1, J = b.fin_placa[k] - 1;
-            const double L = std::hypot(b.y_punto[static_cast<std::size_t>(J)] - b.y_punto[static_cast<std::size_t>(I)],
-                                        b.z_punto[static_cast<std::size_t>(J)] - b.z_punto[static_cast<std::size_t>(I)]);
+            const double L =
+                std::hypot(b.y_punto[static_cast<std::size_t>(J)] - b.y_punto[static_cast<std::size_t>(I)],
+                           b.z_punto[static_cast<std::size_t>(J)] - b.z_punto[static_cast<std::size_t>(I)]);
             const double t = b.espesor[k];
             IX += L * t * t * t / 3.0;
         }
@@ -229,7 +237,7 @@ void MPPROP(int d) {
     const Fila17 centroide = fila(f.IYG, f.IZG, f.IYZG, c.YCECG, c.ZCECG);
     const Fila17 referencia = fila(f.IYO, f.IZO, f.IYOZO, c.YCECO, c.ZCECO);
     const Fila17 calculo = fila(f.IYC, f.IZC, f.IYZC, c.YCECC, c.ZCECC);
-    const std::array<double, kColumnasAuxiliares> aux = {f.YGO, f.ZGO, f.YGC,   f.ZGC,   f.SY,
+    const std::array<double, kColumnasAuxiliares> aux = {f.YGO, f.ZGO,  f.YGC,   f.ZGC,   f.SY,
                                                          f.SZ,  f.BETA, c.ISECY, c.ISECZ, c.ISEC};
     const auto pep = store::vista<double>(kPropiedadesPrincipales);
     const auto peg = store::vista<double>(kPropiedadesCentroide);
@@ -239,7 +247,8 @@ void MPPROP(int d) {
         celda(pep, filas, d, k) = principal[j];
         celda(peg, filas, d, k) = centroide[j];
     }
-    for (int k = 1; k <= kColumnasAuxiliares; ++k) celda(pau, filas, d, k) = aux[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= kColumnasAuxiliares; ++k)
+        celda(pau, filas, d, k) = aux[static_cast<std::size_t>(k - 1)];
     std::ranges::copy(referencia, store::vista<double>(kPropiedadesReferencia).begin());
     std::ranges::copy(calculo, store::vista<double>(kPropiedadesCalculo).begin());
 
@@ -260,7 +269,8 @@ void MPROEV() {
     std::int64_t palabras = 0;
     if (store::EXISTE(kOrdenesPropiedades, existe) != 0) return store::ERRIRR("MPROEV");
     if (existe == 0) {
-        if (store::CREA(kOrdenesPropiedades, "A4", kSlotsOrdenes, 1, 1, posicion) != 0) return store::ERRIRR("MPROEV");
+        if (store::CREA(kOrdenesPropiedades, "A4", kSlotsOrdenes, 1, 1, posicion) != 0)
+            return store::ERRIRR("MPROEV");
         for (auto& s : store::vista<store::Texto<4>>(kOrdenesPropiedades)) s = kVacio;
     } else if (store::BUSCA(kOrdenesPropiedades, posicion) != 0) {
         return store::ERRIRR("MPROEV");

@@ -44,7 +44,8 @@ double torsion_rectangulo(double h, double b) {
 }
 
 // A, Ix, Iy, Iz of a section type from its first four values.
-std::array<double, 4> propiedades_hormigon(std::string_view tipo, const std::array<double, kValoresSeccionHormigon>& D) {
+std::array<double, 4> propiedades_hormigon(std::string_view tipo,
+                                           const std::array<double, kValoresSeccionHormigon>& D) {
     if (tipo == "VHSR") {
         const double h = D[0], b = D[1];
         return {h * b, torsion_rectangulo(h, b), h * b * b * b / 12, b * h * h * h / 12};
@@ -150,7 +151,8 @@ void MPROE_H() {
             store::ERRIRR("EPPROP_H");
             continue;
         }
-        const std::string_view codigo = store::vista<store::Texto<4>>(kTipoSeccion)[static_cast<std::size_t>(d - 1)].vista();
+        const std::string_view codigo =
+            store::vista<store::Texto<4>>(kTipoSeccion)[static_cast<std::size_t>(d - 1)].vista();
         if (tipo_hormigon(codigo) == nullptr) {
             informa_tipo(mensaje_sec::kTipoEpprop, codigo);
             store::ERRIRR("EPPROP_H");

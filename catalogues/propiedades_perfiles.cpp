@@ -67,28 +67,50 @@ Seccion seccion_de(std::string_view tipo, const std::array<double, 11>& D) {
         const double h = D[1], b = D[2], tf = D[3], tw = D[4];
         puntos({{0, 0}, {b / 2, 0}, {b, 0}, {0, h - tf}, {b / 2, h - tf}, {b, h - tf}});
         s.t = {tf, tf, tf, tf, tw};
-        tensiones({{0, -tf / 2}, {b, -tf / 2}, {0, h - tf / 2}, {b, h - tf / 2}, {b / 2, tf / 2}, {b / 2, h - 3 * tf / 2}});
+        tensiones({{0, -tf / 2},
+                   {b, -tf / 2},
+                   {0, h - tf / 2},
+                   {b, h - tf / 2},
+                   {b / 2, tf / 2},
+                   {b / 2, h - 3 * tf / 2}});
     } else if (tipo == "DTSS") {
         const double h = D[1], b2 = D[2], b1 = D[3], t2 = D[4], t1 = D[5], tw = D[6];
         const double hc = h - t2 / 2 - t1 / 2;
         puntos({{0, 0}, {b1 / 2, 0}, {b1, 0}, {b1 / 2 - b2 / 2, hc}, {b1 / 2, hc}, {b1 / 2 + b2 / 2, hc}});
         s.t = {t1, t1, t2, t2, tw};
-        tensiones({{0, -t1 / 2}, {b1, -t1 / 2}, {b1 / 2 - b2 / 2, h - t1 / 2}, {b1 / 2 + b2 / 2, h - t1 / 2},
-                   {b1 / 2, t1 / 2}, {b1 / 2, h - t2 - t1 / 2}});
+        tensiones({{0, -t1 / 2},
+                   {b1, -t1 / 2},
+                   {b1 / 2 - b2 / 2, h - t1 / 2},
+                   {b1 / 2 + b2 / 2, h - t1 / 2},
+                   {b1 / 2, t1 / 2},
+                   {b1 / 2, h - t2 - t1 / 2}});
     } else if (tipo == "DTAT") {
         const double a1 = D[1], a2 = D[2], a3 = D[3], a4 = D[4], hc = D[5];
         const double e1 = D[6], e2 = D[7], e3 = D[8], e4 = D[9], tw = D[10];
         puntos({{0, 0}, {a1, 0}, {a1 + a2, 0}, {a1 - a3, hc}, {a1, hc}, {a1 + a4, hc}});
         s.t = {e1, e2, e3, e4, tw};
-        tensiones({{0, -e1 / 2}, {a1 + a2, -e2 / 2}, {a1 - a3, hc + e3 / 2}, {a1 + a4, hc + e4 / 2}, {a1, e2 / 2},
-                   {a1, hc - e3 / 2}, {a1, e1 / 2}, {a1, hc - e4 / 2}});
+        tensiones({{0, -e1 / 2},
+                   {a1 + a2, -e2 / 2},
+                   {a1 - a3, hc + e3 / 2},
+                   {a1 + a4, hc + e4 / 2},
+                   {a1, e2 / 2},
+                   {a1, hc - e3 / 2},
+                   {a1, e1 / 2},
+                   {a1, hc - e4 / 2}});
     } else {  // "ZETA"
         const double c1 = D[1], l1 = D[2], hw = D[3], c2 = D[4], l2 = D[5];
         puntos({{0, 0}, {c1, 0}, {c1, l1}, {0, hw}, {-c2, hw}, {-c2, hw - l2}});
         s.t = {D[6], D[7], D[8], D[9], D[10]};
         s.placas = kPlacasZ;
-        tensiones({{c1 + D[7] / 2, l1}, {c1, D[6] / 2}, {c1, -D[6] / 2}, {0, -D[6] / 2}, {0, D[6] / 2},
-                   {0, hw - D[9] / 2}, {0, hw + D[9] / 2}, {-c2, hw + D[9] / 2}, {-c2, hw - D[9] / 2},
+        tensiones({{c1 + D[7] / 2, l1},
+                   {c1, D[6] / 2},
+                   {c1, -D[6] / 2},
+                   {0, -D[6] / 2},
+                   {0, D[6] / 2},
+                   {0, hw - D[9] / 2},
+                   {0, hw + D[9] / 2},
+                   {-c2, hw + D[9] / 2},
+                   {-c2, hw - D[9] / 2},
                    {-c2 - D[10] / 2, hw - l2}});
     }
     return s;
@@ -104,7 +126,8 @@ int busca_ley(LeyDiseno& ley) {
     int nf = 0, nc = 0, np = 0;
     store::Texto<4> tipo;
     std::int64_t palabras = 0;
-    if (busca_vista(kVariablesLey, ley.INVP) != 0 || store::TAMANO(kVariablesLey, nf, nc, np, tipo, palabras) != 0 ||
+    if (busca_vista(kVariablesLey, ley.INVP) != 0 ||
+        store::TAMANO(kVariablesLey, nf, nc, np, tipo, palabras) != 0 ||
         busca_vista(kVariablesDiseno, ley.VDIS) != 0 || busca_vista(kFactoresLey, ley.FACP) != 0 ||
         busca_vista(kExponentesLey, ley.EXVP) != 0 || busca_vista(kTipoSeccion, ley.TIPP) != 0)
         return 1;

@@ -56,12 +56,12 @@ inline constexpr double kCuartoPi = 0.7853981633975;    // pi/4
 inline constexpr double kDoceavo = 0.0833333358168602;  // 1/12 of the plate moments (single precision)
 inline constexpr double kToleranciaSeccion = 1e-8;      // lengths, areas, products of inertia
 
-inline constexpr int kPuntosPerfil = 6;     // points of a profile polygon
-inline constexpr int kPlacasPerfil = 5;     // plates of a profile polygon
-inline constexpr int kPuntosTension = 10;   // stress points of the work block
-inline constexpr int kColumnasPropiedades = 17;  // columns of PROPEP, PROPEG, PROPER, PROPEC
-inline constexpr int kColumnasAuxiliares = 10;   // columns of PROAUX
-inline constexpr int kSlotsOrdenes = 5;          // slots of ORDPRO made by MPROEV
+inline constexpr int kPuntosPerfil = 6;            // points of a profile polygon
+inline constexpr int kPlacasPerfil = 5;            // plates of a profile polygon
+inline constexpr int kPuntosTension = 10;          // stress points of the work block
+inline constexpr int kColumnasPropiedades = 17;    // columns of PROPEP, PROPEG, PROPER, PROPEC
+inline constexpr int kColumnasAuxiliares = 10;     // columns of PROAUX
+inline constexpr int kSlotsOrdenes = 5;            // slots of ORDPRO made by MPROEV
 inline constexpr int kValoresSeccionHormigon = 7;  // capacity of EDATSEC_H's vector
 
 // TrabajoSecciones: the thin-walled polygon of the design property last prepared by DATPER, read by the
@@ -76,7 +76,7 @@ struct TrabajoSecciones {
                                            // YGO, ZGO and BETA of the last section computed by MPPROP
     std::array<double, kPuntosTension> y_tension{};  // y of stress points 1..10, reference axes
     std::array<double, kPuntosTension> z_tension{};  // z of stress points 1..10 (6, 6, 8, 10 per type)
-    store::Texto<8> ejes_puntos;                      // axis system of the stress points: "SEJREF  "
+    store::Texto<8> ejes_puntos;                     // axis system of the stress points: "SEJREF  "
 };
 extern TrabajoSecciones trabajo_secciones;
 void reinicia_trabajo_secciones();
@@ -101,27 +101,27 @@ inline constexpr store::Nombre kPropiedadesReferencia{"PROPER"};  // D, 17: refe
 inline constexpr store::Nombre kPropiedadesCalculo{"PROPEC"};     // D, 17: calculation axes
 inline constexpr store::Nombre kOrdenesPropiedades{"ORDPRO"};     // A4, 5: order words (MPROEV's life)
 // Work arrays of MPPROP, created in this order and deleted in the reverse one
-inline constexpr store::Nombre kLongitudPlacas{"LONE"};     // D, m: plate lengths
-inline constexpr store::Nombre kAreaPlacas{"AREE"};         // D, m: plate areas
-inline constexpr store::Nombre kAnguloPlacas{"ALFE"};       // D, m: plate direction angles
-inline constexpr store::Nombre kSectorialG{"ASPE"};         // D, n: sectorial coordinate, pole G, origin point 1
-inline constexpr store::Nombre kSectorialNormal{"ASNP"};    // D, n: normalised sectorial coordinate
+inline constexpr store::Nombre kLongitudPlacas{"LONE"};  // D, m: plate lengths
+inline constexpr store::Nombre kAreaPlacas{"AREE"};      // D, m: plate areas
+inline constexpr store::Nombre kAnguloPlacas{"ALFE"};    // D, m: plate direction angles
+inline constexpr store::Nombre kSectorialG{"ASPE"};      // D, n: sectorial coordinate, pole G, origin point 1
+inline constexpr store::Nombre kSectorialNormal{"ASNP"};      // D, n: normalised sectorial coordinate
 inline constexpr store::Nombre kMomentosSectoriales{"MESP"};  // D, m x 2: static moments at start, end
-inline constexpr store::Nombre kOrdenPlacas{"ORDE"};        // E, m x 2: points of the k-th plate traversed
-inline constexpr store::Nombre kIncidencias{"INCO"};        // E, m x 2: oriented points of each plate
-inline constexpr store::Nombre kPuntosPrincipales{"COPR"};  // D, n x 2: points in principal axes
-inline constexpr store::Nombre kPuntosCortante{"COCE"};     // D, n x 2: points from the shear centre
-inline constexpr store::Nombre kPuntoAlcanzado{"ESTN"};     // E, n: 1 when reached
-inline constexpr store::Nombre kGradoPunto{"GRAD"};         // E, n: plate ends at the point
-inline constexpr store::Nombre kSumadasPunto{"KNUD"};       // E, n: plates summed at the point
-inline constexpr store::Nombre kMomentoPunto{"SOMN"};       // D, n: static moment carried into the point
-inline constexpr store::Nombre kPlacaSumada{"KELE"};        // E, m: 1 when summed
-inline constexpr store::Nombre kOrdenRecorrido{"PUNT"};     // E, m: plate numbers in traversal order
-inline constexpr store::Nombre kPlacaColocada{"TOCA"};      // L, m: placed by the traversal
-inline constexpr store::Nombre kEsquinasYRef{"CYOE"};       // D, m x 2 x 2: corner y (plate, end, face), ref.
-inline constexpr store::Nombre kEsquinasZRef{"CZOE"};       // D, m x 2 x 2: corner z, reference axes
-inline constexpr store::Nombre kEsquinasYPri{"CYES"};       // D, m x 2 x 2: corner y, principal axes
-inline constexpr store::Nombre kEsquinasZPri{"CZES"};       // D, m x 2 x 2: corner z, principal axes
+inline constexpr store::Nombre kOrdenPlacas{"ORDE"};          // E, m x 2: points of the k-th plate traversed
+inline constexpr store::Nombre kIncidencias{"INCO"};          // E, m x 2: oriented points of each plate
+inline constexpr store::Nombre kPuntosPrincipales{"COPR"};    // D, n x 2: points in principal axes
+inline constexpr store::Nombre kPuntosCortante{"COCE"};       // D, n x 2: points from the shear centre
+inline constexpr store::Nombre kPuntoAlcanzado{"ESTN"};       // E, n: 1 when reached
+inline constexpr store::Nombre kGradoPunto{"GRAD"};           // E, n: plate ends at the point
+inline constexpr store::Nombre kSumadasPunto{"KNUD"};         // E, n: plates summed at the point
+inline constexpr store::Nombre kMomentoPunto{"SOMN"};         // D, n: static moment carried into the point
+inline constexpr store::Nombre kPlacaSumada{"KELE"};          // E, m: 1 when summed
+inline constexpr store::Nombre kOrdenRecorrido{"PUNT"};       // E, m: plate numbers in traversal order
+inline constexpr store::Nombre kPlacaColocada{"TOCA"};        // L, m: placed by the traversal
+inline constexpr store::Nombre kEsquinasYRef{"CYOE"};  // D, m x 2 x 2: corner y (plate, end, face), ref.
+inline constexpr store::Nombre kEsquinasZRef{"CZOE"};  // D, m x 2 x 2: corner z, reference axes
+inline constexpr store::Nombre kEsquinasYPri{"CYES"};  // D, m x 2 x 2: corner y, principal axes
+inline constexpr store::Nombre kEsquinasZPri{"CZES"};  // D, m x 2 x 2: corner z, principal axes
 
 // --- Messages (errors file unless said otherwise; the routines' headers say which and when) ---
 namespace mensaje_sec {
@@ -184,14 +184,14 @@ struct EjesCalculo {
 
 // What PROPIF gives (doubles; meaning in Conventions).
 struct PropiedadesFlexion {
-    double A = 0;                           // area
-    double YGO = 0, ZGO = 0;                // centroid, reference axes
-    double IYO = 0, IZO = 0, IYOZO = 0;     // about the reference axes
-    double SY = 0, SZ = 0;                  // integral of z (about Yo) and of y (about Zo)
-    double YGC = 0, ZGC = 0;                // centroid, calculation axes
-    double IYC = 0, IZC = 0, IYZC = 0;      // about the calculation axes
-    double IYG = 0, IZG = 0, IYZG = 0;      // about the centroidal axes
-    double IY = 0, IZ = 0, BETA = 0;        // principal moments and angle of Y from Yg
+    double A = 0;                                       // area
+    double YGO = 0, ZGO = 0;                            // centroid, reference axes
+    double IYO = 0, IZO = 0, IYOZO = 0;                 // about the reference axes
+    double SY = 0, SZ = 0;                              // integral of z (about Yo) and of y (about Zo)
+    double YGC = 0, ZGC = 0;                            // centroid, calculation axes
+    double IYC = 0, IZC = 0, IYZC = 0;                  // about the calculation axes
+    double IYG = 0, IZG = 0, IYZG = 0;                  // about the centroidal axes
+    double IY = 0, IZ = 0, BETA = 0;                    // principal moments and angle of Y from Yg
     double WYPOS = 0, WYNEG = 0, WZPOS = 0, WZNEG = 0;  // principal section moduli
     double RY = 0, RZ = 0, RYO = 0, RZO = 0, RYC = 0, RZC = 0, RYG = 0, RZG = 0;  // radii of gyration
 };
@@ -205,12 +205,12 @@ struct TrabajoFlexion {
 
 // What PROPIC gives.
 struct PropiedadesCortante {
-    double ISECY = 0, ISECZ = 0;    // integrals of omega y and omega z, pole G, principal axes
-    double YCEC = 0, ZCEC = 0;      // shear centre, principal axes from G
-    double YCECO = 0, ZCECO = 0;    // shear centre, reference axes
-    double YCECC = 0, ZCECC = 0;    // shear centre, calculation axes
-    double YCECG = 0, ZCECG = 0;    // shear centre, centroidal axes (Yg, Zg)
-    double ISEC = 0;                // warping constant: integral of the normalised omega squared
+    double ISECY = 0, ISECZ = 0;  // integrals of omega y and omega z, pole G, principal axes
+    double YCEC = 0, ZCEC = 0;    // shear centre, principal axes from G
+    double YCECO = 0, ZCECO = 0;  // shear centre, reference axes
+    double YCECC = 0, ZCECC = 0;  // shear centre, calculation axes
+    double YCECG = 0, ZCECG = 0;  // shear centre, centroidal axes (Yg, Zg)
+    double ISEC = 0;              // warping constant: integral of the normalised omega squared
 };
 // PROPIC's work arrays: n, n x 2, m and m x 2 long (int32 for E and L arrays).
 struct TrabajoCortante {
@@ -225,8 +225,8 @@ void TRCOOR(double& y, double& z, double a, double y0, double z0, double& yl, do
             std::string_view direccion);
 // PROPIF = PROPIedades de Flexión: area, centroid, moments in four axis systems, principal axes, face
 // corners, section moduli and radii of a thin-walled polygon; listing on IUSAL when imprime.
-[[nodiscard]] int PROPIF(const PoligonoSeccion& p, const EjesCalculo& ejes, bool imprime, const TrabajoFlexion& w,
-                         PropiedadesFlexion& r);
+[[nodiscard]] int PROPIF(const PoligonoSeccion& p, const EjesCalculo& ejes, bool imprime,
+                         const TrabajoFlexion& w, PropiedadesFlexion& r);
 // es_arbol: whether the polygon's plates join all its points into one tree.
 [[nodiscard]] bool es_arbol(const PoligonoSeccion& p);
 

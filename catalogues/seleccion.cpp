@@ -26,23 +26,25 @@ int columna_de(const ArraysCatalogo& a, const LecturaCatalogo& l, std::string_vi
             equivalente = a.IREL[static_cast<std::size_t>(j - 1 + a.relaciones)].vista();
     int columna = 0;
     for (int c = 1; c <= l.propiedades; ++c)
-        if (store::iguales_k(a.IPRO[static_cast<std::size_t>(c - 1)].vista(), equivalente.vista(), 4)) columna = c;
+        if (store::iguales_k(a.IPRO[static_cast<std::size_t>(c - 1)].vista(), equivalente.vista(), 4))
+            columna = c;
     return columna;
 }
 
 // The relation lines of the missing-property reports.
 void registra_relaciones(const ArraysCatalogo& a, const LecturaCatalogo& l) {
     for (int j = 1; j <= l.relaciones; ++j)
-        input::registra_err({" irel(", std::int32_t{j}, "1)=", a.IREL[static_cast<std::size_t>(j - 1)].vista(),
-                             " irel(", std::int32_t{j}, "2)=",
-                             a.IREL[static_cast<std::size_t>(j - 1 + a.relaciones)].vista()});
+        input::registra_err(
+            {" irel(", std::int32_t{j}, "1)=", a.IREL[static_cast<std::size_t>(j - 1)].vista(), " irel(",
+             std::int32_t{j}, "2)=", a.IREL[static_cast<std::size_t>(j - 1 + a.relaciones)].vista()});
 }
 
 // Whether a row of range `gama` with label `etiqueta` meets the design condition.
 bool cumple_condicion(std::string_view gama, std::string_view etiqueta, std::string_view condicion) {
     const std::string_view cond = store::recorta(condicion);
     if (cond.empty() || store::iguales(condicion, gama)) return true;
-    const std::string unida = store::rellena(std::string(store::recorta(gama)) + std::string(store::recorta(etiqueta)), 20);
+    const std::string unida =
+        store::rellena(std::string(store::recorta(gama)) + std::string(store::recorta(etiqueta)), 20);
     const int ultima = 13 - static_cast<int>(cond.size());
     for (int p = 1; p <= ultima; ++p)
         if (std::string_view(unida).substr(static_cast<std::size_t>(p - 1), cond.size()) == cond) return true;
@@ -78,7 +80,8 @@ int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<
            std::string_view sistema_entrada, std::string_view propiedad_salida, std::span<double> salidas,
            std::string_view sistema_salida, std::span<store::Texto<12>> etiquetas) {
     using input::registra_err;
-    const std::string entrada_4 = store::rellena(propiedad_entrada, 4), salida_4 = store::rellena(propiedad_salida, 4);
+    const std::string entrada_4 = store::rellena(propiedad_entrada, 4),
+                      salida_4 = store::rellena(propiedad_salida, 4);
     PosicionesBiblioteca posiciones;
     CapacidadesBiblioteca capacidades;
     PERMEM("BUSC", posiciones, capacidades);
@@ -93,10 +96,11 @@ int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<
         return 1;
     }
     if (n < 1) return 0;
-    VERIFICA(gamas.size() >= static_cast<std::size_t>(n) && condiciones.size() >= static_cast<std::size_t>(n) &&
-                 valores.size() >= static_cast<std::size_t>(n) && salidas.size() >= static_cast<std::size_t>(n) &&
-                 etiquetas.size() >= static_cast<std::size_t>(n),
-             "every array holds n entries");
+    VERIFICA(
+        gamas.size() >= static_cast<std::size_t>(n) && condiciones.size() >= static_cast<std::size_t>(n) &&
+            valores.size() >= static_cast<std::size_t>(n) && salidas.size() >= static_cast<std::size_t>(n) &&
+            etiquetas.size() >= static_cast<std::size_t>(n),
+        "every array holds n entries");
 
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
         const std::string_view gama = gamas[k].vista();
@@ -136,15 +140,17 @@ int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<
         }
 
         double fin = 1.0, fout = 1.0;
-        if (store::FACUNI(unidad_entrada.vista(), a.IDUN[static_cast<std::size_t>(entrada - 1)].vista(), fin) != 0 ||
-            store::FACUNI(a.IDUN[static_cast<std::size_t>(salida - 1)].vista(), unidad_salida.vista(), fout) != 0)
+        if (store::FACUNI(unidad_entrada.vista(), a.IDUN[static_cast<std::size_t>(entrada - 1)].vista(),
+                          fin) != 0 ||
+            store::FACUNI(a.IDUN[static_cast<std::size_t>(salida - 1)].vista(), unidad_salida.vista(),
+                          fout) != 0)
             return 1;
 
         const std::span<std::int32_t> LCON = condicion_biblioteca(posiciones, capacidades);
         bool alguna = false;
         for (int r = 1; r <= lectura.filas; ++r) {
-            const bool cumple =
-                cumple_condicion(gama, a.IPER[static_cast<std::size_t>(r - 1)].vista(), condiciones[k].vista());
+            const bool cumple = cumple_condicion(gama, a.IPER[static_cast<std::size_t>(r - 1)].vista(),
+                                                 condiciones[k].vista());
             LCON[static_cast<std::size_t>(r - 1)] = cumple ? 1 : 0;
             alguna = alguna || cumple;
         }
@@ -157,15 +163,17 @@ int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<
         }
 
         const double v = fin * valores[k];
-        auto valor = [&](int r) { return a.PRPE[static_cast<std::size_t>((r - 1) + (entrada - 1) * a.filas)]; };
+        auto valor = [&](int r) {
+            return a.PRPE[static_cast<std::size_t>((r - 1) + (entrada - 1) * a.filas)];
+        };
         int fila = 0;
         std::string_view palabra;
         if (store::iguales(modo, "PSUP")) {
             palabra = "superior";
             double mejor = kCotaBusqueda;
             for (int r = 1; r <= lectura.filas; ++r)
-                if (LCON[static_cast<std::size_t>(r - 1)] != 0 && valor(r) >= (1.0 - kToleranciaSeleccion) * v &&
-                    valor(r) < mejor) {
+                if (LCON[static_cast<std::size_t>(r - 1)] != 0 &&
+                    valor(r) >= (1.0 - kToleranciaSeleccion) * v && valor(r) < mejor) {
                     mejor = valor(r);
                     fila = r;
                 }
@@ -173,15 +181,16 @@ int SELPRO(std::span<const store::Texto<8>> gamas, std::span<const store::Texto<
             palabra = "inferior";
             double mejor = -kCotaBusqueda;
             for (int r = 1; r <= lectura.filas; ++r)
-                if (LCON[static_cast<std::size_t>(r - 1)] != 0 && valor(r) <= (1.0 + kToleranciaSeleccion) * v &&
-                    valor(r) > mejor) {
+                if (LCON[static_cast<std::size_t>(r - 1)] != 0 &&
+                    valor(r) <= (1.0 + kToleranciaSeleccion) * v && valor(r) > mejor) {
                     mejor = valor(r);
                     fila = r;
                 }
         } else if (store::iguales(modo, "PACT")) {
             palabra = "igual";
             for (int r = 1; r <= lectura.filas; ++r)
-                if (LCON[static_cast<std::size_t>(r - 1)] != 0 && valor(r) >= (1.0 - kToleranciaSeleccion) * v &&
+                if (LCON[static_cast<std::size_t>(r - 1)] != 0 &&
+                    valor(r) >= (1.0 - kToleranciaSeleccion) * v &&
                     valor(r) <= (1.0 + kToleranciaSeleccion) * v)
                     fila = r;
         }

@@ -31,7 +31,8 @@ int entero_de(int elemento, std::string_view orden, std::int32_t& valor) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    if (store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(elemento, orden, entero, real, texto); }) != 0)
+        return 1;
     valor = entero[0];
     return 0;
 }
@@ -46,7 +47,8 @@ int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
     std::array<std::int32_t, kMaxNudosElemento> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> texto{};
-    if (store::vigila_estado([&] { return model::Inf_elems(elemento, "NUDS", entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::Inf_elems(elemento, "NUDS", entero, real, texto); }) != 0)
+        return 1;
     nudo1 = entero[0];
     nudo2 = entero[1];
     return 0;
@@ -55,21 +57,25 @@ int nudos_de(int elemento, std::int32_t& nudo1, std::int32_t& nudo2) {
 int esfuerzo_de(int elemento, int caso, std::string_view orden, double& valor) {
     std::array<double, 12> valores{};
     std::int32_t cuenta = 0;
-    if (store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0) return 1;
+    if (store::vigila_estado(
+            [&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); }) != 0)
+        return 1;
     valor = valores[0];
     return 0;
 }
 
 int esfuerzos_de(int elemento, int caso, std::string_view orden, std::span<double, 12> valores,
                  std::int32_t& cuenta) {
-    return store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
+    return store::vigila_estado(
+        [&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, valores, ""); });
 }
 
 int coordenadas_de(std::int32_t nudo, std::array<double, 3>& x) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 3> real{};
     std::array<char, 4> texto{' ', ' ', ' ', ' '};
-    if (store::vigila_estado([&] { return model::InfNudos(nudo, "COOR", entero, real, texto); }) != 0) return 1;
+    if (store::vigila_estado([&] { return model::InfNudos(nudo, "COOR", entero, real, texto); }) != 0)
+        return 1;
     x = real;
     return 0;
 }

@@ -19,10 +19,11 @@ constexpr double kEstriboMinimo = 0.02;  // minimum stirrups: at >= 0.02 fcd b /
 constexpr double kSeparacion = 1.0;      // divisor of Tu2: at is already per unit length
 
 // The shear value of a rectangular section of width `ancho` (the web of a T): four values combined.
-void cortante_rectangular(int e, int m, double ancho, double h, double rec, double fyk, double cma, double fck,
-                          double cmh, double at, std::string_view rutina, double& valor) {
+void cortante_rectangular(int e, int m, double ancho, double h, double rec, double fyk, double cma,
+                          double fck, double cmh, double at, std::string_view rutina, double& valor) {
     double fy1 = 0, fy2 = 0, fz1 = 0, fz2 = 0;
-    if (!fuerzas_hormigon(e, m, {{"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}}, rutina)) return;
+    if (!fuerzas_hormigon(e, m, {{"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}}, rutina))
+        return;
     double vcu = 0, vsu = 0;
     if (CMCSR(ancho, h, rec, fyk, cma, fck, cmh, at, vcu, vsu) != 0) return;
     const double vu = vcu + vsu;
@@ -48,8 +49,15 @@ void DTENT_H(int e, int m, double& valor) {
     if (tipo == "PHSC") {
         constexpr std::string_view rutina = "TENT_H_PHSC";
         double d = 0, fy1 = 0, fy2 = 0, fz1 = 0, fz2 = 0;
-        if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                                {"d   ", &d}, {"at  ", &at}}, rutina) ||
+        if (!datos_hormigon(e,
+                            {{"fyk ", &fyk},
+                             {"cma ", &cma},
+                             {"fck ", &fck},
+                             {"cmh ", &cmh},
+                             {"rec ", &rec},
+                             {"d   ", &d},
+                             {"at  ", &at}},
+                            rutina) ||
             !fuerzas_hormigon(e, m, {{"FY1 ", &fy1}, {"FY2 ", &fy2}, {"FZ1 ", &fz1}, {"FZ2 ", &fz2}}, rutina))
             return;
         double vcu = 0, vsu = 0;
@@ -62,8 +70,16 @@ void DTENT_H(int e, int m, double& valor) {
     }
     const std::string_view rutina = tipo == "VHSR" ? "TENT_H_VHSR" : "TENT_H_PHSR";
     double h = 0, b = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"h   ", &h}, {"b   ", &b}, {"at  ", &at}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"h   ", &h},
+                         {"b   ", &b},
+                         {"at  ", &at}},
+                        rutina))
         return;
     cortante_rectangular(e, m, b, h, rec, fyk, cma, fck, cmh, at, rutina, valor);
 }
@@ -72,8 +88,18 @@ void DTENT_H(int e, int m, double& valor) {
 void TENT_H_VHST(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENT_H_VHST";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, hf = 0, b = 0, bw = 0, at = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"h   ", &h}, {"hf  ", &hf}, {"b   ", &b}, {"bw  ", &bw}, {"at  ", &at}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"h   ", &h},
+                         {"hf  ", &hf},
+                         {"b   ", &b},
+                         {"bw  ", &bw},
+                         {"at  ", &at}},
+                        rutina))
         return;
     cortante_rectangular(e, m, bw, h, rec, fyk, cma, fck, cmh, at, rutina, valor);
 }
@@ -83,9 +109,9 @@ void TENT_H_VHST(int e, int m, double& valor) {
 void DTENTO_H(int e, int m, double& valor) {
     store::Texto<4> tipo;
     if (despacha_hormigon(e, "DTENTO_H", false, tipo) != Despacho::evalua) return;
-    double fyk = 0, cma = 0, fck = 0, cmh = 0, fykt = 0, rec = 0, h = 0, b = 0, hf = 0, bw = 0, as = 0, ai = 0,
-           al = 0, d = 0, at = 0;
-    const Pedidos comunes = {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh},
+    double fyk = 0, cma = 0, fck = 0, cmh = 0, fykt = 0, rec = 0, h = 0, b = 0, hf = 0, bw = 0, as = 0,
+           ai = 0, al = 0, d = 0, at = 0;
+    const Pedidos comunes = {{"fyk ", &fyk},  {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh},
                              {"fykt", &fykt}, {"rec ", &rec}, {"at  ", &at}};
     double tu1 = 0, tu2 = 0, tu3 = 0, he = 0, he2 = 0;
     int st = 0;
@@ -99,8 +125,9 @@ void DTENTO_H(int e, int m, double& valor) {
     } else if (tipo == "VHST") {
         rutina = "TENTO_H_VHST";
         if (!datos_hormigon(e, comunes, rutina) ||
-            !datos_hormigon(e, {{"h   ", &h}, {"hf  ", &hf}, {"b   ", &b}, {"bw  ", &bw}, {"as  ", &as},
-                                {"ai  ", &ai}}, rutina))
+            !datos_hormigon(
+                e, {{"h   ", &h}, {"hf  ", &hf}, {"b   ", &b}, {"bw  ", &bw}, {"as  ", &as}, {"ai  ", &ai}},
+                rutina))
             return;
         st = CMTRVT(h, hf, b, bw, as, ai, at, he, he2, kSeparacion, fyk, cma, fck, cmh, fykt, tu1, tu2, tu3);
     } else if (tipo == "PHSR") {

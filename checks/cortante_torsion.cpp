@@ -21,10 +21,10 @@ constexpr double kCortanteCircular = 5000.0;     // 0.5 sqrt(fcd in kp/cm2), as 
 constexpr double kFactorCircular = 0.85;
 constexpr double kCantoCircular = 0.5, kCantoCircularBarras = 0.3;  // de = 0.5 D + 0.3 (D - 2r)
 constexpr double kFraccionTorsion = 0.36;                           // strut stress over fcd
-constexpr double kTopeTorsion = 9.0e5;               // kp/m2 (90 kp/cm2): cap of the strut stress
-constexpr double kParedes = 6.0;                     // wall thickness = side / 6
-using store::kPiSeisDecimales;                       // pi of the circular column
-constexpr double kDosPi = 6.283184;                  // 2 pi of the circular column's perimeter
+constexpr double kTopeTorsion = 9.0e5;  // kp/m2 (90 kp/cm2): cap of the strut stress
+constexpr double kParedes = 6.0;        // wall thickness = side / 6
+using store::kPiSeisDecimales;          // pi of the circular column
+constexpr double kDosPi = 6.283184;     // 2 pi of the circular column's perimeter
 
 // Tu1 (concrete struts), Tu2 (transverse bars) and Tu3 (longitudinal bars) of an equivalent hollow
 // section of band area A, centre-line perimeter ue and strut thickness t, in the caller's units; the

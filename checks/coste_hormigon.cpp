@@ -34,7 +34,8 @@ Cantidades cantidades(std::string_view tipo, const SeccionHormigon& s, double L,
         return {A * L, 2.0 * s.H + s.B, (s.AS + s.AI) * L * roa,
                 s.AT * (s.H + s.BW - 4.0 * s.BW / kCobertura) * roa * L};
     if (store::iguales(tipo, "PHSR"))
-        return {A * L, 2.0 * (s.H + s.B), s.AL * L * roa, s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
+        return {A * L, 2.0 * (s.H + s.B), s.AL * L * roa,
+                s.AT * (s.H + s.B - 2.0 * s.B / kCobertura) * roa * L};
     return {kPi * s.D * s.D / 4.0 * L, kPi * s.D, s.AL * L * roa,
             s.AT * kPi * (s.D - 2.0 * s.D / kCobertura) * roa * L};  // PHSC
 }
@@ -84,7 +85,9 @@ void FOBJ_H() {
         std::array<double, catalogues::kValoresSeccionHormigon> d{};
         if (catalogues::EDATSEC_H(k[0], d, catalogues::kValoresSeccionHormigon) != 0) continue;
         const Cantidades q = cantidades(tipo.vista(), seccion_hormigon(tipo.vista(), d), L[0], A[0], roa);
-        const auto c = [&](int columna) { return static_cast<double>(store::R(cosh + (k[0] - 1) + (columna - 1) * nf)); };
+        const auto c = [&](int columna) {
+            return static_cast<double>(store::R(cosh + (k[0] - 1) + (columna - 1) * nf));
+        };
         store::D(fobj) += c(1) * (c(2) * q.V + c(3) * q.p * L[0] + c(4) * q.WL + c(5) * q.WT);
     }
 }

@@ -150,7 +150,7 @@ int INF_E_H(int ident, std::string_view orden, std::int32_t& iaux, double& valor
     if (store::iguales_k(o.vista(), "CMA", 3) || o == "CMH " || o == "CMC " || o == "ROA " || o == "ROH ") {
         iaux = 0;
         const Densidades r = densidades();
-        valor = o == "CMH " ? kGammaHormigon
+        valor = o == "CMH "   ? kGammaHormigon
                 : o == "CMC " ? kFactorCarga
                 : o == "ROA " ? r.acero
                 : o == "ROH " ? r.hormigon
@@ -174,7 +174,8 @@ int INF_E_H(int ident, std::string_view orden, std::int32_t& iaux, double& valor
             km = store::E(c.infe + (ident - 1) + c.nne * c.filas_infe);
             kpg = store::E(c.infe + (ident - 1) + (c.nne + 1) * c.filas_infe);
         }
-        kpd = c.npd >= 1 ? store::POSENT(c.npd, {&store::E(c.inpd), static_cast<std::size_t>(c.npd)}, kpg) : kpg;
+        kpd = c.npd >= 1 ? store::POSENT(c.npd, {&store::E(c.inpd), static_cast<std::size_t>(c.npd)}, kpg)
+                         : kpg;
         if (km < 1 || km > c.npm || kpg < 1 || kpg > c.npg || kpd < 1) {
             falla_identificadores(ident, km, kpg, c);
             return 1;

@@ -116,10 +116,11 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         const auto planos = tabla<std::int32_t>(model::kPlanosp);
         if (planos.tiene(kpp, q)) codigo = planos(kpp, q);
         if (codigo < 1 || codigo > 4) {
-            store::avisos_lineas("SEGUIR",
-                                 {msj::kPlanoNoValido, std::string(msj::kIndice) + fileio::edita_i(kpp, 4) +
-                                                           std::string(msj::kPlano) + fileio::edita_i(codigo, 4)},
-                                 80);
+            store::avisos_lineas(
+                "SEGUIR",
+                {msj::kPlanoNoValido, std::string(msj::kIndice) + fileio::edita_i(kpp, 4) +
+                                          std::string(msj::kPlano) + fileio::edita_i(codigo, 4)},
+                80);
             return cierre(o.palabra, ke, ires);
         }
         const Plano& p = kPlanos[static_cast<std::size_t>(codigo - 1)];

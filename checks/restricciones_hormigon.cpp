@@ -22,14 +22,14 @@ namespace checks {
 
 namespace {
 
-constexpr double kTolerancia = 1e-5;        // a moment of a column or T beam is present above this
-constexpr double kRhoDefecto = 10.0;        // Kreisselmeier-Steinhauser parameter when none is given
-constexpr double kTopeExponente = 200.0;    // cap of each exponent of the aggregate
-constexpr int kBarrasCircular = 8;          // bars of a circular column
-constexpr int kBarrasRectaRecta = 2;        // bars per side of a rectangular column, uniaxial bending
-constexpr int kBarrasRectaEsviada = 3;      // the same, biaxial bending
-constexpr double kCuantiaMinima = 0.04;     // As,min = 0.04 fcd Ac / fyd
-constexpr double kFallidaMinima = -1.0;     // minimum-reinforcement value when the section cannot carry M
+constexpr double kTolerancia = 1e-5;      // a moment of a column or T beam is present above this
+constexpr double kRhoDefecto = 10.0;      // Kreisselmeier-Steinhauser parameter when none is given
+constexpr double kTopeExponente = 200.0;  // cap of each exponent of the aggregate
+constexpr int kBarrasCircular = 8;        // bars of a circular column
+constexpr int kBarrasRectaRecta = 2;      // bars per side of a rectangular column, uniaxial bending
+constexpr int kBarrasRectaEsviada = 3;    // the same, biaxial bending
+constexpr double kCuantiaMinima = 0.04;   // As,min = 0.04 fcd Ac / fyd
+constexpr double kFallidaMinima = -1.0;   // minimum-reinforcement value when the section cannot carry M
 
 // The report of a column in tension (its first line names the shear routine, as the program always has).
 void traccion(int e) {
@@ -61,10 +61,19 @@ void tenn_phsc(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_PHSC";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, d = 0, al = 0;
     double fx1 = 0, fx2 = 0, my1 = 0, my2 = 0, mz1 = 0, mz2 = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"d   ", &d}, {"al  ", &al}}, rutina) ||
-        !fuerzas_hormigon(e, m, {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2},
-                                 {"MZ1 ", &mz1}, {"MZ2 ", &mz2}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"d   ", &d},
+                         {"al  ", &al}},
+                        rutina) ||
+        !fuerzas_hormigon(
+            e, m,
+            {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
+            rutina))
         return;
     if (fx1 < 0.0 || fx2 > 0.0) {
         traccion(e);
@@ -93,11 +102,23 @@ void tenn_vhst(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_VHST";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, hf = 0, b = 0, bw = 0, as = 0, ai = 0;
     double fx1 = 0, fx2 = 0, my1 = 0, my2 = 0, mz1 = 0, mz2 = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"h   ", &h}, {"hf  ", &hf}, {"b   ", &b}, {"bw  ", &bw}, {"as  ", &as},
-                            {"ai  ", &ai}}, rutina) ||
-        !fuerzas_hormigon(e, m, {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2},
-                                 {"MZ1 ", &mz1}, {"MZ2 ", &mz2}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"h   ", &h},
+                         {"hf  ", &hf},
+                         {"b   ", &b},
+                         {"bw  ", &bw},
+                         {"as  ", &as},
+                         {"ai  ", &ai}},
+                        rutina) ||
+        !fuerzas_hormigon(
+            e, m,
+            {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
+            rutina))
         return;
     const bool hay_y = presente(my1, my2, kTolerancia), hay_z = presente(mz1, mz2, kTolerancia);
     std::array<double, 2> g{};
@@ -106,7 +127,8 @@ void tenn_vhst(int e, int m, double& valor) {
         if (hay_z)
             registro(listado, {"Flexion esviada simple no implementada", " para secciones en T"});
         else
-            registro(listado, {"Flexion simple alrededor del eje y local", " no implementada para secciones en T"});
+            registro(listado,
+                     {"Flexion simple alrededor del eje y local", " no implementada para secciones en T"});
     } else if (!hay_z) {
         registro(listado, {"El elemento ", e, " no trabaja"});
     } else {
@@ -126,7 +148,8 @@ void tenn_vhst(int e, int m, double& valor) {
 
 }  // namespace
 
-Despacho despacha_hormigon(int e, std::string_view rutina, bool sin_valor_articuladas, store::Texto<4>& tipo) {
+Despacho despacha_hormigon(int e, std::string_view rutina, bool sin_valor_articuladas,
+                           store::Texto<4>& tipo) {
     std::array<std::int32_t, 1> entero{};
     std::array<double, 1> real{};
     std::array<store::Texto<4>, 1> clase;
@@ -221,10 +244,20 @@ void TENN_H_PHSR(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_PHSR";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, b = 0, al = 0;
     double fx1 = 0, fx2 = 0, my1 = 0, my2 = 0, mz1 = 0, mz2 = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"h   ", &h}, {"b   ", &b}, {"al  ", &al}}, rutina) ||
-        !fuerzas_hormigon(e, m, {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2},
-                                 {"MZ1 ", &mz1}, {"MZ2 ", &mz2}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"h   ", &h},
+                         {"b   ", &b},
+                         {"al  ", &al}},
+                        rutina) ||
+        !fuerzas_hormigon(
+            e, m,
+            {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
+            rutina))
         return;
     if (fx1 < 0.0 || fx2 > 0.0) {
         traccion(e);
@@ -246,9 +279,11 @@ void TENN_H_PHSR(int e, int m, double& valor) {
                 st = CMFESR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaEsviada, kBarrasRectaEsviada, al, n[i],
                             my[i], mz[i], nu);
             else if (hay_y)
-                st = CMFRSR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i], my[i], nu);
+                st = CMFRSR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i],
+                            my[i], nu);
             else
-                st = CMFRSR(h, b, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i], mz[i], nu);
+                st = CMFRSR(h, b, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i],
+                            mz[i], nu);
             if (st != 0) return;
             g[i] = 1.0 - n[i] / nu;
         }
@@ -264,10 +299,21 @@ void TENN_H_VHSR(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_VHSR";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, b = 0, as = 0, ai = 0;
     double fx1 = 0, fx2 = 0, my1 = 0, my2 = 0, mz1 = 0, mz2 = 0;
-    if (!datos_hormigon(e, {{"fyk ", &fyk}, {"cma ", &cma}, {"fck ", &fck}, {"cmh ", &cmh}, {"rec ", &rec},
-                            {"h   ", &h}, {"b   ", &b}, {"as  ", &as}, {"ai  ", &ai}}, rutina) ||
-        !fuerzas_hormigon(e, m, {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2},
-                                 {"MZ1 ", &mz1}, {"MZ2 ", &mz2}}, rutina))
+    if (!datos_hormigon(e,
+                        {{"fyk ", &fyk},
+                         {"cma ", &cma},
+                         {"fck ", &fck},
+                         {"cmh ", &cmh},
+                         {"rec ", &rec},
+                         {"h   ", &h},
+                         {"b   ", &b},
+                         {"as  ", &as},
+                         {"ai  ", &ai}},
+                        rutina) ||
+        !fuerzas_hormigon(
+            e, m,
+            {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
+            rutina))
         return;
     const auto [tau_z, tau_y] = umbrales_viga();
     const double fcd = fck / cmh, fyd = fyk / cma, ac = b * h, as_min = kCuantiaMinima * fcd * ac / fyd;
@@ -282,7 +328,8 @@ void TENN_H_VHSR(int e, int m, double& valor) {
     if (!hay_y && !hay_z) {
         registro(store::ficheros.IUSAL, {"El elemento ", e, " no trabaja"});
     } else {
-        const std::array<double, 2> momento = hay_z ? std::array<double, 2>{mz1, mz2} : std::array<double, 2>{my1, my2};
+        const std::array<double, 2> momento =
+            hay_z ? std::array<double, 2>{mz1, mz2} : std::array<double, 2>{my1, my2};
         const double ancho = hay_z ? b : h, canto = hay_z ? h : b;
         // upper face in tension: M1 > 0 at end 1, M2 <= 0 at end 2
         const std::array<bool, 2> superior = {momento[0] > 0.0, momento[1] <= 0.0};

@@ -126,7 +126,8 @@ int INF_VARS(int numero, std::string_view orden_pedida, std::int32_t& entero, do
     const std::int64_t nvd = c.nvd;
     const auto ivdis = [&](int k) { return store::E(c.I_VDIS + (i - 1) + (k - 1) * nvd); };
     const auto carrier = [&]() -> std::int32_t {  // the optimiser variable that carries it, 0 none
-        return c.nvo < 1 ? 0 : store::POSENT(c.nvo, {&store::E(c.INDV), static_cast<std::size_t>(c.nvo)}, numero);
+        return c.nvo < 1 ? 0
+                         : store::POSENT(c.nvo, {&store::E(c.INDV), static_cast<std::size_t>(c.nvo)}, numero);
     };
     const bool por_variable = orden == "TIPV" || orden == "IVL " || orden == "ESTV" || orden == "IVA " ||
                               orden == "IVO " || orden == "IVD " || orden == "VDIS" || orden == "DMIN" ||

@@ -93,8 +93,8 @@ int falla(std::initializer_list<std::initializer_list<fileio::Elemento>> lineas)
 // as failed, so that an optimisation stops on it and a batch run ends with status 4. Returns 2, genera's
 // failure.
 int falla_geometria(std::int32_t nudo, const std::string& causa) {
-    store::avisos_lineas("SEGUIR", {std::string(mensaje_dis::kSinGeometria) + std::to_string(nudo) + ":", "   " + causa},
-                         79);
+    store::avisos_lineas(
+        "SEGUIR", {std::string(mensaje_dis::kSinGeometria) + std::to_string(nudo) + ":", "   " + causa}, 79);
     store::estado_general.IESTADO = 1;
     ++analysis::estado_analisis.fallidos;
     return 2;
@@ -193,11 +193,11 @@ int genera(const Nudos& x, int n, int d) {
                 const Punto q = x.punto(m);
                 input::registra_err({kCoordsPunto, m, ": ", q[0], q[1], q[2]});
             }
-            const std::string_view causa = corte == kRectaDegenerada ? kUnaRectaEnUnPunto
+            const std::string_view causa = corte == kRectaDegenerada   ? kUnaRectaEnUnPunto
                                            : corte == kRectasParalelas ? kRectasSinCorte
                                                                        : kRectasQueSeCruzan;
-            return falla_geometria(n, "corte de las rectas " + texto(r[0]) + "-" + texto(r[1]) + " y " + texto(r[2]) +
-                                          "-" + texto(r[3]) + ", " + std::string(causa));
+            return falla_geometria(n, "corte de las rectas " + texto(r[0]) + "-" + texto(r[1]) + " y " +
+                                          texto(r[2]) + "-" + texto(r[3]) + ", " + std::string(causa));
         }
         for (int k = 1; k <= NDIM; ++k) {
             x.coor(n, k) = p[static_cast<std::size_t>(k - 1)];
@@ -215,7 +215,8 @@ int genera(const Nudos& x, int n, int d) {
 //   ndim   [in]  2 or 3
 //   punto  [out] the intersection (0 unless the code is 0; z = 0 when ndim = 2)
 // Returns: 0 found (P1 itself when P3 = P1 and the lines are not parallel); 1 a line given by two equal
-//          points; 2 parallel or coincident lines; 3 skew lines (their distance reported); codes 1-3 write their lines to the errors file.
+//          points; 2 parallel or coincident lines; 3 skew lines (their distance reported); codes 1-3 write
+//          their lines to the errors file.
 // Notes:   the point is P1 + s d1 with s = ((P3 - P1) x d2) . w / |w|^2, w = d1 x d2, exact for lines
 //          that meet.
 int intERE(const Punto& P1, const Punto& P2, const Punto& P3, const Punto& P4, int ndim, Punto& punto) {

@@ -43,7 +43,8 @@ void rangos(float x0, float x1, float y0, float y1) {
 std::vector<double> copia(std::string_view nombre, int desde, int n) {
     const auto v = store::vista<const double>(nombre);
     std::vector<double> r;
-    for (int j = desde; j < desde + n && j <= std::ssize(v); ++j) r.push_back(v[static_cast<std::size_t>(j - 1)]);
+    for (int j = desde; j < desde + n && j <= std::ssize(v); ++j)
+        r.push_back(v[static_cast<std::size_t>(j - 1)]);
     return r;
 }
 
@@ -52,8 +53,9 @@ std::vector<double> copia(std::string_view nombre, int desde, int n) {
 // dibuja_evolucion: a graph of functions (record columns or rows) over points of a list: LIFUN takes
 // the functions, entry n of LITER takes n, and DibujaGrafica draws (copies of the lists, since the
 // drawing may move arrays).
-void dibuja_evolucion(std::string_view tabla, std::string_view disposicion, const std::vector<std::int32_t>& funciones,
-                      const std::vector<std::int32_t>& puntos, int panel, float escala, int redibuja) {
+void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
+                      const std::vector<std::int32_t>& funciones, const std::vector<std::int32_t>& puntos,
+                      int panel, float escala, int redibuja) {
     const auto LIFUN = store::vista<std::int32_t>(kListaFunciones);
     if (funciones.empty() && !LIFUN.empty()) LIFUN[0] = 1;
     for (std::size_t i = 0; i < funciones.size() && i < LIFUN.size(); ++i) LIFUN[i] = funciones[i];
@@ -121,7 +123,8 @@ void REP_FOB(int n, float escala, int panel) {
     rango_valores(r, copia(control::kValorObjetivo, 1, 1), escala, n == 1);
     const auto fin = static_cast<float>(rangos_evolucion.fin_iteraciones);
     rangos(1.0f, fin, r.inferior, r.superior);
-    textos_grafica("Funcion Objetivo", "Objective function", "Iteraciones", "Iterations", "Funcion", "function");
+    textos_grafica("Funcion Objetivo", "Objective function", "Iteraciones", "Iterations", "Funcion",
+                   "function");
     const int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
     dibuja_evolucion(kEvObjetivo, "VARFUN", {1}, iteraciones(n), panel, escala, redibuja);
 }
@@ -130,11 +133,11 @@ namespace {
 
 // One of the three variable routines.
 struct Variables {
-    int primera, n, funciones;          // first variable, how many, functions of the evolution graph
+    int primera, n, funciones;  // first variable, how many, functions of the evolution graph
     float escala;
-    std::string etiqueta_y;             // ordinate text of the evolution graph (both languages)
+    std::string etiqueta_y;  // ordinate text of the evolution graph (both languages)
     std::string_view titulo_es, titulo_en, rango_es, rango_en;
-    int evolucion, rango;               // switches
+    int evolucion, rango;  // switches
     Grafica grafica, grafica_rango;
 };
 
@@ -148,8 +151,8 @@ void variables(int n, const CuentasEvolucion& c, const Variables& v, int marcado
         rangos(1.0f, fin, r.inferior, r.superior);
         textos_grafica(v.titulo_es, v.titulo_en, "Iteraciones", "Iterations", v.etiqueta_y, v.etiqueta_y);
         const int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
-        dibuja_evolucion(kEvVariables, "VARFUN", secuencia(v.primera, v.funciones), iteraciones(n), panel1, v.escala,
-                         redibuja);
+        dibuja_evolucion(kEvVariables, "VARFUN", secuencia(v.primera, v.funciones), iteraciones(n), panel1,
+                         v.escala, redibuja);
     }
     // The range record: bounds, least and largest value reached, current value (twice).
     RangoGrafica& rr = rango(v.grafica_rango);
@@ -160,7 +163,8 @@ void variables(int n, const CuentasEvolucion& c, const Variables& v, int marcado
         const auto mx = store::vista<const double>(design::kMaximosDiseno);
         const auto L = store::vista<float>(kRangoVariables);
         const auto l = [&](int i, int col) -> float& {
-            return L[static_cast<std::size_t>(col - 1) * static_cast<std::size_t>(c.nv) + static_cast<std::size_t>(i - 1)];
+            return L[static_cast<std::size_t>(col - 1) * static_cast<std::size_t>(c.nv) +
+                     static_cast<std::size_t>(i - 1)];
         };
         if (inicia) rr.inferior = 1.0e30f, rr.superior = -1.0e30f;
         for (int i = v.primera; i < v.primera + v.n && i <= c.nv; ++i) {
@@ -239,7 +243,8 @@ void REP_VGE(int n, const CuentasEvolucion& c, int marcador, int panel1, int pan
     const EstadoEvolucion& e = estado_evolucion;
     variables(n, c,
               {NVP + 1, NVG, std::min(NVG, c.NCOLEV - NVP), e.ESCVGE, "Variables", "Vars. de Geometria",
-               "Vars. of Geometry", "Rango", "Range", e.VGE_evolucion, e.VGE_rango, Grafica::vge, Grafica::vge_rango},
+               "Vars. of Geometry", "Rango", "Range", e.VGE_evolucion, e.VGE_rango, Grafica::vge,
+               Grafica::vge_rango},
               marcador, panel1, panel2);
 }
 
@@ -251,10 +256,11 @@ void REP_VGU(int n, const CuentasEvolucion& c, int marcador, int panel1, int pan
     if (!lee_cuenta(problems::kVariablesUsuario, NVGU)) return store::ERRIRR("REP_VGU");
     if (NVGU < 1) return;
     const EstadoEvolucion& e = estado_evolucion;
-    variables(n, c,
-              {1, NVGU, std::min(NVGU, c.NCOLEV), e.ESCVGU, "Variables", "Vars. de Usuario  ",
-               "User Variables   ", "Rango", "Range", e.VGU_evolucion, e.VGU_rango, Grafica::vgu, Grafica::vgu_rango},
-              marcador, panel1, panel2);
+    variables(
+        n, c,
+        {1, NVGU, std::min(NVGU, c.NCOLEV), e.ESCVGU, "Variables", "Vars. de Usuario  ", "User Variables   ",
+         "Rango", "Range", e.VGU_evolucion, e.VGU_rango, Grafica::vgu, Grafica::vgu_rango},
+        marcador, panel1, panel2);
 }
 
 // REP_SFO = REPresenta las Sensibilidades de la Función Objetivo: EVDFOB over the iterations in panel1
@@ -273,17 +279,22 @@ void REP_SFO(int n, const CuentasEvolucion& c, int panel1, int panel2) {
         rango_valores(r, d, escala, true);
         primera = 1;
     } else {
-        rango_valores(r, std::span(d).first(std::min<std::size_t>(d.size(), static_cast<std::size_t>(rangos_evolucion.nsen))),
+        rango_valores(r,
+                      std::span(d).first(
+                          std::min<std::size_t>(d.size(), static_cast<std::size_t>(rangos_evolucion.nsen))),
                       escala, false);
     }
     const float fin = static_cast<float>(rangos_evolucion.fin_iteraciones);
     orden("TPFU", 1);
-    textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Iteraciones", "Iterations", "Sensib.", "Sensib.");
+    textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Iteraciones", "Iterations", "Sensib.",
+                   "Sensib.");
     rangos(1.0f, fin, r.inferior, r.superior);
     int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
     if (panel1 == panel2) redibuja = 1;
-    dibuja_evolucion(kEvSensibilidades, "VARFUN", secuencia(1, c.nv), iteraciones(n), panel1, escala, redibuja);
-    textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Variables", "Variables", "Sensib.", "Sensib.");
+    dibuja_evolucion(kEvSensibilidades, "VARFUN", secuencia(1, c.nv), iteraciones(n), panel1, escala,
+                     redibuja);
+    textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Variables", "Variables", "Sensib.",
+                   "Sensib.");
     orden("TCFU", 0);
     orden("TBFU", 1);
     orden("CBFU", kColorVerdeM);

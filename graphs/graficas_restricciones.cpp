@@ -41,9 +41,8 @@ constexpr TituloTipo kTitulosTensiones[] = {
     {"PAND", "ASCE", {" Rests.: pandeo ASCE ", " Const.: ASCE buckling"}},
     {"PAND", "PANE", {" Rests.: pandeo Euler", " Const.: Euler buckling"}},
     {"TEVM", "", {"     Rests.: TEVM     ", "     Const.: TEVM     "}}};
-constexpr TituloTipo kTitulosEsbeltez[] = {
-    {"NORM", "", {"   Rests. esbeltez   ", "   Slender Const.    "}},
-    {"ASCE", "", {"Rests. Esbeltez ASCE ", "ASCE Slender Const.  "}}};
+constexpr TituloTipo kTitulosEsbeltez[] = {{"NORM", "", {"   Rests. esbeltez   ", "   Slender Const.    "}},
+                                           {"ASCE", "", {"Rests. Esbeltez ASCE ", "ASCE Slender Const.  "}}};
 // The title of a kind outside the tables.
 constexpr Titulo kTituloGenerico{"Rests.", "Const."};
 
@@ -87,7 +86,8 @@ bool tipo(int k, std::string_view orden, store::Texto<4>& w) {
 // method; "Rests." / "Const." for a kind outside the table.
 TituloGrafica titulo_tensiones(std::string_view clase, std::string_view metodo) {
     for (const TituloTipo& t : kTitulosTensiones)
-        if (store::iguales(clase, t.tipo) && (t.metodo.empty() || store::iguales(metodo, t.metodo))) return t.titulo;
+        if (store::iguales(clase, t.tipo) && (t.metodo.empty() || store::iguales(metodo, t.metodo)))
+            return t.titulo;
     return kTituloGenerico;
 }
 
@@ -106,10 +106,10 @@ void REP_RET(int n, const CuentasEvolucion& c, int panel) {
     int NRT = 0;
     if (!cuentas("REP_RET", {problema::kNumRT}, NRT) || NRT < 1) return;
     store::Texto<4> clase, metodo;
-    if (!tipo(1, "TIPR", clase) || (clase == "PAND" && !tipo(1, "T_RP", metodo))) return store::ERRIRR("REP_RET");
+    if (!tipo(1, "TIPR", clase) || (clase == "PAND" && !tipo(1, "T_RP", metodo)))
+        return store::ERRIRR("REP_RET");
     restricciones(n, kEvTensionesGrupo, secuencia(1, c.grupos), Grafica::rtp,
-                  titulo_tensiones(clase.vista(), metodo.vista()), "Iterations", "Restrictions",
-                  panel);
+                  titulo_tensiones(clase.vista(), metodo.vista()), "Iterations", "Restrictions", panel);
 }
 
 // REP_REE = REPresenta las Restricciones de Esbeltez: EV_REP per property set, titled by the slenderness
@@ -121,8 +121,8 @@ void REP_REE(int n, const CuentasEvolucion& c, int panel) {
     static_cast<void>(lee_cuenta(problema::kNumRT, NRT));
     store::Texto<4> clase;
     if (!tipo(NRT + 1, "TIPE", clase)) return store::ERRIRR("REP_REE");
-    restricciones(n, kEvEsbeltezGrupo, secuencia(1, c.grupos), Grafica::rep, titulo_esbeltez(clase.vista()), "Iterations", "Restrictions",
-                  panel);
+    restricciones(n, kEvEsbeltezGrupo, secuencia(1, c.grupos), Grafica::rep, titulo_esbeltez(clase.vista()),
+                  "Iterations", "Restrictions", panel);
 }
 
 // REP_RED = REPresenta las Restricciones de Desplazamiento: EVRESD, restrictions 1..NRD.
@@ -138,7 +138,8 @@ void REP_RED(int n, const CuentasEvolucion& /*c*/, int panel) {
 // Store:   reads NREG, NRT, NRE, NRD (a failure: ERRIRR "REP_REEG").
 void REP_REEG(int n, const CuentasEvolucion& /*c*/, int panel) {
     int NREG = 0;
-    if (!cuentas("REP_REEG", {problema::kNumREG, problema::kNumRT, problema::kNumRE, problema::kNumRD}, NREG) ||
+    if (!cuentas("REP_REEG", {problema::kNumREG, problema::kNumRT, problema::kNumRE, problema::kNumRD},
+                 NREG) ||
         NREG < 1)
         return;
     restricciones(n, kEvEstabilidad, secuencia(1, NREG), Grafica::reseg, {"Rests. Est. G.", "G. Est. Const."},
@@ -162,8 +163,8 @@ void REP_REGU(int n, const CuentasEvolucion& /*c*/, std::string_view seleccion, 
     } else if (store::iguales_k(seleccion, "Todas", 5)) {
         funciones = secuencia(1, NRGU);
     }
-    restricciones(n, kEvUsuario, funciones, Grafica::resgu, {"Rests. Usuario", "User Constrai."}, "Iterations",
-                  "Constraints ", panel);
+    restricciones(n, kEvUsuario, funciones, Grafica::resgu, {"Rests. Usuario", "User Constrai."},
+                  "Iterations", "Constraints ", panel);
 }
 
 // REP_SER = REPresenta Sensibilidades de una Restricción: bars of dg/dx of the most critical restriction.
@@ -198,12 +199,14 @@ void REP_SER(std::span<const double> REST, int nres, std::span<const double> DG,
     }
     rangos_evolucion.restriccion_ser = elegida;
     const auto dg = [&](int j) {  // the chosen restriction's sensitivity to optimiser variable j
-        const std::size_t i = static_cast<std::size_t>(elegida - 1) + static_cast<std::size_t>(j - 1) * filas_dg;
+        const std::size_t i =
+            static_cast<std::size_t>(elegida - 1) + static_cast<std::size_t>(j - 1) * filas_dg;
         return i < DG.size() ? DG[i] : 0.0;
     };
     bool alguna = false;
     for (int i = 1; i <= nvd; ++i) {
-        const std::size_t p = static_cast<std::size_t>(elegida - 1) + static_cast<std::size_t>(i - 1) * filas_dres;
+        const std::size_t p =
+            static_cast<std::size_t>(elegida - 1) + static_cast<std::size_t>(i - 1) * filas_dres;
         alguna = alguna || (p < DRES.size() && DRES[p] != 0.0);
     }
     if (nvd < 1 || !alguna) return;

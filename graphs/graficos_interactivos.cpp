@@ -28,11 +28,12 @@ namespace {
 constexpr std::string_view kFinLinea = "\r\n";
 constexpr std::string_view kTitulo = "Gráficos";
 constexpr int kIcono = 2003;
-constexpr int kEstiloVentana = kit::kEstiloHija | kit::kEstiloMenuSistema | kit::kEstiloMinimizar | kit::kEstiloMaximizar;
-constexpr int kOpcionesEditor = 12582960;  // the command editor's: a command line under the text
+constexpr int kEstiloVentana =
+    kit::kEstiloHija | kit::kEstiloMenuSistema | kit::kEstiloMinimizar | kit::kEstiloMaximizar;
+constexpr int kOpcionesEditor = 12582960;          // the command editor's: a command line under the text
 constexpr int kBordeMarco = 4, kTituloMarco = 23;  // the frame's border and caption, pixels
-constexpr int kDivisionArbol = 2500;    // the tree's pane: a quarter of the window's width
-constexpr int kDivisionGrafico = 7500;  // the graph pane: 75 % of the right part's height
+constexpr int kDivisionArbol = 2500;               // the tree's pane: a quarter of the window's width
+constexpr int kDivisionGrafico = 7500;             // the graph pane: 75 % of the right part's height
 
 // --- The tree of graph items and dialog 116 ---
 using kit::EntradaMenu;
@@ -73,22 +74,42 @@ struct Item {
     Accion accion;
 };
 constexpr Item kItems[] = {
-    {40223, "FObj", Accion::ninguna},         {40234, "Vars_P", Accion::ninguna},
-    {40235, "Vars_G", Accion::ninguna},       {40230, "Vars_M", Accion::ninguna},
-    {40232, "Vars_U", Accion::ninguna},       {40225, "Rests_T", Accion::ninguna},
-    {40231, "Rests_D", Accion::ninguna},      {40236, "Rests_U", Accion::ninguna},
-    {40239, "SAXY", Accion::ajuste_ag},       {40240, "SPXY", Accion::ajuste_ag},
-    {40241, "SAGP", Accion::ajuste_ag},       {40242, "SPGP", Accion::ajuste_ag},
+    {40223, "FObj", Accion::ninguna},           {40234, "Vars_P", Accion::ninguna},
+    {40235, "Vars_G", Accion::ninguna},         {40230, "Vars_M", Accion::ninguna},
+    {40232, "Vars_U", Accion::ninguna},         {40225, "Rests_T", Accion::ninguna},
+    {40231, "Rests_D", Accion::ninguna},        {40236, "Rests_U", Accion::ninguna},
+    {40239, "SAXY", Accion::ajuste_ag},         {40240, "SPXY", Accion::ajuste_ag},
+    {40241, "SAGP", Accion::ajuste_ag},         {40242, "SPGP", Accion::ajuste_ag},
     {kItemSelFich, "SelFich", Accion::archivo}, {kItemFVOpt, "FVOpt", Accion::parametrica},
-    {40322, "NIterDV", Accion::parametrica},  {40325, "FPMedia", Accion::parametrica},
+    {40322, "NIterDV", Accion::parametrica},    {40325, "FPMedia", Accion::parametrica},
     {40326, "MedFVOpt", Accion::parametrica},
 };
 
 // --- The settings commands: tried in order, the first whose first field begins with the text (its
 // first `letras` characters) and whose field count matches (-1: any) is done ---
 enum class Efecto {
-    vars, gvpx, gvpy, gvp, g2d, g3d, escx, escy, escz, esc0, filx, filminz, filmaxz, fily, filz, facz,
-    fil0, angrot, angele, incangrot, incangele, ang0
+    vars,
+    gvpx,
+    gvpy,
+    gvp,
+    g2d,
+    g3d,
+    escx,
+    escy,
+    escz,
+    esc0,
+    filx,
+    filminz,
+    filmaxz,
+    fily,
+    filz,
+    facz,
+    fil0,
+    angrot,
+    angele,
+    incangrot,
+    incangele,
+    ang0
 };
 struct Regla {
     std::string_view texto;
@@ -96,13 +117,27 @@ struct Regla {
     Efecto efecto;
 };
 constexpr Regla kReglas[] = {
-    {"v", 3, Efecto::vars},           {"gvpx", 2, Efecto::gvpx},         {"gvpy", 2, Efecto::gvpy},
-    {"gvp", 2, Efecto::gvp},          {"g2d", 1, Efecto::g2d},           {"g3d", 1, Efecto::g3d},
-    {"escx", 3, Efecto::escx},        {"escy", 3, Efecto::escy},         {"escz", 3, Efecto::escz},
-    {"esc0", -1, Efecto::esc0},       {"filx", 3, Efecto::filx},         {"filminz", 1, Efecto::filminz},
-    {"filmaxz", 1, Efecto::filmaxz},  {"fily", 3, Efecto::fily},         {"filz", 3, Efecto::filz},
-    {"facz", 2, Efecto::facz},        {"fil0", 1, Efecto::fil0},         {"angrot", 2, Efecto::angrot},
-    {"angele", 2, Efecto::angele},    {"incangro", 2, Efecto::incangrot}, {"incangel", 2, Efecto::incangele},
+    {"v", 3, Efecto::vars},
+    {"gvpx", 2, Efecto::gvpx},
+    {"gvpy", 2, Efecto::gvpy},
+    {"gvp", 2, Efecto::gvp},
+    {"g2d", 1, Efecto::g2d},
+    {"g3d", 1, Efecto::g3d},
+    {"escx", 3, Efecto::escx},
+    {"escy", 3, Efecto::escy},
+    {"escz", 3, Efecto::escz},
+    {"esc0", -1, Efecto::esc0},
+    {"filx", 3, Efecto::filx},
+    {"filminz", 1, Efecto::filminz},
+    {"filmaxz", 1, Efecto::filmaxz},
+    {"fily", 3, Efecto::fily},
+    {"filz", 3, Efecto::filz},
+    {"facz", 2, Efecto::facz},
+    {"fil0", 1, Efecto::fil0},
+    {"angrot", 2, Efecto::angrot},
+    {"angele", 2, Efecto::angele},
+    {"incangro", 2, Efecto::incangrot},
+    {"incangel", 2, Efecto::incangele},
     {"ang0", 1, Efecto::ang0},
 };
 
@@ -113,17 +148,28 @@ struct LineaAyuda {
     std::string_view descripcion;
 };
 constexpr LineaAyuda kAyuda[] = {
-    {"ayuda/ay/?", 1, "Mostrar esta ayuda "},       {"vars,xi,xj", 1, "Números de variables"},
-    {"filx,xmin,xmax", 1, "Filtro valores x"},      {"fily,ymin,ymax", 1, "Filtro valores y"},
-    {"filz,zmin,zmax", 1, "Filtro valores z"},      {"fil0", 2, "Todos los valores"},
-    {"filminz", 2, "Filtro mínimos"},               {"filmaxz", 2, "Filtro máximos"},
-    {"escx,xmin,xmax", 1, "Escala eje x"},          {"escy,ymin,ymax", 1, "Escala eje y"},
-    {"escz,zmin,zmax", 1, "Escala eje z"},          {"esc0", 2, "Escala automática"},
-    {"g2d", 2, "Gráficos2D"},                       {"g3d", 2, "Gráficos3D"},
-    {"gvp,ival", 1, "Grado de interpolación"},      {"angrot,val", 1, "Ángulo de rotación"},
-    {"angele,val", 1, "Ángulo de elevación"},       {"incangrot,val", 1, "Incremento angulo de rotación"},
-    {"incangele,val", 1, "Incremento ángulo de elevación"}, {"ang0", 2, "Ángulos iniciales"},
-    {"a", 2, "Actualizar gráfico"},                 {"salir/s", 1, "Salir del editor de comandos"},
+    {"ayuda/ay/?", 1, "Mostrar esta ayuda "},
+    {"vars,xi,xj", 1, "Números de variables"},
+    {"filx,xmin,xmax", 1, "Filtro valores x"},
+    {"fily,ymin,ymax", 1, "Filtro valores y"},
+    {"filz,zmin,zmax", 1, "Filtro valores z"},
+    {"fil0", 2, "Todos los valores"},
+    {"filminz", 2, "Filtro mínimos"},
+    {"filmaxz", 2, "Filtro máximos"},
+    {"escx,xmin,xmax", 1, "Escala eje x"},
+    {"escy,ymin,ymax", 1, "Escala eje y"},
+    {"escz,zmin,zmax", 1, "Escala eje z"},
+    {"esc0", 2, "Escala automática"},
+    {"g2d", 2, "Gráficos2D"},
+    {"g3d", 2, "Gráficos3D"},
+    {"gvp,ival", 1, "Grado de interpolación"},
+    {"angrot,val", 1, "Ángulo de rotación"},
+    {"angele,val", 1, "Ángulo de elevación"},
+    {"incangrot,val", 1, "Incremento angulo de rotación"},
+    {"incangele,val", 1, "Incremento ángulo de elevación"},
+    {"ang0", 2, "Ángulos iniciales"},
+    {"a", 2, "Actualizar gráfico"},
+    {"salir/s", 1, "Salir del editor de comandos"},
 };
 
 void registra_recursos() {
@@ -266,8 +312,8 @@ void IniGraficos() {
 void AyudaGraficos() {
     std::string t = "Comandos:";
     for (const LineaAyuda& l : kAyuda)
-        t += std::string(kFinLinea) + "\t" + std::string(l.sintaxis) + std::string(static_cast<std::size_t>(l.tabs), '\t') +
-             std::string(l.descripcion);
+        t += std::string(kFinLinea) + "\t" + std::string(l.sintaxis) +
+             std::string(static_cast<std::size_t>(l.tabs), '\t') + std::string(l.descripcion);
     params_graficos.salida = t;
 }
 
@@ -290,7 +336,9 @@ int OrdenGraficos(std::string_view orden) {
     ParamsGraficos& p = params_graficos;
     const float v2 = n >= 2 ? ll.RVALCAM(2) : 0.0f, v3 = n >= 3 ? ll.RVALCAM(3) : 0.0f;
     switch (regla->efecto) {
-        case Efecto::vars: p.IVARX = ll.IVALCAM(2), p.IVARY = ll.IVALCAM(3); break;
+        case Efecto::vars:
+            p.IVARX = ll.IVALCAM(2), p.IVARY = ll.IVALCAM(3);
+            break;
         case Efecto::gvpx:
         case Efecto::gvpy:
         case Efecto::gvp:
@@ -298,24 +346,60 @@ int OrdenGraficos(std::string_view orden) {
             if (regla->efecto != Efecto::gvpy) p.GVPX = v2;
             if (regla->efecto != Efecto::gvpx) p.GVPY = v2;
             break;
-        case Efecto::g2d: p.MODO3D = 0; break;
-        case Efecto::g3d: p.MODO3D = 1; break;
-        case Efecto::escx: p.ESCXMIN = v2, p.ESCXMAX = v3, p.ESCX = 1; break;
-        case Efecto::escy: p.ESCYMIN = v2, p.ESCYMAX = v3, p.ESCY = 1; break;
-        case Efecto::escz: p.ESCZMIN = v2, p.ESCZMAX = v3, p.ESCZ = 1; break;
-        case Efecto::esc0: p.ESCX = p.ESCY = p.ESCZ = 0; break;
-        case Efecto::filx: p.FILXMIN = v2, p.FILXMAX = v3, p.FILX = 1; break;
-        case Efecto::filminz: p.FILMINZ = 1; break;
-        case Efecto::filmaxz: p.FILMAXZ = 1; break;
-        case Efecto::fily: p.FILYMIN = v2, p.FILYMAX = v3, p.FILY = 1; break;
-        case Efecto::filz: p.FILZMIN = v2, p.FILZMAX = v3, p.FILZ = 1; break;
-        case Efecto::facz: p.FACZ = v2; break;
-        case Efecto::fil0: p.FILX = p.FILY = p.FILZ = p.FILMINZ = p.FILMAXZ = 0; break;
-        case Efecto::angrot: p.ANGROT = v2; break;
-        case Efecto::angele: p.ANGELE = v2; break;
-        case Efecto::incangrot: p.ANGROT += v2; break;
-        case Efecto::incangele: p.ANGELE += v2; break;
-        case Efecto::ang0: p.ANGROT = 90.0f, p.ANGELE = 22.5f; break;
+        case Efecto::g2d:
+            p.MODO3D = 0;
+            break;
+        case Efecto::g3d:
+            p.MODO3D = 1;
+            break;
+        case Efecto::escx:
+            p.ESCXMIN = v2, p.ESCXMAX = v3, p.ESCX = 1;
+            break;
+        case Efecto::escy:
+            p.ESCYMIN = v2, p.ESCYMAX = v3, p.ESCY = 1;
+            break;
+        case Efecto::escz:
+            p.ESCZMIN = v2, p.ESCZMAX = v3, p.ESCZ = 1;
+            break;
+        case Efecto::esc0:
+            p.ESCX = p.ESCY = p.ESCZ = 0;
+            break;
+        case Efecto::filx:
+            p.FILXMIN = v2, p.FILXMAX = v3, p.FILX = 1;
+            break;
+        case Efecto::filminz:
+            p.FILMINZ = 1;
+            break;
+        case Efecto::filmaxz:
+            p.FILMAXZ = 1;
+            break;
+        case Efecto::fily:
+            p.FILYMIN = v2, p.FILYMAX = v3, p.FILY = 1;
+            break;
+        case Efecto::filz:
+            p.FILZMIN = v2, p.FILZMAX = v3, p.FILZ = 1;
+            break;
+        case Efecto::facz:
+            p.FACZ = v2;
+            break;
+        case Efecto::fil0:
+            p.FILX = p.FILY = p.FILZ = p.FILMINZ = p.FILMAXZ = 0;
+            break;
+        case Efecto::angrot:
+            p.ANGROT = v2;
+            break;
+        case Efecto::angele:
+            p.ANGELE = v2;
+            break;
+        case Efecto::incangrot:
+            p.ANGROT += v2;
+            break;
+        case Efecto::incangele:
+            p.ANGELE += v2;
+            break;
+        case Efecto::ang0:
+            p.ANGROT = 90.0f, p.ANGELE = 22.5f;
+            break;
     }
     return 0;
 }
@@ -329,7 +413,8 @@ int OrdenGraficos(std::string_view orden) {
 void ComandoGraficos(int item) {
     const ParamsGraficos& p = params_graficos;
     if (kit::selecciona_ventana(p.panel_grafico) == 0) limpia_panel();
-    const auto i = std::find_if(std::begin(kItems), std::end(kItems), [item](const Item& t) { return t.item == item; });
+    const auto i =
+        std::find_if(std::begin(kItems), std::end(kItems), [item](const Item& t) { return t.item == item; });
     const std::string_view nombre = i == std::end(kItems) ? "Pasa" : i->nombre;
     const Accion accion = i == std::end(kItems) ? Accion::ninguna : i->accion;
     const auto en_panel = [&](std::string_view modo) {
@@ -339,7 +424,8 @@ void ComandoGraficos(int item) {
         case Accion::ninguna:
             break;
         case Accion::ajuste_ag:
-            if (kit::selecciona_ventana(p.panel_grafico) == 0) SupAjustePenalizacionAG(nombre, p.IVARX, p.IVARY);
+            if (kit::selecciona_ventana(p.panel_grafico) == 0)
+                SupAjustePenalizacionAG(nombre, p.IVARX, p.IVARY);
             break;
         case Accion::archivo: {
             SupParametricas(nombre);

@@ -129,7 +129,6 @@ void DibEspacioDiseno(std::span<const float> z, float xmin, float xmax, float ym
                       float zmax, int nx, int ny);
 // (The design space evaluates through evalua_individuo_ag, below.)
 
-
 // ===================================================================================================
 // The genetic algorithm's result store, generation report and result windows (resultados_ag.cpp,
 // ventanas_ag.cpp).
@@ -160,14 +159,14 @@ inline constexpr int kValoresFilaRestricciones = 998;  // more values of one kin
 
 // ResultadosAG: the result store of the last run (from MemResultadosAG "CREA" to "BORRA").
 struct ResultadosAG {
-    std::int32_t NGENRES = 0;               // MAXGEN at creation: rows of every per-generation table
-    std::int32_t poblacion = 0;             // NPOPSIZ at creation
-    std::int32_t parametros = 0;            // NPARAM at creation
-    std::vector<float> POBAG;               // variables of every individual, by rank (layout above)
-    std::vector<float> FUNAG;               // FITMED, Fo, Fp, FVMIN, FPMED, medFuncValR
-    std::vector<float> VPRAG, VGEAG, VUSAG; // property, geometry and user variables of the best
+    std::int32_t NGENRES = 0;                       // MAXGEN at creation: rows of every per-generation table
+    std::int32_t poblacion = 0;                     // NPOPSIZ at creation
+    std::int32_t parametros = 0;                    // NPARAM at creation
+    std::vector<float> POBAG;                       // variables of every individual, by rank (layout above)
+    std::vector<float> FUNAG;                       // FITMED, Fo, Fp, FVMIN, FPMED, medFuncValR
+    std::vector<float> VPRAG, VGEAG, VUSAG;         // property, geometry and user variables of the best
     std::vector<float> RTEAG, RESAG, RDEAG, RUSAG;  // stress, slenderness, displacement, user restrictions
-    std::vector<float> ESTAG;               // population statistics (the report's columns 1..11)
+    std::vector<float> ESTAG;                       // population statistics (the report's columns 1..11)
     std::int32_t NCRT = 0, NCRE = 0, NCRD = 0, NCRU = 0;  // curves each restriction table draws
 };
 extern ResultadosAG resultados_ag;
@@ -182,9 +181,9 @@ extern InformeAGEstado informe_ag;
 
 // DibujoAG: what the result windows keep between their calls (ventanas_ag.cpp).
 struct DibujoAG {
-    std::int32_t NGENDIB = 0;    // generations drawn by the last call that was not a redraw
-    std::int32_t GENPOBDIB = 1;  // generation whose population variables were drawn last
-    float TOPEPOB = 0.0f;        // upper limit of the population bars, set in generation 1
+    std::int32_t NGENDIB = 0;                 // generations drawn by the last call that was not a redraw
+    std::int32_t GENPOBDIB = 1;               // generation whose population variables were drawn last
+    float TOPEPOB = 0.0f;                     // upper limit of the population bars, set in generation 1
     std::array<float, 500> BARFO{}, BARFP{};  // objective, penalised objective by fitness order
 };
 extern DibujoAG dibujo_ag;
@@ -201,7 +200,7 @@ struct ServiciosAG {
     std::function<bool()> ACTVFUN;
     std::function<int(int n)> IDVENTF;
     std::function<void()> PreprocesoModelo;  // the model window redrawn with the current design
-    std::int32_t falla_creacion = 0;          // tests: 1 makes the next "CREA" fail as memory would
+    std::int32_t falla_creacion = 0;         // tests: 1 makes the next "CREA" fail as memory would
 };
 extern ServiciosAG servicios_ag;
 
@@ -251,21 +250,21 @@ void RepModelosAG(int g1, int g2, int i1, int i2, float pausa);
 // AjustesGrafica: the current plot settings (one set for every graph window) and the scale of the
 // graph being drawn. Zero at program start; orders (PkF_orden) and IniAjustesGrafica change them.
 struct AjustesGrafica {
-    store::Texto<80> ROTU, EJEX, EJEY;              // graph title, x-axis and y-axis titles
-    std::int32_t LROTU = 0, LEJEX = 0, LEJEY = 0;   // their lengths, 0..80
-    float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;   // ranges (an automatic range is written back)
-    store::Texto<4> TR_X, TR_Y;                     // range modes: "AUTO" automatic, "DADO" given
-    float INGX = 0, INGY = 0;                       // tick interval asked: > 0 at least, < 0 automatic,
-                                                    // 0 one interval over the range
-    float PORX = 0, PORY = 0;                       // grid line length, fraction of the plot height/width
-    std::int32_t TTEJ = 0, CTEJ = 0;                // font (1-4) and colour of every text
-    std::int32_t TLEJ = 0, CLEJ = 0, CLGR = 0;      // line type and colour of box and zero lines; grid colour
-    std::int32_t EJES = 0, FUNC = 0, ETIQ = 0;      // switches: axes and titles, functions, value labels
-    std::int32_t TPFU = 0, CPFU = 0;                // marker type (0-6) and colour (< 0: the function's cycle)
-    std::int32_t TLFU = 0, CLFU = 0, TCFU = 0;      // curve line type, colour (< 0: cycle), curve switch
-    std::int32_t TBFU = 0, CBFU = 0, CCFU = 0;      // bar style (0, 1, 2), fill and outline colours
-    float MARGENX = 0, MARGENY = 0;                 // fraction of the data range added to an automatic range
-    float BORDEX = 0, BORDEY = 0;                   // border fractions of the world window
+    store::Texto<80> ROTU, EJEX, EJEY;             // graph title, x-axis and y-axis titles
+    std::int32_t LROTU = 0, LEJEX = 0, LEJEY = 0;  // their lengths, 0..80
+    float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;  // ranges (an automatic range is written back)
+    store::Texto<4> TR_X, TR_Y;                    // range modes: "AUTO" automatic, "DADO" given
+    float INGX = 0, INGY = 0;                      // tick interval asked: > 0 at least, < 0 automatic,
+                                                   // 0 one interval over the range
+    float PORX = 0, PORY = 0;                      // grid line length, fraction of the plot height/width
+    std::int32_t TTEJ = 0, CTEJ = 0;               // font (1-4) and colour of every text
+    std::int32_t TLEJ = 0, CLEJ = 0, CLGR = 0;     // line type and colour of box and zero lines; grid colour
+    std::int32_t EJES = 0, FUNC = 0, ETIQ = 0;     // switches: axes and titles, functions, value labels
+    std::int32_t TPFU = 0, CPFU = 0;               // marker type (0-6) and colour (< 0: the function's cycle)
+    std::int32_t TLFU = 0, CLFU = 0, TCFU = 0;     // curve line type, colour (< 0: cycle), curve switch
+    std::int32_t TBFU = 0, CBFU = 0, CCFU = 0;     // bar style (0, 1, 2), fill and outline colours
+    float MARGENX = 0, MARGENY = 0;                // fraction of the data range added to an automatic range
+    float BORDEX = 0, BORDEY = 0;                  // border fractions of the world window
     // Scale of the graph being drawn (DibujaGrafica).
     float bx = 0, by = 0;                  // borders: BORDEX (XMAX - XMIN) / 2, BORDEY (YMAX - YMIN) / 2
     float sx = 0, sy = 0;                  // tick intervals
@@ -306,16 +305,16 @@ inline constexpr store::Nombre kYMundo{"CYPC"};              // real NPT x NF: w
 inline constexpr store::Nombre kPuntosMarcados{"LIPU"};      // integer M x NF, optional: labelled points
 
 // Messages (ATENCION, shown 40 columns wide unless said; names placed over the template's blanks).
-inline constexpr std::string_view kNoHayFuncion = "* ATENCION * No hay funcion (";          // name from 30
-inline constexpr std::string_view kNoHayAbcisa = "* ATENCION * No hay abcisa (";            // name from 29
-inline constexpr std::string_view kFuncionNoReal = "* ATENCION * Funcion (";                // name from 22
-inline constexpr std::string_view kAbcisaNoReal = "* ATENCION * Abcisa (";                  // name from 22
+inline constexpr std::string_view kNoHayFuncion = "* ATENCION * No hay funcion (";  // name from 30
+inline constexpr std::string_view kNoHayAbcisa = "* ATENCION * No hay abcisa (";    // name from 29
+inline constexpr std::string_view kFuncionNoReal = "* ATENCION * Funcion (";        // name from 22
+inline constexpr std::string_view kAbcisaNoReal = "* ATENCION * Abcisa (";          // name from 22
 inline constexpr std::string_view kNoReal = ") no real";
-inline constexpr std::string_view kTipoTablaMal = "* ATENCION * Tipo de tabla mal (";       // word from 32
+inline constexpr std::string_view kTipoTablaMal = "* ATENCION * Tipo de tabla mal (";  // word from 32
 inline constexpr std::string_view kProblemasCargando = "* ATENCION * Problemas cargando datos";
 inline constexpr std::string_view kFaltanDatos = "* ATENCION * Faltan datos de la funcion (";  // 46 wide
 inline constexpr std::string_view kFuncionNoDefinida = "* ATENCION * Funcion no definida (";
-inline constexpr std::string_view kBarrasMal = "* ATENCION * Numero de barras mal ";    // count 36-39
+inline constexpr std::string_view kBarrasMal = "* ATENCION * Numero de barras mal ";          // count 36-39
 inline constexpr std::string_view kLimitesMal = "* ATENCION * Limites de la funcion mal (";   // 62 wide
 inline constexpr std::string_view kMinimoMayor = "* ATENCION * Minimo mayor que el maximo(";  // SEGUIR, 62
 
@@ -327,8 +326,8 @@ void PkF_orden(std::string_view orden, std::int32_t entero, const std::array<flo
 void IniAjustesGrafica(std::string_view grupo);
 // MFUNDI = Monta la FUNcion a DIbujar: the graph definition from a table; 0 draw on, 1 nothing to draw.
 [[nodiscard]] int MFUNDI(std::string_view tabla, std::string_view disposicion, int NF,
-                         std::span<const std::int32_t> funciones, int NPT, std::span<const std::int32_t> puntos,
-                         std::string_view abscisa, float factor);
+                         std::span<const std::int32_t> funciones, int NPT,
+                         std::span<const std::int32_t> puntos, std::string_view abscisa, float factor);
 // MFUNBO = Monta la FUNcion: BOrra: deletes the graph definition.
 void MFUNBO();
 
@@ -386,15 +385,15 @@ inline constexpr int kFilasEvolucion = 100;  // rows of an evolution record
 // Palette colour numbers of the evolution graphs.
 inline constexpr int kColorNegro = 1, kColorBlanco = 2, kColorGrisM = 4, kColorVerdeM = 13, kColorCianoM = 16,
                      kColorAzulM = 19;
-inline constexpr int kVentanasAG = 16;       // graph slots of a genetic-algorithm run
+inline constexpr int kVentanasAG = 16;  // graph slots of a genetic-algorithm run
 inline constexpr int kMaxVentanasFunciones = 11;
 
 // VentanasFunciones: how many graph windows the frame opens and what each GA graph window shows
 // (DefVentanasFunciones). The counts of the GA problem are kept for its result windows.
 struct VentanasFunciones {
     std::int32_t NVENTF = 0;  // graph windows; 0 until DefVentanasFunciones
-    std::array<std::int32_t, kVentanasAG> VentanasAG{-1, -1, -1, -1, -1, -1, -1, -1,
-                                                     -1, -1, -1, -1, -1, -1, -1, -1};  // window 1..NVENTF, -1 none
+    std::array<std::int32_t, kVentanasAG> VentanasAG{
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // window 1..NVENTF, -1 none
     // Counts of the GA problem: property and geometry variables (a user problem: its design variables in
     // NVPAG), stress, slenderness and displacement restrictions (a user problem: its restrictions in NRTAG).
     std::int32_t NVPAG = 0, NVGAG = 0, NRTAG = 0, NREAG = 0, NRDAG = 0;
@@ -409,47 +408,63 @@ void reinicia_ventanas_funciones();
 // 1..NVENTF, -1 closed) and whether a run switch (automatic design, stress ratio, scaling, resizing,
 // response surfaces) is on.
 struct VentanasMarcoFunciones {
-    std::int32_t ACTVFUN = 0;                // 1 while the layout holds graph windows
-    std::span<const std::int32_t> IDVENTF;   // kit handles
-    bool hay_ejecucion = false;              // one of the five run switches is 1
+    std::int32_t ACTVFUN = 0;               // 1 while the layout holds graph windows
+    std::span<const std::int32_t> IDVENTF;  // kit handles
+    bool hay_ejecucion = false;             // one of the five run switches is 1
 };
 
 // EstadoEvolucion: the graph selection of the current label and the settings of the first recording
 // after program start (registros_evolucion.cpp; read by the graphs).
 struct EstadoEvolucion {
-    std::int32_t VERFUN = 0, NUEVAIT = 0;                    // something to draw; a new row asked for
+    std::int32_t VERFUN = 0, NUEVAIT = 0;                         // something to draw; a new row asked for
     std::int32_t VERVAR = 0, VERFOB = 0, VERRES = 0, VERSEN = 0;  // families to draw
     std::int32_t MEMVAR = 0, MEMFOB = 0, MEMRES = 0, MEMSEN = 0;  // letters seen since program start
-    std::int32_t PRIMEV = 1;                                 // 1 until the first recording
-    float ESCVPR = 1.0f;                                     // scale of the property variables
-    store::Texto<6> ETIVPR;                                  // its label: "*10E+4" or blanks
-    float ESCFOB = 1.0f, ESCVGE = 1.0f, ESCVGU = 1.0f;       // scales of objective, geometry, user variables
-    float ESCRES = 1.0f, ESCSEN = 1.0f;                      // of restrictions and sensitivities
-    char modo_sensibilidad = 'D';                            // the sensitivities are dF/dVDIS
+    std::int32_t PRIMEV = 1;                                      // 1 until the first recording
+    float ESCVPR = 1.0f;                                          // scale of the property variables
+    store::Texto<6> ETIVPR;                                       // its label: "*10E+4" or blanks
+    float ESCFOB = 1.0f, ESCVGE = 1.0f, ESCVGU = 1.0f;  // scales of objective, geometry, user variables
+    float ESCRES = 1.0f, ESCSEN = 1.0f;                 // of restrictions and sensitivities
+    char modo_sensibilidad = 'D';                       // the sensitivities are dF/dVDIS
     // Evolution graph and range chart switches of the variable graphs.
     std::int32_t VGU_evolucion = 1, VGU_rango = 1, VPR_evolucion = 1, VPR_rango = 0, VGE_evolucion = 1,
                  VGE_rango = 0;
     std::int32_t esbeltez_por_grupo = 1, esbeltez_resumen = 0, ajuste_tensiones = 0;
-    std::int32_t nuevo_registro = 0;                         // 1 while the call recorded a new row
+    std::int32_t nuevo_registro = 0;  // 1 while the call recorded a new row
 };
 extern EstadoEvolucion estado_evolucion;
 void reinicia_estado_evolucion();
 
 // The range and redraw state of one evolution graph.
 struct RangoGrafica {
-    float inferior = 0, superior = 0;   // ordinate bounds
-    std::array<float, 4> ultimo{};      // range last drawn: x start, x end, y start, y end
-    std::int32_t iniciado = 0;          // range charts: bounds set
+    float inferior = 0, superior = 0;  // ordinate bounds
+    std::array<float, 4> ultimo{};     // range last drawn: x start, x end, y start, y end
+    std::int32_t iniciado = 0;         // range charts: bounds set
 };
 // The graphs that keep a range.
-enum class Grafica : int { vpr, vge, vgu, vpr_rango, vge_rango, vgu_rango, fob, rtp, rep, resd, reseg, resgu,
-                           sfo, sfo_barras, ser, numero };
+enum class Grafica : int {
+    vpr,
+    vge,
+    vgu,
+    vpr_rango,
+    vge_rango,
+    vgu_rango,
+    fob,
+    rtp,
+    rep,
+    resd,
+    reseg,
+    resgu,
+    sfo,
+    sfo_barras,
+    ser,
+    numero
+};
 // RangosEvolucion: the end of the iteration axis and each graph's ranges (zero at program start).
 struct RangosEvolucion {
-    std::int32_t fin_iteraciones = 0;   // end of the iteration axis
+    std::int32_t fin_iteraciones = 0;  // end of the iteration axis
     std::array<RangoGrafica, static_cast<std::size_t>(Grafica::numero)> grafica{};
-    std::int32_t nsen = 0;              // derivatives whose range is tracked
-    std::int32_t restriccion_ser = 0;   // restriction chosen by REP_SER
+    std::int32_t nsen = 0;             // derivatives whose range is tracked
+    std::int32_t restriccion_ser = 0;  // restriction chosen by REP_SER
 };
 extern RangosEvolucion rangos_evolucion;
 void reinicia_rangos_evolucion();
@@ -476,12 +491,12 @@ inline constexpr store::Nombre kRangoVariables{"LIVARS"};     // R nv x 6: lower
 
 // The sizes MFUNS reads and hands to the graphs.
 struct CuentasEvolucion {
-    bool toef = true;             // a finite-element design problem (IDPU "TOEF")
+    bool toef = true;              // a finite-element design problem (IDPU "TOEF")
     int nv = 0, nvo = 0, ndr = 0;  // design variables, optimiser variables, rows of DRES
     int NREST = 0, NVP = 0, NPG = 0, NRD = 0, NREG = 0, NRGU = 0;
-    int grupos = 0;               // property sets ("TOEF") or nv
-    int NCOLEV = 0;               // column capacity
-    int IREGRES = 0;              // 1: EVREST exists
+    int grupos = 0;   // property sets ("TOEF") or nv
+    int NCOLEV = 0;   // column capacity
+    int IREGRES = 0;  // 1: EVREST exists
     double VMAXRC = 1.0;
 };
 
@@ -576,17 +591,17 @@ void REP_SER(std::span<const double> REST, int nres, std::span<const double> DG,
 // ParamsGraficos: the settings the window's commands change (IniGraficos at start-up; never reset by a
 // model load). Reals single precision; the ranges keep their last values.
 struct ParamsGraficos {
-    std::int32_t IVARX = 1, IVARY = 2;  // design variables of the GA surfaces over two variables
-    float GVPX = 0.0f, GVPY = 0.0f;     // interpolation degree in x and y (>= 0)
-    float FACZ = 1.0f;                  // factor of every z before plotting
-    std::int32_t MODO3D = 1;            // 1 3-D surface, 0 filled contour map
+    std::int32_t IVARX = 1, IVARY = 2;          // design variables of the GA surfaces over two variables
+    float GVPX = 0.0f, GVPY = 0.0f;             // interpolation degree in x and y (>= 0)
+    float FACZ = 1.0f;                          // factor of every z before plotting
+    std::int32_t MODO3D = 1;                    // 1 3-D surface, 0 filled contour map
     std::int32_t FILX = 0, FILY = 0, FILZ = 0;  // value filters on (bounds included)
     float FILXMIN = 0.0f, FILXMAX = 0.0f, FILYMIN = 0.0f, FILYMAX = 0.0f, FILZMIN = 0.0f, FILZMAX = 0.0f;
-    std::int32_t FILMINZ = 0, FILMAXZ = 0;  // coincident points keep the least (largest) z
+    std::int32_t FILMINZ = 0, FILMAXZ = 0;      // coincident points keep the least (largest) z
     std::int32_t ESCX = 0, ESCY = 0, ESCZ = 0;  // fixed axis ranges
     float ESCXMIN = 0.0f, ESCXMAX = 0.0f, ESCYMIN = 0.0f, ESCYMAX = 0.0f, ESCZMIN = 0.0f, ESCZMAX = 0.0f;
-    float ANGROT = 90.0f;  // rotation of the 3-D view, degrees
-    float ANGELE = 22.5f;  // elevation of the 3-D view, degrees
+    float ANGROT = 90.0f;             // rotation of the 3-D view, degrees
+    float ANGELE = 22.5f;             // elevation of the 3-D view, degrees
     std::int32_t panel_grafico = -1;  // the window's graph pane (-1: the window is closed)
     store::Texto<80> orden;           // the command line just read
     store::Texto<900> salida;         // the output text repeated after every command ("ayuda"; "b" blanks it)
@@ -595,9 +610,9 @@ extern ParamsGraficos params_graficos;
 
 // VentanaGraficos: the "Gráficos" window while it is open, and its items from one opening to the next.
 struct VentanaGraficos {
-    std::int32_t ventana = -1;        // the child window (-1: closed)
-    std::int32_t panel_orden = -1;    // the command editor's pane
-    std::int32_t panel_dialogo = -1;  // the pane of dialog 116
+    std::int32_t ventana = -1;         // the child window (-1: closed)
+    std::int32_t panel_orden = -1;     // the command editor's pane
+    std::int32_t panel_dialogo = -1;   // the pane of dialog 116
     std::int32_t item_actual = 40324;  // the graph item "a" and "Actualizar" redraw
     std::int32_t ultimo_item = 40324;  // the item last read from the tree (redraws of the pane)
     std::int32_t posicion = 1;         // where the next answer goes in the editor's text
@@ -626,8 +641,8 @@ inline constexpr int kArbolGraficos = 1355;
 inline constexpr int kBotonActualizar = 1353;
 inline constexpr int kBotonSalir = 1354;
 inline constexpr int kMenuArbolGraficos = 30016;
-inline constexpr int kItemFVOpt = 40324;     // "Valores óptimos"
-inline constexpr int kItemSelFich = 40316;   // "Seleccionar archivo de datos"
+inline constexpr int kItemFVOpt = 40324;    // "Valores óptimos"
+inline constexpr int kItemSelFich = 40316;  // "Seleccionar archivo de datos"
 
 // Messages of the window and the surfaces.
 inline constexpr std::string_view kComandoDesconocido = "Comando desconocido";
@@ -644,7 +659,8 @@ inline constexpr std::string_view kGrfCuentas = "cuentas de la cabecera no váli
 inline constexpr std::string_view kGrfRegistro = "registro incompleto o no numérico";
 inline constexpr std::string_view kGrfDeMas = "hay más registros de los que anuncia la cabecera";
 inline constexpr std::string_view kGrfGeneracion = "el archivo acaba dentro de una generación";
-inline constexpr std::string_view kSinPuntos = "Ningún punto pasa los filtros en la superficie:";  // + title line
+inline constexpr std::string_view kSinPuntos =
+    "Ningún punto pasa los filtros en la superficie:";  // + title line
 
 // --- graficos_interactivos.cpp ---
 // IniGraficos = INIcializa GRAFICOS: the settings of ParamsGraficos (switches 0, the table's values).

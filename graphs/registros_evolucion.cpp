@@ -27,12 +27,12 @@ void reinicia_estado_evolucion() { estado_evolucion = {}; }
 
 namespace {
 
-constexpr float kEscalaPequenas = 10000.0f;       // scale of property variables below kPequena
+constexpr float kEscalaPequenas = 10000.0f;  // scale of property variables below kPequena
 constexpr double kPequena = 0.01;
 constexpr std::string_view kEtiquetaPequenas = "*10E+4";
-constexpr int kColumnasResumen = 5;               // summary columns of EVREST after NREST
+constexpr int kColumnasResumen = 5;  // summary columns of EVREST after NREST
 constexpr int kMaxColumnas = 75;
-constexpr float kSinRestriccion = 2.0f;           // a property set without restrictions of the kind
+constexpr float kSinRestriccion = 2.0f;  // a property set without restrictions of the kind
 
 // First extent of an existing array (0 when it does not exist); false on a store failure.
 bool extension(std::string_view nombre, int& nf) {
@@ -116,8 +116,8 @@ bool por_grupos(int k, int primera, int n, const CuentasEvolucion& c, const stor
     if (n < 1) return true;
     float mayor = -1.0f, menor = 1.0f;
     for (int l = primera; l < primera + n; ++l) {
-        const float v = recorta_restriccion(store::vista<const double>(control::kValoresRestricciones)
-                                                [static_cast<std::size_t>(l - 1)]);
+        const float v = recorta_restriccion(
+            store::vista<const double>(control::kValoresRestricciones)[static_cast<std::size_t>(l - 1)]);
         if (c.IREGRES == 1) celda(store::vista<float>(kEvRestricciones), k, l) = v;
         if (l == primera)
             for (int g = 1; g <= c.grupos; ++g) celda(store::vista<float>(por_grupo), k, g) = kSinRestriccion;
@@ -166,15 +166,17 @@ int lee_cuentas_evolucion(CuentasEvolucion& c) {
         store::ERRIRR("MFUNS");
         return 1;
     };
-    for (const std::string_view n : {std::string_view(control::kValorObjetivo), std::string_view(catalogues::kVariablesDiseno),
-                                     std::string_view(design::kMinimosDiseno), std::string_view(design::kMaximosDiseno),
-                                     std::string_view(control::kDerivadasObjetivo),
-                                     std::string_view(control::kValoresRestricciones)})
+    for (const std::string_view n :
+         {std::string_view(control::kValorObjetivo), std::string_view(catalogues::kVariablesDiseno),
+          std::string_view(design::kMinimosDiseno), std::string_view(design::kMaximosDiseno),
+          std::string_view(control::kDerivadasObjetivo), std::string_view(control::kValoresRestricciones)})
         if (!store::EXISTE_B(n)) return falla();
     if (!extension(catalogues::kVariablesDiseno, c.nv) || !extension(design::kVariablesOptimizador, c.nvo) ||
-        !extension(control::kDerivadasRestriccionesDiseno, c.ndr) || !lee_cuenta(problema::kNumRestricciones, c.NREST))
+        !extension(control::kDerivadasRestriccionesDiseno, c.ndr) ||
+        !lee_cuenta(problema::kNumRestricciones, c.NREST))
         return falla();
-    if (store::EXISTE_B(control::kMaximaConsiderada) && store::LECMDD(control::kMaximaConsiderada, c.VMAXRC) != 0)
+    if (store::EXISTE_B(control::kMaximaConsiderada) &&
+        store::LECMDD(control::kMaximaConsiderada, c.VMAXRC) != 0)
         return falla();
     const int columnas = std::min(c.NREST + kColumnasResumen, kMaxColumnas);
     if (c.toef) {
@@ -182,9 +184,9 @@ int lee_cuentas_evolucion(CuentasEvolucion& c) {
         std::int32_t npg = 0;
         double x = 0.0;
         store::Texto<4> w;
-        if (!lee_cuenta(catalogues::kNumeroPropiedadesDiseno, npd) || model::inf_pc_a(0, "NPG ", npg, x, w) != 0 ||
-            !lee_cuenta(problema::kVariablesPropiedad, c.NVP) || !lee_cuenta(problema::kNumRD, c.NRD) ||
-            !lee_cuenta(problema::kNumREG, c.NREG))
+        if (!lee_cuenta(catalogues::kNumeroPropiedadesDiseno, npd) ||
+            model::inf_pc_a(0, "NPG ", npg, x, w) != 0 || !lee_cuenta(problema::kVariablesPropiedad, c.NVP) ||
+            !lee_cuenta(problema::kNumRD, c.NRD) || !lee_cuenta(problema::kNumREG, c.NREG))
             return falla();
         c.NPG = npg;
         c.grupos = npg;
@@ -209,10 +211,10 @@ void ORG_FUNS() {
         int n = 0;
         bool legibles = store::EXISTE_B(catalogues::kVariablesDiseno);
         for (const std::string_view cuenta :
-             {std::string_view(problema::kVariablesPropiedad), std::string_view(problema::kVariablesGeometria),
-              std::string_view(problema::kVariablesMaterial), std::string_view(problema::kNumRT),
-              std::string_view(problema::kNumRE), std::string_view(problema::kNumRD),
-              std::string_view(problema::kNumREG)})
+             {std::string_view(problema::kVariablesPropiedad),
+              std::string_view(problema::kVariablesGeometria), std::string_view(problema::kVariablesMaterial),
+              std::string_view(problema::kNumRT), std::string_view(problema::kNumRE),
+              std::string_view(problema::kNumRD), std::string_view(problema::kNumREG)})
             legibles = legibles && lee_cuenta(cuenta, n);
         if (!legibles) {
             store::ERRIRR("ORG_FUNS");
@@ -260,7 +262,8 @@ void AEV_FUNS(int k, const CuentasEvolucion& c) {
         const auto EV = store::vista<float>(kEvVariables), ED = store::vista<float>(kEvSensibilidades);
         for (int j = 1; j <= c.nv; ++j) {
             celda(EV, k, j) = static_cast<float>(V[static_cast<std::size_t>(j - 1)]);
-            celda(ED, k, j) = j <= std::ssize(D) ? static_cast<float>(D[static_cast<std::size_t>(j - 1)]) : 0.0f;
+            celda(ED, k, j) =
+                j <= std::ssize(D) ? static_cast<float>(D[static_cast<std::size_t>(j - 1)]) : 0.0f;
         }
         celda(store::vista<float>(kEvObjetivo), k, 1) =
             static_cast<float>(store::vista<const double>(control::kValorObjetivo)[0]);
@@ -281,10 +284,9 @@ void AEV_FUNS(int k, const CuentasEvolucion& c) {
     store::Texto<4> w;
     if (problema::inf_rests(0, 0, "A_IM", n, x, w) != 0) return store::ERRIRR("AEV_FUNS");
     int NRT = 0, NRE = 0;
-    const bool hecho = lee_cuenta(problema::kNumRT, NRT) &&
-                       por_grupos(k, 1, NRT, c, kEvTensionesGrupo, "NERT", 1) &&
-                       lee_cuenta(problema::kNumRE, NRE) &&
-                       por_grupos(k, NRT + 1, NRE, c, kEvEsbeltezGrupo, "NERE", 3);
+    const bool hecho =
+        lee_cuenta(problema::kNumRT, NRT) && por_grupos(k, 1, NRT, c, kEvTensionesGrupo, "NERT", 1) &&
+        lee_cuenta(problema::kNumRE, NRE) && por_grupos(k, NRT + 1, NRE, c, kEvEsbeltezGrupo, "NERE", 3);
     if (hecho) {
         if (c.NRD > 0) {
             const auto ED = store::vista<float>(kEvDesplazamientos);

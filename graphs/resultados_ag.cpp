@@ -36,23 +36,25 @@ ServiciosAG servicios_ag;
 
 namespace {
 
+using fileio::edita_1pe;
+using fileio::edita_f;
+using fileio::edita_i;
 using heuristica::kD;
 using heuristica::kE;
 using heuristica::kT;
 using heuristica::kU;
-using fileio::edita_1pe;
-using fileio::edita_f;
-using fileio::edita_i;
 
 // gen w.d e: fixed point with d significant digits in w - e - 2 characters and e + 2 blanks when the
 // value rounded to d digits lies in [0.1, 10^d) (or is 0), else 0.ddd..E+xxx with e exponent digits.
 std::string gen(double x, int w, int d, int e) {
     if (e == 2) return fileio::edita_g(x, w, d);
     const std::string g = fileio::edita_g(x, w - e + 2, d);
-    if (g.size() >= 4 && g.compare(g.size() - 4, 4, "    ") == 0) return g + std::string(static_cast<std::size_t>(e - 2), ' ');
+    if (g.size() >= 4 && g.compare(g.size() - 4, 4, "    ") == 0)
+        return g + std::string(static_cast<std::size_t>(e - 2), ' ');
     std::string t = fileio::edita_e(x, w - e + 2, d);
     const std::size_t signo = t.find_last_of("+-");
-    if (signo == std::string::npos || signo == 0 || t.find('*') != std::string::npos) return std::string(static_cast<std::size_t>(w), '*');
+    if (signo == std::string::npos || signo == 0 || t.find('*') != std::string::npos)
+        return std::string(static_cast<std::size_t>(w), '*');
     int cifras = static_cast<int>(t.size() - signo - 1);
     if (t[signo - 1] != 'E') {
         t.insert(signo, "E");
@@ -99,16 +101,21 @@ double umbral(int k) {
     const auto& p = heuristica::params_ag;
     const auto& c = heuristica::estado_penal_ag.clase[static_cast<std::size_t>(k)];
     switch (k) {
-        case kT: return p.TIPOFT == "RepB" ? c.TOLDIN : p.TOLT;
-        case kE: return p.TIPOFE == "RepB" ? c.TOLDIN : p.TOLE;
-        case kD: return p.TIPOFD == "RepB" ? c.TOLDIN : p.TOLD;
-        default: return p.TOLU;
+        case kT:
+            return p.TIPOFT == "RepB" ? c.TOLDIN : p.TOLT;
+        case kE:
+            return p.TIPOFE == "RepB" ? c.TOLDIN : p.TOLE;
+        case kD:
+            return p.TIPOFD == "RepB" ? c.TOLDIN : p.TOLD;
+        default:
+            return p.TOLU;
     }
 }
 
 // Row g of a restriction table from kind k's n values; the count of curves the windows draw.
 //   umbral_dibujado: the negated threshold is drawn as the last curve (displacement, user).
-void fila_restricciones(std::vector<float>& tabla, int g, int k, int n, bool umbral_dibujado, std::int32_t& curvas) {
+void fila_restricciones(std::vector<float>& tabla, int g, int k, int n, bool umbral_dibujado,
+                        std::int32_t& curvas) {
     const auto& R = heuristica::estado_penal_ag.clase[static_cast<std::size_t>(k)].RMODAG;
     n = std::clamp(n, 0, heuristica::kMaxRestriccionesAG);
     const int m = std::min(n, kValoresFilaRestricciones);
@@ -151,25 +158,28 @@ void informe_final() {
         control::MP_RESU(0);
     if (iestado != 0) return;
     if (p.IGENMEJ <= 0) {
-        for (const std::string_view l : {"===========================", "No hay ningún diseño válido", "==========================="})
+        for (const std::string_view l :
+             {"===========================", "No hay ningún diseño válido", "==========================="})
             seguir(l);
         return;
     }
     store::ProcesaMensajesPendientes();
     std::int32_t nvp = 0, nvg = 0;
     const bool toef = es_toef();
-    if (toef && (store::LECMDE(problema::kVariablesPropiedad, nvp) != 0 || store::LECMDE(problema::kVariablesGeometria, nvg) != 0))
+    if (toef && (store::LECMDE(problema::kVariablesPropiedad, nvp) != 0 ||
+                 store::LECMDE(problema::kVariablesGeometria, nvg) != 0))
         return;
     const ResultadosAG& r = resultados_ag;
     const int nparam = std::min({p.NPARAM, r.parametros, heuristica::kMaxParametros});
     if (p.IGENMEJ > r.NGENRES || p.IRANMEJ < 1 || p.IRANMEJ > r.poblacion) return;
     for (int j = 1; j <= nparam; ++j)
-        q.VDIND[j] = r.POBAG[static_cast<std::size_t>(p.IRANMEJ - 1) + static_cast<std::size_t>(j - 1) * r.poblacion +
-                             static_cast<std::size_t>(p.IGENMEJ - 1) * r.poblacion * r.parametros];
+        q.VDIND[j] =
+            r.POBAG[static_cast<std::size_t>(p.IRANMEJ - 1) + static_cast<std::size_t>(j - 1) * r.poblacion +
+                    static_cast<std::size_t>(p.IGENMEJ - 1) * r.poblacion * r.parametros];
     double Fp = 0, Fo = 0, PT = 0, PE = 0, PD = 0, PU = 0;
     std::int32_t factible = 0;
-    evalua_individuo_ag(p.IGENMEJ, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)), Fp, Fo, PT, PE, PD, PU,
-                        factible);
+    evalua_individuo_ag(p.IGENMEJ, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)),
+                        Fp, Fo, PT, PE, PD, PU, factible);
     iestado = 0;
     if (servicios_ag.ACTVFUN && servicios_ag.ACTVFUN()) DibFunsAG(100, "actv");
     seguir("");
@@ -181,22 +191,32 @@ void informe_final() {
     seguir("Media de Funciones objetivo= " + edita_f(p.FREFMED, 10, 3));
     if (toef) {
         const Resultado t = resultado(kT), e = resultado(kE), d = resultado(kD);
-        seguir("       PT=" + edita_f(PT, 10, 6) + "   PE=" + edita_f(PE, 10, 6) + "   PD =" + edita_f(PD, 10, 6));
-        seguir("     RMVT(" + edita_i(t.IRMV, 4) + ") =" + edita_f(t.RMV, 10, 6) + " RMVE(" + edita_i(e.IRMV, 4) + ") =" +
-               edita_f(e.RMV, 10, 6) + " RMVD(" + edita_i(d.IRMV, 4) + ") =" + edita_f(d.RMV, 10, 6));
-        seguir("     SRVT(" + edita_i(t.NSRV, 4) + ") =" + edita_f(t.SRV, 10, 6) + " SRVE(" + edita_i(e.NSRV, 4) + ") =" +
-               edita_f(e.SRV, 10, 6) + " SRVD(" + edita_i(d.NSRV, 4) + ") =" + edita_f(d.SRV, 10, 6));
+        seguir("       PT=" + edita_f(PT, 10, 6) + "   PE=" + edita_f(PE, 10, 6) +
+               "   PD =" + edita_f(PD, 10, 6));
+        seguir("     RMVT(" + edita_i(t.IRMV, 4) + ") =" + edita_f(t.RMV, 10, 6) + " RMVE(" +
+               edita_i(e.IRMV, 4) + ") =" + edita_f(e.RMV, 10, 6) + " RMVD(" + edita_i(d.IRMV, 4) +
+               ") =" + edita_f(d.RMV, 10, 6));
+        seguir("     SRVT(" + edita_i(t.NSRV, 4) + ") =" + edita_f(t.SRV, 10, 6) + " SRVE(" +
+               edita_i(e.NSRV, 4) + ") =" + edita_f(e.SRV, 10, 6) + " SRVD(" + edita_i(d.NSRV, 4) +
+               ") =" + edita_f(d.SRV, 10, 6));
     } else {
         const Resultado u = resultado(kU);
-        seguir("     RMVU =" + edita_f(u.RMV, 10, 6) + " SRVU =" + edita_f(u.SRV, 10, 6) + " PU =" + edita_f(PU, 12, 3));
+        seguir("     RMVU =" + edita_f(u.RMV, 10, 6) + " SRVU =" + edita_f(u.SRV, 10, 6) +
+               " PU =" + edita_f(PU, 12, 3));
     }
     seguir("Fp =  " + edita_f(Fp, 12, 3));
     seguir("Fv =  " + edita_f(p.FREFAG, 12, 3));
-    if (!store::EXISTE_B(problema::kNombresVariables) || !store::EXISTE_B(catalogues::kVariablesDiseno)) return;
-    if (store::control_problema.IDPU == "VA10") seguir("Peso =" + edita_f(problems::geometria_va10.PESOVA, 12, 3));
+    if (!store::EXISTE_B(problema::kNombresVariables) || !store::EXISTE_B(catalogues::kVariablesDiseno))
+        return;
+    if (store::control_problema.IDPU == "VA10")
+        seguir("Peso =" + edita_f(problems::geometria_va10.PESOVA, 12, 3));
     const auto TXVD = store::vista<const store::Texto<8>>(problema::kNombresVariables);
     const auto VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
-    const auto nombre = [&](int j) { return j >= 1 && j <= static_cast<int>(TXVD.size()) ? std::string(TXVD[static_cast<std::size_t>(j - 1)].vista()) : std::string(8, ' '); };
+    const auto nombre = [&](int j) {
+        return j >= 1 && j <= static_cast<int>(TXVD.size())
+                   ? std::string(TXVD[static_cast<std::size_t>(j - 1)].vista())
+                   : std::string(8, ' ');
+    };
     const auto valor_vd = [&](int j) { return j >= 1 && j <= heuristica::kMaxParametros ? q.VDIND[j] : 0.0; };
     const auto bloque = [&](std::string_view titulo, std::string_view raya, int desde, int n) {
         seguir(titulo);
@@ -212,7 +232,8 @@ void informe_final() {
         return;
     }
     if (!store::EXISTE_B(design::kContadoresDiseno)) return;
-    const int nvd = std::min(store::vista<const std::int32_t>(design::kContadoresDiseno)[2], static_cast<std::int32_t>(VDIS.size()));
+    const int nvd = std::min(store::vista<const std::int32_t>(design::kContadoresDiseno)[2],
+                             static_cast<std::int32_t>(VDIS.size()));
     seguir(std::string(20, ' ') + "Variables de usuario");
     seguir("====================");
     std::string linea;
@@ -234,8 +255,8 @@ void reinicia_resultados_ag() {
     dibujo_ag = {};
 }
 
-void evalua_individuo_ag(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE, double& PD,
-                         double& PU, std::int32_t& FEAS) {
+void evalua_individuo_ag(int j, std::span<double> VD, double& F, double& FOBJ, double& PT, double& PE,
+                         double& PD, double& PU, std::int32_t& FEAS) {
     if (servicios_ag.EvalIndivAG)
         servicios_ag.EvalIndivAG(j, VD, F, FOBJ, PT, PE, PD, PU, FEAS);
     else
@@ -267,11 +288,13 @@ void MemResultadosAG(std::string_view modo) {
         r.POBAG.resize(G * P * V);
         r.FUNAG.resize(G * kColumnasFuncionesAG);
         for (std::vector<float>* t : {&r.VPRAG, &r.VGEAG, &r.VUSAG}) t->resize(G * kColumnasVariablesAG);
-        for (std::vector<float>* t : {&r.RTEAG, &r.RESAG, &r.RDEAG, &r.RUSAG}) t->assign(G * kColumnasRestriccionesAG, 0.0f);
+        for (std::vector<float>* t : {&r.RTEAG, &r.RESAG, &r.RDEAG, &r.RUSAG})
+            t->assign(G * kColumnasRestriccionesAG, 0.0f);
         r.ESTAG.resize(G * kColumnasEstadisticasAG);
     } catch (const std::bad_alloc&) {
         r = {};
-        store::AVISOS("ATENCION", std::string(kSinMemoriaAG) + std::to_string(G) + ", " + std::to_string(P) + ", " + std::to_string(V));
+        store::AVISOS("ATENCION", std::string(kSinMemoriaAG) + std::to_string(G) + ", " + std::to_string(P) +
+                                      ", " + std::to_string(V));
         store::estado_general.IESTADO = 1;
         return;
     }
@@ -287,7 +310,9 @@ void variables_ag(int igen, int posicion, std::span<const float> valores) {
     if (igen < 1 || igen > r.NGENRES || posicion < 1 || posicion > r.poblacion) return;
     const auto P = static_cast<std::size_t>(r.poblacion), V = static_cast<std::size_t>(r.parametros);
     const std::size_t n = std::min(valores.size(), V);
-    for (std::size_t j = 0; j < n; ++j) r.POBAG[static_cast<std::size_t>(posicion - 1) + j * P + static_cast<std::size_t>(igen - 1) * P * V] = valores[j];
+    for (std::size_t j = 0; j < n; ++j)
+        r.POBAG[static_cast<std::size_t>(posicion - 1) + j * P + static_cast<std::size_t>(igen - 1) * P * V] =
+            valores[j];
 }
 
 // InformeAG = INFORME del AG: EscribeInformeAG when a generation exists (IGEN > 0).
@@ -317,26 +342,29 @@ void EscribeInformeAG() {
     p.INDACT = -p.JMEJOR;
     double Fp = 0, Fo = 0, PT = 0, PE = 0, PD = 0, PU = 0;
     std::int32_t factible = 0;
-    evalua_individuo_ag(-p.JMEJOR, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)), Fp, Fo, PT, PE, PD, PU,
-                        factible);
+    evalua_individuo_ag(-p.JMEJOR, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)),
+                        Fp, Fo, PT, PE, PD, PU, factible);
     store::estado_general.IESTADO = 0;
     const Resultado t = resultado(kT), es = resultado(kE), d = resultado(kD), u = resultado(kU);
     // 2. Its lines in the messages window.
     if (mensajes()) {
-        seguir("g=" + edita_i(g, 5) + " Fo=" + gen(Fo, 15, 5, 3) + " Fp=" + gen(Fp, 15, 5, 3) + " Fv=" + gen(p.FREFAG, 15, 5, 3) + " (" +
-               edita_i(p.IGENMEJ, 5) + "/" + edita_i(p.IRANMEJ, 5) + ")");
+        seguir("g=" + edita_i(g, 5) + " Fo=" + gen(Fo, 15, 5, 3) + " Fp=" + gen(Fp, 15, 5, 3) + " Fv=" +
+               gen(p.FREFAG, 15, 5, 3) + " (" + edita_i(p.IGENMEJ, 5) + "/" + edita_i(p.IRANMEJ, 5) + ")");
         if (toef) {
             const auto& m = model::estado_no_lineal;
-            seguir("PivMin = " + gen(m.PivMin, 15, 5, 3) + ", log10(NumCon)= " + edita_f(m.NumCon > 0.0 ? std::log10(m.NumCon) : 0.0, 8, 3));
+            seguir("PivMin = " + gen(m.PivMin, 15, 5, 3) +
+                   ", log10(NumCon)= " + edita_f(m.NumCon > 0.0 ? std::log10(m.NumCon) : 0.0, 8, 3));
             seguir("   F0 =" + gen(Fo, 15, 5, 3) + " Fp=" + gen(Fp, 15, 5, 3));
             seguir("   PT=" + gen(PT, 15, 5, 3) + " PE=" + gen(PE, 15, 5, 3) + " PD=" + gen(PD, 15, 5, 3));
-            seguir("   RMVT(" + edita_i(t.IRMV, 5) + ")=" + gen(t.RMV, 12, 5, 2) + " RMVE(" + edita_i(es.IRMV, 5) + ")=" +
-                   gen(es.RMV, 12, 5, 2) + " RMVD(" + edita_i(d.IRMV, 5) + ")=" + gen(d.RMV, 12, 5, 2));
-            seguir("   SRVT(" + edita_i(t.NSRV, 5) + ")=" + gen(t.SRV, 12, 5, 2) + " SRVE(" + edita_i(es.NSRV, 4) + ")=" +
-                   gen(es.SRV, 12, 5, 2) + " SRVD(" + edita_i(d.NSRV, 4) + ")=" + gen(d.SRV, 12, 5, 2));
+            seguir("   RMVT(" + edita_i(t.IRMV, 5) + ")=" + gen(t.RMV, 12, 5, 2) + " RMVE(" +
+                   edita_i(es.IRMV, 5) + ")=" + gen(es.RMV, 12, 5, 2) + " RMVD(" + edita_i(d.IRMV, 5) +
+                   ")=" + gen(d.RMV, 12, 5, 2));
+            seguir("   SRVT(" + edita_i(t.NSRV, 5) + ")=" + gen(t.SRV, 12, 5, 2) + " SRVE(" +
+                   edita_i(es.NSRV, 4) + ")=" + gen(es.SRV, 12, 5, 2) + " SRVD(" + edita_i(d.NSRV, 4) +
+                   ")=" + gen(d.SRV, 12, 5, 2));
         } else {
-            seguir("   RMVU(" + edita_i(u.IRMV, 5) + ")=" + edita_f(u.RMV, 10, 3) + " SRVU(" + edita_i(u.NSRV, 5) + ")=" +
-                   edita_f(u.SRV, 10, 3) + " PU=" + edita_f(PU, 10, 3));
+            seguir("   RMVU(" + edita_i(u.IRMV, 5) + ")=" + edita_f(u.RMV, 10, 3) + " SRVU(" +
+                   edita_i(u.NSRV, 5) + ")=" + edita_f(u.SRV, 10, 3) + " PU=" + edita_f(PU, 10, 3));
         }
     }
     // 3-6. The status bar.
@@ -345,29 +373,39 @@ void EscribeInformeAG() {
     const auto& b = heuristica::estado_barrido_ag;
     const bool barrido = p.TOPTIMAG != 0 || p.NREPE > 1 || p.NREPI > 1;
     store::EscBarraEstado(1, "TEXTO",
-                          "T-CPU: " + edita_i(h, 3) + ":" + edita_i(mi, 2) + ":" + edita_i(se, 2) + "." + edita_i(ms, 3) + " (" +
-                              edita_i(barrido ? b.ejecuciones : 0, 3) + "-" + edita_i(p.NEVAG, 6) + ")",
+                          "T-CPU: " + edita_i(h, 3) + ":" + edita_i(mi, 2) + ":" + edita_i(se, 2) + "." +
+                              edita_i(ms, 3) + " (" + edita_i(barrido ? b.ejecuciones : 0, 3) + "-" +
+                              edita_i(p.NEVAG, 6) + ")",
                           0);
     if (g == 1 && mensajes()) {
         store::EscBarraEstado(1, "LIMPIA", "", 0);
-        store::EscBarraEstado(2, "TEXTO", "Fvi=" + edita_1pe(p.FREFAG, 12, 3) + " Fpi=" + edita_1pe(Fp, 12, 3), 0);
+        store::EscBarraEstado(2, "TEXTO",
+                              "Fvi=" + edita_1pe(p.FREFAG, 12, 3) + " Fpi=" + edita_1pe(Fp, 12, 3), 0);
     }
     store::EscBarraEstado(3, "TEXTO",
-                          "Gen=" + edita_i(g, 5) + " Fo=" + edita_1pe(Fo, 12, 3) + " Fp=" + edita_1pe(Fp, 12, 3) +
-                              " FpM=" + edita_1pe(p.FMEDAG, 12, 3),
+                          "Gen=" + edita_i(g, 5) + " Fo=" + edita_1pe(Fo, 12, 3) +
+                              " Fp=" + edita_1pe(Fp, 12, 3) + " FpM=" + edita_1pe(p.FMEDAG, 12, 3),
                           0);
     store::EscBarraEstado(4, "TEXTO",
-                          toef ? "SRV: T=" + edita_f(t.SRV, 10, 4) + " E=" + edita_f(es.SRV, 10, 4) + " RMVD=" + edita_f(d.RMV, 10, 4)
-                               : "RMVU=" + edita_f(u.RMV, 10, 4) + " SRVU=" + edita_f(u.SRV, 10, 4) + " PU=" + edita_f(PU, 10, 4),
+                          toef ? "SRV: T=" + edita_f(t.SRV, 10, 4) + " E=" + edita_f(es.SRV, 10, 4) +
+                                     " RMVD=" + edita_f(d.RMV, 10, 4)
+                               : "RMVU=" + edita_f(u.RMV, 10, 4) + " SRVU=" + edita_f(u.SRV, 10, 4) +
+                                     " PU=" + edita_f(PU, 10, 4),
                           0);
     store::EscBarraEstado(5, "TEXTO",
-                          "iGv=" + edita_i(p.IGENMEJ, 5) + " iPv=" + edita_i(p.IRANMEJ, 5) + " Fv=" + edita_1pe(p.FREFAG, 15, 6), 0);
+                          "iGv=" + edita_i(p.IGENMEJ, 5) + " iPv=" + edita_i(p.IRANMEJ, 5) +
+                              " Fv=" + edita_1pe(p.FREFAG, 15, 6),
+                          0);
     if (g < 1 || g > r.NGENRES) return;  // no row for it in the store
     // 7. The variables of the generation.
-    const auto vd = [&](int j) { return j >= 1 && j <= heuristica::kMaxParametros ? static_cast<float>(q.VDIND[j]) : 0.0f; };
+    const auto vd = [&](int j) {
+        return j >= 1 && j <= heuristica::kMaxParametros ? static_cast<float>(q.VDIND[j]) : 0.0f;
+    };
     if (toef) {
         std::int32_t nvp = 0, nvg = 0;
-        if (store::LECMDE(problema::kVariablesPropiedad, nvp) != 0 || store::LECMDE(problema::kVariablesGeometria, nvg) != 0) return;
+        if (store::LECMDE(problema::kVariablesPropiedad, nvp) != 0 ||
+            store::LECMDE(problema::kVariablesGeometria, nvg) != 0)
+            return;
         nvp = std::clamp(nvp, 0, kColumnasVariablesAG);
         nvg = std::clamp(nvg, 0, kColumnasVariablesAG);
         for (int j = 1; j <= nvp; ++j) celda(r.VPRAG, g, j) = vd(j);
@@ -375,12 +413,15 @@ void EscribeInformeAG() {
     } else {
         int posicion = 0;
         if (store::BUSCA(design::kContadoresDiseno, posicion) != 0) return;
-        const int nvd = std::clamp(store::vista<const std::int32_t>(design::kContadoresDiseno)[2], 0, kColumnasVariablesAG);
+        const int nvd = std::clamp(store::vista<const std::int32_t>(design::kContadoresDiseno)[2], 0,
+                                   kColumnasVariablesAG);
         for (int j = 1; j <= nvd; ++j) celda(r.VUSAG, g, j) = vd(j);
     }
     // 8. The function values.
-    const std::array<double, kColumnasFuncionesAG> funciones = {p.APTMED, Fo, Fp, p.FREFAG, p.FMEDAG, e.FMEDBUE};
-    for (int c = 1; c <= kColumnasFuncionesAG; ++c) celda(r.FUNAG, g, c) = static_cast<float>(funciones[static_cast<std::size_t>(c - 1)]);
+    const std::array<double, kColumnasFuncionesAG> funciones = {p.APTMED, Fo,       Fp,
+                                                                p.FREFAG, p.FMEDAG, e.FMEDBUE};
+    for (int c = 1; c <= kColumnasFuncionesAG; ++c)
+        celda(r.FUNAG, g, c) = static_cast<float>(funciones[static_cast<std::size_t>(c - 1)]);
     // 9. The restriction rows.
     if (toef) {
         aviso_restricciones(e.NRT, s.aviso_T, " nRT > maxRestT-1. Se corrige");
@@ -415,32 +456,45 @@ void EscribeInformeAG() {
     } else if (p.PENCPP != 0) {
         penal = {cls(kT).COEFCPP, cls(kE).COEFCPP, cls(kD).COEFCPP};
     } else if (p.PENDNV != 0) {
-        const double calculada = std::min(e.PORDNVAG[0], 0.1 * Fp), aplicada = std::min(e.PORDNVAG[1], 0.1 * Fp);
+        const double calculada = std::min(e.PORDNVAG[0], 0.1 * Fp),
+                     aplicada = std::min(e.PORDNVAG[1], 0.1 * Fp);
         const double anterior = g > 1 ? celda(r.ESTAG, g - 1, 8) : 0.0;
         penal = {calculada, aplicada, ((g - 1) * anterior + aplicada) / g};
     } else if (p.PENRP != 0) {
         penal = {p.COEFRP1, p.COEFRP2, p.COEFRP};
     }
-    const std::array<double, kColumnasEstadisticasAG> estadisticas = {
-        100.0 * jDV / nf, 100.0 * nDV / nf,
-        100.0 - 100.0 * e.NINDVIOL[kT] / nf, 100.0 - 100.0 * e.NINDVIOL[kE] / nf, 100.0 - 100.0 * e.NINDVIOL[kD] / nf,
-        penal[0], penal[1], penal[2], e.PORPENAG, static_cast<double>(p.NFILTAG), static_cast<double>(p.NEVAG)};
-    for (int c = 1; c <= kColumnasEstadisticasAG; ++c) celda(r.ESTAG, g, c) = static_cast<float>(estadisticas[static_cast<std::size_t>(c - 1)]);
+    const std::array<double, kColumnasEstadisticasAG> estadisticas = {100.0 * jDV / nf,
+                                                                      100.0 * nDV / nf,
+                                                                      100.0 - 100.0 * e.NINDVIOL[kT] / nf,
+                                                                      100.0 - 100.0 * e.NINDVIOL[kE] / nf,
+                                                                      100.0 - 100.0 * e.NINDVIOL[kD] / nf,
+                                                                      penal[0],
+                                                                      penal[1],
+                                                                      penal[2],
+                                                                      e.PORPENAG,
+                                                                      static_cast<double>(p.NFILTAG),
+                                                                      static_cast<double>(p.NEVAG)};
+    for (int c = 1; c <= kColumnasEstadisticasAG; ++c)
+        celda(r.ESTAG, g, c) = static_cast<float>(estadisticas[static_cast<std::size_t>(c - 1)]);
     // 13. The valid individuals.
     if (mensajes())
-        seguir("   jDV =" + edita_i(jDV, 3) + ", FDV =" + edita_f(FDV, 12, 3) + ", nDV = " + edita_i(nDV, 3) + " (" +
-               edita_f(100.0 * nDV / nf, 5, 1) + " %)");
+        seguir("   jDV =" + edita_i(jDV, 3) + ", FDV =" + edita_f(FDV, 12, 3) + ", nDV = " + edita_i(nDV, 3) +
+               " (" + edita_f(100.0 * nDV / nf, 5, 1) + " %)");
     // 14. The user penalty coefficients.
     if (!toef) {
         if (p.PENCP != 0) {
             if (g == 1) s.CoefCPUmax = 0.0;
             s.CoefCPUmax = std::max(s.CoefCPUmax, cls(kU).COEFCP);
-            if (mensajes()) seguir("   CoefCPU = " + edita_f(cls(kU).COEFCP, 10, 3) + ", CoefCPUmax = " + edita_f(s.CoefCPUmax, 10, 3));
+            if (mensajes())
+                seguir("   CoefCPU = " + edita_f(cls(kU).COEFCP, 10, 3) +
+                       ", CoefCPUmax = " + edita_f(s.CoefCPUmax, 10, 3));
             celda(r.ESTAG, g, 3) = static_cast<float>(cls(kU).COEFCP);
         }
         if (p.PENCPP != 0) {
             s.CoefCPPUmax = std::max(s.CoefCPPUmax, cls(kU).COEFCPP);
-            if (mensajes()) seguir("   CoefCPPU =" + edita_f(cls(kU).COEFCPP, 10, 3) + ", CoefCPPUmax =" + edita_f(s.CoefCPPUmax, 10, 3));
+            if (mensajes())
+                seguir("   CoefCPPU =" + edita_f(cls(kU).COEFCPP, 10, 3) +
+                       ", CoefCPPUmax =" + edita_f(s.CoefCPPUmax, 10, 3));
             celda(r.ESTAG, g, 4) = static_cast<float>(cls(kU).COEFCPP);
         }
     }

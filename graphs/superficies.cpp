@@ -66,7 +66,8 @@ std::vector<std::string> elementos(std::string_view linea) {
                 e += linea[i];
             }
         } else {
-            while (i < linea.size() && linea[i] != ' ' && linea[i] != ',' && linea[i] != '\t') e += linea[i++];
+            while (i < linea.size() && linea[i] != ' ' && linea[i] != ',' && linea[i] != '\t')
+                e += linea[i++];
         }
         r.push_back(std::move(e));
     }
@@ -86,7 +87,8 @@ bool real(const std::string& e, float& v) {
 void avisa(std::initializer_list<std::string_view> piezas) {
     std::vector<std::string> lineas;
     for (const std::string_view p : piezas) {
-        const std::vector<std::string> partes = p.empty() ? std::vector<std::string>(1) : store::lineas_ruta(p);
+        const std::vector<std::string> partes =
+            p.empty() ? std::vector<std::string>(1) : store::lineas_ruta(p);
         lineas.insert(lineas.end(), partes.begin(), partes.end());
     }
     store::avisos_lineas("ATENCION", lineas, 79);
@@ -102,7 +104,8 @@ int lee_lineas(std::string_view ruta, std::vector<std::string>& lineas) {
     }
     int u = 0;
     if (input::UNILOG("ABRIR ", u) != 0) return 1;
-    int st = fileio::abre(u, ruta, fileio::Forma::formateado, fileio::Estado::old, 0, fileio::Acceso::lectura);
+    int st =
+        fileio::abre(u, ruta, fileio::Forma::formateado, fileio::Estado::old, 0, fileio::Acceso::lectura);
     lineas.clear();
     for (std::string l; st == 0;) {
         st = fileio::lee_linea(u, l);
@@ -135,7 +138,7 @@ std::string texto_t1() {
 // The z minimum brought to a multiple of a step that grows with the range (truncation towards zero).
 float redondea_zmin(float zmin, float zmax) {
     const float d = zmax - zmin;
-    const float paso = d > 5000.0f  ? 5000.0f
+    const float paso = d > 5000.0f   ? 5000.0f
                        : d > 1000.0f ? 100.0f
                        : d > 500.0f  ? 50.0f
                        : d > 250.0f  ? 20.0f
@@ -199,7 +202,9 @@ int LeeFvOpt(std::string_view ruta, ArchivoFvOpt& archivo) {
     std::int32_t planeados = 0, otro = 0;
     if (c.size() < 3 || !entero(c[0], planeados) || !entero(c[1], otro) || !entero(c[2], otro))
         return error_linea(1, ruta, kGrfCabecera);
-    const auto texto = [&](std::size_t k, std::size_t n) { return k < c.size() ? c[k].substr(0, n) : std::string(); };
+    const auto texto = [&](std::size_t k, std::size_t n) {
+        return k < c.size() ? c[k].substr(0, n) : std::string();
+    };
     archivo.etiqueta_x = texto(3, kLargoEtiqueta);
     archivo.etiqueta_y = texto(4, kLargoEtiqueta);
     archivo.titulo = texto(5, kLargoTitulo);
@@ -218,7 +223,8 @@ int LeeFvOpt(std::string_view ruta, ArchivoFvOpt& archivo) {
         return 1;
     }
     if (planeados < 1) return error_linea(1, ruta, kGrfCuentas);
-    if (archivo.registros.size() > static_cast<std::size_t>(planeados)) return error_linea(1, ruta, kGrfDeMas);
+    if (archivo.registros.size() > static_cast<std::size_t>(planeados))
+        return error_linea(1, ruta, kGrfDeMas);
     return 0;
 }
 
@@ -262,7 +268,8 @@ int LeeDatosXYZ(std::string_view ruta, ArchivoXYZ& archivo) {
         if (!bien) return error_linea(k + 1, ruta, kGrfRegistro);
         archivo.F.push_back(v);
     }
-    if (registros % static_cast<std::size_t>(archivo.P) != 0) return error_linea(lineas.size(), ruta, kGrfGeneracion);
+    if (registros % static_cast<std::size_t>(archivo.P) != 0)
+        return error_linea(lineas.size(), ruta, kGrfGeneracion);
     archivo.generaciones = static_cast<std::int32_t>(registros / static_cast<std::size_t>(archivo.P));
     return 0;
 }
@@ -285,7 +292,8 @@ void SupParametricas(std::string_view modo) {
     if (en_actual) nombre.remove_suffix(4);
     store::Ficheros& f = store::ficheros;
     fileio::Consulta c;
-    const bool existe = !f.NFGRF.recortado().empty() && fileio::consulta(f.NFGRF.recortado(), c) == 0 && c.existe;
+    const bool existe =
+        !f.NFGRF.recortado().empty() && fileio::consulta(f.NFGRF.recortado(), c) == 0 && c.existe;
     if (!existe || nombre == "SelFich") {
         store::Texto<256> elegido = f.NFGRF;
         store::estado_general.IESTADO = kit::kFallido;
@@ -318,8 +326,8 @@ void SupParametricas(std::string_view modo) {
         if (!todo && nombre != kNombres[k]) continue;
         if (k == 0) titulo.erase(0, std::min(titulo.find_first_not_of(' '), titulo.size()));
         Superficie s = superficie(v[k], k != 1);
-        DibSuperficie(static_cast<int>(x.size()), x, y, s.z, titulo, a.etiqueta_x, a.etiqueta_y, kEtiquetasZ[k],
-                      s.zmin, s.zmax);
+        DibSuperficie(static_cast<int>(x.size()), x, y, s.z, titulo, a.etiqueta_x, a.etiqueta_y,
+                      kEtiquetasZ[k], s.zmin, s.zmax);
         if (todo) informa("INFORMACION_NoA", kEtiquetasZ[k]);
     }
 }
@@ -394,7 +402,9 @@ void DibSuperficie(int n, std::span<const float> x, std::span<const float> y, st
     for (int i = 0; i < n; ++i) z[static_cast<std::size_t>(i)] *= p.FACZ;
     // 2. Filters.
     std::vector<float> X, Y, Z;
-    const auto fuera = [](std::int32_t activo, float v, float a, float b) { return activo != 0 && (v < a || v > b); };
+    const auto fuera = [](std::int32_t activo, float v, float a, float b) {
+        return activo != 0 && (v < a || v > b);
+    };
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         if (fuera(p.FILX, x[i], p.FILXMIN, p.FILXMAX) || fuera(p.FILY, y[i], p.FILYMIN, p.FILYMAX) ||
             fuera(p.FILZ, z[i], p.FILZMIN, p.FILZMAX))
@@ -410,7 +420,8 @@ void DibSuperficie(int n, std::span<const float> x, std::span<const float> y, st
     if ((p.FILMINZ != 0 || p.FILMAXZ != 0) && m >= 2) {
         for (std::size_t i = 0; i < m; ++i) {
             for (std::size_t j = i + 1; j < m; ++j)
-                if (X[j] == X[i] && Y[j] == Y[i]) Z[i] = p.FILMINZ != 0 ? std::min(Z[i], Z[j]) : std::max(Z[i], Z[j]);
+                if (X[j] == X[i] && Y[j] == Y[i])
+                    Z[i] = p.FILMINZ != 0 ? std::min(Z[i], Z[j]) : std::max(Z[i], Z[j]);
             for (std::size_t j = i + 1; j < m; ++j)
                 if (X[j] == X[i] && Y[j] == Y[i]) Z[j] = Z[i];
         }
@@ -468,9 +479,10 @@ void DibSuperficie(int n, std::span<const float> x, std::span<const float> y, st
     kit::caracteres_pg(0.02f, 0.03f);
     const std::string t2 = ", zm=" + fileio::edita_f(zmedia, 10, 3);
     const std::string principal =
-        tres_d ? std::string(store::recorta(titulo)) + " (" + texto_t1() + std::string(store::recorta(t2)) + ")"
-               : std::string(store::recorta(titulo)) + " (" + std::string(store::recorta(etiqueta_z)) + ") " + " (" +
-                     texto_t1() + t2 + ")";
+        tres_d
+            ? std::string(store::recorta(titulo)) + " (" + texto_t1() + std::string(store::recorta(t2)) + ")"
+            : std::string(store::recorta(titulo)) + " (" + std::string(store::recorta(etiqueta_z)) + ") " +
+                  " (" + texto_t1() + t2 + ")";
     kit::titulo_pg(kit::TituloPg::principal, principal, 0.5f, "C");
     kit::caracteres_pg(0.015f, 0.03f);
     kit::titulo_pg(kit::TituloPg::x, titulo_x, tres_d ? 0.5f : 0.7f, "C");

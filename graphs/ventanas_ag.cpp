@@ -66,16 +66,19 @@ std::vector<float> columnas(const std::vector<float>& tabla, std::initializer_li
     std::vector<float> t;
     t.reserve(cols.size() * static_cast<std::size_t>(G));
     for (const int c : cols)
-        for (int g = 1; g <= G; ++g) t.push_back(std::min(tabla[static_cast<std::size_t>(c - 1) * R + static_cast<std::size_t>(g - 1)], tope));
+        for (int g = 1; g <= G; ++g)
+            t.push_back(
+                std::min(tabla[static_cast<std::size_t>(c - 1) * R + static_cast<std::size_t>(g - 1)], tope));
     return t;
 }
 
 float en(const std::vector<float>& tabla, int g, int c) {
-    return tabla[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(resultados_ag.NGENRES) + static_cast<std::size_t>(g - 1)];
+    return tabla[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(resultados_ag.NGENRES) +
+                 static_cast<std::size_t>(g - 1)];
 }
 
-void curvas(std::span<const float> t, int filas, int G, int capacidad, int n, std::string_view tipo, std::string_view titulo,
-            std::string_view eje_x = kGeneracion, std::string_view eje_y = kValor) {
+void curvas(std::span<const float> t, int filas, int G, int capacidad, int n, std::string_view tipo,
+            std::string_view titulo, std::string_view eje_x = kGeneracion, std::string_view eje_y = kValor) {
     graficosEvolucion(t, filas, G, capacidad, n, tipo, titulo, eje_x, eje_y);
 }
 
@@ -135,7 +138,8 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
         case 2:
             kit::titulo_ventana(kEvolucion, 0);
             if (c.toef && c.NVPAG > 0)
-                curvas(r.VPRAG, R, G, kColumnasVariablesAG, c.NVPAG, "VARS", "Variables de propiedades", kGeneracion, "Variables");
+                curvas(r.VPRAG, R, G, kColumnasVariablesAG, c.NVPAG, "VARS", "Variables de propiedades",
+                       kGeneracion, "Variables");
             else if (!c.toef && c.NVUAG > 0)
                 curvas(r.VUSAG, R, G, kColumnasVariablesAG, c.NVUAG, "VARS", "Variables de usuario");
             return;
@@ -145,7 +149,8 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
             return;
         case 4:
             kit::titulo_ventana(kEvolucion, 0);
-            if (c.toef && c.NVGAG > 0) curvas(r.VGEAG, R, G, kColumnasVariablesAG, c.NVGAG, "VARS", "Variables de geometría");
+            if (c.toef && c.NVGAG > 0)
+                curvas(r.VGEAG, R, G, kColumnasVariablesAG, c.NVGAG, "VARS", "Variables de geometría");
             return;
         case 5:
             kit::titulo_ventana(kEvolucion, 0);
@@ -156,25 +161,30 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
             return;
         case 6:
             kit::titulo_ventana(kEvolucion, 0);
-            if (r.NCRE > 0) curvas(r.RESAG, R, G, kColumnasRestriccionesAG, r.NCRE, "REST", "Restricciones de esbeltez");
+            if (r.NCRE > 0)
+                curvas(r.RESAG, R, G, kColumnasRestriccionesAG, r.NCRE, "REST", "Restricciones de esbeltez");
             return;
         case 7:
             kit::titulo_ventana(kEvolucion, 0);
-            if (r.NCRD > 0) curvas(r.RDEAG, R, G, kColumnasRestriccionesAG, r.NCRD, "REST", "Restricciones de desplazamiento");
+            if (r.NCRD > 0)
+                curvas(r.RDEAG, R, G, kColumnasRestriccionesAG, r.NCRD, "REST",
+                       "Restricciones de desplazamiento");
             return;
         case 8: {
             kit::titulo_ventana(kEvolucion, 0);
             const auto t = columnas(r.FUNAG, {2, 3, 4}, G, en(r.FUNAG, 1, 4));
             curvas(t, G, G, 3, 3, "VARS",
-                   "Fo(" + edita_1pe(en(r.FUNAG, G, 2), 12, 3) + ") Fp(" + edita_1pe(en(r.FUNAG, G, 3), 12, 3) + ") Fv(" +
-                       edita_1pe(en(r.FUNAG, G, 4), 12, 3) + ")");
+                   "Fo(" + edita_1pe(en(r.FUNAG, G, 2), 12, 3) + ") Fp(" +
+                       edita_1pe(en(r.FUNAG, G, 3), 12, 3) + ") Fv(" + edita_1pe(en(r.FUNAG, G, 4), 12, 3) +
+                       ")");
             return;
         }
         case 9: {
             kit::titulo_ventana(kEvolucion, 0);
             const auto t = columnas(r.FUNAG, {5, 6}, G, 1.5f * en(r.FUNAG, 1, 6));
             curvas(t, G, G, 2, 2, "VARS",
-                   "medFuncVal(" + edita_1pe(en(r.FUNAG, G, 5), 12, 3) + ") medFuncValR(" + edita_1pe(en(r.FUNAG, G, 6), 12, 3) + ")");
+                   "medFuncVal(" + edita_1pe(en(r.FUNAG, G, 5), 12, 3) + ") medFuncValR(" +
+                       edita_1pe(en(r.FUNAG, G, 6), 12, 3) + ")");
             return;
         }
         case 10: {
@@ -197,7 +207,8 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
             const auto pieza = [&](int n, int col, std::string_view nombre) {
                 if (n <= 0) return;
                 cols.push_back(col);
-                titulo += std::string(store::recorta(std::string(nombre) + edita_f(en(r.ESTAG, G, col), 5, 1) + ")"));
+                titulo += std::string(
+                    store::recorta(std::string(nombre) + edita_f(en(r.ESTAG, G, col), 5, 1) + ")"));
             };
             pieza(e.NRT, 3, "DVT(");
             pieza(e.NRE, 4, " DVE(");
@@ -213,8 +224,9 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
         case 12:
             kit::titulo_ventana(kEvolucion, 0);
             curvas(columnas(r.ESTAG, {1, 2, 9}, G), G, G, 3, 3, "FUNS",
-                   "posMDV (" + edita_f(en(r.ESTAG, G, 1), 5, 1) + ") DVs(" + edita_f(en(r.ESTAG, G, 2), 5, 1) + ") medPR(" +
-                       edita_f(en(r.ESTAG, G, 9), 5, 1) + ") %");
+                   "posMDV (" + edita_f(en(r.ESTAG, G, 1), 5, 1) + ") DVs(" +
+                       edita_f(en(r.ESTAG, G, 2), 5, 1) + ") medPR(" + edita_f(en(r.ESTAG, G, 9), 5, 1) +
+                       ") %");
             return;
         case 13: {
             kit::titulo_ventana(kEvolucion, 0);
@@ -243,8 +255,9 @@ void dibuja_ranura(int s, int G, bool redibujo, const Cuentas& c) {
             const int P = r.poblacion, V = r.parametros;
             if (d.GENPOBDIB < 1 || d.GENPOBDIB > R || P < 1 || V < 1) return;
             const auto bloque = static_cast<std::size_t>(P) * static_cast<std::size_t>(V);
-            curvas(std::span<const float>(r.POBAG).subspan(static_cast<std::size_t>(d.GENPOBDIB - 1) * bloque, bloque), P, P, V, V,
-                   "DATP", "Variables", "Individuo");
+            curvas(std::span<const float>(r.POBAG).subspan(static_cast<std::size_t>(d.GENPOBDIB - 1) * bloque,
+                                                           bloque),
+                   P, P, V, V, "DATP", "Variables", "Individuo");
             return;
         }
         default: {
@@ -294,7 +307,8 @@ void DibFunsAG(int peticion, std::string_view modo) {
     const int nventanas = std::clamp(v.NVENTF, 0, kMaxVentanasFunciones);
     if (G == 0) {
         for (int n = 1; n <= nventanas; ++n)
-            if (const int id = identificador(n); id >= 0 && kit::selecciona_ventana(id) == 0) limpia_ventana();
+            if (const int id = identificador(n); id >= 0 && kit::selecciona_ventana(id) == 0)
+                limpia_ventana();
         return;
     }
     const Cuentas c = cuentas();
@@ -326,21 +340,24 @@ void RepModelosAG(int g1, int g2, int i1, int i2, float pausa) {
     for (int g = std::max(g1, 1); g <= std::min({g2, p.MAXGEN, r.NGENRES}); ++g)
         for (int i = std::max(i1, 1); i <= std::min({i2, p.NPOPSIZ, r.poblacion}); ++i) {
             for (int j = 1; j <= nparam; ++j)
-                q.VDIND[j] = std::max(static_cast<double>(r.POBAG[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * P +
-                                                                 static_cast<std::size_t>(g - 1) * P * V]),
-                                      0.0001);
+                q.VDIND[j] = std::max(
+                    static_cast<double>(
+                        r.POBAG[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * P +
+                                static_cast<std::size_t>(g - 1) * P * V]),
+                    0.0001);
             double Fp = 0, Fo = 0, PT = 0, PE = 0, PD = 0, PU = 0;
             std::int32_t factible = 0;
-            evalua_individuo_ag(i, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)), Fp, Fo, PT, PE, PD, PU,
-                                factible);
+            evalua_individuo_ag(i, std::span<double>(q.VDIND).subspan(1, static_cast<std::size_t>(nparam)),
+                                Fp, Fo, PT, PE, PD, PU, factible);
             store::estado_general.IESTADO = 0;
             if (servicios_ag.PreprocesoModelo) servicios_ag.PreprocesoModelo();
             p.IGEN = g;
             DibFunsAG(100, "actv");
-            std::string linea = "g=" + edita_i(g, 4) + " i=" + edita_i(i, 4) + " Fo=" + fileio::edita_g(Fo, 11, 4) +
-                                " Fp=" + fileio::edita_g(Fp, 11, 4);
+            std::string linea = "g=" + edita_i(g, 4) + " i=" + edita_i(i, 4) +
+                                " Fo=" + fileio::edita_g(Fo, 11, 4) + " Fp=" + fileio::edita_g(Fp, 11, 4);
             if (toef)
-                linea += " PT=" + fileio::edita_g(PT, 11, 4) + " PE=" + fileio::edita_g(PE, 11, 4) + " PD=" + fileio::edita_g(PD, 11, 4);
+                linea += " PT=" + fileio::edita_g(PT, 11, 4) + " PE=" + fileio::edita_g(PE, 11, 4) +
+                         " PD=" + fileio::edita_g(PD, 11, 4);
             else
                 linea += " PU=" + fileio::edita_g(PU, 11, 4);
             store::AVISOS("SEGUIR", linea);

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "graphs/graphs.h"
 #include "design/design.h"
+#include "graphs/graphs.h"
 #include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
@@ -37,8 +37,14 @@ int asigna_huecos(std::array<std::int32_t, kVentanasAG>& s, bool propiedades, bo
     if (esbeltez) s[5] = siguiente();
     if (desplazamientos) s[6] = siguiente();
     for (int k = 7; k <= 9; ++k) s[static_cast<std::size_t>(k)] = siguiente();
-    if (c < 9) ++c, s[10] = siguiente(); else s[10] = 9;
-    if (c < 10) ++c, s[11] = siguiente(); else s[11] = 10;
+    if (c < 9)
+        ++c, s[10] = siguiente();
+    else
+        s[10] = 9;
+    if (c < 10)
+        ++c, s[11] = siguiente();
+    else
+        s[11] = 10;
     const heuristica::ParamsAG& p = heuristica::params_ag;
     if (p.PENCP != 0 || p.PENCPP != 0 || p.PENDNV != 0 || p.PENRP != 0) {
         if (c >= 11) {  // the penalty graph shares window 11, slots 14 and 15 stay empty
@@ -103,20 +109,22 @@ void DefVentanasFunciones(std::string_view modo) {
     if (store::iguales(cp.IDPU.vista(), "TOEF")) {
         std::int32_t NVP = 0, NVG = 0, NRT = 0, NRE = 0, NRD = 0;
         if (store::LECMDE(problema::kVariablesPropiedad, NVP) != 0 ||
-            store::LECMDE(problema::kVariablesGeometria, NVG) != 0 || store::LECMDE(problema::kNumRT, NRT) != 0 ||
-            store::LECMDE(problema::kNumRE, NRE) != 0 || store::LECMDE(problema::kNumRD, NRD) != 0)
+            store::LECMDE(problema::kVariablesGeometria, NVG) != 0 ||
+            store::LECMDE(problema::kNumRT, NRT) != 0 || store::LECMDE(problema::kNumRE, NRE) != 0 ||
+            store::LECMDE(problema::kNumRD, NRD) != 0)
             return store::ERRIRR("DefVentanasFunciones");
         nueva.NVPAG = NVP, nueva.NVGAG = NVG, nueva.NRTAG = NRT, nueva.NREAG = NRE, nueva.NRDAG = NRD;
         c = 3 + 2 * (NVP > 0) + 2 * (NVG > 0) + (NRT > 0) + (NRE > 0) + (NRD > 0);
-        nueva.NVENTF = total_ventanas(
-            asigna_huecos(nueva.VentanasAG, NVP > 0, NVG > 0, NRT > 0, NRE > 0, NRD > 0, c));
+        nueva.NVENTF =
+            total_ventanas(asigna_huecos(nueva.VentanasAG, NVP > 0, NVG > 0, NRT > 0, NRE > 0, NRD > 0, c));
     } else {
         if (!store::EXISTE_B(design::kContadoresDiseno) ||
             store::vista<const std::int32_t>(design::kContadoresDiseno).size() < 3)
             return store::ERRIRR("DefVentanasFunciones");
         const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
         const std::int32_t variables = icpd[2], restricciones = icpd[0];
-        nueva.NVPAG = variables, nueva.NVGAG = 0, nueva.NRTAG = restricciones, nueva.NREAG = 0, nueva.NRDAG = 0;
+        nueva.NVPAG = variables, nueva.NVGAG = 0, nueva.NRTAG = restricciones, nueva.NREAG = 0,
+        nueva.NRDAG = 0;
         c = 2 + 2 * (variables > 0) + (restricciones > 0);
         nueva.NVENTF = total_ventanas(
             asigna_huecos(nueva.VentanasAG, variables > 0, false, restricciones > 0, false, false, c));
@@ -136,8 +144,8 @@ void CoordVentanasFunciones(int ancho, int alto) {
         const auto inferior = k == 4 ? 0.0f : static_cast<float>(alto - k * q);
         paneles_funciones.panel[static_cast<std::size_t>(k - 1)] = {superior, 0.0f, inferior,
                                                                     static_cast<float>(mitad)};
-        paneles_funciones.panel[static_cast<std::size_t>(k + 3)] = {superior, static_cast<float>(mitad), inferior,
-                                                                    derecha};
+        paneles_funciones.panel[static_cast<std::size_t>(k + 3)] = {superior, static_cast<float>(mitad),
+                                                                    inferior, derecha};
     }
     ventanas_funciones.tamano_paneles = {ancho, alto};
 }

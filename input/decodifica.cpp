@@ -324,8 +324,8 @@ void DECLIN() {
     const std::string_view linea = ll.LINLEC.vista();
     std::vector<Campo> campos = divide_campos(linea);
     if (static_cast<int>(campos.size()) > kMaxCampos) {
-        store::avisos_lineas("SEGUIR", {" * ATENCION * En Lectura de línea", "Demasiados datos (núm. máximo  30"},
-                             60);
+        store::avisos_lineas("SEGUIR",
+                             {" * ATENCION * En Lectura de línea", "Demasiados datos (núm. máximo  30"}, 60);
         campos.resize(kMaxCampos);
     }
     if (campos.empty()) {

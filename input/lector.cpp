@@ -66,7 +66,8 @@ std::string coma_decimal() {
         const Campo& este = campos[static_cast<std::size_t>(k - 1)];
         const Campo& siguiente = campos[static_cast<std::size_t>(k)];
         const auto e = static_cast<std::size_t>(este.ultima);
-        if (linea[e] != ',' || siguiente.primera != este.ultima + 2 || linea[e + 1] < '0' || linea[e + 1] > '9')
+        if (linea[e] != ',' || siguiente.primera != este.ultima + 2 || linea[e + 1] < '0' ||
+            linea[e + 1] > '9')
             continue;
         return std::string(msj::kComaDecimal) + std::to_string(k) + ": " +
                std::string(linea.substr(static_cast<std::size_t>(este.primera - 1),
@@ -433,11 +434,12 @@ std::string prepara(std::string_view registro) {
 // The end of the file: the message, the warnings of open blocks and a clean control state.
 void fin_de_archivo() {
     const EstadoLector& el = estado_lector;
-    store::avisos_lineas("SEGUIR",
-                         {"Fin de archivo de datos de lectura. Unidad:" + fileio::edita_i(store::ficheros.IUENT, 6),
-                          "archivo: " + std::string(store::ficheros.NFENT.recortado()),
-                          "Linea:   " + std::string(lector_lineas.LINLEC.vista())},
-                         80);
+    store::avisos_lineas(
+        "SEGUIR",
+        {"Fin de archivo de datos de lectura. Unidad:" + fileio::edita_i(store::ficheros.IUENT, 6),
+         "archivo: " + std::string(store::ficheros.NFENT.recortado()),
+         "Linea:   " + std::string(lector_lineas.LINLEC.vista())},
+        80);
     const bool abierto =
         el.GRABDO != 0 || el.nniveles_if > 0 || el.niveles_if_exceso > 0 || el.salto_goto != 0;
     if (!abierto) return;
@@ -488,8 +490,8 @@ int LEELIN() {
             const std::string_view usada = std::string_view(preparada).substr(0, kLongitudLinea);
             store::avisos_lineas("ATENCION_NoA",
                                  {"Linea de más de " + fileio::edita_i(kLongitudLinea, 3) + " caracteres",
-                                  "Se utilizan los " + fileio::edita_i(kLongitudLinea, 3) + " primeros:", usada,
-                                  std::string_view(preparada).substr(kLongitudLinea)},
+                                  "Se utilizan los " + fileio::edita_i(kLongitudLinea, 3) + " primeros:",
+                                  usada, std::string_view(preparada).substr(kLongitudLinea)},
                                  80);
         }
         if (el.GRABDO != 0) {
@@ -561,7 +563,8 @@ int comprueba_numeros(int desde, int hasta) {
             mensaje = msj::kFueraDeRango;
         }
     if (k == 0) return 0;
-    store::AVISOS("SEGUIR", std::string(mensaje) + std::to_string(k) + ": " + std::string(ll.TXT80CAM(k).recortado()));
+    store::AVISOS("SEGUIR",
+                  std::string(mensaje) + std::to_string(k) + ": " + std::string(ll.TXT80CAM(k).recortado()));
     store::estado_general.IESTADO = 1;
     return 1;
 }

@@ -84,18 +84,18 @@ struct Tabla {
     [[nodiscard]] static constexpr int size() { return static_cast<int>(N); }
 };
 
-inline constexpr int kMaxCampos = 30;            // fields of a line
-inline constexpr int kLongitudLinea = 100;       // characters of the current line
-inline constexpr int kLongitudRegistro = 150;    // characters read from a record of the data file
-inline constexpr int kMaxLisLec = 100'000;       // elements of the list buffer LISLEC
-inline constexpr int kMaxParametros = 100;       // entries of the general-parameter table
-inline constexpr int kMaxLineasDo = 100;         // lines of a recorded loop body
-inline constexpr int kMaxNivelesIf = 10;         // nested IF blocks
-inline constexpr int kMaxBuclesDo = 5;           // nested DO loops
-inline constexpr int kMaxExpresion = 100;        // characters of an expression text (trailing blanks aside)
-inline constexpr int kMaxListas = 100;           // entries of the table of named lists
-inline constexpr std::int64_t kMaxPasadasDo = 1'000'000;  // passes of one DO loop
-inline constexpr int kMaxElementosLista = 5000;  // elements of one named list
+inline constexpr int kMaxCampos = 30;          // fields of a line
+inline constexpr int kLongitudLinea = 100;     // characters of the current line
+inline constexpr int kLongitudRegistro = 150;  // characters read from a record of the data file
+inline constexpr int kMaxLisLec = 100'000;     // elements of the list buffer LISLEC
+inline constexpr int kMaxParametros = 100;     // entries of the general-parameter table
+inline constexpr int kMaxLineasDo = 100;       // lines of a recorded loop body
+inline constexpr int kMaxNivelesIf = 10;       // nested IF blocks
+inline constexpr int kMaxBuclesDo = 5;         // nested DO loops
+inline constexpr int kMaxExpresion = 100;      // characters of an expression text (trailing blanks aside)
+inline constexpr int kMaxListas = 100;         // entries of the table of named lists
+inline constexpr std::int64_t kMaxPasadasDo = 1'000'000;      // passes of one DO loop
+inline constexpr int kMaxElementosLista = 5000;               // elements of one named list
 inline constexpr std::int32_t kMinEnteroLista = -2147483647;  // bounds of LECLISTA and MLISTA
 inline constexpr std::int32_t kMaxEnteroLista = 2147483647;
 
@@ -137,10 +137,10 @@ struct LectorLineas : CamposLinea {
     std::int32_t NLISLEC = 0;                // entries of LISLEC, 0..kMaxLisLec
     Tabla<std::int32_t, kMaxLisLec> LISLEC;  // list buffer of the list readers
     CamposLinea guardada;                    // the save area of ESTLIN
-    std::int32_t LINCONS = 0;  // 1 when the decoder applied a parameter assignment on the current line
-    std::int32_t ASIGACT = 0;  // 1 when the decoder may apply name = value assignments; 0 at start
-    std::int32_t LINLIST = 0;  // 1 when the current line defines a named list
-    std::int32_t SINASIG = 0;  // 1 while the block look-ups decode lines: no assignment is recognised
+    std::int32_t LINCONS = 0;         // 1 when the decoder applied a parameter assignment on the current line
+    std::int32_t ASIGACT = 0;         // 1 when the decoder may apply name = value assignments; 0 at start
+    std::int32_t LINLIST = 0;         // 1 when the current line defines a named list
+    std::int32_t SINASIG = 0;         // 1 while the block look-ups decode lines: no assignment is recognised
     std::int32_t fin_de_archivo = 0;  // 1 when the last LEELIN met the end of the file (LINLEC then holds
                                       // the last line read, which is no line of the failing request)
     std::int32_t en_region_saltada = 0;  // 1 while a line is decoded that must apply neither assignments
@@ -197,9 +197,9 @@ struct EstadoLector {
     std::int32_t REPDO = 0;                         // 1 while a recorded body is replayed
     Tabla<store::Texto<100>, kMaxLineasDo> LINDO;   // the recorded body
     Tabla<std::int32_t, kMaxLineasDo> NLINDO_ARCHIVO;  // the line number in the file of each body line
-    std::int32_t NLINDO = 0;                        // recorded lines, 0..kMaxLineasDo
-    std::int32_t nbucles = 0;                       // running loops, 0..kMaxBuclesDo
-    std::array<BucleDo, kMaxBuclesDo> bucles;       // [0] the outermost
+    std::int32_t NLINDO = 0;                           // recorded lines, 0..kMaxLineasDo
+    std::int32_t nbucles = 0;                          // running loops, 0..kMaxBuclesDo
+    std::array<BucleDo, kMaxBuclesDo> bucles;          // [0] the outermost
 };
 extern EstadoLector estado_lector;
 void reinicia_estado_lector();

@@ -100,12 +100,11 @@ class Expansion {
         if (n_ == static_cast<int>(lista_.size())) {
             error_ = 6;
             if (avisa_) {
-                store::avisos_lineas(
-                    "SEGUIR",
-                    {"* ATENCION * Lista demasiado larga",
-                     linea_con_numero("  Solo caben       numeros", static_cast<std::int32_t>(lista_.size()),
-                                      14, 6)},
-                    40);
+                store::avisos_lineas("SEGUIR",
+                                     {"* ATENCION * Lista demasiado larga",
+                                      linea_con_numero("  Solo caben       numeros",
+                                                       static_cast<std::int32_t>(lista_.size()), 14, 6)},
+                                     40);
             }
             return false;
         }
@@ -119,7 +118,8 @@ class Expansion {
         const std::string texto = "* ATENCION * Dato    (" + std::string(lector_lineas.TIPCAM(k).vista()) +
                                   ") no válido. Se omite.";
         store::avisos_lineas(
-            "SEGUIR", {linea_con_numero(texto, k, 18, 3), "Línea: " + std::string(lector_lineas.LINLEC.recortado())},
+            "SEGUIR",
+            {linea_con_numero(texto, k, 18, 3), "Línea: " + std::string(lector_lineas.LINLEC.recortado())},
             60);
     }
 
@@ -314,7 +314,8 @@ void define_lista(const std::string& nombre, int primero_sin_llaves, std::int32_
     }
     if (n == 0) {
         if (entrada != 0) tabla_listas.LONLIS(entrada) = 0;
-        store::avisos_lineas("SEGUIR", {std::string(msj::kListaVacia) + " " + std::string(nombre), linea_leida()}, 80);
+        store::avisos_lineas("SEGUIR",
+                             {std::string(msj::kListaVacia) + " " + std::string(nombre), linea_leida()}, 80);
         store::estado_general.IESTADO = 1;
         return;
     }

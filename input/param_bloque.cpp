@@ -61,8 +61,8 @@ Resultado define_parametro(std::string_view desc) {
         return Resultado::definicion_fallida;
     }
     if (es_reservado(nombre)) {
-        std::vector<std::string> lineas = {" Nombre de " + texto_desc + ":" + std::string(nombre) + " reservado",
-                                           " Nombres reservados: "};
+        std::vector<std::string> lineas = {
+            " Nombre de " + texto_desc + ":" + std::string(nombre) + " reservado", " Nombres reservados: "};
         lineas.resize(7);
         for (std::size_t i = 0; i < NombresReservados.size(); i += 8) {
             std::string texto = "   ";
@@ -95,10 +95,11 @@ Resultado trata_linea(std::string_view desc) {
     // A saved list (a LIST word that does not begin with LIST) may be redefined by name = {items}.
     const bool lista_guardada = ll.TIPCAM(1) == kList && !store::iguales_k(ll.CABCAM(1).vista(), kList, 4);
     if (ll.TIPCAM(1) != kAlfa && !(lista_guardada && forma_lista)) {
-        store::avisos_lineas("SEGUIR",
-                             {"Error LecParamsG, en la lectura de " + std::string(desc), "   Línea: " + linea_70(),
-                              "El nombre tiene que ser alfanumérico *" + std::string(ll.CABCAM(1).vista()) + "*"},
-                             60);
+        store::avisos_lineas(
+            "SEGUIR",
+            {"Error LecParamsG, en la lectura de " + std::string(desc), "   Línea: " + linea_70(),
+             "El nombre tiene que ser alfanumérico *" + std::string(ll.CABCAM(1).vista()) + "*"},
+            60);
         return Resultado::ignorada;
     }
     if (ll.NCAMPOS == 3 && ll.TXT80CAM(2).c[0] == '=' && es_numerico(ll.TIPCAM(3)))
@@ -108,9 +109,10 @@ Resultado trata_linea(std::string_view desc) {
         MLISTA("SI", error);
         return Resultado::hecha;
     }
-    store::avisos_lineas(
-        "SEGUIR", {" Error en " + std::string(desc) + ": " + std::string(ll.TXT80CAM(1).recortado()), "   Línea: " + linea_70()},
-        50);
+    store::avisos_lineas("SEGUIR",
+                         {" Error en " + std::string(desc) + ": " + std::string(ll.TXT80CAM(1).recortado()),
+                          "   Línea: " + linea_70()},
+                         50);
     return Resultado::erronea;
 }
 

@@ -58,8 +58,8 @@ void rechaza(const std::string& mensaje, std::string_view linea) {
 }
 
 bool es_letra_nombre(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '&' ||
-           c == '$';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '&' || c == '$';
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ int lee_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave, T& v
     if (TEXBLQ(clave, nombrado, texto) != 0) return 1;
     if (!nombrado) return 0;
     encontrado = 0;
-    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + texto + "'" + std::string(msj::kValidoEn) +
-                (kEntero ? "entero, " : "") + texto_rango(*rango) + ")",
+    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + texto + "'" +
+                std::string(msj::kValidoEn) + (kEntero ? "entero, " : "") + texto_rango(*rango) + ")",
             linea_bloque());
     return 2;
 }
@@ -136,7 +136,8 @@ const RangoAjuste* rango_de(std::span<const RangoAjuste> rangos, std::string_vie
 }
 
 bool en_rango(const RangoAjuste& r, double valor) {
-    return std::isfinite(valor) && (r.excluye_minimo ? valor > r.minimo : valor >= r.minimo) && valor <= r.maximo;
+    return std::isfinite(valor) && (r.excluye_minimo ? valor > r.minimo : valor >= r.minimo) &&
+           valor <= r.maximo;
 }
 
 std::string texto_rango(const RangoAjuste& r) {
@@ -160,8 +161,8 @@ int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave
     const RangoAjuste* const r = rango_de(rangos, clave);
     VERIFICA(r != nullptr, "todo ajuste numérico tiene su rango");
     if (en_rango(*r, valor)) return 0;
-    rechaza(std::string(msj::kError) + std::string(clave) + " = " + numero(valor) + std::string(msj::kValidoEn) +
-                texto_rango(*r) + ")",
+    rechaza(std::string(msj::kError) + std::string(clave) + " = " + numero(valor) +
+                std::string(msj::kValidoEn) + texto_rango(*r) + ")",
             linea);
     return 1;
 }
@@ -169,8 +170,8 @@ int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave
 // comprueba_orden = COMPRUEBA el ORDEN: the lower and the upper bound of one quantity, each valid already.
 // Returns: 0 minimo <= maximo; 1 after "** ERROR ** MIN = a mayor que MAX = b" and the line (SEGUIR),
 //          IESTADO := 1.
-int comprueba_orden(std::string_view clave_minimo, double minimo, std::string_view clave_maximo, double maximo,
-                    std::string_view linea) {
+int comprueba_orden(std::string_view clave_minimo, double minimo, std::string_view clave_maximo,
+                    double maximo, std::string_view linea) {
     if (minimo <= maximo) return 0;
     rechaza(std::string(msj::kError) + std::string(clave_minimo) + " = " + numero(minimo) +
                 std::string(msj::kMayorQue) + std::string(clave_maximo) + " = " + numero(maximo),
@@ -182,15 +183,15 @@ int comprueba_orden(std::string_view clave_minimo, double minimo, std::string_vi
 //   validas [in] the accepted words, compared with trailing blanks ignored
 // Returns: 0 accepted; 1 after "** ERROR ** CLAVE = 'text' no válido (válido: w1, w2, ...)" and
 //          the line (SEGUIR), IESTADO := 1.
-int comprueba_palabra(std::string_view clave, std::string_view valor, std::span<const std::string_view> validas,
-                      std::string_view linea) {
+int comprueba_palabra(std::string_view clave, std::string_view valor,
+                      std::span<const std::string_view> validas, std::string_view linea) {
     std::string lista;
     for (const std::string_view v : validas) {
         if (store::iguales(valor, v)) return 0;
         lista += (lista.empty() ? "" : ", ") + std::string(v);
     }
-    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + std::string(store::recorta(valor)) + "'" +
-                std::string(msj::kValidoEn) + lista + ")",
+    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + std::string(store::recorta(valor)) +
+                "'" + std::string(msj::kValidoEn) + lista + ")",
             linea);
     return 1;
 }
@@ -202,7 +203,8 @@ int comprueba_palabra(std::string_view clave, std::string_view valor, std::span<
 // Returns: per key, "Línea N: record" of the last record where a name of the group followed by "=" or
 //          "(" names it (names compared without regard to case; quoted texts and "!" comments skipped;
 //          the group ends at a "/" or "&END"); empty when the group does not give it or is not found.
-std::vector<std::string> lineas_grupo(int unidad, std::string_view grupo, std::span<const fileio::Clave> claves) {
+std::vector<std::string> lineas_grupo(int unidad, std::string_view grupo,
+                                      std::span<const fileio::Clave> claves) {
     std::vector<std::string> lineas(claves.size());
     if (unidad <= 0 || !fileio::conectada(unidad) || fileio::rebobina(unidad) != 0) return lineas;
     const auto mayusculas = [](std::string_view s) {
@@ -267,7 +269,8 @@ int comprueba_grupo(std::span<const fileio::Clave> claves, std::span<const std::
     int rechazadas = 0;
     for (std::size_t k = 0; k < claves.size(); ++k) {
         const std::string_view clave = claves[k].nombre;
-        if (lineas[k].empty() || std::find(omitidas.begin(), omitidas.end(), clave) != omitidas.end()) continue;
+        if (lineas[k].empty() || std::find(omitidas.begin(), omitidas.end(), clave) != omitidas.end())
+            continue;
         const auto comprueba = [&](const auto& valores) {
             for (const auto v : valores)
                 if (comprueba_ajuste(rangos, clave, static_cast<double>(v), lineas[k]) != 0) return 1;
@@ -279,8 +282,9 @@ int comprueba_grupo(std::span<const fileio::Clave> claves, std::span<const std::
         const auto w = std::find_if(palabras.begin(), palabras.end(),
                                     [&](const PalabrasAjuste& x) { return x.clave == clave; });
         if (t != nullptr && w != palabras.end())
-            rechazadas += comprueba_palabra(
-                clave, std::string_view(t->v.data(), static_cast<std::size_t>(t->longitud)), w->validas, lineas[k]);
+            rechazadas +=
+                comprueba_palabra(clave, std::string_view(t->v.data(), static_cast<std::size_t>(t->longitud)),
+                                  w->validas, lineas[k]);
     }
     return rechazadas;
 }

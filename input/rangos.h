@@ -49,8 +49,8 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 [[nodiscard]] std::string linea_numerada(std::int64_t numero_linea, std::string_view texto);
 // lee_doble_bloque = LEE un DOBLE del BLoque: as VARBLQ_D, but a value written as an integer is taken as
 // the double it stands for (a setting such as ACC = -1 is then checked like ACC = -1.0, never ignored).
-[[nodiscard]] int lee_doble_bloque(std::string_view clave, double& valor, std::span<const std::int32_t> interruptores,
-                                   std::int32_t& encontrado);
+[[nodiscard]] int lee_doble_bloque(std::string_view clave, double& valor,
+                                   std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
 // lee_ajuste_bloque = LEE un AJUSTE del BLoque: a numeric setting of a keyword block (BLOQUE), checked
 // where it is read against its row of `rangos`: an integer setting takes an integer; a real one a real,
 // or an integer taken as the double it stands for.
@@ -63,8 +63,9 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 [[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave,
                                     std::int32_t& valor, std::span<const std::int32_t> interruptores,
                                     std::int32_t& encontrado);
-[[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave, double& valor,
-                                    std::span<const std::int32_t> interruptores, std::int32_t& encontrado);
+[[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave,
+                                    double& valor, std::span<const std::int32_t> interruptores,
+                                    std::int32_t& encontrado);
 // linea_bloque: the line a look-up of a keyword block (VARBLQ) decoded last, as the messages show it; its
 // number in the file is not known ("Línea: text").
 [[nodiscard]] std::string linea_bloque();
@@ -96,7 +97,8 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 // VERIFICA), the text keys of `palabras` against their words; each key refused once, with its line.
 // Returns the number refused.
 [[nodiscard]] int comprueba_grupo(std::span<const fileio::Clave> claves, std::span<const std::string> lineas,
-                                  std::span<const RangoAjuste> rangos, std::span<const PalabrasAjuste> palabras,
+                                  std::span<const RangoAjuste> rangos,
+                                  std::span<const PalabrasAjuste> palabras,
                                   std::span<const std::string_view> omitidas);
 
 }  // namespace input

@@ -273,8 +273,8 @@ inline void escribe_titulo(int fila, int filas, std::string_view titulo) {
 // A case header past the capacity MAXCAS of load cases of all kinds is refused at its line: keeping the
 // first cases would analyse a model other than the one written.
 inline void rechaza_exceso_de_estados() {
-    static_cast<void>(input::rechaza_linea(
-        {ni::con_numero(mensaje_cargas::kMaximoEstados, capacidades.MAXCAS, 4) + ")"}));
+    static_cast<void>(
+        input::rechaza_linea({ni::con_numero(mensaje_cargas::kMaximoEstados, capacidades.MAXCAS, 4) + ")"}));
 }
 
 // The two-line warning on a case number written on a header that differs from the sequential one.

@@ -131,10 +131,16 @@ constexpr std::array<std::pair<std::uint32_t, int>, 23> kColumnasSeccion = {{
 }};
 constexpr std::array<std::pair<std::uint32_t, int>, 4> kColumnasGiro = {
     {{W("ry  "), 5}, {W("rz  "), 6}, {W("rm  "), 11}, {W("rn  "), 12}}};
-constexpr std::array<std::pair<std::uint32_t, int>, 7> kColumnasMaterial = {
-    {{W("E   "), 1}, {W("G   "), 2}, {W("Nu  "), 3}, {W("Rho "), 4}, {W("Alfa"), 5}, {W("SigE"), 6}, {W("SigU"), 6}}};
+constexpr std::array<std::pair<std::uint32_t, int>, 7> kColumnasMaterial = {{{W("E   "), 1},
+                                                                             {W("G   "), 2},
+                                                                             {W("Nu  "), 3},
+                                                                             {W("Rho "), 4},
+                                                                             {W("Alfa"), 5},
+                                                                             {W("SigE"), 6},
+                                                                             {W("SigU"), 6}}};
 
-[[nodiscard]] int columna_de(std::span<const std::pair<std::uint32_t, int>> tabla_columnas, std::uint32_t orden) {
+[[nodiscard]] int columna_de(std::span<const std::pair<std::uint32_t, int>> tabla_columnas,
+                             std::uint32_t orden) {
     for (const auto& [palabra, c] : tabla_columnas)
         if (orden == palabra) return c;
     return 0;
@@ -215,7 +221,8 @@ struct RespuestaElemento {
     // The whole row of a set's or a material's values: the count of columns, then the values.
     void fila_entera(TablaConsulta cual, std::int32_t numero) const {
         Tabla<double> td;
-        if (!busca(cual, numero, td) || !cabe(entero, 1) || !cabe(real, static_cast<std::size_t>(td.columnas)))
+        if (!busca(cual, numero, td) || !cabe(entero, 1) ||
+            !cabe(real, static_cast<std::size_t>(td.columnas)))
             return;
         entero[0] = td.columnas;
         for (int c = 1; c <= td.columnas; ++c) real[static_cast<std::size_t>(c - 1)] = td(numero, c);
@@ -293,10 +300,11 @@ struct RespuestaElemento {
     void propiedad_diseno() const {
         if (!cabe(entero, 1)) return;
         if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
-            store::avisos_lineas("IFAVS",
-                                 {msj::kRelacionAviso, con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) +
-                                                           con_numero("   npd=", x.npd)},
-                                 60);
+            store::avisos_lineas(
+                "IFAVS",
+                {msj::kRelacionAviso,
+                 con_numero("  kpg= ", x.kpg) + con_numero("   kpd=", x.kpd) + con_numero("   npd=", x.npd)},
+                60);
         }
         entero[0] = x.kpd;
     }
@@ -306,15 +314,17 @@ struct RespuestaElemento {
         if (!x.inpd.fila(x.kpd)) return falla_rango(x, x.kpd);
         const std::int32_t kg = x.inpd.v[static_cast<std::size_t>(x.kpd - 1)];
         if (kg < 1 || kg > estado_modelo.NPG)
-            return falla_orden(x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
-                                                              con_numero("   npg=", estado_modelo.NPG)});
+            return falla_orden(
+                x, {msj::kRelacionInversa, con_numero("  kpd= ", x.kpd) + con_numero("   kpg=", kg) +
+                                               con_numero("   npg=", estado_modelo.NPG)});
         entero[0] = kg;
     }
     // "INFD": the element's design datum; with "VECT" that of every element.
     void dato_diseno() const {
         if (vect) {
             if (!cabe(entero, static_cast<std::size_t>(infe.filas))) return;
-            for (int i = 1; i <= infe.filas; ++i) entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
+            for (int i = 1; i <= infe.filas; ++i)
+                entero[static_cast<std::size_t>(i - 1)] = infe(i, x.nne + 4);
             return;
         }
         if (fila() && cabe(entero, 1)) entero[0] = infe(e, x.nne + 4);
@@ -395,8 +405,8 @@ struct RespuestaElemento {
     void escribe_material() const {
         if (!fila() || !cabe(entero, 1)) return;
         const Tabla<std::int32_t> te = tabla<std::int32_t>(TablaConsulta::ie01);
-        const auto k =
-            static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) + static_cast<std::size_t>(e - 1);
+        const auto k = static_cast<std::size_t>(x.nne) * static_cast<std::size_t>(infe.filas) +
+                       static_cast<std::size_t>(e - 1);
         if (!te.hay) return falla_falta(x, kIe01);
         if (k >= te.v.size()) return falla_rango(x, e);
         infe(e, x.nne + 1) = entero[0];
@@ -413,8 +423,8 @@ struct RespuestaElemento {
         } else if (const int cm = columna_de(kColumnasMaterial, w); cm > 0) {
             if (busca(TablaConsulta::prom, x.km, td) && cabe(real, 1)) real[0] = td(x.km, cm);
         } else {
-            falla_orden(x, {msj::kEnInformacion,
-                            std::string(msj::kOrden) + std::string(x.orden.vista()) + std::string(msj::kNoValida)});
+            falla_orden(x, {msj::kEnInformacion, std::string(msj::kOrden) + std::string(x.orden.vista()) +
+                                                     std::string(msj::kNoValida)});
         }
     }
 };
@@ -688,9 +698,10 @@ int Inf_elems(int elemento, std::string_view orden, std::span<std::int32_t> ente
         if (elemento >= 1) x.kpd = x.npd >= 1 ? store::POSENT(x.inpd.filas, x.inpd.v, x.kpg) : x.kpg;
     }
 
-    const bool sin_texto = (w == W("GAMA") || w == W("PERF")) ? !tabla<store::Texto<8>>(TablaConsulta::epre).hay
+    const bool sin_texto = (w == W("GAMA") || w == W("PERF"))
+                               ? !tabla<store::Texto<8>>(TablaConsulta::epre).hay
                            : w == W("TIPP") ? !tabla<store::Texto<4>>(TablaConsulta::tipp).hay
-                                         : false;
+                                            : false;
     if (sin_texto) {
         const std::size_t n = std::min<std::size_t>(texto.size(), w == W("TIPP") ? 1 : 4);
         for (std::size_t w = 0; w < n; ++w) texto[w] = "****";

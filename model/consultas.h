@@ -42,8 +42,25 @@ inline constexpr store::Nombre kBper{"BPER"};
 
 // The arrays the element queries read, one slot each in TablasConsultas.
 enum class TablaConsulta : std::uint8_t {
-    infe, igru, epre, ie01, mats, libe, ckvp, longitud, proe, prom, npd, inpd, tipp, sigm, icard, ntor,
-    dtor, eper, bper
+    infe,
+    igru,
+    epre,
+    ie01,
+    mats,
+    libe,
+    ckvp,
+    longitud,
+    proe,
+    prom,
+    npd,
+    inpd,
+    tipp,
+    sigm,
+    icard,
+    ntor,
+    dtor,
+    eper,
+    bper
 };
 inline constexpr std::size_t kTablasConsultas = 19;
 

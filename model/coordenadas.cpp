@@ -168,7 +168,6 @@ int lee_ajuste(EstadoLcoor& e) {
     return 0;
 }
 
-
 // The numbering by ascending label (ORCOOR): NUDI and the rows of COOR from the working tables.
 // Returns the number of labels met, which equals NU in a consistent read.
 std::int32_t numera_por_etiqueta(const TablasCoordenadas& t) {

@@ -71,9 +71,7 @@ void cuenta(int& fallos, std::string_view texto) {
 }
 
 // Shows a message box with the text and the current line.
-void caja_con_linea(std::string_view texto) {
-    ni::avisa({texto, input::linea_leida()});
-}
+void caja_con_linea(std::string_view texto) { ni::avisa({texto, input::linea_leida()}); }
 
 std::int32_t entero(int c) { return input::lector_lineas.IVALCAM(c); }
 
@@ -388,8 +386,7 @@ std::int32_t LLNOD(Grupo& g, int& fallos, bool& guardada) {
             if (!ni::es_clave(p, "L")) {
                 ni::avisa({std::string(msj::kDatoIncorrecto) +
                                std::string(input::lector_lineas.TXT80CAM(p).recortado()),
-                           msj::kSoloGeneracion, msj::kIdentificadorL,
-                           input::linea_leida()});
+                           msj::kSoloGeneracion, msj::kIdentificadorL, input::linea_leida()});
                 ++fallos;
             } else {
                 COMGEN(p, g.k, fallos);
@@ -597,7 +594,8 @@ void ELELEM() {
         }
         // Keeping the first groups would analyse a model other than the one written.
         if (grupo > kMaxGrupos) {
-            static_cast<void>(input::rechaza_linea({ni::con_numero(msj::kMaximoGrupos, kMaxGrupos, 4) + ")"}));
+            static_cast<void>(
+                input::rechaza_linea({ni::con_numero(msj::kMaximoGrupos, kMaxGrupos, 4) + ")"}));
             grupo = kMaxGrupos;
             guardada = true;
             break;

@@ -60,15 +60,16 @@ void MLEEN(int n) {
     // word T alone takes every case before the envelope.
     const std::int32_t casos = m.NECS + m.NECC;
     const bool todos = ni::es_tipo(1, input::kAlfa) && ci::cabeza(1).c[0] == 'T';
-    input::DECLISTA(1, lista, cuenta, todos ? 1 : input::kMinEnteroLista, todos ? casos : input::kMaxEnteroLista,
-                    "SI", aviso);
+    input::DECLISTA(1, lista, cuenta, todos ? 1 : input::kMinEnteroLista,
+                    todos ? casos : input::kMaxEnteroLista, "SI", aviso);
     if (input::rechaza_rango_al_reves(aviso) != 0) return ci::falla_con_linea(msj::kEnMleen);
     const auto fuera = std::find_if(lista.begin(), lista.begin() + cuenta,
                                     [casos](std::int32_t k) { return k < 1 || k > casos; });
     if (fuera != lista.begin() + cuenta) {
-        store::AVISOS("SEGUIR", ni::con_numero(msj::kEstadoNoSimple, *fuera, 4) +
-                                    (*fuera == n ? std::string(msj::kEnvolventeASiMisma)
-                                                 : std::string(msj::kNoDefinidoEnvolvente) + std::to_string(casos)));
+        store::AVISOS("SEGUIR",
+                      ni::con_numero(msj::kEstadoNoSimple, *fuera, 4) +
+                          (*fuera == n ? std::string(msj::kEnvolventeASiMisma)
+                                       : std::string(msj::kNoDefinidoEnvolvente) + std::to_string(casos)));
         return ci::falla_con_linea(msj::kEnMleen);
     }
     if (cuenta < 1) return;

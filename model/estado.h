@@ -64,14 +64,14 @@ struct EstadoModelo {
     std::int32_t HAYEPDP = 0;                       // 1: a plane-strain group exists (kind word EPDP)
     std::int32_t MAXEGR = 0;                        // largest element count of one group
     // Equation system (the analysis engine fills it)
-    std::int32_t NEQ = 0;         // equations
-    std::int32_t NR = 0;          // restrained degrees of freedom
-    std::int32_t NBANDA = 0;      // half band width: coefficients kept per matrix row
-    std::int32_t NEQB = 0;        // equations per block of the band matrix
-    std::int32_t NBLOQS = 0;      // blocks of the matrix
-    std::int32_t NBLOX = 0;       // elements per block
-    std::int32_t NDAC = 0;        // largest degrees of freedom of one element (rows of ML)
-    std::int32_t NRIGE = 0;       // largest packed element stiffness length (rows of RIG)
+    std::int32_t NEQ = 0;     // equations
+    std::int32_t NR = 0;      // restrained degrees of freedom
+    std::int32_t NBANDA = 0;  // half band width: coefficients kept per matrix row
+    std::int32_t NEQB = 0;    // equations per block of the band matrix
+    std::int32_t NBLOQS = 0;  // blocks of the matrix
+    std::int32_t NBLOX = 0;   // elements per block
+    std::int32_t NDAC = 0;    // largest degrees of freedom of one element (rows of ML)
+    std::int32_t NRIGE = 0;   // largest packed element stiffness length (rows of RIG)
     // Space and node dimensions (reset to these values, never zeroed)
     std::int32_t NDIM = 3;  // coordinates per node
     std::int32_t NGDL = 6;  // degrees of freedom per node: DX, DY, DZ, GX, GY, GZ

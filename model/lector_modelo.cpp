@@ -372,7 +372,8 @@ void MLTIPO() {
             // each number refused at its line when not of its type or out of its range (kRangosAnalisis)
             int rechazados = 0;
             const auto lee = [&](std::string_view clave, auto& valor) {
-                const int r = input::lee_ajuste_bloque(kRangosAnalisis, clave, valor, interruptores(), hallado);
+                const int r =
+                    input::lee_ajuste_bloque(kRangosAnalisis, clave, valor, interruptores(), hallado);
                 rechazados += r == 2 ? 1 : 0;
                 return r == 1 ? 1 : 0;
             };

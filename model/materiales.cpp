@@ -92,7 +92,8 @@ int material_numerico(const si::Numeros& numeros, std::int32_t n) {
     if (!(G > 0.0)) input::avisa_linea({msj::kMaterialSinG});
     if (!(Nu > -1.0 && Nu < 0.5)) input::avisa_linea({msj::kMaterialPoisson});
     guarda_material(numeros, n, kSinNombre, kSinNombre);
-    for (int j = 1; j <= kValoresMaterial; ++j) guarda_valor(numeros, n, j, v[static_cast<std::size_t>(j - 1)]);
+    for (int j = 1; j <= kValoresMaterial; ++j)
+        guarda_valor(numeros, n, j, v[static_cast<std::size_t>(j - 1)]);
     return 0;
 }
 
@@ -222,8 +223,8 @@ int LMATER(std::int32_t n, std::int32_t& npm, std::int32_t nim) {
             ni::avisa({msj::kMaterialEntero, input::linea_leida()});
             continue;
         }
-        const int r = ni::es_tipo(2, input::kAlfa) ? material_de_catalogo(numeros, n)
-                                                   : material_numerico(numeros, n);
+        const int r =
+            ni::es_tipo(2, input::kAlfa) ? material_de_catalogo(numeros, n) : material_numerico(numeros, n);
         if (r != 0) return error();
         cuenta += static_cast<std::int64_t>(numeros.lista.size());
         npm = static_cast<std::int32_t>(std::max<std::int64_t>(npm, numeros.mayor));

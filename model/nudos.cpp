@@ -25,7 +25,6 @@ namespace {
 
 namespace msj = mensaje_nudos;
 
-
 // The two-line message of a refused node or order, then "En Información de nudos (einf_nudos)".
 int falla_consulta(std::string_view segunda_linea) {
     nudos_interno::avisa({msj::kEnInformacion, segunda_linea});

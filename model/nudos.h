@@ -75,7 +75,7 @@ inline constexpr std::string_view kErrorLcoor =
     "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)";
 // Numbering of a label (COMNUC)
 inline constexpr std::string_view kMemoriaNumeracion = "Número de nudo fuera de capacidad: ";  // + label
-inline constexpr std::string_view kRangoNumeracion = "Los nudos pueden numerarse entre 1 y ";      // + MAXNUD
+inline constexpr std::string_view kRangoNumeracion = "Los nudos pueden numerarse entre 1 y ";  // + MAXNUD
 inline constexpr std::string_view kMemoriaCoordenadas = "Memoria insuficiente para almacenar las coordenadas";
 inline constexpr std::string_view kCabenCoordenadas = "Sólo caben coordenadas de ";  // + MAXNUD(6) + " nudos"
 inline constexpr std::string_view kErrorComnuc = "** ERROR ** En COMNUC";

@@ -175,10 +175,13 @@ int propiedad_numerica(const EstadoLprope& e, const si::Numeros& numeros) {
 // number (errors file and screen), and the deferred failure of a missing range file or profile.
 void cierra_seccion(const EstadoLprope& e) {
     if (e.cuenta != e.mas_alto) {
-        input::registra_err({ni::con_numero(msj::kSeHanDefinido, e.cuenta, 4) + std::string(msj::kConjuntos)});
-        input::registra_err({ni::con_numero(msj::kNumeradoHasta, e.mas_alto, 4) + std::string(msj::kComprobar)});
-        ni::avisa({ni::con_numero(msj::kAtencionDefinido, e.cuenta, 4) + std::string(msj::kConjuntosPropiedades),
-                   ni::con_numero(msj::kGeometricasHasta, e.mas_alto, 4)});
+        input::registra_err(
+            {ni::con_numero(msj::kSeHanDefinido, e.cuenta, 4) + std::string(msj::kConjuntos)});
+        input::registra_err(
+            {ni::con_numero(msj::kNumeradoHasta, e.mas_alto, 4) + std::string(msj::kComprobar)});
+        ni::avisa(
+            {ni::con_numero(msj::kAtencionDefinido, e.cuenta, 4) + std::string(msj::kConjuntosPropiedades),
+             ni::con_numero(msj::kGeometricasHasta, e.mas_alto, 4)});
     }
     if (e.diferido) store::estado_general.IESTADO = 1;
 }
@@ -199,7 +202,8 @@ int bloque_propiedades() {
     m.NPG = 0;
     int libres = 0, posicion = 0;
     if (store::HUECO("D", libres, posicion) != 0) return 1;
-    const std::int32_t n = std::min(libres / (m.NIP + kHolguraPorConjunto) - kConjuntosLibres, capacidades.MAXPRO);
+    const std::int32_t n =
+        std::min(libres / (m.NIP + kHolguraPorConjunto) - kConjuntosLibres, capacidades.MAXPRO);
     if (si::con_prefijo_compartido([&] { return store::CREA_C(kProe, "D", n, m.NIP, 1, posicion); }) != 0 ||
         store::CREA_C(kEpre, "A8", n, 2, 1, posicion) != 0)
         return 1;
@@ -264,12 +268,13 @@ int LPROPE(std::int32_t n, std::int32_t& npg, std::int32_t nip, std::string_view
         }
         if (numeros.mayor > n) {
             ni::avisa({msj::kMemoriaLectura,
-                       ni::con_numero(msj::kParaAlmacenar, numeros.mayor, 4) + std::string(msj::kPropiedadesElementos),
+                       ni::con_numero(msj::kParaAlmacenar, numeros.mayor, 4) +
+                           std::string(msj::kPropiedadesElementos),
                        ni::con_numero(msj::kMaximoPropiedades, n, 4)});
             return error();
         }
-        const int r = ni::es_tipo(2, input::kAlfa) ? propiedad_de_perfil(e, numeros)
-                                                   : propiedad_numerica(e, numeros);
+        const int r =
+            ni::es_tipo(2, input::kAlfa) ? propiedad_de_perfil(e, numeros) : propiedad_numerica(e, numeros);
         if (r != 0) return error();
         e.cuenta += static_cast<std::int64_t>(numeros.lista.size());
         e.mas_alto = std::max(e.mas_alto, numeros.mayor);

@@ -10,7 +10,9 @@ namespace model {
 // At least one load increment and at most kMaxIncrementos (a run of 10 NINC iterations stays bounded), a
 // shown load case from 1, a positive tolerance and a positive maximum load factor.
 inline constexpr int kMaxIncrementos = 1000;
-inline constexpr input::RangoAjuste kRangosAnalisis[] = {
-    {"NINC", 1, kMaxIncrementos}, {"NEC", 1, 2147483647.0}, {"TOLC", 0, 1e300, true}, {"FACM", 0, 1e300, true}};
+inline constexpr input::RangoAjuste kRangosAnalisis[] = {{"NINC", 1, kMaxIncrementos},
+                                                         {"NEC", 1, 2147483647.0},
+                                                         {"TOLC", 0, 1e300, true},
+                                                         {"FACM", 0, 1e300, true}};
 
 }  // namespace model

@@ -34,7 +34,7 @@ namespace model {
 inline constexpr store::Nombre kProm{"PROM"};  // D, NPM x NIM, shared: material values
 inline constexpr store::Nombre kMats{"MATS"};  // A12, NPM x 2, shared: catalogue material and grade
 
-inline constexpr std::int32_t kValoresMaterial = 8;     // NIM
+inline constexpr std::int32_t kValoresMaterial = 8;    // NIM
 inline constexpr std::int32_t kValoresPropiedad = 22;  // NIP
 // Property labels of the material values and of the property-set values, in column order
 inline constexpr std::array<std::string_view, kValoresMaterial> kRotulosMaterial = {
@@ -50,9 +50,10 @@ inline constexpr std::string_view kSinNombre = "-";
 // "+ n(w)": the number n right-aligned in w columns appended.
 namespace mensaje_secciones {
 // LMATER
-inline constexpr std::string_view kFaltanDatosMateriales = " Faltan datos para MODIFICAR MATERIALES. Se ignora";
+inline constexpr std::string_view kFaltanDatosMateriales =
+    " Faltan datos para MODIFICAR MATERIALES. Se ignora";
 inline constexpr std::string_view kMaterialesDefinidos = "*AVISO* Núm. materiales definidos:";  // + count(4)
-inline constexpr std::string_view kMasAltoDefinido = ", núm. más alto definido:";           // + highest(4)
+inline constexpr std::string_view kMasAltoDefinido = ", núm. más alto definido:";  // + highest(4)
 inline constexpr std::string_view kNumeracionNoValida = "        Numeración no válida";
 inline constexpr std::string_view kMaterialEntero = "   El número del material debe ser entero";
 inline constexpr std::string_view kMaterialPositivo = "El número de materiales debe ser > 0";
@@ -60,7 +61,7 @@ inline constexpr std::string_view kMemoriaMateriales = " Memoria insuficiente pa
 inline constexpr std::string_view kDisponible = " Disponible: ";  // + n + kNecesaria + last
 inline constexpr std::string_view kNecesaria = ", necesaria: ";
 inline constexpr std::string_view kSinArchivoMaterial =
-    "* ATENCION * No existe el archivo del material: ";                        // + name (12)
+    "* ATENCION * No existe el archivo del material: ";                                   // + name (12)
 inline constexpr std::string_view kSinPropiedadMaterial = "** No existe la propiedad: ";  // + label (4)
 inline constexpr std::string_view kDeLaCalidad = "   de la calidad: ";  // + grade (12) + kDelMaterial + name
 inline constexpr std::string_view kDelMaterial = ", del material: ";
@@ -73,9 +74,12 @@ inline constexpr std::array<std::string_view, 6> kMaterialNegativo = {
     "El coeficiente de dilatación lineal debe ser >= 0.0",
     "El límite elástico para pandeo debe ser >= 0.0"};
 // A material whose values no analysis can use (SEGUIR, then the line; the material is kept).
-inline constexpr std::string_view kMaterialSinE = "* ATENCION * Material con módulo de elasticidad E no positivo";
-inline constexpr std::string_view kMaterialSinG = "* ATENCION * Material con módulo de elasticidad transversal G no positivo";
-inline constexpr std::string_view kMaterialPoisson = "* ATENCION * Material con coeficiente de Poisson fuera de (-1, 0.5)";
+inline constexpr std::string_view kMaterialSinE =
+    "* ATENCION * Material con módulo de elasticidad E no positivo";
+inline constexpr std::string_view kMaterialSinG =
+    "* ATENCION * Material con módulo de elasticidad transversal G no positivo";
+inline constexpr std::string_view kMaterialPoisson =
+    "* ATENCION * Material con coeficiente de Poisson fuera de (-1, 0.5)";
 inline constexpr std::string_view kErrorLmater = "** ERROR ** En lectura de Propiedades de Materiales";
 // LPROPE
 inline constexpr std::string_view kFaltanDatosPropiedades =

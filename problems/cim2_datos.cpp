@@ -35,23 +35,56 @@ constexpr double kSinLimite = 1e300;
 constexpr double kLongitudMaxima = 1.0e4;  // m
 constexpr double kAnguloRecto = 1.5707963267948966;
 constexpr input::RangoAjuste kRangosCim2[] = {
-    {"NPAT", 1, 100},                       {"SEPXZ", 0, kLongitudMaxima},       {"SEPYZ", 0, kLongitudMaxima},
-    {"XANC", -kSinLimite, kSinLimite},      {"YANC", -kSinLimite, kSinLimite},   {"ZANC", -kSinLimite, kSinLimite},
-    {"LANCMIN", 0, kLongitudMaxima},        {"ANGXZ", -kAnguloRecto, kAnguloRecto}, {"ANGYZ", -kAnguloRecto, kAnguloRecto},
-    {"HSOBRE", 0, kLongitudMaxima},         {"HPIR", 0, kLongitudMaxima},        {"RLIXZ", 0, kLongitudMaxima},
-    {"RLSXZ", 0, kLongitudMaxima},          {"RLIYZ", 0, kLongitudMaxima},       {"RLSYZ", 0, kLongitudMaxima},
-    {"RBASE", 0, kLongitudMaxima},          {"PESH", 0, kSinLimite, true},       {"PEST", 0, kSinLimite, true},
-    {"PADM1", 0, kSinLimite, true},         {"PADM05", 0, kSinLimite, true},     {"PHI", 0, kAnguloRecto},
-    {"CC2M", 0, kSinLimite, true},          {"CCCOMP", 0, kSinLimite, true},     {"NECIM", -2147483647.0, 2147483647.0},
-    {"Fx", -kSinLimite, kSinLimite},        {"Fy", -kSinLimite, kSinLimite},     {"Fz", -kSinLimite, kSinLimite},
-    {"Mx", -kSinLimite, kSinLimite},        {"My", -kSinLimite, kSinLimite},     {"Mz", -kSinLimite, kSinLimite},
-    {"FCOSTE", 0, kSinLimite},              {"CUHOR", 0, kSinLimite},            {"CUEXC", 0, kSinLimite},
-    {"CUANC", 0, kSinLimite},               {"CUCOM", 0, kSinLimite},            {"CUENC", 0, kSinLimite},
-    {"A1MAX", 0, kLongitudMaxima},          {"A1MIN", 0, kLongitudMaxima},       {"B1MAX", 0, kLongitudMaxima},
-    {"B1MIN", 0, kLongitudMaxima},          {"A2MAX", 0, kLongitudMaxima},       {"A2MIN", 0, kLongitudMaxima},
-    {"B2MAX", 0, kLongitudMaxima},          {"B2MIN", 0, kLongitudMaxima},       {"R1MAX", 0, kLongitudMaxima, true},
-    {"R1MIN", 0, kLongitudMaxima, true},    {"R2MAX", 0, kLongitudMaxima, true}, {"R2MIN", 0, kLongitudMaxima, true},
-    {"TMAX", 0, kLongitudMaxima},           {"TMIN", 0, kLongitudMaxima},
+    {"NPAT", 1, 100},
+    {"SEPXZ", 0, kLongitudMaxima},
+    {"SEPYZ", 0, kLongitudMaxima},
+    {"XANC", -kSinLimite, kSinLimite},
+    {"YANC", -kSinLimite, kSinLimite},
+    {"ZANC", -kSinLimite, kSinLimite},
+    {"LANCMIN", 0, kLongitudMaxima},
+    {"ANGXZ", -kAnguloRecto, kAnguloRecto},
+    {"ANGYZ", -kAnguloRecto, kAnguloRecto},
+    {"HSOBRE", 0, kLongitudMaxima},
+    {"HPIR", 0, kLongitudMaxima},
+    {"RLIXZ", 0, kLongitudMaxima},
+    {"RLSXZ", 0, kLongitudMaxima},
+    {"RLIYZ", 0, kLongitudMaxima},
+    {"RLSYZ", 0, kLongitudMaxima},
+    {"RBASE", 0, kLongitudMaxima},
+    {"PESH", 0, kSinLimite, true},
+    {"PEST", 0, kSinLimite, true},
+    {"PADM1", 0, kSinLimite, true},
+    {"PADM05", 0, kSinLimite, true},
+    {"PHI", 0, kAnguloRecto},
+    {"CC2M", 0, kSinLimite, true},
+    {"CCCOMP", 0, kSinLimite, true},
+    {"NECIM", -2147483647.0, 2147483647.0},
+    {"Fx", -kSinLimite, kSinLimite},
+    {"Fy", -kSinLimite, kSinLimite},
+    {"Fz", -kSinLimite, kSinLimite},
+    {"Mx", -kSinLimite, kSinLimite},
+    {"My", -kSinLimite, kSinLimite},
+    {"Mz", -kSinLimite, kSinLimite},
+    {"FCOSTE", 0, kSinLimite},
+    {"CUHOR", 0, kSinLimite},
+    {"CUEXC", 0, kSinLimite},
+    {"CUANC", 0, kSinLimite},
+    {"CUCOM", 0, kSinLimite},
+    {"CUENC", 0, kSinLimite},
+    {"A1MAX", 0, kLongitudMaxima},
+    {"A1MIN", 0, kLongitudMaxima},
+    {"B1MAX", 0, kLongitudMaxima},
+    {"B1MIN", 0, kLongitudMaxima},
+    {"A2MAX", 0, kLongitudMaxima},
+    {"A2MIN", 0, kLongitudMaxima},
+    {"B2MAX", 0, kLongitudMaxima},
+    {"B2MIN", 0, kLongitudMaxima},
+    {"R1MAX", 0, kLongitudMaxima, true},
+    {"R1MIN", 0, kLongitudMaxima, true},
+    {"R2MAX", 0, kLongitudMaxima, true},
+    {"R2MIN", 0, kLongitudMaxima, true},
+    {"TMAX", 0, kLongitudMaxima},
+    {"TMIN", 0, kLongitudMaxima},
 };
 // The words of the word values that choose a rule or a switch: any other is refused at its line, so that
 // the listing never shows a word the evaluation does not follow, nor does the evaluation stop on one. The
@@ -60,8 +93,10 @@ constexpr std::string_view kAnclajes[] = {"TOTAL", "PARCIAL"};
 constexpr std::string_view kTerrenos[] = {"COHESI", "NOCOHE"};
 constexpr std::string_view kVariaciones[] = {"LINEAL", "CONST."};
 constexpr std::string_view kSiNo[] = {"SI", "NO"};
-constexpr input::PalabrasAjuste kPalabrasCim2[] = {{"TANCL", kAnclajes},    {"TTERR", kTerrenos},
-                                                   {"FVAR", kVariaciones},  {"REDUCCION", kSiNo},
+constexpr input::PalabrasAjuste kPalabrasCim2[] = {{"TANCL", kAnclajes},
+                                                   {"TTERR", kTerrenos},
+                                                   {"FVAR", kVariaciones},
+                                                   {"REDUCCION", kSiNo},
                                                    {"AGRUP", kSiNo}};
 
 // Reads every section into p. false after the failure was reported.
@@ -69,41 +104,82 @@ bool lee_secciones(ProblemaCim2& p) {
     LecturaBloque l(kRutina, kRangosCim2, kPalabrasCim2);
     if (!l.localiza(kBloque)) return false;
     if (!l.localiza(">ESTRUCTURA")) return false;
-    if (!l.lee({{{}, l.w()}, {"NPAT", a_entero(p.NPAT)}, {{}, l.w()}, {"SEPXZ", a_real(p.SEPXZ)}, {{}, l.w()}, {"SEPYZ", a_real(p.SEPYZ)}}))
+    if (!l.lee({{{}, l.w()},
+                {"NPAT", a_entero(p.NPAT)},
+                {{}, l.w()},
+                {"SEPXZ", a_real(p.SEPXZ)},
+                {{}, l.w()},
+                {"SEPYZ", a_real(p.SEPYZ)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"XANC", a_real(p.XANC)}, {{}, l.w()}, {"YANC", a_real(p.YANC)}, {{}, l.w()}, {"ZANC", a_real(p.ZANC)}}))
+    if (!l.lee({{{}, l.w()},
+                {"XANC", a_real(p.XANC)},
+                {{}, l.w()},
+                {"YANC", a_real(p.YANC)},
+                {{}, l.w()},
+                {"ZANC", a_real(p.ZANC)}}))
         return false;
     if (!l.localiza(">GEOMETRIA DE LA CIMENTACION")) return false;
-    if (!l.lee({{{}, l.w()}, {"TANCL", a_palabra(p.TANCL)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}})) return false;
-    if (!l.lee({{{}, l.w()}, {"ANGXZ", a_real(p.ANGXZ)}, {{}, l.w()}, {"ANGYZ", a_real(p.ANGYZ)}})) return false;
-    if (!l.lee({{{}, l.w()}, {"HSOBRE", a_real(p.HSOBRE)}, {{}, l.w()}, {"HPIR", a_real(p.HPIR)}})) return false;
-    if (!l.lee({{{}, l.w()}, {"RLIXZ", a_real(p.RLIXZ)}, {{}, l.w()}, {"RLSXZ", a_real(p.RLSXZ)}})) return false;
-    if (!l.lee({{{}, l.w()}, {"RLIYZ", a_real(p.RLIYZ)}, {{}, l.w()}, {"RLSYZ", a_real(p.RLSYZ)}})) return false;
+    if (!l.lee({{{}, l.w()}, {"TANCL", a_palabra(p.TANCL)}, {{}, l.w()}, {"LANCMIN", a_real(p.LANCMIN)}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"ANGXZ", a_real(p.ANGXZ)}, {{}, l.w()}, {"ANGYZ", a_real(p.ANGYZ)}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"HSOBRE", a_real(p.HSOBRE)}, {{}, l.w()}, {"HPIR", a_real(p.HPIR)}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"RLIXZ", a_real(p.RLIXZ)}, {{}, l.w()}, {"RLSXZ", a_real(p.RLSXZ)}}))
+        return false;
+    if (!l.lee({{{}, l.w()}, {"RLIYZ", a_real(p.RLIYZ)}, {{}, l.w()}, {"RLSYZ", a_real(p.RLSYZ)}}))
+        return false;
     if (!l.lee({{{}, l.w()}, {"RBASE", a_real(p.RBASE)}})) return false;
     if (!l.localiza(">MATERIALES")) return false;
     if (!l.lee({{{}, l.w()}, {"PESH", a_real(p.PESH)}})) return false;
     if (!l.localiza(">TERRENO")) return false;
-    if (!l.lee({{{}, l.w()}, {"TTERR", a_palabra(p.TTERR)}, {{}, l.w()}, {"PEST", a_real(p.PEST)}})) return false;
-    if (!l.lee({{{}, l.w()}, {"PADM1", a_real(p.PADM1)}, {{}, l.w()}, {"PADM05", a_real(p.PADM05)}, {{}, l.w()}, {"PHI", a_real(p.PHI)}}))
+    if (!l.lee({{{}, l.w()}, {"TTERR", a_palabra(p.TTERR)}, {{}, l.w()}, {"PEST", a_real(p.PEST)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"CC2M", a_real(p.CC2M)}, {{}, l.w()}, {"CCCOMP", a_real(p.CCCOMP)}, {{}, l.w()}, {"FVAR", a_palabra(p.FVAR)}}))
+    if (!l.lee({{{}, l.w()},
+                {"PADM1", a_real(p.PADM1)},
+                {{}, l.w()},
+                {"PADM05", a_real(p.PADM05)},
+                {{}, l.w()},
+                {"PHI", a_real(p.PHI)}}))
+        return false;
+    if (!l.lee({{{}, l.w()},
+                {"CC2M", a_real(p.CC2M)},
+                {{}, l.w()},
+                {"CCCOMP", a_real(p.CCCOMP)},
+                {{}, l.w()},
+                {"FVAR", a_palabra(p.FVAR)}}))
         return false;
     if (!l.localiza(">CARGAS")) return false;
     if (!l.lee({{{}, l.w()}, {"NECIM", a_entero(p.NECIM)}})) return false;
     if (p.NECIM < 0 || p.NECIM > kMaxCasosCim2) {
-        return rechaza_datos({std::string(msj::kCasosFuera) + std::to_string(p.NECIM) + std::string(msj::kLimite) +
-                              std::to_string(kMaxCasosCim2)});
+        return rechaza_datos({std::string(msj::kCasosFuera) + std::to_string(p.NECIM) +
+                              std::string(msj::kLimite) + std::to_string(kMaxCasosCim2)});
     }
     for (int i = 0; i < p.NECIM; ++i) {
         auto& f = p.FCARGA[static_cast<std::size_t>(i)];
-        if (!l.lee({{"Fx", a_real(f[0])}, {"Fy", a_real(f[1])}, {"Fz", a_real(f[2])}, {"Mx", a_real(f[3])}, {"My", a_real(f[4])}, {"Mz", a_real(f[5])}}))
+        if (!l.lee({{"Fx", a_real(f[0])},
+                    {"Fy", a_real(f[1])},
+                    {"Fz", a_real(f[2])},
+                    {"Mx", a_real(f[3])},
+                    {"My", a_real(f[4])},
+                    {"Mz", a_real(f[5])}}))
             return false;
     }
     if (!l.lee({{{}, l.w()}, {"REDUCCION", a_palabra(p.reduccion)}})) return false;
     if (!l.localiza(">FUNCION OBJETIVO")) return false;
-    if (!l.lee({{{}, l.w()}, {"FCOSTE", a_real(p.FCOSTE)}, {{}, l.w()}, {"CUHOR", a_real(p.CUHOR)}, {{}, l.w()}, {"CUEXC", a_real(p.CUEXC)}}))
+    if (!l.lee({{{}, l.w()},
+                {"FCOSTE", a_real(p.FCOSTE)},
+                {{}, l.w()},
+                {"CUHOR", a_real(p.CUHOR)},
+                {{}, l.w()},
+                {"CUEXC", a_real(p.CUEXC)}}))
         return false;
-    if (!l.lee({{{}, l.w()}, {"CUANC", a_real(p.CUANC)}, {{}, l.w()}, {"CUCOM", a_real(p.CUCOM)}, {{}, l.w()}, {"CUENC", a_real(p.CUENC)}}))
+    if (!l.lee({{{}, l.w()},
+                {"CUANC", a_real(p.CUANC)},
+                {{}, l.w()},
+                {"CUCOM", a_real(p.CUCOM)},
+                {{}, l.w()},
+                {"CUENC", a_real(p.CUENC)}}))
         return false;
     if (!l.localiza(">RESTRICCIONES")) return false;
     const Limites limites[] = {{"A1MAX", "A1MIN", &p.A1MAX, &p.A1MIN}, {"B1MAX", "B1MIN", &p.B1MAX, &p.B1MIN},
@@ -123,7 +199,8 @@ bool casos_en_un_plano(const ProblemaCim2& p) {
         const bool xz = f[0] != 0.0 || f[4] != 0.0;
         const bool yz = f[1] != 0.0 || f[3] != 0.0;
         if (xz && yz) {
-            return rechaza_datos({std::string(msj::kDosPlanos) + std::to_string(i + 1) + std::string(msj::kDosPlanos2)});
+            return rechaza_datos(
+                {std::string(msj::kDosPlanos) + std::to_string(i + 1) + std::string(msj::kDosPlanos2)});
         }
     }
     return true;
@@ -168,7 +245,8 @@ void eco(const ProblemaCim2& p) {
     kColumna.real(u, "Presión admisible del terreno (0.5)", p.PADM05, " kp/m2.");
     kColumna.real(u, "Angulo de rozamiento del terreno", p.PHI, " rad.");
     escribe(u, kColumna.etiqueta("Coeficiente de compresibilidad terreno"));
-    escribe(u, kColumna.etiqueta("   a 2 metros de profundidad") + fileio::edita_d(p.CC2M, 12, 5) + " kp/m3.");
+    escribe(u,
+            kColumna.etiqueta("   a 2 metros de profundidad") + fileio::edita_d(p.CC2M, 12, 5) + " kp/m3.");
     escribe(u, kColumna.etiqueta("Coeficiente de compresibilidad terreno"));
     escribe(u, kColumna.etiqueta("   compactado") + fileio::edita_d(p.CCCOMP, 12, 5) + " kp/m3.");
     kColumna.palabra(u, "Forma de variación coef. comp. terreno", p.FVAR);

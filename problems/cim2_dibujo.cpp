@@ -76,9 +76,10 @@ void DIB_CIM2(DibujoProblema& d) {
             dib.punto(26 + 4 * k + e, fx * (p.SEPXZ / 2 + sx - t * sx), fy * (p.SEPYZ / 2 + sy - t * sy),
                       p.HSOBRE - sz + t * sz);
         }
-    constexpr int kLineas[24][2] = {{26, 27}, {27, 28}, {28, 29}, {29, 26}, {26, 46}, {27, 47}, {28, 48}, {29, 49},
-                                    {26, 31}, {31, 34}, {34, 39}, {39, 42}, {27, 32}, {32, 35}, {35, 40}, {40, 43},
-                                    {28, 33}, {33, 36}, {36, 41}, {41, 44}, {29, 30}, {30, 37}, {37, 38}, {38, 45}};
+    constexpr int kLineas[24][2] = {{26, 27}, {27, 28}, {28, 29}, {29, 26}, {26, 46}, {27, 47},
+                                    {28, 48}, {29, 49}, {26, 31}, {31, 34}, {34, 39}, {39, 42},
+                                    {27, 32}, {32, 35}, {35, 40}, {40, 43}, {28, 33}, {33, 36},
+                                    {36, 41}, {41, 44}, {29, 30}, {30, 37}, {37, 38}, {38, 45}};
     for (int l = 0; l < 24; ++l) dib.linea(l + 1, kLineas[l][0], kLineas[l][1], 11, 0.07f, pal.AzulM);
     const int gris = pal.GrisM, marron = pal.MarronO;
     dib.cara(1, 1, {5, 7, 8, 6}, gris);
@@ -129,8 +130,8 @@ void DIB_CIM2(DibujoProblema& d) {
 //          when xi > xj), and n = (sin K, -cos K) across it. New points get type 1, the point colour and
 //          their own numbers; the first label of points, lines and polygons is set blank. Another mode
 //          writes its error record and calls ERRIRR "DIBALZ"; nothing is added.
-int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto, int color_linea,
-           int color_poligono, DibujoProblema& d) {
+int DIBALZ(double C, double Y, double E, int i, int j, std::string_view modo, int color_punto,
+           int color_linea, int color_poligono, DibujoProblema& d) {
     const bool eje = store::iguales(modo, "SEJE");
     const bool izquierda = store::iguales(modo, "EAIV") || store::iguales(modo, "EAIO");
     const bool derecha = store::iguales(modo, "EADV") || store::iguales(modo, "EADO");

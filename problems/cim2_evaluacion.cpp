@@ -44,8 +44,8 @@ Costes costes() {
     c.Vh = p.a1 * p.b1 * p.t1 + p.a2 * p.b2 * (p.t2 + p.HSOBRE + p.HPIR / 3.0);
     c.Ve = p.a1 * p.b1 * p.HT;
     c.Vc = (p.a1 * p.b1 - p.a2 * p.b2) * p.t2;
-    c.S = factor_encofrado(p.a1 - p.a2) * 2.0 * p.t2 * p.b2 + factor_encofrado(p.b1 - p.b2) * 2.0 * p.t2 * p.a2 +
-          2.0 * (p.a2 + p.b2) * p.HSOBRE;
+    c.S = factor_encofrado(p.a1 - p.a2) * 2.0 * p.t2 * p.b2 +
+          factor_encofrado(p.b1 - p.b2) * 2.0 * p.t2 * p.a2 + 2.0 * (p.a2 + p.b2) * p.HSOBRE;
     c.hormigon = p.CUHOR * c.Vh;
     c.excavacion = p.CUEXC * c.Ve;
     c.anclaje = p.CUANC * p.LANC;
@@ -96,7 +96,8 @@ class CasoCim2 {
         }
         if (informe_) {
             escribe(u_, "");
-            escribe(u_, restriccion(k) + (pl_.yz ? ". " : ": ") + "Condición  d/t >= 5. " + std::string(nombre_plano(pl_)));
+            escribe(u_, restriccion(k) + (pl_.yz ? ". " : ": ") + "Condición  d/t >= 5. " +
+                            std::string(nombre_plano(pl_)));
             escribe(u_, "     d/t =" + f(d / p.HT));
         }
         return v;
@@ -109,7 +110,8 @@ class CasoCim2 {
             escribe(u_, "");
             escribe(u_, restriccion(k) + ". Fuerza vertical total >= 0");
             escribe(u_, "     Fz =" + f(c_[2]) + " Kp." + "   Ph =" + f(p.Ph) + " kp.");
-            escribe(u_, "     Pt =" + f(p.Pt) + " Kp." + "   Pta=" + f(p.Pta) + " kp." + "   Fv =" + f(p.Fv) + " Kp.");
+            escribe(u_, "     Pt =" + f(p.Pt) + " Kp." + "   Pta=" + f(p.Pta) + " kp." + "   Fv =" + f(p.Fv) +
+                            " Kp.");
         }
         return v;
     }
@@ -167,7 +169,8 @@ class CasoCim2 {
         }
         if (informe_) {
             escribe(u_, "");
-            escribe(u_, restriccion(k) + ". Presión máxima terreno." + (pl_.yz ? "" : " ") + std::string(nombre_plano(pl_)));
+            escribe(u_, restriccion(k) + ". Presión máxima terreno." + (pl_.yz ? "" : " ") +
+                            std::string(nombre_plano(pl_)));
             escribe(u_, "  Distancia (u)                    =" + f(u, 12) + " m.");
             escribe(u_, "  Presión máxima en la base        =" + f(smax, 12) + " kp/m2.");
             escribe(u_, "  Presión admisible a " + f(p.HT, 8) + " m.  =" + f(adm, 12) + " kp/m2.");
@@ -432,7 +435,8 @@ void GEO_CIM2(int nvar, std::span<const double> VDIS) {
     p.t2 = VDIS[5];
     p.GIRO = VDIS[6];
     p.HT = p.t1 + p.t2;
-    p.LANC = p.TANCL == "TOTAL" ? (p.HSOBRE + p.HT - p.RBASE) / std::cos(p.ANGXZ) / std::cos(p.ANGYZ) : p.LANCMIN;
+    p.LANC =
+        p.TANCL == "TOTAL" ? (p.HSOBRE + p.HT - p.RBASE) / std::cos(p.ANGXZ) / std::cos(p.ANGYZ) : p.LANCMIN;
 }
 
 // FO_CIM2 = Funcion Objetivo, CIM2: FCOSTE x (concrete + excavation + anchorage + compaction + formwork).
@@ -492,7 +496,8 @@ void RE_CIM2(double& objetivo, int /*orden*/, int impresion, int unidad) {
 // Notes:   with AGRUP "SI" the four values of each case go to 24..27, each the smallest over the cases.
 //          FVAR other than "LINEAL"/"CONST.", or TTERR other than "COHESI"/"NOCOHE" when a pressure is
 //          wanted: the error on the listing unit and ERRIRR "RS_CIM2"; the evaluation ends there.
-void RS_CIM2(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad) {
+void RS_CIM2(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
+             int unidad) {
     VERIFICA(nrest == numero_restricciones_cim2() && IRES.size() >= static_cast<std::size_t>(nrest) &&
                  REST.size() >= static_cast<std::size_t>(nrest),
              "the restriction arrays hold the footing's restrictions");

@@ -46,35 +46,93 @@ constexpr double kLongitudMaxima = 1.0e4;  // m
 constexpr double kAnguloRecto = 1.5707963267948966;
 constexpr double kCoeficienteMaximo = 100.0;
 constexpr input::RangoAjuste kRangosCim5[] = {
-    {"NPATAS", 1, 100},                   {"LADOA0", 0, kLongitudMaxima},          {"LADOB0", 0, kLongitudMaxima},
-    {"X0", -kSinLimite, kSinLimite},      {"Y0", -kSinLimite, kSinLimite},         {"Z0", -kSinLimite, kSinLimite},
-    {"LANCMIN", 0, kLongitudMaxima},      {"ANGAXZ", -kAnguloRecto, kAnguloRecto}, {"ANGAYZ", -kAnguloRecto, kAnguloRecto},
-    {"ANCHXZ", 0, kLongitudMaxima},       {"ANCHYZ", 0, kLongitudMaxima},          {"HSOBRE", 0, kLongitudMaxima},
-    {"HPIRAM", 0, kLongitudMaxima},       {"RMPLA", 0, kLongitudMaxima},           {"RMPLB", 0, kLongitudMaxima},
-    {"RMESA", 0, kLongitudMaxima},        {"RMESB", 0, kLongitudMaxima},           {"RMFUA", 0, kLongitudMaxima},
-    {"RMFUB", 0, kLongitudMaxima},        {"RMBASE", 0, kLongitudMaxima},          {"RECFU", 0, kLongitudMaxima},
-    {"RECES", 0, kLongitudMaxima},        {"RECPL", 0, kLongitudMaxima},           {"NREDA3", 0, 1000},
-    {"NREDB3", 0, 1000},                  {"EH", 0, kSinLimite, true},             {"PEH", 0, kSinLimite, true},
-    {"FCK", 0, kSinLimite, true},         {"GAMC", 0, kCoeficienteMaximo, true},   {"EA", 0, kSinLimite, true},
-    {"PEA", 0, kSinLimite, true},         {"FYK", 0, kSinLimite, true},            {"GAMS", 0, kCoeficienteMaximo, true},
-    {"KPAS", 0, kSinLimite},              {"FCAES", 0, kSinLimite},                {"FCAPL", 0, kSinLimite},
-    {"FDFES", 0, kSinLimite},             {"FDFPL", 0, kSinLimite},                {"DVCOM", 0, kSinLimite, true},
-    {"DVARR", 0, kSinLimite, true},       {"FEXCOM", 0, kSinLimite},               {"PET", 0, kSinLimite, true},
-    {"FI", 0, 90},                        {"COH", 0, kSinLimite},                  {"SADM", 0, kSinLimite, true},
-    {"ANGCONO", 0, 90},                   {"NFREA", -kSinLimite, kSinLimite},      {"PETSUM", 0, kSinLimite},
-    {"PEHSUM", 0, kSinLimite},            {"NHIP", -2147483647.0, 2147483647.0},   {"PATA", 1, 4},
-    {"Fx", -kSinLimite, kSinLimite},      {"Fy", -kSinLimite, kSinLimite},         {"Fz", -kSinLimite, kSinLimite},
-    {"Mx", -kSinLimite, kSinLimite},      {"My", -kSinLimite, kSinLimite},         {"Mz", -kSinLimite, kSinLimite},
-    {"CSEST", 0, kCoeficienteMaximo, true}, {"CSARR", 0, kCoeficienteMaximo, true}, {"CSCOM", 0, kCoeficienteMaximo, true},
-    {"CSVARR", 0, kCoeficienteMaximo, true}, {"CSVCOM", 0, kCoeficienteMaximo, true}, {"FCOSTE", 0, kSinLimite},
-    {"CUHOR", 0, kSinLimite},             {"CUEXC", 0, kSinLimite},                {"CUCOM", 0, kSinLimite},
-    {"CUANC", 0, kSinLimite},             {"CUENC", 0, kSinLimite},                {"CUARL", 0, kSinLimite},
-    {"CUART", 0, kSinLimite},             {"A1MAX", 0, kLongitudMaxima},           {"A1MIN", 0, kLongitudMaxima},
-    {"B1MAX", 0, kLongitudMaxima},        {"B1MIN", 0, kLongitudMaxima},           {"A2MAX", 0, kLongitudMaxima},
-    {"A2MIN", 0, kLongitudMaxima},        {"B2MAX", 0, kLongitudMaxima},           {"B2MIN", 0, kLongitudMaxima},
-    {"R1MAX", 0, kLongitudMaxima, true},  {"R1MIN", 0, kLongitudMaxima, true},     {"R2MAX", 0, kLongitudMaxima, true},
-    {"R2MIN", 0, kLongitudMaxima, true},  {"R3MAX", 0, kLongitudMaxima, true},     {"R3MIN", 0, kLongitudMaxima, true},
-    {"CGPLA", 0, 1},                      {"CGESC", 0, 1},                         {"CGFUS", 0, 1},
+    {"NPATAS", 1, 100},
+    {"LADOA0", 0, kLongitudMaxima},
+    {"LADOB0", 0, kLongitudMaxima},
+    {"X0", -kSinLimite, kSinLimite},
+    {"Y0", -kSinLimite, kSinLimite},
+    {"Z0", -kSinLimite, kSinLimite},
+    {"LANCMIN", 0, kLongitudMaxima},
+    {"ANGAXZ", -kAnguloRecto, kAnguloRecto},
+    {"ANGAYZ", -kAnguloRecto, kAnguloRecto},
+    {"ANCHXZ", 0, kLongitudMaxima},
+    {"ANCHYZ", 0, kLongitudMaxima},
+    {"HSOBRE", 0, kLongitudMaxima},
+    {"HPIRAM", 0, kLongitudMaxima},
+    {"RMPLA", 0, kLongitudMaxima},
+    {"RMPLB", 0, kLongitudMaxima},
+    {"RMESA", 0, kLongitudMaxima},
+    {"RMESB", 0, kLongitudMaxima},
+    {"RMFUA", 0, kLongitudMaxima},
+    {"RMFUB", 0, kLongitudMaxima},
+    {"RMBASE", 0, kLongitudMaxima},
+    {"RECFU", 0, kLongitudMaxima},
+    {"RECES", 0, kLongitudMaxima},
+    {"RECPL", 0, kLongitudMaxima},
+    {"NREDA3", 0, 1000},
+    {"NREDB3", 0, 1000},
+    {"EH", 0, kSinLimite, true},
+    {"PEH", 0, kSinLimite, true},
+    {"FCK", 0, kSinLimite, true},
+    {"GAMC", 0, kCoeficienteMaximo, true},
+    {"EA", 0, kSinLimite, true},
+    {"PEA", 0, kSinLimite, true},
+    {"FYK", 0, kSinLimite, true},
+    {"GAMS", 0, kCoeficienteMaximo, true},
+    {"KPAS", 0, kSinLimite},
+    {"FCAES", 0, kSinLimite},
+    {"FCAPL", 0, kSinLimite},
+    {"FDFES", 0, kSinLimite},
+    {"FDFPL", 0, kSinLimite},
+    {"DVCOM", 0, kSinLimite, true},
+    {"DVARR", 0, kSinLimite, true},
+    {"FEXCOM", 0, kSinLimite},
+    {"PET", 0, kSinLimite, true},
+    {"FI", 0, 90},
+    {"COH", 0, kSinLimite},
+    {"SADM", 0, kSinLimite, true},
+    {"ANGCONO", 0, 90},
+    {"NFREA", -kSinLimite, kSinLimite},
+    {"PETSUM", 0, kSinLimite},
+    {"PEHSUM", 0, kSinLimite},
+    {"NHIP", -2147483647.0, 2147483647.0},
+    {"PATA", 1, 4},
+    {"Fx", -kSinLimite, kSinLimite},
+    {"Fy", -kSinLimite, kSinLimite},
+    {"Fz", -kSinLimite, kSinLimite},
+    {"Mx", -kSinLimite, kSinLimite},
+    {"My", -kSinLimite, kSinLimite},
+    {"Mz", -kSinLimite, kSinLimite},
+    {"CSEST", 0, kCoeficienteMaximo, true},
+    {"CSARR", 0, kCoeficienteMaximo, true},
+    {"CSCOM", 0, kCoeficienteMaximo, true},
+    {"CSVARR", 0, kCoeficienteMaximo, true},
+    {"CSVCOM", 0, kCoeficienteMaximo, true},
+    {"FCOSTE", 0, kSinLimite},
+    {"CUHOR", 0, kSinLimite},
+    {"CUEXC", 0, kSinLimite},
+    {"CUCOM", 0, kSinLimite},
+    {"CUANC", 0, kSinLimite},
+    {"CUENC", 0, kSinLimite},
+    {"CUARL", 0, kSinLimite},
+    {"CUART", 0, kSinLimite},
+    {"A1MAX", 0, kLongitudMaxima},
+    {"A1MIN", 0, kLongitudMaxima},
+    {"B1MAX", 0, kLongitudMaxima},
+    {"B1MIN", 0, kLongitudMaxima},
+    {"A2MAX", 0, kLongitudMaxima},
+    {"A2MIN", 0, kLongitudMaxima},
+    {"B2MAX", 0, kLongitudMaxima},
+    {"B2MIN", 0, kLongitudMaxima},
+    {"R1MAX", 0, kLongitudMaxima, true},
+    {"R1MIN", 0, kLongitudMaxima, true},
+    {"R2MAX", 0, kLongitudMaxima, true},
+    {"R2MIN", 0, kLongitudMaxima, true},
+    {"R3MAX", 0, kLongitudMaxima, true},
+    {"R3MIN", 0, kLongitudMaxima, true},
+    {"CGPLA", 0, 1},
+    {"CGESC", 0, 1},
+    {"CGFUS", 0, 1},
 };
 // The words of the word values that choose a method, a rule or a switch: any other is refused at its
 // line, so that the listing never shows a word the evaluation does not follow. The words are matched as
@@ -86,9 +144,9 @@ constexpr std::string_view kMetodosPresion[] = {"NUCLEO", "AREAEF"};
 constexpr std::string_view kTerrenos[] = {"ARENAS", "ARCILLAS"};
 constexpr std::string_view kAlturasCono[] = {"HTOT", "PARCIAL"};
 constexpr std::string_view kSiNo[] = {"SI", "NO"};
-constexpr input::PalabrasAjuste kPalabrasCim5[] = {{"TIPANC", kAnclajes},     {"METPRES", kMetodosPresion},
-                                                   {"TIPTER", kTerrenos},     {"HCONO", kAlturasCono},
-                                                   {"REDCAR", kSiNo},         {"AGRUP", kSiNo}};
+constexpr input::PalabrasAjuste kPalabrasCim5[] = {{"TIPANC", kAnclajes}, {"METPRES", kMetodosPresion},
+                                                   {"TIPTER", kTerrenos}, {"HCONO", kAlturasCono},
+                                                   {"REDCAR", kSiNo},     {"AGRUP", kSiNo}};
 constexpr int kAnchoEtiqueta = 39;
 constexpr double kIgualdad = 100.0;  // records whose components differ by no more are equal
 
@@ -112,7 +170,8 @@ bool lee_claves(DatosCIM5& p) {
         double d = 0.0;
         std::array<char, 12> avato{};
         std::int32_t encontrado = 1;
-        if (input::VARBLQ_AF(clave, e, r, d, avato, tipo, avisos, encontrado) != 0 || encontrado != 0) tipo = ' ';
+        if (input::VARBLQ_AF(clave, e, r, d, avato, tipo, avisos, encontrado) != 0 || encontrado != 0)
+            tipo = ' ';
         x = tipo == 'E' ? static_cast<double>(static_cast<float>(e))
                         : static_cast<double>(tipo == 'D' ? static_cast<float>(d) : r);
     };
@@ -135,8 +194,8 @@ bool lee_claves(DatosCIM5& p) {
 bool lee_estructura(DatosCIM5& p) {
     const std::array<std::int32_t, 1> avisos{1};
     std::int32_t hallado = 1;
-    if (input::COPBLQ(store::ficheros.NFENT.recortado(), input::kBloque, ".>ESTRUCTURA.", ".*.>.EOF.", "LINEA",
-                      avisos, hallado) != 0 ||
+    if (input::COPBLQ(store::ficheros.NFENT.recortado(), input::kBloque, ".>ESTRUCTURA.", ".*.>.EOF.",
+                      "LINEA", avisos, hallado) != 0 ||
         hallado != 0 || !store::EXISTE_B(input::kBloque))
         return rechaza_datos({std::string(msj::kFaltaSeccion) + std::string(kEstructura)});
     const bool leido = lee_claves(p);
@@ -156,17 +215,37 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
         !l.lee({{{}, l.w()}, {"HSOBRE", a_real(p.HSOBRE)}, {{}, l.w()}, {"HPIRAM", a_real(p.HPIRAM)}}) ||
         !l.lee({{{}, l.w()}, {"RMPLA", a_real(p.RMPLA)}, {{}, l.w()}, {"RMPLB", a_real(p.RMPLB)}}) ||
         !l.lee({{{}, l.w()}, {"RMESA", a_real(p.RMESA)}, {{}, l.w()}, {"RMESB", a_real(p.RMESB)}}) ||
-        !l.lee({{{}, l.w()}, {"RMFUA", a_real(p.RMFUA)}, {{}, l.w()}, {"RMFUB", a_real(p.RMFUB)}, {{}, l.w()},
+        !l.lee({{{}, l.w()},
+                {"RMFUA", a_real(p.RMFUA)},
+                {{}, l.w()},
+                {"RMFUB", a_real(p.RMFUB)},
+                {{}, l.w()},
                 {"RMBASE", a_real(p.RMBASE)}}) ||
-        !l.lee({{{}, l.w()}, {"RECFU", a_real(p.RECFU)}, {{}, l.w()}, {"RECES", a_real(p.RECES)}, {{}, l.w()},
+        !l.lee({{{}, l.w()},
+                {"RECFU", a_real(p.RECFU)},
+                {{}, l.w()},
+                {"RECES", a_real(p.RECES)},
+                {{}, l.w()},
                 {"RECPL", a_real(p.RECPL)}}) ||
         !l.lee({{{}, l.w()}, {"NREDA3", a_entero(p.NREDA3)}, {{}, l.w()}, {"NREDB3", a_entero(p.NREDB3)}}))
         return false;
     if (!l.localiza(">MATERIALES") ||
-        !l.lee({{{}, l.w()}, {"EH", a_real(p.EH)}, {{}, l.w()}, {"PEH", a_real(p.PEH)}, {{}, l.w()},
-                {"FCK", a_real(p.FCK)}, {{}, l.w()}, {"GAMC", a_real(p.GAMC)}}) ||
-        !l.lee({{{}, l.w()}, {"EA", a_real(p.EA)}, {{}, l.w()}, {"PEA", a_real(p.PEA)}, {{}, l.w()},
-                {"FYK", a_real(p.FYK)}, {{}, l.w()}, {"GAMS", a_real(p.GAMS)}}))
+        !l.lee({{{}, l.w()},
+                {"EH", a_real(p.EH)},
+                {{}, l.w()},
+                {"PEH", a_real(p.PEH)},
+                {{}, l.w()},
+                {"FCK", a_real(p.FCK)},
+                {{}, l.w()},
+                {"GAMC", a_real(p.GAMC)}}) ||
+        !l.lee({{{}, l.w()},
+                {"EA", a_real(p.EA)},
+                {{}, l.w()},
+                {"PEA", a_real(p.PEA)},
+                {{}, l.w()},
+                {"FYK", a_real(p.FYK)},
+                {{}, l.w()},
+                {"GAMS", a_real(p.GAMS)}}))
         return false;
     if (!l.localiza(">MODELO DE ANALISIS") || !l.lee({{{}, l.w()}, {"KPAS", a_real(p.KPAS)}}) ||
         !l.lee({{{}, l.w()}, {"METPRES", a_palabra(p.METPRES)}}) ||
@@ -177,22 +256,35 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
         return false;
     if (!l.localiza(">TERRENO") ||
         !l.lee({{{}, l.w()}, {"TIPTER", a_palabra(p.TIPTER)}, {{}, l.w()}, {"PET", a_real(p.PET)}}) ||
-        !l.lee({{{}, l.w()}, {"FI", a_real(p.FI)}, {{}, l.w()}, {"COH", a_real(p.COH)}, {{}, l.w()},
+        !l.lee({{{}, l.w()},
+                {"FI", a_real(p.FI)},
+                {{}, l.w()},
+                {"COH", a_real(p.COH)},
+                {{}, l.w()},
                 {"SADM", a_real(p.SADM)}}) ||
         !l.lee({{{}, l.w()}, {"ANGCONO", a_real(p.ANGCONO)}, {{}, l.w()}, {"HCONO", a_palabra(p.HCONO)}}) ||
-        !l.lee({{{}, l.w()}, {"NFREA", a_real(p.NFREA)}, {{}, l.w()}, {"PETSUM", a_real(p.PETSUM)}, {{}, l.w()},
+        !l.lee({{{}, l.w()},
+                {"NFREA", a_real(p.NFREA)},
+                {{}, l.w()},
+                {"PETSUM", a_real(p.PETSUM)},
+                {{}, l.w()},
                 {"PEHSUM", a_real(p.PEHSUM)}}))
         return false;
     if (!l.localiza(">CARGAS") || !l.lee({{{}, l.w()}, {"NHIP", a_entero(c.NHIP)}})) return false;
     const std::int64_t n = static_cast<std::int64_t>(c.NHIP) * p.NPATAS;
     if (c.NHIP < 0 || p.NPATAS < 0 || n > kMaxRegistrosCim5) {
-        return rechaza_datos({std::string(msj::kRegistrosFuera) + std::to_string(n) + std::string(msj::kLimite) +
-                              std::to_string(kMaxRegistrosCim5)});
+        return rechaza_datos({std::string(msj::kRegistrosFuera) + std::to_string(n) +
+                              std::string(msj::kLimite) + std::to_string(kMaxRegistrosCim5)});
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
         auto& f = c.FCAR[k];
-        if (!l.lee({{"PATA", a_entero(c.IPATA[k])}, {"Fx", a_real(f[0])}, {"Fy", a_real(f[1])}, {"Fz", a_real(f[2])},
-                    {"Mx", a_real(f[3])}, {"My", a_real(f[4])}, {"Mz", a_real(f[5])}}))
+        if (!l.lee({{"PATA", a_entero(c.IPATA[k])},
+                    {"Fx", a_real(f[0])},
+                    {"Fy", a_real(f[1])},
+                    {"Fz", a_real(f[2])},
+                    {"Mx", a_real(f[3])},
+                    {"My", a_real(f[4])},
+                    {"Mz", a_real(f[5])}}))
             return false;
     }
     if (!l.lee({{{}, l.w()}, {"REDCAR", a_palabra(p.REDCAR)}})) return false;
@@ -201,10 +293,22 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
         !l.lee({{{}, l.w()}, {"CSVARR", a_real(p.CSVARR)}, {{}, l.w()}, {"CSVCOM", a_real(p.CSVCOM)}}))
         return false;
     if (!l.localiza(">FUNCION OBJETIVO") ||
-        !l.lee({{{}, l.w()}, {"FCOSTE", a_real(p.FCOSTE)}, {{}, l.w()}, {"CUHOR", a_real(p.CUHOR)}, {{}, l.w()},
-                {"CUEXC", a_real(p.CUEXC)}, {{}, l.w()}, {"CUCOM", a_real(p.CUCOM)}}) ||
-        !l.lee({{{}, l.w()}, {"CUANC", a_real(p.CUANC)}, {{}, l.w()}, {"CUENC", a_real(p.CUENC)}, {{}, l.w()},
-                {"CUARL", a_real(p.CUARL)}, {{}, l.w()}, {"CUART", a_real(p.CUART)}}))
+        !l.lee({{{}, l.w()},
+                {"FCOSTE", a_real(p.FCOSTE)},
+                {{}, l.w()},
+                {"CUHOR", a_real(p.CUHOR)},
+                {{}, l.w()},
+                {"CUEXC", a_real(p.CUEXC)},
+                {{}, l.w()},
+                {"CUCOM", a_real(p.CUCOM)}}) ||
+        !l.lee({{{}, l.w()},
+                {"CUANC", a_real(p.CUANC)},
+                {{}, l.w()},
+                {"CUENC", a_real(p.CUENC)},
+                {{}, l.w()},
+                {"CUARL", a_real(p.CUARL)},
+                {{}, l.w()},
+                {"CUART", a_real(p.CUART)}}))
         return false;
     if (!l.localiza(">RESTRICCIONES")) return false;
     const Limites limites[] = {{"A1MAX", "A1MIN", &p.A1MAX, &p.A1MIN}, {"B1MAX", "B1MIN", &p.B1MAX, &p.B1MIN},
@@ -212,7 +316,11 @@ bool lee_secciones(DatosCIM5& p, CargasCIM5& c) {
                                {"R1MAX", "R1MIN", &p.R1MAX, &p.R1MIN}, {"R2MAX", "R2MIN", &p.R2MAX, &p.R2MIN},
                                {"R3MAX", "R3MIN", &p.R3MAX, &p.R3MIN}};
     if (!l.lee_limites(limites)) return false;
-    return l.lee({{{}, l.w()}, {"CGPLA", a_real(p.CGPLA)}, {{}, l.w()}, {"CGESC", a_real(p.CGESC)}, {{}, l.w()},
+    return l.lee({{{}, l.w()},
+                  {"CGPLA", a_real(p.CGPLA)},
+                  {{}, l.w()},
+                  {"CGESC", a_real(p.CGESC)},
+                  {{}, l.w()},
                   {"CGFUS", a_real(p.CGFUS)}}) &&
            l.lee({{{}, l.w()}, {"AGRUP", a_palabra(p.AGRUP)}});
 }

@@ -22,16 +22,41 @@ constexpr int kPuntos = 63;
 struct Tramo {
     int p1, p2, tipo, color;
 };
-constexpr std::array<std::array<int, 2>, 21> kPlanta = {{{1, 2},   {3, 4},   {5, 6},   {13, 14}, {15, 16}, {9, 10},
-                                                         {11, 12}, {1, 11},  {3, 9},   {5, 7},   {13, 15}, {14, 16},
-                                                         {4, 10},  {2, 12},  {13, 17}, {14, 17}, {15, 17}, {16, 17},
-                                                         {7, 15},  {5, 13},  {6, 14}}};
-constexpr std::array<std::array<int, 2>, 16> kAlzadoXZ = {{{18, 19}, {18, 20}, {19, 23}, {20, 21}, {22, 23}, {21, 24},
-                                                           {22, 27}, {24, 25}, {26, 27}, {25, 28}, {26, 29}, {28, 30},
-                                                           {29, 31}, {30, 31}, {30, 32}, {31, 32}}};
-constexpr std::array<std::array<int, 2>, 16> kAlzadoYZ = {{{35, 36}, {35, 37}, {36, 40}, {37, 38}, {39, 40}, {38, 41},
-                                                           {39, 44}, {41, 42}, {43, 44}, {42, 45}, {43, 46}, {45, 47},
-                                                           {46, 48}, {47, 48}, {47, 49}, {48, 49}}};
+constexpr std::array<std::array<int, 2>, 21> kPlanta = {
+    {{1, 2},   {3, 4},  {5, 6},  {13, 14}, {15, 16}, {9, 10},  {11, 12}, {1, 11}, {3, 9},  {5, 7}, {13, 15},
+     {14, 16}, {4, 10}, {2, 12}, {13, 17}, {14, 17}, {15, 17}, {16, 17}, {7, 15}, {5, 13}, {6, 14}}};
+constexpr std::array<std::array<int, 2>, 16> kAlzadoXZ = {{{18, 19},
+                                                           {18, 20},
+                                                           {19, 23},
+                                                           {20, 21},
+                                                           {22, 23},
+                                                           {21, 24},
+                                                           {22, 27},
+                                                           {24, 25},
+                                                           {26, 27},
+                                                           {25, 28},
+                                                           {26, 29},
+                                                           {28, 30},
+                                                           {29, 31},
+                                                           {30, 31},
+                                                           {30, 32},
+                                                           {31, 32}}};
+constexpr std::array<std::array<int, 2>, 16> kAlzadoYZ = {{{35, 36},
+                                                           {35, 37},
+                                                           {36, 40},
+                                                           {37, 38},
+                                                           {39, 40},
+                                                           {38, 41},
+                                                           {39, 44},
+                                                           {41, 42},
+                                                           {43, 44},
+                                                           {42, 45},
+                                                           {43, 46},
+                                                           {45, 47},
+                                                           {46, 48},
+                                                           {47, 48},
+                                                           {47, 49},
+                                                           {48, 49}}};
 constexpr std::array<Tramo, 12> kOtras = {{{28, 52, 1, 14},
                                            {29, 53, 1, 14},
                                            {45, 54, 1, 14},
@@ -90,7 +115,8 @@ void DIB_CIM5(DibujoProblema& d) {
     VistasCIM5& v = vistas_cim5;
     const bool primera = v.fijada == 0;
     if (primera) fija_vistas(g.A1, g.B1);
-    const double a1 = g.A1, b1 = g.B1, a2 = g.A2, b2 = g.B2, a3 = g.A3, b3 = g.B3, t1 = g.T1, t2 = g.T2, t3 = g.T3;
+    const double a1 = g.A1, b1 = g.B1, a2 = g.A2, b2 = g.B2, a3 = g.A3, b3 = g.B3, t1 = g.T1, t2 = g.T2,
+                 t3 = g.T3;
     const double u = p.HSOBRE, hp = p.HPIRAM, tx = std::tan(g.ALFXZ), ty = std::tan(g.ALFYZ);
     std::array<std::array<double, 2>, kPuntos + 1> P{};
     const auto pon = [&](int i, double x, double y) { P[static_cast<std::size_t>(i)] = {x, y}; };
@@ -184,8 +210,9 @@ void DIB_CIM5(DibujoProblema& d) {
     Dibujante dib(d);
     for (int i = 1; i <= kPuntos; ++i) static_cast<void>(dib.punto(i, X(i), Y(i), 0.0));
     int l = 0;
-    for (const auto& grupo : {std::span<const std::array<int, 2>>(kPlanta), std::span<const std::array<int, 2>>(kAlzadoXZ),
-                              std::span<const std::array<int, 2>>(kAlzadoYZ)})
+    for (const auto& grupo :
+         {std::span<const std::array<int, 2>>(kPlanta), std::span<const std::array<int, 2>>(kAlzadoXZ),
+          std::span<const std::array<int, 2>>(kAlzadoYZ)})
         for (const auto& [a, b] : grupo) dib.linea(++l, a, b, 1, 0.0f, 2);
     for (const Tramo& t : kOtras) dib.linea(++l, t.p1, t.p2, t.tipo, 0.0f, t.color);
     d.npol = 0;

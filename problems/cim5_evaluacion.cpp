@@ -47,12 +47,11 @@ Costes costes() {
     k.encofrado = p.CUENC * k.S;
     k.longitudinal = p.CUARL * k.WL;
     k.transversal = p.CUART * k.WT;
-    k.total = p.NPATAS * (k.hormigon + k.excavacion + k.compactacion + k.anclaje + k.encofrado + k.longitudinal +
-                          k.transversal);
+    k.total = p.NPATAS * (k.hormigon + k.excavacion + k.compactacion + k.anclaje + k.encofrado +
+                          k.longitudinal + k.transversal);
     k.ponderado = p.FCOSTE * k.total;
     return k;
 }
-
 
 }  // namespace
 

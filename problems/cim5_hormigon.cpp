@@ -42,8 +42,9 @@ class Comprobacion {
             g.IESTADO = iestado;
             store::estado_auxiliar.nError = errores;
         }
-        store::AVISOS("ATENCION_NoA", std::string(mensaje_problemas::kSeccionImposible) + std::string(rutina) +
-                                          std::string(mensaje_problemas::kRestriccionMenosUno) + std::to_string(k_));
+        store::AVISOS("ATENCION_NoA",
+                      std::string(mensaje_problemas::kSeccionImposible) + std::string(rutina) +
+                          std::string(mensaje_problemas::kRestriccionMenosUno) + std::to_string(k_));
         s_.pon(k_, -1.0);
         return false;
     }
@@ -85,26 +86,30 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
             double Nu = 0.0;
             bool calculado = true;
             if (Nd > 0.0) {
-                const bool valido = m.validos() && b > 0.0 && h > 0.0 && rf >= 0.0 && h - 2.0 * rf > 0.0 && As > 0.0 &&
-                                    p.NREDA3 >= 1 && p.NREDB3 >= 2 && p.NREDB3 <= checks::kMaxFilasRectangular;
+                const bool valido = m.validos() && b > 0.0 && h > 0.0 && rf >= 0.0 && h - 2.0 * rf > 0.0 &&
+                                    As > 0.0 && p.NREDA3 >= 1 && p.NREDB3 >= 2 &&
+                                    p.NREDB3 <= checks::kMaxFilasRectangular;
                 calculado = Comprobacion(s, k).calcula("CMFESR", valido, [&] {
-                    return checks::CMFESR(b, h, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, p.NREDA3, p.NREDB3, As, Nd, Mx, My, Nu);
+                    return checks::CMFESR(b, h, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, p.NREDA3, p.NREDB3, As, Nd,
+                                          Mx, My, Nu);
                 });
                 Nu = con_suelo(Nu);
             } else {
                 // Tension: the bars alone, the most stressed of the two faces of each direction at yield:
                 // Nu = -fyd As / (1 + 2 |Mx| / (|Nd| zh) + 2 |My| / (|Nd| zb)), z the lever between faces.
                 const double zh = h - 2.0 * rf, zb = b - 2.0 * rf;
-                calculado = Comprobacion(s, k).calcula("CMFESR", m.validos() && As > 0.0 && zh > 0.0 && zb > 0.0, [] { return 0; });
+                calculado = Comprobacion(s, k).calcula(
+                    "CMFESR", m.validos() && As > 0.0 && zh > 0.0 && zb > 0.0, [] { return 0; });
                 if (calculado)
-                    Nu = -m.fyd * As / (1.0 + 2.0 * std::fabs(Mx) / (std::fabs(Nd) * zh) +
-                                        2.0 * std::fabs(My) / (std::fabs(Nd) * zb));
+                    Nu = -m.fyd * As /
+                         (1.0 + 2.0 * std::fabs(Mx) / (std::fabs(Nd) * zh) +
+                          2.0 * std::fabs(My) / (std::fabs(Nd) * zb));
                 Nu = con_suelo(Nu);
             }
             if (calculado) s.pon(k, 1.0 - Nd / Nu);
             s.titulo(k, titulo + std::string(r.etiqueta));
-            s.linea("   Nd =" + f(gf * Nax, 10, 0) + " Kp   Mdx =" + f(Mx, 10, 0) + " Kp m" + "   Mdy =" + f(My, 10, 0) +
-                    " Kp m.");
+            s.linea("   Nd =" + f(gf * Nax, 10, 0) + " Kp   Mdx =" + f(Mx, 10, 0) + " Kp m" +
+                    "   Mdy =" + f(My, 10, 0) + " Kp m.");
             s.linea("   Nu =" + f(Nu, 10, 0) + " Kp");
             s.linea("   Cs(Nu/Nd) = " + e(Nu / Nd, 11, 4));
         } else {
@@ -121,7 +126,8 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
             Vxd = con_suelo(Vxd);
             Vyd = con_suelo(Vyd);
             double Vcux = 0, Vsux = 0, Vcuy = 0, Vsuy = 0;
-            const bool valido = m.validos() && b > 0.0 && h > 0.0 && rf >= 0.0 && h - rf > 0.0 && b - rf > 0.0;
+            const bool valido =
+                m.validos() && b > 0.0 && h > 0.0 && rf >= 0.0 && h - rf > 0.0 && b - rf > 0.0;
             const bool calculado = Comprobacion(s, k).calcula("CMCSR", valido, [&] {
                 const int x = checks::CMCSR(h, b, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcux, Vsux);
                 return x != 0 ? x : checks::CMCSR(b, h, rf, p.FYK, p.GAMS, p.FCK, p.GAMC, g.ASTF, Vcuy, Vsuy);
@@ -129,10 +135,13 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
             const double Vux = std::max(Vcux + Vsux, kMinimo), Vuy = std::max(Vcuy + Vsuy, kMinimo);
             if (calculado) s.pon(k, std::min(1.0 - std::fabs(Vxd) / Vux, 1.0 - std::fabs(Vyd) / Vuy));
             s.titulo(k, titulo + std::string(r.etiqueta));
-            s.linea("   Vxd =" + f(Vxd, 10, 0) + " Kp   Vyd =" + f(Vyd, 10, 0) + " Kp" + "  " + "   Vd  =" + f(Vd, 10, 0) + " Kp");
-            s.linea("   Vcux=" + f(Vcux, 10, 0) + " Kp   Vsux=" + f(Vsux, 10, 0) + " Kp" + "  " + "   Vux =" + f(Vux, 10, 0) + " Kp");
+            s.linea("   Vxd =" + f(Vxd, 10, 0) + " Kp   Vyd =" + f(Vyd, 10, 0) + " Kp" + "  " +
+                    "   Vd  =" + f(Vd, 10, 0) + " Kp");
+            s.linea("   Vcux=" + f(Vcux, 10, 0) + " Kp   Vsux=" + f(Vsux, 10, 0) + " Kp" + "  " +
+                    "   Vux =" + f(Vux, 10, 0) + " Kp");
             s.linea("   Csx(Vux/Vxd)=" + f(Vux / std::fabs(Vxd), 10, 3));
-            s.linea("   Vcuy=" + f(Vcuy, 10, 0) + " Kp   Vsuy=" + f(Vsuy, 10, 0) + " Kp" + "  " + "   Vuy =" + f(Vuy, 10, 0) + " Kp");
+            s.linea("   Vcuy=" + f(Vcuy, 10, 0) + " Kp   Vsuy=" + f(Vsuy, 10, 0) + " Kp" + "  " +
+                    "   Vuy =" + f(Vuy, 10, 0) + " Kp");
             s.linea("   Csy(Vuy/Vyd)= " + e(Vuy / std::fabs(Vyd), 11, 4));
         } else {
             s.pon(k, 1.0);
@@ -141,23 +150,26 @@ void fuste(const RegistroCim5& r, const SalidaCim5& s, const Materiales& m) {
     }
     // base + 7: the steel's least share of a compressed shaft.
     if (const int k = r.base + 7; s.quiere(k)) {
-        s.pon(k, !r.arranque && r.Fz < 0.0 ? 1.0 - 0.1 * gf * std::fabs(Nax) / std::max(As * m.fyd, kMinimo) : 1.0);
+        s.pon(k, !r.arranque && r.Fz < 0.0 ? 1.0 - 0.1 * gf * std::fabs(Nax) / std::max(As * m.fyd, kMinimo)
+                                           : 1.0);
         s.titulo(k, ": Aportación mínima del acero en el fuste (compresión)");
-        s.linea("   As1,s2*fyd =" + f(0.5 * As * m.fyd, 10, 3) + " mín= 0.05*Nd =" + f(-0.05 * gf * Nax, 10, 3));
+        s.linea("   As1,s2*fyd =" + f(0.5 * As * m.fyd, 10, 3) +
+                " mín= 0.05*Nd =" + f(-0.05 * gf * Nax, 10, 3));
     }
 }
 
 // The quantities of a plate or step check along one direction: the pressures interpolated over the
 // cantilever, and which of them is printed as the largest.
 struct Direccion {
-    double lado;          // the plate's side across the bending (b1 about x, a1 about y)
-    double ancho;         // the section's width (a1 about x, b1 about y)
-    double Smin, Smax;    // mean edge pressures varying along `lado`
+    double lado;        // the plate's side across the bending (b1 about x, a1 about y)
+    double ancho;       // the section's width (a1 about x, b1 about y)
+    double Smin, Smax;  // mean edge pressures varying along `lado`
 };
 
 // Bending of the plate about one axis: base + 8 (x) or + 9 (y).
 void flexion_placa(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5& s, const Materiales& m,
-                   const Direccion& dir, double otro, double At_arr, double Ac_arr, double At_com, double Ac_com) {
+                   const Direccion& dir, double otro, double At_arr, double Ac_arr, double At_com,
+                   double Ac_com) {
     if (!s.quiere(k)) return;
     const DatosCIM5& p = datos_cim5;
     const GeometriaCIM5& g = geometria_cim5;
@@ -166,7 +178,8 @@ void flexion_placa(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5& s
     if (Lv <= 0.0) {
         s.pon(k, 1.0);
         s.titulo(k, titulo + kNoConsiderada);
-        if (eje_x) s.linea("  Ladob1=" + f(dir.lado, 7, 3) + "   ladob2=" + f(otro, 7, 3) + "   Lv =" + f(Lv, 7, 3));
+        if (eje_x)
+            s.linea("  Ladob1=" + f(dir.lado, 7, 3) + "   ladob2=" + f(otro, 7, 3) + "   Lv =" + f(Lv, 7, 3));
         return;
     }
     const double Semp = r.arranque ? r.Sarr : dir.Smin + Lv * (dir.Smax - dir.Smin) / dir.lado;
@@ -182,13 +195,15 @@ void flexion_placa(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5& s
     s.titulo(k, titulo + std::string(r.etiqueta));
     s.linea("  Semp =" + e(Semp, 12, 5) + "   Smáx =" + e(r.arranque ? r.Sarr : dir.Smax, 12, 5) + " Kp/m2");
     s.linea("  Lv  =" + f(Lv, 7, 3) + " m.   Md   =" + f(Md, 10, 0) + " Kp m");
-    s.linea("  bsec=" + f(dir.ancho, 7, 3) + " m.   hsec =" + f(g.T1, 7, 3) + " m." + "  " + "  rec =" + f(rp, 7, 3) + " m.");
-    s.linea("  At  =" + f(At, 10, 6) + " m2.   Ac =" + f(Ac, 10, 6) + " m2." + "  " + "  Mu  =" + f(Mu, 10, 0) + " Kp m");
+    s.linea("  bsec=" + f(dir.ancho, 7, 3) + " m.   hsec =" + f(g.T1, 7, 3) + " m." + "  " +
+            "  rec =" + f(rp, 7, 3) + " m.");
+    s.linea("  At  =" + f(At, 10, 6) + " m2.   Ac =" + f(Ac, 10, 6) + " m2." + "  " +
+            "  Mu  =" + f(Mu, 10, 0) + " Kp m");
 }
 
 // Shear of the plate (base + 10, + 11) or of the step (base + 15, + 16) in one plane.
-void cortante(int k, bool escalon, bool plano_xz, const RegistroCim5& r, const SalidaCim5& s, const Materiales& m,
-              const Direccion& dir, double Lv, double hsec, double rec) {
+void cortante(int k, bool escalon, bool plano_xz, const RegistroCim5& r, const SalidaCim5& s,
+              const Materiales& m, const Direccion& dir, double Lv, double hsec, double rec) {
     if (!s.quiere(k)) return;
     const DatosCIM5& p = datos_cim5;
     const GeometriaCIM5& g = geometria_cim5;
@@ -202,7 +217,8 @@ void cortante(int k, bool escalon, bool plano_xz, const RegistroCim5& r, const S
     }
     const double gf = p.CSEST;
     const double Semp = r.arranque ? r.Sarr : dir.Smin + Lv * (dir.Smax - dir.Smin) / dir.lado;
-    const double Vd = r.arranque ? gf * r.Sarr * dir.ancho * Lv : gf * dir.ancho * Lv * (dir.Smax + Semp) / 2.0;
+    const double Vd =
+        r.arranque ? gf * r.Sarr * dir.ancho * Lv : gf * dir.ancho * Lv * (dir.Smax + Semp) / 2.0;
     double Vcu = 0.0, Vsu = 0.0;
     const bool valido = m.validos() && dir.ancho > 0.0 && hsec > 0.0 && rec >= 0.0 && hsec - rec > 0.0;
     if (Comprobacion(s, k).calcula("CMCSR", valido, [&] {
@@ -212,10 +228,10 @@ void cortante(int k, bool escalon, bool plano_xz, const RegistroCim5& r, const S
     s.titulo(k, titulo + std::string(r.etiqueta));
     const double Smax = r.arranque ? r.Sarr : dir.Smax;
     if (escalon) {
-        s.linea("  Semp =" + e(Semp, 12, 5) + " Kp/m2   Smaxb = " + e(Smax, 12, 5) + " Kp/m2" + "  " + "  Lv  =" +
-                f(Lv, 7, 3) + "   Vcd = " + f(Vd, 10, 0));
-        s.linea("  bsec =" + f(dir.ancho, 7, 3) + " m.   hsec =" + f(hsec, 7, 3) + " m." + "  " + "  Vcu =" +
-                f(Vcu, 10, 0) + " Kp");
+        s.linea("  Semp =" + e(Semp, 12, 5) + " Kp/m2   Smaxb = " + e(Smax, 12, 5) + " Kp/m2" + "  " +
+                "  Lv  =" + f(Lv, 7, 3) + "   Vcd = " + f(Vd, 10, 0));
+        s.linea("  bsec =" + f(dir.ancho, 7, 3) + " m.   hsec =" + f(hsec, 7, 3) + " m." + "  " +
+                "  Vcu =" + f(Vcu, 10, 0) + " Kp");
     } else {
         s.linea("  Semp = " + e(Semp, 12, 5) + "   Smáx = " + e(Smax, 12, 5) + " Kp/m2");
         s.linea("  Lv = " + f(Lv, 6, 3) + " m   Vd = " + f(Vd, 10, 0) + " Kp");
@@ -250,10 +266,10 @@ void punzonamiento(int k, bool escalon, const RegistroCim5& r, const SalidaCim5&
         s.pon(k, 1.0 - Vpd / std::max(Vpu, kMinimo));
     s.titulo(k, titulo + std::string(r.etiqueta));
     if (escalon) {
-        s.linea("  Smed =" + e(Smed, 12, 5) + " Kp/m2   Szap =" + f(Szap, 10, 4) + " m2" + "  " + "  Vpd =" +
-                f(Vpd, 10, 0) + " Kp");
-        s.linea("  hseca =" + f(ha, 7, 3) + " m.   hsecb =" + f(hb, 7, 3) + " m." + "  " + "  Vpu =" + f(Vpu, 10, 0) +
-                " Kp");
+        s.linea("  Smed =" + e(Smed, 12, 5) + " Kp/m2   Szap =" + f(Szap, 10, 4) + " m2" + "  " +
+                "  Vpd =" + f(Vpd, 10, 0) + " Kp");
+        s.linea("  hseca =" + f(ha, 7, 3) + " m.   hsecb =" + f(hb, 7, 3) + " m." + "  " +
+                "  Vpu =" + f(Vpu, 10, 0) + " Kp");
     } else {
         s.linea("  Smed = " + e(Smed, 12, 5) + "   Kp/m2   Szap = " + f(Szap, 10, 4) + " m2");
         s.linea("  Vpd = " + f(Vpd, 10, 0) + " Kp   Vpu = " + f(Vpu, 10, 0) + " Kp");
@@ -271,7 +287,8 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
     const double l1 = dir.lado, l2 = eje_x ? g.B2 : g.A2, l3 = eje_x ? g.B3 : g.A3, web = eje_x ? g.A2 : g.B2;
     const double t1 = g.T1, t2 = g.T2, gf = p.CSEST;
     // Steel: the plate's top and bottom and the step's bars parallel to the bending direction.
-    const double sup = eje_x ? g.ASPSB : g.ASPSA, inf = eje_x ? g.ASPIB : g.ASPIA, esc = eje_x ? g.ASEB : g.ASEA;
+    const double sup = eje_x ? g.ASPSB : g.ASPSA, inf = eje_x ? g.ASPIB : g.ASPIA,
+                 esc = eje_x ? g.ASEB : g.ASEA;
     const double Lv = (l1 - l3) / 2.0 + 0.15 * p.FDFES * l3;
     if (Lv <= 0.0) {
         s.pon(k, 1.0);
@@ -279,7 +296,8 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
         return;
     }
     const bool vuelo = l2 - l3 > 0.01 * (l1 - l2);
-    double b = dir.ancho, h = t1, bw = web, hf = t1, rec = p.RECPL, At = 0.0, Ac = 0.0, Semp = 0.0, Md = 0.0, Mu = 0.0;
+    double b = dir.ancho, h = t1, bw = web, hf = t1, rec = p.RECPL, At = 0.0, Ac = 0.0, Semp = 0.0, Md = 0.0,
+           Mu = 0.0;
     std::string seccion;
     bool valido = false;
     std::function<int()> capacidad;
@@ -298,7 +316,9 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
         }
         Ac = p.FCAPL * inf;
         valido = t_valida(m, b, h, bw, hf, rec, At, Ac);
-        capacidad = [&] { return checks::CMFSST(b, h, bw, hf, rec, p.FYK, p.GAMS, p.FCK, p.GAMC, At, Ac, Mu); };
+        capacidad = [&] {
+            return checks::CMFSST(b, h, bw, hf, rec, p.FYK, p.GAMS, p.FCK, p.GAMC, At, Ac, Mu);
+        };
     } else {
         seccion = "Sección T invertida ";
         Semp = dir.Smin + Lv * (dir.Smax - dir.Smin) / l2;
@@ -312,7 +332,9 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
             Ac = p.FCAPL * sup;
         }
         valido = t_valida(m, b, h, bw, hf, rec, At, Ac);
-        capacidad = [&] { return checks::CMFSTI(b, h, bw, hf, rec, p.FYK, p.GAMS, p.FCK, p.GAMC, At, Ac, Mu); };
+        capacidad = [&] {
+            return checks::CMFSTI(b, h, bw, hf, rec, p.FYK, p.GAMS, p.FCK, p.GAMC, At, Ac, Mu);
+        };
     }
     if (Comprobacion(s, k).calcula(r.arranque ? "CMFSST" : "CMFSTI", valido, capacidad))
         s.pon(k, 1.0 - Md / std::max(Mu, kMinimo));
@@ -320,8 +342,10 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
     s.linea("  Semp =" + e(Semp, 12, 5) + "   Smáx =" + e(r.arranque ? r.Sarr : dir.Smax, 12, 5) + " Kp/m2");
     s.linea("  Lv   =" + f(Lv, 7, 3) + " m.   Md =" + f(Md, 10, 0) + " Kp m");
     s.linea("  bsec =" + f(b, 7, 3) + " m.   hsec =" + f(h, 7, 3) + " m.");
-    s.linea("  bsecw=" + f(bw, 7, 3) + " m.   hsecf=" + f(hf, 7, 3) + " m." + "  " + "  rec  =" + f(rec, 7, 3) + " m.");
-    s.linea("  At   =" + e(At, 12, 5) + " m2.   Ac   =" + e(Ac, 12, 5) + " m2." + "  " + "  Mu =" + f(Mu, 10, 0) + " Kp m");
+    s.linea("  bsecw=" + f(bw, 7, 3) + " m.   hsecf=" + f(hf, 7, 3) + " m." + "  " +
+            "  rec  =" + f(rec, 7, 3) + " m.");
+    s.linea("  At   =" + e(At, 12, 5) + " m2.   Ac   =" + e(Ac, 12, 5) + " m2." + "  " +
+            "  Mu =" + f(Mu, 10, 0) + " Kp m");
 }
 
 }  // namespace

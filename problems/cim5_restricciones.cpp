@@ -18,10 +18,10 @@ namespace problems {
 
 namespace {
 
-constexpr double kMinimo = 1e-14;            // floor of divisors that the design may make zero
-constexpr double kGrado = 0.017453293;       // pi/180 as the program stores it
-using store::kPiSeisDecimales;               // pi of the earth-cone volume
-constexpr double kAceroMinimo = 0.04;        // minimum tension steel: Us >= 0.04 Uc
+constexpr double kMinimo = 1e-14;       // floor of divisors that the design may make zero
+constexpr double kGrado = 0.017453293;  // pi/180 as the program stores it
+using store::kPiSeisDecimales;          // pi of the earth-cone volume
+constexpr double kAceroMinimo = 0.04;   // minimum tension steel: Us >= 0.04 Uc
 const std::string kNoConsiderada = "No considerada ";
 
 // x, or the floor 1e-14 with x's sign when x is smaller in magnitude.
@@ -44,12 +44,12 @@ class SistemaMkp {
 
 // The quantities of the design that every record uses.
 struct Comunes {
-    double V1, V2, V3, V4;             // plate, step, buried shaft, pedestal above ground, m3
-    double P1, P2, P3, P4, Pc;         // their weights and the sum, kp
-    double Vt, Vs, Pt;                 // earth cone, its submerged part, m3; its weight, kp
-    std::array<double, 3> Eb, Ea;      // passive resultants on the faces resisting x and y, kp
-    double Tb;                         // passive resistance
-    double Fciz, Fe;                   // cohesion and total pull-out resistance, kp
+    double V1, V2, V3, V4;         // plate, step, buried shaft, pedestal above ground, m3
+    double P1, P2, P3, P4, Pc;     // their weights and the sum, kp
+    double Vt, Vs, Pt;             // earth cone, its submerged part, m3; its weight, kp
+    std::array<double, 3> Eb, Ea;  // passive resultants on the faces resisting x and y, kp
+    double Tb;                     // passive resistance
+    double Fciz, Fe;               // cohesion and total pull-out resistance, kp
 };
 
 Comunes comunes() {
@@ -95,7 +95,8 @@ Comunes comunes() {
         const double d = H - t1 - nf, ec = (H - t1) * tc;
         const double fuste = nf >= t3 ? 0.0 : (t3 - nf) * c.V3 / no_nulo(t3);
         if (nf >= t3)
-            c.Vs = total ? cono(H - nf, H * tc) - (d * c.V2 / no_nulo(t2) + c.V1) : cono(d, ec) - d * c.V2 / no_nulo(t2);
+            c.Vs = total ? cono(H - nf, H * tc) - (d * c.V2 / no_nulo(t2) + c.V1)
+                         : cono(d, ec) - d * c.V2 / no_nulo(t2);
         else
             c.Vs = total ? cono(H - nf, H * tc) - (fuste + c.V1 + c.V2) : cono(d, ec) - (fuste + c.V2);
     }
@@ -130,10 +131,12 @@ std::array<double, 3> minimos(const Plano& q) {
     const double e1 = total ? (p.Z0 + d - p.RMBASE) * tb - d * ta - q.origen + q.rp
                             : L * std::sin(q.beta) + p.Z0 * tb - d * ta + q.rp - q.origen;
     const double D2 = p.HSOBRE + p.HPIRAM + g.T2 + g.T3, E2 = D2 + p.Z0;
-    const double e2 = total ? E2 * tb - D2 * ta : std::min(L * std::sin(q.beta) + p.Z0 * tb - D2 * tb, E2 * tb - D2 * ta);
+    const double e2 =
+        total ? E2 * tb - D2 * ta : std::min(L * std::sin(q.beta) + p.Z0 * tb - D2 * tb, E2 * tb - D2 * ta);
     const double D3 = p.HSOBRE + p.HPIRAM + g.T3, E3 = D3 + p.Z0;
-    const double e3 = total ? E3 * tb - D3 * ta
-                            : std::min(L * std::sin(q.beta) + p.Z0 * tb - L * std::cos(q.beta) * ta, E3 * tb - D3 * ta);
+    const double e3 =
+        total ? E3 * tb - D3 * ta
+              : std::min(L * std::sin(q.beta) + p.Z0 * tb - L * std::cos(q.beta) * ta, E3 * tb - D3 * ta);
     return {q.w + 2.0 * e1, q.w + 2.0 * (e2 - q.origen + q.re), q.w + 2.0 * (e3 - q.origen + q.rf)};
 }
 
@@ -149,7 +152,8 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     const CargasCIM5& c = cargas_cim5;
     const double a1 = g.A1, b1 = g.B1, t1 = g.T1, a2 = g.A2, b2 = g.B2, t2 = g.T2, a3 = g.A3, b3 = g.B3,
                  H = g.TTOT;
-    const auto pon = [&](int k, double v, std::string_view titulo, std::initializer_list<std::string> lineas) {
+    const auto pon = [&](int k, double v, std::string_view titulo,
+                         std::initializer_list<std::string> lineas) {
         if (!s.quiere(k)) return;
         s.pon(k, v);
         s.titulo(k, titulo);
@@ -167,7 +171,9 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     const struct {
         double x, minimo, maximo;
         std::string_view n;
-    } cotas[] = {{a1, p.A1MIN, p.A1MAX, "a1"}, {b1, p.B1MIN, p.B1MAX, "b1"}, {a2, p.A2MIN, p.A2MAX, "a2"},
+    } cotas[] = {{a1, p.A1MIN, p.A1MAX, "a1"},
+                 {b1, p.B1MIN, p.B1MAX, "b1"},
+                 {a2, p.A2MIN, p.A2MAX, "a2"},
                  {b2, p.B2MIN, p.B2MAX, "b2"}};
     for (int i = 0; i < 4; ++i) {
         const auto& q = cotas[i];
@@ -187,8 +193,10 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     for (int i = 0; i < 3; ++i) {
         const auto& r = relaciones[i];
         const std::string valor = "   " + std::string(r.n) + " =" + f(r.a / no_nulo(r.b), 7, 3);
-        pon(11 + 2 * i, r.b * r.rmax / no_nulo(r.a) - 1.0, std::string(r.titulo_max) + f(r.rmax, 7, 3), {valor});
-        pon(12 + 2 * i, 1.0 - r.b * r.rmin / no_nulo(r.a), std::string(r.titulo_min) + f(r.rmin, 7, 3), {valor});
+        pon(11 + 2 * i, r.b * r.rmax / no_nulo(r.a) - 1.0, std::string(r.titulo_max) + f(r.rmax, 7, 3),
+            {valor});
+        pon(12 + 2 * i, 1.0 - r.b * r.rmin / no_nulo(r.a), std::string(r.titulo_min) + f(r.rmin, 7, 3),
+            {valor});
     }
     // 17..22: minimum sizes from the covers and the anchorage.
     const auto xz = minimos({p.ANCHXZ, p.ANGAXZ, g.ALFXZ, p.X0, p.RMPLA, p.RMESA, p.RMFUA});
@@ -196,26 +204,30 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     const struct {
         double lado, minimo;
         std::string_view n, igual;
-    } recubrimientos[] = {{a1, xz[0], "a1min", " = "}, {b1, yz[0], "b1min", " ="}, {a2, xz[1], "a2min", " ="},
-                          {b2, yz[1], "b2min", " ="},  {a3, xz[2], "a3min", " ="}, {b3, yz[2], "b3min", " ="}};
+    } recubrimientos[] = {{a1, xz[0], "a1min", " = "}, {b1, yz[0], "b1min", " ="},
+                          {a2, xz[1], "a2min", " ="},  {b2, yz[1], "b2min", " ="},
+                          {a3, xz[2], "a3min", " ="},  {b3, yz[2], "b3min", " ="}};
     for (int i = 0; i < 6; ++i) {
         const auto& r = recubrimientos[i];
-        pon(17 + i, 1.0 - r.minimo / no_nulo(r.lado), ": Condición " + std::string(r.n) + " por recubrimiento",
+        pon(17 + i, 1.0 - r.minimo / no_nulo(r.lado),
+            ": Condición " + std::string(r.n) + " por recubrimiento",
             {"   " + std::string(r.n) + std::string(r.igual) + f(r.minimo, 6, 3) + " m."});
     }
     // 23: depth for the minimum anchorage; 24: validity of the pull-out theory in sands.
     const double tmin = p.LANCMIN * std::cos(p.ANGAYZ) * std::cos(p.ANGAXZ) - p.HSOBRE + p.RMBASE;
     pon(23, 1.0 - tmin / no_nulo(H), ": Condición tmín por anclaje mínimo",
         {"   tmin lados a y b =" + f(tmin, 6, 3) + " m."});
-    pon(24, p.TIPTER == "ARENAS" ? 1.0 - 0.25 * H : 1.0, ": Condición validez teoría arrancamiento (t <= 4 m)",
-        {"   t =" + f(H, 10, 3) + " m."});
+    pon(24, p.TIPTER == "ARENAS" ? 1.0 - 0.25 * H : 1.0,
+        ": Condición validez teoría arrancamiento (t <= 4 m)", {"   t =" + f(H, 10, 3) + " m."});
     // 25..29: geometric steel ratios.
     const struct {
         double wg, wmin;
         std::string_view titulo;
     } cuantias[] = {
-        {(g.ASPSB + g.ASPIB) / no_nulo(a1 * t1), p.CGPLA, ": Cuantía geométrica mínima placa base (sección plano xz)"},
-        {(g.ASPSA + g.ASPIA) / no_nulo(b1 * t1), p.CGPLA, ": Cuantía geométrica mínima placa base (sección plano yz)"},
+        {(g.ASPSB + g.ASPIB) / no_nulo(a1 * t1), p.CGPLA,
+         ": Cuantía geométrica mínima placa base (sección plano xz)"},
+        {(g.ASPSA + g.ASPIA) / no_nulo(b1 * t1), p.CGPLA,
+         ": Cuantía geométrica mínima placa base (sección plano yz)"},
         {g.ASEB / no_nulo(t2 * a2), p.CGESC, ": Cuantía geométrica mínima escalón (sección plano xz)"},
         {g.ASEA / no_nulo(t2 * b2), p.CGESC, ": Cuantía geométrica mínima escalón (sección plano yz)"},
         {g.ASLF / no_nulo(a3 * b3), p.CGFUS, ": Cuantía geométrica mínima fuste"}};
@@ -232,15 +244,16 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
     const struct {
         double A, B;
         std::string_view titulo, na, nb;
-    } capas[] = {{g.ASPIA, g.ASPIB, ": Relación armaduras longitudinales inferiores placa base", "Aa1i", "Ab1i"},
-                 {g.ASPSA, g.ASPSB, ": Relación armaduras longitudinales superiores placa base", "Aa1s", "Ab1s"},
-                 {g.ASEA, g.ASEB, ": Relación armaduras longitudinales superiores escalón", "Aa2s", "Ab2s"}};
+    } capas[] = {
+        {g.ASPIA, g.ASPIB, ": Relación armaduras longitudinales inferiores placa base", "Aa1i", "Ab1i"},
+        {g.ASPSA, g.ASPSB, ": Relación armaduras longitudinales superiores placa base", "Aa1s", "Ab1s"},
+        {g.ASEA, g.ASEB, ": Relación armaduras longitudinales superiores escalón", "Aa2s", "Ab2s"}};
     for (int i = 0; i < 3; ++i) {
         const auto& q = capas[i];
         const std::string na(q.na), nb(q.nb);
         pon(31 + i, 1.0 - 0.2 * std::max(q.A, q.B) / std::max(std::min(q.A, q.B), kMinimo), q.titulo,
-            {"   " + na + "/" + nb + " =" + f(q.A / std::max(q.B, kMinimo), 10, 6) + "   " + nb + "/" + na + " =" +
-             f(q.B / std::max(q.A, kMinimo), 10, 6)});
+            {"   " + na + "/" + nb + " =" + f(q.A / std::max(q.B, kMinimo), 10, 6) + "   " + nb + "/" + na +
+             " =" + f(q.B / std::max(q.A, kMinimo), 10, 6)});
     }
     // 34..39: minimum tension steel of the layers that some record puts in tension.
     bool traccion = false, compresion = false;
@@ -253,13 +266,18 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
         double A, Uc;
         bool aplica;
         std::string_view titulo;
-    } minimas[] = {
-        {g.ASPIA, t1 * b1 * fcd, compresion, ": Cuantía mínima tracción armadura inferior placa base paralela lado a"},
-        {g.ASPIB, t1 * a1 * fcd, compresion, ": Cuantía mínima tracción armadura inferior placa base paralela lado b"},
-        {g.ASPSA, t1 * b1 * fcd, traccion, ": Cuantía mínima tracción armadura superior placa base paralela lado a"},
-        {g.ASPSB, t1 * a1 * fcd, traccion, ": Cuantía mínima tracción armadura superior placa base paralela lado b"},
-        {g.ASEA, t2 * b2 * fcd, traccion, ": Cuantía mínima tracción armadura superior escalón paralela lado a"},
-        {g.ASEB, t2 * a2 * fcd, traccion, ": Cuantía mínima tracción armadura superior escalón paralela lado b"}};
+    } minimas[] = {{g.ASPIA, t1 * b1 * fcd, compresion,
+                    ": Cuantía mínima tracción armadura inferior placa base paralela lado a"},
+                   {g.ASPIB, t1 * a1 * fcd, compresion,
+                    ": Cuantía mínima tracción armadura inferior placa base paralela lado b"},
+                   {g.ASPSA, t1 * b1 * fcd, traccion,
+                    ": Cuantía mínima tracción armadura superior placa base paralela lado a"},
+                   {g.ASPSB, t1 * a1 * fcd, traccion,
+                    ": Cuantía mínima tracción armadura superior placa base paralela lado b"},
+                   {g.ASEA, t2 * b2 * fcd, traccion,
+                    ": Cuantía mínima tracción armadura superior escalón paralela lado a"},
+                   {g.ASEB, t2 * a2 * fcd, traccion,
+                    ": Cuantía mínima tracción armadura superior escalón paralela lado b"}};
     for (int i = 0; i < 6; ++i) {
         const auto& q = minimas[i];
         const double us = q.A * fyd;
@@ -267,7 +285,8 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
         // the rule's boundary without a jump to 1 that finite differences would turn into a false slope.
         const double alfa = q.aplica ? std::max(0.0, 1.5 - 12.5 * us / no_nulo(q.Uc)) : 0.0;
         pon(34 + i, 1.0 - alfa, q.titulo,
-            {"   Us =" + f(us, 10, 3) + "   0.04*Uc =" + f(kAceroMinimo * q.Uc, 10, 3) + "   alfa =" + f(alfa, 10, 6)});
+            {"   Us =" + f(us, 10, 3) + "   0.04*Uc =" + f(kAceroMinimo * q.Uc, 10, 3) +
+             "   alfa =" + f(alfa, 10, 6)});
     }
 }
 
@@ -285,8 +304,8 @@ std::array<double, 3> reacciones_pasivas(double H, const std::array<double, 3>& 
 
 // Overturning in one plane: a the plate's side in it, tan of the shaft's angle, Fh the horizontal force
 // with its reactions E, M the moment; `invertido` when a positive M turns about the other edge (yz).
-double vuelco(int k, const SalidaCim5& s, const RegistroCim5& r, const Comunes& c, double a, double tana, double Fh,
-              const std::array<double, 3>& E, double M, bool invertido, std::string_view titulo) {
+double vuelco(int k, const SalidaCim5& s, const RegistroCim5& r, const Comunes& c, double a, double tana,
+              double Fh, const std::array<double, 3>& E, double M, bool invertido, std::string_view titulo) {
     const DatosCIM5& p = datos_cim5;
     const GeometriaCIM5& g = geometria_cim5;
     const double t1 = g.T1, t2 = g.T2, t3 = g.T3, h0 = p.HSOBRE + g.TTOT + p.HPIRAM;
@@ -370,15 +389,21 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
         r.Sarr = (r.Fz - (c.P3 + c.P4)) / std::max(a1 * b1 - g.A3 * g.B3, kMinimo);
     } else {
         const double h0 = p.HSOBRE + H + p.HPIRAM, brazo = t1 + t2 + (t3 + p.HSOBRE) / 2.0;
-        Mxb = r.Mx - r.Fy * h0 - t1 * r.Ey[0] / 3.0 - (t1 + t2 / 3.0) * r.Ey[1] - (t1 + t2 + t3 / 3.0) * r.Ey[2] +
-              r.Fz * h0 * tay - t1 * gh * c.V2 * tay - brazo * gh * (c.V3 + c.V4) * tay;
-        Myb = r.My + r.Fx * h0 + t1 * r.Ex[0] / 3.0 + (t1 + t2 / 3.0) * r.Ex[1] + (t1 + t2 + t3 / 3.0) * r.Ex[2] -
-              r.Fz * h0 * tax + t1 * gh * c.V2 * tax + brazo * gh * (c.V3 + c.V4) * tax;
-        const double s0 = -r.Fz / no_nulo(a1 * b1), Wx = no_nulo(a1 * b1 * b1 / 6.0), Wy = no_nulo(b1 * a1 * a1 / 6.0);
-        r.St = {s0 - Mxb / Wx + Myb / Wy, s0 - Mxb / Wx - Myb / Wy, s0 + Mxb / Wx - Myb / Wy, s0 + Mxb / Wx + Myb / Wy};
+        Mxb = r.Mx - r.Fy * h0 - t1 * r.Ey[0] / 3.0 - (t1 + t2 / 3.0) * r.Ey[1] -
+              (t1 + t2 + t3 / 3.0) * r.Ey[2] + r.Fz * h0 * tay - t1 * gh * c.V2 * tay -
+              brazo * gh * (c.V3 + c.V4) * tay;
+        Myb = r.My + r.Fx * h0 + t1 * r.Ex[0] / 3.0 + (t1 + t2 / 3.0) * r.Ex[1] +
+              (t1 + t2 + t3 / 3.0) * r.Ex[2] - r.Fz * h0 * tax + t1 * gh * c.V2 * tax +
+              brazo * gh * (c.V3 + c.V4) * tax;
+        const double s0 = -r.Fz / no_nulo(a1 * b1), Wx = no_nulo(a1 * b1 * b1 / 6.0),
+                     Wy = no_nulo(b1 * a1 * a1 / 6.0);
+        r.St = {s0 - Mxb / Wx + Myb / Wy, s0 - Mxb / Wx - Myb / Wy, s0 + Mxb / Wx - Myb / Wy,
+                s0 + Mxb / Wx + Myb / Wy};
         const bool negativa = std::any_of(r.St.begin(), r.St.end(), [](double x) { return x < 0.0; });
         if (p.METPRES == "AREAEF" || (negativa && !(p.METPRES == "NUCLEO"))) {
-            const auto excentricidad = [&](double M) { return M == 0.0 ? 0.0 : std::fabs(M) / std::max(std::fabs(r.Fz), kMinimo); };
+            const auto excentricidad = [&](double M) {
+                return M == 0.0 ? 0.0 : std::fabs(M) / std::max(std::fabs(r.Fz), kMinimo);
+            };
             const double ap = a1 - 2.0 * excentricidad(Myb), bp = b1 - 2.0 * excentricidad(Mxb);
             if (ap > kMinimo && bp > kMinimo) {
                 r.St.fill(-r.Fz / (ap * bp));
@@ -400,7 +425,8 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
         if (r.arranque) {
             s.pon(n, 1.0 - r.Fz * p.CSARR / no_nulo(c.Fe));
             s.titulo(n, ": Arrancamiento");
-            s.linea("   Pc =" + f(c.Pc, 10, 3) + " Kp   Pt =" + f(c.Pt, 10, 3) + " Kp" + "   Fciz =" + f(c.Fciz, 10, 3));
+            s.linea("   Pc =" + f(c.Pc, 10, 3) + " Kp   Pt =" + f(c.Pt, 10, 3) + " Kp" +
+                    "   Fciz =" + f(c.Fciz, 10, 3));
             s.linea("   Fa =" + f(r.Fz, 10, 3) + " Kp   Fe =" + f(c.Fe, 10, 3) + " Kp");
             s.linea("   Csa (Fe/Fa) = " + e(c.Fe / std::fabs(r.Fz), 11, 4));
         } else {
@@ -411,8 +437,8 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
             const double Simp = Smax == 0.0 ? 1.0 : Smax;
             s.linea("  Spcim=" + e(Spcim, 12, 5) + " Kp/m2");
             s.linea("  St1 =" + e(r.St[0] + Spcim, 12, 5) + "  St2 =" + e(r.St[1] + Spcim, 12, 5) + " Kp/m2");
-            s.linea("  St3 =" + e(r.St[2] + Spcim, 12, 5) + "  St4 =" + e(r.St[3] + Spcim, 12, 5) + " Kp/m2" + "  " +
-                    "  Smáx =" + e(Simp, 12, 5) + "  Kp/m2");
+            s.linea("  St3 =" + e(r.St[2] + Spcim, 12, 5) + "  St4 =" + e(r.St[3] + Spcim, 12, 5) + " Kp/m2" +
+                    "  " + "  Smáx =" + e(Simp, 12, 5) + "  Kp/m2");
             s.linea("  Csc (Sadm/Smáx) =" + e(p.SADM / Simp, 11, 4));
         }
     }
@@ -420,7 +446,8 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
     if (const int n = r.base + 2; s.quiere(n)) {
         if (r.Fz < 0.0) {
             const double Fv = no_nulo(r.Fz - c.Pc - c.Pt);
-            const double ex = std::fabs(Myb / Fv), ey = std::fabs(Mxb / Fv), Ea = std::sqrt(ex * ex + ey * ey);
+            const double ex = std::fabs(Myb / Fv), ey = std::fabs(Mxb / Fv),
+                         Ea = std::sqrt(ex * ex + ey * ey);
             double Emx = 0.0, Emy = 0.0, Enc = 1.0;
             if (ex == 0.0 && ey != 0.0) {
                 Emy = b1 / 6.0;
@@ -439,8 +466,10 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
             s.linea("        (Excentricidades sin mayorar cargas)");
             s.linea("  Fvert (Fz+Pt+Pc) =" + f(Fv, 10, 0) + " Kp.");
             const double Eimp = Ea == 0.0 ? kMinimo : Ea;
-            s.linea("  Ex    =" + f(ex, 6, 3) + " m.   Ey    =" + f(ey, 6, 3) + " m." + "  " + "  Ea   =" + f(Eimp, 6, 3) + " m.");
-            s.linea("  Emáxx =" + f(Emx, 6, 3) + " m.   Emáxy =" + f(Emy, 6, 3) + " m." + "  " + "  Enc  =" + f(Enc, 6, 3) + " m.");
+            s.linea("  Ex    =" + f(ex, 6, 3) + " m.   Ey    =" + f(ey, 6, 3) + " m." + "  " +
+                    "  Ea   =" + f(Eimp, 6, 3) + " m.");
+            s.linea("  Emáxx =" + f(Emx, 6, 3) + " m.   Emáxy =" + f(Emy, 6, 3) + " m." + "  " +
+                    "  Enc  =" + f(Enc, 6, 3) + " m.");
             s.linea("  Emáx  =" + f(Emax, 6, 3) + " m.   Cse (Emáx/Ea) =" + e(Emax / Eimp, 11, 4));
         } else {
             s.pon(n, 1.0);
@@ -448,8 +477,10 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
         }
     }
     // base + 3, + 4: overturning in the two planes.
-    static_cast<void>(vuelco(r.base + 3, s, r, c, a1, tax, r.Fx, r.Ex, r.My, false, ": Restricción Vuelco plano xz. "));
-    static_cast<void>(vuelco(r.base + 4, s, r, c, b1, tay, r.Fy, r.Ey, r.Mx, true, ": Restricción Vuelco plano yz. "));
+    static_cast<void>(
+        vuelco(r.base + 3, s, r, c, a1, tax, r.Fx, r.Ex, r.My, false, ": Restricción Vuelco plano xz. "));
+    static_cast<void>(
+        vuelco(r.base + 4, s, r, c, b1, tay, r.Fy, r.Ey, r.Mx, true, ": Restricción Vuelco plano yz. "));
     comprobaciones_hormigon(r, s);
 }
 
@@ -464,13 +495,16 @@ void SalidaCim5::pon(int k, double v) const {
 }
 
 void SalidaCim5::linea(std::string_view texto) const {
-    if (informe) static_cast<void>(fileio::escribe_registro(unidad, texto.empty() ? std::string() : "  " + std::string(texto)));
+    if (informe)
+        static_cast<void>(
+            fileio::escribe_registro(unidad, texto.empty() ? std::string() : "  " + std::string(texto)));
 }
 
 void SalidaCim5::titulo(int k, std::string_view texto) const {
     if (!informe) return;
     static_cast<void>(fileio::escribe_registro(unidad, ""));
-    static_cast<void>(fileio::escribe_registro(unidad, "  R - " + fileio::edita_i(k, 4) + std::string(texto)));
+    static_cast<void>(
+        fileio::escribe_registro(unidad, "  R - " + fileio::edita_i(k, 4) + std::string(texto)));
 }
 
 // RS_CIM5 = RestriccioneS, CIM5: the restriction values of the working geometry.
@@ -484,7 +518,8 @@ void SalidaCim5::titulo(int k, std::string_view texto) const {
 //          A value whose divisor the design makes zero is formed with the divisor 1e-14 (its sign
 //          kept); a stabilising moment not above zero gives the overturning value -1; a section check
 //          given impossible data gives -1 with a warning (cim5_hormigon.cpp). Nothing here stops the run.
-void RS_CIM5(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad) {
+void RS_CIM5(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
+             int unidad) {
     VERIFICA(nrest == numero_restricciones_cim5() && IRES.size() >= static_cast<std::size_t>(nrest) &&
                  REST.size() >= static_cast<std::size_t>(nrest),
              "the restriction arrays hold the footings' restrictions");

@@ -16,7 +16,8 @@ std::string ColumnaEco::etiqueta(std::string_view texto) const {
     return s;
 }
 
-void ColumnaEco::fila(int u, std::string_view texto, const std::string& valor, std::string_view unidad) const {
+void ColumnaEco::fila(int u, std::string_view texto, const std::string& valor,
+                      std::string_view unidad) const {
     escribe(u, etiqueta(texto) + valor + std::string(unidad));
 }
 

@@ -77,26 +77,30 @@ int recorta_familia(std::initializer_list<std::string_view> nombres, int cuenta,
 int recorta(const DibujoProblema& d) {
     if (d.npun < kCapacidadPuntos) {
         if (store::REDUCE(view3d::kCpun, kCapacidadPuntos - d.npun, kCoordenadas - d.ncoor, 0) != 0) return 1;
-        if (recorta_familia({view3d::kNupu, view3d::kItpu, view3d::kIcpu, view3d::kIepu, view3d::kEpun}, d.npun,
-                            kCapacidadPuntos) != 0)
+        if (recorta_familia({view3d::kNupu, view3d::kItpu, view3d::kIcpu, view3d::kIepu, view3d::kEpun},
+                            d.npun, kCapacidadPuntos) != 0)
             return 1;
     }
     if (recorta_familia({view3d::kLins, view3d::kItli, view3d::kIcli, view3d::kIeli, view3d::kElin}, d.nlin,
                         kCapacidadLineas) != 0)
         return 1;
     if (d.npol <= 0) {
-        if (recorta_familia({view3d::kIpol, view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol}, 0, 1) != 0)
+        if (recorta_familia({view3d::kIpol, view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol}, 0,
+                            1) != 0)
             return 1;
     } else if (d.npol < kCapacidadPoligonos) {
-        if (d.nipo < kCapacidadVertices && store::REDUCE(view3d::kIpol, kCapacidadVertices - d.nipo, 0, 0) != 0)
+        if (d.nipo < kCapacidadVertices &&
+            store::REDUCE(view3d::kIpol, kCapacidadVertices - d.nipo, 0, 0) != 0)
             return 1;
-        if (recorta_familia({view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol}, d.npol, kCapacidadPoligonos) != 0)
+        if (recorta_familia({view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol}, d.npol,
+                            kCapacidadPoligonos) != 0)
             return 1;
     }
     if (d.nsol <= 0) return recorta_familia({view3d::kInpe, view3d::kIcpe, view3d::kEtpe}, 0, 1);
     if (d.nsol < kCapacidadSolidos) {
         for (const std::string_view n : {view3d::kInpe, view3d::kIcpe})
-            if (store::REDUCE(n, kCapacidadSolidos - d.nsol, kCarasSolido - d.ncaras, kVerticesCara - d.nvert) != 0)
+            if (store::REDUCE(n, kCapacidadSolidos - d.nsol, kCarasSolido - d.ncaras,
+                              kVerticesCara - d.nvert) != 0)
                 return 1;
         if (store::REDUCE(view3d::kEtpe, kCapacidadSolidos - d.nsol, 0, 0) != 0) return 1;
     }
@@ -109,7 +113,8 @@ int recorta(const DibujoProblema& d) {
 //   d [in,out] the design and the display arrays (DibujoProblema); the counts on exit
 // Blocks:  reads ControlProblema.IDPU.
 // Returns: 0 drawn; 1 after ERRIRR.
-// Notes:   "CIM2" draws the stepped footing, "CIM5" the tower-leg footing, "VA10" the plate girder; any other identifier writes " **ERROR**" and the kind to the
+// Notes:   "CIM2" draws the stepped footing, "CIM5" the tower-leg footing, "VA10" the plate girder; any other
+// identifier writes " **ERROR**" and the kind to the
 //          errors file and calls ERRIRR "D_Graficos_Cims" (a loaded user problem never gets here: its
 //          reader refuses such identifiers).
 int D_Graficos_Cims(DibujoProblema& d) {
@@ -151,11 +156,13 @@ int Mp_Graficos_PU() {
         if (compartido.estado() != 0) return falla("Mp_Graficos_PU");
         for (const Arreglo& a : kArreglos) {
             int posicion = 0;
-            if (store::CREA_C(a.nombre, a.tipo, a.nf, a.nc, a.np, posicion) != 0) return falla("Mp_Graficos_PU");
+            if (store::CREA_C(a.nombre, a.tipo, a.nf, a.nc, a.np, posicion) != 0)
+                return falla("Mp_Graficos_PU");
         }
     }
     int posicion = 0;
-    if (store::BUSCA(design::kContadoresDiseno, posicion) != 0 || store::BUSCA(catalogues::kVariablesDiseno, posicion) != 0)
+    if (store::BUSCA(design::kContadoresDiseno, posicion) != 0 ||
+        store::BUSCA(catalogues::kVariablesDiseno, posicion) != 0)
         return falla("Mp_Graficos_PU");
     DibujoProblema d;
     d.nvar = store::vista<std::int32_t>(design::kContadoresDiseno)[2];

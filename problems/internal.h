@@ -74,7 +74,8 @@ class LecturaBloque {
     [[nodiscard]] bool etiquetas_validas(std::initializer_list<Dato> datos,
                                          std::span<const store::Texto<8>> etiquetas) const;
     [[nodiscard]] bool en_rango(std::initializer_list<Dato> datos) const;
-    [[nodiscard]] bool falla(std::string_view nombre, std::int32_t numero_linea, std::string_view causa) const;
+    [[nodiscard]] bool falla(std::string_view nombre, std::int32_t numero_linea,
+                             std::string_view causa) const;
     std::string_view rutina_;
     std::span<const input::RangoAjuste> rangos_;
     std::span<const input::PalabrasAjuste> palabras_;
@@ -139,7 +140,7 @@ struct SalidaCim5 {
     std::span<double> REST;
     bool informe = false;  // print level 1 or 3 and a listing unit
     int unidad = 0;
-    int acumula = 0;       // MINACUM switch of the per-record values: 1 from the second grouped record on
+    int acumula = 0;  // MINACUM switch of the per-record values: 1 from the second grouped record on
     // Whether restriction k (from 1) is wanted.
     [[nodiscard]] bool quiere(int k) const { return IRES[static_cast<std::size_t>(k - 1)] >= 1; }
     // Stores the value of restriction k (the per-record ones through MINACUM).
@@ -152,15 +153,15 @@ struct SalidaCim5 {
 
 // RegistroCim5: the quantities of one load record that the checks of the record share (kp, m, kp/m2).
 struct RegistroCim5 {
-    int base = 0;                    // restriction number before the record's first
-    bool arranque = false;           // Fz > 0: pull-out; else compression
-    std::string_view etiqueta;       // "Arrancamiento  " or "Compresión     "
-    double Fx = 0, Fy = 0, Fz = 0;   // forces in the footing's axes (F'x, F'y, Fz)
-    double Mx = 0, My = 0, Mz = 0;   // moments at the pedestal (M'x, M'y, M'z)
+    int base = 0;                      // restriction number before the record's first
+    bool arranque = false;             // Fz > 0: pull-out; else compression
+    std::string_view etiqueta;         // "Arrancamiento  " or "Compresión     "
+    double Fx = 0, Fy = 0, Fz = 0;     // forces in the footing's axes (F'x, F'y, Fz)
+    double Mx = 0, My = 0, Mz = 0;     // moments at the pedestal (M'x, M'y, M'z)
     std::array<double, 3> Ex{}, Ey{};  // passive reactions of plate, step, shaft along x and y
-    std::array<double, 4> St{};      // corner pressures
+    std::array<double, 4> St{};        // corner pressures
     double Smin_y = 0, Smax_y = 0, Smin_x = 0, Smax_x = 0;  // mean edge pressures
-    double Sarr = 0;                 // uplift pressure under the plate
+    double Sarr = 0;                                        // uplift pressure under the plate
 };
 
 // comprobaciones_hormigon: restrictions base + 5 .. base + 17 of one record (shaft, plate, step).

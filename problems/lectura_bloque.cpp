@@ -59,12 +59,14 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
         destinos.push_back(d.nombre.empty() ? a_palabra(etiquetas[destinos.size()]) : d.destino);
     std::int64_t leidos = 0;
     const int st = fileio::lee_lista(store::ficheros.IUENT, destinos, leidos);
-    if (st == 0 && leidos == std::ssize(destinos)) return etiquetas_validas(datos, etiquetas) && en_rango(datos);
+    if (st == 0 && leidos == std::ssize(destinos))
+        return etiquetas_validas(datos, etiquetas) && en_rango(datos);
     std::string_view nombre;
     for (auto it = datos.begin() + leidos; it != datos.end() && nombre.empty(); ++it) nombre = it->nombre;
     const auto linea = static_cast<std::int32_t>(fileio::registro_leido(store::ficheros.IUENT));
-    return falla(nombre, linea,
-                 st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
+    return falla(
+        nombre, linea,
+        st == fileio::kFinFichero ? mensaje_problemas::kFinArchivo : mensaje_problemas::kValorNoValido);
 }
 
 // etiquetas_validas: each label read names the value after it: its name, or its name followed by "="
@@ -73,7 +75,9 @@ bool LecturaBloque::lee(std::initializer_list<Dato> datos) {
 // Returns: true all named so; false after the refusal of the first label that is not, with its line.
 bool LecturaBloque::etiquetas_validas(std::initializer_list<Dato> datos,
                                       std::span<const store::Texto<8>> etiquetas) const {
-    const auto primeros = [](std::string_view t) { return store::recorta(t.substr(0, std::min<std::size_t>(t.size(), 8))); };
+    const auto primeros = [](std::string_view t) {
+        return store::recorta(t.substr(0, std::min<std::size_t>(t.size(), 8)));
+    };
     for (std::size_t i = 0; i + 1 < datos.size(); ++i) {
         const std::string_view nombre = datos.begin()[i + 1].nombre;
         if (!datos.begin()[i].nombre.empty() || nombre.empty()) continue;
@@ -101,9 +105,11 @@ bool LecturaBloque::lee_limites(std::span<const Limites> limites) {
 bool LecturaBloque::en_rango(std::initializer_list<Dato> datos) const {
     for (const Dato& d : datos) {
         if (const auto* t = std::get_if<fileio::Textos>(&d.destino)) {
-            const auto w = std::ranges::find_if(palabras_, [&](const input::PalabrasAjuste& p) { return p.clave == d.nombre; });
+            const auto w = std::ranges::find_if(
+                palabras_, [&](const input::PalabrasAjuste& p) { return p.clave == d.nombre; });
             if (!d.nombre.empty() && w != palabras_.end() &&
-                input::comprueba_palabra(d.nombre, std::string_view(t->v.data(), static_cast<std::size_t>(t->longitud)),
+                input::comprueba_palabra(d.nombre,
+                                         std::string_view(t->v.data(), static_cast<std::size_t>(t->longitud)),
                                          w->validas, linea()) != 0)
                 return false;
             continue;
@@ -126,7 +132,8 @@ std::string LecturaBloque::linea() const {
     const std::int32_t u = store::ficheros.IUENT;
     const std::int64_t n = fileio::registro_leido(u);
     std::string registro;
-    if (n <= 0 || fileio::retrocede(u) != 0 || fileio::lee_linea(u, registro) != 0) return input::linea_numerada(0, "");
+    if (n <= 0 || fileio::retrocede(u) != 0 || fileio::lee_linea(u, registro) != 0)
+        return input::linea_numerada(0, "");
     return input::linea_numerada(n, registro);
 }
 

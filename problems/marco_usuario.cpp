@@ -31,22 +31,35 @@ void st_memoria_repfuns(int nrest, int nvar) {
     struct Contador {
         std::string_view nombre, tipo;
     };
-    static constexpr Contador kContadores[] = {
-        {problema::kNumRestricciones, "E"},   {kVariablesUsuario, "E"},        {kRestriccionesUsuario, "E"},
-        {problema::kTipoObjetivo, "A4"},      {problema::kVariablesPropiedad, "E"},
-        {problema::kVariablesGeometria, "E"}, {problema::kVariablesMaterial, "E"},
-        {catalogues::kNumeroPropiedadesDiseno, "E"}, {problema::kNumRT, "E"}, {problema::kNumRE, "E"},
-        {problema::kNumRD, "E"},              {problema::kNumREG, "E"},        {problema::kPesoMontadorSi, "L"}};
+    static constexpr Contador kContadores[] = {{problema::kNumRestricciones, "E"},
+                                               {kVariablesUsuario, "E"},
+                                               {kRestriccionesUsuario, "E"},
+                                               {problema::kTipoObjetivo, "A4"},
+                                               {problema::kVariablesPropiedad, "E"},
+                                               {problema::kVariablesGeometria, "E"},
+                                               {problema::kVariablesMaterial, "E"},
+                                               {catalogues::kNumeroPropiedadesDiseno, "E"},
+                                               {problema::kNumRT, "E"},
+                                               {problema::kNumRE, "E"},
+                                               {problema::kNumRD, "E"},
+                                               {problema::kNumREG, "E"},
+                                               {problema::kPesoMontadorSi, "L"}};
     for (const Contador& c : kContadores) {
         int posicion = 0;
-        if (store::CREA_C(c.nombre, c.tipo, 1, 1, 1, posicion) != 0) return store::ERRIRR("st_memoria_repfuns");
+        if (store::CREA_C(c.nombre, c.tipo, 1, 1, 1, posicion) != 0)
+            return store::ERRIRR("st_memoria_repfuns");
     }
-    const std::pair<std::string_view, int> valores[] = {
-        {problema::kNumRestricciones, nrest}, {kRestriccionesUsuario, nrest}, {kVariablesUsuario, nvar},
-        {problema::kVariablesPropiedad, 0},   {problema::kVariablesGeometria, 0},
-        {problema::kVariablesMaterial, 0},    {catalogues::kNumeroPropiedadesDiseno, 0},
-        {problema::kNumRT, 0},                {problema::kNumRE, 0},
-        {problema::kNumRD, 0},                {problema::kNumREG, 0}};
+    const std::pair<std::string_view, int> valores[] = {{problema::kNumRestricciones, nrest},
+                                                        {kRestriccionesUsuario, nrest},
+                                                        {kVariablesUsuario, nvar},
+                                                        {problema::kVariablesPropiedad, 0},
+                                                        {problema::kVariablesGeometria, 0},
+                                                        {problema::kVariablesMaterial, 0},
+                                                        {catalogues::kNumeroPropiedadesDiseno, 0},
+                                                        {problema::kNumRT, 0},
+                                                        {problema::kNumRE, 0},
+                                                        {problema::kNumRD, 0},
+                                                        {problema::kNumREG, 0}};
     for (const auto& [nombre, valor] : valores)
         if (store::ESCMDE(nombre, valor) != 0) return store::ERRIRR("st_memoria_repfuns");
     if (store::ESCMDL(problema::kPesoMontadorSi, false) != 0) return store::ERRIRR("st_memoria_repfuns");

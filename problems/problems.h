@@ -87,12 +87,12 @@ inline constexpr int kCarasSolido = 6;
 inline constexpr int kVerticesCara = 4;
 inline constexpr int kCoordenadas = 3;
 
-inline constexpr int kRestriccionesVa10 = 35;      // 5 + 2 per web panel
-inline constexpr int kRecuadrosVa10 = 15;          // web panels checked at most
-inline constexpr int kMaxCasosCim2 = 15;          // rows of the load table
+inline constexpr int kRestriccionesVa10 = 35;  // 5 + 2 per web panel
+inline constexpr int kRecuadrosVa10 = 15;      // web panels checked at most
+inline constexpr int kMaxCasosCim2 = 15;       // rows of the load table
 inline constexpr int kVariablesCim2 = 7;
 inline constexpr int kRestriccionesFijasCim2 = 23;
-inline constexpr int kMaxRegistrosCim5 = 15;       // load records on one footing
+inline constexpr int kMaxRegistrosCim5 = 15;  // load records on one footing
 inline constexpr int kVariablesCim5 = 20;
 inline constexpr int kRestriccionesFijasCim5 = 39;
 inline constexpr int kRestriccionesRegistroCim5 = 17;
@@ -102,38 +102,38 @@ inline constexpr int kRestriccionesRegistroCim5 = 17;
 // ProblemaCim2: the stepped footing's data (filled by DATOS_CIM2) and the working geometry and check
 // quantities of the last evaluation or drawing.
 struct ProblemaCim2 {
-    std::int32_t NPAT = 0;           // legs of the tower (echoed only)
-    double SEPXZ = 0, SEPYZ = 0;     // separation of the legs in the xz and yz planes, m
+    std::int32_t NPAT = 0;                // legs of the tower (echoed only)
+    double SEPXZ = 0, SEPYZ = 0;          // separation of the legs in the xz and yz planes, m
     double XANC = 0, YANC = 0, ZANC = 0;  // anchorage point (echoed only), m
-    store::Texto<8> TANCL;           // "TOTAL": the anchorage runs through the footing; "PARCIAL": LANCMIN
-    double LANCMIN = 0;              // minimum anchorage length, m
-    double ANGXZ = 0, ANGYZ = 0;     // inclination of the anchorage in the xz and yz planes, rad
-    double HSOBRE = 0, HPIR = 0;     // pedestal top above the ground; height of the pyramidal top, m
-    double RLIXZ = 0, RLSXZ = 0;     // lateral cover of the anchorage, lower and upper step, xz plane, m
-    double RLIYZ = 0, RLSYZ = 0;     // the same, yz plane, m
-    double RBASE = 0;                // cover under the anchorage end, m
-    double PESH = 0;                 // specific weight of the concrete, kp/m3
-    store::Texto<8> TTERR;           // soil: "COHESI" cohesive, "NOCOHE" non-cohesive
-    double PEST = 0;                 // specific weight of the soil, kp/m3
-    double PADM1 = 0, PADM05 = 0;    // allowable pressure at the reference depth and at 0.5 m, kp/m2
-    double PHI = 0;                  // friction angle of the soil, rad
-    double CC2M = 0, CCCOMP = 0;     // compressibility of the soil at 2 m and of the backfill, kp/m3
-    store::Texto<8> FVAR;            // "LINEAL" (grows with depth, given at 2 m) or "CONST."
-    std::int32_t NECIM = 0;          // load cases, 0..15
-    std::int32_t ncasos = 0;         // the load-case count of the checks (a copy of NECIM)
-    std::array<std::array<double, 6>, kMaxCasosCim2> FCARGA{};  // per case Fx Fy Fz Mx My Mz, kp, kp*m
-    store::Texto<4> reduccion;       // reduction switch "SI"/"NO" (echoed only)
-    double FCOSTE = 0;               // cost factor of the foundation
+    store::Texto<8> TANCL;         // "TOTAL": the anchorage runs through the footing; "PARCIAL": LANCMIN
+    double LANCMIN = 0;            // minimum anchorage length, m
+    double ANGXZ = 0, ANGYZ = 0;   // inclination of the anchorage in the xz and yz planes, rad
+    double HSOBRE = 0, HPIR = 0;   // pedestal top above the ground; height of the pyramidal top, m
+    double RLIXZ = 0, RLSXZ = 0;   // lateral cover of the anchorage, lower and upper step, xz plane, m
+    double RLIYZ = 0, RLSYZ = 0;   // the same, yz plane, m
+    double RBASE = 0;              // cover under the anchorage end, m
+    double PESH = 0;               // specific weight of the concrete, kp/m3
+    store::Texto<8> TTERR;         // soil: "COHESI" cohesive, "NOCOHE" non-cohesive
+    double PEST = 0;               // specific weight of the soil, kp/m3
+    double PADM1 = 0, PADM05 = 0;  // allowable pressure at the reference depth and at 0.5 m, kp/m2
+    double PHI = 0;                // friction angle of the soil, rad
+    double CC2M = 0, CCCOMP = 0;   // compressibility of the soil at 2 m and of the backfill, kp/m3
+    store::Texto<8> FVAR;          // "LINEAL" (grows with depth, given at 2 m) or "CONST."
+    std::int32_t NECIM = 0;        // load cases, 0..15
+    std::int32_t ncasos = 0;       // the load-case count of the checks (a copy of NECIM)
+    std::array<std::array<double, 6>, kMaxCasosCim2> FCARGA{};     // per case Fx Fy Fz Mx My Mz, kp, kp*m
+    store::Texto<4> reduccion;                                     // reduction switch "SI"/"NO" (echoed only)
+    double FCOSTE = 0;                                             // cost factor of the foundation
     double CUHOR = 0, CUEXC = 0, CUANC = 0, CUCOM = 0, CUENC = 0;  // uc/m3, uc/m3, uc/m, uc/m3, uc/m2
-    double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0;  // limits of a1 and b1, m
-    double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;  // limits of a2 and b2, m
-    double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0;  // limits of a1/b1 and a2/b2
-    double TMAX = 0, TMIN = 0;       // limits of the depth t1 + t2, m
-    store::Texto<4> AGRUP;           // "SI": the per-case restrictions grouped into four; or "NO"
+    double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0;             // limits of a1 and b1, m
+    double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;             // limits of a2 and b2, m
+    double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0;             // limits of a1/b1 and a2/b2
+    double TMAX = 0, TMIN = 0;                                     // limits of the depth t1 + t2, m
+    store::Texto<4> AGRUP;  // "SI": the per-case restrictions grouped into four; or "NO"
     // Working geometry of the last evaluation or drawing, m and rad
     double t1 = 0, a1 = 0, b1 = 0, a2 = 0, b2 = 0, t2 = 0, GIRO = 0;
-    double HT = 0;                   // depth of the base, t1 + t2
-    double LANC = 0;                 // anchorage length
+    double HT = 0;    // depth of the base, t1 + t2
+    double LANC = 0;  // anchorage length
     // Check quantities of the last restriction pass
     double Ph = 0, Pt = 0, Pta = 0;  // concrete, soil on the lower step, soil wedge, kp
     double Fv = 0;                   // net vertical force of the last case, kp
@@ -145,15 +145,15 @@ void reinicia_problema_cim2();
 // DatosVA10: the plate girder's data, as Datos_VA10 reads them (cm, kp).
 struct DatosVA10 {
     double LVIGA = 0, DCARGA = 0, DENTRE = 0, DARRI = 0;  // span; support to first point load; between the
-                                                         // point loads; between laterally braced points
-    double QREP = 0, PPUN = 0;        // distributed load, kp/cm; each point load, kp
-    double GAMG = 0, GAMQ = 0;        // load factors of the distributed and of the point loads
-    double EVIGA = 0, NUVIGA = 0;     // modulus of elasticity, kp/cm2; Poisson's ratio
-    double Sigu = 0, PESA = 0;        // design strength, kp/cm2; specific weight of the steel, kp/cm3
-    double FLMAX = 0;                 // largest deflection over span
-    double LRL = 0;                   // length of the longitudinal stiffener when no variable gives it, cm
+                                                          // point loads; between laterally braced points
+    double QREP = 0, PPUN = 0;                            // distributed load, kp/cm; each point load, kp
+    double GAMG = 0, GAMQ = 0;     // load factors of the distributed and of the point loads
+    double EVIGA = 0, NUVIGA = 0;  // modulus of elasticity, kp/cm2; Poisson's ratio
+    double Sigu = 0, PESA = 0;     // design strength, kp/cm2; specific weight of the steel, kp/cm3
+    double FLMAX = 0;              // largest deflection over span
+    double LRL = 0;                // length of the longitudinal stiffener when no variable gives it, cm
     double CCALMA = 0, CCALAS = 0, CCRT = 0, CCRL = 0;  // cost coefficients: web, flanges, transverse
-                                                         // stiffeners, longitudinal stiffener
+                                                        // stiffeners, longitudinal stiffener
     // Numbers of the design variables of h, e, bs, bi, e1s, e1i, srt (>= 1), HRL and LRL (0: none).
     std::int32_t IVH = 0, IVE = 0, IVBS = 0, IVBI = 0, IVE1S = 0, IVE1I = 0, IVSRT = 0, IVHRL = 0, IVLRL = 0;
 };
@@ -161,13 +161,13 @@ extern DatosVA10 datos_va10;
 
 // GeometriaVA10: the current girder, rewritten by every evaluation and drawing (cm, kp).
 struct GeometriaVA10 {
-    double h = 0, e = 0;              // web height and thickness
-    double bs = 0, e1s = 0;           // top flange width and thickness
-    double bi = 0, e1i = 0;           // bottom flange width and thickness
-    double srt = 0;                   // spacing of the transverse stiffeners
-    double HRL = 0, LRL = 0;          // height of the longitudinal stiffener below the top of the web
-                                      // (1e-8: none); its length, centred on the span
-    double NRIGT = 0;                 // transverse stiffeners, LVIGA / srt + 1 (real)
+    double h = 0, e = 0;                     // web height and thickness
+    double bs = 0, e1s = 0;                  // top flange width and thickness
+    double bi = 0, e1i = 0;                  // bottom flange width and thickness
+    double srt = 0;                          // spacing of the transverse stiffeners
+    double HRL = 0, LRL = 0;                 // height of the longitudinal stiffener below the top of the web
+                                             // (1e-8: none); its length, centred on the span
+    double NRIGT = 0;                        // transverse stiffeners, LVIGA / srt + 1 (real)
     double BRIGT = 0, ERIGT = 0, ARIGT = 0;  // width, thickness, area (both sides) of a transverse pair
     double BRIGL = 0, ERIGL = 0, ARIGL = 0;  // width, thickness, area of the longitudinal stiffener
     double Ax = 0, ycg = 0, ys = 0, yi = 0;  // area, cm2; centroid above the bottom; centroid to the top
@@ -186,42 +186,44 @@ void reinicia_problema_va10();
 // DatosCIM5: the tower-leg footings' data as Datos_Cim5 reads them (m, Kp, Kp/m2, Kp/m3, degrees where
 // marked; the program converts nothing). The anchor angles are overwritten by every evaluation.
 struct DatosCIM5 {
-    std::int32_t NPATAS = 0;                 // legs of the tower (footings in the total cost)
-    double LADOA0 = 0, LADOB0 = 0;           // leg spacing in the global XZ and YZ planes (through float)
-    double X0 = 0, Y0 = 0, Z0 = 0;           // anchor point in S.C.C3 (through float)
-    store::Texto<8> TIPANC;                  // "TOTAL": the stub runs down to the base; "PARCIAL": LANCMIN
-    double LANCMIN = 0;                      // minimum anchor length
-    double ANGAXZ = 0, ANGAYZ = 0;           // anchor angles in the xz and yz planes, rad
-    double ANCHXZ = 0, ANCHYZ = 0;           // width of the leg profile parallel to xz and to yz
-    double HSOBRE = 0, HPIRAM = 0;           // shaft top above the ground; height of its pyramid
-    double RMPLA = 0, RMPLB = 0;             // minimum cover of the plate, sides a and b
-    double RMESA = 0, RMESB = 0;             // of the step
-    double RMFUA = 0, RMFUB = 0, RMBASE = 0; // of the shaft, and at the base
-    double RECFU = 0, RECES = 0, RECPL = 0;  // mechanical cover of the bars of shaft, step and plate
-    std::int32_t NREDA3 = 0, NREDB3 = 0;     // shaft bars parallel to sides a3 and b3
-    double EH = 0, PEH = 0, FCK = 0, GAMC = 0;  // concrete: modulus, Kp/m2; weight, Kp/m3; fck, Kp/m2; gamma c
+    std::int32_t NPATAS = 0;                  // legs of the tower (footings in the total cost)
+    double LADOA0 = 0, LADOB0 = 0;            // leg spacing in the global XZ and YZ planes (through float)
+    double X0 = 0, Y0 = 0, Z0 = 0;            // anchor point in S.C.C3 (through float)
+    store::Texto<8> TIPANC;                   // "TOTAL": the stub runs down to the base; "PARCIAL": LANCMIN
+    double LANCMIN = 0;                       // minimum anchor length
+    double ANGAXZ = 0, ANGAYZ = 0;            // anchor angles in the xz and yz planes, rad
+    double ANCHXZ = 0, ANCHYZ = 0;            // width of the leg profile parallel to xz and to yz
+    double HSOBRE = 0, HPIRAM = 0;            // shaft top above the ground; height of its pyramid
+    double RMPLA = 0, RMPLB = 0;              // minimum cover of the plate, sides a and b
+    double RMESA = 0, RMESB = 0;              // of the step
+    double RMFUA = 0, RMFUB = 0, RMBASE = 0;  // of the shaft, and at the base
+    double RECFU = 0, RECES = 0, RECPL = 0;   // mechanical cover of the bars of shaft, step and plate
+    std::int32_t NREDA3 = 0, NREDB3 = 0;      // shaft bars parallel to sides a3 and b3
+    double EH = 0, PEH = 0, FCK = 0,
+           GAMC = 0;  // concrete: modulus, Kp/m2; weight, Kp/m3; fck, Kp/m2; gamma c
     double EA = 0, PEA = 0, FYK = 0, GAMS = 0;  // steel: modulus, Kp/m2; weight, Kp/m3; fyk, Kp/m2; gamma s
-    double KPAS = 0;                         // factor of the passive earth pressure
-    store::Texto<8> METPRES;                 // soil pressures: "NUCLEO" or "AREAEF"
-    double FCAES = 0, FCAPL = 0;             // compression-steel factors of step and plate
-    double FDFES = 0, FDFPL = 0;             // distance factors of the bending sections of step and plate
-    double DVCOM = 0, DVARR = 0;             // cantilever-to-depth divisors of the step: compression, pull-out
-    double FEXCOM = 0;                       // factor of the largest eccentricity (compression)
-    store::Texto<8> TIPTER;                  // soil type: "ARENAS" or "ARCILLAS"
-    double PET = 0;                          // specific weight of the soil, Kp/m3
-    double FI = 0, COH = 0, SADM = 0;        // friction angle, degrees; cohesion, Kp/m2; allowable pressure
-    double ANGCONO = 0;                      // angle of the earth cone, degrees
-    store::Texto<8> HCONO;                   // height of the earth cone: "HTOT" the whole footing, "PARCIAL" above the lower step
+    double KPAS = 0;                            // factor of the passive earth pressure
+    store::Texto<8> METPRES;                    // soil pressures: "NUCLEO" or "AREAEF"
+    double FCAES = 0, FCAPL = 0;                // compression-steel factors of step and plate
+    double FDFES = 0, FDFPL = 0;                // distance factors of the bending sections of step and plate
+    double DVCOM = 0, DVARR = 0;       // cantilever-to-depth divisors of the step: compression, pull-out
+    double FEXCOM = 0;                 // factor of the largest eccentricity (compression)
+    store::Texto<8> TIPTER;            // soil type: "ARENAS" or "ARCILLAS"
+    double PET = 0;                    // specific weight of the soil, Kp/m3
+    double FI = 0, COH = 0, SADM = 0;  // friction angle, degrees; cohesion, Kp/m2; allowable pressure
+    double ANGCONO = 0;                // angle of the earth cone, degrees
+    store::Texto<8>
+        HCONO;  // height of the earth cone: "HTOT" the whole footing, "PARCIAL" above the lower step
     double NFREA = 0, PETSUM = 0, PEHSUM = 0;  // water-table depth; submerged weights of soil and concrete
-    store::Texto<4> REDCAR;                  // "SI": records equal within 100 removed; or "NO"
-    double CSEST = 0;                        // safety factor of the structural design (gamma f)
-    double CSARR = 0, CSCOM = 0;             // soil safety factors: pull-out, compression
-    double CSVARR = 0, CSVCOM = 0;           // overturning safety factors: pull-out, compression records
+    store::Texto<4> REDCAR;                    // "SI": records equal within 100 removed; or "NO"
+    double CSEST = 0;                          // safety factor of the structural design (gamma f)
+    double CSARR = 0, CSCOM = 0;               // soil safety factors: pull-out, compression
+    double CSVARR = 0, CSVCOM = 0;             // overturning safety factors: pull-out, compression records
     double FCOSTE = 0, CUHOR = 0, CUEXC = 0, CUCOM = 0;  // cost factor; uc/m3 of concrete, excavation,
                                                          // compaction
-    double CUANC = 0, CUENC = 0, CUARL = 0, CUART = 0;  // uc/m anchor; uc/m2 formwork; uc/kp bars
-    double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0;  // limits of the plate
-    double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;  // limits of the step
+    double CUANC = 0, CUENC = 0, CUARL = 0, CUART = 0;   // uc/m anchor; uc/m2 formwork; uc/kp bars
+    double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0;   // limits of the plate
+    double A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;   // limits of the step
     double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0, R3MAX = 0, R3MIN = 0;  // limits of a/b
     double CGPLA = 0, CGESC = 0, CGFUS = 0;  // minimum geometric steel ratios of plate, step, shaft
     store::Texto<4> AGRUP;                   // "SI": the per-record restrictions grouped; or "NO"
@@ -231,36 +233,36 @@ extern DatosCIM5 datos_cim5;
 // CargasCIM5: the load records on one footing, hypothesis after hypothesis, leg after leg; in S.C.D.
 // after Datos_Cim5, reduced when REDCAR is "SI".
 struct CargasCIM5 {
-    std::int32_t NHIP = 0;                                          // hypotheses read
-    std::array<std::int32_t, kMaxRegistrosCim5> IPATA{};            // leg of each record
-    std::array<std::array<double, 6>, kMaxRegistrosCim5> FCAR{};    // Fx Fy Fz (kp), Mx My Mz (kp m)
-    std::int32_t NCASOS = 0;                                        // records in use
+    std::int32_t NHIP = 0;                                        // hypotheses read
+    std::array<std::int32_t, kMaxRegistrosCim5> IPATA{};          // leg of each record
+    std::array<std::array<double, 6>, kMaxRegistrosCim5> FCAR{};  // Fx Fy Fz (kp), Mx My Mz (kp m)
+    std::int32_t NCASOS = 0;                                      // records in use
 };
 extern CargasCIM5 cargas_cim5;
 
 // GeometriaCIM5: the footing of the current design (m, m2, m2/m, rad), and its last weighted cost.
 struct GeometriaCIM5 {
-    double A1 = 0, B1 = 0, T1 = 0;     // base plate
-    double A2 = 0, B2 = 0, T2 = 0;     // step
-    double A3 = 0, B3 = 0, T3 = 0;     // shaft (T3 buried)
-    double ASLF = 0, ASTF = 0;         // shaft: longitudinal bars, m2; stirrups, m2/m
-    double ASEA = 0, ASEB = 0;         // step bars parallel to a and b
-    double ASPSA = 0, ASPSB = 0;       // plate top bars
-    double ASPIA = 0, ASPIB = 0;       // plate bottom bars
-    double TETA = 0;                   // local x against the line's X axis
-    double ALFXZ = 0, ALFYZ = 0;       // shaft against the vertical in the xz and yz planes
-    double TTOT = 0;                   // T1 + T2 + T3
-    double LANC = 0;                   // anchor length
-    double FOBCIM5 = 0;                // last weighted cost, uc
+    double A1 = 0, B1 = 0, T1 = 0;  // base plate
+    double A2 = 0, B2 = 0, T2 = 0;  // step
+    double A3 = 0, B3 = 0, T3 = 0;  // shaft (T3 buried)
+    double ASLF = 0, ASTF = 0;      // shaft: longitudinal bars, m2; stirrups, m2/m
+    double ASEA = 0, ASEB = 0;      // step bars parallel to a and b
+    double ASPSA = 0, ASPSB = 0;    // plate top bars
+    double ASPIA = 0, ASPIB = 0;    // plate bottom bars
+    double TETA = 0;                // local x against the line's X axis
+    double ALFXZ = 0, ALFYZ = 0;    // shaft against the vertical in the xz and yz planes
+    double TTOT = 0;                // T1 + T2 + T3
+    double LANC = 0;                // anchor length
+    double FOBCIM5 = 0;             // last weighted cost, uc
 };
 extern GeometriaCIM5 geometria_cim5;
 
 // VistasCIM5: the layout of the CIM5 drawing, fixed by its first drawing after a model load.
 struct VistasCIM5 {
-    std::int32_t fijada = 0;            // 1 once set
-    float xplanta = 0, yplanta = 0;     // centre of the plan
-    float xalzado_xz = 0, xalzado_yz = 0;  // centre x of the two elevations
-    float ybase = 0;                    // base level of the elevations
+    std::int32_t fijada = 0;                             // 1 once set
+    float xplanta = 0, yplanta = 0;                      // centre of the plan
+    float xalzado_xz = 0, xalzado_yz = 0;                // centre x of the two elevations
+    float ybase = 0;                                     // base level of the elevations
     float ancho_marco = 0, alto_marco = 0, x_marco = 0;  // frame box
     float xmin = 0, ymin = 0, xmax = 0, ymax = 0;        // framing corners
 };
@@ -273,11 +275,11 @@ void reinicia_problema_cim5();
 // DERCON. REAC(r, j): rows f1x, f1z, f2x, f2z; column 0 the design last evaluated, column j the forward
 // point and then the derivative for variable j (n + 1 columns).
 struct ReaccionesCim {
-    std::int32_t NREA = 0;             // reactions used (4)
-    std::int32_t NVAR = 0;             // optimiser variables (ICON(3))
+    std::int32_t NREA = 0;                    // reactions used (4)
+    std::int32_t NVAR = 0;                    // optimiser variables (ICON(3))
     std::vector<std::array<double, 4>> REAC;  // columns 0..NVAR
-    double Ftorre = 0, Fcimen = 0;     // tower part and foundation part of the objective
-    std::array<double, 4> CCIM{};      // foundation-cost coefficients (nothing assigns them)
+    double Ftorre = 0, Fcimen = 0;            // tower part and foundation part of the objective
+    std::array<double, 4> CCIM{};             // foundation-cost coefficients (nothing assigns them)
 };
 extern ReaccionesCim reacciones_cim;
 // reinicia_modelo_cim: VistasCIM5 and ReaccionesCim to their initial values (every model load).
@@ -286,30 +288,30 @@ void reinicia_modelo_cim();
 // The display-model arrays handed to a problem's drawing routine, with its counts. Each span holds the
 // array at its capacity (column-major); a routine writes within them only and reports what it used.
 struct DibujoProblema {
-    int nvar = 0;                      // ICPD(3)
+    int nvar = 0;  // ICPD(3)
     std::span<const double> VDIS;
     int cap_puntos = kCapacidadPuntos, cap_lineas = kCapacidadLineas, cap_poligonos = kCapacidadPoligonos;
     int cap_vertices = kCapacidadVertices, cap_solidos = kCapacidadSolidos;
-    std::span<float> CPUN;             // cap_puntos x 3
+    std::span<float> CPUN;  // cap_puntos x 3
     std::span<std::int32_t> NUPU, ITPU, ICPU;
     std::span<float> IEPU;
     std::span<store::Texto<8>> EPUN;
-    std::span<std::int32_t> LINS;      // cap_lineas x 3
+    std::span<std::int32_t> LINS;  // cap_lineas x 3
     std::span<std::int32_t> ITLI;
-    std::span<std::int32_t> ICLI;      // cap_lineas x 2
+    std::span<std::int32_t> ICLI;  // cap_lineas x 2
     std::span<float> IELI;
     std::span<store::Texto<8>> ELIN;
-    std::span<std::int32_t> IPOL;      // cap_vertices
-    std::span<std::int32_t> INPO;      // cap_poligonos x 2
+    std::span<std::int32_t> IPOL;  // cap_vertices
+    std::span<std::int32_t> INPO;  // cap_poligonos x 2
     std::span<std::int32_t> NUPO;
-    std::span<std::int32_t> ICPO;      // cap_poligonos x 4
+    std::span<std::int32_t> ICPO;  // cap_poligonos x 4
     std::span<store::Texto<8>> EPOL;
     std::span<std::int32_t> INPE, ICPE;  // cap_solidos x 6 x 4
     std::span<store::Texto<8>> ETPE;
     // Counts (out)
     int npun = 0, nlin = 0, npol = 0, ncoor = 0, nipo = 0;
     int nsol = 0, ncaras = 0, nvert = 0;
-    bool lleno = false;                // a capacity was reached (warned once)
+    bool lleno = false;  // a capacity was reached (warned once)
 };
 
 // Messages (texts as shown; "+" where a value goes)
@@ -317,7 +319,7 @@ namespace mensaje_problemas {
 // The readers of the special problems, errors file, list-directed, and shown (SEGUIR) with the line as
 // read: a value that cannot be read.
 inline constexpr std::string_view kErrorLectura = " ** ERROR ** en la lectura de la sección ";  // + header
-inline constexpr std::string_view kDato = "    Dato: ";                 // + item + kLinea + line number
+inline constexpr std::string_view kDato = "    Dato: ";  // + item + kLinea + line number
 inline constexpr std::string_view kLinea = " , línea ";
 inline constexpr std::string_view kValorNoValido = "    valor no válido";
 inline constexpr std::string_view kFinArchivo = "    fin del archivo antes del dato";
@@ -330,7 +332,8 @@ inline constexpr std::string_view kLimite = " fuera de 0 a ";
 inline constexpr std::string_view kDosPlanos = " Estado de Carga ";  // + case + kDosPlanos2
 inline constexpr std::string_view kDosPlanos2 = " con cargas en los planos xz e yz (uno solo por estado)";
 // Drawing: capacity reached (ATENCION_NoA, once per drawing).
-inline constexpr std::string_view kCapacidad = " Dibujo de Geometría: capacidad del modelo de dibujo completa";
+inline constexpr std::string_view kCapacidad =
+    " Dibujo de Geometría: capacidad del modelo de dibujo completa";
 // Datos_VA10, ATENCION_NoA, then ERRIRR "Datos_VA10": the block missing.
 inline constexpr std::string_view kSinParametros = "No hay instrucción *PARAMETROS DE DISEÑO";
 // Datos_VA10, ATENCION_NoA, then ERRIRR: a dimension without a design variable; + name + " = " + number.
@@ -339,7 +342,8 @@ inline constexpr std::string_view kSinVariable = " Viga armada VA10: dimensión 
 inline constexpr std::string_view kAsimetrica =
     " Viga armada VA10: cargas puntuales no simétricas (DENTRE debe ser LVIGA - 2 DCARGA)";
 // Datos_Cim5, ATENCION_NoA, then ERRIRR "Datos_Cim5": more load records than the table holds.
-inline constexpr std::string_view kRegistrosFuera = " Cimentación CIM5: NHIP x NPATAS = ";  // + n + kLimite + 15
+inline constexpr std::string_view kRegistrosFuera =
+    " Cimentación CIM5: NHIP x NPATAS = ";  // + n + kLimite + 15
 // Datos_Cim5, errors file, then ERRIRR: a key of >ESTRUCTURA missing or not a number (kErrorLectura + the
 // section, kDato + the key, then this line).
 inline constexpr std::string_view kClave = "    falta la clave o su valor no es un número";
@@ -383,7 +387,8 @@ void FO_CIM2(double& objetivo);
 // RE_CIM2 = REsultados, CIM2: the objective, with its report at print levels 1, 3 and 4.
 void RE_CIM2(double& objetivo, int orden, int impresion, int unidad);
 // RS_CIM2 = RestriccioneS, CIM2: the wanted restriction values, with their report at levels 1 and 3.
-void RS_CIM2(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad);
+void RS_CIM2(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
+             int unidad);
 // EV_CIM2 = EValuacion, CIM2: the evaluation entry of the stepped footing.
 void EV_CIM2(control::EvaluacionProblema& e);
 
@@ -421,7 +426,8 @@ void EV_CIM5(control::EvaluacionProblema& e);
 
 // --- cim5_restricciones.cpp ---
 // RS_CIM5 = RestriccioneS, CIM5: the wanted restriction values, with their report at levels 1 and 3.
-void RS_CIM5(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad);
+void RS_CIM5(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
+             int unidad);
 
 // --- cim5_dibujo.cpp ---
 // DIB_CIM5 = DIBujo de la CIMentacion 5: plan and the two elevations of the footing, flat.
@@ -457,7 +463,8 @@ void PROPVA10();
 void ESFVA10(double Pd, double qd, double DCARGA, double DENTRE, double LVIGA, double x_inicio, double x_fin,
              double altura, double& M, double& V, int& indice, int modo);
 // RS_VA10 = RestriccioneS, VA10: the 35 restriction values, with the girder's report at levels 1 and 3.
-void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion, int unidad);
+void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> REST, int impresion,
+             int unidad);
 // EV_VA10 = EValuacion, VA10: the evaluation entry of the plate girder.
 void EV_VA10(control::EvaluacionProblema& e);
 // SOVA10 = Sensibilidad del Optimo, VA10: Sigu and FLMAX as the two parameters ("VP=P", "P=VP").

@@ -48,7 +48,8 @@ void tabla(std::string_view cabecera, int iteracion, const std::vector<std::vect
     for (const auto& fila : filas)
         for (std::size_t i = 0; i < fila.size(); i += 4) {
             std::string s(5, ' ');
-            for (std::size_t k = i; k < std::min(i + 4, fila.size()); ++k) s += fileio::edita_e(fila[k], 18, 10);
+            for (std::size_t k = i; k < std::min(i + 4, fila.size()); ++k)
+                s += fileio::edita_e(fila[k], 18, 10);
             registro(s);
         }
 }
@@ -86,8 +87,8 @@ void suma(std::span<double> DF, double escala) {
     ReaccionesCim& r = reacciones_cim;
     const int it = store::contadores_optim.ITEROPT;
     const auto n = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(std::min<std::int64_t>(r.NVAR, static_cast<std::int64_t>(r.REAC.size()) - 1), 0,
-                                 static_cast<std::int64_t>(DF.size())));
+        std::clamp<std::int64_t>(std::min<std::int64_t>(r.NVAR, static_cast<std::int64_t>(r.REAC.size()) - 1),
+                                 0, static_cast<std::int64_t>(DF.size())));
     const auto escalada = [&] {
         std::vector<double> v(n);
         for (std::size_t i = 0; i < n; ++i) v[i] = DF[i] * escala;
@@ -95,7 +96,8 @@ void suma(std::span<double> DF, double escala) {
     };
     tabla("Sensibilidades (D) F. Obj. Torre  (", it, {escalada()});
     const auto nrea = static_cast<std::size_t>(std::clamp(r.NREA, 0, kReacciones));
-    tabla("Sensibilidades (P, en N) F. Obj. Cim. (", it, {std::vector<double>(r.CCIM.begin(), r.CCIM.begin() + nrea)});
+    tabla("Sensibilidades (P, en N) F. Obj. Cim. (", it,
+          {std::vector<double>(r.CCIM.begin(), r.CCIM.begin() + nrea)});
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t k = 0; k < nrea; ++k)
             if (r.CCIM[k] != 0.0) DF[i] += r.CCIM[k] / escala * -r.REAC[i + 1][k];
@@ -122,7 +124,8 @@ void DREACS(int modo, double factor, int j, int n) {
     r.NVAR = store::vista<const std::int32_t>(mp::kControl)[2];
     if (!ecuaciones(neq) || store::BUSCA(kReaccionesTorre, posicion) != 0) return store::ERRIRR("DREACS");
     const auto CR = store::vista<const double>(kReaccionesTorre);
-    if (CR.size() < static_cast<std::size_t>(neq) + kReacciones || j < 1 || j > n) return store::ERRIRR("DREACS");
+    if (CR.size() < static_cast<std::size_t>(neq) + kReacciones || j < 1 || j > n)
+        return store::ERRIRR("DREACS");
     if (r.REAC.size() < static_cast<std::size_t>(n) + 1) r.REAC.resize(static_cast<std::size_t>(n) + 1, {});
     const auto at = [&](int k) { return CR[static_cast<std::size_t>(neq + k - 1)]; };
     auto& base = r.REAC[0];
@@ -164,7 +167,8 @@ void DERCON() {
     int posicion = 0, nf = 0, nc = 0, np = 0;
     store::Texto<4> tipo;
     std::int64_t palabras = 0;
-    if (store::BUSCA(mp::kDerivadaObjetivo, posicion) != 0 || store::BUSCA(problema::kEscalaObjetivo, posicion) != 0 ||
+    if (store::BUSCA(mp::kDerivadaObjetivo, posicion) != 0 ||
+        store::BUSCA(problema::kEscalaObjetivo, posicion) != 0 ||
         store::TAMANO(mp::kDerivadaObjetivo, nf, nc, np, tipo, palabras) != 0)
         return store::ERRIRR("DERCON");
     static_cast<void>(estimacion(store::contadores_optim.ITEROPT));

@@ -39,15 +39,33 @@ constexpr double kSinLimite = 1e300;
 constexpr double kSinVariable = -2147483647.0;
 constexpr double kLongitudMaxima = 1.0e6;  // in the model's length unit
 constexpr input::RangoAjuste kRangosVA10[] = {
-    {"LVIGA", 0, kLongitudMaxima, true}, {"DCARGA", 0, kLongitudMaxima},   {"DENTRE", 0, kLongitudMaxima},
-    {"DARRI", 0, kLongitudMaxima},       {"QREP", -kSinLimite, kSinLimite}, {"PPUN", -kSinLimite, kSinLimite},
-    {"GAMG", 0, 100, true},              {"GAMQ", 0, 100, true},            {"EVIGA", 0, kSinLimite, true},
-    {"NUVIGA", -1, 0.5, true},           {"Sigu", 0, kSinLimite, true},     {"PESA", 0, kSinLimite},
-    {"FLMAX", 0, kSinLimite, true},      {"LRL", 0, kLongitudMaxima},       {"CCALMA", 0, kSinLimite},
-    {"CCALAS", 0, kSinLimite},           {"CCRT", 0, kSinLimite},           {"CCRL", 0, kSinLimite},
-    {"IVH", kSinVariable, 1000},         {"IVE", kSinVariable, 1000},       {"IVBS", kSinVariable, 1000},
-    {"IVBI", kSinVariable, 1000},        {"IVE1S", kSinVariable, 1000},     {"IVE1I", kSinVariable, 1000},
-    {"IVSRT", kSinVariable, 1000},       {"IVHRL", 0, 1000},                {"IVLRL", 0, 1000},
+    {"LVIGA", 0, kLongitudMaxima, true},
+    {"DCARGA", 0, kLongitudMaxima},
+    {"DENTRE", 0, kLongitudMaxima},
+    {"DARRI", 0, kLongitudMaxima},
+    {"QREP", -kSinLimite, kSinLimite},
+    {"PPUN", -kSinLimite, kSinLimite},
+    {"GAMG", 0, 100, true},
+    {"GAMQ", 0, 100, true},
+    {"EVIGA", 0, kSinLimite, true},
+    {"NUVIGA", -1, 0.5, true},
+    {"Sigu", 0, kSinLimite, true},
+    {"PESA", 0, kSinLimite},
+    {"FLMAX", 0, kSinLimite, true},
+    {"LRL", 0, kLongitudMaxima},
+    {"CCALMA", 0, kSinLimite},
+    {"CCALAS", 0, kSinLimite},
+    {"CCRT", 0, kSinLimite},
+    {"CCRL", 0, kSinLimite},
+    {"IVH", kSinVariable, 1000},
+    {"IVE", kSinVariable, 1000},
+    {"IVBS", kSinVariable, 1000},
+    {"IVBI", kSinVariable, 1000},
+    {"IVE1S", kSinVariable, 1000},
+    {"IVE1I", kSinVariable, 1000},
+    {"IVSRT", kSinVariable, 1000},
+    {"IVHRL", 0, 1000},
+    {"IVLRL", 0, 1000},
 };
 constexpr int kAnchoEtiqueta = 36;
 constexpr double kToleranciaSimetria = 1e-6;  // of LVIGA
@@ -111,7 +129,9 @@ bool acepta(const DatosVA10& d) {
         {"IVH", d.IVH},     {"IVE", d.IVE},     {"IVBS", d.IVBS},  {"IVBI", d.IVBI},
         {"IVE1S", d.IVE1S}, {"IVE1I", d.IVE1I}, {"IVSRT", d.IVSRT}};
     for (const auto& [nombre, n] : numeros)
-        if (n < 1) return rechaza_datos({std::string(msj::kSinVariable) + std::string(nombre) + " = " + std::to_string(n)});
+        if (n < 1)
+            return rechaza_datos(
+                {std::string(msj::kSinVariable) + std::string(nombre) + " = " + std::to_string(n)});
     if (!(std::fabs(d.DENTRE - (d.LVIGA - 2.0 * d.DCARGA)) <= kToleranciaSimetria * std::fabs(d.LVIGA)))
         return rechaza_datos({msj::kAsimetrica});
     return true;

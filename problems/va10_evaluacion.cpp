@@ -189,7 +189,8 @@ struct RestriccionesVA10 {
     // Report block 3: the weights of the web, the flanges and the stiffeners.
     void informe_pesos() const {
         const double alma = d.PESA * L * g.h * g.e, alas = d.PESA * L * (g.bi * g.e1i + g.bs * g.e1s);
-        const double transversales = d.PESA * g.NRIGT * g.h * g.ARIGT, longitudinal = d.PESA * g.LRL * g.ARIGL;
+        const double transversales = d.PESA * g.NRIGT * g.h * g.ARIGT,
+                     longitudinal = d.PESA * g.LRL * g.ARIGL;
         escribe(u, "");
         escribe(u, "");
         titulo(u, "Pesos Viga armada", 17);
@@ -207,7 +208,8 @@ struct RestriccionesVA10 {
         escribe(u, "");
         titulo(u, "Esfuerzos y tensiones máximas", 29);
         fila(u, 36, "Momento flector máximo", f(Mmax, 10, 0), " kg.cm ");
-        fila(u, 36, "Tensión normal máxima", f(std::fabs(Mmax) * std::max(g.ys, g.yi) / g.Iy, 10, 0), " kg/cm2");
+        fila(u, 36, "Tensión normal máxima", f(std::fabs(Mmax) * std::max(g.ys, g.yi) / g.Iy, 10, 0),
+             " kg/cm2");
         fila(u, 36, "Esfuerzo cortante máximo", f(Vmax, 10, 0), " kg    ");
         fila(u, 36, "Tensión tangencial máxima", f(std::fabs(Vmax) * g.Qz / (g.e * g.Iy), 10, 0), " kg/cm2");
     }
@@ -230,12 +232,14 @@ struct RestriccionesVA10 {
         if (u <= 0) return;
         escribe(u, "");
         titulo(u, "Restricción de resistencia", 26);
-        escribe(u, "    ScombMax = " + e(scomb_max) + " kg/cm2   Sigu = " + e(d.Sigu) + " kg/cm2" + rest(1, r).substr(1));
+        escribe(u, "    ScombMax = " + e(scomb_max) + " kg/cm2   Sigu = " + e(d.Sigu) + " kg/cm2" +
+                       rest(1, r).substr(1));
     }
     // 2: deflection of the unfactored point loads.
     void flecha() const {
         if (!quiere(2)) return;
-        const double F = d.PPUN * d.DCARGA * (3.0 * L * L - 4.0 * d.DCARGA * d.DCARGA) / (24.0 * d.EVIGA * g.Iy);
+        const double F =
+            d.PPUN * d.DCARGA * (3.0 * L * L - 4.0 * d.DCARGA * d.DCARGA) / (24.0 * d.EVIGA * g.Iy);
         const double Fmax = d.FLMAX * L, r = 1.0 - F / Fmax;
         pon(2, r);
         if (u <= 0) return;
@@ -263,9 +267,10 @@ struct RestriccionesVA10 {
         if (u <= 0) return;
         escribe(u, "");
         titulo(u, "Restricción de pandeo lateral", 36);
-        escribe(u, "    Mzm =  " + e(Mzm) + " kg.cm    zeta = " + pe(zeta) + "   Mcrpl = " + pe(Mcrpl) + " kg.cm");
-        escribe(u, "    Scoi = " + f(Scoi, 12, 0) + " kg/cm2   Kr =   " + f(Kr, 12, 3) + "   Mcrr = " + pe(Mcrr) +
+        escribe(u, "    Mzm =  " + e(Mzm) + " kg.cm    zeta = " + pe(zeta) + "   Mcrpl = " + pe(Mcrpl) +
                        " kg.cm");
+        escribe(u, "    Scoi = " + f(Scoi, 12, 0) + " kg/cm2   Kr =   " + f(Kr, 12, 3) +
+                       "   Mcrr = " + pe(Mcrr) + " kg.cm");
         escribe(u, rest(3, r));
     }
     // 4: local buckling of the compressed top flange.
@@ -297,7 +302,8 @@ struct RestriccionesVA10 {
             escribe(u, "");
         }
         const double paneles = std::trunc(g.NRIGT) - 1.0;
-        const int np = paneles >= 1.0 ? static_cast<int>(std::min(paneles, static_cast<double>(kRecuadrosVa10))) : 0;
+        const int np =
+            paneles >= 1.0 ? static_cast<int>(std::min(paneles, static_cast<double>(kRecuadrosVa10))) : 0;
         const double x0 = (L - g.LRL) / 2.0;
         int k = 5;
         for (int m = 1; m <= np; ++m) {
@@ -493,7 +499,8 @@ void RS_VA10(int nrest, std::span<const std::int32_t> IRES, std::span<double> RE
     VERIFICA(IRES.size() >= static_cast<std::size_t>(nrest) && REST.size() >= static_cast<std::size_t>(nrest),
              "the restriction arrays hold the girder's restrictions");
     PROPVA10();
-    const RestriccionesVA10 r{nrest, IRES, REST, (impresion == 1 || impresion == 3) && unidad > 0 ? unidad : 0};
+    const RestriccionesVA10 r{nrest, IRES, REST,
+                              (impresion == 1 || impresion == 3) && unidad > 0 ? unidad : 0};
     if (r.u > 0) {
         r.informe_seccion();
         r.informe_pesos();

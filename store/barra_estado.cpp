@@ -61,8 +61,7 @@ void registra_linea(int unidad, std::string_view linea) {
 
 // A blank text into panels 1 to the panel count.
 void limpia_paneles() {
-    for (int panel = 1; panel <= datos_ventanas.num_paneles; ++panel)
-        kit::barra_estado_texto(panel, BLANCOS);
+    for (int panel = 1; panel <= datos_ventanas.num_paneles; ++panel) kit::barra_estado_texto(panel, BLANCOS);
 }
 
 // Closes the open phase at index i: removes it and, when asked, writes the report line under `nombre`.

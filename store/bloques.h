@@ -26,19 +26,19 @@ struct Ficheros {
     Texto<256> NFSAL;        // name of the listing file: output folder + IDPR + ".rst"
     Texto<256> NFEVD;        // name of the evolution file (".evd")
     Texto<256> NFAVS;        // name of the warnings file (".avs")
-    Texto<256> NFGRF;        // graph file of the graphs window: the last GA sweep's FvOpt file, or the one chosen
-    Texto<256> NFCOM;        // model file named on the command line (blank when none)
-    Texto<256> RUTAEXE;      // full path of the running program
-    Texto<256> DIRRAIZ;      // installation root (the folder holding "Parámetros/", "Perfiles/", ...)
-    Texto<256> DIRTRAB;      // working folder chosen by the user; default root + "Datos/"
-    Texto<256> DIRDATOS;     // folder offered by the model-file dialog: the working folder
-    Texto<256> DIRPARAM;     // root + "Parámetros/": the configuration file (or per user)
-    Texto<256> DIRPERF;      // root + "Perfiles/": steel-profile catalogues
-    Texto<256> DIRMAT;       // root + "Materiales/": material catalogues
-    Texto<256> DIRMOTOR;     // root + "Datos/Korv/": data files of the analysis engine
-    Texto<256> DIRRES;       // root + "Resultados/": results and graph files (or per user)
-    Texto<256> DIRIMG;       // root + "Imágenes/": screen and window captures (or per user)
-    Texto<256> DIRAYUDA;     // root + "Ayuda/": help documents
+    Texto<256> NFGRF;    // graph file of the graphs window: the last GA sweep's FvOpt file, or the one chosen
+    Texto<256> NFCOM;    // model file named on the command line (blank when none)
+    Texto<256> RUTAEXE;  // full path of the running program
+    Texto<256> DIRRAIZ;  // installation root (the folder holding "Parámetros/", "Perfiles/", ...)
+    Texto<256> DIRTRAB;  // working folder chosen by the user; default root + "Datos/"
+    Texto<256> DIRDATOS;                // folder offered by the model-file dialog: the working folder
+    Texto<256> DIRPARAM;                // root + "Parámetros/": the configuration file (or per user)
+    Texto<256> DIRPERF;                 // root + "Perfiles/": steel-profile catalogues
+    Texto<256> DIRMAT;                  // root + "Materiales/": material catalogues
+    Texto<256> DIRMOTOR;                // root + "Datos/Korv/": data files of the analysis engine
+    Texto<256> DIRRES;                  // root + "Resultados/": results and graph files (or per user)
+    Texto<256> DIRIMG;                  // root + "Imágenes/": screen and window captures (or per user)
+    Texto<256> DIRAYUDA;                // root + "Ayuda/": help documents
     std::array<Texto<256>, 4> ARCHREC;  // recent model files, the most recent first
     std::int32_t NARCHREC = 0;          // recent files in use, 0..4
 };
@@ -58,25 +58,25 @@ void reinicia_estado_general();
 
 // The fields used by the message routines.
 struct EstadoAuxiliar {
-    std::int32_t NAVISOS = 0;           // count of counted messages
-    std::int32_t nError = -1;           // number of the irrecoverable error, -1 when none
-    std::int32_t ventana_avisos = 1;    // messages window switch: not 0 writes to the "Avisos" window
-    std::int32_t nivel_perfiles = 0;    // use count of the profile library (PERFIL), >= 0
-    std::int32_t registro_perfiles = 0; // position PERMEM registered with REGPMD, 0 when none
-    std::int32_t IMSAN1 = 1;            // analysis-message switches: the singular-matrix, pivot and
-    std::int32_t IMSAN2 = 1;            // conditioning messages show while either is not 0
-    std::int32_t IPRIMEV = 0;           // 1 once the first evaluation of the loaded model's problem is made
-    std::int32_t IREEVAL = 0;           // 1 while the current design is newer than its last evaluation
-    std::int32_t PASOSBL = 0;           // 1 while the NLPQL iteration returns for line-search evaluations
-                                        // beyond the first step
+    std::int32_t NAVISOS = 0;            // count of counted messages
+    std::int32_t nError = -1;            // number of the irrecoverable error, -1 when none
+    std::int32_t ventana_avisos = 1;     // messages window switch: not 0 writes to the "Avisos" window
+    std::int32_t nivel_perfiles = 0;     // use count of the profile library (PERFIL), >= 0
+    std::int32_t registro_perfiles = 0;  // position PERMEM registered with REGPMD, 0 when none
+    std::int32_t IMSAN1 = 1;             // analysis-message switches: the singular-matrix, pivot and
+    std::int32_t IMSAN2 = 1;             // conditioning messages show while either is not 0
+    std::int32_t IPRIMEV = 0;            // 1 once the first evaluation of the loaded model's problem is made
+    std::int32_t IREEVAL = 0;            // 1 while the current design is newer than its last evaluation
+    std::int32_t PASOSBL = 0;            // 1 while the NLPQL iteration returns for line-search evaluations
+                                         // beyond the first step
     // The graph windows' evolution graphs (all back to these values at every model load):
-    std::int32_t NITREG = 0;            // rows of the evolution records in use, 0..100
+    std::int32_t NITREG = 0;                    // rows of the evolution records in use, 0..100
     std::int32_t iteraciones_sin_registro = 0;  // new iterations past the 100th: not recorded, so the
                                                 // graphs show the recorded rows only
-    std::int32_t IREPIT = 0;            // 1: a new-iteration label rewrites the last row
-    std::int32_t PRIDIB = 1;            // 1: the next drawing pass is the model's first (clears, resets)
-    std::int32_t GRAFDIB = 0;           // 1: the graph windows have been drawn (repaints redraw them)
-    std::int32_t PRIMSEN = 0;           // 1 once the sensitivity graph's range was set
+    std::int32_t IREPIT = 0;                    // 1: a new-iteration label rewrites the last row
+    std::int32_t PRIDIB = 1;   // 1: the next drawing pass is the model's first (clears, resets)
+    std::int32_t GRAFDIB = 0;  // 1: the graph windows have been drawn (repaints redraw them)
+    std::int32_t PRIMSEN = 0;  // 1 once the sensitivity graph's range was set
 };
 extern EstadoAuxiliar estado_auxiliar;
 void reinicia_estado_auxiliar();
@@ -105,7 +105,7 @@ struct DatosVentanas {
     std::int32_t ancho_pantalla = 0;  // screen width in pixels, from the kit at start-up
     std::int32_t W1 = 0;              // widths of the current child-window layout, pixels
     std::int32_t W2 = 0;
-    std::int32_t num_paneles = 0;     // number of status-bar panels
+    std::int32_t num_paneles = 0;  // number of status-bar panels
 };
 extern DatosVentanas datos_ventanas;
 void reinicia_datos_ventanas();
@@ -118,7 +118,7 @@ struct Configuracion {
     Texto<2> CONFUSU{"NO"};    // "Utilizar configuracion de usuario": "SI" reads the user options file
     Texto<2> AVISOCONF{"NO"};  // "Avisar fallos en configuracion de usuario" (stored, not used here)
     Texto<12> ARCHCONF{"Pontconf.par"};  // "archivo de configuracion de usuario": the user options file
-    std::int32_t IDIOMA = 1;   // language of the console names: 1 Spanish (the program's), 2 English
+    std::int32_t IDIOMA = 1;  // language of the console names: 1 Spanish (the program's), 2 English
     std::int32_t NHILOS =
         0;  // threads of the band factorisation: 1..8, or 0 for the machine's cores (8 at most)
 };
@@ -138,18 +138,18 @@ void reinicia_control_ejecucion();
 // Unit labels of the model's unit system (6 characters each, blank padded), filled from SISUNI by the
 // problem-control reader; the listings, the model view and the result dialogs print them.
 struct EtiquetasUnidades {
-    Texto<6> ETQ_ANG;   // angle: "rad"
-    Texto<6> ETQ_TEMP;  // temperature: "ºC"
-    Texto<6> ETQ_DILA;  // thermal expansion coefficient: "m/m ºC"
-    Texto<6> ETQ_LONG;  // length
-    Texto<6> ETQ_FUER;  // force
-    Texto<6> ETQ_MOM;   // moment: force*length
-    Texto<6> ETQ_TEN;   // stress: force/length2
-    Texto<6> ETQ_AREA;  // area
-    Texto<6> ETQ_INER;  // moment of inertia
-    Texto<6> ETQ_MODR;  // section modulus
-    Texto<6> ETQ_PESE;  // specific weight: force/length3
-    Texto<6> ETQ_MOM2;  // moment again (read by the model view)
+    Texto<6> ETQ_ANG;                   // angle: "rad"
+    Texto<6> ETQ_TEMP;                  // temperature: "ºC"
+    Texto<6> ETQ_DILA;                  // thermal expansion coefficient: "m/m ºC"
+    Texto<6> ETQ_LONG;                  // length
+    Texto<6> ETQ_FUER;                  // force
+    Texto<6> ETQ_MOM;                   // moment: force*length
+    Texto<6> ETQ_TEN;                   // stress: force/length2
+    Texto<6> ETQ_AREA;                  // area
+    Texto<6> ETQ_INER;                  // moment of inertia
+    Texto<6> ETQ_MODR;                  // section modulus
+    Texto<6> ETQ_PESE;                  // specific weight: force/length3
+    Texto<6> ETQ_MOM2;                  // moment again (read by the model view)
     std::array<Texto<6>, 6> ETQ_ESF;    // end forces N Vy Vz Mx My Mz: 3 force, 3 moment labels
     std::array<Texto<6>, 6> ETQ_FNUD;   // nodal forces FX FY FZ MX MY MZ: 3 force, 3 moment labels
     std::array<Texto<6>, 6> ETQ_DESP;   // displacements DX DY DZ GX GY GZ: 3 length labels, 3 "rad"
@@ -161,16 +161,16 @@ struct EtiquetasUnidades {
 // of every model load; the unit labels keep their texts from one load to the next until a valid unit
 // system replaces them.
 struct ControlProblema {
-    Texto<80> TITU;              // problem title
-    Texto<4> IDPU{"TOEF"};       // problem kind: "TOEF" finite-element design problem, "CIM2", "CIM5",
-                                 // "VA10" special design problems (also the file-set code of the job files)
-    Texto<8> IDPR{"PONTREK"};    // problem identifier, the stem of the output file names
-    Texto<4> TIPP_OPT{"PROP"};   // optimisation problem type (any text)
+    Texto<80> TITU;               // problem title
+    Texto<4> IDPU{"TOEF"};        // problem kind: "TOEF" finite-element design problem, "CIM2", "CIM5",
+                                  // "VA10" special design problems (also the file-set code of the job files)
+    Texto<8> IDPR{"PONTREK"};     // problem identifier, the stem of the output file names
+    Texto<4> TIPP_OPT{"PROP"};    // optimisation problem type (any text)
     Texto<8> ID_MOD{"********"};  // model identifier; its first two letters may choose a parametric shape
-    Texto<8> TIPEJ{"AMEF"};      // execution type: "AMEF" analysis, or an optimisation procedure
-    Texto<8> TIPEST{"EE_NR"};    // structure type ("EP_NA_XY" ... "EP_EF_XY")
-    Texto<4> PAEF{"KORV"};       // analysis program: "KORV"
-    Texto<4> SISUNI{"SI"};       // unit system: "SI", "mkp", "cmkp", "mt", "mkN", "mmkN", "US-B"
+    Texto<8> TIPEJ{"AMEF"};       // execution type: "AMEF" analysis, or an optimisation procedure
+    Texto<8> TIPEST{"EE_NR"};     // structure type ("EP_NA_XY" ... "EP_EF_XY")
+    Texto<4> PAEF{"KORV"};        // analysis program: "KORV"
+    Texto<4> SISUNI{"SI"};        // unit system: "SI", "mkp", "cmkp", "mt", "mkN", "mmkN", "US-B"
     EtiquetasUnidades etiquetas;  // unit labels of SISUNI
 };
 extern ControlProblema control_problema;
@@ -180,14 +180,14 @@ void reinicia_control_problema();
 // read by the model reader, the element matrices and the non-linear analysis. The member initialisers
 // are the values every model load starts from.
 struct ParamsAnalisis {
-    Texto<4> TIPAN{"LINE"};   // analysis type: "LINE", "NOLI", "ESTG" (global stability)
-    Texto<4> METAN{"INCR"};   // non-linear method: "INCR", "INC1", "INC2"; for "ESTG" "LINE" or "NOLI"
-    std::int32_t NEC = 1;     // load case of the incremental analysis
-    std::int32_t NINC = 1;    // number of load increments, >= 0
-    Texto<4> GD{"NO"};        // large displacements: "SI" or "NO"
-    Texto<4> GFA{"NO"};       // geometric stiffness: "FEST" stability functions, "MRG" matrix, "NO"
-    double FACM = 1.0;        // largest load factor
-    double TOLC = 0.001;      // load tolerance factor
+    Texto<4> TIPAN{"LINE"};  // analysis type: "LINE", "NOLI", "ESTG" (global stability)
+    Texto<4> METAN{"INCR"};  // non-linear method: "INCR", "INC1", "INC2"; for "ESTG" "LINE" or "NOLI"
+    std::int32_t NEC = 1;    // load case of the incremental analysis
+    std::int32_t NINC = 1;   // number of load increments, >= 0
+    Texto<4> GD{"NO"};       // large displacements: "SI" or "NO"
+    Texto<4> GFA{"NO"};      // geometric stiffness: "FEST" stability functions, "MRG" matrix, "NO"
+    double FACM = 1.0;       // largest load factor
+    double TOLC = 0.001;     // load tolerance factor
 };
 extern ParamsAnalisis params_analisis;
 void reinicia_params_analisis();

@@ -282,7 +282,8 @@ int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_vie
     if (VALNOM(nombre, m1, m2) != 0) return 2;
     // Each half is matched as one 4-byte word.
     const std::uint32_t n1 = cuatro_bytes(m1.vista()), n2 = cuatro_bytes(m2.vista());
-    const std::uint32_t q1 = cuatro_bytes(Texto<4>{prefijo1}.vista()), q2 = cuatro_bytes(Texto<4>{prefijo2}.vista());
+    const std::uint32_t q1 = cuatro_bytes(Texto<4>{prefijo1}.vista()),
+                        q2 = cuatro_bytes(Texto<4>{prefijo2}.vista());
     const std::uint32_t c1 = cuatro_bytes(kPrefijoCompartido.substr(0, 4)),
                         c2 = cuatro_bytes(kPrefijoCompartido.substr(4));
     const std::uint32_t tcf1 = cuatro_bytes("TCF1"), blancos = cuatro_bytes("    ");

@@ -36,7 +36,7 @@ class IndiceDirectorio {
     void pon(std::uint64_t clave, int i);
 
     bool valido_ = false;
-    std::vector<std::uint64_t> claves_;                              // key of entries 1..size()
+    std::vector<std::uint64_t> claves_;                             // key of entries 1..size()
     std::unordered_map<std::uint64_t, std::vector<int>> entradas_;  // entries of each key, ascending
 };
 

@@ -28,7 +28,8 @@ void avisos_lineas(std::string_view modo, std::span<const std::string> lineas, i
 // avisos_lineas_fatales: AVISOSF for lines of any length: avisos_lineas, then the fatal-error handling and
 // the limit of AVISOSF.
 void avisos_lineas_fatales(std::string_view modo, std::span<const std::string_view> lineas, int ncol);
-inline void avisos_lineas_fatales(std::string_view modo, std::initializer_list<std::string_view> lineas, int ncol) {
+inline void avisos_lineas_fatales(std::string_view modo, std::initializer_list<std::string_view> lineas,
+                                  int ncol) {
     avisos_lineas_fatales(modo, std::span(lineas.begin(), lineas.size()), ncol);
 }
 

@@ -163,8 +163,8 @@ void avisa(std::string_view modo, std::span<const std::string_view> lineas, int 
         texto += k + 1 < n ? "\r\n" : "  ";
     }
     const Modo* elegido = busca_modo(modo);
-    const bool con_caja =
-        estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS && (elegido == nullptr || !elegido->titulo.empty());
+    const bool con_caja = estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS &&
+                          (elegido == nullptr || !elegido->titulo.empty());
     if (!fuera_de_ventana(modo) && estado_auxiliar.ventana_avisos != 0 && cabe_en_ventana(primera)) {
         EscribeVentanaAvisos(texto);
         if (!con_caja) kit::sin_pantalla::eco_texto(texto);
@@ -295,7 +295,8 @@ void AVISOSL(std::string_view modo, std::span<const Texto<80>> lineas, int ncol,
 void avisos_lineas(std::string_view modo, std::span<const std::string_view> lineas, int ncol) {
     const std::string_view primera = lineas.empty() ? BLANCOS : lineas[0];
     if (ficheros.IUERR <= 0) {
-        caja(kit::kIconoError, rellena(primera, std::max<std::size_t>(primera.size(), kAnchoLinea)), kTituloError);
+        caja(kit::kIconoError, rellena(primera, std::max<std::size_t>(primera.size(), kAnchoLinea)),
+             kTituloError);
         return;
     }
     avisa(modo, lineas.first(std::min<std::size_t>(lineas.size(), kLineasMaximas)),
@@ -365,7 +366,8 @@ void AVISOST(std::string_view modo, std::string_view texto) {
 
 std::vector<std::string> lineas_ruta(std::string_view ruta) {
     std::vector<std::string> lineas;
-    for (std::size_t i = 0; i < ruta.size(); i += kColumnasMaximas) lineas.emplace_back(ruta.substr(i, kColumnasMaximas));
+    for (std::size_t i = 0; i < ruta.size(); i += kColumnasMaximas)
+        lineas.emplace_back(ruta.substr(i, kColumnasMaximas));
     return lineas;
 }
 
@@ -417,8 +419,8 @@ void escribe_avisos_omitidos() {
     std::vector<std::string> lineas;
     for (const auto& [tipo, c] : cuenta_avisos)
         if (c.omitidos > 0)
-            lineas.push_back(std::string(kOmitidos) + std::to_string(c.omitidos) + std::string(kOmitidosTipo) +
-                             tipo + ")");
+            lineas.push_back(std::string(kOmitidos) + std::to_string(c.omitidos) +
+                             std::string(kOmitidosTipo) + tipo + ")");
     cuenta_avisos.clear();
     for (const std::string& l : lineas) {
         if (estado_auxiliar.ventana_avisos == 0) break;

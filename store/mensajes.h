@@ -119,7 +119,7 @@ void PASAPOR(std::string_view rutina, int nivel);
 }  // namespace store
 
 // VERIFICA(cond, "what must hold"): checks a condition that only a bug can break.
-#define VERIFICA(cond, que)                                                           \
-    do {                                                                              \
+#define VERIFICA(cond, que)                                                                 \
+    do {                                                                                    \
         if (!(cond)) ::store::falla_verificacion(__func__, #cond, que, __FILE__, __LINE__); \
     } while (0)

@@ -22,8 +22,8 @@
 #include "store/ganchos.h"
 #include "store/informes.h"
 #include "store/lineas_mensaje.h"
-#include "store/mensajes.h"
 #include "store/memoria.h"
+#include "store/mensajes.h"
 #include "store/servicios.h"
 #include "store/texto.h"
 

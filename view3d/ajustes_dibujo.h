@@ -116,19 +116,19 @@ struct AjustesDibujo {
                                                  //   displacement (0 the undeformed shape)
     // Shown results, colour range and display model (restored by IniAjustesDibujo; a model load sets the
     // results part again, see PreparaModelo)
-    float FactorEsfuerzos = 0.0f;                // multiplier of the shown element forces (1.0 after a load)
-    float FactorTensiones = 0.0f;                // multiplier of the shown element stresses (1.0 after a load)
-    store::Texto<4> TipoRango;                   // "AUTO": the colour range follows the shown values
-    std::int32_t TensCentro = 0;                 // plane-element stresses shown: the centre value everywhere,
-    std::int32_t TensGauss = 0;                  //   the four Gauss-point values, the averages at the nodes
-    std::int32_t TensNudos = 1;                  //   (TN) then the centre, or the element's own node values
-    std::int32_t TensNodales = 0;                //   then the centre; the first switch on counts
+    float FactorEsfuerzos = 0.0f;  // multiplier of the shown element forces (1.0 after a load)
+    float FactorTensiones = 0.0f;  // multiplier of the shown element stresses (1.0 after a load)
+    store::Texto<4> TipoRango;     // "AUTO": the colour range follows the shown values
+    std::int32_t TensCentro = 0;   // plane-element stresses shown: the centre value everywhere,
+    std::int32_t TensGauss = 0;    //   the four Gauss-point values, the averages at the nodes
+    std::int32_t TensNudos = 1;    //   (TN) then the centre, or the element's own node values
+    std::int32_t TensNodales = 0;  //   then the centre; the first switch on counts
     // Colour range ("RangoColores"; NumeroColoresRango is its n, ModoColor its sense). The limits
     // L(1)..L(n - 2) ascending; class k of ColorClase(k), k = 0..n - 1.
-    std::array<float, kMaxLimitesClases> LimitesClases{};       // L(k) at index k - 1
-    std::array<float, kMaxLimitesClases> LimitesClasesCopia{};  // the copy every RangoUniforme makes
-    float TolRango = 0.0f;                                      // tolerance t of the range
-    std::int32_t RangoUnico = 0;                                // 1: every value takes class 1
+    std::array<float, kMaxLimitesClases> LimitesClases{};          // L(k) at index k - 1
+    std::array<float, kMaxLimitesClases> LimitesClasesCopia{};     // the copy every RangoUniforme makes
+    float TolRango = 0.0f;                                         // tolerance t of the range
+    std::int32_t RangoUnico = 0;                                   // 1: every value takes class 1
     std::array<std::int32_t, kMaxLimitesClases + 2> ColorClase{};  // palette colour of class k at index k
     std::array<double, kMagnitudesRango> MaxRango{};  // last maximum of a range per quantity index - 1
     std::array<double, kMagnitudesRango> MinRango{};  // last minimum
@@ -191,20 +191,20 @@ struct AjustesDibujo {
     // MAGEN-M: the load, reaction and nodal-force symbols; a colour outside the ramps of the colour
     // ranges, so that no symbol reads as a class of the legend and none is lost among the elements
     std::int32_t ColorCargas = 0;
-    std::int32_t ColorElementos = 0;         // Elemento: element lines and element axes beside diagrams
-    std::int32_t ColorElementos2 = 0;        // Elemento
-    std::int32_t ColorNoDeformada = 0;       // Elemento: undeformed structure (NEGRO under "Fondo blanco")
-    std::int32_t ModoColor = 1;              // order of the range classes, 1 or 2
-    std::int32_t TipoLineaElementos = 1;     // line kind of the element lines
-    std::int32_t TipoLineaResaltado = 1;     // line kind of the lines of selected elements
-    std::int32_t Modo4 = 1;                  // mode of the element highlight
+    std::int32_t ColorElementos = 0;      // Elemento: element lines and element axes beside diagrams
+    std::int32_t ColorElementos2 = 0;     // Elemento
+    std::int32_t ColorNoDeformada = 0;    // Elemento: undeformed structure (NEGRO under "Fondo blanco")
+    std::int32_t ModoColor = 1;           // order of the range classes, 1 or 2
+    std::int32_t TipoLineaElementos = 1;  // line kind of the element lines
+    std::int32_t TipoLineaResaltado = 1;  // line kind of the lines of selected elements
+    std::int32_t Modo4 = 1;               // mode of the element highlight
     std::int32_t Modo5 = 1, Modo6 = 1, Modo7 = 1;        // modes of the display-model builder
     std::int32_t Opcion1 = 0, Opcion2 = 0, Opcion3 = 0;  // options of the model drawing
-    std::int32_t ModoNudos = 2;  // "TipoNudos": node kind k of the point type codes, 0, 2 or 3, set by
-                                 //   the display-model builder
-    std::int32_t ModoProblema = 2;                       // 1 for the special-problem drawings
-    std::int32_t FuenteEnUso = 0;                        // 1 while a font of the text routines is current
-    std::int32_t TipoTexto = -2;                         // text kind selector of the text routines
+    std::int32_t ModoNudos = 2;     // "TipoNudos": node kind k of the point type codes, 0, 2 or 3, set by
+                                    //   the display-model builder
+    std::int32_t ModoProblema = 2;  // 1 for the special-problem drawings
+    std::int32_t FuenteEnUso = 0;   // 1 while a font of the text routines is current
+    std::int32_t TipoTexto = -2;    // text kind selector of the text routines
     std::int32_t Conmutador1 = 0, Conmutador2 = 1, Conmutador3 = 0, Conmutador4 = 0;  // model drawing
 };
 extern AjustesDibujo ajustes_dibujo;

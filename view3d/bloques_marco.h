@@ -53,10 +53,10 @@ struct SeleccionRaton {
     // the commands 4005, 4010, 4003/4006, 4009/4011 and dialog 117 set both), the marker switch of
     // dialog 117, the selection scope and the pointer-selection switch kept while a drag mode is on.
     std::int32_t NumerarNudos = 0, EtiquetarNudos = 0, NumerarElementos = 0, EtiquetarElementos = 0;
-    std::int32_t MarcarNudos = 0;                // "Marcar" of dialog 117
-    std::int32_t SeleccionTodo = 1;              // 1 the whole model ("Todo"), 0 a part ("Parte")
+    std::int32_t MarcarNudos = 0;                 // "Marcar" of dialog 117
+    std::int32_t SeleccionTodo = 1;               // 1 the whole model ("Todo"), 0 a part ("Parte")
     std::int32_t seleccion_puntero_guardada = 0;  // ListaSeleccion.seleccion_puntero saved by 40102 ...
-    float AlfaTransparencia = 0.0f;   // alpha of the model colours (0.8 while transparency is active)
+    float AlfaTransparencia = 0.0f;  // alpha of the model colours (0.8 while transparency is active)
 };
 extern SeleccionRaton seleccion_raton;
 

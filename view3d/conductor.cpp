@@ -43,7 +43,6 @@ void menus(const std::function<void(std::string_view)>& gancho) {
     if (gancho) gancho("Actualizar");
 }
 
-
 bool hay_diagramas() {
     const AjustesDibujo& a = ajustes_dibujo;
     return a.EstiloSolido != 0 || a.EstiloLineal != 0 || a.EstiloGraduado != 0;
@@ -170,10 +169,10 @@ void DibujoModelo() {
 // Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0. Orthographic
 //          (Ortogonal 1), by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W = FactorEncuadre
 //          AnchoEncuadre, glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, -(d + D), d + D), d = 100 W/2,
-//          LongPorPixel = W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy = FactorEncuadre x
-//          angle in degrees, near 0.001 D, far 100 D, LongPorPixel = D fovy / h / EscalaX (D DistCamara).
-//          A deformed finite-element model (FactorDeformada > 0) is built again for the drawing: with
-//          NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
+//          LongPorPixel = W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy =
+//          FactorEncuadre x angle in degrees, near 0.001 D, far 100 D, LongPorPixel = D fovy / h / EscalaX (D
+//          DistCamara). A deformed finite-element model (FactorDeformada > 0) is built again for the drawing:
+//          with NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
 //          NoDeformada held 0).
 // Store:   the display model may be rebuilt (may move arrays). Prefix "########" meanwhile.
 void VISTASMODEL() {

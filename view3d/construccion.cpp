@@ -477,7 +477,8 @@ int valores_elemento(const DatosElementos& d, const Grupo& gr, std::int32_t e, i
         const auto n = static_cast<std::size_t>(std::min(gr.nudos, kValoresElemento - 1));
         const auto ne = static_cast<std::size_t>(model::estado_modelo.NE);
         std::array<float, 4> f{};
-        for (std::size_t k = 0; k < 4; ++k) f[k] = static_cast<float>(iso.FACNODISO[k * ne + static_cast<std::size_t>(e - 1)]);
+        for (std::size_t k = 0; k < 4; ++k)
+            f[k] = static_cast<float>(iso.FACNODISO[k * ne + static_cast<std::size_t>(e - 1)]);
         for (std::size_t k = 0; k < n; ++k) v[k] = k < 4 ? f[k] : (f[k - 4] + f[(k - 3) % 4]) / 2.0f;
         v[n] = (f[0] + f[1] + f[2] + f[3]) / 4.0f;
     } else if (es(d.q, "MATE")) {

@@ -62,9 +62,9 @@ void informe_k_alineado(const Punto3& p1, const Punto3& p2, const Punto3& k, std
     const std::string linea = con_entero("   Linea = ", elemento, 12, 4);
     const std::string tope =
         "   dlony2 = " + fileio::edita_g(w2, 12, 5) + " <= topeR = " + fileio::edita_g(kTopeLongitud, 12, 5);
-    const std::vector<std::string> t = {std::string(kErrorKAlineado), std::string(kKAlineado), linea,
-                                        coordenadas("   coI   =", p1), coordenadas("   coJ   =", p2),
-                                        coordenadas("   coK   =", k), tope};
+    const std::vector<std::string> t = {
+        std::string(kErrorKAlineado),  std::string(kKAlineado),      linea, coordenadas("   coI   =", p1),
+        coordenadas("   coJ   =", p2), coordenadas("   coK   =", k), tope};
     std::int32_t& cuenta = errores_orientacion.k_alineado;
     if (cuenta > kMaxErroresMostrados) {
         store::avisos_lineas("IFAVS", t, kAnchoAvisos);

@@ -441,8 +441,9 @@ namespace {
 // An I, H or T profile drawn extruded along the element: b, h, h1, e, e1, with ahusado (tapered flanges)
 // e2, and for a T ("M" ranges) ez asked in that order; the outline of perfil_ipn when ahusado, else of
 // perfil_e. A failed query: ERRIRR (rutina); no outline: a plain line.
-void dibuja_perfil_i(std::int32_t elemento, const Punto3& p1, const Punto3& p2, std::array<std::int32_t, 2> colores,
-                     std::array<float, 2> valores, std::string_view gama, bool ahusado, std::string_view rutina) {
+void dibuja_perfil_i(std::int32_t elemento, const Punto3& p1, const Punto3& p2,
+                     std::array<std::int32_t, 2> colores, std::array<float, 2> valores, std::string_view gama,
+                     bool ahusado, std::string_view rutina) {
     const bool media = store::recorta(gama).starts_with('M');
     double b = 0, h = 0, h1 = 0, e = 0, e1 = 0, e2 = 0, ez = 0;
     for (const auto& [orden, v] : {std::pair<std::string_view, double*>{"b   ", &b},

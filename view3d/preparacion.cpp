@@ -62,9 +62,10 @@ void valores_de_carga() {
 //          element model is built undeformed (FactorDeformada put aside, given back unless the build
 //          failed); with RegenerarVista (outside a non-linear analysis) the view and the box are chosen
 //          again and the model is built with the current factor. ReiniciarVista: VistasPredefinidas,
-//          AngulosVista and the model fitted and centred in the window (ajusta_vista_a_ventana), then 0; after a load the view is saved as the initial view and ModeloNuevo := 0.
-//          Status panel 6 "Preproceso del modelo ..." and "Fin Preproceso del modelo". A load, a view
-//          asked again or an initial view to save that AplazaModelo kept count as this call's own.
+//          AngulosVista and the model fitted and centred in the window (ajusta_vista_a_ventana), then 0;
+//          after a load the view is saved as the initial view and ModeloNuevo := 0. Status panel 6
+//          "Preproceso del modelo ..." and "Fin Preproceso del modelo". A load, a view asked again or an
+//          initial view to save that AplazaModelo kept count as this call's own.
 // Notes:   the view is chosen here, before the initial view is saved, so that the first drawing after a
 //          load shows the named view and that is the view saved. A failed build leaves IESTADO 1.
 void PreparaModelo() {

@@ -100,11 +100,11 @@ extern ListaSeleccion lista_seleccion;
 // and element are highlighted; cleared by BorraSeleccion with the shown node and element.
 inline constexpr int kImpactosPuntero = 10;  // hits a pointer pick has room for
 struct SeleccionPorPuntero {
-    std::array<int, 2> inicio{}, fin{};       // press and end point of the last window, pixels (top left)
-    std::int32_t impacto_previo = 0;          // the pick name the last pointer pick showed (0 none)
+    std::array<int, 2> inicio{}, fin{};          // press and end point of the last window, pixels (top left)
+    std::int32_t impacto_previo = 0;             // the pick name the last pointer pick showed (0 none)
     std::vector<std::int32_t> nudos, elementos;  // under the pointer at the last pick, at most one each
-    std::int32_t nudo_resaltado = 0;          // node highlighted by the last move (0 none)
-    std::int32_t elemento_resaltado = 0;      // element highlighted by the last move (0 none)
+    std::int32_t nudo_resaltado = 0;             // node highlighted by the last move (0 none)
+    std::int32_t elemento_resaltado = 0;         // element highlighted by the last move (0 none)
 };
 extern SeleccionPorPuntero seleccion_por_puntero;
 

@@ -53,7 +53,8 @@ bool hay_base() { return estado_textos.base != 0 && glIsList(estado_textos.base)
 
 void fallo_glifos(std::string_view texto, int resultado) {
     char cola[40];
-    std::snprintf(cola, sizeof cola, "%15d  %10u  %4d", kit::ventana_gl_actual(), estado_textos.base, resultado);
+    std::snprintf(cola, sizeof cola, "%15d  %10u  %4d", kit::ventana_gl_actual(), estado_textos.base,
+                  resultado);
     store::AVISOS("IFAVS", std::string(texto) + cola);
 }
 
@@ -70,11 +71,20 @@ Caja caja(float x, float y, float ancho_texto_pixeles) {
     if (e.horizontal == 3) x0 = x - w;
     float y0 = y;
     switch (e.vertical) {
-        case 1: y0 = y - h; break;
-        case 2: y0 = y - 4.0f * h / 5.0f; break;
-        case 3: y0 = y - h / 2.0f; break;
-        case 4: y0 = y - h / 5.0f; break;
-        default: break;
+        case 1:
+            y0 = y - h;
+            break;
+        case 2:
+            y0 = y - 4.0f * h / 5.0f;
+            break;
+        case 3:
+            y0 = y - h / 2.0f;
+            break;
+        case 4:
+            y0 = y - h / 5.0f;
+            break;
+        default:
+            break;
     }
     return {x0, y0, w, h};
 }
@@ -145,8 +155,9 @@ void PkM_creaFuente(std::int32_t codigo, std::int32_t color, std::int32_t horizo
     e.cara = store::Texto<20>{kCaras[static_cast<std::size_t>(cara - 1)]};
     if (e.base == 0) return;  // no lists to build into: no text until a base is had
     const kit::FuenteGl fuente{cara, negrita, e.alto, e.ancho, e.escape};
-    const int r = ajustes_dibujo.TextosTrueType != 0 ? kit::glifos_contorno_gl(e.base, fuente, kFondoContornos)
-                                                     : kit::glifos_mapa_bits_gl(e.base, fuente, e.avances);
+    const int r = ajustes_dibujo.TextosTrueType != 0
+                      ? kit::glifos_contorno_gl(e.base, fuente, kFondoContornos)
+                      : kit::glifos_mapa_bits_gl(e.base, fuente, e.avances);
     if (r == 1) store::AVISOS("IFAVS", kFalloSelectObject);  // the face's file could not be opened
     if (r == 2) fallo_glifos(ajustes_dibujo.TextosTrueType != 0 ? kFalloContornos : kFalloMapaBits, r);
 }
@@ -154,7 +165,8 @@ void PkM_creaFuente(std::int32_t codigo, std::int32_t color, std::int32_t horizo
 void Texto2D(float x, float y, std::string_view texto) {
     if (!hay_base()) return;
     float ancho = 0.0f;  // the advances the glyphs take, so that alignment holds for proportional faces
-    for (const GLubyte b : bytes_visibles(texto)) ancho += estado_textos.avances[static_cast<std::size_t>(b - 32)];
+    for (const GLubyte b : bytes_visibles(texto))
+        ancho += estado_textos.avances[static_cast<std::size_t>(b - 32)];
     const Caja c = caja(x, y, ancho);
     color_gl(estado_textos.color, 1.0f);
     glRasterPos2f(c.x0, c.y0 + c.h / 3.0f);
@@ -163,7 +175,8 @@ void Texto2D(float x, float y, std::string_view texto) {
     glPopMatrix();
 }
 
-void CajaTexto2D(float x, float y, std::string_view texto, std::array<float, 4>& xs, std::array<float, 4>& ys) {
+void CajaTexto2D(float x, float y, std::string_view texto, std::array<float, 4>& xs,
+                 std::array<float, 4>& ys) {
     const Caja c = caja(x, y, static_cast<float>(estado_textos.ancho) * static_cast<float>(texto.size()));
     xs = {c.x0, c.x0 + c.w, c.x0 + c.w, c.x0};
     ys = {c.y0, c.y0, c.y0 + c.h, c.y0 + c.h};
@@ -192,8 +205,8 @@ void NumeroPunto3D(float x, float y, float z, float valor) {
 }
 
 // The width of the kit's font is that of its strokes; the polygon glyphs have none, so it is not used.
-void TextoEscalado3D(float x, float y, float z, float escala, std::int32_t color, [[maybe_unused]] float ancho,
-                     std::string_view texto, std::string_view justificacion) {
+void TextoEscalado3D(float x, float y, float z, float escala, std::int32_t color,
+                     [[maybe_unused]] float ancho, std::string_view texto, std::string_view justificacion) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();

@@ -20,7 +20,7 @@
 
 namespace view3d {
 
-inline constexpr int kGlifos = 224;  // glyph lists, codes 32..255
+inline constexpr int kGlifos = 224;                     // glyph lists, codes 32..255
 inline constexpr float kEscalaContornos = 0.45454544f;  // polygon glyphs at a 3-D point
 
 // Text state of the model window: written by the operations below only.
@@ -64,7 +64,8 @@ void PkM_creaFuente(std::int32_t codigo, std::int32_t color, std::int32_t horizo
 // Texto2D: the text with its reference point at (x, y) in projection coordinates.
 void Texto2D(float x, float y, std::string_view texto);
 // CajaTexto2D: the box Texto2D fills, counter-clockwise from the lower left.
-void CajaTexto2D(float x, float y, std::string_view texto, std::array<float, 4>& xs, std::array<float, 4>& ys);
+void CajaTexto2D(float x, float y, std::string_view texto, std::array<float, 4>& xs,
+                 std::array<float, 4>& ys);
 // TextoPunto3D: the text at the model point (x, y, z); the alignments do not move it.
 void TextoPunto3D(float x, float y, float z, std::string_view texto);
 // NumeroPunto3D: the value as RTEXTO writes it, without trailing blanks, as TextoPunto3D.

@@ -76,7 +76,7 @@ struct DibujoVentana {
     // Headless runs put the display model off until its pixels are wanted (PreprocesoModelo): 1 while a
     // build and drawing wait; a load's initial view still to save; a view asked again meanwhile.
     std::int32_t modelo_aplazado = 0, vista_inicial_aplazada = 0, regenerar_aplazado = 0;
-    std::int32_t aplaza_modelo = 0;     // 1: put the display model off while the kit keeps frames
+    std::int32_t aplaza_modelo = 0;        // 1: put the display model off while the kit keeps frames
     std::int64_t modelos_construidos = 0;  // display models built (CreaModeloDibujo) since the start
     // Numbering lists: counts of the user lists of each kind (0 after a load) and their attributes.
     std::array<std::int32_t, 4> listas{};

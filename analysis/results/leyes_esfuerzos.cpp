@@ -84,17 +84,19 @@ int datos_envolvente(int v, int nhc, std::array<store::Texto<4>, 12>& criterios,
     if (fallo != 0 || n[0] < 1) return 1;
     estados.assign(static_cast<std::size_t>(n[0]), 0);
     model::InfCargas(1, v, 1, "ECEE", estados, real, criterios, fallo);
-    return fallo != 0 || std::ranges::any_of(estados, [&](std::int32_t j) { return j < 1 || j > nhc; }) ? 1 : 0;
+    return fallo != 0 || std::ranges::any_of(estados, [&](std::int32_t j) { return j < 1 || j > nhc; }) ? 1
+                                                                                                        : 0;
 }
 
 bool Envolvente::toma(int v, int nhc) {
     if (tomada) return true;
     if (datos_envolvente(v, nhc, criterios, estados) != 0) return false;
     tomada = true;
-    valida = std::ranges::all_of(std::span(criterios).first(kComponentesLey), [](const store::Texto<4>& palabra) {
-        float y = 0.0f;
-        return aplica_criterio(palabra, y, 0.0f);
-    });
+    valida =
+        std::ranges::all_of(std::span(criterios).first(kComponentesLey), [](const store::Texto<4>& palabra) {
+            float y = 0.0f;
+            return aplica_criterio(palabra, y, 0.0f);
+        });
     return true;
 }
 
@@ -206,7 +208,8 @@ int pide_esfuerzos(int e, int c, std::string_view orden, std::span<double> valor
 // without rigid-jointed bars (its energy density), else the component's own.
 bool es_dedn(int k, bool articulada) { return articulada && k == 2 && model::estado_modelo.HAYBNRE == 0; }
 std::string_view etiqueta_ley(int k, bool articulada) {
-    return es_dedn(k, articulada) ? std::string_view("DEDN") : kEtiquetasLeyes[static_cast<std::size_t>(k - 1)];
+    return es_dedn(k, articulada) ? std::string_view("DEDN")
+                                  : kEtiquetasLeyes[static_cast<std::size_t>(k - 1)];
 }
 
 // The end-force line of component k of a bar in a simple case, evaluated in 4-byte arithmetic: N -F1, Vy F2,
@@ -340,7 +343,8 @@ bool ley_puntual(const std::array<double, 12>& v, Componente k, int npuntos, dou
 // Uniform load (kind 2) of intensities q = values 1-3 and distributed moments m = values 4-6 from a = value
 // 7 to e = L - b (b = value 8), loaded length d = e - a, middle t = (a + e) / 2. Shears and N grow linearly
 // on the stretch and stay after it; the moments are the simply supported span's diagram (0 at both nodes).
-bool ley_uniforme(const std::array<double, 12>& v, Componente k, int npuntos, double L, std::span<float> ley) {
+bool ley_uniforme(const std::array<double, 12>& v, Componente k, int npuntos, double L,
+                  std::span<float> ley) {
     const double a = v[6], fin = L - v[7], d = fin - a, t = (a + fin) / 2.0;
     std::ranges::fill(ley.first(static_cast<std::size_t>(npuntos)), 0.0f);
     // piecewise: value before a, on the stretch, after it
@@ -620,8 +624,11 @@ bool leyes_consultas(int e, bool articulada, const Estados& s) {
             combina(e, c, s.necs, factores);
         }
     }
-    const auto forma = [e](int v, const auto& criterios, const auto& estados) { envuelve(e, v, criterios, estados); };
-    if (s.envolventes && !leyes::forma_envolventes(s.necs + s.necc + 1, s.necs + s.necc + s.nece, s.nhc, forma)) {
+    const auto forma = [e](int v, const auto& criterios, const auto& estados) {
+        envuelve(e, v, criterios, estados);
+    };
+    if (s.envolventes &&
+        !leyes::forma_envolventes(s.necs + s.necc + 1, s.necs + s.necc + s.nece, s.nhc, forma)) {
         falla();
         return false;
     }
@@ -637,9 +644,14 @@ bool leyes_consultas(int e, bool articulada, const Estados& s) {
 class PlanLeyes {
   public:
     PlanLeyes(const Estados& s, int ne)
-        : s_(s), ne_(ne), clase_(static_cast<std::size_t>(ne), 0), hasta_(static_cast<std::size_t>(ne), 0),
-          inicio_(static_cast<std::size_t>(s.necs)), cargas_(static_cast<std::size_t>(s.necs)),
-          factores_(static_cast<std::size_t>(s.necc)), envolventes_(static_cast<std::size_t>(s.nece)) {}
+        : s_(s),
+          ne_(ne),
+          clase_(static_cast<std::size_t>(ne), 0),
+          hasta_(static_cast<std::size_t>(ne), 0),
+          inicio_(static_cast<std::size_t>(s.necs)),
+          cargas_(static_cast<std::size_t>(s.necs)),
+          factores_(static_cast<std::size_t>(s.necc)),
+          envolventes_(static_cast<std::size_t>(s.nece)) {}
 
     // Takes element e; false when a query failed (the general failure reported; the states of e before
     // the failing one are then computed from the plan, as the model's road leaves them).
@@ -783,7 +795,8 @@ bool PlanLeyes::toma_cargas(int c) {
         if (e < 1 || e > ne_) continue;
         RegistroCarga& r = registros[static_cast<std::size_t>(siguiente[static_cast<std::size_t>(e - 1)]++)];
         r.clase = nb[2 * p + 1];
-        std::copy_n(fb.begin() + static_cast<std::ptrdiff_t>(p * model::kValoresBarra), r.v.size(), r.v.begin());
+        std::copy_n(fb.begin() + static_cast<std::ptrdiff_t>(p * model::kValoresBarra), r.v.size(),
+                    r.v.begin());
     }
     return true;
 }
@@ -904,7 +917,8 @@ void LeyCargaPuntual(int e, int c, int carga, std::string_view etiqueta, int npu
     std::int32_t clase = 0;
     std::array<double, 12> v{};
     if (registro_carga(e, c, carga, clase, v) != 0) return falla_carga(mensaje_leyes::kErrorPuntual);
-    if (!ley_puntual(v, componente(etiqueta), npuntos, L, ley)) sin_ley(etiqueta, mensaje_leyes::kSinLeyPuntual);
+    if (!ley_puntual(v, componente(etiqueta), npuntos, L, ley))
+        sin_ley(etiqueta, mensaje_leyes::kSinLeyPuntual);
 }
 
 // LeyCargaUniforme: uniform load (kind 2), see ley_uniforme. Arguments as LeyCargaPuntual.

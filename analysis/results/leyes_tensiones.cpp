@@ -43,9 +43,7 @@ void falla_elemento() {
 }
 
 // Lines to the warnings file, each wrapped and padded to ncol columns.
-void avisos(const std::vector<std::string>& textos, int ncol) {
-    store::avisos_lineas("IFAVS", textos, ncol);
-}
+void avisos(const std::vector<std::string>& textos, int ncol) { store::avisos_lineas("IFAVS", textos, ncol); }
 
 // The causes of the per-element warnings (bits of LeyesEsfuerzos.avisos_elemento).
 enum CausaAviso : std::uint8_t { kFlexionMy = 1, kFlexionMz = 2, kPandeo1 = 4, kPandeo2 = 8 };
@@ -229,7 +227,8 @@ void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
               std::span<const std::int32_t> estados) {
     for (int p = 1; p <= kPuntosSeccion; ++p)
         for (int i = 1; i <= NPLT; ++i)
-            for (int k = 1; k <= kComponentesLey; ++k) tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
+            for (int k = 1; k <= kComponentesLey; ++k)
+                tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
     for (const std::int32_t j : estados)
         for (int k = 1; k <= kComponentesLey; ++k) {
             const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
@@ -247,7 +246,9 @@ void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
 // general failure reported, what was filled kept).
 bool tensiones_consultas(int e, DatosBarra& d, bool con_datos, const EstadosTensiones& s) {
     estaciones(e, d, con_datos, s, s.nhc);
-    const auto forma = [e](int v, const auto& criterios, const auto& estados) { envuelve(e, v, criterios, estados); };
+    const auto forma = [e](int v, const auto& criterios, const auto& estados) {
+        envuelve(e, v, criterios, estados);
+    };
     if (s.envolventes && !leyes::forma_envolventes(s.necs + s.necc + 1, s.nhc, s.nhc, forma)) {
         falla();
         return false;
@@ -264,7 +265,9 @@ bool tensiones_consultas(int e, DatosBarra& d, bool con_datos, const EstadosTens
 class PlanTensiones {
   public:
     PlanTensiones(const EstadosTensiones& s, int ne)
-        : s_(s), datos_(static_cast<std::size_t>(ne)), hasta_(static_cast<std::size_t>(ne), 0),
+        : s_(s),
+          datos_(static_cast<std::size_t>(ne)),
+          hasta_(static_cast<std::size_t>(ne), 0),
           envolventes_(static_cast<std::size_t>(s.nhc - s.necs - s.necc)) {}
 
     // Takes element e; false when a query failed (the general failure reported; the states of e before

@@ -52,11 +52,11 @@ inline constexpr int kPanelResultados = 6;  // status-bar panel of the progress 
 // plane-element area, m or m2), model::kInfe, model::kCkvp, model::kLibe.
 
 // Arrays of the results (names of the per-case families: base + two-digit case number)
-inline constexpr store::Nombre kEsf{"ESF"};  // D, NE x NMES x NCAS, shared: element forces
-inline constexpr store::Nombre kTen{"TEN"};  // D, NE x 2 NMTE x NCAS, shared: element end stresses
+inline constexpr store::Nombre kEsf{"ESF"};      // D, NE x NMES x NCAS, shared: element forces
+inline constexpr store::Nombre kTen{"TEN"};      // D, NE x 2 NMTE x NCAS, shared: element end stresses
 inline constexpr store::Nombre kDderiv{"DDES"};  // D, NGDL x NUMAX x variables, program: DDESPS's table
-inline constexpr int kFilasTension = 10;                        // rows of TEnn and TNnn of plane elements
-inline constexpr int kMaxCasos = 100;                           // cached case positions of a getter
+inline constexpr int kFilasTension = 10;         // rows of TEnn and TNnn of plane elements
+inline constexpr int kMaxCasos = 100;            // cached case positions of a getter
 
 // Messages and report lines (errors file unless said)
 namespace mensaje_resultados {
@@ -107,12 +107,12 @@ inline constexpr std::string_view kElementos = "Conversión de elementos ...";
 // forgets every cached position; the frame calls it where it resets its auxiliary state (start-up and
 // every model load), the store's initialisation having emptied the registry.
 struct CacheGetter {
-    std::int32_t registrada = 0;  // the watched position registered with REGPMD, 0 when none
-    std::int32_t ncas = 0;        // NCAS at the last lookup
-    std::int32_t necu = 0, nudi = 0;                   // positions of NECU and NUDI (4-byte words)
-    std::array<std::int32_t, kMaxCasos> casos{};        // positions of DEnn / FUnn (8-byte units)
-    std::int32_t tabla = 0;                            // position of ESF / TEN (8-byte units)
-    std::array<std::int32_t, 3> dimensiones{};         // its three dimensions
+    std::int32_t registrada = 0;                  // the watched position registered with REGPMD, 0 when none
+    std::int32_t ncas = 0;                        // NCAS at the last lookup
+    std::int32_t necu = 0, nudi = 0;              // positions of NECU and NUDI (4-byte words)
+    std::array<std::int32_t, kMaxCasos> casos{};  // positions of DEnn / FUnn (8-byte units)
+    std::int32_t tabla = 0;                       // position of ESF / TEN (8-byte units)
+    std::array<std::int32_t, 3> dimensiones{};    // its three dimensions
 };
 struct CachesResultados {
     CacheGetter desplazamientos;  // inf_desp ("DESP")
@@ -192,8 +192,8 @@ void DDESPS(int fase, double factor, int& variable, int nvariables, int fase_lis
 
 // --- consultas_elementos.cpp: getters of element forces and stresses ---
 // inf_esfs = INFormación de ESFuerzoS: element forces of ESF by order ("ESFE", "ESF1", "Ni  ", ...).
-[[nodiscard]] int inf_esfs(std::int32_t elemento, std::int32_t caso, std::string_view orden, std::int32_t& cuenta,
-                           std::span<double> valores, std::string_view texto);
+[[nodiscard]] int inf_esfs(std::int32_t elemento, std::int32_t caso, std::string_view orden,
+                           std::int32_t& cuenta, std::span<double> valores, std::string_view texto);
 // inf_Tens = INFormación de TENSiones: end stresses of TEN and nodal stresses of TNnn by order.
 [[nodiscard]] int inf_Tens(std::int32_t elemento, std::int32_t caso, std::string_view orden,
                            std::span<double> valores, std::string_view modo);

@@ -86,7 +86,8 @@ double deriva_filas_tension(int subclase, double nu, double E, std::span<double>
 // Store:   reads IEnn of the group, PROM, DEnn and the blocks (DBST, DBNE); writes TEnn.
 // Returns: 0 done, also when a stop was asked through the state word during the progress pause (the
 //          rest of the group untouched); 1 a wrong sub-kind, material, Poisson's ratio or block read.
-// Notes:   rows 4 to 10 come from deriva_filas_tension, the energy density scaled by (A/4) x t; A ("AREA") and t ("ESPB") keep the previous element's
+// Notes:   rows 4 to 10 come from deriva_filas_tension, the energy density scaled by (A/4) x t; A ("AREA")
+// and t ("ESPB") keep the previous element's
 //          value when their query fails.
 int TensionesPuntosEPTD(const CasoPaso& c, int grupo, int primero, int ultimo, int nudos, int subclase) {
     if (subclase != 1 && subclase != 2) {

@@ -180,8 +180,9 @@ void termina_caso(std::span<double> tn, const Sumas& sumas) {
 // at each node of their node-column stresses (rows 1 to 3), with rows 4 to 10 derived as at an element point.
 //   ok [in,out] 0 when the step failed    iavis [in] 0: a failure ends in ERRIRR "MTENU"
 // Store:   reads NUDI, IGRU, IEnn, TEnn; creates TNnn (deleted again when no plane group exists).
-// Blocks:  ParamsIsolineas: during an isoline run the elements are weighted by the averaging mode and FACEMIN.
-// Notes:   each element counts once per node (a repeated node of a degenerate element once); labels outside
+// Blocks:  ParamsIsolineas: during an isoline run the elements are weighted by the averaging mode and
+// FACEMIN. Notes:   each element counts once per node (a repeated node of a degenerate element once); labels
+// outside
 //          1..NUMAX or without node are skipped; rows 6 and 10 use nu and E of material 1 and the sub-kind of
 //          the last plane group.
 void MTENU(int& ok, int iavis) {

@@ -46,8 +46,8 @@ void diferencias(const std::vector<double>& a, const std::vector<double>& n, std
 // EPCOMPD = Ejecuta la comParacion de derivadas: see MP_COMPDER; 1 after ERRIRR "EPCOMPD".
 int EPCOMPD(int nvd, int m) {
     Lista oder;
-    if (lee_lista(problema::kOrdenesDerivadas, oder) != 0 || oder.size() < 2 || !store::EXISTE_B(kDerivadasObjetivo) ||
-        !store::EXISTE_B(kDerivadasRestriccionesDiseno))
+    if (lee_lista(problema::kOrdenesDerivadas, oder) != 0 || oder.size() < 2 ||
+        !store::EXISTE_B(kDerivadasObjetivo) || !store::EXISTE_B(kDerivadasRestriccionesDiseno))
         return irrecuperable("EPCOMPD");
     const Lista original = oder;
     const auto metodo = [&](std::string_view w) {
@@ -108,8 +108,10 @@ int EPCOMPD(int nvd, int m) {
             a[static_cast<std::size_t>(i - 1)] = ra[k];
             n[static_cast<std::size_t>(i - 1)] = rn[k];
             double& x = a[static_cast<std::size_t>(i - 1)];
-            if (x > -kUmbral && x <= 0.0) x = n[static_cast<std::size_t>(i - 1)] = -kUmbral;
-            else if (x > 0.0 && x < kUmbral) x = n[static_cast<std::size_t>(i - 1)] = kUmbral;
+            if (x > -kUmbral && x <= 0.0)
+                x = n[static_cast<std::size_t>(i - 1)] = -kUmbral;
+            else if (x > 0.0 && x < kUmbral)
+                x = n[static_cast<std::size_t>(i - 1)] = kUmbral;
         }
         diferencias(a, n, std::string(msj::kRest) + fileio::edita_i(j, 4));
     }
@@ -126,8 +128,10 @@ int EPCOMPD(int nvd, int m) {
 // (a + n): " Comparacion Derivadas Funcion Objetivo (%):" and " Comparacion Derivadas Restricciones
 // (%):" each under its rule of "=", four values a line (F16.6), one block "  Rest.: " j (I4) a restriction.
 // Store:   ODER (1, 2) changed for the derivative step run here and restored; DFOB and DRES left as the
-//          method in force had them; DFOA, DFON (NVD), DREA, DREN (m x NVD) made and deleted. May move arrays.
-// Blocks:  IESTADO through ERRIRR "MP_COMPDER" (the counts or the work arrays) or "EPCOMPD" (a lookup or copy;
+//          method in force had them; DFOA, DFON (NVD), DREA, DREN (m x NVD) made and deleted. May move
+//          arrays.
+// Blocks:  IESTADO through ERRIRR "MP_COMPDER" (the counts or the work arrays) or "EPCOMPD" (a lookup or
+// copy;
 //          ODER may then keep its temporary words).
 // Notes:   with analytic derivatives in force the comparison still runs, the roles exchanged, after two
 //          lines in the errors file and with dumps of the derivatives on the evolution file. Analytic
@@ -138,12 +142,14 @@ void MP_COMPDER() {
     if (lee_cuentas(c, true) != 0) return store::ERRIRR("MP_COMPDER");
     const int nvd = std::max(c.nvd, 1), mm = std::max(c.m, 1);
     int posicion = 0;
-    for (const store::Nombre* n : {&kObjetivoAnalitico, &kRestriccionesAnaliticas, &kObjetivoNumerico, &kRestriccionesNumericas})
+    for (const store::Nombre* n :
+         {&kObjetivoAnalitico, &kRestriccionesAnaliticas, &kObjetivoNumerico, &kRestriccionesNumericas})
         if (store::CREA_C(*n, "D", n == &kObjetivoAnalitico || n == &kObjetivoNumerico ? nvd : mm,
                           n == &kObjetivoAnalitico || n == &kObjetivoNumerico ? 1 : nvd, 1, posicion) != 0)
             return store::ERRIRR("MP_COMPDER");
     static_cast<void>(EPCOMPD(c.nvd, c.m));
-    for (const store::Nombre* n : {&kRestriccionesNumericas, &kObjetivoNumerico, &kRestriccionesAnaliticas, &kObjetivoAnalitico})
+    for (const store::Nombre* n :
+         {&kRestriccionesNumericas, &kObjetivoNumerico, &kRestriccionesAnaliticas, &kObjetivoAnalitico})
         if (store::BORRA(*n) != 0) return store::ERRIRR("MP_COMPDER");
 }
 

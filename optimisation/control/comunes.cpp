@@ -26,13 +26,18 @@ void registro(std::int32_t unidad, std::string_view texto) {
 
 }  // namespace
 
-void registra_evd(std::initializer_list<fileio::Elemento> elementos) { libre(store::ficheros.IUEVD, elementos); }
-void registra_rst(std::initializer_list<fileio::Elemento> elementos) { libre(store::ficheros.IUSAL, elementos); }
+void registra_evd(std::initializer_list<fileio::Elemento> elementos) {
+    libre(store::ficheros.IUEVD, elementos);
+}
+void registra_rst(std::initializer_list<fileio::Elemento> elementos) {
+    libre(store::ficheros.IUSAL, elementos);
+}
 void escribe_evd(std::string_view texto) { registro(store::ficheros.IUEVD, texto); }
 void escribe_rst(std::string_view texto) { registro(store::ficheros.IUSAL, texto); }
 
 int lee_cuentas(Cuentas& c, bool con_icon) {
-    if (!store::EXISTE_B(design::kContadoresDiseno) || (con_icon && !store::EXISTE_B(design::kControlOptimizador)))
+    if (!store::EXISTE_B(design::kContadoresDiseno) ||
+        (con_icon && !store::EXISTE_B(design::kControlOptimizador)))
         return 1;
     const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
     VERIFICA(icpd.size() >= 3, "ICPD holds NRES, NRI and NVD");

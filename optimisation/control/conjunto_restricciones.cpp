@@ -48,7 +48,8 @@ int huecos_del_pase(int nrest, Huecos& h) {
     if (dimensiones(kRestriccionRellena, nl, nc) && nl != std::max(h.nrest, 1) &&
         store::BORRA(kRestriccionRellena) != 0)
         return 1;
-    if (!store::EXISTE_B(kRestriccionRellena) && store::crea<std::int32_t>(kRestriccionRellena, std::max(h.nrest, 1)) != 0)
+    if (!store::EXISTE_B(kRestriccionRellena) &&
+        store::crea<std::int32_t>(kRestriccionRellena, std::max(h.nrest, 1)) != 0)
         return 1;
     if (huecos_actuales(h) != 0) return 1;
     const auto rest = store::vista<double>(kValoresRestricciones);
@@ -105,7 +106,8 @@ bool anota_minimo(const Huecos& h, int s, double valor, std::int32_t codigo, std
 
 void marca_rellenos(const Huecos& h, int desde, int hasta) {
     const auto irll = con_vistas(h).irll;
-    for (int s = std::max(desde, 1); s <= std::min(hasta, h.nrest); ++s) irll[static_cast<std::size_t>(s - 1)] = 1;
+    for (int s = std::max(desde, 1); s <= std::min(hasta, h.nrest); ++s)
+        irll[static_cast<std::size_t>(s - 1)] = 1;
 }
 
 bool entero_elemento(int elemento, std::string_view orden, std::int32_t& n) {
@@ -130,7 +132,8 @@ bool texto_elemento(int elemento, std::string_view orden, store::Texto<4>& w) {
 bool fuerza_elemento(int elemento, int caso, std::string_view orden, double& x) {
     std::int32_t cuenta = 0;
     std::array<double, 12> v{};
-    const bool ok = store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v, ""); }) == 0;
+    const bool ok =
+        store::vigila_estado([&] { return analysis::inf_esfs(elemento, caso, orden, cuenta, v, ""); }) == 0;
     x = v[0];
     return ok;
 }
@@ -138,7 +141,8 @@ bool dato_pandeo(int elemento, std::string_view orden, double& x) {
     std::int32_t ires = 0;
     store::Texto<4> t;
     x = 0.0;
-    return store::vigila_estado([&] { return checks::Inf_Pandeo(elemento, orden, ires, x, t) != 0 ? 1 : ires; }) == 0;
+    return store::vigila_estado(
+               [&] { return checks::Inf_Pandeo(elemento, orden, ires, x, t) != 0 ? 1 : ires; }) == 0;
 }
 bool entero_modelo(std::string_view orden, std::int32_t& n) {
     double x = 0.0;
@@ -149,7 +153,8 @@ bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t&
     double x = 0.0;
     return consulta_restriccion(k, caso, orden, n, x, w);
 }
-bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w) {
+bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
+                          store::Texto<4>& w) {
     return store::vigila_estado([&] { return problema::inf_rests(k, caso, orden, n, x, w); }) == 0;
 }
 std::vector<std::int32_t> enteros(std::string_view nombre) {
@@ -189,19 +194,20 @@ void paso_tensiones(const CuentasRestricciones& c, int& contador, bool lasce, st
     }
     const bool lpesom = logico(problema::kPesoMontadorSi);
     const std::vector<std::int32_t> estc = enteros(problema::kCasosRT);
-    const std::vector<std::int32_t> estc_pm = lpesom ? enteros(problema::kCasosPM) : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> estc_pm =
+        lpesom ? enteros(problema::kCasosPM) : std::vector<std::int32_t>{};
     for (int i = 1; i <= nhc; ++i)
-        if (marca(estc, i) == 1) ERESTT(c.nrt, contador, agrupada, i, npg, lpesom && marca(estc_pm, i) >= 1, lasce, norma);
+        if (marca(estc, i) == 1)
+            ERESTT(c.nrt, contador, agrupada, i, npg, lpesom && marca(estc_pm, i) >= 1, lasce, norma);
 }
 
 // Steps 2 and 3: the buckling restrictions of the member checks, their slots marked filled.
 void paso_pandeo(const Huecos& h, int& contador, int filas, bool global) {
     const int antes = contador;
     {
-        const checks::SalidaRestricciones salida{store::vista<double>(kValoresRestricciones).first(
-                                                     static_cast<std::size_t>(h.nrest)),
-                                                 store::vista<std::int32_t>(problema::kTablaRestricciones), h.ld,
-                                                 contador};
+        const checks::SalidaRestricciones salida{
+            store::vista<double>(kValoresRestricciones).first(static_cast<std::size_t>(h.nrest)),
+            store::vista<std::int32_t>(problema::kTablaRestricciones), h.ld, contador};
         if (global)
             checks::MRESTPG_V(salida, filas);
         else
@@ -233,8 +239,8 @@ void paso_desplazamientos(const Huecos& h, int nrd, int& contador) {
     std::int32_t nhc = 0;
     int nf_rd = 0, nf_dadm = 0, nc = 0;
     if (!entero_modelo("NHC ", nhc) || !dimensiones(problema::kListaRD, nf_rd, nc) || nc < 3 ||
-        !dimensiones(problema::kDesplazamientoAdmisible, nf_dadm, nc) || nc < 2 || nf_rd < nrd || nf_dadm < nrd ||
-        !store::EXISTE_B(problema::kCasosRD)) {
+        !dimensiones(problema::kDesplazamientoAdmisible, nf_dadm, nc) || nc < 2 || nf_rd < nrd ||
+        nf_dadm < nrd || !store::EXISTE_B(problema::kCasosRD)) {
         store::ERRIRR("MRESTD");
         return;
     }
@@ -313,7 +319,8 @@ void ERESTS(const CuentasRestricciones& cuentas, bool lasce, std::string_view no
     if (cuentas.nreg >= 1) paso_estabilidad(h, contador);
     if (contador != h.nrest) {
         input::registra_err({msj::kErrorEspacios});
-        input::registra_err({msj::kCalculadas, contador, msj::kDistinto, msj::kDefinido, h.nrest, msj::kCierre});
+        input::registra_err(
+            {msj::kCalculadas, contador, msj::kDistinto, msj::kDefinido, h.nrest, msj::kCierre});
         store::ERRIRR("ERESTS");
     }
 }

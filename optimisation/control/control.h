@@ -85,12 +85,12 @@ inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E >= m: de
                                                                    // restriction of the optimiser
 inline constexpr store::Nombre kImprimeRepetidas{"IMPRIN"};        // A4: "SI" prints the RESTRE summary
 // The design evaluated last and the oscillation history:
-inline constexpr store::Nombre kValorObjetivo{"FOBJ"};            // D 1: objective of the last evaluation
-inline constexpr store::Nombre kValoresRestricciones{"REST"};     // D NRES: values, 1 - demand/capacity
-inline constexpr store::Nombre kRestriccionRellena{"IRLL"};      // E NRES: 1 when the last pass stored a value
-inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};     // E NVD: consecutive reversals of each
-                                                                  // design variable (negative: not counted)
-inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};      // D NVD x 2: last, second-last value
+inline constexpr store::Nombre kValorObjetivo{"FOBJ"};         // D 1: objective of the last evaluation
+inline constexpr store::Nombre kValoresRestricciones{"REST"};  // D NRES: values, 1 - demand/capacity
+inline constexpr store::Nombre kRestriccionRellena{"IRLL"};    // E NRES: 1 when the last pass stored a value
+inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};  // E NVD: consecutive reversals of each
+                                                               // design variable (negative: not counted)
+inline constexpr store::Nombre kHistoriaVariables{"VD_OLD"};   // D NVD x 2: last, second-last value
 inline constexpr store::Nombre kOscilacionesRestriccion{"OSRD"};  // E NRD: consecutive state changes
 inline constexpr store::Nombre kHistoriaRestricciones{"RD_OLD"};  // E NRD: state at the previous call
 // The objective and restriction step after an analysis (OintAO):
@@ -104,51 +104,51 @@ inline constexpr store::Nombre kRestriccionesCalculo{"KRES"};  // E 1: restricti
 inline constexpr int kHuecosProcesador = 25;                   // slots of OFDA
 inline constexpr int kHuecosOrdenes = 15;                      // slots of ORDA and OIAO
 // The evaluation arrays "MDIN" creates (program prefix; REST, IRES, FOBJ, OSVD, VD_OLD, OSRD, RD_OLD above):
-inline constexpr store::Nombre kMarcaObjetivo{"IFOB"};           // E 1: > 0 fresh, 0 scaled into F
+inline constexpr store::Nombre kMarcaObjetivo{"IFOB"};            // E 1: > 0 fresh, 0 scaled into F
 inline constexpr store::Nombre kRestriccionesEscalado{"REST_V"};  // L 1: false (read by design scaling)
 inline constexpr store::Nombre kEscalasRestricciones{"SCRE"};     // D NRES: scale of each restriction
 inline constexpr store::Nombre kDerivadasObjetivo{"DFOB"};        // D NVD: dF/dVDIS
 inline constexpr store::Nombre kEstadoDerivadasObjetivo{"IDFO"};  // E NVD: -1 available, 1 missing, 0 scaled
 // The restriction selection (MREDRE):
-inline constexpr store::Nombre kValoresConsiderados{"RESTA"};     // D NRES: values of INDR(1..m)
-inline constexpr store::Nombre kMaximaConsiderada{"VMAXRC"};      // D 1
-inline constexpr store::Nombre kDerivadasRestriccionesDiseno{"DRES"};  // D m x NVD: dg_i/dVDIS_k
+inline constexpr store::Nombre kValoresConsiderados{"RESTA"};           // D NRES: values of INDR(1..m)
+inline constexpr store::Nombre kMaximaConsiderada{"VMAXRC"};            // D 1
+inline constexpr store::Nombre kDerivadasRestriccionesDiseno{"DRES"};   // D m x NVD: dg_i/dVDIS_k
 inline constexpr store::Nombre kEstadoDerivadasRestricciones{"IDRES"};  // E m x NVD: as IDFO
-inline constexpr store::Nombre kObligatorias{"INDRCO"};           // E NRES: 1 obligatory (work)
-inline constexpr store::Nombre kRepetidasSeleccion{"INDREP"};     // E NRES: 1 near-equal, left out (work)
-inline constexpr store::Nombre kVioladas{"IRV"};                  // E NRES: violated ones (MREVRE work)
+inline constexpr store::Nombre kObligatorias{"INDRCO"};                 // E NRES: 1 obligatory (work)
+inline constexpr store::Nombre kRepetidasSeleccion{"INDREP"};  // E NRES: 1 near-equal, left out (work)
+inline constexpr store::Nombre kVioladas{"IRV"};               // E NRES: violated ones (MREVRE work)
 
 // The heuristic design methods (program prefix):
-inline constexpr store::Nombre kDisenoGuardado{"VDIS1"};      // D NVD: the best feasible design of a resizing
-                                                              // run; the design of a discrete pass
+inline constexpr store::Nombre kDisenoGuardado{"VDIS1"};     // D NVD: the best feasible design of a resizing
+                                                             // run; the design of a discrete pass
 inline constexpr store::Nombre kPropiedadesCrecen{"INDPV"};  // E NPD: 1 the property grows (resizing update)
 // The optimum sensitivities (one parameter; PSOP, SFOP, SVDP, SREP kept after a computation):
-inline constexpr store::Nombre kParametrosOptimo{"PSOP"};            // D 1: the problem's parameter
-inline constexpr store::Nombre kSensibilidadObjetivo{"SFOP"};        // D 1: d(optimal objective)/dp
-inline constexpr store::Nombre kSensibilidadVariables{"SVDP"};       // D NVD: d(optimal VDIS)/dp
-inline constexpr store::Nombre kSensibilidadRestricciones{"SREP"};   // D max(NREST, 1): d(REST at optimum)/dp
-inline constexpr store::Nombre kVariablesBase{"X0"};                 // D NVO: VOPT of the base state (work)
-inline constexpr store::Nombre kDisenoBase{"D0"};                    // D NVD: VDIS of the base state (work)
-inline constexpr store::Nombre kRestriccionesBase{"R0"};             // D max(NREST, 1): REST (work)
+inline constexpr store::Nombre kParametrosOptimo{"PSOP"};           // D 1: the problem's parameter
+inline constexpr store::Nombre kSensibilidadObjetivo{"SFOP"};       // D 1: d(optimal objective)/dp
+inline constexpr store::Nombre kSensibilidadVariables{"SVDP"};      // D NVD: d(optimal VDIS)/dp
+inline constexpr store::Nombre kSensibilidadRestricciones{"SREP"};  // D max(NREST, 1): d(REST at optimum)/dp
+inline constexpr store::Nombre kVariablesBase{"X0"};                // D NVO: VOPT of the base state (work)
+inline constexpr store::Nombre kDisenoBase{"D0"};                   // D NVD: VDIS of the base state (work)
+inline constexpr store::Nombre kRestriccionesBase{"R0"};            // D max(NREST, 1): REST (work)
 // The discrete profile design's work arrays (created zero-filled by MVDISC, deleted at its end):
-inline constexpr store::Nombre kObjetivoContinuo{"FCONT"};    // D 1: objective of the continuous optimum
-inline constexpr store::Nombre kDisenoContinuo{"VCONT"};      // D NVD: design variables of that optimum
-inline constexpr store::Nombre kOrdenDiscretas{"INDPD"};      // E NPD: order in which each property became
-                                                              // discrete in the pass, 0 continuous
-inline constexpr store::Nombre kPasadasDiscretas{"NUMDIS"};   // E NPD: passes in which it was discrete
-inline constexpr store::Nombre kValorInicioPasada{"DATSC"};   // D NPD: its variable at the start of the pass
-inline constexpr store::Nombre kPerfilInferior{"SOLDI"};      // D NPD: area of the profile next below (0.0
-                                                              // below the smallest of its range)
-inline constexpr store::Nombre kPerfilSuperior{"SOLDS"};      // D NPD: area of the profile next above
-inline constexpr store::Nombre kIncrementoEstimado{"VINC"};   // D NPD: (SOLDS - DATSC) x dF/dVDIS
-inline constexpr store::Nombre kNumeroDiscretas{"NVDISC"};    // E 1: discrete design properties
+inline constexpr store::Nombre kObjetivoContinuo{"FCONT"};   // D 1: objective of the continuous optimum
+inline constexpr store::Nombre kDisenoContinuo{"VCONT"};     // D NVD: design variables of that optimum
+inline constexpr store::Nombre kOrdenDiscretas{"INDPD"};     // E NPD: order in which each property became
+                                                             // discrete in the pass, 0 continuous
+inline constexpr store::Nombre kPasadasDiscretas{"NUMDIS"};  // E NPD: passes in which it was discrete
+inline constexpr store::Nombre kValorInicioPasada{"DATSC"};  // D NPD: its variable at the start of the pass
+inline constexpr store::Nombre kPerfilInferior{"SOLDI"};     // D NPD: area of the profile next below (0.0
+                                                             // below the smallest of its range)
+inline constexpr store::Nombre kPerfilSuperior{"SOLDS"};     // D NPD: area of the profile next above
+inline constexpr store::Nombre kIncrementoEstimado{"VINC"};  // D NPD: (SOLDS - DATSC) x dF/dVDIS
+inline constexpr store::Nombre kNumeroDiscretas{"NVDISC"};   // E 1: discrete design properties
 
 // The analytic sensitivities (MDEREF and the routines it calls; program prefix):
 inline constexpr store::Nombre kTasasPropiedades{"D_AREA"};  // D NPD x NVD: d(design property)/dVDIS
-inline constexpr store::Nombre kTasasCoordenadas{"DCOO"};    // D NU x NDIM x NVG: d(node coordinate)/d(geometry
-                                                             // variable g, the g-th of kind 2)
-inline constexpr store::Nombre kObjetivoAnalitico{"DFOA"};      // D NVD: MP_COMPDER's work copies, made and
-inline constexpr store::Nombre kObjetivoNumerico{"DFON"};       // D NVD  deleted by each call
+inline constexpr store::Nombre kTasasCoordenadas{"DCOO"};  // D NU x NDIM x NVG: d(node coordinate)/d(geometry
+                                                           // variable g, the g-th of kind 2)
+inline constexpr store::Nombre kObjetivoAnalitico{"DFOA"};        // D NVD: MP_COMPDER's work copies, made and
+inline constexpr store::Nombre kObjetivoNumerico{"DFON"};         // D NVD  deleted by each call
 inline constexpr store::Nombre kRestriccionesAnaliticas{"DREA"};  // D m x NVD
 inline constexpr store::Nombre kRestriccionesNumericas{"DREN"};   // D m x NVD
 // The job files of the analytic restriction derivatives (file-manager elements, unformatted, kept on disk):
@@ -210,10 +210,10 @@ void reinicia_servicios_oscilacion();
 // restriction values into REST(1..nrest) when `restricciones` is set (the stepped footing only those whose
 // IRES mark is positive); derivatives asked by the other two switches, each filled one marking its status -1.
 struct EvaluacionProblema {
-    int nvar = 0;                        // ICPD(3)
+    int nvar = 0;  // ICPD(3)
     std::span<const double> VDIS;
-    int nrest = 0;                       // ICPD(1)
-    int nr0 = 0;                         // ICPD(2)
+    int nrest = 0;  // ICPD(1)
+    int nr0 = 0;    // ICPD(2)
     std::span<double> FOBJ;
     std::span<std::int32_t> IFOB;
     std::span<double> REST;
@@ -223,9 +223,9 @@ struct EvaluacionProblema {
     std::span<double> DRES;
     std::span<std::int32_t> IDRES;
     bool objetivo = false, restricciones = false, dobjetivo = false, drestricciones = false;
-    int orden = 0;                       // ILLA(1), the processor's order counter
-    int impresion = 0;                   // 0 none, 1 analysis report, 2 optimisation report, 3 both
-    int unidad = 0;                      // the listing unit
+    int orden = 0;      // ILLA(1), the processor's order counter
+    int impresion = 0;  // 0 none, 1 analysis report, 2 optimisation report, 3 both
+    int unidad = 0;     // the listing unit
 };
 // The special problems' entries. Until their folder fills them at start-up EV_CIM2 and EV_CIM5 show "Orden
 // no disponible todavía: " and their name and set the state word to 1; EV_VA10 is empty (Efda_PU refuses
@@ -279,8 +279,8 @@ void reinicia_servicios_derivadas();
 // The request record of the processor: the switches the queued orders set (each 0 or 1), the value of ILLA
 // read while decoding and the print mode (1 "ANAL" + 2 "OPTI" of DAT_IRD).
 struct PeticionEvaluacion {
-    int objetivo = 0, restricciones = 0, dobjetivo = 0, drestricciones = 0, inicio = 0, evalua = 0, completa = 0,
-        transforma = 0, escala = 0, factores = 0, pide_impresion = 0, imprime = 0;
+    int objetivo = 0, restricciones = 0, dobjetivo = 0, drestricciones = 0, inicio = 0, evalua = 0,
+        completa = 0, transforma = 0, escala = 0, factores = 0, pide_impresion = 0, imprime = 0;
     std::int32_t primera = 0;
     int modo_impresion = 0;
 };
@@ -367,28 +367,33 @@ inline constexpr std::string_view kVariablesDiseno = "Variables de Diseño";
 inline constexpr std::string_view kRayaDiseno = "===================";
 inline constexpr std::string_view kVariablesOptimizacion = "Variables de Optimizacion";
 inline constexpr std::string_view kRayaOptimizacion = "=========================";
-inline constexpr std::string_view kCabeceraVariables = "Variable    Val. Minimo   Val. Inicial    Val. Maximo";
+inline constexpr std::string_view kCabeceraVariables =
+    "Variable    Val. Minimo   Val. Inicial    Val. Maximo";
 inline constexpr std::string_view kRayaVariables = "--------  -------------  -------------  -------------";
 // MREDRE, evolution file and listing: kAtencion, kExisten + n + kVioladas, kSuperior, kNmaxroAviso + NMAXRO
 // + ")." (more violated restrictions than NMAXRO); the threshold line; "   Consideradas " m
 // " restricciones, del total de " nrest "." and kValorMaximo + vact + ".". Errors file after 11 moves:
-// kErrorProcesador, kMaximoIteraciones, kParaEncontrar, kConsideradas, kNmaxra, kNminra, kRestsCo (+ numbers).
+// kErrorProcesador, kMaximoIteraciones, kParaEncontrar, kConsideradas, kNmaxra, kNminra, kRestsCo (+
+// numbers).
 inline constexpr std::string_view kAtencion = "* ATENCION *";
 inline constexpr std::string_view kExisten = "Existen ";
 inline constexpr std::string_view kVioladas = " restricciones violadas.";
 inline constexpr std::string_view kSuperior = "Valor superior al numero máximo";
 inline constexpr std::string_view kNmaxroAviso = "de restricciones a considerar (NMAXRO= ";
 inline constexpr std::string_view kValorMaximo = "   Valor máximo de las restricciones consideradas = ";
-inline constexpr std::string_view kMaximoIteraciones = "    Alcanzado el número máximo de iteraciones permitido";
-inline constexpr std::string_view kParaEncontrar = "    para encontrar el numero de restricciones a considerar.";
+inline constexpr std::string_view kMaximoIteraciones =
+    "    Alcanzado el número máximo de iteraciones permitido";
+inline constexpr std::string_view kParaEncontrar =
+    "    para encontrar el numero de restricciones a considerar.";
 inline constexpr std::string_view kConsideradas = "       * Restricciones consideradas ";
 inline constexpr std::string_view kNmaxra = "       * nmaxra      ";
 inline constexpr std::string_view kNminra = "       * nminra      ";
 inline constexpr std::string_view kRestsCo = "       * Rests. c.o. ";
 // MREDRE, the detailed report (IMPRED "SI"), evolution file.
 inline constexpr std::array<std::string_view, 4> kInformeReduccion = {
-    "Reducción de restricciones                  ", "==========================                  ",
-    "Problema de diseño                          ", "------------------                          "};
+    "Reducción de restricciones                  ",
+    "==========================                  ", "Problema de diseño                          ",
+    "------------------                          "};
 inline constexpr std::string_view kTotalRestricciones = "Número total de restricciones               ";
 inline constexpr std::string_view kIgualdad = "Número de restricciones de igualdad         ";
 inline constexpr std::string_view kAlgoritmoOpt = "Algoritmo de optimización                   ";
@@ -529,7 +534,8 @@ inline constexpr std::string_view kVariasPropiedades = " afecta a varias propied
 inline constexpr std::string_view kSegundaAfectada = " La segunda afectada es kpd= ";
 inline constexpr std::string_view kEstabilidad = " Restricción de estabilidad global ";
 inline constexpr std::string_view kConValor = " con valor ";
-inline constexpr std::string_view kEstabilidadNoValida = " Factor crítico nulo o negativo (g + 1 <= 0): Stress Ratio no válido";
+inline constexpr std::string_view kEstabilidadNoValida =
+    " Factor crítico nulo o negativo (g + 1 <= 0): Stress Ratio no válido";
 // EESCV, listing: kFactores + mode + kContinuas (kDiscretas); kColumnasFactores (+ kColumnaDiscreta); a
 // rule of 51 (59) "="; one row per property set.
 inline constexpr std::string_view kFactores = "Factores de Escalado. Método: ";
@@ -564,7 +570,8 @@ inline constexpr std::string_view kLaPropiedad = "   La propiedad ";
 inline constexpr std::string_view kAsociadaVariable = "   asociada a la variable ";
 inline constexpr std::string_view kConValorLinea = "   con valor ";
 inline constexpr std::string_view kExcedeMaximo = "   excede el valor maximo ";
-inline constexpr std::string_view kSinRemedio = "   Restricciones violadas que ninguna propiedad de diseño puede corregir:";
+inline constexpr std::string_view kSinRemedio =
+    "   Restricciones violadas que ninguna propiedad de diseño puede corregir:";
 inline constexpr std::string_view kRestriccionViolada = "   Restricción ";
 inline constexpr std::string_view kEstado = " estado de carga ";
 inline constexpr std::string_view kValor = " valor ";
@@ -587,8 +594,8 @@ inline constexpr std::string_view kMaximoRedimensionados =
 // kColumnasPerfiles, " " 34 "=", one row per design property: kpg (I3), kpd (I3), the label, A (D12.5).
 inline constexpr std::string_view kIteracionRedimensionado = "REDIMENSIONADO. Iteracion numero ";
 inline constexpr std::string_view kColumnasPerfiles = "kpg  kpd        Perfil        area";
-// MVDISC: the console, list-directed, per pass: 45 "*", kDiscretizacionIter + pass, 45 "*". One-shot, evolution
-// file: 36 "*", kRoundUp, 36 "*", then the dump of EPRE. ATENCION_NoA kMaximoPasadas (five passes).
+// MVDISC: the console, list-directed, per pass: 45 "*", kDiscretizacionIter + pass, 45 "*". One-shot,
+// evolution file: 36 "*", kRoundUp, 36 "*", then the dump of EPRE. ATENCION_NoA kMaximoPasadas (five passes).
 inline constexpr std::string_view kDiscretizacionIter = "Discretización de perfiles, iter_d = ";
 inline constexpr std::string_view kRoundUp = "Discretización de Perfiles (RoundUp)";
 inline constexpr std::string_view kMaximoPasadas = "Número máximo (5) de iteraciones de discretización.";
@@ -596,7 +603,8 @@ inline constexpr std::string_view kMaximoPasadas = "Número máximo (5) de itera
 // before each repair by resizing. The pass report on the listing (D-forms of 14 columns).
 inline constexpr std::string_view kPosibleSolucion = " Obtenida una posible solucion discreta";
 inline constexpr std::string_view kRayaSolucion = " **************************************";
-inline constexpr std::string_view kViolaRestricciones = " * ATENCION * El diseño discreto viola restricciones";
+inline constexpr std::string_view kViolaRestricciones =
+    " * ATENCION * El diseño discreto viola restricciones";
 inline constexpr std::string_view kDiscretizacion = "Discretización: ";
 inline constexpr std::string_view kSoluciones = "Soluciones continuas y discretas";
 inline constexpr std::string_view kFuncionObjetivoDisc = "Función objetivo";
@@ -609,7 +617,8 @@ inline constexpr std::string_view kColumnasPropiedades =
 inline constexpr std::string_view kDiscreta = "discreta";
 inline constexpr std::string_view kIncrementoEstimado = "Incremento estimado de la función objetivo";
 inline constexpr std::string_view kGeometria = "Geometría";
-inline constexpr std::string_view kColumnasGeometria = "kvg        v_cont.        v_act.       v_disc. % inc_v";
+inline constexpr std::string_view kColumnasGeometria =
+    "kvg        v_cont.        v_act.       v_disc. % inc_v";
 // INSOPD, errors file, list-directed, then ERRIRR "INSOPD": kErrorSensibilidad; kProblema + IDPU + kNoExiste.
 inline constexpr std::string_view kErrorSensibilidad = " **ERROR**";
 inline constexpr std::string_view kProblema = " Problema ";
@@ -632,9 +641,11 @@ inline constexpr std::string_view kErrorAsteriscos = " ** ERROR **";
 inline constexpr std::string_view kErrorPegado = "** ERROR **";
 // lista_derivables: kErrorCorto; kNoImplementadas; kAgrupadas + the restriction.
 inline constexpr std::string_view kNoImplementadas = "   Derivadas analiticas no implementadas";
-inline constexpr std::string_view kAgrupadas = "   para restricciones agrupadas por propiedades. Restriccion ";
+inline constexpr std::string_view kAgrupadas =
+    "   para restricciones agrupadas por propiedades. Restriccion ";
 // ... or kOtraRegla + the restriction (the "NBE-MV" standard, the ASCE checks, the fitter's weight).
-inline constexpr std::string_view kOtraRegla = "   para tensiones por norma, ASCE o peso del montador. Restriccion ";
+inline constexpr std::string_view kOtraRegla =
+    "   para tensiones por norma, ASCE o peso del montador. Restriccion ";
 // MDERAR: kErrorCorto; kNoImplementadas; kParaElementos + kind + "*" (first group not "BNAE").
 inline constexpr std::string_view kParaElementos = "   para elementos del tipo *";
 // EDERAR, evolution file: no active restriction, no design variable.
@@ -684,7 +695,8 @@ inline constexpr std::string_view kNoValida = "* no valida";
 inline constexpr std::string_view kEje = " Eje perp. plano pand. *";
 inline constexpr std::string_view kNoValidoElemento = "* no valido. Elemento ";
 // MDERAF: kErrorAsteriscos; kFuncionObjetivo; kConMaterial.
-inline constexpr std::string_view kFuncionObjetivo = " Derivadas analiticas de Funcion Objetivo no implementadas";
+inline constexpr std::string_view kFuncionObjetivo =
+    " Derivadas analiticas de Funcion Objetivo no implementadas";
 inline constexpr std::string_view kConMaterial = " con variables de material.";
 // MDCOOR/EDCOOR: kCoordIndep + j + kNoValidaMax + NCD, kNudo + n + kDim + d;
 // kErrorCoordenadas, kNoDerivables, kDespues + 50 + kIteraciones, kFalta + node + kDimPunto + d; an
@@ -745,8 +757,8 @@ void OintAO();
 // FOBVPC = Funcion OBjetivo: Valor Por Componentes: the sum over the elements of the objective kind
 // TFUN ("PESO" "VOLU" "LONG" "SUPE" "COST" "COSC"; TCOS, COST by property set for the cost kinds) into
 // valor. 0 done; 1 failed (ERRIRR "FOBVPC", valor unchanged).
-[[nodiscard]] int FOBVPC(std::span<const store::Texto<4>> TCOS, std::span<const float> COST, std::string_view TFUN,
-                         double& valor);
+[[nodiscard]] int FOBVPC(std::span<const store::Texto<4>> TCOS, std::span<const float> COST,
+                         std::string_view TFUN, double& valor);
 
 // --- conjunto_restricciones.cpp: the restriction set ---
 // ERESTS = Evaluacion de RESTricciones: every restriction slot of the analysed design in the fixed
@@ -788,7 +800,6 @@ void MTORNIL();
 // 0 done, 1 failed (ERRIRR "EOSCILA", "OSCILA" or "MOSCILA").
 [[nodiscard]] int OSCILA(int inicio, int maximo_defecto, int& codigo);
 
-
 // --- procesador.cpp: the evaluation processor MPEFDA ---
 // ORDPRO = ORDenes del PROcesador: "PO" queues, "AO" removes, "IO" clears orders of OFDA.
 void ORDPRO(std::string_view procesador, std::string_view orden, std::string_view accion);
@@ -804,7 +815,6 @@ void MTRSDA();
 void MESFDA(int factores, int escala);
 // MIMPRO = Modulo de IMPresion de Resultados de Optimizacion: ORDA from DAT_IRD, then MP_RESD.
 void MIMPRO();
-
 
 // --- variables_optimizador.cpp: optimiser variables ---
 // MTRSVO = Matriz de TRansformacion de Variables de Optimizacion: VCD0, MTRS by TRSVAR; VOPT, XLV, XUV
@@ -823,7 +833,6 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
              int nminrp, int nmaxro, int& nco, std::span<const std::int32_t> INDREP);
 // MREVRE = Maxima Restriccion Violada de REstricciones: the violation check. 0 or 1 (ERRIRR "MREVRE").
 [[nodiscard]] int MREVRE(std::int32_t& violado, std::int32_t& violado_contado, double& minimo);
-
 
 // --- evaluacion_diseno.cpp: the design evaluation step ---
 // MPTOEF = Modulo del Problema TOEF: a finite-element design written into the model, analysed (restriction
@@ -862,7 +871,6 @@ struct ResumenDiseno {
 // resumen_diseno: FOBJ(1) and the smallest REST(k), k = 1..NRES. 0 done; 1 FOBJ, REST or ICPD missing.
 [[nodiscard]] int resumen_diseno(ResumenDiseno& r);
 
-
 // --- relacion_tensiones.cpp: the stress-ratio method ---
 // MESCV = Modulo de ESCalado de Variables: one resizing step, "srat" (stress ratio, a factor per property
 // set, minimo its lower bound) or "esca" (design scaling, one common factor); the factor table on the
@@ -896,7 +904,8 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor);
 void MVDISC(int modo);
 // orden_redondeo: the continuous design properties (INDPD 0) in the order a pass rounds them up (VINC
 // ascending, equal ones by kpd within one scan), each given the order number nfix + 1, nfix + 2, ...
-[[nodiscard]] std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int32_t> INDPD, int nfix);
+[[nodiscard]] std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int32_t> INDPD,
+                                              int nfix);
 
 // --- sensibilidades_optimo.cpp: optimum sensitivities ---
 // ServiciosSensibilidadOptimo: the parameter of the design problem whose effect on the optimum MP_ESOP

@@ -50,9 +50,11 @@ int reune_modelo(ModeloBarras& m) {
         !tamano("NDIM", m.ndim) || !tamano("NGDL", m.ngdl) || !tamano("NNE ", m.nne))
         return 1;
     int nf = 0;
-    if (!toma(model::kNecu, m.NECU, nf, m.ngdl) || nf < m.nu || !toma(model::kInfe, m.INFE, m.nf_infe, m.nne + 2) ||
-        m.nf_infe < m.ne || !toma(model::kLong, m.LONG, nf) || nf < m.ne || !toma(model::kProm, m.PROM, m.nf_prom, 6) ||
-        !toma(model::kProe, m.PROE, m.nf_proe) || !toma(model::kCoor, m.COOR, m.nf_coor, m.ndim) || m.nf_coor < m.nu)
+    if (!toma(model::kNecu, m.NECU, nf, m.ngdl) || nf < m.nu ||
+        !toma(model::kInfe, m.INFE, m.nf_infe, m.nne + 2) || m.nf_infe < m.ne ||
+        !toma(model::kLong, m.LONG, nf) || nf < m.ne || !toma(model::kProm, m.PROM, m.nf_prom, 6) ||
+        !toma(model::kProe, m.PROE, m.nf_proe) || !toma(model::kCoor, m.COOR, m.nf_coor, m.ndim) ||
+        m.nf_coor < m.nu)
         return 1;
     if (store::EXISTE_B(model::kVgra) && !toma(model::kVgra, m.VGRA, m.nf_vgra, m.ndim)) return 1;
     if (store::EXISTE_B(model::kSigm) && !toma(model::kSigm, m.SIGM, m.nf_sigm, 2)) return 1;
@@ -61,8 +63,9 @@ int reune_modelo(ModeloBarras& m) {
 
 int reune_diseno(DisenoBarras& d) {
     int nf = 0;
-    if (!toma(catalogues::kVariablesDiseno, d.VDIS, d.nvd) || !toma(design::kDescriptorVariables, d.I_VDIS, nf, 2) ||
-        nf != d.nvd || store::LECMDE(catalogues::kNumeroPropiedadesDiseno, d.npd) != 0 ||
+    if (!toma(catalogues::kVariablesDiseno, d.VDIS, d.nvd) ||
+        !toma(design::kDescriptorVariables, d.I_VDIS, nf, 2) || nf != d.nvd ||
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, d.npd) != 0 ||
         store::LECMDE(problema::kVariablesGeometria, d.nvg) != 0)
         return 1;
     d.nt = d.nf = 0;
@@ -105,7 +108,8 @@ bool DisenoBarras::mueve(int a, int b, int g) const {
 //                the kinds "TENS", "PAND", "ESBE" and "DESP", with their element or displacement row
 //   nra    [out] the active optimiser restrictions ACTI(1..m)
 //   rutina [in]  the name of the irrecoverable error
-// Store:   reads ICON, ACTI, I_REST, LRED, LREDE, NORMA, LASCE, LPESOM; the restriction queries "TIPR", "TIPP", "TIPE", "NERT",
+// Store:   reads ICON, ACTI, I_REST, LRED, LREDE, NORMA, LASCE, LPESOM; the restriction queries "TIPR",
+// "TIPP", "TIPE", "NERT",
 //          "NERE".
 // Returns: 0 done; 1 after ERRIRR(rutina): a missing array, a failing query, a stress or slenderness
 //          restriction of a set grouped by property sets (three lines in the errors file: its governing
@@ -116,8 +120,8 @@ int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view r
     nra = 0;
     Cuentas c;
     int nf_rest = 0, nc_rest = 0;
-    if (lee_cuentas(c, true) != 0 || !dimensiones(problema::kTablaRestricciones, nf_rest, nc_rest) || nc_rest < 4 ||
-        nf_rest < c.nrest || (c.m > 0 && !store::EXISTE_B(problema::kActivasProblema)))
+    if (lee_cuentas(c, true) != 0 || !dimensiones(problema::kTablaRestricciones, nf_rest, nc_rest) ||
+        nc_rest < 4 || nf_rest < c.nrest || (c.m > 0 && !store::EXISTE_B(problema::kActivasProblema)))
         return irrecuperable(rutina);
     std::vector<std::int32_t> acti(static_cast<std::size_t>(std::max(c.m, 0)), 0);
     if (c.m > 0) {
@@ -135,7 +139,8 @@ int lista_derivables(std::vector<Derivable>& lista, int& nra, std::string_view r
                peso_montador = logico(problema::kPesoMontadorSi);
     for (int k = 1; k <= c.nrest; ++k) {
         const auto i_rest = [&](int j) {
-            return store::vista<const std::int32_t>(problema::kTablaRestricciones)[ModeloBarras::ix(k, j, nf_rest)];
+            return store::vista<const std::int32_t>(
+                problema::kTablaRestricciones)[ModeloBarras::ix(k, j, nf_rest)];
         };
         Derivable r{k, i_rest(4), i_rest(3), {}, {}, 0, i_rest(2)};
         if (r.ira < 1 || r.ira > c.m || acti[static_cast<std::size_t>(r.ira - 1)] == 0) continue;

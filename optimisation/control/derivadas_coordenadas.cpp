@@ -89,13 +89,15 @@ int deriva(Trabajo& w, int n, int k, int g) {
     if (c >= 2 && c <= 8) {
         const std::int32_t m = w.codigo(n, NDIM + k);
         if (!w.final(m, k)) return 1;
-        w.tasa(n, k, g) = kSignos[static_cast<std::size_t>(c - 2)][static_cast<std::size_t>(k - 1)] * w.tasa(m, k, g);
+        w.tasa(n, k, g) =
+            kSignos[static_cast<std::size_t>(c - 2)][static_cast<std::size_t>(k - 1)] * w.tasa(m, k, g);
         w.final(n, k) = 1;
         return 0;
     }
     // Code 9: x(n) = x(a) + t (x(b) - x(a)); a ratio t = (x_q(n) - x_q(a)) / (x_q(b) - x_q(a)) moves with
     // the design, and its rate enters.
-    const std::int32_t a = w.codigo(n, NDIM + 1), b = w.codigo(n, NDIM + 2), parametro = w.codigo(n, NDIM + 3);
+    const std::int32_t a = w.codigo(n, NDIM + 1), b = w.codigo(n, NDIM + 2),
+                       parametro = w.codigo(n, NDIM + 3);
     if (!w.final(a, k) || !w.final(b, k)) return 1;
     double t = 0.0, dt = 0.0;
     if (parametro >= 0) {
@@ -115,7 +117,8 @@ int deriva(Trabajo& w, int n, int k, int g) {
         t = (w.x(n, q) - w.x(a, q)) / divisor;
         dt = (w.tasa(n, q, g) - w.tasa(a, q, g) - t * (w.tasa(b, q, g) - w.tasa(a, q, g))) / divisor;
     }
-    w.tasa(n, k, g) = w.tasa(a, k, g) + t * (w.tasa(b, k, g) - w.tasa(a, k, g)) + dt * (w.x(b, k) - w.x(a, k));
+    w.tasa(n, k, g) =
+        w.tasa(a, k, g) + t * (w.tasa(b, k, g) - w.tasa(a, k, g)) + dt * (w.x(b, k) - w.x(a, k));
     w.final(n, k) = 1;
     return 0;
 }
@@ -137,7 +140,8 @@ int EDCOOR(const design::DatosCoordenadas& d, std::span<double> DCOO, std::span<
         if (I_VDIS[static_cast<std::size_t>(v - 1)] != 2) continue;
         ++g;
         if (static_cast<std::size_t>(g) * static_cast<std::size_t>(NU * NDIM) > DCOO.size()) break;
-        for (int c = 1; c <= NCD; ++c) R[static_cast<std::size_t>(c - 1)] = tasa_coordenada(d.ley, d.VDIS, c, v);
+        for (int c = 1; c <= NCD; ++c)
+            R[static_cast<std::size_t>(c - 1)] = tasa_coordenada(d.ley, d.VDIS, c, v);
         std::ranges::fill(w.hecho, 0);
         for (int n = 1; n <= NU; ++n)
             for (int k = 1; k <= NDIM; ++k) {
@@ -148,7 +152,8 @@ int EDCOOR(const design::DatosCoordenadas& d, std::span<double> DCOO, std::span<
                     std::int32_t e1 = 0, j = 0, cod = codigo;
                     if (store::CODI2E(e1, j, cod, "DEC_4") != 0) return irrecuperable("EDCOOR");
                     if (std::abs(j) < 1 || std::abs(j) > NCD)
-                        return falla({{msj::kErrorCorto}, {msj::kCoordIndep, j, msj::kNoValidaMax, NCD},
+                        return falla({{msj::kErrorCorto},
+                                      {msj::kCoordIndep, j, msj::kNoValidaMax, NCD},
                                       {msj::kNudo, n, msj::kDim, k}});
                     w.tasa(n, k, g) = (j < 0 ? -1.0 : 1.0) * R[static_cast<std::size_t>(std::abs(j) - 1)];
                     w.final(n, k) = 1;
@@ -195,7 +200,8 @@ void MDCOOR() {
         !dimensiones(catalogues::kVariablesDiseno, nvd, nc) || !store::EXISTE_B(design::kDescriptorVariables))
         return store::ERRIRR("MDCOOR");
     int posicion = 0, ncd = 0;
-    if (store::CREA_C(kTasasCoordenadas, "D", std::max(nu, 1), std::max(ndim, 1), std::max(nvg, 1), posicion) != 0)
+    if (store::CREA_C(kTasasCoordenadas, "D", std::max(nu, 1), std::max(ndim, 1), std::max(nvg, 1),
+                      posicion) != 0)
         return store::ERRIRR("MDCOOR");
     if (nvg < 1) return;
     // The design model's views of the coordinate law come with its scratch of design coordinates (COORI),

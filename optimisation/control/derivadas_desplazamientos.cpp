@@ -32,9 +32,9 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
     ModeloBarras m;
     std::vector<Derivable> lista;
     int nra = 0, nf_rd = 0, nc = 0;
-    if (reune_modelo(m) != 0 || (store::EXISTE_B(problema::kListaRD) &&
-                                 (!dimensiones(problema::kListaRD, nf_rd, nc) ||
-                                  !store::EXISTE_B(problema::kDesplazamientoAdmisible)))) {
+    if (reune_modelo(m) != 0 ||
+        (store::EXISTE_B(problema::kListaRD) && (!dimensiones(problema::kListaRD, nf_rd, nc) ||
+                                                 !store::EXISTE_B(problema::kDesplazamientoAdmisible)))) {
         store::ERRIRR("MDPGDU");
         return -1;
     }
@@ -51,19 +51,22 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
             if (r.caso != caso) continue;
             std::ranges::fill(v, 0.0);
             const auto pon = [&](int n, int k, double valor) {
-                if (const int q = m.ecuacion(n, k); q >= 1 && q <= m.neq) v[static_cast<std::size_t>(q - 1)] = valor;
+                if (const int q = m.ecuacion(n, k); q >= 1 && q <= m.neq)
+                    v[static_cast<std::size_t>(q - 1)] = valor;
             };
             if (r.tipo == "DESP") {
                 const auto ird = store::vista<const std::int32_t>(problema::kListaRD);
                 const auto dadm = store::vista<const float>(problema::kDesplazamientoAdmisible);
-                const int n = ird[ModeloBarras::ix(r.fila, 1, nf_rd)], gdl = ird[ModeloBarras::ix(r.fila, 2, nf_rd)];
+                const int n = ird[ModeloBarras::ix(r.fila, 1, nf_rd)],
+                          gdl = ird[ModeloBarras::ix(r.fila, 2, nf_rd)];
                 std::array<double, 6> u{};
                 std::int32_t estado = 0;
-                if (gdl < 1 || gdl > m.ngdl || gdl > 6 || analysis::inf_desp(n, caso, "DESN", estado, u) != 0 ||
-                    store::estado_general.IESTADO != 0)
+                if (gdl < 1 || gdl > m.ngdl || gdl > 6 ||
+                    analysis::inf_desp(n, caso, "DESN", estado, u) != 0 || store::estado_general.IESTADO != 0)
                     return falla();
                 const double d = u[static_cast<std::size_t>(gdl - 1)];
-                const double limite = static_cast<double>(dadm[ModeloBarras::ix(r.fila, d >= 0.0 ? 1 : 2, nf_rd)]);
+                const double limite =
+                    static_cast<double>(dadm[ModeloBarras::ix(r.fila, d >= 0.0 ? 1 : 2, nf_rd)]);
                 pon(n, gdl, (d >= 0.0 ? -1.0 : 1.0) / limite);
             } else if (!(r.tipo == "ESBE")) {
                 const int e = r.elemento, a = m.nudo(e, 1), b = m.nudo(e, 2), p = m.conjunto(e);
@@ -74,11 +77,13 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
                 if (r.tipo == "PAND" && !traccion) {
                     if (r.subtipo == "PANE" || r.subtipo == "ASCE") {
                         input::registra_err({msj::kErrorCorto});
-                        input::registra_err({msj::kDerivadas, r.subtipo == "PANE" ? msj::kEuler : msj::kAsce});
+                        input::registra_err(
+                            {msj::kDerivadas, r.subtipo == "PANE" ? msj::kEuler : msj::kAsce});
                         return falla();
                     }
                     double w1 = 1.0, w2 = 1.0;
-                    if (r.subtipo == "PANW" && (!dato_pandeo(e, "W1  ", w1) || !dato_pandeo(e, "W2  ", w2))) return falla();
+                    if (r.subtipo == "PANW" && (!dato_pandeo(e, "W1  ", w1) || !dato_pandeo(e, "W2  ", w2)))
+                        return falla();
                     omega = std::max(w1, w2);
                 }
                 const double L = m.LONG[static_cast<std::size_t>(e - 1)], E = m.E(m.material(e));
@@ -90,7 +95,8 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
                 }
             }
             const std::array<std::int32_t, 3> cabecera{caso, r.irest, r.ira};
-            if (fileio::escribe_sin_formato(unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(v))}) != 0)
+            if (fileio::escribe_sin_formato(
+                    unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(v))}) != 0)
                 return falla();
             ++escritos;
         }

@@ -34,8 +34,10 @@ bool pandeo(int e, Pandeo& p) {
     for (std::size_t i = 0; i < 2; ++i) {
         const char c = static_cast<char>('1' + i);
         ok = ok && dato_pandeo(e, std::string("BE") + c + " ", p.beta[i]) &&
-             dato_pandeo(e, std::string("RG") + c + " ", p.r[i]) && dato_pandeo(e, std::string("ESB") + c, p.lambda[i]) &&
-             dato_pandeo(e, std::string("W") + c + "  ", p.omega[i]) && dato_pandeo(e, std::string("SCR") + c, p.scr[i]);
+             dato_pandeo(e, std::string("RG") + c + " ", p.r[i]) &&
+             dato_pandeo(e, std::string("ESB") + c, p.lambda[i]) &&
+             dato_pandeo(e, std::string("W") + c + "  ", p.omega[i]) &&
+             dato_pandeo(e, std::string("SCR") + c, p.scr[i]);
     }
     return ok;
 }
@@ -58,7 +60,8 @@ struct Barra {
 
 double D_LONG(const ModeloBarras& m, const DisenoBarras& d, int a, int b, double ell, int g) {
     double dl = 0.0;
-    for (int k = 1; k <= m.ndim; ++k) dl += (m.x(b, k) - m.x(a, k)) / ell * (d.dcoo(b, k, g) - d.dcoo(a, k, g));
+    for (int k = 1; k <= m.ndim; ++k)
+        dl += (m.x(b, k) - m.x(a, k)) / ell * (d.dcoo(b, k, g) - d.dcoo(a, k, g));
     return dl;
 }
 
@@ -94,8 +97,9 @@ double D_RGIRO(int e, int pd, double A, double r, int plano, double dA) {
         return 0.0;
     }
     double a = 0.0, b = 0.0, c = 0.0;
-    if (design::COEFSA(tipp[static_cast<std::size_t>(pd - 1)].vista(), "AREA", store::control_problema.SISUNI.vista(), A,
-                       it->second, a, b, c) != 0 || r <= 0.0) {
+    if (design::COEFSA(tipp[static_cast<std::size_t>(pd - 1)].vista(), "AREA",
+                       store::control_problema.SISUNI.vista(), A, it->second, a, b, c) != 0 ||
+        r <= 0.0) {
         store::ERRIRR("D_RGIRO");
         return 0.0;
     }
@@ -122,8 +126,8 @@ void MDPGDX() {
     std::vector<Derivable> lista;
     int nra = 0;
     if (lee_cuentas(c, true) != 0 || reune_modelo(m) != 0 || reune_diseno(d) != 0 ||
-        !store::EXISTE_B(kDerivadasRestriccionesDiseno) || (d.npd > 0 && (!store::EXISTE_B(catalogues::kTipoLey) ||
-                                                                           !store::EXISTE_B(catalogues::kTipoSeccion))))
+        !store::EXISTE_B(kDerivadasRestriccionesDiseno) ||
+        (d.npd > 0 && (!store::EXISTE_B(catalogues::kTipoLey) || !store::EXISTE_B(catalogues::kTipoSeccion))))
         return store::ERRIRR("MDPGDX");
     if (lista_derivables(lista, nra, "MDPGDX") != 0) return;
     const auto DRES = store::vista<double>(kDerivadasRestriccionesDiseno);
@@ -133,15 +137,18 @@ void MDPGDX() {
         for (int v = 1; v <= nvd; ++v) dres(r.ira, v) = 0.0;
     for (const Derivable& r : lista) {
         const bool tension = r.tipo == "TENS" || r.tipo == "PAND";
-        if (r.tipo == "DESP" || (r.tipo == "ESBE" && !(r.subtipo == "NORM")) || r.elemento < 1 || r.elemento > m.ne)
+        if (r.tipo == "DESP" || (r.tipo == "ESBE" && !(r.subtipo == "NORM")) || r.elemento < 1 ||
+            r.elemento > m.ne)
             continue;
         Barra x;
-        x.e = r.elemento, x.a = m.nudo(x.e, 1), x.b = m.nudo(x.e, 2), x.p = m.conjunto(x.e), x.pd = d.propiedad(x.p);
+        x.e = r.elemento, x.a = m.nudo(x.e, 1), x.b = m.nudo(x.e, 2), x.p = m.conjunto(x.e),
+        x.pd = d.propiedad(x.p);
         x.mt = m.material(x.e), x.L = m.LONG[static_cast<std::size_t>(x.e - 1)], x.A = m.area(x.p);
         // Variables that reach the bar; nothing is asked of the results when none does.
         std::vector<int> alcance;
         for (int v = 1; v <= nvd; ++v)
-            if ((d.clase(v) == 1 && d.gobierna(x.pd, v)) || (d.clase(v) == 2 && d.mueve(x.a, x.b, d.numero(v))))
+            if ((d.clase(v) == 1 && d.gobierna(x.pd, v)) ||
+                (d.clase(v) == 2 && d.mueve(x.a, x.b, d.numero(v))))
                 alcance.push_back(v);
         if (alcance.empty()) continue;
         double fx1 = 0.0;
@@ -158,14 +165,16 @@ void MDPGDX() {
         const bool omega_variable = con_pandeo && r.subtipo == "PANW";
         if ((omega_variable || r.tipo == "ESBE") && !pandeo(x.e, pa)) return store::ERRIRR("EDPGDX");
         // The governing plane: by omega for buckling, by slenderness for the slenderness restriction.
-        const int P = r.tipo == "ESBE" ? (pa.lambda[1] < pa.lambda[0] ? 1 : 2) : (pa.omega[0] < pa.omega[1] ? 2 : 1);
+        const int P =
+            r.tipo == "ESBE" ? (pa.lambda[1] < pa.lambda[0] ? 1 : 2) : (pa.omega[0] < pa.omega[1] ? 2 : 1);
         const auto q = static_cast<std::size_t>(P - 1);
         const double omega = omega_variable ? pa.omega[q] : 1.0;
         const double dw_dl = omega_variable ? domega_dlambda(pa.lambda[q], m.sigma_e(x.mt), pa.scr[q]) : 0.0;
         std::array<double, 6> ua{}, ub{};
         std::int32_t estado = 0;
-        if (tension && (analysis::inf_desp(x.a, r.caso, "DESN", estado, ua) != 0 ||
-                        analysis::inf_desp(x.b, r.caso, "DESN", estado, ub) != 0 || store::estado_general.IESTADO != 0))
+        if (tension &&
+            (analysis::inf_desp(x.a, r.caso, "DESN", estado, ua) != 0 ||
+             analysis::inf_desp(x.b, r.caso, "DESN", estado, ub) != 0 || store::estado_general.IESTADO != 0))
             return store::ERRIRR("EDPGDX");
         for (const int v : alcance) {
             const bool propiedad = d.clase(v) == 1;
@@ -181,7 +190,8 @@ void MDPGDX() {
             double entrada = 0.0;
             if (r.tipo == "ESBE") {
                 double limite = 0.0;
-                if (!dato_pandeo(x.e, fx1 > kTolerancia ? "ESBC" : "ESBT", limite)) return store::ERRIRR("EDPGDX");
+                if (!dato_pandeo(x.e, fx1 > kTolerancia ? "ESBC" : "ESBT", limite))
+                    return store::ERRIRR("EDPGDX");
                 entrada = -dlambda / limite;
             } else {
                 const double sigma = N / x.A, domega = dw_dl * dlambda;
@@ -196,7 +206,8 @@ void MDPGDX() {
                     }
                     dsigma = (E * s2 * x.L * x.L - 2.0 * E * s1 * x.L * dL) / std::pow(x.L, 4);
                 }
-                entrada = traccion ? -dsigma / m.sigma_t(x.p) : (sigma * domega + omega * dsigma) / m.sigma_c(x.p);
+                entrada =
+                    traccion ? -dsigma / m.sigma_t(x.p) : (sigma * domega + omega * dsigma) / m.sigma_c(x.p);
             }
             dres(r.ira, v) = entrada;
         }

@@ -49,8 +49,10 @@ void MDERAF() {
     Cuentas c;
     store::Texto<4> tfun;
     std::int32_t nmd = 0;
-    if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kDerivadasObjetivo) || lee_palabra(problema::kTipoObjetivo, tfun) != 0 ||
-        (store::EXISTE_B(problema::kNumeroMateriales) && store::LECMDE(problema::kNumeroMateriales, nmd) != 0))
+    if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kDerivadasObjetivo) ||
+        lee_palabra(problema::kTipoObjetivo, tfun) != 0 ||
+        (store::EXISTE_B(problema::kNumeroMateriales) &&
+         store::LECMDE(problema::kNumeroMateriales, nmd) != 0))
         return store::ERRIRR("MDERAF");
     if (nmd >= 1) {
         input::registra_err({msj::kErrorAsteriscos});
@@ -71,7 +73,8 @@ void MDERAF() {
         const int clase = d.clase(v);
         for (int e = 1; clase != 3 && e <= m.ne; ++e) {
             const int a = m.nudo(e, 1), b = m.nudo(e, 2), p = m.conjunto(e), pd = d.propiedad(p);
-            const double L = m.LONG[static_cast<std::size_t>(e - 1)], A = m.area(p), rho = m.rho(m.material(e));
+            const double L = m.LONG[static_cast<std::size_t>(e - 1)], A = m.area(p),
+                         rho = m.rho(m.material(e));
             store::Texto<4> base;
             double cp = 0.0;
             if (coste && p >= 1 && p <= static_cast<int>(std::min(tcos.size(), cost.size()))) {
@@ -79,7 +82,8 @@ void MDERAF() {
                 cp = static_cast<double>(cost[static_cast<std::size_t>(p - 1)]);
             }
             if (clase == 1) {
-                if (pd >= 1 && pd <= d.npd) suma += coeficiente(tfun, base, cp, A, L, rho, true) * d.d_area(pd, v);
+                if (pd >= 1 && pd <= d.npd)
+                    suma += coeficiente(tfun, base, cp, A, L, rho, true) * d.d_area(pd, v);
             } else if (clase == 2 && d.mueve(a, b, d.numero(v))) {
                 suma += coeficiente(tfun, base, cp, A, L, rho, false) * D_LONG(m, d, a, b, L, d.numero(v));
             }

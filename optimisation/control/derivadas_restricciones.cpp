@@ -27,8 +27,8 @@ struct Registro {
     std::array<std::int32_t, 3> cabecera{};
     std::vector<double> v;
     int lee(int unidad) {
-        return fileio::lee_sin_formato(unidad, {std::as_writable_bytes(std::span(cabecera)),
-                                                std::as_writable_bytes(std::span(v))});
+        return fileio::lee_sin_formato(
+            unidad, {std::as_writable_bytes(std::span(cabecera)), std::as_writable_bytes(std::span(v))});
     }
 };
 
@@ -52,8 +52,8 @@ void error_lectura(const Informe& x, std::string_view etiqueta, int estado) {
 }
 
 // EDERAR = Ejecuta las DERivadas Analiticas de Restricciones: see MDERAR. 0 done; 1 after ERRIRR.
-int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vector<Derivable>& lista, int nra,
-           int nvd, int m, int neq, int nhc, std::vector<std::int32_t>& casos) {
+int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vector<Derivable>& lista,
+           int nra, int nvd, int m, int neq, int nhc, std::vector<std::int32_t>& casos) {
     if (nra == 0) {
         registra_evd({msj::kSinActivas});
         return 0;
@@ -95,13 +95,15 @@ int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vec
     {
         const store::PrefijoPrestado motor("Korv", "90  ");
         // The adjoint method solves exactly the gradient records written.
-        const int st = directo ? analysis::MSENSI(f.dfdx, f.dudx, nhca * nvd) : analysis::MSENSI(f.dgdu, f.kidg, registros);
+        const int st = directo ? analysis::MSENSI(f.dfdx, f.dudx, nhca * nvd)
+                               : analysis::MSENSI(f.dgdu, f.kidg, registros);
         if (st != 0) return irrecuperable("EDERAR");
     }
     const int por_variable = directo ? f.dudx : f.dfdx, por_restriccion = directo ? f.dgdu : f.kidg;
     const std::string_view etiqueta_v = directo ? msj::kEtiquetaDudx : msj::kEtiquetaDfdx;
     const std::string_view etiqueta_r = directo ? msj::kEtiquetaDgdu : msj::kEtiquetaKidg;
-    Registro rv{{}, std::vector<double>(static_cast<std::size_t>(neq))}, rr{{}, std::vector<double>(static_cast<std::size_t>(neq))};
+    Registro rv{{}, std::vector<double>(static_cast<std::size_t>(neq))},
+        rr{{}, std::vector<double>(static_cast<std::size_t>(neq))};
     Informe x;
     x.directo = directo, x.nra = nra;
     const auto DRES = store::vista<double>(kDerivadasRestriccionesDiseno);
@@ -122,7 +124,8 @@ int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vec
                 input::registra_err({msj::kLecturaDudx});
                 input::registra_err({" ivdis=", v, "  ivdisa=", v, "  ihc=", caso});
                 input::registra_err({msj::kDistinta});
-                input::registra_err({" kvdis=", rv.cabecera[1], "  kvo=", rv.cabecera[2], "  khc=", rv.cabecera[0]});
+                input::registra_err(
+                    {" kvdis=", rv.cabecera[1], "  kvo=", rv.cabecera[2], "  khc=", rv.cabecera[0]});
                 return irrecuperable("EDERAR");
             }
             for (const Derivable& r : lista) {
@@ -138,7 +141,8 @@ int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vec
                     input::registra_err({msj::kLecturaDgdu});
                     input::registra_err({" iresta=", r.ira, "  irest=", r.irest, "  ihc=", caso});
                     input::registra_err({msj::kDistinta});
-                    input::registra_err({" kresta=", rr.cabecera[2], "  krg=", rr.cabecera[1], "  khc=", rr.cabecera[0]});
+                    input::registra_err(
+                        {" kresta=", rr.cabecera[2], "  krg=", rr.cabecera[1], "  khc=", rr.cabecera[0]});
                     return irrecuperable("EDERAR");
                 }
                 double suma = 0.0;
@@ -154,7 +158,8 @@ int EDERAR(const ArchivosSensibilidad& f, std::string_view forma, const std::vec
 }  // namespace
 
 ArchivosSensibilidad::~ArchivosSensibilidad() {
-    for (int i = 0; i < abiertos_; ++i) static_cast<void>(store::CIERRA(kArchivos[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < abiertos_; ++i)
+        static_cast<void>(store::CIERRA(kArchivos[static_cast<std::size_t>(i)]));
 }
 
 int ArchivosSensibilidad::abre() {
@@ -162,7 +167,8 @@ int ArchivosSensibilidad::abre() {
     int existe = 0;
     if (store::EXISTF(kArchivoDgdu, existe) != 0) return 1;
     for (std::size_t i = 0; i < kArchivos.size(); ++i) {
-        if ((existe == 1 ? store::ABRE(kArchivos[i], 'U', *unidades[i]) : store::CREAF(kArchivos[i], 'U', *unidades[i], 0)) != 0)
+        if ((existe == 1 ? store::ABRE(kArchivos[i], 'U', *unidades[i])
+                         : store::CREAF(kArchivos[i], 'U', *unidades[i], 0)) != 0)
             return 1;
         abiertos_ = static_cast<int>(i) + 1;
     }
@@ -189,8 +195,9 @@ void MDERAR() {
     double x = 0.0;
     store::Texto<4> clase;
     if (lee_cuentas(c, true) != 0 || lee_lista(problema::kOrdenesDerivadas, oder) != 0 || oder.size() < 3 ||
-        !entero_modelo("NEQ ", neq) || !entero_modelo("NHC ", nhc) || model::inf_pc_a(0, "T_EL", n, x, clase) != 0 ||
-        !store::EXISTE_B(kDerivadasRestriccionesDiseno) || !store::EXISTE_B(kEstadoDerivadasRestricciones))
+        !entero_modelo("NEQ ", neq) || !entero_modelo("NHC ", nhc) ||
+        model::inf_pc_a(0, "T_EL", n, x, clase) != 0 || !store::EXISTE_B(kDerivadasRestriccionesDiseno) ||
+        !store::EXISTE_B(kEstadoDerivadasRestricciones))
         return store::ERRIRR("MDERAR");
     ArchivosSensibilidad f;
     if (f.abre() != 0) return store::ERRIRR("MDERAR");
@@ -205,7 +212,8 @@ void MDERAR() {
     int nra = 0;
     if (lista_derivables(lista, nra, "MDERAR") != 0) return;
     std::vector<std::int32_t> casos(static_cast<std::size_t>(std::max(nhc, 0)));
-    if (EDERAR(f, oder[2].vista(), lista, nra, c.nvd, c.m, neq, nhc, casos) != 0 || nra == 0 || c.nvd == 0) return;
+    if (EDERAR(f, oder[2].vista(), lista, nra, c.nvd, c.m, neq, nhc, casos) != 0 || nra == 0 || c.nvd == 0)
+        return;
     const auto IDRES = store::vista<std::int32_t>(kEstadoDerivadasRestricciones);
     const int mm = std::max(c.m, 1);
     for (const Derivable& r : lista)

@@ -55,10 +55,11 @@ void M_ESCD(int evalua_primero, std::int32_t& estado) {
     if (contadores.ITEROPT >= kIteracionesMaximas) {
         store::AVISOS("ATENCION", msj::kMaximoEscalados);
     } else {
-        store::avisos_lineas("INFORMACION",
-                             {std::string(msj::kViolacionMaxima) + " " + fileio::edita_f(minimo, 8, 4),
-                              "en " + fileio::edita_i(contadores.ITEROPT, 2) + std::string(msj::kIteracionesEscalado)},
-                             80);
+        store::avisos_lineas(
+            "INFORMACION",
+            {std::string(msj::kViolacionMaxima) + " " + fileio::edita_f(minimo, 8, 4),
+             "en " + fileio::edita_i(contadores.ITEROPT, 2) + std::string(msj::kIteracionesEscalado)},
+            80);
     }
     estado = 0;
     contadores.ITEROPT = iteropt;

@@ -57,7 +57,8 @@ void MPTOEF(int objetivo, int restricciones, int /*impresion*/) {
     if (!store::EXISTE_B(design::kControlOptimizador) || !store::EXISTE_B(kRestriccionesCalculo) ||
         lee_lista(kOrdenesEvaluacion, oiao) != 0)
         return store::ERRIRR("MPTOEF");
-    if (store::ESCMDE(kRestriccionesCalculo, store::vista<const std::int32_t>(design::kControlOptimizador)[0]) != 0)
+    if (store::ESCMDE(kRestriccionesCalculo,
+                      store::vista<const std::int32_t>(design::kControlOptimizador)[0]) != 0)
         return store::ERRIRR("MPTOEF");
     std::vector<std::string_view> ordenes;
     if (objetivo != 0) ordenes.push_back("FUNV");
@@ -84,8 +85,9 @@ std::int32_t analisis_fallidos() { return analysis::estado_analisis.fallidos; }
 void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones, int primera, int impresion) {
     Cuentas c;
     if (lee_cuentas(c, true) != 0) return store::ERRIRR("Efda_PU");
-    for (const store::Nombre& n : {catalogues::kVariablesDiseno, kValorObjetivo, kMarcaObjetivo, kValoresRestricciones,
-                                   kEvaluarRestriccion, kDerivadasObjetivo, kEstadoDerivadasObjetivo})
+    for (const store::Nombre& n :
+         {catalogues::kVariablesDiseno, kValorObjetivo, kMarcaObjetivo, kValoresRestricciones,
+          kEvaluarRestriccion, kDerivadasObjetivo, kEstadoDerivadasObjetivo})
         if (!store::EXISTE_B(n)) return store::ERRIRR("Efda_PU");
     if (drestricciones != 0 &&
         (!store::EXISTE_B(kDerivadasRestriccionesDiseno) || !store::EXISTE_B(kEstadoDerivadasRestricciones)))
@@ -110,7 +112,8 @@ void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones,
     }
     const int nrest = std::max(c.nrest, 0);
     int posicion = 0;
-    if (restricciones != 0 && store::CREA_0(kRestriccionRellena, "E", std::max(nrest, 1), 1, 1, posicion) != 0)
+    if (restricciones != 0 &&
+        store::CREA_0(kRestriccionRellena, "E", std::max(nrest, 1), 1, 1, posicion) != 0)
         return store::ERRIRR("Efda_PU");
     const bool escalonada = store::iguales(idpu, "CIM2");
     std::vector<std::int32_t> pedidas(static_cast<std::size_t>(nrest), 1);
@@ -118,7 +121,8 @@ void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones,
         const auto IRES = store::vista<const std::int32_t>(kEvaluarRestriccion);
         for (int k = 1; k <= nrest; ++k) pedidas[at(k)] = IRES[at(k)] > 0 ? 1 : 0;
     }
-    const bool con_derivadas = store::EXISTE_B(kDerivadasRestriccionesDiseno) && store::EXISTE_B(kEstadoDerivadasRestricciones);
+    const bool con_derivadas =
+        store::EXISTE_B(kDerivadasRestriccionesDiseno) && store::EXISTE_B(kEstadoDerivadasRestricciones);
     if (objetivo != 0 || restricciones != 0) ++estado_procesador.n_analisis;
     EvaluacionProblema e;
     e.nvar = c.nvd;

@@ -21,10 +21,13 @@ namespace {
 // PROPD(1..NPD) := modo; 1 after ERRIRR.
 int caminos(std::int32_t modo, std::string_view rutina) {
     std::int32_t npd = 0;
-    if (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !store::EXISTE_B(design::kCaminoPropiedad))
+    if (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
+        !store::EXISTE_B(design::kCaminoPropiedad))
         return irrecuperable(rutina);
     const auto propd = store::vista<std::int32_t>(design::kCaminoPropiedad);
-    std::fill(propd.begin(), propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())), modo);
+    std::fill(propd.begin(),
+              propd.begin() + std::clamp<std::int32_t>(npd, 0, static_cast<std::int32_t>(propd.size())),
+              modo);
     return 0;
 }
 

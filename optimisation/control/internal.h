@@ -70,7 +70,8 @@ struct Huecos {
 bool anota(const Huecos& h, int s, double valor, std::int32_t codigo, std::int32_t fila, std::int32_t caso);
 // anota_minimo: the same for a slot shared by a property set (fila = the set): stored when the slot is
 // not filled yet or the value is below the one it holds; true when stored.
-bool anota_minimo(const Huecos& h, int s, double valor, std::int32_t codigo, std::int32_t grupo, std::int32_t caso);
+bool anota_minimo(const Huecos& h, int s, double valor, std::int32_t codigo, std::int32_t grupo,
+                  std::int32_t caso);
 // marca_rellenos: slots desde..hasta (clipped to 1..nrest) marked filled (values written by others).
 void marca_rellenos(const Huecos& h, int desde, int hasta);
 
@@ -83,7 +84,8 @@ bool fuerza_elemento(int elemento, int caso, std::string_view orden, double& x);
 bool dato_pandeo(int elemento, std::string_view orden, double& x);                // Inf_Pandeo
 bool entero_modelo(std::string_view orden, std::int32_t& n);                      // inf_pc_a, whole model
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, store::Texto<4>& w);
-bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w);
+bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
+                          store::Texto<4>& w);
 // A copy of an integer array (a load-case list); empty when it does not exist. marca: entry i (1-based) of a
 // case list, 0 beyond it.
 [[nodiscard]] std::vector<std::int32_t> enteros(std::string_view nombre);
@@ -143,13 +145,12 @@ struct ModeloBarras {
     double rho(int m) const { return PROM[ix(m, 4, nf_prom)]; }
     double sigma_e(int m) const { return PROM[ix(m, 6, nf_prom)]; }
     double area(int p) const { return PROE[ix(p, 1, nf_proe)]; }
-    double gravedad(int caso, int d) const {
-        return caso <= nf_vgra ? VGRA[ix(caso, d, nf_vgra)] : 0.0;
-    }
+    double gravedad(int caso, int d) const { return caso <= nf_vgra ? VGRA[ix(caso, d, nf_vgra)] : 0.0; }
     double sigma_t(int p) const { return static_cast<double>(SIGM[ix(p, 1, nf_sigm)]); }
     double sigma_c(int p) const { return static_cast<double>(SIGM[ix(p, 2, nf_sigm)]); }
     static std::size_t ix(int i, int j, int nf) {
-        return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nf);
+        return static_cast<std::size_t>(i - 1) +
+               static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nf);
     }
 };
 // reune_modelo: the sizes and views above; 1 when one cannot be had (nothing reported).
@@ -158,19 +159,20 @@ struct ModeloBarras {
 // DisenoBarras: the design arrays of the derivatives (views on loan, as above).
 struct DisenoBarras {
     int nvd = 0, npd = 0, nvg = 0;         // design variables, design properties, geometry variables
-    int nt = 0, nf = 0;                     // terms and factors of the property laws (INVP)
-    std::span<const double> VDIS;           // NVD
-    std::span<const std::int32_t> I_VDIS;   // NVD x 4: kind (1 property, 2 geometry, 3 material), number
-    std::span<const std::int32_t> INPD;     // NPD: property set of each design property
-    std::span<const std::int32_t> INVP;     // NPD x nt x nf: design variable of each factor
-    std::span<const double> D_AREA;         // NPD x NVD
-    std::span<const double> DCOO;           // NU x NDIM x NVG (empty without geometry variables)
-    int nu = 0, ndim = 0;                   // first two dimensions of DCOO
+    int nt = 0, nf = 0;                    // terms and factors of the property laws (INVP)
+    std::span<const double> VDIS;          // NVD
+    std::span<const std::int32_t> I_VDIS;  // NVD x 4: kind (1 property, 2 geometry, 3 material), number
+    std::span<const std::int32_t> INPD;    // NPD: property set of each design property
+    std::span<const std::int32_t> INVP;    // NPD x nt x nf: design variable of each factor
+    std::span<const double> D_AREA;        // NPD x NVD
+    std::span<const double> DCOO;          // NU x NDIM x NVG (empty without geometry variables)
+    int nu = 0, ndim = 0;                  // first two dimensions of DCOO
 
     int clase(int v) const { return I_VDIS[ModeloBarras::ix(v, 1, nvd)]; }
     int numero(int v) const { return I_VDIS[ModeloBarras::ix(v, 2, nvd)]; }
     double dcoo(int n, int d, int g) const {
-        return DCOO[ModeloBarras::ix(n, d, nu) + static_cast<std::size_t>(g - 1) * static_cast<std::size_t>(nu * ndim)];
+        return DCOO[ModeloBarras::ix(n, d, nu) +
+                    static_cast<std::size_t>(g - 1) * static_cast<std::size_t>(nu * ndim)];
     }
     double d_area(int pd, int v) const { return D_AREA[ModeloBarras::ix(pd, v, npd)]; }
     // The design property of property set p: its position in INPD (0 none); p itself without design
@@ -189,13 +191,13 @@ struct DisenoBarras {
 // A restriction whose derivative the analytic road forms: active, passed to the optimiser, of a kind
 // with analytic derivatives.
 struct Derivable {
-    int irest = 0;              // restriction slot
-    int ira = 0;                // its row of DRES (optimiser restriction)
-    int caso = 0;               // load case
-    store::Texto<4> tipo;       // "TENS" "PAND" "ESBE" "DESP"
-    store::Texto<4> subtipo;    // "PAND": buckling kind; "ESBE": "NORM" or "ASCE"
-    int elemento = 0;           // "TENS" "PAND" "ESBE": the bar
-    int fila = 0;               // "DESP": its row of I_RD
+    int irest = 0;            // restriction slot
+    int ira = 0;              // its row of DRES (optimiser restriction)
+    int caso = 0;             // load case
+    store::Texto<4> tipo;     // "TENS" "PAND" "ESBE" "DESP"
+    store::Texto<4> subtipo;  // "PAND": buckling kind; "ESBE": "NORM" or "ASCE"
+    int elemento = 0;         // "TENS" "PAND" "ESBE": the bar
+    int fila = 0;             // "DESP": its row of I_RD
 };
 // lista_derivables: the restrictions above in slot order, and nra, the active optimiser restrictions;
 // 1 after ERRIRR(rutina) (a query failed, or a grouped stress or slenderness set: reported).

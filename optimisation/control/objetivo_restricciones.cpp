@@ -66,15 +66,16 @@ int lee_operaciones(Operaciones& op) {
         return 1;
     }
     if (completa && op.borrar)
-        for (int i = 0; i < n && i < static_cast<int>(oiao.size()); ++i) oiao[static_cast<std::size_t>(i)] = kLibre;
+        for (int i = 0; i < n && i < static_cast<int>(oiao.size()); ++i)
+            oiao[static_cast<std::size_t>(i)] = kLibre;
     return 0;
 }
 
 // Step 2: the objective by its kind into FOBJ(1).
 void objetivo() {
     store::Texto<4> tfun;
-    if (!store::EXISTE_B(problema::kTipoObjetivo) || store::LECMDA(problema::kTipoObjetivo, tfun.datos()) != 0 ||
-        !store::EXISTE_B(kValorObjetivo)) {
+    if (!store::EXISTE_B(problema::kTipoObjetivo) ||
+        store::LECMDA(problema::kTipoObjetivo, tfun.datos()) != 0 || !store::EXISTE_B(kValorObjetivo)) {
         store::ERRIRR("MFOBJ");
         return;
     }

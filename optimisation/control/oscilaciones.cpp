@@ -204,8 +204,8 @@ int OSCILA(int inicio, int maximo_defecto, int& codigo) {
     if (d.restriccion != 0 || d.variable != 0) {
         const Campo& c = d.restriccion != 0 ? kRestriccion[m] : kVariable[m];
         lineas[0] = hasta(oscilaciones + std::string(c.texto), c);
-        insercion = store::eslii(d.restriccion != 0 ? d.restriccion : d.variable, c.columna, c.ancho,
-                                 lineas[0], "D");
+        insercion =
+            store::eslii(d.restriccion != 0 ? d.restriccion : d.variable, c.columna, c.ancho, lineas[0], "D");
     } else {
         lineas[0] = oscilaciones + std::string(kObjetivo[m]);
     }

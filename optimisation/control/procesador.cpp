@@ -188,7 +188,8 @@ int OPEFDA(PeticionEvaluacion& p) {
     bool alguna = false, borra = false;
     for (const store::Texto<4>& w : ofda) {
         if (w == kOrdenLibre) continue;
-        const auto o = std::find_if(kOrdenes.begin(), kOrdenes.end(), [&](const Orden& x) { return w == x.palabra; });
+        const auto o =
+            std::find_if(kOrdenes.begin(), kOrdenes.end(), [&](const Orden& x) { return w == x.palabra; });
         if (o == kOrdenes.end()) {
             input::registra_err({msj::kErrorOperacion});
             input::registra_err({msj::kOperacionOpefda, w.vista(), msj::kNoDefinida});
@@ -282,12 +283,13 @@ void MDEFDA() {
 //          are never touched.
 void MPCOMR() {
     Cuentas c;
-    if (lee_cuentas(c, false) != 0 || !tiene(kValoresRestricciones, static_cast<std::size_t>(std::max(c.nrest, 0))))
+    if (lee_cuentas(c, false) != 0 ||
+        !tiene(kValoresRestricciones, static_cast<std::size_t>(std::max(c.nrest, 0))))
         return store::ERRIRR("MPCOMR");
     const bool con_marcas = tiene(kRestriccionRellena, static_cast<std::size_t>(std::max(c.nrest, 0)));
     const auto rest = store::vista<double>(kValoresRestricciones);
-    const auto rellena = con_marcas ? store::vista<const std::int32_t>(kRestriccionRellena)
-                                    : std::span<const std::int32_t>{};
+    const auto rellena =
+        con_marcas ? store::vista<const std::int32_t>(kRestriccionRellena) : std::span<const std::int32_t>{};
     bool alguna = false;
     for (int k = c.nri + 1; k <= c.nrest; ++k) {
         if (con_marcas && rellena[at(k)] != 0) {
@@ -390,7 +392,8 @@ void MESFDA(int factores, int escala) {
     if (factores != 0) {
         store::Texto<4> esfo;
         double fe_fo = 0.0;
-        if (lee_palabra(problema::kEscalaObjetivoSi, esfo) != 0 || store::LECMDD(problema::kFactorObjetivo, fe_fo) != 0)
+        if (lee_palabra(problema::kEscalaObjetivoSi, esfo) != 0 ||
+            store::LECMDD(problema::kFactorObjetivo, fe_fo) != 0)
             return store::ERRIRR("MESFDA");
         scfo = 1.0;
         if (esfo == "SI" && ifob > 0)
@@ -403,7 +406,8 @@ void MESFDA(int factores, int escala) {
             !tiene(kEstadoDerivadasObjetivo, static_cast<std::size_t>(std::max(c.nvd, 0))))
             return store::ERRIRR("MESFDA");
         if (ifob > 0) {
-            if (store::ESCMDD(mp::kObjetivo, divide(fobj, scfo)) != 0 || store::ESCMDE(kMarcaObjetivo, 0) != 0)
+            if (store::ESCMDD(mp::kObjetivo, divide(fobj, scfo)) != 0 ||
+                store::ESCMDE(kMarcaObjetivo, 0) != 0)
                 return store::ERRIRR("MESFDA");
         }
         const auto DF = store::vista<double>(mp::kDerivadaObjetivo);
@@ -418,22 +422,27 @@ void MESFDA(int factores, int escala) {
     }
     if (m < 1) return;
     const auto nr = static_cast<std::size_t>(std::max(c.nrest, 0));
-    if (!tiene(kEscalasRestricciones, nr) || !tiene(kValoresRestricciones, nr) || !tiene(kEvaluarRestriccion, nr))
+    if (!tiene(kEscalasRestricciones, nr) || !tiene(kValoresRestricciones, nr) ||
+        !tiene(kEvaluarRestriccion, nr))
         return store::ERRIRR("MESFDA");
     if (factores != 0) {
         store::Texto<4> esre;
         if (lee_palabra(problema::kEscalaRestriccionesSi, esre) != 0) return store::ERRIRR("MESFDA");
         const auto REST = store::vista<const double>(kValoresRestricciones);
-        const bool automatica = esre == "SI" && nr > 0 && store::vista<const std::int32_t>(kEvaluarRestriccion)[0] > 0;
+        const bool automatica =
+            esre == "SI" && nr > 0 && store::vista<const std::int32_t>(kEvaluarRestriccion)[0] > 0;
         const auto SCRE = store::vista<double>(kEscalasRestricciones);
-        for (std::size_t k = 0; k < nr; ++k) SCRE[k] = automatica ? std::max(std::fabs(REST[k]), kEscalaMinima) : 1.0;
+        for (std::size_t k = 0; k < nr; ++k)
+            SCRE[k] = automatica ? std::max(std::fabs(REST[k]), kEscalaMinima) : 1.0;
     }
     if (escala == 0) return;
     const auto mm = static_cast<std::size_t>(m);
-    if (!tiene(kRestriccionesOptimizador, mm) || !tiene(mp::kRestricciones, mm)) return store::ERRIRR("MESFDA");
-    const bool con_derivadas = tiene(kEstadoDerivadasRestricciones, mm * static_cast<std::size_t>(std::max(c.nvd, 0))) &&
-                               tiene(mp::kDerivadasRestricciones, mm * static_cast<std::size_t>(n)) &&
-                               tiene(design::kDisenoDeOptimizador, static_cast<std::size_t>(n));
+    if (!tiene(kRestriccionesOptimizador, mm) || !tiene(mp::kRestricciones, mm))
+        return store::ERRIRR("MESFDA");
+    const bool con_derivadas =
+        tiene(kEstadoDerivadasRestricciones, mm * static_cast<std::size_t>(std::max(c.nvd, 0))) &&
+        tiene(mp::kDerivadasRestricciones, mm * static_cast<std::size_t>(n)) &&
+        tiene(design::kDisenoDeOptimizador, static_cast<std::size_t>(n));
     const auto REST = store::vista<const double>(kValoresRestricciones);
     const auto SCRE = store::vista<const double>(kEscalasRestricciones);
     const auto IRES = store::vista<std::int32_t>(kEvaluarRestriccion);
@@ -478,7 +487,8 @@ void MIMPRO() {
         return store::ERRIRR("MIMPRO");
     std::size_t n = 0;
     for (const store::Texto<4>& w : ird)
-        if ((w == "DFOB" || w == "FOBJ" || w == "DRES" || w == "VDIS" || w == "REST") && n < orda.size()) orda[n++] = w;
+        if ((w == "DFOB" || w == "FOBJ" || w == "DRES" || w == "VDIS" || w == "REST") && n < orda.size())
+            orda[n++] = w;
     if (n > 0)
         for (const std::string_view w : {"CABE", "BORR"})
             if (n < orda.size()) orda[n++] = store::Texto<4>{w};

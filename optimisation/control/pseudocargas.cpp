@@ -28,7 +28,8 @@ bool varias_variables(const DisenoBarras& d) {
         for (int t = 1; t <= d.nt; ++t)
             for (int f = 1; f <= d.nf; ++f) {
                 if ((t == 1 && f == 1) || FACP[ModeloBarras::ix(i, t, d.npd)] == 0.0f) continue;
-                if (d.INVP[ModeloBarras::ix(i, t, d.npd) + static_cast<std::size_t>((f - 1) * d.npd * d.nt)] > 0)
+                if (d.INVP[ModeloBarras::ix(i, t, d.npd) + static_cast<std::size_t>((f - 1) * d.npd * d.nt)] >
+                    0)
                     return true;
             }
     return false;
@@ -41,13 +42,15 @@ Bloque DKEBNA(const ModeloBarras& m, const DisenoBarras& d, int e, double dA, in
     const int a = m.nudo(e, 1), b = m.nudo(e, 2), p = m.conjunto(e);
     const double L = m.LONG[static_cast<std::size_t>(e - 1)], A = m.area(p), E = m.E(m.material(e));
     std::array<double, 3> c{}, dc{};
-    for (int k = 1; k <= std::min(m.ndim, 3); ++k) c[static_cast<std::size_t>(k - 1)] = (m.x(b, k) - m.x(a, k)) / L;
+    for (int k = 1; k <= std::min(m.ndim, 3); ++k)
+        c[static_cast<std::size_t>(k - 1)] = (m.x(b, k) - m.x(a, k)) / L;
     double t = E * dA / L;
     if (g > 0) {
         const double dL = D_LONG(m, d, a, b, L, g);
         t = -A * E * dL / (L * L);
         for (int k = 1; k <= std::min(m.ndim, 3); ++k)
-            dc[static_cast<std::size_t>(k - 1)] = (d.dcoo(b, k, g) - d.dcoo(a, k, g) - dL * c[static_cast<std::size_t>(k - 1)]) / L;
+            dc[static_cast<std::size_t>(k - 1)] =
+                (d.dcoo(b, k, g) - d.dcoo(a, k, g) - dL * c[static_cast<std::size_t>(k - 1)]) / L;
     }
     const double s = A * E / L;
     Bloque k{};
@@ -71,7 +74,8 @@ Bloque DKEBNA(const ModeloBarras& m, const DisenoBarras& d, int e, double dA, in
 void MDFGDX(int unidad, std::span<const std::int32_t> casos) {
     ModeloBarras m;
     DisenoBarras d;
-    if (reune_modelo(m) != 0 || reune_diseno(d) != 0 || (d.npd > 0 && !store::EXISTE_B(catalogues::kFactoresLey)))
+    if (reune_modelo(m) != 0 || reune_diseno(d) != 0 ||
+        (d.npd > 0 && !store::EXISTE_B(catalogues::kFactoresLey)))
         return store::ERRIRR("MDFGDX");
     if (varias_variables(d)) {
         input::registra_err({msj::kErrorCorto});
@@ -93,9 +97,11 @@ void MDFGDX(int unidad, std::span<const std::int32_t> casos) {
                 const int a = m.nudo(e, 1), b = m.nudo(e, 2), p = m.conjunto(e), pd = d.propiedad(p);
                 if (clase == 1 ? !d.gobierna(pd, v) : !d.mueve(a, b, g)) continue;
                 const double L = m.LONG[static_cast<std::size_t>(e - 1)];
-                const double dA = clase == 1 ? d.d_area(pd, v) : 0.0, dL = clase == 2 ? D_LONG(m, d, a, b, L, g) : 0.0;
+                const double dA = clase == 1 ? d.d_area(pd, v) : 0.0,
+                             dL = clase == 2 ? D_LONG(m, d, a, b, L, g) : 0.0;
                 const auto suma = [&](int n, int k, double valor) {
-                    if (const int q = m.ecuacion(n, k); q >= 1 && q <= m.neq) F[static_cast<std::size_t>(q - 1)] += valor;
+                    if (const int q = m.ecuacion(n, k); q >= 1 && q <= m.neq)
+                        F[static_cast<std::size_t>(q - 1)] += valor;
                 };
                 if (gravedad) {
                     const double peso = m.rho(m.material(e)) * (clase == 1 ? dA * L : m.area(p) * dL) * 0.5;
@@ -106,7 +112,8 @@ void MDFGDX(int unidad, std::span<const std::int32_t> casos) {
                 std::array<double, 6> ua{}, ub{};
                 std::int32_t estado = 0;
                 if (analysis::inf_desp(a, caso, "DESN", estado, ua) != 0 ||
-                    analysis::inf_desp(b, caso, "DESN", estado, ub) != 0 || store::estado_general.IESTADO != 0)
+                    analysis::inf_desp(b, caso, "DESN", estado, ub) != 0 ||
+                    store::estado_general.IESTADO != 0)
                     return store::ERRIRR("EDFGDX  ");
                 for (int i = 1; i <= std::min(m.ndim, 3); ++i) {
                     double f = 0.0;
@@ -118,7 +125,8 @@ void MDFGDX(int unidad, std::span<const std::int32_t> casos) {
                 }
             }
             const std::array<std::int32_t, 3> cabecera{caso, v, v};
-            if (fileio::escribe_sin_formato(unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(F))}) != 0)
+            if (fileio::escribe_sin_formato(
+                    unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(F))}) != 0)
                 return store::ERRIRR("EDFGDX  ");
         }
     }

@@ -239,16 +239,17 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
     if (!consulta_restriccion(1, 0, "A_IM", n, x, w) || !entero_variables(0, "NVPA", n))
         return store::ERRIRR("MREDIM");
     if (n < 1) {
-        return store::avisos_lineas("ATENCION",
-                                    {msj::kAvisoMredim, msj::kSinVariablesPropiedad, msj::kAsociadasActivas}, 80);
+        return store::avisos_lineas(
+            "ATENCION", {msj::kAvisoMredim, msj::kSinVariablesPropiedad, msj::kAsociadasActivas}, 80);
     }
     std::int32_t nrd = 0;
     if (store::LECMDE(problema::kNumRD, nrd) != 0) return store::ERRIRR("MREDIM");
     if (nrd > 0) {
-        store::avisos_lineas("ATENCION",
-                             {msj::kAvisoMredim, fileio::texto_libre({msj::kHay, nrd, msj::kRestriccionesDesplazamiento}),
-                              msj::kRedimensionadoNoValidoAviso},
-                             80);
+        store::avisos_lineas(
+            "ATENCION",
+            {msj::kAvisoMredim, fileio::texto_libre({msj::kHay, nrd, msj::kRestriccionesDesplazamiento}),
+             msj::kRedimensionadoNoValidoAviso},
+            80);
     }
     const std::int32_t iteropt = contadores.ITEROPT;
     contadores.ITEROPT = 0;

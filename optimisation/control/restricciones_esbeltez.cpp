@@ -41,7 +41,8 @@ void ERESTE(int nre, int npg, int caso, bool agrupada, int& contador) {
         return;
     }
     auto ire = [&](int r, int k) -> std::int32_t& {
-        return store::vista<std::int32_t>(problema::kListaRE)[static_cast<std::size_t>((k - 1) * nf_re + r - 1)];
+        return store::vista<std::int32_t>(
+            problema::kListaRE)[static_cast<std::size_t>((k - 1) * nf_re + r - 1)];
     };
     const int base = contador;
     for (int r = 1; r <= nre; ++r) {
@@ -87,8 +88,10 @@ void ERESTE(int nre, int npg, int caso, bool agrupada, int& contador) {
         } else if (anota_minimo(h, s, valor, codigo, grupo, caso)) {
             ire(r, 2) = caso;
             int nf_red = 0, nc_red = 0;
-            if (dimensiones(problema::kReducidaRE, nf_red, nc_red) && grupo >= 1 && grupo <= nf_red && caso <= nc_red)
-                store::vista<std::int32_t>(problema::kReducidaRE)[static_cast<std::size_t>((caso - 1) * nf_red + grupo - 1)] = e;
+            if (dimensiones(problema::kReducidaRE, nf_red, nc_red) && grupo >= 1 && grupo <= nf_red &&
+                caso <= nc_red)
+                store::vista<std::int32_t>(
+                    problema::kReducidaRE)[static_cast<std::size_t>((caso - 1) * nf_red + grupo - 1)] = e;
         }
     }
     if (agrupada) contador = base + npg;

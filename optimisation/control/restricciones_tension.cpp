@@ -152,8 +152,10 @@ void ERESTT(int nrt, int& contador, bool agrupada, int caso, int npg, bool peso_
             anota(h, s, valor, codigo, j, caso);
         } else if (anota_minimo(h, s, valor, codigo, grupo, caso)) {
             int nf_red = 0, nc_red = 0;
-            if (dimensiones(problema::kReducidaRT, nf_red, nc_red) && grupo >= 1 && grupo <= nf_red && caso <= nc_red)
-                store::vista<std::int32_t>(problema::kReducidaRT)[static_cast<std::size_t>((caso - 1) * nf_red + grupo - 1)] = e;
+            if (dimensiones(problema::kReducidaRT, nf_red, nc_red) && grupo >= 1 && grupo <= nf_red &&
+                caso <= nc_red)
+                store::vista<std::int32_t>(
+                    problema::kReducidaRT)[static_cast<std::size_t>((caso - 1) * nf_red + grupo - 1)] = e;
         }
     }
     if (agrupada) contador = base + npg;
@@ -175,7 +177,8 @@ void TENART(int elemento, int caso, std::string_view tipo, std::string_view pand
         !real_elemento(elemento, "SIGT", sigt) || !real_elemento(elemento, "SIGC", sigc))
         return falla_tenart();
     if (A <= 0.0) {
-        store::AVISOS("SEGUIR", std::string(msj::kAreaElemento) + std::to_string(elemento) + std::string(msj::kCero));
+        store::AVISOS("SEGUIR",
+                      std::string(msj::kAreaElemento) + std::to_string(elemento) + std::string(msj::kCero));
         return falla_tenart();
     }
     const double N = -fx1, sigma = N / A;
@@ -255,14 +258,15 @@ void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pand
     if (pandeo_activo) {
         if (!(store::Texto<4>{pandeo} == "PANW")) return pandeo_no_implementado(pandeo, "TENRIE");
         double w1 = 0.0, w2 = 0.0;
-        if (!dato_pandeo(elemento, "W1  ", w1) || !dato_pandeo(elemento, "W2  ", w2)) return store::ERRIRR("TENRIE");
+        if (!dato_pandeo(elemento, "W1  ", w1) || !dato_pandeo(elemento, "W2  ", w2))
+            return store::ERRIRR("TENRIE");
         w = std::max(w1, w2);
     }
     if (!real_elemento(elemento, (pandeo_activo || (!pand && fx1 > 0.0)) ? "SIGC" : "SIGT", limite))
         return store::ERRIRR("TENRIE");
     constexpr std::array<std::string_view, 3> kVectorial{"TUBV", "SHC ", "SRED"};
     constexpr std::array<std::string_view, 10> kAbsoluta{"IPE ", "IPN ", "IPNC", "HEB ", "HEA ",
-                                                          "HEM ", "UPNC", "UPNP", "SHR ", "SHRC"};
+                                                         "HEM ", "UPNC", "UPNP", "SHR ", "SHRC"};
     const bool vectorial = std::ranges::any_of(kVectorial, [&](std::string_view f) { return familia == f; });
     if (!vectorial && !std::ranges::any_of(kAbsoluta, [&](std::string_view f) { return familia == f; })) {
         input::registra_err({msj::kErrorTenrie});
@@ -276,7 +280,8 @@ void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pand
             !fuerza_elemento(elemento, caso, mz, m_z))
             return store::ERRIRR("TENRIE");
         const double s = std::fabs(f / A);
-        const double b = vectorial ? std::hypot(m_y / Wy, m_z / Wz) : std::fabs(m_y / Wy) + std::fabs(m_z / Wz);
+        const double b =
+            vectorial ? std::hypot(m_y / Wy, m_z / Wz) : std::fabs(m_y / Wy) + std::fabs(m_z / Wz);
         e = std::max(e, pandeo_activo ? std::max(s + b, w * s + b) : s + b);
     }
     valor = 1.0 - e / limite;

@@ -60,15 +60,18 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         store::CABPAG(store::ficheros.IUEVD, lineas, 0);
         escribe_evd("");
         escribe_evd("");
-        escribe_evd(" " + std::string(msj::kResultadosDiseno) + std::string(store::control_problema.IDPU.vista()));
+        escribe_evd(" " + std::string(msj::kResultadosDiseno) +
+                    std::string(store::control_problema.IDPU.vista()));
         escribe_evd(" " + std::string(35, '*'));
         escribe_evd("");
         escribe_evd("");
         if (meto == "DIAP" || meto == "DUAP") {
-            escribe_evd(" " + std::string(msj::kSubproblema) + fileio::edita_i(store::contadores_optim.subproblema, 3));
+            escribe_evd(" " + std::string(msj::kSubproblema) +
+                        fileio::edita_i(store::contadores_optim.subproblema, 3));
             escribe_evd(" " + std::string(12, '='));
         } else {
-            escribe_evd(" " + std::string(msj::kIteracion) + fileio::edita_i(store::contadores_optim.ITEROPT, 3));
+            escribe_evd(" " + std::string(msj::kIteracion) +
+                        fileio::edita_i(store::contadores_optim.ITEROPT, 3));
             escribe_evd(" " + std::string(10, '='));
         }
     }
@@ -77,8 +80,8 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         const auto TXVD = store::vista<const store::Texto<8>>(problema::kNombresVariables);
         std::string linea;
         for (std::size_t i = 1; i <= nvd; ++i) {
-            linea += " " + fileio::edita_i(static_cast<std::int64_t>(i), 3) + " " + std::string(TXVD[i - 1].vista()) + " " +
-                     fileio::edita_d(VDIS[i - 1], 13, 6);
+            linea += " " + fileio::edita_i(static_cast<std::int64_t>(i), 3) + " " +
+                     std::string(TXVD[i - 1].vista()) + " " + fileio::edita_d(VDIS[i - 1], 13, 6);
             if (i % 3 == 0 || i == nvd) {
                 escribe_evd(linea);
                 linea.clear();
@@ -106,7 +109,8 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         double minimo = nrest > 0 ? REST[0] : 0.0;
         for (std::size_t k = 1; k <= nrest; ++k) {
             minimo = std::min(minimo, REST[k - 1]);
-            linea += "  " + fileio::edita_i(static_cast<std::int64_t>(k), 4) + " " + fileio::edita_d(REST[k - 1], 13, 6);
+            linea += "  " + fileio::edita_i(static_cast<std::int64_t>(k), 4) + " " +
+                     fileio::edita_d(REST[k - 1], 13, 6);
             if (k % 4 == 0 || k == nrest) {
                 escribe_evd(linea);
                 linea.clear();
@@ -114,7 +118,8 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         }
         escribe_evd("");
         escribe_evd(" " + std::string(msj::kMasViolada) + fileio::edita_d(minimo, 13, 6));
-        store::EscBarraEstado(kPanelViolacion, "TEXTO", std::string(msj::kRmv) + fileio::edita_en(minimo, 15, 6), 0);
+        store::EscBarraEstado(kPanelViolacion, "TEXTO",
+                              std::string(msj::kRmv) + fileio::edita_en(minimo, 15, 6), 0);
     }
     if (pide[kDfob]) {
         titulo(msj::kDerivadasObjetivo, 27);
@@ -126,7 +131,8 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
         const auto m = static_cast<std::size_t>(std::max(c.m, 0));
         std::vector<double> fila(nvd);
         for (std::size_t i = 1; i <= m && m * nvd <= DRES.size(); ++i) {
-            escribe_evd("  " + std::string(msj::kRestriccion) + fileio::edita_i(static_cast<std::int64_t>(i), 4));
+            escribe_evd("  " + std::string(msj::kRestriccion) +
+                        fileio::edita_i(static_cast<std::int64_t>(i), 4));
             for (std::size_t k = 0; k < nvd; ++k) fila[k] = DRES[(i - 1) + k * m];
             en_lineas(fila, 4, "  ", 16, 6);
         }
@@ -152,7 +158,8 @@ void secciones(const std::array<bool, kSecciones>& pide, const Cuentas& c, std::
 void MP_RESD() {
     Cuentas c;
     store::Texto<4> meto;
-    if (lee_palabra(problema::kMetodo, meto) != 0 || lee_cuentas(c, true) != 0) return store::ERRIRR("MP_RESD");
+    if (lee_palabra(problema::kMetodo, meto) != 0 || lee_cuentas(c, true) != 0)
+        return store::ERRIRR("MP_RESD");
     for (const store::Nombre& n : {catalogues::kVariablesDiseno, problema::kNombresVariables, kValorObjetivo,
                                    kValoresRestricciones, kDerivadasObjetivo})
         if (!store::EXISTE_B(n)) return store::ERRIRR("MP_RESD");
@@ -174,7 +181,8 @@ void MP_RESD() {
         const auto s = std::find(kPalabrasSeccion.begin(), kPalabrasSeccion.end(), w.recortado());
         if (s == kPalabrasSeccion.end()) {
             input::registra_err({msj::kErrorTransformacion});
-            input::registra_err({msj::kOper, static_cast<std::int32_t>(i + 1), " *", w.vista(), msj::kNoDefinida});
+            input::registra_err(
+                {msj::kOper, static_cast<std::int32_t>(i + 1), " *", w.vista(), msj::kNoDefinida});
             return store::ERRIRR("OPRESD");
         }
         pide[static_cast<std::size_t>(s - kPalabrasSeccion.begin())] = true;
@@ -191,8 +199,9 @@ void MP_RESD() {
 // MP_RESU = Modulo de Presentacion de RESUltados: the final results of a design.
 //   sin_listado [in] not 0: a finite-element design's results listing is left out
 // Store:   "TOEF": the design written into the model, every analysis module run, the whole data listing and
-//          (unless sin_listado) the whole results listing (their master switches set). Other problems: "FOBJ" (IFOB := 1) and "REST" (MRESTI "RESD")
-//          queued when DAT_IRD names them, then "IMPR" and "BORR", and MDEFDA. May move arrays.
+//          (unless sin_listado) the whole results listing (their master switches set). Other problems: "FOBJ"
+//          (IFOB := 1) and "REST" (MRESTI "RESD") queued when DAT_IRD names them, then "IMPR" and "BORR", and
+//          MDEFDA. May move arrays.
 // Blocks:  IESTADO: a failing step ends the results; ERRIRR "MP_RESU" when DAT_IRD cannot be read or IFOB
 //          written.
 void MP_RESU(int sin_listado) {
@@ -213,7 +222,9 @@ void MP_RESU(int sin_listado) {
         listings::KORVRE();
         return;
     }
-    const auto nombra = [&](std::string_view w) { return std::find(ird.begin(), ird.end(), store::Texto<4>{w}) != ird.end(); };
+    const auto nombra = [&](std::string_view w) {
+        return std::find(ird.begin(), ird.end(), store::Texto<4>{w}) != ird.end();
+    };
     if (nombra("FOBJ")) {
         ORDPRO("MPEFDA", "FOBJ", "PO");
         if (store::ESCMDE(kMarcaObjetivo, 1) != 0) return store::ERRIRR("MP_RESU");
@@ -234,7 +245,8 @@ void MP_RESU(int sin_listado) {
 // Returns: 0 done; 1 an array missing (r unchanged, nothing reported).
 int resumen_diseno(ResumenDiseno& r) {
     Cuentas c;
-    if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kValorObjetivo) || !store::EXISTE_B(kValoresRestricciones))
+    if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kValorObjetivo) ||
+        !store::EXISTE_B(kValoresRestricciones))
         return 1;
     const auto FOBJ = store::vista<const double>(kValorObjetivo);
     const auto REST = store::vista<const double>(kValoresRestricciones);
@@ -243,7 +255,8 @@ int resumen_diseno(ResumenDiseno& r) {
     resumen.objetivo = FOBJ[0];
     const int nrest = std::min(std::max(c.nrest, 0), static_cast<int>(REST.size()));
     for (int k = 1; k <= nrest; ++k)
-        if (const double v = REST[static_cast<std::size_t>(k - 1)]; resumen.restriccion == 0 || v < resumen.valor) {
+        if (const double v = REST[static_cast<std::size_t>(k - 1)];
+            resumen.restriccion == 0 || v < resumen.valor) {
             resumen.restriccion = k;
             resumen.valor = v;
         }

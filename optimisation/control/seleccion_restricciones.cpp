@@ -26,9 +26,9 @@ namespace {
 
 namespace msj = mensaje_control;
 
-constexpr int kMaxAjustes = 11;            // threshold moves before the selection gives up
-constexpr double kValorVacio = 10.0;       // value of a free entry of an obligatory list
-constexpr int kAjustesArriba = 4;          // a move up aims at four more than the minimum
+constexpr int kMaxAjustes = 11;       // threshold moves before the selection gives up
+constexpr double kValorVacio = 10.0;  // value of a free entry of an obligatory list
+constexpr int kAjustesArriba = 4;     // a move up aims at four more than the minimum
 
 std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
@@ -44,8 +44,12 @@ void informe_seleccion(const Cuentas& c, int m, double vmaxro, int nmaxro, doubl
     int lineas = 0;
     if (store::ficheros.IUEVD > 0) store::CABPAG(store::ficheros.IUEVD, lineas, 0);
     const auto r = [](std::string_view s) { escribe_evd(" " + std::string(s)); };
-    const auto n5 = [](std::string_view s, int v) { escribe_evd(" " + std::string(s) + fileio::edita_i(v, 5)); };
-    const auto f10 = [](std::string_view s, double v) { escribe_evd(" " + std::string(s) + fileio::edita_f(v, 10, 5)); };
+    const auto n5 = [](std::string_view s, int v) {
+        escribe_evd(" " + std::string(s) + fileio::edita_i(v, 5));
+    };
+    const auto f10 = [](std::string_view s, double v) {
+        escribe_evd(" " + std::string(s) + fileio::edita_f(v, 10, 5));
+    };
     escribe_evd("");
     for (const std::string_view s : msj::kInformeReduccion) r(s);
     n5(msj::kTotalRestricciones, c.nrest);
@@ -72,7 +76,8 @@ void informe_seleccion(const Cuentas& c, int m, double vmaxro, int nmaxro, doubl
     escribe_evd("");
     std::string linea;
     for (int i = 1; i <= m; ++i) {
-        linea += fileio::edita_i(i, 4) + fileio::edita_i(INDR[at(i)], 4) + fileio::edita_g(REST[at(INDR[at(i)])], 12, 5) + "   ";
+        linea += fileio::edita_i(i, 4) + fileio::edita_i(INDR[at(i)], 4) +
+                 fileio::edita_g(REST[at(INDR[at(i)])], 12, 5) + "   ";
         if (i % 3 == 0 || i == m) {
             r(linea);
             linea.clear();
@@ -125,8 +130,9 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
     const int t = std::max(nmaxro / npd, nminrp);
     if (t < 1) return;
     std::fill(INDRCO.begin(), INDRCO.begin() + std::max(nrest, 0), 0);
-    std::vector<std::vector<std::pair<int, double>>> listas(static_cast<std::size_t>(npd),
-                                                          std::vector<std::pair<int, double>>(static_cast<std::size_t>(t), {0, kValorVacio}));
+    std::vector<std::vector<std::pair<int, double>>> listas(
+        static_cast<std::size_t>(npd),
+        std::vector<std::pair<int, double>>(static_cast<std::size_t>(t), {0, kValorVacio}));
     if (!toef) return lista_obligatorias(listas);
     std::int32_t n = 0;
     double x = 0.0;
@@ -138,7 +144,10 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
     for (int r = 1; r <= nrest; ++r) {
         if (INDREP[at(r)] != 0) continue;
         if (problema::inf_rests(r, 0, "TIPR", n, x, w) != 0) return falla_consulta();
-        const std::string_view orden = (w == "TENS" || w == "PAND") ? "NERT" : w == "ESBE" ? "NERE" : w == "PL_M" ? "KERL" : "";
+        const std::string_view orden = (w == "TENS" || w == "PAND") ? "NERT"
+                                       : w == "ESBE"                ? "NERE"
+                                       : w == "PL_M"                ? "KERL"
+                                                                    : "";
         if (orden.empty()) continue;
         const int fila = I_REST[at(r) + ld], caso = I_REST[at(r) + 2 * ld];
         std::int32_t elemento = 0;
@@ -149,7 +158,8 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
         if (model::Inf_elems(elemento, "KPD ", kpd, real, texto) != 0) return falla_consulta();
         if (kpd[0] < 1 || kpd[0] > npd) continue;
         auto& lista = listas[at(kpd[0])];
-        const auto sitio = std::find_if(lista.begin(), lista.end(), [&](const auto& e) { return e.second > REST[at(r)]; });
+        const auto sitio =
+            std::find_if(lista.begin(), lista.end(), [&](const auto& e) { return e.second > REST[at(r)]; });
         if (sitio == lista.end()) continue;
         lista.insert(sitio, {r, REST[at(r)]});
         lista.pop_back();
@@ -185,7 +195,8 @@ void MREDRE() {
     const int nrest = std::max(c.nrest, 0), nri = std::clamp(c.nri, 0, nrest);
     const int filas = std::max(nrest, 1);
     int posicion = 0;
-    if (!store::EXISTE_B(kValoresConsiderados) || store::vista<double>(kValoresConsiderados).size() < static_cast<std::size_t>(nrest)) {
+    if (!store::EXISTE_B(kValoresConsiderados) ||
+        store::vista<double>(kValoresConsiderados).size() < static_cast<std::size_t>(nrest)) {
         if (store::CREA_C(kValoresConsiderados, "D", filas, 1, 1, posicion) != 0 ||
             store::CREA_C(kMaximaConsiderada, "D", 1, 1, 1, posicion) != 0 ||
             store::CREA_C(kRestriccionesOptimizador, "E", filas, 1, 1, posicion) != 0)
@@ -197,7 +208,8 @@ void MREDRE() {
     const auto prpd = store::vista<const double>(problema::kParametrosReduccion);
     VERIFICA(prpd.size() >= 4, "PRPD holds VMAXRO, NMINRO, NMAXRO and NMINRP");
     const double vmaxro = prpd[0];
-    const int nminro = static_cast<int>(prpd[1]), nmaxro = static_cast<int>(prpd[2]), nminrp = static_cast<int>(prpd[3]);
+    const int nminro = static_cast<int>(prpd[1]), nmaxro = static_cast<int>(prpd[2]),
+              nminrp = static_cast<int>(prpd[3]);
     const auto REST = store::vista<const double>(kValoresRestricciones);
 
     double vmin = 1.0e10, vmax = -1.0e10;
@@ -211,13 +223,16 @@ void MREDRE() {
     if (nviol > nmaxro) {
         a_ambos("");
         for (const std::string& s :
-             {std::string(msj::kAtencion), std::string(msj::kExisten) + fileio::edita_i(nviol, 5) + std::string(msj::kVioladas),
-              std::string(msj::kSuperior), std::string(msj::kNmaxroAviso) + fileio::edita_i(nmaxro, 5) + ")."})
+             {std::string(msj::kAtencion),
+              std::string(msj::kExisten) + fileio::edita_i(nviol, 5) + std::string(msj::kVioladas),
+              std::string(msj::kSuperior),
+              std::string(msj::kNmaxroAviso) + fileio::edita_i(nmaxro, 5) + ")."})
             a_ambos(" " + s);
     }
     double vact = std::min(vmaxro, vmax);
-    a_ambos("   vmin(" + fileio::edita_i(imin, 5) + ") = " + fileio::edita_g(vmin, 12, 5) + "   vact = " +
-            fileio::edita_g(vact, 12, 5) + "   vmax(" + fileio::edita_i(imax, 5) + ") = " + fileio::edita_g(vmax, 12, 5));
+    a_ambos("   vmin(" + fileio::edita_i(imin, 5) + ") = " + fileio::edita_g(vmin, 12, 5) +
+            "   vact = " + fileio::edita_g(vact, 12, 5) + "   vmax(" + fileio::edita_i(imax, 5) +
+            ") = " + fileio::edita_g(vmax, 12, 5));
 
     store::Texto<4> redri;
     double maxdri = 0.0;
@@ -225,11 +240,14 @@ void MREDRE() {
     const bool reduce = redri == "SI";
     if (reduce) {
         if (store::LECMDD(problema::kDiferenciaIguales, maxdri) != 0) return store::ERRIRR("REDRES");
-        if (RESTRE(REST, nrest, maxdri, store::vista<std::int32_t>(kRepetidasSeleccion), store::ficheros.IUSAL) != 0) return;
+        if (RESTRE(REST, nrest, maxdri, store::vista<std::int32_t>(kRepetidasSeleccion),
+                   store::ficheros.IUSAL) != 0)
+            return;
     }
     int nco = 0;
     RESTMIN(store::control_problema.IDPU.vista(), store::vista<const double>(kValoresRestricciones), nrest,
-            store::vista<std::int32_t>(kObligatorias), nminrp, nmaxro, nco, store::vista<const std::int32_t>(kRepetidasSeleccion));
+            store::vista<std::int32_t>(kObligatorias), nminrp, nmaxro, nco,
+            store::vista<const std::int32_t>(kRepetidasSeleccion));
 
     const auto rest = store::vista<const double>(kValoresRestricciones);
     const auto indrco = store::vista<const std::int32_t>(kObligatorias);
@@ -240,7 +258,8 @@ void MREDRE() {
         lista.clear();
         for (int k = 1; k <= nri; ++k) lista.push_back(k);
         for (int k = nri + 1; k <= nrest; ++k)
-            if (indrco[at(k)] == 1 || (rest[at(k)] <= vact && (!reduce || indrep[at(k)] == 0))) lista.push_back(k);
+            if (indrco[at(k)] == 1 || (rest[at(k)] <= vact && (!reduce || indrep[at(k)] == 0)))
+                lista.push_back(k);
         const int cuenta = static_cast<int>(lista.size());
         int objetivo = 0;
         if (cuenta > std::min(nmaxro, nrest))
@@ -280,12 +299,15 @@ void MREDRE() {
         }
         if (store::ESCMDD(kMaximaConsiderada, vact) != 0) return store::ERRIRR("MREDRE");
     }
-    a_ambos("   Consideradas " + fileio::edita_i(m, 5) + " restricciones, del total de " + fileio::edita_i(nrest, 5) + ".");
+    a_ambos("   Consideradas " + fileio::edita_i(m, 5) + " restricciones, del total de " +
+            fileio::edita_i(nrest, 5) + ".");
     a_ambos(std::string(msj::kValorMaximo) + fileio::edita_f(vact, 10, 5) + ".");
     store::Texto<4> impred;
     if (lee_palabra(problema::kImprimeReduccion, impred) == 0 && impred == "SI")
-        informe_seleccion(c, m, vmaxro, nmaxro, vact, store::vista<const std::int32_t>(kRestriccionesOptimizador), rest);
-    if (store::BORRA(kObligatorias) != 0 || store::BORRA(kRepetidasSeleccion) != 0) return store::ERRIRR("MREDRE");
+        informe_seleccion(c, m, vmaxro, nmaxro, vact,
+                          store::vista<const std::int32_t>(kRestriccionesOptimizador), rest);
+    if (store::BORRA(kObligatorias) != 0 || store::BORRA(kRepetidasSeleccion) != 0)
+        return store::ERRIRR("MREDRE");
     if (m == 0 && nrest > 0 &&
         (store::BORRA(kValoresConsiderados) != 0 || store::BORRA(kRestriccionesOptimizador) != 0))
         return store::ERRIRR("MREDRE");
@@ -313,7 +335,8 @@ int MREVRE(std::int32_t& violado, std::int32_t& violado_contado, double& minimo)
         return irrecuperable("MREVRE");
     const int nrest = std::max(c.nrest, 0);
     int posicion = 0;
-    if (store::CREA_C(kVioladas, "E", std::max(nrest, 1), 1, 1, posicion) != 0) return irrecuperable("MREVRE");
+    if (store::CREA_C(kVioladas, "E", std::max(nrest, 1), 1, 1, posicion) != 0)
+        return irrecuperable("MREVRE");
     const auto REST = store::vista<const double>(kValoresRestricciones);
     const int nmaxro = static_cast<int>(store::vista<const double>(problema::kParametrosReduccion)[2]);
     std::vector<int> irv;
@@ -346,8 +369,8 @@ int MREVRE(std::int32_t& violado, std::int32_t& violado_contado, double& minimo)
         }
         escribe(" " + std::string(msj::kExcesivas));
         escribe(" " + std::string(msj::kRayaExcesivas));
-        escribe(" " + std::string(msj::kMaximaViolacion) + fileio::edita_g(minimo, 12, 5) + std::string(msj::kEnRestriccion) +
-                fileio::edita_i(kmin, 5));
+        escribe(" " + std::string(msj::kMaximaViolacion) + fileio::edita_g(minimo, 12, 5) +
+                std::string(msj::kEnRestriccion) + fileio::edita_i(kmin, 5));
         escribe("");
         std::string linea;
         for (std::size_t i = 0; i < irv.size(); ++i) {

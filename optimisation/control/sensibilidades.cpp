@@ -28,7 +28,8 @@ int tasas_propiedades() {
     if (store::EXISTE_B(catalogues::kVariablesLey) &&
         store::TAMANO(catalogues::kVariablesLey, npd, nt, nf, tipo, palabras) != 0)
         return irrecuperable("D_AREA");
-    if (npd > 0 && (!store::EXISTE_B(catalogues::kFactoresLey) || !store::EXISTE_B(catalogues::kExponentesLey)))
+    if (npd > 0 &&
+        (!store::EXISTE_B(catalogues::kFactoresLey) || !store::EXISTE_B(catalogues::kExponentesLey)))
         return irrecuperable("D_AREA");
     int posicion = 0;
     if (store::CREA_C(kTasasPropiedades, "D", std::max(npd, 1), std::max(nvd, 1), 1, posicion) != 0)
@@ -44,12 +45,14 @@ int tasas_propiedades() {
     for (int i = 1; i <= npd; ++i)
         for (int k = 1; k <= nt; ++k)
             for (int l = 1; l <= nf; ++l) {
-                const std::size_t p = ModeloBarras::ix(i, k, npd) + static_cast<std::size_t>((l - 1) * npd * nt);
+                const std::size_t p =
+                    ModeloBarras::ix(i, k, npd) + static_cast<std::size_t>((l - 1) * npd * nt);
                 const int j = INVP[p];
                 if (j < 1 || j > nvd) continue;
                 const double e = static_cast<double>(EXVP[p]);
-                D_AREA[ModeloBarras::ix(i, j, npd)] += static_cast<double>(FACP[ModeloBarras::ix(i, k, npd)]) * e *
-                                                        std::pow(VDIS[static_cast<std::size_t>(j - 1)], e - 1.0);
+                D_AREA[ModeloBarras::ix(i, j, npd)] +=
+                    static_cast<double>(FACP[ModeloBarras::ix(i, k, npd)]) * e *
+                    std::pow(VDIS[static_cast<std::size_t>(j - 1)], e - 1.0);
             }
     return 0;
 }

@@ -66,7 +66,9 @@ bool valores(const std::vector<double>& vdis, int m, double& f, std::vector<doub
     const auto REST = store::vista<const double>(kValoresRestricciones);
     const auto INDR = store::vista<const std::int32_t>(kRestriccionesOptimizador);
     g.assign(static_cast<std::size_t>(m), 0.0);
-    for (int i = 1; i <= m; ++i) g[static_cast<std::size_t>(i - 1)] = REST[static_cast<std::size_t>(INDR[static_cast<std::size_t>(i - 1)] - 1)];
+    for (int i = 1; i <= m; ++i)
+        g[static_cast<std::size_t>(i - 1)] =
+            REST[static_cast<std::size_t>(INDR[static_cast<std::size_t>(i - 1)] - 1)];
     return true;
 }
 
@@ -84,7 +86,8 @@ void derivadas_provisionales() {
         const std::vector<double> x0(v0.begin(), v0.begin() + c.nvd);
         const auto o0 = store::vista<const double>(design::kVariablesOptimizador);
         const std::vector<double> vopt(o0.begin(), o0.end());
-        std::vector<double> dfob(static_cast<std::size_t>(c.nvd)), dres(static_cast<std::size_t>(std::max(c.m, 1) * c.nvd));
+        std::vector<double> dfob(static_cast<std::size_t>(c.nvd)),
+            dres(static_cast<std::size_t>(std::max(c.m, 1) * c.nvd));
         for (int j = 1; j <= c.nvd; ++j) {
             const auto k = static_cast<std::size_t>(j - 1);
             const double h = 1.0e-4 * std::max(std::fabs(x0[k]), 1.0);
@@ -97,7 +100,8 @@ void derivadas_provisionales() {
             dfob[k] = (fmas - fmenos) / (2.0 * h);
             for (int i = 1; i <= c.m; ++i)
                 dres[static_cast<std::size_t>(i - 1) + k * static_cast<std::size_t>(std::max(c.m, 1))] =
-                    (gmas[static_cast<std::size_t>(i - 1)] - gmenos[static_cast<std::size_t>(i - 1)]) / (2.0 * h);
+                    (gmas[static_cast<std::size_t>(i - 1)] - gmenos[static_cast<std::size_t>(i - 1)]) /
+                    (2.0 * h);
         }
         double f = 0.0;
         std::vector<double> g;
@@ -106,11 +110,14 @@ void derivadas_provisionales() {
         std::copy(vopt.begin(), vopt.end(), O.begin());
         if (objetivo) {
             std::ranges::copy(dfob, store::vista<double>(kDerivadasObjetivo).begin());
-            std::ranges::fill(store::vista<std::int32_t>(kEstadoDerivadasObjetivo).first(static_cast<std::size_t>(c.nvd)), -1);
+            std::ranges::fill(
+                store::vista<std::int32_t>(kEstadoDerivadasObjetivo).first(static_cast<std::size_t>(c.nvd)),
+                -1);
         }
         if (restricciones && c.m > 0) {
             std::ranges::copy(dres, store::vista<double>(kDerivadasRestriccionesDiseno).begin());
-            std::ranges::fill(store::vista<std::int32_t>(kEstadoDerivadasRestricciones).first(dres.size()), -1);
+            std::ranges::fill(store::vista<std::int32_t>(kEstadoDerivadasRestricciones).first(dres.size()),
+                              -1);
         }
     }
     if (!objetivo || !restricciones) {

@@ -98,8 +98,9 @@ int datos_perfiles(int npd) {
              {std::pair{"d", &model::kDtor}, {"e", &model::kEper}, {"b", &model::kBper}}) {
             std::array<double, 1> valor{};
             std::array<store::Texto<12>, 1> perfil{};
-            if (catalogues::SELPRO(std::span(gamas).subspan(i, 1), std::span(condiciones).subspan(i, 1), 1, "PINF",
-                                   "A", std::array{A}, sistema, propiedad, valor, sistema, perfil) != 0)
+            if (catalogues::SELPRO(std::span(gamas).subspan(i, 1), std::span(condiciones).subspan(i, 1), 1,
+                                   "PINF", "A", std::array{A}, sistema, propiedad, valor, sistema,
+                                   perfil) != 0)
                 return falla("ETORNIL");
             store::vista<double>(*nombre)[i] = valor[0];
         }

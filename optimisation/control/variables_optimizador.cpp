@@ -114,8 +114,8 @@ int normaliza(Transformacion& t) {
         if (v < dmin || v > dmax) {
             input::registra_err({msj::kAvisoLimites});
             input::registra_err({"  vdis=", j});
-            input::registra_err({"  dmin= ", dmin, "  vdis= ", v, "  dmax= ", dmax, "  dmax - vdis=", dmax - v,
-                                 "  vdis - dmin=", v - dmin});
+            input::registra_err({"  dmin= ", dmin, "  vdis= ", v, "  dmax= ", dmax,
+                                 "  dmax - vdis=", dmax - v, "  vdis - dmin=", v - dmin});
         }
         if (v < dmin) {
             v = dmin;
@@ -192,9 +192,9 @@ void MTRSVO() {
         lee_palabra(problema::kImprimeTransformacion, imprime) != 0)
         return store::ERRIRR("MTRSVO");
     for (const store::Nombre& n :
-         {catalogues::kVariablesDiseno, design::kMinimosDiseno, design::kMaximosDiseno, design::kVariablesOptimizador,
-          problema::kLimiteInferiorOpt, problema::kLimiteSuperiorOpt, design::kConstantesTransformacion,
-          design::kDisenoDeOptimizador, design::kDescriptorVariables})
+         {catalogues::kVariablesDiseno, design::kMinimosDiseno, design::kMaximosDiseno,
+          design::kVariablesOptimizador, problema::kLimiteInferiorOpt, problema::kLimiteSuperiorOpt,
+          design::kConstantesTransformacion, design::kDisenoDeOptimizador, design::kDescriptorVariables})
         if (!store::EXISTE_B(n)) return store::ERRIRR("MTRSVO");
     Transformacion t{store::vista<double>(catalogues::kVariablesDiseno),
                      store::vista<double>(design::kMinimosDiseno),
@@ -211,7 +211,8 @@ void MTRSVO() {
                      std::max(nf, 1),
                      nc};
     VERIFICA(nf >= t.nvd && nc >= t.nvo && t.VDIS.size() >= static_cast<std::size_t>(t.nvd) &&
-                 t.VOPT.size() >= static_cast<std::size_t>(t.nvo) && t.INDV.size() >= static_cast<std::size_t>(t.nvo) &&
+                 t.VOPT.size() >= static_cast<std::size_t>(t.nvo) &&
+                 t.INDV.size() >= static_cast<std::size_t>(t.nvo) &&
                  t.I_VDIS.size() >= static_cast<std::size_t>(4 * t.nvd),
              "the transformation arrays hold NVD design and NVO optimiser variables");
     if (construye(t, tipo.recortado()) != 0 || normaliza(t) != 0) {
@@ -229,7 +230,8 @@ void MTRSVO() {
 // Notes:   an index above n is a caller's bug (VERIFICA).
 void ACUMPOS(int n, std::span<double> out, int m, std::span<const std::int32_t> indice,
              std::span<const double> valores) {
-    VERIFICA(std::cmp_less_equal(std::max(n, 0), out.size()) && std::cmp_less_equal(std::max(m, 0), indice.size()) &&
+    VERIFICA(std::cmp_less_equal(std::max(n, 0), out.size()) &&
+                 std::cmp_less_equal(std::max(m, 0), indice.size()) &&
                  std::cmp_less_equal(std::max(m, 0), valores.size()),
              "ACUMPOS: arrays of n and m entries");
     std::fill(out.begin(), out.begin() + std::max(n, 0), 0.0);

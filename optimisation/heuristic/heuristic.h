@@ -3,12 +3,13 @@
 // "OPT_ISO" model, in analysis::ParamsIsolineas, the one isoline state the engine and the view read), the
 // reset at a model load, the redistribution of material of a plane-element model and its eleven
 // evolution graphs. The genetic algorithm (ga/): its settings (the namelist group GA of the model data
-// file, read and checked at every load of an "OPT_AG" model) and the mapping of the marked design variables to GA parameters; the population, the
-// chromosome layout and the one seeded random stream; the decoding of coded parameters into design
-// values; the penalised fitness of one individual and the evaluation of a population (fitness, ranking,
-// best individuals, statistics, the trace file datosxyz.grf); the operators (initial population,
-// tournament selection, crossover, mutation, filters, elitism, niching, micro-GA restarts), the
-// generation loop of one run, and the driver of repeated runs and sweeps with their graph files.
+// file, read and checked at every load of an "OPT_AG" model) and the mapping of the marked design variables
+// to GA parameters; the population, the chromosome layout and the one seeded random stream; the decoding of
+// coded parameters into design values; the penalised fitness of one individual and the evaluation of a
+// population (fitness, ranking, best individuals, statistics, the trace file datosxyz.grf); the operators
+// (initial population, tournament selection, crossover, mutation, filters, elitism, niching, micro-GA
+// restarts), the generation loop of one run, and the driver of repeated runs and sweeps with their graph
+// files.
 //
 // Conventions
 // - Blocks ParamsAG (settings and run results), PoblacionAG (the population) and EstadoPenalAG (the
@@ -61,7 +62,9 @@ struct Matriz {
     [[nodiscard]] const T& operator()(int i, int j) const {
         return v[static_cast<std::size_t>(j - 1) * R + (i - 1)];
     }
-    [[nodiscard]] std::span<T, R> columna(int j) { return std::span<T, R>(v.data() + static_cast<std::size_t>(j - 1) * R, R); }
+    [[nodiscard]] std::span<T, R> columna(int j) {
+        return std::span<T, R>(v.data() + static_cast<std::size_t>(j - 1) * R, R);
+    }
     [[nodiscard]] std::span<const T, R> columna(int j) const {
         return std::span<const T, R>(v.data() + static_cast<std::size_t>(j - 1) * R, R);
     }
@@ -72,58 +75,58 @@ struct Matriz {
 // The keys of the namelist group GA, in the group's order; the member initialisers are the defaults
 // (keys without a default start from 0 at every read: nothing of another model's group survives).
 struct AjustesAG {
-    std::int32_t NRESTRT = 0;   // accepted and echoed
-    std::int32_t NPOPSIZ = 0;   // individuals per generation, 1..500 (2.. when selection runs); required
-    double PMUTATE = 0.0;       // jump mutation probability per gene, [0, 1]; required (not with MICROGA 1)
-    std::int32_t MAXGEN = 0;    // generations of a run, 1..1500; required
-    std::int32_t IDUM = -10000; // seed of AleatorioAG (negative: start the stream again)
-    std::int32_t RECAI = 1;     // every run of a sweep starts from the same seed
-    double PCROSS = 0.0;        // crossover probability of a pair, [0, 1]; required (not with MICROGA 1)
-    std::int32_t ISELECT = 1;   // selection: 1 tournament
-    std::int32_t IELITE = 0;    // elitism 0..3
-    std::int32_t ICREEP = 0;    // creep mutation switch
-    double PCREEP = 0.0;        // creep mutation probability per parameter, [0, 1]
-    std::int32_t IUNIFRM = 0;   // 1 uniform crossover, else single point
-    std::int32_t INICHE = 0;    // niching
-    std::int32_t ISKIP = 0;     // first individual evaluated (0: 1)
-    std::int32_t IEND = 0;      // last individual evaluated (0: NPOPSIZ)
-    std::int32_t NCHILD = 1;    // children per pair, 1 or 2
-    std::int32_t NPARAM = 0;    // GA parameters, replaced by LimVarAG's count of marked design variables
-    Tabla<double, kMaxParametros> PARMIN{};      // lower bound of each parameter (LimVarAG: DMIN)
-    Tabla<double, kMaxParametros> PARMAX{};      // upper bound (LimVarAG: DMAX)
+    std::int32_t NRESTRT = 0;    // accepted and echoed
+    std::int32_t NPOPSIZ = 0;    // individuals per generation, 1..500 (2.. when selection runs); required
+    double PMUTATE = 0.0;        // jump mutation probability per gene, [0, 1]; required (not with MICROGA 1)
+    std::int32_t MAXGEN = 0;     // generations of a run, 1..1500; required
+    std::int32_t IDUM = -10000;  // seed of AleatorioAG (negative: start the stream again)
+    std::int32_t RECAI = 1;      // every run of a sweep starts from the same seed
+    double PCROSS = 0.0;         // crossover probability of a pair, [0, 1]; required (not with MICROGA 1)
+    std::int32_t ISELECT = 1;    // selection: 1 tournament
+    std::int32_t IELITE = 0;     // elitism 0..3
+    std::int32_t ICREEP = 0;     // creep mutation switch
+    double PCREEP = 0.0;         // creep mutation probability per parameter, [0, 1]
+    std::int32_t IUNIFRM = 0;    // 1 uniform crossover, else single point
+    std::int32_t INICHE = 0;     // niching
+    std::int32_t ISKIP = 0;      // first individual evaluated (0: 1)
+    std::int32_t IEND = 0;       // last individual evaluated (0: NPOPSIZ)
+    std::int32_t NCHILD = 1;     // children per pair, 1 or 2
+    std::int32_t NPARAM = 0;     // GA parameters, replaced by LimVarAG's count of marked design variables
+    Tabla<double, kMaxParametros> PARMIN{};         // lower bound of each parameter (LimVarAG: DMIN)
+    Tabla<double, kMaxParametros> PARMAX{};         // upper bound (LimVarAG: DMAX)
     Tabla<std::int32_t, kMaxParametros> NPOSIBL{};  // coded values of each parameter, 2..2^30
-    std::int32_t NOWRITE = 0;   // 0 writes the operators' trace lines
+    std::int32_t NOWRITE = 0;                       // 0 writes the operators' trace lines
     Tabla<std::int32_t, kMaxParametros> NICHFLG = [] {
         Tabla<std::int32_t, kMaxParametros> t{};
         t.fill(1);
         return t;
-    }();                        // parameters in the niching distance
-    std::int32_t MICROGA = 0;   // 1 micro-genetic algorithm (forces the operator settings)
-    std::int32_t KOUNTMX = 5;   // replaced by MAXGEN after every read
+    }();                             // parameters in the niching distance
+    std::int32_t MICROGA = 0;        // 1 micro-genetic algorithm (forces the operator settings)
+    std::int32_t KOUNTMX = 5;        // replaced by MAXGEN after every read
     store::Texto<4> TIPOFT, TIPORT;  // penalty form ("RepB", "Coef", "Fobj", "Fopt", "RMV") and violation
     double FACT = 0.0, EXPT = 0.0, TOLT = 0.0, ALFAT = 0.0;  //   measure ("RMV", "SRV") of kind T (stress)
     store::Texto<4> TIPOFE, TIPORE;                          // the same for kind E (slenderness)
     double FACE = 0.0, EXPE = 0.0, TOLE = 0.0, ALFAE = 0.0;
-    store::Texto<4> TIPOFD, TIPORD;                          // the same for kind D (displacements)
+    store::Texto<4> TIPOFD, TIPORD;  // the same for kind D (displacements)
     double FACD = 0.0, EXPD = 0.0, TOLD = 0.0, ALFAD = 0.0;
-    double FACU = 0.0, EXPU = 0.0, TOLU = 0.0;  // user restrictions of a special problem (kind U)
-    double EXPF = 0.0;          // exponent of the penalty factors
-    std::int32_t TIPOPEN = 0;   // penalty law: -2, -1 (kinds T, E, D); 0, 1, 2 (kind U)
-    std::int32_t PENCP = 0, PENCPP = 0;  // history and population coefficients on
-    std::int32_t PENDNV = 0;             // dynamic penalty of the population on
-    store::Texto<12> TIPOFUNREF{"LiMiMeFVFObj"};  // reference of the dynamic penalty
-    double ALPHADNV = 0.0, COEFDNV = 1.0;         // its weight and coefficient
-    std::int32_t PENDDNV = 1;                     // it grows with the generation
-    double CPINI = 0.0;                           // starting history coefficient
+    double FACU = 0.0, EXPU = 0.0, TOLU = 0.0;      // user restrictions of a special problem (kind U)
+    double EXPF = 0.0;                              // exponent of the penalty factors
+    std::int32_t TIPOPEN = 0;                       // penalty law: -2, -1 (kinds T, E, D); 0, 1, 2 (kind U)
+    std::int32_t PENCP = 0, PENCPP = 0;             // history and population coefficients on
+    std::int32_t PENDNV = 0;                        // dynamic penalty of the population on
+    store::Texto<12> TIPOFUNREF{"LiMiMeFVFObj"};    // reference of the dynamic penalty
+    double ALPHADNV = 0.0, COEFDNV = 1.0;           // its weight and coefficient
+    std::int32_t PENDDNV = 1;                       // it grows with the generation
+    double CPINI = 0.0;                             // starting history coefficient
     double ALPHA0 = 1.0, BETA1 = 1.0, BETA2 = 1.0;  // population rate; history increase and decrease
     std::int32_t DVINC = 0;                         // streak length that changes the history coefficient
     std::int32_t DIVRESTT = 0, DIVRESTE = 0, DIVRESTD = 0, DIVRESTU = 0;  // divide by the violations
     double SUMT = 0.0, SUME = 0.0, SUMD = 0.0;                            // shifts of the penalty law
     store::Texto<4> TIPODISC{"ENT"};  // decoding of discrete parameters: "ENT " code, "REAL" value
     double TOLCP1 = 0.001, FACCP1 = 1.0, TOLCP2 = 0.01, FACCP2 = 1.0;  // amplification, TOLCP2 > TOLCP1
-    std::int32_t MODEFIC = 0;   // void material below MINVDP
-    double MINVDP = 0.0;        // smallest design value of a present member
-    double MINDIFFRAC = 0.05;   // micro-GA restart fraction
+    std::int32_t MODEFIC = 0;                                          // void material below MINVDP
+    double MINVDP = 0.0;           // smallest design value of a present member
+    double MINDIFFRAC = 0.05;      // micro-GA restart fraction
     std::int32_t REPALLMODEL = 0;  // redraw the model after each individual
     std::int32_t FILTERI = 0, FILTERC = 0, FILTERM = 0, FILTERCS = 0, FILTERMS = 0;  // filters
     std::int32_t MINBARS = 0;
@@ -136,19 +139,19 @@ struct AjustesAG {
     double PORINFVAL = 0.4, PORSUPVAL = 0.6;  // target share of feasible individuals
     std::int32_t PEND = 0;                    // penalty growth with the generation
     double COEFPD = 1.0, EXPPD = 1.0;
-    std::int32_t TOPTIMAG = 0;                // sweep over one or two settings
+    std::int32_t TOPTIMAG = 0;  // sweep over one or two settings
     std::int32_t NINIXT = 0, NFINXT = 0, INCXT = 1, NINIYT = 0, NFINYT = 0, INCYT = 1;
-    store::Texto<100> PARST{"TLVD"};          // swept settings and base name of the sweep's files
+    store::Texto<100> PARST{"TLVD"};  // swept settings and base name of the sweep's files
     std::int32_t PENZQJ = 0;
     double MAXCOEFZQJ = 100.0, BETA1M = 1.0, BETA2M = 1.0;
-    std::int32_t NREPE = 1, NREPI = 1;        // outer and inner repetitions
+    std::int32_t NREPE = 1, NREPI = 1;  // outer and inner repetitions
     double COEFCPMIN = 1.0, COEFCPMAX = 1000000.0, COEFCPPMIN = 1.0, COEFCPPMAX = 1000000.0;
-    std::int32_t PORVALDIN = 0;               // moving target share
+    std::int32_t PORVALDIN = 0;  // moving target share
     double BANDA = 0.2;
     std::int32_t AJUSTEDEDN_T = 0, AJUSTEDEDN_D = 0;  // weight by the strain-energy density
-    std::int32_t PENACEL = 0;                 // penalty factor growing in steps with the generation
+    std::int32_t PENACEL = 0;                         // penalty factor growing in steps with the generation
     std::int32_t IMAGENESGENS = 0, IMAGENESOPTS = 1;
-    std::int32_t PENRP = 0;                   // relative penalty of the population
+    std::int32_t PENRP = 0;  // relative penalty of the population
     double ALPHARP0 = 0.05, WRP = 0.1, LANDARP = 0.0, PORDVALRP = 5.0;
 };
 
@@ -156,28 +159,28 @@ struct AjustesAG {
 struct ParamsAG : AjustesAG {
     // Filled by LimVarAG for parameters 1..NPARAM:
     Tabla<double, kMaxParametros> VDMINAG{}, VDMAXAG{};  // bounds of the design variable behind each
-    Tabla<store::Texto<4>, kMaxParametros> TIPVAG{};     // its kind: "CONT" "NENT" "ESP1" "SRIG" "Camp" "AISC"
+    Tabla<store::Texto<4>, kMaxParametros> TIPVAG{};  // its kind: "CONT" "NENT" "ESP1" "SRIG" "Camp" "AISC"
     // Run results:
-    std::int32_t IGEN = 0;            // current generation, 1..MAXGEN
-    std::int32_t LONCROM = 0;         // chromosome length in genes
-    std::int32_t JMEJOR = 0, JMEJFAC = 0;   // best and best feasible individual of the generation
-    double APTMEJ = 0.0, APTMEJFAC = 0.0;   // their fitness
-    double FPMEJ = 0.0;               // penalised objective of the best ("Fp")
-    double FREFAG = 0.0;              // lowest feasible objective found in the run ("Fv")
-    double APTMED = 0.0;              // mean fitness of the last generation
-    std::int32_t NEVAG = 0;           // evaluations of the run
-    std::int32_t NFILTAG = 0;         // individuals submitted to the filter
-    std::int32_t INDACT = 0;          // individual under evaluation (negative: the reference individual)
-    std::int32_t HAYFACT = 0;         // 1 when an individual of the last call was feasible
-    double FMIN1AG = 0.0;             // smallest penalised objective of generation 1
-    double ESCAPT = 0.0;              // fitness scale
-    double FOBMEJFAC = 0.0;           // objective of the best feasible individual
-    double FMEDAG = 0.0, FOBMEDAG = 0.0;  // mean penalised objective and objective (over NPOPSIZ)
-    double FREFMED = 0.0;             // running mean of FREFAG
+    std::int32_t IGEN = 0;                 // current generation, 1..MAXGEN
+    std::int32_t LONCROM = 0;              // chromosome length in genes
+    std::int32_t JMEJOR = 0, JMEJFAC = 0;  // best and best feasible individual of the generation
+    double APTMEJ = 0.0, APTMEJFAC = 0.0;  // their fitness
+    double FPMEJ = 0.0;                    // penalised objective of the best ("Fp")
+    double FREFAG = 0.0;                   // lowest feasible objective found in the run ("Fv")
+    double APTMED = 0.0;                   // mean fitness of the last generation
+    std::int32_t NEVAG = 0;                // evaluations of the run
+    std::int32_t NFILTAG = 0;              // individuals submitted to the filter
+    std::int32_t INDACT = 0;               // individual under evaluation (negative: the reference individual)
+    std::int32_t HAYFACT = 0;              // 1 when an individual of the last call was feasible
+    double FMIN1AG = 0.0;                  // smallest penalised objective of generation 1
+    double ESCAPT = 0.0;                   // fitness scale
+    double FOBMEJFAC = 0.0;                // objective of the best feasible individual
+    double FMEDAG = 0.0, FOBMEDAG = 0.0;   // mean penalised objective and objective (over NPOPSIZ)
+    double FREFMED = 0.0;                  // running mean of FREFAG
     std::int32_t IGENMEJ = 0, IRANMEJ = 0;  // generation and rank position where FREFAG was last lowered
     double COEFRP1 = 1.0, COEFRP2 = 1.0, COEFRP = 1.0;  // factors of the relative penalty
-    double FPENAG = 1.0;              // global factor of the T/E/D penalty
-    std::int32_t INIAG = 0;           // 1 while the first evaluation of a run is pending
+    double FPENAG = 1.0;                                // global factor of the T/E/D penalty
+    std::int32_t INIAG = 0;                             // 1 while the first evaluation of a run is pending
     // Per individual (1..500):
     Tabla<double, kMaxIndividuos> FOBPOB{}, PENPOB{}, COMPPOB{};  // objective, penalty F - objective,
     Tabla<std::int32_t, kMaxIndividuos> FACTPOB{};                // compliance; 1 feasible
@@ -189,13 +192,13 @@ extern ParamsAG params_ag;
 
 // The population of the current generation.
 struct PoblacionAG {
-    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENPAD;  // parents' chromosomes, genes 0 or 1
-    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENHIJ;  // children's chromosomes
-    Tabla<double, kMaxIndividuos> APTI{};                    // F, then the fitness of each parent
-    Matriz<double, kMaxParametros, kMaxIndividuos> VDPOB;    // decoded values of each parent
-    Matriz<double, kMaxParametros, kMaxIndividuos> VDHIJ;    // of each child
-    Tabla<double, kMaxParametros> VDIND{};                   // the design being evaluated
-    Tabla<std::int32_t, kMaxParametros> NBITSAG{};           // genes of each parameter
+    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENPAD;       // parents' chromosomes, genes 0 or 1
+    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENHIJ;       // children's chromosomes
+    Tabla<double, kMaxIndividuos> APTI{};                         // F, then the fitness of each parent
+    Matriz<double, kMaxParametros, kMaxIndividuos> VDPOB;         // decoded values of each parent
+    Matriz<double, kMaxParametros, kMaxIndividuos> VDHIJ;         // of each child
+    Tabla<double, kMaxParametros> VDIND{};                        // the design being evaluated
+    Tabla<std::int32_t, kMaxParametros> NBITSAG{};                // genes of each parameter
     Tabla<double, kMaxParametros> PMINAG{}, RANGOAG{}, PASOAG{};  // PARMIN, PARMAX - PARMIN, step
     Matriz<std::int32_t, kMaxIndividuos, kMaxParametros> TOPOAG;  // member presence of filtered ones
 };
@@ -212,7 +215,7 @@ extern SalidaAG salida_ag;
 
 // The state of the one random stream (kept for as long as the program runs).
 struct EstadoAleatorioAG {
-    std::array<std::int32_t, 56> tabla{};  // entries 1..55
+    std::array<std::int32_t, 56> tabla{};   // entries 1..55
     std::int32_t primero = 0, segundo = 0;  // cursors
     std::int32_t iniciado = 0;              // the table was set up
 };
@@ -223,35 +226,35 @@ enum Clase : int { kT = 0, kE = 1, kD = 2, kU = 3 };
 
 // The state the penalties carry between evaluations (the graphs window reads it).
 struct EstadoPenalAG {
-    double FOBJ0 = 0.0, FOBJ5 = 0.0;        // objective of the initial design, 5 x FOBJ0
-    std::array<double, 3> PORVIOL{};        // % of individuals violating T, E, D in the last generation
-    double PORINFU = 0.0;                   // % of evaluations infeasible in user restrictions
-    double FACACEL = 1.0;                   // last PENACEL factor
-    double FTRAZAAG = 0.0;                  // clip of the trace records
-    std::int32_t inicio = 0;                // 1 from the first call of a run until its values are set
-    std::int32_t GENULT = 0;                // generation of the last streak update
-    std::array<std::int32_t, 4> CONTVIO{};  // streaks of the reference individual (T, E, D, U)
-    std::array<std::int32_t, 4> NVIOL{};    // violations of the current evaluation
-    std::array<std::int32_t, 4> VIOMEJ{};   // the reference individual violates the kind
+    double FOBJ0 = 0.0, FOBJ5 = 0.0;           // objective of the initial design, 5 x FOBJ0
+    std::array<double, 3> PORVIOL{};           // % of individuals violating T, E, D in the last generation
+    double PORINFU = 0.0;                      // % of evaluations infeasible in user restrictions
+    double FACACEL = 1.0;                      // last PENACEL factor
+    double FTRAZAAG = 0.0;                     // clip of the trace records
+    std::int32_t inicio = 0;                   // 1 from the first call of a run until its values are set
+    std::int32_t GENULT = 0;                   // generation of the last streak update
+    std::array<std::int32_t, 4> CONTVIO{};     // streaks of the reference individual (T, E, D, U)
+    std::array<std::int32_t, 4> NVIOL{};       // violations of the current evaluation
+    std::array<std::int32_t, 4> VIOMEJ{};      // the reference individual violates the kind
     std::array<std::int32_t, 4> NVIOL_GRAF{};  // copies shown by the graphs window
-    std::int32_t NEVALAG = 0;               // evaluations of the run
-    std::int32_t traza_poblacion = 0;       // 1 while EvalOut evaluates: only those evaluations are traced
-    std::int32_t trazados = 0;              // trace records of the run (their numbering)
-    std::array<std::int32_t, 3> NINDVIOL{}; // individuals of the generation violating T, E, D
-    std::int32_t NINFU = 0;                 // evaluations of the generation infeasible in U
-    std::int32_t NRT = 0, NRE = 0, NRD = 0, NRU = 0;  // restriction counts
-    struct PorClase {                       // results of the last penalty of one kind
+    std::int32_t NEVALAG = 0;                  // evaluations of the run
+    std::int32_t traza_poblacion = 0;          // 1 while EvalOut evaluates: only those evaluations are traced
+    std::int32_t trazados = 0;                 // trace records of the run (their numbering)
+    std::array<std::int32_t, 3> NINDVIOL{};    // individuals of the generation violating T, E, D
+    std::int32_t NINFU = 0;                    // evaluations of the generation infeasible in U
+    std::int32_t NRT = 0, NRE = 0, NRD = 0, NRU = 0;           // restriction counts
+    struct PorClase {                                          // results of the last penalty of one kind
         std::array<double, kMaxRestriccionesAG + 1> RMODAG{};  // modified values 1..n
-        double peor = 0.0;                  // worst modified value
-        std::int32_t posicion = 0;          // its position
-        double suma = 0.0;                  // sum of the negative (U: violated) values
-        double COEFCP = 1.0, COEFCPP = 1.0; // history and population coefficients
-        double TOLDIN = 0.0;                // dynamic tolerance
+        double peor = 0.0;                                     // worst modified value
+        std::int32_t posicion = 0;                             // its position
+        double suma = 0.0;                                     // sum of the negative (U: violated) values
+        double COEFCP = 1.0, COEFCPP = 1.0;                    // history and population coefficients
+        double TOLDIN = 0.0;                                   // dynamic tolerance
     };
     std::array<PorClase, 4> clase{};
-    std::vector<std::int32_t> MATORIG;      // material of every element at the run's start (MODEFIC)
-    double FMEDBUE = 0.0, PORPENAG = 0.0;   // population adjustment: mean F of the good, % of penalty
-    std::array<double, 2> PORDNVAG{};       // dynamic penalty as % of the smallest F (kept twice)
+    std::vector<std::int32_t> MATORIG;     // material of every element at the run's start (MODEFIC)
+    double FMEDBUE = 0.0, PORPENAG = 0.0;  // population adjustment: mean F of the good, % of penalty
+    std::array<double, 2> PORDNVAG{};      // dynamic penalty as % of the smallest F (kept twice)
 };
 extern EstadoPenalAG estado_penal_ag;
 
@@ -261,8 +264,8 @@ void reinicia_ag();
 // The graphs window's routines the GA calls; empty ones do nothing.
 struct GanchosGraficosAG {
     std::function<void(std::string_view modo)> MemResultadosAG;  // "CREA" or "BORRA" the result store
-    std::function<void()> InformeAG;                              // generation report
-    std::function<void()> DIBFUNSG;                               // redraw the graph windows
+    std::function<void()> InformeAG;                             // generation report
+    std::function<void()> DIBFUNSG;                              // redraw the graph windows
     // The variables table of the result store: the values of the individual at rank position
     // `posicion` of generation `igen`, parameters 1..NPARAM.
     std::function<void(int igen, int posicion, std::span<const float> valores)> variables_ag;
@@ -309,14 +312,14 @@ void reinicia_ganchos_isolineas();
 
 // The driver of runs and sweeps: what it keeps between its runs (and for the images of the loop).
 struct EstadoBarridoAG {
-    std::int32_t ejecuciones = 0;    // run counter: cleared when a sweep or repetition starts
-    std::int32_t semilla_inicial = 0;  // IDUM when the driver started
-    store::Texto<256> carpeta;       // the run folder: images folder + IDPR, with its separator
-    store::Texto<256> FVOPTGRF;      // results folder + PARST + ".grf"
-    store::Texto<256> VDGRF;         // results folder + "VD-" + PARST + ".grf"
+    std::int32_t ejecuciones = 0;             // run counter: cleared when a sweep or repetition starts
+    std::int32_t semilla_inicial = 0;         // IDUM when the driver started
+    store::Texto<256> carpeta;                // the run folder: images folder + IDPR, with its separator
+    store::Texto<256> FVOPTGRF;               // results folder + PARST + ".grf"
+    store::Texto<256> VDGRF;                  // results folder + "VD-" + PARST + ".grf"
     store::Texto<25> etiqueta_x, etiqueta_y;  // long labels of the swept settings
     store::Texto<4> corta_x, corta_y;         // short labels
-    double X = 0.0, Y = 0.0;                   // their current values
+    double X = 0.0, Y = 0.0;                  // their current values
 };
 extern EstadoBarridoAG estado_barrido_ag;
 
@@ -339,7 +342,7 @@ inline constexpr std::string_view kCarpeta = "En OptIsolineas. No se puede prepa
 namespace mensaje_ag {
 inline constexpr std::string_view kLecturaAG = "En lectura de datos del Algoritmo Genético";
 inline constexpr std::string_view kIostat = "   En lectura de NML: iostat = ";  // + status (I5)
-inline constexpr std::string_view kDato = "   En el dato: ";                   // + the item read
+inline constexpr std::string_view kDato = "   En el dato: ";                    // + the item read
 inline constexpr std::string_view kFinNamelist =
     "Fin del archivo durante la lectura del NAMELIST del algoritmo genético";
 inline constexpr std::string_view kNpopsiz = "ERROR: npopsiz= ";  // + I6 + kIndmax + I6
@@ -352,7 +355,8 @@ inline constexpr std::string_view kFuera = " fuera de ";                      //
 inline constexpr std::string_view kSeleccion = "ERROR datos AG: la selección necesita npopsiz >= 2";
 inline constexpr std::string_view kExcesoVariables = "Número excesivo de variables";
 inline constexpr std::string_view kTituloLimVar = "Error LimVarAG";
-inline constexpr std::string_view kNombreArchivo = "ERROR datos AG: no vale como nombre de archivo ";  // + key
+inline constexpr std::string_view kNombreArchivo =
+    "ERROR datos AG: no vale como nombre de archivo ";                                     // + key
 inline constexpr std::string_view kCarpetaAG = "ERROR: no se puede preparar la carpeta ";  // + folder
 inline constexpr std::string_view kArchivoAG = "ERROR: no se puede escribir el archivo ";  // + file
 // + the limit, " caracteres: " and the file
@@ -405,8 +409,8 @@ void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& P
 // EvalOut = EVALúa la poblacion: decodes, evaluates and ranks individuals primero..ultimo (0: 1 and
 // NPOPSIZ); fitness ESCAPT / F, the best and best feasible individuals, means, the reference value.
 void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<std::int32_t> mejor_factible,
-             double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible, std::int32_t& jmejor,
-             std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado);
+             double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible,
+             std::int32_t& jmejor, std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado);
 
 // --- operadores_ag.cpp: the operators ---
 // iniciaAG = INICIA el AG: the chromosome layout, the stream started from IDUM and the random initial

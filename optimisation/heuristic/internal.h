@@ -64,10 +64,10 @@ struct RechazoBarrido {
 // --- penalizaciones_ag.cpp ---
 // One restriction kind of a finite-element problem and its settings.
 struct ClaseAG {
-    int k;                        // kT, kE, kD
-    std::string_view tipo;        // "ResT", "ResE", "ResD"
-    const store::Texto<4>& TIPOF; // penalty form
-    const store::Texto<4>& TIPOR; // violation measure
+    int k;                         // kT, kE, kD
+    std::string_view tipo;         // "ResT", "ResE", "ResD"
+    const store::Texto<4>& TIPOF;  // penalty form
+    const store::Texto<4>& TIPOR;  // violation measure
     double FAC, SUM, EXP, TOL, ALFA;
     std::int32_t DIVREST;
 };

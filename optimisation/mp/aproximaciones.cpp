@@ -55,15 +55,18 @@ int lee_expansion(std::string_view rutina, Expansion& e) {
         !vista_minima(kAsintotaInferior, e.n, e.XAMI) || !vista_minima(kAsintotaSuperior, e.n, e.XAMA))
         return falla();
     e.XO = XO, e.F = F, e.G = G, e.DF = DF, e.DG = DG;
-    if (e.mma() &&
-        (!vista_minima(control::kAsintotaMMAInferior, e.n, e.LMM) ||
-         !vista_minima(control::kAsintotaMMASuperior, e.n, e.UMM) ||
-         !vista_minima(control::kPuntoAnterior1, e.n, e.XO1) || !vista_minima(control::kPuntoAnterior2, e.n, e.XO2) ||
-         !vista_minima(control::kCoeficientesPF, e.n, e.PFMM) || !vista_minima(control::kCoeficientesQF, e.n, e.QFMM) ||
-         !vista_minima(control::kConstanteRF, 1, e.RFMM) || !vista_minima(control::kCoeficientesPG, e.n * e.m, e.PGMM) ||
-         !vista_minima(control::kCoeficientesQG, e.n * e.m, e.QGMM) ||
-         !vista_minima(control::kConstantesRG, e.m, e.RGMM) || !vista_minima(control::kTrabajoMMA1, e.n, e.W1MM) ||
-         !vista_minima(control::kTrabajoMMA2, e.n, e.W2MM)))
+    if (e.mma() && (!vista_minima(control::kAsintotaMMAInferior, e.n, e.LMM) ||
+                    !vista_minima(control::kAsintotaMMASuperior, e.n, e.UMM) ||
+                    !vista_minima(control::kPuntoAnterior1, e.n, e.XO1) ||
+                    !vista_minima(control::kPuntoAnterior2, e.n, e.XO2) ||
+                    !vista_minima(control::kCoeficientesPF, e.n, e.PFMM) ||
+                    !vista_minima(control::kCoeficientesQF, e.n, e.QFMM) ||
+                    !vista_minima(control::kConstanteRF, 1, e.RFMM) ||
+                    !vista_minima(control::kCoeficientesPG, e.n * e.m, e.PGMM) ||
+                    !vista_minima(control::kCoeficientesQG, e.n * e.m, e.QGMM) ||
+                    !vista_minima(control::kConstantesRG, e.m, e.RGMM) ||
+                    !vista_minima(control::kTrabajoMMA1, e.n, e.W1MM) ||
+                    !vista_minima(control::kTrabajoMMA2, e.n, e.W2MM)))
         return falla();
     return 0;
 }
@@ -111,7 +114,8 @@ void construye_mma(Expansion& e) {
                 L = x0 - (x1 - L) * e.STMM;
                 U = x0 + (U - x1) * e.STMM;
                 if (L <= 0.0) {
-                    escribe(store::ficheros.IUEVD, fileio::texto_libre({msj_a::kAsintota, j + 1, msj_a::kNegativa}));
+                    escribe(store::ficheros.IUEVD,
+                            fileio::texto_libre({msj_a::kAsintota, j + 1, msj_a::kNegativa}));
                     L = e.STMM * x0;
                 }
             } else {

@@ -29,9 +29,9 @@ int REMESU(AjustesAproximados& a) {
     AjustesLimites& l = a.limites;
     bool falta = !store::EXISTE_B(kControl) || !store::EXISTE_B(design::kContadoresDiseno) ||
                  !store::EXISTE_B(kOrdenImpresion) || !store::EXISTE_B(problema::kNombresVariables);
-    for (const store::Nombre n : {kVariables, kObjetivo, control::kPuntoExpansion, control::kObjetivoExpansion,
-                                  kLimiteInferior, kLimiteSuperior, kMovimientoInferior, kMovimientoSuperior,
-                                  kAsintotaInferior, kAsintotaSuperior})
+    for (const store::Nombre n :
+         {kVariables, kObjetivo, control::kPuntoExpansion, control::kObjetivoExpansion, kLimiteInferior,
+          kLimiteSuperior, kMovimientoInferior, kMovimientoSuperior, kAsintotaInferior, kAsintotaSuperior})
         falta = falta || !store::EXISTE_B(n);
     if (!falta) {
         const auto icon = store::vista<const std::int32_t>(kControl);
@@ -46,10 +46,11 @@ int REMESU(AjustesAproximados& a) {
             store::LECMDA(problema::kTipoLimites2, l.TLIMS2.datos()) != 0;
     for (const auto& [nombre, valor] :
          {std::pair{problema::kIncrementoValor, &l.INCV}, std::pair{problema::kIncrementoIntervalo, &l.INCI},
-          std::pair{problema::kIncrementoValor2, &l.INCV2}, std::pair{problema::kIncrementoIntervalo2, &l.INCI2},
-          std::pair{problema::kFactorLimites, &l.FACLV}, std::pair{problema::kExponenteLimites, &l.EXPLV},
-          std::pair{problema::kMovimientoInferior, &l.MINI}, std::pair{problema::kMovimientoSuperior, &l.MINS},
-          std::pair{problema::kPrecisionFuncion, &a.ERFU}, std::pair{problema::kPrecisionVariables, &a.ERVA}})
+          std::pair{problema::kIncrementoValor2, &l.INCV2},
+          std::pair{problema::kIncrementoIntervalo2, &l.INCI2}, std::pair{problema::kFactorLimites, &l.FACLV},
+          std::pair{problema::kExponenteLimites, &l.EXPLV}, std::pair{problema::kMovimientoInferior, &l.MINI},
+          std::pair{problema::kMovimientoSuperior, &l.MINS}, std::pair{problema::kPrecisionFuncion, &a.ERFU},
+          std::pair{problema::kPrecisionVariables, &a.ERVA}})
         falta = falta || store::LECMDD(nombre, *valor) != 0;
     if (falta) {
         store::ERRIRR("REMESU");
@@ -93,7 +94,9 @@ class Aproximado {
     }
     bool lee(store::Nombre nombre, std::int32_t& v) { return store::LECMDE(nombre, v) == 0 || falla(); }
     bool lee(store::Nombre nombre, double& v) { return store::LECMDD(nombre, v) == 0 || falla(); }
-    bool lee(store::Nombre nombre, store::Texto<4>& v) { return store::LECMDA(nombre, v.datos()) == 0 || falla(); }
+    bool lee(store::Nombre nombre, store::Texto<4>& v) {
+        return store::LECMDA(nombre, v.datos()) == 0 || falla();
+    }
     // The question over two lines: Yes raises the irrecoverable error `rutina`.
     void pregunta(std::string_view linea1, std::string_view rutina) {
         if (pregunta_si_no(linea1, msj::kPreguntaFin) && !parado()) store::ERRIRR(rutina);
@@ -196,7 +199,8 @@ Aproximado::Fin Aproximado::subproblema() {
     control::MDEFDA();
     if (parado() || REMESU(a_) != 0) return Fin::acaba;
     const std::string raya35 = " " + std::string(35, '-');
-    for (const std::string& r : {std::string(), std::string(), raya35, std::string(msj::kMinimizacion), raya35})
+    for (const std::string& r :
+         {std::string(), std::string(), raya35, std::string(msj::kMinimizacion), raya35})
         escribe(sal, r);
     const int n = a_.n;
     const auto XO = vd(control::kPuntoExpansion), VOPT = vd(kVariables);
@@ -205,7 +209,8 @@ Aproximado::Fin Aproximado::subproblema() {
     const auto n_ = static_cast<std::size_t>(n);
     if (LIMVAR(a_.limites, k, XO.first(n_), vd(kLimiteInferior).first(n_), vd(kLimiteSuperior).first(n_),
                vd(kMovimientoInferior), vd(kMovimientoSuperior), vd(kAsintotaInferior), vd(kAsintotaSuperior),
-               store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR) != 0)
+               store::vista<const store::Texto<8>>(problema::kNombresVariables), sal,
+               store::ficheros.IUERR) != 0)
         return Fin::acaba;
     bool hecho = false;
     if (a_.METO == "DIAP") {
@@ -237,13 +242,15 @@ Aproximado::Fin Aproximado::convergencia() {
         return Fin::acaba;
     }
     if (impvv == "SI") variaciones(a_);
-    const auto x = store::vista<const double>(kVariables), x0 = store::vista<const double>(control::kPuntoExpansion);
+    const auto x = store::vista<const double>(kVariables),
+               x0 = store::vista<const double>(control::kPuntoExpansion);
     const auto cerca = [](double a, double b, double tolerancia) {
         return 2.0 * std::fabs(a - b) <= tolerancia * std::max(std::fabs(a) + std::fabs(b), 1.0e-30);
     };
     bool converge = true;
     for (int i = 0; i < a_.n; ++i)
-        converge = converge && cerca(x[static_cast<std::size_t>(i)], x0[static_cast<std::size_t>(i)], a_.ERVA);
+        converge =
+            converge && cerca(x[static_cast<std::size_t>(i)], x0[static_cast<std::size_t>(i)], a_.ERVA);
     std::string_view en = msj::kEnVariables;
     if (!converge) {
         converge = cerca(store::vista<const double>(kObjetivo)[0],
@@ -272,7 +279,8 @@ Aproximado::Fin Aproximado::convergencia() {
     } else if (k < MAXS) {
         int codigo = 0;
         if (control::OSCILA(0, 0, codigo) != 0) return Fin::acaba;
-        if (codigo == control::kFinValido || codigo == control::kFinNoValido || codigo > control::kRespuestaFin) {
+        if (codigo == control::kFinValido || codigo == control::kFinNoValido ||
+            codigo > control::kRespuestaFin) {
             resultado_ = kInicioNuevo;
             return Fin::termina;
         }
@@ -291,8 +299,10 @@ Aproximado::Fin Aproximado::convergencia() {
 // The variable changes of the subproblem (IMPVV "SI").
 void Aproximado::variaciones(const AjustesAproximados& a) {
     const int sal = store::ficheros.IUSAL;
-    const auto x = store::vista<const double>(kVariables), x0 = store::vista<const double>(control::kPuntoExpansion),
-               lo = store::vista<const double>(kLimiteInferior), up = store::vista<const double>(kLimiteSuperior);
+    const auto x = store::vista<const double>(kVariables),
+               x0 = store::vista<const double>(control::kPuntoExpansion),
+               lo = store::vista<const double>(kLimiteInferior),
+               up = store::vista<const double>(kLimiteSuperior);
     escribe(sal, "");
     escribe(sal, "");
     escribe(sal, std::string(msj::kVariaciones) + fileio::edita_i(store::contadores_optim.subproblema, 4));
@@ -302,9 +312,9 @@ void Aproximado::variaciones(const AjustesAproximados& a) {
         const double d = x[i] - x0[i], rango = up[i] - lo[i];
         const double por_valor = 100.0 * d / (std::fabs(x0[i]) <= 1.0e-12 ? 1.0e-12 : x0[i]);
         const double por_rango = std::fabs(rango) <= 1.0e-12 ? 0.0 : 100.0 * d / rango;
-        escribe(sal, " " + fileio::edita_i(v + 1, 4) + fileio::edita_e(x[i], 14, 6) + fileio::edita_e(x0[i], 14, 6) +
-                         fileio::edita_e(d, 14, 6) + fileio::edita_f(por_valor, 11, 3) +
-                         fileio::edita_f(por_rango, 11, 3));
+        escribe(sal, " " + fileio::edita_i(v + 1, 4) + fileio::edita_e(x[i], 14, 6) +
+                         fileio::edita_e(x0[i], 14, 6) + fileio::edita_e(d, 14, 6) +
+                         fileio::edita_f(por_valor, 11, 3) + fileio::edita_f(por_rango, 11, 3));
     }
 }
 
@@ -312,7 +322,8 @@ void Aproximado::variaciones(const AjustesAproximados& a) {
 bool Aproximado::arranca_solver() {
     store::vista<std::int32_t>(kControl)[4] = kInicioNuevo;
     int posicion = 0;
-    if (store::CREA_C(kEstadoVF13, "E", 1, 1, 1, posicion) != 0 || store::ESCMDE(kEstadoVF13, kVF13Inicio) != 0)
+    if (store::CREA_C(kEstadoVF13, "E", 1, 1, 1, posicion) != 0 ||
+        store::ESCMDE(kEstadoVF13, kVF13Inicio) != 0)
         return falla();
     store::contadores_optim.ITEROPT = 0;
     return true;
@@ -429,10 +440,11 @@ bool Aproximado::dual() {
         if (inf == kVF13Evalua) continue;
         if (inf == kVF13Convergido) break;
         if (inf == kVF13Llamadas)
-            errores(msj::kErrorCorto, fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
-        else
             errores(msj::kErrorCorto,
-                    fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual, msj::kOptimizacionDual}));
+                    fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
+        else
+            errores(msj::kErrorCorto, fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual,
+                                                           msj::kOptimizacionDual}));
         store::ERRIRR("DUAL  ");
         hecho = false;
     }

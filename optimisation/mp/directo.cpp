@@ -52,8 +52,8 @@ void tiempo_en_barra() {
 
 void iteracion_en_barra(int iteracion, double valor) {
     store::EscBarraEstado(3, "TEXTO",
-                          std::string(msj_d::kIter) + fileio::edita_i(iteracion, 4) + std::string(msj_d::kFobj) +
-                              fileio::edita_f(valor, 15, 6),
+                          std::string(msj_d::kIter) + fileio::edita_i(iteracion, 4) +
+                              std::string(msj_d::kFobj) + fileio::edita_f(valor, 15, 6),
                           0);
 }
 

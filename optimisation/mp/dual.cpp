@@ -46,7 +46,9 @@ void dual_mma(Expansion& e, const Dual& d, int req) {
             }
             d.AUXP[jj] = P;
             d.AUXQ[jj] = Q;
-            const auto pendiente = [&](double t) { return P / ((U - t) * (U - t)) - Q / ((t - L) * (t - L)); };
+            const auto pendiente = [&](double t) {
+                return P / ((U - t) * (U - t)) - Q / ((t - L) * (t - L));
+            };
             if (std::fabs(P) < 1.0e-8 && std::fabs(Q) < 1.0e-8)
                 x = alfa;
             else if (pendiente(alfa) > 0.0)

@@ -69,9 +69,9 @@ void imprime(const AjustesLimites& a, std::span<const double> XO, std::span<cons
 //          the box is [lo, up] (d listed as 0). For k >= 2 every fraction f becomes FACLV f^EXPLV, k - 1
 //          times.
 int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const double> XLV,
-           std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA, std::span<double> XAMI,
-           std::span<double> XAMA, std::span<const store::Texto<8>> TXVD, int unidad_listado,
-           int unidad_errores) {
+           std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA,
+           std::span<double> XAMI, std::span<double> XAMA, std::span<const store::Texto<8>> TXVD,
+           int unidad_listado, int unidad_errores) {
     const int n = static_cast<int>(XO.size());
     if (n > kMaxVariablesLimites)
         return falla(unidad_errores, {msj::kErrorDimension, msj::kDimension},
@@ -103,7 +103,8 @@ int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const
             } else if (tipo == "VGEO") {
                 fv = a.INCV2, fi = a.INCI2, regla = &a.TLIMS2;
             } else {
-                return falla(unidad_errores, {msj::kError}, {msj::kTipoVariable, tipo.vista(), msj::kNoValido});
+                return falla(unidad_errores, {msj::kError},
+                             {msj::kTipoVariable, tipo.vista(), msj::kNoValido});
             }
             if (*regla == "VMIN") {
                 d[i] = std::min(fv * x0, fi * (up - lo));
@@ -112,12 +113,14 @@ int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const
             } else if (*regla == "VMED") {
                 d[i] = (fi * (up - lo) + fv * x0) * 0.5;
             } else {
-                return falla(unidad_errores, {msj::kError}, {msj::kTipoLimites, regla->vista(), msj::kNoValidos});
+                return falla(unidad_errores, {msj::kError},
+                             {msj::kTipoLimites, regla->vista(), msj::kNoValidos});
             }
             xmin = std::max(std::min(x0 - d[i], x0 - a.MINI), lo);
             xmax = std::min(std::max(x0 + d[i], x0 + a.MINS), up);
         } else if (!(a.LIMOV == "NO")) {
-            return falla(unidad_errores, {msj::kError}, {msj::kOpcionLimites, a.LIMOV.vista(), msj::kNoValida});
+            return falla(unidad_errores, {msj::kError},
+                         {msj::kOpcionLimites, a.LIMOV.vista(), msj::kNoValida});
         }
         XAMI[i] = xmin;
         XAMA[i] = xmax;

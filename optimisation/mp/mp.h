@@ -87,19 +87,19 @@ inline constexpr store::Nombre kObjetivoQL{"FQL"}, kRestriccionesQL{"GQL"}, kDer
 
 // VF13 drivers: the reverse-communication word, the dual problem, and the arrays they own (created by
 // ASDIVF, primal, or ASDUVF, dual; W and IW are shared, so creating one set deletes the other's).
-inline constexpr store::Nombre kEstadoVF13{"INF"};          // E 1: INF of VF13AD (the caller starts -5)
+inline constexpr store::Nombre kEstadoVF13{"INF"};             // E 1: INF of VF13AD (the caller starts -5)
 inline constexpr store::Nombre kMultiplicadoresDuales{"MUL"};  // D m: variables of the dual problem
-inline constexpr store::Nombre kValorDual{"LG"};            // D 1: dual function at MUL (DUAPRO)
-inline constexpr store::Nombre kGradienteDual{"DLG"};       // D m: its gradient
-inline constexpr store::Nombre kObjetivoVF{"FVF"};          // D 1: objective given to the solver
-inline constexpr store::Nombre kDerivadaObjetivoVF{"DFVF"};  // D n+1 (the last element the solver's)
-inline constexpr store::Nombre kRestriccionesVF{"GVF"};     // D m+2n: restrictions, then per variable i
-                                                            // its lower (m+2i-1) and upper (m+2i) bound
+inline constexpr store::Nombre kValorDual{"LG"};               // D 1: dual function at MUL (DUAPRO)
+inline constexpr store::Nombre kGradienteDual{"DLG"};          // D m: its gradient
+inline constexpr store::Nombre kObjetivoVF{"FVF"};             // D 1: objective given to the solver
+inline constexpr store::Nombre kDerivadaObjetivoVF{"DFVF"};    // D n+1 (the last element the solver's)
+inline constexpr store::Nombre kRestriccionesVF{"GVF"};        // D m+2n: restrictions, then per variable i
+                                                               // its lower (m+2i-1) and upper (m+2i) bound
 inline constexpr store::Nombre kDerivadasRestriccionesVF{"DGVF"};  // D (n+1) x (m+2n), one column each
-inline constexpr store::Nombre kTrabajoVF{"W"};             // D: workspace (longitud_w_vf13)
-inline constexpr store::Nombre kTrabajoEnteroVF{"IW"};      // E n+1 (dual: m+1): active list
-inline constexpr store::Nombre kRestriccionesDuales{"DUC"};   // D m: restrictions of the dual (= MUL)
-inline constexpr store::Nombre kDerivadasDuales{"DDUC"};     // D (m+1) x m: unit columns
+inline constexpr store::Nombre kTrabajoVF{"W"};                    // D: workspace (longitud_w_vf13)
+inline constexpr store::Nombre kTrabajoEnteroVF{"IW"};             // E n+1 (dual: m+1): active list
+inline constexpr store::Nombre kRestriccionesDuales{"DUC"};        // D m: restrictions of the dual (= MUL)
+inline constexpr store::Nombre kDerivadasDuales{"DDUC"};           // D (m+1) x m: unit columns
 
 // --- Blocks ---
 
@@ -280,42 +280,42 @@ void PCVF13(int n, int m, int MEQ, std::span<const double> l, std::span<const do
 // of every run. Merits are of the exact penalty Phi = F + sum mu_j v_j (v_j = |c_j| for equalities,
 // max(0, -c_j) for inequalities).
 struct EstadoVF13 {
-    std::int32_t s = 0;                 // state: -2 start, 0 iterating, -1 watchdog return to the best
-                                        // point, 1..6 final code waiting to be returned
-    std::int32_t k = 0;                 // iterations made
-    std::int32_t proximo_informe = -1;  // next iteration reported (print level > 0), negative: none
-    std::int32_t marca_vigilancia = -10;  // iteration of the last watchdog return
-    std::int32_t busqueda_estricta = 1;   // line search: 1 strict (ratio >= 0.1), 0 relaxed
-    std::int32_t llamadas = 1;            // calls (evaluations) of the run
-    std::int32_t llamadas_busqueda = 0;   // calls at the start of the current line search
-    std::int32_t iteracion_mejor = 0;     // iteration at which the best point was stored
-    std::int32_t activas = 0;             // active restrictions of the last subproblem
+    std::int32_t s = 0;                        // state: -2 start, 0 iterating, -1 watchdog return to the best
+                                               // point, 1..6 final code waiting to be returned
+    std::int32_t k = 0;                        // iterations made
+    std::int32_t proximo_informe = -1;         // next iteration reported (print level > 0), negative: none
+    std::int32_t marca_vigilancia = -10;       // iteration of the last watchdog return
+    std::int32_t busqueda_estricta = 1;        // line search: 1 strict (ratio >= 0.1), 0 relaxed
+    std::int32_t llamadas = 1;                 // calls (evaluations) of the run
+    std::int32_t llamadas_busqueda = 0;        // calls at the start of the current line search
+    std::int32_t iteracion_mejor = 0;          // iteration at which the best point was stored
+    std::int32_t activas = 0;                  // active restrictions of the last subproblem
     double F_mejor = 0.0, merito_mejor = 0.0;  // objective and merit at the best point
-    double merito = 0.0;                 // merit at the current point
-    double merito_lineal = 0.0;          // predicted (linearised) merit at the current step
-    double merito_inicial = 0.0;         // merit at the start of the line search
-    double lagrangiano_inicial = 0.0;    // Lagrangian there (multipliers of the last subproblem)
-    double F_inicial = 0.0;              // objective there
-    double alfa = 1.0;                   // step length
-    double gd = 0.0;                     // g'd
-    double reduccion = 0.0;              // weighted predicted reduction sum mu_j p_j
-    double dBd = 0.0;                    // d'Bd
-    double umbral = 0.0;                 // watchdog threshold
+    double merito = 0.0;                       // merit at the current point
+    double merito_lineal = 0.0;                // predicted (linearised) merit at the current step
+    double merito_inicial = 0.0;               // merit at the start of the line search
+    double lagrangiano_inicial = 0.0;          // Lagrangian there (multipliers of the last subproblem)
+    double F_inicial = 0.0;                    // objective there
+    double alfa = 1.0;                         // step length
+    double gd = 0.0;                           // g'd
+    double reduccion = 0.0;                    // weighted predicted reduction sum mu_j p_j
+    double dBd = 0.0;                          // d'Bd
+    double umbral = 0.0;                       // watchdog threshold
 };
 extern EstadoVF13 estado_vf13;
 void reinicia_estado_vf13();
 
 // Codes of INF (the reverse-communication word of VF13AD and of its drivers).
-inline constexpr int kVF13Evalua = 0;        // evaluate F, c and all gradients at x and call again
-inline constexpr int kVF13Convergido = 1;    // x is the solution
-inline constexpr int kVF13Llamadas = 2;      // K calls made
-inline constexpr int kVF13Busqueda = 3;      // 20 calls in one line search
-inline constexpr int kVF13Ascenso = 4;       // uphill search direction
+inline constexpr int kVF13Evalua = 0;         // evaluate F, c and all gradients at x and call again
+inline constexpr int kVF13Convergido = 1;     // x is the solution
+inline constexpr int kVF13Llamadas = 2;       // K calls made
+inline constexpr int kVF13Busqueda = 3;       // 20 calls in one line search
+inline constexpr int kVF13Ascenso = 4;        // uphill search direction
 inline constexpr int kVF13Inconsistente = 5;  // the restrictions seem inconsistent
-inline constexpr int kVF13Definida = 6;      // d'Bd <= 0: loss of positive definiteness
-inline constexpr int kVF13Longitud = 7;      // W too short
-inline constexpr int kVF13Tamanos = 8;       // N <= 0, MEQ < 0 or MEQ > M
-inline constexpr int kVF13Inicio = -5;       // the drivers' start of a run
+inline constexpr int kVF13Definida = 6;       // d'Bd <= 0: loss of positive definiteness
+inline constexpr int kVF13Longitud = 7;       // W too short
+inline constexpr int kVF13Tamanos = 8;        // N <= 0, MEQ < 0 or MEQ > M
+inline constexpr int kVF13Inicio = -5;        // the drivers' start of a run
 
 // The solver's messages (errors file; each after an empty record, most with 5 blanks first).
 namespace mensaje_vf13 {
@@ -348,12 +348,12 @@ struct ArreglosVF13 {
     int N = 0, M = 0, MEQ = 0, N1 = 0, MMAX = 0, MT = 0;  // MT = M + 2N restrictions seen by the solver
     double ACC = 0.0;
     std::int32_t MAXI = 0, IMRO = 0;
-    std::int64_t NW = 0;                                   // longitud_w_vf13(N, MT)
+    std::int64_t NW = 0;  // longitud_w_vf13(N, MT)
     bool aproximado = false;
     std::span<double> W, VOPT, FVF, DFVF, GVF, DGVF;
     std::span<std::int32_t> IW;
-    std::span<const double> F, G, DF, DG;                  // F, G, DF, DG or FA, GA, DFA, DGA
-    std::span<const double> XLI, XLS, XAI, XAS;            // the two bound pairs
+    std::span<const double> F, G, DF, DG;        // F, G, DF, DG or FA, GA, DFA, DGA
+    std::span<const double> XLI, XLS, XAI, XAS;  // the two bound pairs
 };
 // ASDIVF = ASigna DIrecta VF13: "CREAR" or "BORRAR" the primal arrays; 0, or 1 after ERRIRR "ASDIVF".
 [[nodiscard]] int ASDIVF(std::string_view modo);
@@ -375,12 +375,11 @@ void IMPVF13(int llamada, int N, int M, int N1, int MT, std::span<const double> 
              std::span<const double> c, std::span<const double> g, std::span<const double> A, int orden,
              int unidad);
 
-
 // --- The optimisation driver, the direct method, design derivatives and the solvers' evaluation ---
 // Store names of the design derivatives (program prefix): copies made at the entry of MP_EDER and put
 // back at its end.
-inline constexpr store::Nombre kDisenoInicial{"VDIS0"};          // D NVD: VDIS at the entry
-inline constexpr store::Nombre kObjetivoInicial{"F0"};           // D 1: F at the entry
+inline constexpr store::Nombre kDisenoInicial{"VDIS0"};           // D NVD: VDIS at the entry
+inline constexpr store::Nombre kObjetivoInicial{"F0"};            // D 1: F at the entry
 inline constexpr store::Nombre kRestriccionesIniciales{"REST0"};  // D NRES: REST at the entry
 // The frame's arrays under the shared prefix "########" (created at start-up) that the driver and the
 // direct method use:
@@ -408,7 +407,7 @@ struct ServiciosMP {
     std::function<void(int)> MVDISC;                 // discrete design (1 "VDISC_RU", 0 "VDISC")
     std::function<void()> MP_StressRatio, mp_EscalV, MOPT_SR, MP_OPTIM_APRO;
     std::function<void(int, double, int, int)> DREACS;  // reaction quotients (point, factor, variable, n)
-    std::function<void()> DERCON;                     // foundation-cost terms added to DF
+    std::function<void()> DERCON;                       // foundation-cost terms added to DF
     // The solver steps of the direct method: NLPQL (with FUNC and GRAD) and VF13 on the exact problem.
     std::function<void()> NLPQL, VF13;
     // The solver steps of the sequential approximate method: NLPQL and VF13 on the explicit approximation,
@@ -428,11 +427,13 @@ void reinicia_estado_derivadas();
 // Messages of this part (who writes them; how).
 namespace mensaje_interfaz {
 // intFUN, FUNC, evolution file, list-directed, with m: no restriction handed to the solver.
-inline constexpr std::string_view kSinRestricciones = " * ATENCION * No hay restricciones de optimizacion. m = ";
+inline constexpr std::string_view kSinRestricciones =
+    " * ATENCION * No hay restricciones de optimizacion. m = ";
 }  // namespace mensaje_interfaz
 namespace mensaje_derivadas {
-// MP_EDER, errors file, list-directed, then ERRIRR "MP_EDER": kError; kCombinacion + ODER(1) + kCierre; kYRestricciones +
-// ODER(2) + kNoValida; kValidas. Or (the restriction word no method word) kTipoRest + ODER(2) + kNoValido.
+// MP_EDER, errors file, list-directed, then ERRIRR "MP_EDER": kError; kCombinacion + ODER(1) + kCierre;
+// kYRestricciones + ODER(2) + kNoValida; kValidas. Or (the restriction word no method word) kTipoRest +
+// ODER(2) + kNoValido.
 inline constexpr std::string_view kError = " ** ERROR ** en derivadas (MP_EDER)";
 inline constexpr std::string_view kCombinacion = "    Combinación de derivadas de Función objetivo *";
 inline constexpr std::string_view kCierre = "*";
@@ -602,8 +603,8 @@ inline constexpr int kMaxVariablesLimites = 100;  // variables LIMVAR takes
 // subproblem k (XUMI, XUMA the box widened to contain XO). 0 done, 1 after ERRIRR "LIMVAR".
 [[nodiscard]] int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const double> XLV,
                          std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA,
-                         std::span<double> XAMI, std::span<double> XAMA, std::span<const store::Texto<8>> TXVD,
-                         int unidad_listado, int unidad_errores);
+                         std::span<double> XAMI, std::span<double> XAMA,
+                         std::span<const store::Texto<8>> TXVD, int unidad_listado, int unidad_errores);
 
 // --- aproximaciones.cpp, dual.cpp: explicit approximations of the subproblem and its dual ---
 // EstadoAproximaciones: what the approximations keep within one subproblem. nuevo_subproblema_aproximado

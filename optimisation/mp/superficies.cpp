@@ -68,8 +68,8 @@ void Superficie::ejecuta() {
     if (design::INF_VARS(0, "NVD ", nvd, real, texto) != 0) return;
     if (store::LECMDE(problema::kVariablesPropiedad, nvp) != 0 ||
         store::LECMDE(problema::kVariablesGeometria, nvg) != 0 || !store::EXISTE_B(design::kMinimosDiseno) ||
-        !store::EXISTE_B(design::kMaximosDiseno) || !store::EXISTE_B(catalogues::kVariablesDiseno) || nvp < 0 ||
-        std::ssize(store::vista<const double>(catalogues::kVariablesDiseno)) <= nvp) {
+        !store::EXISTE_B(design::kMaximosDiseno) || !store::EXISTE_B(catalogues::kVariablesDiseno) ||
+        nvp < 0 || std::ssize(store::vista<const double>(catalogues::kVariablesDiseno)) <= nvp) {
         falla();
         return;
     }
@@ -118,8 +118,8 @@ void Superficie::ejecuta() {
         const double xoptc = A == 0.0 ? (B > 0.0 ? -HUGE_VAL : HUGE_VAL) : -B / (2.0 * A);
         double xopt = xoptc >= xmax ? xmax : xoptc;
         if (xmin >= xopt) xopt = xmin;
-        escribe(sal, fileio::texto_libre({" Iter=", it, " xoptc=", xoptc, " xopt=", xopt, " xmin=", xmin,
-                                          " xmax=", xmax}));
+        escribe(sal, fileio::texto_libre(
+                         {" Iter=", it, " xoptc=", xoptc, " xopt=", xopt, " xmin=", xmin, " xmax=", xmax}));
         escribe(sal, fileio::texto_libre({" Iter=", it, " fint=", fint, " fmin=", fmin, " fmax=", fmax}));
         double fnuevo = 0.0;
         if (!evalua(xopt, 0, fnuevo)) return;

@@ -103,11 +103,13 @@ void Datos_PU() {
         if (store::iguales(idpu, "CIM2") && servicios_carga.DATOS_CIM2) lector = &servicios_carga.DATOS_CIM2;
         if (store::iguales(idpu, "CIM5")) lector = &servicios_carga.Datos_Cim5;
         if (lector == nullptr)
-            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
+            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU",
+                                     "    Tipo de cimentación * " + std::string(idpu) + " * no válido"});
     } else {
         if (store::iguales(idpu, "VA10") && servicios_carga.Datos_VA10) lector = &servicios_carga.Datos_VA10;
         if (lector == nullptr)
-            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU", "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
+            muestra("ATENCION_NoA", {" ** ERROR ** en Datos_PU",
+                                     "    Tipo de viga armada * " + std::string(idpu) + " * no válido"});
     }
     if (lector == nullptr) {
         store::estado_general.IESTADO = 1;
@@ -140,13 +142,15 @@ void datos_pk() {
         if (iestado != 0) return;
         datosg_pk();
     } else {
-        store::AVISOS("ATENCION", " Identificador problema: " + std::string(idpu.substr(0, 4)) + " no válido");
+        store::AVISOS("ATENCION",
+                      " Identificador problema: " + std::string(idpu.substr(0, 4)) + " no válido");
         iestado = 1;
         return;
     }
     if (iestado != 0) return;
     if (store::control_problema.TIPEJ == "OPT_AG") {
-        VERIFICA(servicios_carga.LecParamsAG && servicios_carga.LimVarAG, "the genetic algorithm's readers are connected");
+        VERIFICA(servicios_carga.LecParamsAG && servicios_carga.LimVarAG,
+                 "the genetic algorithm's readers are connected");
         servicios_carga.LecParamsAG();
         if (iestado != 0) return;
         servicios_carga.LimVarAG();

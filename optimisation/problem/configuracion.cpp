@@ -273,7 +273,8 @@ void LECANA() {
     const auto lee = [&](std::string_view clave, auto& valor) {
         return input::lee_ajuste_bloque(model::kRangosAnalisis, clave, valor, s, e) == 1 ? 1 : 0;
     };
-    const int fallos = lee("NINC", pa.NINC) | lee("NEC", pa.NEC) | lee("TOLC", pa.TOLC) | lee("FACM", pa.FACM);
+    const int fallos =
+        lee("NINC", pa.NINC) | lee("NEC", pa.NEC) | lee("TOLC", pa.TOLC) | lee("FACM", pa.FACM);
     if (fallos != 0 || borra_bloque() != 0) {
         store::ERRIRR("LECANA");
         return;
@@ -349,10 +350,10 @@ void LECOPT_AP() {
         if (aproximacion.empty()) return 0;
         if (gr.busca(aproximacion) != 0) return 1;
         if (aproximacion != "GHA" || gr.rechazados > 0) return 0;
-        const std::string& linea = gr.linea_de(kParametroPMAX).empty() ? gr.linea_de(kParametroPMIN)
-                                                                       : gr.linea_de(kParametroPMAX);
-        return input::comprueba_orden("PMIN", gr.de(kParametroPMIN).doble, "PMAX", gr.de(kParametroPMAX).doble,
-                                      linea) != 0
+        const std::string& linea =
+            gr.linea_de(kParametroPMAX).empty() ? gr.linea_de(kParametroPMIN) : gr.linea_de(kParametroPMAX);
+        return input::comprueba_orden("PMIN", gr.de(kParametroPMIN).doble, "PMAX",
+                                      gr.de(kParametroPMAX).doble, linea) != 0
                    ? 2
                    : 0;
     });

@@ -32,34 +32,57 @@ constexpr double kSinValor = 1.0e20;            // a minimum over no value
 // (store::numero_palabra) with many words, one step each.
 consteval std::uint32_t W(std::string_view s) { return store::numero_palabra(s); }
 
-bool es_tension(std::int32_t c) { return c == 1 || c == 6 || c == 7 || c == 8 || c == 17 || (c >= 21 && c <= 23); }
+bool es_tension(std::int32_t c) {
+    return c == 1 || c == 6 || c == 7 || c == 8 || c == 17 || (c >= 21 && c <= 23);
+}
 bool es_esbeltez(std::int32_t c) { return c == 31 || c == 32; }
 
 std::string_view palabra_general(std::int32_t c) {
     switch (c) {
-        case 1: return "TENS";
-        case 4: return "DESP";
-        case 5: return "PL_M";
-        case 6: return "TN_H";
-        case 7: return "TT_H";
-        case 8: return "TO_H";
-        case 9: return "ESTG";
-        case 17: return "TEVM";
-        case 21: case 22: case 23: return "PAND";
-        case 31: case 32: return "ESBE";
-        default: return {};
+        case 1:
+            return "TENS";
+        case 4:
+            return "DESP";
+        case 5:
+            return "PL_M";
+        case 6:
+            return "TN_H";
+        case 7:
+            return "TT_H";
+        case 8:
+            return "TO_H";
+        case 9:
+            return "ESTG";
+        case 17:
+            return "TEVM";
+        case 21:
+        case 22:
+        case 23:
+            return "PAND";
+        case 31:
+        case 32:
+            return "ESBE";
+        default:
+            return {};
     }
 }
 std::string_view palabra_pandeo(std::int32_t c) {
     switch (c) {
-        case 1: return "PANO";
-        case 21: return "PANE";
-        case 22: return "PANW";
-        case 23: return "ASCE";
-        default: return {};
+        case 1:
+            return "PANO";
+        case 21:
+            return "PANE";
+        case 22:
+            return "PANW";
+        case 23:
+            return "ASCE";
+        default:
+            return {};
     }
 }
-std::string_view palabra_esbeltez(std::int32_t c) { return c == 31 ? "NORM" : c == 32 ? "ASCE" : std::string_view(); }
+std::string_view palabra_esbeltez(std::int32_t c) {
+    return c == 31 ? "NORM" : c == 32 ? "ASCE" : std::string_view();
+}
 
 // The position and first two extents of an array; `existe` false when it is absent.
 struct Extension {
@@ -85,10 +108,11 @@ bool logico(std::string_view nombre) {
 int renueva(CacheInfRests& c) {
     if (store::EXISTE_B(kTolerancia)) static_cast<void>(store::LECMDD(kTolerancia, c.acc));
     Extension rt, re, rpl, rest, ires, valores, g, acti, indr;
-    if (busca(kListaRT, rt, false) != 0 || busca(kListaRE, re, false) != 0 || busca(kListaRPL, rpl, false) != 0 ||
-        busca(kTablaRestricciones, rest, true) != 0 || busca(kEvaluaRestriccion, ires, true) != 0 ||
-        busca(kValoresRestricciones, valores, true) != 0 || busca(kRestriccionesProblema, g, false) != 0 ||
-        busca(kActivasProblema, acti, false) != 0 || busca(kRestriccionesOptimizador, indr, false) != 0)
+    if (busca(kListaRT, rt, false) != 0 || busca(kListaRE, re, false) != 0 ||
+        busca(kListaRPL, rpl, false) != 0 || busca(kTablaRestricciones, rest, true) != 0 ||
+        busca(kEvaluaRestriccion, ires, true) != 0 || busca(kValoresRestricciones, valores, true) != 0 ||
+        busca(kRestriccionesProblema, g, false) != 0 || busca(kActivasProblema, acti, false) != 0 ||
+        busca(kRestriccionesOptimizador, indr, false) != 0)
         return 1;
     c.I_RT = rt.posicion, c.nf_rt = rt.nf, c.nc_rt = rt.nc;
     c.I_RE = re.posicion, c.nf_re = re.nf;
@@ -108,8 +132,8 @@ int renueva(CacheInfRests& c) {
     c.IREDPL = red[2].posicion, c.nf_iredpl = red[2].nf, c.nc_iredpl = red[2].nc, c.lredpl = red[2].existe;
     int respuesta = 0;
     if (c.registro != 0) static_cast<void>(store::REGPMD(kEtiqueta, "QPMD", c.registro, respuesta));
-    c.registro = std::max({c.I_RT, c.I_RE, c.I_RPL, c.I_REST, c.IRES, 2 * c.REST, 2 * c.G, c.ACTI, c.INDR, c.IRED,
-                           c.IREDE, c.IREDPL});
+    c.registro = std::max({c.I_RT, c.I_RE, c.I_RPL, c.I_REST, c.IRES, 2 * c.REST, 2 * c.G, c.ACTI, c.INDR,
+                           c.IRED, c.IREDE, c.IREDPL});
     static_cast<void>(store::REGPMD(kEtiqueta, "PPMD", c.registro, respuesta));
     if (respuesta != 0) return 1;
     static_cast<void>(store::REGPMD(kEtiqueta, "EMMD", c.registro, respuesta));
@@ -325,7 +349,8 @@ int INF_R(int k, int caso, std::string_view orden_pedida, std::int32_t& n, doubl
 //          Movimiento de memoria en inf_rests" first, or when ACTI appeared since).
 // Returns: 0 answered; 1 reported: a missing array, k or the load case outside the cached extents, an
 //          unknown code or order (each ends with " Fallo en peticion de informacion (INF_R)").
-int inf_rests(int k, int caso, std::string_view orden_pedida, std::int32_t& n, double& x, store::Texto<4>& w) {
+int inf_rests(int k, int caso, std::string_view orden_pedida, std::int32_t& n, double& x,
+              store::Texto<4>& w) {
     const store::PrefijoPrestado prefijo(kPrefijo1, kPrefijo2);
     if (prefijo.estado() != 0) return 1;
     const store::Texto<4> orden{orden_pedida};

@@ -82,20 +82,46 @@ inline constexpr double kSinLimite = 1e300;  // any finite real
 inline constexpr double kCuentaMaxima = 100000.0;
 inline constexpr double kMinimasPorPropiedad = 1000.0;  // NMINRP: obligatory restrictions kept per property
 inline constexpr input::RangoAjuste kRangosAjustes[] = {
-    {"NITSR0", 0, kCuentaMaxima},       {"NITSR1", 0, kCuentaMaxima},        {"MAXVSR", -kSinLimite, kSinLimite},
-    {"EXPRT", 0, 100, true},            {"EXPRE", 0, 100, true},             {"EXPRD", 0, 100, true},
-    {"EXPR_EG", 0, 100, true},          {"ACC", 0, 1, true},                 {"MAXFUN", 1, kCuentaMaxima},
-    {"MAXIT", 1, kCuentaMaxima},        {"MODO", 0, 99},                     {"NRITR", 0, kCuentaMaxima},
-    {"MAXOS", -1, kCuentaMaxima},       {"ERRFUN", 0, 1, true},              {"ERRVAR", 0, 1, true},
-    {"MAXISU", 1, kCuentaMaxima},       {"FACLV", 0, kSinLimite, true},      {"EXPLV", 0, 100},
-    {"INCVAR", 0, kSinLimite},          {"INCint", 0, kSinLimite},           {"INCVAR2", 0, kSinLimite},
-    {"INCint2", 0, kSinLimite},         {"MIN_INF", 0, kSinLimite},          {"MIN_SUP", 0, kSinLimite},
-    {"MAXVP", -kSinLimite, kSinLimite}, {"P", -kSinLimite, kSinLimite},      {"PMIN", -kSinLimite, kSinLimite},
-    {"PMAX", -kSinLimite, kSinLimite},  {"T", 0, 1, true},                   {"ST", 0, 1, true},
-    {"RL", 0, 1, true},                 {"EPSD", 0, 1, true},                {"EPSO", 0, 1},
-    {"VMAXRO", -kSinLimite, kSinLimite}, {"NMINRO", 0, kCuentaMaxima},       {"NMAXRO", 0, kCuentaMaxima},
-    {"NMINRP", 0, kMinimasPorPropiedad}, {"MAXDRI", 0, kSinLimite},
-    {"SCBOU", -kSinLimite, kSinLimite},  {"FE_FO", 0, kSinLimite},
+    {"NITSR0", 0, kCuentaMaxima},
+    {"NITSR1", 0, kCuentaMaxima},
+    {"MAXVSR", -kSinLimite, kSinLimite},
+    {"EXPRT", 0, 100, true},
+    {"EXPRE", 0, 100, true},
+    {"EXPRD", 0, 100, true},
+    {"EXPR_EG", 0, 100, true},
+    {"ACC", 0, 1, true},
+    {"MAXFUN", 1, kCuentaMaxima},
+    {"MAXIT", 1, kCuentaMaxima},
+    {"MODO", 0, 99},
+    {"NRITR", 0, kCuentaMaxima},
+    {"MAXOS", -1, kCuentaMaxima},
+    {"ERRFUN", 0, 1, true},
+    {"ERRVAR", 0, 1, true},
+    {"MAXISU", 1, kCuentaMaxima},
+    {"FACLV", 0, kSinLimite, true},
+    {"EXPLV", 0, 100},
+    {"INCVAR", 0, kSinLimite},
+    {"INCint", 0, kSinLimite},
+    {"INCVAR2", 0, kSinLimite},
+    {"INCint2", 0, kSinLimite},
+    {"MIN_INF", 0, kSinLimite},
+    {"MIN_SUP", 0, kSinLimite},
+    {"MAXVP", -kSinLimite, kSinLimite},
+    {"P", -kSinLimite, kSinLimite},
+    {"PMIN", -kSinLimite, kSinLimite},
+    {"PMAX", -kSinLimite, kSinLimite},
+    {"T", 0, 1, true},
+    {"ST", 0, 1, true},
+    {"RL", 0, 1, true},
+    {"EPSD", 0, 1, true},
+    {"EPSO", 0, 1},
+    {"VMAXRO", -kSinLimite, kSinLimite},
+    {"NMINRO", 0, kCuentaMaxima},
+    {"NMAXRO", 0, kCuentaMaxima},
+    {"NMINRP", 0, kMinimasPorPropiedad},
+    {"MAXDRI", 0, kSinLimite},
+    {"SCBOU", -kSinLimite, kSinLimite},
+    {"FE_FO", 0, kSinLimite},
 };
 // NMAXRO of a finite-element problem whose reduction block does not give it: every restriction (PRPD(3)
 // becomes their count when MDIAO has read them).
@@ -182,10 +208,10 @@ inline constexpr std::string_view kFinalesBloque = ".*.>.EOF.";  // a line holdi
 // end and then from the start); 1 on failure.
 [[nodiscard]] int localiza_texto(std::string_view texto, bool& hallado);
 // Fields of the current line (1-based; a field beyond NCAMPOS is of no kind and blank).
-[[nodiscard]] bool es_palabra(int k);  // ALFA
-[[nodiscard]] bool es_entero(int k);   // ENTE
-[[nodiscard]] bool es_real(int k);     // REAL or DOBL: written with a point or an exponent
-[[nodiscard]] bool es_numero(int k);   // ENTE, REAL or DOBL
+[[nodiscard]] bool es_palabra(int k);           // ALFA
+[[nodiscard]] bool es_entero(int k);            // ENTE
+[[nodiscard]] bool es_real(int k);              // REAL or DOBL: written with a point or an exponent
+[[nodiscard]] bool es_numero(int k);            // ENTE, REAL or DOBL
 [[nodiscard]] std::string_view palabra(int k);  // the field as written, without trailing blanks
 [[nodiscard]] std::int32_t entero(int k);
 [[nodiscard]] double doble(int k);

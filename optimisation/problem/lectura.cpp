@@ -24,23 +24,70 @@ bool de_tipo(int k, std::string_view tipo) { return k >= 1 && k <= ll().NCAMPOS 
 // Every section header of a model data file, of the analysis model, the design problem, the optimiser
 // settings and the special problems, as written (a header may be followed by more words on its line; the
 // ones that end in "DISE" stand for any code page of the Ñ after them).
-constexpr auto kCabecerasModelo = std::to_array<std::string_view>({
-    "*CONTROL DEL PROBLEMA", "*PARAMETROS_CONTROL_PROBLEMA", "*PARAMETROS GENERALES", "*PARAMETROS_GENERALES",
-    "*PARAMETROS DE ANALISIS", "*PARAMETROS_ANALISIS", "*PARAMETROS DE DISE", "*VARIABLES DE DISE",
-    "*CONTROL DE LA EJECUCION", "*OPTIMIZACION", "*FIN", ">FIN", ">TITULO", ">DATOS DE CONTROL",
-    ">TIPO DE ANALISIS", ">TIPO_ANALISIS", ">SISTEMAS DE COORDENADAS", ">COORDENADAS DE DISE", ">COORDENADAS",
-    ">RESTRICCIONES DE TENSION", ">RESTRICCIONES DE PANDEO DE ELEMENTOS", ">RESTRICCIONES DE PANDEO LOCAL",
-    ">RESTRICCIONES DE ESBELTEZ", ">RESTRICCIONES DE DESPLAZAMIENTO", ">RESTRICCIONES DE ESTABILIDAD GLOBAL",
-    ">RESTRICCIONES CONSTRUCTIVAS", ">RESTRICCIONES", ">MATERIALES DE DISE", ">MATERIALES",
-    ">PROPIEDADES DE DISE", ">PROPIEDADES", ">ELEMENTOS", ">CARGAS", ">COMBINACIONES", ">ENV",
-    ">DATOS DE SUPERELEMENTOS", ">RENUMERACION", ">ESCRITURA DATOS", ">ESCRITURA RESULTADOS",
-    ">CARACTERISTICAS DE DISE", ">CHEQUEO DE DATOS", ">CONTROL INTERACTIVO", ">METODO DE OPTIMIZACION",
-    ">PROGRAMACION MATEMATICA", ">CONTROL DE LA OPTIMIZACION", ">SENSIBILIDADES DEL DISE",
-    ">SENSIBILIDADES DEL OPTIMO", ">SALIDA DE RESULTADOS DE DISE", ">SALIDA DE RESULTADOS DE OPTIMIZACION",
-    ">REDUCCION DEL PROBLEMA DE DISE", ">REDUCCION_PROBLEMA_DISE", ">TRANSFORMACION DE VARIABLES",
-    ">ESCALADO DE FUNCIONES", ">ESCALADO DEL DISE", ">FUNCION OBJETIVO", ">STRESS RATIO", ">REDIMENSIONADO",
-    ">ESTRUCTURA", ">GEOMETRIA DE LA CIMENTACION", ">MODELO DE ANALISIS", ">TERRENO",
-    ">COEFICIENTES DE SEGURIDAD", ">ESCALADO DE LA FUNCION OBJETIVO", ">ESCALADO DE LAS RESTRICCIONES"});
+constexpr auto kCabecerasModelo = std::to_array<std::string_view>({"*CONTROL DEL PROBLEMA",
+                                                                   "*PARAMETROS_CONTROL_PROBLEMA",
+                                                                   "*PARAMETROS GENERALES",
+                                                                   "*PARAMETROS_GENERALES",
+                                                                   "*PARAMETROS DE ANALISIS",
+                                                                   "*PARAMETROS_ANALISIS",
+                                                                   "*PARAMETROS DE DISE",
+                                                                   "*VARIABLES DE DISE",
+                                                                   "*CONTROL DE LA EJECUCION",
+                                                                   "*OPTIMIZACION",
+                                                                   "*FIN",
+                                                                   ">FIN",
+                                                                   ">TITULO",
+                                                                   ">DATOS DE CONTROL",
+                                                                   ">TIPO DE ANALISIS",
+                                                                   ">TIPO_ANALISIS",
+                                                                   ">SISTEMAS DE COORDENADAS",
+                                                                   ">COORDENADAS DE DISE",
+                                                                   ">COORDENADAS",
+                                                                   ">RESTRICCIONES DE TENSION",
+                                                                   ">RESTRICCIONES DE PANDEO DE ELEMENTOS",
+                                                                   ">RESTRICCIONES DE PANDEO LOCAL",
+                                                                   ">RESTRICCIONES DE ESBELTEZ",
+                                                                   ">RESTRICCIONES DE DESPLAZAMIENTO",
+                                                                   ">RESTRICCIONES DE ESTABILIDAD GLOBAL",
+                                                                   ">RESTRICCIONES CONSTRUCTIVAS",
+                                                                   ">RESTRICCIONES",
+                                                                   ">MATERIALES DE DISE",
+                                                                   ">MATERIALES",
+                                                                   ">PROPIEDADES DE DISE",
+                                                                   ">PROPIEDADES",
+                                                                   ">ELEMENTOS",
+                                                                   ">CARGAS",
+                                                                   ">COMBINACIONES",
+                                                                   ">ENV",
+                                                                   ">DATOS DE SUPERELEMENTOS",
+                                                                   ">RENUMERACION",
+                                                                   ">ESCRITURA DATOS",
+                                                                   ">ESCRITURA RESULTADOS",
+                                                                   ">CARACTERISTICAS DE DISE",
+                                                                   ">CHEQUEO DE DATOS",
+                                                                   ">CONTROL INTERACTIVO",
+                                                                   ">METODO DE OPTIMIZACION",
+                                                                   ">PROGRAMACION MATEMATICA",
+                                                                   ">CONTROL DE LA OPTIMIZACION",
+                                                                   ">SENSIBILIDADES DEL DISE",
+                                                                   ">SENSIBILIDADES DEL OPTIMO",
+                                                                   ">SALIDA DE RESULTADOS DE DISE",
+                                                                   ">SALIDA DE RESULTADOS DE OPTIMIZACION",
+                                                                   ">REDUCCION DEL PROBLEMA DE DISE",
+                                                                   ">REDUCCION_PROBLEMA_DISE",
+                                                                   ">TRANSFORMACION DE VARIABLES",
+                                                                   ">ESCALADO DE FUNCIONES",
+                                                                   ">ESCALADO DEL DISE",
+                                                                   ">FUNCION OBJETIVO",
+                                                                   ">STRESS RATIO",
+                                                                   ">REDIMENSIONADO",
+                                                                   ">ESTRUCTURA",
+                                                                   ">GEOMETRIA DE LA CIMENTACION",
+                                                                   ">MODELO DE ANALISIS",
+                                                                   ">TERRENO",
+                                                                   ">COEFICIENTES DE SEGURIDAD",
+                                                                   ">ESCALADO DE LA FUNCION OBJETIVO",
+                                                                   ">ESCALADO DE LAS RESTRICCIONES"});
 
 // The sections that a model data file may hold once only: a second one would never be read.
 constexpr auto kCabecerasUnicas = std::to_array<std::string_view>(
@@ -97,8 +144,8 @@ int revisa_cabeceras() {
         const auto cercana = std::ranges::min(kCabecerasModelo, {}, [&](std::string_view c) {
             return distancia(linea.substr(0, std::min(linea.size(), c.size() + 2)), c);
         });
-        muestra("SEGUIR", {"* ATENCION * Cabecera de sección desconocida, ¿" + std::string(cercana) + "?",
-                           con_numero});
+        muestra("SEGUIR",
+                {"* ATENCION * Cabecera de sección desconocida, ¿" + std::string(cercana) + "?", con_numero});
     }
     static_cast<void>(fileio::rebobina(u));
     return resultado;
@@ -109,7 +156,8 @@ std::string archivo_entrada() { return std::string(store::ficheros.NFENT.recorta
 int copia_bloque(std::string_view cabecera, std::string_view modo, std::span<const std::int32_t> aviso,
                  bool& hallado) {
     std::int32_t encontrado = 0;
-    if (input::COPBLQ(archivo_entrada(), input::kBloque, cabecera, kFinalesBloque, modo, aviso, encontrado) != 0)
+    if (input::COPBLQ(archivo_entrada(), input::kBloque, cabecera, kFinalesBloque, modo, aviso, encontrado) !=
+        0)
         return 1;
     hallado = encontrado == 0 && store::EXISTE_B(input::kBloque);
     return 0;
@@ -123,7 +171,8 @@ int borra_bloque() {
 int localiza_texto(std::string_view texto, bool& hallado) {
     int unidad = store::ficheros.IUENT;
     std::int32_t encontrado = 0;
-    if (input::LOCTEX(archivo_entrada(), texto, kNinguno, kNinguno, "TEXTO", unidad, kSinAvisos, encontrado) != 0)
+    if (input::LOCTEX(archivo_entrada(), texto, kNinguno, kNinguno, "TEXTO", unidad, kSinAvisos,
+                      encontrado) != 0)
         return 1;
     hallado = encontrado == 0;
     return 0;

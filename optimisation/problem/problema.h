@@ -133,8 +133,7 @@ struct MarcoProblema {
     std::function<int(std::string_view nombre, int& longitud, int& codigo, std::string_view aviso)>
         CompruebaNombreArchivo;
     // DiaTexto = DIAlogo de TEXTO: "ABRIR" loads the text dialog, "CERRAR" unloads it (empty: none).
-    std::function<void(std::string_view modo, std::string_view titulo,
-                       std::span<const std::string> lineas)>
+    std::function<void(std::string_view modo, std::string_view titulo, std::span<const std::string> lineas)>
         DiaTexto;
 };
 extern MarcoProblema marco_problema;
@@ -286,20 +285,21 @@ inline constexpr store::Nombre kLimiteInferiorOpt{"XLV"};      // D, NVO: lower 
 inline constexpr store::Nombre kLimiteSuperiorOpt{"XUV"};      // D, NVO: upper bounds of VOPT
 inline constexpr store::Nombre kTipoTransformacion{"TRSVAR"};  // A8, 1: "DATO" "OM1T" "OM1D0T" "int01" "NULA"
 inline constexpr store::Nombre kImprimeTransformacion{"IMPTRSV"};  // A4, 1: "SI" prints it
-inline constexpr store::Nombre kReduceIguales{"REDRI"};        // A4, 1: "SI" reduces equal restrictions
-inline constexpr store::Nombre kDiferenciaIguales{"MAXDRI"};   // D, 1: largest difference of equal ones
-inline constexpr store::Nombre kImprimeReduccion{"IMPRED"};    // A4, 1: "SI" prints the reduction
-inline constexpr store::Nombre kImprimeIndependientes{"IMPRIN"};  // A4, 1: "SI" prints them
-inline constexpr store::Nombre kParametrosReduccion{"PRPD"};   // D, 6: VMAXRO NMINRO NMAXRO NMINRP 0 0
-inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E list, "########": restrictions kept, each 1..ICPD(1)
-inline constexpr store::Nombre kReferenciaEscalado{"SCBO"};    // D, 1: reference value (SCBOU), > 0 or < 0
-inline constexpr store::Nombre kEscalaObjetivoSolver{"SCF"};   // D, 1: objective factor when SCBO < 0
-inline constexpr store::Nombre kEscalasRestricciones{"SCG"};   // D, NSCG: restriction factors (SCBO < 0)
-inline constexpr store::Nombre kEscalaObjetivoSi{"ESFO"};      // A4, 1: "SI" scales the objective
-inline constexpr store::Nombre kFactorObjetivo{"FE_FO"};       // D, 1: objective scale factor
-inline constexpr store::Nombre kEscalaObjetivo{"SCFO"};        // D, 1: 1.0, set by the evaluation
+inline constexpr store::Nombre kReduceIguales{"REDRI"};            // A4, 1: "SI" reduces equal restrictions
+inline constexpr store::Nombre kDiferenciaIguales{"MAXDRI"};       // D, 1: largest difference of equal ones
+inline constexpr store::Nombre kImprimeReduccion{"IMPRED"};        // A4, 1: "SI" prints the reduction
+inline constexpr store::Nombre kImprimeIndependientes{"IMPRIN"};   // A4, 1: "SI" prints them
+inline constexpr store::Nombre kParametrosReduccion{"PRPD"};       // D, 6: VMAXRO NMINRO NMAXRO NMINRP 0 0
+inline constexpr store::Nombre kRestriccionesConsiderar{
+    "IRDC"};  // E list, "########": restrictions kept, each 1..ICPD(1)
+inline constexpr store::Nombre kReferenciaEscalado{"SCBO"};     // D, 1: reference value (SCBOU), > 0 or < 0
+inline constexpr store::Nombre kEscalaObjetivoSolver{"SCF"};    // D, 1: objective factor when SCBO < 0
+inline constexpr store::Nombre kEscalasRestricciones{"SCG"};    // D, NSCG: restriction factors (SCBO < 0)
+inline constexpr store::Nombre kEscalaObjetivoSi{"ESFO"};       // A4, 1: "SI" scales the objective
+inline constexpr store::Nombre kFactorObjetivo{"FE_FO"};        // D, 1: objective scale factor
+inline constexpr store::Nombre kEscalaObjetivo{"SCFO"};         // D, 1: 1.0, set by the evaluation
 inline constexpr store::Nombre kEscalaRestriccionesSi{"ESRE"};  // A4, 1: "SI" scales the restrictions
-inline constexpr store::Nombre kFactoresVariables{"FACV"};     // D, 1000 x 3: work array of edatosg_pk
+inline constexpr store::Nombre kFactoresVariables{"FACV"};      // D, 1000 x 3: work array of edatosg_pk
 inline constexpr int kMaxVariablesDiseno = 1000;                // capacities of a design problem
 inline constexpr int kMaxEscalasRestriccion = 5000;
 
@@ -319,17 +319,17 @@ void edatosg_pk(DefinicionVariables& definicion);
 // Design sections (MDIOA): laws value = constant + sum of terms coefficient x prod VDIS(v)^e, the names
 // of design/design.h and catalogues/propiedades_seccion.h for properties (INPD TIPP TIPV SUMP FACP INVP
 // EXVP) and coordinates (SUMC FACC INVC EXVC IVCN), and for materials:
-inline constexpr store::Nombre kMaterialDiseno{"INMD"};       // E, NMD: material set by design material m
-inline constexpr store::Nombre kValorMaterial{"TIPM"};        // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
-inline constexpr store::Nombre kSumaMaterial{"SUMM"};         // R, NMD: constant
-inline constexpr store::Nombre kFactorMaterial{"FACM"};       // R, NMD x T: coefficient of each term
-inline constexpr store::Nombre kVariableMaterial{"INVM"};     // E, NMD x T x F: variables (0 none)
-inline constexpr store::Nombre kExponenteMaterial{"EXVM"};    // R, NMD x T x F: exponents
-inline constexpr store::Nombre kVariablesPropiedad{"NVP"};    // E, 1: distinct variables of property laws
-inline constexpr store::Nombre kVariablesGeometria{"NVG"};    // E, 1: of coordinate laws
-inline constexpr store::Nombre kVariablesMaterial{"NVM"};     // E, 1: of material laws
-inline constexpr store::Nombre kNumeroCoordenadas{"NCD"};     // E, 1: design coordinates
-inline constexpr store::Nombre kNumeroMateriales{"NMD"};      // E, 1: design materials
+inline constexpr store::Nombre kMaterialDiseno{"INMD"};     // E, NMD: material set by design material m
+inline constexpr store::Nombre kValorMaterial{"TIPM"};      // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
+inline constexpr store::Nombre kSumaMaterial{"SUMM"};       // R, NMD: constant
+inline constexpr store::Nombre kFactorMaterial{"FACM"};     // R, NMD x T: coefficient of each term
+inline constexpr store::Nombre kVariableMaterial{"INVM"};   // E, NMD x T x F: variables (0 none)
+inline constexpr store::Nombre kExponenteMaterial{"EXVM"};  // R, NMD x T x F: exponents
+inline constexpr store::Nombre kVariablesPropiedad{"NVP"};  // E, 1: distinct variables of property laws
+inline constexpr store::Nombre kVariablesGeometria{"NVG"};  // E, 1: of coordinate laws
+inline constexpr store::Nombre kVariablesMaterial{"NVM"};   // E, 1: of material laws
+inline constexpr store::Nombre kNumeroCoordenadas{"NCD"};   // E, 1: design coordinates
+inline constexpr store::Nombre kNumeroMateriales{"NMD"};    // E, 1: design materials
 
 // --- secciones_diseno.cpp: design properties, coordinates and materials ---
 // MDIOA = Modelo de DIseño Optimizacion/Analisis: creates the law arrays, reads ">PROPIEDADES DE DISEÑO",
@@ -339,54 +339,54 @@ void MDIOA();
 
 // Objective and restrictions (MDIAO). Lists hold one row per restriction, column-major; case arrays one
 // entry per load case (1 marks a case whose restrictions are evaluated).
-inline constexpr store::Nombre kTipoObjetivo{"TFUN"};     // A4, 1: PESO VOLU LONG SUPE COST COSC COSH
-inline constexpr store::Nombre kBaseCoste{"TCOS"};        // A4, NPG: CPUL CPUS CPUV CPUP (COST, COSC)
-inline constexpr store::Nombre kFactorCoste{"COST"};      // R, NPG: cost factor (COST, COSC)
-inline constexpr store::Nombre kCosteHormigon{"COSH"};    // R, NPG x 5: F! CH CE CAL CAT
-inline constexpr store::Nombre kNumRT{"NRT"};             // E, 1: stress restrictions
-inline constexpr store::Nombre kListaRT{"I_RT"};          // E, NRT x 6: element, case, code (1 6 7 8 17 21-23)
-inline constexpr store::Nombre kAgrupaRT{"LRED"};         // L, 1: grouped by property set
-inline constexpr store::Nombre kReducidaRT{"IRED"};       // E, NPG x NHC: governing element (evaluation)
-inline constexpr store::Nombre kCasosRT{"ESTC_RTP"};      // E, NHC
-inline constexpr store::Nombre kNorma{"NORMA"};           // A8, 1: "NO" "NBE-MV" "ASCE"
-inline constexpr store::Nombre kPandeo{"LPAND"};          // L, 1: false
-inline constexpr store::Nombre kAsce{"LASCE"};            // L, 1: a PANDEO_A or ASCE slenderness restriction
-inline constexpr store::Nombre kTornillos{"LTOR"};        // L, 1: false
-inline constexpr store::Nombre kNumRPG{"NRPG"};           // E, 1: global-buckling restrictions
-inline constexpr store::Nombre kListaRPG{"I_RPG"};        // E, NRPG x 4: element or macro-element, case, 1
-inline constexpr store::Nombre kAgrupaRPG{"LREDPG"};      // L, 1
-inline constexpr store::Nombre kReducidaRPG{"IREDPG"};    // E, NPG x NHC
-inline constexpr store::Nombre kPandeoGlobal{"PANG"};     // A4, 1: blank
-inline constexpr store::Nombre kCasosRPG{"ESTC_RPG"};     // E, NHC: 1
+inline constexpr store::Nombre kTipoObjetivo{"TFUN"};   // A4, 1: PESO VOLU LONG SUPE COST COSC COSH
+inline constexpr store::Nombre kBaseCoste{"TCOS"};      // A4, NPG: CPUL CPUS CPUV CPUP (COST, COSC)
+inline constexpr store::Nombre kFactorCoste{"COST"};    // R, NPG: cost factor (COST, COSC)
+inline constexpr store::Nombre kCosteHormigon{"COSH"};  // R, NPG x 5: F! CH CE CAL CAT
+inline constexpr store::Nombre kNumRT{"NRT"};           // E, 1: stress restrictions
+inline constexpr store::Nombre kListaRT{"I_RT"};        // E, NRT x 6: element, case, code (1 6 7 8 17 21-23)
+inline constexpr store::Nombre kAgrupaRT{"LRED"};       // L, 1: grouped by property set
+inline constexpr store::Nombre kReducidaRT{"IRED"};     // E, NPG x NHC: governing element (evaluation)
+inline constexpr store::Nombre kCasosRT{"ESTC_RTP"};    // E, NHC
+inline constexpr store::Nombre kNorma{"NORMA"};         // A8, 1: "NO" "NBE-MV" "ASCE"
+inline constexpr store::Nombre kPandeo{"LPAND"};        // L, 1: false
+inline constexpr store::Nombre kAsce{"LASCE"};          // L, 1: a PANDEO_A or ASCE slenderness restriction
+inline constexpr store::Nombre kTornillos{"LTOR"};      // L, 1: false
+inline constexpr store::Nombre kNumRPG{"NRPG"};         // E, 1: global-buckling restrictions
+inline constexpr store::Nombre kListaRPG{"I_RPG"};      // E, NRPG x 4: element or macro-element, case, 1
+inline constexpr store::Nombre kAgrupaRPG{"LREDPG"};    // L, 1
+inline constexpr store::Nombre kReducidaRPG{"IREDPG"};  // E, NPG x NHC
+inline constexpr store::Nombre kPandeoGlobal{"PANG"};   // A4, 1: blank
+inline constexpr store::Nombre kCasosRPG{"ESTC_RPG"};   // E, NHC: 1
 inline constexpr store::Nombre kHayPandeoGlobal{"LPAND_G"};  // L, 1: NRPG > 0
-inline constexpr store::Nombre kNumRE{"NRE"};             // E, 1: slenderness restrictions
-inline constexpr store::Nombre kListaRE{"I_RE"};          // E, NRE x 3: element, 0, code (31 NORM, 32 ASCE)
-inline constexpr store::Nombre kAgrupaRE{"LREDE"};        // L, 1
-inline constexpr store::Nombre kReducidaRE{"IREDE"};      // E, NPG x NHC
-inline constexpr store::Nombre kCasosRE{"ESTC_RE"};       // E, NHC
-inline constexpr store::Nombre kNumRD{"NRD"};             // E, 1: displacement restrictions
-inline constexpr store::Nombre kListaRD{"I_RD"};          // E, NRD x 3: node, degree of freedom 1-6, case
+inline constexpr store::Nombre kNumRE{"NRE"};                // E, 1: slenderness restrictions
+inline constexpr store::Nombre kListaRE{"I_RE"};      // E, NRE x 3: element, 0, code (31 NORM, 32 ASCE)
+inline constexpr store::Nombre kAgrupaRE{"LREDE"};    // L, 1
+inline constexpr store::Nombre kReducidaRE{"IREDE"};  // E, NPG x NHC
+inline constexpr store::Nombre kCasosRE{"ESTC_RE"};   // E, NHC
+inline constexpr store::Nombre kNumRD{"NRD"};         // E, 1: displacement restrictions
+inline constexpr store::Nombre kListaRD{"I_RD"};      // E, NRD x 3: node, degree of freedom 1-6, case
 inline constexpr store::Nombre kDesplazamientoAdmisible{"DADM"};  // R, NRD x 2: for u >= 0, for u < 0 (> 0)
-inline constexpr store::Nombre kCasosRD{"ESTC_RD"};       // E, NHC
-inline constexpr store::Nombre kNumRPL{"NRPL"};           // E, 1: local-buckling restrictions
-inline constexpr store::Nombre kListaRPL{"I_RPL"};        // E, NRPL x 4
-inline constexpr store::Nombre kAgrupaRPL{"LREDPL"};      // L, 1
-inline constexpr store::Nombre kReducidaRPL{"IREDPL"};    // E, NPG x NHC
-inline constexpr store::Nombre kCasosRPL{"ESTC_RPL"};     // E, NHC: 1
-inline constexpr store::Nombre kNumREG{"NREG"};           // E, 1: 1 when the stability section is present
-inline constexpr store::Nombre kCasosREG{"ESTC_REG"};     // E, NHC
-inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"}; // L, 1: the fitter's weight on the members
-inline constexpr store::Nombre kPesoMontador{"PESOM"};    // D, 1: its weight
+inline constexpr store::Nombre kCasosRD{"ESTC_RD"};               // E, NHC
+inline constexpr store::Nombre kNumRPL{"NRPL"};                   // E, 1: local-buckling restrictions
+inline constexpr store::Nombre kListaRPL{"I_RPL"};                // E, NRPL x 4
+inline constexpr store::Nombre kAgrupaRPL{"LREDPL"};              // L, 1
+inline constexpr store::Nombre kReducidaRPL{"IREDPL"};            // E, NPG x NHC
+inline constexpr store::Nombre kCasosRPL{"ESTC_RPL"};             // E, NHC: 1
+inline constexpr store::Nombre kNumREG{"NREG"};              // E, 1: 1 when the stability section is present
+inline constexpr store::Nombre kCasosREG{"ESTC_REG"};        // E, NHC
+inline constexpr store::Nombre kPesoMontadorSi{"LPESOM"};    // L, 1: the fitter's weight on the members
+inline constexpr store::Nombre kPesoMontador{"PESOM"};       // D, 1: its weight
 inline constexpr store::Nombre kDireccionMontador{"DIRPM"};  // D, 3: its direction cosines (0, 0, -1)
-inline constexpr store::Nombre kCasosPM{"ESTC_PM"};       // E, NHC: the case's number where it acts
+inline constexpr store::Nombre kCasosPM{"ESTC_PM"};          // E, NHC: the case's number where it acts
 inline constexpr store::Nombre kExponenteEstabilidad{"EXPR_EG"};  // D, 1: 0.75
-inline constexpr store::Nombre kCasosSR{"ESTC_SR"};       // E, NHC: 1
+inline constexpr store::Nombre kCasosSR{"ESTC_SR"};               // E, NHC: 1
 inline constexpr store::Nombre kCasosRedimensionado{"ESTC_RED"};  // E, NHC: 1
-inline constexpr store::Nombre kRedimensionado{"REDIM"};  // L, 1: resizing step
-inline constexpr store::Nombre kEscalado{"ESCAL"};        // L, 1: design scaling
-inline constexpr store::Nombre kListaElementos{"INDL"};   // E, work list while the sections are read
-inline constexpr store::Nombre kListaCasos{"INDL2"};      // E, work list while the sections are read
-inline constexpr store::Nombre kNumRestricciones{"NREST"};  // E, 1: restriction slots of the evaluation
+inline constexpr store::Nombre kRedimensionado{"REDIM"};          // L, 1: resizing step
+inline constexpr store::Nombre kEscalado{"ESCAL"};                // L, 1: design scaling
+inline constexpr store::Nombre kListaElementos{"INDL"};           // E, work list while the sections are read
+inline constexpr store::Nombre kListaCasos{"INDL2"};              // E, work list while the sections are read
+inline constexpr store::Nombre kNumRestricciones{"NREST"};        // E, 1: restriction slots of the evaluation
 
 // --- restricciones.cpp: objective and restrictions of a finite-element problem ---
 // MDIAO = Modelo de DIseño Analisis/Optimizacion: reads ">FUNCION OBJETIVO" (efuno) and the restriction
@@ -396,12 +396,12 @@ inline constexpr store::Nombre kNumRestricciones{"NREST"};  // E, 1: restriction
 void MDIAO();
 
 // Restriction slots written by the evaluation and read by inf_rests:
-inline constexpr store::Nombre kTablaRestricciones{"I_REST"};   // E, NREST x 4: code, row, case, ACTI entry
-inline constexpr store::Nombre kEvaluaRestriccion{"IRES"};      // E, NREST: 1 the slot is evaluated
-inline constexpr store::Nombre kValoresRestricciones{"REST"};   // D, NREST: values
+inline constexpr store::Nombre kTablaRestricciones{"I_REST"};  // E, NREST x 4: code, row, case, ACTI entry
+inline constexpr store::Nombre kEvaluaRestriccion{"IRES"};     // E, NREST: 1 the slot is evaluated
+inline constexpr store::Nombre kValoresRestricciones{"REST"};  // D, NREST: values
 inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E: slots passed to the optimiser
-inline constexpr store::Nombre kRestriccionesProblema{"G"};     // D, m: restrictions of the optimiser
-inline constexpr store::Nombre kActivasProblema{"ACTI"};        // L, m + 5: active flags
+inline constexpr store::Nombre kRestriccionesProblema{"G"};        // D, m: restrictions of the optimiser
+inline constexpr store::Nombre kActivasProblema{"ACTI"};           // L, m + 5: active flags
 
 // The positions inf_rests keeps between calls, watched through the store's position registry under
 // "REST" (registro 0: none). Positions are of each array's typed view; absent lists have position 1 and
@@ -426,8 +426,8 @@ void reinicia_cache_inf_rests();
 [[nodiscard]] int inf_rests(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
                             store::Texto<4>& w);
 // INF_R = INFormacion de Restricciones: the answer on the kept positions.
-[[nodiscard]] int INF_R(int k, int caso, std::string_view orden, std::int32_t& n, double& x, store::Texto<4>& w,
-                        const CacheInfRests& cache);
+[[nodiscard]] int INF_R(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
+                        store::Texto<4>& w, const CacheInfRests& cache);
 
 // --- carga_optimizacion.cpp: the loading of a design problem ---
 // The readers of later subsystems and the design transfer that the loading calls. The genetic
@@ -438,8 +438,8 @@ void reinicia_cache_inf_rests();
 // empty (Datos_PU refuses "CIM2" and "VA10" as unknown kinds until they are filled); OintOA is the design
 // model's.
 struct ServiciosCarga {
-    std::function<void()> LecParamsAG, LimVarAG;                 // genetic algorithm ("OPT_AG")
-    std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;    // special design problems
+    std::function<void()> LecParamsAG, LimVarAG;               // genetic algorithm ("OPT_AG")
+    std::function<void()> DATOS_CIM2, Datos_Cim5, Datos_VA10;  // special design problems
     std::function<void()> MTRSVO;  // the optimiser variables VOPT of the initial design, so that OintOA
                                    // (VDIS = VCD0 + MTRS x VOPT first) writes that design
     std::function<void()> OintOA;  // the design written into the model

@@ -32,13 +32,13 @@ struct Clase {
     std::int32_t codigo;
 };
 constexpr std::array<Clase, 8> kClasesTension{{{"TENSION", 1},
-                                                {"TENN_H", 6},
-                                                {"TENT_H", 7},
-                                                {"TORS_H", 8},
-                                                {"TEVM", 17},
-                                                {"PANDEO_E", 21},
-                                                {"PANDEO_W", 22},
-                                                {"PANDEO_A", 23}}};
+                                               {"TENN_H", 6},
+                                               {"TENT_H", 7},
+                                               {"TORS_H", 8},
+                                               {"TEVM", 17},
+                                               {"PANDEO_E", 21},
+                                               {"PANDEO_W", 22},
+                                               {"PANDEO_A", 23}}};
 
 // Everything the restriction sections read, held until MDIAO stores it.
 struct Restricciones {
@@ -110,11 +110,16 @@ int busca(Lector& lc, std::initializer_list<std::string_view> cabeza, std::strin
 // What a warning code of the list decoder means to the user.
 std::string_view motivo_lista(int error) {
     switch (error) {
-        case 2: return "SALTO sin paso o con paso 0";
-        case 3: return "rango al revés: el número tras A es menor que el anterior";
-        case 4: return "falta un entero a un lado de A";
-        case 5: return "dato que no es un número entero";
-        default: return "demasiados números";
+        case 2:
+            return "SALTO sin paso o con paso 0";
+        case 3:
+            return "rango al revés: el número tras A es menor que el anterior";
+        case 4:
+            return "falta un entero a un lado de A";
+        case 5:
+            return "dato que no es un número entero";
+        default:
+            return "demasiados números";
     }
 }
 
@@ -122,18 +127,20 @@ std::string_view motivo_lista(int error) {
 // number must lie in 1..alto, a first word beginning with T takes them all. A number outside is refused
 // at its line (the decoder would clamp it to a bound and the restriction would bind another element or
 // case), and so is a list the decoder warns about (the errors file also names the list).
-int decodifica(int desde, int alto, std::string_view nombre, std::string_view que, std::vector<std::int32_t>& lista) {
-    const bool todos = es_palabra(desde) && (palabra(desde).starts_with('T') || palabra(desde).starts_with('t'));
+int decodifica(int desde, int alto, std::string_view nombre, std::string_view que,
+               std::vector<std::int32_t>& lista) {
+    const bool todos =
+        es_palabra(desde) && (palabra(desde).starts_with('T') || palabra(desde).starts_with('t'));
     lista.assign(static_cast<std::size_t>(std::max(alto, 1)) * 4 + 16, 0);
     int cuenta = 0, error = 0;
-    input::DECLISTA(desde, lista, cuenta, todos ? 1 : input::kMinEnteroLista, todos ? alto : input::kMaxEnteroLista,
-                    "NO", error);
+    input::DECLISTA(desde, lista, cuenta, todos ? 1 : input::kMinEnteroLista,
+                    todos ? alto : input::kMaxEnteroLista, "NO", error);
     lista.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
     const auto fuera = std::ranges::find_if(lista, [alto](std::int32_t n) { return n < 1 || n > alto; });
     if (fuera != lista.end()) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", *fuera, ")"});
-        return input::rechaza_linea({"** ERROR ** " + std::string(que) + " no válido: " + std::to_string(*fuera) +
-                                     " (1 a " + std::to_string(alto) + ")"});
+        return input::rechaza_linea({"** ERROR ** " + std::string(que) + " no válido: " +
+                                     std::to_string(*fuera) + " (1 a " + std::to_string(alto) + ")"});
     }
     if (error != 0) {
         input::registra_err({" **ERROR** En lista ", nombre, " (", error, ")"});
@@ -214,7 +221,8 @@ int lee_grupos(Restricciones& r, Lector& lc, Grupos& g) {
 // The list of a type line starting at field k: an optional "ELEMENTOS"/"ELEMS..." word (or `clave`) and
 // its optional "=" before it.
 int lista_tipo(int k, std::string_view clave, int alto, std::vector<std::int32_t>& lista) {
-    if (palabra(k) == clave || palabra(k) == "ELEMENTOS" || palabra(k).starts_with("ELEMS")) k = tras_igual(k + 1);
+    if (palabra(k) == clave || palabra(k) == "ELEMENTOS" || palabra(k).starts_with("ELEMS"))
+        k = tras_igual(k + 1);
     return decodifica(k, alto, "INDL", "Elemento", lista);
 }
 
@@ -232,8 +240,8 @@ void eco_tramos(const std::vector<std::array<std::int32_t, 3>>& filas, bool con_
                filas[j + 1][2] == filas[i][2])
             ++j;
         const auto ii = static_cast<std::int64_t>(i + 1), jj = static_cast<std::int64_t>(j + 1);
-        lista(" " + fileio::edita_i(ii, 7) + " a" + fileio::edita_i(jj, 7) + "  " + fileio::edita_i(filas[i][0], 7) +
-              " a" + fileio::edita_i(filas[j][0], 7) + "  " +
+        lista(" " + fileio::edita_i(ii, 7) + " a" + fileio::edita_i(jj, 7) + "  " +
+              fileio::edita_i(filas[i][0], 7) + " a" + fileio::edita_i(filas[j][0], 7) + "  " +
               (con_caso ? fileio::edita_i(filas[i][1], 7) : std::string("  todas")) + "  " +
               store::rellena(palabra_de(filas[i][2]), 8));
         i = j + 1;
@@ -320,9 +328,11 @@ int seccion_pandeo(Restricciones& r, Lector& lc, bool global) {
     if (global) r.lpand_g = false;
     std::ranges::fill(marcas, 1);
     bool hallado = false;
-    if (busca(lc, global ? std::initializer_list<std::string_view>{">RES", "DE", "PAND", "DE", "ELEM"}
-                         : std::initializer_list<std::string_view>{">RES", "DE", "PAND", "LOCA"},
-              global ? ">RESTRICCIONES DE PANDEO DE ELEMENTOS" : ">RESTRICCIONES DE PANDEO LOCAL", hallado) != 0)
+    if (busca(lc,
+              global ? std::initializer_list<std::string_view>{">RES", "DE", "PAND", "DE", "ELEM"}
+                     : std::initializer_list<std::string_view>{">RES", "DE", "PAND", "LOCA"},
+              global ? ">RESTRICCIONES DE PANDEO DE ELEMENTOS" : ">RESTRICCIONES DE PANDEO LOCAL",
+              hallado) != 0)
         return 1;
     if (!hallado) return 0;
     Grupos g{global ? "ARESTPG" : "ARESTPL", &agrupado, &marcas, false, nullptr, nullptr};
@@ -339,7 +349,8 @@ int seccion_pandeo(Restricciones& r, Lector& lc, bool global) {
     const auto n = static_cast<std::int32_t>(filas.size());
     if (!g.leido) {
         input::registra_err({global ? "** ERROR **" : "**ERROR**"});
-        input::registra_err({global ? "   No se han definido el tipo y los" : "  No se han definido el tipo y los"});
+        input::registra_err(
+            {global ? "   No se han definido el tipo y los" : "  No se han definido el tipo y los"});
         input::registra_err({global ? "   elementos con restriccion de pandeo global"
                                     : " elementos con restriccion de pandeo local"});
         return falla();
@@ -375,7 +386,8 @@ int seccion_esbeltez(Restricciones& r, Lector& lc) {
         const std::string_view w = palabra(3);
         const std::int32_t codigo = w.starts_with("NORM") ? 31 : w.starts_with("ASCE") ? 32 : 0;
         if (codigo == 0) return 2;
-        const bool con_clave = (palabra(4) == "ELEMENTOS" || palabra(4).starts_with("ELEMS")) && palabra(5) == "=";
+        const bool con_clave =
+            (palabra(4) == "ELEMENTOS" || palabra(4).starts_with("ELEMS")) && palabra(5) == "=";
         std::vector<std::int32_t> elementos;
         if (decodifica(con_clave ? 6 : 3, r.ne, "RE", "Elemento", elementos) != 0) return 1;
         if (codigo == 32) r.lasce = true;
@@ -427,8 +439,8 @@ int seccion_desplazamiento(Restricciones& r, Lector& lc) {
             continue;
         }
         const int nudo = entero(1), gdl = entero(2);
-        if (!es_entero(1) || !es_entero(2) || !es_real(3) || !es_real(4) || nudo < 1 || nudo > r.nu || gdl < 1 ||
-            gdl > 6 || !(doble(3) > 0.0) || !(doble(4) > 0.0)) {
+        if (!es_entero(1) || !es_entero(2) || !es_real(3) || !es_real(4) || nudo < 1 || nudo > r.nu ||
+            gdl < 1 || gdl > 6 || !(doble(3) > 0.0) || !(doble(4) > 0.0)) {
             muestra("SEGUIR", {"Datos de restricciones de desplazamiento no válidos", linea_actual()});
             return falla();
         }
@@ -447,8 +459,10 @@ int seccion_desplazamiento(Restricciones& r, Lector& lc) {
     }
     if (r.rd.empty()) return 0;
     for (const std::string& l :
-         {std::string(), std::string(), std::string(" Restricciones de Desplazamiento"), raya('=', 31), std::string(),
-          " Numero de restricciones de desplazamiento   " + fileio::edita_i(static_cast<std::int64_t>(r.rd.size()), 4),
+         {std::string(), std::string(), std::string(" Restricciones de Desplazamiento"), raya('=', 31),
+          std::string(),
+          " Numero de restricciones de desplazamiento   " +
+              fileio::edita_i(static_cast<std::int64_t>(r.rd.size()), 4),
           std::string(), std::string(" Num.   Num.   Num.   Est.    Desp. máx.    Desp. máx."),
           std::string(" Nudo  GDLL.  GDLG.  Carga      Positivo      Negativo"), raya('-', 53)})
         lista(l);
@@ -466,7 +480,8 @@ int seccion_estabilidad(Restricciones& r, Lector& lc) {
     r.nreg = 0;
     std::ranges::fill(r.estc_reg, 0);
     bool hallado = false;
-    if (busca(lc, {">RES", "DE", "ESTA", "GLOB"}, ">RESTRICCIONES DE ESTABILIDAD GLOBAL", hallado) != 0) return 1;
+    if (busca(lc, {">RES", "DE", "ESTA", "GLOB"}, ">RESTRICCIONES DE ESTABILIDAD GLOBAL", hallado) != 0)
+        return 1;
     if (!hallado) return 0;
     for (;;) {
         if (lee(lc) != 0) return 1;
@@ -482,9 +497,10 @@ int seccion_estabilidad(Restricciones& r, Lector& lc) {
     }
     r.nreg = 1;
     for (const std::string& l :
-         {std::string(), std::string(), std::string(" Restricciones de Estabilidad global"), raya('=', 35), std::string(),
-          " Numero de restricciones de estabilidad global   " + fileio::edita_i(r.nreg, 4), std::string(),
-          std::string(" Num.   Est."), std::string(" Nudo   Carga"), std::string(" ------------")})
+         {std::string(), std::string(), std::string(" Restricciones de Estabilidad global"), raya('=', 35),
+          std::string(), " Numero de restricciones de estabilidad global   " + fileio::edita_i(r.nreg, 4),
+          std::string(), std::string(" Num.   Est."), std::string(" Nudo   Carga"),
+          std::string(" ------------")})
         lista(l);
     int k = 0;
     for (int c = 1; c <= r.nhc; ++c)
@@ -522,12 +538,14 @@ int seccion_constructiva(Restricciones& r, Lector& lc) {
     for (const std::string& l :
          {std::string(), std::string(" Restricciones constructivas"), raya('=', 27), std::string(" Montador"),
           std::string(" --------"), " Peso del montador:               " + f(r.pesom),
-          " Direccion: Coseno director eje X:" + f(r.dirpm[0]), "            Coseno director eje Y:" + f(r.dirpm[1]),
+          " Direccion: Coseno director eje X:" + f(r.dirpm[0]),
+          "            Coseno director eje Y:" + f(r.dirpm[1]),
           "            Coseno director eje Z:" + f(r.dirpm[2])})
         lista(l);
     for (int i = 0; i < r.nhc; i += 10) {
         std::string l = " Estados de carga:   ";
-        for (int j = i; j < std::min(i + 10, r.nhc); ++j) l += fileio::edita_i(r.estc_pm[static_cast<std::size_t>(j)], 4);
+        for (int j = i; j < std::min(i + 10, r.nhc); ++j)
+            l += fileio::edita_i(r.estc_pm[static_cast<std::size_t>(j)], 4);
         lista(l);
     }
     return 0;
@@ -572,7 +590,8 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         valor("EXPRE", r.expre);
         valor("EXPRD", r.exprd);
         valor("EXPR_EG", r.expr_eg);
-        if ((fallos | input::VARBLQ_A("DISC", disc.datos(), s, e)) != 0 || borra_bloque() != 0) return falla();
+        if ((fallos | input::VARBLQ_A("DISC", disc.datos(), s, e)) != 0 || borra_bloque() != 0)
+            return falla();
         if (rechazados > 0) return 1;
         r.srdisc = disc.vista() == "SI";
         bool hay = false;
@@ -588,8 +607,8 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
     }
     if (r.nitsr0 <= 0 && r.nitsr1 <= 0) return 0;
     for (const std::string& l :
-         {std::string(), std::string(), std::string(), std::string(" Optimizacion por Stress Ratio"), raya('=', 29),
-          " Numero de iteraciones iniciales     " + fileio::edita_i(r.nitsr0, 10),
+         {std::string(), std::string(), std::string(), std::string(" Optimizacion por Stress Ratio"),
+          raya('=', 29), " Numero de iteraciones iniciales     " + fileio::edita_i(r.nitsr0, 10),
           std::string(" Maxima violacion permitida para"),
           "  no realizar un Stress Ratio        " + fileio::edita_f(r.maxvsr, 10, 3),
           " Numero de iteraciones posteriores   " + fileio::edita_i(r.nitsr1, 10),
@@ -662,9 +681,7 @@ struct Objetivo {
 };
 
 // A refused objective section: its records are in the errors file; the line is shown and the load stops.
-int falla_efuno() {
-    return input::rechaza_linea({"** ERROR ** Datos de la función objetivo no válidos"});
-}
+int falla_efuno() { return input::rechaza_linea({"** ERROR ** Datos de la función objetivo no válidos"}); }
 
 // The factor lines of "FACTORES DE COSTE" up to a word line.
 int factores_coste(Objetivo& o, int npg, Lector& lc) {
@@ -691,7 +708,8 @@ int factores_coste(Objetivo& o, int npg, Lector& lc) {
         }
         for (std::int32_t k = p; k <= q; ++k) {
             if (hormigon) {
-                for (int j = 0; j < 5; ++j) o.cosh[at(k)][static_cast<std::size_t>(j)] = static_cast<float>(doble(v + j));
+                for (int j = 0; j < 5; ++j)
+                    o.cosh[at(k)][static_cast<std::size_t>(j)] = static_cast<float>(doble(v + j));
             } else {
                 o.tcos[at(k)] = palabra(v).substr(0, 4);
                 o.cost[at(k)] = static_cast<float>(doble(v + 1));
@@ -730,7 +748,8 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
     ll.SINASIG = sinasig;
     if (leida != 0) return 1;
     if (palabra(1).starts_with("TIPF")) o.tipo = palabra(palabra(2).starts_with("=") ? 3 : 2).substr(0, 4);
-    constexpr std::array<std::string_view, 7> kTipos = {"PESO", "VOLU", "LONG", "SUPE", "COST", "COSC", "COSH"};
+    constexpr std::array<std::string_view, 7> kTipos = {"PESO", "VOLU", "LONG", "SUPE",
+                                                        "COST", "COSC", "COSH"};
     if (std::ranges::none_of(kTipos, [&](std::string_view t) { return o.tipo == t; })) {
         input::registra_err({"**ERROR** Funcion Objetivo *", o.tipo.vista(), "* no valida"});
         return input::rechaza_linea({"** ERROR ** Función objetivo * " + std::string(o.tipo.recortado()) +
@@ -738,9 +757,9 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
     }
     const bool coste = o.tipo == "COST" || o.tipo == "COSC";
     if ((coste || o.tipo == "COSH") && factores_coste(o, npg, lc) != 0) return 1;
-    for (const std::string& l : {std::string(), std::string(), std::string(), std::string(" Funcion Objetivo"),
-                                 raya('*', 16), std::string(),
-                                 " Tipo de Funcion Objetivo              " + std::string(o.tipo.vista())})
+    for (const std::string& l :
+         {std::string(), std::string(), std::string(), std::string(" Funcion Objetivo"), raya('*', 16),
+          std::string(), " Tipo de Funcion Objetivo              " + std::string(o.tipo.vista())})
         lista(l);
     if (coste) {
         for (const std::string& l : {std::string(), std::string(), std::string(" Factores de coste"),
@@ -771,11 +790,14 @@ std::int32_t marcados(const std::vector<std::int32_t>& v) {
     return static_cast<std::int32_t>(std::ranges::count(v, 1));
 }
 std::int32_t huecos(const Restricciones& r) {
-    const std::int32_t tension = r.rt.empty() ? 0 : r.lred ? r.npg * marcados(r.estc_rtp) : static_cast<std::int32_t>(r.rt.size());
+    const std::int32_t tension = r.rt.empty() ? 0
+                                 : r.lred     ? r.npg * marcados(r.estc_rtp)
+                                              : static_cast<std::int32_t>(r.rt.size());
     const std::int32_t esbeltez =
         r.re.empty() ? 0 : (r.lrede ? r.npg : static_cast<std::int32_t>(r.re.size())) * marcados(r.estc_re);
     const std::int32_t estabilidad = r.nreg > 0 ? marcados(r.estc_reg) : 0;
-    return tension + static_cast<std::int32_t>(r.rpg.size() + r.rpl.size() + r.rd.size()) + esbeltez + estabilidad;
+    return tension + static_cast<std::int32_t>(r.rpg.size() + r.rpl.size() + r.rd.size()) + esbeltez +
+           estabilidad;
 }
 
 // Writes rows into a column-major integer array of `filas` rows (the first ncol columns).
@@ -785,10 +807,13 @@ void escribe_filas(std::string_view nombre, int filas, const std::vector<std::ar
     for (std::size_t i = 0; i < v.size(); ++i)
         for (std::size_t j = 0; j < N; ++j) a[i + j * static_cast<std::size_t>(filas)] = v[i][j];
 }
-int escribe_casos(std::string_view nombre, const std::vector<std::int32_t>& v) { return store::ESCMDE_A(nombre, v); }
+int escribe_casos(std::string_view nombre, const std::vector<std::int32_t>& v) {
+    return store::ESCMDE_A(nombre, v);
+}
 
 // A list's array shrunk to its rows, or deleted with its reduced-set table when empty.
-int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, int cap, std::size_t n, bool agrupada) {
+int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, int cap, std::size_t n,
+                 bool agrupada) {
     if (n < 1) return store::BORRA(lista_n) | (reducida ? store::BORRA(*reducida) : 0);
     int r = static_cast<int>(n) < cap ? store::REDUCE(lista_n, cap - static_cast<int>(n), 0, 0) : 0;
     if (reducida && !agrupada) r |= store::BORRA(*reducida);
@@ -812,8 +837,12 @@ void MDIAO() {
     std::int32_t n = 0;
     double x = 0.0;
     store::Texto<4> w;
-    for (const auto& [orden, destino] : {std::pair{"NE  ", &r.ne}, {"NU  ", &r.nu}, {"NGDL", &r.ngdl}, {"NR  ", &r.nr},
-                                         {"NPG ", &r.npg}, {"NHC ", &r.nhc}}) {
+    for (const auto& [orden, destino] : {std::pair{"NE  ", &r.ne},
+                                         {"NU  ", &r.nu},
+                                         {"NGDL", &r.ngdl},
+                                         {"NR  ", &r.nr},
+                                         {"NPG ", &r.npg},
+                                         {"NHC ", &r.nhc}}) {
         if (model::inf_pc_a(0, orden, n, x, w) != 0) return falla_mdiao();
         *destino = n;
     }
@@ -824,31 +853,65 @@ void MDIAO() {
         std::string_view tipo;
         int nf, nc;
     };
-    const std::vector<A> arrays{
-        {kTipoObjetivo, "A4", 1, 1},   {kBaseCoste, "A4", npg, 1},       {kFactorCoste, "R", npg, 1},
-        {kCosteHormigon, "R", npg, 5}, {kNumRT, "E", 1, 1},               {kListaRT, "E", std::max(r.cap_rt(), 1), 6},
-        {kAgrupaRT, "L", 1, 1},        {kReducidaRT, "E", npg, nhc},      {kCasosRT, "E", nhc, 1},
-        {kNorma, "A8", 1, 1},          {kPandeo, "L", 1, 1},              {kAsce, "L", 1, 1},
-        {kTornillos, "L", 1, 1},       {kNumRPG, "E", 1, 1},              {kListaRPG, "E", std::max(r.cap_pg(), 1), 4},
-        {kAgrupaRPG, "L", 1, 1},       {kReducidaRPG, "E", npg, nhc},     {kPandeoGlobal, "A4", 1, 1},
-        {kCasosRPG, "E", nhc, 1},      {kHayPandeoGlobal, "L", 1, 1},     {kNumRE, "E", 1, 1},
-        {kListaRE, "E", ne, 3},        {kAgrupaRE, "L", 1, 1},            {kReducidaRE, "E", npg, nhc},
-        {kCasosRE, "E", nhc, 1},       {kNumRD, "E", 1, 1},               {kListaRD, "E", r.caprd, 3},
-        {kDesplazamientoAdmisible, "R", r.caprd, 2},                      {kCasosRD, "E", nhc, 1},
-        {kNumRPL, "E", 1, 1},          {kListaRPL, "E", std::max(r.cap_pg(), 1), 4},
-        {kAgrupaRPL, "L", 1, 1},       {kReducidaRPL, "E", npg, nhc},     {kCasosRPL, "E", nhc, 1},
-        {kNumREG, "E", 1, 1},          {kCasosREG, "E", nhc, 1},          {kPesoMontadorSi, "L", 1, 1},
-        {kPesoMontador, "D", 1, 1},    {kDireccionMontador, "D", 3, 1},   {kCasosPM, "E", nhc, 1},
-        {kCiclosSRInicio, "E", 1, 1},  {kViolacionSR, "D", 1, 1},         {kCiclosSRIteracion, "E", 1, 1},
-        {kExponenteTension, "D", 1, 1}, {kExponenteEsbeltez, "D", 1, 1},  {kExponenteDesplazamiento, "D", 1, 1},
-        {kExponenteEstabilidad, "D", 1, 1}, {kCasosSR, "E", nhc, 1},      {kSRDiscreto, "L", 1, 1},
-        {kCasosRedimensionado, "E", nhc, 1}, {kRedimensionado, "L", 1, 1}, {kEscalado, "L", 1, 1},
-        {kListaElementos, "E", std::max(ne, nhc), 1}, {kListaCasos, "E", std::max(ne, nhc), 1}};
+    const std::vector<A> arrays{{kTipoObjetivo, "A4", 1, 1},
+                                {kBaseCoste, "A4", npg, 1},
+                                {kFactorCoste, "R", npg, 1},
+                                {kCosteHormigon, "R", npg, 5},
+                                {kNumRT, "E", 1, 1},
+                                {kListaRT, "E", std::max(r.cap_rt(), 1), 6},
+                                {kAgrupaRT, "L", 1, 1},
+                                {kReducidaRT, "E", npg, nhc},
+                                {kCasosRT, "E", nhc, 1},
+                                {kNorma, "A8", 1, 1},
+                                {kPandeo, "L", 1, 1},
+                                {kAsce, "L", 1, 1},
+                                {kTornillos, "L", 1, 1},
+                                {kNumRPG, "E", 1, 1},
+                                {kListaRPG, "E", std::max(r.cap_pg(), 1), 4},
+                                {kAgrupaRPG, "L", 1, 1},
+                                {kReducidaRPG, "E", npg, nhc},
+                                {kPandeoGlobal, "A4", 1, 1},
+                                {kCasosRPG, "E", nhc, 1},
+                                {kHayPandeoGlobal, "L", 1, 1},
+                                {kNumRE, "E", 1, 1},
+                                {kListaRE, "E", ne, 3},
+                                {kAgrupaRE, "L", 1, 1},
+                                {kReducidaRE, "E", npg, nhc},
+                                {kCasosRE, "E", nhc, 1},
+                                {kNumRD, "E", 1, 1},
+                                {kListaRD, "E", r.caprd, 3},
+                                {kDesplazamientoAdmisible, "R", r.caprd, 2},
+                                {kCasosRD, "E", nhc, 1},
+                                {kNumRPL, "E", 1, 1},
+                                {kListaRPL, "E", std::max(r.cap_pg(), 1), 4},
+                                {kAgrupaRPL, "L", 1, 1},
+                                {kReducidaRPL, "E", npg, nhc},
+                                {kCasosRPL, "E", nhc, 1},
+                                {kNumREG, "E", 1, 1},
+                                {kCasosREG, "E", nhc, 1},
+                                {kPesoMontadorSi, "L", 1, 1},
+                                {kPesoMontador, "D", 1, 1},
+                                {kDireccionMontador, "D", 3, 1},
+                                {kCasosPM, "E", nhc, 1},
+                                {kCiclosSRInicio, "E", 1, 1},
+                                {kViolacionSR, "D", 1, 1},
+                                {kCiclosSRIteracion, "E", 1, 1},
+                                {kExponenteTension, "D", 1, 1},
+                                {kExponenteEsbeltez, "D", 1, 1},
+                                {kExponenteDesplazamiento, "D", 1, 1},
+                                {kExponenteEstabilidad, "D", 1, 1},
+                                {kCasosSR, "E", nhc, 1},
+                                {kSRDiscreto, "L", 1, 1},
+                                {kCasosRedimensionado, "E", nhc, 1},
+                                {kRedimensionado, "L", 1, 1},
+                                {kEscalado, "L", 1, 1},
+                                {kListaElementos, "E", std::max(ne, nhc), 1},
+                                {kListaCasos, "E", std::max(ne, nhc), 1}};
     int p = 0;
     for (const A& a : arrays)
         if (store::CREA_C(a.nombre, a.tipo, a.nf, a.nc, 1, p) != 0) return falla_mdiao();
-    for (auto* v : {&r.estc_rtp, &r.estc_rpg, &r.estc_rpl, &r.estc_re, &r.estc_rd, &r.estc_reg, &r.estc_pm, &r.estc_sr,
-                    &r.estc_red})
+    for (auto* v : {&r.estc_rtp, &r.estc_rpg, &r.estc_rpl, &r.estc_re, &r.estc_rd, &r.estc_reg, &r.estc_pm,
+                    &r.estc_sr, &r.estc_red})
         v->assign(static_cast<std::size_t>(r.nhc), 0);
     Objetivo o;
     Lector lc;
@@ -897,12 +960,12 @@ void MDIAO() {
         ajusta_lista(kListaRE, &kReducidaRE, ne, r.re.size(), r.lrede) != 0 ||
         store::ESCMDE(kNumRD, cuenta(r.rd.size())) != 0 ||
         (r.rd.empty() ? store::BORRA(kDesplazamientoAdmisible)
-                      : static_cast<int>(r.rd.size()) < r.caprd
-                            ? store::REDUCE(kDesplazamientoAdmisible, r.caprd - static_cast<int>(r.rd.size()), 0, 0)
-                            : 0) != 0 ||
-        ajusta_lista(kListaRD, nullptr, r.caprd, r.rd.size(), false) != 0 || store::ESCMDL(kAsce, r.lasce) != 0 ||
-        store::ESCMDL(kHayPandeoGlobal, r.lpand_g) != 0 || store::ESCMDE(kNumRPG, cuenta(r.rpg.size())) != 0 ||
-        store::ESCMDL(kAgrupaRPG, r.lredpg) != 0 ||
+         : static_cast<int>(r.rd.size()) < r.caprd
+             ? store::REDUCE(kDesplazamientoAdmisible, r.caprd - static_cast<int>(r.rd.size()), 0, 0)
+             : 0) != 0 ||
+        ajusta_lista(kListaRD, nullptr, r.caprd, r.rd.size(), false) != 0 ||
+        store::ESCMDL(kAsce, r.lasce) != 0 || store::ESCMDL(kHayPandeoGlobal, r.lpand_g) != 0 ||
+        store::ESCMDE(kNumRPG, cuenta(r.rpg.size())) != 0 || store::ESCMDL(kAgrupaRPG, r.lredpg) != 0 ||
         ajusta_lista(kListaRPG, nullptr, std::max(r.cap_pg(), 1), r.rpg.size(), true) != 0 ||
         store::ESCMDE(kNumRPL, cuenta(r.rpl.size())) != 0 || store::ESCMDL(kAgrupaRPL, r.lredpl) != 0 ||
         ajusta_lista(kListaRPL, nullptr, std::max(r.cap_pg(), 1), r.rpl.size(), true) != 0 ||
@@ -910,8 +973,8 @@ void MDIAO() {
         return falla_mdiao();
     const std::int32_t nrest = huecos(r);
     for (const std::string& l :
-         {std::string(), std::string(), std::string(), std::string(" Resumen de Restricciones de diseño"), raya('=', 34),
-          " Numero total de restricciones      " + fileio::edita_i(nrest, 5),
+         {std::string(), std::string(), std::string(), std::string(" Resumen de Restricciones de diseño"),
+          raya('=', 34), " Numero total de restricciones      " + fileio::edita_i(nrest, 5),
           "    Norma:                          " + std::string(r.norma.vista()),
           "    de tension                      " + fileio::edita_i(cuenta(r.rt.size()), 5),
           "    de pandeo global de elementos   " + fileio::edita_i(cuenta(r.rpg.size()), 5),
@@ -920,8 +983,9 @@ void MDIAO() {
           "    de desplazamiento               " + fileio::edita_i(cuenta(r.rd.size()), 5),
           "    de estabilidad global           " + fileio::edita_i(r.nreg, 5)})
         lista(l);
-    if (store::CREA_C(kNumRestricciones, "E", 1, 1, 1, p) != 0 || store::ESCMDE(kNumRestricciones, nrest) != 0 ||
-        !store::EXISTE_B(design::kContadoresDiseno) || !store::EXISTE_B(design::kControlOptimizador))
+    if (store::CREA_C(kNumRestricciones, "E", 1, 1, 1, p) != 0 ||
+        store::ESCMDE(kNumRestricciones, nrest) != 0 || !store::EXISTE_B(design::kContadoresDiseno) ||
+        !store::EXISTE_B(design::kControlOptimizador))
         return falla_mdiao();
     for (const store::Nombre* c : {&design::kContadoresDiseno, &design::kControlOptimizador}) {
         const auto v = store::vista<std::int32_t>(*c);
@@ -929,7 +993,8 @@ void MDIAO() {
         v[1] = 0;
     }
     // The list of restrictions to consider, read before they were counted.
-    if (const int r = comprueba_restricciones_considerar(nrest); r != 0) return r == 1 ? falla_mdiao() : void();
+    if (const int r = comprueba_restricciones_considerar(nrest); r != 0)
+        return r == 1 ? falla_mdiao() : void();
     // A reduction block that does not bound the restrictions passed passes them all.
     if (store::EXISTE_B(kParametrosReduccion)) {
         double& nmaxro = store::vista<double>(kParametrosReduccion)[2];
@@ -937,7 +1002,8 @@ void MDIAO() {
     }
     if (store::ESCMDE(kCiclosSRInicio, r.nitsr0) != 0 || store::ESCMDE(kCiclosSRIteracion, r.nitsr1) != 0 ||
         store::ESCMDD(kViolacionSR, r.maxvsr) != 0 || store::ESCMDD(kExponenteTension, r.exprt) != 0 ||
-        store::ESCMDD(kExponenteEsbeltez, r.expre) != 0 || store::ESCMDD(kExponenteDesplazamiento, r.exprd) != 0 ||
+        store::ESCMDD(kExponenteEsbeltez, r.expre) != 0 ||
+        store::ESCMDD(kExponenteDesplazamiento, r.exprd) != 0 ||
         store::ESCMDD(kExponenteEstabilidad, r.expr_eg) != 0)
         return falla_mdiao();
 }

@@ -43,12 +43,22 @@ struct Familia {
     const store::Nombre& exponentes;
     int capacidad, terminos, pares;
 };
-const Familia kPropiedades{design::kSumaPropiedad, catalogues::kFactoresLey, catalogues::kVariablesLey,
-                           catalogues::kExponentesLey, 0, kTerminosP, kFactoresP};
-const Familia kCoordenadas{design::kSumaCoordenada, design::kFactorCoordenada, design::kVariableCoordenada,
-                           design::kExponenteCoordenada, 0, kTerminosC, kFactoresC};
-const Familia kMateriales{kSumaMaterial, kFactorMaterial, kVariableMaterial, kExponenteMaterial, 0, kTerminosM,
-                          kFactoresM};
+const Familia kPropiedades{design::kSumaPropiedad,
+                           catalogues::kFactoresLey,
+                           catalogues::kVariablesLey,
+                           catalogues::kExponentesLey,
+                           0,
+                           kTerminosP,
+                           kFactoresP};
+const Familia kCoordenadas{design::kSumaCoordenada,
+                           design::kFactorCoordenada,
+                           design::kVariableCoordenada,
+                           design::kExponenteCoordenada,
+                           0,
+                           kTerminosC,
+                           kFactoresC};
+const Familia kMateriales{kSumaMaterial, kFactorMaterial, kVariableMaterial, kExponenteMaterial, 0,
+                          kTerminosM,    kFactoresM};
 
 // What the three readers share: the sizes, NVD and the used-variable flags.
 struct Lectura {
@@ -57,7 +67,8 @@ struct Lectura {
     std::vector<char> usada;  // per design variable
     std::int32_t& tipo(int v) { return store::vista<std::int32_t>(design::kDescriptorVariables)[at(v)]; }
     std::int32_t& ordinal(int v) {
-        return store::vista<std::int32_t>(design::kDescriptorVariables)[at(v) + static_cast<std::size_t>(nvd)];
+        return store::vista<std::int32_t>(
+            design::kDescriptorVariables)[at(v) + static_cast<std::size_t>(nvd)];
     }
     int usadas() const { return static_cast<int>(std::ranges::count(usada, 1)); }
 };
@@ -70,9 +81,11 @@ int crea_familia(const Familia& f, int n) {
            store::CREA_C(f.exponentes, "R", n, f.terminos, f.pares, p);
 }
 // Shrinks a family to n rows, t terms and q pairs, or deletes it (and `extra`) when n is 0.
-int ajusta_familia(const Familia& f, int cap, int n, int t, int q, std::initializer_list<const store::Nombre*> extra) {
+int ajusta_familia(const Familia& f, int cap, int n, int t, int q,
+                   std::initializer_list<const store::Nombre*> extra) {
     if (n == 0) {
-        int r = store::BORRA(f.suma) | store::BORRA(f.factores) | store::BORRA(f.variables) | store::BORRA(f.exponentes);
+        int r = store::BORRA(f.suma) | store::BORRA(f.factores) | store::BORRA(f.variables) |
+                store::BORRA(f.exponentes);
         for (const store::Nombre* e : extra) r |= store::BORRA(*e);
         return r;
     }
@@ -96,8 +109,8 @@ void guarda_termino(const Familia& f, int cap, int i, int t, const Termino& term
     const auto inv = store::vista<std::int32_t>(f.variables);
     const auto exv = store::vista<float>(f.exponentes);
     for (std::size_t k = 0; k < term.pares.size(); ++k) {
-        const std::size_t j = at(i) + static_cast<std::size_t>((t - 1) * cap) +
-                              k * static_cast<std::size_t>(cap * f.terminos);
+        const std::size_t j =
+            at(i) + static_cast<std::size_t>((t - 1) * cap) + k * static_cast<std::size_t>(cap * f.terminos);
         inv[j] = term.pares[k].first;
         exv[j] = static_cast<float>(term.pares[k].second);
     }
@@ -116,7 +129,8 @@ void eco_leyes(const Familia& f, int cap, int n, const std::function<std::string
         for (int t = 1; t <= terminos(i); ++t) {
             const std::size_t j0 = at(i) + static_cast<std::size_t>((t - 1) * cap);
             if (solo_positivos && !(fac[j0] > 0.0f)) continue;
-            lista("      Termino " + fileio::edita_i(t, 3) + "  Coeficiente " + fileio::edita_e(fac[j0], 13, 5));
+            lista("      Termino " + fileio::edita_i(t, 3) + "  Coeficiente " +
+                  fileio::edita_e(fac[j0], 13, 5));
             for (int k = 0; k < f.pares; ++k) {
                 const std::size_t j = j0 + static_cast<std::size_t>(k * cap * f.terminos);
                 if (inv[j] < 1) continue;
@@ -170,8 +184,9 @@ int asigna_tipo(Lectura& l, int v, int tipo, bool propiedad) {
     const std::int32_t actual = l.tipo(v);
     if (actual != 0 && actual != tipo) {
         if (propiedad) {
-            static_cast<void>(input::rechaza_linea(
-                {" La variable " + std::to_string(v) + " ya tiene tipo asignado", " Tipo: " + std::to_string(actual)}));
+            static_cast<void>(
+                input::rechaza_linea({" La variable " + std::to_string(v) + " ya tiene tipo asignado",
+                                      " Tipo: " + std::to_string(actual)}));
         } else {
             input::registra_err({" **ERROR**"});
             input::registra_err({" Variable ", v, " ya tiene", " asignado tipo"});
@@ -191,8 +206,8 @@ int variable_fuera(int v, int nvd, std::string_view clase) {
     input::registra_err({" **ERROR**"});
     input::registra_err({" Num. variable de ", clase, " ", v, " superior al numero ", " de variables ", nvd});
     input::registra_err({linea_actual()});
-    return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(v) + " fuera de 1.." +
-                                 std::to_string(nvd)});
+    return input::rechaza_linea(
+        {"** ERROR ** Variable de diseño " + std::to_string(v) + " fuera de 1.." + std::to_string(nvd)});
 }
 
 // Term t of row i of a law family for the design `x` (NVD values): coefficient x prod x(v)^e. NaN where
@@ -244,15 +259,15 @@ int comprueba_limites_ley(const ReglaLey& regla, const std::string& cabeza, cons
     const auto dmax = store::vista<double>(design::kMaximosDiseno);
     for (const auto& [x, cual] : {std::pair{vdis, "inicial"}, {dmin, "mínimo"}, {dmax, "máximo"}}) {
         for (const ValorLey& v : regla.valores(x)) {
-            const bool dentro = std::isfinite(v.valor) && (regla.excluye_minimo ? v.valor > regla.minimo
-                                                                                 : v.valor >= regla.minimo) &&
+            const bool dentro = std::isfinite(v.valor) &&
+                                (regla.excluye_minimo ? v.valor > regla.minimo : v.valor >= regla.minimo) &&
                                 v.valor <= regla.maximo;
             if (dentro) continue;
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": " + v.nombre + " " +
-                                   sin_blancos(fileio::edita_g(v.valor, 12, 4)),
-                               "   con las variables de diseño en su valor " + std::string(cual),
-                               "   Los límites de sus variables de diseño no dan " + std::string(regla.no_da),
-                               linea});
+            muestra("SEGUIR",
+                    {"** ERROR ** " + cabeza + ": " + v.nombre + " " +
+                         sin_blancos(fileio::edita_g(v.valor, 12, 4)),
+                     "   con las variables de diseño en su valor " + std::string(cual),
+                     "   Los límites de sus variables de diseño no dan " + std::string(regla.no_da), linea});
             store::estado_general.IESTADO = 1;
             return 1;
         }
@@ -316,8 +331,8 @@ int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const 
         const store::Texto<4> tipp = store::vista<store::Texto<4>>(model::kTipp)[at(p)];
         if (!(tipv == "VARS" ? catalogues::es_tipo_hormigon(tipp.vista())
                              : catalogues::es_tipo_pared_delgada(tipp.vista()))) {
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) + " con el tipo de sección " +
-                                   std::string(store::recorta(tipp.vista())),
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) +
+                                   " con el tipo de sección " + std::string(store::recorta(tipp.vista())),
                                tipv == "VARS" ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
                                               : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
                                linea});
@@ -328,24 +343,26 @@ int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const 
         // last dimensions 0 (a section with no flange or no web).
         if (const int necesarios = 2 * catalogues::dimensiones_pared_delgada(tipp.vista());
             tipv == "VL_M" && nterm < necesarios) {
-            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley VL_M de " + std::to_string(nterm) + " términos",
-                               "   El tipo de sección " + std::string(store::recorta(tipp.vista())) + " necesita " +
-                                   std::to_string(necesarios) + " (dos por dimensión)",
-                               linea});
+            muestra("SEGUIR",
+                    {"** ERROR ** " + cabeza + ": ley VL_M de " + std::to_string(nterm) + " términos",
+                     "   El tipo de sección " + std::string(store::recorta(tipp.vista())) + " necesita " +
+                         std::to_string(necesarios) + " (dos por dimensión)",
+                     linea});
             store::estado_general.IESTADO = 1;
             return 1;
         }
-        const ReglaLey regla{[&](std::span<const double> x) {
-                                 std::vector<ValorLey> d;
-                                 for (int t = 1; t <= nterm; t += por_dimension) {
-                                     double v = 0.0;
-                                     for (int u = t; u < t + por_dimension && u <= nterm; ++u)
-                                         v += valor_termino(kPropiedades, cap, p, u, x);
-                                     d.push_back({"dimensión " + std::to_string((t - 1) / por_dimension + 1), v});
-                                 }
-                                 return d;
-                             },
-                             0.0, kInfinito, false, "dimensiones no negativas"};
+        const ReglaLey regla{
+            [&](std::span<const double> x) {
+                std::vector<ValorLey> d;
+                for (int t = 1; t <= nterm; t += por_dimension) {
+                    double v = 0.0;
+                    for (int u = t; u < t + por_dimension && u <= nterm; ++u)
+                        v += valor_termino(kPropiedades, cap, p, u, x);
+                    d.push_back({"dimensión " + std::to_string((t - 1) / por_dimension + 1), v});
+                }
+                return d;
+            },
+            0.0, kInfinito, false, "dimensiones no negativas"};
         return comprueba_limites_ley(regla, cabeza, linea);
     }
     muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley * " + std::string(store::recorta(tipv)) +
@@ -380,7 +397,8 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
     for (;;) {
         if (input::LEELIN() != 0) return falla_eprodi();
         if (es_palabra(1)) break;
-        if (!es_entero(1) || !es_entero(2) || !es_palabra(3) || !es_palabra(4) || !es_real(5) || !es_entero(6)) {
+        if (!es_entero(1) || !es_entero(2) || !es_palabra(3) || !es_palabra(4) || !es_real(5) ||
+            !es_entero(6)) {
             no_validos_p("válidos");
             return falla_eprodi();
         }
@@ -398,7 +416,8 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
         }
         if (nterm > kTerminosP) {
             static_cast<void>(input::rechaza_linea(
-                {"Dimensiones insuficientes", "   nmtap = " + std::to_string(nterm) + " > mtap =" + std::to_string(kTerminosP)}));
+                {"Dimensiones insuficientes",
+                 "   nmtap = " + std::to_string(nterm) + " > mtap =" + std::to_string(kTerminosP)}));
             return falla_eprodi();
         }
         vista_p[at(p)] = 1;
@@ -419,9 +438,9 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
                 return falla_eprodi();
             }
             if (static_cast<int>(term.pares.size()) > kFactoresP) {
-                static_cast<void>(input::rechaza_linea({"Dimensiones insuficientes", "   nmvap = " +
-                                                                                         std::to_string(term.pares.size()) +
-                                                                                         " > mvap =" + std::to_string(kFactoresP)}));
+                static_cast<void>(input::rechaza_linea(
+                    {"Dimensiones insuficientes", "   nmvap = " + std::to_string(term.pares.size()) +
+                                                      " > mvap =" + std::to_string(kFactoresP)}));
                 return falla_eprodi();
             }
             for (const auto& [v, e] : term.pares) {
@@ -449,12 +468,13 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
         return falla_eprodi();
     }
     for (int p = 1; p <= npd; ++p)
-        if (comprueba_propiedad(cap, p, nterms[at(p)], store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)].vista(),
+        if (comprueba_propiedad(cap, p, nterms[at(p)],
+                                store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)].vista(),
                                 lineas_p[at(p)]) != 0)
             return falla_eprodi();
     nvp = l.usadas();
-    for (const std::string_view s :
-         {" *******************************", " INTERFASE OPTIMIZACION/ANALISIS", " *******************************"})
+    for (const std::string_view s : {" *******************************", " INTERFASE OPTIMIZACION/ANALISIS",
+                                     " *******************************"})
         lista(s);
     if (npd < 1) return;
     lista("");
@@ -509,7 +529,8 @@ constexpr std::array<std::string_view, 7> kClavesSimetria = {"PXY", "PXZ", "PYZ"
 
 // IVCN(n, k) of the node table.
 std::int32_t& ivcn(const Lectura& l, int n, int k) {
-    return store::vista<std::int32_t>(design::kGeneracionNudos)[at(n) + static_cast<std::size_t>((k - 1) * l.nu)];
+    return store::vista<std::int32_t>(
+        design::kGeneracionNudos)[at(n) + static_cast<std::size_t>((k - 1) * l.nu)];
 }
 
 // The node subsections of ">COORDENADAS DE DISEÑO" from the current word line; 0 done, 1 a line refused
@@ -535,7 +556,8 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                     if (d == 0 || d > l.ndim)
                         return error_geo({" Dato ", palabra(k), " no valido", " en coordenadas directas"});
                     std::int32_t uno = 1, c = entero(k + 1), codigo = 0;
-                    if (!es_entero(k + 1) || c < 1 || c > ncd) return error_geo({" Datos de geometria (1) no validos"});
+                    if (!es_entero(k + 1) || c < 1 || c > ncd)
+                        return error_geo({" Datos de geometria (1) no validos"});
                     if (store::CODI2E(uno, c, codigo, "COD_4") != 0) return 2;
                     ivcn(l, n, d) = codigo;
                     e += "  " + std::string(palabra(k)) + fileio::edita_i(c, 6);
@@ -554,10 +576,12 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                     // Two lines that are one (the same two nodes) have no point in common to give: the
                     // node would be put on one of them, and a bar to it would have no length. A line needs
                     // two nodes, and the node defined cannot stand on the lines that define it.
-                    if (std::ranges::find(r, n) != r.end()) return error_geo({" Nudo de referencia igual al definido"});
+                    if (std::ranges::find(r, n) != r.end())
+                        return error_geo({" Nudo de referencia igual al definido"});
                     if (r[0] == r[1] || r[2] == r[3])
                         return error_geo({" Recta de interseccion definida por un solo nudo"});
-                    if (std::min(r[0], r[1]) == std::min(r[2], r[3]) && std::max(r[0], r[1]) == std::max(r[2], r[3]))
+                    if (std::min(r[0], r[1]) == std::min(r[2], r[3]) &&
+                        std::max(r[0], r[1]) == std::max(r[2], r[3]))
                         return error_geo({" Rectas de interseccion coincidentes"});
                     for (int j = 0; j < 4; ++j) {
                         ivcn(l, n, l.ndim + 1 + j) = r[at(j + 1)];
@@ -575,7 +599,8 @@ int subsecciones_nudos(const Lectura& l, int ncd) {
                     if (it == kClavesSimetria.end())
                         return error_geo({" Dato ", clave, " no valido", " en coordenadas simetricas"});
                     const int r = entero(k + 1);
-                    if (!es_entero(k + 1) || r < 1 || r > l.nu) return error_geo({" Datos de geometria (1) no validos"});
+                    if (!es_entero(k + 1) || r < 1 || r > l.nu)
+                        return error_geo({" Datos de geometria (1) no validos"});
                     if (r == n) return error_geo({" Nudo de referencia igual al definido"});
                     const int codigo = 2 + static_cast<int>(it - kClavesSimetria.begin());
                     for (const int d : dirs) {
@@ -644,7 +669,8 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
     nvg = 0;
     std::ranges::fill(l.usada, 0);
     bool hallado = false;
-    if (busca_seccion({">COO", "DE", "DISE"}, ">COORDENADAS DE DISE", hallado) != 0) return store::ERRIRR("EGEODI");
+    if (busca_seccion({">COO", "DE", "DISE"}, ">COORDENADAS DE DISE", hallado) != 0)
+        return store::ERRIRR("EGEODI");
     if (!hallado) return;
     const int cap = l.cap_c;
     std::vector<int> nterms;
@@ -656,20 +682,24 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
         if (!es_entero(1) || !es_real(2) || !es_entero(3) || entero(3) < 0)
             return static_cast<void>(error_geo({" Datos de geometria (1) no validos"})), falla();
         if (entero(1) != ncd + 1)
-            return static_cast<void>(error_geo({" Las coordenadas independientes han ", "de ser correlativas"})), falla();
+            return static_cast<void>(
+                       error_geo({" Las coordenadas independientes han ", "de ser correlativas"})),
+                   falla();
         const int c = ++ncd, nterm = entero(3);
         if (c > cap) {
             input::registra_err({" **ERROR**, num. excesivo de coordenadas"});
             input::registra_err({" NCD= ", c, " (", cap, ")"});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Número excesivo de coordenadas de diseño: " +
-                                                    std::to_string(c) + " (máximo " + std::to_string(cap) + ")"}));
+            static_cast<void>(input::rechaza_linea(
+                {"** ERROR ** Número excesivo de coordenadas de diseño: " + std::to_string(c) + " (máximo " +
+                 std::to_string(cap) + ")"}));
             return falla();
         }
         if (nterm > kTerminosC) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtac= ", nterm, " > mtac=", kTerminosC});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
-                                                    " términos (máximo " + std::to_string(kTerminosC) + ")"}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
+                                      " términos (máximo " + std::to_string(kTerminosC) + ")"}));
             return falla();
         }
         store::vista<float>(design::kSumaCoordenada)[at(c)] = static_cast<float>(doble(2));
@@ -688,14 +718,16 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
                        falla();
             if (static_cast<int>(term.pares.size()) > kFactoresC) {
                 input::registra_err({" **ERROR**. Dimensiones insuficientes"});
-                input::registra_err({" nmvac= ", static_cast<std::int32_t>(term.pares.size()), " > mvac=", kFactoresC});
-                static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " +
-                                                        std::to_string(term.pares.size()) + " pares (máximo " +
-                                                        std::to_string(kFactoresC) + ")"}));
+                input::registra_err(
+                    {" nmvac= ", static_cast<std::int32_t>(term.pares.size()), " > mvac=", kFactoresC});
+                static_cast<void>(input::rechaza_linea(
+                    {"** ERROR ** Dimensiones insuficientes: " + std::to_string(term.pares.size()) +
+                     " pares (máximo " + std::to_string(kFactoresC) + ")"}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {
-                if (v < 1 || v > l.nvd) return static_cast<void>(variable_fuera(v, l.nvd, "geometria")), falla();
+                if (v < 1 || v > l.nvd)
+                    return static_cast<void>(variable_fuera(v, l.nvd, "geometria")), falla();
                 if (asigna_tipo(l, v, 2, false) != 0) return falla();
             }
             guarda_termino(kCoordenadas, cap, c, ++t, term);
@@ -703,11 +735,11 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
         }
     }
     for (int c = 1; c <= ncd; ++c) {
-        const ReglaLey real{[&](std::span<const double> x) {
-                                return std::vector<ValorLey>{
-                                    {"valor", valor_ley(kCoordenadas, cap, c, nterms[at(c)], x)}};
-                            },
-                            -kInfinito, kInfinito, false, "un valor real"};
+        const ReglaLey real{
+            [&](std::span<const double> x) {
+                return std::vector<ValorLey>{{"valor", valor_ley(kCoordenadas, cap, c, nterms[at(c)], x)}};
+            },
+            -kInfinito, kInfinito, false, "un valor real"};
         if (comprueba_limites_ley(real, "Coordenada de diseño " + std::to_string(c), lineas_c[at(c)]) != 0)
             return falla();
     }
@@ -746,7 +778,8 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
     };
     auto falla = [] { falla_seccion("EMATDI"); };
     bool hallado = false;
-    if (busca_seccion({">MAT", "DE", "DISE"}, ">MATERIALES DE DISE", hallado) != 0) return store::ERRIRR("EMATDI");
+    if (busca_seccion({">MAT", "DE", "DISE"}, ">MATERIALES DE DISE", hallado) != 0)
+        return store::ERRIRR("EMATDI");
     if (!hallado) return ordinales();
     const int cap = l.cap_m;
     std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
@@ -760,21 +793,24 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
         if (m > cap) {
             input::registra_err({" **ERROR**"});
             input::registra_err({" NMD= ", m, " (max ", cap, ")"});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Número excesivo de materiales de diseño: " +
-                                                    std::to_string(m) + " (máximo " + std::to_string(cap) + ")"}));
+            static_cast<void>(input::rechaza_linea(
+                {"** ERROR ** Número excesivo de materiales de diseño: " + std::to_string(m) + " (máximo " +
+                 std::to_string(cap) + ")"}));
             return falla();
         }
         if (nterm > kTerminosM) {
             input::registra_err({" **ERROR**. Dimensiones insuficientes"});
             input::registra_err({" nmtam= ", nterm, " > mtam=", kTerminosM});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
-                                                    " términos (máximo " + std::to_string(kTerminosM) + ")"}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " + std::to_string(nterm) +
+                                      " términos (máximo " + std::to_string(kTerminosM) + ")"}));
             return falla();
         }
         const ValorMaterial* valor = valor_material(palabra(2).substr(0, 4));
         if (valor == nullptr) {
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Valor de material * " + std::string(palabra(2)) +
-                                                    " * no válido (E, G, Nu, Rho, Alfa o SigE)"}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Valor de material * " + std::string(palabra(2)) +
+                                      " * no válido (E, G, Nu, Rho, Alfa o SigE)"}));
             return falla();
         }
         store::vista<std::int32_t>(kMaterialDiseno)[at(m)] = m;
@@ -791,14 +827,16 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
                 return static_cast<void>(error_geo({" Datos de materiales no validos"})), falla();
             if (static_cast<int>(term.pares.size()) > kFactoresM) {
                 input::registra_err({" **ERROR**. Dimensiones insuficientes"});
-                input::registra_err({" nmvam= ", static_cast<std::int32_t>(term.pares.size()), " > mvam=", kFactoresM});
-                static_cast<void>(input::rechaza_linea({"** ERROR ** Dimensiones insuficientes: " +
-                                                        std::to_string(term.pares.size()) + " pares (máximo " +
-                                                        std::to_string(kFactoresM) + ")"}));
+                input::registra_err(
+                    {" nmvam= ", static_cast<std::int32_t>(term.pares.size()), " > mvam=", kFactoresM});
+                static_cast<void>(input::rechaza_linea(
+                    {"** ERROR ** Dimensiones insuficientes: " + std::to_string(term.pares.size()) +
+                     " pares (máximo " + std::to_string(kFactoresM) + ")"}));
                 return falla();
             }
             for (const auto& [v, e] : term.pares) {
-                if (v < 1 || v > l.nvd) return static_cast<void>(variable_fuera(v, l.nvd, "material")), falla();
+                if (v < 1 || v > l.nvd)
+                    return static_cast<void>(variable_fuera(v, l.nvd, "material")), falla();
                 if (asigna_tipo(l, v, 3, false) != 0) return falla();
             }
             guarda_termino(kMateriales, cap, m, t, term);
@@ -807,14 +845,15 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
         if (input::LEELIN() != 0) return falla();
     }
     for (int m = 1; m <= nmd; ++m) {
-        const ValorMaterial* valor = valor_material(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista());
+        const ValorMaterial* valor =
+            valor_material(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista());
         if (valor == nullptr) continue;  // a material number no line gave
-        const ReglaLey regla{[&](std::span<const double> x) {
-                                 return std::vector<ValorLey>{
-                                     {std::string(store::recorta(valor->palabra)),
-                                      valor_ley(kMateriales, cap, m, nterms[at(m)], x)}};
-                             },
-                             valor->minimo, valor->maximo, valor->excluye_minimo, valor->no_da};
+        const ReglaLey regla{
+            [&](std::span<const double> x) {
+                return std::vector<ValorLey>{{std::string(store::recorta(valor->palabra)),
+                                              valor_ley(kMateriales, cap, m, nterms[at(m)], x)}};
+            },
+            valor->minimo, valor->maximo, valor->excluye_minimo, valor->no_da};
         if (comprueba_limites_ley(regla, "Material de diseño " + std::to_string(m), lineas_m[at(m)]) != 0)
             return falla();
     }
@@ -887,12 +926,14 @@ void MDIOA() {
     l.cap_c = std::max(25, static_cast<int>(std::lround(l.ndim * l.nu / 2.0)));
     l.cap_m = std::max(20, static_cast<int>(std::lround(l.ne / 4.0)));
     int p = 0;
-    for (const store::Nombre* c : {&kVariablesPropiedad, &kVariablesGeometria, &kVariablesMaterial,
-                                   &catalogues::kNumeroPropiedadesDiseno, &kNumeroCoordenadas, &kNumeroMateriales})
+    for (const store::Nombre* c :
+         {&kVariablesPropiedad, &kVariablesGeometria, &kVariablesMaterial,
+          &catalogues::kNumeroPropiedadesDiseno, &kNumeroCoordenadas, &kNumeroMateriales})
         if (store::CREA_C(*c, "E", 1, 1, 1, p) != 0) return falla();
-    if (store::CREA_C(model::kInpd, "E", l.cap_p, 1, 1, p) != 0 || store::CREA_C(model::kTipp, "A4", l.cap_p, 1, 1, p) != 0 ||
-        store::CREA_C(catalogues::kTipoLey, "A4", l.cap_p, 1, 1, p) != 0 || crea_familia(kPropiedades, l.cap_p) != 0 ||
-        crea_familia(kCoordenadas, l.cap_c) != 0 ||
+    if (store::CREA_C(model::kInpd, "E", l.cap_p, 1, 1, p) != 0 ||
+        store::CREA_C(model::kTipp, "A4", l.cap_p, 1, 1, p) != 0 ||
+        store::CREA_C(catalogues::kTipoLey, "A4", l.cap_p, 1, 1, p) != 0 ||
+        crea_familia(kPropiedades, l.cap_p) != 0 || crea_familia(kCoordenadas, l.cap_c) != 0 ||
         store::CREA_C(design::kGeneracionNudos, "E", std::max(l.nu, 1), l.ndim + 4, 1, p) != 0 ||
         store::CREA_C(kMaterialDiseno, "E", l.cap_m, 1, 1, p) != 0 ||
         store::CREA_C(kValorMaterial, "A4", l.cap_m, 1, 1, p) != 0 || crea_familia(kMateriales, l.cap_m) != 0)
@@ -912,8 +953,10 @@ void MDIOA() {
         for (int i = 1; i <= filas; ++i)
             for (int tt = 1; tt <= f.terminos; ++tt)
                 for (int k = 1; k <= f.pares; ++k) {
-                    const std::size_t j = at(i) + static_cast<std::size_t>((tt - 1) * cap + (k - 1) * cap * f.terminos);
-                    if (inv[j] != 0 || (k == 1 && fac[at(i) + static_cast<std::size_t>((tt - 1) * cap)] != 0.0f)) {
+                    const std::size_t j =
+                        at(i) + static_cast<std::size_t>((tt - 1) * cap + (k - 1) * cap * f.terminos);
+                    if (inv[j] != 0 ||
+                        (k == 1 && fac[at(i) + static_cast<std::size_t>((tt - 1) * cap)] != 0.0f)) {
                         t = std::max(t, tt);
                         if (inv[j] != 0) q = std::max(q, k);
                     }
@@ -929,7 +972,8 @@ void MDIOA() {
         (ncd == 0 && store::BORRA(design::kGeneracionNudos) != 0) ||
         ajusta_familia(kCoordenadas, l.cap_c, ncd, tc, qc, {}) != 0 ||
         store::ESCMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
-        ajusta_familia(kPropiedades, l.cap_p, npd, tp, qp, {&model::kInpd, &model::kTipp, &catalogues::kTipoLey}) != 0 ||
+        ajusta_familia(kPropiedades, l.cap_p, npd, tp, qp,
+                       {&model::kInpd, &model::kTipp, &catalogues::kTipoLey}) != 0 ||
         store::ESCMDE(kVariablesPropiedad, nvp) != 0 || store::ESCMDE(kVariablesGeometria, nvg) != 0 ||
         store::ESCMDE(kVariablesMaterial, nvm) != 0)
         return falla();

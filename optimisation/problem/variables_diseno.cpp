@@ -44,12 +44,14 @@ constexpr std::string_view kListaIrdc = "** ERROR ** en lista IRDC (ierr=";
 constexpr std::string_view kNoHayVariables = " ** ERROR ** No hay variables definidas";
 constexpr std::string_view kSinVariables = "No hay informacion de VARIABLES DE DISEÑO";  // ATENCION
 constexpr std::string_view kTextoIncorrecto = "    Texto incorrecto en variables";
-constexpr std::string_view kMaximoVariables = " ** ERROR **  Superado el número máximo de variables de diseño";
+constexpr std::string_view kMaximoVariables =
+    " ** ERROR **  Superado el número máximo de variables de diseño";
 constexpr std::string_view kDatosVariables = " ** ERROR **  en datos de variables de diseño";  // warnings
-constexpr std::string_view kLecturaVariables = "En lectura de variables de diseño";             // SEGUIR
-constexpr std::string_view kErrorEdatosg = "Error en edatosg_pk";                               // ATENCION_NoA
+constexpr std::string_view kLecturaVariables = "En lectura de variables de diseño";            // SEGUIR
+constexpr std::string_view kErrorEdatosg = "Error en edatosg_pk";                              // ATENCION_NoA
 constexpr std::string_view kSinOptimizacion = " Error en lectura de variables de optimización";  // ERROR
-constexpr std::string_view kSinTransformacion = " * ATENCION * No hay informacion de TRANSFORMACION DE VARIABLES";
+constexpr std::string_view kSinTransformacion =
+    " * ATENCION * No hay informacion de TRANSFORMACION DE VARIABLES";
 constexpr std::string_view kSinConstantes = " * ATENCION * No hay informacion de VECTOR DE CONSTANTES";
 constexpr std::string_view kSinMatriz = " * ATENCION * No hay informacion de MATRIZ DE TRANSFORMACION";
 constexpr std::string_view kSinEscalaObjetivo =
@@ -92,7 +94,8 @@ int lee_reduccion(Reduccion& r) {
     if ((input::VARBLQ_A("REDENR", r.redenr.datos(), s, e) | numero("VMAXRO", r.vmaxro) |
          numero("NMINRO", r.nminro) | numero("NMAXRO", r.nmaxro) | numero("NMINRP", r.nminrp) |
          input::VARBLQ_A("REDRI", r.redri.datos(), s, e) | numero("MAXDRI", r.maxdri) |
-         input::VARBLQ_A("IMPRED", r.impred.datos(), s, e) | input::VARBLQ_A("IMPRIN", r.imprin.datos(), s, e) |
+         input::VARBLQ_A("IMPRED", r.impred.datos(), s, e) |
+         input::VARBLQ_A("IMPRIN", r.imprin.datos(), s, e) |
          input::VARBLQ_A("IMPDAT", r.impdat.datos(), s, e)) != 0)
         return 1;
     if (rechazados > 0) return 2;
@@ -132,7 +135,8 @@ int reduccion(bool toef, std::int32_t nrest) {
         r.nmaxro = nrest;
     }
     bool hallado = false;
-    if (copia_bloque(".>REDUCCION_PROBLEMA_DISEÑO.>REDUCCION DEL PROBLEMA DE DISE.", "TEXTO", {}, hallado) != 0)
+    if (copia_bloque(".>REDUCCION_PROBLEMA_DISEÑO.>REDUCCION DEL PROBLEMA DE DISE.", "TEXTO", {}, hallado) !=
+        0)
         return 1;
     if (!hallado) {
         input::registra_err({kSinReduccion});
@@ -142,7 +146,8 @@ int reduccion(bool toef, std::int32_t nrest) {
         if (leida == 2) return 2;
     }
     int posicion = 0;
-    if (store::ESCMDA(kReduceIguales, r.redri.vista()) != 0 || store::ESCMDD(kDiferenciaIguales, r.maxdri) != 0 ||
+    if (store::ESCMDA(kReduceIguales, r.redri.vista()) != 0 ||
+        store::ESCMDD(kDiferenciaIguales, r.maxdri) != 0 ||
         store::ESCMDA(kImprimeReduccion, r.impred.vista()) != 0 ||
         store::ESCMDA(kImprimeIndependientes, r.imprin.vista()) != 0 ||
         store::CREA_0(kParametrosReduccion, "D", 6, 1, 1, posicion) != 0)
@@ -166,10 +171,12 @@ int reduccion(bool toef, std::int32_t nrest) {
         // checked against the restrictions: here when the special problem has declared them, for a
         // finite-element problem once MDIAO has counted them.
         int error = 0;
-        input::MLISTA_B(1, kRestriccionesConsiderar, input::kMinEnteroLista, input::kMaxEnteroLista, "NO", error);
+        input::MLISTA_B(1, kRestriccionesConsiderar, input::kMinEnteroLista, input::kMaxEnteroLista, "NO",
+                        error);
         if (error != 0) {
             input::registra_err({kListaIrdc, error, ")"});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida"}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Lista RESTRICCIONES A CONSIDERAR no válida"}));
             return 2;
         }
         if (!toef) {
@@ -200,7 +207,8 @@ int comprueba_restricciones_considerar(std::int32_t nrest) {
     input::registra_err({" **ERROR** En lista IRDC (", k, ")"});
     bool hay = false;
     if (localiza_texto("RESTRICCIONES A CONSIDERAR", hay) != 0 || !hay || input::LEELIN() != 0) return 1;
-    static_cast<void>(input::rechaza_linea({"** ERROR ** Restricción no válida: " + num(k) + " (1 a " + num(nrest) + ")"}));
+    static_cast<void>(
+        input::rechaza_linea({"** ERROR ** Restricción no válida: " + num(k) + " (1 a " + num(nrest) + ")"}));
     return 2;
 }
 
@@ -245,9 +253,9 @@ int crea_arrays() {
 // Step 9: the arrays shrunk to NVD, NVO and NSCG; 1 on a store failure.
 int ajusta_arrays(const DefinicionVariables& d) {
     const int sobra = kMaxVd - d.nvd;
-    for (const store::Nombre& n : {design::kMaximosDiseno, design::kMinimosDiseno, kTiposDiscretos, kNombresVariables,
-                                   catalogues::kVariablesDiseno, design::kDescriptorVariables,
-                                   design::kConstantesTransformacion})
+    for (const store::Nombre& n :
+         {design::kMaximosDiseno, design::kMinimosDiseno, kTiposDiscretos, kNombresVariables,
+          catalogues::kVariablesDiseno, design::kDescriptorVariables, design::kConstantesTransformacion})
         if (store::REDUCE(n, sobra, 0, 0) != 0) return 1;
     if (store::REDUCE(design::kMatrizTransformacion, sobra, sobra, 0) != 0) return 1;
     int posicion = 0;
@@ -296,7 +304,9 @@ struct Variables {
                 store::vista<store::Texto<8>>(kNombresVariables),
                 store::vista<store::Texto<8>>(kTiposDiscretos)};
     }
-    std::int32_t& descriptor(int k, int c) { return I_VDIS[at(k) + static_cast<std::size_t>((c - 1) * kMaxVd)]; }
+    std::int32_t& descriptor(int k, int c) {
+        return I_VDIS[at(k) + static_cast<std::size_t>((c - 1) * kMaxVd)];
+    }
     double& factor(int k, int c) { return FACV[at(k) + static_cast<std::size_t>((c - 1) * kMaxVd)]; }
     double& trs(int i, int j) { return MTRS[at(i) + static_cast<std::size_t>((j - 1) * kMaxVd)]; }
 };
@@ -320,7 +330,8 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<ch
         input::registra_err({" ** ERROR**"});
         input::registra_err({kTextoIncorrecto});
         input::registra_err({linea_actual()});
-        return input::rechaza_linea({"** ERROR ** Variables de diseño: se esperaban k [A k2] nombre Dmin Dini Dmax"});
+        return input::rechaza_linea(
+            {"** ERROR ** Variables de diseño: se esperaban k [A k2] nombre Dmin Dini Dmax"});
     }
     std::int32_t estado = 1;
     if (n + 4 <= input::lector_lineas.NCAMPOS) {
@@ -333,22 +344,25 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<ch
             input::registra_err({" ** ERROR**"});
             input::registra_err({kTextoIncorrecto});
             input::registra_err({linea_actual()});
-            return input::rechaza_linea({"** ERROR ** Estado de variable de diseño * " + std::string(w) + " * no válido",
-                                         "   Estados válidos: ACTIVA, INACTIVA"});
+            return input::rechaza_linea(
+                {"** ERROR ** Estado de variable de diseño * " + std::string(w) + " * no válido",
+                 "   Estados válidos: ACTIVA, INACTIVA"});
         }
     }
     store::Texto<8> tipo{"No"};
     if (n + 5 <= input::lector_lineas.NCAMPOS) {
         const std::string_view w = palabra(n + 5);
         if (std::ranges::none_of(kTiposVariable, [&](std::string_view t) { return w.starts_with(t); })) {
-            return input::rechaza_linea({"** ERROR ** Tipo de variable discreta:" + std::string(w.substr(0, 4)) + " incorrecto",
-                                         "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC"});
+            return input::rechaza_linea(
+                {"** ERROR ** Tipo de variable discreta:" + std::string(w.substr(0, 4)) + " incorrecto",
+                 "Tipos válidos: CONT, NENT, ESP1, SRIG, Camp, AISC"});
         }
         tipo = w.substr(0, 4);
     }
     for (int k = k1; k <= k2; ++k)
         if (definida[at(k)] != 0)
-            return input::rechaza_linea({"** ERROR ** Variable de diseño " + std::to_string(k) + " definida dos veces"});
+            return input::rechaza_linea(
+                {"** ERROR ** Variable de diseño " + std::to_string(k) + " definida dos veces"});
     const double dmin = doble(n + 1), dini = doble(n + 2), dmax = doble(n + 3);
     const std::string nombre(palabra(n));
     const std::string_view base = store::recorta(std::string_view(nombre).substr(0, 8));
@@ -378,8 +392,9 @@ int linea_variables(Variables& v, const std::array<double, 3>& f, std::vector<ch
 
 // Step 5: the echo of the variables.
 void eco_variables(Variables& v, int nvd) {
-    for (const std::string_view l : {std::string_view(), std::string_view(), std::string_view(" Variables de Diseno"),
-                                     std::string_view(" ===================")})
+    for (const std::string_view l :
+         {std::string_view(), std::string_view(), std::string_view(" Variables de Diseno"),
+          std::string_view(" ===================")})
         lista(l);
     lista(" num. Variable     Val. minimo     Val. inicial      Val. maximo     Estado");
     lista(" ---- --------  --------------  ---------------  ---------------  --------");
@@ -407,9 +422,9 @@ int lee_valores(int n, const std::function<void(int, double)>& guarda) {
         if (input::LEELIN() != 0) return 1;
         for (int k = 1; k <= input::lector_lineas.NCAMPOS && i < n; ++k) {
             if (!es_numero(k) || !std::isfinite(doble(k)))
-                return input::rechaza_linea({"** ERROR ** Dato no válido en el campo " + std::to_string(k) + ": " +
-                                             std::string(palabra(k)) + " (se esperaban " + std::to_string(n) +
-                                             " números)"});
+                return input::rechaza_linea({"** ERROR ** Dato no válido en el campo " + std::to_string(k) +
+                                             ": " + std::string(palabra(k)) + " (se esperaban " +
+                                             std::to_string(n) + " números)"});
             guarda(++i, doble(k));
         }
     }
@@ -453,7 +468,8 @@ int transformacion(DefinicionVariables& d) {
         input::registra_err({" ** ERROR **"});
         input::registra_err({"    Transformacion de variables ( ", d.trsv.vista(), " ) no valida"});
         input::registra_err({"    Transformaciones válidas: OM1T OM1D0T int01 NULA"});
-        static_cast<void>(input::comprueba_palabra("TRSV", d.trsv.recortado(), kTransformaciones, linea_trsv));
+        static_cast<void>(
+            input::comprueba_palabra("TRSV", d.trsv.recortado(), kTransformaciones, linea_trsv));
         return 1;
     }
     if (!(d.trsv == "DATO")) return 0;
@@ -462,8 +478,8 @@ int transformacion(DefinicionVariables& d) {
         v.VCD0[at(i)] = 0.0;
         for (int j = 1; j <= d.nvd; ++j) v.trs(i, j) = 0.0;
     }
-    for (const auto& [texto, aviso, diagonal] :
-         {std::tuple{"VECTOR DE CONSTANTES", kSinConstantes, false}, {"MATRIZ DE TRANSFORMACION", kSinMatriz, true}}) {
+    for (const auto& [texto, aviso, diagonal] : {std::tuple{"VECTOR DE CONSTANTES", kSinConstantes, false},
+                                                 {"MATRIZ DE TRANSFORMACION", kSinMatriz, true}}) {
         bool hay = false;
         if (localiza_texto(texto, hay) != 0) return 1;
         if (!hay) {
@@ -490,8 +506,10 @@ struct Escalado {
 
 // Stores the scaling settings the optimisers read; 1 on a store failure.
 int guarda_escalado(const Escalado& e) {
-    if (store::ESCMDD(kReferenciaEscalado, e.scbo) != 0 || store::ESCMDA(kEscalaObjetivoSi, e.esfo.vista()) != 0 ||
-        store::ESCMDD(kFactorObjetivo, e.fe_fo) != 0 || store::ESCMDA(kEscalaRestriccionesSi, e.esre.vista()) != 0)
+    if (store::ESCMDD(kReferenciaEscalado, e.scbo) != 0 ||
+        store::ESCMDA(kEscalaObjetivoSi, e.esfo.vista()) != 0 ||
+        store::ESCMDD(kFactorObjetivo, e.fe_fo) != 0 ||
+        store::ESCMDA(kEscalaRestriccionesSi, e.esre.vista()) != 0)
         return 1;
     return 0;
 }
@@ -538,10 +556,13 @@ int escalado(DefinicionVariables& d) {
                 if (input::LEELIN() != 0) return 1;
                 const std::int32_t n = entero(1);
                 if (!es_entero(1) || n > kMaxSc || n < 0) {
-                    input::registra_err({" **ERROR**, num. excesivo de  factores de escala de restricciones"});
+                    input::registra_err(
+                        {" **ERROR**, num. excesivo de  factores de escala de restricciones"});
                     input::registra_err({" nresto= ", n, " (max. ", kMaxSc, ")"});
-                    return input::rechaza_linea({"** ERROR ** Número de factores de escala de restricciones no válido "
-                                                 "(válido: entero en [0, " + std::to_string(kMaxSc) + "])"});
+                    return input::rechaza_linea(
+                        {"** ERROR ** Número de factores de escala de restricciones no válido "
+                         "(válido: entero en [0, " +
+                         std::to_string(kMaxSc) + "])"});
                 }
                 const auto scg = store::vista<double>(kEscalasRestricciones);
                 if (lee_valores(n, [&](int i, double x) { scg[at(i)] = x; }) != 0) return 1;
@@ -551,12 +572,13 @@ int escalado(DefinicionVariables& d) {
     }
     if (guarda_escalado(valores) != 0) return 1;
     if (resultado != 0) return resultado;
-    for (const std::string& l : {std::string(), std::string(), std::string(" Escalado de Funcion Objetivo y Restricciones"),
-                                 std::string(" ============================================"),
-                                 " Valor de referencia para escalado       " + fileio::edita_e(scbo, 12, 5),
-                                 " Escalado de Funcion Objetivo            " + std::string(esfo.vista()),
-                                 " Factor de escala para Funcion Objetivo  " + fileio::edita_e(fe_fo, 12, 5),
-                                 " Escalado de Restricciones               " + std::string(esre.vista())})
+    for (const std::string& l :
+         {std::string(), std::string(), std::string(" Escalado de Funcion Objetivo y Restricciones"),
+          std::string(" ============================================"),
+          " Valor de referencia para escalado       " + fileio::edita_e(scbo, 12, 5),
+          " Escalado de Funcion Objetivo            " + std::string(esfo.vista()),
+          " Factor de escala para Funcion Objetivo  " + fileio::edita_e(fe_fo, 12, 5),
+          " Escalado de Restricciones               " + std::string(esre.vista())})
         lista(l);
     return 0;
 }
@@ -618,7 +640,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
         if (mayor < 1) {
             input::registra_err({" **ERROR** en definicion de variables"});
             input::registra_err({"           No hay variables definidas"});
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO"}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Ninguna variable en la sección *VARIABLES DE DISEÑO"}));
             return falla_edatosg();
         }
         if (mayor != cuenta) {
@@ -626,8 +649,9 @@ void edatosg_pk(DefinicionVariables& definicion) {
             input::registra_err({"           Introducidas ", cuenta, " variables"});
             input::registra_err({"           Numeradas hasta la variable ", mayor});
             const auto hueco = std::ranges::find(definida, 0) - definida.begin() + 1;
-            static_cast<void>(input::rechaza_linea({"** ERROR ** Variables de diseño numeradas hasta la " +
-                                                    std::to_string(mayor) + ": falta la " + std::to_string(hueco)}));
+            static_cast<void>(
+                input::rechaza_linea({"** ERROR ** Variables de diseño numeradas hasta la " +
+                                      std::to_string(mayor) + ": falta la " + std::to_string(hueco)}));
             return falla_edatosg();
         }
         int j = 0;
@@ -655,7 +679,7 @@ void edatosg_pk(DefinicionVariables& definicion) {
     if (r == 0)
         r = escalado(definicion);
     else if (r == 2 && guarda_escalado({}) != 0)  // ended before the scaling block: its defaults, as the
-        r = 1;                                     // optimisers divide by SCBO and read the switches
+        r = 1;                                    // optimisers divide by SCBO and read the switches
     if (r == 1) {
         definicion.nscg = 0;
         return falla_edatosg();
@@ -669,8 +693,8 @@ void edatosg_pk(DefinicionVariables& definicion) {
 // Notes:   a missing reduction block is a warning; PRPD and the reduction scalars then hold the block's
 //          defaults. SCFO is created 1.0. A missing variable section is refused (IESTADO 1, the load
 //          stops), as are a missing "RESTRICCIONES A CONSIDERAR", an IRDC list error and, for a special
-//          problem, a number of IRDC outside its restrictions (MDIAO checks a finite-element problem's). Store failures
-//          and a missing ICPD of a special problem end in ERRIRR("datosg_pk").
+//          problem, a number of IRDC outside its restrictions (MDIAO checks a finite-element problem's).
+//          Store failures and a missing ICPD of a special problem end in ERRIRR("datosg_pk").
 void datosg_pk() {
     const store::PrefijoPrestado prefijo(kPrefijo1Pk, kPrefijo2Pk);
     if (prefijo.estado() != 0) return store::ERRIRR(kRutina);
@@ -681,15 +705,19 @@ void datosg_pk() {
     if (existe != 0) {
         if (store::LECMDE(design::kContadoresDiseno, nrest) != 0) return store::ERRIRR(kRutina);
     } else if (toef) {
-        if (store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion) != 0) return store::ERRIRR(kRutina);
+        if (store::CREA(design::kContadoresDiseno, "E", 6, 1, 1, posicion) != 0)
+            return store::ERRIRR(kRutina);
     } else {
         input::registra_err({kSinIcpd});
         input::registra_err({kSinIcpd2});
         input::registra_err({kSinIcpd3, store::control_problema.IDPU.vista()});
     }
-    if (store::CREA_C(design::kControlOptimizador, "E", 6, 1, 1, posicion) != 0) return store::ERRIRR(kRutina);
-    for (const auto& [n, t] : {std::pair{&kReduceIguales, "A4"}, {&kDiferenciaIguales, "D"},
-                               {&kImprimeReduccion, "A4"}, {&kImprimeIndependientes, "A4"}})
+    if (store::CREA_C(design::kControlOptimizador, "E", 6, 1, 1, posicion) != 0)
+        return store::ERRIRR(kRutina);
+    for (const auto& [n, t] : {std::pair{&kReduceIguales, "A4"},
+                               {&kDiferenciaIguales, "D"},
+                               {&kImprimeReduccion, "A4"},
+                               {&kImprimeIndependientes, "A4"}})
         if (store::CREA_C(*n, t, 1, 1, 1, posicion) != 0) return store::ERRIRR(kRutina);
     if (const int r = reduccion(toef, nrest); r == 2) {
         return;

@@ -3,8 +3,8 @@
 // POSIX open/ftruncate/fstat and std::filesystem, and a_utf8 for file names.
 // Touches the block tabla_unidades (the one unit table, with the console units 5 and 6).
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdio_ext.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -451,7 +451,8 @@ std::int64_t registro_leido(int unidad) {
 // Units only read are left alone: flushing the keyboard would drop what was typed ahead.
 void vacia_todo() {
     for (auto& [unidad, c] : tabla_unidades.conexiones)
-        if (c.admite_escritura && c.archivo && detalle::vacia_pendiente(c) == 0 && std::fflush(c.archivo.get()) != 0) {
+        if (c.admite_escritura && c.archivo && detalle::vacia_pendiente(c) == 0 &&
+            std::fflush(c.archivo.get()) != 0) {
             const int error = errno;
             if (!c.consola) detalle::descarta_no_escrito(c.archivo.get());
             static_cast<void>(detalle::fallo_escritura(c, kErrEscritura, error));
@@ -463,7 +464,9 @@ void vacia_todo() {
 // kErrCierre, the file kept. Fallo::ninguno withdraws a pending request.
 void provoca_fallo(Fallo fallo) { tabla_unidades.fallo = fallo; }
 
-std::vector<EscrituraFallida> toma_escrituras_fallidas() { return std::exchange(tabla_unidades.fallidas, {}); }
+std::vector<EscrituraFallida> toma_escrituras_fallidas() {
+    return std::exchange(tabla_unidades.fallidas, {});
+}
 
 void anota_escritura_fallida(std::string_view archivo, std::string_view razon) {
     tabla_unidades.fallidas.push_back({std::string(archivo), std::string(razon)});

@@ -40,11 +40,11 @@ inline constexpr int kTeclado = 5;               // console input
 inline constexpr int kPantalla = 6;              // console output
 inline constexpr int kPoolArchivosPrimera = 10;  // file manager's pool of job files: 10..29
 inline constexpr int kPoolArchivosUltima = 29;
-inline constexpr int kPoolNombresPrimera = 31;   // pool of files opened by name: 31..45
+inline constexpr int kPoolNombresPrimera = 31;  // pool of files opened by name: 31..45
 inline constexpr int kPoolNombresUltima = 45;
-inline constexpr int kUnidadMallado = 50;        // mesh generator file "fichgen.dat", held open
-inline constexpr int kUnidadGrafica = 51;        // graph file "datosxyz.grf", held open
-inline constexpr int kUnidadEcoMallado = 52;     // mesh generator echo "fichgen.rst", held open
+inline constexpr int kUnidadMallado = 50;     // mesh generator file "fichgen.dat", held open
+inline constexpr int kUnidadGrafica = 51;     // graph file "datosxyz.grf", held open
+inline constexpr int kUnidadEcoMallado = 52;  // mesh generator echo "fichgen.rst", held open
 
 // --- I/O statuses ---
 inline constexpr int kFinFichero = -1;        // end of file on a read
@@ -167,7 +167,8 @@ struct Descriptor {
 };
 [[nodiscard]] int lee_descriptor(std::string_view texto, Descriptor& descriptor);
 [[nodiscard]] std::string edita(double valor, const Descriptor& descriptor);
-[[nodiscard]] int edita(double valor, std::string_view descriptor, std::string& texto);  // kErrCampo: not read
+[[nodiscard]] int edita(double valor, std::string_view descriptor,
+                        std::string& texto);  // kErrCampo: not read
 
 // --- unformatted.cpp: unformatted sequential records ---
 // Writes one record made of the items in order (raw bytes; texts are their bytes); a record longer
@@ -197,9 +198,9 @@ struct Descriptor {
 enum class Fallo { ninguno, apertura, lectura, escritura, cierre };
 void provoca_fallo(Fallo fallo);
 
-// --- fileio.cpp: files that could not be written. Every open to write (Estado::unknown, read and write), write,
-// flush or close of a file (the console aside) that the system refuses is kept, once per connection of the
-// file, so that the program can name it; the test hook's write and close failures too. ---
+// --- fileio.cpp: files that could not be written. Every open to write (Estado::unknown, read and write),
+// write, flush or close of a file (the console aside) that the system refuses is kept, once per connection of
+// the file, so that the program can name it; the test hook's write and close failures too. ---
 struct EscrituraFallida {
     std::string archivo;  // the name as opened, Windows-1252
     std::string razon;    // the system's reason, Windows-1252
@@ -241,7 +242,7 @@ struct Textos {  // v.size() / longitud texts of longitud characters, blank padd
     int longitud = 1;
 };
 using Destino = std::variant<Enteros, Logicos, Reales, Textos>;
-struct Clave {          // one key of a namelist group
+struct Clave {                // one key of a namelist group
     std::string_view nombre;  // as written in the echo (upper case)
     Destino destino;
 };
@@ -257,7 +258,8 @@ struct Clave {          // one key of a namelist group
 //   dato [out] the item where the read stopped on an error ("PARMIN(70)", "NPOPSIS"), else empty
 // Returns: 0 done; kFinFichero when the group is not found (or the file ends inside it); kErrSintaxis,
 // kErrIndice, kErrNombre; a status of lee_linea.
-[[nodiscard]] int lee_grupo(int unidad, std::string_view grupo, std::span<const Clave> claves, std::string& dato);
+[[nodiscard]] int lee_grupo(int unidad, std::string_view grupo, std::span<const Clave> claves,
+                            std::string& dato);
 // escribe_grupo: writes the group in namelist form: "&GRUPO", one record per key " NAME = values,"
 // (numbers in the forms of texto_libre, runs of equal values as "r*value", texts between apostrophes
 // with their trailing blanks dropped) and " /". Returns: as escribe_registro.

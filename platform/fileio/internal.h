@@ -65,7 +65,7 @@ struct Conexion {
                                         // less those moved back over
     Transferencia ultima = Transferencia::ninguna;
     int ranura = -1;  // formatted writes: the buffer slot of its pending records (pendientes.cpp), -1 none
-    bool fallo_anotado = false;  // a failed write of this connection is kept already
+    bool fallo_anotado = false;               // a failed write of this connection is kept already
     std::shared_ptr<ArchivoMemoria> memoria;  // a memory file (no stream): its records
     std::size_t registro = 0;                 // a memory file: the index of the next record
 };
@@ -80,15 +80,17 @@ struct CarpetaCanonica {
 // The unit table: every connected unit, with the console units 5 and 6 from the start.
 struct TablaUnidades {
     TablaUnidades();
-    ~TablaUnidades();  // writes out the pending records of every unit
+    ~TablaUnidades();          // writes out the pending records of every unit
     BytesPiezas bytes_piezas;  // first: the pieces of the other members count themselves out as they go
     std::map<int, Conexion> conexiones;
     Fallo fallo = Fallo::ninguno;  // the failure the test hook asked for, pending
     int unidad_inmediata = 0;      // the formatted unit that writes every record at once (errors file)
     std::vector<EscrituraFallida> fallidas;  // files that could not be written, not yet taken
-    std::map<std::filesystem::path, std::shared_ptr<ArchivoMemoria>> en_memoria;  // memory files by canonical path
+    std::map<std::filesystem::path, std::shared_ptr<ArchivoMemoria>>
+        en_memoria;                           // memory files by canonical path
     std::vector<PiezaMemoria> piezas_libres;  // spare pieces of memory files, kept until suelta_memoria
-    std::map<std::string, CarpetaCanonica> carpetas;  // canonical paths of the files' folders, by the folder's path
+    std::map<std::string, CarpetaCanonica>
+        carpetas;  // canonical paths of the files' folders, by the folder's path
 };
 extern TablaUnidades tabla_unidades;
 

@@ -25,9 +25,9 @@ struct Pieza {
 // The splitter over one unit: the record being cut, the position in it, and the pieces looked at ahead.
 struct Separador {
     int unidad = 0;
-    bool grupo = false;      // namelist: "=", "(", ")" separate and "!" begins a comment
-    std::string registro;    // the record being cut (Windows-1252)
-    std::size_t i = 0;       // next character of the record
+    bool grupo = false;          // namelist: "=", "(", ")" separate and "!" begins a comment
+    std::string registro;        // the record being cut (Windows-1252)
+    std::size_t i = 0;           // next character of the record
     std::deque<Pieza> adelante;  // pieces cut and not taken yet
 };
 

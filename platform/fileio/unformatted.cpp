@@ -18,7 +18,8 @@ namespace fileio {
 namespace detalle {
 
 int admite_registro(Conexion& c, std::int64_t n) {
-    if (n > std::numeric_limits<std::int32_t>::max() || (c.recl_bytes > 0 && n > c.recl_bytes)) return kErrRecl;
+    if (n > std::numeric_limits<std::int32_t>::max() || (c.recl_bytes > 0 && n > c.recl_bytes))
+        return kErrRecl;
     if (consume_fallo(Fallo::escritura)) return fallo_escritura(c, kErrEscritura, EIO);
     return 0;
 }
@@ -37,7 +38,8 @@ int escribe_sin_formato(int unidad, std::initializer_list<std::span<const std::b
     for (const auto& item : items) n += static_cast<std::int64_t>(item.size());
     if (const int st = detalle::admite_registro(*c, n); st != 0) return st;
     if (c->memoria)
-        return c->admite_escritura ? detalle::escribe_memoria(*c, items, static_cast<std::size_t>(n)) : kErrEscritura;
+        return c->admite_escritura ? detalle::escribe_memoria(*c, items, static_cast<std::size_t>(n))
+                                   : kErrEscritura;
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::FILE* f = c->archivo.get();
     const auto marca = static_cast<std::int32_t>(n);

@@ -557,8 +557,10 @@ int teclea_campo(DialogoVivo& dialogo, CampoVivo& c, std::string_view valor) {
             break;
         case Campo::arbol: {
             const auto ruta = std::find(c.elementos.begin(), c.elementos.end(), valor);
-            if (ruta != c.elementos.end()) n = c.ordenes[static_cast<std::size_t>(ruta - c.elementos.begin())];
-            else if (!entero) return 2;
+            if (ruta != c.elementos.end())
+                n = c.ordenes[static_cast<std::size_t>(ruta - c.elementos.begin())];
+            else if (!entero)
+                return 2;
             if (!elige_hoja(c, n)) return 2;
             break;
         }

@@ -220,12 +220,25 @@ std::string filtro_fl(std::string_view filtro) {
 // The file dialog is FLTK's own (the desktop's would speak the desktop's language), its texts in
 // Spanish; FLTK keeps them as pointers, so they live as long as the program.
 void elector_en_espanol() {
-    static const std::array<std::string, 19> textos{
-        utf8("Añadir a favoritos"), utf8("Todos los archivos (*)"), utf8("Filtro propio"),
-        utf8("Elija un archivo existente."), utf8("Favoritos"), utf8("Nombre:"),
-        utf8("Sistemas de archivos"), utf8("Organizar favoritos"), utf8("¿Nombre de la carpeta nueva?"),
-        utf8("Carpeta nueva"), utf8("Vista previa"), utf8("Guardar"), utf8("Mostrar:"),
-        utf8("Ver ocultos"), utf8("Aceptar"), utf8("Cancelar"), utf8("Sí"), utf8("No"), utf8("Cerrar")};
+    static const std::array<std::string, 19> textos{utf8("Añadir a favoritos"),
+                                                    utf8("Todos los archivos (*)"),
+                                                    utf8("Filtro propio"),
+                                                    utf8("Elija un archivo existente."),
+                                                    utf8("Favoritos"),
+                                                    utf8("Nombre:"),
+                                                    utf8("Sistemas de archivos"),
+                                                    utf8("Organizar favoritos"),
+                                                    utf8("¿Nombre de la carpeta nueva?"),
+                                                    utf8("Carpeta nueva"),
+                                                    utf8("Vista previa"),
+                                                    utf8("Guardar"),
+                                                    utf8("Mostrar:"),
+                                                    utf8("Ver ocultos"),
+                                                    utf8("Aceptar"),
+                                                    utf8("Cancelar"),
+                                                    utf8("Sí"),
+                                                    utf8("No"),
+                                                    utf8("Cerrar")};
     Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
     Fl_File_Chooser::add_favorites_label = textos[0].c_str();
     Fl_File_Chooser::all_files_label = textos[1].c_str();

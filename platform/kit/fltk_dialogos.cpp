@@ -60,8 +60,8 @@ struct DialogoFl {
     std::deque<std::string> textos;  // labels, UTF-8
     int resultado = -1;              // a modal showing: the push button that ended it
     bool modal = false;
-    int ancho_du = 0, alto_du = 0;   // the dialog's size in dialog units when its window was laid out
-    int ancho_px = 0, alto_px = 0;   // and that window's size, pixels
+    int ancho_du = 0, alto_du = 0;  // the dialog's size in dialog units when its window was laid out
+    int ancho_px = 0, alto_px = 0;  // and that window's size, pixels
 };
 
 // A bitmap resource made into an image, with the lines it was made from.
@@ -172,7 +172,8 @@ class RejillaFl : public Fl_Table {
         rows(std::max(filas_rejilla(id_), 0));
         cols(std::max(columnas_rejilla(id_), 0));
         mide_columnas();
-        if (seleccion_rejilla(id_).primera_columna == 0) set_selection(-1, -1, -1, -1);  // the program ended it
+        if (seleccion_rejilla(id_).primera_columna == 0)
+            set_selection(-1, -1, -1, -1);  // the program ended it
         redraw();
     }
     int handle(int evento) override {
@@ -318,8 +319,8 @@ class RejillaFl : public Fl_Table {
     static constexpr int kAnchoMinimo = 40;  // pixels of the narrowest column and row header
     IdRejilla id_;
     std::uint64_t version_ = UINT64_MAX;  // the kit grid's version shown
-    EdicionCelda* edicion_ = nullptr;  // a child of the table (which deletes it)
-    int fila_ = 0, columna_ = 0;       // the cell being edited, from 0
+    EdicionCelda* edicion_ = nullptr;     // a child of the table (which deletes it)
+    int fila_ = 0, columna_ = 0;          // the cell being edited, from 0
 };
 
 // --- What the user does ---
@@ -365,7 +366,8 @@ void al_cambiar(Fl_Widget* w, void* datos) {
     if (c->tipo == Campo::arbol) {  // a leaf chosen: a kind 3 message, as a tree's selection arrives
         auto* const arbol = static_cast<Fl_Tree*>(w);
         const Fl_Tree_Item* const item = arbol->callback_item();
-        if (arbol->callback_reason() != FL_TREE_REASON_SELECTED || item == nullptr || item->user_data() == nullptr)
+        if (arbol->callback_reason() != FL_TREE_REASON_SELECTED || item == nullptr ||
+            item->user_data() == nullptr)
             return;
         const auto k = reinterpret_cast<std::intptr_t>(item->user_data()) - 1;
         if (teclea_campo(*d, *c, c->elementos[static_cast<std::size_t>(k)]) == 0)
@@ -463,7 +465,8 @@ void refresca(DialogoFl& df, int dialogo, const CampoVivo& c) {
             arbol->deselect_all(nullptr, 0);
             const auto k = std::find(c.ordenes.begin(), c.ordenes.end(), c.valor) - c.ordenes.begin();
             if (c.valor != 0 && static_cast<std::size_t>(k) < c.elementos.size())
-                if (Fl_Tree_Item* const item = arbol->find_item(utf8(c.elementos[static_cast<std::size_t>(k)]).c_str()))
+                if (Fl_Tree_Item* const item =
+                        arbol->find_item(utf8(c.elementos[static_cast<std::size_t>(k)]).c_str()))
                     arbol->select(item, 0);
             break;
         }
@@ -746,9 +749,9 @@ void construye(int dialogo) {
         if (raiz_de(id) == dialogo)
             for (const CampoVivo& c : pagina.campos)
                 if (c.tipo == Campo::pestanas)
-                    ancho = std::max(ancho, std::min(ancho_pestanas(c, FL_NORMAL_SIZE) +
-                                                         (id == dialogo ? 0 : 2 * kMargen),
-                                                     sw - 4 * kMargen));
+                    ancho = std::max(
+                        ancho, std::min(ancho_pestanas(c, FL_NORMAL_SIZE) + (id == dialogo ? 0 : 2 * kMargen),
+                                        sw - 4 * kMargen));
     df.ventana = std::make_unique<Fl_Double_Window>(ancho + 2 * kMargen, kMargen);
     df.ventana->copy_label(utf8(d->titulo).c_str());
     // A dialog without a caption (the start picture, the progress strip, the floating toolbar) has no

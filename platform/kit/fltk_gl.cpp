@@ -3,8 +3,9 @@
 // ours, made with the window's visual and sharing display lists with a root context that lives until
 // libera_gl_todo, so lists survive the windows that compiled them. The program draws
 // outside FLTK's drawing (selects, draws, swaps; a quick redraw is shown by a copy of the back buffer
-// to the front); an expose shows the last frame again and asks the program for a redraw. Called through the table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp,
-// which keeps the OpenGL windows when it rebuilds a window. Reads the kit's windows (ventana_fl).
+// to the front); an expose shows the last frame again and asks the program for a redraw. Called through the
+// table operaciones_gl by gl.cpp, and by fltk_ventanas.cpp, which keeps the OpenGL windows when it rebuilds a
+// window. Reads the kit's windows (ventana_fl).
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/Fl_Group.H>

@@ -671,7 +671,8 @@ void presenta_ventanas(const Suceso& s) {
         case Clase::ventana_dividida:
         case Clase::division_deshecha:
             if (s.clase == Clase::ventana_tamano || s.clase == Clase::ventana_vista)
-                vivas.todas = vivas.todas || s.ventana == 0 || paneles(s.ventana).primero >= 0;  // children move
+                vivas.todas =
+                    vivas.todas || s.ventana == 0 || paneles(s.ventana).primero >= 0;  // children move
             return marca(s.ventana);
         case Clase::ventana_cerrada:
             if (s.ventana == 0) return cierra_todas();

@@ -30,15 +30,15 @@ namespace {
 // --- What every backend shares: which window has a context of which backend, and the current one ---
 struct Contexto {
     const detalle::OperacionesGl* backend = nullptr;
-    int ancho = 0, alto = 0;            // pixels
-    std::function<void()> cuadro;       // the frame kept until the pixels are read (off-screen only)
+    int ancho = 0, alto = 0;       // pixels
+    std::function<void()> cuadro;  // the frame kept until the pixels are read (off-screen only)
 };
 struct EstadoGl {
     std::map<int, Contexto> contextos;  // by window
     int actual = 0;                     // window whose context is current, 0: none
     const detalle::OperacionesGl* de_actual = nullptr;
-    bool aplaza = true;                 // off-screen frames kept until their pixels are read
-    std::function<void()> prepara;      // runs before any pixels are read (kept by libera_gl_todo)
+    bool aplaza = true;             // off-screen frames kept until their pixels are read
+    std::function<void()> prepara;  // runs before any pixels are read (kept by libera_gl_todo)
 };
 EstadoGl gl;
 

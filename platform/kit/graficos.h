@@ -107,7 +107,8 @@ void ordena_rejilla(IdRejilla id, int columna, int orden);
 [[nodiscard]] std::string etiqueta_fila(IdRejilla id, int fila);  // set label, else the row number
 [[nodiscard]] std::string etiqueta_columna(IdRejilla id, int columna);
 [[nodiscard]] RangoRejilla seleccion_rejilla(IdRejilla id);
-void quita_seleccion_rejilla(IdRejilla id);  // ends the user's selection (a window shows it at its next refresh)
+void quita_seleccion_rejilla(
+    IdRejilla id);  // ends the user's selection (a window shows it at its next refresh)
 // Exports of a rectangle (cut to the grid; an empty rectangle fails). Text: a header line of column
 // labels, then one line per row: its label and its cells, each column right-aligned to its widest
 // text, two blanks between columns. HTML: a UTF-8 document titled titulo with one table of border
@@ -203,8 +204,8 @@ void dibujo_directo_gl(bool activo);
 // Rubber-band input over the current context's window: from the press point (x0, y0; pixels from the
 // top left) the user drags a rectangle (forma 3) or an ellipse (forma 5), drawn in XOR straight to the
 // window and erased at the end, until a message other than a mouse move arrives (moves and releases are
-// enabled meanwhile); the moves are taken, the ending message is consumed. Returns its kind (5: a button release; 0 when none can come) and its
-// position in fin_x, fin_y (the last move's while it carries none).
+// enabled meanwhile); the moves are taken, the ending message is consumed. Returns its kind (5: a button
+// release; 0 when none can come) and its position in fin_x, fin_y (the last move's while it carries none).
 [[nodiscard]] int banda_elastica_gl(int forma, int x0, int y0, int& fin_x, int& fin_y);
 
 // --- texto_gl.cpp: OpenGL text from FreeType glyphs, the same in both backends ---
@@ -228,7 +229,8 @@ struct FuenteGl {
 // entries), receives each glyph's advance along the text direction in pixels.
 [[nodiscard]] int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> avances = {});
 // Polygon glyphs one unit per em: the front face tessellated at z = 0, the back at z = -fondo, the sides
-// between (a depth of 0 gives flat glyphs); each list ends translating by the glyph's advance along x. Returns as glifos_mapa_bits_gl.
+// between (a depth of 0 gives flat glyphs); each list ends translating by the glyph's advance along x.
+// Returns as glifos_mapa_bits_gl.
 [[nodiscard]] int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo);
 // The fonts' folder (fonts-dejavu-core), and the file of a face (empty for a face outside 1..4).
 [[nodiscard]] std::string archivo_fuente_gl(int cara, bool negrita);

@@ -51,9 +51,9 @@ void prepara_lectura();
 void copia_al_frente_gl(int ancho, int alto);
 
 // Resets, one per file.
-void reinicia_rejillas();   // rejillas.cpp
-void reinicia_imagenes();   // imagenes.cpp
-void reinicia_impresion();  // impresion.cpp
+void reinicia_rejillas();      // rejillas.cpp
+void reinicia_imagenes();      // imagenes.cpp
+void reinicia_impresion();     // impresion.cpp
 void reinicia_presentacion();  // presentacion.cpp
 
 }  // namespace kit::detalle

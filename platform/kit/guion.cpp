@@ -34,7 +34,7 @@ struct Guion {
     int lote = 0;                    // command chosen once when the script is exhausted
     bool lote_dado = false;
     bool estricto = false;
-    int vacias = 0;  // non-blocking reads in a row that found nothing, on one dialog
+    int vacias = 0;          // non-blocking reads in a row that found nothing, on one dialog
     std::string archivo;     // the script's file (Windows-1252), named in its errors; empty: none
     GuionIlegible ilegible;  // the file named by PONTREK_GUION that could not be read
 };
@@ -110,7 +110,9 @@ bool falla(const Accion& a, std::string_view porque) {
 }
 
 // A count of repetitions of an action (wheel turns, ticks): 1..kRepeticionesMaximas.
-bool repeticiones(std::string_view texto, int& n) { return entero(texto, n) && n >= 1 && n <= kRepeticionesMaximas; }
+bool repeticiones(std::string_view texto, int& n) {
+    return entero(texto, n) && n >= 1 && n <= kRepeticionesMaximas;
+}
 
 // A size or position in pixels: |valor| <= kPixelesMaximos, at least `minimo`.
 bool pixeles(std::string_view texto, int& valor, int minimo) {
@@ -310,7 +312,8 @@ bool juega(const Accion& a) {
                                            : 0;
         n = 1;
         if (boton == 0 || (p.size() > 1 && !repeticiones(p[1], n)) || (p.size() > 2 && !ventana(p[2], w)))
-            return falla(a, "wheel up|down [n [ventana]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
+            return falla(
+                a, "wheel up|down [n [ventana]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
         if (!existe_ventana(w)) return falla(a, "no existe la ventana " + std::to_string(w));
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kRatonPulsado, boton, 0, w));
     } else if (a.verbo == "redraw" || a.verbo == "close") {
@@ -328,7 +331,8 @@ bool juega(const Accion& a) {
         n = 1;
         v = kTemporizadorPorDefecto;
         if ((!p.empty() && !repeticiones(p[0], n)) || (p.size() > 1 && !entero(p[1], v)))
-            return falla(a, "tick [n [temporizador]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
+            return falla(a,
+                         "tick [n [temporizador]] (n de 1 a " + std::to_string(kRepeticionesMaximas) + ")");
         if (!temporizador_activo(v))
             return falla(a, "el temporizador " + std::to_string(v) + " no está en marcha");
         for (int k = 0; k < n; ++k) cola.push_back(mensaje(kTemporizador, v, 0, 0));

@@ -30,7 +30,8 @@ void imprime_lineas(std::string_view texto) {
     std::string salida;
     for (std::size_t i = 0;;) {
         const std::size_t j = texto.find("\r\n", i);
-        std::string_view linea = texto.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
+        std::string_view linea =
+            texto.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
         while (!linea.empty() && linea.back() == ' ') linea.remove_suffix(1);
         salida += fileio::a_utf8(linea);
         salida += '\n';

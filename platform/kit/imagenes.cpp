@@ -53,7 +53,8 @@ int falla(std::string_view operacion, std::string_view ruta, std::string_view po
 // failed writes (with the system's reason when there is one).
 int no_escrita(std::string_view operacion, std::string_view ruta, std::string_view por_que) {
     const int error = errno;
-    fileio::anota_escritura_fallida(ruta, error != 0 ? fileio::de_utf8(std::strerror(error)) : std::string(por_que));
+    fileio::anota_escritura_fallida(
+        ruta, error != 0 ? fileio::de_utf8(std::strerror(error)) : std::string(por_que));
     return falla(operacion, ruta, por_que);
 }
 

@@ -57,10 +57,10 @@ extern Recursos recursos;  // survives sin_pantalla::reinicia
 
 // --- Decoration of a window, pixels: the same on every screen, so that the geometry the frame
 // measures does not depend on the backend (ventanas.cpp computes it, the real windows are built to it).
-inline constexpr int kBorde = 4;       // each side
-inline constexpr int kTitulo = 23;     // caption bar, with a system menu
-inline constexpr int kMenu = 20;       // menu bar, when a menu is installed
-inline constexpr int kFilaBarras = 26;  // one row for the toolbars
+inline constexpr int kBorde = 4;             // each side
+inline constexpr int kTitulo = 23;           // caption bar, with a system menu
+inline constexpr int kMenu = 20;             // menu bar, when a menu is installed
+inline constexpr int kFilaBarras = 26;       // one row for the toolbars
 inline constexpr int kBarraEstadoAlto = 22;  // status bar (style bit kEstiloBarraEstado)
 // The largest side of a client area and the largest mouse coordinate, pixels (X11 windows stop there):
 // sizes and positions a script gives stay within it, so that window units times pixels fit an int.
@@ -88,12 +88,12 @@ struct VentanaViva {
     std::string tipos;                           // editor's file-type list for its own open and save commands
     std::string indicador, orden;                // command line's prompt and text
     // Panes (ventanas.cpp): the division of this window's client area, and for a pane its place.
-    int posicion = -1;                         // split position, 0..9999 (-1: not divided)
-    Sentido sentido = Sentido::lado_a_lado;    // of the split
-    Paneles division;                          // the panes of the split (-1: closed)
-    int padre = -1;                            // a pane: the window it divides (-1: not a pane)
-    int parte = 0;                             // a pane: 1 the left/top part, 2 the right/bottom
-    int estilo_panel = kPanelLiso;             // a pane: its Panel::estilo
+    int posicion = -1;                       // split position, 0..9999 (-1: not divided)
+    Sentido sentido = Sentido::lado_a_lado;  // of the split
+    Paneles division;                        // the panes of the split (-1: closed)
+    int padre = -1;                          // a pane: the window it divides (-1: not a pane)
+    int parte = 0;                           // a pane: 1 the left/top part, 2 the right/bottom
+    int estilo_panel = kPanelLiso;           // a pane: its Panel::estilo
 };
 struct CampoVivo {
     int id = 0;
@@ -106,7 +106,7 @@ struct CampoVivo {
     bool activo = true;
     std::vector<int> paginas;
     std::vector<std::string> elementos;  // list items; tree items as paths "branch/leaf"
-    std::vector<int> ordenes;             // tree items' command ids (0: a branch), as elementos
+    std::vector<int> ordenes;            // tree items' command ids (0: a branch), as elementos
     std::int32_t color_texto = -1, color_fondo = -1;
 };
 struct DialogoVivo {
@@ -120,8 +120,8 @@ struct DialogoVivo {
     int x = -1, y = -1;
     int foco = 0;
     std::vector<int> al_agotarse;
-    bool respuesta_dada = false;  // the headless user answered this showing already
-    int anfitrion = -1;           // the window (pane) whose client area it is shown over (-1: none)
+    bool respuesta_dada = false;    // the headless user answered this showing already
+    int anfitrion = -1;             // the window (pane) whose client area it is shown over (-1: none)
     int ancho_px = 0, alto_px = 0;  // that client area's size, pixels
 };
 struct Estado {
@@ -262,7 +262,7 @@ void agrega_historia(std::vector<T>& historia, T valor) {
     historia.push_back(std::move(valor));
 }
 // transcripcion.cpp
-void anota(std::string linea);          // one transcript line
+void anota(std::string linea);  // one transcript line
 void error(std::string texto);  // one error (also in the transcript and, echo on, on the standard error)
 void transcribe(const Suceso& suceso);  // the transcript line of a change
 void reinicia_transcripcion();

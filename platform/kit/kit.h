@@ -188,7 +188,7 @@ struct PlantillaDialogo {
 // the run is headless. A headless run also reads the script named by PONTREK_GUION.
 void inicia(Backend backend);
 [[nodiscard]] Backend backend();  // the backend in use
-void termina();  // closes every window and unloads every dialog
+void termina();                   // closes every window and unloads every dialog
 // A resource number registered again replaces the earlier table (tables are copied).
 void registra_menu(int menu, std::span<const EntradaMenu> entradas);
 void registra_barra(int barra, std::span<const int> botones);  // command ids in order, 0 a separator
@@ -265,8 +265,8 @@ struct Paneles {
 [[nodiscard]] int divide_ventana(int ventana, Sentido sentido, int posicion, const Panel& primero,
                                  const Panel& segundo, Paneles& paneles);
 void deshace_division(int ventana);  // closes every pane of the window, nested ones first; whole again
-[[nodiscard]] Paneles paneles(int ventana);  // the panes of a divided window ({-1, -1}: not divided)
-[[nodiscard]] int panel_de(int ventana);     // the window a pane divides (-1: not a pane)
+[[nodiscard]] Paneles paneles(int ventana);   // the panes of a divided window ({-1, -1}: not divided)
+[[nodiscard]] int panel_de(int ventana);      // the window a pane divides (-1: not a pane)
 [[nodiscard]] int estilo_panel(int ventana);  // its Panel::estilo (-1: not a pane)
 // A pane's rectangle in pixels of the client area of the window its division tree starts from (the
 // frame, or the child window divided first); {0, 0, 0, 0} when `ventana` is not a pane.
@@ -432,7 +432,7 @@ struct Caja {
     int botones, icono, defecto;
     std::string texto, titulo;  // Windows-1252, lines joined by CR LF
 };
-[[nodiscard]] const std::vector<Caja>& cajas();  // the boxes shown (the newest, bounded)
+[[nodiscard]] const std::vector<Caja>& cajas();    // the boxes shown (the newest, bounded)
 [[nodiscard]] std::string texto_panel(int panel);  // current text of a status-bar panel
 [[nodiscard]] const std::vector<int>& partes();    // current status-bar layout
 [[nodiscard]] int pitidos();                       // beeps asked for

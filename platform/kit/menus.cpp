@@ -3,8 +3,8 @@
 // Called by the application frame (item states, toolbars per program state) and by the backends (what
 // the user may choose). Touches Recursos::menus, barras and VentanaViva::menu, barras, elementos,
 // emergente. An item is the menu entry and the toolbar buttons of one command id in one window: they
-// share one state; an item a window shows but never set follows the frame's. Installing a menu gives its items
-// the resource's initial states.
+// share one state; an item a window shows but never set follows the frame's. Installing a menu gives its
+// items the resource's initial states.
 #include <algorithm>
 
 #include "platform/kit/internal.h"

@@ -644,7 +644,8 @@ void contornos_pg(std::span<const float> z, std::span<const float> niveles, int 
     glDisable(GL_DEPTH_TEST);
     // Parts of at least a pixel: a finer split would draw nothing more.
     const auto partes = [r](float fraccion, int pixeles, int celdas) {
-        const int p = static_cast<int>(std::ceil(fraccion * static_cast<float>(pixeles) / static_cast<float>(celdas)));
+        const int p =
+            static_cast<int>(std::ceil(fraccion * static_cast<float>(pixeles) / static_cast<float>(celdas)));
         return std::clamp(p, 1, r);
     };
     const int rx = partes(pg.area[1] - pg.area[0], pg.ancho, nx - 1);

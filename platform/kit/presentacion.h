@@ -106,7 +106,7 @@ void texto_pg(float x, float y, std::string_view texto);    // at window fractio
 // A filled box at window fractions (x0..x1, y0..y1) in the colour of a palette entry, outlined in the
 // current colour (legends).
 void caja_pg(float x0, float x1, float y0, float y1, int entrada);
-void termina_pg();                                          // the chart is whole: the window shows it
+void termina_pg();                  // the chart is whole: the window shows it
 [[nodiscard]] int fin_pagina_pg();  // the window's chart as one printer page (imprime_imagen)
 [[nodiscard]] const std::vector<std::string>& registro_pg();
 void olvida_registro_pg();

@@ -74,8 +74,7 @@ FT_Matrix rotacion(int decimos) {
 // outline no longer met the pixel grid and small letters lost their shapes (a serif "F" drew as a "B",
 // an "I" as a "["). Then the turn (FreeType transforms the advance with the glyph). Returns FreeType's
 // error of the load at the face's size.
-int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, int alto, double avance_cifra,
-                FT_Matrix giro) {
+int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, int alto, double avance_cifra, FT_Matrix giro) {
     FT_Set_Transform(cara, nullptr, nullptr);
     const auto px = [](int pixeles) { return static_cast<FT_UInt>(pixeles); };
     if (const FT_Error e = FT_Set_Pixel_Sizes(cara, px(2 * ancho), px(alto)); e != 0) return e;
@@ -117,7 +116,8 @@ int conica(const FT_Vector* p, const FT_Vector* a, void* d) {
     const FT_Vector o = c->ultimo;
     for (int i = 1; i <= kTramosCurva; ++i) {
         const double t = static_cast<double>(i) / kTramosCurva, u = 1.0 - t;
-        c->anade(u * u * o.x + 2 * u * t * p->x + t * t * a->x, u * u * o.y + 2 * u * t * p->y + t * t * a->y);
+        c->anade(u * u * o.x + 2 * u * t * p->x + t * t * a->x,
+                 u * u * o.y + 2 * u * t * p->y + t * t * a->y);
     }
     c->ultimo = *a;
     return 0;
@@ -136,7 +136,7 @@ int cubica(const FT_Vector* p, const FT_Vector* q, const FT_Vector* a, void* d) 
 
 // Vertices the tessellator makes at crossings live until the polygon ends.
 std::deque<Punto> nuevos;
-void GLAPIENTRY combina(GLdouble coordenadas[3], void*[4], GLfloat[4], void** salida) {
+void GLAPIENTRY combina(GLdouble coordenadas[3], void* [4], GLfloat[4], void** salida) {
     nuevos.push_back({coordenadas[0], coordenadas[1], coordenadas[2]});
     *salida = nuevos.back().data();
 }
@@ -213,7 +213,8 @@ std::string archivo_fuente_gl(int cara, bool negrita) {
 unsigned reserva_listas_gl(int n) {
     if (n < 1 || compilando()) return 0;
     const GLuint base = glGenLists(n);
-    if (base == 0 || base > kUltimaListaFija || base + static_cast<GLuint>(n) <= kPrimeraListaFija) return base;
+    if (base == 0 || base > kUltimaListaFija || base + static_cast<GLuint>(n) <= kPrimeraListaFija)
+        return base;
     // The block covers the fixed numbers: reserve above them (the fixed numbers stay free) and give
     // the first block back.
     std::vector<GLuint> huecos;
@@ -255,8 +256,10 @@ int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, dou
                     FT_Matrix giro, GlifoBits& glifo) {
     const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
     if (fijo_ancho > 0)
-        if (const FT_Error e = ajusta_paso(cara, indice, fijo_ancho, alto, avance_cifra, giro); e != 0) return e;
-    if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO); e != 0) return e;
+        if (const FT_Error e = ajusta_paso(cara, indice, fijo_ancho, alto, avance_cifra, giro); e != 0)
+            return e;
+    if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO); e != 0)
+        return e;
     const FT_GlyphSlot g = cara->glyph;
     const FT_Bitmap& b = g->bitmap;
     glifo.filas = static_cast<int>(b.rows);
@@ -266,7 +269,8 @@ int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, dou
     const bool blanco = u == 0;
     for (int f = 0; f < glifo.filas && !blanco; ++f)
         for (int k = 0; k < bytes_fila; ++k)
-            glifo.bits[static_cast<std::size_t>((glifo.filas - 1 - f) * bytes_fila + k)] = b.buffer[f * b.pitch + k];
+            glifo.bits[static_cast<std::size_t>((glifo.filas - 1 - f) * bytes_fila + k)] =
+                b.buffer[f * b.pitch + k];
     glifo.x0 = static_cast<float>(-g->bitmap_left);
     glifo.y0 = static_cast<float>(glifo.filas - g->bitmap_top);
     glifo.avance_x = static_cast<float>(g->advance.x) / 64.0f;
@@ -291,7 +295,8 @@ Tinta tinta(const GlifoBits& g) {
     const int dx = static_cast<int>(std::lround(g.x0)), dy = static_cast<int>(std::lround(g.y0));
     for (int f = 0; f < g.filas; ++f)
         for (int c = 0; c < g.columnas; ++c)
-            if ((g.bits[static_cast<std::size_t>(f * bytes_fila + c / 8)] >> (7 - c % 8)) & 1) t.emplace_back(c - dx, f - dy);
+            if ((g.bits[static_cast<std::size_t>(f * bytes_fila + c / 8)] >> (7 - c % 8)) & 1)
+                t.emplace_back(c - dx, f - dy);
     return t;
 }
 
@@ -323,20 +328,61 @@ struct LetraMarcada {
 constexpr std::uint32_t kGrave = 0x60, kAgudo = 0xB4, kCircunflejo = 0x2C6, kTilde = 0x2DC, kDieresis = 0xA8,
                         kAnillo = 0x2DA, kCaron = 0x2C7, kIsinPunto = 0x131;
 constexpr LetraMarcada kLetrasMarcadas[] = {
-    {0x8A, 'S', kCaron},       {0x8E, 'Z', kCaron},      {0x9A, 's', kCaron},       {0x9E, 'z', kCaron},
-    {0x9F, 'Y', kDieresis},    {0xC0, 'A', kGrave},      {0xC1, 'A', kAgudo},       {0xC2, 'A', kCircunflejo},
-    {0xC3, 'A', kTilde},       {0xC4, 'A', kDieresis},   {0xC5, 'A', kAnillo},      {0xC8, 'E', kGrave},
-    {0xC9, 'E', kAgudo},       {0xCA, 'E', kCircunflejo}, {0xCB, 'E', kDieresis},   {0xCC, 'I', kGrave},
-    {0xCD, 'I', kAgudo},       {0xCE, 'I', kCircunflejo}, {0xCF, 'I', kDieresis},   {0xD1, 'N', kTilde},
-    {0xD2, 'O', kGrave},       {0xD3, 'O', kAgudo},      {0xD4, 'O', kCircunflejo}, {0xD5, 'O', kTilde},
-    {0xD6, 'O', kDieresis},    {0xD9, 'U', kGrave},      {0xDA, 'U', kAgudo},       {0xDB, 'U', kCircunflejo},
-    {0xDC, 'U', kDieresis},    {0xDD, 'Y', kAgudo},      {0xE0, 'a', kGrave},       {0xE1, 'a', kAgudo},
-    {0xE2, 'a', kCircunflejo}, {0xE3, 'a', kTilde},      {0xE4, 'a', kDieresis},    {0xE5, 'a', kAnillo},
-    {0xE8, 'e', kGrave},       {0xE9, 'e', kAgudo},      {0xEA, 'e', kCircunflejo}, {0xEB, 'e', kDieresis},
-    {0xEC, kIsinPunto, kGrave}, {0xED, kIsinPunto, kAgudo}, {0xEE, kIsinPunto, kCircunflejo},
-    {0xEF, kIsinPunto, kDieresis}, {0xF1, 'n', kTilde},  {0xF2, 'o', kGrave},       {0xF3, 'o', kAgudo},
-    {0xF4, 'o', kCircunflejo}, {0xF5, 'o', kTilde},      {0xF6, 'o', kDieresis},    {0xF9, 'u', kGrave},
-    {0xFA, 'u', kAgudo},       {0xFB, 'u', kCircunflejo}, {0xFC, 'u', kDieresis},   {0xFD, 'y', kAgudo},
+    {0x8A, 'S', kCaron},
+    {0x8E, 'Z', kCaron},
+    {0x9A, 's', kCaron},
+    {0x9E, 'z', kCaron},
+    {0x9F, 'Y', kDieresis},
+    {0xC0, 'A', kGrave},
+    {0xC1, 'A', kAgudo},
+    {0xC2, 'A', kCircunflejo},
+    {0xC3, 'A', kTilde},
+    {0xC4, 'A', kDieresis},
+    {0xC5, 'A', kAnillo},
+    {0xC8, 'E', kGrave},
+    {0xC9, 'E', kAgudo},
+    {0xCA, 'E', kCircunflejo},
+    {0xCB, 'E', kDieresis},
+    {0xCC, 'I', kGrave},
+    {0xCD, 'I', kAgudo},
+    {0xCE, 'I', kCircunflejo},
+    {0xCF, 'I', kDieresis},
+    {0xD1, 'N', kTilde},
+    {0xD2, 'O', kGrave},
+    {0xD3, 'O', kAgudo},
+    {0xD4, 'O', kCircunflejo},
+    {0xD5, 'O', kTilde},
+    {0xD6, 'O', kDieresis},
+    {0xD9, 'U', kGrave},
+    {0xDA, 'U', kAgudo},
+    {0xDB, 'U', kCircunflejo},
+    {0xDC, 'U', kDieresis},
+    {0xDD, 'Y', kAgudo},
+    {0xE0, 'a', kGrave},
+    {0xE1, 'a', kAgudo},
+    {0xE2, 'a', kCircunflejo},
+    {0xE3, 'a', kTilde},
+    {0xE4, 'a', kDieresis},
+    {0xE5, 'a', kAnillo},
+    {0xE8, 'e', kGrave},
+    {0xE9, 'e', kAgudo},
+    {0xEA, 'e', kCircunflejo},
+    {0xEB, 'e', kDieresis},
+    {0xEC, kIsinPunto, kGrave},
+    {0xED, kIsinPunto, kAgudo},
+    {0xEE, kIsinPunto, kCircunflejo},
+    {0xEF, kIsinPunto, kDieresis},
+    {0xF1, 'n', kTilde},
+    {0xF2, 'o', kGrave},
+    {0xF3, 'o', kAgudo},
+    {0xF4, 'o', kCircunflejo},
+    {0xF5, 'o', kTilde},
+    {0xF6, 'o', kDieresis},
+    {0xF9, 'u', kGrave},
+    {0xFA, 'u', kAgudo},
+    {0xFB, 'u', kCircunflejo},
+    {0xFC, 'u', kDieresis},
+    {0xFD, 'y', kAgudo},
     {0xFF, 'y', kDieresis},
 };
 
@@ -346,10 +392,14 @@ constexpr LetraMarcada kLetrasMarcadas[] = {
 // over it. Returns FreeType's error of a load.
 int separa_marcas(FT_Face cara, int fijo_ancho, int alto, double avance_cifra, FT_Matrix giro,
                   std::vector<GlifoBits>& glifos) {
-    const auto glifo = [&](std::uint32_t u) -> GlifoBits& { return glifos[static_cast<std::size_t>(u) - kPrimerCodigo]; };
+    const auto glifo = [&](std::uint32_t u) -> GlifoBits& {
+        return glifos[static_cast<std::size_t>(u) - kPrimerCodigo];
+    };
     std::map<int, Tinta> perdidas;
     for (const LetraMarcada& l : kLetrasMarcadas) {
-        if (static_cast<std::size_t>(l.codigo - kPrimerCodigo) >= glifos.size() || perdidas.contains(l.codigo)) continue;
+        if (static_cast<std::size_t>(l.codigo - kPrimerCodigo) >= glifos.size() ||
+            perdidas.contains(l.codigo))
+            continue;
         const Tinta propia = tinta(glifo(static_cast<std::uint32_t>(l.codigo)));
         bool perdida = l.base < 0x80 && propia == tinta(glifo(l.base));
         for (const LetraMarcada& otra : kLetrasMarcadas)
@@ -358,8 +408,10 @@ int separa_marcas(FT_Face cara, int fijo_ancho, int alto, double avance_cifra, F
                                   propia == tinta(glifo(static_cast<std::uint32_t>(otra.codigo))));
         if (!perdida) continue;
         GlifoBits base, marca;
-        if (const int e = renderiza_glifo(cara, l.base, fijo_ancho, alto, avance_cifra, giro, base); e != 0) return e;
-        if (const int e = renderiza_glifo(cara, l.marca, fijo_ancho, alto, avance_cifra, giro, marca); e != 0) return e;
+        if (const int e = renderiza_glifo(cara, l.base, fijo_ancho, alto, avance_cifra, giro, base); e != 0)
+            return e;
+        if (const int e = renderiza_glifo(cara, l.marca, fijo_ancho, alto, avance_cifra, giro, marca); e != 0)
+            return e;
         Tinta t = tinta(base);
         const Tinta m = tinta(marca);
         if (t.empty() || m.empty()) continue;
@@ -400,8 +452,8 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
         avance_cifra = static_cast<double>(cara->glyph->advance.x) / 64.0;
     FT_Set_Transform(cara, &giro, nullptr);
     for (int codigo = kPrimerCodigo; codigo < kPrimerCodigo + kCodigos; ++codigo)
-        if (renderiza_glifo(cara, unicode(codigo), fijo_ancho, alto, avance_cifra, giro, juego.glifos.emplace_back()) !=
-            0) {
+        if (renderiza_glifo(cara, unicode(codigo), fijo_ancho, alto, avance_cifra, giro,
+                            juego.glifos.emplace_back()) != 0) {
             juego.glifos.pop_back();
             juego.resultado = 2;
             break;
@@ -416,9 +468,11 @@ int renderiza_glifos(const FuenteGl& fuente, bool alto_celda, bool paso_fijo, Ju
 }  // namespace
 
 // The bitmap glyphs of both forms (see renderiza_glifos), as lists from base on.
-int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda, bool paso_fijo) {
+int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances, bool alto_celda,
+                bool paso_fijo) {
     if (compilando()) return 2;
-    const ClaveGlifos clave{fuente.cara, fuente.negrita, fuente.alto, fuente.ancho, fuente.escape, alto_celda, paso_fijo};
+    const ClaveGlifos clave{fuente.cara,   fuente.negrita, fuente.alto, fuente.ancho,
+                            fuente.escape, alto_celda,     paso_fijo};
     auto hallado = juegos_glifos.find(clave);
     if (hallado == juegos_glifos.end()) {
         JuegoGlifos juego;
@@ -434,7 +488,8 @@ int glifos_bits(unsigned base, const FuenteGl& fuente, std::span<float> avances,
         const GlifoBits& g = juego.glifos[i];
         if (avances.size() >= kCodigos) avances[i] = std::hypot(g.avance_x, g.avance_y);
         glNewList(base + static_cast<unsigned>(i), GL_COMPILE);
-        glBitmap(g.columnas, g.filas, g.x0, g.y0, g.avance_x, g.avance_y, g.bits.empty() ? nullptr : g.bits.data());
+        glBitmap(g.columnas, g.filas, g.x0, g.y0, g.avance_x, g.avance_y,
+                 g.bits.empty() ? nullptr : g.bits.data());
         glEndList();
     }
     return juego.resultado;
@@ -444,7 +499,9 @@ int glifos_mapa_bits_gl(unsigned base, const FuenteGl& fuente, std::span<float> 
     return glifos_bits(base, fuente, avances, false, false);
 }
 
-int glifos_celda_gl(unsigned base, const FuenteGl& fuente) { return glifos_bits(base, fuente, {}, true, true); }
+int glifos_celda_gl(unsigned base, const FuenteGl& fuente) {
+    return glifos_bits(base, fuente, {}, true, true);
+}
 
 int glifos_contorno_gl(unsigned base, const FuenteGl& fuente, float fondo) {
     if (compilando()) return 2;
@@ -496,7 +553,8 @@ void justifica_texto_gl(int justificacion) { texto_kit.justificacion = justifica
 
 void dibuja_texto_gl(std::string_view texto) {
     TextoKit& k = texto_kit;
-    const bool vigente = k.base != 0 && glIsList(k.base) && k.cara_base == k.cara && k.negrita_base == k.negrita;
+    const bool vigente =
+        k.base != 0 && glIsList(k.base) && k.cara_base == k.cara && k.negrita_base == k.negrita;
     if (!vigente) {
         if (k.base == 0 || !glIsList(k.base)) k.base = reserva_listas_gl(kCodigos);
         if (k.base == 0) return;
@@ -510,7 +568,8 @@ void dibuja_texto_gl(std::string_view texto) {
             const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(c.cara(), u);
             k.avances[static_cast<std::size_t>(codigo - kPrimerCodigo)] =
                 FT_Load_Glyph(c.cara(), indice, FT_LOAD_NO_SCALE) == 0
-                    ? static_cast<float>(c.cara()->glyph->advance.x) / static_cast<float>(c.cara()->units_per_EM)
+                    ? static_cast<float>(c.cara()->glyph->advance.x) /
+                          static_cast<float>(c.cara()->units_per_EM)
                     : 0.0f;
         }
     }

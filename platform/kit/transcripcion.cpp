@@ -43,13 +43,15 @@ std::string linea(const Suceso& s) {
         case Clase::ventana_abierta: {
             const VentanaViva* const w = ventana_viva(s.ventana);
             const Rectangulo r = w == nullptr ? Rectangulo{} : w->exterior;
-            const std::string panel = w == nullptr || w->padre < 0 ? std::string()
-                                      : " (panel " + n(w->parte) + " de la ventana " + n(w->padre) + ")";
+            const std::string panel = w == nullptr || w->padre < 0
+                                          ? std::string()
+                                          : " (panel " + n(w->parte) + " de la ventana " + n(w->padre) + ")";
             return v + " abierta: estilo " + n(s.valor) + ", " + n(r.x) + "," + n(r.y) + " " + n(r.ancho) +
                    "x" + n(r.alto) + ", " + comillas(s.texto) + panel;
         }
         case Clase::ventana_dividida:
-            return v + " dividida " + (s.valor2 == 0 ? "lado a lado" : "una sobre otra") + " en " + n(s.valor);
+            return v + " dividida " + (s.valor2 == 0 ? "lado a lado" : "una sobre otra") + " en " +
+                   n(s.valor);
         case Clase::division_deshecha:
             return v + " sin división";
         case Clase::ventana_cerrada:

@@ -2,10 +2,11 @@
 // window, views (shown, hidden, maximised), captions, clearing, sizes and the geometry the frame
 // measures (client area, edges, window units); panes: splits of a client area, their undoing and their
 // rectangles, computed from their window's client area whenever they are measured. Called by the
-// application frame; calls presenta() of the backend, and libera_gl for a window that closes. Touches Estado::ventanas, actual, siguiente.
-// Decoration of a window (internal.h), the same on every screen (a batch run's geometry is thus fixed):
-// borders of kBorde pixels, a caption bar of kTitulo when it has a system menu, a menu bar of kMenu when
-// a menu is installed, one row of kFilaBarras for its toolbars, a status bar of kBarraEstadoAlto.
+// application frame; calls presenta() of the backend, and libera_gl for a window that closes. Touches
+// Estado::ventanas, actual, siguiente. Decoration of a window (internal.h), the same on every screen (a batch
+// run's geometry is thus fixed): borders of kBorde pixels, a caption bar of kTitulo when it has a system
+// menu, a menu bar of kMenu when a menu is installed, one row of kFilaBarras for its toolbars, a status bar
+// of kBarraEstadoAlto.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -39,7 +40,8 @@ Medidas medidas_de(int ventana, const VentanaViva& v);
 // a b / c in 64 bits, brought back into the int range (window units times pixels overflow an int).
 int escala(int a, int b, int c) {
     const std::int64_t r = static_cast<std::int64_t>(a) * b / c;
-    return static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Part 1 (left or top) or 2 of a rectangle split at posicion (units of 1/9999 of its width or height).

@@ -85,7 +85,8 @@ int arranca_separado(std::span<const std::string> argumentos) {
     pollfd espera{tubo[0], POLLIN, 0};
     const auto limite = std::chrono::steady_clock::now() + kEsperaAbridor;
     for (;;) {
-        const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+        const auto queda =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
         const int r = poll(&espera, 1, static_cast<int>(std::max<std::int64_t>(queda.count(), 0)));
         if (r < 0 && errno == EINTR) continue;
         if (r > 0) {

@@ -119,10 +119,12 @@ std::string razon_no_escribible(std::string_view carpeta) {
     const fs::path ruta = ruta_sistema(carpeta);
     fs::create_directories(ruta, ec);
     if (ec) return fileio::de_utf8(ec.message());
-    if (!fs::is_directory(ruta, ec)) return fileio::de_utf8(std::make_error_code(std::errc::not_a_directory).message());
+    if (!fs::is_directory(ruta, ec))
+        return fileio::de_utf8(std::make_error_code(std::errc::not_a_directory).message());
     const fs::path prueba = ruta / (".pontrek2024_prueba_" + std::to_string(::getpid()));
     // the file system's test hook fails this open as it fails a unit's
-    if (fileio::detalle::consume_fallo(fileio::Fallo::apertura)) return fileio::de_utf8(std::strerror(EACCES));
+    if (fileio::detalle::consume_fallo(fileio::Fallo::apertura))
+        return fileio::de_utf8(std::strerror(EACCES));
     const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return fileio::de_utf8(std::strerror(errno));
     ::close(fd);
@@ -218,14 +220,17 @@ int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& ot
             otro = lee_dueno(archivo);
             return 1;
         }
-        struct stat abierto {}, en_ruta {};
-        if (::fstat(fd, &abierto) != 0 || ::stat(archivo.c_str(), &en_ruta) != 0 || abierto.st_ino != en_ruta.st_ino ||
-            abierto.st_dev != en_ruta.st_dev) {
+        struct stat abierto {
+        }, en_ruta{};
+        if (::fstat(fd, &abierto) != 0 || ::stat(archivo.c_str(), &en_ruta) != 0 ||
+            abierto.st_ino != en_ruta.st_ino || abierto.st_dev != en_ruta.st_dev) {
             ::close(fd);  // its holder deleted it in the meantime: the lock is on the new file
             continue;
         }
-        const std::string linea = "proceso " + std::to_string(::getpid()) + ": " + fileio::a_utf8(dueno) + "\n";
-        if (::ftruncate(fd, 0) != 0 || ::write(fd, linea.data(), linea.size()) != static_cast<ssize_t>(linea.size())) {
+        const std::string linea =
+            "proceso " + std::to_string(::getpid()) + ": " + fileio::a_utf8(dueno) + "\n";
+        if (::ftruncate(fd, 0) != 0 ||
+            ::write(fd, linea.data(), linea.size()) != static_cast<ssize_t>(linea.size())) {
             otro = fileio::de_utf8(std::strerror(errno));
             static_cast<void>(::unlink(archivo.c_str()));
             ::close(fd);

@@ -23,8 +23,8 @@ struct FechaHora {
 
 // --- clock.cpp ---
 [[nodiscard]] FechaHora fecha_hora_local();
-[[nodiscard]] double tiempo_cpu();   // process CPU time, user + system, in seconds
-void espera_ms(std::int64_t ms);     // sleep; 0 or less does not pause
+[[nodiscard]] double tiempo_cpu();               // process CPU time, user + system, in seconds
+void espera_ms(std::int64_t ms);                 // sleep; 0 or less does not pause
 [[nodiscard]] std::int64_t reloj_monotono_ms();  // a monotonic clock, ms from an arbitrary origin
 // Test replacements; an empty function restores the real source (a replaced sleep does not pause).
 void fija_reloj(std::function<FechaHora()> reloj);
@@ -54,7 +54,9 @@ struct AsignadorPaginasGrandes {
     AsignadorPaginasGrandes() = default;
     template <class U>
     explicit AsignadorPaginasGrandes(const AsignadorPaginasGrandes<U>& /*otro*/) noexcept {}
-    [[nodiscard]] T* allocate(std::size_t n) { return static_cast<T*>(reserva_paginas_grandes(n * sizeof(T))); }
+    [[nodiscard]] T* allocate(std::size_t n) {
+        return static_cast<T*>(reserva_paginas_grandes(n * sizeof(T)));
+    }
     void deallocate(T* p, std::size_t /*n*/) noexcept { std::free(p); }
     template <class U>
     void construct(U* p) noexcept {
@@ -73,13 +75,13 @@ struct AsignadorPaginasGrandes {
 [[nodiscard]] bool es_carpeta(std::string_view ruta);
 [[nodiscard]] int crea_carpeta(std::string_view ruta);  // with its parents; an existing folder is done
 [[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
-[[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
+[[nodiscard]] int borra_archivo(std::string_view ruta);            // a file; a folder or no file is 1
 [[nodiscard]] std::int64_t tamano_archivo(std::string_view ruta);  // bytes of a file; -1 when no file
 // Deletes the folder `nombre` of `madre` with everything in it, only when it is a direct child of
 // `madre` (nombre one plain component: not blank, ".", "..", nor holding "/"), is a folder and not a
 // link. 0 done or nothing there, 1 refused or failed.
 [[nodiscard]] int borra_carpeta_hija(std::string_view madre, std::string_view nombre);
-[[nodiscard]] std::string carpeta_ejecutable();          // folder of the running program, ending in "/"
+[[nodiscard]] std::string carpeta_ejecutable();  // folder of the running program, ending in "/"
 // Whether a program can write in a folder: the folder is created when missing, then a probe file is
 // created in it and deleted. Empty when it can; otherwise the system's reason (Windows-1252).
 [[nodiscard]] std::string razon_no_escribible(std::string_view carpeta);
@@ -103,8 +105,9 @@ void suelta_cerrojo();
 
 // --- documentos.cpp ---
 inline constexpr std::string_view kAbridorDocumentos = "xdg-open";  // the desktop's opener, found in PATH
-// Opens a document with the desktop's program: the opener started with {kAbridorDocumentos, ruta} (no shell), its
-// answer waited for 3 s at most. 0 started (ended well or still running), 1 not started or ended with a failure.
+// Opens a document with the desktop's program: the opener started with {kAbridorDocumentos, ruta} (no shell),
+// its answer waited for 3 s at most. 0 started (ended well or still running), 1 not started or ended with a
+// failure.
 [[nodiscard]] int abre_documento(std::string_view ruta);
 // Test replacement of the start: gets the argument vector (UTF-8) and returns the status; an empty
 // function restores the real start.

@@ -37,7 +37,8 @@ TEST(mEnsamMRE, OneBlockStoreCopyIsTheBand) {
     for (int r = 1; r <= neq; ++r) {
         const auto f = fila_banda(K, neq, nb, r);
         for (int c = 0; c < nb; ++c)
-            EXPECT_EQ(copia[static_cast<std::size_t>(c * neq + r - 1)], f[static_cast<std::size_t>(c)]) << r << " " << c;
+            EXPECT_EQ(copia[static_cast<std::size_t>(c * neq + r - 1)], f[static_cast<std::size_t>(c)])
+                << r << " " << c;
     }
     EXPECT_FALSE(entorno.existe("RIBL"));
     // Diagonal figures kept for the messages: the smallest and largest diagonal terms and their equations.
@@ -74,9 +75,11 @@ TEST(mEnsamMRE, SeveralBlocksInRibl) {
             std::memcpy(bloque.data(), reg.data(), reg.size());
             for (int i = 1; i <= neqb; ++i) {
                 const int r = (b - 1) * neqb + i;
-                const auto f = r <= neq ? fila_banda(K, neq, nb, r) : std::vector<double>(static_cast<std::size_t>(nb), 0.0);
+                const auto f = r <= neq ? fila_banda(K, neq, nb, r)
+                                        : std::vector<double>(static_cast<std::size_t>(nb), 0.0);
                 for (int c = 0; c < nb; ++c)
-                    EXPECT_EQ(bloque[static_cast<std::size_t>((i - 1) * nb + c)], f[static_cast<std::size_t>(c)])
+                    EXPECT_EQ(bloque[static_cast<std::size_t>((i - 1) * nb + c)],
+                              f[static_cast<std::size_t>(c)])
                         << "block " << b << " row " << i << " coefficient " << c + 1;
             }
         }
@@ -87,9 +90,9 @@ struct CasoDiagonal {
     const char* id;
     std::vector<double> diagonal;  // one 1 x 1 element per equation; NaN: no element on it
     int iavis;
-    int rigidez;                  // "Rigidez = " lines
-    bool condicion;               // the conditioning error
-    const char* linea;            // a line that must be shown ("" none)
+    int rigidez;        // "Rigidez = " lines
+    bool condicion;     // the conditioning error
+    const char* linea;  // a line that must be shown ("" none)
 };
 
 TEST(mEnsamMRE, DiagonalChecks) {
@@ -98,11 +101,29 @@ TEST(mEnsamMRE, DiagonalChecks) {
         {"sound", {1, 2, 3, 4, 5, 6}, 1, 0, false, ""},
         // A negative smallest term counts as 1e-26 in the ratio: the conditioning error follows, also with
         // IAVIS 0, which only silences the line of the term itself.
-        {"negative term shown", {1, 2, -3, 4, 5, 6}, 1, 1, true, "Rigidez =  -3.0000E+00, ecuación =      3, bloque =    1"},
-        {"negative term silent with IAVIS 0", {1, 2, -3, 4, 5, 6}, 0, 0, true, "   PivMin  =  -3.000000E+00, gdlg =      3, nudo/gdll =     1/3)"},
-        {"free degree of freedom without stiffness", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, nada}, 1, 1, true,
+        {"negative term shown",
+         {1, 2, -3, 4, 5, 6},
+         1,
+         1,
+         true,
+         "Rigidez =  -3.0000E+00, ecuación =      3, bloque =    1"},
+        {"negative term silent with IAVIS 0",
+         {1, 2, -3, 4, 5, 6},
+         0,
+         0,
+         true,
+         "   PivMin  =  -3.000000E+00, gdlg =      3, nudo/gdll =     1/3)"},
+        {"free degree of freedom without stiffness",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, nada},
+         1,
+         1,
+         true,
          "   PivMin  =   0.000000E+00, gdlg =     12, nudo/gdll =     2/6)"},
-        {"ratio above 1e14", {1e-3, 1, 1, 1, 1, 2e11, 1, 1, 1, 1, 1, 1}, 1, 0, true,
+        {"ratio above 1e14",
+         {1e-3, 1, 1, 1, 1, 2e11, 1, 1, 1, 1, 1, 1},
+         1,
+         0,
+         true,
          "   PivMax  =   2.000000E+11, gdlg =      6, nudo/gdll =     1/6)"},
     };
     for (const CasoDiagonal& c : casos) {
@@ -142,7 +163,8 @@ TEST(mEnsamMRE, MissingElementMatrices) {
     analysis::mEnsamMRE(exito, iavis);
     EXPECT_EQ(exito, 0);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
-    EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "   No existen las matrices de rigidez de los elementos"));
+    EXPECT_TRUE(
+        prueba::contiene(entorno.registros.avs(), "   No existen las matrices de rigidez de los elementos"));
 }
 
 }  // namespace

@@ -50,26 +50,45 @@ struct Caso {
     const char* id;
     std::vector<double> diagonal;
     int neqb;
-    int estado;             // MTRIAN's status
-    double pivmin;          // expected PivMin
-    int informes;           // "Pivote <= 0 (" reports
-    const char* ecuacion;   // the equation line of the first report ("" none)
-    const char* gdl;        // its node line
+    int estado;            // MTRIAN's status
+    double pivmin;         // expected PivMin
+    int informes;          // "Pivote <= 0 (" reports
+    const char* ecuacion;  // the equation line of the first report ("" none)
+    const char* gdl;       // its node line
 };
 
 TEST(MTRIAN, PivotsAndReports) {
     const Caso casos[] = {
         {"1x1, a = 2", {2.0}, 0, 0, 2.0, 0, "", ""},
-        {"1x1, a = 1e-15", {1e-15}, 0, 2, 1e-15, 1, "   Ecuación     1 global. Ecuación     1 del bloque   1",
+        {"1x1, a = 1e-15",
+         {1e-15},
+         0,
+         2,
+         1e-15,
+         1,
+         "   Ecuación     1 global. Ecuación     1 del bloque   1",
          "   Corresponde al GDL DX del nudo      1"},
         {"1x1, a = 1e-14 exactly", {1e-14}, 0, 0, 1e-14, 0, "", ""},
-        {"zero pivot in a middle block", {1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 11, 12}, 4, 2, 0.0, 1,
-         "   Ecuación     9 global. Ecuación     1 del bloque   3", "   Corresponde al GDL DZ del nudo      2"},
-        {"negative last pivot", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1}, 4, 2, -1.0, 1,
-         "   Ecuación    12 global. Ecuación     4 del bloque   3", "   Corresponde al GDL GZ del nudo      2"},
+        {"zero pivot in a middle block",
+         {1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 11, 12},
+         4,
+         2,
+         0.0,
+         1,
+         "   Ecuación     9 global. Ecuación     1 del bloque   3",
+         "   Corresponde al GDL DZ del nudo      2"},
+        {"negative last pivot",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1},
+         4,
+         2,
+         -1.0,
+         1,
+         "   Ecuación    12 global. Ecuación     4 del bloque   3",
+         "   Corresponde al GDL GZ del nudo      2"},
         {"PivMin of the last block", {0.5, 1, 1, 1, 3, 2, 4, 5}, 4, 0, 2.0, 0, "", ""},
         {"at most 20 reports per block", std::vector<double>(30, -1.0), 0, 2, -1.0, 20,
-         "   Ecuación     1 global. Ecuación     1 del bloque   1", "   Corresponde al GDL DX del nudo      1"},
+         "   Ecuación     1 global. Ecuación     1 del bloque   1",
+         "   Corresponde al GDL DX del nudo      1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -180,7 +199,8 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
     for (const Plan& p : planes) {
         std::vector<double> un_hilo;
         for (const auto& [hilos, en_memoria] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
-            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) + (en_memoria ? ", memory" : ", disk"));
+            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) +
+                         (en_memoria ? ", memory" : ", disk"));
             prueba::EntornoSistema entorno;
             store::configuracion.NHILOS = hilos;
             prueba::pon_nudos_libres(p.nu);
@@ -195,7 +215,8 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
             std::vector<std::vector<double>> f(kCasos, std::vector<double>(static_cast<std::size_t>(neq)));
             for (int c = 0; c < kCasos; ++c) {
                 for (int i = 0; i < neq; ++i)
-                    f[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] = std::sin(0.37 * (c + 1) * i) + 0.1 * c;
+                    f[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] =
+                        std::sin(0.37 * (c + 1) * i) + 0.1 * c;
                 prueba::pon_carga(c + 1, f[static_cast<std::size_t>(c)]);
             }
             double pivmin = 0.0;
@@ -207,7 +228,8 @@ TEST(MTRIAN, WideBandsAgreeWithDenseSolve) {
             std::vector<double> todos;
             for (int c = 0; c < kCasos; ++c) {
                 const auto de = prueba::dobles("DE0" + std::to_string(c + 1));
-                EXPECT_LT(prueba::diferencia_relativa(de, prueba::resuelve_denso(K, f[static_cast<std::size_t>(c)])),
+                EXPECT_LT(prueba::diferencia_relativa(
+                              de, prueba::resuelve_denso(K, f[static_cast<std::size_t>(c)])),
                           1e-12)
                     << c + 1;
                 todos.insert(todos.end(), de.begin(), de.end());
@@ -233,7 +255,8 @@ TEST(MTRIAN, BandsWiderThanAPieceOfRowsSolveTheirSystem) {
     for (const Plan& p : {Plan{"one block", 0}, Plan{"e = 1", 900}, Plan{"e = 2, last block short", 500}}) {
         std::vector<double> un_hilo;
         for (const auto& [hilos, en_memoria] : {std::pair{1, false}, {4, false}, {1, true}, {4, true}}) {
-            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) + (en_memoria ? ", memory" : ", disk"));
+            SCOPED_TRACE(std::string(p.id) + ", threads " + std::to_string(hilos) +
+                         (en_memoria ? ", memory" : ", disk"));
             prueba::EntornoSistema entorno;
             store::configuracion.NHILOS = hilos;
             constexpr int kNudos = 3 * kSalto + 20;
@@ -309,8 +332,8 @@ void reinicia() {
     analysis::reinicia_estado_analisis();
     analysis::reinicia_ajustes_plan();
 }
-void analiza_marco(const prueba::Registros& registros, std::string_view modo, std::int64_t presupuesto, int hilos,
-                   std::int64_t memoria, int casos = 1) {
+void analiza_marco(const prueba::Registros& registros, std::string_view modo, std::int64_t presupuesto,
+                   int hilos, std::int64_t memoria, int casos = 1) {
     analysis::conecta_modelo();
     ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
     const std::string ruta = registros.carpeta().archivo("marco.ptk");
@@ -533,7 +556,8 @@ TEST(MTRIAN, BlocksOfSeveralLiveInTheirRecordsOnly) {
                 mide();
                 analysis::MTRIAN(pivmin, exito, 1, estado, 1);
                 mide();
-                EXPECT_EQ(analysis::trabajo_factorizacion.ventana.capacity(), 0U);  // no design comes back for it
+                EXPECT_EQ(analysis::trabajo_factorizacion.ventana.capacity(),
+                          0U);  // no design comes back for it
                 analysis::MRESOL(exito, iavis);
                 mide();
                 ASSERT_EQ(exito, 1);
@@ -628,7 +652,8 @@ TEST(EquipoHilos, TheCallersWorkRunsAfterTheFirstTasksWhileTheOthersGoOn) {
                     std::unique_lock bloqueo(cerrojo);
                     // with workers and two or more later tasks, one of them ends while the caller waits here
                     if (hilos > 1 && ntareas - previas >= 2) {
-                        EXPECT_TRUE(hecha.wait_for(bloqueo, std::chrono::seconds(20), [&] { return tardias > 0; }));
+                        EXPECT_TRUE(
+                            hecha.wait_for(bloqueo, std::chrono::seconds(20), [&] { return tardias > 0; }));
                     }
                     orden.push_back(-1);
                     quien = std::this_thread::get_id();

@@ -458,7 +458,8 @@ TEST_F(Motor, RefusedWithAModuleMissing) {
     };
     const Caso casos[] = {
         {"the engine's alone", [](analysis::ModulosMotor& m) { m = analysis::modulos_lineales(); },
-         "MCIA_KVPK ESTE MFUNU MCONU ENVOL MCIR_KVPK CalculoLeyesEsfuerzos CalculoLeyesTensiones InvalidaLeyes "
+         "MCIA_KVPK ESTE MFUNU MCONU ENVOL MCIR_KVPK CalculoLeyesEsfuerzos CalculoLeyesTensiones "
+         "InvalidaLeyes "
          "MCID_KVPK"},
         {"an engine stage", [](analysis::ModulosMotor& m) { m.MTRIAN = nullptr; }, "MTRIAN"},
         {"a result module", [](analysis::ModulosMotor& m) { m.ESTE = nullptr; }, "ESTE"},

@@ -39,8 +39,8 @@ Renumeracion renumera(int hilos, const std::function<void()>& pon_modelo) {
 }
 
 // Building grids (one of 640 nodes numbered level by level, one along its short side) and two chains that
-// share no node, the first numbered across (the first trial's queue runs out): 2, 4 and 8 threads give one thread's numbering,
-// measures and reports.
+// share no node, the first numbered across (the first trial's queue runs out): 2, 4 and 8 threads give one
+// thread's numbering, measures and reports.
 TEST(MRENU, TheSameWithAnyThreads) {
     struct Caso {
         const char* id;
@@ -50,13 +50,17 @@ TEST(MRENU, TheSameWithAnyThreads) {
     // bars between consecutive labels of the list
     const auto cadena = [](const std::vector<std::int32_t>& etiquetas) {
         prueba::GrupoMotor g{1, 2, {}};
-        for (std::size_t i = 0; i + 1 < etiquetas.size(); ++i) g.filas.push_back({etiquetas[i], etiquetas[i + 1], 1, 1});
+        for (std::size_t i = 0; i + 1 < etiquetas.size(); ++i)
+            g.filas.push_back({etiquetas[i], etiquetas[i + 1], 1, 1});
         return g;
     };
     const Caso casos[] = {
         {"grid 10 x 8 x 8", [] { ASSERT_EQ(analysis::carga_marco({.nx = 10, .ny = 8, .nz = 8}), 0); }, 0},
         {"grid 6 x 9 x 5 along Y",
-         [] { ASSERT_EQ(analysis::carga_marco({.nx = 6, .ny = 9, .nz = 5, .orden = {1, 0, 2}}), 0); }, 0},
+         [] {
+             ASSERT_EQ(analysis::carga_marco({.nx = 6, .ny = 9, .nz = 5, .orden = {1, 0, 2}}), 0);
+         },
+         0},
         {"two chains",
          [&] {
              std::vector<prueba::NudoMotor> nudos;

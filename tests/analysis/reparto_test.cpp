@@ -15,8 +15,8 @@ TEST(TramoElementos, RangesCoverEveryElementOnce) {
     struct Caso {
         int ne, tramos;
     };
-    for (const Caso c : {Caso{1, 1}, Caso{7, 3}, Caso{5, 8}, Caso{100, 16}, Caso{520, 16}, Caso{1000, 7},
-                         Caso{27645, 32}}) {
+    for (const Caso c :
+         {Caso{1, 1}, Caso{7, 3}, Caso{5, 8}, Caso{100, 16}, Caso{520, 16}, Caso{1000, 7}, Caso{27645, 32}}) {
         SCOPED_TRACE(std::to_string(c.ne) + " elements, " + std::to_string(c.tramos) + " ranges");
         int siguiente = 1;
         for (int t = 0; t < c.tramos; ++t) {

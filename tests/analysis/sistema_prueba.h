@@ -118,7 +118,8 @@ inline std::vector<double> matriz_definida(int n, std::mt19937& azar) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             double s = i == j ? n : 0.0;
-            for (int k = 0; k < n; ++k) s += B[static_cast<std::size_t>(i * n + k)] * B[static_cast<std::size_t>(j * n + k)];
+            for (int k = 0; k < n; ++k)
+                s += B[static_cast<std::size_t>(i * n + k)] * B[static_cast<std::size_t>(j * n + k)];
             K[static_cast<std::size_t>(i * n + j)] = s;
         }
     return K;

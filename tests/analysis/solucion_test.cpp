@@ -32,8 +32,8 @@ struct Plan {
 TEST(MRESOL, BlocksAgreeWithDenseSolve) {
     const Plan planes[] = {
         {"one block", 20, 3, 0, 1, false},
-        {"e = 1, rgb", 20, 3, 30, 4, false},           // NBANDA 24 <= NEQB + 1
-        {"e = 3, AUX1/AUX2", 20, 3, 10, 12, true},    // (24 - 2) / 10 + 1 = 3
+        {"e = 1, rgb", 20, 3, 30, 4, false},        // NBANDA 24 <= NEQB + 1
+        {"e = 3, AUX1/AUX2", 20, 3, 10, 12, true},  // (24 - 2) / 10 + 1 = 3
         {"e = 4, last block short", 21, 3, 7, 18, true},
         {"band 12, blocks of 1", 6, 1, 1, 36, true},  // (12 - 2) / 1 + 1 = 11 following blocks
     };
@@ -98,7 +98,8 @@ TEST(MRESOL, MissingLoadVectorFailsAfterTheCasesBefore) {
     int exito = 1, iavis = 1;
     analysis::MRESOL(exito, iavis);
     EXPECT_EQ(exito, 0);
-    EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"), prueba::resuelve_denso(prueba::matriz_densa(elementos, 24), f1)),
+    EXPECT_LT(prueba::diferencia_relativa(prueba::dobles("DE01"),
+                                          prueba::resuelve_denso(prueba::matriz_densa(elementos, 24), f1)),
               1e-12);
     EXPECT_FALSE(store::EXISTE_B("DE02"));
     const auto err = entorno.registros.err();
@@ -157,8 +158,8 @@ TEST(MSENSI, SolvesRecordsWithTheKeptFactorisation) {
         std::vector<std::vector<double>> rhs;
         for (std::size_t i = 0; i < 2; ++i) {
             rhs.push_back(carga(neq, 30 + static_cast<unsigned>(i)));
-            ASSERT_EQ(fileio::escribe_sin_formato(
-                          kEntrada, {std::as_bytes(std::span(enteros[i])), std::as_bytes(std::span(rhs.back()))}),
+            ASSERT_EQ(fileio::escribe_sin_formato(kEntrada, {std::as_bytes(std::span(enteros[i])),
+                                                             std::as_bytes(std::span(rhs.back()))}),
                       0);
         }
         ASSERT_EQ(analysis::MSENSI(kEntrada, kSalida, 2), 0);

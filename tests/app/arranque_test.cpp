@@ -46,7 +46,8 @@ TEST_F(Arranque, IniPontrekRunsItsStepsInOrder) {
         EXPECT_GT(store::ficheros.IUERR, 0);  // 4: the output files are open
     };
     app::pendientes.IniVisualizacion = [&] {
-        if (store::datos_ventanas.ancho_pantalla == kit::ancho_pantalla()) pasos.push_back("IniVentanas");  // 22
+        if (store::datos_ventanas.ancho_pantalla == kit::ancho_pantalla())
+            pasos.push_back("IniVentanas");  // 22
         pasos.push_back("IniVisualizacion");
         EXPECT_TRUE(existe(app::kKres));
     };

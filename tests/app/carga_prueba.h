@@ -1,9 +1,9 @@
 // tests/app/carga_prueba.h: a started program without a display, in the test's own process: the
 // start-up initialisation done, the frame open, models loaded through the load command with the file
 // named as on the command line (state word -5). The example models of the installation and the
-// listing fixtures are copied into the test's Datos folder. Shell commands; batch runs of model files one after another;
-// an example of the installation run headless with its script, and readers of the numbers its listings
-// hold.
+// listing fixtures are copied into the test's Datos folder. Shell commands; batch runs of model files one
+// after another; an example of the installation run headless with its script, and readers of the numbers its
+// listings hold.
 #pragma once
 
 #include <sys/wait.h>
@@ -45,7 +45,8 @@ inline double numero(std::string texto) {
 inline double ultimo_valor(const std::vector<std::string>& lineas, std::string_view etiqueta) {
     double v = NAN;
     for (const std::string& l : lineas)
-        if (const std::size_t i = l.find(etiqueta); i != std::string::npos) v = numero(l.substr(i + etiqueta.size()));
+        if (const std::size_t i = l.find(etiqueta); i != std::string::npos)
+            v = numero(l.substr(i + etiqueta.size()));
     return v;
 }
 
@@ -75,7 +76,8 @@ inline int ejecuta_orden(const std::string& orden, std::string& salida) {
     FILE* tubo = ::popen(orden.c_str(), "r");
     if (tubo == nullptr) return -1;
     std::array<char, 4096> bloque{};
-    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) salida.append(bloque.data(), n);
+    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;)
+        salida.append(bloque.data(), n);
     const int estado = ::pclose(tubo);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }

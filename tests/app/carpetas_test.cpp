@@ -1,5 +1,7 @@
 // Tests of app/carpetas.cpp: the installation root, the per-user folders, the output file names and units,
 // ASIGES and the settings-file name check.
+#include "app/carpetas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/carpetas.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
@@ -20,17 +21,24 @@ namespace fs = std::filesystem;
 
 // Sets an environment variable for the scope and restores the earlier value.
 class Entorno {
-public:
+  public:
     Entorno(const char* nombre, const std::string& valor) : nombre_(nombre) {
         if (const char* v = std::getenv(nombre)) antes_ = v, habia_ = true;
-        if (valor.empty()) unsetenv(nombre); else setenv(nombre, valor.c_str(), 1);
+        if (valor.empty())
+            unsetenv(nombre);
+        else
+            setenv(nombre, valor.c_str(), 1);
     }
     ~Entorno() {
-        if (habia_) setenv(nombre_, antes_.c_str(), 1); else unsetenv(nombre_);
+        if (habia_)
+            setenv(nombre_, antes_.c_str(), 1);
+        else
+            unsetenv(nombre_);
     }
     Entorno(const Entorno&) = delete;
     Entorno& operator=(const Entorno&) = delete;
-private:
+
+  private:
     const char* nombre_;
     std::string antes_;
     bool habia_ = false;
@@ -39,11 +47,12 @@ private:
 // A folder made of Windows-1252 names (the program's texts) on disk.
 void crea(const std::string& carpeta) { ASSERT_EQ(os::crea_carpeta(carpeta), 0) << carpeta; }
 void crea_arbol(const std::string& raiz) {
-    for (const char* c : {"Parámetros", "Perfiles", "Datos", "Resultados", "Imágenes", "Temporales"}) crea(raiz + c);
+    for (const char* c : {"Parámetros", "Perfiles", "Datos", "Resultados", "Imágenes", "Temporales"})
+        crea(raiz + c);
 }
 
 class Carpetas : public prueba::PruebaConArchivos {
-protected:
+  protected:
     void SetUp() override {
         PruebaConArchivos::SetUp();
         prueba::reinicia_todo();
@@ -59,7 +68,10 @@ TEST_F(Carpetas, RootSearch) {
     crea_arbol(t_ + "inst/");
     crea(t_ + "inst/bin");
     crea(t_ + "suelto/x");
-    struct Caso { const char* id; std::string programa, raiz; };
+    struct Caso {
+        const char* id;
+        std::string programa, raiz;
+    };
     const Caso casos[] = {{"build tree", t_ + "repo/build/app/", t_ + "repo/installation/"},
                           {"tree above", t_ + "inst/bin/", t_ + "inst/"},
                           {"tree here", t_ + "inst", t_ + "inst/"},
@@ -73,12 +85,17 @@ TEST_F(Carpetas, RootSearch) {
 }
 
 TEST_F(Carpetas, WindowsRoot) {
-    struct Caso { const char* id; const char* ruta; const char* raiz; };
-    const Caso casos[] = {{"installed", "C:\\Prog\\PONTREK\\X64\\PONTREK2024_X64.EXE", "C:\\Prog\\"},
-                          {"any case", "c:\\prog\\Pontrek\\x64\\Release\\pontrek2024_x64.exe", "c:\\prog\\"},
-                          {"32-bit debug", "D:\\A\\PONTREK\\WIN32\\DEBUG\\PONTREK2024_WIN32.EXE  ", "D:\\A\\"},
-                          {"directly in F", "C:\\Prog\\PONTREK2024_X64.EXE", ""},
-                          {"not at the end", "C:\\PONTREK\\X64\\PONTREK2024_X64.EXE\\otro", ""}};
+    struct Caso {
+        const char* id;
+        const char* ruta;
+        const char* raiz;
+    };
+    const Caso casos[] = {
+        {"installed", "C:\\Prog\\PONTREK\\X64\\PONTREK2024_X64.EXE", "C:\\Prog\\"},
+        {"any case", "c:\\prog\\Pontrek\\x64\\Release\\pontrek2024_x64.exe", "c:\\prog\\"},
+        {"32-bit debug", "D:\\A\\PONTREK\\WIN32\\DEBUG\\PONTREK2024_WIN32.EXE  ", "D:\\A\\"},
+        {"directly in F", "C:\\Prog\\PONTREK2024_X64.EXE", ""},
+        {"not at the end", "C:\\PONTREK\\X64\\PONTREK2024_X64.EXE\\otro", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(app::raiz_windows(c.ruta), c.raiz);
@@ -86,7 +103,10 @@ TEST_F(Carpetas, WindowsRoot) {
 }
 
 TEST_F(Carpetas, SafeFileNames) {
-    struct Caso { const char* texto; const char* nombre; };
+    struct Caso {
+        const char* texto;
+        const char* nombre;
+    };
     const Caso casos[] = {{"PONTREK ", "PONTREK"}, {"Porti-1_a", "Porti-1_a"}, {"../../x", "______x"},
                           {"a/b\\c:d", "a_b_c_d"}, {"Pórtico 2", "P_rtico_2"}, {"        ", ""}};
     for (const Caso& c : casos) {
@@ -230,7 +250,12 @@ TEST_F(Carpetas, ASIGESSharesUnitsAndRefusesUnknownKeys) {
 
 TEST_F(Carpetas, CompruebaNombreArchivoCodes) {
     prueba::Registros registros;
-    struct Caso { const char* id; std::string nombre; int longitud, efectiva, codigo, resultado; const char* aviso; };
+    struct Caso {
+        const char* id;
+        std::string nombre;
+        int longitud, efectiva, codigo, resultado;
+        const char* aviso;
+    };
     const Caso casos[] = {
         {"12 blanks", std::string(12, ' '), 12, 1, 3, 1,
          "* ATENCION * Nombre del archivo (            ) demasiado corto"},
@@ -238,12 +263,14 @@ TEST_F(Carpetas, CompruebaNombreArchivoCodes) {
         {"usual", "Pontconf.par", 12, 9, 0, 0, nullptr},
         {"no dot", "Ab  ", 4, 3, 0, 0, nullptr},
         {"96", std::string(95, 'a'), 95, 96, 0, 0, nullptr},
-        {"97", std::string(96, 'a'), 96, 97, 2, 1, "* ATENCION * Nombre del archivo (aaaaaaaaaaaa) demasiado largo"}};
+        {"97", std::string(96, 'a'), 96, 97, 2, 1,
+         "* ATENCION * Nombre del archivo (aaaaaaaaaaaa) demasiado largo"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         int efectiva = 0, declarada = 0, codigo = -1;
         const std::size_t antes = registros.avs().size();
-        EXPECT_EQ(app::CompruebaNombreArchivo(c.nombre, c.longitud, efectiva, declarada, "SI", codigo), c.resultado);
+        EXPECT_EQ(app::CompruebaNombreArchivo(c.nombre, c.longitud, efectiva, declarada, "SI", codigo),
+                  c.resultado);
         EXPECT_EQ(efectiva, c.efectiva);
         EXPECT_EQ(declarada, c.longitud);
         EXPECT_EQ(codigo, c.codigo);
@@ -252,9 +279,10 @@ TEST_F(Carpetas, CompruebaNombreArchivoCodes) {
             EXPECT_EQ(avs.size(), antes);
         } else {
             ASSERT_GT(avs.size(), antes);
-            EXPECT_NE(std::find_if(avs.begin() + static_cast<std::ptrdiff_t>(antes), avs.end(),
-                                   [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
-                      avs.end());
+            EXPECT_NE(
+                std::find_if(avs.begin() + static_cast<std::ptrdiff_t>(antes), avs.end(),
+                             [&](const std::string& l) { return l.find(c.aviso) != std::string::npos; }),
+                avs.end());
         }
     }
     int efectiva = 0, declarada = 0, codigo = -1;

@@ -27,7 +27,7 @@ struct VuelveCarpeta {
 };
 
 class Configuracion : public prueba::PruebaConArchivos {
-protected:
+  protected:
     void SetUp() override {
         PruebaConArchivos::SetUp();
         prueba::reinicia_todo();
@@ -37,30 +37,36 @@ protected:
         store::ficheros.NFENT = "teclado";
         ASSERT_EQ(kit::abre_marco(167, {0, 0, 800, 600}, 0, {}, "P"), 0);
     }
-    [[nodiscard]] std::vector<std::string> archivo() const { return prueba::lee_lineas(carpeta_.archivo("Pontconf.par")); }
-    [[nodiscard]] static std::string valor(std::string_view nombre) { return "   <" + store::rellena(nombre, 150) + ">"; }
+    [[nodiscard]] std::vector<std::string> archivo() const {
+        return prueba::lee_lineas(carpeta_.archivo("Pontconf.par"));
+    }
+    [[nodiscard]] static std::string valor(std::string_view nombre) {
+        return "   <" + store::rellena(nombre, 150) + ">";
+    }
     std::string raiz_;
 };
 
 // The file a clean installation gets, line by line as the layout fixes it.
 TEST_F(Configuracion, REPCONCreatesTheDefaultFile) {
     ASSERT_EQ(app::REPCON(), 0);
-    const std::vector<std::string> esperado = {
-        "CONFIGURACION POR DEFECTO",
-        "Utilizar configuracion por defecto        <SI>",
-        "CONFIGURACION DE USUARIO",
-        "Utilizar configuracion de usuario         <NO>",
-        "Avisar fallos en configuracion de usuario <NO>",
-        "archivo de configuracion de usuario       <Pontconf.par>",
-        "Path del directorio de trabajo del usuario",
-        valor(raiz_ + "Datos/"),
-        "archivo de datos de la última ejecución   ",
-        valor("teclado"),
-        "Últimos cuatro archivos                   ",
-        "       0",
-        valor(""), valor(""), valor(""), valor(""),
-        "Hilos de la factorizacion (0: los nucleos)< 0>",
-        "Memoria de la matriz en MB (0: automatica)<       0>"};
+    const std::vector<std::string> esperado = {"CONFIGURACION POR DEFECTO",
+                                               "Utilizar configuracion por defecto        <SI>",
+                                               "CONFIGURACION DE USUARIO",
+                                               "Utilizar configuracion de usuario         <NO>",
+                                               "Avisar fallos en configuracion de usuario <NO>",
+                                               "archivo de configuracion de usuario       <Pontconf.par>",
+                                               "Path del directorio de trabajo del usuario",
+                                               valor(raiz_ + "Datos/"),
+                                               "archivo de datos de la última ejecución   ",
+                                               valor("teclado"),
+                                               "Últimos cuatro archivos                   ",
+                                               "       0",
+                                               valor(""),
+                                               valor(""),
+                                               valor(""),
+                                               valor(""),
+                                               "Hilos de la factorizacion (0: los nucleos)< 0>",
+                                               "Memoria de la matriz en MB (0: automatica)<       0>"};
     EXPECT_EQ(archivo(), esperado);
     const std::string bytes = prueba::lee_bytes(carpeta_.archivo("Pontconf.par"));
     EXPECT_NE(bytes.find("\xC3\xBAltima"), std::string::npos) << "written as UTF-8";
@@ -70,12 +76,13 @@ TEST_F(Configuracion, REPCONCreatesTheDefaultFile) {
 // Values in their columns are read whatever the labels say; the model name is not kept; a count of 2
 // shows two entries whatever lines 15 and 16 hold; the rewrite gives the same columns back.
 TEST_F(Configuracion, REPCONReadsColumnsAndGUACONRewritesThem) {
-    const std::string editado = std::string("x\n") + "etiqueta cambiada                         <NO>\n" + "y\n" +
-                                "Otra                                      <SI>\n" + "z                                         <SI>\n" +
+    const std::string editado = std::string("x\n") + "etiqueta cambiada                         <NO>\n" +
+                                "y\n" + "Otra                                      <SI>\n" +
+                                "z                                         <SI>\n" +
                                 "w                                         <Mio.par     >\n" + "\n" +
                                 valor("/trabajo/") + "\n\n" + valor("/m/viejo.ptk") + "\n\n" + "       2\n" +
-                                valor("/m/a.ptk") + "\n" + valor("/m/b.ptk") + "\n" + valor("/m/c.ptk") + "\n" +
-                                valor("/m/d.ptk") + "\n";
+                                valor("/m/a.ptk") + "\n" + valor("/m/b.ptk") + "\n" + valor("/m/c.ptk") +
+                                "\n" + valor("/m/d.ptk") + "\n";
     prueba::escribe_archivo(carpeta_.archivo("Pontconf.par"), editado);
     ASSERT_EQ(app::REPCON(), 0);
     const auto& c = store::configuracion;
@@ -119,10 +126,14 @@ TEST_F(Configuracion, ThreadsAndMemoryLines) {
         std::string linea17, linea18;  // "-" drops the line (and those after it)
         int hilos, mb;
     };
-    const Caso casos[] = {{"< 4>", "<    2048>", 4, 2048},   {"< 8>", "<99999999>", 8, 99999999},
-                          {"< 9>", "<-1>", 0, 0},           {"<-1>", "<1e3>", 0, 0},
-                          {"<xx>", "<     512>", 0, 512},   {"", "", 0, 0},
-                          {"< 3>", "-", 3, 0},              {"-", "-", 0, 0}};
+    const Caso casos[] = {{"< 4>", "<    2048>", 4, 2048},
+                          {"< 8>", "<99999999>", 8, 99999999},
+                          {"< 9>", "<-1>", 0, 0},
+                          {"<-1>", "<1e3>", 0, 0},
+                          {"<xx>", "<     512>", 0, 512},
+                          {"", "", 0, 0},
+                          {"< 3>", "-", 3, 0},
+                          {"-", "-", 0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea17 + " | " + c.linea18);
         store::configuracion.NHILOS = 5;
@@ -153,9 +164,16 @@ TEST_F(Configuracion, ThreadsAndMemoryLines) {
 TEST_F(Configuracion, REPCONOddFiles) {
     std::string base;
     for (int i = 0; i < 11; ++i) base += (i == 7 ? valor("/t\xE1/") : "") + "\n";
-    struct Caso { const char* id; std::string contenido; int narchrec; std::string dirtrab; };
+    struct Caso {
+        const char* id;
+        std::string contenido;
+        int narchrec;
+        std::string dirtrab;
+    };
     const Caso casos[] = {
-        {"cp1252 and count 9", base + "       9\n" + valor("a") + "\n" + valor("b") + "\n" + valor("c") + "\n" + valor("d") + "\n", 4, "/t\xE1/"},
+        {"cp1252 and count 9",
+         base + "       9\n" + valor("a") + "\n" + valor("b") + "\n" + valor("c") + "\n" + valor("d") + "\n",
+         4, "/t\xE1/"},
         {"count -3", base + "      -3\n\n\n\n\n", 0, "/t\xE1/"},
         {"ends early", base, 0, raiz_ + "Datos/"},
         {"no count", base + "    ab\n\n\n\n\n", 0, raiz_ + "Datos/"}};
@@ -277,12 +295,16 @@ TEST_F(Configuracion, FailuresRaiseTheIrrecoverableError) {
 // The rotation: a new name pushes the others down, a listed one moves to the top, "Act" and "teclado"
 // are never added, a fifth name drops the oldest.
 TEST_F(Configuracion, ActArchivosRecientesRotation) {
-    struct Paso { const char* nombre; int narchrec; std::array<const char*, 4> lista; };
-    const Paso pasos[] = {
-        {"a", 1, {"a", "", "", ""}},     {"b", 2, {"b", "a", "", ""}},   {"teclado", 2, {"b", "a", "", ""}},
-        {"Act", 2, {"b", "a", "", ""}},  {"c", 3, {"c", "b", "a", ""}},  {"a", 3, {"a", "c", "b", ""}},
-        {"a", 3, {"a", "c", "b", ""}},   {"d", 4, {"d", "a", "c", "b"}}, {"b", 4, {"b", "d", "a", "c"}},
-        {"e", 4, {"e", "b", "d", "a"}}};
+    struct Paso {
+        const char* nombre;
+        int narchrec;
+        std::array<const char*, 4> lista;
+    };
+    const Paso pasos[] = {{"a", 1, {"a", "", "", ""}},        {"b", 2, {"b", "a", "", ""}},
+                          {"teclado", 2, {"b", "a", "", ""}}, {"Act", 2, {"b", "a", "", ""}},
+                          {"c", 3, {"c", "b", "a", ""}},      {"a", 3, {"a", "c", "b", ""}},
+                          {"a", 3, {"a", "c", "b", ""}},      {"d", 4, {"d", "a", "c", "b"}},
+                          {"b", 4, {"b", "d", "a", "c"}},     {"e", 4, {"e", "b", "d", "a"}}};
     const auto ruta = [&](std::string_view n) { return n.empty() ? std::string() : raiz_ + std::string(n); };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);

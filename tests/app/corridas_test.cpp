@@ -131,9 +131,9 @@ TEST_F(Corridas, AnOrderGreyedInTheFrameIsRefusedInTheModelWindowsMenuToo) {
         const std::string emergente = "mouse down 3 100 100 0 " + ventana + "\n";
         const std::string gris = "menu 40295 " + ventana, activa = "menu 40210 " + ventana;
         // a command first: it waits for the load, which drops the mouse meanwhile
-        const std::string guion = "redraw\nmenu 40058 frame\n" + emergente + gris + "\n" + emergente + activa + "\n";
-        EXPECT_EQ(corre(ejemplo(modelo), guion, error, salida), store::kSalidaGuion)
-            << error;
+        const std::string guion =
+            "redraw\nmenu 40058 frame\n" + emergente + gris + "\n" + emergente + activa + "\n";
+        EXPECT_EQ(corre(ejemplo(modelo), guion, error, salida), store::kSalidaGuion) << error;
         EXPECT_NE(error.find("(" + gris + "): la orden está desactivada"), std::string::npos) << error;
         EXPECT_EQ(error.find(activa), std::string::npos) << error;
     }
@@ -247,8 +247,8 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
         EXPECT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaLectura) << error;
         std::string junto = error;
         std::erase(junto, '\n');
-        EXPECT_NE(junto.find(std::string(app::mensaje_carpetas::kNoEscrito) + fileio::de_utf8(archivo.string()) +
-                             "   Is a directory"),
+        EXPECT_NE(junto.find(std::string(app::mensaje_carpetas::kNoEscrito) +
+                             fileio::de_utf8(archivo.string()) + "   Is a directory"),
                   std::string::npos)
             << error;
         EXPECT_EQ(error.find("unidades l"), std::string::npos) << error;
@@ -269,7 +269,8 @@ TEST_F(Corridas, TwoRunsNeverWriteTheSharedGraphAndImageFilesAtOnce) {
         const char* modelo;
         const char* guion;
     };
-    const Caso casos[] = {{"opt_genetico.ptk", "redraw\nmenu 40121\n"}, {"opt_isolineas.ptk", "redraw\nmenu 40329\n"}};
+    const Caso casos[] = {{"opt_genetico.ptk", "redraw\nmenu 40121\n"},
+                          {"opt_isolineas.ptk", "redraw\nmenu 40329\n"}};
     const fs::path resultados = en_raiz(u8"Resultados"), imagenes = en_raiz(u8"Imágenes");
     const fs::path cerrojo = resultados / "datosxyz.lock";
     const std::string otro = "proceso 4242: modelo /obra/otro_genetico.ptk\n";
@@ -305,8 +306,8 @@ TEST_F(Corridas, AHelpDocumentNoProgramOpensIsNamed) {
     const fs::path bin = en_raiz(u8"bin");
     fs::create_directories(bin);
     const std::string path_antes = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    const std::string documento =
-        fileio::de_utf8((en_raiz(u8"Ayuda") / fs::path(u8"Análisis/Introducción al programa pontrek.html")).string());
+    const std::string documento = fileio::de_utf8(
+        (en_raiz(u8"Ayuda") / fs::path(u8"Análisis/Introducción al programa pontrek.html")).string());
     for (const int estado_abridor : {3, 0}) {
         SCOPED_TRACE(estado_abridor);
         const fs::path abridor = bin / "xdg-open";

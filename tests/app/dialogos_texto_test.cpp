@@ -44,8 +44,8 @@ TEST_F(DialogosTexto, ModesShowWaitAndClose) {
     for (int k = 0; k < 9; ++k) diez_x9 += "\r\n" + x10;
     const Caso casos[] = {
         // SEGUIR returns at once: the script's push is still waiting
-        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3, "Primera línea\r\n" + x80 + "\r\n" + x10 + "\r\n  tercera",
-         true, 0, false},
+        {"SEGUIR", "push 1273 107\n", "SEGUIR", 80, 3,
+         "Primera línea\r\n" + x80 + "\r\n" + x10 + "\r\n  tercera", true, 0, false},
         // lines wider than the width go on over the next lines, none cut
         {"SEGUIR con ancho 10", "", "SEGUIR", 10, 2, "Primera\r\nlínea" + diez_x9, true, 0, true},
         {"sin líneas", "", "SEGUIR", 80, 0, "", true, 0, true},

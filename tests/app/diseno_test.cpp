@@ -26,7 +26,8 @@ class Diseno : public prueba::PruebaPrograma {
         ASSERT_TRUE(std::filesystem::exists(ruta)) << testing::PrintToString(prueba::PruebaCarga::cajas());
         const auto l = prueba::lee_lineas(ruta);
         for (const std::string_view texto :
-             {" Variables de Diseno", "  1  AREA-1   0.10000000E+00   0.10000000E+01   0.10000000E+02    ACTIVA",
+             {" Variables de Diseno",
+              "  1  AREA-1   0.10000000E+00   0.10000000E+01   0.10000000E+02    ACTIVA",
               " INTERFASE OPTIMIZACION/ANALISIS", " Relaciones Vars. Optimizacion/Vars. Propiedades",
               " Tipo de Funcion Objetivo              VOLU", " Restricciones de Tension/pandeo",
               " Resumen de Restricciones de diseño", " Numero total de restricciones          2",

@@ -94,21 +94,23 @@ TEST(Readme, EveryRunCommandRunsAndLeavesTheFilesItNames) {
         ++ordenes;
         orden.replace(i, guion.size(), PONTREK_PROGRAMA);
         const std::string instalacion = "installation/", destino = copia.string() + "/";
-        for (std::size_t k = orden.find(instalacion); k != std::string::npos; k = orden.find(instalacion, k)) {
+        for (std::size_t k = orden.find(instalacion); k != std::string::npos;
+             k = orden.find(instalacion, k)) {
             orden.replace(k, instalacion.size(), destino);
             k += destino.size();
         }
         std::string salida;
-        const int estado = prueba::ejecuta_orden("cd " + carpeta.ruta().string() +
-                                             " && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" +
-                                             copia.string() + " " + orden + " 2>/dev/null",
-                                         salida);
+        const int estado = prueba::ejecuta_orden(
+            "cd " + carpeta.ruta().string() + " && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" +
+                copia.string() + " " + orden + " 2>/dev/null",
+            salida);
         EXPECT_EQ(estado, 0) << salida;
         // An analysis prints the path of its listing.
         const std::string etiqueta = " Listado de datos y resultados: ";
         if (const std::size_t j = salida.find(etiqueta); j != std::string::npos) {
             ++listados;
-            const std::string listado = salida.substr(j + etiqueta.size(), salida.find('\n', j) - j - etiqueta.size());
+            const std::string listado =
+                salida.substr(j + etiqueta.size(), salida.find('\n', j) - j - etiqueta.size());
             EXPECT_TRUE(listado.starts_with((copia / "Resultados").string())) << listado;
             EXPECT_TRUE(fs::is_regular_file(fs::path(listado))) << listado;
         }
@@ -206,8 +208,9 @@ TEST(Ayuda, LinksBetweenHelpDocumentsNameInstalledFiles) {
         const std::string html = prueba::lee_bytes(f.path());
         for (std::sregex_iterator m(html.begin(), html.end(), enlace), fin; m != fin; ++m) {
             ++enlaces;
-            const fs::path destino = f.path().parent_path() / fs::path(std::u8string(
-                                         reinterpret_cast<const char8_t*>((*m)[1].str().c_str())));
+            const fs::path destino =
+                f.path().parent_path() /
+                fs::path(std::u8string(reinterpret_cast<const char8_t*>((*m)[1].str().c_str())));
             EXPECT_TRUE(fs::is_regular_file(destino)) << (*m)[1].str();
         }
     }

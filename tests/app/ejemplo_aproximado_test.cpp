@@ -45,7 +45,8 @@ TEST_F(EjemploAproximado, PrimalAndDualReachTheOptimumByTheirScripts) {
         const std::string idpr = std::string_view(nombre) == "opt_aprox_primal" ? "OPTAPRO" : "OPTDUAL";
         const auto rst = prueba::lee_lineas(en_raiz(u8"Resultados") / (idpr + ".rst"));
         bool convergido = false;
-        for (const std::string& l : rst) convergido = convergido || l.find("Satisfecho el criterio") != l.npos;
+        for (const std::string& l : rst)
+            convergido = convergido || l.find("Satisfecho el criterio") != l.npos;
         EXPECT_TRUE(convergido);
         // The last table of geometric properties (" -  k  A  ..." rows) holds the final design.
         std::vector<double> a;

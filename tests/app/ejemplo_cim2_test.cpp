@@ -51,7 +51,7 @@ TEST_F(EjemploCim2, SeOptimizaSinPantallaConSuGuion) {
     constexpr double kAcc = 1e-4;
     for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
     EXPECT_LT(*std::ranges::min_element(rest), 1e-3);  // some restriction is active at the optimum
-    EXPECT_LT(objetivo, 0.8 * 487.192);                 // the initial design's cost, ejemplo_cim2_test
+    EXPECT_LT(objetivo, 0.8 * 487.192);                // the initial design's cost, ejemplo_cim2_test
 
     // The report of the final design: each quantity (printed to three decimals) at its unit cost
     // (CUHOR 100, CUEXC 10, CUANC 5, CUCOM 3, CUENC 20), their sum, and that sum weighted by FCOSTE 1 is

@@ -26,8 +26,8 @@ TEST_F(EjemploCim5, SeOptimizaSinPantallaConSuGuion) {
     constexpr double kAcc = 1e-4;
     for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
     EXPECT_LT(*std::ranges::min_element(rest), 1e-3);  // some restriction is active at the optimum
-    EXPECT_LT(objetivo, 0.7 * 4069.452);                // the initial design's cost, worked by hand in
-                                                        // tests/problems/ejemplo_cim5_test.cpp
+    EXPECT_LT(objetivo, 0.7 * 4069.452);               // the initial design's cost, worked by hand in
+                                                       // tests/problems/ejemplo_cim5_test.cpp
 
     // The report of the final design: each quantity (three decimals) at its unit cost (CUHOR 60, CUEXC
     // 10, CUCOM 5, CUANC 20, CUENC 15, CUARL 1, CUART 1.2), costs printed to the unit; four footings make
@@ -47,7 +47,8 @@ TEST_F(EjemploCim5, SeOptimizaSinPantallaConSuGuion) {
     double suma = 0.0;
     for (const auto& p : partidas) {
         const double coste = prueba::ultimo_valor(listado, p.coste);
-        EXPECT_NEAR(coste, p.precio * prueba::ultimo_valor(listado, p.cantidad), 0.5 + 5e-4 * p.precio) << p.coste;
+        EXPECT_NEAR(coste, p.precio * prueba::ultimo_valor(listado, p.cantidad), 0.5 + 5e-4 * p.precio)
+            << p.coste;
         suma += coste;
     }
     const double total = prueba::ultimo_valor(listado, "Coste total (4 apoyos)");

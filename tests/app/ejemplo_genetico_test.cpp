@@ -71,8 +71,8 @@ struct Rangos {
 Rangos rangos() {
     Rangos r;
     for (const std::string& l : kit::registro_pg())
-        static_cast<void>(std::sscanf(l.c_str(), "rangos x %lf %lf y %lf %lf z %lf %lf", &r.x0, &r.x1, &r.y0, &r.y1,
-                                      &r.z0, &r.z1));
+        static_cast<void>(std::sscanf(l.c_str(), "rangos x %lf %lf y %lf %lf z %lf %lf", &r.x0, &r.x1, &r.y0,
+                                      &r.y1, &r.z0, &r.z1));
     return r;
 }
 // The log line of the gridding ("rejilla n puntos gx x gy ...").
@@ -95,7 +95,8 @@ void comprueba_mejor_valido() {
     std::array<double, 5> a{};
     for (std::size_t j = 0; j < a.size(); ++j)
         a[j] = r.POBAG[static_cast<std::size_t>(p.IRANMEJ - 1) + j * static_cast<std::size_t>(r.poblacion) +
-                       static_cast<std::size_t>(p.IGENMEJ - 1) * static_cast<std::size_t>(r.poblacion * r.parametros)];
+                       static_cast<std::size_t>(p.IGENMEJ - 1) *
+                           static_cast<std::size_t>(r.poblacion * r.parametros)];
     const double peso = 7.85e-3 * 100.0 * (a[0] + a[1] + std::sqrt(2.0) * (a[2] + a[3]) + a[4]);
     EXPECT_NEAR(peso, p.FREFAG, 1e-5 * peso);
     const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
@@ -137,7 +138,8 @@ class EjemploGenetico : public prueba::PruebaPrograma {
     std::string salida_;
     static int imagenes(const std::filesystem::path& carpeta) {
         int n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(carpeta)) n += e.path().extension() == ".png" ? 1 : 0;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            n += e.path().extension() == ".png" ? 1 : 0;
         return n;
     }
     // Draws a surface into a headless window of 800 x 600 pixels, as the graphs window's pane: the chart's
@@ -153,7 +155,8 @@ class EjemploGenetico : public prueba::PruebaPrograma {
         EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas);
         const char* const carpeta = std::getenv("PONTREK_CAPTURA_GRAFICOS");
         const std::filesystem::path ruta =
-            (carpeta != nullptr && *carpeta != '\0' ? std::filesystem::path(carpeta) : carpeta_.ruta()) / nombre;
+            (carpeta != nullptr && *carpeta != '\0' ? std::filesystem::path(carpeta) : carpeta_.ruta()) /
+            nombre;
         EXPECT_EQ(kit::guarda_imagen_ventana(v, ruta.string()), 0);
         kit::Imagen imagen;
         EXPECT_EQ(kit::lee_png(ruta.string(), imagen), 0);
@@ -196,13 +199,16 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
     ASSERT_FALSE(std::isnan(generacion)) << error_;
     char cabecera[64];
     std::snprintf(cabecera, sizeof cabecera, " Generación %4d =", static_cast<int>(generacion));
-    const std::string bloque = "=====================" + std::string(cabecera);  // the lines read are Windows-1252
-    const auto inicio = std::ranges::find_if(evd, [&](const std::string& l) { return l.starts_with(bloque); });
+    const std::string bloque =
+        "=====================" + std::string(cabecera);  // the lines read are Windows-1252
+    const auto inicio =
+        std::ranges::find_if(evd, [&](const std::string& l) { return l.starts_with(bloque); });
     ASSERT_NE(inicio, evd.end()) << bloque;
     const std::array<double, 5> minimas{1.0, 1.0, std::sqrt(2.0), std::sqrt(2.0), 2.0};
     bool hallado = false;
     for (auto l = inicio + 2; l != evd.end() && !l->starts_with(" Valores medios"); ++l) {
-        const std::vector<std::vector<double>> fila = columnas({"", *l});  // member, 5 areas, fitness, objective
+        const std::vector<std::vector<double>> fila =
+            columnas({"", *l});  // member, 5 areas, fitness, objective
         if (fila.size() != 1 || fila[0].size() != 8 ||
             std::abs(fila[0][7] - valor_tras(error_, std::string(fo.begin(), fo.end()))) > 5e-4)
             continue;
@@ -214,15 +220,18 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
 
 TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
     const std::filesystem::path carpeta = en_raiz(u8"Resultados");
-    const auto png = [&](int g, int n) { return carpeta / ("ag_" + std::to_string(g) + "_" + std::to_string(n) + ".png"); };
+    const auto png = [&](int g, int n) {
+        return carpeta / ("ag_" + std::to_string(g) + "_" + std::to_string(n) + ".png");
+    };
     // The run redraws the model after the report of every generation: each result window is saved then.
     app::pendientes.PreprocesoModelo = [&] {
         view3d::PreprocesoModelo();
         const app::VentanasMarco& v = app::ventanas_marco;
         for (int n = 1; n <= std::min<int>(v.n_funciones, 11); ++n)
-            EXPECT_EQ(kit::guarda_imagen_ventana(v.funciones[static_cast<std::size_t>(n - 1)],
-                                                 fileio::de_utf8(png(heuristica::params_ag.IGEN, n).string())),
-                      0);
+            EXPECT_EQ(
+                kit::guarda_imagen_ventana(v.funciones[static_cast<std::size_t>(n - 1)],
+                                           fileio::de_utf8(png(heuristica::params_ag.IGEN, n).string())),
+                0);
     };
     EXPECT_EQ(ejecuta_ejemplo("opt_genetico.ptk"), store::kSalidaCorrecta) << error_;
     app::pendientes.PreprocesoModelo = nullptr;
@@ -233,7 +242,7 @@ TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
             kit::Imagen imagen;
             ASSERT_EQ(kit::lee_png(fileio::de_utf8(png(g, n).string()), imagen), 0);
             if (n > 9) continue;  // windows 10 and 11 hold the last generation graphs
-            int oscuros = 0;  // the charts' black texts and axes over the graph background
+            int oscuros = 0;      // the charts' black texts and axes over the graph background
             for (std::size_t i = 0; i + 3 < imagen.rgba.size(); i += 4)
                 oscuros += imagen.rgba[i] < 60 && imagen.rgba[i + 1] < 60 && imagen.rgba[i + 2] < 60;
             EXPECT_GT(oscuros, 50);
@@ -251,11 +260,14 @@ TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
 // design's weight, areas 1.0). A sweep writes no final report: the evolution file holds only its last run;
 // the last line of the standard output gives the last run's design as a result.
 TEST_F(EjemploGenetico, Barrido) {
-    EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion"), store::kSalidaCorrecta) << error_;
+    EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion"),
+              store::kSalidaCorrecta)
+        << error_;
     const auto resultados = en_raiz(u8"Resultados");
     const auto fvopt = prueba::lee_lineas(resultados / "PMPC.grf");
     ASSERT_EQ(fvopt.size(), 7u);
-    EXPECT_TRUE(fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
+    EXPECT_TRUE(
+        fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
     EXPECT_TRUE(fvopt[1].starts_with("   28    1    1          0.001          0.600"));  // 15 (2 - 1) + 13
     EXPECT_TRUE(fvopt[6].starts_with("   45    1    1          0.002          0.700"));
     const auto vd = prueba::lee_lineas(resultados / "VD-PMPC.grf");
@@ -275,7 +287,8 @@ TEST_F(EjemploGenetico, Barrido) {
         const double fvopt_k = registros[k].at(5);
         if (registros[k].at(6) > 0) {
             ++validas;
-            EXPECT_NEAR(7.85e-3 * 100.0 * (a[0] + a[1] + std::sqrt(2.0) * (a[2] + a[3]) + a[4]), fvopt_k, 1e-3);
+            EXPECT_NEAR(7.85e-3 * 100.0 * (a[0] + a[1] + std::sqrt(2.0) * (a[2] + a[3]) + a[4]), fvopt_k,
+                        1e-3);
             for (std::size_t j = 0; j < a.size(); ++j) EXPECT_GE(a[j], minimas[j] - 1e-6) << "bar " << j + 1;
         } else {
             EXPECT_NEAR(fvopt_k, 5.0 * 7.85e-3 * 100.0 * (3.0 + 2.0 * std::sqrt(2.0)), 1e-3);
@@ -330,10 +343,12 @@ TEST_F(EjemploGenetico, LaTrazaSeDibuja) {
     EXPECT_NEAR(minimo(t, 6), kOptimo, 1e-3);
     store::ficheros.DIRRES = resultados.string();
 
-    const kit::Imagen penalizacion = dibuja([] { graphs::SupAjustePenalizacionAG("SPXY", 1, 2); }, "traza_spxy.png");
-    EXPECT_EQ(rejilla().find("rejilla 600 puntos " + std::to_string(std::max<std::size_t>(2, distintos(t, 1))) +
-                             " x " + std::to_string(std::max<std::size_t>(2, distintos(t, 2))) + " "),
-              0u)
+    const kit::Imagen penalizacion =
+        dibuja([] { graphs::SupAjustePenalizacionAG("SPXY", 1, 2); }, "traza_spxy.png");
+    EXPECT_EQ(
+        rejilla().find("rejilla 600 puntos " + std::to_string(std::max<std::size_t>(2, distintos(t, 1))) +
+                       " x " + std::to_string(std::max<std::size_t>(2, distintos(t, 2))) + " "),
+        0u)
         << rejilla();
     Rangos r = rangos();
     EXPECT_FLOAT_EQ(r.x0, minimo(t, 1));
@@ -360,7 +375,8 @@ TEST_F(EjemploGenetico, LaTrazaSeDibuja) {
     std::string texto;
     for (const std::string& l : parada) texto += l + "\n";
     prueba::escribe_archivo(resultados / "datosxyz.grf", texto);
-    const kit::Imagen detenida = dibuja([] { graphs::SupAjustePenalizacionAG("SPGP", 1, 2); }, "traza_parada.png");
+    const kit::Imagen detenida =
+        dibuja([] { graphs::SupAjustePenalizacionAG("SPGP", 1, 2); }, "traza_parada.png");
     EXPECT_EQ(rejilla().find("rejilla 240 puntos 12 x 20 "), 0u) << rejilla();
     r = rangos();
     EXPECT_EQ(std::vector<double>({r.x0, r.x1, r.y0, r.y1}), std::vector<double>({-12, -1, -20, -1}));

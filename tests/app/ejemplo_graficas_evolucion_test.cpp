@@ -30,8 +30,8 @@ TEST_F(EjemploGraficasEvolucion, DirectNlpqlSavesTheGraphWindowAfterEveryIterati
         const app::VentanasMarco& v = app::ventanas_marco;
         const auto& g = app::estado_ejecucion.graficas;
         graphs::DIBFUNSG({.ACTVFUN = v.funciones_activas,
-                          .IDVENTF = std::span<const std::int32_t>(v.funciones).first(
-                              static_cast<std::size_t>(std::max(v.n_funciones, 0))),
+                          .IDVENTF = std::span<const std::int32_t>(v.funciones)
+                                         .first(static_cast<std::size_t>(std::max(v.n_funciones, 0))),
                           .hay_ejecucion = std::ranges::any_of(g, [](std::int32_t x) { return x != 0; })});
         ++pasadas;
         const int n = store::estado_auxiliar.NITREG;
@@ -64,7 +64,8 @@ TEST_F(EjemploGraficasEvolucion, DirectNlpqlSavesTheGraphWindowAfterEveryIterati
     // The first and the last picture beside PONTREK_CAPTURA, when that is set, to be looked at.
     if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
         for (const int k : {1, filas})
-            std::filesystem::copy_file(png(k), std::string(copia) + "-evolucion_" + std::to_string(k) + ".png",
+            std::filesystem::copy_file(png(k),
+                                       std::string(copia) + "-evolucion_" + std::to_string(k) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
     // The evolution file's objective of each iteration, in order, is the record's row.
     std::vector<double> evd;

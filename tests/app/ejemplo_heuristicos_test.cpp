@@ -25,7 +25,8 @@ class EjemploHeuristicos : public prueba::PruebaPrograma {
         for (const std::string& archivo : {modelo + ".ptk", guion + ".guion"})
             std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo,
                                        std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER", en_raiz(u8"Perfiles") / "L.PER",
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
+                                   en_raiz(u8"Perfiles") / "L.PER",
                                    std::filesystem::copy_options::overwrite_existing);
         const std::string ruta_guion = (datos / (guion + ".guion")).string();
         EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);

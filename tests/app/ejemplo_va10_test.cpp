@@ -83,7 +83,8 @@ TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
                  {"Altura del alma (h)", h, 0.05},
                  {"Separación rigidizadores transv. (srt)", srt, 0.05}};
     for (const auto& c : casos)
-        EXPECT_NEAR(prueba::ultimo_valor(listado, c.etiqueta), c.valor, c.tolerancia * (1 + 1e-9)) << c.etiqueta;
+        EXPECT_NEAR(prueba::ultimo_valor(listado, c.etiqueta), c.valor, c.tolerancia * (1 + 1e-9))
+            << c.etiqueta;
 }
 
 }  // namespace

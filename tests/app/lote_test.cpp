@@ -36,9 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The example portal frame of the installation: the bad models change one of its lines.
-std::string portico() {
-    return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk");
-}
+std::string portico() { return prueba::lee_bytes(prueba::instalacion() / "Datos" / "portico.ptk"); }
 
 // The path a message box names on lines of its own after its first line (Windows-1252 text): the lines
 // that follow it joined up to the first line that starts with a blank.
@@ -67,8 +65,8 @@ class Lote : public prueba::PruebaLote {
     // error and in a box or the messages window.
     void comprueba_lote(const prueba::ModeloMalo& c) {
         SCOPED_TRACE(c.id);
-        const std::string ruta = c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string()
-                                                 : escribe_datos(c.archivo, c.texto);
+        const std::string ruta =
+            c.texto.empty() ? (en_raiz(u8"Datos") / c.archivo).string() : escribe_datos(c.archivo, c.texto);
         std::string error;
         EXPECT_EQ(ejecuta_lote(ruta, error), c.salida) << error;
         std::size_t desde = 0;
@@ -111,10 +109,12 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 
 // Bad design data is refused at its line (status 3, the line on the standard error) or warned about.
 TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
-    const auto ejemplo = [](const char* nombre) { return prueba::lee_bytes(prueba::instalacion() / "Datos" / nombre); };
-    for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
-                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"),
-                                                            ejemplo("opt_superficies.ptk")))
+    const auto ejemplo = [](const char* nombre) {
+        return prueba::lee_bytes(prueba::instalacion() / "Datos" / nombre);
+    };
+    for (const prueba::ModeloMalo& c :
+         prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"), ejemplo("cim5.ptk"),
+                               ejemplo("va10.ptk"), ejemplo("opt_superficies.ptk")))
         comprueba_lote(c);
 }
 
@@ -177,63 +177,163 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     const std::string trabajo = raiz_de(256 - 12);  // no room for "PORTICO.lock" (8 + 5 characters)
     const std::string elegido = raiz_de(250) + "portico.ptk";
     const std::vector<Caso> casos = {
-        {"1 guion que no existe", "portico.ptk", Guion::falta, "", store::kSalidaGuion,
-         {ilegible, "falta.guion", "   No such file or directory"}, true},
-        {"2 guion que es una carpeta", "portico.ptk", Guion::carpeta, "", store::kSalidaGuion,
-         {ilegible, "   Is a directory"}, true},
-        {"3 acción desconocida", "portico.ptk", Guion::texto, "redraw\nsaltar 3\n", store::kSalidaGuion,
-         {".guion, línea 2 (saltar 3): acción desconocida"}, false},
-        {"4 palabra por número", "portico.ptk", Guion::texto, "redraw\nmenu cuarenta\n", store::kSalidaGuion,
-         {".guion, línea 2 (menu cuarenta): menu <orden> [ventana]"}, false},
-        {"5 número enorme", "portico.ptk", Guion::texto, "redraw\nmenu 99999999999\n", store::kSalidaGuion,
-         {".guion, línea 2 (menu 99999999999): menu <orden> [ventana]"}, false},
-        {"6 orden desactivada", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40121\n", store::kSalidaGuion,
-         {".guion, línea 2 (menu 40121): la orden está desactivada"}, false},
-        {"7 ventana enorme", "portico.ptk", Guion::texto, "redraw\nresize frame 999999999 999999999\n",
-         store::kSalidaGuion, {"resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"}, false},
-        {"8 error irrecuperable en la optimización", "cim5.ptk", Guion::texto,
-         prueba::lee_bytes(prueba::instalacion() / "Datos" / "cim5.guion"), store::kSalidaIrrecuperable,
-         {"Detectado en: CMFSTI", "Ver archivo: "}, false},
-        {"9 análisis del diseño que falla", "celosia_diseno.ptk", Guion::ninguno, "", store::kSalidaAnalisis,
-         {"Pivote <= 0", "Corresponde al GDL DY del nudo      3"}, false},
-        {"10 variables continuas", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40042\n",
-         store::kSalidaCorrecta, {}, false},
+        {"1 guion que no existe",
+         "portico.ptk",
+         Guion::falta,
+         "",
+         store::kSalidaGuion,
+         {ilegible, "falta.guion", "   No such file or directory"},
+         true},
+        {"2 guion que es una carpeta",
+         "portico.ptk",
+         Guion::carpeta,
+         "",
+         store::kSalidaGuion,
+         {ilegible, "   Is a directory"},
+         true},
+        {"3 acción desconocida",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nsaltar 3\n",
+         store::kSalidaGuion,
+         {".guion, línea 2 (saltar 3): acción desconocida"},
+         false},
+        {"4 palabra por número",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nmenu cuarenta\n",
+         store::kSalidaGuion,
+         {".guion, línea 2 (menu cuarenta): menu <orden> [ventana]"},
+         false},
+        {"5 número enorme",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nmenu 99999999999\n",
+         store::kSalidaGuion,
+         {".guion, línea 2 (menu 99999999999): menu <orden> [ventana]"},
+         false},
+        {"6 orden desactivada",
+         "celosia_diseno.ptk",
+         Guion::texto,
+         "redraw\nmenu 40121\n",
+         store::kSalidaGuion,
+         {".guion, línea 2 (menu 40121): la orden está desactivada"},
+         false},
+        {"7 ventana enorme",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nresize frame 999999999 999999999\n",
+         store::kSalidaGuion,
+         {"resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"},
+         false},
+        {"8 error irrecuperable en la optimización",
+         "cim5.ptk",
+         Guion::texto,
+         prueba::lee_bytes(prueba::instalacion() / "Datos" / "cim5.guion"),
+         store::kSalidaIrrecuperable,
+         {"Detectado en: CMFSTI", "Ver archivo: "},
+         false},
+        {"9 análisis del diseño que falla",
+         "celosia_diseno.ptk",
+         Guion::ninguno,
+         "",
+         store::kSalidaAnalisis,
+         {"Pivote <= 0", "Corresponde al GDL DY del nudo      3"},
+         false},
+        {"10 variables continuas",
+         "celosia_diseno.ptk",
+         Guion::texto,
+         "redraw\nmenu 40042\n",
+         store::kSalidaCorrecta,
+         {},
+         false},
         // the user's settings file named in Pontconf.par: its whole path (relative to the current folder)
         // and the reason come before the irrecoverable error
-        {"11 configuración de usuario que falta", "portico.ptk", Guion::ninguno, "", store::kSalidaIrrecuperable,
+        {"11 configuración de usuario que falta",
+         "portico.ptk",
+         Guion::ninguno,
+         "",
+         store::kSalidaIrrecuperable,
          {std::string(app::mensaje_carpetas::kNoLeido), "Nofalta.par", "   No such file or directory",
           "Detectado en: ASIGES"},
          false},
-        {"12 modelo de nombre largo", "portico.ptk", Guion::ninguno, largo, store::kSalidaSinModelo,
-         {"El nombre del archivo de datos pasa de 250 caracteres:"}, true},
+        {"12 modelo de nombre largo",
+         "portico.ptk",
+         Guion::ninguno,
+         largo,
+         store::kSalidaSinModelo,
+         {"El nombre del archivo de datos pasa de 250 caracteres:"},
+         true},
         // the configuration's name fields take 150 characters: a longer working folder or model name is
         // not kept there (warned), never cut
-        {"13 instalación en el límite", "portico.ptk", Guion::ninguno, "", store::kSalidaCorrecta,
+        {"13 instalación en el límite",
+         "portico.ptk",
+         Guion::ninguno,
+         "",
+         store::kSalidaCorrecta,
          {"* ATENCION * Directorio de trabajo de más de 150 caracteres: no se guarda",
           "* ATENCION * Nombre de más de 150 caracteres: no se guarda"},
          false},
-        {"14 instalación de ruta larga", "portico.ptk", Guion::ninguno, "", store::kSalidaLectura,
-         {std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:\n" + raiz_de(app::kLongitudRaiz + 1).substr(0, 79)},
+        {"14 instalación de ruta larga",
+         "portico.ptk",
+         Guion::ninguno,
+         "",
+         store::kSalidaLectura,
+         {std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:\n" +
+          raiz_de(app::kLongitudRaiz + 1).substr(0, 79)},
          true},
-        {"15 error irrecuperable en la instalación del límite", "portico.ptk", Guion::ninguno, "",
-         store::kSalidaIrrecuperable, {"Detectado en: ASIGES", "   Ver archivo:\n"}, false},
-        {"16 modelo de nombre largo en dos argumentos", "portico.ptk", Guion::ninguno, std::string(124, 'c') + " " + std::string(124, 'c'),
-         store::kSalidaSinModelo, {"El nombre del archivo de datos pasa de 250 caracteres:"}, true},
-        {"17 carpeta de trabajo larga", "portico.ptk", Guion::texto, "redraw\nmenu 20011\nfolder-dialog ok " + trabajo + "\n",
-         store::kSalidaLectura, {std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:\n" + trabajo.substr(0, 79)},
+        {"15 error irrecuperable en la instalación del límite",
+         "portico.ptk",
+         Guion::ninguno,
+         "",
+         store::kSalidaIrrecuperable,
+         {"Detectado en: ASIGES", "   Ver archivo:\n"},
+         false},
+        {"16 modelo de nombre largo en dos argumentos",
+         "portico.ptk",
+         Guion::ninguno,
+         std::string(124, 'c') + " " + std::string(124, 'c'),
+         store::kSalidaSinModelo,
+         {"El nombre del archivo de datos pasa de 250 caracteres:"},
+         true},
+        {"17 carpeta de trabajo larga",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nmenu 20011\nfolder-dialog ok " + trabajo + "\n",
+         store::kSalidaLectura,
+         {std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:\n" + trabajo.substr(0, 79)},
          false},
         // the response-surface method stays greyed: its example loads and is analysed, the order is refused
-        {"18 superficies de respuesta", "opt_superficies.ptk", Guion::texto, "redraw\nmenu 40039\n", store::kSalidaGuion,
-         {".guion, línea 2 (menu 40039): la orden está desactivada"}, false},
+        {"18 superficies de respuesta",
+         "opt_superficies.ptk",
+         Guion::texto,
+         "redraw\nmenu 40039\n",
+         store::kSalidaGuion,
+         {".guion, línea 2 (menu 40039): la orden está desactivada"},
+         false},
         // the sweep's graph files under a long PARST in the root at its limit: "VD-" + PARST + ".grf" passes
         // the 256 characters of their names; nothing is run
-        {"19 barrido de nombre largo", "opt_genetico_barrido.ptk", Guion::texto, "redraw\nmenu 40121\n",
-         store::kSalidaLectura, {"ERROR: el nombre del archivo pasa de 256 caracteres:"}, false},
+        {"19 barrido de nombre largo",
+         "opt_genetico_barrido.ptk",
+         Guion::texto,
+         "redraw\nmenu 40121\n",
+         store::kSalidaLectura,
+         {"ERROR: el nombre del archivo pasa de 256 caracteres:"},
+         false},
         // a design model is read from a path of any length the program reads (its settings blocks too)
-        {"20 diseño en la instalación del límite", "celosia_diseno.ptk", Guion::texto, "redraw\nmenu 40042\n",
-         store::kSalidaCorrecta, {}, false},
-        {"21 archivo elegido de nombre largo", "portico.ptk", Guion::texto, "redraw\nmenu 40145\nfile-dialog ok " + elegido + "\n",
-         store::kSalidaSinModelo, {std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:\n" + elegido.substr(0, 79)},
+        {"20 diseño en la instalación del límite",
+         "celosia_diseno.ptk",
+         Guion::texto,
+         "redraw\nmenu 40042\n",
+         store::kSalidaCorrecta,
+         {},
+         false},
+        {"21 archivo elegido de nombre largo",
+         "portico.ptk",
+         Guion::texto,
+         "redraw\nmenu 40145\nfile-dialog ok " + elegido + "\n",
+         store::kSalidaSinModelo,
+         {std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:\n" + elegido.substr(0, 79)},
          false},
     };
     for (const Caso& c : casos) {
@@ -243,33 +343,39 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
                 std::filesystem::remove_all(f.path());
         });
         const std::string_view id(c.id);
-        // rows 13 to 15, 19 and 20 run in an installation root of their own, at its limit or one character over it
+        // rows 13 to 15, 19 and 20 run in an installation root of their own, at its limit or one character
+        // over it
         fs::path raiz = carpeta_.ruta();
-        if (id.starts_with("13 ") || id.starts_with("14 ") || id.starts_with("15 ") || id.starts_with("19 ") ||
-            id.starts_with("20 ")) {
+        if (id.starts_with("13 ") || id.starts_with("14 ") || id.starts_with("15 ") ||
+            id.starts_with("19 ") || id.starts_with("20 ")) {
             const std::string r = raiz_de(app::kLongitudRaiz + (id.starts_with("14 ") ? 1 : 0));
             ASSERT_EQ(r.size(), app::kLongitudRaiz + (id.starts_with("14 ") ? 1 : 0));
             raiz = r.substr(0, r.size() - 1);
-            for (const char8_t* sub : {u8"Parámetros", u8"Perfiles", u8"Datos", u8"Resultados", u8"Imágenes", u8"Temporales"})
+            for (const char8_t* sub :
+                 {u8"Parámetros", u8"Perfiles", u8"Datos", u8"Resultados", u8"Imágenes", u8"Temporales"})
                 fs::create_directories(raiz / fs::path(sub));
             ASSERT_EQ(setenv("PONTREK_ROOT", raiz.c_str(), 1), 0);
         }
         if (id.starts_with("17 ")) fs::create_directories(trabajo);
         const std::filesystem::path datos = raiz / "Datos";
-        const std::filesystem::path carpeta = c.guion == Guion::ninguno && !c.texto.empty() ? datos / c.texto : datos;
+        const std::filesystem::path carpeta =
+            c.guion == Guion::ninguno && !c.texto.empty() ? datos / c.texto : datos;
         std::filesystem::create_directories(carpeta);
         std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / c.modelo);
         if (std::string_view(c.id).starts_with("8 "))
-            modelo = prueba::cambia_linea(modelo, "FI= 30.0 COH= 0.0 SADM= 30000.0", "FI= 30.0 COH= 0.0 SADM= 61");
+            modelo =
+                prueba::cambia_linea(modelo, "FI= 30.0 COH= 0.0 SADM= 30000.0", "FI= 30.0 COH= 0.0 SADM= 61");
         if (std::string_view(c.id).starts_with("9 ")) {  // node 2 left free: the truss is a mechanism
             const std::size_t i = modelo.find("\n2 DX DY\n");
             ASSERT_NE(i, std::string::npos);
             modelo.erase(i, std::string_view("\n2 DX DY").size());
         }
         if (id.starts_with("19 "))
-            modelo = prueba::cambia_linea(
-                modelo, "    TOPTIMAG = T, PARST = 'PMPC', NINIXT = 2, NFINXT = 3, INCXT = 1, NINIYT = 13, NFINYT = 15, INCYT = 1,",
-                "    TOPTIMAG = T, PARST = 'PMPC_barrido_largo', NINIXT = 2, NFINXT = 3, INCXT = 1, NINIYT = 13, NFINYT = 15, INCYT = 1,");
+            modelo = prueba::cambia_linea(modelo,
+                                          "    TOPTIMAG = T, PARST = 'PMPC', NINIXT = 2, NFINXT = 3, INCXT = "
+                                          "1, NINIYT = 13, NFINYT = 15, INCYT = 1,",
+                                          "    TOPTIMAG = T, PARST = 'PMPC_barrido_largo', NINIXT = 2, "
+                                          "NFINXT = 3, INCXT = 1, NINIYT = 13, NFINYT = 15, INCYT = 1,");
         if (id.starts_with("11 ") || id.starts_with("15 ")) {
             const std::string hueco = "   <" + std::string(150, ' ') + ">\n";
             prueba::escribe_archivo(raiz / fs::path(u8"Parámetros") / "Pontconf.par",
@@ -281,7 +387,8 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
                                     "archivo de configuracion de usuario       <Nofalta.par >\n"
                                     "Path del directorio de trabajo del usuario\n" +
                                         hueco + "archivo de datos de la ultima ejecucion\n" + hueco +
-                                        "Ultimos cuatro archivos\n       0\n" + hueco + hueco + hueco + hueco);
+                                        "Ultimos cuatro archivos\n       0\n" + hueco + hueco + hueco +
+                                        hueco);
         }
         // in the root at its limit a model's path holds at most 250 - 232 characters after "Datos/"
         const std::filesystem::path ruta_modelo = carpeta / (raiz == carpeta_.ruta() ? c.modelo : "m.ptk");
@@ -322,22 +429,29 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
         }
         const fs::path resultados = raiz / "Resultados";
         if (id.starts_with("13 ")) {  // the outputs under their whole names; blank names in the configuration
-            EXPECT_EQ(nombres(resultados), (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
-            const std::vector<std::string> configuracion = prueba::lee_lineas(raiz / fs::path(u8"Parámetros") / "Pontconf.par");
+            EXPECT_EQ(nombres(resultados),
+                      (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+            const std::vector<std::string> configuracion =
+                prueba::lee_lineas(raiz / fs::path(u8"Parámetros") / "Pontconf.par");
             ASSERT_GE(configuracion.size(), 16u);
-            for (const std::size_t i : {7u, 9u, 12u}) EXPECT_EQ(configuracion[i], "   <" + std::string(150, ' ') + ">") << i;
+            for (const std::size_t i : {7u, 9u, 12u})
+                EXPECT_EQ(configuracion[i], "   <" + std::string(150, ' ') + ">") << i;
         }
         if (id.starts_with("14 ")) {  // the message names the whole root
-            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:"),
+            EXPECT_EQ(ruta_del_mensaje(
+                          error, std::string(app::mensaje_carpetas::kRaizLarga) + limite + " caracteres:"),
                       raiz.string() + "/")
                 << error;
             EXPECT_TRUE(fs::is_empty(raiz / fs::path(u8"Parámetros")));
         }
         if (id.starts_with("15 ")) {
-            EXPECT_EQ(ruta_del_mensaje(error, "   Ver archivo:"), (resultados / "PONTREK.err").string()) << error;
+            EXPECT_EQ(ruta_del_mensaje(error, "   Ver archivo:"), (resultados / "PONTREK.err").string())
+                << error;
         }
         if (id.starts_with("17 ")) {  // the working folder stays: the outputs go to Resultados
-            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:"), trabajo)
+            EXPECT_EQ(ruta_del_mensaje(error,
+                                       std::string(app::mensaje_carpetas::kTrabajoLargo) + "243 caracteres:"),
+                      trabajo)
                 << error;
             EXPECT_TRUE(fs::exists(resultados / "PORTICO.rst"));
             EXPECT_TRUE(fs::is_empty(trabajo));
@@ -346,10 +460,13 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
             EXPECT_TRUE(fs::exists(resultados / "OPTSUPR.rst"));
         }
         if (id.starts_with("19 ")) {
-            EXPECT_EQ(nombres(resultados), (std::set<std::string>{"GENBARR.avs", "GENBARR.err", "GENBARR.evd", "GENBARR.rst"}));
+            EXPECT_EQ(nombres(resultados),
+                      (std::set<std::string>{"GENBARR.avs", "GENBARR.err", "GENBARR.evd", "GENBARR.rst"}));
         }
         if (id.starts_with("21 ")) {
-            EXPECT_EQ(ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:"), elegido)
+            EXPECT_EQ(
+                ruta_del_mensaje(error, std::string(app::mensaje_carpetas::kNombreLargo) + "256 caracteres:"),
+                elegido)
                 << error;
         }
         if (c.sin_salidas) {
@@ -365,7 +482,8 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
     const std::filesystem::path resultados = en_raiz(u8"Resultados");
-    if (std::system(("mount -t tmpfs -o size=16k tmpfs " + resultados.string() + " 2>/dev/null").c_str()) != 0)
+    if (std::system(("mount -t tmpfs -o size=16k tmpfs " + resultados.string() + " 2>/dev/null").c_str()) !=
+        0)
         GTEST_SKIP() << "a tmpfs cannot be mounted here";
     struct Desmonta {
         std::string carpeta;
@@ -374,14 +492,16 @@ TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     {
         std::ofstream relleno(resultados / "relleno", std::ios::binary);
         const std::string bloque(4096, 'x');
-        for (int i = 0; i < 64 && relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size())); ++i)
+        for (int i = 0; i < 64 && relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+             ++i)
             relleno.flush();
     }
     std::string error;
     EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error), store::kSalidaLectura) << error;
     EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
     EXPECT_NE(error.find("PONTREK.evd"), std::string::npos) << error;
-    EXPECT_NE(error.find(std::string(app::mensaje_carpetas::kSinCerrojo) + "\n" + resultados.string() + "/PORTICO.lock"),
+    EXPECT_NE(error.find(std::string(app::mensaje_carpetas::kSinCerrojo) + "\n" + resultados.string() +
+                         "/PORTICO.lock"),
               std::string::npos)
         << error;
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
@@ -429,21 +549,24 @@ TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
     std::filesystem::copy(prueba::instalacion(), raiz, std::filesystem::copy_options::recursive);
     const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
     const std::filesystem::path resultados = raiz / std::filesystem::path(u8"Resultados");
-    for (const auto& f : std::filesystem::directory_iterator(resultados)) std::filesystem::remove_all(f.path());
+    for (const auto& f : std::filesystem::directory_iterator(resultados))
+        std::filesystem::remove_all(f.path());
     const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
                               raiz.string() + " && chmod 555 " + resultados.string();
     ASSERT_EQ(std::system(orden.c_str()), 0);
     if (const std::string motivo = nobody_no_puede({resultados}); !motivo.empty()) GTEST_SKIP() << motivo;
-    const std::string ejecutar = "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
-                                 " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " +
-                                 modelo + " 2>&1 >/dev/null";
+    const std::string ejecutar =
+        "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
+        " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " + modelo +
+        " 2>&1 >/dev/null";
     std::string error;
     const int estado = prueba::ejecuta_orden(ejecutar, error);
     EXPECT_EQ(estado, store::kSalidaLectura) << error;
     // The message line, then the folder on lines of 79 characters whatever the length of its path.
     const std::string leido = fileio::de_utf8(error);
     const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
-    EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8((raiz / "Resultados").string() + "/")) << error;
+    EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8((raiz / "Resultados").string() + "/"))
+        << error;
     EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
     EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
@@ -481,7 +604,8 @@ TEST_F(Lote, ARunOnOutputFilesAnotherRunWritesStopsBeforeWritingAnything) {
 
     EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;
     // only the model's own files: nothing of the start-up under the default names
-    EXPECT_EQ(nombres(resultados), (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
+    EXPECT_EQ(nombres(resultados),
+              (std::set<std::string>{"PORTICO.avs", "PORTICO.err", "PORTICO.evd", "PORTICO.rst"}));
 }
 
 // A batch run says on the standard output where its files are: an analysis and a design model's load
@@ -504,7 +628,8 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
         lineas.push_back(salida.substr(i, j - i));
     }
     const std::string raiz = fileio::de_utf8((resultados / "OPTNLPQ").string());
-    for (const std::string& l : {" Listado de datos y resultados: " + raiz + ".rst", " Archivo de evolución: " + raiz + ".evd"})
+    for (const std::string& l :
+         {" Listado de datos y resultados: " + raiz + ".rst", " Archivo de evolución: " + raiz + ".evd"})
         EXPECT_EQ(prueba::cuenta(lineas, l), 2) << l << "\n" << salida;  // the load's and the order's
     // the errors file is named only when it holds anything
     if (prueba::cuenta(lineas, " Archivo de errores: ") == 0) {
@@ -515,12 +640,15 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
     std::smatch m;
     const std::string ultima = lineas.back();
     ASSERT_TRUE(std::regex_match(
-        ultima, m, std::regex(R"( Optimización: función objetivo = (\S+), restricción más violada (\d+) = (\S+), análisis: (\d+))")))
+        ultima, m,
+        std::regex(
+            R"( Optimización: función objetivo = (\S+), restricción más violada (\d+) = (\S+), análisis: (\d+))")))
         << salida;
     EXPECT_GT(std::stoi(m[4]), 1);
     EXPECT_GT(std::stoi(m[2]), 0);
     const double objetivo = std::stod(m[1]);
-    const double evolucion = prueba::ultimo_valor(prueba::lee_lineas(resultados / "OPTNLPQ.evd"), " Funcion Objetivo: ");
+    const double evolucion =
+        prueba::ultimo_valor(prueba::lee_lineas(resultados / "OPTNLPQ.evd"), " Funcion Objetivo: ");
     EXPECT_NEAR(objetivo, evolucion, 1e-5 * std::abs(evolucion)) << salida;
 }
 
@@ -541,12 +669,17 @@ TEST_F(Lote, AMechanismOrANodeWithoutAPlaceReachedByAnOptimisationIsAFailedAnaly
     prueba::escribe_archivo(datos / "mecanismo.ptk", mecanismo);
     std::string sin_geometria = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_superficies.ptk");
     sin_geometria = prueba::cambia_linea(sin_geometria, "TIPEJ = VDISC", "TIPEJ = OPTIM");
-    sin_geometria = prueba::cambia_linea(sin_geometria, "METODO = DIEX", "METODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ");
-    sin_geometria = prueba::cambia_linea(sin_geometria, "4 100 150 0",
-                                         "4 100 150 0\n5 300 0 0\n6 400 0 0\n7 350 -100 0\n8 350 100 0\n9 0 0 0");
-    sin_geometria = prueba::cambia_linea(sin_geometria, "3 DY", "3 DY\n5 DX DY\n6 DX DY\n7 DX DY\n8 DX DY\n9 DX DY");
-    sin_geometria = prueba::cambia_linea(sin_geometria, "1.0 1 6 1.0", "1.0 1 6 1.0\n2 -150.0 1\n1.0 1 6 1.0");
-    sin_geometria = prueba::cambia_linea(sin_geometria, "4 Y 1", "4 Y 1\n8 Z 2\nCOORDENADAS INTERSECCION DE RECTAS\n9 5 6 7 8");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "METODO = DIEX",
+                                         "METODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ");
+    sin_geometria =
+        prueba::cambia_linea(sin_geometria, "4 100 150 0",
+                             "4 100 150 0\n5 300 0 0\n6 400 0 0\n7 350 -100 0\n8 350 100 0\n9 0 0 0");
+    sin_geometria =
+        prueba::cambia_linea(sin_geometria, "3 DY", "3 DY\n5 DX DY\n6 DX DY\n7 DX DY\n8 DX DY\n9 DX DY");
+    sin_geometria =
+        prueba::cambia_linea(sin_geometria, "1.0 1 6 1.0", "1.0 1 6 1.0\n2 -150.0 1\n1.0 1 6 1.0");
+    sin_geometria = prueba::cambia_linea(sin_geometria, "4 Y 1",
+                                         "4 Y 1\n8 Z 2\nCOORDENADAS INTERSECCION DE RECTAS\n9 5 6 7 8");
     prueba::escribe_archivo(datos / "sin_geometria.ptk", sin_geometria);
     struct Caso {
         const char* modelo;
@@ -589,7 +722,8 @@ TEST_F(Lote, AMechanismsMapsShowNoResults) {
     EXPECT_EQ(estado, store::kSalidaAnalisis) << error;
     EXPECT_NE(error.find("Matriz singular (kms=    2)"), std::string::npos) << error;
     int sin_resultados = 0;
-    for (std::size_t i = error.find("No hay resultados"); i != std::string::npos; i = error.find("No hay resultados", i + 1))
+    for (std::size_t i = error.find("No hay resultados"); i != std::string::npos;
+         i = error.find("No hay resultados", i + 1))
         ++sin_resultados;
     EXPECT_EQ(sin_resultados, 2) << error;  // one for each map
 }
@@ -608,13 +742,14 @@ TEST_F(Lote, ProgramRunByARelativePathFindsTheTreesInstallation) {
     const fs::path resultados = arbol / "installation" / "Resultados";
     for (const auto& e : fs::directory_iterator(resultados)) fs::remove_all(e.path());
     std::string salida;
-    const int estado = prueba::ejecuta_orden("cd " + arbol.string() + " && env -u DISPLAY -u PONTREK_ROOT PONTREK_SIN_PANTALLA=1 HOME=" +
-                                         carpeta_.ruta().string() +
-                                         " build/app/pontrek2024 installation/Datos/portico.ptk 2>&1",
-                                     salida);
+    const int estado = prueba::ejecuta_orden(
+        "cd " + arbol.string() + " && env -u DISPLAY -u PONTREK_ROOT PONTREK_SIN_PANTALLA=1 HOME=" +
+            carpeta_.ruta().string() + " build/app/pontrek2024 installation/Datos/portico.ptk 2>&1",
+        salida);
     EXPECT_EQ(estado, store::kSalidaCorrecta) << salida;
     EXPECT_TRUE(fs::exists(resultados / "PORTICO.rst")) << salida;
-    EXPECT_NE(salida.find(" Listado de datos y resultados: " + (fs::canonical(resultados) / "PORTICO.rst").string()),
+    EXPECT_NE(salida.find(" Listado de datos y resultados: " +
+                          (fs::canonical(resultados) / "PORTICO.rst").string()),
               std::string::npos)
         << salida;
     EXPECT_FALSE(fs::exists(arbol / "build" / "app" / "Resultados"));
@@ -666,10 +801,11 @@ TEST_F(Lote, AReadOnlyCopyOfAUsedInstallationRunsInTheUsersFolders) {
     fs::copy(prueba::instalacion(), original, fs::copy_options::recursive);
     fs::create_directories(casa);
     const auto corre = [&](const fs::path& raiz, const std::string& usuario, std::string& salida) {
-        return prueba::ejecuta_orden("cd / && env -u DISPLAY -u XDG_DATA_HOME PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" +
-                                 raiz.string() + " HOME=" + casa.string() + " " + usuario + " " PONTREK_PROGRAMA " " +
-                                 (raiz / "Datos" / "portico.ptk").string() + " 2>&1",
-                             salida);
+        return prueba::ejecuta_orden(
+            "cd / && env -u DISPLAY -u XDG_DATA_HOME PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
+                " HOME=" + casa.string() + " " + usuario + " " PONTREK_PROGRAMA " " +
+                (raiz / "Datos" / "portico.ptk").string() + " 2>&1",
+            salida);
     };
     std::string salida;
     ASSERT_EQ(corre(original, "", salida), store::kSalidaCorrecta) << salida;  // the original, used
@@ -713,10 +849,13 @@ TEST_F(Lote, EveryExamplesOutputsHoldOnlyCharactersOfTheProgramsCodePage) {
             const std::string texto = fileio::de_utf8(bytes);
             // valid UTF-8 of Windows-1252 characters: decoded and encoded again it is the same
             EXPECT_EQ(fileio::a_utf8(texto), bytes);
-            EXPECT_TRUE(texto != bytes || std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 128; }));
+            EXPECT_TRUE(texto != bytes || std::ranges::all_of(bytes, [](char c) {
+                            return static_cast<unsigned char>(c) < 128;
+                        }));
             for (const char c : texto) {
                 const auto u = static_cast<unsigned char>(c);
-                EXPECT_FALSE(u < 32 && c != '\n' && c != '\r' && c != '\t' && c != '\f') << static_cast<int>(u);
+                EXPECT_FALSE(u < 32 && c != '\n' && c != '\r' && c != '\t' && c != '\f')
+                    << static_cast<int>(u);
                 EXPECT_FALSE(u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D || u == 0x7F)
                     << static_cast<int>(u);
             }
@@ -745,21 +884,27 @@ TEST(OrdenEjecucion, StartsABuiltProgramAtOnceAndShowsABuildOnOneLine) {
     prueba::CarpetaTemporal carpeta;
     const fs::path arbol = carpeta.ruta();
     for (const char* c : {"scripts", "build/app", "app"}) fs::create_directories(arbol / c);
-    fs::copy_file(prueba::instalacion().parent_path() / "scripts" / "pontrek2024.sh", arbol / "scripts" / "pontrek2024.sh");
+    fs::copy_file(prueba::instalacion().parent_path() / "scripts" / "pontrek2024.sh",
+                  arbol / "scripts" / "pontrek2024.sh");
     const std::string registro = (arbol / "compilaciones").string();
     prueba::escribe_archivo(arbol / "programa", "#!/usr/bin/env bash\necho \"programa $*\"\n");
     const fs::path compila = arbol / "scripts" / "compila.sh";
-    prueba::escribe_archivo(compila, "#!/usr/bin/env bash\necho \"$*\" >> " + registro +
-                                         "\nif [ -n \"${FALLA:-}\" ]; then echo 'error: falta un punto y coma'; exit 1; fi\n"
-                                         "for i in 1 2 3; do echo \"[$i/3] Building CXX object app/x$i.cpp.o\"; "
-                                         "echo 'aviso del compilador'; done\n"
-                                         "cp programa build/app/pontrek2024 && chmod +x build/app/pontrek2024\n");
+    prueba::escribe_archivo(
+        compila, "#!/usr/bin/env bash\necho \"$*\" >> " + registro +
+                     "\nif [ -n \"${FALLA:-}\" ]; then echo 'error: falta un punto y coma'; exit 1; fi\n"
+                     "for i in 1 2 3; do echo \"[$i/3] Building CXX object app/x$i.cpp.o\"; "
+                     "echo 'aviso del compilador'; done\n"
+                     "cp programa build/app/pontrek2024 && chmod +x build/app/pontrek2024\n");
     fs::permissions(compila, fs::perms::owner_all, fs::perm_options::add);
     prueba::escribe_archivo(arbol / "app" / "x.cpp", "int x;\n");
     const auto corre = [&](const std::string& entorno, std::string& salida) {
-        return prueba::ejecuta_orden("cd " + arbol.string() + " && " + entorno + " bash scripts/pontrek2024.sh modelo.ptk 2>&1", salida);
+        return prueba::ejecuta_orden(
+            "cd " + arbol.string() + " && " + entorno + " bash scripts/pontrek2024.sh modelo.ptk 2>&1",
+            salida);
     };
-    const auto compilaciones = [&] { return fs::exists(registro) ? prueba::lee_lineas(registro).size() : 0u; };
+    const auto compilaciones = [&] {
+        return fs::exists(registro) ? prueba::lee_lineas(registro).size() : 0u;
+    };
     std::string salida;
     // first use: the build, on one line, then the program
     EXPECT_EQ(corre("", salida), 0) << salida;
@@ -773,11 +918,13 @@ TEST(OrdenEjecucion, StartsABuiltProgramAtOnceAndShowsABuildOnOneLine) {
     EXPECT_EQ(compilaciones(), 1u) << salida;
     EXPECT_NE(salida.find("programa modelo.ptk"), std::string::npos) << salida;
     // a source newer than the program: built again
-    fs::last_write_time(arbol / "build/app/pontrek2024", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(arbol / "build/app/pontrek2024",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(corre("", salida), 0) << salida;
     EXPECT_EQ(compilaciones(), 2u);
     // a failed build shows the compiler's lines and stops with status 1, the program not run
-    fs::last_write_time(arbol / "build/app/pontrek2024", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(arbol / "build/app/pontrek2024",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_EQ(corre("FALLA=1", salida), 1) << salida;
     EXPECT_NE(salida.find("error: falta un punto y coma"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("programa modelo.ptk"), std::string::npos) << salida;

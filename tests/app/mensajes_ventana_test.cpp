@@ -84,7 +84,8 @@ TEST_F(Mensajes, ScriptDrivesTimerWheelDragPopupAndCloseThroughTheMainLoop) {
     EXPECT_EQ(ejecuta(), 0);
     EXPECT_TRUE(kit::sin_pantalla::errores().empty());
     const auto& vista = view3d::params_interaccion.vista;
-    for (const double e : {vista.EscalaX, vista.EscalaY, vista.EscalaZ}) EXPECT_NEAR(e, 1.1 * 1.1 * 1.1, 1e-12);
+    for (const double e : {vista.EscalaX, vista.EscalaY, vista.EscalaZ})
+        EXPECT_NEAR(e, 1.1 * 1.1 * 1.1, 1e-12);
     EXPECT_EQ(redibujos, 3);
     // The drag: the press and two moves go to the view (3), then the release (1) and button 3 twice.
     EXPECT_EQ(movimientos, 3);

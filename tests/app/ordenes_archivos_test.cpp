@@ -249,8 +249,8 @@ TEST_F(OrdenesArchivos, HelpCommandsOpenTheInstalledDocuments) {
     orden(20000);
     EXPECT_TRUE(llamadas.empty());
     ASSERT_EQ(cajas().size(), antes + 1);
-    EXPECT_EQ(seguida(cajas().back()),
-              "No se encuentra el documento de ayuda:" + ayuda + "Optimización/Ayuda_Pontrek-Optimización.html");
+    EXPECT_EQ(seguida(cajas().back()), "No se encuentra el documento de ayuda:" + ayuda +
+                                           "Optimización/Ayuda_Pontrek-Optimización.html");
     // An opener that cannot be started.
     os::fija_abridor([](std::span<const std::string>) { return 1; });
     antes = cajas().size();

@@ -25,7 +25,8 @@ class Ejemplos : public prueba::PruebaPrograma {
     // Runs a model file (copied into Datos); the exit status, the standard error in error_. With a PNG
     // path, the user saves the model window there (a script's image line) once a drawing is asked for
     // with a model loaded (con_resultados: with results).
-    int corre(const std::filesystem::path& modelo, const std::filesystem::path& png = {}, bool con_resultados = false) {
+    int corre(const std::filesystem::path& modelo, const std::filesystem::path& png = {},
+              bool con_resultados = false) {
         const std::filesystem::path copia = en_raiz(u8"Datos") / modelo.filename();
         std::filesystem::copy_file(modelo, copia, std::filesystem::copy_options::overwrite_existing);
         bool pedida = png.empty();
@@ -36,7 +37,8 @@ class Ejemplos : public prueba::PruebaPrograma {
                 (con_resultados && analysis::estado_analisis.HAYRES == 0))
                 return;
             pedida = true;
-            kit::sin_pantalla::guion("image " + std::to_string(view3d::ventanas_modelo.modelo[0]) + " " + png.string() + "\n");
+            kit::sin_pantalla::guion("image " + std::to_string(view3d::ventanas_modelo.modelo[0]) + " " +
+                                     png.string() + "\n");
         };
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -95,8 +97,9 @@ TEST_F(Ejemplos, HeadlessRunBuildsNoDisplayModelUnlessTheModelWindowIsSavedWhich
     // the picture holds the model: a good share of its pixels differ from its first one (background)
     std::size_t distintos = 0;
     for (std::size_t i = 0; i + 3 < aplazada.rgba.size(); i += 4)
-        distintos += !std::equal(aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                                 aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3), aplazada.rgba.begin());
+        distintos +=
+            !std::equal(aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                        aplazada.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3), aplazada.rgba.begin());
     EXPECT_GT(distintos, 1000u);
 }
 

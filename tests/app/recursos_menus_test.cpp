@@ -17,8 +17,8 @@ namespace {
 
 // Commands whose buttons no program state ever enables and that neither the menus nor the toolbar
 // resources name (optimisation toolbar 30103 and toolbar 30110, which no state shows).
-const std::set<int> kSinTexto = {40147, 40148, 40150, 40151, 40154, 40246, 4015, 4017, 4018, 4019, 4020,
-                                 4021, 4022, 4023, 40178, 40179, 40215};
+const std::set<int> kSinTexto = {40147, 40148, 40150, 40151, 40154, 40246, 4015,  4017, 4018,
+                                 4019,  4020,  4021,  4022,  4023,  40178, 40179, 40215};
 
 // The 16 x 16 pixels of button b of a registered strip, as XPM colour keys row after row.
 std::string pictograma(const std::vector<std::string>& xpm, int b) {
@@ -28,8 +28,8 @@ std::string pictograma(const std::vector<std::string>& xpm, int b) {
     EXPECT_EQ(cpp, 1);
     std::string p;
     for (int fila = 0; fila < alto; ++fila)
-        p += xpm.at(static_cast<std::size_t>(1 + colores + fila))
-                 .substr(static_cast<std::size_t>(16 * b), 16);
+        p +=
+            xpm.at(static_cast<std::size_t>(1 + colores + fila)).substr(static_cast<std::size_t>(16 * b), 16);
     return p;
 }
 
@@ -43,7 +43,7 @@ bool tiene_texto(int orden) {
 
 TEST(registra_recursos_menus, EachCommandHasItsOwnPictogramAndATooltip) {
     app::registra_recursos_menus();
-    std::map<int, std::string> de_orden;  // the pictogram of each command
+    std::map<int, std::string> de_orden;   // the pictogram of each command
     std::map<std::string, int> de_imagen;  // the command of each pictogram
     int botones = 0;
     for (const auto& [barra, ordenes] : kit::recursos.barras) {

@@ -65,7 +65,8 @@ TEST_F(SalidaTabla, AFailingSaveSaysSoAndNamesThePath) {
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     std::string cajas;  // a text longer than 80 characters is shown on lines of 80
     for (std::string c : prueba::PruebaCarga::cajas()) cajas += std::regex_replace(c, std::regex("\r\n"), "");
-    EXPECT_NE(cajas.find("No se puede escribir el archivo:" + ruta + "   No such file or directory"), std::string::npos)
+    EXPECT_NE(cajas.find("No se puede escribir el archivo:" + ruta + "   No such file or directory"),
+              std::string::npos)
         << cajas;
     EXPECT_FALSE(hay_caja("Guardado en:"));
     EXPECT_FALSE(hay_caja("No se ha podido guardar en:"));

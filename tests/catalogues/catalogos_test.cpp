@@ -127,18 +127,20 @@ TEST(LEEPER, FormatFailures) {
         int numero;       // error number left in nError
     };
     const Caso casos[] = {
-        {"identificadores", "! solo un comentario\n\n", " Faltan identificadores en archivo de perfiles *", "", 920},
+        {"identificadores", "! solo un comentario\n\n", " Faltan identificadores en archivo de perfiles *",
+         "", 920},
         {"unidades", "PERFIL A Iy\n", " Faltan unidades en archivo de perfiles *", "", 930},
         {"unidad de mas", "PERFIL A Iy\ncm2 cm4 cm\n", "", "   Hay    3, unidades y    2 propiedades", -1},
         {"unidad de menos", "PERFIL A Iy\ncm2\n", "", "   Hay kuni =    1 <  kpro =    2", -1},
         // the relations line where the units belong, with as many words as there are properties
         {"relaciones en lugar de unidades", "PERFIL A B C D\nRELACIONES Ay = A\nF1 1.0 2.0 3.0 4.0\n", "",
          "Línea 2: RELACIONES Ay = A", 930},
-        {"sin filas", "PERFIL A\ncm2\nRELACIONES Ay = A\n", "** ERROR ** No hay perfiles, en archivo de perfiles *", "",
-         880},
-        {"valor de mas", "PERFIL A\ncm2\nF1 1.0 2.0\n", "    Hay mas propiedades que identificadores", "", 870},
-        {"faltan valores", "PERFIL A Iy\ncm2 cm4\nF1 1.0\n", "    Faltan propiedades, en archivo de perfiles *", "",
-         940},
+        {"sin filas", "PERFIL A\ncm2\nRELACIONES Ay = A\n",
+         "** ERROR ** No hay perfiles, en archivo de perfiles *", "", 880},
+        {"valor de mas", "PERFIL A\ncm2\nF1 1.0 2.0\n", "    Hay mas propiedades que identificadores", "",
+         870},
+        {"faltan valores", "PERFIL A Iy\ncm2 cm4\nF1 1.0\n",
+         "    Faltan propiedades, en archivo de perfiles *", "", 940},
         {"demasiadas propiedades", "PERFIL " + veinte_identificadores_y_continuacion(),
          " Demasiadas propiedades en archivo de perfiles *", "", -1},
         {"demasiados perfiles", ciento_una_filas(), " Demasiados perfiles en archivo de perfiles *", "", -1},
@@ -165,9 +167,11 @@ TEST(LEEPER, FormatFailures) {
             EXPECT_THAT(registros.avs(), Contains(HasSubstr(c.avs)));
         }
         if (std::string_view(c.id) == "relaciones") {
-            EXPECT_THAT(registros.err(), Contains(HasSubstr("Demasiadas relaciones en la gama de perfiles: ")));
+            EXPECT_THAT(registros.err(),
+                        Contains(HasSubstr("Demasiadas relaciones en la gama de perfiles: ")));
         } else {
-            EXPECT_THAT(registros.avs(), Contains(HasSubstr("** ERROR ** En Carga de propiedades geométricas")));
+            EXPECT_THAT(registros.avs(),
+                        Contains(HasSubstr("** ERROR ** En Carga de propiedades geométricas")));
         }
     }
 }
@@ -181,7 +185,8 @@ TEST(LEEPER, ReadErrorReportsTheStatus) {
     catalogues::LEEPER(kFixtures + "Perfiles/IPE.PER", biblioteca(), l, ausente, "SI");
     EXPECT_EQ(l.completo, 0);
     EXPECT_EQ(store::estado_auxiliar.nError, 950);
-    EXPECT_THAT(registros.err(), Contains(HasSubstr("** ERROR ** Fallo en archivo de perfiles " + kFixtures)));
+    EXPECT_THAT(registros.err(),
+                Contains(HasSubstr("** ERROR ** Fallo en archivo de perfiles " + kFixtures)));
     EXPECT_THAT(registros.err(), Contains(HasSubstr("(IOS= 8)")));
 }
 
@@ -239,7 +244,8 @@ TEST(CARPRO, UnknownLabelReportedWithSI) {
     const auto avs = registros.avs();
     EXPECT_THAT(avs, Contains(HasSubstr("No existe el perfil     :      IPE IPE999")));
     EXPECT_THAT(avs, Contains(HasSubstr("Último perfil de la gama:      IPE IPE220")));
-    EXPECT_THAT(avs, Contains(HasSubstr("** ERROR ** En carga de propiedades geometricas de perfiles (CARPRO)")));
+    EXPECT_THAT(avs,
+                Contains(HasSubstr("** ERROR ** En carga de propiedades geometricas de perfiles (CARPRO)")));
 }
 
 TEST(CARPRO, MissingAndRefusedCatalogues) {
@@ -247,8 +253,11 @@ TEST(CARPRO, MissingAndRefusedCatalogues) {
         const char* id;
         const char* catalogo;
     };
-    const Caso casos[] = {{"no existe", "NOEXISTE"}, {"barra", "x/IPE"}, {"dos puntos", "..IPE"},
-                          {"contrabarra", "x\\IPE"}, {"unidad", "C:IPE"}};
+    const Caso casos[] = {{"no existe", "NOEXISTE"},
+                          {"barra", "x/IPE"},
+                          {"dos puntos", "..IPE"},
+                          {"contrabarra", "x\\IPE"},
+                          {"unidad", "C:IPE"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prepara();
@@ -264,7 +273,8 @@ TEST(CARPRO, MissingAndRefusedCatalogues) {
         catalogues::CARPRO(c.catalogo, "IPE200", "A", "SI", "SI", estado, valor, ".PER");
         EXPECT_EQ(estado, 1);
         EXPECT_EQ(valor, -99.0);
-        EXPECT_THAT(registros.avs(), Contains(HasSubstr("* ATENCION * No existe el archivo de perfiles o materiales")));
+        EXPECT_THAT(registros.avs(),
+                    Contains(HasSubstr("* ATENCION * No existe el archivo de perfiles o materiales")));
         EXPECT_EQ(store::estado_general.IESTADO, 0);
     }
 }
@@ -276,9 +286,9 @@ TEST(BUSMAG, MagnitudesAndUnknownIdentifier) {
         const char* id;
         const char* magnitud;
     };
-    const Caso casos[] = {{"Aef", "AREA"},     {"In", "MOM_INER"},  {"Wn", "MOD_RESI"}, {"et", "LONGITUD"},
-                          {"p", "PESO_UL"},    {"SigT", "TENSION"}, {"Alfa", "Adim"},   {"Rho", "PESO_ESP"},
-                          {"PERF", ""},        {"CALI", ""}};
+    const Caso casos[] = {{"Aef", "AREA"},  {"In", "MOM_INER"},  {"Wn", "MOD_RESI"}, {"et", "LONGITUD"},
+                          {"p", "PESO_UL"}, {"SigT", "TENSION"}, {"Alfa", "Adim"},   {"Rho", "PESO_ESP"},
+                          {"PERF", ""},     {"CALI", ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         store::Texto<8> m{"XXXXXXXX"};

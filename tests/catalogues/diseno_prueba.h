@@ -23,7 +23,8 @@ struct PropiedadDiseno {
 };
 
 // Each value as one term of its own variable (factor 1, exponent 1), appended to vdis.
-inline std::vector<TerminoLey> terminos_simples(const std::vector<double>& valores, std::vector<double>& vdis) {
+inline std::vector<TerminoLey> terminos_simples(const std::vector<double>& valores,
+                                                std::vector<double>& vdis) {
     std::vector<TerminoLey> t;
     for (const double v : valores) {
         vdis.push_back(v);
@@ -33,7 +34,8 @@ inline std::vector<TerminoLey> terminos_simples(const std::vector<double>& valor
 }
 
 // Each dimension as a term of its own variable and a second term of factor 0 (the profile types' law).
-inline std::vector<TerminoLey> dimensiones_perfil(const std::vector<double>& dimensiones, std::vector<double>& vdis) {
+inline std::vector<TerminoLey> dimensiones_perfil(const std::vector<double>& dimensiones,
+                                                  std::vector<double>& vdis) {
     std::vector<TerminoLey> t;
     for (const double v : dimensiones) {
         vdis.push_back(v);
@@ -57,7 +59,9 @@ inline void crea_diseno(const std::vector<PropiedadDiseno>& props, const std::ve
     ASSERT_EQ(store::crea<std::int32_t>(catalogues::kVariablesLey, npd, nt), 0);
     ASSERT_EQ(store::crea<float>(catalogues::kFactoresLey, npd, nt), 0);
     ASSERT_EQ(store::crea<float>(catalogues::kExponentesLey, npd, nt), 0);
-    ASSERT_EQ(store::crea<double>(catalogues::kVariablesDiseno, std::max<int>(1, static_cast<int>(vdis.size()))), 0);
+    ASSERT_EQ(
+        store::crea<double>(catalogues::kVariablesDiseno, std::max<int>(1, static_cast<int>(vdis.size()))),
+        0);
     std::ranges::copy(vdis, store::vista<double>(catalogues::kVariablesDiseno).begin());
     for (int d = 0; d < npd; ++d) {
         const auto& p = props[static_cast<std::size_t>(d)];

@@ -44,16 +44,18 @@ struct Poligono {
     }
     catalogues::PoligonoSeccion poligono() const { return {y, z, ini, fin, t}; }
     int flexion(const EjesCalculo& e = {}, bool imprime = false) {
-        return catalogues::PROPIF(poligono(), e, imprime, {LONE, AREE, ALFE, COPR, CYOE, CZOE, CYES, CZES}, f);
+        return catalogues::PROPIF(poligono(), e, imprime, {LONE, AREE, ALFE, COPR, CYOE, CZOE, CYES, CZES},
+                                  f);
     }
     int cortante(const EjesCalculo& e = {}) {
-        return catalogues::PROPIC(poligono(), e, f, AREE, false,
-                                  {COPR, COCE, ASPE, ASNP, SOMN, MESP, ESTN, TOCA, INCO, PUNT, ORDE, GRAD, KNUD, KELE},
-                                  c);
+        return catalogues::PROPIC(
+            poligono(), e, f, AREE, false,
+            {COPR, COCE, ASPE, ASNP, SOMN, MESP, ESTN, TOCA, INCO, PUNT, ORDE, GRAD, KNUD, KELE}, c);
     }
 };
 
-// Channel, mid-line dimensions: flanges b = 0.1 (tf = 0.01) at z = 0 and z = h = 0.2, web tw = 0.006 at y = 0.
+// Channel, mid-line dimensions: flanges b = 0.1 (tf = 0.01) at z = 0 and z = h = 0.2, web tw = 0.006 at y =
+// 0.
 Poligono canal() { return {{0.1, 0, 0, 0.1}, {0, 0, 0.2, 0.2}, {1, 2, 3}, {2, 3, 4}, {0.01, 0.006, 0.01}}; }
 // Unequal angle: leg 0.1 along y, leg 0.15 along z, t = 0.01, joined at the origin.
 Poligono angular() { return {{0.1, 0, 0}, {0, 0, 0.15}, {1, 2}, {2, 3}, {0.01, 0.01}}; }
@@ -169,10 +171,28 @@ TEST(PROPIF, DegeneratePolygonsAreRefused) {
          {2},
          {" ** ERROR **   Todos los espesores son cero", " ** ERROR **   Todos las coordenadas y cero"}},
         {"all z zero", {0, 0.3}, {0, 0}, {0.02}, {1}, {2}, {" ** ERROR **   Todos las coordenadas z cero"}},
-        {"only thickness zero", {0.1, 0.1}, {0, 0.3}, {0}, {1}, {2}, {" ** ERROR **   Todos los espesores son cero"}},
-        {"start equals end", {0.1, 0.1}, {0, 0.3}, {0.02}, {1}, {1}, {" ** ERROR ** Incidencias cero o iguales"}},
+        {"only thickness zero",
+         {0.1, 0.1},
+         {0, 0.3},
+         {0},
+         {1},
+         {2},
+         {" ** ERROR **   Todos los espesores son cero"}},
+        {"start equals end",
+         {0.1, 0.1},
+         {0, 0.3},
+         {0.02},
+         {1},
+         {1},
+         {" ** ERROR ** Incidencias cero o iguales"}},
         {"point zero", {0.1, 0.1}, {0, 0.3}, {0.02}, {0}, {2}, {" ** ERROR ** Incidencias cero o iguales"}},
-        {"point beyond n", {0.1, 0.1}, {0, 0.3}, {0.02}, {1}, {3}, {" ** ERROR ** Incidencias cero o iguales"}},
+        {"point beyond n",
+         {0.1, 0.1},
+         {0, 0.3},
+         {0.02},
+         {1},
+         {3},
+         {" ** ERROR ** Incidencias cero o iguales"}},
         {"area below 1e-8", {0.1, 0.1}, {0, 1e-5}, {1e-4}, {1}, {2}, {"Error  **** Area nula *****"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -279,14 +299,14 @@ TEST(PROPIF, AngleFlexureAndShearCentre) {
 // 2-5, traversed 1, 2, 5, 3, 4 with plate 3 placed from point 5.
 TEST(PROPIC, TraversalOfTheIShape) {
     prueba::reinicia_todo();
-    Poligono p({0, 0.075, 0.15, 0, 0.075, 0.15}, {0, 0, 0, 0.29, 0.29, 0.29}, {1, 2, 4, 5, 2}, {2, 3, 5, 6, 5},
-               {0.01, 0.01, 0.01, 0.01, 0.006});
+    Poligono p({0, 0.075, 0.15, 0, 0.075, 0.15}, {0, 0, 0, 0.29, 0.29, 0.29}, {1, 2, 4, 5, 2},
+               {2, 3, 5, 6, 5}, {0.01, 0.01, 0.01, 0.01, 0.006});
     ASSERT_EQ(p.flexion(), 0);
     ASSERT_EQ(p.cortante(), 0);
     EXPECT_EQ(p.PUNT, (std::vector<std::int32_t>{1, 2, 5, 3, 4}));
-    EXPECT_EQ(p.INCO[2], 5);      // plate 3 oriented 5 -> 4
+    EXPECT_EQ(p.INCO[2], 5);  // plate 3 oriented 5 -> 4
     EXPECT_EQ(p.INCO[2 + 5], 4);
-    EXPECT_EQ(p.ORDE[3], 5);      // 4th plate of the order
+    EXPECT_EQ(p.ORDE[3], 5);  // 4th plate of the order
     EXPECT_EQ(p.ORDE[3 + 5], 4);
     EXPECT_NEAR(p.c.YCEC, 0, 1e-12);
     EXPECT_NEAR(p.c.ZCEC, 0, 1e-12);
@@ -294,7 +314,8 @@ TEST(PROPIC, TraversalOfTheIShape) {
     EXPECT_NEAR(p.c.ZCECO, 0.145, 1e-12);
     cerca(p.c.ISEC, 1.1826562499999997e-07, 1e-9, "ISEC = hc^2 tf b^3 / 24");
     // Normalised sectorial coordinates: +-(b/2)(hc/2) at the flange tips, 0 on the web.
-    for (const int k : {0, 2, 3, 5}) cerca(std::abs(p.ASNP[static_cast<std::size_t>(k)]), 0.075 * 0.145, 1e-12, "tip");
+    for (const int k : {0, 2, 3, 5})
+        cerca(std::abs(p.ASNP[static_cast<std::size_t>(k)]), 0.075 * 0.145, 1e-12, "tip");
     EXPECT_NEAR(p.ASNP[1], 0, 1e-15);
     EXPECT_NEAR(p.ASNP[4], 0, 1e-15);
 }
@@ -305,9 +326,10 @@ TEST(PROPIC, PolygonsThatAreNoTree) {
         std::vector<double> y, z;
         std::vector<std::int32_t> ini, fin;
         std::vector<double> t;
-    } const casos[] = {{"closed cell", {0, 0.1, 0}, {0, 0, 0.1}, {1, 2, 3}, {2, 3, 1}, {0.01, 0.01, 0.01}},
-                       {"isolated point", {0, 0.1, 0.2, 0.5}, {0, 0.1, 0, 0.5}, {1, 2}, {2, 3}, {0.01, 0.01}},
-                       {"two pieces", {0, 0.1, 0, 0.1}, {0, 0, 0.1, 0.1}, {1, 3, 1}, {2, 4, 2}, {0.01, 0.01, 0.01}}};
+    } const casos[] = {
+        {"closed cell", {0, 0.1, 0}, {0, 0, 0.1}, {1, 2, 3}, {2, 3, 1}, {0.01, 0.01, 0.01}},
+        {"isolated point", {0, 0.1, 0.2, 0.5}, {0, 0.1, 0, 0.5}, {1, 2}, {2, 3}, {0.01, 0.01}},
+        {"two pieces", {0, 0.1, 0, 0.1}, {0, 0, 0.1, 0.1}, {1, 3, 1}, {2, 4, 2}, {0.01, 0.01, 0.01}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();

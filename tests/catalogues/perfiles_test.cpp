@@ -28,7 +28,8 @@ TEST(PERFIL, OpensOnceAndClosesWithTheLastClient) {
     EXPECT_EQ(existe(catalogues::kCondicionPerfiles), 1);  // one client left
     catalogues::PERFIL("CIER");
     EXPECT_EQ(store::estado_auxiliar.nivel_perfiles, 0);
-    for (const std::string_view n : {"PRPE", "IPER", "IPRO", "IDUN", "IREL", "LCON"}) EXPECT_EQ(existe(n), 0) << n;
+    for (const std::string_view n : {"PRPE", "IPER", "IPRO", "IDUN", "IREL", "LCON"})
+        EXPECT_EQ(existe(n), 0) << n;
     EXPECT_EQ(store::estado_auxiliar.registro_perfiles, 0);
 
     // An unmatched close only warns; the next opening creates the library again, zero-filled.

@@ -16,9 +16,9 @@
 
 namespace {
 
+using prueba::celda;
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using prueba::celda;
 
 TEST(EDATSEC_H, VectorsByType) {
     struct Caso {
@@ -55,15 +55,17 @@ TEST(EDATSEC_H, RefusedTypeAndDomain) {
         double variable;
         float exponente;
         const char* linea;
-    } const casos[] = {{"steel type", "DTDS", 0.5, 1, "   (DTDS) no implementado incorrecto"},
-                       {"lower case", "vhsr", 0.5, 1, "   subrutina datsec_h con un tipo de perfil"},
-                       {"negative to 1.5", "PHSC", -0.5, 1.5f, " ** ERROR ** Término de la ley de propiedades"}};
+    } const casos[] = {
+        {"steel type", "DTDS", 0.5, 1, "   (DTDS) no implementado incorrecto"},
+        {"lower case", "vhsr", 0.5, 1, "   subrutina datsec_h con un tipo de perfil"},
+        {"negative to 1.5", "PHSC", -0.5, 1.5f, " ** ERROR ** Término de la ley de propiedades"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
         const prueba::Registros registros;
-        prueba::crea_diseno({{"VARS", c.tipp, {{1, 1, c.exponente}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}},
-                            {c.variable});
+        prueba::crea_diseno(
+            {{"VARS", c.tipp, {{1, 1, c.exponente}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}},
+            {c.variable});
         std::array<double, 7> v;
         v.fill(-1);
         EXPECT_EQ(catalogues::EDATSEC_H(1, v, 7), 1);
@@ -84,15 +86,32 @@ TEST(MPROE_H, PropertiesIntoPropertySets) {
         // h 0.5, b 0.3: e = 0.05, Ix = 2 h^2 b^2 e/(h + b); Iy = h b^3/12, Iz = b h^3/12.
         {"VHSR", {0.5, 0.3, 1e-3, 1e-3, 1e-4}, 0.15, 0.0028125, 0.001125, 0.003125},
         // Sides 0.4 and 0.3: e = 0.05; Iy = s2 s1^3/12, Iz = s1 s2^3/12.
-        {"PHSR", {0.4, 0.3, 1e-3, 1e-4}, 0.12, 2 * 0.16 * 0.09 * 0.05 / 0.7, 0.3 * 0.064 / 12, 0.4 * 0.027 / 12},
+        {"PHSR",
+         {0.4, 0.3, 1e-3, 1e-4},
+         0.12,
+         2 * 0.16 * 0.09 * 0.05 / 0.7,
+         0.3 * 0.064 / 12,
+         0.4 * 0.027 / 12},
         // D 0.6: A = 0.2827433388 (the literal example), Iy = Iz = pi D^4/64, Ix the ring of wall 0.1.
-        {"PHSC", {0.6, 1e-3, 1e-4}, 0.2827433388231, pi * (0.1296 - 0.0256) / 32, pi * 0.1296 / 64,
+        {"PHSC",
+         {0.6, 1e-3, 1e-4},
+         0.2827433388231,
+         pi * (0.1296 - 0.0256) / 32,
+         pi * 0.1296 / 64,
          pi * 0.1296 / 64},
         // T: flange 0.8 x 0.15 on a web 0.3 wide, 0.6 deep in all; centroid 0.2 from the top face.
-        {"VHST", {0.6, 0.15, 0.8, 0.3, 1e-3, 1e-3, 1e-4}, 0.255, 0.003187894736842104, 0.0074125000000000016,
+        {"VHST",
+         {0.6, 0.15, 0.8, 0.3, 1e-3, 1e-3, 1e-4},
+         0.255,
+         0.003187894736842104,
+         0.0074125000000000016,
          0.008220772058823529},
         // bf = bw: the rectangle 0.3 x 0.6 for A and Iz; Ix is still the sum of the two parts' values.
-        {"VHST", {0.6, 0.15, 0.3, 0.3, 1e-3, 1e-3, 1e-4}, 0.18, 0.002654999999999999, 0.0013499999999999996,
+        {"VHST",
+         {0.6, 0.15, 0.3, 0.3, 1e-3, 1e-3, 1e-4},
+         0.18,
+         0.002654999999999999,
+         0.0013499999999999996,
          0.0053999999999999986}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipp);

@@ -18,14 +18,14 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
 using prueba::celda;
 using prueba::existe;
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
-constexpr const char* kTrabajo[] = {"LONE", "AREE", "ALFE", "ASPE", "ASNP", "MESP", "ORDE", "INCO", "COPR", "COCE", "ESTN",
-                                    "GRAD", "KNUD", "SOMN", "KELE", "PUNT", "TOCA", "CYOE", "CZOE", "CYES", "CZES",
-                                    "PROPER", "PROPEC"};
+constexpr const char* kTrabajo[] = {"LONE", "AREE", "ALFE", "ASPE", "ASNP", "MESP",   "ORDE",  "INCO",
+                                    "COPR", "COCE", "ESTN", "GRAD", "KNUD", "SOMN",   "KELE",  "PUNT",
+                                    "TOCA", "CYOE", "CZOE", "CYES", "CZES", "PROPER", "PROPEC"};
 
 void cerca(double valor, double esperado, double relativa, const char* que) {
     EXPECT_NEAR(valor, esperado, std::abs(esperado) * relativa) << que;
@@ -79,12 +79,19 @@ TEST(DATPER, LawTerms) {
     const std::vector<double> vdis = {0.28, 0.32, 0.0, 0.1, -0.08};
     prueba::crea_diseno({{"VL_M",
                           "DTDS",
-                          {{1, 0.5f, 1}, {2, 0.5f, 1}, {3, 0.15f, 0}, {1, 0, 1}, {4, 1, 2}, {1, 0, 1}, {5, 1, 2}, {1, 0, 1}}}},
+                          {{1, 0.5f, 1},
+                           {2, 0.5f, 1},
+                           {3, 0.15f, 0},
+                           {1, 0, 1},
+                           {4, 1, 2},
+                           {1, 0, 1},
+                           {5, 1, 2},
+                           {1, 0, 1}}}},
                         vdis);
     catalogues::DATPER(1);
     const auto& b = catalogues::trabajo_secciones;
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_NEAR(b.espesor[0], 0.01, 1e-15);   // tf = 0.1^2
+    EXPECT_NEAR(b.espesor[0], 0.01, 1e-15);    // tf = 0.1^2
     EXPECT_NEAR(b.espesor[4], 0.0064, 1e-15);  // tw = (-0.08)^2
     EXPECT_NEAR(b.y_punto[2], 0.15, 1e-8);     // b = factor 0.15 (single precision)
     EXPECT_NEAR(b.z_punto[3], 0.30 - 0.01, 1e-15);
@@ -101,19 +108,25 @@ TEST(DATPER, RefusedTypesAndTerms) {
     const std::vector<prueba::TerminoLey> ocho = {{1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1},
                                                   {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}};
     const Caso casos[] = {
-        {"lower case", "dtds", ocho, {0.1},
+        {"lower case",
+         "dtds",
+         ocho,
+         {0.1},
          {" ** ERROR ** Se ha intentado acceder a la", "   subrutina DATPER con un tipo de perfil",
           "   (dtds) no implementado ó incorrecto"}},
         {"concrete type", "VHSR", ocho, {0.1}, {"   (VHSR) no implementado ó incorrecto"}},
-        {"negative variable, exponent 0.5", "DTDS",
+        {"negative variable, exponent 0.5",
+         "DTDS",
          {{1, 1, 0.5f}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}},
          {-0.1},
          {" ** ERROR ** Término de la ley de propiedades sin valor real"}},
-        {"zero to a negative power", "DTDS",
+        {"zero to a negative power",
+         "DTDS",
          {{1, 1, -1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}},
          {0.0},
          {" ** ERROR ** Término de la ley de propiedades sin valor real"}},
-        {"variable beyond VDIS", "DTDS",
+        {"variable beyond VDIS",
+         "DTDS",
          {{2, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 1}},
          {0.1},
          {" ** ERROR ** Término de la ley de propiedades sin valor real"}},
@@ -136,7 +149,8 @@ TEST(DATPER, RefusedTypesAndTerms) {
 TEST(DATPER, StressPointsOfOtherTypesStayInTheBlock) {
     prueba::reinicia_todo();
     std::vector<double> vdis;
-    const auto z = prueba::dimensiones_perfil({0.1, 0.02, 0.2, 0.1, 0.02, 0.005, 0.004, 0.006, 0.005, 0.004}, vdis);
+    const auto z =
+        prueba::dimensiones_perfil({0.1, 0.02, 0.2, 0.1, 0.02, 0.005, 0.004, 0.006, 0.005, 0.004}, vdis);
     const auto i = prueba::dimensiones_perfil({0.30, 0.15, 0.01, 0.006}, vdis);
     prueba::crea_diseno({{"VL_M", "ZETA", z}, {"VL_M", "DTDS", i}}, vdis);
     catalogues::DATPER(1);
@@ -189,8 +203,8 @@ TEST(MPROEV, IShapeIntoPropertySets) {
     EXPECT_EQ(celda("PROAUX", 2, 2, 7), 0);
     cerca(celda("PROAUX", 2, 2, 10), 1.1826562499999997e-07, 1e-9, "ISEC");
     // PROE: A, Ay, Az, Iy, Iz, the smaller moduli as magnitudes; the rest kept; row 1 ("VARS") untouched.
-    const double esperado[22] = {4.74e-3, 0, 0, -7, IY, IZ, -7, -7, IY / 0.15, IZ / 0.075, -7,
-                                 -7,      -7, -7, -7, -7, -7, -7, -7, -7, -7, -7};
+    const double esperado[22] = {4.74e-3, 0,  0,  -7, IY, IZ, -7, -7, IY / 0.15, IZ / 0.075, -7,
+                                 -7,      -7, -7, -7, -7, -7, -7, -7, -7,        -7,         -7};
     for (int c = 1; c <= 22; ++c) {
         EXPECT_NEAR(celda("PROE", 2, 2, c), esperado[c - 1], 1e-6 * std::abs(esperado[c - 1])) << c;
         EXPECT_EQ(celda("PROE", 2, 1, c), -7) << c;
@@ -281,10 +295,20 @@ TEST(MPPROP, OrderWords) {
         std::vector<std::string> err;
         bool vaciadas;  // ORDPRO refilled with "****"
     } const casos[] = {
-        {"only empty slots", {"****", "****", "****", "****", "****"}, false, false, false,
-         {" **ERROR** ", "   No se ha dado ninguna orden"}, false},
-        {"flexure, a bad word, torsion", {"PROF", "XXXX", "PROT", "****", "****"}, true, false, false,
-         {"** ERROR **", "   Orden * XXXX * no definida"}, false},
+        {"only empty slots",
+         {"****", "****", "****", "****", "****"},
+         false,
+         false,
+         false,
+         {" **ERROR** ", "   No se ha dado ninguna orden"},
+         false},
+        {"flexure, a bad word, torsion",
+         {"PROF", "XXXX", "PROT", "****", "****"},
+         true,
+         false,
+         false,
+         {"** ERROR **", "   Orden * XXXX * no definida"},
+         false},
         {"BORR alone", {"BORR", "****", "****", "****", "****"}, false, false, false, {}, true},
         {"PROC and PROT", {"PROC", "PROT", "****", "****", "****"}, true, true, true, {}, false},
         {"TODO and BORR", {"TODO", "BORR", "****", "****", "****"}, true, true, true, {}, true}};
@@ -308,7 +332,8 @@ TEST(MPPROP, OrderWords) {
         }
         const auto o = store::vista<store::Texto<4>>(catalogues::kOrdenesPropiedades);
         for (std::size_t k = 0; k < 5; ++k)
-            EXPECT_EQ(o[k].vista(), c.vaciadas ? std::string_view("****") : std::string_view(c.palabras[k])) << k;
+            EXPECT_EQ(o[k].vista(), c.vaciadas ? std::string_view("****") : std::string_view(c.palabras[k]))
+                << k;
         for (const char* n : kTrabajo) EXPECT_FALSE(existe(n)) << n;
     }
 }
@@ -317,7 +342,9 @@ TEST(MPPROP, ListingOfTheThreeSteps) {
     prueba::reinicia_todo();
     const prueba::CarpetaTemporal carpeta;
     constexpr int kUnidad = 64;
-    ASSERT_EQ(fileio::abre(kUnidad, carpeta.archivo("l.rst"), fileio::Forma::formateado, fileio::Estado::unknown), 0);
+    ASSERT_EQ(
+        fileio::abre(kUnidad, carpeta.archivo("l.rst"), fileio::Forma::formateado, fileio::Estado::unknown),
+        0);
     store::ficheros.IUSAL = kUnidad;
     una_propiedad("DTDS", {0.30, 0.15, 0.01, 0.006});
     ordenes({"TODO", "IMPR", "****", "****", "****"});

@@ -40,7 +40,8 @@ TEST(SELPRO, ChoosesByModeValueAndCondition) {
     const Caso casos[] = {
         {"PSUP cmkp a mm2", "PRUEBA", "", "PSUP", "A", 1.5, "cmkp", "A", "cmkp", 0, "P200a", 2.0},
         {"PSUP igual", "PRUEBA", "", "PSUP", "A", 3.0, "cmkp", "Iy", "cmkp", 0, "P300", 0.3},
-        {"PSUP dentro de tolerancia", "PRUEBA", "", "PSUP", "A", 3.0000001, "cmkp", "A", "cmkp", 0, "P300", 3.0},
+        {"PSUP dentro de tolerancia", "PRUEBA", "", "PSUP", "A", 3.0000001, "cmkp", "A", "cmkp", 0, "P300",
+         3.0},
         {"PSUP empate: primero", "PRUEBA", "", "PSUP", "A", 2.0, "cmkp", "Iy", "cmkp", 0, "P200a", 0.2},
         {"PACT empate: ultimo", "PRUEBA", "", "PACT", "A", 2.0, "cmkp", "Iy", "cmkp", 0, "P200b", 0.25},
         {"PINF", "PRUEBA", "PRUEBA", "PINF", "A", 2.5, "cmkp", "Iy", "cmkp", 0, "P200a", 0.2},
@@ -62,16 +63,19 @@ TEST(SELPRO, ChoosesByModeValueAndCondition) {
         const std::array<double, 1> valores{c.valor};
         std::array<double, 1> salidas{-1.0};
         std::array<store::Texto<12>, 1> etiquetas{};
-        EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 1, c.modo, c.entrada, valores, c.sistema_entrada, c.salida,
-                                     salidas, c.sistema_salida, etiquetas),
+        EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 1, c.modo, c.entrada, valores, c.sistema_entrada,
+                                     c.salida, salidas, c.sistema_salida, etiquetas),
                   c.resultado);
         EXPECT_EQ(etiquetas[0], c.etiqueta);
         EXPECT_NEAR(salidas[0], c.esperado, 1e-9 * std::abs(c.esperado));
         EXPECT_EQ(store::estado_general.IESTADO, 0);
         if (c.resultado == 1) {
-            const std::string palabra = std::string(c.modo) == "PSUP" ? "superior" : std::string(c.modo) == "PINF" ? "inferior" : "igual   ";
+            const std::string palabra = std::string(c.modo) == "PSUP"   ? "superior"
+                                        : std::string(c.modo) == "PINF" ? "inferior"
+                                                                        : "igual   ";
             EXPECT_THAT(registros.err(), Contains(HasSubstr(palabra + " al valor (")));
-            EXPECT_THAT(registros.err(), Contains(HasSubstr(" No hay perfil con propiedad *A   * y condicion de diseno *")));
+            EXPECT_THAT(registros.err(),
+                        Contains(HasSubstr(" No hay perfil con propiedad *A   * y condicion de diseno *")));
         }
     }
 }
@@ -84,12 +88,14 @@ TEST(SELPRO, MissingRangeFileLeavesEveryOutput) {
     const std::array<double, 2> valores{1.0, 1.0};
     std::array<double, 2> salidas{-1.0, -2.0};
     std::array<store::Texto<12>, 2> etiquetas{store::Texto<12>{"a"}, store::Texto<12>{"b"}};
-    EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 2, "PSUP", "A", valores, "cmkp", "A", salidas, "cmkp", etiquetas),
+    EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 2, "PSUP", "A", valores, "cmkp", "A", salidas, "cmkp",
+                                 etiquetas),
               0);
     EXPECT_EQ(salidas[0], -1.0);
     EXPECT_EQ(salidas[1], -2.0);
     EXPECT_EQ(etiquetas[1], "b");
-    EXPECT_THAT(registros.avs(), Contains(HasSubstr("* ATENCION * No existe el archivo de perfiles o materiales")));
+    EXPECT_THAT(registros.avs(),
+                Contains(HasSubstr("* ATENCION * No existe el archivo de perfiles o materiales")));
 }
 
 TEST(SELPRO, IrrecoverableFailures) {
@@ -118,8 +124,8 @@ TEST(SELPRO, IrrecoverableFailures) {
         const std::array<double, 1> valores{1.0};
         std::array<double, 1> salidas{-1.0};
         std::array<store::Texto<12>, 1> etiquetas{};
-        EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 1, "PSUP", store::rellena(c.entrada, 4), valores, c.sistema,
-                                     store::rellena(c.salida, 4), salidas, c.sistema, etiquetas),
+        EXPECT_EQ(catalogues::SELPRO(gamas, condiciones, 1, "PSUP", store::rellena(c.entrada, 4), valores,
+                                     c.sistema, store::rellena(c.salida, 4), salidas, c.sistema, etiquetas),
                   1);
         EXPECT_EQ(salidas[0], -1.0);
         EXPECT_EQ(store::estado_general.IESTADO, 1);

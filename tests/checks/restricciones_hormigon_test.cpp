@@ -4,8 +4,8 @@
 // capacities from the strain-compatibility reference (oraculo.h) or from hand-set shear capacities.
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -34,9 +34,11 @@ const Barra kCircular{2, "PHSC", {0.48, 16.08e-4, 4e-4}, true, 3.0, 0.181, {}};
 class Hormigon : public prueba_hormigon::PruebaModeloHormigon {
   protected:
     // Whether one record holds all the texts.
-    static bool registro_con(const prueba_hormigon::Lineas& registros, std::initializer_list<std::string_view> textos) {
+    static bool registro_con(const prueba_hormigon::Lineas& registros,
+                             std::initializer_list<std::string_view> textos) {
         return std::ranges::any_of(registros, [&](const std::string& r) {
-            return std::ranges::all_of(textos, [&](std::string_view t) { return r.find(t) != std::string::npos; });
+            return std::ranges::all_of(textos,
+                                       [&](std::string_view t) { return r.find(t) != std::string::npos; });
         });
     }
     void marco() {
@@ -63,15 +65,15 @@ TEST_F(Hormigon, ConsultaPorTipoDeSeccion) {
         const char* orden;
         double esperado;
     } const casos[] = {
-        {1, "h   ", 0.6},       {1, "B   ", 0.3},      {1, "hf  ", 0.0},       {1, "as  ", 4.02e-4},
-        {1, "ai  ", 8.04e-4},   {1, "at  ", 5e-4},     {1, "al  ", 0.0},       {1, "rec ", 0.025},
-        {2, "H   ", 0.6},       {2, "B   ", 0.8},      {2, "HF  ", 0.10},      {2, "BW  ", 0.3},
-        {2, "AS  ", 4.02e-4},   {2, "AI  ", 8.04e-4},  {2, "AT  ", 5e-4},      {2, "REC ", 0.025},
-        {3, "H   ", 0.6},       {3, "B   ", 0.3},      {3, "AL  ", 12.57e-4},  {3, "AT  ", 4e-4},
-        {3, "AS  ", 0.0},       {3, "REC ", 0.025},    {4, "H   ", 0.0},       {4, "D   ", 0.48},
-        {4, "AL  ", 16.08e-4},  {4, "AT  ", 4e-4},     {4, "REC ", 0.04},      {-4, "d   ", 0.48},
-        {1, "fck ", kFck},      {2, "FYK ", kFyk},     {3, "fykt", 4.1e7},     {-2, "FCK ", kFck},
-        {0, "cmaX", 1.15},      {3, "CMA ", 1.15},     {0, "cmh ", 1.5},       {0, "CMC ", 1.6},
+        {1, "h   ", 0.6},      {1, "B   ", 0.3},     {1, "hf  ", 0.0},      {1, "as  ", 4.02e-4},
+        {1, "ai  ", 8.04e-4},  {1, "at  ", 5e-4},    {1, "al  ", 0.0},      {1, "rec ", 0.025},
+        {2, "H   ", 0.6},      {2, "B   ", 0.8},     {2, "HF  ", 0.10},     {2, "BW  ", 0.3},
+        {2, "AS  ", 4.02e-4},  {2, "AI  ", 8.04e-4}, {2, "AT  ", 5e-4},     {2, "REC ", 0.025},
+        {3, "H   ", 0.6},      {3, "B   ", 0.3},     {3, "AL  ", 12.57e-4}, {3, "AT  ", 4e-4},
+        {3, "AS  ", 0.0},      {3, "REC ", 0.025},   {4, "H   ", 0.0},      {4, "D   ", 0.48},
+        {4, "AL  ", 16.08e-4}, {4, "AT  ", 4e-4},    {4, "REC ", 0.04},     {-4, "d   ", 0.48},
+        {1, "fck ", kFck},     {2, "FYK ", kFyk},    {3, "fykt", 4.1e7},    {-2, "FCK ", kFck},
+        {0, "cmaX", 1.15},     {3, "CMA ", 1.15},    {0, "cmh ", 1.5},      {0, "CMC ", 1.6},
     };
     for (const Caso& c : casos) EXPECT_DOUBLE_EQ(dato(c.e, c.orden), c.esperado) << c.e << " " << c.orden;
     const char* tipos[] = {"VHSR", "VHST", "PHSR", "PHSC"};
@@ -90,9 +92,14 @@ TEST_F(Hormigon, DensidadesPorSistemaDeUnidades) {
     struct Caso {
         const char* sistema;
         double acero, hormigon;
-    } const casos[] = {{"mkp", 7820, 2350}, {"mt", 7.82, 2.35},         {"cmkp", 0.00782, 0.00235},
-                       {"mkN", 78.2, 23.5}, {"mmkN", 7.82e-8, 2.35e-8}, {"SI", 0, 0},
-                       {"US-B", 0, 0},      {"cmkN", 0, 0}};
+    } const casos[] = {{"mkp", 7820, 2350},
+                       {"mt", 7.82, 2.35},
+                       {"cmkp", 0.00782, 0.00235},
+                       {"mkN", 78.2, 23.5},
+                       {"mmkN", 7.82e-8, 2.35e-8},
+                       {"SI", 0, 0},
+                       {"US-B", 0, 0},
+                       {"cmkN", 0, 0}};
     for (const auto& c : casos) {
         store::control_problema.SISUNI = c.sistema;
         EXPECT_DOUBLE_EQ(dato(0, "ROA "), c.acero) << c.sistema;
@@ -134,8 +141,8 @@ TEST_F(Hormigon, ConsultaCacheYFallos) {
     v = -3.0;
     EXPECT_EQ(checks::INF_E_H(5, "H   ", iaux, v, t), 1);
     EXPECT_EQ(v, -3.0);
-    EXPECT_TRUE(contiene_en_orden(err(), {"**ERROR**", "Identificadores del elemento", "kpg=", "npm=",
-                                          "Fallo en peticion de informacion (INF_E_H)"}));
+    EXPECT_TRUE(contiene_en_orden(err(), {"**ERROR**", "Identificadores del elemento",
+                                          "kpg=", "npm=", "Fallo en peticion de informacion (INF_E_H)"}));
     // a material number above NPM
     model::estado_modelo.NPM = 0;
     ASSERT_EQ(checks::INF_E_H(0, "A_IM", iaux, v, t), 0);
@@ -247,16 +254,18 @@ TEST_F(Hormigon, FlexionVigaRectangular) {
         fuerzas(1, {0, 0, 0, 0, 0, c.mz1, 0, 0, 0, 0, 0, c.mz2});
         double v = 7;
         checks::DTENN_H(1, 1, v);
-        EXPECT_TRUE(cerca(v, ks({1 - std::abs(c.mz1) / c.mu1, 1 - std::abs(c.mz2) / c.mu2, 1 - Amin / c.a1,
-                                 1 - Amin / c.a2}),
-                          1e-6));
+        EXPECT_TRUE(cerca(
+            v,
+            ks({1 - std::abs(c.mz1) / c.mu1, 1 - std::abs(c.mz2) / c.mu2, 1 - Amin / c.a1, 1 - Amin / c.a2}),
+            1e-6));
     }
     // MY alone above the threshold: the turned section (width 0.6, depth 0.3)
     fuerzas(1, {0, 0, 0, 0, -2500, 0, 0, 0, 0, 0, -2500, 0});
     double v = 7;
     checks::DTENN_H(1, 1, v);
-    EXPECT_TRUE(cerca(v, ks({1 - 2500 / mu(0.6, 0.3, 8.04e-4, 4.02e-4), 1 - 2500 / mu(0.6, 0.3, 4.02e-4, 8.04e-4),
-                             1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4}),
+    EXPECT_TRUE(cerca(v,
+                      ks({1 - 2500 / mu(0.6, 0.3, 8.04e-4, 4.02e-4),
+                          1 - 2500 / mu(0.6, 0.3, 4.02e-4, 8.04e-4), 1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4}),
                       1e-6));
     // |MY| 1500 under "mkp ": not working, four values 1
     fuerzas(1, {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0});
@@ -273,7 +282,8 @@ TEST_F(Hormigon, ArmaduraMinimaReducidaYExcedida) {
     modelo({b});
     const double r = 0.025, Ac = 0.18, Amin = 0.04 * kFcd * Ac / kFyd;
     ASSERT_LT(2e-4, Amin);
-    const double Mu = oraculo::flexion_simple(oraculo::rectangulo(0.3, 0.6, r, {{0.575, 2e-4}, {r, 2e-4}})).Mu;
+    const double Mu =
+        oraculo::flexion_simple(oraculo::rectangulo(0.3, 0.6, r, {{0.575, 2e-4}, {r, 2e-4}})).Mu;
     const double q = 2 * 12000 / ((0.6 - r) * kFcd * Ac);
     const double a = (1 - std::sqrt(1 - q)) * kFcd * Ac / kFyd;
     const double R = a * (1.5 - 12.5 * a * kFyd / (kFcd * Ac));
@@ -323,8 +333,9 @@ TEST_F(Hormigon, FlexionPilares) {
     marco();
     const double r = 0.025, N = 100000;
     const auto nu = [&](double ancho, double canto, double M) {
-        return oraculo::axil_ultimo(oraculo::rectangulo(ancho, canto, r, oraculo::barras_pilar(canto, r, 2, 2, 12.57e-4)),
-                                    M / N, canto / 2)
+        return oraculo::axil_ultimo(
+                   oraculo::rectangulo(ancho, canto, r, oraculo::barras_pilar(canto, r, 2, 2, 12.57e-4)),
+                   M / N, canto / 2)
             .N;
     };
     // MY bends across h = 0.6; MZ, about the weak axis, the turned section 0.6 wide and 0.3 deep
@@ -434,7 +445,9 @@ TEST_F(Hormigon, Cortante) {
 TEST_F(Hormigon, Torsion) {
     marco();
     double he = 0, tu1 = 0, tu2 = 0, tu3 = 0;
-    ASSERT_EQ(checks::CMTRVR(0.6, 0.3, 4.02e-4, 8.04e-4, 5e-4, he, 1.0, kFyk, kGs, kFck, kGc, 4.1e7, tu1, tu2, tu3), 0);
+    ASSERT_EQ(
+        checks::CMTRVR(0.6, 0.3, 4.02e-4, 8.04e-4, 5e-4, he, 1.0, kFyk, kGs, kFck, kGc, 4.1e7, tu1, tu2, tu3),
+        0);
     const double menor = std::min({tu1, tu2, tu3});
     double v = 7;
     checks::DTENTO_H(1, 1, v);

@@ -356,7 +356,8 @@ TEST(EACOOR, ErrorsReportAndLeaveTheCodes) {
         EXPECT_EQ(analysis::estado_analisis.fallidos, fallidos + (c.geometria.empty() ? 0 : 1));
         if (!c.geometria.empty()) {
             const auto avs = registros.avs();
-            EXPECT_TRUE(contiene(avs, "** ERROR ** Diseño sin geometría en el nudo 2:")) << ::testing::PrintToString(avs);
+            EXPECT_TRUE(contiene(avs, "** ERROR ** Diseño sin geometría en el nudo 2:"))
+                << ::testing::PrintToString(avs);
             EXPECT_TRUE(contiene(avs, "   " + c.geometria)) << ::testing::PrintToString(avs);
         }
         EXPECT_EQ(m.IVCN, codigos);

@@ -31,8 +31,8 @@ class EvaluacionAG : public ::testing::Test {
         graphs::reinicia_resultados_ag();
         graphs::servicios_ag = {};
         store::ganchos.EscribeVentanaAvisos = [this](std::string_view t) { lineas_.emplace_back(t); };
-        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double& FOBJ, double&,
-                                                  double&, double&, double& PU, std::int32_t&) {
+        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double& FOBJ,
+                                                  double&, double&, double&, double& PU, std::int32_t&) {
             individuos_.push_back(j);
             disenos_.emplace_back(VD.begin(), VD.end());
             ++heuristica::params_ag.NEVAG;

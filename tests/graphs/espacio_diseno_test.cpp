@@ -32,8 +32,8 @@ class Espacio : public ::testing::Test {
         kit::olvida_registro_pg();
         heuristica::params_ag.NPARAM = 10;
         funcion_ = [](std::span<double> VD) { return VD[0]; };  // f = X1
-        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&,
-                                                       double&, double&, double&, double&, std::int32_t&) {
+        graphs::servicios_ag.EvalIndivAG = [this](int j, std::span<double> VD, double& F, double&, double&,
+                                                  double&, double&, double&, std::int32_t&) {
             ++evaluaciones_;
             individuos_.push_back(j);
             ++heuristica::params_ag.NEVAG;  // what an evaluation of the GA counts

@@ -48,9 +48,9 @@ class ProblemaEvolucion : public prueba::PruebaPorFilas {
         int posicion = 0;
         ASSERT_EQ(store::CREA_C(mp::kRefu, "A", 1, 1, 1, posicion), 0);
         store::control_problema.IDPU = "CIM2";
-        for (const store::Nombre& n : {problema::kVariablesPropiedad, problema::kVariablesGeometria,
-                                       problema::kVariablesMaterial, problema::kNumRT, problema::kNumRE,
-                                       problema::kNumRD, problema::kNumREG})
+        for (const store::Nombre& n :
+             {problema::kVariablesPropiedad, problema::kVariablesGeometria, problema::kVariablesMaterial,
+              problema::kNumRT, problema::kNumRE, problema::kNumRD, problema::kNumREG})
             escalar(n, 0);
         ASSERT_EQ(store::CREA(problema::kMetodo, "A4", 1, 1, 1, posicion), 0);
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, "DIEX"), 0);
@@ -118,7 +118,8 @@ class ProblemaEvolucion : public prueba::PruebaPorFilas {
     }
     // Element (k, j) of a 100-row record.
     static float registro(std::string_view nombre, int k, int j = 1) {
-        return store::vista<float>(nombre)[static_cast<std::size_t>((j - 1) * graphs::kFilasEvolucion + k - 1)];
+        return store::vista<float>(
+            nombre)[static_cast<std::size_t>((j - 1) * graphs::kFilasEvolucion + k - 1)];
     }
     // The viewport of panel p (1..8) of the 1000 x 803 window: left, right, bottom, top.
     static std::array<float, 4> vista_panel(int p) {

@@ -143,9 +143,9 @@ TEST_F(GraficosEnPantalla, NonLinearEvolutionWindowDuringTheAnalysis) {
 // A design-space window of a stand-in problem (f = X1 + X2 / 2) on the screen.
 TEST_F(GraficosEnPantalla, DesignSpaceWindow) {
     heuristica::params_ag.NPARAM = 10;
-    graphs::servicios_ag.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&,
-                                               double&, double&, double&,
-                                               std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
+    graphs::servicios_ag.EvalIndivAG = [](int, std::span<double> VD, double& F, double&, double&, double&,
+                                          double&, double&,
+                                          std::int32_t&) { F = 300.0 * (VD[0] + VD[5] / 2.0); };
     const int v = app::AbreVentanaSuperficie();
     ASSERT_GT(v, 0);
     vr::actualiza_ventanas();
@@ -248,14 +248,15 @@ TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
     std::vector<std::uint32_t> colores;
     for (int y = panel.alto / 5; y < 4 * panel.alto / 5; ++y)
         for (int x = panel.ancho * 15 / 100; x < panel.ancho * 80 / 100; ++x) {
-            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(panel.ancho) + static_cast<std::size_t>(x));
+            const auto i = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(panel.ancho) +
+                                static_cast<std::size_t>(x));
             colores.push_back(panel.rgba[i] | (panel.rgba[i + 1] << 8) | (panel.rgba[i + 2] << 16));
         }
     std::sort(colores.begin(), colores.end());
     EXPECT_GT(std::unique(colores.begin(), colores.end()) - colores.begin(), 15);
     const Cuenta c{panel};
-    EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.09), 20);   // the title
-    EXPECT_GT(c.oscuros(0.86, 1.0, 0.1, 0.9), 20);   // the legend's values
+    EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.09), 20);  // the title
+    EXPECT_GT(c.oscuros(0.86, 1.0, 0.1, 0.9), 20);  // the legend's values
 }
 
 }  // namespace

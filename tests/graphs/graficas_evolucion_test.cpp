@@ -30,8 +30,8 @@ TEST_F(GraficasEvolucion, IterationAxisAndMarkers) {
     struct Paso {
         int fila, fin, marcador;
     };
-    const Paso pasos[] = {{1, 10, 6}, {2, 10, 0}, {9, 10, 0}, {10, 15, 0}, {14, 15, 0},
-                          {15, 20, 0}, {99, 100, 0}, {100, 105, 0}};
+    const Paso pasos[] = {{1, 10, 6},  {2, 10, 0},  {9, 10, 0},   {10, 15, 0},
+                          {14, 15, 0}, {15, 20, 0}, {99, 100, 0}, {100, 105, 0}};
     int fila = 0;
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.fila);

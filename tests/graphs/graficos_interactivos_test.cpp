@@ -50,7 +50,8 @@ TEST_F(Interactivos, OrdenGraficos_Table) {
         std::function<bool(const ParamsGraficos&)> cumple;
     };
     const auto sin_cambios = [](const ParamsGraficos& p) {
-        return p.IVARX == 1 && p.IVARY == 2 && p.GVPX == 0.0f && p.GVPY == 0.0f && p.FACZ == 1.0f && p.MODO3D == 1;
+        return p.IVARX == 1 && p.IVARY == 2 && p.GVPX == 0.0f && p.GVPY == 0.0f && p.FACZ == 1.0f &&
+               p.MODO3D == 1;
     };
     const std::vector<Caso> casos = {
         {"vars,3,4", 0, [](const ParamsGraficos& p) { return p.IVARX == 3 && p.IVARY == 4; }},
@@ -69,13 +70,19 @@ TEST_F(Interactivos, OrdenGraficos_Table) {
         {"g2d", 0, [](const ParamsGraficos& p) { return p.MODO3D == 0; }},
         {"g2dplano", 0, [](const ParamsGraficos& p) { return p.MODO3D == 0; }},
         {"g2d,1", 1, sin_cambios},
-        {"escx,1,2", 0, [](const ParamsGraficos& p) { return p.ESCX == 1 && p.ESCXMIN == 1.0f && p.ESCXMAX == 2.0f; }},
-        {"escyy,-1,5.5", 0, [](const ParamsGraficos& p) { return p.ESCY == 1 && p.ESCYMIN == -1.0f && p.ESCYMAX == 5.5f; }},
-        {"escz,10,20", 0, [](const ParamsGraficos& p) { return p.ESCZ == 1 && p.ESCZMIN == 10.0f && p.ESCZMAX == 20.0f; }},
+        {"escx,1,2", 0,
+         [](const ParamsGraficos& p) { return p.ESCX == 1 && p.ESCXMIN == 1.0f && p.ESCXMAX == 2.0f; }},
+        {"escyy,-1,5.5", 0,
+         [](const ParamsGraficos& p) { return p.ESCY == 1 && p.ESCYMIN == -1.0f && p.ESCYMAX == 5.5f; }},
+        {"escz,10,20", 0,
+         [](const ParamsGraficos& p) { return p.ESCZ == 1 && p.ESCZMIN == 10.0f && p.ESCZMAX == 20.0f; }},
         {"escx,1", 1, sin_cambios},
-        {"filx,0,5", 0, [](const ParamsGraficos& p) { return p.FILX == 1 && p.FILXMIN == 0.0f && p.FILXMAX == 5.0f; }},
-        {"fily,1,2", 0, [](const ParamsGraficos& p) { return p.FILY == 1 && p.FILYMIN == 1.0f && p.FILYMAX == 2.0f; }},
-        {"filz,3,4", 0, [](const ParamsGraficos& p) { return p.FILZ == 1 && p.FILZMIN == 3.0f && p.FILZMAX == 4.0f; }},
+        {"filx,0,5", 0,
+         [](const ParamsGraficos& p) { return p.FILX == 1 && p.FILXMIN == 0.0f && p.FILXMAX == 5.0f; }},
+        {"fily,1,2", 0,
+         [](const ParamsGraficos& p) { return p.FILY == 1 && p.FILYMIN == 1.0f && p.FILYMAX == 2.0f; }},
+        {"filz,3,4", 0,
+         [](const ParamsGraficos& p) { return p.FILZ == 1 && p.FILZMIN == 3.0f && p.FILZMAX == 4.0f; }},
         {"filminz", 0, [](const ParamsGraficos& p) { return p.FILMINZ == 1 && p.FILMAXZ == 0; }},
         {"filmaxz", 0, [](const ParamsGraficos& p) { return p.FILMAXZ == 1 && p.FILMINZ == 0; }},
         {"filmin", 1, sin_cambios},
@@ -99,7 +106,8 @@ TEST_F(Interactivos, OrdenGraficos_Table) {
 
 // Commands that act on settings already changed: the fixed scales, the filters, the angles.
 TEST_F(Interactivos, OrdenGraficos_Resets) {
-    for (const char* o : {"escx,1,2", "escy,1,2", "escz,1,2", "filx,1,2", "fily,1,2", "filz,1,2", "filminz", "filmaxz"})
+    for (const char* o :
+         {"escx,1,2", "escy,1,2", "escz,1,2", "filx,1,2", "fily,1,2", "filz,1,2", "filminz", "filmaxz"})
         ASSERT_EQ(graphs::OrdenGraficos(o), 0) << o;
     ASSERT_EQ(graphs::OrdenGraficos("esc0,1,2"), 0);  // any field count
     EXPECT_EQ(params_graficos.ESCX + params_graficos.ESCY + params_graficos.ESCZ, 0);
@@ -124,7 +132,8 @@ TEST_F(Interactivos, OrdenGraficos_Resets) {
 TEST_F(Interactivos, AyudaGraficos_Text) {
     graphs::AyudaGraficos();
     const std::string t(params_graficos.salida.recortado());
-    EXPECT_TRUE(t.starts_with("Comandos:\r\n\tayuda/ay/?\tMostrar esta ayuda \r\n\tvars,xi,xj\tNúmeros de variables\r\n"));
+    EXPECT_TRUE(t.starts_with(
+        "Comandos:\r\n\tayuda/ay/?\tMostrar esta ayuda \r\n\tvars,xi,xj\tNúmeros de variables\r\n"));
     EXPECT_NE(t.find("\r\n\tfil0\t\tTodos los valores\r\n"), std::string::npos);
     EXPECT_NE(t.find("\r\n\tincangrot,val\tIncremento angulo de rotación\r\n"), std::string::npos);
     EXPECT_TRUE(t.ends_with("\r\n\tsalir/s\tSalir del editor de comandos"));
@@ -142,15 +151,16 @@ class Ventana : public Interactivos {
         std::string texto;  // the command pane's text
         ParamsGraficos params;
         graphs::VentanaGraficos ventana;
-        std::string panel;       // status-bar part 1, trailing blanks dropped
-        std::string principal;   // the last main title drawn
+        std::string panel;      // status-bar part 1, trailing blanks dropped
+        std::string principal;  // the last main title drawn
     };
     void SetUp() override {
         Interactivos::SetUp();
         ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
         graphs::servicios_superficies.TrataMensajeVentanasHijas = [this](const kit::Mensaje& m, int tipo) {
             if (m.ventana != 0 || tipo != kit::kRedibujo) return;
-            Sonda s{"", params_graficos, graphs::ventana_graficos, std::string(store::recorta(sp::texto_panel(1))), ""};
+            Sonda s{"", params_graficos, graphs::ventana_graficos,
+                    std::string(store::recorta(sp::texto_panel(1))), ""};
             const int previa = kit::ventana_actual();
             if (kit::selecciona_ventana(kOrdenes) == 0) s.texto = kit::texto_editor();
             static_cast<void>(kit::selecciona_ventana(previa));
@@ -183,8 +193,14 @@ TEST_F(Ventana, CommandsTypedInTheCommandPane) {
     ASSERT_EQ(sondas_.size(), 9u);
     const std::string primero = "VARS,3,4\r\n", segundo = primero + "vars,3\r\nComando desconocido\r\n";
     const std::string tercero = segundo + "ayuda\r\n" + ayuda + "\r\n";
-    const std::vector<std::string> textos = {primero, segundo, tercero, tercero + "g2d\r\n" + ayuda + "\r\n", "", "",
-                                             "G3D\r\n", "G3D\r\nfacz,1,2\r\nComando desconocido\r\n",
+    const std::vector<std::string> textos = {primero,
+                                             segundo,
+                                             tercero,
+                                             tercero + "g2d\r\n" + ayuda + "\r\n",
+                                             "",
+                                             "",
+                                             "G3D\r\n",
+                                             "G3D\r\nfacz,1,2\r\nComando desconocido\r\n",
                                              "G3D\r\nfacz,1,2\r\nComando desconocido\r\nfacz,2\r\n"};
     for (std::size_t k = 0; k < textos.size(); ++k) EXPECT_EQ(sondas_[k].texto, textos[k]) << k;
     EXPECT_EQ(sondas_[0].params.IVARX, 3);
@@ -224,16 +240,21 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
         archivo = barrido;
     };
     const std::string png = carpeta_.archivo("spxy.png"), png2d = carpeta_.archivo("spxy_2d.png");
-    sp::guion("redraw frame\n"
-              "set 116 1355 40240\nredraw frame\n"
-              "image 4 " + png + "\n"
-              "command 5 g2d\ncommand 5 a\nredraw frame\n"
-              "image 4 " + png2d + "\n"
-              "set 116 1355 40316\nredraw frame\n"
-              "push 1353 116\nredraw frame\n"
-              "redraw 4\nredraw frame\n"
-              "set 116 1355 40223\nredraw frame\n"
-              "push 1354 116\n");
+    sp::guion(
+        "redraw frame\n"
+        "set 116 1355 40240\nredraw frame\n"
+        "image 4 " +
+        png +
+        "\n"
+        "command 5 g2d\ncommand 5 a\nredraw frame\n"
+        "image 4 " +
+        png2d +
+        "\n"
+        "set 116 1355 40316\nredraw frame\n"
+        "push 1353 116\nredraw frame\n"
+        "redraw 4\nredraw frame\n"
+        "set 116 1355 40223\nredraw frame\n"
+        "push 1354 116\n");
     graphs::GraficosInteractivos();
     EXPECT_TRUE(sp::errores().empty()) << sp::errores().front();
     ASSERT_EQ(sondas_.size(), 7u);
@@ -242,7 +263,8 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
     EXPECT_EQ(sondas_[0].ventana.item_actual, graphs::kItemFVOpt);
     // SPXY over variables 1 and 2 in 3-D, then in 2-D by "a".
     EXPECT_EQ(sondas_[1].panel, "Función: SPXY");
-    EXPECT_EQ(sondas_[1].principal.find("titulo principal \"Superficie de penalización (gvpX/Y="), 0u) << sondas_[1].principal;
+    EXPECT_EQ(sondas_[1].principal.find("titulo principal \"Superficie de penalización (gvpX/Y="), 0u)
+        << sondas_[1].principal;
     EXPECT_EQ(sondas_[2].principal.find("titulo principal \"Superficie de penalización (Fp)  (gvpX/Y="), 0u)
         << sondas_[2].principal;
     // The file selection draws the sweep's FVOpt and keeps SPXY as the current item.
@@ -251,7 +273,8 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
     EXPECT_EQ(sondas_[3].principal.find("titulo principal \"PMPC (f(x))"), 0u) << sondas_[3].principal;
     EXPECT_EQ(sondas_[3].ventana.item_actual, 40240);
     EXPECT_EQ(store::ficheros.NFGRF.recortado(), barrido);
-    // "Actualizar" redraws SPXY; a redraw of the pane the last item read (the file's FVOpt, not chosen again).
+    // "Actualizar" redraws SPXY; a redraw of the pane the last item read (the file's FVOpt, not chosen
+    // again).
     EXPECT_EQ(sondas_[4].panel, "Función: SPXY");
     EXPECT_EQ(sondas_[5].panel, "Función: FVOpt");
     EXPECT_EQ(selecciones, 1);

@@ -105,9 +105,9 @@ TEST_F(MFUNS, FirstRecordingScaleLastsTheRun) {
     int posicion = 0;
     ASSERT_EQ(store::CREA_C(mp::kRefu, "A", 1, 1, 1, posicion), 0);
     ASSERT_EQ(store::CREA(problema::kMetodo, "A4", 1, 1, 1, posicion), 0);
-    for (const store::Nombre& n : {problema::kVariablesPropiedad, problema::kVariablesGeometria,
-                                   problema::kVariablesMaterial, problema::kNumRT, problema::kNumRE,
-                                   problema::kNumRD, problema::kNumREG})
+    for (const store::Nombre& n :
+         {problema::kVariablesPropiedad, problema::kVariablesGeometria, problema::kVariablesMaterial,
+          problema::kNumRT, problema::kNumRE, problema::kNumRD, problema::kNumREG})
         escalar(n, 0);
     problema(2, 3);
     iteracion(2.0);
@@ -122,8 +122,8 @@ TEST_F(MFUNS, ColumnCapacityOfAFiniteElementProblem) {
     model::estado_modelo.NPG = 6;
     escalar(catalogues::kNumeroPropiedadesDiseno, 6);
     escalar(problema::kVariablesPropiedad, 4);
-    for (const auto& [nrest, ncolev, iregres] : {std::array{80, 75, 0}, std::array{70, 75, 1},
-                                                 std::array{2, 10, 1}}) {
+    for (const auto& [nrest, ncolev, iregres] :
+         {std::array{80, 75, 0}, std::array{70, 75, 1}, std::array{2, 10, 1}}) {
         SCOPED_TRACE(nrest);
         escalar(problema::kNumRestricciones, nrest);
         graphs::CuentasEvolucion c;
@@ -180,7 +180,7 @@ TEST_F(EvolucionCelosia, SetWithoutStressRestrictionsKeepsTwo) {
     EXPECT_EQ(rtp[graphs::kFilasEvolucion], 2.0f);
     const auto rest = store::vista<float>(graphs::kEvRestricciones);
     EXPECT_NEAR(rest[0], 0.5, 1e-5);
-    EXPECT_NEAR(rest[static_cast<std::size_t>(c.NREST) * graphs::kFilasEvolucion], 0.5, 1e-5);  // largest
+    EXPECT_NEAR(rest[static_cast<std::size_t>(c.NREST) * graphs::kFilasEvolucion], 0.5, 1e-5);      // largest
     EXPECT_NEAR(rest[static_cast<std::size_t>(c.NREST + 1) * graphs::kFilasEvolucion], 0.5, 1e-5);  // least
     EXPECT_NEAR(store::vista<float>(graphs::kEvObjetivo)[0], 500.0 * 4.0 + 1300.0 * 2.0, 1e-2);
 }

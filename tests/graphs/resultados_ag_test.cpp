@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "graphs/graphs.h"
 #include "model/estado.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "optimisation/problem/problema.h"
-#include "catalogues/propiedades_seccion.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
 #include "store/ganchos.h"
@@ -81,7 +81,7 @@ TEST_F(Informe, MemResultadosAG_CreaBorraYFalta) {
     for (const auto* t : {&r.RTEAG, &r.RESAG, &r.RDEAG, &r.RUSAG})
         EXPECT_EQ(std::count(t->begin(), t->end(), 0.0f), 3 * 999);
     graphs::variables_ag(2, 4, std::vector<float>{1.0f, 2.0f, 3.0f});
-    EXPECT_EQ(r.POBAG[3 + 2 * 4 + 1 * 12], 3.0f);  // (g 2, i 4, j 3)
+    EXPECT_EQ(r.POBAG[3 + 2 * 4 + 1 * 12], 3.0f);          // (g 2, i 4, j 3)
     graphs::variables_ag(4, 1, std::vector<float>{9.0f});  // beyond MAXGEN: not kept
     graphs::MemResultadosAG("OTRA");
     EXPECT_EQ(r.NGENRES, 3);
@@ -89,7 +89,9 @@ TEST_F(Informe, MemResultadosAG_CreaBorraYFalta) {
     EXPECT_EQ(r.NGENRES, 0);
     EXPECT_TRUE(r.POBAG.empty() && r.ESTAG.empty());
     // No memory for the tables: a message, nothing kept, and the run that asked ends at once.
-    heuristica::ganchos_graficos_ag.MemResultadosAG = [](std::string_view modo) { graphs::MemResultadosAG(modo); };
+    heuristica::ganchos_graficos_ag.MemResultadosAG = [](std::string_view modo) {
+        graphs::MemResultadosAG(modo);
+    };
     heuristica::salida_ag.SALIDAAG = 0;
     graphs::servicios_ag.falla_creacion = 1;
     const std::size_t cajas = sp::cajas().size();
@@ -116,7 +118,8 @@ TEST_F(Informe, SinIndividuoValido) {
     EXPECT_FLOAT_EQ(celda(r.ESTAG, 1, 2), 0.0f);
     EXPECT_FLOAT_EQ(celda(r.ESTAG, 1, 11), 1.0f);  // the report's evaluation counted
     const std::vector<float> funag = {7.5f, 100.0f, 150.0f, 1.0e7f, 140.0f, 0.0f};
-    for (int c = 1; c <= 6; ++c) EXPECT_FLOAT_EQ(celda(r.FUNAG, 1, c), funag[static_cast<std::size_t>(c - 1)]) << c;
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_FLOAT_EQ(celda(r.FUNAG, 1, c), funag[static_cast<std::size_t>(c - 1)]) << c;
     for (int j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(celda(r.VUSAG, 1, j), 0.5f * j);
     EXPECT_FLOAT_EQ(celda(r.RUSAG, 1, 1), 0.3f);
     EXPECT_FLOAT_EQ(celda(r.RUSAG, 1, 2), -0.2f);
@@ -163,7 +166,8 @@ TEST_F(Informe, FilasDeRestricciones) {
         float col1;
     };
     // 998 values: as they are; 999: compacted with a warning; 999 again: no second warning.
-    for (const Caso c : {Caso{998, 1, false, 0.999f}, Caso{999, 2, true, 0.001f}, Caso{999, 3, false, 0.001f}}) {
+    for (const Caso c :
+         {Caso{998, 1, false, 0.999f}, Caso{999, 2, true, 0.001f}, Caso{999, 3, false, 0.001f}}) {
         SCOPED_TRACE(c.igen);
         lineas_.clear();
         e.NRT = c.nrt;
@@ -174,7 +178,8 @@ TEST_F(Informe, FilasDeRestricciones) {
         EXPECT_FLOAT_EQ(celda(r.RTEAG, c.igen, 2), 0.998f);
         EXPECT_FLOAT_EQ(celda(r.RTEAG, c.igen, 998), 0.002f);
         EXPECT_FLOAT_EQ(celda(r.RTEAG, c.igen, 999), -0.02f);
-        EXPECT_EQ(std::count(lineas_.begin(), lineas_.end(), " nRT > maxRestT-1. Se corrige"), c.aviso ? 1 : 0);
+        EXPECT_EQ(std::count(lineas_.begin(), lineas_.end(), " nRT > maxRestT-1. Se corrige"),
+                  c.aviso ? 1 : 0);
         EXPECT_FLOAT_EQ(celda(r.RDEAG, c.igen, 3), -0.3f);
         EXPECT_FLOAT_EQ(celda(r.RDEAG, c.igen, 4), -0.05f);
         EXPECT_EQ(r.NCRD, 4);
@@ -200,7 +205,8 @@ TEST_F(Informe, BarraDeEstado) {
     EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(2)), "Fvi=   1.230E+02 Fpi=   1.500E+02");
     EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(3)),
               "Gen=    1 Fo=   1.000E+02 Fp=   1.500E+02 FpM=   1.400E+02");
-    EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(4)), "RMVU=   -0.2000 SRVU=   -0.2000 PU=   50.0000");
+    EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(4)),
+              "RMVU=   -0.2000 SRVU=   -0.2000 PU=   50.0000");
     EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(5)), "iGv=    0 iPv=    0 Fv=   1.230000E+02");
     heuristica::params_ag.IGEN = 2;
     graphs::InformeAG();
@@ -216,8 +222,9 @@ TEST_F(Informe, SinMensajes) {
     heuristica::salida_ag.MensajesAG = 0;
     p.IGEN = p.MAXGEN;
     graphs::InformeAG();
-    EXPECT_EQ(lineas_, (std::vector<std::string>{" nRT > maxRestT-1. Se corrige", "   CZQJ =   2.500, CZQJmax =   2.500"}));
-    EXPECT_EQ(resultados_finales_, 0);  // no final report
+    EXPECT_EQ(lineas_, (std::vector<std::string>{" nRT > maxRestT-1. Se corrige",
+                                                 "   CZQJ =   2.500, CZQJmax =   2.500"}));
+    EXPECT_EQ(resultados_finales_, 0);                                 // no final report
     EXPECT_FLOAT_EQ(celda(graphs::resultados_ag.ESTAG, 3, 11), 1.0f);  // the rows still written
     EXPECT_EQ(store::recorta(kit::sin_pantalla::texto_panel(3)).substr(0, 9), "Gen=    3");
 }
@@ -233,13 +240,13 @@ TEST_F(Informe, MaximosEntreEjecuciones) {
         std::string_view cpu, cppu, zqj;
     };
     const Paso pasos[] = {
-        {1, 5.0, 4.0, 3.0, "   CoefCPU =      5.000, CoefCPUmax =      5.000", "   CoefCPPU =     4.000, CoefCPPUmax =     4.000",
-         "   CZQJ =   3.000, CZQJmax =   3.000"},
-        {2, 3.0, 2.0, 1.0, "   CoefCPU =      3.000, CoefCPUmax =      5.000", "   CoefCPPU =     2.000, CoefCPPUmax =     4.000",
-         "   CZQJ =   1.000, CZQJmax =   3.000"},
+        {1, 5.0, 4.0, 3.0, "   CoefCPU =      5.000, CoefCPUmax =      5.000",
+         "   CoefCPPU =     4.000, CoefCPPUmax =     4.000", "   CZQJ =   3.000, CZQJmax =   3.000"},
+        {2, 3.0, 2.0, 1.0, "   CoefCPU =      3.000, CoefCPUmax =      5.000",
+         "   CoefCPPU =     2.000, CoefCPPUmax =     4.000", "   CZQJ =   1.000, CZQJmax =   3.000"},
         // A second run: its generation 1 starts the run's maxima again, not the program's.
-        {1, 2.0, 1.0, 0.5, "   CoefCPU =      2.000, CoefCPUmax =      2.000", "   CoefCPPU =     1.000, CoefCPPUmax =     4.000",
-         "   CZQJ =   0.500, CZQJmax =   0.500"}};
+        {1, 2.0, 1.0, 0.5, "   CoefCPU =      2.000, CoefCPUmax =      2.000",
+         "   CoefCPPU =     1.000, CoefCPPUmax =     4.000", "   CZQJ =   0.500, CZQJmax =   0.500"}};
     for (const Paso& s : pasos) {
         SCOPED_TRACE(s.cpu);
         lineas_.clear();
@@ -289,7 +296,9 @@ TEST_F(Informe, InformeFinalDelMejorDisenoValido) {
                                                 "====================",
                                                 "   B1=     1.500   H2=     2.500   T3=     3.500"};
     ASSERT_GE(lineas_.size(), esperadas.size());
-    EXPECT_EQ(std::vector<std::string>(lineas_.end() - static_cast<std::ptrdiff_t>(esperadas.size()), lineas_.end()), esperadas);
+    EXPECT_EQ(std::vector<std::string>(lineas_.end() - static_cast<std::ptrdiff_t>(esperadas.size()),
+                                       lineas_.end()),
+              esperadas);
 }
 
 }  // namespace

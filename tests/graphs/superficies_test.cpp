@@ -65,8 +65,11 @@ class Superficies : public prueba::PruebaPorFilas {
         }
         return r;
     }
-    [[nodiscard]] static std::string ultima_caja() { return sp::cajas().empty() ? "" : plano(sp::cajas().back().texto); }
-    std::optional<prueba::Registros> registros_;  // messages reach their boxes whole with the errors file open
+    [[nodiscard]] static std::string ultima_caja() {
+        return sp::cajas().empty() ? "" : plano(sp::cajas().back().texto);
+    }
+    std::optional<prueba::Registros>
+        registros_;  // messages reach their boxes whole with the errors file open
     prueba::CarpetaTemporal carpeta_;
 };
 
@@ -87,10 +90,14 @@ std::string datos_xyz(int G, int P, int V, const std::vector<float>& F, int regi
 // MedFVOpt seed".
 constexpr std::string_view kFvOpt =
     "     4   1 2 'Poblacion               ' 'Mutacion                ' '   PMPC'\n"
-    "    1    1    1          2.000         13.000       1250.500   12       1300.000000       1260.000000         -42\n"
-    "    2    1    1          2.000         14.000       1100.000    8       1200.000000       1150.000000         -43\n"
-    "    3    1    1          3.000         13.000       1000.000    5       1120.000000       1090.000000         -44\n"
-    "    4    1    1          3.000         14.000        980.250   30       1050.000000       1010.000000         -45\n"
+    "    1    1    1          2.000         13.000       1250.500   12       1300.000000       1260.000000   "
+    "      -42\n"
+    "    2    1    1          2.000         14.000       1100.000    8       1200.000000       1150.000000   "
+    "      -43\n"
+    "    3    1    1          3.000         13.000       1000.000    5       1120.000000       1090.000000   "
+    "      -44\n"
+    "    4    1    1          3.000         14.000        980.250   30       1050.000000       1010.000000   "
+    "      -45\n"
     "\n\n";
 
 TEST_F(Superficies, LeeFvOpt_RecordsWithTheSeedAndTrailingBlankLines) {
@@ -137,18 +144,24 @@ TEST_F(Superficies, Lectores_FaultsReportedWithTheirLine) {
         {"fv solo cabecera", true, "     4   1 2 'x' 'y' 't'\n\n", "sin registros"},
         {"fv truncado", true, "  4 1 2 'x' 'y' 't'\n" + registro + "    2    1    1   2.0  14.0  1100.0\n",
          "3|registro incompleto o no numérico"},
-        {"fv no numerico", true, "  4 1 2 'x' 'y' 't'\n" + registro + "    2    1    1   2.0  abc  1.0 1 1.0 1.0\n",
+        {"fv no numerico", true,
+         "  4 1 2 'x' 'y' 't'\n" + registro + "    2    1    1   2.0  abc  1.0 1 1.0 1.0\n",
          "3|registro incompleto o no numérico"},
-        {"fv cuenta", true, "  1 1 2 'x' 'y' 't'\n" + registro + registro, "1|hay más registros de los que anuncia la cabecera"},
+        {"fv cuenta", true, "  1 1 2 'x' 'y' 't'\n" + registro + registro,
+         "1|hay más registros de los que anuncia la cabecera"},
         {"fv cuenta nula", true, "  0 1 2 'x' 'y' 't'\n" + registro, "1|cuentas de la cabecera no válidas"},
-        {"fv linea en blanco", true, "  4 1 2 'x' 'y' 't'\n" + registro + "\n" + registro, "3|registro incompleto o no numérico"},
+        {"fv linea en blanco", true, "  4 1 2 'x' 'y' 't'\n" + registro + "\n" + registro,
+         "3|registro incompleto o no numérico"},
         {"xyz vacio", false, "", "1|cabecera incompleta o no numérica"},
         {"xyz solo cabecera", false, "2 3 2\n", "sin registros"},
-        {"xyz generacion a medias", false, datos_xyz(2, 3, 2, {1.0f}, 4), "5|el archivo acaba dentro de una generación"},
-        {"xyz de mas", false, datos_xyz(2, 3, 2, {1.0f}, 7), "1|hay más registros de los que anuncia la cabecera"},
+        {"xyz generacion a medias", false, datos_xyz(2, 3, 2, {1.0f}, 4),
+         "5|el archivo acaba dentro de una generación"},
+        {"xyz de mas", false, datos_xyz(2, 3, 2, {1.0f}, 7),
+         "1|hay más registros de los que anuncia la cabecera"},
         {"xyz cuenta nula", false, "0 3 2\n1 1.0 2.0 3.0\n", "1|cuentas de la cabecera no válidas"},
         {"xyz variables de mas", false, "1 1 61\n1 1.0 2.0 3.0\n", "1|cuentas de la cabecera no válidas"},
-        {"xyz registro corto", false, "1 2 2\n1 1.0 2.0 3.0\n2 1.0 2.0\n", "3|registro incompleto o no numérico"},
+        {"xyz registro corto", false, "1 2 2\n1 1.0 2.0 3.0\n2 1.0 2.0\n",
+         "3|registro incompleto o no numérico"},
         {"xyz cabecera real", false, "1.5 2 2\n1 1.0 2.0 3.0\n", "1|cabecera incompleta o no numérica"},
     };
     for (const Caso& c : casos) {
@@ -165,8 +178,8 @@ TEST_F(Superficies, Lectores_FaultsReportedWithTheirLine) {
             EXPECT_EQ(m, std::string(graphs::kGrfSinRegistros) + "|" + ruta);
         } else {
             const std::size_t barra = c.mensaje.find('|');
-            EXPECT_EQ(m, std::string(graphs::kGrfLinea) + c.mensaje.substr(0, barra) + std::string(graphs::kGrfDelArchivo) +
-                             "|" + ruta + c.mensaje.substr(barra));
+            EXPECT_EQ(m, std::string(graphs::kGrfLinea) + c.mensaje.substr(0, barra) +
+                             std::string(graphs::kGrfDelArchivo) + "|" + ruta + c.mensaje.substr(barra));
         }
     }
     graphs::ArchivoXYZ x;
@@ -234,8 +247,9 @@ TEST_F(Superficies, DibSuperficie_Settings) {
     struct Redondeo {
         float zmin, zmax, esperado;
     };
-    for (const Redondeo r : {Redondeo{-12345, 1000, -10000}, Redondeo{1234, 2000, 1200}, Redondeo{-123, 500, -100},
-                             Redondeo{77, 400, 60}, Redondeo{-57, 0, -50}, Redondeo{3.7f, 40, 3.7f}}) {
+    for (const Redondeo r :
+         {Redondeo{-12345, 1000, -10000}, Redondeo{1234, 2000, 1200}, Redondeo{-123, 500, -100},
+          Redondeo{77, 400, 60}, Redondeo{-57, 0, -50}, Redondeo{3.7f, 40, 3.7f}}) {
         SCOPED_TRACE(r.zmin);
         std::vector<float> x{1, 2}, y{1, 2}, z{r.zmin, r.zmax};
         float zmin = r.zmin, zmax = r.zmax;
@@ -249,7 +263,9 @@ TEST_F(Superficies, DibSuperficie_Settings) {
 TEST_F(Superficies, DibSuperficie_LevelsMapAndLegend) {
     std::vector<float> x, y, z;
     for (int j = 1; j <= 5; ++j)
-        for (int i = 1; i <= 5; ++i) x.push_back(static_cast<float>(i)), y.push_back(static_cast<float>(j)), z.push_back(100.0f * static_cast<float>(i + j));
+        for (int i = 1; i <= 5; ++i)
+            x.push_back(static_cast<float>(i)), y.push_back(static_cast<float>(j)),
+                z.push_back(100.0f * static_cast<float>(i + j));
     params_graficos.MODO3D = 0;
     params_graficos.GVPX = 1.0f;
     float zmin = 0.0f, zmax = 3100.0f;
@@ -271,8 +287,8 @@ TEST_F(Superficies, DibSuperficie_LevelsMapAndLegend) {
     for (const std::string& l : kit::registro_pg())
         if (l.starts_with("texto ")) textos.push_back(l.substr(l.find('"')));
     EXPECT_EQ(textos, (std::vector<std::string>{"\"3100\"", "\"2700\"", "\"2400\"", "\"2100\"", "\"1800\"",
-                                                 "\"1500\"", "\"1200\"", "\" 900\"", "\" 600\"", "\" 300\"",
-                                                 "\" 200\""}));
+                                                "\"1500\"", "\"1200\"", "\" 900\"", "\" 600\"", "\" 300\"",
+                                                "\" 200\""}));
     EXPECT_EQ(std::count_if(kit::registro_pg().begin(), kit::registro_pg().end(),
                             [](const std::string& l) { return l.starts_with("caja "); }),
               31);
@@ -282,12 +298,14 @@ TEST_F(Superficies, DibSuperficie_LevelsMapAndLegend) {
     kit::olvida_registro_pg();
     params_graficos.MODO3D = 1;
     params_graficos.ESCX = params_graficos.ESCZ = 1;
-    params_graficos.ESCXMIN = -1, params_graficos.ESCXMAX = 9, params_graficos.ESCZMIN = 50, params_graficos.ESCZMAX = 60;
+    params_graficos.ESCXMIN = -1, params_graficos.ESCXMAX = 9, params_graficos.ESCZMIN = 50,
+    params_graficos.ESCZMAX = 60;
     params_graficos.ANGROT = 120.0f;
     zmin = 0.0f, zmax = 3100.0f;
     graphs::DibSuperficie(25, x, y, z, "Titulo", "X", "Y", "Z", zmin, zmax);
     EXPECT_EQ(linea("rangos"), "rangos x -1 9 y 1 5 z 50 60");
-    EXPECT_EQ(linea("titulo principal"), "titulo principal \"Titulo (gvpX/Y=  1.000   0.000, zm=   600.000)\" 0.5 \"C\"");
+    EXPECT_EQ(linea("titulo principal"),
+              "titulo principal \"Titulo (gvpX/Y=  1.000   0.000, zm=   600.000)\" 0.5 \"C\"");
     EXPECT_EQ(linea("vista"), "vista 120 22.5");
     EXPECT_EQ(linea("numeracion"), "numeracion 5 25");
     EXPECT_FALSE(linea("eje z").empty());
@@ -317,7 +335,7 @@ TEST_F(Superficies, SupAjustePenalizacionAG_Surfaces) {
     kit::olvida_registro_pg();
     graphs::SupAjustePenalizacionAG("SAXY", 0, 1);
     EXPECT_EQ(linea("titulo x"), "titulo x \"VD 1\" 0.5 \"C\"");
-    EXPECT_EQ(linea("rangos"), "rangos x 11 41 y 11 41 z 0 9");  // Fmax - F: 0, 6, 3, 9
+    EXPECT_EQ(linea("rangos"), "rangos x 11 41 y 11 41 z 0 9");      // Fmax - F: 0, 6, 3, 9
     EXPECT_EQ(linea("titulo z"), "titulo z \"Ajuste\" 0.4 \"C9\"");  // trunc(9 / 1) > 1: k = 0
     kit::olvida_registro_pg();
     graphs::SupAjustePenalizacionAG("SPGP", 1, 2);
@@ -374,19 +392,22 @@ TEST_F(Superficies, SupParametricas_SelectionAndSurfaces) {
     graphs::SupParametricas("SelFich");
     EXPECT_EQ(store::ficheros.NFGRF.recortado(), ruta);
     EXPECT_TRUE(kit::registro_pg().empty());
-    // FVOpt: in the surface window; range 980.25 .. 1250.5, zmin rounded to a step of 20 (range 270.25 > 250).
+    // FVOpt: in the surface window; range 980.25 .. 1250.5, zmin rounded to a step of 20 (range 270.25 >
+    // 250).
     graphs::SupParametricas("FVOpt");
     EXPECT_EQ(selecciones, 3);
     EXPECT_EQ(ventanas, 1);
     EXPECT_EQ(linea("rangos"), "rangos x 2 3 y 13 14 z 980 1250.5");
-    EXPECT_EQ(linea("titulo principal").find("titulo principal \"PMPC (gvpX/Y="), 0u) << linea("titulo principal");
+    EXPECT_EQ(linea("titulo principal").find("titulo principal \"PMPC (gvpX/Y="), 0u)
+        << linea("titulo principal");
     EXPECT_EQ(linea("titulo x"), "titulo x \"Poblacion\" 0.5 \"C\"");
     // NIterDV: integer range 5 .. 30 without the + 1 rule; the title keeps its blanks.
     kit::olvida_registro_pg();
     graphs::SupParametricas("NIterDV_NoV");
     EXPECT_EQ(ventanas, 1);  // the current window
     EXPECT_EQ(linea("rangos"), "rangos x 2 3 y 13 14 z 5 30");
-    EXPECT_EQ(linea("titulo principal").find("titulo principal \"   PMPC (gvpX/Y="), 0u) << linea("titulo principal");
+    EXPECT_EQ(linea("titulo principal").find("titulo principal \"   PMPC (gvpX/Y="), 0u)
+        << linea("titulo principal");
     // All four, an information box after each showing its z label.
     kit::olvida_registro_pg();
     graphs::SupParametricas("Todo");
@@ -414,7 +435,9 @@ TEST_F(Superficies, DibSuperficie_MapPixels) {
     ASSERT_EQ(kit::selecciona_ventana(v), 0);
     std::vector<float> x, y, z;
     for (int j = 0; j <= 4; ++j)
-        for (int i = 0; i <= 10; ++i) x.push_back(static_cast<float>(i)), y.push_back(static_cast<float>(j)), z.push_back(static_cast<float>(i));
+        for (int i = 0; i <= 10; ++i)
+            x.push_back(static_cast<float>(i)), y.push_back(static_cast<float>(j)),
+                z.push_back(static_cast<float>(i));
     params_graficos.MODO3D = 0;
     float zmin = 0.0f, zmax = 10.0f;
     graphs::DibSuperficie(static_cast<int>(z.size()), x, y, z, "Plano", "X", "Y", "Z", zmin, zmax);
@@ -423,7 +446,8 @@ TEST_F(Superficies, DibSuperficie_MapPixels) {
     const auto pixel = [&](float fx, float fy) {
         const int px = static_cast<int>(fx * static_cast<float>(im.ancho));
         const int py = static_cast<int>((1.0f - fy) * static_cast<float>(im.alto));
-        const std::size_t i = 4 * (static_cast<std::size_t>(py) * static_cast<std::size_t>(im.ancho) + static_cast<std::size_t>(px));
+        const std::size_t i = 4 * (static_cast<std::size_t>(py) * static_cast<std::size_t>(im.ancho) +
+                                   static_cast<std::size_t>(px));
         return prueba::Rgb{im.rgba[i], im.rgba[i + 1], im.rgba[i + 2]};
     };
     // Along the middle row of the plotting area (0.13..0.83): as many colour changes as bands crossed.

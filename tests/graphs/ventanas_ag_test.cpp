@@ -31,9 +31,12 @@ class VentanasAG : public prueba::EvaluacionAG {
         prueba::EvaluacionAG::SetUp();
         kit::olvida_registro_pg();
         ASSERT_EQ(kit::abre_marco(0, {0, 0, 1200, 900}, 0, {}, "Marco"), 0);
-        for (int n = 0; n < 12; ++n) ventanas_.push_back(kit::abre_ventana(0, {10, 10, 300, 240}, 0, 0, "Gráfica"));
+        for (int n = 0; n < 12; ++n)
+            ventanas_.push_back(kit::abre_ventana(0, {10, 10, 300, 240}, 0, 0, "Gráfica"));
         graphs::servicios_ag.ACTVFUN = [] { return true; };
-        graphs::servicios_ag.IDVENTF = [this](int n) { return n >= 1 && n <= 11 ? ventanas_[static_cast<std::size_t>(n - 1)] : -1; };
+        graphs::servicios_ag.IDVENTF = [this](int n) {
+            return n >= 1 && n <= 11 ? ventanas_[static_cast<std::size_t>(n - 1)] : -1;
+        };
         graphs::reinicia_ventanas_funciones();
         graphs::ventanas_funciones.NVENTF = 11;
         auto& p = heuristica::params_ag;
@@ -88,7 +91,8 @@ TEST_F(VentanasAG, SinGeneracionesLimpiaCadaVentana) {
     const std::int32_t fondo = view3d::paleta.FondoF.compuesto;
     int distintos = 0;
     for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4)
-        distintos += im.rgba[i] != (fondo & 255) || im.rgba[i + 1] != ((fondo >> 8) & 255) || im.rgba[i + 2] != ((fondo >> 16) & 255);
+        distintos += im.rgba[i] != (fondo & 255) || im.rgba[i + 1] != ((fondo >> 8) & 255) ||
+                     im.rgba[i + 2] != ((fondo >> 16) & 255);
     EXPECT_EQ(distintos, 0);
 }
 
@@ -145,15 +149,18 @@ TEST_F(VentanasAG, ProblemaDeUsuarioYLimiteDelObjetivo) {
     EXPECT_EQ(t[1], "Variables de usuario");
     EXPECT_EQ(t[2], "Restricciones de usuario");
     EXPECT_EQ(t[3], "Fo(   2.000E+01) Fp(   3.000E+01) Fv(   8.000E+00)");
-    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.starts_with("DVT("); }), 0);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.starts_with("DVT("); }),
+              0);
     // Slot 8: every value limited at the first generation's best valid objective, 9.
     const auto& r = kit::registro_pg();
-    const auto ini = std::find_if(r.begin(), r.end(), [](const std::string& l) { return l.starts_with("titulo principal \"Fo("); });
+    const auto ini = std::find_if(
+        r.begin(), r.end(), [](const std::string& l) { return l.starts_with("titulo principal \"Fo("); });
     ASSERT_NE(ini, r.end());
     std::vector<std::string> curvas;
     for (auto i = ini; i != r.end() && curvas.size() < 3; ++i)
         if (i->starts_with("lineas ")) curvas.push_back(*i);
-    EXPECT_EQ(curvas, (std::vector<std::string>{"lineas 1 n 2 y 9 .. 9", "lineas 2 n 2 y 9 .. 9", "lineas 3 n 2 y 8 .. 9"}));
+    EXPECT_EQ(curvas, (std::vector<std::string>{"lineas 1 n 2 y 9 .. 9", "lineas 2 n 2 y 9 .. 9",
+                                                "lineas 3 n 2 y 8 .. 9"}));
 }
 
 TEST_F(VentanasAG, LosRedibujosNoCambianLaEjecucion) {
@@ -190,7 +197,8 @@ TEST_F(VentanasAG, RepModelosAG) {
     graphs::MemResultadosAG("CREA");
     for (int g = 1; g <= 2; ++g)
         for (int i = 1; i <= 3; ++i)
-            graphs::variables_ag(g, i, std::vector<float>{static_cast<float>(g), static_cast<float>(i), -1.0f});
+            graphs::variables_ag(g, i,
+                                 std::vector<float>{static_cast<float>(g), static_cast<float>(i), -1.0f});
     p.IGEN = 3;
     const auto vdind = heuristica::poblacion_ag.VDIND;
     // First above last: nothing.

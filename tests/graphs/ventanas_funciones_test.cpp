@@ -18,13 +18,13 @@ TEST(CoordVentanasFunciones, PanelsOfA1000By803Window) {
     prueba::reinicia_todo();
     graphs::CoordVentanasFunciones(1000, 803);
     const std::array<std::array<float, 4>, 8> esperados{{{803, 0, 603, 490},
-                                                          {603, 0, 403, 490},
-                                                          {403, 0, 203, 490},
-                                                          {203, 0, 0, 490},
-                                                          {803, 490, 603, 980},
-                                                          {603, 490, 403, 980},
-                                                          {403, 490, 203, 980},
-                                                          {203, 490, 0, 980}}};
+                                                         {603, 0, 403, 490},
+                                                         {403, 0, 203, 490},
+                                                         {203, 0, 0, 490},
+                                                         {803, 490, 603, 980},
+                                                         {603, 490, 403, 980},
+                                                         {403, 490, 203, 980},
+                                                         {203, 490, 0, 980}}};
     for (std::size_t p = 0; p < 8; ++p) {
         SCOPED_TRACE(p + 1);
         EXPECT_EQ(paneles_funciones.panel[p], esperados[p]);
@@ -53,11 +53,29 @@ TEST_F(DefVentanasFunciones, WindowCountsAndGeneticSlots) {
         {"isolineas en AG", "ISO ", "OPT_AG", "TOEF", {}, false, 11, kNinguno},
         {"programacion matematica", "PMNL", "OPT_AG", "TOEF", {}, false, 1, kNinguno},
         {"AG sin OPT_AG", "AG  ", "AMEF", "TOEF", {}, false, 1, kNinguno},
-        {"propiedades y tensiones", "AG  ", "OPT_AG", "TOEF", {3, 0, 5, 0, 0}, false, 11,
+        {"propiedades y tensiones",
+         "AG  ",
+         "OPT_AG",
+         "TOEF",
+         {3, 0, 5, 0, 0},
+         false,
+         11,
          {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11}},
-        {"todo y penalizacion", "AG  ", "OPT_AG", "TOEF", {3, 2, 5, 4, 1}, true, 11,
+        {"todo y penalizacion",
+         "AG  ",
+         "OPT_AG",
+         "TOEF",
+         {3, 2, 5, 4, 1},
+         true,
+         11,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 10, 11, -1, -1, -1}},
-        {"usuario", "AG  ", "OPT_AG", "CIM2", {7, 27, 0, 0, 0}, false, 11,
+        {"usuario",
+         "AG  ",
+         "OPT_AG",
+         "CIM2",
+         {7, 27, 0, 0, 0},
+         false,
+         11,
          {1, 2, -1, -1, 3, -1, -1, 4, 5, 6, 7, 8, -1, 9, 10, 11}},
     };
     for (const Caso& c : casos) {
@@ -128,8 +146,8 @@ TEST_F(DIBFUNSG, GeneticRunOnlyRedrawsItsResults) {
     problema(2, 1);
     store::control_problema.TIPEJ = "OPT_AG";
     int evaluaciones = 0;
-    graphs::servicios_ag.EvalIndivAG = [&](int, std::span<double>, double&, double&, double&, double&, double&,
-                                           double&, std::int32_t&) { ++evaluaciones; };
+    graphs::servicios_ag.EvalIndivAG = [&](int, std::span<double>, double&, double&, double&, double&,
+                                           double&, double&, std::int32_t&) { ++evaluaciones; };
     heuristica::params_ag.IGEN = 1;
     heuristica::params_ag.MAXGEN = 2;
     graphs::MemResultadosAG("CREA");

@@ -73,7 +73,8 @@ class LEELIN : public prueba::PruebaConArchivos {
         std::string bytes;
         for (const std::string& r : registros) bytes += r + "\n";
         if (!subcarpeta.empty()) std::filesystem::create_directories(carpeta_.ruta() / subcarpeta);
-        const std::string ruta = carpeta_.archivo(subcarpeta.empty() ? "modelo.ptk" : subcarpeta + "/modelo.ptk");
+        const std::string ruta =
+            carpeta_.archivo(subcarpeta.empty() ? "modelo.ptk" : subcarpeta + "/modelo.ptk");
         static_cast<void>(fileio::cierra(kUnidad));
         prueba::escribe_archivo(ruta, bytes);
         ASSERT_EQ(fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::old), 0);
@@ -340,8 +341,10 @@ TEST_F(LEELIN, EndOfFileMessageShowsALongPathWhole) {
     ASSERT_GT(ruta.size(), 160U);
     std::string mostrada;
     std::size_t i = 1;
-    ASSERT_TRUE(avs.size() > 2 && store::recorta(avs[1]).starts_with(" archivo:")) << ::testing::PrintToString(avs);
-    for (mostrada = std::string(store::recorta(store::recorta(avs[1]).substr(9))); ++i < avs.size() && !avs[i].starts_with(" Linea:");)
+    ASSERT_TRUE(avs.size() > 2 && store::recorta(avs[1]).starts_with(" archivo:"))
+        << ::testing::PrintToString(avs);
+    for (mostrada = std::string(store::recorta(store::recorta(avs[1]).substr(9)));
+         ++i < avs.size() && !avs[i].starts_with(" Linea:");)
         mostrada += store::recorta(avs[i]).substr(1);
     EXPECT_EQ(mostrada, ruta);
     ASSERT_LT(i, avs.size());

@@ -1,6 +1,8 @@
 // The valid ranges of the settings groups (input/rangos.cpp): a value against its range on the edges,
 // NaN and infinities; the refusal's text and line; bounds out of order; the words of a text setting;
 // where a namelist group gives each key; a whole group checked with its words and the keys left out.
+#include "input/rangos.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "input/rangos.h"
 #include "store/store.h"
 #include "tests/support/soporte.h"
 
@@ -27,7 +28,8 @@ class Rangos : public prueba::PruebaConArchivos {
     // The warnings shown so far, without the record's leading blank.
     [[nodiscard]] std::vector<std::string> mostradas() const {
         std::vector<std::string> r;
-        for (const std::string& s : logs_->avs()) r.emplace_back(store::recorta(std::string_view(s).substr(1)));
+        for (const std::string& s : logs_->avs())
+            r.emplace_back(store::recorta(std::string_view(s).substr(1)));
         return r;
     }
     std::optional<prueba::Registros> logs_;
@@ -55,7 +57,8 @@ TEST_F(Rangos, ValoresEnLosBordesNaNEInfinitos) {
         {"2.3 muy grande", "FACTOR", 1e299, nullptr},
         {"2.4 infinito", "FACTOR", kInf, "** ERROR ** FACTOR = Infinity no válido (válido: > 0)"},
         {"3.1 cualquiera", "SUMA", -3.5e12, nullptr},
-        {"3.2 NaN", "SUMA", std::nan(""), "** ERROR ** SUMA = NaN no válido (válido: cualquier número finito)"},
+        {"3.2 NaN", "SUMA", std::nan(""),
+         "** ERROR ** SUMA = NaN no válido (válido: cualquier número finito)"},
         {"3.3 menos infinito", "SUMA", -kInf,
          "** ERROR ** SUMA = -Infinity no válido (válido: cualquier número finito)"},
         {"4.1 fraccion", "PROB", 1.5, "** ERROR ** PROB = 1.5 no válido (válido: [0, 1])"},
@@ -89,10 +92,10 @@ TEST_F(Rangos, LimitesFueraDeOrdenYPalabras) {
     constexpr std::string_view kFormas[] = {"RepB", "Coef"};
     EXPECT_EQ(input::comprueba_palabra("TIPOFT", "Coef    ", kFormas, "Línea 4: x"), 0);
     EXPECT_EQ(input::comprueba_palabra("TIPOFT", "coef", kFormas, "Línea 4: TIPOFT = 'coef'"), 1);
-    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** A1MIN = 3.5 mayor que A1MAX = 3",
-                                                     "Línea 3: A1MAX= 3 A1MIN= 3.5",
-                                                     "** ERROR ** TIPOFT = 'coef' no válido (válido: RepB, Coef)",
-                                                     "Línea 4: TIPOFT = 'coef'"}));
+    EXPECT_EQ(mostradas(),
+              (std::vector<std::string>{
+                  "** ERROR ** A1MIN = 3.5 mayor que A1MAX = 3", "Línea 3: A1MAX= 3 A1MIN= 3.5",
+                  "** ERROR ** TIPOFT = 'coef' no válido (válido: RepB, Coef)", "Línea 4: TIPOFT = 'coef'"}));
     EXPECT_EQ(store::estado_general.IESTADO, 1);
 }
 
@@ -100,13 +103,16 @@ TEST_F(Rangos, LimitesFueraDeOrdenYPalabras) {
 // array element, another group before it and a key written after its end.
 TEST_F(Rangos, LineasDeUnGrupoYSuComprobacion) {
     const std::string ruta = logs_->carpeta().archivo("grupo.ptk");
-    prueba::escribe_archivo(ruta, "&OTRO NCUENTA = 9 /\n"
-                                  "titulo\n"
-                                  "&grupo ncuenta = 600, ! FACTOR = 1\n"
-                                  "  NOMBRE = 'SUMA = 1', TABLA(2) = 5,\n"
-                                  "  NCUENTA= 7, FACTOR = -2 /\n"
-                                  "SUMA = 3\n");
-    ASSERT_EQ(fileio::abre(40, ruta, fileio::Forma::formateado, fileio::Estado::old, 0, fileio::Acceso::lectura), 0);
+    prueba::escribe_archivo(ruta,
+                            "&OTRO NCUENTA = 9 /\n"
+                            "titulo\n"
+                            "&grupo ncuenta = 600, ! FACTOR = 1\n"
+                            "  NOMBRE = 'SUMA = 1', TABLA(2) = 5,\n"
+                            "  NCUENTA= 7, FACTOR = -2 /\n"
+                            "SUMA = 3\n");
+    ASSERT_EQ(
+        fileio::abre(40, ruta, fileio::Forma::formateado, fileio::Estado::old, 0, fileio::Acceso::lectura),
+        0);
     std::int32_t ncuenta = 0, tabla[3] = {1, 0, 1};
     double factor = 1, suma = 0;
     store::Texto<8> nombre;
@@ -116,8 +122,9 @@ TEST_F(Rangos, LineasDeUnGrupoYSuComprobacion) {
                                                {"TABLA", fileio::Enteros{std::span(tabla)}},
                                                {"NOMBRE", fileio::Textos{nombre.datos(), 8}}};
     const std::vector<std::string> lineas = input::lineas_grupo(40, "GRUPO", claves);
-    EXPECT_EQ(lineas, (std::vector<std::string>{"Línea 5:   NCUENTA= 7, FACTOR = -2 /", "Línea 5:   NCUENTA= 7, FACTOR = -2 /",
-                                                "", "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,",
+    EXPECT_EQ(lineas, (std::vector<std::string>{"Línea 5:   NCUENTA= 7, FACTOR = -2 /",
+                                                "Línea 5:   NCUENTA= 7, FACTOR = -2 /", "",
+                                                "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,",
                                                 "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,"}));
     std::string dato;
     ASSERT_EQ(fileio::rebobina(40), 0);
@@ -129,10 +136,11 @@ TEST_F(Rangos, LineasDeUnGrupoYSuComprobacion) {
     // TABLA(2) = 5 refused once for the key; FACTOR left out; NOMBRE not among its words.
     const std::string_view omitidas[] = {"FACTOR"};
     EXPECT_EQ(input::comprueba_grupo(claves, lineas, kRangosGrupo, palabras, omitidas), 2);
-    EXPECT_EQ(mostradas(), (std::vector<std::string>{"** ERROR ** TABLA = 5 no válido (válido: [0, 1])",
-                                                     "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,",
-                                                     "** ERROR ** NOMBRE = 'SUMA = 1' no válido (válido: UNO, DOS)",
-                                                     "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,"}));
+    EXPECT_EQ(mostradas(),
+              (std::vector<std::string>{"** ERROR ** TABLA = 5 no válido (válido: [0, 1])",
+                                        "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,",
+                                        "** ERROR ** NOMBRE = 'SUMA = 1' no válido (válido: UNO, DOS)",
+                                        "Línea 4:   NOMBRE = 'SUMA = 1', TABLA(2) = 5,"}));
     EXPECT_EQ(input::lineas_grupo(40, "NINGUNO", claves), std::vector<std::string>(claves.size()));
 }
 

@@ -36,9 +36,10 @@ std::string escribe_modelo(const std::string& ruta) {
     modelo.insert(caso2, barras);
     const std::size_t fin = modelo.find(">ESCRITURA DATOS");
     EXPECT_NE(fin, std::string::npos);
-    modelo.insert(fin, ">COMBINACIONES\nESTADO 3 \"Mayorada\"\n1 1.5 2 1.35\n"
-                       ">ENV\nESTADO 4 \"Envolvente\"\n1 A 3\n"
-                       "MAXA MAXI MINI ABMA MAXA MINA MAXI MINI MAXA ABMA MINA MAXI\n");
+    modelo.insert(fin,
+                  ">COMBINACIONES\nESTADO 3 \"Mayorada\"\n1 1.5 2 1.35\n"
+                  ">ENV\nESTADO 4 \"Envolvente\"\n1 A 3\n"
+                  "MAXA MAXI MINI ABMA MAXA MINA MAXI MINI MAXA ABMA MINA MAXI\n");
     std::ofstream(ruta) << modelo;
     return ruta;
 }
@@ -108,70 +109,73 @@ class LeyesHilos : public prueba::PruebaListado {
 };
 
 // With and without buckling coefficients, 1, 2 and 4 threads: everything equal to one thread's to the
-// bit, the warnings and the questions to the buckling hook in the same order. The threads take ranges of about 33 to
-// 65 bars: a bar lost or computed twice at the edge of a range changes the laws. With one thread, the
-// laws at the first station of every bar and case equal its end forces at node I (the loads' parts are
+// bit, the warnings and the questions to the buckling hook in the same order. The threads take ranges of
+// about 33 to 65 bars: a bar lost or computed twice at the edge of a range changes the laws. With one thread,
+// the laws at the first station of every bar and case equal its end forces at node I (the loads' parts are
 // zero there), and the stress laws at a few stations equal the stresses asked of the model there.
 TEST_F(LeyesHilos, TheSameWithAnyThreads) {
-  for (const bool con_pandeo : {false, true}) {
-    SCOPED_TRACE(con_pandeo ? "buckling coefficients" : "no buckling coefficient");
-    const Resultados uno = analiza_con(1, con_pandeo);
-    if (HasFailure()) return;
-    ASSERT_EQ(model::estado_modelo.NE, 520);
-    ASSERT_EQ(uno.esfuerzos.size(), 520U * 4 * 6 * 21);
-    const auto F = [&](int e, int c, int k, int i) {
-        return uno.esfuerzos[((static_cast<std::size_t>(i - 1) * 6 + static_cast<std::size_t>(k - 1)) * 4 +
-                              static_cast<std::size_t>(c - 1)) *
-                                 520 +
-                             static_cast<std::size_t>(e - 1)];
-    };
-    for (int c = 1; c <= 2; ++c)
-        for (int e = 1; e <= 520; ++e) {
-            std::array<double, 6> fi{};
-            std::int32_t cuenta = 0;
-            ASSERT_EQ(analysis::inf_esfs(e, c, "EsfI", cuenta, fi, ""), 0);
-            const std::array<double, 6> signo{-1, 1, 1, 1, 1, -1};
-            for (int k = 1; k <= 6; ++k)
-                EXPECT_EQ(F(e, c, k, 1), static_cast<float>(signo[static_cast<std::size_t>(k - 1)] *
-                                                            fi[static_cast<std::size_t>(k - 1)]))
-                    << "e " << e << " c " << c << " k " << k;
-        }
-    // a uniformly loaded bar of case 1 has a moment law that is not a straight line
-    EXPECT_NE(F(1, 1, 5, 11), (F(1, 1, 5, 1) + F(1, 1, 5, 21)) / 2);
-    for (const int e : {1, 64, 65, 130, 259, 520})
-        for (const int c : {1, 2, 3})
-            for (const int i : {1, 11, 21}) {
-                std::array<double, 24> esperado{};
-                analysis::TensionesElemento(e, c, i, esperado);
-                for (int p = 1; p <= 4; ++p)
-                    for (int k = 1; k <= 6; ++k) {
-                        const std::size_t posicion =
-                            ((((static_cast<std::size_t>(p - 1) * 21 + static_cast<std::size_t>(i - 1)) * 6 +
-                               static_cast<std::size_t>(k - 1)) *
-                                  4 +
-                              static_cast<std::size_t>(c - 1)) *
-                                 520 +
-                             static_cast<std::size_t>(e - 1));
-                        EXPECT_EQ(uno.tensiones[posicion],
-                                  static_cast<float>(esperado[static_cast<std::size_t>((p - 1) * 6 + k - 1)]))
-                            << "e " << e << " c " << c << " i " << i << " p " << p << " k " << k;
-                    }
-            }
-    for (const int hilos : {2, 4}) {
-        SCOPED_TRACE(std::to_string(hilos) + " threads");
-        const Resultados r = analiza_con(hilos, con_pandeo);
+    for (const bool con_pandeo : {false, true}) {
+        SCOPED_TRACE(con_pandeo ? "buckling coefficients" : "no buckling coefficient");
+        const Resultados uno = analiza_con(1, con_pandeo);
         if (HasFailure()) return;
-        EXPECT_TRUE(r.esfuerzos == uno.esfuerzos);
-        EXPECT_TRUE(r.tensiones == uno.tensiones);
-        EXPECT_TRUE(r.longitudes == uno.longitudes);
-        ASSERT_EQ(r.arrays.size(), uno.arrays.size());
-        for (std::size_t a = 0; a < r.arrays.size(); ++a) EXPECT_TRUE(r.arrays[a] == uno.arrays[a]) << a;
-        EXPECT_TRUE(r.listado == uno.listado);
-        EXPECT_TRUE(r.avisos == uno.avisos);
-        EXPECT_TRUE(r.preguntas == uno.preguntas);
+        ASSERT_EQ(model::estado_modelo.NE, 520);
+        ASSERT_EQ(uno.esfuerzos.size(), 520U * 4 * 6 * 21);
+        const auto F = [&](int e, int c, int k, int i) {
+            return uno
+                .esfuerzos[((static_cast<std::size_t>(i - 1) * 6 + static_cast<std::size_t>(k - 1)) * 4 +
+                            static_cast<std::size_t>(c - 1)) *
+                               520 +
+                           static_cast<std::size_t>(e - 1)];
+        };
+        for (int c = 1; c <= 2; ++c)
+            for (int e = 1; e <= 520; ++e) {
+                std::array<double, 6> fi{};
+                std::int32_t cuenta = 0;
+                ASSERT_EQ(analysis::inf_esfs(e, c, "EsfI", cuenta, fi, ""), 0);
+                const std::array<double, 6> signo{-1, 1, 1, 1, 1, -1};
+                for (int k = 1; k <= 6; ++k)
+                    EXPECT_EQ(F(e, c, k, 1), static_cast<float>(signo[static_cast<std::size_t>(k - 1)] *
+                                                                fi[static_cast<std::size_t>(k - 1)]))
+                        << "e " << e << " c " << c << " k " << k;
+            }
+        // a uniformly loaded bar of case 1 has a moment law that is not a straight line
+        EXPECT_NE(F(1, 1, 5, 11), (F(1, 1, 5, 1) + F(1, 1, 5, 21)) / 2);
+        for (const int e : {1, 64, 65, 130, 259, 520})
+            for (const int c : {1, 2, 3})
+                for (const int i : {1, 11, 21}) {
+                    std::array<double, 24> esperado{};
+                    analysis::TensionesElemento(e, c, i, esperado);
+                    for (int p = 1; p <= 4; ++p)
+                        for (int k = 1; k <= 6; ++k) {
+                            const std::size_t posicion =
+                                ((((static_cast<std::size_t>(p - 1) * 21 + static_cast<std::size_t>(i - 1)) *
+                                       6 +
+                                   static_cast<std::size_t>(k - 1)) *
+                                      4 +
+                                  static_cast<std::size_t>(c - 1)) *
+                                     520 +
+                                 static_cast<std::size_t>(e - 1));
+                            EXPECT_EQ(
+                                uno.tensiones[posicion],
+                                static_cast<float>(esperado[static_cast<std::size_t>((p - 1) * 6 + k - 1)]))
+                                << "e " << e << " c " << c << " i " << i << " p " << p << " k " << k;
+                        }
+                }
+        for (const int hilos : {2, 4}) {
+            SCOPED_TRACE(std::to_string(hilos) + " threads");
+            const Resultados r = analiza_con(hilos, con_pandeo);
+            if (HasFailure()) return;
+            EXPECT_TRUE(r.esfuerzos == uno.esfuerzos);
+            EXPECT_TRUE(r.tensiones == uno.tensiones);
+            EXPECT_TRUE(r.longitudes == uno.longitudes);
+            ASSERT_EQ(r.arrays.size(), uno.arrays.size());
+            for (std::size_t a = 0; a < r.arrays.size(); ++a) EXPECT_TRUE(r.arrays[a] == uno.arrays[a]) << a;
+            EXPECT_TRUE(r.listado == uno.listado);
+            EXPECT_TRUE(r.avisos == uno.avisos);
+            EXPECT_TRUE(r.preguntas == uno.preguntas);
+        }
+        EXPECT_EQ(uno.preguntas.empty(), !con_pandeo);
     }
-    EXPECT_EQ(uno.preguntas.empty(), !con_pandeo);
-  }
 }
 
 }  // namespace

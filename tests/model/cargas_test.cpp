@@ -181,7 +181,8 @@ TEST_F(Cabeceras, LimiteDeEstados) {
     auto casos = [](int n) {
         std::vector<std::string> l = {">CARGAS"};
         for (int c = 1; c <= n; ++c)
-            l.insert(l.end(), {"ESTADO " + std::to_string(c), "CARGAS EN NUDOS", std::to_string(c % 9 + 1) + " 1.0"});
+            l.insert(l.end(),
+                     {"ESTADO " + std::to_string(c), "CARGAS EN NUDOS", std::to_string(c % 9 + 1) + " 1.0"});
         return l;
     };
     corre({{"1 estado 99",
@@ -194,7 +195,12 @@ TEST_F(Cabeceras, LimiteDeEstados) {
                 EXPECT_EQ(prueba::forma(model::kTica), (std::pair{6, 99}));
                 EXPECT_EQ(enteros("NC99"), (std::vector<std::int32_t>{1}));
             }},
-           {"2 estado 100", casos(100), true, {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO 100", prueba::kErrorLectura.data()}, {},
+           {"2 estado 100",
+            casos(100),
+            true,
+            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO 100",
+             prueba::kErrorLectura.data()},
+            {},
             nullptr}});
 }
 
@@ -325,8 +331,8 @@ TEST_F(Cabeceras, CargasEnNudosErroneas) {
         {"2 nudo no entero",
          con({"2.5 1.0"}),
          true,
-         {"   El número de los nudos cargados debe ser entero.", puntuales, "2.5 1.0", mlcarp,
-          cargas, lectura},
+         {"   El número de los nudos cargados debe ser entero.", puntuales, "2.5 1.0", mlcarp, cargas,
+          lectura},
          {},
          nada},
         {"3 componente no numérica",

@@ -128,7 +128,8 @@ TEST_F(MLCOMB, LimiteDeEstados) {
            {"2 95 + 5",
             con_simples(95, {"ESTADO", "1 1.0", "ESTADO", "ESTADO", "ESTADO", "1 1.0", "ESTADO \"Quinto\""}),
             true,
-            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO \"Quinto\"", prueba::kErrorLectura.data()},
+            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO \"Quinto\"",
+             prueba::kErrorLectura.data()},
             {},
             nullptr}});
 }
@@ -166,7 +167,8 @@ TEST_F(MLCOMB, LineasRechazadas) {
         {"5 estado combinado anterior",
          con_simples(2, {"ESTADO", "1 1.0", "ESTADO", "3 1.0"}),
          true,
-         {"** ERROR ** El estado    3 no es un estado simple definido; simples: 1 a 2", "3 1.0", lesco, lectura},
+         {"** ERROR ** El estado    3 no es un estado simple definido; simples: 1 a 2", "3 1.0", lesco,
+          lectura},
          {},
          factores(2, {1, 0, 0, 0})},
     };

@@ -540,11 +540,15 @@ TEST_F(InfElems, LasRespuestasSiguenAlModelo) {
              ASSERT_EQ(store::crea<float>(model::kSigm, 3, 3), 0);
              ASSERT_EQ(store::ESCMDR_A(model::kSigm, std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9}), 0);
          }},
-        {"fewer design properties", 1, "KPD ", 2, 0, [] {
+        {"fewer design properties", 1, "KPD ", 2, 0,
+         [] {
              prefijo_programa();
              ASSERT_EQ(store::ESCMDE(model::kNpd, 1), 0);
          }},
-        {"other groups", 4, "TIPA", 3, 2, [] { crea_igru({{2, 4, 0, 2}, {3, 1, 2, 4}}); }},
+        {"other groups", 4, "TIPA", 3, 2,
+         [] {
+             crea_igru({{2, 4, 0, 2}, {3, 1, 2, 4}});
+         }},
         {"the store emptied and the model made again", 2, "E   ", 2001, 2001, [this] { reinicia_fila(); }},
     };
     for (const Caso& c : casos) {

@@ -109,7 +109,8 @@ TEST_F(MLENVO, LimiteDeEstados) {
            {"2 97 + 3: the third is refused",
             l,
             true,
-            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO", prueba::kErrorLectura.data()},
+            {"** ERROR ** Más estados de carga que los admisibles (  99)", "ESTADO",
+             prueba::kErrorLectura.data()},
             {},
             nullptr}});
 }

@@ -17,10 +17,10 @@ using model::estado_no_lineal;
 void ensucia_bloques() {
     model::EstadoModelo& m = estado_modelo;
     for (std::int32_t* campo :
-         {&m.NU,      &m.NUMAX,   &m.NNR,    &m.NE,     &m.NPM,       &m.NIM,        &m.NPG,
-          &m.NIP,     &m.NGE,     &m.NECS,   &m.NECC,   &m.NECE,      &m.HAYBNAE,    &m.HAYBNRE,
-          &m.HAYEPTP, &m.HAYEPDP, &m.MAXEGR, &m.NEQ,    &m.NR,        &m.NBANDA, &m.NEQB,
-          &m.NBLOQS,  &m.NBLOX,   &m.NDAC, &m.NRIGE, &m.HAYMODELO, &m.HAYELEM,    &m.HAYNECU})
+         {&m.NU,      &m.NUMAX,   &m.NNR,    &m.NE,    &m.NPM,       &m.NIM,     &m.NPG,
+          &m.NIP,     &m.NGE,     &m.NECS,   &m.NECC,  &m.NECE,      &m.HAYBNAE, &m.HAYBNRE,
+          &m.HAYEPTP, &m.HAYEPDP, &m.MAXEGR, &m.NEQ,   &m.NR,        &m.NBANDA,  &m.NEQB,
+          &m.NBLOQS,  &m.NBLOX,   &m.NDAC,   &m.NRIGE, &m.HAYMODELO, &m.HAYELEM, &m.HAYNECU})
         *campo = 7;
     m.NDIM = 2;
     m.NGDL = 3;
@@ -43,10 +43,10 @@ void ensucia_bloques() {
 void comprueba_sin_modelo() {
     const model::EstadoModelo& m = estado_modelo;
     for (const std::int32_t campo :
-         {m.NU,      m.NUMAX,   m.NNR,    m.NE,     m.NPM,       m.NIM,        m.NPG,
-          m.NIP,     m.NGE,     m.NECS,   m.NECC,   m.NECE,      m.HAYBNAE,    m.HAYBNRE,
-          m.HAYEPTP, m.HAYEPDP, m.MAXEGR, m.NEQ,    m.NR,        m.NBANDA, m.NEQB,
-          m.NBLOQS,  m.NBLOX,   m.NDAC, m.NRIGE, m.HAYMODELO, m.HAYELEM,    m.HAYNECU})
+         {m.NU,      m.NUMAX,   m.NNR,    m.NE,    m.NPM,       m.NIM,     m.NPG,
+          m.NIP,     m.NGE,     m.NECS,   m.NECC,  m.NECE,      m.HAYBNAE, m.HAYBNRE,
+          m.HAYEPTP, m.HAYEPDP, m.MAXEGR, m.NEQ,   m.NR,        m.NBANDA,  m.NEQB,
+          m.NBLOQS,  m.NBLOX,   m.NDAC,   m.NRIGE, m.HAYMODELO, m.HAYELEM, m.HAYNECU})
         EXPECT_EQ(campo, 0);
     for (int g = 1; g <= model::kMaxGrupos; ++g) {
         EXPECT_EQ(m.TIPGRU(g), 0) << "grupo " << g;

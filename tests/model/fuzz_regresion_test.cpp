@@ -31,7 +31,8 @@ TEST(RegresionFuzz, KeptInputsReadWithoutFault) {
 // restriction lists are wrong is refused there, at its line, and the load never ends in an
 // irrecoverable error.
 TEST(RegresionFuzz, DesignRoadReachesTheDesignData) {
-    const std::filesystem::path semillas = std::filesystem::path(PONTREK_FIXTURES).parent_path() / "fuzz" / "semillas";
+    const std::filesystem::path semillas =
+        std::filesystem::path(PONTREK_FIXTURES).parent_path() / "fuzz" / "semillas";
     struct Caso {
         const char* semilla;
         const char* rechazo;  // in the errors file
@@ -46,7 +47,8 @@ TEST(RegresionFuzz, DesignRoadReachesTheDesignData) {
         EXPECT_TRUE(prueba::lee_entrada_fuzz(datos, trabajo.ruta()));
         const std::vector<std::string> errores = prueba::lee_lineas(trabajo.ruta() / "errores.err");
         const auto muestra = [&](std::string_view texto) {
-            return std::ranges::any_of(errores, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+            return std::ranges::any_of(
+                errores, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
         };
         EXPECT_TRUE(muestra(c.rechazo)) << ::testing::PrintToString(errores);
         EXPECT_FALSE(muestra("irrecuperable")) << ::testing::PrintToString(errores);

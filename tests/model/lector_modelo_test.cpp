@@ -163,7 +163,7 @@ TEST_F(Mltipo, BloquesDeTipoDeAnalisis) {
         const char* tipan;
         const char* metan;
         int ninc;
-        const char* mensaje;  // the refusal shown before "** ERROR ** En MLTIPO" ("" none)
+        const char* mensaje;          // the refusal shown before "** ERROR ** En MLTIPO" ("" none)
         const char* linea = nullptr;  // the line shown between them (a value refused at its line)
     };
     const Caso casos[] = {
@@ -339,7 +339,8 @@ TEST_F(Mldatos, PorticoCoordenadasYRestricciones) {
     EXPECT_EQ(store::params_analisis.TIPAN.recortado(), "LINE");
     EXPECT_EQ(estado_modelo.NPM, 1);
     EXPECT_EQ(estado_modelo.NPG, 1);
-    EXPECT_EQ(dobles(model::kProm), (std::vector<double>{2.1e8, 8.1e7, 0.3, 78.5, 1.2e-5, 2.75e5, 2.75e5, 2.75e5}));
+    EXPECT_EQ(dobles(model::kProm),
+              (std::vector<double>{2.1e8, 8.1e7, 0.3, 78.5, 1.2e-5, 2.75e5, 2.75e5, 2.75e5}));
     const std::vector<double> proe = dobles(model::kProe);
     ASSERT_EQ(proe.size(), 22u);
     EXPECT_EQ(proe[0], 28.5e-4);
@@ -358,24 +359,24 @@ TEST_F(Mldatos, PorticoConCatalogos) {
     store::control_problema.SISUNI = "mkN";
     const prueba::Registros registros;
     lee();
-    for (const std::string_view e : {"** ERROR ** En lectura de materiales",
-                                     "** ERROR ** En lectura de Propiedades Geométricas"})
+    for (const std::string_view e :
+         {"** ERROR ** En lectura de materiales", "** ERROR ** En lectura de Propiedades Geométricas"})
         EXPECT_FALSE(prueba::muestra_linea(registros.avs(), e)) << e;
     ASSERT_EQ(estado_modelo.NPM, 2);
     ASSERT_EQ(estado_modelo.NPG, 3);
     ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
     const std::vector<double> prom = dobles(model::kProm);
     ASSERT_EQ(prom.size(), 16u);
-    EXPECT_DOUBLE_EQ(prom[0], 2.1e8);     // E of material 1, 21000 kN/cm2
-    EXPECT_DOUBLE_EQ(prom[10], 2.75e5);   // SigE of material 1, 2.75E8 N/m2
-    EXPECT_DOUBLE_EQ(prom[11], 2.35e5);   // SigE of material 2
+    EXPECT_DOUBLE_EQ(prom[0], 2.1e8);    // E of material 1, 21000 kN/cm2
+    EXPECT_DOUBLE_EQ(prom[10], 2.75e5);  // SigE of material 1, 2.75E8 N/m2
+    EXPECT_DOUBLE_EQ(prom[11], 2.35e5);  // SigE of material 2
     const std::vector<double> proe = dobles(model::kProe);
     ASSERT_EQ(proe.size(), 66u);
-    EXPECT_DOUBLE_EQ(proe[0], 2.85e-3);        // A of set 1, 28.5 cm2
-    EXPECT_DOUBLE_EQ(proe[4 * 3], 1.42e-6);    // Iy of set 1: Iz of IPE 200, turned
-    EXPECT_DOUBLE_EQ(proe[21 * 3], 90.0);      // Beta of set 1
-    EXPECT_DOUBLE_EQ(proe[1], 3.34e-3);        // A of set 2, IPE 220
-    EXPECT_DOUBLE_EQ(proe[2], 0.01);           // A of set 3
+    EXPECT_DOUBLE_EQ(proe[0], 2.85e-3);      // A of set 1, 28.5 cm2
+    EXPECT_DOUBLE_EQ(proe[4 * 3], 1.42e-6);  // Iy of set 1: Iz of IPE 200, turned
+    EXPECT_DOUBLE_EQ(proe[21 * 3], 90.0);    // Beta of set 1
+    EXPECT_DOUBLE_EQ(proe[1], 3.34e-3);      // A of set 2, IPE 220
+    EXPECT_DOUBLE_EQ(proe[2], 0.01);         // A of set 3
     EXPECT_FALSE(store::EXISTE_B(model::kEpre));
     ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
     const auto epre = store::vista<store::Texto<8>>(model::kEpre);
@@ -518,13 +519,14 @@ TEST_F(Mldatos, CaminosDeFallo) {
         {"3b material negativo",
          {">COORDENADAS", "1 0 0 0", ">MATERIALES", "1 -1 0 0", ">PROPIEDADES", "1 1", ">ELEMENTOS"},
          {"El módulo de elasticidad longitudinal debe ser >= 0.0",
-          "** ERROR ** En lectura de Propiedades de Materiales", "** ERROR ** En lectura de materiales", lectura},
+          "** ERROR ** En lectura de Propiedades de Materiales", "** ERROR ** En lectura de materiales",
+          lectura},
          ""},
         {"3c propiedad negativa",
          {">COORDENADAS", "1 0 0 0", ">MATERIALES", "1 1 0 0", ">PROPIEDADES", "1 -1", ">ELEMENTOS"},
          {"El area de la seccion recta (o el espesor) debe ser positiva",
-          "** ERROR ** En lectura de Propiedades de Elementos", "** ERROR ** En lectura de Propiedades Geométricas",
-          lectura},
+          "** ERROR ** En lectura de Propiedades de Elementos",
+          "** ERROR ** En lectura de Propiedades Geométricas", lectura},
          ""},
         {"4 elementos sin grupos",
          {">COORDENADAS", "1 0 0 0", ">ELEMENTOS", ">CARGAS"},

@@ -45,13 +45,19 @@ TEST_F(LMATER, MaterialPorNumeros) {
         Valores esperado;
     };
     const Caso casos[] = {
-        {"1 siete campos: SigC = SigP = SigE", "1 2.1E11 8.0E10 0.3 7850 1.2E-5 2.75E8",
+        {"1 siete campos: SigC = SigP = SigE",
+         "1 2.1E11 8.0E10 0.3 7850 1.2E-5 2.75E8",
          {2.1e11, 8.0e10, 0.3, 7850, 1.2e-5, 2.75e8, 2.75e8, 2.75e8}},
-        {"2 seis campos: SigE, SigC, SigP 0", "1 2.1E11 8.0E10 0.3 7850 1.2E-5",
+        {"2 seis campos: SigE, SigC, SigP 0",
+         "1 2.1E11 8.0E10 0.3 7850 1.2E-5",
          {2.1e11, 8.0e10, 0.3, 7850, 1.2e-5, 0, 0, 0}},
         {"3 nueve campos", "1 1 2 0.25 4 5 6 7 8", {1, 2, 0.25, 4, 5, 6, 7, 8}},
-        {"4 G de Nu: 2.1E11 / 2.6", "1 2.1E11 0 0.3 7850", {2.1e11, 8.076923076923077e10, 0.3, 7850, 0, 0, 0, 0}},
-        {"5 Nu de G: 1.05E11 / 8E10 - 1", "1 2.1E11 8.0E10 0 7850", {2.1e11, 8.0e10, 0.3125, 7850, 0, 0, 0, 0}},
+        {"4 G de Nu: 2.1E11 / 2.6",
+         "1 2.1E11 0 0.3 7850",
+         {2.1e11, 8.076923076923077e10, 0.3, 7850, 0, 0, 0, 0}},
+        {"5 Nu de G: 1.05E11 / 8E10 - 1",
+         "1 2.1E11 8.0E10 0 7850",
+         {2.1e11, 8.0e10, 0.3125, 7850, 0, 0, 0, 0}},
         {"6 G y Nu 0 se quedan", "1 2.1E11 0 0 7850", {2.1e11, 0, 0, 7850, 0, 0, 0, 0}},
         {"7 solo el número", "1", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
@@ -63,7 +69,8 @@ TEST_F(LMATER, MaterialPorNumeros) {
         ASSERT_EQ(estado_modelo.NPM, 1);
         comprueba(material(1), c.esperado);
         EXPECT_EQ(nombres(1), std::make_pair(std::string("-"), std::string("-")));
-        EXPECT_EQ(prueba::muestra_linea(avisos(), msj::kMenosDatosMaterial), std::string_view(c.id)[0] == '7');
+        EXPECT_EQ(prueba::muestra_linea(avisos(), msj::kMenosDatosMaterial),
+                  std::string_view(c.id)[0] == '7');
     }
 }
 
@@ -72,15 +79,15 @@ TEST_F(LMATER, MaterialPorNumeros) {
 TEST_F(LMATER, ListasDesplazamientoYNumeracion) {
     ASSERT_EQ(lee({"{1 A 3} 1000 400 0.25 10",  // 1, 2, 3
                    "MODIFICAR MATERIALES 3",
-                   "1 7 0 0.4",                 // 4: G = 3.5 / 1.4
-                   "{2 A 3} 9 0 0.5",           // 5, 6: G = 4.5 / 1.5
-                   "MODI MATE",                 // offset stays 3
-                   "4 1 1 1 1",                 // 7
+                   "1 7 0 0.4",        // 4: G = 3.5 / 1.4
+                   "{2 A 3} 9 0 0.5",  // 5, 6: G = 4.5 / 1.5
+                   "MODI MATE",        // offset stays 3
+                   "4 1 1 1 1",        // 7
                    "modificar materiales 0",
-                   "1 2 2 2 2",                 // 1 again
+                   "1 2 2 2 2",  // 1 again
                    "OTRA LINEA DE PALABRAS",
-                   "\"dos\" 5 5 5",             // no number: reported and skipped
-                   "PARES 3 1 0.5"},            // 8, 9
+                   "\"dos\" 5 5 5",   // no number: reported and skipped
+                   "PARES 3 1 0.5"},  // 8, 9
                   true, {"*PARAMETROS_GENERALES", "PARES = {8 A 9}", "*FIN"}),
               0);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
@@ -172,7 +179,11 @@ TEST_F(LMATER, ErroresDeLinea) {
           std::string(msj::kMaterialNegativo[5])},
          0},
         {"2 número 0", {"1 1 1 1", "0 1 1 1"}, true, {std::string(msj::kMaterialPositivo)}, 1},
-        {"3 número 0 en una lista de catálogo", {"{0 A 2} ACERO S275"}, true, {std::string(msj::kMaterialPositivo)}, 0},
+        {"3 número 0 en una lista de catálogo",
+         {"{0 A 2} ACERO S275"},
+         true,
+         {std::string(msj::kMaterialPositivo)},
+         0},
         {"4 capacidad", {"1001 1 1 1"}, true, capacidad, 0},
         {"5 capacidad de catálogo", {"1 1 1 1", "{999 A 1001} ACERO S275"}, true, capacidad, 1},
         {"6 fin de archivo", {"1 1 1 1"}, false, {}, 1},

@@ -24,13 +24,13 @@ using Etiquetas = std::pair<std::string, std::string>;
 // Iy 1943 cm4, Iz 142 cm4, Iyz 0, Wx 0, Wy 194 cm3, Wz 28.5 cm3, Im = Iy, In = Iz, b 100 mm, h 200 mm,
 // De 0, et 0, h1 159 mm, e1 8.5 mm, e 5.6 mm, e2 0, ez 0, Beta.
 Valores ipe200(double beta) {
-    return {2.85e-3, 1.7e-3, 1.4e-3, 6.98e-8, 1.943e-5, 1.42e-6, 0, 0, 1.94e-4, 2.85e-5, 1.943e-5,
-            1.42e-6, 0.1,    0.2,    0,       0,        0.159,   0.0085, 0.0056, 0, 0, beta};
+    return {2.85e-3, 1.7e-3, 1.4e-3, 6.98e-8, 1.943e-5, 1.42e-6, 0,      0,      1.94e-4, 2.85e-5, 1.943e-5,
+            1.42e-6, 0.1,    0.2,    0,       0,        0.159,   0.0085, 0.0056, 0,       0,       beta};
 }
 // The same turned by 90 degrees: the y and z values of each pair exchanged.
 Valores ipe200_girado(double beta) {
-    return {2.85e-3, 1.4e-3, 1.7e-3, 6.98e-8, 1.42e-6, 1.943e-5, 0, 0, 2.85e-5, 1.94e-4, 1.42e-6,
-            1.943e-5, 0.1,   0.2,    0,       0,       0.159,    0.0085, 0.0056, 0, 0, beta};
+    return {2.85e-3,  1.4e-3, 1.7e-3, 6.98e-8, 1.42e-6, 1.943e-5, 0,      0,      2.85e-5, 1.94e-4, 1.42e-6,
+            1.943e-5, 0.1,    0.2,    0,       0,       0.159,    0.0085, 0.0056, 0,       0,       beta};
 }
 
 class LPROPE : public prueba::PruebaSecciones {
@@ -58,7 +58,8 @@ TEST_F(LPROPE, ConjuntoPorNumeros) {
         Etiquetas etiquetas;
     };
     Valores completo(22, 0.0);
-    for (auto [j, v] : {std::pair{0, 28.5e-4}, {2, 14.0e-4}, {3, 6.98e-8}, {4, 1943e-8}, {5, 142e-8}, {12, 0.1}, {13, 0.2}})
+    for (auto [j, v] :
+         {std::pair{0, 28.5e-4}, {2, 14.0e-4}, {3, 6.98e-8}, {4, 1943e-8}, {5, 142e-8}, {12, 0.1}, {13, 0.2}})
         completo[static_cast<std::size_t>(j)] = v;
     Valores solo_area(22, 0.0);
     solo_area[0] = 0.25;
@@ -71,7 +72,9 @@ TEST_F(LPROPE, ConjuntoPorNumeros) {
     tres[2] = 3;
     const Caso casos[] = {
         {"1 solo el área", "1 0.25", solo_area, {"-", "-"}},
-        {"2 completo con texto", "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"", completo,
+        {"2 completo con texto",
+         "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
+         completo,
          {"-", "IPE200"}},
         {"3 texto largo", "1 0.25 \"Perfil armado\"", solo_area, {"-", "Perfil a"}},
         {"4 dos palabras", "1 1 2 3 SOLD PL300", tres, {"SOLD", "PL300"}},
@@ -143,14 +146,20 @@ TEST_F(LPROPE, CatalogoAusenteOMal) {
         std::vector<std::string> mensajes;
     };
     const Caso casos[] = {
-        {"1 sin archivo", "1 UPN UPN100", true,
+        {"1 sin archivo",
+         "1 UPN UPN100",
+         true,
          {"* ATENCION * No existe el archivo de perfiles o materiales",
           "* ATENCION * No existe el archivo de la gama de perfiles: UPN"}},
-        {"2 sin perfil", "1 IPE IPE999", true,
+        {"2 sin perfil",
+         "1 IPE IPE999",
+         true,
          {"** ERROR ** En carga de propiedades geometricas de perfiles (CARPRO)"}},
-        {"3 unidades mal", "1 MALA M100", false,
-         {"** ERROR **. Faltan unidades en archivo de perfiles:", "** ERROR ** En Carga de propiedades geométricas",
-          std::string(kErrorLprope), "1 MALA M100"}},
+        {"3 unidades mal",
+         "1 MALA M100",
+         false,
+         {"** ERROR **. Faltan unidades en archivo de perfiles:",
+          "** ERROR ** En Carga de propiedades geométricas", std::string(kErrorLprope), "1 MALA M100"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -177,7 +186,8 @@ TEST_F(LPROPE, DesplazamientoYNumeracion) {
                                   "* ATENCION * se han definido    2 conjuntos de propiedades",
                                   "  geométricas, que se han numerado hasta la    5"}));
     const std::vector<std::string> err = prueba::lineas_mostradas(errores());
-    EXPECT_NE(std::ranges::find(err, "Se han definido    2 conjuntos de propiedades geometricas,"), err.end());
+    EXPECT_NE(std::ranges::find(err, "Se han definido    2 conjuntos de propiedades geometricas,"),
+              err.end());
     EXPECT_NE(std::ranges::find(err, "habiendose numerado hasta el   5. Comprobar la numeración"), err.end());
 }
 
@@ -200,7 +210,8 @@ TEST_F(LPROPE, ErroresDeLinea) {
         {"9 número no entero", "2.5 1", {std::string(msj::kElementoEntero)}},
         {"10 texto como número", "\"dos\" 1", {std::string(msj::kElementoEntero)}},
         {"11 número 0", "0 1", {std::string(msj::kElementoPositivo)}},
-        {"12 capacidad", "1001 1",
+        {"12 capacidad",
+         "1001 1",
          {"Memoria insuficiente en Lectura de datos,", "para almacenar 1001 propiedades de elementos",
           "máximo número de propiedades admisible 1000"}},
         {"13 Beta 45", "2 IPE IPE200 45", {std::string(msj::kBetaNoValido)}},

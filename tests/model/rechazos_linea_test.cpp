@@ -47,16 +47,21 @@ std::vector<std::string> cambia(const std::string& linea, const std::string& por
 TEST_F(RechazosDeLinea, RangoAlRevesEnCadaLista) {
     const std::string reves(input::mensaje_listas::kRangoAlReves);
     rechaza({
-        {"1 restricciones", cambia("1 DX DY DZ GX GY GZ", "{3 A 1} DX DY DZ GX GY GZ"),
+        {"1 restricciones",
+         cambia("1 DX DY DZ GX GY GZ", "{3 A 1} DX DY DZ GX GY GZ"),
          {reves, "{3 A 1} DX DY DZ GX GY GZ"}},
-        {"2 materiales", cambia("1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "{1 A 0} 2.1E8 8.1E7 0.3 78.5"),
+        {"2 materiales",
+         cambia("1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5", "{1 A 0} 2.1E8 8.1E7 0.3 78.5"),
          {reves, "{1 A 0} 2.1E8 8.1E7 0.3 78.5"}},
         {"3 propiedades", cambia("2 0.2", "{2 A 1} 0.2"), {reves, "{2 A 1} 0.2"}},
-        {"4 cargas en nudos", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN NUDOS", "{3 A 2} 1.0"}),
+        {"4 cargas en nudos",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN NUDOS", "{3 A 2} 1.0"}),
          {reves, "{3 A 2} 1.0", "** ERROR ** En lectura de cargas"}},
-        {"5 cargas en barras", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "UNIF 0 0", "{5 A 2} 0 -2.0"}),
+        {"5 cargas en barras",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "UNIF 0 0", "{5 A 2} 0 -2.0"}),
          {reves, "{5 A 2} 0 -2.0", "** ERROR ** En lectura de cargas"}},
-        {"6 cargas térmicas", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS TERMICAS", "{3 A 1} 7.5"}),
+        {"6 cargas térmicas",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS TERMICAS", "{3 A 1} 7.5"}),
          {reves, "{3 A 1} 7.5", "** ERROR ** En lectura de cargas"}},
         {"7 envolventes",
          prueba::con_lineas({">CARGAS", "ESTADO", "ESTADO", ">ENV", "ESTADO", "2 A 1", "MAXI"}),
@@ -70,13 +75,18 @@ TEST_F(RechazosDeLinea, RangoAlRevesEnCadaLista) {
 TEST_F(RechazosDeLinea, NumerosIlegibles) {
     const std::string cargas = "** ERROR ** En lectura de cargas";
     rechaza({
-        {"1 distancia inicial", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "PUNT abc", "5 0 -2.0"}),
+        {"1 distancia inicial",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "PUNT abc", "5 0 -2.0"}),
          {"** ERROR ** Dato no numérico en el campo 2: abc", "PUNT abc", "** ERROR ** En OLCARB", cargas}},
-        {"2 distancia final", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "UNIF 0 x1", "5 0 -2.0"}),
+        {"2 distancia final",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "UNIF 0 x1", "5 0 -2.0"}),
          {"** ERROR ** Dato no numérico en el campo 3: x1", "UNIF 0 x1", "** ERROR ** En OLCARB", cargas}},
-        {"3 triangular", prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "TRIA CREC uno", "5 0 -2.0"}),
-         {"** ERROR ** Dato no numérico en el campo 3: uno", "TRIA CREC uno", "** ERROR ** En OLCARB", cargas}},
-        {"4 gravedad fuera de rango", prueba::con_lineas({">CARGAS", "ESTADO", "PESO PROPIO", "0 -1e308 0"}),
+        {"3 triangular",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "TRIA CREC uno", "5 0 -2.0"}),
+         {"** ERROR ** Dato no numérico en el campo 3: uno", "TRIA CREC uno", "** ERROR ** En OLCARB",
+          cargas}},
+        {"4 gravedad fuera de rango",
+         prueba::con_lineas({">CARGAS", "ESTADO", "PESO PROPIO", "0 -1e308 0"}),
          {"** ERROR ** Dato fuera de rango en el campo 2: -1e308", "0 -1e308 0", "** ERROR ** En lPesoPropio",
           cargas}},
     });
@@ -93,10 +103,17 @@ TEST_F(RechazosDeLinea, FinDeArchivoDentroDeUnaSeccion) {
         std::string lector;  // the section reader's own error line
     };
     const Caso casos[] = {
-        {"1 combinaciones", {">CARGAS", "ESTADO", "ESTADO", ">COMBINACIONES", "ESTADO", "1 1.5 2 1.35"},
-         "1 1.5 2 1.35", "** ERROR ** En LESCO"},
-        {"2 cargas", {">CARGAS", "ESTADO", "CARGAS EN NUDOS", "2 10.0"}, "2 10.0", "** ERROR ** En lectura de cargas"},
-        {"3 envolventes", {">CARGAS", "ESTADO", ">ENV", "ESTADO", "1"}, "1",
+        {"1 combinaciones",
+         {">CARGAS", "ESTADO", "ESTADO", ">COMBINACIONES", "ESTADO", "1 1.5 2 1.35"},
+         "1 1.5 2 1.35",
+         "** ERROR ** En LESCO"},
+        {"2 cargas",
+         {">CARGAS", "ESTADO", "CARGAS EN NUDOS", "2 10.0"},
+         "2 10.0",
+         "** ERROR ** En lectura de cargas"},
+        {"3 envolventes",
+         {">CARGAS", "ESTADO", ">ENV", "ESTADO", "1"},
+         "1",
          "** ERROR ** En lectura de criterios de envolventes"},
     };
     for (const Caso& c : casos) {

@@ -19,7 +19,9 @@ namespace prueba {
 inline std::string carpeta_secciones() { return fixture_modelo("secciones"); }
 
 // Whether two values agree to 1e-12 relative (catalogue values pass through unit factors).
-inline bool cerca(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
+inline bool cerca(double a, double b) {
+    return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
+}
 
 // A test of a section: a clean state, the catalogue folders of the fixtures, the unit system "mkN", the
 // engine's prefix and the log files.
@@ -78,7 +80,8 @@ inline std::vector<double> fila(std::string_view nombre, std::int32_t i, int col
     const auto v = store::vista<double>(nombre);
     const std::size_t n = v.size() / static_cast<std::size_t>(columnas);
     std::vector<double> r;
-    for (int j = 0; j < columnas; ++j) r.push_back(v[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(i - 1)]);
+    for (int j = 0; j < columnas; ++j)
+        r.push_back(v[static_cast<std::size_t>(j) * n + static_cast<std::size_t>(i - 1)]);
     return r;
 }
 

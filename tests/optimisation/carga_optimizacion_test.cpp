@@ -23,10 +23,25 @@ using prueba::Lineas;
 
 // The truss as a design problem: areas of both bars as design variables, volume, stresses +-1000.
 Lineas problema_celosia(const Lineas& extra = {}) {
-    Lineas r{">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS", "1 A 2 1000.0 1000.0 1000.0",
-             "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 1.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
-             "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1", "1.0 1 2 1.0", "FIN", ">FUNCION OBJETIVO",
-             "TIPFUN = VOLU", ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"};
+    Lineas r{">ESCRITURA DATOS",
+             ">ESCRITURA RESULTADOS",
+             ">CARACTERISTICAS DE DISEÑO",
+             "TENSIONES MAXIMAS",
+             "1 A 2 1000.0 1000.0 1000.0",
+             "*VARIABLES DE DISEÑO",
+             "1 A 2 AREA 0.1 1.0 10.0",
+             "FIN",
+             ">PROPIEDADES DE DISEÑO",
+             "1 1 IPE AREA 0.0 1",
+             "1.0 1 1 1.0",
+             "2 2 IPE AREA 0.0 1",
+             "1.0 1 2 1.0",
+             "FIN",
+             ">FUNCION OBJETIVO",
+             "TIPFUN = VOLU",
+             ">RESTRICCIONES DE TENSION",
+             "ELEMENTOS RESTRINGIDOS",
+             "TIPO TENSION ELEMENTOS = 1 A 2"};
     r.insert(r.end(), extra.begin(), extra.end());
     r.push_back("*FIN");
     return prueba::celosia(r);
@@ -66,8 +81,10 @@ TEST_F(DatosPk, CelosiaCompleta) {
     const Lineas l = rst();
     // The order of the steps in the listing: definition, data listing, results, design sections,
     // objective, restrictions and their summary.
-    const std::vector<int> orden{linea(l, " Variables de Diseno"), linea(l, "I N F O R M A C I"),
-                                 linea(l, "E S F U E R Z O S"), linea(l, " INTERFASE OPTIMIZACION/ANALISIS"),
+    const std::vector<int> orden{linea(l, " Variables de Diseno"),
+                                 linea(l, "I N F O R M A C I"),
+                                 linea(l, "E S F U E R Z O S"),
+                                 linea(l, " INTERFASE OPTIMIZACION/ANALISIS"),
                                  linea(l, " Tipo de Funcion Objetivo              VOLU"),
                                  linea(l, " Restricciones de Tension/pandeo"),
                                  linea(l, " Resumen de Restricciones de diseño")};
@@ -149,7 +166,8 @@ TEST_F(DatosPk, ClasesDeProblema) {
         problema::datos_pk();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas a = prueba::mostradas(avs_ya());
-        for (const std::string& m : c.mensajes) EXPECT_TRUE(prueba::muestra(avs_ya(), m)) << m << ::testing::PrintToString(a);
+        for (const std::string& m : c.mensajes)
+            EXPECT_TRUE(prueba::muestra(avs_ya(), m)) << m << ::testing::PrintToString(a);
     }
 }
 
@@ -171,7 +189,7 @@ TEST_F(DatosPk, ProblemaEspecialLeeSuDefinicionDespues) {
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     EXPECT_EQ(pasos, std::vector<std::string>{"Datos_VA10"});
     EXPECT_EQ(prueba::del_programa<double>(problema::kParametrosReduccion)[2], 4.0);  // NMAXRO = ICPD(1)
-    EXPECT_EQ(prueba::del_programa<std::int32_t>("ICPD")[2], 2);                        // NVD
+    EXPECT_EQ(prueba::del_programa<std::int32_t>("ICPD")[2], 2);                      // NVD
     EXPECT_EQ(linea(rst(), "I N F O R M A C I"), -1);
 }
 
@@ -189,9 +207,11 @@ std::map<std::string, Matriz> matrices_del_programa() {
         store::DatosEntrada d;
         if (store::lee_entrada(store::tope_entrada(i), d) != 0) continue;
         const std::string nombre = std::string(d.nombre1.vista()) + std::string(d.nombre2.vista());
-        if (d.prefijo1.vista() != "Pont" || d.prefijo2.vista() != "rek " || !store::EXISTE_B(nombre)) continue;
+        if (d.prefijo1.vista() != "Pont" || d.prefijo2.vista() != "rek " || !store::EXISTE_B(nombre))
+            continue;
         const auto b = store::detalle::bytes_de(nombre, d.tipo.vista());
-        r.emplace(store::recorta(nombre), Matriz{d.nf, d.nc, d.np, std::string(d.tipo.vista()), {b.begin(), b.end()}});
+        r.emplace(store::recorta(nombre),
+                  Matriz{d.nf, d.nc, d.np, std::string(d.tipo.vista()), {b.begin(), b.end()}});
     }
     return r;
 }
@@ -236,8 +256,12 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
         Cambio cambio;
         std::vector<std::string> ejemplos;  // empty: every example below
     } casos[] = {
-        {"1 listas cerradas por la cabecera siguiente", [](const std::string& t) { return cambia_lineas(t, "FIN", ""); }, {}},
-        {"2 listas cerradas por otra palabra", [](const std::string& t) { return cambia_lineas(t, "FIN", "OTRO"); }, {}},
+        {"1 listas cerradas por la cabecera siguiente",
+         [](const std::string& t) { return cambia_lineas(t, "FIN", ""); },
+         {}},
+        {"2 listas cerradas por otra palabra",
+         [](const std::string& t) { return cambia_lineas(t, "FIN", "OTRO"); },
+         {}},
         {"3 secciones opcionales vacías",
          [](const std::string& t) {
              return cambia_lineas(t, ">FUNCION OBJETIVO",
@@ -246,7 +270,8 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
          {"celosia_diseno.ptk", "opt_directo_nlpq.ptk"}},
         {"4 objetivo antes de las propiedades",
          [](const std::string& t) {
-             return mueve(cambia_lineas(t, "FIN", ""), ">FUNCION OBJETIVO\nTIPFUN = VOLU\n", ">PROPIEDADES DE DISE");
+             return mueve(cambia_lineas(t, "FIN", ""), ">FUNCION OBJETIVO\nTIPFUN = VOLU\n",
+                          ">PROPIEDADES DE DISE");
          },
          {"celosia_diseno.ptk"}},
         {"5 stress ratio antes de las tensiones",
@@ -255,8 +280,9 @@ TEST_F(DatosPk, LasListasYElOrdenDeLasSeccionesNoCambianLoLeido) {
          },
          {"celosia_diseno.ptk"}},
     };
-    const std::vector<std::string> ejemplos = {"celosia_diseno.ptk",   "opt_aprox_dual.ptk",   "opt_aprox_primal.ptk",
-                                               "opt_directo_nlpq.ptk", "opt_directo_vf13.ptk", "opt_superficies.ptk"};
+    const std::vector<std::string> ejemplos = {"celosia_diseno.ptk",   "opt_aprox_dual.ptk",
+                                               "opt_aprox_primal.ptk", "opt_directo_nlpq.ptk",
+                                               "opt_directo_vf13.ptk", "opt_superficies.ptk"};
     int n = 0;
     for (const std::string& ejemplo : ejemplos) {
         reinicia_fila();

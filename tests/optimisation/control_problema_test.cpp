@@ -68,9 +68,7 @@ TEST_F(LecParamsCP, BloquesDeControl) {
         Esperado e;
     };
     const Caso casos[] = {
-        {"sin bloque",
-         {"*FIN", " 1  0.0  0.0"},
-         {.estado = 1, .momento = "kN*m", .avisos = kSinControl}},
+        {"sin bloque", {"*FIN", " 1  0.0  0.0"}, {.estado = 1, .momento = "kN*m", .avisos = kSinControl}},
         {"cabecera que no es la palabra entera",
          modelo({" TIPEJ = OPTIM"}, "*CONTROL DEL PROBLEMAS"),
          {.estado = 1, .momento = "kN*m", .avisos = kSinControl}},

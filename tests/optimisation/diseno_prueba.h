@@ -64,8 +64,8 @@ class PruebaDiseno : public PruebaProblema {
     void lee_ejemplo(std::string_view archivo) { lee_diseno(archivo, texto_ejemplo(archivo)); }
     // The text of the installation's example model `archivo`.
     [[nodiscard]] static std::string texto_ejemplo(std::string_view archivo) {
-        return lee_bytes(std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" /
-                         "Datos" / archivo);
+        return lee_bytes(std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
+                         "installation" / "Datos" / archivo);
     }
     // Writes `texto` as the model file `archivo` of the test folder, makes it the input file and reads its
     // design problem, as the load road does; the state word tells how it went.
@@ -91,12 +91,37 @@ class PruebaDiseno : public PruebaProblema {
 // of property sets 1 and 2 (area 1 cm2), E 2.1e6 kp/cm2, 2100 kp downwards at node 3 (0, 0); then the
 // lines given.
 inline Lineas celosia(const Lineas& resto) {
-    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = CELOSIA", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
-             "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
-             ">COORDENADAS", "1 -300 400 0", "2 1200 500 0", "3 0 0 0", ">RESTRICCIONES", "TODO DZ GX GY GZ",
-             "1 DX DY", "2 DX DY", ">MATERIALES", "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES",
-             "1 1.0", "2 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 3 1 1", "2 2 3 1 2", ">CARGAS",
-             "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "3 0 -2100"};
+    Lineas r{"*CONTROL DEL PROBLEMA",
+             "IDPR = CELOSIA",
+             "IDPU = TOEF",
+             "TIPEJ = OPTIM",
+             "TIPEST = EP_NA_XY",
+             "PAEF = KORV",
+             "SISUNI = cmkp",
+             "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",
+             "TIPAN = LINE",
+             ">COORDENADAS",
+             "1 -300 400 0",
+             "2 1200 500 0",
+             "3 0 0 0",
+             ">RESTRICCIONES",
+             "TODO DZ GX GY GZ",
+             "1 DX DY",
+             "2 DX DY",
+             ">MATERIALES",
+             "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0",
+             ">PROPIEDADES",
+             "1 1.0",
+             "2 1.0",
+             ">ELEMENTOS",
+             "GRUPO 1 BNA",
+             "1 1 3 1 1",
+             "2 2 3 1 2",
+             ">CARGAS",
+             "ESTADO 1 \"Carga\"",
+             "CARGAS EN NUDOS",
+             "3 0 -2100"};
     r.insert(r.end(), resto.begin(), resto.end());
     return r;
 }
@@ -125,9 +150,11 @@ inline ::testing::AssertionResult rechazo_en_linea(const Lineas& registros, std:
                                                    std::string_view linea) {
     const Lineas l = mostradas(registros);
     const auto m = std::ranges::find(l, rechazo);
-    if (m == l.end()) return ::testing::AssertionFailure() << "no \"" << rechazo << "\" in " << ::testing::PrintToString(l);
+    if (m == l.end())
+        return ::testing::AssertionFailure() << "no \"" << rechazo << "\" in " << ::testing::PrintToString(l);
     if (m + 1 == l.end() || *(m + 1) != linea)
-        return ::testing::AssertionFailure() << "no \"" << linea << "\" after it in " << ::testing::PrintToString(l);
+        return ::testing::AssertionFailure()
+               << "no \"" << linea << "\" after it in " << ::testing::PrintToString(l);
     return ::testing::AssertionSuccess();
 }
 // Whether any record of a log holds the text.

@@ -17,8 +17,8 @@ using V = std::vector<std::int32_t>;
 
 // The truss with a second load case, two design variables and the sections given.
 Lineas con_datos(const Lineas& secciones) {
-    Lineas r{"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS", "3 100 0", "*VARIABLES DE DISEÑO", "1 A1 0.1 1.0 10.0",
-             "2 A2 0.1 1.0 10.0", "FIN"};
+    Lineas r{"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS",   "3 100 0", "*VARIABLES DE DISEÑO",
+             "1 A1 0.1 1.0 10.0",   "2 A2 0.1 1.0 10.0", "FIN"};
     r.insert(r.end(), secciones.begin(), secciones.end());
     r.push_back("*FIN");
     return prueba::celosia(r);
@@ -62,9 +62,9 @@ TEST_F(MdiaoPrueba, ObjetivoVolumenSinRestricciones) {
     EXPECT_TRUE(prueba::existe_en_programa(problema::kCosteHormigon));
     EXPECT_EQ(enteros(problema::kNumRestricciones), V{0});
     EXPECT_EQ(enteros(design::kContadoresDiseno)[0], 0);
-    for (const store::Nombre& n : {problema::kListaRT, problema::kReducidaRT, problema::kListaRE, problema::kReducidaRE,
-                                   problema::kListaRD, problema::kDesplazamientoAdmisible, problema::kListaRPG,
-                                   problema::kListaRPL})
+    for (const store::Nombre& n :
+         {problema::kListaRT, problema::kReducidaRT, problema::kListaRE, problema::kReducidaRE,
+          problema::kListaRD, problema::kDesplazamientoAdmisible, problema::kListaRPG, problema::kListaRPL})
         EXPECT_FALSE(prueba::existe_en_programa(n)) << n.vista();
     EXPECT_TRUE(prueba::existe_en_programa(problema::kReducidaRPG));
     // The defaults of the heuristic methods.
@@ -76,13 +76,15 @@ TEST_F(MdiaoPrueba, ObjetivoVolumenSinRestricciones) {
     EXPECT_FALSE(logico(problema::kEscalado));
     EXPECT_EQ(enteros(problema::kCasosSR), (V{1, 1}));
     EXPECT_EQ(enteros(problema::kCasosRedimensionado), (V{1, 1}));
-    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador), (std::vector<double>{0.0, 0.0, -1.0}));
+    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador),
+              (std::vector<double>{0.0, 0.0, -1.0}));
     EXPECT_TRUE(prueba::contiene_texto(rst(), " Resumen de Restricciones de diseño"));
 }
 
 TEST_F(MdiaoPrueba, TensionCasoACaso) {
     Lineas s = kObjetivo;
-    s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"});
+    s.insert(s.end(),
+             {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"});
     carga(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     // Rows (element, case, code), column-major: elements, cases, codes.
@@ -112,9 +114,10 @@ TEST_F(MdiaoPrueba, TensionDeUnCaso) {
 // cases, global stability 2 marked cases: 4 + 4 + 2 = 10.
 TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
     Lineas s = kObjetivo;
-    s.insert(s.end(), {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION 1 A 2",
-                       ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 1 A 2",
-                       ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1 A 2"});
+    s.insert(s.end(),
+             {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION 1 A 2",
+              ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 1 A 2",
+              ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1 A 2"});
     carga(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     EXPECT_TRUE(logico(problema::kAgrupaRT));
@@ -132,8 +135,8 @@ TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
 TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
     Lineas s = kObjetivo;
     s.insert(s.end(), {">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.01 0.02", "ESTADOS 2", "3 1 0.05 0.05",
-                       ">RESTRICCIONES CONSTRUCTIVAS", "TIPO = PESO MONTAdoR", "PESOM 80.0 DIRPM 0.0 -1.0 0.0",
-                       "ESTADOS 1 A 2"});
+                       ">RESTRICCIONES CONSTRUCTIVAS", "TIPO = PESO MONTAdoR",
+                       "PESOM 80.0 DIRPM 0.0 -1.0 0.0", "ESTADOS 1 A 2"});
     carga(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     EXPECT_EQ(enteros(problema::kListaRD), (V{3, 3, 3, 2, 2, 1, 1, 2, 2}));
@@ -142,7 +145,8 @@ TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
     EXPECT_EQ(enteros(problema::kCasosRD), (V{1, 1}));
     EXPECT_EQ(enteros(problema::kNumRestricciones), V{3});
     EXPECT_TRUE(logico(problema::kPesoMontadorSi));
-    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador), (std::vector<double>{0.0, -1.0, 0.0}));
+    EXPECT_EQ(prueba::del_programa<double>(problema::kDireccionMontador),
+              (std::vector<double>{0.0, -1.0, 0.0}));
     EXPECT_EQ(enteros(problema::kCasosPM), (V{1, 2}));
     // Node 3, degree of freedom 2: global number (3 - 1) x 6 + 2 = 14.
     EXPECT_TRUE(prueba::contiene_texto(rst(), "    3      2     14      1"));
@@ -150,8 +154,9 @@ TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
 
 TEST_F(MdiaoPrueba, MetodosHeuristicos) {
     Lineas s = kObjetivo;
-    s.insert(s.end(), {">STRESS RATIO", "NITSR0 = 3", "DISC = SI", "*", ">STRESS RATIO", "ESTADOS 2", "*",
-                       ">REDIMENSIONADO", "REDIM = SI", "ESTADOS 1", "*", ">ESCALADO DEL DISEÑO", "ESCAL = NO"});
+    s.insert(s.end(),
+             {">STRESS RATIO", "NITSR0 = 3", "DISC = SI", "*", ">STRESS RATIO", "ESTADOS 2", "*",
+              ">REDIMENSIONADO", "REDIM = SI", "ESTADOS 1", "*", ">ESCALADO DEL DISEÑO", "ESCAL = NO"});
     carga(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     EXPECT_EQ(enteros(problema::kCiclosSRInicio), V{3});
@@ -178,16 +183,22 @@ TEST_F(MdiaoPrueba, Rechazos) {
     const Rechazo casos[] = {
         {"sin objetivo", {}, "Falta la sección >FUNCION OBJETIVO"},
         {"tipo de objetivo", {">FUNCION OBJETIVO", "TIPFUN = PRECIO"}, "Funcion Objetivo *PREC* no valida"},
-        {"sin factores", {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"}, "Falta la instruccion FACTORES"},
-        {"factores de menos", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 CPUL 10.0", "FIN"},
+        {"sin factores",
+         {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"},
+         "Falta la instruccion FACTORES"},
+        {"factores de menos",
+         {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 CPUL 10.0", "FIN"},
          "Numero de factores ( 1 ) distinto"},
-        {"factor fuera", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 A 3 CPUL 1.0", "FIN"},
+        {"factor fuera",
+         {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "1 A 3 CPUL 1.0", "FIN"},
          "Nº de factores  3 excesivo"},
-        {"rango al reves", {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "2 A 1 CPUL 1.0", "FIN"},
+        {"rango al reves",
+         {">FUNCION OBJETIVO", "TIPFUN = COST", "FACTORES DE COSTE", "2 A 1 CPUL 1.0", "FIN"},
          "Nº de factores"},
         {"tipo de tension", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSIO 1"}),
          "Tipo de restricción de tensión TENSIO no válida"},
-        {"norma", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "NORMA EC3"}), "Norma * EC3 * no implementada"},
+        {"norma", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "NORMA EC3"}),
+         "Norma * EC3 * no implementada"},
         {"sin tipo", con({">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "ESTADOS 1"}),
          "No se han definido el tipo y los"},
         {"desplazamiento de tres campos", con({">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.01"}),
@@ -239,27 +250,36 @@ TEST_F(MdiaoPrueba, ListasFueraDeRango) {
     };
     const auto considerar = [&](std::string lista) {
         Lineas s = tension("TIPO TEVM TODOS", "ESTADOS T");
-        s.insert(s.end(), {">REDUCCION DEL PROBLEMA DE DISEÑO", "REDENR = SI", "RESTRICCIONES A CONSIDERAR", lista});
+        s.insert(s.end(),
+                 {">REDUCCION DEL PROBLEMA DE DISEÑO", "REDENR = SI", "RESTRICCIONES A CONSIDERAR", lista});
         return s;
     };
     const Caso casos[] = {
         {"elemento 0", tension("TIPO TENSION ELEMENTOS = 0 A 2"), "** ERROR ** Elemento no válido: 0 (1 a 2)",
          "TIPO TENSION ELEMENTOS = 0 A 2"},
-        {"elemento tras el último", tension("TIPO TENSION ELEMENTOS = 1 3"), "** ERROR ** Elemento no válido: 3 (1 a 2)",
-         "TIPO TENSION ELEMENTOS = 1 3"},
-        {"rango más allá", tension("TIPO TEVM 1 A 9"), "** ERROR ** Elemento no válido: 3 (1 a 2)", "TIPO TEVM 1 A 9"},
+        {"elemento tras el último", tension("TIPO TENSION ELEMENTOS = 1 3"),
+         "** ERROR ** Elemento no válido: 3 (1 a 2)", "TIPO TENSION ELEMENTOS = 1 3"},
+        {"rango más allá", tension("TIPO TEVM 1 A 9"), "** ERROR ** Elemento no válido: 3 (1 a 2)",
+         "TIPO TEVM 1 A 9"},
         {"caso que no existe", tension("TIPO TENSION 1 A 2", "ESTADOS 3"),
          "** ERROR ** Estado de carga no válido: 3 (1 a 2)", "ESTADOS 3"},
-        {"caso 0 de estabilidad", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 0 2"},
-         "** ERROR ** Estado de carga no válido: 0 (1 a 2)", "ESTADOS 0 2"},
-        {"esbeltez", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
-                      "TIPO = ASCE ELEMENTOS = 2 A 4"},
-         "** ERROR ** Elemento no válido: 3 (1 a 2)", "TIPO = ASCE ELEMENTOS = 2 A 4"},
-        {"pandeo", {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE PANDEO DE ELEMENTOS",
-                    "ELEMENTOS RESTRINGIDOS", "TIPO N_MV_103 MACROELEMS = -1"},
-         "** ERROR ** Elemento no válido: -1 (1 a 2)", "TIPO N_MV_103 MACROELEMS = -1"},
+        {"caso 0 de estabilidad",
+         {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 0 2"},
+         "** ERROR ** Estado de carga no válido: 0 (1 a 2)",
+         "ESTADOS 0 2"},
+        {"esbeltez",
+         {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
+          "TIPO = ASCE ELEMENTOS = 2 A 4"},
+         "** ERROR ** Elemento no válido: 3 (1 a 2)",
+         "TIPO = ASCE ELEMENTOS = 2 A 4"},
+        {"pandeo",
+         {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE PANDEO DE ELEMENTOS",
+          "ELEMENTOS RESTRINGIDOS", "TIPO N_MV_103 MACROELEMS = -1"},
+         "** ERROR ** Elemento no válido: -1 (1 a 2)",
+         "TIPO N_MV_103 MACROELEMS = -1"},
         {"todos", tension("TIPO TEVM TODOS", "ESTADOS T"), "", ""},
-        {"restricción 0 a considerar", considerar("0 2"), "** ERROR ** Restricción no válida: 0 (1 a 4)", "0 2"},
+        {"restricción 0 a considerar", considerar("0 2"), "** ERROR ** Restricción no válida: 0 (1 a 4)",
+         "0 2"},
         {"restricción tras la última", considerar("1 A 5"), "** ERROR ** Restricción no válida: 5 (1 a 4)",
          "1 A 5"},
         {"restricción enorme", considerar("3 9999999"), "** ERROR ** Restricción no válida: 9999999 (1 a 4)",

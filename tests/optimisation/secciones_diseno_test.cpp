@@ -24,8 +24,8 @@ Lineas con_secciones(const Lineas& secciones) {
     return prueba::celosia(r);
 }
 
-const Lineas kPropiedades = {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0", "2 2 TUBO AREA 0.5 1",
-                             "2.0 1 3 1.0", "FIN"};
+const Lineas kPropiedades = {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0",
+                             "2 2 TUBO AREA 0.5 1",    "2.0 1 3 1.0",         "FIN"};
 
 class MdioaPrueba : public prueba::PruebaDiseno {
   protected:
@@ -57,8 +57,8 @@ class MdioaPrueba : public prueba::PruebaDiseno {
 TEST_F(MdioaPrueba, PropiedadesCoordenadasYMateriales) {
     Lineas s = kPropiedades;
     s.insert(s.end(), {">COORDENADAS DE DISEÑO", "1 0.0 1", "1.0 1 2 1.0", "COORDENADAS DIRECTAS", "3 Y 1",
-                       "COORDENADAS INTERPOLADAS", "2 X 1 3 0.5", "FIN", ">MATERIALES DE DISEÑO", "0 E 2.1E6 0",
-                       "FIN"});
+                       "COORDENADAS INTERPOLADAS", "2 X 1 3 0.5", "FIN", ">MATERIALES DE DISEÑO",
+                       "0 E 2.1E6 0", "FIN"});
     carga(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     EXPECT_EQ(prueba::del_programa<std::int32_t>(catalogues::kNumeroPropiedadesDiseno)[0], 2);
@@ -66,7 +66,8 @@ TEST_F(MdioaPrueba, PropiedadesCoordenadasYMateriales) {
     EXPECT_EQ(prueba::textos_del_programa<4>(catalogues::kTipoLey), (Lineas{"AREA", "AREA"}));
     EXPECT_EQ(prueba::del_programa<float>(design::kSumaPropiedad), (std::vector<float>{0.0f, 0.5f}));
     EXPECT_EQ(prueba::del_programa<float>(catalogues::kFactoresLey), (std::vector<float>{1.0f, 2.0f}));
-    EXPECT_EQ(prueba::del_programa<std::int32_t>(catalogues::kVariablesLey), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(prueba::del_programa<std::int32_t>(catalogues::kVariablesLey),
+              (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(columna_ivdis(1), (std::vector<std::int32_t>{1, 2, 1}));  // kinds 1, 2, 1
     EXPECT_EQ(columna_ivdis(2), (std::vector<std::int32_t>{1, 1, 2}));  // ordinals within the kinds
     EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumeroCoordenadas)[0], 1);
@@ -105,51 +106,71 @@ TEST_F(MdioaPrueba, MaterialDesdeCero) {
 struct Rechazo {
     const char* id;
     Lineas secciones;
-    std::string texto;      // held by the errors, warnings or shown lines
-    std::string rutina{};   // the reader named after the refused line ("En <rutina>"), never irrecoverable
+    std::string texto;     // held by the errors, warnings or shown lines
+    std::string rutina{};  // the reader named after the refused line ("En <rutina>"), never irrecoverable
 };
 
 TEST_F(MdioaPrueba, LineasRechazadas) {
     const Rechazo casos[] = {
-        {"coeficiente entero", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1 1 1 1.0", "FIN"},
+        {"coeficiente entero",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1 1 1 1.0", "FIN"},
          "Datos de propiedades de diseño no validos"},
-        {"propiedad fuera de 1..NPD", {">PROPIEDADES DE DISEÑO", "2 1 TUBO AREA 0.0 0", "FIN"},
+        {"propiedad fuera de 1..NPD",
+         {">PROPIEDADES DE DISEÑO", "2 1 TUBO AREA 0.0 0", "FIN"},
          "Superado el número máximo de propiedades de diseño"},
-        {"propiedad repetida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 0", "1 2 TUBO AREA 0.0 0", "FIN"},
+        {"propiedad repetida",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 0", "1 2 TUBO AREA 0.0 0", "FIN"},
          "Datos de propiedades de diseño no válidos"},
-        {"variable fuera de 1..NVD", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 4 1.0", "FIN"},
+        {"variable fuera de 1..NVD",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 4 1.0", "FIN"},
          "superior al numero"},
-        {"coordenadas no correlativas", {">COORDENADAS DE DISEÑO", "1 0.0 0", "3 0.0 0", "FIN"},
-         "de ser correlativas", "EGEODI"},
+        {"coordenadas no correlativas",
+         {">COORDENADAS DE DISEÑO", "1 0.0 0", "3 0.0 0", "FIN"},
+         "de ser correlativas",
+         "EGEODI"},
         {"variable de dos tipos",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">COORDENADAS DE DISEÑO", "1 0.0 1",
-          "1.0 1 1 1.0", "FIN"},
-         "ya tiene", "EGEODI"},
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">COORDENADAS DE DISEÑO",
+          "1 0.0 1", "1.0 1 1 1.0", "FIN"},
+         "ya tiene",
+         "EGEODI"},
         {"simetrico de si mismo",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS SIMETRICAS", "3 X Y PXY 3", "FIN"},
-         "Nudo de referencia igual al definido", "EGEODI"},
+         "Nudo de referencia igual al definido",
+         "EGEODI"},
         {"factor negativo",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERPOLADAS", "2 X 1 3 -0.5", "FIN"},
-         "Datos de geometria (1) no validos", "EGEODI"},
+         "Datos de geometria (1) no validos",
+         "EGEODI"},
         {"factor sobre 21.47",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERPOLADAS", "2 X 1 3 22.0", "FIN"},
-         "Datos de geometria (1) no validos", "EGEODI"},
+         "Datos de geometria (1) no validos",
+         "EGEODI"},
         // the intersection of a line with itself would put node 3 on node 1 (a bar of no length)
         {"interseccion de una recta consigo misma",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 2 2 1", "FIN"},
-         "Rectas de interseccion coincidentes", "EGEODI"},
+         "Rectas de interseccion coincidentes",
+         "EGEODI"},
         {"recta de un solo nudo",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 1 1 2", "FIN"},
-         "Recta de interseccion definida por un solo nudo", "EGEODI"},
+         "Recta de interseccion definida por un solo nudo",
+         "EGEODI"},
         {"interseccion que usa el nudo definido",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "COORDENADAS INTERSECCION DE RECTAS", "3 1 3 2 1", "FIN"},
-         "Nudo de referencia igual al definido", "EGEODI"},
-        {"material mal", {">MATERIALES DE DISEÑO", "0 2.1E6 E 0", "FIN"}, "Datos de materiales no validos", "EMATDI"},
+         "Nudo de referencia igual al definido",
+         "EGEODI"},
+        {"material mal",
+         {">MATERIALES DE DISEÑO", "0 2.1E6 E 0", "FIN"},
+         "Datos de materiales no validos",
+         "EMATDI"},
         // a law kind or a material value the design model does not know
-        {"ley desconocida", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
-         "Propiedad de diseño 1: ley * AREO * no válida", "EPRODI"},
-        {"valor de material desconocido", {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
-         "Valor de material * Q * no válido", "EMATDI"},
+        {"ley desconocida",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREO 1.0 0", "FIN"},
+         "Propiedad de diseño 1: ley * AREO * no válida",
+         "EPRODI"},
+        {"valor de material desconocido",
+         {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
+         "Valor de material * Q * no válido",
+         "EMATDI"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);
@@ -175,7 +196,8 @@ TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {"VL_M en la familia IPE", {">PROPIEDADES DE DISEÑO", "1 1 IPE VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
+        {"VL_M en la familia IPE",
+         {">PROPIEDADES DE DISEÑO", "1 1 IPE VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
          "** ERROR ** Propiedad de diseño 1: ley VL_M con el tipo de sección IPE"},
         {"VL_M en una sección de hormigón",
          {">PROPIEDADES DE DISEÑO", "1 1 VHSR VL_M 0.0 2", "1.0 1 1 1.0", "0.0 1 3 1.0", "FIN"},
@@ -192,8 +214,8 @@ TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
          "El tipo de sección DTDS necesita 8 (dos por dimensión)"},
         {"VL_M en DTSS",
          {">PROPIEDADES DE DISEÑO", "1 1 DTSS VL_M 0.0 10", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0",
-          "0.0 1 1 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.1 1 3 1.0", "0.0 1 1 1.0",
-          "FIN"},
+          "0.0 1 1 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.1 1 3 1.0",
+          "0.0 1 1 1.0", "FIN"},
          "El tipo de sección DTSS necesita 12 (dos por dimensión)"},
     };
     for (const Caso& c : casos) {
@@ -216,27 +238,39 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
         std::string donde;  // the design it was found at
     };
     const LeyMala casos[] = {
-        {"AREA: 5 - A1, negativa con A1 = 10", {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 5.0 1", "-1.0 1 1 1.0", "FIN"},
-         "Propiedad de diseño 1: área -5.000", "máximo"},
-        {"INER: Y3, nula en el diseño inicial", {">PROPIEDADES DE DISEÑO", "1 1 TUBO INER 0.0 1", "1.0 1 2 1.0", "FIN"},
-         "Propiedad de diseño 1: inercia 0.000", "inicial"},
+        {"AREA: 5 - A1, negativa con A1 = 10",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 5.0 1", "-1.0 1 1 1.0", "FIN"},
+         "Propiedad de diseño 1: área -5.000",
+         "máximo"},
+        {"INER: Y3, nula en el diseño inicial",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO INER 0.0 1", "1.0 1 2 1.0", "FIN"},
+         "Propiedad de diseño 1: inercia 0.000",
+         "inicial"},
         {"ESP: 1 + Y3^0.5, sin valor real con Y3 = -10",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO ESP 1.0 1", "1.0 1 2 0.5", "FIN"}, "Propiedad de diseño 1: espesor",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUBO ESP 1.0 1", "1.0 1 2 0.5", "FIN"},
+         "Propiedad de diseño 1: espesor",
          "mínimo"},
         {"VARS: la segunda dimensión, -A2",
          {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 2", "1.0 1 1 1.0", "-1.0 1 3 1.0", "FIN"},
-         "Propiedad de diseño 1: dimensión 2 -1.000", "inicial"},
+         "Propiedad de diseño 1: dimensión 2 -1.000",
+         "inicial"},
         {"VL_M: la dimensión 1 suma dos términos, A1 - 2 A2",
          {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "-2.0 1 3 1.0", "1.0 1 3 1.0",
           "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
-         "Propiedad de diseño 1: dimensión 1 -1.000", "inicial"},
+         "Propiedad de diseño 1: dimensión 1 -1.000",
+         "inicial"},
         {"coordenada: Y3^0.5, sin valor real con Y3 = -10",
-         {">COORDENADAS DE DISEÑO", "1 0.0 1", "1.0 1 2 0.5", "FIN"}, "Coordenada de diseño 1: valor", "mínimo"},
+         {">COORDENADAS DE DISEÑO", "1 0.0 1", "1.0 1 2 0.5", "FIN"},
+         "Coordenada de diseño 1: valor",
+         "mínimo"},
         {"material E: 2.1E6 - 1E6 A1, negativo con A1 = 10",
-         {">MATERIALES DE DISEÑO", "0 E 2.1E6 1", "-1.0E6 1 1 1.0", "FIN"}, "Material de diseño 1: E -0.7900E+07",
+         {">MATERIALES DE DISEÑO", "0 E 2.1E6 1", "-1.0E6 1 1 1.0", "FIN"},
+         "Material de diseño 1: E -0.7900E+07",
          "máximo"},
-        {"material Nu: 0.3 + 0.1 A2, 1.3 con A2 = 10", {">MATERIALES DE DISEÑO", "0 Nu 0.3 1", "0.1 1 3 1.0", "FIN"},
-         "Material de diseño 1: Nu 1.300", "máximo"},
+        {"material Nu: 0.3 + 0.1 A2, 1.3 con A2 = 10",
+         {">MATERIALES DE DISEÑO", "0 Nu 0.3 1", "0.1 1 3 1.0", "FIN"},
+         "Material de diseño 1: Nu 1.300",
+         "máximo"},
     };
     for (const LeyMala& c : casos) {
         SCOPED_TRACE(c.id);
@@ -248,8 +282,8 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
     // laws whose values stay valid at every bound load: a zero dimension (the web's thickness), a Poisson
     // ratio of 0.45 at the upper bound, a negative coordinate
     const Lineas validas[] = {
-        {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0",
-         "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
+        {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0",
+         "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
         {">MATERIALES DE DISEÑO", "0 Nu 0.25 1", "0.02 1 3 1.0", "FIN"},
         {">COORDENADAS DE DISEÑO", "1 -20.0 1", "1.0 1 2 1.0", "FIN"},
     };

@@ -28,35 +28,95 @@ Lineas con_variables(const Lineas& variables, const Lineas& extra = {}) {
 struct Caso {
     const char* id;
     Lineas variables;
-    int estado;                   // IESTADO afterwards
-    Lineas nombres{};             // TXVD when read
+    int estado;        // IESTADO afterwards
+    Lineas nombres{};  // TXVD when read
     std::vector<double> dmin{}, vdis{}, dmax{};
-    std::vector<int> estados{};   // I_VDIS column 3
-    std::vector<int> indv{};      // INDV
-    Lineas tipos{};               // TDIS
-    std::string mensaje{};        // a text the errors, warnings or shown messages hold
+    std::vector<int> estados{};  // I_VDIS column 3
+    std::vector<int> indv{};     // INDV
+    Lineas tipos{};              // TDIS
+    std::string mensaje{};       // a text the errors, warnings or shown messages hold
 };
 
 const Caso kCasos[] = {
-    {"factores y rango", {"FAC_MIN = 0.001 fac_ini = 0.001 fac_max = 0.001", "1 A 3 AREA 1 5 20"}, 0,
-     {"AREA-1", "AREA-2", "AREA-3"}, {0.001, 0.001, 0.001}, {0.005, 0.005, 0.005}, {0.02, 0.02, 0.02},
-     {1, 1, 1}, {1, 2, 3}, {"No", "No", "No"}},
-    {"factores sin igual", {"FAC_MIN 2.0 fac_ini 3.0 fac_max 4.0", "1 X 1.0 1.0 1.0"}, 0, {"X"}, {2.0}, {3.0},
-     {4.0}, {1}, {1}, {"No"}},
+    {"factores y rango",
+     {"FAC_MIN = 0.001 fac_ini = 0.001 fac_max = 0.001", "1 A 3 AREA 1 5 20"},
+     0,
+     {"AREA-1", "AREA-2", "AREA-3"},
+     {0.001, 0.001, 0.001},
+     {0.005, 0.005, 0.005},
+     {0.02, 0.02, 0.02},
+     {1, 1, 1},
+     {1, 2, 3},
+     {"No", "No", "No"}},
+    {"factores sin igual",
+     {"FAC_MIN 2.0 fac_ini 3.0 fac_max 4.0", "1 X 1.0 1.0 1.0"},
+     0,
+     {"X"},
+     {2.0},
+     {3.0},
+     {4.0},
+     {1},
+     {1},
+     {"No"}},
     {"variable llamada A", {"1 A 1 2 3"}, 0, {"A"}, {1.0}, {2.0}, {3.0}, {1}, {1}, {"No"}},
     {"fija por limites", {"1 A1 2 2 2", "2 B 1 2 3"}, 0, {"A1", "B"}, {2, 1}, {2, 2}, {2, 3}, {-1, 1}, {2}},
-    {"inactiva", {"1 A1 1 2 3 INACTIVA", "2 B 1 2 3 ACTIVA SRIG"}, 0, {"A1", "B"}, {1, 1}, {2, 2}, {3, 3},
-     {0, 1}, {2}, {"No", "SRIG"}},
+    {"inactiva",
+     {"1 A1 1 2 3 INACTIVA", "2 B 1 2 3 ACTIVA SRIG"},
+     0,
+     {"A1", "B"},
+     {1, 1},
+     {2, 2},
+     {3, 3},
+     {0, 1},
+     {2},
+     {"No", "SRIG"}},
     {"hueco", {"2 B 1 2 3"}, 1, {}, {}, {}, {}, {}, {}, {}, "Numeradas hasta la variable  2"},
     {"hueco cuenta", {"2 B 1 2 3"}, 1, {}, {}, {}, {}, {}, {}, {}, "Introducidas  1 variables"},
-    {"inicial bajo el minimo", {"1 B 3 2 5"}, 1, {}, {}, {}, {}, {}, {}, {}, "Valores variable  1 no validos"},
+    {"inicial bajo el minimo",
+     {"1 B 3 2 5"},
+     1,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
+     "Valores variable  1 no validos"},
     {"tipo sin estado", {"1 B 1 2 3 SRIG"}, 1, {}, {}, {}, {}, {}, {}, {}, "Texto incorrecto en variables"},
-    {"tipo discreto malo", {"1 B 1 2 3 ACTIVA DISC"}, 1, {}, {}, {}, {}, {}, {}, {},
+    {"tipo discreto malo",
+     {"1 B 1 2 3 ACTIVA DISC"},
+     1,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
      "Tipo de variable discreta:DISC incorrecto"},
-    {"todas fijas", {"1 B 2 2 2", "2 C 1 1 1 INACTIVA"}, 1, {}, {}, {}, {}, {}, {}, {},
+    {"todas fijas",
+     {"1 B 2 2 2", "2 C 1 1 1 INACTIVA"},
+     1,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
      "Error en lectura de variables de optimización"},
     {"numero cero", {"0 B 1 2 3"}, 1, {}, {}, {}, {}, {}, {}, {}, "Superado el número máximo de variables"},
-    {"numero 1001", {"1 A 1001 B 1 2 3"}, 1, {}, {}, {}, {}, {}, {}, {},
+    {"numero 1001",
+     {"1 A 1001 B 1 2 3"},
+     1,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
+     {},
      "Superado el número máximo de variables"},
 };
 
@@ -105,7 +165,8 @@ TEST_F(DatosgPk, SeccionDeVariables) {
 }
 
 TEST_F(DatosgPk, EcoDeVariablesConFactores) {
-    modelo(con_variables({"FAC_MIN = 0.001 fac_ini = 0.001 fac_max = 0.001", "1 A 2 AREA 1 5 20", "3 L 1 1 1"}));
+    modelo(
+        con_variables({"FAC_MIN = 0.001 fac_ini = 0.001 fac_max = 0.001", "1 A 2 AREA 1 5 20", "3 L 1 1 1"}));
     problema::datosg_pk();
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     const Lineas l = rst();
@@ -158,7 +219,8 @@ TEST_F(DatosgPk, AjustesFueraDeRango) {
         return claves;
     };
     const auto escalado = [](std::string linea) {
-        return Lineas{">TRANSFORMACION DE VARIABLES", " TRSV = OM1T", "*", ">ESCALADO DE FUNCIONES", linea, "*"};
+        return Lineas{">TRANSFORMACION DE VARIABLES", " TRSV = OM1T", "*",
+                      ">ESCALADO DE FUNCIONES",       linea,          "*"};
     };
     const auto considerar = [&](std::string lista) {
         return reduccion({"REDENR = SI", "*", "RESTRICCIONES A CONSIDERAR", lista});
@@ -172,16 +234,16 @@ TEST_F(DatosgPk, AjustesFueraDeRango) {
     const Caso casos[] = {
         {"maximo enorme", reduccion({"NMAXRO = 100000000"}),
          "** ERROR ** NMAXRO = 100000000 no válido (válido: [0, 100000])", "Línea: NMAXRO = 100000000"},
-        {"minimo negativo", reduccion({"NMINRO = -1"}), "** ERROR ** NMINRO = -1 no válido (válido: [0, 100000])",
-         "Línea: NMINRO = -1"},
-        {"por propiedad", reduccion({"NMINRP = 5000"}), "** ERROR ** NMINRP = 5000 no válido (válido: [0, 1000])",
-         "Línea: NMINRP = 5000"},
+        {"minimo negativo", reduccion({"NMINRO = -1"}),
+         "** ERROR ** NMINRO = -1 no válido (válido: [0, 100000])", "Línea: NMINRO = -1"},
+        {"por propiedad", reduccion({"NMINRP = 5000"}),
+         "** ERROR ** NMINRP = 5000 no válido (válido: [0, 1000])", "Línea: NMINRP = 5000"},
         {"real en un entero", reduccion({"NMAXRO = 2.5"}),
          "** ERROR ** NMAXRO = '2.5' no válido (válido: entero, [0, 100000])", "Línea: NMAXRO = 2.5"},
         {"valor maximo NaN", reduccion({"VMAXRO = nan"}),
          "** ERROR ** VMAXRO = 'nan' no válido (válido: cualquier número finito)", "Línea: VMAXRO = nan"},
-        {"diferencia negativa", reduccion({"MAXDRI = -1.0"}), "** ERROR ** MAXDRI = -1 no válido (válido: >= 0)",
-         "Línea: MAXDRI = -1.0"},
+        {"diferencia negativa", reduccion({"MAXDRI = -1.0"}),
+         "** ERROR ** MAXDRI = -1 no válido (válido: >= 0)", "Línea: MAXDRI = -1.0"},
         {"minimo sobre el maximo", reduccion({"NMINRO = 5", "NMAXRO = 3"}),
          "** ERROR ** NMINRO = 5 mayor que NMAXRO = 3", "Línea: NMAXRO = 3"},
         {"referencia de escalado con una palabra", escalado("SCBOU = MIL"),
@@ -252,8 +314,10 @@ TEST_F(DatosgPk, TransformacionDato) {
     problema::datosg_pk();
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_EQ(prueba::textos_del_programa<8>(problema::kTipoTransformacion), Lineas{"DATO"});
-    EXPECT_EQ(prueba::del_programa<double>(design::kConstantesTransformacion), (std::vector<double>{0.5, 0.25}));
-    EXPECT_EQ(prueba::del_programa<double>(design::kMatrizTransformacion), (std::vector<double>{2.0, 0.0, 0.0, 4.0}));
+    EXPECT_EQ(prueba::del_programa<double>(design::kConstantesTransformacion),
+              (std::vector<double>{0.5, 0.25}));
+    EXPECT_EQ(prueba::del_programa<double>(design::kMatrizTransformacion),
+              (std::vector<double>{2.0, 0.0, 0.0, 4.0}));
 }
 
 TEST_F(DatosgPk, TransformacionNoValida) {
@@ -277,11 +341,15 @@ TEST_F(DatosgPk, Escalado) {
         {"negativo lee factores",
          {">ESCALADO DE FUNCIONES", " SCBOU = -1.0", "*", "ESCALADO DE LA FUNCION OBJETIVO", " 2.5",
           "ESCALADO DE LAS RESTRICCIONES", " 2", " 0.5 0.75"},
-         -1.0, {0.5, 0.75}, 2.5},
+         -1.0,
+         {0.5, 0.75},
+         2.5},
         {"negativo sin factores",
          {">ESCALADO DE FUNCIONES", " SCBOU = -1.0", "*", "ESCALADO DE LA FUNCION OBJETIVO", " 2.5",
           "ESCALADO DE LAS RESTRICCIONES", " 0"},
-         -1.0, {}, 2.5},
+         -1.0,
+         {},
+         2.5},
     };
     for (const CasoEscala& c : casos) {
         SCOPED_TRACE(c.id);
@@ -303,7 +371,8 @@ TEST_F(DatosgPk, Escalado) {
 // A section that ends before the scaling block (no transformation block, or "DATO" without its matrix)
 // keeps the default scaling, and the scaling block is not read: the optimisers divide by SCBO.
 TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
-    const Lineas escala{">ESCALADO DE FUNCIONES", " SCBOU = 5.0", " ESCF = NO", " FE_FO = 2.0", " ESCR = SI", "*"};
+    const Lineas escala{">ESCALADO DE FUNCIONES", " SCBOU = 5.0", " ESCF = NO",
+                        " FE_FO = 2.0",           " ESCR = SI",   "*"};
     struct Caso {
         const char* id;
         Lineas transformacion;

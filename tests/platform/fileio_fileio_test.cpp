@@ -110,7 +110,8 @@ TEST_F(Conexiones, AperturasRechazadas) {
               fileio::kErrApertura);
     const std::string sin_carpeta = carpeta_.archivo("no/hay/carpeta.txt");
     EXPECT_EQ(fileio::abre(10, sin_carpeta + "  ", Forma::formateado, Estado::unknown), fileio::kErrApertura);
-    EXPECT_EQ(fileio::abre(10, carpeta_.ruta().string(), Forma::sin_formato, Estado::unknown), fileio::kErrApertura);
+    EXPECT_EQ(fileio::abre(10, carpeta_.ruta().string(), Forma::sin_formato, Estado::unknown),
+              fileio::kErrApertura);
     EXPECT_EQ(fileio::abre(10, carpeta_.archivo("r.bin"), Forma::sin_formato, Estado::unknown, -1),
               fileio::kErrRecl);
     EXPECT_FALSE(fileio::conectada(10));
@@ -181,7 +182,8 @@ TEST_F(Conexiones, ConsultaAtraviesaEnlaces) {
         EXPECT_EQ(r.abierto, c.abierto);
         EXPECT_EQ(r.unidad, c.abierto ? 24 : -1);
     }
-    EXPECT_EQ(fileio::abre(25, carpeta_.archivo("L/f.dat"), Forma::formateado, Estado::old), fileio::kErrYaAbierto);
+    EXPECT_EQ(fileio::abre(25, carpeta_.archivo("L/f.dat"), Forma::formateado, Estado::old),
+              fileio::kErrYaAbierto);
     fs::remove(carpeta_.ruta() / "L");
     fs::create_directory_symlink(carpeta_.ruta() / "B", carpeta_.ruta() / "L");
     fileio::Consulta r;
@@ -218,9 +220,10 @@ TEST_F(Conexiones, EscriturasFallidasSeGuardanUnaVezPorArchivo) {
         SCOPED_TRACE(static_cast<int>(forma));
         ASSERT_EQ(fileio::abre(31, "/dev/full", forma, Estado::old), 0);
         for (int i = 0; i < 3; ++i) {
-            const int st = forma == Forma::formateado    ? fileio::escribe_registro(31, "registro")
-                           : forma == Forma::sin_formato ? fileio::escribe_sin_formato(31, {std::as_bytes(std::span(datos))})
-                                                         : fileio::escribe_flujo(31, std::as_bytes(std::span(datos)));
+            const int st = forma == Forma::formateado ? fileio::escribe_registro(31, "registro")
+                           : forma == Forma::sin_formato
+                               ? fileio::escribe_sin_formato(31, {std::as_bytes(std::span(datos))})
+                               : fileio::escribe_flujo(31, std::as_bytes(std::span(datos)));
             EXPECT_TRUE(st == 0 || st == fileio::kErrEscritura) << st;
         }
         static_cast<void>(fileio::cierra(31));  // the records are lost whatever the close says

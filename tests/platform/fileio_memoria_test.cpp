@@ -189,7 +189,8 @@ TEST_F(ArchivoMemoria, PiecesAnswerAsTheFileOnDisk) {
         r.push_back({fileio::mira_registro(kUnidad, 12, reserva, vista)});
         r.push_back(enteros(vista));
         r.push_back({fileio::toma_registro(kUnidad, tomada, 40, 40)});  // record 3 holds 24 bytes
-        r.push_back({fileio::toma_registro(kUnidad, tomada, 4, 4), fileio::mira_registro(kUnidad, 4, reserva, vista)});
+        r.push_back({fileio::toma_registro(kUnidad, tomada, 4, 4),
+                     fileio::mira_registro(kUnidad, 4, reserva, vista)});
         ASSERT_EQ(fileio::retrocede(kUnidad), 0);  // off the end of the file
         ASSERT_EQ(fileio::retrocede(kUnidad), 0);  // before record 3
         r.push_back({fileio::mira_registro(kUnidad, 24, reserva, vista)});
@@ -201,9 +202,15 @@ TEST_F(ArchivoMemoria, PiecesAnswerAsTheFileOnDisk) {
         fileio::devuelve_pieza(reserva);
     }
     EXPECT_EQ(resultados[1], resultados[0]);
-    const std::vector<std::vector<std::int32_t>> esperado = {
-        {0}, {1001, 1002, 1003, 1004}, {0}, {2001, 2002, 2003}, {fileio::kErrRegistroCorto},
-        {fileio::kFinFichero, fileio::kFinFichero}, {0}, {3001, 3002, 3003, 3004, 3005, 3006}, {fileio::kFinFichero}};
+    const std::vector<std::vector<std::int32_t>> esperado = {{0},
+                                                             {1001, 1002, 1003, 1004},
+                                                             {0},
+                                                             {2001, 2002, 2003},
+                                                             {fileio::kErrRegistroCorto},
+                                                             {fileio::kFinFichero, fileio::kFinFichero},
+                                                             {0},
+                                                             {3001, 3002, 3003, 3004, 3005, 3006},
+                                                             {fileio::kFinFichero}};
     EXPECT_EQ(resultados[0], esperado);
 }
 

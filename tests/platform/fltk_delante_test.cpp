@@ -244,8 +244,8 @@ TEST_F(VentanasDelante, UnDialogoPosteriorQuedaSobreLaVentanaDeAvisos) {
         for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames and stacks the windows
     };
     asienta();
-    kit::registra_dialogo(kDialogoPosterior, {.titulo = "Datos modelo", .ancho = 200, .alto = 60,
-                                              .campos = kCamposPosterior});
+    kit::registra_dialogo(kDialogoPosterior,
+                          {.titulo = "Datos modelo", .ancho = 200, .alto = 60, .campos = kCamposPosterior});
     ASSERT_EQ(kit::carga_dialogo(kDialogoPosterior), 0);
     ASSERT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 0), 0);
     asienta();

@@ -125,11 +125,13 @@ TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
 // A misspelt section header is warned about, naming its line and the nearest header, in the messages
 // of a run with a display too (the check runs once the model's messages are open).
 TEST_F(LoteEnPantalla, MisspeltHeadersAreWarnedAboutWithADisplay) {
-    const auto ejemplo = [](const char* nombre) { return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre); };
+    const auto ejemplo = [](const char* nombre) {
+        return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre);
+    };
     int n = 0;
-    for (const prueba::ModeloMalo& c : prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"),
-                                                            ejemplo("cim5.ptk"), ejemplo("va10.ptk"),
-                                                            ejemplo("opt_superficies.ptk"))) {
+    for (const prueba::ModeloMalo& c :
+         prueba::disenos_malos(ejemplo("celosia_diseno.ptk"), ejemplo("cim2.ptk"), ejemplo("cim5.ptk"),
+                               ejemplo("va10.ptk"), ejemplo("opt_superficies.ptk"))) {
         const std::string id = c.id;
         if (!id.starts_with("d11 ") && !id.starts_with("d13 ")) continue;
         SCOPED_TRACE(c.id);

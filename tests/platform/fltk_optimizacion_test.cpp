@@ -180,9 +180,8 @@ TEST_F(OptimizacionEnPantalla, ApproximateMethodsFromTheMenuReachTheOptimum) {
         EXPECT_FALSE(rest.empty());
         for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
         const auto rst = resultado(idpr + ".rst");
-        EXPECT_TRUE(std::ranges::any_of(rst, [](const std::string& l) {
-            return l.find("Satisfecho el criterio") != std::string::npos;
-        }));
+        EXPECT_TRUE(std::ranges::any_of(
+            rst, [](const std::string& l) { return l.find("Satisfecho el criterio") != std::string::npos; }));
         sin_errores_en_cajas();
     }
 }
@@ -208,7 +207,8 @@ TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
     kit::Imagen ultima;
     ASSERT_EQ(kit::lee_png(fileio::de_utf8((pasos / "PONTREK_Opt_T-000080.png").string()), ultima), 0);
     EXPECT_GT(ultima.ancho, 100);
-    for (const std::string& l : resultado("VOLADIZO.avs")) EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
+    for (const std::string& l : resultado("VOLADIZO.avs"))
+        EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
     for (const std::string& l : kit::sin_pantalla::transcripcion()) {
         if (!l.starts_with("caja ")) continue;
         EXPECT_EQ(l.find("inf_Tens"), std::string::npos) << l;
@@ -259,7 +259,8 @@ TEST_F(OptimizacionEnPantalla, GeneticSweepFromTheMenuLeavesItsGraphFiles) {
     EXPECT_EQ(usuario.estado, 0);
     const auto fvopt = resultado("PMPC.grf");
     ASSERT_EQ(fvopt.size(), 7u);
-    EXPECT_TRUE(fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
+    EXPECT_TRUE(
+        fvopt[0].starts_with("     6   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC"));
     EXPECT_EQ(resultado("VD-PMPC.grf").size(), 1u + 6u * 2u);
     EXPECT_EQ(imagenes("GENBARR"), 6);
     sin_errores_en_cajas();

@@ -3,7 +3,8 @@
 // opened from the menu bar, its radio button clicked, the displacement factor typed, the force "Mz"
 // picked from its list and "Aceptar" clicked: the deformed shape with the Mz line diagram and its legend
 // on the screen; a rotation drag and a wheel turn change the view state as the navigation says and the
-// picture with it. The screenshots are saved in the test's folder and, when PONTREK_CAPTURA names a path, beside it
+// picture with it. The screenshots are saved in the test's folder and, when PONTREK_CAPTURA names a path,
+// beside it
 // ("<path>-<name>.png"). What the X server itself shows of the windows is read back too: after a quick
 // redraw the model window shows on the screen the very pixels its context holds, its margins (title,
 // legend, footer) as the full redraw left them; the frame's menu bar, toolbars and status bar show
@@ -22,7 +23,6 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
-
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -381,7 +381,8 @@ TEST_F(ModeloEnVentanasReales, EachMosaicShowsItsPanes) {
             }
             EXPECT_EQ(w->w(), r.ancho) << h;
             EXPECT_EQ(w->h(), r.alto) << h;
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.ancho <= cliente.ancho && r.y + r.alto <= cliente.alto)
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.ancho <= cliente.ancho &&
+                        r.y + r.alto <= cliente.alto)
                 << h << ": " << r.x << " " << r.y << " " << r.ancho << " " << r.alto;
             area += static_cast<long>(r.ancho) * r.alto;
         }

@@ -50,7 +50,7 @@ struct Sesion {
     std::vector<std::string> recortadas;        // grids that did not show all their columns at open
     int pestanas = 0;                           // tabs of the tab control at open
     std::vector<std::string> tapadas;           // tabs narrower than their labels at open
-    std::vector<double> dy;  // the DY column after the click
+    std::vector<double> dy;                     // the DY column after the click
     kit::Imagen captura;
     fs::path carpeta;
 };

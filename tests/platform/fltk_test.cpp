@@ -4,8 +4,8 @@
 // closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
 // placed and coloured as the kit's splits say, a click in a pane reaching the program as that pane's;
 // a modal dialog and a message box ended by the user; an editor's text both ways; OpenGL windows
-// sharing display lists, on the screen and read back; print jobs drawn by FLTK into PostScript files. Expected pixels are the colours the test's own toolbar
-// images and OpenGL scenes carry.
+// sharing display lists, on the screen and read back; print jobs drawn by FLTK into PostScript files.
+// Expected pixels are the colours the test's own toolbar images and OpenGL scenes carry.
 #include "platform/kit/fltk.h"
 
 // clang-format off
@@ -515,7 +515,8 @@ TEST_F(VentanasReales, DialogoConRejillaSeAbreSeUsaYSeCierra) {
 TEST_F(VentanasReales, RejillaAjustaSusColumnasYCreceConElDialogo) {
     ASSERT_NE(abre_marco(), nullptr);
     kit::registra_plantilla_rejilla(kPlantilla, kColumnas);
-    kit::registra_dialogo(kDialogo, {.titulo = "Datos de la barra", .ancho = 200, .alto = 120, .campos = kCampos});
+    kit::registra_dialogo(kDialogo,
+                          {.titulo = "Datos de la barra", .ancho = 200, .alto = 120, .campos = kCampos});
     ASSERT_EQ(kit::carga_dialogo(kDialogo), 0);
     const kit::IdRejilla g = kit::rejilla(15);
     kit::fija_filas_rejilla(g, 2);
@@ -537,7 +538,8 @@ TEST_F(VentanasReales, RejillaAjustaSusColumnasYCreceConElDialogo) {
     // The user makes the dialog larger (once the window manager has placed it): the grid grows by as much
     // as the dialog, and the dialog stays shown.
     for (int i = 0; i < 25; ++i) Fl::wait(0.02);
-    const int ancho_tabla = tabla->w(), alto_tabla = tabla->h(), ancho_dialogo = w->w(), alto_dialogo = w->h();
+    const int ancho_tabla = tabla->w(), alto_tabla = tabla->h(), ancho_dialogo = w->w(),
+              alto_dialogo = w->h();
     w->size(ancho_dialogo + 200, alto_dialogo + 100);
     for (int i = 0; i < 25; ++i) Fl::wait(0.02);
     vr::actualiza_ventanas();
@@ -911,7 +913,8 @@ TEST_F(VentanasReales, PanelesAnidadosSeColocanYRecibenElRaton) {
     vr::actualiza_ventanas();
     EXPECT_EQ(vr::ventana_fl(a.primero), nullptr);
     EXPECT_EQ(vr::ventana_fl(b.segundo), nullptr);
-    const int hija = kit::abre_ventana(kit::kEstiloHija | kit::kEstiloMenuSistema, {0, 0, 9999, 9999}, 0, 0, "G");
+    const int hija =
+        kit::abre_ventana(kit::kEstiloHija | kit::kEstiloMenuSistema, {0, 0, 9999, 9999}, 0, 0, "G");
     kit::Paneles g;
     ASSERT_EQ(kit::divide_ventana(hija, kit::Sentido::una_sobre_otra, 7500, {kit::kPanelLiso, kVerde, 0},
                                   {kit::kPanelHundido, kRojo, 0}, g),

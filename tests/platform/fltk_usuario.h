@@ -13,7 +13,6 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
-
 #include <GL/gl.h>
 #include <GL/glu.h>
 

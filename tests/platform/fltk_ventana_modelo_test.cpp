@@ -179,7 +179,8 @@ TEST_F(VentanaModeloEnPantalla, GeometriaDeLosProblemasDeUsuario) {
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         EXPECT_EQ(view3d::ajustes_dibujo.NPUN, modelo == "cim2.ptk" ? 49 : modelo == "va10.ptk" ? 189 : 63);
         if (const char* const copia = std::getenv("PONTREK_CAPTURA"); copia != nullptr && *copia != '\0')
-            static_cast<void>(kit::guarda_png(std::string(copia) + "-" + std::string(modelo.substr(0, 4)) + ".png", foto));
+            static_cast<void>(
+                kit::guarda_png(std::string(copia) + "-" + std::string(modelo.substr(0, 4)) + ".png", foto));
         kit::Imagen im;
         ASSERT_EQ(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], im), 0);
         const auto fondo = rgb(view3d::paleta.FondoM.numero);
@@ -187,7 +188,8 @@ TEST_F(VentanaModeloEnPantalla, GeometriaDeLosProblemasDeUsuario) {
         for (std::size_t i = 0; i + 3 < im.rgba.size(); i += 4) n_fondo += es(im, i, fondo) ? 1 : 0;
         const double parte = static_cast<double>(n_fondo) / static_cast<double>(im.rgba.size() / 4);
         EXPECT_GT(parte, 0.3);
-        EXPECT_LT(parte, modelo == "cim5.ptk" ? 0.999 : 0.995);  // the girder and the legs' footing in outlines
+        EXPECT_LT(parte,
+                  modelo == "cim5.ptk" ? 0.999 : 0.995);  // the girder and the legs' footing in outlines
         kit::libera_gl_todo();
         kit::termina();
         vr::cierra_todas();

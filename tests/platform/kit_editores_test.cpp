@@ -73,7 +73,8 @@ TEST_F(Editores, SinArchivoInsercionYGuardado) {
     EXPECT_EQ(prueba::lee_bytes(ruta), "uno\nd\xC3\xB3s\n");
     // a file the system refuses is kept among the failed writes, with its reason, for the program to name
     static_cast<void>(fileio::toma_escrituras_fallidas());
-    for (const auto& [nombre, razon] : {std::pair{"no/hay/carpeta.txt", ENOENT}, std::pair{"carpeta", EISDIR}}) {
+    for (const auto& [nombre, razon] :
+         {std::pair{"no/hay/carpeta.txt", ENOENT}, std::pair{"carpeta", EISDIR}}) {
         SCOPED_TRACE(nombre);
         std::filesystem::create_directories(carpeta_.ruta() / "carpeta");
         const std::string destino = carpeta_.archivo(nombre);

@@ -307,7 +307,8 @@ TextoGlifos dibuja_glifos(const kit::FuenteGl& fuente, bool celda, const std::st
     EXPECT_EQ(kit::crea_contexto_gl(kVentana, kAnchoTexto, kAltoTexto), 0);
     const unsigned base = kit::reserva_listas_gl(224);
     EXPECT_NE(base, 0U);
-    EXPECT_EQ(celda ? kit::glifos_celda_gl(base, fuente) : kit::glifos_mapa_bits_gl(base, fuente, t.avances), 0);
+    EXPECT_EQ(celda ? kit::glifos_celda_gl(base, fuente) : kit::glifos_mapa_bits_gl(base, fuente, t.avances),
+              0);
     blanco_sobre_negro(kAnchoTexto, kAltoTexto);
     glRasterPos2i(4, 12);
     glListBase(base - 32);
@@ -335,7 +336,8 @@ TEST_F(Gl, GlifosDeCeldaNoEnsanchanLosEstrechos) {
                 ++n;
                 columnas.push_back(static_cast<int>((p / 4) % 96));
             }
-        const auto [izquierda, derecha] = std::ranges::minmax(columnas.empty() ? std::vector<int>{0} : columnas);
+        const auto [izquierda, derecha] =
+            std::ranges::minmax(columnas.empty() ? std::vector<int>{0} : columnas);
         return std::array<int, 3>{n, izquierda, derecha};
     };
     const auto l = tinta("l"), m = tinta("M"), mmm = tinta("MMM");
@@ -362,9 +364,12 @@ TEST_F(Gl, GlifosDeMapaDeBitsIgualesAlReconstruirlos) {
         bool celda;
     };
     const Caso casos[] = {
-        {"cara", {.cara = 1, .alto = 16}, false},     {"negrita", {.cara = 3, .negrita = true, .alto = 16}, false},
-        {"alto", {.cara = 3, .alto = 20}, false},     {"ancho", {.cara = 3, .alto = 16, .ancho = 4}, false},
-        {"escape", {.cara = 3, .alto = 16, .escape = 900}, false}, {"celda", base, true},
+        {"cara", {.cara = 1, .alto = 16}, false},
+        {"negrita", {.cara = 3, .negrita = true, .alto = 16}, false},
+        {"alto", {.cara = 3, .alto = 20}, false},
+        {"ancho", {.cara = 3, .alto = 16, .ancho = 4}, false},
+        {"escape", {.cara = 3, .alto = 16, .escape = 900}, false},
+        {"celda", base, true},
     };
     for (const Caso& c : casos) EXPECT_NE(dibuja_glifos(c.fuente, c.celda).rgba, primera.rgba) << c.que;
 }
@@ -392,7 +397,8 @@ TEST_F(Gl, ErroresSeAnotan) {
 // cells right, from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s
 // pixels inked when at least half its pixels are. One context and one set of lists serve them all.
 using Celda = std::vector<bool>;
-std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<unsigned char>& codigos, int s) {
+std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<unsigned char>& codigos,
+                                 int s) {
     kit::FuenteGl f = fuente;
     f.alto *= s;
     f.ancho *= s;
@@ -438,11 +444,10 @@ Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
 // as a "B" and an "I" as a "[".
 TEST_F(Gl, GlifosDeCeldaPequenosConservanSusLetras) {
     const std::string simetricas = "IHOTU08=-+|o";
-    for (const kit::FuenteGl fuente : {kit::FuenteGl{.cara = 1, .alto = 11, .ancho = 6},
-                                       kit::FuenteGl{.cara = 1, .alto = 13, .ancho = 7},
-                                       kit::FuenteGl{.cara = 1, .alto = 15, .ancho = 8},
-                                       kit::FuenteGl{.cara = 3, .alto = 11, .ancho = 6},
-                                       kit::FuenteGl{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}}) {
+    for (const kit::FuenteGl fuente :
+         {kit::FuenteGl{.cara = 1, .alto = 11, .ancho = 6}, kit::FuenteGl{.cara = 1, .alto = 13, .ancho = 7},
+          kit::FuenteGl{.cara = 1, .alto = 15, .ancho = 8}, kit::FuenteGl{.cara = 3, .alto = 11, .ancho = 6},
+          kit::FuenteGl{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}}) {
         SCOPED_TRACE("cara " + std::to_string(fuente.cara) + (fuente.negrita ? " negrita " : " ") +
                      std::to_string(fuente.alto) + " x " + std::to_string(fuente.ancho));
         const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;

@@ -41,7 +41,8 @@ TEST(guion, LineasRechazadasNombranArchivoYLinea) {
         {"resize frame 800 0", "resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"},
         {"wheel up 999999999", "wheel up|down [n [ventana]] (n de 1 a 1000)"},
         {"tick 999999999", "tick [n [temporizador]] (n de 1 a 1000)"},
-        {"mouse down 1 99999 5", "mouse down|up|move <botón> <x> <y> [estado [ventana]] (x, y hasta 32767 píxeles)"},
+        {"mouse down 1 99999 5",
+         "mouse down|up|move <botón> <x> <y> [estado [ventana]] (x, y hasta 32767 píxeles)"},
     };
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.linea);
@@ -52,7 +53,8 @@ TEST(guion, LineasRechazadasNombranArchivoYLinea) {
         kit::Mensaje m;
         EXPECT_EQ(kit::espera_mensaje(m), kit::kCierre);
         ASSERT_EQ(sp::errores().size(), 1u);
-        EXPECT_EQ(sp::errores()[0], std::string("guion /datos/prueba.guion, línea 2 (") + c.linea + "): " + c.error);
+        EXPECT_EQ(sp::errores()[0],
+                  std::string("guion /datos/prueba.guion, línea 2 (") + c.linea + "): " + c.error);
         EXPECT_EQ(kit::medidas_ventana().ancho, ancho);
     }
 }
@@ -70,8 +72,9 @@ TEST(guion, ErroresEnLaSalidaDeErrores) {
     static_cast<void>(kit::espera_mensaje(m));
     sp::eco(false);
     const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());
-    EXPECT_EQ(error, "guion g.guion, línea 1 (saltar 3): acción desconocida\n"
-                     "guion g.guion, línea 1 (wheel up cero): wheel up|down [n [ventana]] (n de 1 a 1000)\n");
+    EXPECT_EQ(error,
+              "guion g.guion, línea 1 (saltar 3): acción desconocida\n"
+              "guion g.guion, línea 1 (wheel up cero): wheel up|down [n [ventana]] (n de 1 a 1000)\n");
 }
 
 TEST(caja_mensaje, RespuestasDelGuion) {

@@ -239,14 +239,15 @@ TEST(divide_ventana, ExtremosYErrores) {
         const char* id;
         int ventana, posicion, esperado, primero;  // primero: the first pane's width when done
     };
-    constexpr Caso kCasos[] = {{"0", 0, 0, 0, 0},           {"9999", 0, 9999, 0, 800}, {"5000", 0, 5000, 0, 400},
-                               {"-1", 0, -1, 3, -1},        {"10000", 0, 10000, 3, -1},
-                               {"sin ventana", 77, 5000, 1, -1}};
+    constexpr Caso kCasos[] = {{"0", 0, 0, 0, 0},          {"9999", 0, 9999, 0, 800},
+                               {"5000", 0, 5000, 0, 400},  {"-1", 0, -1, 3, -1},
+                               {"10000", 0, 10000, 3, -1}, {"sin ventana", 77, 5000, 1, -1}};
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.id);
         kit::deshace_division(0);
         kit::Paneles p{-5, -5};
-        EXPECT_EQ(kit::divide_ventana(c.ventana, kit::Sentido::lado_a_lado, c.posicion, {}, {}, p), c.esperado);
+        EXPECT_EQ(kit::divide_ventana(c.ventana, kit::Sentido::lado_a_lado, c.posicion, {}, {}, p),
+                  c.esperado);
         if (c.esperado != 0) {
             EXPECT_EQ(p.primero, -5);  // untouched
             EXPECT_EQ(kit::paneles(0).primero, -1);
@@ -259,7 +260,7 @@ TEST(divide_ventana, ExtremosYErrores) {
     kit::Paneles p;
     ASSERT_EQ(kit::divide_ventana(0, kit::Sentido::una_sobre_otra, 100, {}, {}, p), 0);
     EXPECT_EQ(kit::divide_ventana(0, kit::Sentido::una_sobre_otra, 100, {}, {}, p), 2);  // divided already
-    EXPECT_EQ(kit::rectangulo_panel(0).ancho, 0);  // not a pane
+    EXPECT_EQ(kit::rectangulo_panel(0).ancho, 0);                                        // not a pane
 }
 
 TEST(deshace_division, CierraLosPanelesAnidadosYLosHuecos) {
@@ -284,11 +285,14 @@ TEST(deshace_division, CierraLosPanelesAnidadosYLosHuecos) {
     EXPECT_EQ(kit::paneles(a.primero).segundo, b.segundo);
     ASSERT_EQ(kit::selecciona_ventana(b.segundo), 0);
     kit::deshace_division(hija);
-    for (const int panel : {a.primero, a.segundo, b.primero, b.segundo}) EXPECT_FALSE(kit::existe_ventana(panel));
+    for (const int panel : {a.primero, a.segundo, b.primero, b.segundo})
+        EXPECT_FALSE(kit::existe_ventana(panel));
     EXPECT_EQ(kit::ventana_actual(), 0);  // the current pane closed: the frame is current
     EXPECT_EQ(kit::paneles(hija).primero, -1);
     const auto& t = sp::transcripcion();
-    const auto pos = [&](const std::string& linea) { return std::find(t.begin(), t.end(), linea) - t.begin(); };
+    const auto pos = [&](const std::string& linea) {
+        return std::find(t.begin(), t.end(), linea) - t.begin();
+    };
     const auto cerrada = [](int v) { return "ventana " + std::to_string(v) + " cerrada"; };
     EXPECT_LT(pos(cerrada(b.segundo)), pos(cerrada(a.primero)));
     EXPECT_LT(pos(cerrada(a.primero)), pos("ventana " + std::to_string(hija) + " sin división"));

@@ -237,9 +237,14 @@ TEST(borra_carpeta_hija, SoloUnaHijaDirecta) {
         std::string nombre;
         int esperado;
     } casos[] = {
-        {"en blanco", "", 1},          {"punto", ".", 1},        {"dos puntos", "..", 1},
-        {"con separador", "CASO/dentro", 1}, {"un archivo", "suelta.png", 1}, {"un enlace", "enlace", 1},
-        {"no existe", "NADA", 0},      {"la hija", "CASO", 0},
+        {"en blanco", "", 1},
+        {"punto", ".", 1},
+        {"dos puntos", "..", 1},
+        {"con separador", "CASO/dentro", 1},
+        {"un archivo", "suelta.png", 1},
+        {"un enlace", "enlace", 1},
+        {"no existe", "NADA", 0},
+        {"la hija", "CASO", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
@@ -269,7 +274,8 @@ TEST(abre_documento, OneArgumentWithoutAShell) {
     const fs::path abridor = bin / "xdg-open";
     {
         std::ofstream f(abridor);
-        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << salida.string() << ".tmp\"\n"
+        f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << salida.string()
+          << ".tmp\"\n"
           << "mv \"" << salida.string() << ".tmp\" \"" << salida.string() << "\"\n";
     }
     fs::permissions(abridor, fs::perms::owner_all);
@@ -285,9 +291,10 @@ TEST(abre_documento, OneArgumentWithoutAShell) {
     for (int i = 0; i < 1000 && !fs::exists(salida); ++i)  // the opener runs on its own
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(salida));
-    EXPECT_EQ(contenido(salida), carpeta.archivo("Manual \xc3\xb1; touch " + marca.string() + " $(touch " +
-                                                 marca.string() + ") `touch " + marca.string() + "` 'x'.pdf") +
-                                     "\n");
+    EXPECT_EQ(contenido(salida),
+              carpeta.archivo("Manual \xc3\xb1; touch " + marca.string() + " $(touch " + marca.string() +
+                              ") `touch " + marca.string() + "` 'x'.pdf") +
+                  "\n");
     EXPECT_FALSE(fs::exists(marca));
 
     ASSERT_EQ(setenv("PATH", carpeta.archivo("vacia").c_str(), 1), 0);

@@ -31,8 +31,8 @@ class DATOS_CIM2 : public prueba::PruebaCim2 {
 };
 
 TEST_F(DATOS_CIM2, CuentasSegunAgrupamientoYCasos) {
-    const Lineas tres{">CARGAS", "NECIM= 3", "1000 0 20000 0 10000 0", "0 500 15000 2000 0 0", "0 0 -5000 0 0 0",
-                      "REDUCCION= NO"};
+    const Lineas tres{">CARGAS",         "NECIM= 3",     "1000 0 20000 0 10000 0", "0 500 15000 2000 0 0",
+                      "0 0 -5000 0 0 0", "REDUCCION= NO"};
     struct Caso {
         const char* id;
         const char* agrup;
@@ -50,9 +50,10 @@ TEST_F(DATOS_CIM2, CuentasSegunAgrupamientoYCasos) {
         EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumRestricciones)[0], c.nrest);
         EXPECT_EQ(prueba::del_programa<std::int32_t>(problems::kRestriccionesUsuario)[0], c.nrest);
         EXPECT_EQ(prueba::del_programa<std::int32_t>(problems::kVariablesUsuario)[0], 7);
-        for (const std::string_view n : {problema::kVariablesPropiedad, problema::kVariablesGeometria,
-                                         problema::kVariablesMaterial, catalogues::kNumeroPropiedadesDiseno,
-                                         problema::kNumRT, problema::kNumRE, problema::kNumRD, problema::kNumREG})
+        for (const std::string_view n :
+             {problema::kVariablesPropiedad, problema::kVariablesGeometria, problema::kVariablesMaterial,
+              catalogues::kNumeroPropiedadesDiseno, problema::kNumRT, problema::kNumRE, problema::kNumRD,
+              problema::kNumREG})
             EXPECT_EQ(prueba::del_programa<std::int32_t>(n)[0], 0) << n;
         {
             const store::PrefijoPrestado pk("Pont", "rek ");
@@ -128,8 +129,8 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
         const char* mensaje;  // the refusal shown
         const char* linea;    // the line shown below it
     } const casos[] = {
-        {"sin patas", 0, 1, "NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3", "** ERROR ** NPAT = 0 no válido (válido: [1, 100])",
-         "Línea 5: NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3"},
+        {"sin patas", 0, 1, "NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3",
+         "** ERROR ** NPAT = 0 no válido (válido: [1, 100])", "Línea 5: NPAT= 0 SEPXZ= 0.4 SEPYZ= 0.3"},
         {"peso del hormigon nulo", 2, 1, "PESH= 0", "** ERROR ** PESH = 0 no válido (válido: > 0)",
          "Línea 15: PESH= 0"},
         {"presion admisible nula", 3, 2, "PADM1= 0 PADM05= 15000 PHI= 0.5",
@@ -139,25 +140,27 @@ TEST_F(DATOS_CIM2, ValoresFueraDeRango) {
          "Línea 18: PADM1= 20000 PADM05= 15000 PHI= 30"},
         {"limites cruzados", 6, 1, "A1MAX= 1.0 A1MIN= 2.0", "** ERROR ** A1MIN = 2 mayor que A1MAX = 1",
          "Línea 28: A1MAX= 1.0 A1MIN= 2.0"},
-        {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5", "** ERROR ** B1MIN = -0.5 no válido (válido: [0, 10000])",
-         "Línea 29: B1MAX= 2.5 B1MIN= -0.5"},
+        {"longitud negativa", 6, 2, "B1MAX= 2.5 B1MIN= -0.5",
+         "** ERROR ** B1MIN = -0.5 no válido (válido: [0, 10000])", "Línea 29: B1MAX= 2.5 B1MIN= -0.5"},
         // a label that names no value of its place (the value would be taken for another)
         {"dato desconocido", 2, 1, "PESO= 2400", "** ERROR ** Dato desconocido: PESO= (se esperaba PESH)",
          "Línea 15: PESO= 2400"},
-        {"datos trocados", 0, 1, "NPAT= 4 SEPYZ= 0.3 SEPXZ= 0.4", "** ERROR ** Dato desconocido: SEPYZ= (se esperaba SEPXZ)",
+        {"datos trocados", 0, 1, "NPAT= 4 SEPYZ= 0.3 SEPXZ= 0.4",
+         "** ERROR ** Dato desconocido: SEPYZ= (se esperaba SEPXZ)",
          "Línea 5: NPAT= 4 SEPYZ= 0.3 SEPXZ= 0.4"},
         // words that choose a rule or a switch
         {"reduccion", 4, 3, "REDUCCION= XXX", "** ERROR ** REDUCCION = 'XXX' no válido (válido: SI, NO)",
          "Línea 23: REDUCCION= XXX"},
-        {"terreno", 3, 1, "TTERR= ROCA PEST= 1800", "** ERROR ** TTERR = 'ROCA' no válido (válido: COHESI, NOCOHE)",
-         "Línea 17: TTERR= ROCA PEST= 1800"},
+        {"terreno", 3, 1, "TTERR= ROCA PEST= 1800",
+         "** ERROR ** TTERR = 'ROCA' no válido (válido: COHESI, NOCOHE)", "Línea 17: TTERR= ROCA PEST= 1800"},
         {"variacion", 3, 3, "CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA",
          "** ERROR ** FVAR = 'CUADRA' no válido (válido: LINEAL, CONST.)",
          "Línea 19: CC2M= 4.0E6 CCCOMP= 2.0E6 FVAR= CUADRA"},
         {"anclaje", 1, 1, "TANCL= PARCIA LANCMIN= 1.0",
-         "** ERROR ** TANCL = 'PARCIA' no válido (válido: TOTAL, PARCIAL)", "Línea 8: TANCL= PARCIA LANCMIN= 1.0"},
-        {"agrupamiento en minusculas", 6, 8, "AGRUP= si", "** ERROR ** AGRUP = 'si' no válido (válido: SI, NO)",
-         "Línea 35: AGRUP= si"},
+         "** ERROR ** TANCL = 'PARCIA' no válido (válido: TOTAL, PARCIAL)",
+         "Línea 8: TANCL= PARCIA LANCMIN= 1.0"},
+        {"agrupamiento en minusculas", 6, 8, "AGRUP= si",
+         "** ERROR ** AGRUP = 'si' no válido (válido: SI, NO)", "Línea 35: AGRUP= si"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -189,7 +192,8 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
         {"entero con decimales", 0, 1, "NPAT= 4.5 SEPXZ= 0.4 SEPYZ= 0.3", "    Dato: NPAT"},
         {"casos de más", 4, 1, "NECIM= 16", "Número de Estados de Carga 16 fuera de 0 a 15"},
         {"casos negativos", 4, 1, "NECIM= -1", "Número de Estados de Carga -1 fuera de 0 a 15"},
-        {"caso en dos planos", 4, 2, "1000 500 20000 0 0 0", "Estado de Carga 1 con cargas en los planos xz e yz"},
+        {"caso en dos planos", 4, 2, "1000 500 20000 0 0 0",
+         "Estado de Carga 1 con cargas en los planos xz e yz"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -210,9 +214,10 @@ TEST_F(DATOS_CIM2, CargasRechazadas) {
         const Lineas avs = avs_ya();
         EXPECT_TRUE(prueba::contiene_texto(err, c.mensaje) || prueba::contiene_texto(avs, c.mensaje))
             << ::testing::PrintToString(err) << ::testing::PrintToString(avs);
-        EXPECT_EQ(std::count_if(err.begin(), err.end(),
-                                [](const std::string& r) { return r.find("Detectado en:") != std::string::npos; }),
-                  0)
+        EXPECT_EQ(
+            std::count_if(err.begin(), err.end(),
+                          [](const std::string& r) { return r.find("Detectado en:") != std::string::npos; }),
+            0)
             << ::testing::PrintToString(err);
         EXPECT_TRUE(prueba::contiene_texto(avs, c.mensaje)) << "shown" << ::testing::PrintToString(avs);
     }

@@ -65,7 +65,7 @@ TEST_F(EV_CIM2, BloquePrismaticoContraElCalculoAMano) {
     const double c = std::sqrt(2.0 * Fv / (b * C * tq));
     const double Mb = Fv * (0.6 - c / 3.0);
     const double Mext = 1000.0 * (2.0 * H / 3.0) + 10000.0;  // Fx at the turning depth plus My
-    EXPECT_NEAR(o.rest[25], 1.0 - Mext / (Mb + Ml), 2e-4);  // Mb < Ml: safety coefficient 1
+    EXPECT_NEAR(o.rest[25], 1.0 - Mext / (Mb + Ml), 2e-4);   // Mb < Ml: safety coefficient 1
     EXPECT_NEAR(o.rest[25], 0.1042, 1e-4);
     EXPECT_DOUBLE_EQ(o.rest[23], 0.0);  // d = My/Fx = 10 m = 5 t
     EXPECT_DOUBLE_EQ(o.rest[24], 1.0);  // Fv > 0
@@ -139,14 +139,14 @@ TEST_F(EV_CIM2, CasoVerticalYCimentacionArrancada) {
     prueba::Orden o(kBloque, 31);
     problems::EV_CIM2(o.e);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    EXPECT_DOUBLE_EQ(o.rest[23], 1.0);   // no horizontal load
+    EXPECT_DOUBLE_EQ(o.rest[23], 1.0);  // no horizontal load
     EXPECT_DOUBLE_EQ(o.rest[24], 1.0);
-    EXPECT_DOUBLE_EQ(o.rest[25], 1.0);   // no external moment, computed in the xz plane
-    EXPECT_LT(o.rest[26], 1.0);          // a pressure is computed
+    EXPECT_DOUBLE_EQ(o.rest[25], 1.0);  // no external moment, computed in the xz plane
+    EXPECT_LT(o.rest[26], 1.0);         // a pressure is computed
     EXPECT_DOUBLE_EQ(o.rest[27], 1.0 - 5.0 * 2.0 / (3000.0 / 800.0));  // yz: d = Mx / Fy
-    EXPECT_DOUBLE_EQ(o.rest[28], -1.0);  // pulled out
+    EXPECT_DOUBLE_EQ(o.rest[28], -1.0);                                // pulled out
     EXPECT_DOUBLE_EQ(o.rest[29], -1.0);
-    EXPECT_DOUBLE_EQ(o.rest[30], 1.0);   // no base pressure
+    EXPECT_DOUBLE_EQ(o.rest[30], 1.0);                   // no base pressure
     EXPECT_DOUBLE_EQ(o.rest[1], 5.0 * 1.2 / 1.5 - 1.0);  // a case in the yz plane now
     // Fv exactly 0: the restriction is 0, not 0/0.
     const double peso = problems::problema_cim2.Ph + problems::problema_cim2.Pta;

@@ -70,7 +70,8 @@ struct Orden {
     std::vector<double> vdis, fobj{-7.0}, rest, dfob{0.0};
     std::vector<std::int32_t> ifob{1}, ires, idfo{1};
     control::EvaluacionProblema e;
-    explicit Orden(std::vector<double> v, int nrest) : vdis(std::move(v)), rest(nrest, -99.0), ires(nrest, 1) {
+    explicit Orden(std::vector<double> v, int nrest)
+        : vdis(std::move(v)), rest(nrest, -99.0), ires(nrest, 1) {
         e.nvar = static_cast<int>(vdis.size());
         e.VDIS = vdis;
         e.nrest = nrest;

@@ -31,7 +31,8 @@ TEST_F(Datos_Cim5, CuentasSegunAgrupamientoYRegistros) {
         int nhip;
         const char* agrup;
         int nrest;
-    } casos[] = {{"agrupadas", 3, "SI", 56}, {"3 x 4 sin reducir", 3, "NO", 39 + 17 * 12}, {"1 x 4", 1, "NO", 107}};
+    } casos[] = {
+        {"agrupadas", 3, "SI", 56}, {"3 x 4 sin reducir", 3, "NO", 39 + 17 * 12}, {"1 x 4", 1, "NO", 107}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
@@ -100,24 +101,26 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
          "Línea: NPATAS = 0"},
         {"rozamiento de 95 grados", 4, 2, "FI= 95 COH= 0 SADM= 30000",
          "** ERROR ** FI = 95 no válido (válido: [0, 90])", "Línea 33: FI= 95 COH= 0 SADM= 30000"},
-        {"coeficiente de seguridad nulo", 6, 1, "CSEST= 0", "** ERROR ** CSEST = 0 no válido (válido: (0, 100])",
-         "Línea 44: CSEST= 0"},
+        {"coeficiente de seguridad nulo", 6, 1, "CSEST= 0",
+         "** ERROR ** CSEST = 0 no válido (válido: (0, 100])", "Línea 44: CSEST= 0"},
         {"limites cruzados", 8, 3, "A2MAX= 0.5 A2MIN= 0.6", "** ERROR ** A2MIN = 0.6 mayor que A2MAX = 0.5",
          "Línea 53: A2MAX= 0.5 A2MIN= 0.6"},
         // words that choose a method, and a load on a leg the tower (legs 1 to 4) does not have
         {"metodo de presiones", 3, 2, "METPRES= LINEAL",
          "** ERROR ** METPRES = 'LINEAL' no válido (válido: NUCLEO, AREAEF)", "Línea 26: METPRES= LINEAL"},
-        {"terreno", 4, 1, "TIPTER= XXX PET= 1800", "** ERROR ** TIPTER = 'XXX' no válido (válido: ARENAS, ARCILLAS)",
+        {"terreno", 4, 1, "TIPTER= XXX PET= 1800",
+         "** ERROR ** TIPTER = 'XXX' no válido (válido: ARENAS, ARCILLAS)",
          "Línea 32: TIPTER= XXX PET= 1800"},
-        {"pata que no existe", 5, 5, "5 3000 0 -60000 0 0 0", "** ERROR ** PATA = 5 no válido (válido: [1, 4])",
-         "Línea 41: 5 3000 0 -60000 0 0 0"},
+        {"pata que no existe", 5, 5, "5 3000 0 -60000 0 0 0",
+         "** ERROR ** PATA = 5 no válido (válido: [1, 4])", "Línea 41: 5 3000 0 -60000 0 0 0"},
         // words that choose a rule or a switch, matched as written: "si" would be taken for "NO"
         {"anclaje", 1, 1, "TIPANC= TOTALES LANCMIN= 1.5",
-         "** ERROR ** TIPANC = 'TOTALES' no válido (válido: TOTAL, PARCIAL)", "Línea 12: TIPANC= TOTALES LANCMIN= 1.5"},
+         "** ERROR ** TIPANC = 'TOTALES' no válido (válido: TOTAL, PARCIAL)",
+         "Línea 12: TIPANC= TOTALES LANCMIN= 1.5"},
         {"altura del cono", 4, 3, "ANGCONO= 30 HCONO= H",
          "** ERROR ** HCONO = 'H' no válido (válido: HTOT, PARCIAL)", "Línea 34: ANGCONO= 30 HCONO= H"},
-        {"reduccion en minusculas", 5, 6, "REDCAR= si", "** ERROR ** REDCAR = 'si' no válido (válido: SI, NO)",
-         "Línea 42: REDCAR= si"},
+        {"reduccion en minusculas", 5, 6, "REDCAR= si",
+         "** ERROR ** REDCAR = 'si' no válido (válido: SI, NO)", "Línea 42: REDCAR= si"},
         {"agrupamiento", 8, 9, "AGRUP= YES", "** ERROR ** AGRUP = 'YES' no válido (válido: SI, NO)",
          "Línea 59: AGRUP= YES"},
     };
@@ -137,7 +140,7 @@ TEST_F(Datos_Cim5, ValoresFueraDeRango) {
 TEST_F(Datos_Cim5, SeccionesEnCualquierOrdenYEco) {
     auto s = prueba::secciones_cim5();
     std::reverse(s.begin() + 1, s.end());  // >ESTRUCTURA stays first after the header
-    s[0][2] = "LADOA0 = 8";                 // an integer where a length is expected
+    s[0][2] = "LADOA0 = 8";                // an integer where a length is expected
     lee(s);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const problems::DatosCIM5& p = problems::datos_cim5;
@@ -154,21 +157,22 @@ TEST_F(Datos_Cim5, SeccionesEnCualquierOrdenYEco) {
         etiqueta.resize(39, ' ');
         return "  " + etiqueta + std::string(valor);
     };
-    for (const std::string& texto :
-         {std::string("  Datos Cimentación patas separadas fuste-placa (CIM5)"),
-          eco("Número de patas de la torre", "         4"),
-          eco("Separación de patas plano XZ global", "     8.000 m."),
-          eco("Módulo de deformación lineal hormigón", " 0.27000E+10 Kp/m2."),
-          eco("Angulo de rozamiento interno terreno", "    30.000 grad. s."),
-          std::string("  (Acciones exteriores sobre la cimentación. S.C.G.)"),
-          std::string("  (Acciones exteriores sobre la cimentación. S.C.D.)"),
-          eco("Reducción de estados de carga \"iguales\"", "        NO"),
-          eco("Relación mánima entre lados a3 y b3", "     0.500")})
+    for (const std::string& texto : {std::string("  Datos Cimentación patas separadas fuste-placa (CIM5)"),
+                                     eco("Número de patas de la torre", "         4"),
+                                     eco("Separación de patas plano XZ global", "     8.000 m."),
+                                     eco("Módulo de deformación lineal hormigón", " 0.27000E+10 Kp/m2."),
+                                     eco("Angulo de rozamiento interno terreno", "    30.000 grad. s."),
+                                     std::string("  (Acciones exteriores sobre la cimentación. S.C.G.)"),
+                                     std::string("  (Acciones exteriores sobre la cimentación. S.C.D.)"),
+                                     eco("Reducción de estados de carga \"iguales\"", "        NO"),
+                                     eco("Relación mánima entre lados a3 y b3", "     0.500")})
         EXPECT_TRUE(prueba::contiene_texto(l, texto)) << texto << ::testing::PrintToString(l);
     // Leg 1 changes the sign of Fx in the design system.
-    EXPECT_TRUE(prueba::contiene_texto(l, "   1   1    3000.0       0.0  -60000.0       0.0       0.0       0.0"));
-    EXPECT_TRUE(prueba::contiene_texto(l, "   1   1   -3000.0      -0.0  -60000.0      -0.0      -0.0       0.0") ||
-                prueba::contiene_texto(l, "   1   1   -3000.0       0.0  -60000.0       0.0       0.0       0.0"));
+    EXPECT_TRUE(
+        prueba::contiene_texto(l, "   1   1    3000.0       0.0  -60000.0       0.0       0.0       0.0"));
+    EXPECT_TRUE(
+        prueba::contiene_texto(l, "   1   1   -3000.0      -0.0  -60000.0      -0.0      -0.0       0.0") ||
+        prueba::contiene_texto(l, "   1   1   -3000.0       0.0  -60000.0       0.0       0.0       0.0"));
 }
 
 TEST(CARSCD, SignosPorPata) {

@@ -41,7 +41,8 @@ class DIB_CIM5 : public prueba::PruebaCim5 {
         const P a = punto(p);
         for (std::size_t i = 0; i < 3; ++i)
             if (std::fabs(a[i] - q[i]) > 1e-5f)
-                return ::testing::AssertionFailure() << "point " << p << " at " << a[0] << ", " << a[1] << ", " << a[2];
+                return ::testing::AssertionFailure()
+                       << "point " << p << " at " << a[0] << ", " << a[1] << ", " << a[2];
         return ::testing::AssertionSuccess();
     }
     static P punto(int p) {
@@ -68,7 +69,7 @@ TEST_F(DIB_CIM5, PlantaYAlzadosDelDisenoDelEjemplo) {
     EXPECT_FLOAT_EQ(punto(32)[1], 2.86f + 2.7f + 0.3f + 0.2f);  // the pyramid's apex
     EXPECT_FLOAT_EQ(punto(35)[0], 2.2f + 0.66f);                // yz elevation beside the xz one
     EXPECT_FLOAT_EQ(punto(34)[1], punto(33)[1] - 1.5f);         // the anchor stub, LANCMIN, vertical
-    EXPECT_TRUE(en(58, P{3.08f, 0, 0}));                     // frame box at 0.7 G
+    EXPECT_TRUE(en(58, P{3.08f, 0, 0}));                        // frame box at 0.7 G
     EXPECT_FLOAT_EQ(punto(60)[0], 3.08f + 1.98f);
     const auto lins = compartido<std::int32_t>(view3d::kLins);
     const auto itli = compartido<std::int32_t>(view3d::kItli);
@@ -76,7 +77,7 @@ TEST_F(DIB_CIM5, PlantaYAlzadosDelDisenoDelEjemplo) {
     const std::size_t n = lins.size() / 3;
     const struct {
         int linea, p1, p2, tipo, color;
-    } lineas[] = {{1, 1, 2, 1, 2}, {21, 6, 14, 1, 2}, {22, 18, 19, 1, 2}, {53, 48, 49, 1, 2},
+    } lineas[] = {{1, 1, 2, 1, 2},     {21, 6, 14, 1, 2},  {22, 18, 19, 1, 2}, {53, 48, 49, 1, 2},
                   {54, 28, 52, 1, 14}, {58, 33, 34, 4, 5}, {61, 17, 57, 3, 7}, {65, 61, 58, 1, 3}};
     for (const auto& l : lineas) {
         SCOPED_TRACE(l.linea);

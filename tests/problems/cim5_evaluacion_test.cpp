@@ -69,7 +69,8 @@ TEST_F(EvaluacionCim5, CompresionConEmpujePasivoDeRankine) {
     EXPECT_NEAR(Eb[0], 950.4, 1e-9);
     const double Tb = Eb[0] + Eb[1] + Eb[2];
     // The load 3000 < Tb: each face takes its share against it; levers t1/3, t1 + t2/3, t1 + t2 + t3/3.
-    const double Myb = 3000.0 * 3.2 - 3000.0 / Tb * (t1 / 3 * Eb[0] + (t1 + t2 / 3) * Eb[1] + (t1 + t2 + t3 / 3) * Eb[2]);
+    const double Myb =
+        3000.0 * 3.2 - 3000.0 / Tb * (t1 / 3 * Eb[0] + (t1 + t2 / 3) * Eb[1] + (t1 + t2 + t3 / 3) * Eb[2]);
     EXPECT_NEAR(Myb, 6053.566, 1e-3);
     const double A = 2.2 * 2.2, W = 2.2 * 2.2 * 2.2 / 6.0;
     const double Smax = kPc / A + 60000.0 / A + Myb / W;
@@ -88,8 +89,8 @@ TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
     EXPECT_NEAR(R(40), 1.0 - (Sp + St4) / 30000.0, 1e-9);
     const Lineas l = rst();
     const auto e = [](double v) { return fileio::edita_e(v, 12, 5); };
-    EXPECT_TRUE(prueba::contiene_texto(l, "  St1 =" + e(Sp + s0 - 5000.0 / W + 8000.0 / W) + "  St2 =" +
-                                              e(Sp + s0 - 5000.0 / W - 8000.0 / W) + " Kp/m2"))
+    EXPECT_TRUE(prueba::contiene_texto(l, "  St1 =" + e(Sp + s0 - 5000.0 / W + 8000.0 / W) +
+                                              "  St2 =" + e(Sp + s0 - 5000.0 / W - 8000.0 / W) + " Kp/m2"))
         << ::testing::PrintToString(l);
     // The kern of a 3 m square at ex = ey: the rhombus of half-diagonals a/6 cut at 45 degrees.
     reinicia_fila();
@@ -105,11 +106,12 @@ TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
 TEST_F(EvaluacionCim5, VolumenesYCostesDeUnDiseno) {
     evalua({"3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0", "3 0 0 -60000 0 0 0"},
            prueba::diseno_cim5(), 1);
-    // Four legs. Concrete 1.936 + 0.432 + 0.72 + 0.36 (0.3 + 0.2/3) = 3.22 m3; excavation 4.84 x 2.7 = 13.068 m3;
-    // compaction 13.068 - 3.088 = 9.98 m3; anchorage 1.5 m (minimum); formwork 2 (2.4 x 0.3 + 1.2 x 2.3)
+    // Four legs. Concrete 1.936 + 0.432 + 0.72 + 0.36 (0.3 + 0.2/3) = 3.22 m3; excavation 4.84 x 2.7 = 13.068
+    // m3; compaction 13.068 - 3.088 = 9.98 m3; anchorage 1.5 m (minimum); formwork 2 (2.4 x 0.3 + 1.2 x 2.3)
     // = 6.96 m2; longitudinal bars 7850 (0.004 x 3.15 + 2 x 0.002 x 2.35 + 2 x 0.004 x 2.6) = 335.98 kp;
     // stirrups 7850 x 0.0005 x 3.0 x (0.6 + 0.6 - 0.2) = 11.775 kp.
-    const double costes[] = {60 * 3.22, 10 * 13.068, 5 * 9.98, 20 * 1.5, 15 * 6.96, 1.0 * 335.98, 1.2 * 11.775};
+    const double costes[] = {60 * 3.22, 10 * 13.068,  5 * 9.98,    20 * 1.5,
+                             15 * 6.96, 1.0 * 335.98, 1.2 * 11.775};
     double suma = 0.0;
     for (const double c : costes) suma += c;
     EXPECT_NEAR(F(), 4 * 1.0 * suma, 1e-6);
@@ -120,8 +122,10 @@ TEST_F(EvaluacionCim5, VolumenesYCostesDeUnDiseno) {
         etiqueta.resize(42, ' ');
         return "  " + etiqueta + valor + std::string(ud);
     };
-    EXPECT_TRUE(prueba::contiene_texto(l, "  Coste total (4 apoyos)" + std::string(20, ' ') + total + " uc."));
-    EXPECT_TRUE(prueba::contiene_texto(l, fila("Coste Total Ponderado", total, " uc."))) << ::testing::PrintToString(l);
+    EXPECT_TRUE(
+        prueba::contiene_texto(l, "  Coste total (4 apoyos)" + std::string(20, ' ') + total + " uc."));
+    EXPECT_TRUE(prueba::contiene_texto(l, fila("Coste Total Ponderado", total, " uc.")))
+        << ::testing::PrintToString(l);
     EXPECT_TRUE(prueba::contiene_texto(l, fila("Volumen de compactación", "       9.980", " m3.")));
     EXPECT_TRUE(prueba::contiene_texto(l, "  ANALISIS CIMENTACION CIM5"));
 }
@@ -152,7 +156,9 @@ TEST_F(EvaluacionCim5, AgrupadasGuardanElMinimoDeLosRegistros) {
     std::array<double, 17> minimo{};
     minimo.fill(1e300);
     for (int k = 0; k < 3; ++k)
-        for (int j = 1; j <= 17; ++j) minimo[static_cast<std::size_t>(j - 1)] = std::min(minimo[static_cast<std::size_t>(j - 1)], R(39 + 17 * k + j));
+        for (int j = 1; j <= 17; ++j)
+            minimo[static_cast<std::size_t>(j - 1)] =
+                std::min(minimo[static_cast<std::size_t>(j - 1)], R(39 + 17 * k + j));
     const std::vector<double> por_registro(orden_->rest.begin(), orden_->rest.begin() + 39);
     reinicia_fila();
     evalua(registros, prueba::diseno_cim5(), 0, "SI");
@@ -178,7 +184,8 @@ TEST_F(EvaluacionCim5, SinArmadurasYCasosLimite) {
     // The shaft without bars cannot be checked: -1 with a warning, the run goes on.
     EXPECT_DOUBLE_EQ(R(44), -1.0);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), " CIM5: datos imposibles para la comprobación CMFESR, restricción = -1: 44"))
+    EXPECT_TRUE(prueba::contiene_texto(
+        avs_ya(), " CIM5: datos imposibles para la comprobación CMFESR, restricción = -1: 44"))
         << ::testing::PrintToString(avs_ya());
     // Sands: the pull-out theory holds to 4 m; a depth of 2.7 m gives 1 - 2.7/4.
     EXPECT_NEAR(R(24), 1.0 - 2.7 / 4.0, 1e-12);
@@ -197,7 +204,8 @@ TEST_F(EvaluacionCim5, CuantiaMinimaDeTraccionSinSaltoEnSuLimite) {
     const double Uc = g.T1 * g.B1 * p.FCK / p.GAMC, fyd = p.FYK / p.GAMS;
     const struct {
         double parte, valor;
-    } casos[] = {{0.04 * (1.0 - 1e-9), 0.0}, {0.04 * (1.0 + 1e-9), 0.0}, {0.08, 0.5}, {0.12, 1.0}, {0.5, 1.0}};
+    } casos[] = {
+        {0.04 * (1.0 - 1e-9), 0.0}, {0.04 * (1.0 + 1e-9), 0.0}, {0.08, 0.5}, {0.12, 1.0}, {0.5, 1.0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.parte);
         reinicia_fila();
@@ -215,12 +223,12 @@ TEST_F(EvaluacionCim5, NivelFreaticoEnLaBaseYOtrosTerrenos) {
         SCOPED_TRACE(nf);
         reinicia_fila();
         evalua({"3 0 0 50000 0 0 0"}, prueba::diseno_cim5(), 0, "NO",
-               {">TERRENO", "TIPTER= ARCILLAS PET= 1800", "FI= 30 COH= 0 SADM= 30000", "ANGCONO= 30 HCONO= HTOT",
-                "NFREA= " + std::string(nf) + " PETSUM= 1000 PEHSUM= 1400"});
+               {">TERRENO", "TIPTER= ARCILLAS PET= 1800", "FI= 30 COH= 0 SADM= 30000",
+                "ANGCONO= 30 HCONO= HTOT", "NFREA= " + std::string(nf) + " PETSUM= 1000 PEHSUM= 1400"});
         if (std::string_view(nf) == "2.7")
             EXPECT_DOUBLE_EQ(R(40), seco);  // at the base: dry
         else
-            EXPECT_LT(R(40), seco);  // submerged weights are lighter
+            EXPECT_LT(R(40), seco);    // submerged weights are lighter
         EXPECT_DOUBLE_EQ(R(24), 1.0);  // not sands
     }
 }
@@ -231,7 +239,8 @@ TEST_F(EvaluacionCim5, EscalonTanAnchoComoElFusteYFzNula) {
     evalua({"3 0 0 -60000 0 0 0"}, x, 1);
     const Lineas l = rst();
     // Bending of the step about x on the degenerate inverted T: b = bw = a1, h = hf = t1.
-    EXPECT_TRUE(prueba::contiene_texto(l, "  bsec =  2.200 m.   hsec =  0.400 m.")) << ::testing::PrintToString(l);
+    EXPECT_TRUE(prueba::contiene_texto(l, "  bsec =  2.200 m.   hsec =  0.400 m."))
+        << ::testing::PrintToString(l);
     EXPECT_TRUE(prueba::contiene_texto(l, "  bsecw=  2.200 m.   hsecf=  0.400 m.    rec  =  0.050 m."));
     reinicia_fila();
     evalua({"3 0 0 0 0 0 0"}, prueba::diseno_cim5(), 1);

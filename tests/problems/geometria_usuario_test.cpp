@@ -26,9 +26,25 @@ struct Arreglos {
     std::vector<store::Texto<8>> epun, elin, epol, etpe;
     problems::DibujoProblema d;
     Arreglos(int np, int nl, int npo, int nv, int ns)
-        : cpun(3 * np), iepu(np), ieli(nl), nupu(np), itpu(np), icpu(np), lins(3 * nl), itli(nl), icli(2 * nl),
-          ipol(nv), inpo(2 * npo), nupo(npo), icpo(4 * npo), inpe(24 * ns), icpe(24 * ns), epun(np), elin(nl),
-          epol(npo), etpe(ns) {
+        : cpun(3 * np),
+          iepu(np),
+          ieli(nl),
+          nupu(np),
+          itpu(np),
+          icpu(np),
+          lins(3 * nl),
+          itli(nl),
+          icli(2 * nl),
+          ipol(nv),
+          inpo(2 * npo),
+          nupo(npo),
+          icpo(4 * npo),
+          inpe(24 * ns),
+          icpe(24 * ns),
+          epun(np),
+          elin(nl),
+          epol(npo),
+          etpe(ns) {
         d.cap_puntos = np;
         d.cap_lineas = nl;
         d.cap_poligonos = npo;
@@ -85,9 +101,11 @@ TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
     using A = std::array<int, 3>;
     EXPECT_EQ(forma(view3d::kCpun), (A{49, 3, 1}));
     EXPECT_EQ(forma(view3d::kEpun), (A{49, 1, 1}));
-    for (const std::string_view n : {view3d::kLins, view3d::kItli, view3d::kIcli, view3d::kIeli, view3d::kElin})
+    for (const std::string_view n :
+         {view3d::kLins, view3d::kItli, view3d::kIcli, view3d::kIeli, view3d::kElin})
         EXPECT_EQ(forma(n)[0], 24) << n;
-    for (const std::string_view n : {view3d::kIpol, view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol})
+    for (const std::string_view n :
+         {view3d::kIpol, view3d::kInpo, view3d::kNupo, view3d::kIcpo, view3d::kEpol})
         EXPECT_EQ(forma(n), (A{0, 0, 0})) << n;
     EXPECT_EQ(forma(view3d::kInpe), (A{4, 6, 4}));
     EXPECT_EQ(forma(view3d::kIcpe), (A{4, 6, 4}));
@@ -108,18 +126,18 @@ TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
     auto x = [&](int p) { return c[static_cast<std::size_t>(p - 1)]; };
     auto y = [&](int p) { return c[static_cast<std::size_t>(49 + p - 1)]; };
     auto z = [&](int p) { return c[static_cast<std::size_t>(98 + p - 1)]; };
-    EXPECT_FLOAT_EQ(z(21), 0.0f);                  // the apex
-    EXPECT_FLOAT_EQ(z(5), -(2.0f + 0.5f));         // base of the lower step: -(HT + HSOBRE + HPIR)
-    EXPECT_FLOAT_EQ(x(8), 0.8f);                   // (+a1/2, +b1/2)
+    EXPECT_FLOAT_EQ(z(21), 0.0f);           // the apex
+    EXPECT_FLOAT_EQ(z(5), -(2.0f + 0.5f));  // base of the lower step: -(HT + HSOBRE + HPIR)
+    EXPECT_FLOAT_EQ(x(8), 0.8f);            // (+a1/2, +b1/2)
     EXPECT_FLOAT_EQ(y(8), 0.7f);
-    EXPECT_FLOAT_EQ(z(12), -1.5f - 0.5f);          // top of the lower step at -t2
-    EXPECT_FLOAT_EQ(x(13), -0.5f);                 // foot of the upper step (-a2/2, -b2/2)
+    EXPECT_FLOAT_EQ(z(12), -1.5f - 0.5f);  // top of the lower step at -t2
+    EXPECT_FLOAT_EQ(x(13), -0.5f);         // foot of the upper step (-a2/2, -b2/2)
     EXPECT_FLOAT_EQ(y(13), -0.4f);
-    EXPECT_FLOAT_EQ(z(17), 0.2f - 0.5f);           // its top at HSOBRE
-    EXPECT_FLOAT_EQ(x(4), 1.5f);                   // largest excavation A1MAX x B1MAX at -TMAX
+    EXPECT_FLOAT_EQ(z(17), 0.2f - 0.5f);  // its top at HSOBRE
+    EXPECT_FLOAT_EQ(x(4), 1.5f);          // largest excavation A1MAX x B1MAX at -TMAX
     EXPECT_FLOAT_EQ(y(4), 1.25f);
     EXPECT_FLOAT_EQ(z(1), -3.0f - 0.5f);
-    EXPECT_FLOAT_EQ(z(25), -0.5f);                 // ... and at the ground
+    EXPECT_FLOAT_EQ(z(25), -0.5f);  // ... and at the ground
     // The bars meet the top of the footing at the legs (+-SEPXZ/2, +-SEPYZ/2) whatever their length
     // (here through the footing: (0.2 + 2 - 0.1) / cos 0.1 / cos 0.05).
     const float bajada = 0.5f;
@@ -145,7 +163,9 @@ TEST_F(mg_PU, ZapataEscalonadaCortadaASusCuentas) {
     // Solids: INPE(s, f, v) at (s-1) + 4 (f-1) + 24 (v-1); the pyramid's faces are triangles.
     const auto inpe = compartido<std::int32_t>(view3d::kInpe);
     const auto icpe = compartido<std::int32_t>(view3d::kIcpe);
-    auto v = [&](int s, int f, int k) { return inpe[static_cast<std::size_t>((s - 1) + 4 * (f - 1) + 24 * (k - 1))]; };
+    auto v = [&](int s, int f, int k) {
+        return inpe[static_cast<std::size_t>((s - 1) + 4 * (f - 1) + 24 * (k - 1))];
+    };
     EXPECT_EQ((std::array{v(1, 1, 1), v(1, 1, 2), v(1, 1, 3), v(1, 1, 4)}), (std::array{5, 7, 8, 6}));
     EXPECT_EQ((std::array{v(3, 2, 1), v(3, 2, 2), v(3, 2, 3), v(3, 2, 4)}), (std::array{18, 20, 21, 0}));
     EXPECT_EQ(v(2, 5, 1), 0);  // the upper step has side faces only
@@ -177,7 +197,9 @@ TEST_F(mg_PU, CapacidadAlcanzadaAvisaUnaVez) {
     EXPECT_TRUE(d.lleno);
     const Lineas avs = prueba::mostradas(avs_ya());
     EXPECT_EQ(std::count_if(avs.begin(), avs.end(),
-                            [](const std::string& s) { return s.find("capacidad del modelo de dibujo") != std::string::npos; }),
+                            [](const std::string& s) {
+                                return s.find("capacidad del modelo de dibujo") != std::string::npos;
+                            }),
               1)
         << ::testing::PrintToString(avs);
 }
@@ -205,7 +227,8 @@ TEST(DIBALZ, MiembroVerticalConCarasLineaInteriorYPoligono) {
     EXPECT_NEAR(x(9), -1.5f, 1e-6f);  // second face: (1 - E) C = 1.5 on the other side
     EXPECT_NEAR(x(11), 0.4f, 1e-6f);  // inner line at V - Y = 0.5 - 0.1
     EXPECT_EQ(a.itli[6], 4);          // "O": the inner line is of type 4
-    EXPECT_EQ((std::vector<std::int32_t>(a.ipol.begin(), a.ipol.begin() + 4)), (std::vector<std::int32_t>{7, 8, 10, 9}));
+    EXPECT_EQ((std::vector<std::int32_t>(a.ipol.begin(), a.ipol.begin() + 4)),
+              (std::vector<std::int32_t>{7, 8, 10, 9}));
     EXPECT_EQ(a.inpo[0], 4);
     EXPECT_EQ(a.inpo[5], 1);
     EXPECT_EQ(a.nupo[0], 1);

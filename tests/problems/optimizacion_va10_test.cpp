@@ -49,8 +49,10 @@ TEST_F(OptimizacionVa10, DirectMethodReachesALighterFeasibleGirder) {
         ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
         const prueba::Lineas err = err_ya();
         EXPECT_TRUE(prueba::contiene_texto(err, "No hay informacion de TRANSFORMACION DE VARIABLES"));
-        EXPECT_FALSE(prueba::contiene_texto(err, mp::mensaje_nlpql::kNoFinito)) << ::testing::PrintToString(err);
-        EXPECT_FALSE(prueba::contiene_texto(err, "número máximo de iteraciones")) << ::testing::PrintToString(err);
+        EXPECT_FALSE(prueba::contiene_texto(err, mp::mensaje_nlpql::kNoFinito))
+            << ::testing::PrintToString(err);
+        EXPECT_FALSE(prueba::contiene_texto(err, "número máximo de iteraciones"))
+            << ::testing::PrintToString(err);
         const double peso = store::vista<const double>(control::kValorObjetivo)[0];
         EXPECT_LT(peso, 0.95 * kPesoInicial);
         EXPECT_GT(peso, 0.0);

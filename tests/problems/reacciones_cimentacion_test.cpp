@@ -36,9 +36,11 @@ class ReaccionesCim : public prueba::PruebaDiseno {
     // The lines of the evolution file that hold numbers of a table (five blanks, then the values).
     static std::vector<std::string> filas(const Lineas& l, std::string_view cabecera) {
         std::vector<std::string> r;
-        auto it = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return s.find(cabecera) != std::string::npos; });
+        auto it = std::find_if(l.begin(), l.end(),
+                               [&](const std::string& s) { return s.find(cabecera) != std::string::npos; });
         if (it == l.end()) return r;
-        for (it += 2; it != l.end() && it->starts_with("     ") && !it->starts_with("      Sen"); ++it) r.push_back(*it);
+        for (it += 2; it != l.end() && it->starts_with("     ") && !it->starts_with("      Sen"); ++it)
+            r.push_back(*it);
         return r;
     }
 };
@@ -66,7 +68,8 @@ TEST_F(ReaccionesCim, DiferenciasCentralesDeLasReacciones) {
     }
     const auto l = filas(evd(), "Sensib. (X) Acciones sobre cim. (N) (");
     ASSERT_EQ(l.size(), 8u) << ::testing::PrintToString(evd());
-    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(l[k].size(), k % 2 == 0 ? 5u + 4 * 18 : 5u + 2 * 18) << l[k];
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(l[k].size(), k % 2 == 0 ? 5u + 4 * 18 : 5u + 2 * 18) << l[k];
     EXPECT_TRUE(prueba::contiene_texto(evd(), " Acciones sobre la cimentación (N)"));
 }
 

@@ -36,7 +36,8 @@ Respuesta recorre(const std::string& prefijo, const std::string& nombre) {
         const std::int64_t t = store::tope_entrada(i);
         const std::string n1 = palabra(t), n2 = palabra(t - 1), p = palabra(t - 7) + palabra(t - 8);
         if (mitad1 == "TCF1" && n1 == "TCF1" && n2 == "    ") return {0, static_cast<int>(t)};
-        if (n1 == mitad1 && n2 == mitad2 && (p == prefijo || p == "########")) return {0, static_cast<int>(t)};
+        if (n1 == mitad1 && n2 == mitad2 && (p == prefijo || p == "########"))
+            return {0, static_cast<int>(t)};
     }
     return {1, 0};
 }
@@ -63,7 +64,9 @@ void compara_todo(const std::string& paso) {
                     << paso << ": '" << nombre << "' con prefijo '" << prefijo << "'";
 }
 
-void pon_prefijo(const std::string& prefijo) { ASSERT_EQ(store::PONPREF(prefijo.substr(0, 4), prefijo.substr(4)), 0); }
+void pon_prefijo(const std::string& prefijo) {
+    ASSERT_EQ(store::PONPREF(prefijo.substr(0, 4), prefijo.substr(4)), 0);
+}
 
 // The seeded operations of the sequences below on the names of kNombres. Draws 0..99 change the directory
 // or the prefix (creations, deletions, renames, enlargements, reductions, copies, compactions, prefix

@@ -545,7 +545,9 @@ TEST(ERRIRR, RegistroCajaYEstado) {
         // shown: the errors file's whole path, on lines of its own when it does not fit after the label
         Lineas mostradas{c.linea1, c.linea2, linea3, "   Fin del proceso"};
         if (c.nferr != nullptr)
-            mostradas = {c.linea1, c.linea2, "   Ver archivo:", largo.substr(0, 79), largo.substr(79), "   Fin del proceso"};
+            mostradas = {c.linea1,          c.linea2,
+                         "   Ver archivo:", largo.substr(0, 79),
+                         largo.substr(79),  "   Fin del proceso"};
         Lineas esperado{" " + rellena(c.registro, 80)};
         std::string caja;
         for (std::size_t k = 0; k < mostradas.size(); ++k) {

@@ -69,7 +69,8 @@ bool crea_ordenes() {
     if (store::PONPREF("####", "####") != 0) return false;
     for (const store::Nombre& n : {problema::kOrdenesDerivadas, problema::kOrdenesSensibilidad}) {
         int posicion = 0;
-        if (store::CREA(n, "A4", problema::kEntradasOrdenes, 1, 1, posicion) != 0 || store::ESCMDA(n, "****") != 0)
+        if (store::CREA(n, "A4", problema::kEntradasOrdenes, 1, 1, posicion) != 0 ||
+            store::ESCMDA(n, "****") != 0)
             return false;
     }
     return true;
@@ -130,7 +131,9 @@ void juega_guion(std::string_view texto) {
                                                             {1, kSinModo, "Sin modo"},
                                                             {0, 40120, "Analizar"}}};
     static constexpr std::array<kit::ColumnaPlantilla, 3> kColumnas{
-        {{"Nudo", kit::TipoCelda::entero, 20, {}}, {"X", kit::TipoCelda::doble, 40, "(F10.3)"}, {"Nombre", kit::TipoCelda::texto, 40, {}}}};
+        {{"Nudo", kit::TipoCelda::entero, 20, {}},
+         {"X", kit::TipoCelda::doble, 40, "(F10.3)"},
+         {"Nombre", kit::TipoCelda::texto, 40, {}}}};
     static constexpr std::array<std::string_view, 3> kElementos{"uno", "dos", "tres"};
     static constexpr std::array<int, 2> kPaginas{902, 903};
     static constexpr std::array<kit::CampoDialogo, 14> kCampos{{
@@ -175,14 +178,30 @@ void juega_guion(std::string_view texto) {
         std::string ruta;
         std::int32_t color = 0;
         switch (m.valor1) {
-            case kDialogo: dialogo(kit::Modo::modal); break;
-            case kSinModo: dialogo(kit::Modo::sin_modo); break;
-            case kCaja: static_cast<void>(kit::caja_mensaje(kit::kBotonesSiNoCancelar, kit::kIconoPregunta, 1, "¿Seguir?", "Pontrek")); break;
-            case kArchivo: static_cast<void>(kit::elige_archivo(2, "Datos (*.ptk)|*.ptk||", "Archivo", ruta)); break;
-            case kCarpeta: static_cast<void>(kit::elige_carpeta(12, "Carpeta", ruta)); break;
-            case kColor: static_cast<void>(kit::elige_color("Color", color)); break;
-            case kImpresion: static_cast<void>(kit::dialogo_impresion()); break;
-            default: break;
+            case kDialogo:
+                dialogo(kit::Modo::modal);
+                break;
+            case kSinModo:
+                dialogo(kit::Modo::sin_modo);
+                break;
+            case kCaja:
+                static_cast<void>(kit::caja_mensaje(kit::kBotonesSiNoCancelar, kit::kIconoPregunta, 1,
+                                                    "¿Seguir?", "Pontrek"));
+                break;
+            case kArchivo:
+                static_cast<void>(kit::elige_archivo(2, "Datos (*.ptk)|*.ptk||", "Archivo", ruta));
+                break;
+            case kCarpeta:
+                static_cast<void>(kit::elige_carpeta(12, "Carpeta", ruta));
+                break;
+            case kColor:
+                static_cast<void>(kit::elige_color("Color", color));
+                break;
+            case kImpresion:
+                static_cast<void>(kit::dialogo_impresion());
+                break;
+            default:
+                break;
         }
     }
     kit::cierra_marco();
@@ -206,7 +225,8 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
     reinicia_todo();
     const auto camino = static_cast<Camino>(datos[0] % 4);
     const std::string_view texto(reinterpret_cast<const char*>(datos.data() + 1), datos.size() - 1);
-    const std::string modelo = (carpeta / "modelo.ptk").string(), errores = (carpeta / "errores.err").string();
+    const std::string modelo = (carpeta / "modelo.ptk").string(),
+                      errores = (carpeta / "errores.err").string();
     {
         std::ofstream f(modelo, std::ios::binary | std::ios::trunc);
         f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
@@ -223,9 +243,11 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
         store::ficheros.NFENT = modelo;
     }
     if (camino == Camino::diseno) {
-        const std::string listado = (carpeta / "modelo.rst").string(), evolucion = (carpeta / "modelo.evd").string();
+        const std::string listado = (carpeta / "modelo.rst").string(),
+                          evolucion = (carpeta / "modelo.evd").string();
         if (fileio::abre(kUnidadListado, listado, fileio::Forma::formateado, fileio::Estado::unknown) != 0 ||
-            fileio::abre(kUnidadEvolucion, evolucion, fileio::Forma::formateado, fileio::Estado::unknown) != 0)
+            fileio::abre(kUnidadEvolucion, evolucion, fileio::Forma::formateado, fileio::Estado::unknown) !=
+                0)
             std::abort();
         store::ficheros.IUSAL = kUnidadListado;
         store::ficheros.IUEVD = kUnidadEvolucion;
@@ -233,10 +255,18 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
     bool sana = true;
     try {
         switch (camino) {
-            case Camino::lineas: lee_lineas(); break;
-            case Camino::modelo: lee_modelo(); break;
-            case Camino::diseno: lee_diseno(carpeta, modelo); break;
-            case Camino::guion: juega_guion(sin_imagenes(texto)); break;
+            case Camino::lineas:
+                lee_lineas();
+                break;
+            case Camino::modelo:
+                lee_modelo();
+                break;
+            case Camino::diseno:
+                lee_diseno(carpeta, modelo);
+                break;
+            case Camino::guion:
+                juega_guion(sin_imagenes(texto));
+                break;
         }
     } catch (const store::FinPrograma&) {
         fileio::cierra_todo();

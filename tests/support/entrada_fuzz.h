@@ -17,6 +17,7 @@ namespace prueba {
 // a frame with a dialog of every field kind, a message box and the common dialogs. Messages, a refused
 // model and the end through the message limit are normal outcomes.
 // Returns: false when a VERIFICA condition failed (a bug); a crash or a sanitizer report ends the run.
-[[nodiscard]] bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem::path& carpeta);
+[[nodiscard]] bool lee_entrada_fuzz(std::span<const std::uint8_t> datos,
+                                    const std::filesystem::path& carpeta);
 
 }  // namespace prueba

@@ -20,27 +20,27 @@ inline constexpr const char* kExigePantalla = "PONTREK_EXIGE_PANTALLA";
 
 // Ends the set-up of a window test that found no display: a failure where the display is required (see
 // kExigePantalla), a skip elsewhere. A derived set-up returns when IsSkipped() or HasFatalFailure().
-#define PRUEBA_SIN_PANTALLA_X()                                                                             \
-    do {                                                                                                    \
-        if (::prueba::exige_pantalla()) FAIL() << "no hay pantalla X; la pide " << ::prueba::kExigePantalla;\
-        GTEST_SKIP() << "no hay pantalla X";                                                                \
+#define PRUEBA_SIN_PANTALLA_X()                                                                              \
+    do {                                                                                                     \
+        if (::prueba::exige_pantalla()) FAIL() << "no hay pantalla X; la pide " << ::prueba::kExigePantalla; \
+        GTEST_SKIP() << "no hay pantalla X";                                                                 \
     } while (false)
 
-// Resets every data block (store and input language), empties the store, closes every unit, forgets what the headless kit
-// recorded and makes the program-exit function throw store::FinPrograma; the engine's module table holds
-// the engine's and the results' routines, as after the program's start-up.
+// Resets every data block (store and input language), empties the store, closes every unit, forgets what the
+// headless kit recorded and makes the program-exit function throw store::FinPrograma; the engine's module
+// table holds the engine's and the results' routines, as after the program's start-up.
 void reinicia_todo();
 
 // A fresh temporary folder, removed with everything in it at the end of the scope.
 class CarpetaTemporal {
-public:
+  public:
     CarpetaTemporal();
     ~CarpetaTemporal();
     CarpetaTemporal(const CarpetaTemporal&) = delete;
     CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
     [[nodiscard]] const std::filesystem::path& ruta() const { return ruta_; }
     [[nodiscard]] std::string archivo(std::string_view nombre) const;  // path of a file inside it
-private:
+  private:
     std::filesystem::path ruta_;
 };
 
@@ -65,7 +65,7 @@ void regenera_si_se_pide(const std::vector<std::string>& lineas, const std::file
 // the framework calls them), so that no test body calls the framework's hooks itself. entre runs
 // between the two (a row that empties the test's folder before the set-up fills it again).
 class PruebaPorFilas : public ::testing::Test {
-protected:
+  protected:
     void reinicia_fila(const std::function<void()>& entre = {}) {
         TearDown();
         if (entre) entre();
@@ -76,7 +76,7 @@ protected:
 // A test that works on files: every unit is closed before and after it, the failure hook is cleared
 // after it, and it has a temporary folder of its own.
 class PruebaConArchivos : public PruebaPorFilas {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     CarpetaTemporal carpeta_;
@@ -85,14 +85,15 @@ protected:
 // The errors, warnings and evolution files of a model in a temporary folder, opened on the units
 // kUnidadErr, kUnidadAvs, kUnidadEvd and set in store::ficheros (IUERR, IUAVS, IUEVD, NFERR).
 class Registros {
-public:
+  public:
     static constexpr int kUnidadErr = 61, kUnidadAvs = 62, kUnidadEvd = 63;
     Registros();
     [[nodiscard]] std::vector<std::string> err() const;  // records written so far
     [[nodiscard]] std::vector<std::string> avs() const;
     [[nodiscard]] std::vector<std::string> evd() const;
     [[nodiscard]] const CarpetaTemporal& carpeta() const { return carpeta_; }
-private:
+
+  private:
     CarpetaTemporal carpeta_;
 };
 

@@ -277,7 +277,9 @@ TEST_F(CreaModeloDibujo, ListsAndInactiveRestrictions) {
     EXPECT_TRUE(hay_mensaje("           a nudo no definido (       2)"));
 
     // The design problem's restriction query, as the frame gives it: no element has a restriction.
-    view3d::ganchos_vista.inf_rests = [](std::int32_t, std::string_view, std::int32_t&, double&) { return 0; };
+    view3d::ganchos_vista.inf_rests = [](std::int32_t, std::string_view, std::int32_t&, double&) {
+        return 0;
+    };
     construye("REST");
     view3d::ganchos_vista.inf_rests = nullptr;
     ASSERT_EQ(store::estado_general.IESTADO, 0);

@@ -121,9 +121,7 @@ TEST_F(Isolineas, CurvasNivel_TiranteDeDosEspesores) {
     abre(220, 120);
     proyeccion(-100, 2100, -100, 1100);  // 10 mm a pixel: window x = (x + 100) / 10, y likewise
     const float k = std::sqrt(1.0f - 0.3f + 0.09f);
-    const struct {
-        float nivel, x;
-    } kCasos[] = {{k * 0.009f, 400.0f}, {k * 0.006f, 1600.0f}};
+    const struct { float nivel, x; } kCasos[] = {{k * 0.009f, 400.0f}, {k * 0.006f, 1600.0f}};
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.nivel);
         const auto s =

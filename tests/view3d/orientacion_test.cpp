@@ -200,7 +200,9 @@ TEST_F(MensajesOrientacion, CosenosDirectores_MarcoConKYErrores) {
     int informes = 0, exceso_tras = -1;
     for (const std::string& t : l) {
         // the report's first line, wrapped in the box's 60 columns (its last word on the next line)
-        informes += store::recorta(t).ends_with(v3::kErrorKAlineado.substr(0, v3::kErrorKAlineado.rfind(' '))) ? 1 : 0;
+        informes += store::recorta(t).ends_with(v3::kErrorKAlineado.substr(0, v3::kErrorKAlineado.rfind(' ')))
+                        ? 1
+                        : 0;
         if (store::recorta(t).ends_with(v3::kExcesoErrores)) exceso_tras = informes;
     }
     EXPECT_EQ(informes, 33);

@@ -64,15 +64,16 @@ float avances_freetype(const char* texto, int w, int h, bool contorno = false) {
 TEST_F(Textos, PkM_creaFuente_TamanosCarasYCodigosNoDefinidos) {
     abre(200, 600);
     view3d::PkM_creaFuente(3, 1, 0, 0, 0.0f, 0.015f, 0.5f);
-    EXPECT_EQ(estado_textos.alto, 9);  // 600 x 0.015 = 9
+    EXPECT_EQ(estado_textos.alto, 9);   // 600 x 0.015 = 9
     EXPECT_EQ(estado_textos.ancho, 5);  // 9 x 0.5 + 0.5 = 5
     EXPECT_NE(estado_textos.base, 0u);
     struct Caso {
         int codigo;
         const char* cara;  // "" undefined
     };
-    const Caso casos[] = {{1, "Roman"}, {2, "Courier"}, {3, "Arial"}, {4, "Times New Roman"}, {30, "Arial"},
-                          {10, "Roman"}, {5, ""},       {9, ""},      {0, ""},                {-3, ""}};
+    const Caso casos[] = {{1, "Roman"},  {2, "Courier"}, {3, "Arial"}, {4, "Times New Roman"},
+                          {30, "Arial"}, {10, "Roman"},  {5, ""},      {9, ""},
+                          {0, ""},       {-3, ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
         store::estado_general.IESTADO = 0;
@@ -81,8 +82,8 @@ TEST_F(Textos, PkM_creaFuente_TamanosCarasYCodigosNoDefinidos) {
         view3d::PkM_creaFuente(c.codigo, 7, 2, 3, 0.0f, 0.015f, 0.5f);
         EXPECT_EQ(estado_textos.horizontal, 2);  // the alignments and colour are stored either way
         EXPECT_EQ(estado_textos.color, 7);
-        const std::vector<kit::sin_pantalla::Caja> cajas(sp::cajas().begin() + static_cast<std::ptrdiff_t>(antes),
-                                                         sp::cajas().end());
+        const std::vector<kit::sin_pantalla::Caja> cajas(
+            sp::cajas().begin() + static_cast<std::ptrdiff_t>(antes), sp::cajas().end());
         if (*c.cara != '\0') {
             EXPECT_EQ(estado_textos.cara.recortado(), c.cara);
             EXPECT_TRUE(cajas.empty()) << cajas[0].texto;
@@ -134,11 +135,19 @@ TEST_F(Textos, Texto2D_CaracteresDeNuevePixelesYBytesDeControlEnBlanco) {
     EXPECT_GE(e.y1 - e.y0 + 1, 8);
     const kit::Imagen con_blanco = [&] {
         glClear(GL_COLOR_BUFFER_BIT);
-        dibuja([] { view3d::Texto2D(10.0f, 300.0f, "A B\x7F" "C"); });
+        dibuja([] {
+            view3d::Texto2D(10.0f, 300.0f,
+                            "A B\x7F"
+                            "C");
+        });
         return imagen_;
     }();
     glClear(GL_COLOR_BUFFER_BIT);
-    dibuja([] { view3d::Texto2D(10.0f, 300.0f, "A\tB\x01" "C"); });
+    dibuja([] {
+        view3d::Texto2D(10.0f, 300.0f,
+                        "A\tB\x01"
+                        "C");
+    });
     EXPECT_EQ(imagen_.rgba, con_blanco.rgba);
 }
 
@@ -194,7 +203,8 @@ TEST_F(Textos, TextoPunto3D_GlifosPoligonalesDeUnaUnidadPorEm) {
     FT_Init_FreeType(&lib);
     FT_New_Face(lib, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &cara);
     FT_Load_Char(cara, 'I', FT_LOAD_NO_SCALE);
-    const float alto = static_cast<float>(cara->glyph->metrics.height) / static_cast<float>(cara->units_per_EM);
+    const float alto =
+        static_cast<float>(cara->glyph->metrics.height) / static_cast<float>(cara->units_per_EM);
     FT_Done_Face(cara);
     FT_Done_FreeType(lib);
     EXPECT_NEAR(ymin, 100.0f, 0.01f);
@@ -208,7 +218,8 @@ TEST_F(Textos, TextoEscalado3D_JustificadoPorLosAvances) {
         const char* palabra;
         float desde;  // first x in ems
     };
-    for (const Caso& c : {Caso{"Izquierda", 0.0f}, Caso{"Derecha", -avance}, Caso{"Centro", -avance / 2.0f}}) {
+    for (const Caso& c :
+         {Caso{"Izquierda", 0.0f}, Caso{"Derecha", -avance}, Caso{"Centro", -avance / 2.0f}}) {
         SCOPED_TRACE(c.palabra);
         glClear(GL_COLOR_BUFFER_BIT);
         view3d::TextoEscalado3D(200.0f, 50.0f, 0.0f, 20.0f, view3d::paleta.AzulM, 1.0f, "Usuario", c.palabra);

@@ -270,7 +270,7 @@ TEST_F(VentanaModelo, CaseShownIsDrawnOverTheModel) {
     m.NECE = 2;
     struct Caso {
         const char* magnitud;
-        std::int32_t view3d::AjustesDibujo::* caso;
+        std::int32_t view3d::AjustesDibujo::*caso;
         int numero;
         const char* linea1;
     };

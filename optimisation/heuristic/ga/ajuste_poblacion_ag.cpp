@@ -36,7 +36,8 @@ void ChkTiposAG() {
     const double fmax = mayor_F();
     double fmin = std::numeric_limits<double>::max();
     double fmin_f = fmax, fmax_f = 0.0, suma_f = 0.0;
-    double fobj_factible = std::numeric_limits<double>::max(), fobj_minimo = std::numeric_limits<double>::max();
+    double fobj_factible = std::numeric_limits<double>::max(),
+           fobj_minimo = std::numeric_limits<double>::max();
     int nfact = 0;
     for (int j = 1; j <= n; ++j) {
         if (F[j] < 0.0) continue;

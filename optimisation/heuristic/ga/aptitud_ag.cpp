@@ -8,8 +8,8 @@
 // Blocks: reads ParamsAG; writes EstadoPenalAG, NEVAG, FREFAG and the run values at a run's start.
 // Store: writes VDIS (the marked design variables), VOPT, ILLA, IFOB; reads FOBJ, REST, NRT, NRE, NRD, ICPD.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,8 @@ void guarda_materiales() {
     std::array<store::Texto<4>, 1> te;
     std::int32_t ultimo = 0;
     for (int el = 1; el <= ne; ++el) {
-        if (model::Inf_elems(el, "KMAT", ie, re, te) == 0 && store::estado_general.IESTADO == 0) ultimo = ie[0];
+        if (model::Inf_elems(el, "KMAT", ie, re, te) == 0 && store::estado_general.IESTADO == 0)
+            ultimo = ie[0];
         store::estado_general.IESTADO = 0;
         e.MATORIG[static_cast<std::size_t>(el - 1)] = ultimo;
     }
@@ -100,7 +101,8 @@ void aplica_materiales(std::span<double> VD, const std::vector<int>& marcadas) {
 // their values), then the optimiser variables VOPT from the design variables through the transformation.
 // Returns: 0, or 1 when the arrays cannot be had.
 int escribe_diseno(std::span<const double> VD, const std::vector<int>& marcadas) {
-    if (!store::EXISTE_B(catalogues::kVariablesDiseno) || !store::EXISTE_B(design::kVariablesOptimizador)) return 1;
+    if (!store::EXISTE_B(catalogues::kVariablesDiseno) || !store::EXISTE_B(design::kVariablesOptimizador))
+        return 1;
     const auto vdis = store::vista<double>(catalogues::kVariablesDiseno);
     for (std::size_t i = 0; i < std::min(VD.size(), marcadas.size()); ++i) {
         const auto j = static_cast<std::size_t>(marcadas[i] - 1);
@@ -189,8 +191,8 @@ double penal_usuario(std::span<const double> REST, int j, int nueva_generacion, 
     }
     if (e.NRU > kMaxRestriccionesAG) {
         muestra("ATENCION_NoA", {"Excedido el número máximo de restricciones",
-                                 " núm. actual = " + fileio::edita_i(e.NRU, 4) + " > núm. máximo = " +
-                                     std::to_string(kMaxRestriccionesAG)});
+                                 " núm. actual = " + fileio::edita_i(e.NRU, 4) +
+                                     " > núm. máximo = " + std::to_string(kMaxRestriccionesAG)});
         store::estado_general.IESTADO = 1;
         store::AVISOS("ATENCION", "En evaluación de restricciones de usuario (ag_restU)");
         return 0.0;
@@ -211,12 +213,19 @@ double penal_usuario(std::span<const double> REST, int j, int nueva_generacion, 
         }
         u.suma += r;
         switch (p.TIPOPEN) {
-            case 0: terminos += p.FACU * std::pow(std::abs(r), p.EXPU); break;
-            case 1: terminos += p.FACU * p.FREFAG * std::pow(std::abs(r), p.EXPU); break;
-            case 2: terminos += p.FACU * std::pow(std::abs(r) * p.FREFAG, p.EXPU); break;
+            case 0:
+                terminos += p.FACU * std::pow(std::abs(r), p.EXPU);
+                break;
+            case 1:
+                terminos += p.FACU * p.FREFAG * std::pow(std::abs(r), p.EXPU);
+                break;
+            case 2:
+                terminos += p.FACU * std::pow(std::abs(r) * p.FREFAG, p.EXPU);
+                break;
             default:
-                muestra("ATENCION", {"En Ag_RestU. Tipo de penalización " + std::to_string(p.TIPOPEN) + " no válido",
-                                     "   Tipos válidos: 0 1 y 2"});
+                muestra("ATENCION",
+                        {"En Ag_RestU. Tipo de penalización " + std::to_string(p.TIPOPEN) + " no válido",
+                         "   Tipos válidos: 0 1 y 2"});
         }
     }
     double PU = u.COEFCP * u.COEFCPP * terminos;
@@ -307,7 +316,9 @@ void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& P
     double Pmax = 0.0;
     bool todas_repb = false;
     if (evaluado) {
-        if (store::LECMDD(control::kValorObjetivo, FOBJ) != 0 || !store::EXISTE_B(control::kValoresRestricciones)) return;
+        if (store::LECMDD(control::kValorObjetivo, FOBJ) != 0 ||
+            !store::EXISTE_B(control::kValoresRestricciones))
+            return;
         const std::vector<double> rest = [] {
             const auto v = store::vista<double>(control::kValoresRestricciones);
             return std::vector<double>(v.begin(), v.end());
@@ -328,15 +339,18 @@ void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& P
                     continue;
                 }
                 if (n[ks] > kMaxRestriccionesAG) {
-                    store::AVISOS("SEGUIR", "**ERROR** (1): nr" + std::string(nombre[ks]) + "= " + fileio::edita_i(n[ks], 4) +
-                                                " > maxRest" + std::string(nombre[ks]) + "= " +
+                    store::AVISOS("SEGUIR", "**ERROR** (1): nr" + std::string(nombre[ks]) + "= " +
+                                                fileio::edita_i(n[ks], 4) + " > maxRest" +
+                                                std::string(nombre[ks]) + "= " +
                                                 std::to_string(kMaxRestriccionesAG));
                     iestado = 1;
                     return;
                 }
-                if (inicio[ks] + static_cast<std::size_t>(n[ks]) > rest.size()) return store::ERRIRR("EvalIndivAG");
+                if (inicio[ks] + static_cast<std::size_t>(n[ks]) > rest.size())
+                    return store::ERRIRR("EvalIndivAG");
                 if (k == kT) store::EscBarraEstado(kPanelPenal, "TEXTO", "Penal tensión/pandeo ...", 0);
-                ag_restX(clase_ag(k), std::span<const double>(rest).subspan(inicio[ks], static_cast<std::size_t>(n[ks])),
+                ag_restX(clase_ag(k),
+                         std::span<const double>(rest).subspan(inicio[ks], static_cast<std::size_t>(n[ks])),
                          FOBJ, nueva, P[ks], Pe[ks]);
                 if (k == kT) store::EscBarraEstado(kPanelPenal, "TEXTO", "Fin Penal tensión/pandeo", 0);
                 e.NVIOL_GRAF[ks] = e.NVIOL[ks];
@@ -398,15 +412,18 @@ void EvalIndivAG(int j, std::span<double> VD, double& F, double& FOBJ, double& P
     if (fe && p.PENCPP != 0 && j == p.NPOPSIZ && p.NPOPSIZ > 0) {
         for (const int k : {kD, kT, kE})
             e.PORVIOL[static_cast<std::size_t>(k)] =
-                static_cast<float>(e.NINDVIOL[static_cast<std::size_t>(k)] * 100) / static_cast<float>(p.NPOPSIZ);
+                static_cast<float>(e.NINDVIOL[static_cast<std::size_t>(k)] * 100) /
+                static_cast<float>(p.NPOPSIZ);
         if (salida_ag.SALIDAAG != 0) {
-            const std::array<std::pair<int, std::string_view>, 3> clases = {{{kD, "D"}, {kT, "T"}, {kE, "E"}}};
+            const std::array<std::pair<int, std::string_view>, 3> clases = {
+                {{kD, "D"}, {kT, "T"}, {kE, "E"}}};
             const std::array<std::int32_t, 3> n = {e.NRT, e.NRE, e.NRD};
             for (const auto& [k, letra] : clases)
                 if (n[static_cast<std::size_t>(k)] > 0) {
                     const double v = e.PORVIOL[static_cast<std::size_t>(k)];
-                    store::AVISOS("SEGUIR", "pordViol" + std::string(letra) + "= " + fileio::edita_f(v, 8, 3) + " pordVal" +
-                                                std::string(letra) + "= " + fileio::edita_f(100.0 - v, 8, 3));
+                    store::AVISOS("SEGUIR", "pordViol" + std::string(letra) + "= " +
+                                                fileio::edita_f(v, 8, 3) + " pordVal" + std::string(letra) +
+                                                "= " + fileio::edita_f(100.0 - v, 8, 3));
                 }
         }
     }

@@ -31,7 +31,7 @@ constexpr int kMaxGeneracionesNA = 1500;  // generations a run of a function-eva
 // decimal value.
 struct TablaBarrido {
     std::string_view codigo;
-    int n;                   // entries
+    int n;  // entries
     std::string_view larga_x, corta_x, larga_y, corta_y;
 };
 constexpr TablaBarrido kTablas[] = {
@@ -81,19 +81,32 @@ double entrada(std::string_view c, int k) {
 void pon_ajuste(std::string_view c, double v) {
     ParamsAG& p = params_ag;
     const auto entero = static_cast<std::int32_t>(v);
-    if (c == "PC") p.PCROSS = v;
-    else if (c == "PM") p.PMUTATE = v;
-    else if (c == "FA") p.FACT = p.FACE = p.FACD = p.FACU = v;
-    else if (c == "EA") p.EXPT = p.EXPE = p.EXPD = p.EXPU = v;
-    else if (c == "BM") p.BETA1M = p.BETA2M = v;
-    else if (c == "BE") p.BETA1 = p.BETA2 = v;
-    else if (c == "GV") p.DVINC = entero;
-    else if (c == "CP") p.MAXCOEFZQJ = v;
-    else if (c == "TP") p.NPOPSIZ = entero;
-    else if (c == "NG") p.MAXGEN = entero;
-    else if (c == "AV") p.ALPHADNV = v;
-    else if (c == "CV") p.COEFDNV = v;
-    else if (c == "RP") p.PORDVALRP = v;
+    if (c == "PC")
+        p.PCROSS = v;
+    else if (c == "PM")
+        p.PMUTATE = v;
+    else if (c == "FA")
+        p.FACT = p.FACE = p.FACD = p.FACU = v;
+    else if (c == "EA")
+        p.EXPT = p.EXPE = p.EXPD = p.EXPU = v;
+    else if (c == "BM")
+        p.BETA1M = p.BETA2M = v;
+    else if (c == "BE")
+        p.BETA1 = p.BETA2 = v;
+    else if (c == "GV")
+        p.DVINC = entero;
+    else if (c == "CP")
+        p.MAXCOEFZQJ = v;
+    else if (c == "TP")
+        p.NPOPSIZ = entero;
+    else if (c == "NG")
+        p.MAXGEN = entero;
+    else if (c == "AV")
+        p.ALPHADNV = v;
+    else if (c == "CV")
+        p.COEFDNV = v;
+    else if (c == "RP")
+        p.PORDVALRP = v;
 }
 
 // X and Y pass through single precision except the real tables "FA" and "CP".
@@ -113,7 +126,8 @@ void paso_y(int y) {
     b.corta_y = t->corta_y;
     const double v = entrada(c, y);
     if (c == "NA") {
-        if (codigo_x() == "NG") p.NPOPSIZ = std::min(static_cast<std::int32_t>(v) / std::max(p.MAXGEN, 1), kMaxIndividuos);
+        if (codigo_x() == "NG")
+            p.NPOPSIZ = std::min(static_cast<std::int32_t>(v) / std::max(p.MAXGEN, 1), kMaxIndividuos);
         b.Y = v;
         return;
     }
@@ -160,8 +174,9 @@ int viajes(int primero, int ultimo, int paso) { return std::max(0, (ultimo - pri
 // The index range of one swept setting checked against its table: a step not 0, the first index not
 // above the last, and the indices a sweep visits entries of the table ("TP" only up to 500
 // individuals). Adds one refusal (key, text) per wrong setting.
-void comprueba_rango(std::string_view codigo, int tamano, std::string_view nini, int primero, std::string_view nfin,
-                     int ultimo, std::string_view ninc, int paso, std::vector<RechazoBarrido>& rechazos) {
+void comprueba_rango(std::string_view codigo, int tamano, std::string_view nini, int primero,
+                     std::string_view nfin, int ultimo, std::string_view ninc, int paso,
+                     std::vector<RechazoBarrido>& rechazos) {
     const auto rechaza = [&](std::string_view clave, int valor, const std::string& rango) {
         rechazos.push_back({clave, std::string(mensaje_ag::kDatoAG) + std::string(clave) + "= " +
                                        std::to_string(valor) + std::string(mensaje_ag::kFuera) + rango});
@@ -210,7 +225,8 @@ bool nombres_validos(std::string& idpr, std::string& titulo, std::string& parst)
     parst = componente_archivo(params_ag.PARST.vista());
     std::vector<std::string> lineas;
     for (const auto& [clave, nombre] : {std::pair<std::string_view, const std::string*>{"IDPR", &idpr},
-                                        {"TITU", &titulo}, {"PARST", &parst}})
+                                        {"TITU", &titulo},
+                                        {"PARST", &parst}})
         if (nombre->empty()) lineas.push_back(std::string(mensaje_ag::kNombreArchivo) + std::string(clave));
     if (lineas.empty()) return true;
     muestra("ATENCION", lineas);
@@ -222,15 +238,16 @@ bool nombres_validos(std::string& idpr, std::string& titulo, std::string& parst)
 std::string cabecera(int ancho_cuenta) {
     const ParamsAG& p = params_ag;
     const EstadoBarridoAG& b = estado_barrido_ag;
-    const std::int64_t n = std::int64_t{p.NFINXT - p.NINIXT + 1} * (p.NFINYT - p.NINIYT + 1) * p.NREPE * p.NREPI;
+    const std::int64_t n =
+        std::int64_t{p.NFINXT - p.NINIXT + 1} * (p.NFINYT - p.NINIYT + 1) * p.NREPE * p.NREPI;
     const auto columnas = [](std::string_view t, std::size_t w) {
         std::string r(t.substr(0, std::min(t.size(), w)));
         r.resize(w, ' ');
         return r;
     };
-    return fileio::edita_i(n, ancho_cuenta) + fileio::edita_i(std::int64_t{p.NREPE} * p.NREPI, 4) + fileio::edita_i(2, 2) +
-           " '" + columnas(b.etiqueta_x.vista(), 24) + "' '" + columnas(b.etiqueta_y.vista(), 24) + "' '" +
-           columnas(p.PARST.vista(), 100) + "'";
+    return fileio::edita_i(n, ancho_cuenta) + fileio::edita_i(std::int64_t{p.NREPE} * p.NREPI, 4) +
+           fileio::edita_i(2, 2) + " '" + columnas(b.etiqueta_x.vista(), 24) + "' '" +
+           columnas(b.etiqueta_y.vista(), 24) + "' '" + columnas(p.PARST.vista(), 100) + "'";
 }
 
 // Writes a whole text file: 0, or 1 after a message (a file the system refuses to open is named with
@@ -249,7 +266,8 @@ int escribe_archivo(const std::string& ruta, const std::vector<std::string>& reg
 
 // A whole number as I9, any other value as F9.3.
 std::string numero_9(double v) {
-    return v == std::trunc(v) && std::abs(v) < 1e9 ? fileio::edita_i(static_cast<std::int64_t>(v), 9) : fileio::edita_f(v, 9, 3);
+    return v == std::trunc(v) && std::abs(v) < 1e9 ? fileio::edita_i(static_cast<std::int64_t>(v), 9)
+                                                   : fileio::edita_f(v, 9, 3);
 }
 
 // A text without its leading and trailing blanks.
@@ -292,8 +310,9 @@ void siguiente_semilla(std::mt19937& generador) {
     }
     std::uniform_real_distribution<float> uniforme(0.0f, 1.0f);
     const double nueva = sencillo(static_cast<float>(inicial) * (5.0f * uniforme(generador) + 1.0f));
-    p.IDUM = static_cast<std::int32_t>(std::clamp(nueva, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                                  static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    p.IDUM = static_cast<std::int32_t>(
+        std::clamp(nueva, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 // The repeated runs and the sweep: the loops over the outer repetitions, Y, X and the inner repetitions.
@@ -327,8 +346,9 @@ void barrido(const std::string& titulo) {
                     corta_x.resize(4, ' ');
                     corta_y.resize(4, ' ');
                     store::EscBarraEstado(kPanelBarrido, "TEXTO",
-                                          corta_x + "(" + fileio::edita_i(x, 2) + ")=" + numero_9(b.X) + ", " + corta_y + "(" +
-                                              fileio::edita_i(y, 2) + ")=" + numero_9(b.Y) + ", RE=" + fileio::edita_i(r, 2) +
+                                          corta_x + "(" + fileio::edita_i(x, 2) + ")=" + numero_9(b.X) +
+                                              ", " + corta_y + "(" + fileio::edita_i(y, 2) +
+                                              ")=" + numero_9(b.Y) + ", RE=" + fileio::edita_i(r, 2) +
                                               ", RI=" + fileio::edita_i(i, 2),
                                           0);
                     ++b.ejecuciones;
@@ -351,7 +371,8 @@ void barrido(const std::string& titulo) {
                     const int posicion = p.NFINYT * (x - 1) + y;
                     const std::string campos =
                         fileio::edita_i(posicion, 5) + fileio::edita_i(r, 5) + fileio::edita_i(i, 5) +
-                        fileio::edita_f(sencillo(b.X), 15, 3) + fileio::edita_f(sencillo(b.Y + (r - 1)), 15, 3) +
+                        fileio::edita_f(sencillo(b.X), 15, 3) +
+                        fileio::edita_f(sencillo(b.Y + (r - 1)), 15, 3) +
                         fileio::edita_f(sencillo(p.FREFAG), 15, 3) + fileio::edita_i(p.IGENMEJ, 5) +
                         fileio::edita_f(sencillo(std::min(p.FMEDAG, 100.0 * p.FREFAG)), 15, 6) +
                         fileio::edita_f(sencillo(p.FREFMED), 15, 6) + fileio::edita_i(semilla, 15);
@@ -364,17 +385,18 @@ void barrido(const std::string& titulo) {
                     vd.push_back("... Caso: " + campos);
                     for (int k = 1; k <= p.NPARAM; k += 5) {
                         std::string l;
-                        for (int m = k; m <= std::min(k + 4, p.NPARAM); ++m) l += fileio::edita_f(poblacion_ag.VDIND[m], 15, 3);
+                        for (int m = k; m <= std::min(k + 4, p.NPARAM); ++m)
+                            l += fileio::edita_f(poblacion_ag.VDIND[m], 15, 3);
                         vd.push_back(l);
                     }
                     static_cast<void>(escribe_archivo(std::string(b.FVOPTGRF.recortado()), fvopt));
                     static_cast<void>(escribe_archivo(std::string(b.VDGRF.recortado()), vd));
                     if (ganchos_graficos_ag.SupParametricas) ganchos_graficos_ag.SupParametricas("FVOpt");
                     if (p.IMAGENESOPTS != 0) {
-                        const std::string ruta =
-                            une_ruta(b.carpeta.recortado(), titulo + "_Opt_" + seis_cifras(b.ejecuciones) + "-" +
-                                                                sin_blancos(fileio::edita_f(b.X, 15, 3)) + "-" +
-                                                                sin_blancos(fileio::edita_f(b.Y, 15, 3)) + ".png");
+                        const std::string ruta = une_ruta(
+                            b.carpeta.recortado(), titulo + "_Opt_" + seis_cifras(b.ejecuciones) + "-" +
+                                                       sin_blancos(fileio::edita_f(b.X, 15, 3)) + "-" +
+                                                       sin_blancos(fileio::edita_f(b.Y, 15, 3)) + ".png");
                         static_cast<void>(kit::selecciona_ventana(0));
                         if (kit::guarda_imagen_ventana(0, ruta) != 0)
                             store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);

@@ -56,7 +56,8 @@ int disposicion_ag() {
         p.LONCROM += k;
     }
     if (p.LONCROM > kMaxGenes) {
-        store::AVISOS("ATENCION", " ERROR: nchrome > nchrmax.  Set nchrmax >= " + fileio::edita_i(p.LONCROM, 6));
+        store::AVISOS("ATENCION",
+                      " ERROR: nchrome > nchrmax.  Set nchrmax >= " + fileio::edita_i(p.LONCROM, 6));
         store::estado_general.IESTADO = 1;
         return 1;
     }
@@ -164,7 +165,8 @@ void ConvVB_VD(std::int32_t codigo, std::int32_t posibles, std::string_view tipo
             std::int64_t f = std::int64_t{codigo} + 1;
             if (posibles != n)
                 f = static_cast<std::int64_t>(static_cast<float>(f) * 0.9999f * static_cast<float>(usadas) /
-                                              static_cast<float>(posibles)) + 1;
+                                              static_cast<float>(posibles)) +
+                    1;
             if (f >= 1 && f <= n) {
                 valor = t[static_cast<std::size_t>(f - 1)];
                 return;
@@ -172,9 +174,10 @@ void ConvVB_VD(std::int32_t codigo, std::int32_t posibles, std::string_view tipo
             desborde = 1;
             mayor = t.back();
             if (tipo == "ESP1")
-                muestra("ATENCION", {"En ConvVB_VD", "   No hay valor discreto == kVD= " + fileio::edita_i(f, 4),
-                                     "   Número máximo=" + fileio::edita_i(n, 4),
-                                     "   Valor discreto máximo=" + fileio::edita_f(mayor, 10, 4)});
+                muestra("ATENCION",
+                        {"En ConvVB_VD", "   No hay valor discreto == kVD= " + fileio::edita_i(f, 4),
+                         "   Número máximo=" + fileio::edita_i(n, 4),
+                         "   Valor discreto máximo=" + fileio::edita_f(mayor, 10, 4)});
         }
         return;
     }

@@ -51,8 +51,8 @@ void linea_individuo(int j, double aptitud, bool con_aptitud) {
 //          its reference word.
 // Notes:   ties go to the lower individual (best) and to the lower individual number (ranking).
 void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<std::int32_t> mejor_factible,
-             double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible, std::int32_t& jmejor,
-             std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado) {
+             double& aptitud_media, double& aptitud_mejor, double& aptitud_mejor_factible,
+             std::int32_t& jmejor, std::int32_t& jmejor_factible, double& fobj_mejor, std::int32_t& estado) {
     ParamsAG& p = params_ag;
     PoblacionAG& q = poblacion_ag;
     EstadoPenalAG& e = estado_penal_ag;
@@ -85,7 +85,8 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
         if (factible != 0) {
             p.HAYFACT = 1;
             p.FACTPOB[j] = 1;
-            if (p.REPALLMODEL != 0 && ganchos_graficos_ag.redibuja_modelo) ganchos_graficos_ag.redibuja_modelo();
+            if (p.REPALLMODEL != 0 && ganchos_graficos_ag.redibuja_modelo)
+                ganchos_graficos_ag.redibuja_modelo();
         }
         q.APTI[j] = F;
         p.FOBPOB[j] = fobj;
@@ -147,7 +148,8 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
         p.FACTRAN[pos] = p.FACTPOB[r];
         p.COMPRAN[pos] = p.COMPPOB[r];
         w[static_cast<std::size_t>(r)] = -1.0f;
-        for (std::size_t i = 0; i < nparam; ++i) valores[i] = static_cast<float>(q.VDPOB(static_cast<int>(i) + 1, r));
+        for (std::size_t i = 0; i < nparam; ++i)
+            valores[i] = static_cast<float>(q.VDPOB(static_cast<int>(i) + 1, r));
         if (ganchos_graficos_ag.variables_ag) ganchos_graficos_ag.variables_ag(p.IGEN, pos, valores);
     }
     // The best valid design stays named by the generation and rank position that recorded it (the
@@ -169,7 +171,7 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
     if (salida) {
         if (p.IGEN == 1) linea_individuo(1, q.APTI[1], true);
         evolucion_ag(" Valores medios:" + libres<double>(medias) +
-                          fileio::texto_libre({aptitud_media, p.FOBMEDAG}).substr(1));
+                     fileio::texto_libre({aptitud_media, p.FOBMEDAG}).substr(1));
         evolucion_ag(fileio::texto_libre({"Valor medio Ajuste en la generación   ", aptitud_media}));
         evolucion_ag(fileio::texto_libre({"Valor máximo Ajuste                   ", aptitud_mejor}));
         evolucion_ag(fileio::texto_libre({"Valor mínimo Función objetivo         ", fobj_mejor}));

@@ -70,9 +70,11 @@ void imagen_generacion(int igen) {
         std::replace(t.begin(), t.end(), ' ', '0');
         return t;
     };
-    const std::string ruta = une_ruta(carpeta, titulo + "_" + seis(estado_barrido_ag.ejecuciones) + "_" + seis(igen) + ".png");
+    const std::string ruta =
+        une_ruta(carpeta, titulo + "_" + seis(estado_barrido_ag.ejecuciones) + "_" + seis(igen) + ".png");
     static_cast<void>(kit::selecciona_ventana(0));
-    if (kit::guarda_imagen_ventana(0, ruta) != 0) store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+    if (kit::guarda_imagen_ventana(0, ruta) != 0)
+        store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
 }
 
 // The design variables as the run found them, given back when it ends in any way: every run starts
@@ -111,8 +113,10 @@ void resumen(const std::vector<Historia>& h) {
     evolucion_ag("Resumen de resultados:");
     evolucion_ag("  Gener.  Evals. Ajuste medio  Mejor ajuste          Fobj");
     for (const Historia& g : h)
-        evolucion_ag(fileio::edita_i(g.generacion, 8) + fileio::edita_i(std::int64_t{g.generacion} * params_ag.NPOPSIZ, 8) +
-                     fileio::edita_f(g.media, 14, 5) + fileio::edita_f(g.mejor, 14, 4) + fileio::edita_f(g.fobj, 14, 4));
+        evolucion_ag(fileio::edita_i(g.generacion, 8) +
+                     fileio::edita_i(std::int64_t{g.generacion} * params_ag.NPOPSIZ, 8) +
+                     fileio::edita_f(g.media, 14, 5) + fileio::edita_f(g.mejor, 14, 4) +
+                     fileio::edita_f(g.fobj, 14, 4));
 }
 
 }  // namespace
@@ -158,21 +162,24 @@ void construye_hijos(std::int32_t& cruces) {
                 padre2 = selecciona_ag(puntero);
                 const auto a = q.GENPAD.columna(padre1), b = q.GENPAD.columna(padre2);
                 std::copy_n(a.begin(), p.LONCROM, q.GENHIJ.columna(j).begin());
-                if (p.NCHILD == 2 && j + 1 <= p.NPOPSIZ) std::copy_n(b.begin(), p.LONCROM, q.GENHIJ.columna(j + 1).begin());
+                if (p.NCHILD == 2 && j + 1 <= p.NPOPSIZ)
+                    std::copy_n(b.begin(), p.LONCROM, q.GENHIJ.columna(j + 1).begin());
             } else {
-                store::AVISOS("ATENCION", std::string(mensaje_ag::kSeleccionNoValida) + fileio::edita_i(p.ISELECT, 5) +
-                                              " not valid");
+                store::AVISOS("ATENCION", std::string(mensaje_ag::kSeleccionNoValida) +
+                                              fileio::edita_i(p.ISELECT, 5) + " not valid");
                 store::estado_general.IESTADO = 1;
             }
             std::int32_t aceptado = 0;
             crosovr(cruces, j, padre1, padre2, aceptado);
             if (aceptado == 1) break;
             store::EscBarraEstado(4, "TEXTO",
-                                  "FilterC: iPop = " + fileio::edita_i(j, 4) + ", nIter = " + fileio::edita_i(intento, 4) +
-                                      "/" + fileio::edita_i(p.MITERFILTERC, 4) + ", nEvalF = " + fileio::edita_i(evaluaciones, 6),
+                                  "FilterC: iPop = " + fileio::edita_i(j, 4) + ", nIter = " +
+                                      fileio::edita_i(intento, 4) + "/" + fileio::edita_i(p.MITERFILTERC, 4) +
+                                      ", nEvalF = " + fileio::edita_i(evaluaciones, 6),
                                   0);
             if (intento == p.MITERFILTERC)
-                store::AVISOS("SEGUIR", "** " + fileio::edita_i(p.MITERFILTERC, 4) + " iterations in CrosOver");
+                store::AVISOS("SEGUIR",
+                              "** " + fileio::edita_i(p.MITERFILTERC, 4) + " iterations in CrosOver");
         }
     }
 }
@@ -234,16 +241,22 @@ void reinicia_microga(int elite, double A, double B, std::span<const std::int32_
         if (j >= 1) std::copy_n(genes.begin(), p.LONCROM, q.GENPAD.columna(j).begin());
     };
     switch (elite) {
-        case 1: pon(mejor, 1); break;
-        case 2: pon(mejor_factible, 1); break;
+        case 1:
+            pon(mejor, 1);
+            break;
+        case 2:
+            pon(mejor_factible, 1);
+            break;
         case 3:
             pon(mejor_factible, 1);
             pon(mejor, p.NPOPSIZ / 2);
             break;
-        default: break;
+        default:
+            break;
     }
     if (A < B) AjustaParamsAG(q.VDPOB, q.GENPAD);
-    const std::string texto = "¡¡¡ Restart micro-population at generation" + fileio::edita_i(p.IGEN, 5) + " !!!";
+    const std::string texto =
+        "¡¡¡ Restart micro-population at generation" + fileio::edita_i(p.IGEN, 5) + " !!!";
     evolucion_ag(texto);
     store::AVISOS("SEGUIR", texto);
 }
@@ -281,13 +294,16 @@ void GeneracionesAG() {
     while (p.IGEN <= maxgen) {
         if (salida) {
             evolucion_ag("");
-            evolucion_ag("===================== Generación" + fileio::edita_i(p.IGEN, 5) + " =====================");
-            evolucion_ag("       Param1   Param2   Param3   Param4   Param5   Param6   Param7   Param8   Param9  Param10"
-                         "      Fitness   Fobjetivo");
+            evolucion_ag("===================== Generación" + fileio::edita_i(p.IGEN, 5) +
+                         " =====================");
+            evolucion_ag(
+                "       Param1   Param2   Param3   Param4   Param5   Param6   Param7   Param8   Param9  "
+                "Param10"
+                "      Fitness   Fobjetivo");
         }
         double media = 0.0, fobj_mejor = 0.0;
-        EvalOut(p.ISKIP, p.IEND, mejor, mejor_factible, media, p.APTMEJ, p.APTMEJFAC, p.JMEJOR, p.JMEJFAC, fobj_mejor,
-                iestado);
+        EvalOut(p.ISKIP, p.IEND, mejor, mejor_factible, media, p.APTMEJ, p.APTMEJFAC, p.JMEJOR, p.JMEJFAC,
+                fobj_mejor, iestado);
         if (iestado == 10 || iestado == -1) {
             progreso(maxgen + 1, maxgen, 0.0, 0.0);
             return;

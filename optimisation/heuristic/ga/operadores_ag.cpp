@@ -67,10 +67,11 @@ void iniciaAG(double& A, double& B, std::int32_t& estado) {
         B += std::ldexp(1.0, q.NBITSAG[i]);
     }
     if (A < B && p.MICROGA == 1)
-        for (const std::string_view l :
-             {"WARNING: for some cases, a considerable performance", "   reduction has been observed when running a non-",
-              "   optimal number of bits with the micro-GA.", "   if possible, use values for nposibl of 2**n,",
-              "   e.g. 2, 4, 8, 16, 32, 64, etc.  See readMe file."})
+        for (const std::string_view l : {"WARNING: for some cases, a considerable performance",
+                                         "   reduction has been observed when running a non-",
+                                         "   optimal number of bits with the micro-GA.",
+                                         "   if possible, use values for nposibl of 2**n,",
+                                         "   e.g. 2, 4, 8, 16, 32, 64, etc.  See readMe file."})
             evolucion_ag(" " + std::string(l));
     double r = 0.0;
     AleatorioAG(p.IDUM, r);
@@ -81,7 +82,8 @@ void iniciaAG(double& A, double& B, std::int32_t& estado) {
         auto genes = q.GENPAD.columna(j);
         for (int intento = 1; intento <= intentos; ++intento) {
             ++evaluaciones;
-            for (int n = 0; n < p.LONCROM; ++n) genes[static_cast<std::size_t>(n)] = sorteo_ag() >= 0.5 ? 1 : 0;
+            for (int n = 0; n < p.LONCROM; ++n)
+                genes[static_cast<std::size_t>(n)] = sorteo_ag() >= 0.5 ? 1 : 0;
             std::int32_t resultado = 0;
             double ref = 0.0;
             FilterAG("iniciaAG", p.TIPOFILTERI.vista(), j, genes_de(q.GENPAD, j), resultado, ref, ref);
@@ -91,13 +93,14 @@ void iniciaAG(double& A, double& B, std::int32_t& estado) {
             }
             if (intento == p.MITERFILTERI) {
                 store::AVISOS("SEGUIR_NoA", "*** Max. iters. (" + fileio::edita_i(p.MITERFILTERI, 4) + ", " +
-                                                tipo_8(p.TIPOFILTERI.vista()) + ") individuo:" + fileio::edita_i(j, 4) +
-                                                ", se adopta uno anterior");
+                                                tipo_8(p.TIPOFILTERI.vista()) + ") individuo:" +
+                                                fileio::edita_i(j, 4) + ", se adopta uno anterior");
                 if (std::find(ultimo_aceptado.begin(), ultimo_aceptado.end(), 1) != ultimo_aceptado.end())
                     std::copy(ultimo_aceptado.begin(), ultimo_aceptado.end(), genes.begin());
             }
-            barra_filtro("FilterI: iPop = " + fileio::edita_i(j, 4) + ", nIter = " + fileio::edita_i(intento, 4) + "/" +
-                         fileio::edita_i(p.MITERFILTERI, 4) + ", nEvalF = " + fileio::edita_i(evaluaciones, 6));
+            barra_filtro(
+                "FilterI: iPop = " + fileio::edita_i(j, 4) + ", nIter = " + fileio::edita_i(intento, 4) +
+                "/" + fileio::edita_i(p.MITERFILTERI, 4) + ", nEvalF = " + fileio::edita_i(evaluaciones, 6));
         }
     }
     if (A < B) AjustaParamsAG(q.VDPOB, q.GENPAD);
@@ -191,10 +194,12 @@ void mutate() {
             if (p.FILTERMS != 0) FilterAG("mutate", p.TIPOFILTERM.vista(), j, copia, resultado, r1, fb);
             FilterAG("mutate", p.TIPOFILTERM.vista(), 2, genes_de(q.GENHIJ, j), resultado, fb, r1);
             if (resultado == 1) break;
-            barra_filtro("FilterM: iPop = " + fileio::edita_i(j, 4) + ", nIter = " + fileio::edita_i(intento, 4) + "/" +
-                         fileio::edita_i(p.MITERFILTERM, 4) + " nEvalF = " + fileio::edita_i(evaluaciones, 5));
+            barra_filtro(
+                "FilterM: iPop = " + fileio::edita_i(j, 4) + ", nIter = " + fileio::edita_i(intento, 4) +
+                "/" + fileio::edita_i(p.MITERFILTERM, 4) + " nEvalF = " + fileio::edita_i(evaluaciones, 5));
             if (intento == p.MITERFILTERM)
-                store::AVISOS("SEGUIR", "** " + fileio::edita_i(p.MITERFILTERM, 4) + " iterations in Mutation");
+                store::AVISOS("SEGUIR",
+                              "** " + fileio::edita_i(p.MITERFILTERM, 4) + " iterations in Mutation");
         }
     }
     if (traza) {
@@ -225,7 +230,9 @@ void NuevaGenAG(int elite, double A, double B, std::span<const std::int32_t> mej
     const bool salida = salida_ag.SALIDAAG == 1;
     const auto pon = [&](std::span<const std::int32_t> genes, int k, std::string_view cual) {
         std::copy_n(genes.begin(), n, q.GENPAD.columna(k).begin());
-        if (salida) evolucion_ag(" Elitist reproduction (" + std::string(cual) + ") to individual: " + fileio::edita_i(k, 4));
+        if (salida)
+            evolucion_ag(" Elitist reproduction (" + std::string(cual) +
+                         ") to individual: " + fileio::edita_i(k, 4));
     };
     switch (elite) {
         case 1:
@@ -349,8 +356,8 @@ void AjustaParamsAG(Matriz<double, kMaxParametros, kMaxIndividuos>& valores,
         DecodificaAG(j, valores, cromosomas);
         for (int i = 1; i <= p.NPARAM; ++i)
             if (repara_ag(valores(i, j), cromosomas.columna(j), i) && p.NOWRITE == 0)
-                evolucion_ag("*** Parameter adjustment to individual " + fileio::edita_i(j, 4) + ", parameter " +
-                             fileio::edita_i(i, 3) + " ***");
+                evolucion_ag("*** Parameter adjustment to individual " + fileio::edita_i(j, 4) +
+                             ", parameter " + fileio::edita_i(i, 3) + " ***");
     }
 }
 

@@ -40,7 +40,8 @@ void factores(const ClaseAG& c, int nueva_generacion, double& P, std::span<doubl
     EstadoPenalAG& e = estado_penal_ag;
     EstadoPenalAG::PorClase& k = e.clase[static_cast<std::size_t>(c.k)];
     std::int32_t& racha = e.CONTVIO[static_cast<std::size_t>(c.k)];
-    const double g = p.PEND != 0 && p.MAXGEN > 0 ? std::pow(1.0 + p.IGEN * p.COEFPD / p.MAXGEN, p.EXPPD) : 1.0;
+    const double g =
+        p.PEND != 0 && p.MAXGEN > 0 ? std::pow(1.0 + p.IGEN * p.COEFPD / p.MAXGEN, p.EXPPD) : 1.0;
     const bool salida = salida_ag.SALIDAAG != 0;
     if (p.PENCP == 0) {
         k.COEFCP = 1.0;
@@ -51,15 +52,17 @@ void factores(const ClaseAG& c, int nueva_generacion, double& P, std::span<doubl
                 k.COEFCP = std::min(k.COEFCP * p.BETA1, p.COEFCPMAX);
                 racha = 0;
                 if (salida)
-                    store::AVISOS("SEGUIR", "Aumenta pen./historia gens. a " + fileio::edita_f(k.COEFCP, 10, 3) +
-                                                " en rests. " + std::string(c.tipo));
+                    store::AVISOS("SEGUIR", "Aumenta pen./historia gens. a " +
+                                                fileio::edita_f(k.COEFCP, 10, 3) + " en rests. " +
+                                                std::string(c.tipo));
             }
             if (racha >= p.DVINC) {
                 if (p.BETA2 != 0.0) k.COEFCP = std::max(k.COEFCP / p.BETA2, p.COEFCPMIN);
                 racha = 0;
                 if (salida)
-                    store::AVISOS("SEGUIR", "Reduce pen./historia gens. a " + fileio::edita_f(k.COEFCP, 10, 3) +
-                                                " en rests. " + std::string(c.tipo));
+                    store::AVISOS("SEGUIR", "Reduce pen./historia gens. a " +
+                                                fileio::edita_f(k.COEFCP, 10, 3) + " en rests. " +
+                                                std::string(c.tipo));
             }
         }
     }
@@ -92,8 +95,9 @@ void factores(const ClaseAG& c, int nueva_generacion, double& P, std::span<doubl
             }
             k.COEFCPP = std::clamp(k.COEFCPP * m, p.COEFCPPMIN, std::max(p.COEFCPPMIN, p.COEFCPPMAX));
             if (salida)
-                store::AVISOS("SEGUIR", std::string(c.tipo) + " Vjk=" + fileio::edita_f(f, 6, 3) + std::string(etiqueta) +
-                                            fileio::edita_f(m, 6, 3) + " Djk= " + fileio::edita_f(k.COEFCPP, 6, 3));
+                store::AVISOS("SEGUIR", std::string(c.tipo) + " Vjk=" + fileio::edita_f(f, 6, 3) +
+                                            std::string(etiqueta) + fileio::edita_f(m, 6, 3) +
+                                            " Djk= " + fileio::edita_f(k.COEFCPP, 6, 3));
         }
     }
     const double h = k.COEFCPP * g * k.COEFCP;
@@ -137,8 +141,8 @@ void penalidad_global(const ClaseAG& c, int n, double fobj, double& P) {
     } else if (tipor.starts_with("SRV")) {
         medida = violada;
     } else {
-        muestra("ATENCION", {"En Ag_RestX. Tipo restricción R " + std::string(store::recorta(tipor).empty() ? "    " : tipor) +
-                                 " no válido",
+        muestra("ATENCION", {"En Ag_RestX. Tipo restricción R " +
+                                 std::string(store::recorta(tipor).empty() ? "    " : tipor) + " no válido",
                              "   Tipos válidos: RMV y SRV"});
     }
     medida = std::min(medida, -1e-12);
@@ -171,7 +175,9 @@ void penalidad_global(const ClaseAG& c, int n, double fobj, double& P) {
 // The exponent n of the law property ~ area^n of a profile family (COEFSA); 0 when it cannot be had.
 double exponente(std::string_view familia, double area, std::string_view propiedad) {
     double a = 0.0, b = 0.0, n = 0.0;
-    if (design::COEFSA(familia, "AREA", store::control_problema.SISUNI.vista(), area, propiedad, a, b, n) != 0) return 0.0;
+    if (design::COEFSA(familia, "AREA", store::control_problema.SISUNI.vista(), area, propiedad, a, b, n) !=
+        0)
+        return 0.0;
     return n;
 }
 
@@ -231,7 +237,8 @@ int penalidad_elementos(const ClaseAG& c, int n, std::span<double> Pe) {
             if (problema::inf_rests(fila, 1, "T_TP", entero, real, texto) != 0) return falla_consulta(), 1;
             tipo_restriccion = texto.recortado();
             if (tipo_restriccion == "PAND") {
-                if (problema::inf_rests(fila, 1, "T_RP", entero, real, texto) != 0) return falla_consulta(), 1;
+                if (problema::inf_rests(fila, 1, "T_RP", entero, real, texto) != 0)
+                    return falla_consulta(), 1;
                 tipo_pandeo = texto.recortado();
             }
             std::int32_t npg = 0;
@@ -301,7 +308,8 @@ int penalidad_elementos(const ClaseAG& c, int n, std::span<double> Pe) {
             if (tipo_restriccion == "NORM") {
                 inversa(2.0, (ultimo_n = exponente(familia, area, "Iz  ")) - 1.0);
             } else {
-                store::AVISOS("ATENCION", "Rest. esbeltez /" + tipo_restriccion + "/ no implementado para AG");
+                store::AVISOS("ATENCION",
+                              "Rest. esbeltez /" + tipo_restriccion + "/ no implementado para AG");
                 inversa(2.0, ultimo_n - 1.0);
             }
         } else if (clase_elemento == 1) {
@@ -317,7 +325,8 @@ int penalidad_elementos(const ClaseAG& c, int n, std::span<double> Pe) {
         if (design::INF_VARS(ie[0], "VDPD", iv, real, texto) != 0) return falla_consulta(), 1;
         double dmax = 0.0;
         if (design::INF_VARS(iv, "DMAX", entero, dmax, texto) != 0) return falla_consulta(), 1;
-        if (dmax > 0.0 && (1.0 + inc) * area > dmax) inc *= std::pow(((1.0 + inc) * area - dmax) / dmax + 1.0, 1.1);
+        if (dmax > 0.0 && (1.0 + inc) * area > dmax)
+            inc *= std::pow(((1.0 + inc) * area - dmax) / dmax + 1.0, 1.1);
         const std::string_view tipo1 = p.TIPVAG[1].vista();
         if (!tipo1.starts_with("No") && tipo1 != "CONT" && area != 0.0) {
             const double v = (1.0 + inc) * area;
@@ -367,9 +376,12 @@ double factor_acelerado(int igen, int maxgen) {
 ClaseAG clase_ag(int k) {
     const ParamsAG& p = params_ag;
     switch (k) {
-        case kT: return {kT, "ResT", p.TIPOFT, p.TIPORT, p.FACT, p.SUMT, p.EXPT, p.TOLT, p.ALFAT, p.DIVRESTT};
-        case kE: return {kE, "ResE", p.TIPOFE, p.TIPORE, p.FACE, p.SUME, p.EXPE, p.TOLE, p.ALFAE, p.DIVRESTE};
-        default: return {kD, "ResD", p.TIPOFD, p.TIPORD, p.FACD, p.SUMD, p.EXPD, p.TOLD, p.ALFAD, p.DIVRESTD};
+        case kT:
+            return {kT, "ResT", p.TIPOFT, p.TIPORT, p.FACT, p.SUMT, p.EXPT, p.TOLT, p.ALFAT, p.DIVRESTT};
+        case kE:
+            return {kE, "ResE", p.TIPOFE, p.TIPORE, p.FACE, p.SUME, p.EXPE, p.TOLE, p.ALFAE, p.DIVRESTE};
+        default:
+            return {kD, "ResD", p.TIPOFD, p.TIPORD, p.FACD, p.SUMD, p.EXPD, p.TOLD, p.ALFAD, p.DIVRESTD};
     }
 }
 
@@ -393,7 +405,8 @@ void ag_restX(const ClaseAG& c, std::span<const double> R, double fobj, int nuev
     k.posicion = 0;
     k.TOLDIN = std::exp(static_cast<double>(1.0f - fraccion_generaciones()) * c.ALFA) * c.TOL;
     for (int i = 1; i <= n; ++i)
-        k.RMODAG[static_cast<std::size_t>(i)] = valor_modificado(R[static_cast<std::size_t>(i - 1)], c.TOL, k.TOLDIN);
+        k.RMODAG[static_cast<std::size_t>(i)] =
+            valor_modificado(R[static_cast<std::size_t>(i - 1)], c.TOL, k.TOLDIN);
     if (c.TIPOF != "RepB") {
         penalidad_global(c, n, fobj, P);
     } else if (penalidad_elementos(c, n, Pe) != 0) {

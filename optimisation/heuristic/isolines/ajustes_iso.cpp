@@ -74,12 +74,24 @@ constexpr double kSinLimite = 1e300;  // any finite real
 constexpr double kCuentaMaxima = 1000000.0;
 constexpr int kIteracionesMaximas = 100000;
 constexpr input::RangoAjuste kRangosIso[] = {
-    {"FACEMIN", 0, 1, true},          {"INCREPVALS", 1, kCuentaMaxima},     {"INCREPMATE", 1, kCuentaMaxima},
-    {"INCREPREDV", 1, kCuentaMaxima}, {"FACMINREF", 0, kSinLimite, true},   {"FACMAXREF", 0, kSinLimite, true},
-    {"FACINCVALREF", 0, kSinLimite, true}, {"MITER", 1, kIteracionesMaximas}, {"MAXCAMBIO", 0, 100},
-    {"MAXREDV", 0, 100},              {"FRACR", 0, 1},                      {"NUMITERR", 1, kCuentaMaxima},
-    {"MAXINCREDV", 0, 100},           {"MITERREDV", 0, kCuentaMaxima},      {"MITERC", 0, kCuentaMaxima},
-    {"FACITERREDV", 0, kSinLimite},   {"PORFILT", 0, 100},                  {"NDIVH", 2, 100},
+    {"FACEMIN", 0, 1, true},
+    {"INCREPVALS", 1, kCuentaMaxima},
+    {"INCREPMATE", 1, kCuentaMaxima},
+    {"INCREPREDV", 1, kCuentaMaxima},
+    {"FACMINREF", 0, kSinLimite, true},
+    {"FACMAXREF", 0, kSinLimite, true},
+    {"FACINCVALREF", 0, kSinLimite, true},
+    {"MITER", 1, kIteracionesMaximas},
+    {"MAXCAMBIO", 0, 100},
+    {"MAXREDV", 0, 100},
+    {"FRACR", 0, 1},
+    {"NUMITERR", 1, kCuentaMaxima},
+    {"MAXINCREDV", 0, 100},
+    {"MITERREDV", 0, kCuentaMaxima},
+    {"MITERC", 0, kCuentaMaxima},
+    {"FACITERREDV", 0, kSinLimite},
+    {"PORFILT", 0, 100},
+    {"NDIVH", 2, 100},
     {"NUTEER", 9, 10},
 };
 // The words of the text keys that choose a rule or a function (PGNUDOREF names a parameter: free).
@@ -141,9 +153,10 @@ std::vector<std::string> comprueba(analysis::AjustesIsolineas& a, std::span<cons
 // LecOptimIso = LECtura de OPTIMISO: the group OPTIMISO of the model data file.
 //   estado [out] 0 read (or no data file); 1 a read error (the values read before it stay), a setting
 //                out of its range (kRangosIso; NaN and infinities never valid), a word not accepted
-//                (kPalabrasIso) or FACMINREF above FACMAXREF, each refused with the line the group gave it on (the settings go back to
-//                their defaults), or a reference node (the general parameter PGNUDOREF names) that is no
-//                node of the model read; -1 the group not found (the defaults stand)
+//                (kPalabrasIso) or FACMINREF above FACMAXREF, each refused with the line the group gave it on
+//                (the settings go back to their defaults), or a reference node (the general parameter
+//                PGNUDOREF names) that is no node of the model read; -1 the group not found (the defaults
+//                stand)
 //   aviso  [in]  "SI" reports a group not found ("Fin de archivo. No hay datos de OptimIso")
 // Blocks:  writes the settings of ParamsIsolineas: the defaults (DIBISO and DIBMATERIAL kept), then the
 //          keys of the group; reads Ficheros (IUENT rewound, IUEVD).

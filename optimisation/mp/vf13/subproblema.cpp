@@ -414,7 +414,8 @@ struct SubproblemaVF13 {
             const int a = act[static_cast<std::size_t>(k)];
             if (a > m && a <= m + n)
                 x[static_cast<std::size_t>(a - m - 1)] = l[static_cast<std::size_t>(a - m - 1)];
-            if (a > m + n) x[static_cast<std::size_t>(a - m - n - 1)] = u[static_cast<std::size_t>(a - m - n - 1)];
+            if (a > m + n)
+                x[static_cast<std::size_t>(a - m - n - 1)] = u[static_cast<std::size_t>(a - m - n - 1)];
             e.u[k] *= e.sg[k];
         }
     }

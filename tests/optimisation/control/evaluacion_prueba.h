@@ -27,9 +27,13 @@ class PruebaEvaluacion : public prueba::PruebaDiseno {
         {
             const store::PrefijoPrestado compartido("####", "####");
             int posicion = 0;
-            ASSERT_EQ(store::CREA(control::kOrdenesProcesador, "A4", control::kHuecosProcesador, 1, 1, posicion), 0);
-            ASSERT_EQ(store::CREA(control::kOrdenesResultados, "A4", control::kHuecosOrdenes, 1, 1, posicion), 0);
-            ASSERT_EQ(store::CREA(control::kOrdenesEvaluacion, "A4", control::kHuecosOrdenes, 1, 1, posicion), 0);
+            ASSERT_EQ(
+                store::CREA(control::kOrdenesProcesador, "A4", control::kHuecosProcesador, 1, 1, posicion),
+                0);
+            ASSERT_EQ(store::CREA(control::kOrdenesResultados, "A4", control::kHuecosOrdenes, 1, 1, posicion),
+                      0);
+            ASSERT_EQ(store::CREA(control::kOrdenesEvaluacion, "A4", control::kHuecosOrdenes, 1, 1, posicion),
+                      0);
             ASSERT_EQ(store::CREA(control::kPrimeraEvaluacion, "E", 1, 1, 1, posicion), 0);
             ASSERT_EQ(store::CREA(control::kRestriccionesCalculo, "E", 1, 1, 1, posicion), 0);
             for (const store::Nombre& n :
@@ -79,7 +83,8 @@ class PruebaEvaluacion : public prueba::PruebaDiseno {
 inline void arreglos_de_optimizadores() {
     const store::PrefijoPrestado compartido("####", "####");
     int posicion = 0;
-    for (const store::Nombre& n : {mp::kCabg, mp::kRefu}) ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
+    for (const store::Nombre& n : {mp::kCabg, mp::kRefu})
+        ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
     ASSERT_EQ(store::CREA(mp::kOsis, "A4", 25, 1, 1, posicion), 0);
     ASSERT_EQ(store::ESCMDA(mp::kOsis, "****"), 0);
     for (const store::Nombre& n : {mp::kOrdenImpresion, mp::kOrdenImpresionDiseno})
@@ -94,10 +99,11 @@ class PruebaEspecial : public PruebaEvaluacion {
   protected:
     void SetUp() override {
         PruebaEvaluacion::SetUp();
-        problema_especial("CIM5", 3, 0,
-                          {"*VARIABLES DE DISEÑO", "1 X1 0.5 1.0 4.0", "2 X2 1.0 2.0 8.0", "FIN",
-                           ">TRANSFORMACION DE VARIABLES", "TRSV = NULA", ">ESCALADO DE FUNCIONES", "SCBOU = 1000.0",
-                           "ESCF = SI", "ESCR = NO", ">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 1", "NMAXRO = 3"});
+        problema_especial(
+            "CIM5", 3, 0,
+            {"*VARIABLES DE DISEÑO", "1 X1 0.5 1.0 4.0", "2 X2 1.0 2.0 8.0", "FIN",
+             ">TRANSFORMACION DE VARIABLES", "TRSV = NULA", ">ESCALADO DE FUNCIONES", "SCBOU = 1000.0",
+             "ESCF = SI", "ESCR = NO", ">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = 1", "NMAXRO = 3"});
         control::MTRSVO();  // VOPT from the initial design
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         control::servicios_problemas.EV_CIM5 = [this](control::EvaluacionProblema& e) {

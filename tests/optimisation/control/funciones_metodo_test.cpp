@@ -82,7 +82,7 @@ TEST_F(Celosia, DerivadasEscaladasComoDiferenciasCentrales) {
     control::MTRSDA();
     control::MESFDA(0, 1);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    const auto dg = lee<double>(mp::kDerivadasRestricciones);  // 2 x 3, leading dimension 2
+    const auto dg = lee<double>(mp::kDerivadasRestricciones);         // 2 x 3, leading dimension 2
     EXPECT_NEAR(dg[0], 2.0 / (1.5 * 1.5) * 1.5 / (1.0 / 3.0), 1e-9);  // dg1/dA1 dA1/dx1 / SCRE(1) = 4
     EXPECT_NEAR(dg[3], 1.3 / (2.5 * 2.5) * 2.5 / 0.48, 1e-9);         // 1.0833...
     const std::vector<double> x0 = lee<double>(design::kVariablesOptimizador);
@@ -99,7 +99,8 @@ TEST_F(Celosia, DerivadasEscaladasComoDiferenciasCentrales) {
         }
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
-            const double diferencias = (g[0][static_cast<std::size_t>(i)] - g[1][static_cast<std::size_t>(i)]) / (2.0 * h);
+            const double diferencias =
+                (g[0][static_cast<std::size_t>(i)] - g[1][static_cast<std::size_t>(i)]) / (2.0 * h);
             const double formado = dg[static_cast<std::size_t>(i + 2 * j)];
             EXPECT_NEAR(formado, diferencias, 1e-6 * std::max(std::fabs(diferencias), 1.0));
             if (i != j) {
@@ -131,7 +132,8 @@ TEST_F(Celosia, ProcesadorConRedibujoYResultadosFinales) {
     control::M_FUNCS(0);
     control::RepMF();
     EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"modelo", "graficos", "editores", "modelo", "graficos", "editores"}));
+    EXPECT_EQ(llamadas,
+              (std::vector<std::string>{"modelo", "graficos", "editores", "modelo", "graficos", "editores"}));
     const std::size_t antes = rst().size();
     control::MP_RESU(0);
     EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
@@ -153,7 +155,9 @@ TEST_F(Celosia, RedibujoPorIdentificador) {
         std::vector<std::string> llamadas;
         int estado;
     };
-    const Caso casos[] = {{"INIC", {}, 0}, {"CIM2", {"GEOM", "graficos"}, 0}, {"VA10", {"GEOM", "graficos"}, 0},
+    const Caso casos[] = {{"INIC", {}, 0},
+                          {"CIM2", {"GEOM", "graficos"}, 0},
+                          {"VA10", {"GEOM", "graficos"}, 0},
                           {"XXXX", {}, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idpu);

@@ -34,10 +34,19 @@ using V = std::vector<std::int32_t>;
 
 // The design lines of a problem whose bars 1 and 2 are design properties 1 and 2 (areas, 1 cm2 at the
 // start), with the objective kind and restriction sections given.
-Lineas diseno(const std::string& tensiones, const std::string& tfun, const Lineas& restricciones, int npd = 2) {
-    Lineas r{">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
-             tensiones, "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 1.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
-             "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0"};
+Lineas diseno(const std::string& tensiones, const std::string& tfun, const Lineas& restricciones,
+              int npd = 2) {
+    Lineas r{">ESCRITURA DATOS",
+             ">ESCRITURA RESULTADOS",
+             ">CARACTERISTICAS DE DISEÑO",
+             "TENSIONES MAXIMAS",
+             tensiones,
+             "*VARIABLES DE DISEÑO",
+             "1 A 2 AREA 0.1 1.0 10.0",
+             "FIN",
+             ">PROPIEDADES DE DISEÑO",
+             "1 1 IPE AREA 0.0 1",
+             "1.0 1 1 1.0"};
     if (npd == 2) r.insert(r.end(), {"2 2 IPE AREA 0.0 1", "1.0 1 2 1.0"});
     r.insert(r.end(), {"FIN", ">FUNCION OBJETIVO", "TIPFUN = " + tfun});
     r.insert(r.end(), restricciones.begin(), restricciones.end());
@@ -60,12 +69,37 @@ Lineas celosia_con(const std::string& tensiones, const std::string& tfun, const 
 // With equal stiffness each bar takes half the load: for carga < 0 bar 1 is compressed by |carga|/2 and
 // bar 2 stretched by |carga|/2; node 2 moves u = carga L / (2 E A) = carga x 0.05 cm.
 Lineas colineales(const std::string& carga, int conjunto2, const Lineas& resto) {
-    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = COLINEAL", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
-             "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
-             ">COORDENADAS", "1 0 0 0", "2 100 0 0", "3 200 0 0", ">RESTRICCIONES", "TODO DZ GX GY GZ", "1 DX DY",
-             "2 DY", "3 DX DY", ">MATERIALES", "1 1000.0 400.0 0.3 0.0 0.0 2600.0", ">PROPIEDADES",
-             "1 1.0 0 0 1.0 1.0 1.0", "2 1.0 0 0 1.0 1.0 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 2 1 1",
-             "2 2 3 1 " + std::to_string(conjunto2), ">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS",
+    Lineas r{"*CONTROL DEL PROBLEMA",
+             "IDPR = COLINEAL",
+             "IDPU = TOEF",
+             "TIPEJ = OPTIM",
+             "TIPEST = EP_NA_XY",
+             "PAEF = KORV",
+             "SISUNI = cmkp",
+             "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",
+             "TIPAN = LINE",
+             ">COORDENADAS",
+             "1 0 0 0",
+             "2 100 0 0",
+             "3 200 0 0",
+             ">RESTRICCIONES",
+             "TODO DZ GX GY GZ",
+             "1 DX DY",
+             "2 DY",
+             "3 DX DY",
+             ">MATERIALES",
+             "1 1000.0 400.0 0.3 0.0 0.0 2600.0",
+             ">PROPIEDADES",
+             "1 1.0 0 0 1.0 1.0 1.0",
+             "2 1.0 0 0 1.0 1.0 1.0",
+             ">ELEMENTOS",
+             "GRUPO 1 BNA",
+             "1 1 2 1 1",
+             "2 2 3 1 " + std::to_string(conjunto2),
+             ">CARGAS",
+             "ESTADO 1 \"Carga\"",
+             "CARGAS EN NUDOS",
              "2 " + carga + " 0"};
     r.insert(r.end(), resto.begin(), resto.end());
     return r;
@@ -108,7 +142,8 @@ class OintAOPrueba : public prueba::PruebaDiseno {
         prueba_control::crea_arreglo<double>(control::kValorObjetivo, {-1.0}, 1);
         prueba_control::crea_arreglo<double>(control::kValoresRestricciones, std::vector<double>(n, 9.0), n);
         prueba_control::crea_arreglo<std::int32_t>(problema::kTablaRestricciones, {}, n, 4);
-        prueba_control::crea_arreglo<std::int32_t>(problema::kEvaluaRestriccion, std::vector<std::int32_t>(n, 1), n);
+        prueba_control::crea_arreglo<std::int32_t>(problema::kEvaluaRestriccion,
+                                                   std::vector<std::int32_t>(n, 1), n);
         {
             const store::PrefijoPrestado compartido("####", "####");
             int p = 0;
@@ -123,7 +158,8 @@ class OintAOPrueba : public prueba::PruebaDiseno {
     }
     Lineas oiao() {
         Lineas r;
-        for (const auto& w : store::vista<const store::Texto<4>>(control::kOrdenesEvaluacion)) r.emplace_back(w.recortado());
+        for (const auto& w : store::vista<const store::Texto<4>>(control::kOrdenesEvaluacion))
+            r.emplace_back(w.recortado());
         return r;
     }
     // The forces FX1 of the elements in a load case, written into ESF.
@@ -160,9 +196,10 @@ class OintAOPrueba : public prueba::PruebaDiseno {
 // with DADM (0.5, 2.0) 1 - 0.951701 / 2.0 = 0.524150. The second displacement row is not to be
 // evaluated: its slot is taken and stays unfilled.
 TEST_F(OintAOPrueba, CelosiaVolumenTensionesYDesplazamiento) {
-    carga(celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
-                 {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
-                  ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 2.0", "3 1 1.0 1.0"}));
+    carga(
+        celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
+                    {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
+                     ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 2.0", "3 1 1.0 1.0"}));
     ASSERT_EQ(nrest_, 4);
     prueba_control::pon<std::int32_t>(problema::kEvaluaRestriccion, {1, 1, 1, 0});
     operaciones({"FUNV", "RESV", "BORR"});
@@ -187,7 +224,6 @@ TEST_F(OintAOPrueba, CelosiaVolumenTensionesYDesplazamiento) {
     EXPECT_NEAR(fobj(), 1800.0 * 7.85e-3, 1e-9);
 }
 
-
 // The operations vector: free slots between the words, "BORR" clearing it before the objective, a word
 // that is no operation (reported, the scan stops: what came before is done, the vector not cleared),
 // and a vector of free slots only (reported, nothing computed).
@@ -199,8 +235,9 @@ struct CasoOperaciones {
 };
 
 TEST_F(OintAOPrueba, VectorDeOperaciones) {
-    carga(celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
-                 {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
+    carga(celosia_con(
+        "1 A 2 1000.0 1000.0 1000.0", "VOLU",
+        {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
     const CasoOperaciones casos[] = {
         {"libres entre medias", {"****", "RESV", "****", "FUNV"}, true, true, false, ""},
         {"borra antes", {"FUNV", "BORR"}, true, false, true, ""},
@@ -230,11 +267,13 @@ TEST_F(OintAOPrueba, VectorDeOperaciones) {
 // 3.0) sum to 4900; "COSC" stores the same sum and then reports that it is not implemented. A state word
 // of 10 (interruption) after the objective leaves the restrictions as they were.
 TEST_F(OintAOPrueba, CostesEInterrupcion) {
-    carga(celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
-                 {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
+    carga(celosia_con(
+        "1 A 2 1000.0 1000.0 1000.0", "VOLU",
+        {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
     int p = 0;
     ASSERT_EQ(store::CREA(problema::kBaseCoste, "A4", 2, 1, 1, p), 0);
-    prueba_control::pon<store::Texto<4>>(problema::kBaseCoste, {store::Texto<4>{"CPUV"}, store::Texto<4>{"CPUL"}});
+    prueba_control::pon<store::Texto<4>>(problema::kBaseCoste,
+                                         {store::Texto<4>{"CPUV"}, store::Texto<4>{"CPUL"}});
     ASSERT_EQ(store::CREA(problema::kFactorCoste, "R", 2, 1, 1, p), 0);
     prueba_control::pon<float>(problema::kFactorCoste, {2.0f, 3.0f});
     for (const char* tfun : {"COST", "COSC"}) {
@@ -262,12 +301,13 @@ TEST_F(OintAOPrueba, CostesEInterrupcion) {
 // 1 - 100/300 ("ESBT"). Node 2 moves u = -0.4 x 0.05 = -0.02 cm: with DADM (0.05, 0.01) 1 - 0.02/0.01 =
 // -1.0. The critical load factor 1.25 gives 0.25.
 TEST_F(OintAOPrueba, BarrasColinealesTraccionYCompresion) {
-    carga(colineales("-0.4", 2,
-                     diseno("1 A 2 1.0 0.5 0.5", "VOLU",
-                            {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
-                             ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1 A 2",
-                             ">RESTRICCIONES DE DESPLAZAMIENTO", "2 1 0.05 0.01",
-                             ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1"})));
+    carga(colineales(
+        "-0.4", 2,
+        diseno("1 A 2 1.0 0.5 0.5", "VOLU",
+               {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
+                ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1 A 2",
+                ">RESTRICCIONES DE DESPLAZAMIENTO", "2 1 0.05 0.01", ">RESTRICCIONES DE ESTABILIDAD GLOBAL",
+                "ESTADOS 1"})));
     ASSERT_EQ(nrest_, 6);
     for (int k = 1; k <= 2; ++k) {
         propiedad(k, 5, 1.0);
@@ -279,10 +319,10 @@ TEST_F(OintAOPrueba, BarrasColinealesTraccionYCompresion) {
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const std::vector<double> r = rest();
     const std::vector<double> esperado{0.6, 0.8, 0.5, 1.0 - 100.0 / 300.0, -1.0, 0.25};
-    for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_NEAR(r[i], esperado[i], 1e-6) << i;  // DADM 4-byte
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        EXPECT_NEAR(r[i], esperado[i], 1e-6) << i;  // DADM 4-byte
     const V t = i_rest();
-    EXPECT_EQ(V(t.begin(), t.begin() + 18),
-              (V{1, 1, 31, 31, 4, 9, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(V(t.begin(), t.begin() + 18), (V{1, 1, 31, 31, 4, 9, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(rellenos(), V(6, 1));
     EXPECT_EQ(prueba_control::lee<std::int32_t>(problema::kListaRE), (V{1, 2, 1, 1, 31, 31}));
 }
@@ -309,7 +349,8 @@ TEST_F(OintAOPrueba, ConjuntoAgrupadoGuardaElMinimo) {
         std::int32_t elemento_tension;
         std::int32_t elemento_esbeltez;
     };
-    const Caso casos[] = {{"cero primero", {0.25, -0.2}, 0.0, 1, 1}, {"menor despues", {-0.5, 0.2}, 0.2, 2, 2}};
+    const Caso casos[] = {{"cero primero", {0.25, -0.2}, 0.0, 1, 1},
+                          {"menor despues", {-0.5, 0.2}, 0.2, 2, 2}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         fuerzas(c.fx1);
@@ -332,8 +373,9 @@ TEST_F(OintAOPrueba, ConjuntoAgrupadoGuardaElMinimo) {
 // "PANE" the least of the Euler stresses and SIGC; another sub-kind is refused ("En TENART", state 1,
 // no value).
 TEST_F(OintAOPrueba, TenartTraccionCompresionYPandeo) {
-    carga(celosia_con("1 A 2 20.0 25.0 25.0", "VOLU",
-                      {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
+    carga(celosia_con(
+        "1 A 2 20.0 25.0 25.0", "VOLU",
+        {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
     propiedad(1, 1, 10.0);
     auto pandeo = [](std::string_view orden) {
         std::int32_t ires = 0;
@@ -411,20 +453,56 @@ TEST_F(OintAOPrueba, FilasTrasMoverseLasMatrices) {
 // 3 + 2 + 2 = 7, value 1 - 7/10 = 0.3; tubes combine them as a vector, 3 + sqrt(2^2 + 2^2), value
 // 1 - 5.828427/10.
 TEST_F(OintAOPrueba, BarraRigidaEspacialPorFamilia) {
-    carga({"*CONTROL DEL PROBLEMA", "IDPR = MENSULA", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EE_NR",
-           "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
-           ">COORDENADAS", "1 0 0 0", "2 100 0 0", ">RESTRICCIONES", "1 DX DY DZ GX GY GZ", ">MATERIALES",
-           "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES", "1 1.0 0 0 1.0 1.0 1.0", ">ELEMENTOS",
-           "GRUPO 1 BNR", "1 1 2 1 1", ">CARGAS", "ESTADO 1 \"Punta\"", "CARGAS EN NUDOS", "2 3.0 -1.0 -1.0",
-           ">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
-           "1 10.0 10.0 10.0", "*VARIABLES DE DISEÑO", "1 AREA 0.1 1.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
-           "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">FUNCION OBJETIVO", "TIPFUN = VOLU",
-           ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1", "*FIN"});
+    carga({"*CONTROL DEL PROBLEMA",
+           "IDPR = MENSULA",
+           "IDPU = TOEF",
+           "TIPEJ = OPTIM",
+           "TIPEST = EE_NR",
+           "PAEF = KORV",
+           "SISUNI = cmkp",
+           "*PARAMETROS DE ANALISIS",
+           ">TIPO DE ANALISIS",
+           "TIPAN = LINE",
+           ">COORDENADAS",
+           "1 0 0 0",
+           "2 100 0 0",
+           ">RESTRICCIONES",
+           "1 DX DY DZ GX GY GZ",
+           ">MATERIALES",
+           "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0",
+           ">PROPIEDADES",
+           "1 1.0 0 0 1.0 1.0 1.0",
+           ">ELEMENTOS",
+           "GRUPO 1 BNR",
+           "1 1 2 1 1",
+           ">CARGAS",
+           "ESTADO 1 \"Punta\"",
+           "CARGAS EN NUDOS",
+           "2 3.0 -1.0 -1.0",
+           ">ESCRITURA DATOS",
+           ">ESCRITURA RESULTADOS",
+           ">CARACTERISTICAS DE DISEÑO",
+           "TENSIONES MAXIMAS",
+           "1 10.0 10.0 10.0",
+           "*VARIABLES DE DISEÑO",
+           "1 AREA 0.1 1.0 10.0",
+           "FIN",
+           ">PROPIEDADES DE DISEÑO",
+           "1 1 IPE AREA 0.0 1",
+           "1.0 1 1 1.0",
+           "FIN",
+           ">FUNCION OBJETIVO",
+           "TIPFUN = VOLU",
+           ">RESTRICCIONES DE TENSION",
+           "ELEMENTOS RESTRINGIDOS",
+           "TIPO TENSION ELEMENTOS = 1",
+           "*FIN"});
     ASSERT_EQ(nrest_, 1);
     propiedad(1, 1, 1.0);
     propiedad(1, 9, 50.0);
     propiedad(1, 10, 50.0);
-    for (const auto& [familia, esperado] : {std::pair{"IPE ", 0.3}, {"TUBV", 1.0 - (3.0 + std::sqrt(8.0)) / 10.0}}) {
+    for (const auto& [familia, esperado] :
+         {std::pair{"IPE ", 0.3}, {"TUBV", 1.0 - (3.0 + std::sqrt(8.0)) / 10.0}}) {
         SCOPED_TRACE(familia);
         prueba_control::pon<store::Texto<4>>(catalogues::kTipoSeccion, {store::Texto<4>{familia}});
         operaciones({"RESV"});
@@ -445,22 +523,26 @@ TEST_F(OintAOPrueba, BarraRigidaEspacialPorFamilia) {
 // min(2600, 2400) = 6144, so N 7000 needs trunc(2.23) + 1 = 3 bolts, 4 when ind1 = 1 (even), an exact
 // multiple 2 P still 3, and a case with 13000 (trunc(4.14) + 1 = 5) governs over one with 7000.
 TEST_F(OintAOPrueba, TornillosPorCaso) {
-    carga(celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
-                      {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"},
-                      {"ESTADO 2 \"Media\"", "CARGAS EN NUDOS", "3 0 -1050"}));
+    carga(
+        celosia_con("1 A 2 1000.0 1000.0 1000.0", "VOLU",
+                    {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"},
+                    {"ESTADO 2 \"Media\"", "CARGAS EN NUDOS", "3 0 -1050"}));
     const std::filesystem::path instalacion =
         std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation";
     store::ficheros.DIRPERF = fileio::de_utf8((instalacion / "Perfiles").string() + "/");
     catalogues::PERFIL("ABRE");
     int p = 0;
-    for (const auto& [nombre, tipo] : {std::pair{&design::kGamaPropiedad, "A8"}, {&design::kCondicionPropiedad, "A12"},
-                                       {&model::kICard, "E"}, {&model::kTiptor, "A8"}}) {
+    for (const auto& [nombre, tipo] : {std::pair{&design::kGamaPropiedad, "A8"},
+                                       {&design::kCondicionPropiedad, "A12"},
+                                       {&model::kICard, "E"},
+                                       {&model::kTiptor, "A8"}}) {
         if (store::EXISTE_B(*nombre)) {
             ASSERT_EQ(store::BORRA(*nombre), 0);
         }
         ASSERT_EQ(store::CREA(*nombre, tipo, nombre == &model::kTiptor ? 1 : 2, 1, 1, p), 0);
     }
-    prueba_control::pon<store::Texto<8>>(design::kGamaPropiedad, {store::Texto<8>{"L"}, store::Texto<8>{"L"}});
+    prueba_control::pon<store::Texto<8>>(design::kGamaPropiedad,
+                                         {store::Texto<8>{"L"}, store::Texto<8>{"L"}});
     prueba_control::pon<store::Texto<12>>(design::kCondicionPropiedad,
                                           {store::Texto<12>{".8"}, store::Texto<12>{".8"}});
     propiedad(1, 1, 10.0);
@@ -491,8 +573,10 @@ TEST_F(OintAOPrueba, TornillosPorCaso) {
         double caso1, caso2;
         std::int32_t tornillos;
     };
-    const Caso casos[] = {{"7000", 1, 7000.0, 0.0, 3},           {"ind1 = 1", 1001, 7000.0, 0.0, 4},
-                          {"multiplo exacto", 1, 2.0 * P, 0.0, 3}, {"caso mayor", 1, 7000.0, -13000.0, 5},
+    const Caso casos[] = {{"7000", 1, 7000.0, 0.0, 3},
+                          {"ind1 = 1", 1001, 7000.0, 0.0, 4},
+                          {"multiplo exacto", 1, 2.0 * P, 0.0, 3},
+                          {"caso mayor", 1, 7000.0, -13000.0, 5},
                           {"sin tipo", 0, 7000.0, 0.0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -552,12 +636,13 @@ TEST_F(OintAOPrueba, TornillosPorCaso) {
 // beyond it and the count check reports the difference ("ERESTS").
 class RechazosDelPase : public OintAOPrueba {
   protected:
-    void comprueba(bool codigo_malo, const std::string& texto, const std::string& rutina, const V& rellenos_esperados) {
+    void comprueba(bool codigo_malo, const std::string& texto, const std::string& rutina,
+                   const V& rellenos_esperados) {
         carga(colineales("-0.4", 2,
                          diseno("1 A 2 1.0 0.5 0.5", "VOLU",
-                                {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
-                                 ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
-                                 "TIPO = NORM ELEMENTOS = 1 A 2"})));
+                                {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS",
+                                 "TIPO TENSION ELEMENTOS = 1 A 2", ">RESTRICCIONES DE ESBELTEZ",
+                                 "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1 A 2"})));
         ASSERT_EQ(nrest_, 4);
         if (codigo_malo) {
             prueba_control::pon<std::int32_t>(problema::kListaRE, {1, 2, 0, 0, 33, 31});
@@ -572,15 +657,19 @@ class RechazosDelPase : public OintAOPrueba {
         EXPECT_EQ(rellenos(), rellenos_esperados);
     }
 };
-TEST_F(RechazosDelPase, CodigoDeEsbeltez) { comprueba(true, " Indice de restriccion esbeltez mal", "ERESTE", {1, 1, 0, 0}); }
-TEST_F(RechazosDelPase, CuentaDeHuecos) { comprueba(false, "Numero de restricciones calculadas (", "ERESTS", {1, 1, 1}); }
+TEST_F(RechazosDelPase, CodigoDeEsbeltez) {
+    comprueba(true, " Indice de restriccion esbeltez mal", "ERESTE", {1, 1, 0, 0});
+}
+TEST_F(RechazosDelPase, CuentaDeHuecos) {
+    comprueba(false, "Numero de restricciones calculadas (", "ERESTS", {1, 1, 1});
+}
 
 // FOBVPC on the plane-stress panel of the examples: four elements of 1000 x 500 mm, 10 mm thick; "CPUV"
 // adds area x thickness x c = 4 x 5e5 x 10 x 2.0 = 4e7, "PESO" area x thickness x 7.85e-8 = 1.57; a
 // cost basis not among the four is reported and leaves the value as it was.
 TEST_F(OintAOPrueba, PanelPlanoPorComponentes) {
-    const std::filesystem::path panel =
-        std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos" / "panel.ptk";
+    const std::filesystem::path panel = std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() /
+                                        "installation" / "Datos" / "panel.ptk";
     lee_modelo(prueba::lee_lineas(panel));
     struct Caso {
         const char* id;
@@ -589,7 +678,8 @@ TEST_F(OintAOPrueba, PanelPlanoPorComponentes) {
         double esperado;
         int st;
     };
-    const Caso casos[] = {{"CPUV", "COST", "CPUV", 4.0e7, 0}, {"PESO", "PESO", "CPUV", 1.57, 0},
+    const Caso casos[] = {{"CPUV", "COST", "CPUV", 4.0e7, 0},
+                          {"PESO", "PESO", "CPUV", 1.57, 0},
                           {"base desconocida", "COST", "CPUX", -1.0, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

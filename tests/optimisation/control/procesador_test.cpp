@@ -205,8 +205,10 @@ TEST_F(Procesador, FactorDeEscalaDelObjetivo) {
         std::int32_t ifob;
         double fe_fo, fobj, scfo;
     };
-    const Caso casos[] = {{"valor", "SI", 1, 0.0, -250.0, 250.0}, {"minimo", "SI", 1, 0.0, 0.00001, 1.0e-4},
-                          {"factor", "SI", 1, 4.0, -250.0, 0.25}, {"sin escala", "NO", 1, 4.0, -250.0, 1.0},
+    const Caso casos[] = {{"valor", "SI", 1, 0.0, -250.0, 250.0},
+                          {"minimo", "SI", 1, 0.0, 0.00001, 1.0e-4},
+                          {"factor", "SI", 1, 4.0, -250.0, 0.25},
+                          {"sin escala", "NO", 1, 4.0, -250.0, 1.0},
                           {"no fresco", "SI", 0, 4.0, -250.0, 1.0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -308,7 +310,8 @@ TEST_F(Procesador, ImpresionPorIteraciones) {
             control::MDEFDA();
             ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
             const Lineas e = evd_ya();
-            if (prueba::contiene_texto(Lineas(e.begin() + static_cast<long>(n), e.end()), " Funcion Objetivo: ")) {
+            if (prueba::contiene_texto(Lineas(e.begin() + static_cast<long>(n), e.end()),
+                                       " Funcion Objetivo: ")) {
                 ++impresos;
             }
         }

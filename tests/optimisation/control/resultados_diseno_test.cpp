@@ -34,7 +34,9 @@ class Resultados : public prueba_control::PruebaEspecial {
         for (const std::string& w : huecos_de(palabras)) t.emplace_back(w);
         ASSERT_EQ(store::ESCMDA(control::kOrdenesResultados, std::span<const store::Texto<4>>(t)), 0);
     }
-    static Lineas huecos_de(std::initializer_list<std::string> palabras) { return prueba_control::huecos(palabras, 15); }
+    static Lineas huecos_de(std::initializer_list<std::string> palabras) {
+        return prueba_control::huecos(palabras, 15);
+    }
     // The evolution file's records from the n-th on.
     [[nodiscard]] Lineas desde(std::size_t n) const {
         const Lineas e = evd_ya();
@@ -42,7 +44,8 @@ class Resultados : public prueba_control::PruebaEspecial {
     }
     // The place of the first record holding a text, -1 when none.
     static int linea(const Lineas& l, std::string_view texto) {
-        const auto it = std::find_if(l.begin(), l.end(), [&](const std::string& s) { return s.find(texto) != std::string::npos; });
+        const auto it = std::find_if(
+            l.begin(), l.end(), [&](const std::string& s) { return s.find(texto) != std::string::npos; });
         return it == l.end() ? -1 : static_cast<int>(it - l.begin());
     }
 };
@@ -53,21 +56,26 @@ TEST_F(Resultados, SeccionesPorDefecto) {
     ejecuta({"FOBD", "RESD", "IMPR"});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const Lineas e = desde(antes);
-    const std::vector<int> orden{linea(e, " Resultados de diseño. Problema CIM5"), linea(e, " Iteracion:   0"),
-                                 linea(e, " Variables de Diseño:"), linea(e, "   1 X1        0.100000D+01   2 X2        0.200000D+01"),
-                                 linea(e, " Funcion Objetivo:  0.13000000D+02"), linea(e, " Restricciones:"),
+    const std::vector<int> orden{linea(e, " Resultados de diseño. Problema CIM5"),
+                                 linea(e, " Iteracion:   0"),
+                                 linea(e, " Variables de Diseño:"),
+                                 linea(e, "   1 X1        0.100000D+01   2 X2        0.200000D+01"),
+                                 linea(e, " Funcion Objetivo:  0.13000000D+02"),
+                                 linea(e, " Restricciones:"),
                                  linea(e, "     1  0.500000D+00     2  0.500000D+00     3 -0.100000D+01"),
                                  linea(e, "  Restricción más violada -0.100000D+01")};
     for (std::size_t i = 0; i < orden.size(); ++i) {
-        ASSERT_GE(orden[i], 0) << i << ::testing::PrintToString(Lineas(e.end() - std::min<long>(20, static_cast<long>(e.size())), e.end()));
+        ASSERT_GE(orden[i], 0) << i
+                               << ::testing::PrintToString(Lineas(
+                                      e.end() - std::min<long>(20, static_cast<long>(e.size())), e.end()));
         if (i > 0) {
             EXPECT_GT(orden[i], orden[i - 1]) << i;
         }
     }
     const store::PrefijoPrestado compartido("####", "####");
-    EXPECT_EQ(prueba::ordenes(control::kOrdenesResultados), prueba::lista({"****", "****", "****", "****", "****",
-                                                                           "****", "****", "****", "****", "****",
-                                                                           "****", "****", "****", "****", "****"}));
+    EXPECT_EQ(prueba::ordenes(control::kOrdenesResultados),
+              prueba::lista({"****", "****", "****", "****", "****", "****", "****", "****", "****", "****",
+                             "****", "****", "****", "****", "****"}));
 }
 
 TEST_F(Resultados, NadaSeleccionadoNoListaNada) {

@@ -19,8 +19,8 @@ class Seleccion : public prueba_control::PruebaEvaluacion {
   protected:
     // Six restrictions of a special problem; the reduction settings given.
     void problema(const Lineas& reduccion, const std::vector<double>& valores) {
-        Lineas d{"*VARIABLES DE DISEÑO", "1 X1 0.5 1.0 4.0", "FIN", ">TRANSFORMACION DE VARIABLES", "TRSV = NULA",
-                 ">REDUCCION DEL PROBLEMA DE DISEÑO"};
+        Lineas d{"*VARIABLES DE DISEÑO",         "1 X1 0.5 1.0 4.0", "FIN",
+                 ">TRANSFORMACION DE VARIABLES", "TRSV = NULA",      ">REDUCCION DEL PROBLEMA DE DISEÑO"};
         d.insert(d.end(), reduccion.begin(), reduccion.end());
         problema_especial("VA10", static_cast<int>(valores.size()), 0, d);
         inicio();
@@ -41,7 +41,8 @@ TEST_F(Seleccion, UmbralBajaHastaNmaxro) {
     const auto resta = lee<double>(control::kValoresConsiderados);
     EXPECT_EQ((std::vector<double>{resta[0], resta[1], resta[2]}), (std::vector<double>{0.01, -0.2, 0.02}));
     const auto i_rest = lee<std::int32_t>(problema::kTablaRestricciones);  // column 4: place in INDR
-    EXPECT_EQ((std::vector<std::int32_t>(i_rest.begin() + 18, i_rest.end())), (std::vector<std::int32_t>{0, 1, 2, 0, 0, 3}));
+    EXPECT_EQ((std::vector<std::int32_t>(i_rest.begin() + 18, i_rest.end())),
+              (std::vector<std::int32_t>{0, 1, 2, 0, 0, 3}));
     EXPECT_EQ(prueba_control::forma(control::kDerivadasRestriccionesDiseno), (std::vector<int>{3, 1}));
     EXPECT_FALSE(store::EXISTE_B(control::kObligatorias));
     EXPECT_FALSE(store::EXISTE_B(control::kRepetidasSeleccion));
@@ -52,7 +53,8 @@ TEST_F(Seleccion, UmbralBajaHastaNmaxro) {
 
 TEST_F(Seleccion, CasiIgualesSeDescartan) {
     // 0.0105 lies within MAXDRI of 0.0100: only the first can be chosen.
-    problema({"VMAXRO = 0.05", "NMINRO = 1", "NMAXRO = 3", "REDRI = SI", "MAXDRI = 0.001"}, {0.5, 0.0100, 0.0105, 0.3});
+    problema({"VMAXRO = 0.05", "NMINRO = 1", "NMAXRO = 3", "REDRI = SI", "MAXDRI = 0.001"},
+             {0.5, 0.0100, 0.0105, 0.3});
     control::MREDRE();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     EXPECT_EQ(lee<std::int32_t>(design::kControlOptimizador)[0], 1);
@@ -69,9 +71,27 @@ TEST_F(Seleccion, ComprobacionDeVioladas) {
         const char* linea;
     };
     const Caso casos[] = {
-        {"todas positivas", "NMAXRO = 3", {0.5, 0.01, 0.2}, 0, 0, 0.0, " No hay restricciones de diseño excesivamente violadas"},
-        {"dentro de ACC", "NMAXRO = 3", {0.5, -0.0005, 0.2}, 0, 0, -0.0005, " No hay restricciones de diseño excesivamente violadas"},
-        {"violada", "NMAXRO = 3", {0.5, -0.2, -0.1}, 1, 1, -0.2, " Restricciones de diseño excesivamente violadas"},
+        {"todas positivas",
+         "NMAXRO = 3",
+         {0.5, 0.01, 0.2},
+         0,
+         0,
+         0.0,
+         " No hay restricciones de diseño excesivamente violadas"},
+        {"dentro de ACC",
+         "NMAXRO = 3",
+         {0.5, -0.0005, 0.2},
+         0,
+         0,
+         -0.0005,
+         " No hay restricciones de diseño excesivamente violadas"},
+        {"violada",
+         "NMAXRO = 3",
+         {0.5, -0.2, -0.1},
+         1,
+         1,
+         -0.2,
+         " Restricciones de diseño excesivamente violadas"},
         {"NMAXRO 0", "NMAXRO = 0", {0.5, -0.2, 0.1}, 1, 0, -0.2, " Maxima violación "},
     };
     for (const Caso& c : casos) {

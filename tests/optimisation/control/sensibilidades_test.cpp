@@ -31,8 +31,14 @@ using V = std::vector<double>;
 // The design sections shared by the models below: the restriction reduction passing every restriction,
 // the identity transformation and no automatic scaling of the restrictions.
 Lineas comunes(int nrest) {
-    return {">REDUCCION DEL PROBLEMA DE DISEÑO", "NMINRO = " + std::to_string(nrest), "NMAXRO = " + std::to_string(nrest),
-            "VMAXRO = 1.0E6", ">TRANSFORMACION DE VARIABLES", "TRSV = NULA", ">ESCALADO DE FUNCIONES", "ESCF = SI",
+    return {">REDUCCION DEL PROBLEMA DE DISEÑO",
+            "NMINRO = " + std::to_string(nrest),
+            "NMAXRO = " + std::to_string(nrest),
+            "VMAXRO = 1.0E6",
+            ">TRANSFORMACION DE VARIABLES",
+            "TRSV = NULA",
+            ">ESCALADO DE FUNCIONES",
+            "ESCF = SI",
             "ESCR = NO"};
 }
 
@@ -40,11 +46,27 @@ Lineas comunes(int nrest) {
 // downwards; E 2.1e6 kp/cm2), its areas A1, A2 the design variables at 1 cm2, the volume, the stresses
 // of both bars (allowed 1000) and the vertical displacement of node 3 (DADM 0.5 upwards, 2.0 downwards).
 Lineas celosia() {
-    Lineas r{">ESCRITURA DATOS", ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
-             "1 A 2 1000.0 1000.0 1000.0", "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 1.0 10.0", "FIN",
-             ">PROPIEDADES DE DISEÑO", "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1", "1.0 1 2 1.0", "FIN",
-             ">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS",
-             "TIPO TENSION ELEMENTOS = 1 A 2", ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 2.0"};
+    Lineas r{">ESCRITURA DATOS",
+             ">ESCRITURA RESULTADOS",
+             ">CARACTERISTICAS DE DISEÑO",
+             "TENSIONES MAXIMAS",
+             "1 A 2 1000.0 1000.0 1000.0",
+             "*VARIABLES DE DISEÑO",
+             "1 A 2 AREA 0.1 1.0 10.0",
+             "FIN",
+             ">PROPIEDADES DE DISEÑO",
+             "1 1 IPE AREA 0.0 1",
+             "1.0 1 1 1.0",
+             "2 2 IPE AREA 0.0 1",
+             "1.0 1 2 1.0",
+             "FIN",
+             ">FUNCION OBJETIVO",
+             "TIPFUN = VOLU",
+             ">RESTRICCIONES DE TENSION",
+             "ELEMENTOS RESTRINGIDOS",
+             "TIPO TENSION ELEMENTOS = 1 A 2",
+             ">RESTRICCIONES DE DESPLAZAMIENTO",
+             "3 2 0.5 2.0"};
     const Lineas c = comunes(3);
     r.insert(r.end(), c.begin(), c.end());
     r.push_back("*FIN");
@@ -56,17 +78,60 @@ Lineas celosia() {
 // compatibility sigma1 = P / (A1 + A2 L1 / L2) = 2000 (tension) and sigma2 = -sigma1 L1 / L2 = -1000.
 // Restrictions: stress of bar 1 (allowed 3000), buckling ("PANW") and slenderness of the compressed bar 2.
 Lineas colineales() {
-    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = COLINEAL", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
-             "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
-             ">COORDENADAS", "1 0 0 0", "2 100 0 0", "3 300 0 0", ">RESTRICCIONES", "TODO DZ GX GY GZ", "1 DX DY",
-             "2 DY", "3 DX DY", ">MATERIALES", "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES",
-             "1 2.0 0 0 1.0 1.0 1.0", "2 2.0 0 0 1.0 1.0 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 2 1 1", "2 2 3 1 2",
-             ">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "2 6000 0", ">ESCRITURA DATOS",
-             ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS", "1 A 2 3000.0 3000.0 3000.0",
-             "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 2.0 10.0", "FIN", ">PROPIEDADES DE DISEÑO",
-             "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1", "1.0 1 2 1.0", "FIN", ">FUNCION OBJETIVO",
-             "TIPFUN = PESO", ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1",
-             "TIPO PANDEO_W ELEMENTOS = 2", ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS",
+    Lineas r{"*CONTROL DEL PROBLEMA",
+             "IDPR = COLINEAL",
+             "IDPU = TOEF",
+             "TIPEJ = OPTIM",
+             "TIPEST = EP_NA_XY",
+             "PAEF = KORV",
+             "SISUNI = cmkp",
+             "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",
+             "TIPAN = LINE",
+             ">COORDENADAS",
+             "1 0 0 0",
+             "2 100 0 0",
+             "3 300 0 0",
+             ">RESTRICCIONES",
+             "TODO DZ GX GY GZ",
+             "1 DX DY",
+             "2 DY",
+             "3 DX DY",
+             ">MATERIALES",
+             "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0",
+             ">PROPIEDADES",
+             "1 2.0 0 0 1.0 1.0 1.0",
+             "2 2.0 0 0 1.0 1.0 1.0",
+             ">ELEMENTOS",
+             "GRUPO 1 BNA",
+             "1 1 2 1 1",
+             "2 2 3 1 2",
+             ">CARGAS",
+             "ESTADO 1 \"Carga\"",
+             "CARGAS EN NUDOS",
+             "2 6000 0",
+             ">ESCRITURA DATOS",
+             ">ESCRITURA RESULTADOS",
+             ">CARACTERISTICAS DE DISEÑO",
+             "TENSIONES MAXIMAS",
+             "1 A 2 3000.0 3000.0 3000.0",
+             "*VARIABLES DE DISEÑO",
+             "1 A 2 AREA 0.1 2.0 10.0",
+             "FIN",
+             ">PROPIEDADES DE DISEÑO",
+             "1 1 IPE AREA 0.0 1",
+             "1.0 1 1 1.0",
+             "2 2 IPE AREA 0.0 1",
+             "1.0 1 2 1.0",
+             "FIN",
+             ">FUNCION OBJETIVO",
+             "TIPFUN = PESO",
+             ">RESTRICCIONES DE TENSION",
+             "ELEMENTOS RESTRINGIDOS",
+             "TIPO TENSION ELEMENTOS = 1",
+             "TIPO PANDEO_W ELEMENTOS = 2",
+             ">RESTRICCIONES DE ESBELTEZ",
+             "ELEMENTOS RESTRINGIDOS",
              "TIPO = NORM ELEMENTOS = 2"};
     const Lineas c = comunes(3);
     r.insert(r.end(), c.begin(), c.end());
@@ -80,22 +145,70 @@ Lineas colineales() {
 // slenderness of bar 1 and the vertical displacement of node 3; `pasadas` restrictions passed; a second
 // load case (800 kp along -x, 2000 down) on request.
 Lineas apice(int pasadas = 5, bool dos_casos = false) {
-    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = APICE", "IDPU = TOEF", "TIPEJ = OPTIM", "TIPEST = EP_NA_XY",
-             "PAEF = KORV", "SISUNI = cmkp", "*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", "TIPAN = LINE",
-             ">COORDENADAS", "1 0 0 0", "2 200 0 0", "3 100 100 0", ">RESTRICCIONES", "TODO DZ GX GY GZ",
-             "1 DX DY", "2 DX DY", ">MATERIALES", "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0", ">PROPIEDADES",
-             "1 10.0 0 0 1.0 1.0 1.0", "2 10.0 0 0 1.0 1.0 1.0", ">ELEMENTOS", "GRUPO 1 BNA", "1 1 3 1 1",
-             "2 2 3 1 2", ">CARGAS", "ESTADO 1 \"Carga\"", "CARGAS EN NUDOS", "3 500 -3000"};
+    Lineas r{"*CONTROL DEL PROBLEMA",
+             "IDPR = APICE",
+             "IDPU = TOEF",
+             "TIPEJ = OPTIM",
+             "TIPEST = EP_NA_XY",
+             "PAEF = KORV",
+             "SISUNI = cmkp",
+             "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",
+             "TIPAN = LINE",
+             ">COORDENADAS",
+             "1 0 0 0",
+             "2 200 0 0",
+             "3 100 100 0",
+             ">RESTRICCIONES",
+             "TODO DZ GX GY GZ",
+             "1 DX DY",
+             "2 DX DY",
+             ">MATERIALES",
+             "1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0",
+             ">PROPIEDADES",
+             "1 10.0 0 0 1.0 1.0 1.0",
+             "2 10.0 0 0 1.0 1.0 1.0",
+             ">ELEMENTOS",
+             "GRUPO 1 BNA",
+             "1 1 3 1 1",
+             "2 2 3 1 2",
+             ">CARGAS",
+             "ESTADO 1 \"Carga\"",
+             "CARGAS EN NUDOS",
+             "3 500 -3000"};
     if (dos_casos) r.insert(r.end(), {"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS", "3 -800 -2000"});
     r.insert(r.end(), {">ESCRITURA DATOS",
-             ">ESCRITURA RESULTADOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
-             "1 A 2 1500.0 1200.0 1200.0", "*VARIABLES DE DISEÑO", "1 A 2 AREA 1.0 10.0 50.0", "3 X3 100.0 150.0 200.0",
-             "FIN", ">PROPIEDADES DE DISEÑO", "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0", "2 2 IPE AREA 0.0 1",
-             "1.0 1 2 1.0", "FIN", ">COORDENADAS DE DISEÑO", "1 -50.0 1", "1.0 1 3 1.0", "COORDENADAS DIRECTAS",
-             "3 Y 1", "FIN", ">FUNCION OBJETIVO", "TIPFUN = PESO", ">RESTRICCIONES DE TENSION",
-             "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1", "TIPO PANDEO_W ELEMENTOS = 1 A 2",
-             ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1",
-             ">RESTRICCIONES DE DESPLAZAMIENTO", "3 2 0.5 0.05"});
+                       ">ESCRITURA RESULTADOS",
+                       ">CARACTERISTICAS DE DISEÑO",
+                       "TENSIONES MAXIMAS",
+                       "1 A 2 1500.0 1200.0 1200.0",
+                       "*VARIABLES DE DISEÑO",
+                       "1 A 2 AREA 1.0 10.0 50.0",
+                       "3 X3 100.0 150.0 200.0",
+                       "FIN",
+                       ">PROPIEDADES DE DISEÑO",
+                       "1 1 IPE AREA 0.0 1",
+                       "1.0 1 1 1.0",
+                       "2 2 IPE AREA 0.0 1",
+                       "1.0 1 2 1.0",
+                       "FIN",
+                       ">COORDENADAS DE DISEÑO",
+                       "1 -50.0 1",
+                       "1.0 1 3 1.0",
+                       "COORDENADAS DIRECTAS",
+                       "3 Y 1",
+                       "FIN",
+                       ">FUNCION OBJETIVO",
+                       "TIPFUN = PESO",
+                       ">RESTRICCIONES DE TENSION",
+                       "ELEMENTOS RESTRINGIDOS",
+                       "TIPO TENSION ELEMENTOS = 1",
+                       "TIPO PANDEO_W ELEMENTOS = 1 A 2",
+                       ">RESTRICCIONES DE ESBELTEZ",
+                       "ELEMENTOS RESTRINGIDOS",
+                       "TIPO = NORM ELEMENTOS = 1",
+                       ">RESTRICCIONES DE DESPLAZAMIENTO",
+                       "3 2 0.5 0.05"});
     const Lineas c = comunes(pasadas);
     r.insert(r.end(), c.begin(), c.end());
     r.push_back("*FIN");
@@ -186,11 +299,13 @@ class Sensibilidades : public prueba_control::PruebaEvaluacion {
     void compara(const V& a, const V& n, int filas) {
         for (int i = 0; i < filas; ++i) {
             double escala = 0.0;
-            for (int j = 0; j < nvd_; ++j) escala = std::max(escala, std::fabs(n[static_cast<std::size_t>(i + j * filas)]));
+            for (int j = 0; j < nvd_; ++j)
+                escala = std::max(escala, std::fabs(n[static_cast<std::size_t>(i + j * filas)]));
             for (int j = 0; j < nvd_; ++j) {
                 SCOPED_TRACE("fila " + std::to_string(i + 1) + ", variable " + std::to_string(j + 1));
                 const double x = n[static_cast<std::size_t>(i + j * filas)];
-                EXPECT_NEAR(a[static_cast<std::size_t>(i + j * filas)], x, 1e-5 * std::max(std::fabs(x), 1e-3 * escala));
+                EXPECT_NEAR(a[static_cast<std::size_t>(i + j * filas)], x,
+                            1e-5 * std::max(std::fabs(x), 1e-3 * escala));
             }
         }
     }
@@ -305,7 +420,8 @@ TEST_F(Sensibilidades, ClasesDeObjetivo) {
         control::MDEREF();
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         const V df = lee<double>(control::kDerivadasObjetivo);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(df[i], c.esperado[i], 1e-12 * std::max(1.0, c.esperado[i]));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(df[i], c.esperado[i], 1e-12 * std::max(1.0, c.esperado[i]));
     }
 }
 
@@ -336,14 +452,17 @@ TEST_F(Sensibilidades, ComparacionDeDerivadas) {
     metodo("DFF ", "DFF ", "AUTO");
     control::servicios_derivadas.intDER();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
-    const V dfn = lee<double>(control::kDerivadasObjetivo), dgn = lee<double>(control::kDerivadasRestriccionesDiseno);
+    const V dfn = lee<double>(control::kDerivadasObjetivo),
+            dgn = lee<double>(control::kDerivadasRestriccionesDiseno);
     EXPECT_NEAR(dfn[0], 500.0, 1e-6);
     const std::size_t antes = rst().size();
     control::MP_COMPDER();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const Lineas l = rst();
     const Lineas nuevas(l.begin() + static_cast<long>(antes), l.end());
-    const auto en = [&](std::string_view t) { return std::find(nuevas.begin(), nuevas.end(), t) - nuevas.begin(); };
+    const auto en = [&](std::string_view t) {
+        return std::find(nuevas.begin(), nuevas.end(), t) - nuevas.begin();
+    };
     const auto o = en(" Comparacion Derivadas Funcion Objetivo (%):");
     ASSERT_LT(o + 2, std::ssize(nuevas)) << ::testing::PrintToString(nuevas);
     EXPECT_EQ(nuevas[static_cast<std::size_t>(o + 1)], " " + std::string(44, '='));
@@ -389,7 +508,13 @@ TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
     const CasoFallo casos[] = {
         {"forma", "XXXX", "KORV", false, false, "NO", {"Forma de calculo de derivadas erronea", "EDERAR"}},
         {"programa", "NORM", "OTRO", false, false, "NO", {"Programa de analisis *OTRO* no valido", "EDERAR"}},
-        {"dos factores", "NORM", "KORV", true, false, "NO", {"Dependencia del area de varias variables", "EDFGDX"}},
+        {"dos factores",
+         "NORM",
+         "KORV",
+         true,
+         false,
+         "NO",
+         {"Dependencia del area de varias variables", "EDFGDX"}},
         {"agrupadas", "ADJU", "KORV", false, true, "NO", {"agrupadas por propiedades", "MDERAR"}},
         {"norma", "AUTO", "KORV", false, false, "NBE-MV", {"por norma, ASCE o peso del montador", "MDERAR"}}};
     carga(celosia());
@@ -417,7 +542,8 @@ TEST_F(Sensibilidades, FallosDejanArchivosCerrados) {
         control::MDEREF();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas e = err_ya();
-        for (const std::string& t : c.lineas) EXPECT_TRUE(prueba::contiene_texto(e, t)) << t << ::testing::PrintToString(e);
+        for (const std::string& t : c.lineas)
+            EXPECT_TRUE(prueba::contiene_texto(e, t)) << t << ::testing::PrintToString(e);
         for (const auto& f : std::filesystem::directory_iterator(carpeta_.ruta())) {
             fileio::Consulta q;
             ASSERT_EQ(fileio::consulta(f.path().string(), q), 0);
@@ -459,7 +585,8 @@ TEST_F(Sensibilidades, AutoEligePorNumeroDeSoluciones) {
     const int nrest = static_cast<int>(i_rest.size() / 4);
     int inactiva = 0;
     for (int k = nrest; k >= 1 && inactiva == 0; --k)
-        if (i_rest[static_cast<std::size_t>(k - 1 + 2 * nrest)] == 2 && i_rest[static_cast<std::size_t>(k - 1 + 3 * nrest)] > 0)
+        if (i_rest[static_cast<std::size_t>(k - 1 + 2 * nrest)] == 2 &&
+            i_rest[static_cast<std::size_t>(k - 1 + 3 * nrest)] > 0)
             inactiva = i_rest[static_cast<std::size_t>(k - 1 + 3 * nrest)];
     ASSERT_GT(inactiva, 0);
     std::vector<std::int32_t> acti = lee<std::int32_t>(mp::kActivas);
@@ -472,7 +599,8 @@ TEST_F(Sensibilidades, AutoEligePorNumeroDeSoluciones) {
     analiticas("AUTO", dfa, dga);
     EXPECT_EQ(cuentas_auto(), (Lineas{"nvdisa=", "3", "nhca=", "2", "nra=", "5"}));
     analiticas("NORM", dfd, dgd);
-    for (std::size_t i = 0; i < dga.size(); ++i) EXPECT_NEAR(dga[i], dgd[i], 1e-10 * std::max(std::fabs(dgd[i]), 1.0));
+    for (std::size_t i = 0; i < dga.size(); ++i)
+        EXPECT_NEAR(dga[i], dgd[i], 1e-10 * std::max(std::fabs(dgd[i]), 1.0));
     for (int j = 0; j < nvd_; ++j) EXPECT_EQ(dga[static_cast<std::size_t>(inactiva - 1 + j * m_)], 7.0);
 }
 
@@ -522,7 +650,8 @@ TEST_F(Sensibilidades, TasasDeCoordenadasPorNudos) {
             ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
             V esperado(9, 0.0);
             esperado[5] = 1.0;
-            for (const auto& [n, k, t] : c.tasas) esperado[static_cast<std::size_t>((n - 1) + (k - 1) * 3)] = t;
+            for (const auto& [n, k, t] : c.tasas)
+                esperado[static_cast<std::size_t>((n - 1) + (k - 1) * 3)] = t;
             const V dcoo = lee<double>(control::kTasasCoordenadas);
             for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(dcoo[i], esperado[i], 1e-12) << i;
         }

@@ -37,9 +37,11 @@ class Mtrsvo : public prueba::PruebaDiseno {
         crea_arreglo<double>(design::kMatrizTransformacion, mtrs, nvd, nvd);
         crea_arreglo<std::int32_t>(design::kDisenoDeOptimizador, indv, nvo);
         std::vector<std::int32_t> ivdis(static_cast<std::size_t>(4 * nvd), 0);
-        for (int j = 0; j < nvd; ++j) ivdis[static_cast<std::size_t>(2 * nvd + j)] = estados[static_cast<std::size_t>(j)];
+        for (int j = 0; j < nvd; ++j)
+            ivdis[static_cast<std::size_t>(2 * nvd + j)] = estados[static_cast<std::size_t>(j)];
         crea_arreglo<std::int32_t>(design::kDescriptorVariables, ivdis, nvd, 4);
-        for (const store::Nombre& n : {design::kVariablesOptimizador, problema::kLimiteInferiorOpt, problema::kLimiteSuperiorOpt})
+        for (const store::Nombre& n :
+             {design::kVariablesOptimizador, problema::kLimiteInferiorOpt, problema::kLimiteSuperiorOpt})
             crea_arreglo<double>(n, {}, nvo);
         int posicion = 0;
         ASSERT_EQ(store::CREA(problema::kTipoTransformacion, "A8", 1, 1, 1, posicion), 0);
@@ -119,7 +121,8 @@ TEST_F(Mtrsvo, TipoDesconocidoYFilaSinVariable) {
 // to its constant; once per loaded model.
 TEST_F(Mtrsvo, DatoUnaVezPorModelo) {
     const auto dato = [&] {
-        variables("DATO", {0.0, 1.0}, {4.0, 7.0}, {9.0, 13.0}, {-1, 1}, {2}, {0.5, 0.0, 0.0, 3.0}, {1.0, 1.0});
+        variables("DATO", {0.0, 1.0}, {4.0, 7.0}, {9.0, 13.0}, {-1, 1}, {2}, {0.5, 0.0, 0.0, 3.0},
+                  {1.0, 1.0});
     };
     dato();
     control::MTRSVO();
@@ -127,8 +130,8 @@ TEST_F(Mtrsvo, DatoUnaVezPorModelo) {
     EXPECT_EQ(lee<double>(design::kMatrizTransformacion), (std::vector<double>{0.0, 3.0}));
     EXPECT_EQ(lee<double>(design::kConstantesTransformacion), (std::vector<double>{5.0, 1.0}));
     EXPECT_DOUBLE_EQ(lee<double>(design::kVariablesOptimizador)[0], 2.0);  // (7 - 1) / 3
-    EXPECT_DOUBLE_EQ(lee<double>(problema::kLimiteInferiorOpt)[0], 0.0);    // (1 - 1) / 3
-    EXPECT_DOUBLE_EQ(lee<double>(problema::kLimiteSuperiorOpt)[0], 4.0);    // (13 - 1) / 3
+    EXPECT_DOUBLE_EQ(lee<double>(problema::kLimiteInferiorOpt)[0], 0.0);   // (1 - 1) / 3
+    EXPECT_DOUBLE_EQ(lee<double>(problema::kLimiteSuperiorOpt)[0], 4.0);   // (13 - 1) / 3
     // The same model again: used as it stands.
     control::MTRSVO();
     EXPECT_EQ(lee<double>(design::kMatrizTransformacion), (std::vector<double>{0.0, 3.0}));

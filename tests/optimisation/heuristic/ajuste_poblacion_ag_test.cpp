@@ -58,9 +58,9 @@ TEST_F(ChkTiposAG, PenalizacionDinamica) {
         {"maximo", "LiMiMaFVxxxx", true, 0.5 * 10 + 0.5 * 12},
         {"media sin factibles", "LiMiMeFVxxxx", false, 0.5 * 20 + 0.5 * 22},
         {"maximo sin factibles", "LiMiMaFVxxxx", false, 0.5 * 20 + 0.5 * 24},
-        {"FObj", "LiMiMeFVFObj", true, 10.5 - 9.0},  // the best feasible objective: 9
+        {"FObj", "LiMiMeFVFObj", true, 10.5 - 9.0},                 // the best feasible objective: 9
         {"FObj sin factibles", "LiMiMeFVFObj", false, 21.0 - 8.0},  // the smallest objective: 8
-        {"FMin", "LiMiMaFVFMin", true, 11.0 - 10.0},  // Fmin = 10
+        {"FMin", "LiMiMaFVFMin", true, 11.0 - 10.0},                // Fmin = 10
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -79,8 +79,9 @@ TEST_F(ChkTiposAG, PenalizacionDinamica) {
         EXPECT_DOUBLE_EQ(r[1], 14.0 + c.d);
         EXPECT_DOUBLE_EQ(params_ag.PENPOB[2], 6.0 + c.d);
         EXPECT_DOUBLE_EQ(r[0], c.factibles ? 10.0 : 10.0 + c.d);
-        EXPECT_DOUBLE_EQ(r[3], 1.01 * std::max(14.0 + c.d, c.factibles ? 12.0 : 12.0 + c.d));  // failed: worst
-        EXPECT_DOUBLE_EQ(estado_penal_ag.PORDNVAG[0], c.d * 100.0 / 10.0);                    // Fmin 10
+        EXPECT_DOUBLE_EQ(r[3],
+                         1.01 * std::max(14.0 + c.d, c.factibles ? 12.0 : 12.0 + c.d));  // failed: worst
+        EXPECT_DOUBLE_EQ(estado_penal_ag.PORDNVAG[0], c.d * 100.0 / 10.0);               // Fmin 10
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include "listings/listings.h"
 #include "optimisation/control/control.h"
-#include "platform/kit/kit.h"
 #include "optimisation/heuristic/heuristic.h"
+#include "platform/kit/kit.h"
 #include "tests/optimisation/diseno_prueba.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(LecParamsAG, ErroresDeLectura) {
         EXPECT_TRUE(mostrado("En lectura de datos del Algoritmo Genético"));
         EXPECT_TRUE(mostrado("   En lectura de NML: iostat = " + fileio::edita_i(c.iostat, 5)));
         EXPECT_TRUE(mostrado(std::string("   En el dato: ") + c.dato));
-        EXPECT_EQ(params_ag.NICHFLG[60], 1);  // nothing written past a key
+        EXPECT_EQ(params_ag.NICHFLG[60], 1);                    // nothing written past a key
         EXPECT_FALSE(prueba::contiene_texto(evd_ya(), "&GA"));  // no evolution echo after the error
     }
 }
@@ -113,17 +113,22 @@ TEST_F(LecParamsAG, LimitesDeIndividuosYParametros) {
     };
     const Caso casos[] = {
         {"500", "&GA NPOPSIZ=500 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 0, nullptr},
-        {"501", "&GA NPOPSIZ=501 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 1, "ERROR: npopsiz=    501 > indmax=     500"},
+        {"501", "&GA NPOPSIZ=501 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 1,
+         "ERROR: npopsiz=    501 > indmax=     500"},
         {"60", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 NPARAM=60 /", 0, nullptr},
-        {"61", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 NPARAM=61 /", 2, "ERROR datos AG: nparam=  61 > nparmax=   60"},
-        {"0 individuos", "&GA NPOPSIZ=0 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 1, "ERROR datos AG: NPOPSIZ= 0 fuera de 1..500"},
+        {"61", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 NPARAM=61 /", 2,
+         "ERROR datos AG: nparam=  61 > nparmax=   60"},
+        {"0 individuos", "&GA NPOPSIZ=0 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 1,
+         "ERROR datos AG: NPOPSIZ= 0 fuera de 1..500"},
         {"1 individuo", "&GA NPOPSIZ=1 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 1,
          "ERROR datos AG: la selección necesita npopsiz >= 2"},
         {"1 individuo sin seleccion", "&GA NPOPSIZ=1 ISKIP=1 MAXGEN=1 PMUTATE=0 PCROSS=0 /", 0, nullptr},
         {"generaciones", "&GA NPOPSIZ=5 MAXGEN=1501 PMUTATE=0 PCROSS=0 /", 1,
          "ERROR datos AG: MAXGEN= 1501 fuera de 1..1500"},
-        {"hijos", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 NCHILD=0 /", 1, "ERROR datos AG: NCHILD= 0 fuera de 1..2"},
-        {"iend", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 IEND=6 /", 1, "ERROR datos AG: IEND= 6 fuera de 0..NPOPSIZ"},
+        {"hijos", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 NCHILD=0 /", 1,
+         "ERROR datos AG: NCHILD= 0 fuera de 1..2"},
+        {"iend", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 IEND=6 /", 1,
+         "ERROR datos AG: IEND= 6 fuera de 0..NPOPSIZ"},
         {"iskip", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=0 PCROSS=0 ISKIP=4 IEND=3 /", 1,
          "ERROR datos AG: ISKIP= 4 fuera de 0..IEND"},
         {"probabilidad", "&GA NPOPSIZ=5 MAXGEN=1 PMUTATE=1.5 PCROSS=0 /", 1,
@@ -152,14 +157,16 @@ TEST_F(LecParamsAG, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
         const char* rechazo;  // nullptr: accepted
     };
     const Caso casos[] = {
-        {"en los bordes", "  FACT = 0, EXPF = 100, NPARAM = 0, TIPOPEN = -2, NICHFLG(60) = 0, TIPOFT = 'Coef' /", nullptr},
+        {"en los bordes",
+         "  FACT = 0, EXPF = 100, NPARAM = 0, TIPOPEN = -2, NICHFLG(60) = 0, TIPOFT = 'Coef' /", nullptr},
         {"factor negativo", "  FACT = -3 /", "** ERROR ** FACT = -3 no válido (válido: >= 0)"},
         {"exponente NaN", "  EXPF = nan /", "** ERROR ** EXPF = NaN no válido (válido: [0, 100])"},
         {"exponente infinito", "  EXPT = inf /", "** ERROR ** EXPT = Infinity no válido (válido: [0, 100])"},
         {"parametros negativos", "  NPARAM = -1 /", "** ERROR ** NPARAM = -1 no válido (válido: [0, 60])"},
         {"forma desconocida", "  TIPOFT = 'XXXX' /",
          "** ERROR ** TIPOFT = 'XXXX' no válido (válido: RepB, RMV, Coef, Fobj, Fopt)"},
-        {"medida desconocida", "  TIPORD = 'MAX' /", "** ERROR ** TIPORD = 'MAX' no válido (válido: RMV, SRV)"},
+        {"medida desconocida", "  TIPORD = 'MAX' /",
+         "** ERROR ** TIPORD = 'MAX' no válido (válido: RMV, SRV)"},
         {"elemento de una tabla", "  NICHFLG(3) = 2 /", "** ERROR ** NICHFLG = 2 no válido (válido: [0, 1])"},
         {"paso de barrido nulo", "  INCXT = 0 /", "** ERROR ** INCXT = 0 no válido (válido: [1, 1000000])"},
         {"repeticiones sin tope", "  NREPE = 2000000000 /",
@@ -198,7 +205,9 @@ TEST_F(LecParamsAG, LosLimitesDeSiempreNombranSuLinea) {
     EXPECT_TRUE(prueba::rechazo_en_linea(avs_ya(), "ERROR datos AG: MAXGEN= 1501 fuera de 1..1500",
                                          "Línea 3:   MAXGEN=1501 /"));
     const Lineas l = prueba::mostradas(avs_ya());
-    EXPECT_EQ(std::ranges::count_if(l, [](const std::string& x) { return x.find("MAXGEN") != std::string::npos; }), 2);
+    EXPECT_EQ(
+        std::ranges::count_if(l, [](const std::string& x) { return x.find("MAXGEN") != std::string::npos; }),
+        2);
 }
 
 TEST_F(LecParamsAG, MicroAG) {
@@ -211,13 +220,15 @@ TEST_F(LecParamsAG, MicroAG) {
     const Caso casos[] = {
         {"un punto", "&GA NPOPSIZ=5 MAXGEN=3 MICROGA=1 IUNIFRM=0 PCROSS=0.3 NCHILD=2 /", 1.0, 0.0, 1, 1},
         {"uniforme", "&GA NPOPSIZ=5 MAXGEN=3 MICROGA=1 IUNIFRM=1 PMUTATE=0.2 /", 0.5, 0.0, 1, 1},
-        {"microga 2", "&GA NPOPSIZ=5 MAXGEN=3 MICROGA=2 PMUTATE=0.2 PCROSS=0.3 NCHILD=2 IELITE=3 /", 0.3, 0.2, 3, 2},
+        {"microga 2", "&GA NPOPSIZ=5 MAXGEN=3 MICROGA=2 PMUTATE=0.2 PCROSS=0.3 NCHILD=2 IELITE=3 /", 0.3, 0.2,
+         3, 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
         lee({c.linea});
-        EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(avs_ya());  // PMUTATE, PCROSS not needed
+        EXPECT_EQ(store::estado_general.IESTADO, 0)
+            << ::testing::PrintToString(avs_ya());  // PMUTATE, PCROSS not needed
         EXPECT_EQ(params_ag.PCROSS, c.pcross);
         EXPECT_EQ(params_ag.PMUTATE, c.pmutate);
         EXPECT_EQ(params_ag.IELITE, c.ielite);
@@ -321,7 +332,8 @@ TEST_F(LimVarAG, DemasiadasVariablesOFaltaUnArray) {
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     // too many active variables are bad model data: refused with a message, not an irrecoverable error
     EXPECT_FALSE(prueba::irrecuperable(err_ya(), "LimVarAG"));
-    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "61 variables de diseño activas: el algoritmo genético admite 60"));
+    EXPECT_TRUE(
+        prueba::contiene_texto(avs_ya(), "61 variables de diseño activas: el algoritmo genético admite 60"));
     const auto& cajas = kit::sin_pantalla::cajas();  // the box
     EXPECT_TRUE(std::ranges::any_of(cajas, [](const kit::sin_pantalla::Caja& c) {
         return c.texto == "Número excesivo de variables" && c.titulo == "Error LimVarAG";
@@ -342,12 +354,25 @@ TEST_F(LimVarAG, CargaDeUnModeloOptAG) {
     ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
     problema::CONFOPT();
     store::control_problema.TIPEJ = "OPT_AG";
-    modelo(prueba::celosia({">ESCRITURA DATOS", ">CARACTERISTICAS DE DISEÑO", "TENSIONES MAXIMAS",
-                            "1 A 2 1000.0 1000.0 1000.0", "*VARIABLES DE DISEÑO", "1 A 2 AREA 0.1 1.0 10.0",
-                            "FIN", ">PROPIEDADES DE DISEÑO", "1 1 IPE AREA 0.0 1", "1.0 1 1 1.0",
-                            "2 2 IPE AREA 0.0 1", "1.0 1 2 1.0", "FIN", ">FUNCION OBJETIVO", "TIPFUN = VOLU",
-                            ">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS",
-                            "TIPO TENSION ELEMENTOS = 1 A 2", "*FIN",
+    modelo(prueba::celosia({">ESCRITURA DATOS",
+                            ">CARACTERISTICAS DE DISEÑO",
+                            "TENSIONES MAXIMAS",
+                            "1 A 2 1000.0 1000.0 1000.0",
+                            "*VARIABLES DE DISEÑO",
+                            "1 A 2 AREA 0.1 1.0 10.0",
+                            "FIN",
+                            ">PROPIEDADES DE DISEÑO",
+                            "1 1 IPE AREA 0.0 1",
+                            "1.0 1 1 1.0",
+                            "2 2 IPE AREA 0.0 1",
+                            "1.0 1 2 1.0",
+                            "FIN",
+                            ">FUNCION OBJETIVO",
+                            "TIPFUN = VOLU",
+                            ">RESTRICCIONES DE TENSION",
+                            "ELEMENTOS RESTRINGIDOS",
+                            "TIPO TENSION ELEMENTOS = 1 A 2",
+                            "*FIN",
                             "&GA NPOPSIZ = 10, MAXGEN = 5, PMUTATE = 0.05, PCROSS = 0.5, NPARAM = 7,",
                             "    NPOSIBL = 2*16 /"}));
     {

@@ -179,7 +179,8 @@ TEST_F(LecOptimIso, ClavesFueraDeSuRangoRechazadasEnSuLinea) {
     const Caso casos[] = {
         {"&OPTIMISO MITER = 2000000000 /", "** ERROR ** MITER = 2000000000 no válido (válido: [1, 100000])"},
         {"&OPTIMISO REFISO = 'XXX' /", "** ERROR ** REFISO = 'XXX' no válido (válido: TEVM-VMN, EDN-VMN)"},
-        {"&OPTIMISO FUNREF = 'media' /", "** ERROR ** FUNREF = 'media' no válido (válido: medVRef, maxVRef, medmaxN)"},
+        {"&OPTIMISO FUNREF = 'media' /",
+         "** ERROR ** FUNREF = 'media' no válido (válido: medVRef, maxVRef, medmaxN)"},
         {"&OPTIMISO FACEMIN = nan /", "** ERROR ** FACEMIN = NaN no válido (válido: (0, 1])"},
         {"&OPTIMISO NUTEER = 11 /", "** ERROR ** NUTEER = 11 no válido (válido: [9, 10])"},
         {"&OPTIMISO MAXREDV = 120 /", "** ERROR ** MAXREDV = 120 no válido (válido: [0, 100])"},

@@ -29,8 +29,8 @@ std::vector<double> numeros(std::int32_t semilla, int n) {
 TEST(AleatorioAG, SemillaNegativaRepiteYNoNegativaContinua) {
     prueba::reinicia_todo();
     const std::vector<double> a = numeros(-5, 10);
-    EXPECT_EQ(numeros(-5, 10), a);                                                // started again
-    const std::vector<double> resto = numeros(3, 10);                             // continues
+    EXPECT_EQ(numeros(-5, 10), a);                     // started again
+    const std::vector<double> resto = numeros(3, 10);  // continues
     EXPECT_NE(resto, a);
     EXPECT_EQ(numeros(-5, 20), [&] {
         std::vector<double> r = a;

@@ -30,7 +30,8 @@ struct Registro {
 Registro lee(const std::string& r) {
     Registro g;
     std::istringstream s(r);
-    s >> g.posicion >> g.exterior >> g.interior >> g.x >> g.y >> g.fref >> g.igenmej >> g.fmed >> g.frefmed >> g.semilla;
+    s >> g.posicion >> g.exterior >> g.interior >> g.x >> g.y >> g.fref >> g.igenmej >> g.fmed >> g.frefmed >>
+        g.semilla;
     return g;
 }
 
@@ -49,9 +50,11 @@ class Barridos : public prueba_ag::CincoBarras {
         params_ag.MAXGEN = 3;  // short runs
         params_ag.NOWRITE = 1;
         // Each run's settings as the loop starts it.
-        heuristica::ganchos_graficos_ag.dia_Progreso = [this](int iteracion, int, float, float, std::string_view) {
+        heuristica::ganchos_graficos_ag.dia_Progreso = [this](int iteracion, int, float, float,
+                                                              std::string_view) {
             if (iteracion == 0) vistos_.push_back({params_ag.PMUTATE, params_ag.PCROSS, params_ag.NPOPSIZ});
-            if (iteracion == 1 && static_cast<int>(vistos_.size()) == parar_en_) store::estado_general.IESTADO = 10;
+            if (iteracion == 1 && static_cast<int>(vistos_.size()) == parar_en_)
+                store::estado_general.IESTADO = 10;
         };
     }
     void TearDown() override {
@@ -68,7 +71,9 @@ class Barridos : public prueba_ag::CincoBarras {
         params_ag.NFINYT = nfy;
         params_ag.INCYT = incy;
     }
-    [[nodiscard]] Lineas grafica(std::string_view nombre) const { return prueba::lee_lineas(resultados_ / nombre); }
+    [[nodiscard]] Lineas grafica(std::string_view nombre) const {
+        return prueba::lee_lineas(resultados_ / nombre);
+    }
     struct Vistos {
         double pmutate, pcross;
         int npopsiz;
@@ -87,7 +92,8 @@ TEST_F(Barridos, MutacionPorCruce) {
     const int posiciones[] = {11, 24, 37, 12, 25, 38, 13, 26, 39};
     const Lineas f = grafica("PMPC.grf");
     ASSERT_EQ(f.size(), 10u);
-    EXPECT_EQ(f[0], "     9   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC" + std::string(96, ' ') + "'");
+    EXPECT_EQ(f[0], "     9   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC" +
+                        std::string(96, ' ') + "'");
     for (int n = 0; n < 9; ++n) {
         SCOPED_TRACE(n);
         const auto k = static_cast<std::size_t>(n);
@@ -105,7 +111,8 @@ TEST_F(Barridos, MutacionPorCruce) {
     // "VD-": the same header with the count as I4, "... Caso: " and the record, then the best design.
     const Lineas v = grafica("VD-PMPC.grf");
     ASSERT_EQ(v.size(), 1u + 9u * 2u);
-    EXPECT_EQ(v[0], "   9   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC" + std::string(96, ' ') + "'");
+    EXPECT_EQ(v[0], "   9   1 2 'Mutation rate           ' 'Crossover rate          ' 'PMPC" +
+                        std::string(96, ' ') + "'");
     EXPECT_EQ(v[1], "... Caso: " + f[1]);
     EXPECT_EQ(v[2].size(), 5u * 15u);
     EXPECT_EQ(std::string(store::ficheros.NFGRF.recortado()), (resultados_ / "PMPC.grf").string());
@@ -130,18 +137,20 @@ TEST_F(Barridos, RepeticionesConLaMismaSemilla) {
         const Registro r = lee(f[static_cast<std::size_t>(n) + 1]);
         EXPECT_EQ(r.exterior, 1 + n / 3);
         EXPECT_EQ(r.interior, 1 + n % 3);
-        EXPECT_EQ(r.x, 6.0);                // NPOPSIZ
-        EXPECT_EQ(r.y, 3.0 + n / 3);        // MAXGEN, offset by the outer repetition
+        EXPECT_EQ(r.x, 6.0);          // NPOPSIZ
+        EXPECT_EQ(r.y, 3.0 + n / 3);  // MAXGEN, offset by the outer repetition
         EXPECT_EQ(r.semilla, -77);
         EXPECT_EQ(r.fref, lee(f[1]).fref);  // the same seed, the same run
     }
     // The run folder made anew, with an image per run; nothing else of the images folder touched.
     EXPECT_FALSE(std::filesystem::exists(imagenes_ / "CINCOAG" / "vieja"));
     EXPECT_TRUE(std::filesystem::exists(imagenes_ / "suelta.png"));
-    EXPECT_TRUE(std::filesystem::exists(imagenes_ / "CINCOAG" /
-                                        std::filesystem::path(u8"Celosía de cinco barras_ algoritmo genético_Opt_000006-6.000-3.000.png")));
+    EXPECT_TRUE(std::filesystem::exists(
+        imagenes_ / "CINCOAG" /
+        std::filesystem::path(u8"Celosía de cinco barras_ algoritmo genético_Opt_000006-6.000-3.000.png")));
     int pngs = 0;
-    for (const auto& e : std::filesystem::directory_iterator(imagenes_ / "CINCOAG")) pngs += e.path().extension() == ".png";
+    for (const auto& e : std::filesystem::directory_iterator(imagenes_ / "CINCOAG"))
+        pngs += e.path().extension() == ".png";
     EXPECT_EQ(pngs, 6);
     // The evolution file holds the last run only: one page header, MAXGEN mutation summaries.
     params_ag.NOWRITE = 0;
@@ -150,9 +159,12 @@ TEST_F(Barridos, RepeticionesConLaMismaSemilla) {
     heuristica::nOptimAG();
     fileio::vacia_todo();
     const Lineas l = evd();
-    EXPECT_EQ(std::ranges::count_if(l, [](const std::string& s) { return s.starts_with("  Number of Jump Mutations  ="); }),
+    EXPECT_EQ(std::ranges::count_if(
+                  l, [](const std::string& s) { return s.starts_with("  Number of Jump Mutations  ="); }),
               3);
-    EXPECT_EQ(std::ranges::count_if(l, [](const std::string& s) { return s.find("Página") != std::string::npos; }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(l, [](const std::string& s) { return s.find("Página") != std::string::npos; }),
+        1);
 }
 
 TEST_F(Barridos, PasoDosYCodigosDesconocidos) {
@@ -165,7 +177,8 @@ TEST_F(Barridos, PasoDosYCodigosDesconocidos) {
     EXPECT_EQ(vistos_[2].pcross, 0.2f);
     const Lineas f = grafica("PCTL.grf");
     ASSERT_EQ(f.size(), 4u);
-    EXPECT_TRUE(f[0].starts_with("     5   1 2 'Crossover rate          ' '                        '"));  // five announced
+    EXPECT_TRUE(f[0].starts_with(
+        "     5   1 2 'Crossover rate          ' '                        '"));  // five announced
     // "TLVD": the settings as read, X and Y 0, blank labels.
     vistos_.clear();
     barrido("TLVD", 0, 0, 1, 0, 0, 1);
@@ -176,7 +189,8 @@ TEST_F(Barridos, PasoDosYCodigosDesconocidos) {
     EXPECT_EQ(vistos_[0].pmutate, 0.05);
     const Lineas t = grafica("TLVD.grf");
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0], "     1   1 2 '" + std::string(24, ' ') + "' '" + std::string(24, ' ') + "' 'TLVD" + std::string(96, ' ') + "'");
+    EXPECT_EQ(t[0], "     1   1 2 '" + std::string(24, ' ') + "' '" + std::string(24, ' ') + "' 'TLVD" +
+                        std::string(96, ' ') + "'");
     EXPECT_EQ(lee(t[1]).x, 0.0);
     EXPECT_EQ(lee(t[1]).y, 0.0);
     EXPECT_EQ(grafica("VD-TLVD.grf").size(), 3u);
@@ -209,8 +223,9 @@ TEST_F(Barridos, AjustesYNombresRechazados) {
         EXPECT_TRUE(vistos_.empty());
         EXPECT_TRUE(std::filesystem::is_empty(resultados_));
         const Lineas a = avs_ya();
-        EXPECT_TRUE(std::ranges::any_of(a, [&](const std::string& r) { return r.find(c.texto) != std::string::npos; }))
-            << ::testing::PrintToString(a);
+        EXPECT_TRUE(std::ranges::any_of(a, [&](const std::string& r) {
+            return r.find(c.texto) != std::string::npos;
+        })) << ::testing::PrintToString(a);
     }
     EXPECT_TRUE(std::filesystem::exists(imagenes_));  // never removed
     // Separators in PARST stay inside the results folder.

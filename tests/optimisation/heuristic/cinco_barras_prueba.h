@@ -35,7 +35,8 @@ inline std::filesystem::path fixture_cinco_barras() {
 }
 // The installation's example of the same truss with discrete areas.
 inline std::filesystem::path ejemplo(std::string_view nombre) {
-    return std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos" / nombre;
+    return std::filesystem::path(PONTREK_FIXTURES).parent_path().parent_path() / "installation" / "Datos" /
+           nombre;
 }
 
 class CincoBarras : public prueba_control::PruebaEvaluacion {
@@ -68,7 +69,8 @@ class CincoBarras : public prueba_control::PruebaEvaluacion {
         // folder and the images are named after them).
         for (const std::string& l : prueba::lee_lineas(copia)) {
             if (l.starts_with("IDPR = ")) store::control_problema.IDPR = std::string_view(l).substr(7);
-            if (l.starts_with("TITU = \"")) store::control_problema.TITU = std::string_view(l).substr(8, l.size() - 9);
+            if (l.starts_with("TITU = \""))
+                store::control_problema.TITU = std::string_view(l).substr(8, l.size() - 9);
         }
     }
 };

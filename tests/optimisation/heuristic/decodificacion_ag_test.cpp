@@ -37,8 +37,8 @@ TEST_F(Decodificacion, GenesPorParametro) {
     EXPECT_EQ((std::vector<std::int32_t>(poblacion_ag.NBITSAG.begin() + 1, poblacion_ag.NBITSAG.begin() + 7)),
               (std::vector<std::int32_t>{3, 3, 1, 2, 4, 30}));
     EXPECT_EQ(params_ag.LONCROM, 43);
-    EXPECT_EQ(poblacion_ag.PASOAG[1], 1.0);        // (8 - 1) / (8 - 1)
-    EXPECT_EQ(poblacion_ag.PASOAG[2], 14.0 / 4);   // (15 - 1) / (5 - 1)
+    EXPECT_EQ(poblacion_ag.PASOAG[1], 1.0);       // (8 - 1) / (8 - 1)
+    EXPECT_EQ(poblacion_ag.PASOAG[2], 14.0 / 4);  // (15 - 1) / (5 - 1)
     EXPECT_EQ(poblacion_ag.RANGOAG[3], 21.0);
     EXPECT_EQ(poblacion_ag.PMINAG[4], 1.0);
     // 60 parameters of 2^30 values fill the 1800 genes.

@@ -88,7 +88,8 @@ class PoblacionCincoBarras : public CincoBarras {
   protected:
     void llena(int j, const std::vector<int>& codigos) {
         for (int i = 1; i <= 5; ++i)
-            heuristica::codifica_ag(poblacion_ag.GENPAD.columna(j), i, 0.1 + 0.66 * codigos[static_cast<std::size_t>(i - 1)]);
+            heuristica::codifica_ag(poblacion_ag.GENPAD.columna(j), i,
+                                    0.1 + 0.66 * codigos[static_cast<std::size_t>(i - 1)]);
     }
     struct Salida {
         std::vector<double> apti, fobran;
@@ -99,15 +100,17 @@ class PoblacionCincoBarras : public CincoBarras {
     // Evaluates the whole population as the loop's generation g (the first starts the run), the trace on.
     Salida evalua_poblacion(int generacion = 1) {
         const std::string ruta = carpeta_.archivo("datosxyz.grf");
-        EXPECT_EQ(fileio::abre(fileio::kUnidadGrafica, ruta, fileio::Forma::formateado, fileio::Estado::unknown), 0);
+        EXPECT_EQ(
+            fileio::abre(fileio::kUnidadGrafica, ruta, fileio::Forma::formateado, fileio::Estado::unknown),
+            0);
         heuristica::salida_ag.SALIDAAG = 1;
         params_ag.IGEN = generacion;
         params_ag.INIAG = generacion == 1 ? 1 : 0;
         Salida s;
         std::array<std::int32_t, heuristica::kMaxGenes> mejor{}, factible{};
         std::int32_t estado = 0;
-        heuristica::EvalOut(0, 0, mejor, factible, s.media, s.mejor, s.mejor_factible, s.jmejor, s.jfactible, s.fobj,
-                            estado);
+        heuristica::EvalOut(0, 0, mejor, factible, s.media, s.mejor, s.mejor_factible, s.jmejor, s.jfactible,
+                            s.fobj, estado);
         EXPECT_EQ(estado, 0);
         EXPECT_EQ(fileio::cierra(fileio::kUnidadGrafica), 0);
         s.apti.assign(poblacion_ag.APTI.begin() + 1, poblacion_ag.APTI.begin() + 7);
@@ -118,10 +121,11 @@ class PoblacionCincoBarras : public CincoBarras {
 };
 
 TEST_F(PoblacionCincoBarras, AptitudYEmpates) {
-    for (int j = 1; j <= 6; ++j) llena(j, j == 2 || j == 5 ? std::vector<int>{2, 2, 2, 2, 3} : std::vector<int>(5, 15));
+    for (int j = 1; j <= 6; ++j)
+        llena(j, j == 2 || j == 5 ? std::vector<int>{2, 2, 2, 2, 3} : std::vector<int>(5, 15));
     const Salida s = evalua_poblacion();
     const double ligero = peso({1.42, 1.42, 1.42, 1.42, 2.08}), pesado = peso(std::vector<double>(5, 10.0));
-    EXPECT_EQ(s.jmejor, 2);     // a tie: the lower individual
+    EXPECT_EQ(s.jmejor, 2);  // a tie: the lower individual
     EXPECT_EQ(s.jfactible, 2);
     EXPECT_NEAR(s.fobj, ligero, 1e-9);
     // Fitness ESCAPT / F, ESCAPT = Fmin^2 / sqrt(2): the best Fmin / sqrt(2), the others Fmin^2 / (sqrt 2 F).
@@ -138,7 +142,8 @@ TEST_F(PoblacionCincoBarras, AptitudYEmpates) {
     // The trace: the header MAXGEN NPOPSIZ NPARAM, then one record per individual, numbered.
     ASSERT_EQ(s.traza.size(), 7u);
     EXPECT_EQ(s.traza[0], "  10 6 5");
-    for (int j = 1; j <= 6; ++j) EXPECT_TRUE(s.traza[static_cast<std::size_t>(j)].starts_with("  " + std::to_string(j) + " "));
+    for (int j = 1; j <= 6; ++j)
+        EXPECT_TRUE(s.traza[static_cast<std::size_t>(j)].starts_with("  " + std::to_string(j) + " "));
 }
 
 // The best valid design keeps the generation and rank position that recorded it: a later generation
@@ -172,10 +177,12 @@ TEST_F(PoblacionCincoBarras, MismaSemillaMismoResultado) {
     };
     siembra();
     const Salida a = evalua_poblacion();
-    const std::vector<int> genes_a(poblacion_ag.GENPAD.v.begin(), poblacion_ag.GENPAD.v.begin() + 6 * heuristica::kMaxGenes);
+    const std::vector<int> genes_a(poblacion_ag.GENPAD.v.begin(),
+                                   poblacion_ag.GENPAD.v.begin() + 6 * heuristica::kMaxGenes);
     siembra();
     const Salida b = evalua_poblacion();
-    EXPECT_EQ(std::vector<int>(poblacion_ag.GENPAD.v.begin(), poblacion_ag.GENPAD.v.begin() + 6 * heuristica::kMaxGenes),
+    EXPECT_EQ(std::vector<int>(poblacion_ag.GENPAD.v.begin(),
+                               poblacion_ag.GENPAD.v.begin() + 6 * heuristica::kMaxGenes),
               genes_a);
     EXPECT_EQ(a.apti, b.apti);
     EXPECT_EQ(a.fobran, b.fobran);

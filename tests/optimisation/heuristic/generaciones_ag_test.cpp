@@ -59,7 +59,8 @@ class EjemploGenetico : public prueba_ag::CincoBarras {
         e.evolucion.assign(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end());
         e.traza = prueba::lee_lineas(resultados_ / "datosxyz.grf");
         e.frefag = params_ag.FREFAG;
-        e.mejor.assign(heuristica::poblacion_ag.VDIND.begin() + 1, heuristica::poblacion_ag.VDIND.begin() + 6);
+        e.mejor.assign(heuristica::poblacion_ag.VDIND.begin() + 1,
+                       heuristica::poblacion_ag.VDIND.begin() + 6);
         return e;
     }
     std::filesystem::path resultados_, imagenes_;
@@ -93,9 +94,11 @@ TEST_F(EjemploGenetico, AlcanzaElOptimoDiscretoYSeRepite) {
     // An image of the frame per generation in the run folder.
     const auto carpeta = imagenes_ / "GENETICO";
     int pngs = 0;
-    for (const auto& f : std::filesystem::directory_iterator(carpeta)) pngs += f.path().extension() == ".png" ? 1 : 0;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta))
+        pngs += f.path().extension() == ".png" ? 1 : 0;
     EXPECT_EQ(pngs, 30);
-    EXPECT_TRUE(std::filesystem::exists(carpeta / "Celosia de cinco barras_ algoritmo genetico_000000_000030.png"));
+    EXPECT_TRUE(
+        std::filesystem::exists(carpeta / "Celosia de cinco barras_ algoritmo genetico_000000_000030.png"));
     // The same seed: the same run, line by line.
     const Ejecucion b = ejecuta();
     EXPECT_EQ(b.evolucion, a.evolucion);
@@ -104,7 +107,8 @@ TEST_F(EjemploGenetico, AlcanzaElOptimoDiscretoYSeRepite) {
 }
 
 TEST_F(EjemploGenetico, ParadaDesdeElDialogo) {
-    heuristica::ganchos_graficos_ag.dia_Progreso = [](int iteracion, int, float, float, std::string_view etiqueta) {
+    heuristica::ganchos_graficos_ag.dia_Progreso = [](int iteracion, int, float, float,
+                                                      std::string_view etiqueta) {
         EXPECT_EQ(etiqueta, "Fp/Fv:  ");
         if (iteracion == 3) store::estado_general.IESTADO = 10;  // the stop button
     };
@@ -116,7 +120,8 @@ TEST_F(EjemploGenetico, ParadaDesdeElDialogo) {
     EXPECT_FALSE(fileio::conectada(fileio::kUnidadGrafica));
     fileio::vacia_todo();
     const Lineas l = evd();
-    EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"), l.end());
+    EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"),
+              l.end());
     EXPECT_EQ(prueba::lee_lineas(resultados_ / "datosxyz.grf").size(), 1u + 3u * 20u);
 }
 
@@ -137,7 +142,8 @@ TEST_F(EjemploGenetico, CierreDelMarcoDuranteUnaEvaluacion) {
     EXPECT_LT(params_ag.IGEN, params_ag.MAXGEN);
     fileio::vacia_todo();
     const Lineas l = evd();
-    EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"), l.end());
+    EXPECT_EQ(std::find(l.begin() + static_cast<std::ptrdiff_t>(antes), l.end(), "Resumen de resultados:"),
+              l.end());
     EXPECT_FALSE(fileio::conectada(fileio::kUnidadGrafica));
 }
 

@@ -49,13 +49,13 @@ class Operadores : public prueba::PruebaProblema {
         }
         ASSERT_EQ(heuristica::disposicion_ag(), 0);
     }
-    static std::vector<int> genes(const heuristica::Matriz<std::int32_t, heuristica::kMaxGenes, heuristica::kMaxIndividuos>& m,
-                                  int j) {
+    static std::vector<int> genes(
+        const heuristica::Matriz<std::int32_t, heuristica::kMaxGenes, heuristica::kMaxIndividuos>& m, int j) {
         const auto c = m.columna(j);
         return {c.begin(), c.begin() + params_ag.LONCROM};
     }
-    static void pon(heuristica::Matriz<std::int32_t, heuristica::kMaxGenes, heuristica::kMaxIndividuos>& m, int j,
-                    const std::vector<int>& g) {
+    static void pon(heuristica::Matriz<std::int32_t, heuristica::kMaxGenes, heuristica::kMaxIndividuos>& m,
+                    int j, const std::vector<int>& g) {
         std::copy(g.begin(), g.end(), m.columna(j).begin());
     }
 };
@@ -67,7 +67,8 @@ TEST_F(Operadores, TorneoEmpateAlSegundo) {
         double a1, a2;
         int ganador;
     };
-    const Caso casos[] = {{"empate", 1.0, 1.0, 2}, {"gana el primero", 2.0, 1.0, 1}, {"gana el segundo", 1.0, 2.0, 2}};
+    const Caso casos[] = {
+        {"empate", 1.0, 1.0, 2}, {"gana el primero", 2.0, 1.0, 1}, {"gana el segundo", 1.0, 2.0, 2}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         poblacion_ag.APTI[1] = c.a1;
@@ -93,7 +94,7 @@ TEST_F(Operadores, PrimeraEleccionBaraja) {
     for (int j = 1; j <= 8; ++j) {
         const int c = heuristica::codigo_ag(poblacion_ag.GENPAD.columna(j), 1);
         EXPECT_EQ(poblacion_ag.APTI[j], 10.0 * (c + 1)) << j;  // chromosome and fitness moved together
-        EXPECT_EQ(poblacion_ag.VDPOB(1, j), j);                 // the decoded values stay
+        EXPECT_EQ(poblacion_ag.VDPOB(1, j), j);                // the decoded values stay
         vistos.insert(c);
         movido = movido || c != j - 1;
     }
@@ -113,7 +114,8 @@ TEST_F(Operadores, ParejasSegunNchild) {
         const char* id;
         int npop, nchild, parejas;
     };
-    const Caso casos[] = {{"1 hijo", 6, 1, 6}, {"2 hijos", 6, 2, 3}, {"2 hijos impar", 5, 2, 3}, {"1 hijo impar", 5, 1, 5}};
+    const Caso casos[] = {
+        {"1 hijo", 6, 1, 6}, {"2 hijos", 6, 2, 3}, {"2 hijos impar", 5, 2, 3}, {"1 hijo impar", 5, 1, 5}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         poblacion(c.npop, {16, 16});
@@ -240,11 +242,12 @@ TEST_F(Operadores, ElitismoInsertaLoQueFalta) {
     struct Caso {
         const char* id;
         int elite;
-        bool con_mejor;  // the best among the children already
+        bool con_mejor;          // the best among the children already
         int mejores, factibles;  // -1: not fixed (the feasible one may land on the best)
     };
-    const Caso casos[] = {{"sin elitismo", 0, false, 0, 0},  {"1 falta", 1, false, 1, 0}, {"1 presente", 1, true, 1, 0},
-                          {"2 falta", 2, false, 0, 1},       {"3 faltan", 3, false, 1, 1}, {"3 con el mejor", 3, true, -1, 1}};
+    const Caso casos[] = {{"sin elitismo", 0, false, 0, 0}, {"1 falta", 1, false, 1, 0},
+                          {"1 presente", 1, true, 1, 0},    {"2 falta", 2, false, 0, 1},
+                          {"3 faltan", 3, false, 1, 1},     {"3 con el mejor", 3, true, -1, 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         for (int j = 1; j <= 4; ++j) pon(poblacion_ag.GENHIJ, j, c.con_mejor && j == 4 ? mejor : otro);
@@ -276,7 +279,8 @@ TEST_F(Operadores, ReinicioMicroGA) {
 
 TEST_F(Operadores, NichosAMano) {
     poblacion(3, {11});  // range 10
-    // 1 and 2 equal, 3 at distance 0.05 of 1: s = 0.5; niche counts (1 + 1 + 0.5) / 3, the same, (0.5 + 0.5 + 1) / 3.
+    // 1 and 2 equal, 3 at distance 0.05 of 1: s = 0.5; niche counts (1 + 1 + 0.5) / 3, the same, (0.5 + 0.5 +
+    // 1) / 3.
     poblacion_ag.VDPOB(1, 1) = poblacion_ag.VDPOB(1, 2) = 2.0;
     poblacion_ag.VDPOB(1, 3) = 2.5;
     for (int j = 1; j <= 3; ++j) poblacion_ag.APTI[j] = 1.0;

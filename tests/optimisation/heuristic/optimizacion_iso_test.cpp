@@ -390,8 +390,13 @@ TEST_F(OptIsolineas, EntradasErroneas) {
         int iestado;
     };
     const Caso casos[] = {
-        {"no element takes part", false, {}, "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)", 1},
-        {"unknown FUNREF", true, [] { params_isolineas.FUNREF = "otra"; }, "En OptIsolineas. funref no válida", 1},
+        {"no element takes part",
+         false,
+         {},
+         "En OptIsolineas. Ningún elemento participa (volumen inicial nulo)",
+         1},
+        {"unknown FUNREF", true, [] { params_isolineas.FUNREF = "otra"; },
+         "En OptIsolineas. funref no válida", 1},
         {"reference node out of range", true,
          [] {
              int hallado = 0, indice = 0;

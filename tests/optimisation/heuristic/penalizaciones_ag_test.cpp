@@ -49,7 +49,7 @@ TEST_F(Penalizaciones, ValorModificado) {
         double r, tol, toldin, esperado;
     };
     const Caso casos[] = {
-        {0.2, 0.001, 0.001, 0.2},           {-0.0005, 0.001, 0.001, -0.0005},   // not violated
+        {0.2, 0.001, 0.001, 0.2},          {-0.0005, 0.001, 0.001, -0.0005},  // not violated
         {-0.0055, 0.001, 0.001, -0.00825},  // c = 1 + (2 - 1)(0.0055 - 0.001)/(0.01 - 0.001) = 1.5
         {-0.01, 0.001, 0.001, -0.02},       // exactly -TOLCP1: c = FACCP1
         {-0.02, 0.001, 0.001, -0.06},       // c = 2 + (4 - 2)(0.02 - 0.01)/(0.03 - 0.01) = 3
@@ -74,8 +74,10 @@ TEST_F(Penalizaciones, LeyesDePenalizacion) {
     };
     // Violated (<= -0.01): -0.2 and -0.05; worst -0.2, sum -0.25; the objective 3, FOBJ5 7.
     const Caso casos[] = {
-        {"Coef RMV", "Coef", "RMV", -2, 10.0 * 0.04},  {"Coef SRV", "Coef", "SRV", -2, 10.0 * 0.0625},
-        {"Fobj RMV", "Fobj", "RMV", -2, 10.0 * 3.0 * 0.04}, {"Fobj ley -1", "Fobj", "RMV", -1, 10.0 * 9.0 * 0.04},
+        {"Coef RMV", "Coef", "RMV", -2, 10.0 * 0.04},
+        {"Coef SRV", "Coef", "SRV", -2, 10.0 * 0.0625},
+        {"Fobj RMV", "Fobj", "RMV", -2, 10.0 * 3.0 * 0.04},
+        {"Fobj ley -1", "Fobj", "RMV", -1, 10.0 * 9.0 * 0.04},
         {"Fopt", "Fopt", "SRV", -2, 10.0 * 7.0 * 0.0625},
     };
     for (const Caso& c : casos) {

@@ -102,7 +102,8 @@ TEST_F(Explicitas, MovingAsymptotesOfTheFirstAndThirdSubproblems) {
     calcula();
     EXPECT_EQ(lee<double>(control::kAsintotaMMAInferior), (std::vector<double>{0.5, 0.75}));
     EXPECT_EQ(lee<double>(control::kAsintotaMMASuperior), (std::vector<double>{8.0, 12.0}));
-    const std::vector<double> xami = lee<double>(mp::kAsintotaInferior), xama = lee<double>(mp::kAsintotaSuperior);
+    const std::vector<double> xami = lee<double>(mp::kAsintotaInferior),
+                              xama = lee<double>(mp::kAsintotaSuperior);
     EXPECT_NEAR(xami[0], 0.65, 1e-14);
     EXPECT_NEAR(xami[1], 0.975, 1e-14);
     EXPECT_NEAR(xama[0], 7.4, 1e-14);
@@ -116,7 +117,8 @@ TEST_F(Explicitas, MovingAsymptotesOfTheFirstAndThirdSubproblems) {
     subproblema(3);
     expansion({2.5, 4.0}, 10.0, kG, kDF, kDG);
     calcula();
-    std::vector<double> L = lee<double>(control::kAsintotaMMAInferior), U = lee<double>(control::kAsintotaMMASuperior);
+    std::vector<double> L = lee<double>(control::kAsintotaMMAInferior),
+                        U = lee<double>(control::kAsintotaMMASuperior);
     EXPECT_NEAR(L[0], 2.5 - 1.6875, 1e-12);
     EXPECT_NEAR(U[0], 2.5 + 6.75, 1e-12);
     EXPECT_NEAR(L[1], 1.0, 1e-12);
@@ -143,12 +145,12 @@ TEST_F(Explicitas, VariablesAtOrBelowZeroTakeTheLinearTerm) {
         pon(mp::kVariables, {0.5, 3.0});
         const Valores v = calcula();
         EXPECT_TRUE(std::isfinite(v.fa) && std::isfinite(v.ga[0]) && std::isfinite(v.ga[1]));
-        EXPECT_NEAR(v.dfa[0], 1.5, 1e-12);      // the direct term's derivative
+        EXPECT_NEAR(v.dfa[0], 1.5, 1e-12);  // the direct term's derivative
         EXPECT_NEAR(v.dga[0], 1.0, 1e-12);
         EXPECT_NEAR(v.fa - 10.0 - 1.5 * 0.5, 0.0, 1e-12);  // variable 2 at its expansion value adds nothing
         const Lineas evd = evd_ya();
         EXPECT_EQ(std::ranges::count(evd, std::string(" * ATENCION * Variable 1 fuera del dominio de la "
-                                                     "aproximacion: termino lineal")),
+                                                      "aproximacion: termino lineal")),
                   1)
             << ::testing::PrintToString(evd);
         if (std::string_view(apro) == "MMA") {
@@ -175,7 +177,8 @@ TEST_F(Explicitas, RequestsAndAnotherKind) {
     EXPECT_EQ(mp::DIAPRO(0), 1);
     const Lineas err = err_ya();
     EXPECT_TRUE(prueba::contiene_texto(err, " ** ERROR **"));
-    EXPECT_TRUE(prueba::contiene_texto(err, " Aproximacion XXX  no implementada.")) << ::testing::PrintToString(err);
+    EXPECT_TRUE(prueba::contiene_texto(err, " Aproximacion XXX  no implementada."))
+        << ::testing::PrintToString(err);
     EXPECT_TRUE(prueba::irrecuperable(err, "DIAPRO"));
 }
 

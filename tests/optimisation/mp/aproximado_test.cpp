@@ -35,7 +35,8 @@ const prueba_mp::FormaCerrada kVoladizo{[](const std::vector<double>& x) {
                                         },
                                         [](const std::vector<double>& x) {
                                             double s = 0.0;
-                                            for (std::size_t i = 0; i < 5; ++i) s += kA[i] / (x[i] * x[i] * x[i]);
+                                            for (std::size_t i = 0; i < 5; ++i)
+                                                s += kA[i] / (x[i] * x[i] * x[i]);
                                             return std::vector<double>{1.0 - s};
                                         }};
 
@@ -77,9 +78,9 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
         ASSERT_EQ(store::ESCMDD(problema::kIncrementoValor, 0.3), 0);
         ASSERT_EQ(store::ESCMDD(problema::kIncrementoIntervalo, 0.3), 0);
         pon_oder("DFC ", "DFC ");
-        // The reciprocal objective of "SIA " makes the subproblem concave: its optimum lies on the move limits,
-        // which shrink by FACLV at every subproblem, and VF13 may stop on it (the question, answered No: go
-        // on with the design reached). The oscillation control, off here, has its own test.
+        // The reciprocal objective of "SIA " makes the subproblem concave: its optimum lies on the move
+        // limits, which shrink by FACLV at every subproblem, and VF13 may stop on it (the question, answered
+        // No: go on with the design reached). The oscillation control, off here, has its own test.
         ASSERT_EQ(store::ESCMDA(problema::kControlOscilaciones, "NO  "), 0);
         contadas_ = 0;
         control::servicios_oscilacion.PreguntaSiNo = [this](std::span<const std::string>, int, int,
@@ -116,12 +117,10 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
     struct Caso {
         const char *archivo, *meto, *apro, *algo;
     };
-    const Caso casos[] = {{"opt_aprox_primal.ptk", "DIAP", "SIA", "NLPQ"},
-                          {"opt_aprox_primal.ptk", "DIAP", "SHA", "NLPQ"},
-                          {"opt_aprox_primal.ptk", "DIAP", "MMA", "NLPQ"},
-                          {"opt_aprox_primal.ptk", "DIAP", "SIA", "VF13"},
-                          {"opt_aprox_dual.ptk", "DUAP", "SHA", "VF13"},
-                          {"opt_aprox_dual.ptk", "DUAP", "MMA", "VF13"}};
+    const Caso casos[] = {
+        {"opt_aprox_primal.ptk", "DIAP", "SIA", "NLPQ"}, {"opt_aprox_primal.ptk", "DIAP", "SHA", "NLPQ"},
+        {"opt_aprox_primal.ptk", "DIAP", "MMA", "NLPQ"}, {"opt_aprox_primal.ptk", "DIAP", "SIA", "VF13"},
+        {"opt_aprox_dual.ptk", "DUAP", "SHA", "VF13"},   {"opt_aprox_dual.ptk", "DUAP", "MMA", "VF13"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.archivo) + " " + c.apro + " " + c.algo);
         if (&c != casos) {
@@ -211,26 +210,136 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
         const char* rutina;    // the irrecoverable error ("" none)
     };
     const Caso casos[] = {
-        {"MAXS 1 not converged: No", "DIAP", "NLPQ", 1, {{0, 0.8}}, false, 1, 1, 0, 0,
-         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", ""},
-        {"MAXS 1 not converged: Yes", "DIAP", "NLPQ", 1, {{0, 0.8}}, true, 1, -5, 1, 0,
-         "**ERROR** Numero maximo de subproblemas", " Numero maximo de subproblemas", "MP_OPTIM_APR"},
-        {"NLPQL 4 ten times, No: the design reached", "DIAP", "NLPQ", 40, {{4}}, false, 10, 0, 0, 9,
-         "** ERROR ** En alg. de optimizacion NLPQL", "    Error * 4* en algoritmo NLPQL", ""},
-        {"NLPQL 4 ten times, Yes", "DIAP", "NLPQ", 40, {{4}}, true, 10, -5, 1, 9,
-         "** ERROR ** En alg. de optimizacion NLPQL", "", "PRIMAL"},
-        {"NLPQL restart, evaluations, optimum", "DIAP", "NLPQ", 40, {{4}, {-1, 0.9}, {-2}, {9}, {0}}, false, 6,
-         0, 0, 1, "", "", ""},
-        {"NLPQL another status", "DIAP", "NLPQ", 40, {{8}}, false, 1, 0, 0, 0,
-         "**ERROR** En alg. de optimizacion NLPQL", " optimizacion NLPQL", ""},
-        {"VF13 iteration limit", "DIAP", "VF13", 40, {{2}}, false, 1, 0, 0, 0,
-         "**ERROR** Numero maximo de iteraciones", "Numero maximo de iteraciones para el subproblema:", ""},
-        {"VF13 another status", "DIAP", "VF13", 40, {{5}}, false, 1, 0, 0, 0,
-         "**ERROR** En alg. de optimizacion VF13", " optimizacion VF13", ""},
-        {"VF13 evaluates then converges twice", "DIAP", "VF13", 40, {{0, 0.9}, {1}, {1}}, false, 3, 0, 0, 0, "",
-         "", ""},
-        {"DUAP with NLPQ", "DUAP", "NLPQ", 40, {{0}}, false, 0, -5, 1, 0, "",
-         "Algoritmo de Optimización no válido:NLPQ", "SUBPRO"},
+        {"MAXS 1 not converged: No",
+         "DIAP",
+         "NLPQ",
+         1,
+         {{0, 0.8}},
+         false,
+         1,
+         1,
+         0,
+         0,
+         "**ERROR** Numero maximo de subproblemas",
+         " Numero maximo de subproblemas",
+         ""},
+        {"MAXS 1 not converged: Yes",
+         "DIAP",
+         "NLPQ",
+         1,
+         {{0, 0.8}},
+         true,
+         1,
+         -5,
+         1,
+         0,
+         "**ERROR** Numero maximo de subproblemas",
+         " Numero maximo de subproblemas",
+         "MP_OPTIM_APR"},
+        {"NLPQL 4 ten times, No: the design reached",
+         "DIAP",
+         "NLPQ",
+         40,
+         {{4}},
+         false,
+         10,
+         0,
+         0,
+         9,
+         "** ERROR ** En alg. de optimizacion NLPQL",
+         "    Error * 4* en algoritmo NLPQL",
+         ""},
+        {"NLPQL 4 ten times, Yes",
+         "DIAP",
+         "NLPQ",
+         40,
+         {{4}},
+         true,
+         10,
+         -5,
+         1,
+         9,
+         "** ERROR ** En alg. de optimizacion NLPQL",
+         "",
+         "PRIMAL"},
+        {"NLPQL restart, evaluations, optimum",
+         "DIAP",
+         "NLPQ",
+         40,
+         {{4}, {-1, 0.9}, {-2}, {9}, {0}},
+         false,
+         6,
+         0,
+         0,
+         1,
+         "",
+         "",
+         ""},
+        {"NLPQL another status",
+         "DIAP",
+         "NLPQ",
+         40,
+         {{8}},
+         false,
+         1,
+         0,
+         0,
+         0,
+         "**ERROR** En alg. de optimizacion NLPQL",
+         " optimizacion NLPQL",
+         ""},
+        {"VF13 iteration limit",
+         "DIAP",
+         "VF13",
+         40,
+         {{2}},
+         false,
+         1,
+         0,
+         0,
+         0,
+         "**ERROR** Numero maximo de iteraciones",
+         "Numero maximo de iteraciones para el subproblema:",
+         ""},
+        {"VF13 another status",
+         "DIAP",
+         "VF13",
+         40,
+         {{5}},
+         false,
+         1,
+         0,
+         0,
+         0,
+         "**ERROR** En alg. de optimizacion VF13",
+         " optimizacion VF13",
+         ""},
+        {"VF13 evaluates then converges twice",
+         "DIAP",
+         "VF13",
+         40,
+         {{0, 0.9}, {1}, {1}},
+         false,
+         3,
+         0,
+         0,
+         0,
+         "",
+         "",
+         ""},
+        {"DUAP with NLPQ",
+         "DUAP",
+         "NLPQ",
+         40,
+         {{0}},
+         false,
+         0,
+         -5,
+         1,
+         0,
+         "",
+         "Algoritmo de Optimización no válido:NLPQ",
+         "SUBPRO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -246,8 +355,9 @@ TEST_F(Control, ReactionsToTheSolversAndTheSubproblemLimit) {
         if (c.iestado == 0) {
             EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], c.icon5);
         }
-        EXPECT_EQ(std::ranges::count(evd, std::string("     Continuacion (diseño inicial el último alcanzado)")),
-                  c.reinicios);
+        EXPECT_EQ(
+            std::ranges::count(evd, std::string("     Continuacion (diseño inicial el último alcanzado)")),
+            c.reinicios);
         if (*c.pregunta != '\0') {
             EXPECT_EQ(preguntas_, Lineas{c.pregunta});
         } else {

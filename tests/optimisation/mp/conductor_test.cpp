@@ -59,11 +59,14 @@ TEST_F(Conductor, OrderTexts) {
         {"VARS CONT", 0, "", "", "", true},
         {"VARS_XXXX", 1, "", " **ERROR** Orden *VARS_XXXX* no valida", "oopti", false},
         {"HOLA_MUND", 1, "", " **ERROR** Orden *HOLA_MUND* no valida", "oopti", false},
-        {"REDI_ABCDE", 1, "", "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5", "MREDIM", false},
-        {"redi", 1, "", "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5", "MREDIM", false},
+        {"REDI_ABCDE", 1, "",
+         "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5", "MREDIM", false},
+        {"redi", 1, "", "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema CIM5",
+         "MREDIM", false},
         {"CRIT_OPTI", 0, "Realizadas   0  iteraciones de Stress Ratio", "", "", false},  // NITSR0 0
         {"SUPE_RESP", 1, "", "", "MOPT_SR", false},  // a special problem has no geometry variables
-        {"ESCA_DISE", 0, "en  1 iteraciones de Escalado de Diseño", "", "", false},  // no designed property set
+        {"ESCA_DISE", 0, "en  1 iteraciones de Escalado de Diseño", "", "",
+         false},                              // no designed property set
         {"VARS_DISC", 0, "", "", "", false},  // TIPEJ "OPTIM": no discrete design
         {"EVAL_FUNC", 0, "", "", "", false},
         {"REPR_GRAF", 0, "", "", "", false},
@@ -88,8 +91,9 @@ TEST_F(Conductor, OrderTexts) {
         const double x = store::vista<const double>(mp::kVariables)[0];
         EXPECT_NEAR(x, c.optimiza ? 0.9 : 1.0, c.optimiza ? 1e-6 : 0.0);
         const std::string_view refu =
-            std::string_view(c.orden) == "REPR_GRAF" || std::string_view(c.orden) == "ESCA_DISE" ? "IVF "
-                                                                                                : (c.optimiza ? " VFS" : "");
+            std::string_view(c.orden) == "REPR_GRAF" || std::string_view(c.orden) == "ESCA_DISE"
+                ? "IVF "
+                : (c.optimiza ? " VFS" : "");
         EXPECT_TRUE(store::vista<const store::Texto<4>>(mp::kRefu)[0] == refu);
     }
 }

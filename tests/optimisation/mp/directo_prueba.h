@@ -83,7 +83,7 @@ class ProblemaCerrado : public prueba_control::PruebaEvaluacion {
 
 inline constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kSigma = 1000.0, kDelta = 0.1;
 inline const double kRaiz2 = std::sqrt(2.0);
-inline const double kLongitudes[] = {kL, kL, kL * kRaiz2, kL * kRaiz2, kL};
+inline const double kLongitudes[] = {kL, kL, kL* kRaiz2, kL* kRaiz2, kL};
 inline const double kFuerzas[] = {kP / 2, kP / 2, -kP / kRaiz2, -kP / kRaiz2, kP};
 
 class Celosia : public ProblemaCerrado {

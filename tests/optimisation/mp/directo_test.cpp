@@ -1,10 +1,11 @@
 // Tests of optimisation/mp/directo.cpp and conductor.cpp. The direct method on the statically determinate
 // five-bar truss of the examples (directo_prueba.h) run by the driver's automatic order with NLPQL and
-// VF13, forward and central differences and analytic sensitivities: with stress limits sigma = 1000 only, areas |N| / sigma and weight 4 rho P L / sigma = 6.28 kp; with the vertical
-// deflection of the loaded node limited to delta = 0.1 cm, by Lagrange (by hand) areas proportional to |N|
-// and W* = rho (sum L |N|)^2 / (P E delta) = 16 rho P L^2 / (E delta). Then the reactions to the solvers'
-// statuses with scripted solver steps on a closed-form special problem: MAXI 0, NLPQL 3 with MODE 2 and
-// 12, VF13 4, NRIT 0, the restart after a violated restriction, the stop button; and the driver's orders.
+// VF13, forward and central differences and analytic sensitivities: with stress limits sigma = 1000 only,
+// areas |N| / sigma and weight 4 rho P L / sigma = 6.28 kp; with the vertical deflection of the loaded node
+// limited to delta = 0.1 cm, by Lagrange (by hand) areas proportional to |N| and W* = rho (sum L |N|)^2 / (P
+// E delta) = 16 rho P L^2 / (E delta). Then the reactions to the solvers' statuses with scripted solver steps
+// on a closed-form special problem: MAXI 0, NLPQL 3 with MODE 2 and 12, VF13 4, NRIT 0, the restart after a
+// violated restriction, the stop button; and the driver's orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,8 +35,8 @@ bool hay_caja(std::string_view texto) {
     return false;
 }
 
-using prueba_mp::kDelta, prueba_mp::kE, prueba_mp::kFuerzas, prueba_mp::kL, prueba_mp::kLongitudes, prueba_mp::kP,
-    prueba_mp::kRho, prueba_mp::kSigma;
+using prueba_mp::kDelta, prueba_mp::kE, prueba_mp::kFuerzas, prueba_mp::kL, prueba_mp::kLongitudes,
+    prueba_mp::kP, prueba_mp::kRho, prueba_mp::kSigma;
 
 class CelosiaDirecta : public prueba_mp::Celosia {};
 

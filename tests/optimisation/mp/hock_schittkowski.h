@@ -427,7 +427,7 @@ inline Resultado resuelve_vf13ad(const Problema& p, double acc, int maxi = 500) 
     const int n = p.n, mt = p.m + 2 * n, n1 = n + 1;
     const auto z = [](int k) { return static_cast<std::size_t>(k); };
     std::vector<double> x = p.x0, g(z(n1)), c(z(std::max(mt, 1))), A(z(n1 * mt)), dg(z(std::max(p.m, 1) * n)),
-        W(z(static_cast<int>(mp::longitud_w_vf13(n, mt))));
+                        W(z(static_cast<int>(mp::longitud_w_vf13(n, mt))));
     std::vector<std::int32_t> IW(z(n1));
     double f = 0.0;
     const auto evalua = [&] {

@@ -27,8 +27,8 @@ class Limites : public prueba_mp::Aproximacion {
     std::vector<double> caja(double x0, int k = 1, double lo = 1.0, double up = 101.0) {
         std::vector<double> xo{x0}, xl{lo}, xu{up}, umi{-9.0}, uma{-9.0}, ami{-9.0}, ama{-9.0};
         codigo_ = mp::LIMVAR(a_, k, xo, xl, xu, umi, uma, ami, ama,
-                             store::vista<const store::Texto<8>>(problema::kNombresVariables), store::ficheros.IUSAL,
-                             store::ficheros.IUERR);
+                             store::vista<const store::Texto<8>>(problema::kNombresVariables),
+                             store::ficheros.IUSAL, store::ficheros.IUERR);
         return {ami[0], ama[0], umi[0], uma[0]};
     }
     mp::AjustesLimites a_;

@@ -33,8 +33,8 @@ class Superficies : public prueba_mp::ProblemaCerrado {
                {[](const std::vector<double>& x) { return x[0]; },
                 [](const std::vector<double>&) { return std::vector<double>{0.5}; }});
         int posicion = 0;
-        for (const auto& [nombre, valor] : {std::pair{problema::kVariablesPropiedad, 0},
-                                            std::pair{problema::kVariablesGeometria, 1}}) {
+        for (const auto& [nombre, valor] :
+             {std::pair{problema::kVariablesPropiedad, 0}, std::pair{problema::kVariablesGeometria, 1}}) {
             if (!store::EXISTE_B(nombre)) {
                 ASSERT_EQ(store::CREA_C(nombre, "E", 1, 1, 1, posicion), 0);
             }
@@ -51,8 +51,8 @@ class Superficies : public prueba_mp::ProblemaCerrado {
             contadores_.push_back(store::contadores_optim.ITEROPT);
         };
     }
-    std::vector<double> x_;      // the variable at each resizing
-    std::vector<int> ultimas_;   // its third argument
+    std::vector<double> x_;                 // the variable at each resizing
+    std::vector<int> ultimas_;              // its third argument
     std::vector<std::int32_t> contadores_;  // ITEROPT at each resizing
 };
 
@@ -64,8 +64,9 @@ TEST_F(Superficies, ParabolaThroughTheBracket) {
     EXPECT_EQ(x_, (std::vector<double>{2.0, 1.0, 5.0, 3.0, 3.0}));
     EXPECT_EQ(ultimas_, (std::vector<int>{1, 1, 1, 0, 0}));
     EXPECT_EQ(store::vista<const double>(catalogues::kVariablesDiseno)[0], 3.0);
-    EXPECT_EQ(contadores_, (std::vector<std::int32_t>{0, 0, 0, 1, 2}));  // 0 on the bracket, then the iteration
-    EXPECT_EQ(store::contadores_optim.ITEROPT, 7);                         // given back
+    EXPECT_EQ(contadores_,
+              (std::vector<std::int32_t>{0, 0, 0, 1, 2}));  // 0 on the bracket, then the iteration
+    EXPECT_EQ(store::contadores_optim.ITEROPT, 7);          // given back
     EXPECT_EQ(lee<double>("VDIS1"), (std::vector<double>{2.0}));
     EXPECT_EQ(lee<double>("VDISO"), (std::vector<double>{2.0}));
     const Lineas l = rst();
@@ -83,7 +84,8 @@ TEST_F(Superficies, CollinearValuesGoToTheNearerBound) {
         double pendiente;
         double x;
     };
-    for (const Caso& c : {Caso{"rising: vertex at -infinity", 1.0, 1.0}, Caso{"falling: +infinity", -1.0, 5.0}}) {
+    for (const Caso& c :
+         {Caso{"rising: vertex at -infinity", 1.0, 1.0}, Caso{"falling: +infinity", -1.0, 5.0}}) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
         prepara("1.0 2.0 5.0", [p = c.pendiente](double x) { return p * x; });

@@ -37,7 +37,8 @@ Resultado resuelve(const Caso& c) {
     r.x.assign(c.n, 0.0);
     r.act.assign(c.n, 0);
     r.work.assign(static_cast<std::size_t>(mp::longitud_trabajo_pcvf13(c.n, c.m)), 0.0);
-    mp::PCVF13(c.n, c.m, c.meq, l, u, c.A, c.n, c.b, c.g, c.B, c.n, r.x, r.q, r.act, r.status, r.sigma, r.work);
+    mp::PCVF13(c.n, c.m, c.meq, l, u, c.A, c.n, c.b, c.g, c.B, c.n, r.x, r.q, r.act, r.status, r.sigma,
+               r.work);
     return r;
 }
 
@@ -53,18 +54,52 @@ double valor_cuadratico(const Caso& c, const std::vector<double>& x) {
 const std::vector<Caso> kCasos = {
     // min -5x2 + 1/2 x'x s.t. -4x1-3x2 >= -8, 2x1+x2 >= 2, -2x2+x3 >= 0: x = (10/21, 22/21, 44/21),
     // with x + g = 5/21 a2 + 44/21 a3.
-    {"libro", 3, 3, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, -5, 0}, {-4, -3, 0, 2, 1, 0, 0, -2, 1}, {-8, 2, 0},
-     {}, {}, {10.0 / 21, 22.0 / 21, 44.0 / 21}, {2, 3}, {5.0 / 21, 44.0 / 21}},
+    {"libro",
+     3,
+     3,
+     0,
+     {1, 0, 0, 0, 1, 0, 0, 0, 1},
+     {0, -5, 0},
+     {-4, -3, 0, 2, 1, 0, 0, -2, 1},
+     {-8, 2, 0},
+     {},
+     {},
+     {10.0 / 21, 22.0 / 21, 44.0 / 21},
+     {2, 3},
+     {5.0 / 21, 44.0 / 21}},
     // Hock-Schittkowski 35 as a QP: optimum (4/3, 7/9, 4/9), gradient 2/9 times the restriction normal.
-    {"hs35", 3, 1, 0, {4, 2, 2, 2, 4, 0, 2, 0, 2}, {-8, -6, -4}, {-1, -1, -2}, {-3}, {0, 0, 0}, {},
-     {4.0 / 3, 7.0 / 9, 4.0 / 9}, {1}, {2.0 / 9}},
+    {"hs35",
+     3,
+     1,
+     0,
+     {4, 2, 2, 2, 4, 0, 2, 0, 2},
+     {-8, -6, -4},
+     {-1, -1, -2},
+     {-3},
+     {0, 0, 0},
+     {},
+     {4.0 / 3, 7.0 / 9, 4.0 / 9},
+     {1},
+     {2.0 / 9}},
     // Equality x1 + x2 = 2 on 1/2 x'x: (1, 1), multiplier 1; with = -2 the normal is met from the other
     // side: (-1, -1), multiplier -1.
     {"igualdad", 2, 1, 1, {1, 0, 0, 1}, {0, 0}, {1, 1}, {2}, {}, {}, {1, 1}, {1}, {1}},
     {"igualdad_negativa", 2, 1, 1, {1, 0, 0, 1}, {0, 0}, {1, 1}, {-2}, {}, {}, {-1, -1}, {1}, {-1}},
     // Bounds: min 1/2 x'x - 3x1 + 3x2 with x1 <= 1, x2 >= 0.5: the upper bound of x1 (m + n + 1 = 3)
     // with multiplier 2, the lower bound of x2 (m + 2 = 2) with multiplier 3.5.
-    {"cotas", 2, 0, 0, {1, 0, 0, 1}, {-3, 3}, {}, {}, {-kLejos, 0.5}, {1, kLejos}, {1, 0.5}, {3, 2}, {2, 3.5}},
+    {"cotas",
+     2,
+     0,
+     0,
+     {1, 0, 0, 1},
+     {-3, 3},
+     {},
+     {},
+     {-kLejos, 0.5},
+     {1, kLejos},
+     {1, 0.5},
+     {3, 2},
+     {2, 3.5}},
     // No restrictions: x = -B^-1 g = (-1/5, -3/5).
     {"libre", 2, 0, 0, {2, 1, 1, 3}, {1, 2}, {}, {}, {}, {}, {-0.2, -0.6}, {}, {}},
     // A zero normal with b = 0 is ignored.
