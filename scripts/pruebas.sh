@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Builds the project twice (normal and with sanitizers) and runs every test in both builds: the suite
-# without a display (headless kit), then the tests labelled "xvfb" (the real windows) under xvfb-run with
-# the window manager openbox running, as on a user's desktop (scripts/con_gestor_ventanas.sh).
+# Checks the house format of the C++ sources, builds the project twice (normal and with sanitizers) and
+# runs every test in both builds: the suite without a display (headless kit), then the tests labelled
+# "xvfb" (the real windows) under xvfb-run with the window manager openbox running, as on a user's desktop
+# (scripts/con_gestor_ventanas.sh).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/instala.sh"
+# The house format (.clang-format): a C++ source that clang-format would change fails the run, naming it.
+# The sources are git's when the tree is a checkout, else every .cpp and .h outside the build folders.
+echo "== Formato =="
+fuentes() {
+  if git -C "$raiz" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$raiz" ls-files -z '*.cpp' '*.h'
+  else
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+  fi
+}
+(cd "$raiz" && fuentes | xargs -0 clang-format --dry-run --Werror)
 for tipo in normal asan; do
   "$raiz/scripts/compila.sh" "$tipo"
 done
