@@ -650,24 +650,21 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
         exito = 0;
         store::ERRIRR("MTRIAN");
     };
-    if (varios) {
-        int existe = 0;
-        if (store::EXISTF(kArchivoRibl, existe) != 0) return irrecuperable();
-        if (existe == 0) {
-            auto& l = store::texto_mensajes.lineas;
-            l[1] = msjf::kErrorTriangularizacion;
-            l[2] = msjf::kFaltaRibl;
-            store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 60, 2);
-            estado = 1;
-            return falla();
-        }
-    } else if (std::ssize(buferes_banda.Kred) < std::int64_t{m.NEQ} * m.NBANDA) {
+    // The assembled blocks are missing: on disk (several blocks) or in memory (one).
+    auto sin_bloques = [&] {
         auto& l = store::texto_mensajes.lineas;
         l[1] = msjf::kErrorTriangularizacion;
         l[2] = msjf::kFaltaRibl;
         store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 60, 2);
         estado = 1;
-        return falla();
+        falla();
+    };
+    if (varios) {
+        int existe = 0;
+        if (store::EXISTF(kArchivoRibl, existe) != 0) return irrecuperable();
+        if (existe == 0) return sin_bloques();
+    } else if (std::ssize(buferes_banda.Kred) < std::int64_t{m.NEQ} * m.NBANDA) {
+        return sin_bloques();
     }
     if (borra_si_existe(kArchivoRitb) != 0) return irrecuperable();
     if (int posicion = 0; store::CREA_C(kLoco, "E", m.NEQB + m.NBANDA - 1, 1, 1, posicion) != 0)
