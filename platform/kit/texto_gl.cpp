@@ -392,24 +392,30 @@ constexpr LetraMarcada kLetrasMarcadas[] = {
 // over it. Returns FreeType's error of a load.
 int separa_marcas(FT_Face cara, int fijo_ancho, int alto, double avance_cifra, FT_Matrix giro,
                   std::vector<GlifoBits>& glifos) {
+    // called on a whole set: every code has its glyph
     const auto glifo = [&](std::uint32_t u) -> GlifoBits& {
         return glifos[static_cast<std::size_t>(u) - kPrimerCodigo];
     };
+    std::map<int, Tinta> tintas;
+    for (const LetraMarcada& l : kLetrasMarcadas)
+        tintas.emplace(l.codigo, tinta(glifo(static_cast<std::uint32_t>(l.codigo))));
     std::map<int, Tinta> perdidas;
     for (const LetraMarcada& l : kLetrasMarcadas) {
-        if (static_cast<std::size_t>(l.codigo - kPrimerCodigo) >= glifos.size() ||
-            perdidas.contains(l.codigo))
-            continue;
-        const Tinta propia = tinta(glifo(static_cast<std::uint32_t>(l.codigo)));
+        const Tinta& propia = tintas.at(l.codigo);
         bool perdida = l.base < 0x80 && propia == tinta(glifo(l.base));
         for (const LetraMarcada& otra : kLetrasMarcadas)
-            perdida = perdida || (otra.base == l.base && otra.codigo != l.codigo &&
-                                  static_cast<std::size_t>(otra.codigo - kPrimerCodigo) < glifos.size() &&
-                                  propia == tinta(glifo(static_cast<std::uint32_t>(otra.codigo))));
+            perdida = perdida ||
+                      (otra.base == l.base && otra.codigo != l.codigo && propia == tintas.at(otra.codigo));
         if (!perdida) continue;
+        // the base letter is in the set, but for the dotless "i" of the accented "i"s
         GlifoBits base, marca;
-        if (const int e = renderiza_glifo(cara, l.base, fijo_ancho, alto, avance_cifra, giro, base); e != 0)
-            return e;
+        if (l.base >= 0x80) {
+            if (const int e = renderiza_glifo(cara, l.base, fijo_ancho, alto, avance_cifra, giro, base);
+                e != 0)
+                return e;
+        } else {
+            base = glifo(l.base);
+        }
         if (const int e = renderiza_glifo(cara, l.marca, fijo_ancho, alto, avance_cifra, giro, marca); e != 0)
             return e;
         Tinta t = tinta(base);
