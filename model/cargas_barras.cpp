@@ -81,8 +81,9 @@ int distancias(bool dos_palabras, std::array<double, 2>& d) {
 }
 
 // Adds a load of kind t with distances d and values v (V of them are stored) to bar m: into the entry
-// of the same bar, kind and zone, or a new entry. A load that does not fit is dropped with IESTADO 1.
-void anade_carga(CargasBarras& c, std::int32_t m, int t, const std::array<double, 2>& d,
+// of the same bar, kind and zone, or a new entry. A load that does not fit is dropped with IESTADO 1, and
+// false returned: the rest of its list or series would only repeat the message.
+bool anade_carga(CargasBarras& c, std::int32_t m, int t, const std::array<double, 2>& d,
                  const std::vector<double>& v) {
     const int valores = t == 6 ? kValoresBarra : kValoresBarra / 2;
     auto igual = [&](const CargaBarra& x) {
@@ -98,7 +99,7 @@ void anade_carga(CargasBarras& c, std::int32_t m, int t, const std::array<double
             ci::registra(
                 ni::con_numero(msj::kMaximoCargasBarras, static_cast<std::int64_t>(c.capacidad), 11));
             ni::falla_con(msj::kEnScarb);
-            return;
+            return false;
         }
         CargaBarra nueva;
         nueva.barra = m;
@@ -109,6 +110,7 @@ void anade_carga(CargasBarras& c, std::int32_t m, int t, const std::array<double
         it = c.cargas.end() - 1;
     }
     for (int k = 0; k < valores; ++k) it->f[static_cast<std::size_t>(k)] += v[static_cast<std::size_t>(k)];
+    return true;
 }
 
 // The failure exit of LCARB: the current line and its message, IESTADO 1.
@@ -167,21 +169,24 @@ void LCARB(CargasBarras& c, int tipo, const std::array<double, 2>& d, bool& guar
             }
             if (!ci::barra_existente(m)) return falla_lcarb();
         }
-        for (const std::int64_t m : numeros.lista) anade_carga(c, static_cast<std::int32_t>(m), tipo, d, v);
+        for (const std::int64_t m : numeros.lista)
+            if (!anade_carga(c, static_cast<std::int32_t>(m), tipo, d, v)) break;
         if (p > ll.NCAMPOS || numeros.lista.empty()) continue;
         ci::Serie s;
-        if (ci::lee_serie(p, estado_modelo.NGDL, msj::kTextoElementos, mod, guardada, s) != 0) {
+        if (ci::lee_serie(p, estado_modelo.NGDL, msj::kTextoElementos, mod,
+                          static_cast<std::int64_t>(c.capacidad), "cargas en barras", guardada, s) != 0) {
             ci::falla_con_linea(msj::kEnGcarb);
             continue;
         }
         const std::int64_t base = numeros.lista.back();
         static_cast<void>(ci::recorre_serie(s, [&](std::int32_t a, std::int32_t b, std::int32_t e) {
             const std::int64_t m = ci::numero_en(s, base, a, b, e);
-            if (ci::barra_existente(m))
-                anade_carga(c, static_cast<std::int32_t>(m), tipo, d, ci::valores_en(s, v, a, b, e));
-            else
+            if (!ci::barra_existente(m)) {
                 store::estado_general.IESTADO = 1;
-            return 0;
+                return 1;
+            }
+            return anade_carga(c, static_cast<std::int32_t>(m), tipo, d, ci::valores_en(s, v, a, b, e)) ? 0
+                                                                                                        : 1;
         }));
     }
 }

@@ -167,23 +167,27 @@ struct Serie {
 }
 
 // Reads the series of a data line with "L" at field p: checks it (COGECA with `componentes`), then the
-// optional "P" line and, after it, the optional "E" line; a line that is neither stays kept.
-// Returns 0 read, 1 a line could not be read (the series is to be dropped).
+// optional "P" line and, after it, the optional "E" line; a line that is neither stays kept. The counts
+// may give at most `capacidad` loads (`que` names them in the message).
+// Returns 0 read, 1 a line could not be read or the counts so far pass the capacity, the line at fault
+// being the current one (the series is to be dropped).
 [[nodiscard]] inline int lee_serie(int p, int componentes, std::string_view texto, const Modificadores& m,
-                                   bool& guardada, Serie& s) {
+                                   std::int64_t capacidad, std::string_view que, bool& guardada, Serie& s) {
     COGECA(componentes, 1, p, texto);
     s = Serie{};
     for (Direccion& d : s.d) d.delta.assign(static_cast<std::size_t>(m.valores()), 0.0);
     s.d[0] = lee_direccion(p, m);
+    if (!ni::generacion_cabe(s.d, 1, capacidad, que)) return 1;
     const std::array<std::string_view, 2> claves = {"P", "E"};
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
         if (input::LEELIN() != 0) return 1;
-        if (!ni::es_clave(1, claves[static_cast<std::size_t>(i)])) {
+        if (!ni::es_clave(1, claves[i])) {
             guardada = true;
             return 0;
         }
-        COGECA(componentes, i + 2, 1, texto);
-        s.d[static_cast<std::size_t>(i + 1)] = lee_direccion(1, m);
+        COGECA(componentes, static_cast<int>(i) + 2, 1, texto);
+        s.d[i + 1] = lee_direccion(1, m);
+        if (!ni::generacion_cabe(s.d, i + 2, capacidad, que)) return 1;
     }
     return 0;
 }

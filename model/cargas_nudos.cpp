@@ -6,6 +6,7 @@
 // TICA(1, case). Blocks: reads NU, NGDL, Capacidades.MAXNUD; writes IESTADO.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/cargas.h"
@@ -29,26 +30,28 @@ struct CargasNudos {
     int ngdl = 6;
     std::size_t capacidad = 0;
     std::vector<std::int32_t> nudos;
-    std::vector<double> cargas;  // ngdl per node, in the order of `nudos`
+    std::vector<double> cargas;                           // ngdl per node, in the order of `nudos`
+    std::unordered_map<std::int32_t, std::size_t> orden;  // a loaded node's place in `nudos`
 };
 
 // Adds a load to node m: summed into its column, or a new column. A node outside 1..NU, or one that does
-// not fit, is reported and dropped with IESTADO 1.
-void anade_carga(CargasNudos& c, std::int64_t m, const std::vector<double>& v) {
+// not fit, is reported and dropped with IESTADO 1, and false returned: the rest of its list or series
+// would only repeat the message.
+bool anade_carga(CargasNudos& c, std::int64_t m, const std::vector<double>& v) {
     const EstadoModelo& modelo = estado_modelo;
     if (m < 1) {
         ni::falla_con(msj::kNudoPositivo);
-        return;
+        return false;
     }
     if (m > modelo.NU) {
         ci::avisa_ancho(60, {msj::kErrorCargasNudos, ni::con_numero(msj::kNodoCargado, m, 6) +
                                                          ni::con_numero(msj::kSuperior, modelo.NU, 6)});
         store::estado_general.IESTADO = 1;
-        return;
+        return false;
     }
     const auto nudo = static_cast<std::int32_t>(m);
-    auto i = static_cast<std::size_t>(std::ranges::find(c.nudos, nudo) - c.nudos.begin());
-    if (i == c.nudos.size()) {
+    auto lugar = c.orden.find(nudo);
+    if (lugar == c.orden.end()) {
         if (c.nudos.size() >= c.capacidad) {
             ci::registra(msj::kErrorLecturaDatos);
             ci::registra(
@@ -57,14 +60,17 @@ void anade_carga(CargasNudos& c, std::int64_t m, const std::vector<double>& v) {
             ci::registra(
                 ni::con_numero(msj::kMaximoNudosCargados, static_cast<std::int64_t>(c.capacidad), 11));
             ni::falla_con(msj::kEnScarp);
-            return;
+            return false;
         }
+        lugar = c.orden.emplace(nudo, c.nudos.size()).first;
         c.nudos.push_back(nudo);
         c.cargas.resize(c.cargas.size() + static_cast<std::size_t>(c.ngdl), 0.0);
     }
+    const std::size_t i = lugar->second;
     for (int k = 0; k < c.ngdl; ++k)
         c.cargas[i * static_cast<std::size_t>(c.ngdl) + static_cast<std::size_t>(k)] +=
             v[static_cast<std::size_t>(k)];
+    return true;
 }
 
 // The failure exit of LCARP: the two lines with the current line, IESTADO 1.
@@ -122,18 +128,18 @@ void LCARP(CargasNudos& c, int caso, bool& guardada) {
                 store::AVISOS("SEGUIR", msj::kNudoPositivo);
                 return falla_lcarp();
             }
-            anade_carga(c, m, v);
+            if (!anade_carga(c, m, v)) break;
         }
         if (p > ll.NCAMPOS || numeros.lista.empty()) continue;
         ci::Serie s;
-        if (ci::lee_serie(p, ngdl, msj::kTextoNudos, mod, guardada, s) != 0) {
+        if (ci::lee_serie(p, ngdl, msj::kTextoNudos, mod, static_cast<std::int64_t>(c.capacidad),
+                          "cargas en nudos", guardada, s) != 0) {
             ci::falla_con_linea(msj::kEnGcarp);
             continue;
         }
         const std::int64_t base = numeros.lista.front();
         static_cast<void>(ci::recorre_serie(s, [&](std::int32_t a, std::int32_t b, std::int32_t e) {
-            anade_carga(c, ci::numero_en(s, base, a, b, e), ci::valores_en(s, v, a, b, e));
-            return 0;
+            return anade_carga(c, ci::numero_en(s, base, a, b, e), ci::valores_en(s, v, a, b, e)) ? 0 : 1;
         }));
     }
 }

@@ -101,7 +101,8 @@ void LTERM(CargasTermicas& c, bool& guardada) {
             if (!anade(c, static_cast<std::int32_t>(e), incremento)) return;
         if (p > ll.NCAMPOS || numeros.lista.empty()) continue;
         ci::Serie s;
-        if (ci::lee_serie(p, 1, msj::kTextoTermicas, mod, guardada, s) != 0) {
+        if (ci::lee_serie(p, 1, msj::kTextoTermicas, mod, static_cast<std::int64_t>(c.capacidad),
+                          "cargas térmicas", guardada, s) != 0) {
             ci::falla_con_linea(msj::kEnGterm);
             continue;
         }
@@ -111,7 +112,7 @@ void LTERM(CargasTermicas& c, bool& guardada) {
             const std::int64_t m = ci::numero_en(s, base, a, b, e);
             if (!ci::barra_existente(m)) {
                 store::estado_general.IESTADO = 1;
-                return 0;
+                return 1;
             }
             if (!anade(c, static_cast<std::int32_t>(m), ci::valores_en(s, valor, a, b, e)[0])) {
                 ci::falla_con_linea(msj::kEnGterm);

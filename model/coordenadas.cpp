@@ -109,7 +109,8 @@ int lee_siguiente_generacion() {
 //   origen [in] the node line's stored coordinates
 // Blocks:  writes NU, NUMAX; IESTADO 1 on failure; sets e.pendiente when it read a line that is not its
 //          own.
-// Returns: 0 done; 1 a check of COGECO, a read or a numbering step failed (their messages shown).
+// Returns: 0 done; 1 a check of COGECO, a read or a numbering step failed, or the counts give more
+//          labels than MAXNUD (their messages shown).
 // Notes:   the "L" direction is the outermost loop; the first node repeats the node line; a generated
 //          label that exists already gets its coordinates overwritten.
 int GCOOR(EstadoLcoor& e, std::int64_t base, const std::array<double, kColumnas>& origen) {
@@ -117,16 +118,18 @@ int GCOOR(EstadoLcoor& e, std::int64_t base, const std::array<double, kColumnas>
     if (COGECO(ndim, ndim + 2) != 0) return 1;
     std::array<Direccion, 3> d;
     d[0] = lee_direccion(e, ndim + 2, ndim);
-    if (lee_siguiente_generacion() != 0) return 1;
+    if (!ni::generacion_cabe(d, 1, capacidades.MAXNUD, "nudos") || lee_siguiente_generacion() != 0) return 1;
     e.pendiente = true;
     if (ni::es_clave(1, "P")) {
         if (COGECO(ndim, 1) != 0) return 1;
         d[1] = lee_direccion(e, 1, ndim);
+        if (!ni::generacion_cabe(d, 2, capacidades.MAXNUD, "nudos")) return 1;
         if (lee_siguiente_generacion() != 0) return 1;
         if (ni::es_clave(1, "E")) {
             if (COGECO(ndim, 1) != 0) return 1;
             d[2] = lee_direccion(e, 1, ndim);
             e.pendiente = false;
+            if (!ni::generacion_cabe(d, 3, capacidades.MAXNUD, "nudos")) return 1;
         }
     }
     return ni::recorre_generacion(

@@ -182,7 +182,7 @@ bool aplica_clave(Grupo& g, int& fallos) {
 }
 
 // The memory refusal of a row beyond the arrays (errors file) and the error exit.
-void sin_memoria(const Grupo& g, std::int32_t fila) {
+void sin_memoria(const Grupo& g, std::int64_t fila) {
     registra(msj::kErrorDatos);
     registra(ni::con_numero(msj::kMemoriaElementos, fila, 6) + " elementos");
     registra(ni::con_numero(msj::kMaximoElementos, g.filas, 6));
@@ -202,37 +202,42 @@ bool lee_nivel(const Grupo& g, std::string_view palabra, Nivel& n, int& fallos, 
 }
 
 // CALNNG = CALcula Nudos de la Generación (also the generation of rigid-jointed bars): every element of
-// the levels, checked whole before any row is written. Returns 0 written, 1 refused (IESTADO 1).
+// the levels, checked whole before any row is written. Returns 0 written, 1 refused (IESTADO 1). More
+// elements than the group has rows are refused before any is made: they either leave the rows or repeat
+// one, and the counts alone could ask for 2**93 of them. Rows and nodes are summed in 64 bits, so that a
+// huge increment is refused as out of range, not wrapped into it.
 int CALNNG(Grupo& g, const Elemento& base, const std::array<Nivel, 3>& niveles) {
+    if (!ni::generacion_cabe(niveles, niveles.size(), g.filas, "elementos")) return 1;
     std::vector<Elemento> generados;
     for (std::int32_t a = 0; a < niveles[0].cuenta; ++a)
         for (std::int32_t b = 0; b < niveles[1].cuenta; ++b)
             for (std::int32_t c = 0; c < niveles[2].cuenta; ++c) {
-                Elemento el = base;
-                const std::array<std::int32_t, 3> paso{a, b, c};
-                for (int v = 0; v < 3; ++v) {
-                    el.fila +=
-                        paso[static_cast<std::size_t>(v)] * niveles[static_cast<std::size_t>(v)].incremento;
-                    for (int j = 0; j < g.k; ++j)
-                        el.datos[static_cast<std::size_t>(j)] +=
-                            paso[static_cast<std::size_t>(v)] *
-                            niveles[static_cast<std::size_t>(v)].nudos[static_cast<std::size_t>(j)];
-                }
-                if (el.fila < 1 || el.fila > g.filas) {
-                    if (el.fila > g.filas)
-                        sin_memoria(g, el.fila);
+                const std::array<std::int64_t, 3> paso{a, b, c};
+                // the start plus the steps of each level times its increment
+                auto generado = [&paso, &niveles](std::int64_t inicio, auto incremento) {
+                    for (std::size_t v = 0; v < paso.size(); ++v) inicio += paso[v] * incremento(niveles[v]);
+                    return inicio;
+                };
+                const std::int64_t fila = generado(base.fila, [](const Nivel& n) { return n.incremento; });
+                if (fila < 1 || fila > g.filas) {
+                    if (fila > g.filas)
+                        sin_memoria(g, fila);
                     else
-                        ni::avisa({ni::con_numero(msj::kFilaInvalida, g.primero - 1 + el.fila, 8)});
+                        ni::avisa({ni::con_numero(msj::kFilaInvalida, g.primero - 1 + fila, 8)});
                     return 1;
                 }
-                for (int j = 0; j < g.k; ++j) {
-                    const std::int32_t n = el.datos[static_cast<std::size_t>(j)];
+                Elemento el = base;
+                el.fila = static_cast<std::int32_t>(fila);
+                for (std::size_t j = 0; j < static_cast<std::size_t>(g.k); ++j) {
+                    const std::int64_t n =
+                        generado(base.datos[j], [j](const Nivel& nivel) { return nivel.nudos[j]; });
                     if (n < 1 || n > estado_modelo.NU) {
                         ni::avisa({ni::con_numero(msj::kNodoGenerado, n, 6) +
-                                       ni::con_numero(msj::kParaElemento, el.fila, 6),
+                                       ni::con_numero(msj::kParaElemento, fila, 6),
                                    ni::con_numero(msj::kFueraDeRangoNudos, estado_modelo.NU, 6)});
                         return 1;
                     }
+                    el.datos[j] = static_cast<std::int32_t>(n);
                 }
                 generados.push_back(std::move(el));
             }
@@ -415,7 +420,9 @@ std::int32_t LLNOD(Grupo& g, int& fallos, bool& guardada) {
             ni::falla_con(g.tipo == 2 ? "** ERROR **  En CALBRG" : "** ERROR ** En CALNNG");
             return g.contador - g.primero;
         }
-        g.contador += niveles[0].cuenta * niveles[1].cuenta * niveles[2].cuenta;
+        // a level counted below 1 generates nothing
+        g.contador +=
+            std::max(niveles[0].cuenta, 0) * std::max(niveles[1].cuenta, 0) * std::max(niveles[2].cuenta, 0);
     }
     store::estado_general.IESTADO = 1;
     if (g.tipo == 2) {

@@ -2,6 +2,7 @@
 // fields of the line reader's current line and the shapes of their messages.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -82,5 +83,25 @@ inline void falla_con(std::string_view mensaje) {
 
 // Shows the current line as read, with its line number ("Línea N: ...", mode SEGUIR).
 inline void avisa_linea() { store::AVISOS("SEGUIR", input::linea_leida()); }
+
+// Whether the first n directions of a generation (each with its `cuenta`; a count below 1 taken as 1,
+// which no walk passes) give at most `capacidad` positions; otherwise shows "   La generación pasa de
+// <capacidad> <que>" and the caller refuses the line. More positions than the filled table holds either
+// leave its range or repeat a number (an increment of 0), and walking them would take as long as the
+// counts say (each up to 2**31): the counts are checked as each direction's line is read, while it is
+// the current line.
+template <typename Direcciones>
+[[nodiscard]] bool generacion_cabe(const Direcciones& d, std::size_t n, std::int64_t capacidad,
+                                   std::string_view que) {
+    std::int64_t posiciones = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        posiciones *= std::max(d[i].cuenta, std::int32_t{1});
+        if (posiciones > capacidad) {
+            avisa({"   La generación pasa de " + std::to_string(capacidad) + " " + std::string(que)});
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace model::nudos_interno

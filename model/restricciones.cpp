@@ -118,8 +118,9 @@ int lee_siguiente_generacion() {
 // Store:   writes NUDR and IGDR.
 // Blocks:  writes NNR; IESTADO 1 on a read failure or a full NUDR; sets e.pendiente when it read a line
 //          that is not its own.
-// Returns: 0 done (also when the storing stopped at a full NUDR); 1 the file ended or failed, or a
-//          count or increment is not a number (refused with its message and line).
+// Returns: 0 done (also when the storing stopped at a full NUDR); 1 the file ended or failed, a count
+//          or increment is not a number, or the counts give more labels than NUDR holds (refused with
+//          its message and line).
 // Notes:   field counts and kinds are warnings only; a count below 1 generates nothing. The "L"
 //          direction is the outermost loop; the first label is the line's own.
 int GREST(EstadoLrest& e, int p, const Codigos& codigos, std::int64_t base) {
@@ -128,13 +129,15 @@ int GREST(EstadoLrest& e, int p, const Codigos& codigos, std::int64_t base) {
     if (input::comprueba_numeros(p + 1, p + 2) != 0) return 1;
     std::array<Direccion, 3> d;
     d[0] = lee_direccion(p);
-    if (lee_siguiente_generacion() != 0) return 1;
+    if (!ni::generacion_cabe(d, 1, e.capacidad, "nudos restringidos") || lee_siguiente_generacion() != 0)
+        return 1;
     e.pendiente = true;
     if (ni::es_clave(1, "P")) {
         const int np = input::lector_lineas.NCAMPOS;
         if (np > 3 || np < 2) avisa_datos_generacion(1);
         if (input::comprueba_numeros(2, 3) != 0) return 1;
         d[1] = lee_direccion(1);
+        if (!ni::generacion_cabe(d, 2, e.capacidad, "nudos restringidos")) return 1;
         if (lee_siguiente_generacion() != 0) return 1;
         if (ni::es_clave(1, "E")) {
             const int ne = input::lector_lineas.NCAMPOS;
@@ -142,6 +145,7 @@ int GREST(EstadoLrest& e, int p, const Codigos& codigos, std::int64_t base) {
             if (input::comprueba_numeros(2, 3) != 0) return 1;
             d[2] = lee_direccion(1);
             e.pendiente = false;
+            if (!ni::generacion_cabe(d, 3, e.capacidad, "nudos restringidos")) return 1;
         }
     }
     // A full NUDR stops the generation; SREST has reported it and set the state word.

@@ -131,4 +131,59 @@ TEST_F(RechazosDeLinea, FinDeArchivoDentroDeUnaSeccion) {
     }
 }
 
+// A generation whose counts give more positions than the table it fills can hold is refused with the line
+// that passes the capacity: such positions leave the table's range or repeat one number (an increment of
+// 0), and the counts alone (each up to 2**31, three of them) could keep the reader walking for ever.
+TEST_F(RechazosDeLinea, GeneracionesQuePasanLaCapacidad) {
+    const std::string pasa = "   La generación pasa de 100000 ";
+    const std::string cargas = "** ERROR ** En lectura de cargas";
+    rechaza({
+        {"1 coordenadas",
+         cambia("13 1 1 0", "13 1 1 0 L 100001 0 0 0 0"),
+         {pasa + "nudos", "13 1 1 0 L 100001 0 0 0 0",
+          "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"}},
+        {"2 restricciones",
+         cambia("1 DX DY DZ GX GY GZ", "1 DX DY DZ GX GY GZ L 100001 0"),
+         {pasa + "nudos restringidos", "1 DX DY DZ GX GY GZ L 100001 0", "** ERROR ** En LREST"}},
+        {"3 elementos",
+         cambia("8 8 9 1 1", "8 8 9 1 1 0 0 L 100001 0 0 0"),
+         {pasa + "elementos", "** ERROR **  En CALBRG"}},
+        {"4 cargas en nudos",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN NUDOS", "2 10.0 L 100001 0"}),
+         {pasa + "cargas en nudos", "2 10.0 L 100001 0", "** ERROR ** En GCARP", cargas}},
+        {"5 cargas en nudos, la línea P",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN NUDOS", "2 10.0 L 1000 0", "P 1000 0"}),
+         {pasa + "cargas en nudos", "P 1000 0", "** ERROR ** En GCARP", cargas}},
+        {"6 cargas en nudos sin fin",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN NUDOS", "2 10.0 L 2000000000 0",
+                             "P 2000000000 0", "E 2000000000 0"}),
+         {pasa + "cargas en nudos", "2 10.0 L 2000000000 0", "** ERROR ** En GCARP", cargas}},
+        {"7 cargas en barras",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS EN BARRAS", "UNIF 0 0", "5 0 -2.0 L 100001 0"}),
+         {pasa + "cargas en barras", "5 0 -2.0 L 100001 0", "** ERROR ** En GCARB", cargas}},
+        {"8 cargas térmicas",
+         prueba::con_lineas({">CARGAS", "ESTADO", "CARGAS TERMICAS", "3 7.5 L 100001 0"}),
+         {pasa + "cargas térmicas", "3 7.5 L 100001 0", "** ERROR ** En GTERM", cargas}},
+    });
+}
+
+// A list or series of loaded nodes past the last node is refused with one message, however many of its
+// nodes lie past it: the rest would only repeat the message (a list may hold 100,000 numbers).
+TEST_F(RechazosDeLinea, NudosCargadosFueraDeRangoUnaVez) {
+    const std::vector<std::vector<std::string>> bloques = {
+        {">CARGAS", "ESTADO", "CARGAS EN NUDOS", "{5 A 99999} 10.0"},
+        {">CARGAS", "ESTADO", "CARGAS EN NUDOS", "10 10.0 L 50000 1"},
+    };
+    for (const std::vector<std::string>& b : bloques) {
+        SCOPED_TRACE(b.back());
+        SetUp();
+        const prueba::Registros registros;
+        prueba::abre_lineas(carpeta_, prueba::con_lineas(b));
+        lee();
+        const std::vector<std::string> avs = prueba::lineas_mostradas(registros.avs());
+        EXPECT_EQ(std::ranges::count(avs, std::string(model::mensaje_cargas::kErrorCargasNudos)), 1);
+        EXPECT_TRUE(prueba::muestra_linea(registros.avs(), prueba::kErrorLectura));
+    }
+}
+
 }  // namespace
