@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/kit/fltk.h"
@@ -102,20 +103,27 @@ int imprime(std::string& archivo, std::string_view titulo, std::span<const std::
         archivo = "impresora " + nombre;
         return paginas;
     }
-    std::FILE* const salida = std::fopen(detalle::ruta_sistema(archivo).c_str(), "w");
-    if (salida == nullptr) {
-        detalle::rechaza("impresión: no se puede escribir " + archivo);
+    // FLTK writes the document into memory and closes that stream at the end of the job; the spool's
+    // one file writer then writes it whole, so that a file that cannot be written is named with the
+    // system's reason like every other file of the run (FLTK would close a file without a word).
+    char* datos = nullptr;
+    std::size_t tamano = 0;
+    std::FILE* const memoria = ::open_memstream(&datos, &tamano);
+    if (memoria == nullptr) {
+        detalle::rechaza("impresión: sin memoria para el documento " + archivo);
         return 0;
     }
     Fl_PostScript_File_Device documento;
-    if (documento.start_job(salida, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) != 0) {
-        std::fclose(salida);
+    if (documento.start_job(memoria, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) != 0) {
+        std::fclose(memoria);
+        std::free(datos);
         detalle::rechaza("impresión: FLTK no empezó el documento " + archivo);
         return 0;
     }
     const int paginas = dibuja(documento, titulo, lineas, imagen);
-    documento.end_job();  // closes the file
-    return paginas;
+    documento.end_job();  // closes the stream: datos holds the document
+    const std::unique_ptr<char, decltype(&std::free)> escrito(datos, &std::free);
+    return detalle::escribe_archivo(archivo, {datos, tamano}) == 0 ? paginas : 0;
 }
 
 }  // namespace kit::ventanas_reales

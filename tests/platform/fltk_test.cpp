@@ -26,12 +26,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -812,6 +814,16 @@ TEST_F(VentanasReales, ImpresionDibujadaPorFltkEnArchivosPostScript) {
                   std::string::npos)
             << linea;
     }
+    EXPECT_EQ(kit::trabajos_impresos(), 3);
+    // A job whose file cannot be written (a folder has its name) is named with the system's reason among
+    // the run's failed writes, and not counted as printed.
+    std::filesystem::create_directory(carpeta.archivo("trabajo_000004.ps"));
+    static_cast<void>(fileio::toma_escrituras_fallidas());
+    EXPECT_NE(kit::imprime_texto("Listado", corto), 0);
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    ASSERT_EQ(fallidas.size(), 1U);
+    EXPECT_NE(fallidas[0].archivo.find("trabajo_000004.ps"), std::string::npos);
+    EXPECT_FALSE(fallidas[0].razon.empty());
     EXPECT_EQ(kit::trabajos_impresos(), 3);
 }
 
