@@ -70,7 +70,10 @@ std::array<double, 4> propiedades_hormigon(std::string_view tipo,
 
 }  // namespace
 
-bool es_tipo_hormigon(std::string_view tipo) { return tipo_hormigon(tipo) != nullptr; }
+int valores_hormigon(std::string_view tipo) {
+    const TipoHormigon* t = tipo_hormigon(tipo);
+    return t == nullptr ? 0 : t->valores;
+}
 
 // EDATSEC_H = Entrada de DATos de SECción de Hormigón: the values of design property d, each one term of the
 //   law: D(j) = FACP(d, j) * VDIS(INVP(d, j)) ** EXVP(d, j).

@@ -169,8 +169,6 @@ int dimensiones_pared_delgada(std::string_view tipo) {
     return t == std::ranges::end(kTipos) ? 0 : t->dimensiones;
 }
 
-bool es_tipo_pared_delgada(std::string_view tipo) { return dimensiones_pared_delgada(tipo) > 0; }
-
 // DATPER = DATos de PERfil: the thin-walled polygon of design property d in the work block.
 //   d [in] design property, 1..rows of INVP and entries of TIPP
 // Store:   reads INVP, FACP, EXVP, VDIS, TIPP.

@@ -254,11 +254,9 @@ struct LeyDiseno {
 // DATPER = DATos de PERfil: the polygon, thicknesses and stress points of design property d in the work
 // block, by its profile type ("DTDS", "DTSS", "DTAT", "ZETA").
 void DATPER(int d);
-// es_tipo_pared_delgada: whether a section type (TIPP, compared exactly) is one DATPER draws, the
-// types a law "VL_M" may give dimensions to.
-[[nodiscard]] bool es_tipo_pared_delgada(std::string_view tipo);
-// dimensiones_pared_delgada: the dimensions D(1)..D(n) of such a type, two law terms each (DTDS 4, DTSS
-// 6, DTAT and ZETA 10); 0 for any other type.
+// dimensiones_pared_delgada: the dimensions D(1)..D(n) of a section type (TIPP, compared exactly) that
+// DATPER draws, two law terms each (DTDS 4, DTSS 6, DTAT and ZETA 10); 0 for any other type: the types a
+// law "VL_M" may give dimensions to are those with dimensions.
 [[nodiscard]] int dimensiones_pared_delgada(std::string_view tipo);
 
 // --- propiedades.cpp: the section-property calculator ---
@@ -278,9 +276,10 @@ void MPROEV();
 // EDATSEC_H = Entrada de DATos de SECción de Hormigón: the 5, 7, 4 or 3 values of design property d by its
 // section type ("VHSR", "VHST", "PHSR", "PHSC"); 0 done, 1 failed (reported, vector unchanged).
 [[nodiscard]] int EDATSEC_H(int d, std::span<double> valores, int capacidad);
-// es_tipo_hormigon: whether a section type (TIPP, compared exactly) is one EDATSEC_H reads, the types a
-// law "VARS" may give dimensions to.
-[[nodiscard]] bool es_tipo_hormigon(std::string_view tipo);
+// valores_hormigon: the values D(1)..D(n) of a section type (TIPP, compared exactly) that EDATSEC_H reads,
+// one law term each (VHSR 5, VHST 7, PHSR 4, PHSC 3); 0 for any other type: the types a law "VARS" may
+// give dimensions to are those with values.
+[[nodiscard]] int valores_hormigon(std::string_view tipo);
 // MPROE_H = Modifica PROE de Hormigón: A, Ix, Iy, Iz of every property set of law kind "VARS".
 void MPROE_H();
 

@@ -310,9 +310,9 @@ const ValorMaterial* valor_material(std::string_view palabra) {
 }
 
 // The design property p of law kind `tipv` must give valid values at the initial design and at its
-// variables' bounds; a kind the design model does not know is refused too, and so is a "VL_M" law with
-// fewer than two terms per dimension of its section type (at most 10 terms: a DTSS, DTAT or ZETA section
-// cannot be given all its dimensions).
+// variables' bounds; a kind the design model does not know is refused too, and so is a law with fewer
+// terms than its section type's dimensions take: two each for "VL_M" (at most 10 terms: a DTSS, DTAT or
+// ZETA section cannot be given all its dimensions), one each for "VARS".
 int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
     const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
     for (const LeyPositiva& l : kLeyesPositivas) {
@@ -325,29 +325,32 @@ int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const 
         return comprueba_limites_ley(regla, cabeza, linea);
     }
     if (tipv == "VARS" || tipv == "VL_M") {
-        const int por_dimension = tipv == "VARS" ? 1 : 2;
+        // A concrete section ("VARS") takes one term per dimension, a thin-walled one ("VL_M") two.
+        const bool hormigon = tipv == "VARS";
+        const int por_dimension = hormigon ? 1 : 2;
         // The dimensions are those of a section the calculator draws: a law of another section type (a
         // catalogue family) has no polygon to give them to, and the analysis would fail on it.
         const store::Texto<4> tipp = store::vista<store::Texto<4>>(model::kTipp)[at(p)];
-        if (!(tipv == "VARS" ? catalogues::es_tipo_hormigon(tipp.vista())
-                             : catalogues::es_tipo_pared_delgada(tipp.vista()))) {
+        const std::string tipo(store::recorta(tipp.vista()));
+        const int dimensiones = hormigon ? catalogues::valores_hormigon(tipp.vista())
+                                         : catalogues::dimensiones_pared_delgada(tipp.vista());
+        if (dimensiones == 0) {
             muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) +
-                                   " con el tipo de sección " + std::string(store::recorta(tipp.vista())),
-                               tipv == "VARS" ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
-                                              : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
+                                   " con el tipo de sección " + tipo,
+                               hormigon ? "   Tipos válidos: VHSR, VHST, PHSR, PHSC"
+                                        : "   Tipos válidos: DTDS, DTSS, DTAT, ZETA",
                                linea});
             store::estado_general.IESTADO = 1;
             return 1;
         }
-        // Every dimension of a thin-walled section takes its two terms: a shorter law would leave the
-        // last dimensions 0 (a section with no flange or no web).
-        if (const int necesarios = 2 * catalogues::dimensiones_pared_delgada(tipp.vista());
-            tipv == "VL_M" && nterm < necesarios) {
-            muestra("SEGUIR",
-                    {"** ERROR ** " + cabeza + ": ley VL_M de " + std::to_string(nterm) + " términos",
-                     "   El tipo de sección " + std::string(store::recorta(tipp.vista())) + " necesita " +
-                         std::to_string(necesarios) + " (dos por dimensión)",
-                     linea});
+        // Every dimension takes its terms: a shorter law would leave the last dimensions 0 (a thin-walled
+        // section with no flange or no web, a beam with no width or no reinforcement).
+        if (const int necesarios = por_dimension * dimensiones; nterm < necesarios) {
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": ley " + std::string(tipv) + " de " +
+                                   std::to_string(nterm) + " términos",
+                               "   El tipo de sección " + tipo + " necesita " + std::to_string(necesarios) +
+                                   (hormigon ? " (uno por dimensión)" : " (dos por dimensión)"),
+                               linea});
             store::estado_general.IESTADO = 1;
             return 1;
         }

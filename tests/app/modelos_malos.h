@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/store.h"
@@ -121,6 +122,16 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
     std::string sin_variables = d;  // the truss without its variable section (header to FIN)
     const std::size_t seccion = sin_variables.find("*VARIABLES DE DISE");
     sin_variables.erase(seccion, sin_variables.find("\nFIN\n", seccion) + 5 - seccion);
+    // the five-bar truss made a frame (its bars rigid-jointed) to be optimised from a height H of 0, which
+    // puts node 4 on node 2: bar 5 has no length
+    std::string sin_longitud = superficies;
+    for (const auto& [de, a] : {std::pair{"TIPEJ = VDISC", "TIPEJ = OPTIM"},
+                                {"TIPEST = EP_NA_XY", "TIPEST = EP_NR_XY"},
+                                {"TODO DZ GX GY GZ", "TODO DZ GX GY"},
+                                {"GRUPO 1 BNA", "GRUPO 1 BNR"},
+                                {"4 100 150 0", "4 100 0 0"},
+                                {"6 H 50.0 150.0 250.0", "6 H 0.0 0.0 250.0"}})
+        sin_longitud = cambia_linea(sin_longitud, de, a);
     return {
         {"d1 diseño correcto", "d1.ptk", d, store::kSalidaCorrecta, {}},
         {"d2 lista al revés",
@@ -276,6 +287,14 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
          store::kSalidaAnalisis,
          {"** ERROR ** Diseño sin geometría en el nudo 2:",
           "   corte de las rectas 1-3 y 3-5, que son paralelas o coinciden"}},
+        // so is a design with a bar of no length (the frame from H = 0): the analysis of that design fails
+        // on bar 5, named with its nodes (status 4)
+        {"c4 diseño con una barra sin longitud",
+         "c4.ptk",
+         sin_longitud,
+         store::kSalidaAnalisis,
+         {"** ERROR ** en datos para el analisis", "    Existe un elemento (          5)",
+          "    conectado a los nudos           2 y           4", "    que son coincidentes o muy proximos"}},
     };
 }
 

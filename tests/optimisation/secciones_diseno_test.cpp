@@ -186,9 +186,10 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
 
 // A law that gives section dimensions ("VL_M" a thin-walled polygon, "VARS" a concrete section) on a
 // section type that has none (a catalogue family) is refused at its line: the analysis would read the
-// type's polygon and end in irrecoverable errors. So is a "VL_M" law with fewer than two terms for each
-// of its type's dimensions: the dimensions left out would be 0, a section without flanges or web (and a
-// DTSS section, 6 dimensions, cannot be given its 12 terms, 10 at most).
+// type's polygon and end in irrecoverable errors. So is a law with fewer terms than its type's dimensions
+// take ("VL_M" two each, "VARS" one each): the dimensions left out would be 0, a section without flanges
+// or web, a beam without width or reinforcement (and a DTSS section, 6 dimensions, cannot be given its
+// 12 terms, 10 at most).
 TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
     struct Caso {
         const char* id;
@@ -217,6 +218,13 @@ TEST_F(MdioaPrueba, LeyDeDimensionesConOtroTipoDeSeccion) {
           "0.0 1 1 1.0", "1.0 1 3 1.0", "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.1 1 3 1.0",
           "0.0 1 1 1.0", "FIN"},
          "El tipo de sección DTSS necesita 12 (dos por dimensión)"},
+        {"VARS de dos valores en VHSR",
+         {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 2", "1.0 1 1 1.0", "1.0 1 3 1.0", "FIN"},
+         "El tipo de sección VHSR necesita 5 (uno por dimensión)"},
+        {"VARS de seis valores en VHST",
+         {">PROPIEDADES DE DISEÑO", "1 1 VHST VARS 0.0 6", "1.0 1 1 1.0", "0.2 1 1 1.0", "1.0 1 3 1.0",
+          "0.3 1 3 1.0", "0.01 1 1 1.0", "0.01 1 1 1.0", "FIN"},
+         "El tipo de sección VHST necesita 7 (uno por dimensión)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -251,7 +259,8 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
          "Propiedad de diseño 1: espesor",
          "mínimo"},
         {"VARS: la segunda dimensión, -A2",
-         {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 2", "1.0 1 1 1.0", "-1.0 1 3 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 VHSR VARS 0.0 5", "1.0 1 1 1.0", "-1.0 1 3 1.0", "0.01 1 1 1.0",
+          "0.01 1 3 1.0", "0.001 1 1 1.0", "FIN"},
          "Propiedad de diseño 1: dimensión 2 -1.000",
          "inicial"},
         {"VL_M: la dimensión 1 suma dos términos, A1 - 2 A2",
@@ -279,11 +288,13 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
         EXPECT_TRUE(prueba::contiene_texto(todo, "con las variables de diseño en su valor " + c.donde));
         EXPECT_TRUE(prueba::contiene_texto(todo, "Línea 38: " + c.secciones[1]));
     }
-    // laws whose values stay valid at every bound load: a zero dimension (the web's thickness), a Poisson
-    // ratio of 0.45 at the upper bound, a negative coordinate
+    // laws whose values stay valid at every bound load: a zero dimension (the web's thickness), a circular
+    // column given its three values, a Poisson ratio of 0.45 at the upper bound, a negative coordinate
     const Lineas validas[] = {
         {">PROPIEDADES DE DISEÑO", "1 1 DTDS VL_M 0.0 8", "1.0 1 1 1.0", "0.0 1 3 1.0", "1.0 1 3 1.0",
          "0.0 1 1 1.0", "0.1 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "0.0 1 1 1.0", "FIN"},
+        {">PROPIEDADES DE DISEÑO", "1 1 PHSC VARS 0.0 3", "1.0 1 1 1.0", "0.01 1 3 1.0", "0.001 1 1 1.0",
+         "FIN"},
         {">MATERIALES DE DISEÑO", "0 Nu 0.25 1", "0.02 1 3 1.0", "FIN"},
         {">COORDENADAS DE DISEÑO", "1 -20.0 1", "1.0 1 2 1.0", "FIN"},
     };
