@@ -280,18 +280,21 @@ constexpr EntradaCamino kCamino[] = {
 bool solo_numeracion() { return bandera_activa(bandera::kNumeracion) && !bandera_activa(bandera::kMatrices); }
 
 // The module road (start text, then the steps); fin when it reached its end (or a stop), fallo when a
-// step failed.
+// step failed, also when the command stops on a file the system refused to write (EstadoGeneral.
+// escritura_rechazada, a job file of a step or met before the road): no step runs on what it should hold.
 Salida recorre_camino(int& iavis) {
     store::EscBarraEstado(kPanelMotor, "TEXTO",
                           solo_numeracion() ? estado_motor::kNumeracion : estado_motor::kAnalisis, 0);
     estado_analisis.HAYRES = 0;
+    const auto rechazada = [] { return store::estado_general.escritura_rechazada != 0; };
     Recorrido r(iavis);
     for (const EntradaCamino& entrada : kCamino) {
         if (entrada.bandera != kSiempre && !bandera_activa(entrada.bandera)) continue;
+        if (rechazada()) return Salida::fallo;
         const Salida s = entrada.paso(r);
-        if (s != Salida::sigue) return s;
+        if (s != Salida::sigue) return rechazada() ? Salida::fallo : s;
     }
-    return Salida::fin;
+    return rechazada() ? Salida::fallo : Salida::fin;
 }
 
 // The end of a road: the end text, and every flag cleared.

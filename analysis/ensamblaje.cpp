@@ -365,6 +365,8 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
         for (int k = 0; k < bloques; ++k) {
             auto& pieza = piezas[static_cast<std::size_t>(k)];
             if (const int ios = fileio::escribe_pieza(fuente.ribl, pieza, bytes_bloque()); ios != 0) {
+                // a file the system refused is named by the program
+                if (store::escritura_rechazada(fuente.ribl)) return 1;
                 error_archivo(msj::kEscrituraRibl, std::string(msj::kUnidad) +
                                                        fileio::edita_i(fuente.ribl, 4) +
                                                        std::string(msj::kParaBloque) + fileio::edita_i(J, 6) +

@@ -372,14 +372,16 @@ bool bloque_siguiente(const Bloque& q, std::span<double> destino, int desplazami
     return true;
 }
 
-// The file-error lines under the kernel's header (SEGUIR); status 1.
-int error_archivo(std::string linea1, std::string linea2, int& estado) {
+// The file-error lines under the kernel's header (SEGUIR); status 1. A write of a job file the system
+// refused (escrita: its unit) shows nothing: the program names the file.
+int error_archivo(std::string linea1, std::string linea2, int& estado, int escrita = 0) {
+    estado = 1;
+    if (escrita != 0 && store::escritura_rechazada(escrita)) return 1;
     auto& l = store::texto_mensajes.lineas;
     l[1] = msj::kCabecera;
     l[2] = std::move(linea1);
     l[3] = std::move(linea2);
     store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, 3);
-    estado = 1;
     return 1;
 }
 
@@ -559,7 +561,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
                     return error_archivo(std::string(msj::kLecturaAux) + fileio::edita_i(ios, 4) + ")",
                                          std::string(msj::kUnidades) + fileio::edita_i(aux1, 4) + " y " +
                                              fileio::edita_i(aux2, 4),
-                                         estado);
+                                         estado, aux2);
         }
         if (store::ESCMDE_A(kLoco, q.loco) != 0) {
             store::ERRIRR("MTRIAN");
@@ -570,7 +572,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
             return error_archivo(std::string(msj::kEscrituraRitb) + fileio::edita_i(b, 4),
                                  std::string(msj::kUnidadIostat) + fileio::edita_i(unidades.ritb, 4) +
                                      ", IOSTAT =" + fileio::edita_i(ios, 4) + ")",
-                                 estado);
+                                 estado, unidades.ritb);
         if (b == nbloqs) break;
         if (e == 1) {
             actual = std::move(siguiente);

@@ -55,13 +55,14 @@ std::array<ArregloTrabajo, 5> arreglos_trabajo(int clase, int nudos, int nblox) 
 }
 
 // One record of IERI for the block of kb elements ending with element e; 0 written, 1 failed (the
-// three-line message shown).
+// three-line message shown; none when the system refused the file: the program names it).
 int escribe_bloque(const GrupoElementos& g, const Trabajo& t, int kb, int e, std::string_view rutina) {
     const std::array<std::int32_t, 4> cabecera = {kb, e, t.forma.ndofe, t.forma.nrig};
     const int ios = fileio::escribe_sin_formato(
         g.unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(t.ml), std::as_bytes(t.rig),
                    std::as_bytes(t.campo7), std::as_bytes(t.campo8), std::as_bytes(t.campo9)});
     if (ios <= 0) return 0;
+    if (store::escritura_rechazada(g.unidad)) return 1;
     auto& l = store::texto_mensajes.lineas;
     l[1] = "** ERROR ** en datos para el analisis (" + std::string(rutina) + ")";
     l[2] = "   Error en escritura del archivo IERI (IOSTAT =" + fileio::edita_i(ios, 6) + ")";

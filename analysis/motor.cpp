@@ -27,10 +27,11 @@ namespace msj = mensaje_motor;
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
 
 // An analysis that did not end: a failure (IESTADO 1; a stop keeps its -1 or 10) is counted, and an
-// analysis problem (TIPEJ "AMEF") says so.
+// analysis problem (TIPEJ "AMEF") says so, unless a file it writes was refused: the program names that.
 void analisis_fallido() {
     if (iestado() == 1) ++estado_analisis.fallidos;
-    if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4))
+    if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4) &&
+        store::estado_general.escritura_rechazada == 0)
         store::AVISOS("ERROR_NoA", msj::kErrorAnalisis);
 }
 
@@ -53,11 +54,12 @@ void KORVAN(std::string_view modo) {
 //          writes the results flags, kms, fallidos (one more when it failed), latches, HAYRES; IESTADO 1
 //          when the analysis failed, -1 or 10 kept when the user stopped it.
 // Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
-//          en el análisis" for an analysis problem). The caller's prefix is current again on return; a
-//          prefix that cannot be set ends in ERRIRR "KORVAN". The band buffers' spare room is given back
-//          at the end (suelta_buferes), unless an optimiser set the flags (EstadoAnalisis.diseno): the
-//          analyses of its designs then reuse the same memory, touched once. A module table with an empty
-//          slot (the results' modules not installed) ends the program first (exige_modulos).
+//          en el análisis" for an analysis problem, unless a job file was refused: its name is shown). The
+//          caller's prefix is current again on return; a prefix that cannot be set ends in ERRIRR "KORVAN".
+//          The band buffers' spare room is given back at the end (suelta_buferes), unless an optimiser set
+//          the flags (EstadoAnalisis.diseno): the analyses of its designs then reuse the same memory, touched
+//          once. A module table with an empty slot (the results' modules not installed) ends the program
+//          first (exige_modulos).
 void KORVAN_EJEC(int& iavis) {
     exige_modulos("KORVAN_EJEC");
     // The band buffers' room goes back to the system however the run ends.

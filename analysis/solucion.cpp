@@ -370,8 +370,10 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
         if (resuelve(x, factor) != 0) return termina(1);
         if (store::estado_general.IESTADO != 0) break;
         if (fileio::escribe_sin_formato(
-                unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) != 0)
+                unidad_salida, {std::as_bytes(std::span(enteros)), std::as_bytes(std::span(x))}) != 0) {
+            static_cast<void>(store::escritura_rechazada(unidad_salida));  // then named by the program
             return termina(1);
+        }
     }
     return termina(0);
 }

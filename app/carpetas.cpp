@@ -233,12 +233,19 @@ void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string
 }
 
 // informa_escrituras_fallidas: one message (avisa_error_ruta) for each file that could not be written since
-// the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3.
+// the last call (fileio keeps them: records, flushes, closes, images), and the run's status 3. A file
+// refused again for the same reason (a writer that tried it anew in the same command) is named once. The
+// command that stopped on a refused file (EstadoGeneral.escritura_rechazada) is over: the mark is cleared.
 // Returns: whether there was any.
 bool informa_escrituras_fallidas() {
-    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
-    for (const fileio::EscrituraFallida& e : fallidas) {
-        avisa_error_ruta(mensaje_carpetas::kNoEscrito, e.archivo, e.razon);
+    std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    store::estado_general.escritura_rechazada = 0;
+    for (auto e = fallidas.begin(); e != fallidas.end(); ++e) {
+        const auto igual = [&](const fileio::EscrituraFallida& otra) {
+            return otra.archivo == e->archivo && otra.razon == e->razon;
+        };
+        if (std::any_of(fallidas.begin(), e, igual)) continue;
+        avisa_error_ruta(mensaje_carpetas::kNoEscrito, e->archivo, e->razon);
         store::anota_salida(store::kSalidaLectura);
     }
     return !fallidas.empty();
@@ -276,7 +283,9 @@ bool CompruebaCarpetasTrabajo() {
 //          ("FEnt"), the output names and units.
 // Returns: 0 done; 1 a close or open failed (irrecoverable error "iniFichsES", nError 1), or an output
 //          file cannot be written (a folder of its name, no permission): one message names it with the
-//          system's reason, the run's status 3, IESTADO 1.
+//          system's reason, the run's status 3, IESTADO 1. An output the system refuses to open all the
+//          same (at start-up, whose names are not checked first) is left closed (unit 0) while the others
+//          open; the program names it after the command (status 3).
 // Notes:   a mode other than the three is a caller bug (VERIFICA).
 int iniFichsES(std::string_view modo) {
     const bool entrada = modo == "FEnt", directorio = modo == "DirT", salida = modo == "FSal";
@@ -374,7 +383,10 @@ int iniFichsES(std::string_view modo) {
         if (salida && os::existe(sal.nombre->vista())) (void)os::borra_archivo(sal.nombre->vista());
         const bool nuevo = !os::existe(sal.nombre->vista());
         int unidad = 0;
-        if (input::ABRARC(*sal.nombre, "F", unidad) != 0) return falla_ini();
+        // an output the system refuses (at start-up, where its name is not checked first) stays closed
+        // and is named after the command; the others are opened
+        if (input::ABRARC(*sal.nombre, "F", unidad) != 0 && !fileio::escritura_fallida(sal.nombre->vista()))
+            return falla_ini();
         *sal.unidad = unidad;
         if (entrada) bucle.salidas_creadas[i] = nuevo;
     }
@@ -466,7 +478,9 @@ bool CerrojoSalidas() {
 //   estado [in,out] set to 1 on failure
 // Blocks:  reads and writes the names and units of Ficheros.
 // Returns: 0 done (also when the name is already in use: nothing moves); 1 an unknown key (message
-//          "*** archivo KEY no definido") or a failing close or open (irrecoverable error "ASIGES").
+//          "*** archivo KEY no definido") or a failing close or open (irrecoverable error "ASIGES"). An
+//          output file the system refuses to open is left closed (unit 0): the program names it after the
+//          command (status 3).
 // Notes:   an output name equal to another output file's name shares that file's unit. An input file
 //          that cannot be opened (a model, the user's settings file of Pontconf.par) is first named in
 //          a message of its own, its whole path and the system's reason (kNoLeido).
@@ -511,8 +525,10 @@ int ASIGES(std::string_view clave, std::string_view nombre, std::int32_t& estado
         if (comparte != nullptr) {
             *objetivo->unidad = *comparte->unidad;
         } else {
-            int unidad = 0;
-            if (input::ABRARC(*objetivo->nombre, "F", unidad) != 0) return falla();
+            int unidad = 0;  // stays 0 for a file the system refuses: the program names it
+            if (input::ABRARC(*objetivo->nombre, "F", unidad) != 0 &&
+                !fileio::escritura_fallida(objetivo->nombre->vista()))
+                return falla();
             *objetivo->unidad = unidad;
         }
     }

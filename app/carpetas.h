@@ -139,7 +139,8 @@ void avisa_error_ruta(std::string_view texto, std::string_view ruta, const std::
                       bool al_archivo);
 void avisa_error_ruta(std::string_view texto, std::string_view ruta, std::string_view razon);
 // informa_escrituras_fallidas: a message for each file that could not be written since the last call
-// (fileio::toma_escrituras_fallidas) and the run's status 3; whether there was any.
+// (fileio::toma_escrituras_fallidas; a file refused twice for one reason once) and the run's status 3;
+// the mark of a command stopped on a refused file is cleared; whether there was any.
 bool informa_escrituras_fallidas();
 // ASIGES = ASIGna Entrada/Salida: a new model data file ("NFENT") or output file ("NFSAL", "NFEVD",
 // "NFAVS"; "NFERR" refused), keeping the units consistent; estado := 1 on failure.

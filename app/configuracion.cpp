@@ -2,8 +2,8 @@
 // Called by the start-up (REPCON), the model load and the shutdown (GUACON, ActArchivosRecientes) and the
 // main program ("Act"). Calls platform/fileio on unit 1 (kUnidadTrabajo), the kit's menu item texts and
 // the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS), Ficheros
-// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR) and BucleMarco (cargar, trabajo_apartado);
-// the engine's ConfiguracionBloques (MEMANAL).
+// (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR) and BucleMarco (cargar, trabajo_apartado,
+// configuracion_rechazada); the engine's ConfiguracionBloques (MEMANAL).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -47,6 +47,14 @@ int falla(std::string_view operacion, std::string_view rutina, int status) {
     input::registra_err({"*** Fallo en ", operacion, " de ", std::string_view(ruta_configuracion()), " ",
                          static_cast<std::int32_t>(status)});
     store::ERRIRR(rutina);
+    return 1;
+}
+
+// A failed open, write or close of GUACON: a file the system refused to write is the program's to name
+// (fileio keeps it; it is not written again in this run); any other failure is falla's.
+int falla_escritura(std::string_view operacion, int status) {
+    if (!fileio::escritura_fallida(ruta_configuracion())) return falla(operacion, "GUACON", status);
+    bucle.configuracion_rechazada = true;
     return 1;
 }
 
@@ -164,8 +172,9 @@ std::string ruta_configuracion() {
 //          NFENT := "Nuevo", NARCHREC clamped to 0..4, ARCHREC); reads DIRPARAM, DIRRAIZ.
 // Returns: 0 done; 1 an inquiry, open or close failed ("*** Fallo en ..." to the errors file and the
 //          irrecoverable error "REPCON").
-// Notes:   a missing file is written with the defaults (GUACON); a file that ends early or has no count
-//          on line 12 is replaced by the defaults with an "ATENCION" warning. A blank working folder in
+// Notes:   a missing file, or a folder of its name, is written with the defaults (GUACON; a file the system
+//          refuses is named by the program); a file that ends early or has no count on line 12 is
+//          replaced by the defaults with an "ATENCION" warning. A blank working folder in
 //          the file keeps the one in force; so does one outside the installation root (canonical paths
 //          compared) when a model was named on the command line, or when it lies inside another
 //          installation (BucleMarco.trabajo_apartado keeps it for GUACON; two lines on the standard
@@ -177,7 +186,7 @@ int REPCON() {
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
     if (const int st = fileio::consulta(ruta, consulta); st != 0) return falla("inquire", "REPCON", st);
-    if (consulta.existe) {
+    if (consulta.existe && !os::es_carpeta(ruta)) {
         const int unidad = consulta.abierto ? consulta.unidad : kUnidad;
         if (consulta.abierto) {
             if (const int st = fileio::rebobina(unidad); st != 0) return falla("open", "REPCON", st);
@@ -195,7 +204,7 @@ int REPCON() {
                                       ". Se escribe con los valores por defecto");
     }
     pon_valores_defecto();
-    if (GUACON() != 0) return 1;
+    if (GUACON() != 0 && !bucle.configuracion_rechazada) return 1;
     muestra_recientes();
     return 0;
 }
@@ -203,19 +212,22 @@ int REPCON() {
 // GUACON = GUArda la CONfiguracion: writes the 18 lines of Pontconf.par from the blocks.
 // Blocks:  reads Configuracion, Ficheros (DIRPARAM, DIRTRAB, NFENT, NARCHREC, ARCHREC).
 // Returns: 0 done; 1 an inquiry, open, write or close failed (message and irrecoverable error "GUACON";
-//          after a failed open nothing is written).
+//          after a failed open nothing is written), or the system refused to write the file: no message
+//          of its own (the program names it with the system's reason, status 3) and the file is not
+//          written again in this run (BucleMarco.configuracion_rechazada: 1 at once).
 // Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning; a
 //          working folder set aside at start-up (BucleMarco.trabajo_apartado) is written back unchanged.
 int GUACON() {
+    if (bucle.configuracion_rechazada) return 1;
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
     if (const int st = fileio::consulta(ruta, consulta); st != 0) return falla("inquire", "GUACON", st);
     const int unidad = consulta.abierto ? consulta.unidad : kUnidad;
     if (consulta.abierto) {
-        if (const int st = fileio::rebobina(unidad); st != 0) return falla("open", "GUACON", st);
+        if (const int st = fileio::rebobina(unidad); st != 0) return falla_escritura("open", st);
     } else if (const int st = fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::unknown);
                st != 0) {
-        return falla("open", "GUACON", st);
+        return falla_escritura("open", st);
     }
     const store::Configuracion& c = store::configuracion;
     const store::Ficheros& f = store::ficheros;
@@ -247,10 +259,10 @@ int GUACON() {
     for (const std::string& linea : lineas) {
         if (const int st = fileio::escribe_registro(unidad, linea); st != 0) {
             (void)fileio::cierra(unidad);
-            return falla("write", "GUACON", st);
+            return falla_escritura("write", st);
         }
     }
-    if (const int st = fileio::cierra(unidad); st != 0) return falla("close", "GUACON", st);
+    if (const int st = fileio::cierra(unidad); st != 0) return falla_escritura("close", st);
     return 0;
 }
 

@@ -187,7 +187,8 @@ int reabre_al_final(std::string_view nombre) {
 }
 
 // The file the editor loads: the model data file or another file closed when open, an output file's
-// copy (the output file reopened at its end). Empty after a failure (message and IESTADO 1).
+// copy (the output file reopened at its end, also when the copy failed). Empty after a failure (message
+// and IESTADO 1); a copy the system refused to write shows nothing here: the program names it.
 std::string prepara(std::string_view nombre) {
     const ArchivoProblema* a = archivo_problema(nombre);
     if (a == nullptr || a->unidad == nullptr) {
@@ -195,12 +196,15 @@ std::string prepara(std::string_view nombre) {
         return std::string(nombre);
     }
     const std::string copia = std::string(store::ficheros.DIRTEMP.recortado()) + std::string(a->copia);
-    if (input::CIEARC(nombre) != 0 || os::copia_archivo(nombre, copia) != 0 || reabre_al_final(nombre) != 0) {
+    const bool cerrada = input::CIEARC(nombre) == 0;
+    const bool copiada = cerrada && os::copia_archivo(nombre, copia) == 0;
+    const bool reabierta = cerrada && reabre_al_final(nombre) == 0;
+    if (copiada && reabierta) return copia;
+    if (!reabierta || !fileio::escritura_fallida(copia)) {
         atencion(mensaje_editores::kErrorEditar);
         store::estado_general.IESTADO = 1;
-        return {};
     }
-    return copia;
+    return {};
 }
 
 }  // namespace
@@ -215,7 +219,8 @@ std::string prepara(std::string_view nombre) {
 // Notes:   see editores.h for the regimes, the copies and the caption. With free windows and 8 open the
 //          message "Número máximo de ventanas de edición abiertas" and nothing opens (also for a file
 //          already shown); a missing file closes the new window again; a failing close, copy or reopen
-//          of an output file gives "** ERROR ** En EditarArchivo". A refresh of a window that is none of
+//          of an output file gives "** ERROR ** En EditarArchivo" (a copy the system refused to write is
+//          named by the program instead, IESTADO unchanged). A refresh of a window that is none of
 //          the first four layout text windows, or a layout without the window, does nothing.
 void EditarArchivo(std::string_view archivo, int& ventana) {
     auto& e = editores;

@@ -136,11 +136,13 @@ std::string ruta_imagen(int numero) {
     return std::string(store::ficheros.DIRIMG.recortado()) + nombre + cifras.data() + ".png";
 }
 
-// 40096, 20006: the window's image saved as the next numbered PNG of the images folder.
+// 40096, 20006: the window's image saved as the next numbered PNG of the images folder. A file the system
+// refused to write is named by the program with its reason (status 3); another failure (a picture too
+// large) has its own message here.
 void guarda_imagen(int ventana) {
     if (ventana < 0 || !kit::existe_ventana(ventana)) return;
     const std::string ruta = ruta_imagen(++ciclos_resultados.contador_imagenes);
-    if (kit::guarda_imagen_ventana(ventana, ruta) != 0) {
+    if (kit::guarda_imagen_ventana(ventana, ruta) != 0 && !fileio::escritura_fallida(ruta)) {
         avisa_archivo(mensaje_archivos::kImagenNoGuardada, ruta);
         store::anota_salida(store::kSalidaLectura);  // an output the run could not write
     }

@@ -107,17 +107,24 @@ void escribe_cabecera() {
 // Blocks:  reads and writes IESTADO and BucleMarco (the message record, its kind, the load flag).
 // Notes:   a model named on the command line is loaded first (command 40145 with IESTADO -5); then
 //          0 waits for and handles a message, -1 shuts down (FinPrograma) and ends the loop, -2, 3 and 10
-//          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor. After each message handled
-//          the written files are flushed and those that could not be written are named (status 3); an
-//          analysis that failed inside the command (or a design without a geometry) gives the run's
-//          status 4.
+//          go back to 0, and 1, 2 and -5 go back to 0 with the arrow cursor. After the first load and
+//          each message handled the written files are flushed and those that could not be written are
+//          named (status 3); an analysis that failed inside the command (or a design without a geometry)
+//          gives the run's status 4, unless it stopped on a file it could not write.
 void BuclePrincipal() {
     auto& estado = store::estado_general.IESTADO;
+    // what a command wrote (listing, logs) is on disk before the user can look at it, and a file that
+    // could not be written is named at once
+    const auto nombra_no_escritos = [] {
+        fileio::vacia_todo();
+        static_cast<void>(informa_escrituras_fallidas());
+    };
     if (bucle.cargar) {
         bucle.cargar = false;
         estado = -5;
         bucle.mensaje.valor1 = kOrdenCargarDatos;
         ProcesaMensajesMenu(bucle.mensaje);
+        nombra_no_escritos();
     }
     for (;;) {
         // A batch run goes no further after an irrecoverable error: the command that met it has unwound.
@@ -132,10 +139,7 @@ void BuclePrincipal() {
                 TrataMensaje(bucle.tipo, bucle.mensaje, "LeerMensaje");
                 if (analysis::estado_analisis.fallidos > estado_ejecucion.analisis_fallidos)
                     store::anota_salida(store::kSalidaAnalisis);
-                // what a command wrote (listing, logs) is on disk before the user can look at it, and
-                // a file that could not be written is named at once
-                fileio::vacia_todo();
-                static_cast<void>(informa_escrituras_fallidas());
+                nombra_no_escritos();
                 break;
             }
             case -1:

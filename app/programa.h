@@ -131,6 +131,8 @@ struct BucleMarco {
                                             // created: deleted when still empty once they are closed
     store::Texto<256> trabajo_apartado;     // the configuration's working folder, not taken for a model named
                                             // on the command line (outside this installation); saved again
+    bool configuracion_rechazada = false;   // the system refused to write the configuration file: it is named
+                                            // once and not written again in this run (GUACON)
 };
 extern BucleMarco bucle;
 

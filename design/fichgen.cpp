@@ -107,20 +107,27 @@ std::string ruta_fichgen() {
 // Notes:   the unit is closed and the file removed before it is opened again, so every design starts an
 //          empty file (no tail of a longer earlier one) and a failure leaves it empty, which the mesh
 //          generator then refuses instead of meshing an earlier design. Failures, each ending in ERRIRR
-//          "MGENFICH" with nothing written: the file that cannot be opened or written, INF_SE or COOR_SE
+//          "MGENFICH" with nothing written: the file that cannot be opened or written (the records are
+//          flushed at the end, so that a write the system refuses is met here), INF_SE or COOR_SE
 //          missing, a value that does not fit its field (a line for each; never written as asterisks).
+//          A file the system refuses to write (a folder of its name, no permission, no room) is named by
+//          the program with the system's reason: the command stops on it and ERRIRR shows nothing
+//          (store::falla_escritura).
 void MGENFICH() {
     const std::string ruta = ruta_fichgen();
     static_cast<void>(fileio::cierra(fileio::kUnidadMallado));
-    if ((os::existe(ruta) && os::borra_archivo(ruta) != 0) ||
+    // a folder of its name is not removed: the open, which the system refuses, has it named
+    if ((os::existe(ruta) && !os::es_carpeta(ruta) && os::borra_archivo(ruta) != 0) ||
         fileio::abre(fileio::kUnidadMallado, ruta, fileio::Forma::formateado, fileio::Estado::unknown) != 0)
-        return store::ERRIRR(kRutina);
+        return store::falla_escritura(kRutina, ruta);
     TablaEnteros se;
     PuntosPlanos cs;
     if (busca_tabla(kInfSuperelementos, se) != 0 || busca_puntos(kPuntosSeccion, cs) != 0)
         return store::ERRIRR(kRutina);
     VERIFICA(se.nc >= 14, "INF_SE holds fourteen columns");
-    if (comprueba_campos(se, cs) != 0 || escribe(se, cs) != 0) return store::ERRIRR(kRutina);
+    if (comprueba_campos(se, cs) != 0) return store::ERRIRR(kRutina);
+    if (escribe(se, cs) != 0 || fileio::vacia(fileio::kUnidadMallado) != 0)
+        return store::falla_escritura(kRutina, ruta);
 }
 
 }  // namespace design

@@ -95,8 +95,11 @@ void avisa(std::initializer_list<std::string_view> piezas) {
 }
 
 // A text file's lines, trailing blank lines dropped: 0, or 1 after the message that it does not exist
-// or cannot be read. The file is opened on a unit of its own and closed again.
+// or cannot be read. The file is opened on a unit of its own and closed again. A file its writer could
+// not write in this command (a sweep's graph file the system refused) has nothing to read and no message
+// here: the program names it.
 int lee_lineas(std::string_view ruta, std::vector<std::string>& lineas) {
+    if (fileio::escritura_fallida(ruta)) return 1;
     fileio::Consulta c;
     if (ruta.empty() || fileio::consulta(ruta, c) != 0 || !c.existe) {
         avisa({kGrfNoExiste, ruta});

@@ -91,7 +91,8 @@ struct TextosDelimitados {
 // The numbers of the family's errors: the message index. After the header record each writes the records
 // listed (parts of one record joined by "+").
 namespace mensaje_ul {
-// ABRARC: "   Fallo en open de" + name + " (" + status + ")".
+// ABRARC: "   Fallo en open de" + name + " (" + status + ")"; none for a file the system refuses to write
+// (the program names it).
 inline constexpr int kFalloAperturaArc = 1000;
 // ABRARC: "   Forma incorrecta (" + first character of the form + ") para el archivo " + name.
 inline constexpr int kFormaArc = 1010;

@@ -94,7 +94,8 @@ int abre_en_pool(std::string_view nombre, std::string_view forma, fileio::Estado
     const fileio::Forma f = letra == 'U' ? fileio::Forma::sin_formato : fileio::Forma::formateado;
     if (const int st = fileio::abre(u, nombre, f, estado, 0, acceso); st != 0) {
         static_cast<void>(devuelve_unidad(u));
-        fallo_de(error_apertura, "open", nombre, st);
+        // a file the system refuses to write is named by the program, with the system's reason
+        if (!fileio::escritura_fallida(nombre)) fallo_de(error_apertura, "open", nombre, st);
         return 1;
     }
     unidad = u;
@@ -146,7 +147,8 @@ int UNILOG(std::string_view operacion, int& unidad) {
 //   unidad [out] the unit, set on success only
 // Blocks:  reads and writes PoolUnidades.
 // Returns: 0 done; 1 error 2000 (no free unit, with the "Durante la apertura de" record), 1010 (form),
-//          1000 (the open failed, e.g. the file is open on another unit).
+//          1000 (the open failed, e.g. the file is open on another unit; a file the system refuses to
+//          write has no record: fileio keeps it for the program to name).
 // Notes:   an existing file is opened at its start, so what is written replaces its content. A failure
 //          leaves no file open and gives the unit it took back to the pool.
 int ABRARC(std::string_view nombre, std::string_view forma, int& unidad) {

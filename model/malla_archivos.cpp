@@ -121,14 +121,15 @@ class Lector {
     std::size_t siguiente_ = 0;
 };
 
-// "fichgen.rst" is opened (rewritten) by the first run after the program starts, then stays open.
+// "fichgen.rst" is opened (rewritten) by the first run after the program starts, then stays open. A file
+// the system refuses to write is named by the program (the command stops on it): no line of its own.
 int abre_eco() {
     if (fileio::conectada(fileio::kUnidadEcoMallado)) return 0;
     const std::string nombre = std::string(store::ficheros.DIRTEMP.recortado()) + std::string(msj::kFichero);
     if (fileio::abre(fileio::kUnidadEcoMallado, nombre, fileio::Forma::formateado, fileio::Estado::unknown) ==
         0)
         return 0;
-    mi::errores({std::string(msj::kSinEco) + nombre});
+    if (!store::escritura_rechazada(nombre)) mi::errores({std::string(msj::kSinEco) + nombre});
     return 1;
 }
 
@@ -281,7 +282,9 @@ int lee_superelementos(Lector& lector, DatosMalla& d, const std::array<bool, kMa
 // Blocks:  writes the read fields of DatosMalla (title, counts, TIMP, OREN, TSAL, polar origins,
 //          super-nodes, superelements by number, neighbour capacity); reads Ficheros.DIRTEMP.
 // Returns: 0 read; 1 failed: the lines of the failure in the errors file, then ERRIRR "EDMALLA"
-//          (IESTADO 1). DatosMalla keeps what was read before the failure.
+//          (IESTADO 1). DatosMalla keeps what was read before the failure. While the command stops on a
+//          file the system refused to write (the data file its writer could not write, the echo), that
+//          file is named by the program: no line here, and ERRIRR shows nothing.
 // Notes:   the checks of the counts (NSUP <= 20, NNUD <= 100, NSIST <= 20, TSAL "KORV" or "STAN") come
 //          first, in that order. Every polar system, super-node and superelement number is checked (1 to
 //          20, 1 to 100, 1 to NSUP without repetition); a super-node must refer to a polar system read
@@ -295,8 +298,10 @@ int EDMALLA(std::string_view modo) {
         mi::errores({std::string(msj::kModo) + std::string(store::recorta(modo))});
         return falla();
     }
+    // "fichgen.dat" that its writer could not write (the command stops on it) has nothing to read
     if (fileio::rebobina(kUnidad) != 0) {
-        mi::errores({con_parentesis(msj::kSinRebobinar, kUnidad, 4)});
+        if (store::estado_general.escritura_rechazada == 0)
+            mi::errores({con_parentesis(msj::kSinRebobinar, kUnidad, 4)});
         return falla();
     }
     if (abre_eco() != 0) return falla();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/fileio/memoria.h"
+#include "platform/os/os.h"
 #include "store/archivos_memoria.h"
 #include "store/bloques.h"
 #include "store/internal.h"
@@ -131,8 +132,10 @@ int consulta_archivo(fileio::Consulta& c, int& ios) {
     return 0;
 }
 
-// The list-directed text of a SEGUIR message, kept in LineaMensaje and shown whole.
+// The list-directed text of a SEGUIR message, kept in LineaMensaje and shown whole; nothing when the
+// operation failed on a job file the system refused to write (ERRIOF), which the program names.
 void muestra_seguir(std::initializer_list<fileio::Elemento> elementos) {
+    if (estado_general.escritura_rechazada != 0) return;
     const std::string texto = fileio::texto_libre(elementos);
     linea_mensaje.LINMEN = texto;
     AVISOS("SEGUIR", texto);
@@ -443,7 +446,9 @@ bool tabla_llena() {
 //          bad name, kind or number, more than 100 rows, "C" a close; then "999 Operacion INICIF", the
 //          table keeping the rows read.
 // Notes:   files still open on pool units are closed (kept) before the pool is reset; rows read back are
-//          marked closed, so no later CIERRA closes a unit it does not own.
+//          marked closed, so no later CIERRA closes a unit it does not own. A folder of the table file's
+//          name holds no table (as a missing file): ACABAF, which cannot write the table there, has it
+//          named.
 int INICIF(std::string_view codigo, std::string_view carpeta) {
     ga.traza = 0;
     if (pon_carpeta(carpeta) != 0) return cierre("INICIF");
@@ -476,7 +481,7 @@ int INICIF(std::string_view codigo, std::string_view carpeta) {
     if (NOMBREF(kTablaArchivos) != 0) return cierre("INICIF");
     fileio::Consulta c;
     if (consulta_archivo(c, ios) != 0) return cierre("INICIF");
-    if (!c.existe) return 0;
+    if (!c.existe || os::es_carpeta(ga.nombre_fisico.vista())) return 0;
     if (lee_tabla() != 0) return cierre("INICIF");
     return 0;
 }
@@ -532,7 +537,7 @@ int TRAZAF(std::string_view conmutador) {
 // Returns: 0 done; 1 "TODO" (2350), a row not of kind L (2300), no free unit (2352), a form letter not U
 //          or F (2354); or a bad name (3010, 3011), a full table (3100), TCF1 not found, a failed
 //          inquiry or open (ERRIOF): these also show "Operacion CREAF. Nombre,forma,numu,recl =" with the
-//          name, form, unit and recl (SEGUIR).
+//          name, form, unit and recl (SEGUIR), unless the file was refused (ERRIOF's notes).
 // Notes:   the file is opened with status UNKNOWN at its start; a failure leaves no unit taken.
 int CREAF(std::string_view nombre, char forma, int& unidad, int recl) {
     bool propio = false;
@@ -570,7 +575,8 @@ int ABRE(std::string_view nombre, char forma, int& unidad) {
 // Blocks:  writes GestionArchivos (pool, filas_uso, nombre_fisico).
 // Returns: 0 done (also: not listed and absent, closed already); 1 a row not of kind L with its file
 //          present (2400), or a bad name, TCF1 not found, a failed inquiry or close (ERRIOF): these also
-//          show "Operacion CIERRA. Nombre,unidad,ios =" with the name, unit and status (SEGUIR).
+//          show "Operacion CIERRA. Nombre,unidad,ios =" with the name, unit and status (SEGUIR), unless
+//          the file was refused (ERRIOF's notes).
 // Notes:   "TODO" also closes every pool unit still connected and frees the whole pool. An unlisted file
 //          present on disk is closed on the unit it is open on, when it is open.
 int CIERRA(std::string_view nombre) {
@@ -782,6 +788,8 @@ int borra_tabla_archivos() {
 //   clase [in] 'I' inquiry (3000), 'O' open (3001), 'L' read (3002), 'E' write (3003), 'C' close (3004)
 //   ios [in] the status of fileio
 // Returns: 1 always.
+// Notes:   a job file the system refused to write (store::escritura_rechazada) is not shown: the program
+//          names it with the system's reason after the command, which stops on it.
 int ERRIOF(char clase, int ios) {
     constexpr std::string_view kClases = "IOLEC";
     constexpr std::string_view kNumeros[] = {mensaje_fa::kFalloConsulta, mensaje_fa::kFalloApertura,
@@ -789,6 +797,7 @@ int ERRIOF(char clase, int ios) {
                                              mensaje_fa::kFalloCierre};
     const std::size_t k = kClases.find(clase);
     VERIFICA(k != std::string_view::npos, "the kind letter is I, O, L, E or C");
+    if (escritura_rechazada(ga.nombre_fisico.vista())) return 1;
     std::string texto = std::string(ga.cabecera_error.vista()) + std::string(kNumeros[k]) +
                         std::string(ga.nombre_fisico.recortado()) + " " + std::to_string(ios);
     texto.resize(std::min<std::size_t>(texto.size(), 160));

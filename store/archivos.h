@@ -44,7 +44,8 @@
 // - Statuses: 0 done, 1 failed. The file manager's records go to its errors unit: the header
 //   "** ERROR ** En gestión de archivos ", the number text, the items (mensaje_fa below); a failure of a
 //   step called ends with the closing record the routine names ("999 Operacion INICIF" and so on). Failed
-//   file operations are shown with SEGUIR by ERRIOF. The whole-store file writes the store's records.
+//   file operations are shown with SEGUIR by ERRIOF, except on a job file the system refused to write,
+//   which the program names after the command. The whole-store file writes the store's records.
 #pragma once
 
 #include <array>

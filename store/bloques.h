@@ -52,6 +52,8 @@ struct EstadoGeneral {
     Texto<4> MODOTRAB;         // working mode set by the problem-control block: "ANAL" analysis model,
                                // "DISE" design model; blank before the first model
     std::int32_t salida = 0;   // exit status of a batch run: 0, or its first failure's (mensajes.h)
+    std::int32_t escritura_rechazada = 0;  // 1 while the current command stops on a file the system refused
+                                           // to write, until the program names it (escritura_rechazada)
 };
 extern EstadoGeneral estado_general;
 void reinicia_estado_general();

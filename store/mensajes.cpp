@@ -371,17 +371,10 @@ std::vector<std::string> lineas_ruta(std::string_view ruta) {
     return lineas;
 }
 
-// ERRIRR = ERRor IRRecuperable: reports that a routine cannot go on.
-//   rutina [in] the failing routine's name (trailing blanks ignored)
-// Blocks:  reads Ficheros (IUERR, NFERR); reads nError and sets it to -1; sets IESTADO to 1; writes
-//          LineaMensaje and lines 1-4 of TextoMensajes.
-// Notes:   one record in the errors file ("** ERROR ** irrecuperable: ", the name in 12 columns,
-//          " nError: ", nError in 4), then four lines through avisos_lineas with ERROR_NoA (a counted "Error"
-//          box naming the errors file). The caller then returns its failure upward. The run's exit
-//          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
-//          Line 3 holds what fits of the errors file's path; when the whole of it does not fit there,
-//          the message shows "   Ver archivo:" and the path on lines of its own (lineas_ruta).
-void ERRIRR(std::string_view rutina) {
+namespace {
+
+// The report of ERRIRR (its notes), always made.
+void informa_irrecuperable(std::string_view rutina) {
     const std::string_view nombre = recorta(rutina);
     const std::int32_t numero = estado_auxiliar.nError;
     linea_mensaje.LINMEN = "** ERROR ** irrecuperable: " + fileio::edita_a(nombre, 12) +
@@ -405,10 +398,61 @@ void ERRIRR(std::string_view rutina) {
     anota_salida(kSalidaIrrecuperable);
 }
 
-// anota_salida: the first failure of a run stays; an irrecoverable error replaces any other.
+}  // namespace
+
+// ERRIRR = ERRor IRRecuperable: reports that a routine cannot go on.
+//   rutina [in] the failing routine's name (trailing blanks ignored)
+// Blocks:  reads Ficheros (IUERR, NFERR); reads nError and sets it to -1; sets IESTADO to 1; writes
+//          LineaMensaje and lines 1-4 of TextoMensajes.
+// Notes:   one record in the errors file ("** ERROR ** irrecuperable: ", the name in 12 columns,
+//          " nError: ", nError in 4), then four lines through avisos_lineas with ERROR_NoA (a counted "Error"
+//          box naming the errors file). The caller then returns its failure upward. The run's exit
+//          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
+//          Line 3 holds what fits of the errors file's path; when the whole of it does not fit there,
+//          the message shows "   Ver archivo:" and the path on lines of its own (lineas_ruta).
+//          While the command stops on a file the system refused to write (EstadoGeneral.
+//          escritura_rechazada), the failure is that file's, which the program names: nothing is written
+//          or shown and the status is left to it; nError and IESTADO are set as ever.
+void ERRIRR(std::string_view rutina) {
+    if (estado_general.escritura_rechazada != 0) {
+        estado_auxiliar.nError = -1;
+        estado_general.IESTADO = 1;
+        return;
+    }
+    informa_irrecuperable(rutina);
+}
+
+// anota_salida: the first failure of a run stays; an irrecoverable error replaces any other; an analysis
+// stopped by a refused file leaves the status to the naming of that file.
 void anota_salida(int codigo) {
     auto& salida = estado_general.salida;
+    if (codigo == kSalidaAnalisis && estado_general.escritura_rechazada != 0) return;
     if (salida == kSalidaCorrecta || codigo == kSalidaIrrecuperable) salida = codigo;
+}
+
+namespace {
+
+// The mark of a command stopped by a refused file, set when the file was refused.
+bool marca_rechazo(bool rechazada) {
+    if (rechazada) estado_general.escritura_rechazada = 1;
+    return rechazada;
+}
+
+}  // namespace
+
+bool escritura_rechazada(std::string_view archivo) {
+    return marca_rechazo(fileio::escritura_fallida(archivo));
+}
+bool escritura_rechazada(int unidad) { return marca_rechazo(fileio::escritura_fallida(unidad)); }
+
+void falla_escritura(std::string_view rutina, std::string_view archivo) {
+    static_cast<void>(escritura_rechazada(archivo));
+    ERRIRR(rutina);
+}
+
+void falla_escritura(std::string_view rutina, int unidad) {
+    static_cast<void>(escritura_rechazada(unidad));
+    ERRIRR(rutina);
 }
 
 void reinicia_cuenta_avisos() { cuenta_avisos.clear(); }
@@ -448,7 +492,7 @@ void falla_verificacion(std::string_view rutina, std::string_view condicion, std
         registra(ficheros.IUERR, "** VERIFICA ** " + std::string(rutina) + ": falla " +
                                      std::string(condicion) + " (" + std::string(que) + ") en " +
                                      std::string(archivo) + ", línea " + std::to_string(linea));
-    ERRIRR(rutina);
+    informa_irrecuperable(rutina);  // a bug is reported whatever else failed
     fin_programa(kSalidaVerificacion);
 }
 

@@ -66,8 +66,22 @@ inline constexpr int kSalidaDemasiadosAvisos = kSalidaIrrecuperable;  // the mes
 inline constexpr int kSalidaVerificacion = kSalidaIrrecuperable;      // a VERIFICA condition failed (a bug)
 
 // anota_salida: records a failure's exit status in EstadoGeneral.salida: the first one stays, except
-// that kSalidaIrrecuperable replaces any other.
+// that kSalidaIrrecuperable replaces any other. An analysis that failed because a file it writes was
+// refused (EstadoGeneral.escritura_rechazada) is no kSalidaAnalisis: the file is named (status 3).
 void anota_salida(int codigo);
+
+// escritura_rechazada: whether the system refused to write the file (its name as its writer opened it, or
+// the file connected to the unit) and the program has not named it yet (fileio::escritura_fallida). When
+// it did, the current command stops on it: EstadoGeneral.escritura_rechazada := 1. The writer then shows
+// nothing of its own and returns its failure; while the mark stands ERRIRR shows nothing and the analysis
+// road stops. The program names the file once, with the system's reason, after the command (status 3),
+// and clears the mark.
+[[nodiscard]] bool escritura_rechazada(std::string_view archivo);
+[[nodiscard]] bool escritura_rechazada(int unidad);
+// falla_escritura: a file (by name or unit) its writer could not write: ERRIRR for the routine, which shows
+// nothing when the system refused the file (escritura_rechazada: the program names it).
+void falla_escritura(std::string_view rutina, std::string_view archivo);
+void falla_escritura(std::string_view rutina, int unidad);
 
 // Messages of one kind (their first line, digits aside) that the messages window shows in one load;
 // the rest are counted and told by one line (mensajes.cpp).
@@ -107,6 +121,7 @@ int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::i
 // that no part of it is cut.
 [[nodiscard]] std::vector<std::string> lineas_ruta(std::string_view ruta);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
+// While the command stops on a refused file (escritura_rechazada) only nError and IESTADO are set.
 void ERRIRR(std::string_view rutina);
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).
 void PASAPOR(std::string_view rutina, int nivel);

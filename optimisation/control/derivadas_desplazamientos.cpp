@@ -96,8 +96,10 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
             }
             const std::array<std::int32_t, 3> cabecera{caso, r.irest, r.ira};
             if (fileio::escribe_sin_formato(
-                    unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(v))}) != 0)
-                return falla();
+                    unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(v))}) != 0) {
+                store::falla_escritura("EDPGDU", unidad);
+                return -1;
+            }
             ++escritos;
         }
     }

@@ -127,7 +127,7 @@ void MDFGDX(int unidad, std::span<const std::int32_t> casos) {
             const std::array<std::int32_t, 3> cabecera{caso, v, v};
             if (fileio::escribe_sin_formato(
                     unidad, {std::as_bytes(std::span(cabecera)), std::as_bytes(std::span(F))}) != 0)
-                return store::ERRIRR("EDFGDX  ");
+                return store::falla_escritura("EDFGDX  ", unidad);
         }
     }
 }

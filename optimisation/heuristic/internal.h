@@ -49,6 +49,9 @@ void reinicia_microga(int elite, double A, double B, std::span<const std::int32_
 [[nodiscard]] std::string componente_archivo(std::string_view texto);
 // une_ruta: a folder and a name joined with one separator.
 [[nodiscard]] std::string une_ruta(std::string_view carpeta, std::string_view nombre);
+// avisa_no_escrito: "ERROR: no se puede escribir el archivo " and the file (SEGUIR_NoA), unless the
+// system refused to write it (fileio keeps it): the program names it then, with the system's reason.
+void avisa_no_escrito(std::string_view ruta);
 // A refused sweep setting: its key and the line of the refusal ("ERROR datos AG: ...").
 struct RechazoBarrido {
     std::string_view clave;

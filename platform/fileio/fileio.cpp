@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -470,6 +471,17 @@ std::vector<EscrituraFallida> toma_escrituras_fallidas() {
 
 void anota_escritura_fallida(std::string_view archivo, std::string_view razon) {
     tabla_unidades.fallidas.push_back({std::string(archivo), std::string(razon)});
+}
+
+bool escritura_fallida(std::string_view archivo) {
+    const std::string_view nombre = recorta(archivo);
+    return std::ranges::any_of(tabla_unidades.fallidas,
+                               [&](const EscrituraFallida& e) { return e.archivo == nombre; });
+}
+
+bool escritura_fallida(int unidad) {
+    const Conexion* c = detalle::busca(unidad);
+    return c != nullptr && !c->consola && escritura_fallida(de_utf8(c->ruta.string()));
 }
 
 }  // namespace fileio

@@ -209,6 +209,10 @@ struct EscrituraFallida {
 [[nodiscard]] std::vector<EscrituraFallida> toma_escrituras_fallidas();
 // A file written outside this layer (an image) that could not be written: kept the same way.
 void anota_escritura_fallida(std::string_view archivo, std::string_view razon);
+// Whether a failed write of the file (its name as opened, trailing blanks ignored), or of the file
+// connected to the unit, is kept and not taken yet: its writer leaves the naming to the program.
+[[nodiscard]] bool escritura_fallida(std::string_view archivo);
+[[nodiscard]] bool escritura_fallida(int unidad);
 
 // --- lista.cpp: list-directed and namelist input, namelist output ---
 // Values are split at blanks, commas and record ends; a value list may go on over several records.

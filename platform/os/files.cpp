@@ -56,12 +56,18 @@ int crea_carpeta(std::string_view ruta) {
 
 // copia_archivo: copies a file, replacing the destination when it exists. The copy is the program's own
 // file: writable by its owner even when the original was not (a read-only installation's configuration
-// copied to the user's folder is written at the end of every run). 0 done, 1 failed.
+// copied to the user's folder is written at the end of every run). 0 done, 1 failed; a destination that
+// cannot be written (a folder of its name, no permission) is kept among the failed writes with its reason
+// (razon_archivo_no_escribible), for the program to name.
 int copia_archivo(std::string_view origen, std::string_view destino) {
     std::error_code ec;
     const fs::path copia = ruta_sistema(destino);
     fs::copy_file(ruta_sistema(origen), copia, fs::copy_options::overwrite_existing, ec);
-    if (ec) return 1;
+    if (ec) {
+        if (const std::string razon = razon_archivo_no_escribible(destino); !razon.empty())
+            fileio::anota_escritura_fallida(destino.substr(0, destino.find_last_not_of(' ') + 1), razon);
+        return 1;
+    }
     fs::permissions(copia, fs::perms::owner_write, fs::perm_options::add, ec);
     return ec ? 1 : 0;
 }

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "tests/analysis/matrices_prueba.h"
 
 namespace {
@@ -286,17 +289,23 @@ TEST(mrELEMS, FaltanEsfuerzosAcumulados) {
     EXPECT_EQ(prueba::registros_sin_formato(x.ruta_ieri()).size(), 2U);
 }
 
-// A record that cannot be written: the three lines with the status, the unit and the block's elements.
+// A record the system refuses to write (the test hook's failed write): the stage fails, and IERI is kept
+// among the failed writes with the system's reason for the program to name, the command stopping on it;
+// none of the three lines with the status, the unit and the block's elements, which were shown before.
 TEST(mrELEMS, FalloDeEscritura) {
     EntornoMatrices x;
     x.modelo(kNudos, {barras_articuladas(3), barra_rigida()}, kMateriales, kPropiedades, 4);
     fileio::provoca_fallo(fileio::Fallo::escritura);
     EXPECT_EQ(analysis::mrELEMS(), 1);
     const auto avs = x.registros.avs();
-    EXPECT_TRUE(prueba::contiene(avs, "** ERROR ** en datos para el analisis (MRBNAE)"))
+    EXPECT_FALSE(prueba::contiene(avs, "** ERROR ** en datos para el analisis (MRBNAE)"))
         << testing::PrintToString(avs);
-    EXPECT_TRUE(prueba::contiene(avs, "   Error en escritura del archivo IERI (IOSTAT =     9)"));
-    EXPECT_TRUE(prueba::contiene(avs, "), para los elementos:        1 a        3"));
+    EXPECT_FALSE(prueba::contiene(avs, "   Error en escritura del archivo IERI"));
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    ASSERT_EQ(fallidas.size(), 1U);
+    EXPECT_EQ(fallidas[0].archivo, x.ruta_ieri());
+    EXPECT_EQ(fallidas[0].razon, std::strerror(EIO));
+    EXPECT_EQ(store::estado_general.escritura_rechazada, 1);
     EXPECT_EQ(panel(), "Error (2) en cálculo matrices rigidez elementos");
     for (const std::string_view a : {"ML", "RIG", "RIL", "ST", "STRI"}) EXPECT_FALSE(store::EXISTE_B(a)) << a;
 }

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -546,6 +549,51 @@ TEST(KORVAN_EJEC, RoadOfAModelReadInOneBlockAndInSeveral) {
         for (const double v : un_bloque) escala = std::max(escala, std::abs(v));
         EXPECT_GT(escala, 0.0);
         for (std::size_t k = 0; k < de.size(); ++k) EXPECT_NEAR(de[k], un_bloque[k], 1e-10 * escala) << k + 1;
+    }
+}
+
+// The same frame in five blocks kept on disk (a memory budget of one byte) with the name of one of its job
+// files taken by a folder: the road stops at the step that writes it, with IESTADO 1 and one more failed
+// analysis; the file is kept among the failed writes with the system's reason for the program to name,
+// and nothing else is written or shown: no line of the file manager, the assembly or the factorisation,
+// no irrecoverable error, no "** ERROR ** en el análisis". Before, each job file gave its writer's lines,
+// irrecoverable errors and the failed analysis's message (and the element matrices' a later step's too).
+TEST(KORVAN_EJEC, AJobFileTakenByAFolderStopsTheRoadAndIsLeftToTheProgram) {
+    for (const char* archivo : {"IERI", "RIBL", "AUX1", "AUX2", "RITB"}) {
+        SCOPED_TRACE(archivo);
+        prueba::reinicia_motor();
+        const prueba::Registros registros;
+        analysis::conecta_modelo();
+        const std::string carpeta = registros.carpeta().ruta().string() + "/";
+        ASSERT_EQ(store::INICIF("PONT", carpeta), 0);
+        const std::string ruta = registros.carpeta().archivo("marco.ptk");
+        ASSERT_EQ(analysis::escribe_marco({.nx = 3, .ny = 2, .nz = 2}, ruta), 0);
+        prueba::abre_como_modelo(ruta);
+        model::MLDATOS(0);
+        ASSERT_EQ(store::estado_general.IESTADO, 0);
+        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+        const std::string trabajo = carpeta + "PONT" + archivo + ".";
+        std::filesystem::create_directory(trabajo);
+        analysis::ajustes_plan.presupuesto = 4000;
+        analysis::ajustes_plan.memoria = 1;
+        const std::int32_t fallidos = analysis::estado_analisis.fallidos;
+        analysis::KORVAN("ANALISIS");
+        int iavis = 1;
+        analysis::KORVAN_EJEC(iavis);
+        EXPECT_EQ(model::estado_modelo.NBLOQS, 5);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(analysis::estado_analisis.fallidos, fallidos + 1);
+        EXPECT_EQ(model::estado_no_lineal.HAYDESP, 0);
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_FALSE(fallidas.empty());
+        for (const fileio::EscrituraFallida& f : fallidas) {
+            EXPECT_EQ(f.archivo, trabajo);
+            EXPECT_EQ(f.razon, std::strerror(EISDIR));
+        }
+        EXPECT_EQ(registros.err(), std::vector<std::string>{});
+        EXPECT_EQ(registros.avs(), std::vector<std::string>{});
+        EXPECT_TRUE(kit::sin_pantalla::cajas().empty());
+        std::filesystem::remove(trabajo);
     }
 }
 

@@ -215,45 +215,81 @@ TEST_F(Corridas, AnInstallationWithoutParametrosMakesIt) {
     EXPECT_TRUE(fs::is_regular_file(en_raiz(u8"Parámetros") / "Pontconf.par"));
 }
 
-// A file of the run whose name a folder takes, of each kind the run writes (the model's outputs, a table
-// saved from its dialog, the genetic algorithm's graph file, a saved picture): the file is named whole
-// with the system's reason and the run ends with status 3. The name is the one a run that could write it
-// used. Before, a model output gave status 5 and "En unidades lógicas (1200)", a table "No se ha podido
-// guardar en:" without a reason and status 0, the graph file a warning and status 0.
+// A file of the run whose name a folder takes, of each kind the run writes (the model's outputs and the
+// start-up's, the configuration, the job files of the analysis: the element matrices of a model of two
+// element groups and the table of the job files written at the end; a table saved from its dialog, the
+// listing's copy for its editor, the genetic algorithm's graph files, a sweep's, a saved picture): the file
+// is named once, whole, with the system's reason, by no other message (its writer's, an irrecoverable
+// error, a failed analysis, a reader of the file), and the run ends with status 3; an analysis that could
+// not write its job files lists no results. The name is the one a run that could write it used, or one
+// known whole (a file the run deletes before it ends). Before, a model output gave status 5 and "En
+// unidades lógicas (1200)", a table "No se ha podido guardar en:" without a reason and status 0, the graph
+// file a warning and status 0; the configuration, the job files and the start-up's outputs ended in
+// irrecoverable errors (status 5) besides the name, the listing's copy in "** ERROR ** En EditarArchivo"
+// without a name, a picture and a sweep's graph file in messages of their own as well.
 TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
     struct Caso {
         const char* modelo;
         const char* guion;
-        const char8_t* carpeta;  // under the installation
-        const char* final;       // the end of the file's name
+        const char8_t* carpeta;   // under the installation
+        const char* final;        // the end of the file's name
+        bool conocido;            // `final` is the whole name, known before the run: no run looks for it
+        bool listado;             // the run lists the model's results all the same
+        int kit;                  // lines of the headless kit naming the file (the kit's own refusal)
+        bool dos_grupos = false;  // the model's last two bars in a group of their own
     };
+    const char* const kTabla =
+        "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n";
     const Caso casos[] = {
-        {"portico.ptk", "", u8"Resultados", "PORTICO.evd"},
-        {"portico.ptk", "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n",
-         u8"Resultados", "PORTICO_Reacciones.rst"},
-        {"opt_genetico.ptk", "redraw\nmenu 40121\n", u8"Resultados", "datosxyz.grf"},
-        {"portico.ptk", "redraw\nmenu 40096\n", u8"Imágenes", "_000001.png"},
+        {"portico.ptk", "", u8"Resultados", "PORTICO.evd", false, false, 0},
+        {"portico.ptk", kTabla, u8"Resultados", "PORTICO_Reacciones.rst", false, true, 1},
+        {"opt_genetico.ptk", "redraw\nmenu 40121\n", u8"Resultados", "datosxyz.grf", false, true, 0},
+        {"portico.ptk", "redraw\nmenu 40096\n", u8"Imágenes", "_000001.png", false, true, 1},
+        {"portico.ptk", "", u8"Parámetros", "Pontconf.par", false, true, 0},
+        {"portico.ptk", "", u8"Resultados", "PONTREK.err", true, true, 0},
+        {"portico.ptk", "", u8"Temporales", "TOEFTCF1.", true, true, 0},
+        {"portico.ptk", "", u8"Temporales", "TOEFIERI.", true, false, 0, true},
+        {"portico.ptk", "redraw\nmenu 40120\nmenu 40092\n", u8"Temporales", "DatosyResultados.TMP", false,
+         true, 0},
+        {"opt_genetico_barrido.ptk", "redraw\nmenu 40121\n", u8"Resultados", "VD-PMPC.grf", true, true, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.final);
+        const std::string modelo = ejemplo(c.modelo);
+        if (c.dos_grupos) {
+            std::string texto = prueba::lee_bytes(modelo);
+            texto.replace(texto.find("2 2 3 1 1\n"), 0, "GRUPO 2 BNR\n");
+            prueba::escribe_archivo(modelo, texto);
+        }
         std::string error, salida;
-        ASSERT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaCorrecta) << error;
-        fs::path archivo;
-        for (const auto& e : fs::directory_iterator(en_raiz(c.carpeta)))
-            if (e.is_regular_file() && e.path().filename().string().ends_with(c.final)) archivo = e.path();
-        ASSERT_FALSE(archivo.empty());
-        fs::remove(archivo);
+        fs::path archivo = en_raiz(c.carpeta) / c.final;
+        if (!c.conocido) {
+            ASSERT_EQ(corre(modelo, c.guion, error, salida), store::kSalidaCorrecta) << error;
+            archivo.clear();
+            for (const auto& e : fs::directory_iterator(en_raiz(c.carpeta)))
+                if (e.is_regular_file() && e.path().filename().string().ends_with(c.final))
+                    archivo = e.path();
+            ASSERT_FALSE(archivo.empty());
+        }
+        fs::remove(archivo);  // also one an earlier run left
         fs::create_directories(archivo);
-        EXPECT_EQ(corre(ejemplo(c.modelo), c.guion, error, salida), store::kSalidaLectura) << error;
+        EXPECT_EQ(corre(modelo, c.guion, error, salida), store::kSalidaLectura) << error;
+        const std::string ruta = fileio::de_utf8(archivo.string());
         std::string junto = error;
         std::erase(junto, '\n');
-        EXPECT_NE(junto.find(std::string(app::mensaje_carpetas::kNoEscrito) +
-                             fileio::de_utf8(archivo.string()) + "   Is a directory"),
-                  std::string::npos)
-            << error;
+        const std::string nombrado =
+            std::string(app::mensaje_carpetas::kNoEscrito) + ruta + "   Is a directory";
+        EXPECT_NE(junto.find(nombrado), std::string::npos) << error;
+        // the one named message, and the kit's own line where the kit writes the file
+        int veces = 0;
+        for (std::size_t p = junto.find(ruta); p != std::string::npos; p = junto.find(ruta, p + 1)) ++veces;
+        EXPECT_EQ(veces, 1 + c.kit) << error;
         EXPECT_EQ(error.find("unidades l"), std::string::npos) << error;
         EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
         EXPECT_EQ(error.find("No se ha podido guardar en"), std::string::npos) << error;
+        EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
+        EXPECT_EQ(error.find("== Atenci"), std::string::npos) << error;
+        EXPECT_EQ(salida.find(" Listado de datos y resultados: ") != std::string::npos, c.listado) << salida;
         sin_cerrojos();
         fs::remove_all(archivo);
     }

@@ -119,16 +119,23 @@ TEST_F(OrdenesArchivos, ImageNamesAreOneSafeComponent) {
     EXPECT_FALSE(fs::exists(en_raiz(u8"x")));
 }
 
+// An image the system refuses to write (its folder is a file): no message of the command's own; the file is
+// named once, with the system's reason, when the program names the files of the command it could not write
+// (as the main loop does after each command), and the run's status is 3. Before, the command's own "No se
+// ha podido guardar la imagen:" came first, without a reason.
 TEST_F(OrdenesArchivos, AnImageThatCannotBeWrittenIsNamedInAMessage) {
     ASSERT_NO_FATAL_FAILURE(carga_portico());
     prueba::escribe_archivo(en_raiz(u8"bloque"), "no es una carpeta");
     const std::string carpeta = std::string(store::ficheros.DIRRAIZ.recortado()) + "bloque/";
     store::ficheros.DIRIMG = carpeta;
     orden(40096);
-    ASSERT_EQ(cajas().size(), 1u);
-    EXPECT_EQ(seguida(cajas()[0]),
-              "No se ha podido guardar la imagen:" + carpeta + "P_rtico_simple_de_ejemplo_000001.png");
+    EXPECT_TRUE(cajas().empty());
     EXPECT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_TRUE(app::informa_escrituras_fallidas());
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(seguida(cajas()[0]), std::string(app::mensaje_carpetas::kNoEscrito) + carpeta +
+                                       "P_rtico_simple_de_ejemplo_000001.png   Not a directory");
+    EXPECT_EQ(store::estado_general.salida, store::kSalidaLectura);
 }
 
 TEST_F(OrdenesArchivos, CapturesGoToTheClipboard) {

@@ -5,7 +5,10 @@
 // coordinates; and the bad inputs with their lines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -230,6 +233,28 @@ TEST_F(EscrituraDiseno, BadInputsGiveTheirLinesAndLaterStepsFailSoftly) {
             EXPECT_DOUBLE_EQ(prom(2, 1), 118.0);  // the first material was written
             EXPECT_DOUBLE_EQ(prom(3, 4), -1.0);   // the one after the refused word was not
         }
+    }
+}
+
+// The mesh data file or its echo taken by a folder: the design stops on it with IESTADO 1 and the file is
+// kept among the failed writes with the system's reason, for the program to name; neither its writer nor
+// the mesh generator that reads the data file writes a line or an irrecoverable error. Before, the data
+// file ended in MGENFICH's irrecoverable error without its name, then the generator's failed rewind and
+// its error; the echo in the generator's line and error.
+TEST_F(EscrituraDiseno, AMeshFileTakenByAFolderIsLeftToTheProgramToName) {
+    for (const char* archivo : {"fichgen.dat", "fichgen.rst"}) {
+        SCOPED_TRACE(archivo);
+        prepara();
+        std::filesystem::create_directory(carpeta_.ruta() / archivo);
+        problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+        design::OintOA();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), 1U);
+        EXPECT_EQ(fallidas[0].archivo, carpeta_.archivo(archivo));
+        EXPECT_EQ(fallidas[0].razon, std::strerror(EISDIR));
+        EXPECT_EQ(registros_->err(), std::vector<std::string>{});
+        std::filesystem::remove(carpeta_.ruta() / archivo);
     }
 }
 

@@ -138,4 +138,34 @@ TEST_F(FichGen, ValuesWiderThanTheirFieldsAreReported) {
     }
 }
 
+// Records the system refuses to write (the test hook's failed write, met at the latest when MGENFICH
+// flushes them): MGENFICH stops with IESTADO 1 and leaves the file to the program to name (kept among the
+// failed writes with the system's reason), no irrecoverable error of its own. A failure that is no refusal
+// (an open the hook fails, which is not kept) is MGENFICH's irrecoverable error as before.
+TEST_F(FichGen, AFileTheSystemRefusesIsLeftToTheProgramToName) {
+    struct Caso {
+        const char* id;
+        fileio::Fallo fallo;
+        bool rechazada;
+    };
+    const Caso casos[] = {{"write refused", fileio::Fallo::escritura, true},
+                          {"open failed", fileio::Fallo::apertura, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        registros_.emplace();
+        store::ficheros.NFSAL = carpeta_.archivo("PRUEBA.rst");
+        modelo_1();
+        fileio::provoca_fallo(c.fallo);
+        design::MGENFICH();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(prueba::contiene(registros_->err(), "MGENFICH"), !c.rechazada);
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), c.rechazada ? 1U : 0U);
+        if (c.rechazada) {
+            EXPECT_EQ(fallidas[0].archivo, ruta());
+        }
+    }
+}
+
 }  // namespace

@@ -277,4 +277,39 @@ TEST_F(EDMALLA, Rechazos) {
     }
 }
 
+// A file the system refused to write stops the reading with no line and no irrecoverable error of
+// EDMALLA (IESTADO 1): the echo taken by a folder (kept among the failed writes with the system's reason,
+// for the program to name, and the command stops on it), and a data file its writer could not write (not
+// open; the command stopped on it already). Before: " No se puede abrir el archivo de eco" and " No se
+// puede rebobinar", each with ERRIRR "EDMALLA".
+TEST_F(EDMALLA, UnArchivoRechazadoNoTieneLineasPropias) {
+    struct Caso {
+        const char* id;
+        const char* archivo;  // the file refused
+        bool carpeta;         // a folder takes its name (the echo); else its writer met the refusal
+    };
+    const Caso casos[] = {{"eco", "fichgen.rst", true}, {"datos", "fichgen.dat", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        const std::string ruta = carpeta_.archivo(c.archivo);
+        if (c.carpeta) {
+            std::filesystem::create_directory(ruta);
+            prueba::abre_fichgen(carpeta_, base());
+        } else {
+            fileio::anota_escritura_fallida(ruta, "Is a directory");
+            ASSERT_TRUE(store::escritura_rechazada(ruta));
+        }
+        EXPECT_EQ(model::EDMALLA("inter"), 1);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(store::estado_general.escritura_rechazada, 1);
+        EXPECT_EQ(err(), std::vector<std::string>{});
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), 1U);
+        EXPECT_EQ(fallidas[0].archivo, ruta);
+        EXPECT_EQ(fallidas[0].razon, "Is a directory");
+        std::filesystem::remove(ruta);
+    }
+}
+
 }  // namespace

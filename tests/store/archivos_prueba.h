@@ -36,6 +36,15 @@ struct Gestor : prueba_memoria::Entorno {
     [[nodiscard]] std::vector<std::string> evd() const { return registros.evd(); }
 };
 
+// The files kept among the failed writes since the last call (taken), and the mark of a command stopped
+// on one cleared, as the program does once it named them.
+inline std::vector<std::string> rechazadas() {
+    std::vector<std::string> r;
+    for (const fileio::EscrituraFallida& e : fileio::toma_escrituras_fallidas()) r.push_back(e.archivo);
+    store::estado_general.escritura_rechazada = 0;
+    return r;
+}
+
 // Row r of TCF1.
 inline store::FilaTabla fila(int r) {
     store::TablaArchivos tabla;

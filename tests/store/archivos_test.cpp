@@ -490,15 +490,18 @@ TEST(ERRIOF, CadaOperacionQueFalla) {
     // O: the open fails.
     fileio::provoca_fallo(fileio::Fallo::apertura);
     EXPECT_EQ(store::CREAF("AUX1", 'U', u, 0), 1);
-    // E: the table file cannot be written; the partial file is removed.
+    // E: the table file cannot be written; the partial file is removed. C: the close of an element fails
+    // (the unit is disconnected all the same). The system refused both files: the program names them,
+    // so nothing is shown here, and the command stops on them.
     fileio::provoca_fallo(fileio::Fallo::escritura);
     EXPECT_EQ(store::ACABAF(), 1);
     EXPECT_FALSE(existe(g.ruta("TCF1")));
-    // C: the close of an element fails (the unit is disconnected all the same).
     ASSERT_EQ(store::CREAF("AUX2", 'U', u, 0), 0);
     fileio::provoca_fallo(fileio::Fallo::cierre);
     EXPECT_EQ(store::CIERRA("AUX2"), 1);
     EXPECT_FALSE(fileio::conectada(u));
+    EXPECT_EQ(store::estado_general.escritura_rechazada, 1);
+    EXPECT_EQ(prueba_archivos::rechazadas(), (Lineas{g.ruta("TCF1"), g.ruta("AUX2")}));
     // L: the table file ends early.
     prueba::escribe_archivo(g.ruta("TCF1"), "\n");
     EXPECT_EQ(store::INICIF("PONT", g.carpeta), 1);
@@ -506,9 +509,6 @@ TEST(ERRIOF, CadaOperacionQueFalla) {
     Lineas esperado = registros_errio("3000 ", bucle + "PONTAUX1.", fileio::kErrApertura);
     for (const Lineas& l : {registros_errio("3001 ", g.ruta("AUX1"), fileio::kErrApertura),
                             registros_seguir(" Operacion CREAF. Nombre,forma,numu,recl =AUX1U 0 0"),
-                            registros_errio("3003 ", g.ruta("TCF1"), fileio::kErrEscritura),
-                            registros_errio("3004 ", g.ruta("AUX2"), fileio::kErrCierre),
-                            registros_seguir(" Operacion CIERRA. Nombre,unidad,ios =AUX2 10 13"),
                             registros_errio("3002 ", g.ruta("TCF1"), fileio::kFinFichero)})
         esperado.insert(esperado.end(), l.begin(), l.end());
     EXPECT_EQ(g.avs(), esperado);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
@@ -506,6 +507,8 @@ TEST(AVISOST, PasaElLimiteYTerminaElPrograma) {
     }
 }
 
+void rutina_verificada(int n) { VERIFICA(n > 0, "n positivo"); }
+
 // --- ERRIRR ---
 
 TEST(ERRIRR, RegistroCajaYEstado) {
@@ -565,6 +568,69 @@ TEST(ERRIRR, RegistroCajaYEstado) {
     }
 }
 
+// A file the system refused to write (kept by fileio for the program to name) stops the command when its
+// writer asks about it, by name or by the unit it is open on: the mark stands, ERRIRR then shows and logs
+// nothing and leaves the run's status (also to a failed analysis) for the naming of the file (3); nError
+// and IESTADO are set as ever. Another file refused, or none, leaves ERRIRR as it is; a failed VERIFICA is
+// reported whatever stands.
+TEST(ERRIRR, TrasUnArchivoRechazadoNoSeMuestra) {
+    struct Caso {
+        const char* id;
+        std::function<bool(const prueba::Registros&)> pregunta;  // refuses a file, then asks its writer's way
+        bool rechazada;
+    };
+    const auto rechaza = [](const prueba::Registros& logs, const char* archivo) {
+        fileio::anota_escritura_fallida(logs.carpeta().archivo(archivo), "Is a directory");
+    };
+    const Caso casos[] = {
+        {"the file asked, by name",
+         [&](const prueba::Registros& logs) {
+             rechaza(logs, "fichgen.dat");
+             return store::escritura_rechazada(logs.carpeta().archivo("fichgen.dat") + "   ");
+         },
+         true},
+        {"the file open on the unit",
+         [](const prueba::Registros& logs) {
+             EXPECT_EQ(fileio::abre(fileio::kUnidadMallado, logs.carpeta().archivo("fichgen.dat"),
+                                    fileio::Forma::formateado, fileio::Estado::unknown),
+                       0);
+             fileio::provoca_fallo(fileio::Fallo::escritura);
+             EXPECT_NE(fileio::escribe_registro(fileio::kUnidadMallado, "x"), 0);
+             return store::escritura_rechazada(fileio::kUnidadMallado);
+         },
+         true},
+        {"another file",
+         [&](const prueba::Registros& logs) {
+             rechaza(logs, "otro.dat");
+             return store::escritura_rechazada(logs.carpeta().archivo("fichgen.dat"));
+         },
+         false},
+        {"none", [](const prueba::Registros&) { return store::escritura_rechazada(fileio::kUnidadMallado); },
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        EXPECT_EQ(c.pregunta(logs), c.rechazada);
+        static_cast<void>(fileio::cierra(fileio::kUnidadMallado));
+        EXPECT_EQ(store::estado_general.escritura_rechazada, c.rechazada ? 1 : 0);
+        store::estado_auxiliar.nError = 7;
+        store::ERRIRR("MGENFICH");
+        store::anota_salida(store::kSalidaAnalisis);
+        EXPECT_EQ(store::estado_auxiliar.nError, -1);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(cajas().size(), c.rechazada ? 0u : 1u);
+        EXPECT_EQ(logs.err().empty(), c.rechazada);
+        EXPECT_EQ(store::estado_general.salida,
+                  c.rechazada ? store::kSalidaCorrecta : store::kSalidaIrrecuperable);
+        if (c.rechazada) {
+            EXPECT_EQ(estado_de_fin([] { rutina_verificada(0); }), store::kSalidaVerificacion);
+            EXPECT_EQ(cajas().size(), 1u);
+        }
+    }
+}
+
 // --- PASAPOR ---
 
 TEST(PASAPOR, NivelesDeTraza) {
@@ -584,8 +650,6 @@ TEST(PASAPOR, NivelesDeTraza) {
 }
 
 // --- VERIFICA ---
-
-void rutina_verificada(int n) { VERIFICA(n > 0, "n positivo"); }
 
 TEST(VERIFICA, RegistraYTermina) {
     prueba::reinicia_todo();

@@ -1,6 +1,7 @@
 // Named arrays to and from job files: GUARDA/COPIAF/REPONE/COPIAM in forms U and F with the exact file
 // layouts (written here by hand from the layouts in archivos.h), doubles bit-exact through D25.18, files
 // found unlisted, the table file with M rows, and every refusal, the store keeping its copy.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -304,8 +305,9 @@ TEST(GUARDA, Rechazos) {
         EXPECT_EQ(store::gestion_archivos.filas_uso, 0);
         EXPECT_FALSE(fileio::conectada(fileio::kUnidadTrabajo));
     }
-    EXPECT_EQ(g.avs().back(),
-              prueba_archivos::registros_errio("3003 ", g.ruta("DE01"), fileio::kErrEscritura).back());
+    // the write the system refused is not shown: the program names the file
+    EXPECT_EQ(prueba_archivos::rechazadas(), std::vector<std::string>{g.ruta("DE01")});
+    EXPECT_TRUE(std::ranges::none_of(g.avs(), [](const std::string& l) { return l.find("3003") != l.npos; }));
 
     // A full table: checked before the file is written.
     store::FilaTabla f;

@@ -250,8 +250,8 @@ std::string cabecera(int ancho_cuenta) {
            columnas(b.etiqueta_y.vista(), 24) + "' '" + columnas(p.PARST.vista(), 100) + "'";
 }
 
-// Writes a whole text file: 0, or 1 after a message (a file the system refuses to open is named with
-// its reason by the program after the command: fileio keeps it among the failed writes).
+// Writes a whole text file: 0, or 1 after a message (a file the system refuses to open or write is named
+// with its reason by the program after the command: fileio keeps it among the failed writes).
 int escribe_archivo(const std::string& ruta, const std::vector<std::string>& registros) {
     int u = 0;
     if (input::ABRARC(ruta, "F", u) != 0) return 1;
@@ -260,7 +260,7 @@ int escribe_archivo(const std::string& ruta, const std::vector<std::string>& reg
     for (const std::string& r : registros)
         if (st == 0) st = fileio::escribe_registro(u, r);
     if (input::CIEARC(ruta) != 0) st = 1;
-    if (st != 0) store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+    if (st != 0) avisa_no_escrito(ruta);
     return st != 0 ? 1 : 0;
 }
 
@@ -398,8 +398,7 @@ void barrido(const std::string& titulo) {
                                                        sin_blancos(fileio::edita_f(b.X, 15, 3)) + "-" +
                                                        sin_blancos(fileio::edita_f(b.Y, 15, 3)) + ".png");
                         static_cast<void>(kit::selecciona_ventana(0));
-                        if (kit::guarda_imagen_ventana(0, ruta) != 0)
-                            store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+                        if (kit::guarda_imagen_ventana(0, ruta) != 0) avisa_no_escrito(ruta);
                     }
                     siguiente_semilla(generador);
                 }
@@ -423,6 +422,11 @@ std::string une_ruta(std::string_view carpeta, std::string_view nombre) {
     std::string r(store::recorta(carpeta));
     if (!r.empty() && r.back() != '/') r += '/';
     return r + std::string(nombre);
+}
+
+void avisa_no_escrito(std::string_view ruta) {
+    if (!fileio::escritura_fallida(ruta))
+        store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + std::string(ruta));
 }
 
 // rechazos_barrido: the refusals of the index settings of a sweep over PARST's codes (see

@@ -45,7 +45,7 @@ class TrazaAG {
         // keeps it among the failed writes)
         if (fileio::abre(u, ruta, fileio::Forma::formateado, fileio::Estado::unknown) != 0) return;
         abierta_ = true;
-        if (fileio::rebobina(u) != 0) store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+        if (fileio::rebobina(u) != 0) avisa_no_escrito(ruta);
     }
     ~TrazaAG() {
         if (abierta_) static_cast<void>(fileio::cierra(fileio::kUnidadGrafica));
@@ -73,8 +73,7 @@ void imagen_generacion(int igen) {
     const std::string ruta =
         une_ruta(carpeta, titulo + "_" + seis(estado_barrido_ag.ejecuciones) + "_" + seis(igen) + ".png");
     static_cast<void>(kit::selecciona_ventana(0));
-    if (kit::guarda_imagen_ventana(0, ruta) != 0)
-        store::AVISOS("SEGUIR_NoA", std::string(mensaje_ag::kArchivoAG) + ruta);
+    if (kit::guarda_imagen_ventana(0, ruta) != 0) avisa_no_escrito(ruta);
 }
 
 // The design variables as the run found them, given back when it ends in any way: every run starts
