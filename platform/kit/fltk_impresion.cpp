@@ -103,9 +103,9 @@ int imprime(std::string& archivo, std::string_view titulo, std::span<const std::
         archivo = "impresora " + nombre;
         return paginas;
     }
-    // FLTK writes the document into memory and closes that stream at the end of the job; the spool's
-    // one file writer then writes it whole, so that a file that cannot be written is named with the
-    // system's reason like every other file of the run (FLTK would close a file without a word).
+    // FLTK writes the document into memory; the spool's one file writer then writes it whole, so that a
+    // file that cannot be written is named with the system's reason like every other file of the run
+    // (FLTK would lose a write error, or bring up its own alert box).
     char* datos = nullptr;
     std::size_t tamano = 0;
     std::FILE* const memoria = ::open_memstream(&datos, &tamano);
@@ -114,15 +114,16 @@ int imprime(std::string& archivo, std::string_view titulo, std::span<const std::
         return 0;
     }
     Fl_PostScript_File_Device documento;
-    if (documento.start_job(memoria, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) != 0) {
-        std::fclose(memoria);
-        std::free(datos);
+    const bool empezado =
+        documento.start_job(memoria, 0, Fl_Paged_Device::A4, Fl_Paged_Device::PORTRAIT) == 0;
+    const int paginas = empezado ? dibuja(documento, titulo, lineas, imagen) : 0;
+    if (empezado) documento.end_job();
+    std::fclose(memoria);  // FLTK leaves a stream it was given open; datos now holds the document
+    const std::unique_ptr<char, decltype(&std::free)> escrito(datos, &std::free);
+    if (!empezado) {
         detalle::rechaza("impresión: FLTK no empezó el documento " + archivo);
         return 0;
     }
-    const int paginas = dibuja(documento, titulo, lineas, imagen);
-    documento.end_job();  // closes the stream: datos holds the document
-    const std::unique_ptr<char, decltype(&std::free)> escrito(datos, &std::free);
     return detalle::escribe_archivo(archivo, {datos, tamano}) == 0 ? paginas : 0;
 }
 
