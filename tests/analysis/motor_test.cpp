@@ -497,6 +497,19 @@ TEST_F(Motor, RefusedWithAModuleMissing) {
     }
 }
 
+// The 3 x 2 x 2 frame read as the model, its job files (prefix "PONT") in the records' folder; the
+// caller's prefix is current again.
+void carga_marco(const prueba::Registros& registros) {
+    analysis::conecta_modelo();
+    ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);
+    const std::string ruta = registros.carpeta().archivo("marco.ptk");
+    ASSERT_EQ(analysis::escribe_marco({.nx = 3, .ny = 2, .nz = 2}, ruta), 0);
+    prueba::abre_como_modelo(ruta);
+    model::MLDATOS(0);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+}
+
 // A frame read by the model reader and analysed by the engine's own modules (and the stand-ins of those
 // still to come): the road reaches its end with the engine's numbering and plan and the displacements.
 // With the budget cut to 4000 bytes the plan takes NEQB0 = trunc(0.4 x 4000 / (8 x 24)) = 8 equations a
@@ -511,14 +524,7 @@ TEST(KORVAN_EJEC, RoadOfAModelReadInOneBlockAndInSeveral) {
         SCOPED_TRACE(c.presupuesto);
         prueba::reinicia_motor();
         const prueba::Registros registros;
-        analysis::conecta_modelo();
-        ASSERT_EQ(store::INICIF("PONT", registros.carpeta().ruta().string() + "/"), 0);  // the job files
-        const std::string ruta = registros.carpeta().archivo("marco.ptk");
-        ASSERT_EQ(analysis::escribe_marco({.nx = 3, .ny = 2, .nz = 2}, ruta), 0);
-        prueba::abre_como_modelo(ruta);
-        model::MLDATOS(0);
-        ASSERT_EQ(store::estado_general.IESTADO, 0);
-        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+        ASSERT_NO_FATAL_FAILURE(carga_marco(registros));
         analysis::ajustes_plan.presupuesto = c.presupuesto;
         analysis::KORVAN("ANALISIS");
         int iavis = 1;
@@ -563,15 +569,8 @@ TEST(KORVAN_EJEC, AJobFileTakenByAFolderStopsTheRoadAndIsLeftToTheProgram) {
         SCOPED_TRACE(archivo);
         prueba::reinicia_motor();
         const prueba::Registros registros;
-        analysis::conecta_modelo();
+        ASSERT_NO_FATAL_FAILURE(carga_marco(registros));
         const std::string carpeta = registros.carpeta().ruta().string() + "/";
-        ASSERT_EQ(store::INICIF("PONT", carpeta), 0);
-        const std::string ruta = registros.carpeta().archivo("marco.ptk");
-        ASSERT_EQ(analysis::escribe_marco({.nx = 3, .ny = 2, .nz = 2}, ruta), 0);
-        prueba::abre_como_modelo(ruta);
-        model::MLDATOS(0);
-        ASSERT_EQ(store::estado_general.IESTADO, 0);
-        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
         const std::string trabajo = carpeta + "PONT" + archivo + ".";
         std::filesystem::create_directory(trabajo);
         analysis::ajustes_plan.presupuesto = 4000;
