@@ -18,6 +18,12 @@ void anota(std::string linea) { presenta({.clase = Clase::otro, .texto = std::mo
 
 void rechaza(std::string linea) { sin_pantalla::error(std::move(linea)); }
 
+void no_escrito(std::string_view ruta, std::string_view razon) {
+    const std::string nombre(ruta.substr(0, ruta.find_last_not_of(' ') + 1));
+    fileio::anota_escritura_fallida(nombre, razon);
+    anota("no se pudo escribir " + nombre + ": " + std::string(razon));
+}
+
 std::string ruta_sistema(std::string_view ruta) {
     const std::size_t fin = ruta.find_last_not_of(' ');
     return fileio::a_utf8(fin == std::string_view::npos ? std::string_view() : ruta.substr(0, fin + 1));
@@ -26,8 +32,7 @@ std::string ruta_sistema(std::string_view ruta) {
 // escribe_archivo = ESCRIBE ARCHIVO: the whole file, replacing any earlier one.
 //   ruta  [in] Windows-1252 name
 //   bytes [in] the content, written as it is
-// Returns: 0 done; 1 the file cannot be opened or written (an error, and a file the program names in
-//          its report of failed writes, with the system's reason).
+// Returns: 0 done; 1 the file cannot be opened or written (no_escrito).
 int escribe_archivo(std::string_view ruta, std::string_view bytes) {
     errno = 0;
     std::FILE* const f = std::fopen(ruta_sistema(ruta).c_str(), "wb");
@@ -38,9 +43,7 @@ int escribe_archivo(std::string_view ruta, std::string_view bytes) {
         error = errno;
     }
     if (!hecho) {
-        fileio::anota_escritura_fallida(ruta.substr(0, ruta.find_last_not_of(' ') + 1),
-                                        fileio::de_utf8(std::strerror(error != 0 ? error : EIO)));
-        rechaza("no se pudo escribir " + std::string(ruta));
+        no_escrito(ruta, fileio::de_utf8(std::strerror(error != 0 ? error : EIO)));
         return 1;
     }
     return 0;

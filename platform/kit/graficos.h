@@ -15,7 +15,9 @@
 // - Nothing here throws or ends the program: a call the grid cannot honour (a cell outside the grid,
 //   an unknown grid) is ignored and recorded as an error (sin_pantalla::errores, also in the
 //   transcript); operations that write files or need OpenGL return a status: 0 done, 1 failed
-//   (recorded with the reason). Files written, jobs printed and contexts made are transcript lines.
+//   (recorded with the reason). A file the system refuses to write is not an error of the kit's: it is
+//   kept with the system's reason among the failed writes (fileio), for the program to name once.
+//   Files written, jobs printed and contexts made are transcript lines.
 // - Headless: windows without an OpenGL context have no pixels; their image is their last clear
 //   colour (white when never cleared) at their client size. OpenGL contexts are off-screen (Mesa's
 //   EGL on the surfaceless platform, pbuffer surfaces), so drawing code runs and its pixels can be read.

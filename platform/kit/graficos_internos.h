@@ -21,10 +21,14 @@ inline constexpr std::int64_t kPixelesImagen = std::int64_t{16384} * 16384;
 // --- graficos.cpp ---
 void anota(std::string linea);    // what was done (file written, job printed): a transcript line
 void rechaza(std::string linea);  // a call ignored or failed: an error (also in the transcript)
+// A file the system refused to write (trailing blanks of the name dropped): kept with the reason among the
+// failed writes, which the program names once (with the reason), and a transcript line; not an error of
+// the kit's own, which would name the file a second time.
+void no_escrito(std::string_view ruta, std::string_view razon);
 // A Windows-1252 file name, trailing blanks dropped, as the system takes it (UTF-8).
 [[nodiscard]] std::string ruta_sistema(std::string_view ruta);
 // Writes a whole file (bytes as given). Returns 0 (the caller tells what it wrote); 1 when it cannot be
-// written (an error).
+// written (no_escrito).
 [[nodiscard]] int escribe_archivo(std::string_view ruta, std::string_view bytes);
 
 // The OpenGL contexts of one backend: off-screen (gl.cpp, EGL) or the real windows' (fltk_gl.cpp, GLX).

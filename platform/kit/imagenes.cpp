@@ -49,13 +49,12 @@ int falla(std::string_view operacion, std::string_view ruta, std::string_view po
     return 1;
 }
 
-// An image file that could not be written: an error, and a file the program names in its report of
-// failed writes (with the system's reason when there is one).
-int no_escrita(std::string_view operacion, std::string_view ruta, std::string_view por_que) {
+// An image file that could not be written: named among the failed writes, with the system's reason when
+// there is one.
+int no_escrita(std::string_view ruta, std::string_view por_que) {
     const int error = errno;
-    fileio::anota_escritura_fallida(
-        ruta, error != 0 ? fileio::de_utf8(std::strerror(error)) : std::string(por_que));
-    return falla(operacion, ruta, por_que);
+    detalle::no_escrito(ruta, error != 0 ? fileio::de_utf8(std::strerror(error)) : std::string(por_que));
+    return 1;
 }
 
 struct CierraArchivo {
@@ -154,7 +153,8 @@ bool termina_en(std::string_view nombre, std::string_view extension) {
 }  // namespace
 
 // guarda_png = GUARDA PNG: an image as an 8-bit RGB PNG file (the alpha channel is not saved).
-// Returns: 0 done; 1 an empty or malformed image, or the file cannot be written (an error).
+// Returns: 0 done; 1 an empty or malformed image (an error), or the file cannot be written (a failed
+//          write).
 int guarda_png(std::string_view ruta, const Imagen& imagen) {
     if (!imagen_valida(imagen)) return falla("guarda_png", ruta, "imagen vacía o mal formada");
     const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
@@ -165,7 +165,7 @@ int guarda_png(std::string_view ruta, const Imagen& imagen) {
     png.format = PNG_FORMAT_RGB;
     errno = 0;
     if (!png_image_write_to_file(&png, detalle::ruta_sistema(ruta).c_str(), 0, rgb.data(), 0, nullptr))
-        return no_escrita("guarda_png", ruta, png.message);
+        return no_escrita(ruta, png.message);
     detalle::anota("imagen PNG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) + ": " +
                    std::string(ruta));
     return 0;
@@ -190,17 +190,18 @@ int lee_png(std::string_view ruta, Imagen& imagen) {
 
 // guarda_jpeg = GUARDA JPEG: an image as a baseline JPEG file.
 //   calidad [in] 1..100 (libjpeg's quality scale)
-// Returns: 0 done; 1 an empty image, a quality outside 1..100, or the file cannot be written (an error).
+// Returns: 0 done; 1 an empty image or a quality outside 1..100 (an error), or the file cannot be written
+//          (a failed write).
 int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
     if (!imagen_valida(imagen) || calidad < 1 || calidad > 100)
         return falla("guarda_jpeg", ruta, "imagen vacía o calidad fuera de 1..100");
     const std::vector<std::uint8_t> rgb = sin_alfa(imagen);
     errno = 0;
     Archivo f(std::fopen(detalle::ruta_sistema(ruta).c_str(), "wb"));
-    if (!f) return no_escrita("guarda_jpeg", ruta, "no se puede crear");
+    if (!f) return no_escrita(ruta, "no se puede crear");
     const bool hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
                        std::fclose(f.release()) == 0;
-    if (!hecho) return no_escrita("guarda_jpeg", ruta, "libjpeg no pudo escribirla");
+    if (!hecho) return no_escrita(ruta, "libjpeg no pudo escribirla");
     detalle::anota("imagen JPEG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) +
                    ": " + std::string(ruta));
     return 0;
@@ -262,7 +263,7 @@ int imagen_ventana(int ventana, Imagen& imagen) try {
 
 // guarda_imagen_ventana = GUARDA IMAGEN VENTANA: the image of a window into a file (JPEG for ".jpg"
 // and ".jpeg", PNG otherwise) or, with a blank name, onto the clipboard.
-// Returns: 0 done; 1 no image or the file cannot be written (an error).
+// Returns: 0 done; 1 no image (an error) or the file cannot be written (a failed write).
 int guarda_imagen_ventana(int ventana, std::string_view ruta) {
     Imagen imagen;
     if (const int st = imagen_ventana(ventana, imagen); st != 0) return st;

@@ -126,7 +126,7 @@ std::string documento_ps(std::string_view titulo, std::span<const std::string> l
 bool con_ventanas() { return backend() == Backend::ventanas; }
 
 // One image job: the window's image as one page (headless: a PNG file of the spool; with real windows
-// drawn by FLTK). Returns: 0 done; 1 failed (an error).
+// drawn by FLTK). Returns: 0 done; 1 failed (an error, or a failed write).
 int trabajo_imagen(int ventana, std::string_view que, const std::map<int, int>& opciones) {
     Imagen imagen;
     if (const int st = imagen_ventana(ventana, imagen); st != 0) return st;
@@ -166,7 +166,7 @@ void opcion_imprime_imagen(int opcion, int valor) { impresion.opciones_imagen[op
 void opcion_copia(int opcion, int valor) { impresion.opciones_copia[opcion] = valor; }
 
 // imprime_imagen = IMPRIME IMAGEN: the window's image as one job (one page).
-// Returns: 0 done; 1 no image of the window or the spool cannot be written (an error).
+// Returns: 0 done; 1 no image of the window (an error) or the spool cannot be written (a failed write).
 int imprime_imagen(int ventana) { return trabajo_imagen(ventana, "imagen", impresion.opciones_imagen); }
 
 void inicia_copia() {
@@ -175,7 +175,8 @@ void inicia_copia() {
 }
 
 // salida_copia = SALIDA COPIA: the window's image as the page of the hardcopy begun, which ends it.
-// Returns: 0 done; 1 no hardcopy begun, no image or the spool cannot be written (an error).
+// Returns: 0 done; 1 no hardcopy begun or no image (an error), or the spool cannot be written (a failed
+//          write).
 int salida_copia(int ventana) {
     if (!impresion.copia_iniciada) {
         detalle::rechaza("salida_copia: no hay copia iniciada");
@@ -187,7 +188,8 @@ int salida_copia(int ventana) {
 
 // imprime_texto = IMPRIME TEXTO: lines of text as one job (PostScript, as many A4 pages as needed; the
 // type shrinks so that the longest line fits the width).
-// Returns: 0 done; 1 the spool cannot be written (an error).
+// Returns: 0 done; 1 the spool folder cannot be made (an error) or the job cannot be written (a failed
+//          write).
 int imprime_texto(std::string_view titulo, std::span<const std::string> lineas) {
     std::string archivo = siguiente_trabajo(".ps");
     if (archivo.empty()) return 1;

@@ -492,7 +492,8 @@ void quita_seleccion_rejilla(IdRejilla id) {
 }
 
 // guarda_rejilla = GUARDA REJILLA: a rectangle as a UTF-8 text file (layout in graficos.h).
-// Returns: 0 done; 1 no such grid, an empty rectangle or the file cannot be written (an error).
+// Returns: 0 done; 1 no such grid or an empty rectangle (an error), or the file cannot be written (a
+//          failed write).
 int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {
     const Rejilla* r = busca(id, "guarda_rejilla");
     if (!r) return 1;
@@ -504,7 +505,8 @@ int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {
 }
 
 // guarda_rejilla_html = GUARDA REJILLA HTML: a rectangle as a UTF-8 HTML document (layout in graficos.h).
-// Returns: 0 done; 1 no such grid, an empty rectangle or the file cannot be written (an error).
+// Returns: 0 done; 1 no such grid or an empty rectangle (an error), or the file cannot be written (a
+//          failed write).
 int guarda_rejilla_html(IdRejilla id, std::string_view ruta, RangoRejilla rango, int opcion,
                         std::string_view titulo, int borde) {
     const Rejilla* r = busca(id, "guarda_rejilla_html");

@@ -235,23 +235,22 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
         const char* final;        // the end of the file's name
         bool conocido;            // `final` is the whole name, known before the run: no run looks for it
         bool listado;             // the run lists the model's results all the same
-        int kit;                  // lines of the headless kit naming the file (the kit's own refusal)
         bool dos_grupos = false;  // the model's last two bars in a group of their own
     };
     const char* const kTabla =
         "redraw\nmenu 40120\nmenu 40185\nset 130 1368 1\npush 1397 130\npush 1209 130\n";
     const Caso casos[] = {
-        {"portico.ptk", "", u8"Resultados", "PORTICO.evd", false, false, 0},
-        {"portico.ptk", kTabla, u8"Resultados", "PORTICO_Reacciones.rst", false, true, 1},
-        {"opt_genetico.ptk", "redraw\nmenu 40121\n", u8"Resultados", "datosxyz.grf", false, true, 0},
-        {"portico.ptk", "redraw\nmenu 40096\n", u8"Imágenes", "_000001.png", false, true, 1},
-        {"portico.ptk", "", u8"Parámetros", "Pontconf.par", false, true, 0},
-        {"portico.ptk", "", u8"Resultados", "PONTREK.err", true, true, 0},
-        {"portico.ptk", "", u8"Temporales", "TOEFTCF1.", true, true, 0},
-        {"portico.ptk", "", u8"Temporales", "TOEFIERI.", true, false, 0, true},
+        {"portico.ptk", "", u8"Resultados", "PORTICO.evd", false, false},
+        {"portico.ptk", kTabla, u8"Resultados", "PORTICO_Reacciones.rst", false, true},
+        {"opt_genetico.ptk", "redraw\nmenu 40121\n", u8"Resultados", "datosxyz.grf", false, true},
+        {"portico.ptk", "redraw\nmenu 40096\n", u8"Imágenes", "_000001.png", false, true},
+        {"portico.ptk", "", u8"Parámetros", "Pontconf.par", false, true},
+        {"portico.ptk", "", u8"Resultados", "PONTREK.err", true, true},
+        {"portico.ptk", "", u8"Temporales", "TOEFTCF1.", true, true},
+        {"portico.ptk", "", u8"Temporales", "TOEFIERI.", true, false, true},
         {"portico.ptk", "redraw\nmenu 40120\nmenu 40092\n", u8"Temporales", "DatosyResultados.TMP", false,
-         true, 0},
-        {"opt_genetico_barrido.ptk", "redraw\nmenu 40121\n", u8"Resultados", "VD-PMPC.grf", true, true, 0},
+         true},
+        {"opt_genetico_barrido.ptk", "redraw\nmenu 40121\n", u8"Resultados", "VD-PMPC.grf", true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.final);
@@ -280,10 +279,10 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
         const std::string nombrado =
             std::string(app::mensaje_carpetas::kNoEscrito) + ruta + "   Is a directory";
         EXPECT_NE(junto.find(nombrado), std::string::npos) << error;
-        // the one named message, and the kit's own line where the kit writes the file
+        // the file is named once: the kit that writes pictures and tables leaves the naming to the program
         int veces = 0;
         for (std::size_t p = junto.find(ruta); p != std::string::npos; p = junto.find(ruta, p + 1)) ++veces;
-        EXPECT_EQ(veces, 1 + c.kit) << error;
+        EXPECT_EQ(veces, 1) << error;
         EXPECT_EQ(error.find("unidades l"), std::string::npos) << error;
         EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
         EXPECT_EQ(error.find("No se ha podido guardar en"), std::string::npos) << error;

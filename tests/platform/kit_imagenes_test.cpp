@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -102,6 +103,7 @@ TEST_F(Imagenes, ArchivosMalosSeRechazan) {
         int (*operacion)(const std::string&, const kit::Imagen&);
         const std::string* ruta;
         const kit::Imagen* imagen;
+        bool escritura = false;  // refused by the system: a failed write for the program to name, no error
     };
     const auto lee_png = [](const std::string& r, const kit::Imagen&) {
         kit::Imagen i{1, 1, {9, 9, 9, 9}};
@@ -131,16 +133,23 @@ TEST_F(Imagenes, ArchivosMalosSeRechazan) {
         {"jpeg de texto", lee_jpeg, &texto, &buena},
         {"png vacia", guarda_png, &falta, &vacia},
         {"png corta", guarda_png, &falta, &corta},
-        {"png sin carpeta", guarda_png, &sin_carpeta, &buena},
+        {"png sin carpeta", guarda_png, &sin_carpeta, &buena, true},
         {"jpeg calidad 0", jpeg_calidad_0, &falta, &buena},
         {"jpeg calidad 101", jpeg_calidad_101, &falta, &buena},
-        {"jpeg sin carpeta", guarda_jpeg, &sin_carpeta, &buena},
+        {"jpeg sin carpeta", guarda_jpeg, &sin_carpeta, &buena, true},
     };
+    static_cast<void>(fileio::toma_escrituras_fallidas());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
         const std::size_t antes = sp::errores().size();
         EXPECT_EQ(c.operacion(*c.ruta, *c.imagen), 1);
-        EXPECT_EQ(sp::errores().size(), antes + 1);
+        EXPECT_EQ(sp::errores().size(), antes + (c.escritura ? 0 : 1));
+        const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+        ASSERT_EQ(fallidas.size(), c.escritura ? 1u : 0u);
+        if (c.escritura) {
+            EXPECT_EQ(fallidas[0].archivo, *c.ruta);
+            EXPECT_EQ(fallidas[0].razon, "No such file or directory");
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(falta));
 }

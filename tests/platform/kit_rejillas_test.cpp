@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -267,8 +268,15 @@ TEST_F(Rejillas, guarda_rejilla_Texto) {
     EXPECT_EQ(kit::guarda_rejilla(kId, otra, {3, 2, 1, 2}), 1);
     EXPECT_EQ(kit::guarda_rejilla({1, 1}, otra, {1, 1, 1, 1}), 1);
     EXPECT_FALSE(std::filesystem::exists(otra));
+    // a file the system refuses is left, with its reason, for the program to name: no error of the kit's
+    static_cast<void>(fileio::toma_escrituras_fallidas());
+    const std::size_t antes = errores();
     EXPECT_EQ(kit::guarda_rejilla(kId, carpeta_.archivo("no/existe.rst"), {1, 3, 1, 2}), 1);
-    EXPECT_TRUE(algun_error_contiene("no/existe.rst"));
+    EXPECT_EQ(errores(), antes);
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    ASSERT_EQ(fallidas.size(), 1u);
+    EXPECT_EQ(fallidas[0].archivo, carpeta_.archivo("no/existe.rst"));
+    EXPECT_EQ(fallidas[0].razon, "No such file or directory");
 }
 
 TEST_F(Rejillas, guarda_rejilla_html_Escapado) {
