@@ -167,21 +167,22 @@ inline constexpr int kIntervaloTemporizador = 100;  // ms
 // The banner's version line.
 inline constexpr std::string_view kVersion = "pontrek2024, v 26.22, 26 de enero de 2024";
 
-// Store arrays created at start-up (shared prefix "########").
-inline constexpr const store::Nombre& kCabg = mp::kCabg;  // named by the optimisers, which write them
-inline constexpr const store::Nombre& kRefu = mp::kRefu;
-inline constexpr store::Nombre kImro{"IMRO"};
-inline constexpr const store::Nombre& kImrd = mp::kOrdenImpresionDiseno;
+// Store arrays created at start-up (shared prefix "########"), most of them named by the optimisation
+// subsystems that read and write them:
+inline constexpr const store::Nombre& kCabg = control::kCabg;
+inline constexpr const store::Nombre& kRefu = control::kRefu;
+inline constexpr const store::Nombre& kImro = control::kOrdenImpresion;
+inline constexpr const store::Nombre& kImrd = control::kOrdenImpresionDiseno;
+inline constexpr const store::Nombre& kIlla = control::kPrimeraEvaluacion;
 inline constexpr store::Nombre kRepg{"REPG"};
-inline constexpr store::Nombre kIlla{"ILLA"};
 inline constexpr const store::Nombre& kOsis = mp::kOsis;
 inline constexpr store::Nombre kOopt{"OOPT"};
-inline constexpr store::Nombre kOfda{"OFDA"};
-inline constexpr store::Nombre kOiao{"OIAO"};
-inline constexpr store::Nombre kOder{"ODER"};
-inline constexpr store::Nombre kOsop{"OSOP"};
-inline constexpr store::Nombre kOrda{"ORDA"};
-inline constexpr store::Nombre kKres{"KRES"};
+inline constexpr const store::Nombre& kOfda = control::kOrdenesProcesador;
+inline constexpr const store::Nombre& kOiao = control::kOrdenesEvaluacion;
+inline constexpr const store::Nombre& kOder = problema::kOrdenesDerivadas;
+inline constexpr const store::Nombre& kOsop = problema::kOrdenesSensibilidad;
+inline constexpr const store::Nombre& kOrda = control::kOrdenesResultados;
+inline constexpr const store::Nombre& kKres = control::kRestriccionesCalculo;
 
 // Shutdown report headings of the warnings file (the store's table of contents at every end of a run is
 // a report, not an error).

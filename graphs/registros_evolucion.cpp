@@ -234,7 +234,7 @@ void ORG_FUNS() {
     }
     e.VERFUN = e.NUEVAIT = e.VERVAR = e.VERFOB = e.VERRES = e.VERSEN = 0;
     store::Texto<4> refu;
-    if (store::LECMDA(mp::kRefu, refu.datos()) != 0) return store::ERRIRR("ORG_FUNS");
+    if (store::LECMDA(control::kRefu, refu.datos()) != 0) return store::ERRIRR("ORG_FUNS");
     for (const char letra : refu.vista()) {
         if (letra == 'I') {
             e.NUEVAIT = 1, e.VERFUN = 1, e.VERSEN = e.MEMSEN;
@@ -323,9 +323,9 @@ void MFUNS() {
         else if (aux.IREPIT != 1)
             ++aux.iteraciones_sin_registro;
         store::Texto<4> refu;
-        if (store::LECMDA(mp::kRefu, refu.datos()) == 0) {
+        if (store::LECMDA(control::kRefu, refu.datos()) == 0) {
             std::ranges::replace(refu.datos(), 'I', ' ');
-            static_cast<void>(store::ESCMDA(mp::kRefu, refu.vista()));
+            static_cast<void>(store::ESCMDA(control::kRefu, refu.vista()));
         }
         e.nuevo_registro = aux.NITREG > 0 && aux.iteraciones_sin_registro == 0 ? 1 : 0;
     }

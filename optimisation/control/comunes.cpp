@@ -5,7 +5,6 @@
 
 #include "design/design.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 
 namespace control {
 
@@ -67,7 +66,7 @@ int escribe_lista(std::string_view nombre, const Lista& lista) {
 }
 
 int redibuja_etiquetado(std::string_view cabg, std::string_view rutina) {
-    if (mp::etiquetas_graficos(cabg, "IVF ", rutina) != 0) return 1;
+    if (etiquetas_graficos(cabg, "IVF ", rutina) != 0) return 1;
     RepMF();
     return store::estado_general.IESTADO != 0 ? 1 : 0;
 }

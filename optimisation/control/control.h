@@ -28,9 +28,9 @@
 // - Failures: a missing array, a store operation that fails or an unknown order word is an irrecoverable
 //   error: list-directed records of the errors file where the routine writes them, then ERRIRR under the
 //   name each routine gives (IESTADO becomes 1); the routine returns 1 and the caller returns at once.
-// - Calls between the optimisation control and the mathematical-programming optimisers (optimisation/mp)
-//   go both ways; the two static libraries are linked to each other (optimisation/control/CMakeLists.txt),
-//   so each calls the other's routines directly.
+// - The mathematical-programming optimisers (optimisation/mp) are built on this folder, which never calls
+//   them: a method here that runs one of them (the discrete profile design, the optimum sensitivities) is
+//   handed it by its caller.
 // - The services OSCILA calls (the restriction queries, the restriction check, the yes/no question) are
 //   reached through the table ServiciosOscilacion; the frame replaces the provisional question at start-up.
 #pragma once
@@ -47,14 +47,23 @@
 
 namespace control {
 
-// --- Store names (program prefix). Named elsewhere and used here: mp::kControl (ICON), kObjetivo (F),
-// kRestricciones (G), kDerivadaObjetivo (DF), kDerivadasRestricciones (DG), kActivas (ACTI),
-// kObjetivoAprox (FA), kDerivadaObjetivoAprox (DFA), kRestriccionesAprox (GA),
-// kDerivadasRestriccionesAprox (DGA), kMovimientoInferior/Superior (XUMI, XUMA),
-// kAsintotaInferior/Superior (XAMI, XAMA); design::kContadoresDiseno (ICPD); catalogues::kVariablesDiseno
-// (VDIS); problema::kMetodo (METO), kAproximacion (APRO), kControlOscilaciones (COOS), kModoOscilaciones
-// (MCOOS), kMaxOscilaciones (MAXOS), kTolerancia (ACC). ---
+// --- Store names (program prefix). Named elsewhere and used here: design::kControlOptimizador (ICON),
+// design::kContadoresDiseno (ICPD); catalogues::kVariablesDiseno (VDIS); problema::kRestriccionesProblema
+// (G), kActivasProblema (ACTI), kMetodo (METO), kAproximacion (APRO), kControlOscilaciones (COOS),
+// kModoOscilaciones (MCOOS), kMaxOscilaciones (MAXOS), kTolerancia (ACC). ---
+// The exact problem of the optimisers besides G and ACTI (ASMEOP; filled by the evaluation processor):
+inline constexpr store::Nombre kObjetivoOptimizador{"F"};                 // D 1: objective
+inline constexpr store::Nombre kDerivadaObjetivoOptimizador{"DF"};        // D n+1
+inline constexpr store::Nombre kDerivadasRestriccionesOptimizador{"DG"};  // D mm x (n+1)
 // The approximate subproblem (ASMEAP; filled by the sequential approximate method):
+inline constexpr store::Nombre kObjetivoAprox{"FA"};                 // D 1: approximate subproblem at VOPT
+inline constexpr store::Nombre kRestriccionesAprox{"GA"};            // D m
+inline constexpr store::Nombre kDerivadaObjetivoAprox{"DFA"};        // D n
+inline constexpr store::Nombre kDerivadasRestriccionesAprox{"DGA"};  // D n x m, variable index first
+inline constexpr store::Nombre kMovimientoInferiorAprox{"XUMI"};  // D n: first bound pair of the subproblem
+inline constexpr store::Nombre kMovimientoSuperiorAprox{"XUMA"};
+inline constexpr store::Nombre kAsintotaInferiorAprox{"XAMI"};  // D n: second bound pair
+inline constexpr store::Nombre kAsintotaSuperiorAprox{"XAMA"};
 inline constexpr store::Nombre kMultiplicadoresDuales{"MUL"};  // D mm: multipliers of the dual subproblem
 inline constexpr store::Nombre kFuncionDual{"LG"};             // D 1: value of the dual function
 inline constexpr store::Nombre kGradienteDual{"DLG"};          // D mm: its gradient
@@ -843,6 +852,15 @@ void MPTOEF(int objetivo, int restricciones, int impresion);
 void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones, int primera, int impresion);
 // RepMF = REPresenta Modelo y Funciones: the redraw after an optimisation step (ERRIRR "RepMF").
 void RepMF();
+// The print orders of the results (named scalars, created at start-up) and the labels of the graphs window
+// (shared prefix "########", created at start-up), which every optimisation method writes:
+inline constexpr store::Nombre kOrdenImpresion{"IMRO"};        // E: print order (first word)
+inline constexpr store::Nombre kOrdenImpresionDiseno{"IMRD"};  // E, shared: design-results print order
+inline constexpr store::Nombre kCabg{"CABG"};                  // A 1: kind of the last evaluation
+inline constexpr store::Nombre kRefu{"REFU"};                  // A 1: reference of its function values
+// etiquetas_graficos: CABG (when cabg is not empty) and REFU written for the graphs window; 1 after
+// ERRIRR under `rutina`.
+[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
 // analisis_fallidos: the analyses of designs that have failed since the start (a mechanism, a design
 // without a geometry), for the optimisers, which do not call the analysis engine themselves.
 [[nodiscard]] std::int32_t analisis_fallidos();
@@ -899,9 +917,15 @@ void MPROPS_V(std::int32_t& cambio, int modo);
 void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor);
 
 // --- perfiles_discretos.cpp: the discrete profile design ---
+// The continuous optimisation a discrete profile design starts from (`primera`: the first evaluation, the
+// aids, then the method) and runs again after each pass (`otra`: the method alone). The optimisers, which
+// are built on this folder, hand theirs.
+struct OptimizacionContinua {
+    std::function<void()> primera, otra;
+};
 // MVDISC = Modulo de Variables DISCretas: modo 0 iterative discrete design, 1 one-shot rounding up
 // (ERRIRR "MVDISC", "MPERFI", "EVDISC").
-void MVDISC(int modo);
+void MVDISC(int modo, const OptimizacionContinua& continua);
 // orden_redondeo: the continuous design properties (INDPD 0) in the order a pass rounds them up (VINC
 // ascending, equal ones by kpd within one scan), each given the order number nfix + 1, nfix + 2, ...
 [[nodiscard]] std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int32_t> INDPD,
@@ -919,12 +943,15 @@ extern ServiciosSensibilidadOptimo servicios_sensibilidad_optimo;
 void reinicia_servicios_sensibilidad_optimo();
 // INSOPD = INtercambio de parametros de Sensibilidades del OPtimo: "INIP", "VP=P", "P=VP" (ERRIRR "INSOPD").
 void INSOPD(std::string_view modo, std::span<double> PSOP);
+// The automatic optimisation the optimum sensitivities run for each value of the parameter (the
+// optimisers' driver with the order "AUTO", handed by the caller); estado 0 when it ended well.
+using OptimizacionAutomatica = std::function<void(std::int32_t& estado)>;
 // SOPDFF, SOPDFC = Sensibilidades del OPtimo por Diferencias Finitas (hacia adelante) y Centrales.
-void SOPDFF();
-void SOPDFC();
+void SOPDFF(const OptimizacionAutomatica& optimizacion);
+void SOPDFC(const OptimizacionAutomatica& optimizacion);
 // MP_ESOP = Modulo de Programacion: Estudio de Sensibilidades del OPtimo: the rates SFOP, SVDP, SREP and
 // their report (ERRIRR "MP_ESOP").
-void MP_ESOP();
+void MP_ESOP(const OptimizacionAutomatica& optimizacion);
 
 // --- sensibilidades.cpp: analytic design sensitivities ---
 // MDEREF = Modulo de DERivadas Exactas de Funciones: the derivatives of the objective (ODER(1) "ANA ") and

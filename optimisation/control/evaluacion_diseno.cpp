@@ -2,11 +2,12 @@
 // redraw after an optimisation step. MPTOEF writes a finite-element design into the analysis model,
 // analyses it (restriction values only) and runs the objective and restriction step OintAO; Efda_PU hands
 // a special design problem to its evaluation entry (ServiciosProblemas) and marks the slots it filled;
-// RepMF redraws the model, graph and editor windows (ServiciosRedibujo, empty under the headless kit).
+// RepMF redraws the model, graph and editor windows (ServiciosRedibujo, empty under the headless kit), after
+// etiquetas_graficos has labelled the evaluation for the graphs window.
 // Called by MDEFDA and the heuristic methods; calls OintOA, the analysis driver, OintAO and the status bar.
 // Store: reads ICON, ICPD, VDIS, FOBJ, IFOB, REST, IRES, DFOB, IDFO, DRES, IDRES; writes KRES, OIAO (shared),
-// IRLL. Blocks: ControlProblema.IDPU; Ficheros.IUSAL; ServiciosProblemas, ServiciosRedibujo; IESTADO;
-// EstadoProcesador.n_analisis (one more per design analysed or evaluated).
+// IRLL, CABG and REFU (shared). Blocks: ControlProblema.IDPU; Ficheros.IUSAL; ServiciosProblemas,
+// ServiciosRedibujo; IESTADO; EstadoProcesador.n_analisis (one more per design analysed or evaluated).
 #include <algorithm>
 #include <string>
 
@@ -150,6 +151,16 @@ void Efda_PU(int objetivo, int restricciones, int dobjetivo, int drestricciones,
     if (restricciones == 0 || store::estado_general.IESTADO != 0) return;
     const auto IRLL = store::vista<std::int32_t>(kRestriccionRellena);
     std::copy(pedidas.begin(), pedidas.end(), IRLL.begin());
+}
+
+// etiquetas_graficos: the labels of the graphs window, which tell it what the last evaluation was.
+// Returns: 0 done; 1 CABG or REFU cannot be written (ERRIRR under `rutina`).
+int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina) {
+    if ((!cabg.empty() && store::ESCMDA(kCabg, cabg) != 0) || store::ESCMDA(kRefu, refu) != 0) {
+        store::ERRIRR(rutina);
+        return 1;
+    }
+    return 0;
 }
 
 // RepMF = REPresenta Modelo y Funciones: the windows redrawn after an optimisation step.

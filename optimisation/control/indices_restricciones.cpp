@@ -13,7 +13,6 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "optimisation/control/control.h"
-#include "optimisation/mp/mp.h"
 #include "platform/fileio/fileio.h"
 
 namespace control {
@@ -53,7 +52,8 @@ int MRESTI(std::string_view orden) {
         if (store::TAMANO(kRestriccionesConsiderar, nl, nc, np, tipo, palabras) != 0) return falla("MRESTI");
         con_lista = true;
     }
-    if (reso && (!store::EXISTE_B(kRestriccionesOptimizador) || !store::EXISTE_B(mp::kControl)))
+    if (reso &&
+        (!store::EXISTE_B(kRestriccionesOptimizador) || !store::EXISTE_B(design::kControlOptimizador)))
         return falla("MRESTI");
     if (!resd && !reso) {
         input::registra_err({msj::kErrorMresti});
@@ -76,7 +76,7 @@ int MRESTI(std::string_view orden) {
                 ires[static_cast<std::size_t>(k - 1)] = 1;
         return 0;
     }
-    const int m = store::vista<const std::int32_t>(mp::kControl)[0];
+    const int m = store::vista<const std::int32_t>(design::kControlOptimizador)[0];
     if (m < 1) return 0;
     const auto indr = store::vista<const std::int32_t>(kRestriccionesOptimizador);
     VERIFICA(std::cmp_less_equal(m, indr.size()), "INDR holds the m restrictions of the optimiser");

@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "design/design.h"
 #include "optimisation/control/control.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -24,8 +24,8 @@ struct Tamanos {
 
 // m and n from ICON; 1 when it is missing or too short.
 int lee_tamanos(Tamanos& t) {
-    if (!store::EXISTE_B(mp::kControl)) return 1;
-    const auto icon = store::vista<const std::int32_t>(mp::kControl);
+    if (!store::EXISTE_B(design::kControlOptimizador)) return 1;
+    const auto icon = store::vista<const std::int32_t>(design::kControlOptimizador);
     if (icon.size() < 3) return 1;
     t = {icon[0], icon[2]};
     return 0;
@@ -87,16 +87,16 @@ int ASMEOP() {
         std::string_view tipo;
         int nf, nc;
     };
-    const std::array<Exacto, 5> exactos = {{{mp::kObjetivo, "D", 1, 1},
-                                            {mp::kRestricciones, "D", mm, 1},
-                                            {mp::kDerivadaObjetivo, "D", t.n + 1, 1},
-                                            {mp::kDerivadasRestricciones, "D", mm, t.n + 1},
-                                            {mp::kActivas, "L", mm + 5, 1}}};
+    const std::array<Exacto, 5> exactos = {{{kObjetivoOptimizador, "D", 1, 1},
+                                            {problema::kRestriccionesProblema, "D", mm, 1},
+                                            {kDerivadaObjetivoOptimizador, "D", t.n + 1, 1},
+                                            {kDerivadasRestriccionesOptimizador, "D", mm, t.n + 1},
+                                            {problema::kActivasProblema, "L", mm + 5, 1}}};
     for (const Exacto& e : exactos) {
         int posicion = 0;
         if (store::CREA_C(e.nombre, e.tipo, e.nf, e.nc, 1, posicion) != 0) return falla("ASMEOP");
     }
-    const auto acti = store::vista<std::int32_t>(mp::kActivas);
+    const auto acti = store::vista<std::int32_t>(problema::kActivasProblema);
     std::fill_n(acti.begin(), std::max(t.m, 0), 1);
     return 0;
 }
@@ -129,16 +129,16 @@ int ASMEAP(int nueva_secuencia) {
                                               {kAsintotaMMASuperior, n, 1},
                                               {kPuntoAnterior1, n, 1},
                                               {kPuntoAnterior2, n, 1}}};
-    const std::array<Arreglo, 4> directos = {{{mp::kObjetivoAprox, 1, 1},
-                                              {mp::kDerivadaObjetivoAprox, n, 1},
-                                              {mp::kRestriccionesAprox, m, 1},
-                                              {mp::kDerivadasRestriccionesAprox, n, m}}};
+    const std::array<Arreglo, 4> directos = {{{kObjetivoAprox, 1, 1},
+                                              {kDerivadaObjetivoAprox, n, 1},
+                                              {kRestriccionesAprox, m, 1},
+                                              {kDerivadasRestriccionesAprox, n, m}}};
     const std::array<Arreglo, 6> comunes = {{{kPuntoExpansion, n, 1},
                                              {kObjetivoExpansion, 1, 1},
-                                             {mp::kMovimientoInferior, n, 1},
-                                             {mp::kMovimientoSuperior, n, 1},
-                                             {mp::kAsintotaInferior, n, 1},
-                                             {mp::kAsintotaSuperior, n, 1}}};
+                                             {kMovimientoInferiorAprox, n, 1},
+                                             {kMovimientoSuperiorAprox, n, 1},
+                                             {kAsintotaInferiorAprox, n, 1},
+                                             {kAsintotaSuperiorAprox, n, 1}}};
     const std::array<Arreglo, 6> coeficientes = {{{kCoeficientesPF, n, 1},
                                                   {kCoeficientesQF, n, 1},
                                                   {kConstanteRF, 1, 1},

@@ -4,14 +4,15 @@
 // catalogue value are fixed (their lower bound raised to it), the others rounded up in the order of their
 // estimated objective increase, and the continuous problem optimised again, until every property lies on a
 // profile; remaining violations are repaired by resizing. The one-shot mode only rounds every property up.
-// Called by the optimisation driver (execution types "VDISC" and "VDISC_RU"); calls MPCONTI, MPCONTI_PM,
-// SELPRO, MREDIM, M_VDISC, M_FUNCS, MREVRE, MTRSDX, the processor, RepMF and the message routines.
-// Store: creates and deletes FCONT, VCONT, INDPD, NUMDIS, DATSC, SOLDI, SOLDS, VINC, NVDISC; reads NPD,
-// INVP, GAMAD, COND, DFOB, FOBJ, EPRE; writes VDIS, DMIN, DMAX, VDIS1, VOPT, DISCP, PROPD, CABG and (during
-// an iterative run) NITSR0, NITSR1, SRDISC. Blocks: ContadoresOptim.diseno_discreto, Ficheros (IUSAL,
-// IUEVD, the console), IESTADO.
+// Called by the optimisation driver (execution types "VDISC" and "VDISC_RU"), which hands it its continuous
+// optimisation (MPCONTI, MPCONTI_PM); calls SELPRO, MREDIM, M_VDISC, M_FUNCS, MREVRE, MTRSDX, the processor,
+// RepMF and the message routines. Store: creates and deletes FCONT, VCONT, INDPD, NUMDIS, DATSC, SOLDI,
+// SOLDS, VINC, NVDISC; reads NPD, INVP, GAMAD, COND, DFOB, FOBJ, EPRE; writes VDIS, DMIN, DMAX, VDIS1, VOPT,
+// DISCP, PROPD, CABG and (during an iterative run) NITSR0, NITSR1, SRDISC. Blocks:
+// ContadoresOptim.diseno_discreto, Ficheros (IUSAL, IUEVD, the console), IESTADO.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,7 +23,6 @@
 #include "design/design.h"
 #include "model/estado.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -309,8 +309,9 @@ struct AjustesSR {
     bool srdisc = false;
 };
 
-// The iterative mode, steps 4.2 to 4.7: the passes until a possible discrete solution.
-void pasadas() {
+// The iterative mode, steps 4.2 to 4.7: the passes until a possible discrete solution, the continuous
+// problem optimised again (`otra`) after each.
+void pasadas(const std::function<void()>& otra) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     int lineas = 0;
     if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
@@ -329,7 +330,7 @@ void pasadas() {
         if (redibuja_etiquetado("DISC", "MVDISC") != 0) return;
         std::int32_t encontrada = 0;
         if (MPERFI(encontrada) != 0 || encontrada == 1) return;
-        mp::MPCONTI_PM();
+        otra();
         if (iestado != 0) return;
         if (iterdis >= kPasadasMaximas) {
             store::AVISOS("ATENCION_NoA", msj::kMaximoPasadas);
@@ -366,7 +367,8 @@ std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int
 }
 
 // MVDISC = Modulo de Variables DISCretas: the discrete profile design.
-//   modo [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU")
+//   modo     [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU")
+//   continua [in] the continuous optimisation: `primera` before the passes, `otra` after each pass
 // Store:   see the file header; the work arrays are created zero-filled and deleted on every way out; an
 //          iterative run sets NITSR0, NITSR1 to 0 and SRDISC false while it lasts and puts them back.
 // Blocks:  ContadoresOptim.diseno_discreto (the pass, shown in the footer); IESTADO: a failed continuous
@@ -375,7 +377,7 @@ std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int
 //          ERRIRR "MVDISC" (ICPD or NPD missing, a work array that cannot be made or deleted, the dump).
 // Notes:   at the end of an iterative run with a solution DISCP is true and PROPD 2: the model keeps its
 //          catalogue profiles; DMIN of the fixed properties keeps its catalogue value.
-void MVDISC(int modo) {
+void MVDISC(int modo, const OptimizacionContinua& continua) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     Cuentas c;
     std::int32_t npd = 0;
@@ -403,7 +405,7 @@ void MVDISC(int modo) {
         if (!borra_trabajo()) store::ERRIRR("MVDISC");
         store::estado_general.IESTADO = std::max(estado, store::estado_general.IESTADO);
     };
-    mp::MPCONTI();
+    continua.primera();
     if (iestado != 0) return termina();
     if (modo == 1) {
         const std::string raya(36, '*');
@@ -431,7 +433,7 @@ void MVDISC(int modo) {
             store::ERRIRR("MVDISC");
             return termina();
         }
-        pasadas();
+        pasadas(continua.otra);
         if (iestado != 0) return termina();
     }
     if (redibuja_etiquetado("RFVD", "MVDISC") != 0) return termina();

@@ -17,7 +17,6 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -322,17 +321,18 @@ void MTRSDA() {
     const std::size_t mm = static_cast<std::size_t>(std::max(m, 1));
     if (!tiene(design::kMatrizTransformacion, uv * static_cast<std::size_t>(n)) ||
         !tiene(design::kDisenoDeOptimizador, static_cast<std::size_t>(n)) || !tiene(kDerivadasObjetivo, uv) ||
-        !tiene(kEstadoDerivadasObjetivo, uv) || !tiene(mp::kDerivadaObjetivo, static_cast<std::size_t>(n)) ||
+        !tiene(kEstadoDerivadasObjetivo, uv) ||
+        !tiene(kDerivadaObjetivoOptimizador, static_cast<std::size_t>(n)) ||
         (m > 0 && (!tiene(kDerivadasRestriccionesDiseno, static_cast<std::size_t>(m) * uv) ||
                    !tiene(kEstadoDerivadasRestricciones, static_cast<std::size_t>(m) * uv) ||
-                   !tiene(mp::kDerivadasRestricciones, mm * static_cast<std::size_t>(n)))))
+                   !tiene(kDerivadasRestriccionesOptimizador, mm * static_cast<std::size_t>(n)))))
         return store::ERRIRR("MTRSDA");
     const auto ld = static_cast<std::size_t>(std::max(filas(design::kMatrizTransformacion), 1));
     const auto MTRS = store::vista<const double>(design::kMatrizTransformacion);
     const auto INDV = store::vista<const std::int32_t>(design::kDisenoDeOptimizador);
     const auto DFOB = store::vista<const double>(kDerivadasObjetivo);
     const auto IDFO = store::vista<std::int32_t>(kEstadoDerivadasObjetivo);
-    const auto DF = store::vista<double>(mp::kDerivadaObjetivo);
+    const auto DF = store::vista<double>(kDerivadaObjetivoOptimizador);
     const auto mtrs = [&](int k, int j) { return MTRS[at(k) + at(j) * ld]; };
     std::vector<std::int32_t> estado(static_cast<std::size_t>(n), -1);
     for (int j = 1; j <= n; ++j) {
@@ -355,7 +355,7 @@ void MTRSDA() {
     if (m < 1) return;
     const auto DRES = store::vista<const double>(kDerivadasRestriccionesDiseno);
     const auto IDRES = store::vista<const std::int32_t>(kEstadoDerivadasRestricciones);
-    const auto DG = store::vista<double>(mp::kDerivadasRestricciones);
+    const auto DG = store::vista<double>(kDerivadasRestriccionesOptimizador);
     const auto um = static_cast<std::size_t>(m);
     for (int i = 1; i <= m; ++i)
         for (int j = 1; j <= n; ++j) {
@@ -401,16 +401,17 @@ void MESFDA(int factores, int escala) {
         if (store::ESCMDD(problema::kEscalaObjetivo, scfo) != 0) return store::ERRIRR("MESFDA");
     }
     if (escala != 0) {
-        if (!tiene(mp::kObjetivo, 1) || !tiene(mp::kDerivadaObjetivo, static_cast<std::size_t>(n)) ||
+        if (!tiene(kObjetivoOptimizador, 1) ||
+            !tiene(kDerivadaObjetivoOptimizador, static_cast<std::size_t>(n)) ||
             !tiene(design::kDisenoDeOptimizador, static_cast<std::size_t>(n)) ||
             !tiene(kEstadoDerivadasObjetivo, static_cast<std::size_t>(std::max(c.nvd, 0))))
             return store::ERRIRR("MESFDA");
         if (ifob > 0) {
-            if (store::ESCMDD(mp::kObjetivo, divide(fobj, scfo)) != 0 ||
+            if (store::ESCMDD(kObjetivoOptimizador, divide(fobj, scfo)) != 0 ||
                 store::ESCMDE(kMarcaObjetivo, 0) != 0)
                 return store::ERRIRR("MESFDA");
         }
-        const auto DF = store::vista<double>(mp::kDerivadaObjetivo);
+        const auto DF = store::vista<double>(kDerivadaObjetivoOptimizador);
         const auto INDV = store::vista<const std::int32_t>(design::kDisenoDeOptimizador);
         const auto IDFO = store::vista<std::int32_t>(kEstadoDerivadasObjetivo);
         for (int j = 1; j <= n; ++j) {
@@ -437,24 +438,24 @@ void MESFDA(int factores, int escala) {
     }
     if (escala == 0) return;
     const auto mm = static_cast<std::size_t>(m);
-    if (!tiene(kRestriccionesOptimizador, mm) || !tiene(mp::kRestricciones, mm))
+    if (!tiene(kRestriccionesOptimizador, mm) || !tiene(problema::kRestriccionesProblema, mm))
         return store::ERRIRR("MESFDA");
     const bool con_derivadas =
         tiene(kEstadoDerivadasRestricciones, mm * static_cast<std::size_t>(std::max(c.nvd, 0))) &&
-        tiene(mp::kDerivadasRestricciones, mm * static_cast<std::size_t>(n)) &&
+        tiene(kDerivadasRestriccionesOptimizador, mm * static_cast<std::size_t>(n)) &&
         tiene(design::kDisenoDeOptimizador, static_cast<std::size_t>(n));
     const auto REST = store::vista<const double>(kValoresRestricciones);
     const auto SCRE = store::vista<const double>(kEscalasRestricciones);
     const auto IRES = store::vista<std::int32_t>(kEvaluarRestriccion);
     const auto INDR = store::vista<const std::int32_t>(kRestriccionesOptimizador);
-    const auto G = store::vista<double>(mp::kRestricciones);
+    const auto G = store::vista<double>(problema::kRestriccionesProblema);
     // the derivative arrays looked up once for all the rows (nothing in the loop moves arrays)
     std::span<std::int32_t> IDRES;
     std::span<double> DG;
     std::span<const std::int32_t> INDV;
     if (con_derivadas) {
         IDRES = store::vista<std::int32_t>(kEstadoDerivadasRestricciones);
-        DG = store::vista<double>(mp::kDerivadasRestricciones);
+        DG = store::vista<double>(kDerivadasRestriccionesOptimizador);
         INDV = store::vista<const std::int32_t>(design::kDisenoDeOptimizador);
     }
     for (int i = 1; i <= m; ++i) {

@@ -3,7 +3,8 @@
 // every optimal design variable and of every restriction value at the optimum) by forward (SOPDFF) or
 // central (SOPDFC) differences over complete automatic optimisation runs; INSOPD exchanges the parameter
 // with the problem. No menu command runs it (the driver reports optimum sensitivities as not included).
-// Calls MP_OPTIM, the exchange of ServiciosSensibilidadOptimo, the store and the message routines.
+// Calls the automatic optimisation its caller hands it (the optimisers' MP_OPTIM "AUTO"), the exchange of
+// ServiciosSensibilidadOptimo, the store and the message routines.
 // Store: reads OSOP (shared), ICPD, ACC, EPSO; reads and puts back VOPT, VDIS, FOBJ, REST; creates or reuses
 // PSOP, SFOP, SVDP, SREP; X0, D0, R0 while it runs; IMRD and IMRO (shared) set to 0 and put back.
 // Blocks: ControlProblema.IDPU, Ficheros (IUSAL, IUERR), IESTADO.
@@ -16,7 +17,6 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "optimisation/control/internal.h"
-#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 
 namespace control {
@@ -68,18 +68,18 @@ int guarda_base(const Optimo& o, std::string_view rutina) {
 }
 
 // The automatic optimisation run; false when it failed.
-bool optimiza() {
+bool optimiza(const OptimizacionAutomatica& optimizacion) {
     std::int32_t estado = 0;
-    mp::MP_OPTIM("AUTO", estado);
+    optimizacion(estado);
     return estado == 0;
 }
 
 // One perturbed run: PSOP = p + d handed to the problem, the run, PSOP = p handed back; the optimum
 // reached in `o`. false when the run failed (the problem keeps p + d, as the Part leaves it).
-bool corrida(double p, double d, Optimo& o) {
+bool corrida(const OptimizacionAutomatica& optimizacion, double p, double d, Optimo& o) {
     std::vector<double> psop{p + d};
     INSOPD("P=VP", psop);
-    if (store::estado_general.IESTADO != 0 || !optimiza()) return false;
+    if (store::estado_general.IESTADO != 0 || !optimiza(optimizacion)) return false;
     o = lee_optimo();
     psop[0] = p;
     INSOPD("P=VP", psop);
@@ -185,16 +185,16 @@ void INSOPD(std::string_view modo, std::span<double> PSOP) {
 // SOPDFF = Sensibilidades del OPtimo por Diferencias Finitas hacia adelante: one base run and one run at
 // p + h, h = max(1, |p|) eps, eps = EPSO or sqrt(ACC) when EPSO <= 0; the rates into SFOP, SVDP, SREP and
 // the base optimum put back. A failed run ends the routine with nothing computed (the state it left).
-void SOPDFF() {
+void SOPDFF(const OptimizacionAutomatica& optimizacion) {
     double eps = 0.0;
     if (paso_relativo(false, "SOPDFF", eps) != 0) return;
-    if (!optimiza()) return;
+    if (!optimiza(optimizacion)) return;
     const Optimo base = lee_optimo();
     if (guarda_base(base, "SOPDFF") != 0) return;
     const double p = parametro();
     const double h = std::max(1.0, std::fabs(p)) * eps;
     Optimo o;
-    if (!corrida(p, h, o)) return;
+    if (!corrida(optimizacion, p, h, o)) return;
     escribe_tasas((o.FOBJ - base.FOBJ) / h, cociente(o.VDIS, base.VDIS, h), cociente(o.REST, base.REST, h));
     static_cast<void>(pon_optimo(base, "SOPDFF"));
 }
@@ -202,7 +202,7 @@ void SOPDFF() {
 // SOPDFC = Sensibilidades del OPtimo por Diferencias finitas Centrales: runs at p + h and p - h from the
 // current state (no base run), h = max(1, |p|) eps, eps = EPSO or ACC^(1/3) when EPSO <= 0; the rates into
 // SFOP, SVDP, SREP and the state put back.
-void SOPDFC() {
+void SOPDFC(const OptimizacionAutomatica& optimizacion) {
     double eps = 0.0;
     if (paso_relativo(true, "SOPDFC", eps) != 0) return;
     const Optimo base = lee_optimo();
@@ -210,7 +210,7 @@ void SOPDFC() {
     const double p = parametro();
     const double h = std::max(1.0, std::fabs(p)) * eps;
     Optimo mas, menos;
-    if (!corrida(p, h, mas) || !corrida(p, -h, menos)) return;
+    if (!corrida(optimizacion, p, h, mas) || !corrida(optimizacion, p, -h, menos)) return;
     escribe_tasas((mas.FOBJ - menos.FOBJ) / (2.0 * h), cociente(mas.VDIS, menos.VDIS, 2.0 * h),
                   cociente(mas.REST, menos.REST, 2.0 * h));
     static_cast<void>(pon_optimo(base, "SOPDFC"));
@@ -225,19 +225,19 @@ void SOPDFC() {
 // Blocks:  IESTADO through ERRIRR "MP_ESOP" (an array missing or not made; a method other than "DFF" and
 //          "DFC": " Tipo de sensibilidades del óptimo *" word "* no válido", " Tipos válidos: DFF y DFC" in
 //          the errors file, no report, nothing deleted) and those of the workers and INSOPD.
-void MP_ESOP() {
+void MP_ESOP(const OptimizacionAutomatica& optimizacion) {
     Lista osop;
     Cuentas c;
     std::int32_t imrd = 0, imro = 0;
     if (lee_lista(problema::kOrdenesSensibilidad, osop) != 0 || osop.size() < 2 ||
-        lee_cuentas(c, false) != 0 || bandera(mp::kOrdenImpresionDiseno, imrd) != 0 ||
-        bandera(mp::kOrdenImpresion, imro) != 0)
+        lee_cuentas(c, false) != 0 || bandera(kOrdenImpresionDiseno, imrd) != 0 ||
+        bandera(kOrdenImpresion, imro) != 0)
         return store::ERRIRR("MP_ESOP");
     for (const std::string_view n :
          {std::string_view(design::kVariablesOptimizador), std::string_view(catalogues::kVariablesDiseno),
           std::string_view(kValorObjetivo), std::string_view(kValoresRestricciones)})
         if (!store::EXISTE_B(n)) return store::ERRIRR("MP_ESOP");
-    if (store::ESCMDE(mp::kOrdenImpresionDiseno, 0) != 0 || store::ESCMDE(mp::kOrdenImpresion, 0) != 0)
+    if (store::ESCMDE(kOrdenImpresionDiseno, 0) != 0 || store::ESCMDE(kOrdenImpresion, 0) != 0)
         return store::ERRIRR("MP_ESOP");
     std::vector<double> psop{0.0};
     INSOPD("INIP", psop);
@@ -256,18 +256,18 @@ void MP_ESOP() {
         return store::ERRIRR("MP_ESOP");
     const store::Texto<4>& metodo = osop[1];
     if (metodo == "DFC") {
-        SOPDFC();
+        SOPDFC(optimizacion);
     } else if (metodo == "DFF") {
-        SOPDFF();
+        SOPDFF(optimizacion);
     } else {
         input::registra_err({msj::kTipoSensibilidades, metodo.recortado(), msj::kNoValidoTipo});
         input::registra_err({msj::kTiposValidos});
         return store::ERRIRR("MP_ESOP");
     }
     informe(osop, c.nvd, c.nrest);
-    if (store::ESCMDE(mp::kOrdenImpresionDiseno, imrd) != 0 ||
-        store::ESCMDE(mp::kOrdenImpresion, imro) != 0 || store::BORRA(kRestriccionesBase) != 0 ||
-        store::BORRA(kDisenoBase) != 0 || store::BORRA(kVariablesBase) != 0)
+    if (store::ESCMDE(kOrdenImpresionDiseno, imrd) != 0 || store::ESCMDE(kOrdenImpresion, imro) != 0 ||
+        store::BORRA(kRestriccionesBase) != 0 || store::BORRA(kDisenoBase) != 0 ||
+        store::BORRA(kVariablesBase) != 0)
         store::ERRIRR("MP_ESOP");
 }
 

@@ -127,7 +127,7 @@ void Aproximado::ejecuta() {
         if (f == Fin::termina) break;
     }
     progreso_.cierra();
-    if (resultado_ == 0 && etiquetas_graficos("RFAP", "IVFS", kRutina) == 0) control::RepMF();
+    if (resultado_ == 0 && control::etiquetas_graficos("RFAP", "IVFS", kRutina) == 0) control::RepMF();
     if (store::EXISTE_B(kControl)) store::vista<std::int32_t>(kControl)[4] = resultado_;
 }
 
@@ -168,7 +168,7 @@ bool Aproximado::ayudas() {
             aux.IREEVAL = 0;
         }
     }
-    if (etiquetas_graficos("SUBP", relacion ? " VF " : "IVF ", kRutina) != 0) return false;
+    if (control::etiquetas_graficos("SUBP", relacion ? " VF " : "IVF ", kRutina) != 0) return false;
     control::RepMF();
     if (parado()) return false;
     if (aux.IREEVAL == 1) {
@@ -177,7 +177,7 @@ bool Aproximado::ayudas() {
         if (parado()) return false;
     }
     intDER();
-    if (parado() || etiquetas_graficos("", "   S", kRutina) != 0) return false;
+    if (parado() || control::etiquetas_graficos("", "   S", kRutina) != 0) return false;
     if (control::servicios_redibujo.DIBFUNSG) control::servicios_redibujo.DIBFUNSG();
     return !parado();
 }

@@ -36,7 +36,7 @@ void inicia_evaluacion() {
 
 // The redraw of CONT, DISC and REPR_GRAF.
 void redibuja() {
-    if (etiquetas_graficos("RGEN", "IVF ", "MP_OPTIM") != 0) return;
+    if (control::etiquetas_graficos("RGEN", "IVF ", "MP_OPTIM") != 0) return;
     control::RepMF();
 }
 
@@ -162,7 +162,7 @@ void MPCONTI() {
     if (parado()) return;
     aux.IREEVAL = 0;
     aux.IPRIMEV = 1;
-    if (etiquetas_graficos("DIEX", "IVF ", "MPCONTI") != 0) return;
+    if (control::etiquetas_graficos("DIEX", "IVF ", "MPCONTI") != 0) return;
     if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
     if (control::servicios_redibujo.DIBFUNSG) control::servicios_redibujo.DIBFUNSG();
     if (parado()) return;

@@ -19,14 +19,6 @@ namespace mp {
 
 namespace msj_d = mensaje_directo;
 
-int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina) {
-    if ((!cabg.empty() && store::ESCMDA(kCabg, cabg) != 0) || store::ESCMDA(kRefu, refu) != 0) {
-        store::ERRIRR(rutina);
-        return 1;
-    }
-    return 0;
-}
-
 void escribe_evd_rst(std::string_view registro) {
     escribe(store::ficheros.IUEVD, registro);
     escribe(store::ficheros.IUSAL, registro);
@@ -174,7 +166,7 @@ Directo::Paso Directo::pasada() {
         seleccion_nueva_ = false;
         control::M_FUNCS(primera);
         aux.IREEVAL = 0;
-        if (parado() || etiquetas_graficos("DIEX", "IVF ", kRutina) != 0) return Paso::salida;
+        if (parado() || control::etiquetas_graficos("DIEX", "IVF ", kRutina) != 0) return Paso::salida;
         control::RepMF();
         if (parado()) return Paso::salida;
     }
@@ -197,7 +189,7 @@ Directo::Paso Directo::pasada() {
         aux.IREEVAL = 0;
     }
     if (a_.MAXI <= 0) {
-        if (etiquetas_graficos("DIEX", " VFS", kRutina) == 0) control::RepMF();
+        if (control::etiquetas_graficos("DIEX", " VFS", kRutina) == 0) control::RepMF();
         return Paso::salida;
     }
     if (evalua_en_inicio(a_.MODE)) {
@@ -209,7 +201,7 @@ Directo::Paso Directo::pasada() {
         if (iter > ultimo_mostrado_ && aux.PASOSBL == 0) muestra_iterado();
         if (parado()) return Paso::salida;
         intDER();
-        if (parado() || etiquetas_graficos("", "   S", kRutina) != 0) return Paso::salida;
+        if (parado() || control::etiquetas_graficos("", "   S", kRutina) != 0) return Paso::salida;
         if (control::servicios_redibujo.DIBFUNSG) control::servicios_redibujo.DIBFUNSG();
         if (parado()) return Paso::salida;
     }
@@ -221,7 +213,7 @@ Directo::Paso Directo::pasada() {
 
 // Step 12: the iterate shown.
 void Directo::muestra_iterado() {
-    if (etiquetas_graficos("DIEX", "IVF ", kRutina) != 0) return;
+    if (control::etiquetas_graficos("DIEX", "IVF ", kRutina) != 0) return;
     control::RepMF();
     ultimo_mostrado_ = store::contadores_optim.ITEROPT;
     iteracion_en_barra(ultimo_mostrado_, fobj());
@@ -261,7 +253,7 @@ Directo::Paso Directo::solver() {
             control::ORDPRO("MPEFDA", "IMPR", "PO");
             control::ORDPRO("MPEFDA", "BORR", "PO");
             control::MDEFDA();
-            if (parado() || etiquetas_graficos("", "   S", kRutina) != 0) return Paso::salida;
+            if (parado() || control::etiquetas_graficos("", "   S", kRutina) != 0) return Paso::salida;
             if (control::servicios_redibujo.DIBFUNSG) control::servicios_redibujo.DIBFUNSG();
         } else if (v == kVF13Evalua) {
             intFUN();
@@ -269,7 +261,7 @@ Directo::Paso Directo::solver() {
             intDER();
             if (parado()) return Paso::salida;
             aux.IREEVAL = 0;
-            if (etiquetas_graficos("DIEX", "IVFS", kRutina) != 0) return Paso::salida;
+            if (control::etiquetas_graficos("DIEX", "IVFS", kRutina) != 0) return Paso::salida;
             control::RepMF();
             control::ORDPRO("MPEFDA", "IMPR", "PO");
             control::ORDPRO("MPEFDA", "BORR", "PO");
@@ -356,7 +348,8 @@ Directo::Paso Directo::pregunta(std::string_view linea1, std::string_view linea2
 Directo::Paso Directo::fin() {
     progreso_.cierra();
     control::ORDPRO("MPEFDA", "", "IO");
-    if (evalua_en_inicio(a_.MODE) && etiquetas_graficos("DIEX", " VFS", kRutina) == 0) control::RepMF();
+    if (evalua_en_inicio(a_.MODE) && control::etiquetas_graficos("DIEX", " VFS", kRutina) == 0)
+        control::RepMF();
     return Paso::salida;
 }
 

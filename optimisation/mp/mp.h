@@ -37,40 +37,49 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design.h"
+#include "optimisation/control/control.h"
+#include "optimisation/problem/problema.h"
 #include "store/store.h"
 
 namespace mp {
 
 // --- Store names (under the current prefix, normally "Pontrek ") ---
-// Problem arrays the drivers read (created by the problem set-up, or by the tests):
-inline constexpr store::Nombre kControl{"ICON"};         // E 6: m, me, n, -, status word, iteration limit
-inline constexpr store::Nombre kVariables{"VOPT"};       // D n: optimiser variables
-inline constexpr store::Nombre kObjetivo{"F"};           // D 1: objective
-inline constexpr store::Nombre kRestricciones{"G"};      // D mm: restrictions
-inline constexpr store::Nombre kDerivadaObjetivo{"DF"};  // D n+1
-inline constexpr store::Nombre kDerivadasRestricciones{"DG"};  // D mm x (n+1)
-inline constexpr store::Nombre kActivas{"ACTI"};           // L mm+5: restrictions whose gradients are wanted
-inline constexpr store::Nombre kLimiteInferior{"XLV"};     // D n: variable bounds
-inline constexpr store::Nombre kLimiteSuperior{"XUV"};     // D n
-inline constexpr store::Nombre kObjetivoAprox{"FA"};       // D 1: approximate subproblem at VOPT
-inline constexpr store::Nombre kRestriccionesAprox{"GA"};  // D m
-inline constexpr store::Nombre kDerivadaObjetivoAprox{"DFA"};        // D n
-inline constexpr store::Nombre kDerivadasRestriccionesAprox{"DGA"};  // D n x m, variable index first
-inline constexpr store::Nombre kMovimientoInferior{"XUMI"};  // D n: first bound pair of the subproblem
-inline constexpr store::Nombre kMovimientoSuperior{"XUMA"};
-inline constexpr store::Nombre kAsintotaInferior{"XAMI"};  // D n: second bound pair
-inline constexpr store::Nombre kAsintotaSuperior{"XAMA"};
+// The problem arrays and settings the drivers read, named where they are made (the design problem's
+// set-up, the optimisation control), or by the tests:
+inline constexpr const store::Nombre& kControl = design::kControlOptimizador;      // E 6: m, me, n, -,
+                                                                                   // status word, iterations
+inline constexpr const store::Nombre& kVariables = design::kVariablesOptimizador;  // D n: optimiser variables
+inline constexpr const store::Nombre& kObjetivo = control::kObjetivoOptimizador;   // D 1: objective
+inline constexpr const store::Nombre& kRestricciones = problema::kRestriccionesProblema;          // D mm
+inline constexpr const store::Nombre& kDerivadaObjetivo = control::kDerivadaObjetivoOptimizador;  // D n+1
+inline constexpr const store::Nombre& kDerivadasRestricciones =
+    control::kDerivadasRestriccionesOptimizador;                              // D mm x (n+1)
+inline constexpr const store::Nombre& kActivas = problema::kActivasProblema;  // L mm+5: gradients wanted
+inline constexpr const store::Nombre& kLimiteInferior = problema::kLimiteInferiorOpt;  // D n: variable bounds
+inline constexpr const store::Nombre& kLimiteSuperior = problema::kLimiteSuperiorOpt;  // D n
+inline constexpr const store::Nombre& kObjetivoAprox =
+    control::kObjetivoAprox;  // D 1: approximate subproblem
+inline constexpr const store::Nombre& kRestriccionesAprox = control::kRestriccionesAprox;        // D m
+inline constexpr const store::Nombre& kDerivadaObjetivoAprox = control::kDerivadaObjetivoAprox;  // D n
+inline constexpr const store::Nombre& kDerivadasRestriccionesAprox =
+    control::kDerivadasRestriccionesAprox;  // D n x m, variable index first
+inline constexpr const store::Nombre& kMovimientoInferior = control::kMovimientoInferiorAprox;  // D n: first
+inline constexpr const store::Nombre& kMovimientoSuperior = control::kMovimientoSuperiorAprox;  // bound pair
+inline constexpr const store::Nombre& kAsintotaInferior = control::kAsintotaInferiorAprox;      // D n: second
+inline constexpr const store::Nombre& kAsintotaSuperior = control::kAsintotaSuperiorAprox;      // bound pair
 // Settings read by the drivers (named scalars):
-inline constexpr store::Nombre kReduccion{"NRIT"};             // E: located only
-inline constexpr store::Nombre kCotaEscala{"SCBO"};            // D: scaling bound
-inline constexpr store::Nombre kTolerancia{"ACC"};             // D: final accuracy
-inline constexpr store::Nombre kEscalaObjetivo{"SCF"};         // D: objective scale factor
-inline constexpr store::Nombre kMaxEvaluaciones{"MAXF"};       // E: merit evaluations in one line search
-inline constexpr store::Nombre kMaxIteraciones{"MAXI"};        // E: iterations (DIREQL)
-inline constexpr store::Nombre kModo{"MODE"};                  // E: solver mode (10 or more: reduced by 10)
-inline constexpr store::Nombre kOrdenImpresion{"IMRO"};        // E: print order (first word)
-inline constexpr store::Nombre kOrdenImpresionDiseno{"IMRD"};  // E, shared: design-results print order
-inline constexpr store::Nombre kPalabrasImpresion{"DAT_IRO"};  // A4 15: the print words
+inline constexpr const store::Nombre& kReduccion = problema::kReduccionIteraciones;  // E: located only
+inline constexpr const store::Nombre& kCotaEscala = problema::kReferenciaEscalado;   // D: scaling bound
+inline constexpr const store::Nombre& kTolerancia = problema::kTolerancia;           // D: final accuracy
+inline constexpr const store::Nombre& kEscalaObjetivo =
+    problema::kEscalaObjetivoSolver;                                                  // D: objective scale
+inline constexpr const store::Nombre& kMaxEvaluaciones = problema::kMaxEvaluaciones;  // E: in one line search
+inline constexpr const store::Nombre& kMaxIteraciones = problema::kMaxIteraciones;  // E: iterations (DIREQL)
+inline constexpr const store::Nombre& kModo = problema::kModoAlgoritmo;  // E: solver mode (10 or more: -10)
+inline constexpr const store::Nombre& kOrdenImpresion = control::kOrdenImpresion;  // E: print order
+inline constexpr const store::Nombre& kOrdenImpresionDiseno = control::kOrdenImpresionDiseno;  // E, shared
+inline constexpr const store::Nombre& kPalabrasImpresion = problema::kResultadosOptimizacion;  // A4 15
 // The workspace, created by ASDIQL (types and sizes in nlpql/controladores.cpp):
 inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplicadores{"U"}, kFactores{"DCL"},
     kDiagonal{"CD"}, kMerito{"PHI"}, kDerivadaDireccion{"DFDE"}, kProductoB{"DBD"}, kPasoInicial{"ALFM"},
@@ -382,13 +391,8 @@ inline constexpr store::Nombre kDisenoInicial{"VDIS0"};           // D NVD: VDIS
 inline constexpr store::Nombre kObjetivoInicial{"F0"};            // D 1: F at the entry
 inline constexpr store::Nombre kRestriccionesIniciales{"REST0"};  // D NRES: REST at the entry
 // The frame's arrays under the shared prefix "########" (created at start-up) that the driver and the
-// direct method use:
-inline constexpr store::Nombre kCabg{"CABG"};  // A 1: kind of the last evaluation, for the graphs
-inline constexpr store::Nombre kRefu{"REFU"};  // A 1: reference of its function values
+// direct method use, besides the labels of the graphs window (control::kCabg, kRefu):
 inline constexpr store::Nombre kOsis{"OSIS"};  // A4 25: the system's order list (must exist for AUTO)
-// etiquetas_graficos: CABG (when cabg is not empty) and REFU written for the graphs window; 1 after
-// ERRIRR under `rutina`. The heuristic methods of the optimisation control label their evaluations too.
-[[nodiscard]] int etiquetas_graficos(std::string_view cabg, std::string_view refu, std::string_view rutina);
 
 // ServiciosMP: the services of other subsystems that the driver, the direct method and the derivatives
 // call. reinicia_servicios_mp puts the start-up bodies back: an empty progress dialog (no window, as

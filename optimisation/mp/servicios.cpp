@@ -20,7 +20,7 @@ ServiciosMP iniciales() {
     };
     s.M_ESCD = control::M_ESCD;
     s.MREDIM = control::MREDIM;
-    s.MVDISC = control::MVDISC;
+    s.MVDISC = [](int modo) { control::MVDISC(modo, {MPCONTI, MPCONTI_PM}); };
     s.MP_StressRatio = control::MP_StressRatio;
     s.mp_EscalV = control::mp_EscalV;
     s.MOPT_SR = MOPT_SR;

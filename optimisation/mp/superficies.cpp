@@ -42,7 +42,7 @@ class Superficie {
     // f from FOBJ, the labels and the redraw.
     bool evalua(double x, int ultima, double& f, bool sin_cambio = false);
     bool etiquetas() {
-        if (etiquetas_graficos("SUPR", "IVF ", kRutina) != 0) return false;
+        if (control::etiquetas_graficos("SUPR", "IVF ", kRutina) != 0) return false;
         control::RepMF();
         return !parado();
     }

@@ -46,7 +46,7 @@ class ProblemaEvolucion : public prueba::PruebaPorFilas {
         graphs::reinicia_rangos_evolucion();
         ASSERT_EQ(store::PONPREF(problema::kPrefijo1, problema::kPrefijo2), 0);
         int posicion = 0;
-        ASSERT_EQ(store::CREA_C(mp::kRefu, "A", 1, 1, 1, posicion), 0);
+        ASSERT_EQ(store::CREA_C(control::kRefu, "A", 1, 1, 1, posicion), 0);
         store::control_problema.IDPU = "CIM2";
         for (const store::Nombre& n :
              {problema::kVariablesPropiedad, problema::kVariablesGeometria, problema::kVariablesMaterial,
@@ -97,10 +97,10 @@ class ProblemaEvolucion : public prueba::PruebaPorFilas {
         doble(control::kDerivadasObjetivo, dfob);
         doble(control::kValoresRestricciones, rest);
     }
-    static void etiqueta(std::string_view refu) { ASSERT_EQ(store::ESCMDA(mp::kRefu, refu), 0); }
+    static void etiqueta(std::string_view refu) { ASSERT_EQ(store::ESCMDA(control::kRefu, refu), 0); }
     static std::string refu() {
         store::Texto<4> t;
-        EXPECT_EQ(store::LECMDA(mp::kRefu, t.datos()), 0);
+        EXPECT_EQ(store::LECMDA(control::kRefu, t.datos()), 0);
         return std::string(t.vista());
     }
     // One drawing pass of the frame over n windows (all the one window) with the run switches on.

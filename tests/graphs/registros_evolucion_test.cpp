@@ -103,7 +103,7 @@ TEST_F(MFUNS, FirstRecordingScaleLastsTheRun) {
     store::reinicia_estado_auxiliar();
     ASSERT_EQ(store::PONPREF(problema::kPrefijo1, problema::kPrefijo2), 0);
     int posicion = 0;
-    ASSERT_EQ(store::CREA_C(mp::kRefu, "A", 1, 1, 1, posicion), 0);
+    ASSERT_EQ(store::CREA_C(control::kRefu, "A", 1, 1, 1, posicion), 0);
     ASSERT_EQ(store::CREA(problema::kMetodo, "A4", 1, 1, 1, posicion), 0);
     for (const store::Nombre& n :
          {problema::kVariablesPropiedad, problema::kVariablesGeometria, problema::kVariablesMaterial,

@@ -44,7 +44,7 @@ class Celosia : public PruebaEvaluacion {
         {
             const store::PrefijoPrestado compartido("####", "####");
             int posicion = 0;
-            for (const store::Nombre& n : {mp::kCabg, mp::kRefu})
+            for (const store::Nombre& n : {control::kCabg, control::kRefu})
                 ASSERT_EQ(store::CREA_C(n, "A", 1, 1, 1, posicion), 0);
             ASSERT_EQ(store::CREA(mp::kOsis, "A4", 25, 1, 1, posicion), 0);
             ASSERT_EQ(store::ESCMDA(mp::kOsis, "****"), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "optimisation/control/control.h"
+#include "optimisation/mp/mp.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/control/celosia_prueba.h"
 
@@ -47,7 +48,7 @@ class MVDISC : public prueba_control::CelosiaCatalogo {
 
 TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
     const std::size_t antes = rst().size();
-    control::MVDISC(0);
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     EXPECT_NEAR(a[0], area_mas_ligera(2.0), 1e-9);
@@ -83,7 +84,7 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
 // The one-shot type rounds the continuous optimum up, dumps the property sets and leaves the stress-ratio
 // settings as they were, also during the run.
 TEST_F(MVDISC, UnaPasadaRedondeaHaciaArriba) {
-    control::MVDISC(1);
+    control::MVDISC(1, {mp::MPCONTI, mp::MPCONTI_PM});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     EXPECT_NEAR(a[0], area_mas_ligera(2.0), 1e-9);

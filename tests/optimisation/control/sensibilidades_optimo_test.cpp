@@ -44,6 +44,8 @@ class MP_ESOP : public prueba_control::Celosia {
         control::reinicia_servicios_sensibilidad_optimo();
         Celosia::TearDown();
     }
+    // The automatic optimisation the optimisers hand the sensitivities.
+    static void automatica(std::int32_t& estado) { mp::MP_OPTIM("AUTO", estado); }
     static void osop(const std::vector<std::string_view>& palabras) {
         const auto v = store::vista<store::Texto<4>>(problema::kOrdenesSensibilidad);
         for (std::size_t i = 0; i < palabras.size(); ++i) v[i] = store::Texto<4>{palabras[i]};
@@ -82,7 +84,7 @@ TEST_F(MP_ESOP, TasasDelOptimoPorDiferencias) {
         ASSERT_EQ(estado, 0) << ::testing::PrintToString(err_ya());
         ASSERT_EQ(store::ESCMDE(mp::kOrdenImpresion, 3), 0);
         const std::size_t antes = rst().size();
-        control::MP_ESOP();
+        control::MP_ESOP(automatica);
         ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
         ASSERT_EQ(cargas_.size(), c.cargas.size());
         for (std::size_t i = 0; i < c.cargas.size(); ++i) EXPECT_NEAR(cargas_[i], c.cargas[i], 1e-9);
@@ -107,7 +109,7 @@ TEST_F(MP_ESOP, TasasDelOptimoPorDiferencias) {
 
 TEST_F(MP_ESOP, MetodoNoValido) {
     osop({"NO", "DFX"});
-    control::MP_ESOP();
+    control::MP_ESOP(automatica);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
     const Lineas e = err_ya();
     EXPECT_TRUE(prueba::contiene_texto(e, " Tipo de sensibilidades del óptimo *DFX* no válido"));

@@ -96,7 +96,7 @@ TEST_F(Secuencial, CantileverInThePrimalAndTheDual) {
         const std::vector<double> x = lee<double>(catalogues::kVariablesDiseno);
         for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(x[i], k * std::pow(kA[i], 0.25), 1e-2) << i;
         EXPECT_EQ(store::tiempos_fases.n_fases, 0);  // the phase "MPAPRO  " closed
-        EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "RFAP");
+        EXPECT_EQ(store::vista<const store::Texto<4>>(control::kCabg)[0], "RFAP");
         if (std::string_view(c.apro) != "SIA") {
             EXPECT_EQ(contadas_, 0);
         }
@@ -383,8 +383,8 @@ TEST_F(Control, ConvergenceOfTheVariables) {
     const Lineas evd = evd_ya();
     EXPECT_TRUE(prueba::contiene_texto(evd, " Subproblema    2"));
     EXPECT_EQ(store::vista<const std::int32_t>(mp::kControl)[4], 0);
-    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "RFAP");
-    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kRefu)[0], "IVFS");
+    EXPECT_EQ(store::vista<const store::Texto<4>>(control::kCabg)[0], "RFAP");
+    EXPECT_EQ(store::vista<const store::Texto<4>>(control::kRefu)[0], "IVFS");
 }
 
 TEST_F(Control, OscillationEndsTheRun) {
@@ -408,7 +408,7 @@ TEST_F(Control, StressRatioStepsNeverInTheFirstSubproblem) {
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     EXPECT_EQ(store::contadores_optim.subproblema, 3);
     EXPECT_EQ(pasos, (std::vector<int>{2, 2}));  // subproblems 2 and 3
-    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kRefu)[0], "IVFS");
+    EXPECT_EQ(store::vista<const store::Texto<4>>(control::kRefu)[0], "IVFS");
 }
 
 }  // namespace

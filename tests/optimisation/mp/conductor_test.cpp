@@ -94,7 +94,7 @@ TEST_F(Conductor, OrderTexts) {
             std::string_view(c.orden) == "REPR_GRAF" || std::string_view(c.orden) == "ESCA_DISE"
                 ? "IVF "
                 : (c.optimiza ? " VFS" : "");
-        EXPECT_TRUE(store::vista<const store::Texto<4>>(mp::kRefu)[0] == refu);
+        EXPECT_TRUE(store::vista<const store::Texto<4>>(control::kRefu)[0] == refu);
     }
 }
 

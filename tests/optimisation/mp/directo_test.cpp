@@ -196,7 +196,7 @@ TEST_F(Reacciones, ToEachStatusOfTheSolvers) {
         EXPECT_EQ(prueba::contiene_texto(err_ya(), "Realizado el número máximo de iteraciones"), c.pregunta);
         EXPECT_EQ(hay_caja("¿Finalizar Si / No ?"), c.pregunta);
         EXPECT_EQ(store::tiempos_fases.n_fases, 0);  // the phase "MP_OPT_D" closed, after a Yes too
-        const auto refu = store::vista<const store::Texto<4>>(mp::kRefu)[0];
+        const auto refu = store::vista<const store::Texto<4>>(control::kRefu)[0];
         if (c.llamadas == 0) {
             EXPECT_EQ(refu, " VFS");
         }

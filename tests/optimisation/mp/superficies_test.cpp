@@ -75,7 +75,7 @@ TEST_F(Superficies, ParabolaThroughTheBracket) {
     EXPECT_TRUE(prueba::contiene_texto(l, " Iter= 1 fint= 1.0 fmin= 4.0 fmax= 4.0"));
     EXPECT_TRUE(prueba::contiene_texto(l, " Iter= 2 xoptc= 3.0 xopt= 3.0 xmin= 2.0 xmax= 5.0"));
     EXPECT_TRUE(prueba::contiene_texto(l, " Fin optimizacion con superficies de respuesta"));
-    EXPECT_EQ(store::vista<const store::Texto<4>>(mp::kCabg)[0], "SUPR");
+    EXPECT_EQ(store::vista<const store::Texto<4>>(control::kCabg)[0], "SUPR");
 }
 
 TEST_F(Superficies, CollinearValuesGoToTheNearerBound) {
