@@ -64,16 +64,18 @@
 #include <span>
 #include <string_view>
 
+#include "catalogues/propiedades_seccion.h"
 #include "store/memoria.h"
 #include "store/texto.h"
 
 namespace checks {
 
 // Store arrays read by the steel checks (program prefix "Pontrek ")
-inline constexpr store::Nombre kPesom{"PESOM"};       // D, 1: the point weight P
-inline constexpr store::Nombre kDirpm{"DIRPM"};       // D, NDIM: its direction (normalised when read)
-inline constexpr store::Nombre kEstcRtp{"ESTC_RTP"};  // E, NHC: 1 marks a load case whose resistance
-                                                      // restrictions are checked
+inline constexpr store::Nombre kPesom{"PESOM"};         // D, 1: the point weight P
+inline constexpr store::Nombre kDirpm{"DIRPM"};         // D, NDIM: its direction (normalised when read)
+inline constexpr store::Nombre kEstcRtp{"ESTC_RTP"};    // E, NHC: 1 marks a load case whose resistance
+                                                        // restrictions are checked
+inline constexpr store::Nombre kValorObjetivo{"FOBJ"};  // D, 1: the objective of the last evaluation
 
 // ================================================================================================
 // Steel members (barras_alineadas.cpp, pandeo_esbeltez.cpp, restricciones_acero.cpp,
@@ -460,7 +462,8 @@ inline constexpr store::Nombre kNcd{"NCD"};     // E, 1: number of design coordi
 inline constexpr store::Nombre kOrdten{"ORDTEN"};  // A4, 5: order words of CALTEN
 inline constexpr store::Nombre kVecten{"VECTEN"};  // D, 4: TNORM, TCORT, TTORS, TEVM of the point
 inline constexpr store::Nombre kPospun{"POSPUN"};  // D, 2: y, z of the point
-inline constexpr store::Nombre kPunt{"PUNT"};      // E, 5: plates that hold the point
+inline constexpr const store::Nombre& kPunt =
+    catalogues::kOrdenRecorrido;                   // E, 5: plates that hold the point
 inline constexpr store::Nombre kLonge{"LONGE"};    // D, 5: plate widths
 inline constexpr store::Nombre kDist{"DIST"};      // D, 5: distance from the point to each mid-line
 inline constexpr store::Nombre kVloc{"VLOC"};      // L, 5: the plate holds the point

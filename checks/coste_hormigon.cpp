@@ -17,7 +17,6 @@ namespace checks {
 
 namespace {
 
-constexpr store::Nombre kFobj{"FOBJ"};  // D, 1: the objective value
 constexpr store::Nombre kCosh{"COSH"};  // R, NPD x 5: unit costs per design property
 using store::kPi;
 constexpr double kCobertura = 12.0;  // cover = width (web width, diameter) / 12
@@ -53,7 +52,7 @@ void FOBJ_H() {
     store::Texto<4> tipo_array;
     std::int64_t palabras = 0;
     std::int32_t npd = 0;
-    if (store::BUSCA(kFobj, fobj) != 0 || store::BUSCA(model::kTipp, tipp) != 0 ||
+    if (store::BUSCA(kValorObjetivo, fobj) != 0 || store::BUSCA(model::kTipp, tipp) != 0 ||
         store::BUSCA(kCosh, cosh) != 0 || store::TAMANO(kCosh, nf, nc, np, tipo_array, palabras) != 0 ||
         store::LECMDE(model::kNpd, npd) != 0 || nc < 5) {
         store::ERRIRR("FOBJ_H");

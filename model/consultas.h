@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "catalogues/propiedades_seccion.h"
 #include "store/memoria.h"
 #include "store/texto.h"
 
@@ -25,14 +26,16 @@ namespace model {
 
 // Store arrays the queries read (shared unless said otherwise; the design-problem and bolt arrays belong
 // to the program's prefix "Pontrek ")
-inline constexpr store::Nombre kInfe{"INFE"};     // E, NE x (NNE + 4): element table
-inline constexpr store::Nombre kIe01{"IE01"};     // E, engine prefix: element data of group 1
-inline constexpr store::Nombre kLibe{"LIBE"};     // E, NE x 2: release codes of ends I and J
-inline constexpr store::Nombre kCkvp{"CKVP"};     // D, NE x 3: reference point of the local axes
-inline constexpr store::Nombre kLong{"LONG"};     // D, NE: bar length or plane-element area
-inline constexpr store::Nombre kNpd{"NPD"};       // E, 1: number of design properties
-inline constexpr store::Nombre kInpd{"INPD"};     // E, NPD: property set of each design property
-inline constexpr store::Nombre kTipp{"TIPP"};     // A4, NPD: section type of each design property
+inline constexpr store::Nombre kInfe{"INFE"};  // E, NE x (NNE + 4): element table
+inline constexpr store::Nombre kIe01{"IE01"};  // E, engine prefix: element data of group 1
+inline constexpr store::Nombre kLibe{"LIBE"};  // E, NE x 2: release codes of ends I and J
+inline constexpr store::Nombre kCkvp{"CKVP"};  // D, NE x 3: reference point of the local axes
+inline constexpr store::Nombre kLong{"LONG"};  // D, NE: bar length or plane-element area
+inline constexpr const store::Nombre& kNpd =
+    catalogues::kNumeroPropiedadesDiseno;      // E, 1: number of design properties
+inline constexpr store::Nombre kInpd{"INPD"};  // E, NPD: property set of each design property
+inline constexpr const store::Nombre& kTipp =
+    catalogues::kTipoSeccion;                     // A4, NPD: section type of each design property
 inline constexpr store::Nombre kSigm{"SIGM"};     // R, NPG x 3: allowable tension, compression, buckling
 inline constexpr store::Nombre kICard{"I_CARD"};  // E, n x 1: structural type of each design datum
 inline constexpr store::Nombre kNtor{"NTOR"};     // E, NE: bolts of the element's connection

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogues/propiedades_seccion.h"
 #include "input/lenguaje.h"
 #include "store/memoria.h"
 #include "store/texto.h"
@@ -35,7 +36,8 @@ inline constexpr int kPanelEstado = 6;  // status-bar panel of the reader's prog
 
 // Store arrays of the reader (under the engine's prefix unless said otherwise)
 inline constexpr store::Nombre kIgru{"IGRU"};  // E, 4 x NGE: per group kind, element count, sub-kind, nodes
-inline constexpr store::Nombre kProe{"PROE"};  // D, NPG x NIP, shared ("########"): property-set values
+inline constexpr const store::Nombre& kProe =
+    catalogues::kPropiedadesGeometricas;       // D, NPG x NIP, shared ("########"): property-set values
 inline constexpr store::Nombre kEpre{"EPRE"};  // A8, NPG x 2: range name and designation of each set
 
 // ---------------------------------------------------------------------------------------------------

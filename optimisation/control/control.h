@@ -43,6 +43,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/checks.h"
+#include "optimisation/problem/problema.h"
 #include "store/store.h"
 
 namespace control {
@@ -84,18 +86,24 @@ inline constexpr store::Nombre kCombinadosQ{"AUXQ"};           // D n
 inline constexpr store::Nombre kTrabajoMMA1{"W1MM"};           // D n: work vectors
 inline constexpr store::Nombre kTrabajoMMA2{"W2MM"};           // D n
 // Switches of the steel-code checks:
-inline constexpr store::Nombre kComprobacionAcero{"LASCE"};     // L 1: steel-code checks asked for (optional)
-inline constexpr store::Nombre kComprobacionTornillos{"LTOR"};  // L 1: bolt checks
+inline constexpr const store::Nombre& kComprobacionAcero =
+    problema::kAsce;  // L 1: steel-code checks asked for (optional)
+inline constexpr const store::Nombre& kComprobacionTornillos = problema::kTornillos;  // L 1: bolt checks
 // The restriction tables:
-inline constexpr store::Nombre kEvaluarRestriccion{"IRES"};        // E NRES: 1 evaluate at the next "REST"
-inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};   // E NL: restrictions to consider
-                                                                   // (optional; often shared prefix)
-inline constexpr store::Nombre kRestriccionesOptimizador{"INDR"};  // E >= m: design restriction of each
-                                                                   // restriction of the optimiser
-inline constexpr store::Nombre kImprimeRepetidas{"IMPRIN"};        // A4: "SI" prints the RESTRE summary
+inline constexpr const store::Nombre& kEvaluarRestriccion =
+    problema::kEvaluaRestriccion;                                 // E NRES: 1 evaluate at the next "REST"
+inline constexpr store::Nombre kRestriccionesConsiderar{"IRDC"};  // E NL: restrictions to consider
+                                                                  // (optional; often shared prefix)
+inline constexpr const store::Nombre& kRestriccionesOptimizador =
+    problema::kRestriccionesOptimizador;  // E >= m: design restriction of each
+                                          // restriction of the optimiser
+inline constexpr const store::Nombre& kImprimeRepetidas =
+    problema::kImprimeIndependientes;  // A4: "SI" prints the RESTRE summary
 // The design evaluated last and the oscillation history:
-inline constexpr store::Nombre kValorObjetivo{"FOBJ"};         // D 1: objective of the last evaluation
-inline constexpr store::Nombre kValoresRestricciones{"REST"};  // D NRES: values, 1 - demand/capacity
+inline constexpr const store::Nombre& kValorObjetivo =
+    checks::kValorObjetivo;  // D 1: objective of the last evaluation
+inline constexpr const store::Nombre& kValoresRestricciones =
+    problema::kValoresRestricciones;                           // D NRES: values, 1 - demand/capacity
 inline constexpr store::Nombre kRestriccionRellena{"IRLL"};    // E NRES: 1 when the last pass stored a value
 inline constexpr store::Nombre kOscilacionesVariable{"OSVD"};  // E NVD: consecutive reversals of each
                                                                // design variable (negative: not counted)

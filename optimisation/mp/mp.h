@@ -88,22 +88,27 @@ inline constexpr store::Nombre kTrabajo{"WA"}, kTrabajoEntero{"KWA"}, kMultiplic
     kGradienteAnterior{"DLAO"}, kHolguraInferior{"V"}, kHolguraSuperior{"WOP"},
     kEstimacionesAnteriores{"VMUO"}, kGradienteMerito{"DPHI"}, kPenalizaciones{"PEN"}, kTrabajoQL{"WAQL"},
     kInterruptores{"VLOG"}, kEvaluacionesF{"NFUN"}, kEvaluacionesG{"NGRA"}, kSubproblemas{"NQL"},
-    kPasosBusqueda{"ILIN"}, kEstadoBusqueda{"IFLI"}, kCasiOptimas{"NOPT"}, kActivasMerito{"INDE"},
-    kEscalasRestricciones{"SCG"};
+    kPasosBusqueda{"ILIN"}, kEstadoBusqueda{"IFLI"}, kCasiOptimas{"NOPT"}, kActivasMerito{"INDE"};
+// The restrictions' scale factors: a setting the design problem may give (when SCBO is negative the
+// solver scales by them) and that the solver renews when SCBO is positive. ASDIQL gives it one factor per
+// restriction, keeping those it has and adding 1.0 (no scaling); the workspace's deletion leaves it.
+inline constexpr const store::Nombre& kEscalasRestricciones = problema::kEscalasRestricciones;
 // The approximate variant only:
 inline constexpr store::Nombre kObjetivoQL{"FQL"}, kRestriccionesQL{"GQL"}, kDerivadaObjetivoQL{"DFQL"},
     kDerivadasRestriccionesQL{"DGQL"}, kLimiteInferiorQL{"XOMI"}, kLimiteSuperiorQL{"XOMA"};
 
 // VF13 drivers: the reverse-communication word, the dual problem, and the arrays they own (created by
 // ASDIVF, primal, or ASDUVF, dual; W and IW are shared, so creating one set deletes the other's).
-inline constexpr store::Nombre kEstadoVF13{"INF"};             // E 1: INF of VF13AD (the caller starts -5)
-inline constexpr store::Nombre kMultiplicadoresDuales{"MUL"};  // D m: variables of the dual problem
-inline constexpr store::Nombre kValorDual{"LG"};               // D 1: dual function at MUL (DUAPRO)
-inline constexpr store::Nombre kGradienteDual{"DLG"};          // D m: its gradient
-inline constexpr store::Nombre kObjetivoVF{"FVF"};             // D 1: objective given to the solver
-inline constexpr store::Nombre kDerivadaObjetivoVF{"DFVF"};    // D n+1 (the last element the solver's)
-inline constexpr store::Nombre kRestriccionesVF{"GVF"};        // D m+2n: restrictions, then per variable i
-                                                               // its lower (m+2i-1) and upper (m+2i) bound
+inline constexpr store::Nombre kEstadoVF13{"INF"};  // E 1: INF of VF13AD (the caller starts -5)
+inline constexpr const store::Nombre& kMultiplicadoresDuales =
+    control::kMultiplicadoresDuales;  // D m: variables of the dual problem
+inline constexpr const store::Nombre& kValorDual =
+    control::kFuncionDual;  // D 1: dual function at MUL (DUAPRO)
+inline constexpr const store::Nombre& kGradienteDual = control::kGradienteDual;  // D m: its gradient
+inline constexpr store::Nombre kObjetivoVF{"FVF"};           // D 1: objective given to the solver
+inline constexpr store::Nombre kDerivadaObjetivoVF{"DFVF"};  // D n+1 (the last element the solver's)
+inline constexpr store::Nombre kRestriccionesVF{"GVF"};      // D m+2n: restrictions, then per variable i
+                                                             // its lower (m+2i-1) and upper (m+2i) bound
 inline constexpr store::Nombre kDerivadasRestriccionesVF{"DGVF"};  // D (n+1) x (m+2n), one column each
 inline constexpr store::Nombre kTrabajoVF{"W"};                    // D: workspace (longitud_w_vf13)
 inline constexpr store::Nombre kTrabajoEnteroVF{"IW"};             // E n+1 (dual: m+1): active list

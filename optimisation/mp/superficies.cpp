@@ -18,8 +18,8 @@ namespace {
 namespace msj = mensaje_aproximado;
 
 constexpr std::string_view kRutina = "MOPT_SR";
-constexpr store::Nombre kDisenoInicio1{"VDIS1"};  // D NVD: the starting design
-constexpr store::Nombre kDisenoInicio2{"VDISO"};  // D NVD: the same
+constexpr const store::Nombre& kDisenoInicio1 = control::kDisenoGuardado;  // D NVD: the starting design
+constexpr store::Nombre kDisenoInicio2{"VDISO"};                           // D NVD: the same
 
 // The message of a parabola without vertex, on the listing and the errors file.
 void aviso_parabola(int listado) {

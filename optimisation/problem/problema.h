@@ -47,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/design.h"
 #include "store/store.h"
 
 namespace problema {
@@ -319,17 +320,24 @@ void edatosg_pk(DefinicionVariables& definicion);
 // Design sections (MDIOA): laws value = constant + sum of terms coefficient x prod VDIS(v)^e, the names
 // of design/design.h and catalogues/propiedades_seccion.h for properties (INPD TIPP TIPV SUMP FACP INVP
 // EXVP) and coordinates (SUMC FACC INVC EXVC IVCN), and for materials:
-inline constexpr store::Nombre kMaterialDiseno{"INMD"};     // E, NMD: material set by design material m
-inline constexpr store::Nombre kValorMaterial{"TIPM"};      // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
-inline constexpr store::Nombre kSumaMaterial{"SUMM"};       // R, NMD: constant
-inline constexpr store::Nombre kFactorMaterial{"FACM"};     // R, NMD x T: coefficient of each term
-inline constexpr store::Nombre kVariableMaterial{"INVM"};   // E, NMD x T x F: variables (0 none)
-inline constexpr store::Nombre kExponenteMaterial{"EXVM"};  // R, NMD x T x F: exponents
+inline constexpr const store::Nombre& kMaterialDiseno =
+    design::kMaterialDiseno;  // E, NMD: material set by design material m
+inline constexpr const store::Nombre& kValorMaterial =
+    design::kTipoMaterial;  // A4, NMD: "E" "G" "Nu" "Rho" "Alfa" "SigE"
+inline constexpr const store::Nombre& kSumaMaterial = design::kSumaMaterial;  // R, NMD: constant
+inline constexpr const store::Nombre& kFactorMaterial =
+    design::kFactorMaterial;  // R, NMD x T: coefficient of each term
+inline constexpr const store::Nombre& kVariableMaterial =
+    design::kVariableMaterial;  // E, NMD x T x F: variables (0 none)
+inline constexpr const store::Nombre& kExponenteMaterial =
+    design::kExponenteMaterial;                             // R, NMD x T x F: exponents
 inline constexpr store::Nombre kVariablesPropiedad{"NVP"};  // E, 1: distinct variables of property laws
 inline constexpr store::Nombre kVariablesGeometria{"NVG"};  // E, 1: of coordinate laws
 inline constexpr store::Nombre kVariablesMaterial{"NVM"};   // E, 1: of material laws
-inline constexpr store::Nombre kNumeroCoordenadas{"NCD"};   // E, 1: design coordinates
-inline constexpr store::Nombre kNumeroMateriales{"NMD"};    // E, 1: design materials
+inline constexpr const store::Nombre& kNumeroCoordenadas =
+    design::kNumeroCoordenadasDiseno;  // E, 1: design coordinates
+inline constexpr const store::Nombre& kNumeroMateriales =
+    design::kNumeroMaterialesDiseno;  // E, 1: design materials
 
 // --- secciones_diseno.cpp: design properties, coordinates and materials ---
 // MDIOA = Modelo de DIseño Optimizacion/Analisis: creates the law arrays, reads ">PROPIEDADES DE DISEÑO",

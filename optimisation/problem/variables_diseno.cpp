@@ -415,16 +415,18 @@ void eco_variables(Variables& v, int nvd) {
 }
 
 // Reads n values from the lines that follow the current position (free format); 1 on a read failure,
-// the end of the file (reported by the line reader) or a field that is not a number (refused at its line).
-int lee_valores(int n, const std::function<void(int, double)>& guarda) {
+// the end of the file (reported by the line reader) or a field that is not a number, or not above 0 when
+// `positivos` asks for scale factors (refused at its line).
+int lee_valores(int n, const std::function<void(int, double)>& guarda, bool positivos = false) {
     int i = 0;
     while (i < n) {
         if (input::LEELIN() != 0) return 1;
         for (int k = 1; k <= input::lector_lineas.NCAMPOS && i < n; ++k) {
-            if (!es_numero(k) || !std::isfinite(doble(k)))
+            if (!es_numero(k) || !std::isfinite(doble(k)) || (positivos && !(doble(k) > 0.0)))
                 return input::rechaza_linea({"** ERROR ** Dato no válido en el campo " + std::to_string(k) +
                                              ": " + std::string(palabra(k)) + " (se esperaban " +
-                                             std::to_string(n) + " números)"});
+                                             std::to_string(n) +
+                                             (positivos ? " números positivos)" : " números)")});
             guarda(++i, doble(k));
         }
     }
@@ -543,7 +545,8 @@ int escalado(DefinicionVariables& d) {
             if (!hay) {
                 input::registra_err({kSinEscalaObjetivo});
                 resultado = 2;
-            } else if (lee_valores(1, [&](int, double x) { scf = x; }) != 0 ||
+            } else if (lee_valores(
+                           1, [&](int, double x) { scf = x; }, true) != 0 ||
                        store::ESCMDD(kEscalaObjetivoSolver, scf) != 0) {
                 return 1;
             }
@@ -565,7 +568,9 @@ int escalado(DefinicionVariables& d) {
                          std::to_string(kMaxSc) + "])"});
                 }
                 const auto scg = store::vista<double>(kEscalasRestricciones);
-                if (lee_valores(n, [&](int i, double x) { scg[at(i)] = x; }) != 0) return 1;
+                if (lee_valores(
+                        n, [&](int i, double x) { scg[at(i)] = x; }, true) != 0)
+                    return 1;
                 d.nscg = n;
             }
         }

@@ -106,12 +106,16 @@ class PruebaLote : public PruebaPrograma {
 // script copied into Datos (the script replaced by `guion` when that is not empty).
 class PruebaEjemplo : public PruebaPrograma {
   protected:
-    // The program's exit status; its standard error in error_.
-    int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {}) {
+    // The program's exit status; its standard error in error_. A script or a model text given replaces the
+    // example's own.
+    int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {},
+                        const std::string& modelo = {}) {
         const auto datos = en_raiz(u8"Datos");
         for (const std::string& archivo : {nombre + ".ptk", nombre + ".guion"})
-            std::filesystem::copy_file(instalacion() / "Datos" / archivo, datos / archivo);
+            std::filesystem::copy_file(instalacion() / "Datos" / archivo, datos / archivo,
+                                       std::filesystem::copy_options::overwrite_existing);
         if (!guion.empty()) escribe_archivo(datos / (nombre + ".guion"), guion);
+        if (!modelo.empty()) escribe_archivo(datos / (nombre + ".ptk"), modelo);
         const std::string ruta_guion = (datos / (nombre + ".guion")).string();
         EXPECT_EQ(setenv("PONTREK_GUION", ruta_guion.c_str(), 1), 0);
         testing::internal::CaptureStderr();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/app/carga_prueba.h"
 
@@ -59,6 +60,49 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
             EXPECT_NE(kit::sin_pantalla::texto_panel(3).find("Iter: "), std::string::npos);
         }
         EXPECT_NE(kit::sin_pantalla::texto_panel(1).find("T-CPU: "), std::string::npos);
+    }
+}
+
+// Scale factors given with the design problem (SCBOU negative: the solver scales the objective and the
+// restrictions by the factors read after it) change the solver's path, not the optimum. Before, a problem
+// that gave none had its restrictions scaled by 0, so that the solver saw none: weight 0.458 with the
+// deflection 27 times its limit, and status 0; one that gave some had them collide with the solver's own
+// array at its first step: an irrecoverable error, status 5. A factor that is not above 0 is refused at its
+// line.
+TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
+    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    struct Caso {
+        const char* id;
+        const char* restricciones;  // the count of factors, then the factors
+        int salida;
+    };
+    const Caso casos[] = {
+        {"ninguno", " 0\n", store::kSalidaCorrecta},
+        {"dos", " 2\n 2.0 0.5\n", store::kSalidaCorrecta},
+        {"uno por restricción", " 6\n 2.0 0.5 1.0\n 1.0 3.0 1.0\n", store::kSalidaCorrecta},
+        {"un cero", " 2\n 1.0 0.0\n", store::kSalidaLectura},
+    };
+    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
+    const std::string antes = ">REDUCCION DEL PROBLEMA DE DISE";
+    ASSERT_NE(original.find(antes), std::string::npos);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        std::string modelo = original;
+        modelo.insert(modelo.find(antes), std::string(">ESCALADO DE FUNCIONES\nSCBOU = -1.0\n"
+                                                      "ESCALADO DE LA FUNCION OBJETIVO\n 1.0\n"
+                                                      "ESCALADO DE LAS RESTRICCIONES\n") +
+                                              c.restricciones);
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", {}, modelo), c.salida) << error_;
+        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        if (c.salida != store::kSalidaCorrecta) {
+            EXPECT_NE(fileio::de_utf8(error_).find("Dato no válido en el campo 2: 0.0"), std::string::npos)
+                << error_;
+            EXPECT_NE(error_.find(" 1.0 0.0"), std::string::npos) << error_;
+            continue;
+        }
+        const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
     }
 }
 

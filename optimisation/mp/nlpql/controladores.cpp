@@ -72,7 +72,6 @@ std::vector<Arreglo> arreglos(const Dimensiones& s, bool aproximado) {
         {kEstadoBusqueda, "E", 1, 1},
         {kCasiOptimas, "E", 1, 1},
         {kActivasMerito, "L", mm, 1},
-        {kEscalasRestricciones, "D", mm, 1},
     };
     if (aproximado) {
         a.push_back({kObjetivoQL, "D", 1, 1});
@@ -108,7 +107,7 @@ int vistas(TrabajoNLPQL& t, const Dimensiones& s, bool aprox) {
         if (!store::EXISTE_B(a.nombre)) return 1;
     for (const store::Nombre n :
          {kVariables, kActivas, funciones[0], funciones[1], funciones[2], funciones[3], limites[0],
-          limites[1], kEscalaObjetivo, kReduccion, kCotaEscala, kTolerancia})
+          limites[1], kEscalaObjetivo, kEscalasRestricciones, kReduccion, kCotaEscala, kTolerancia})
         if (!store::EXISTE_B(n)) return 1;
     if (aprox)
         for (const store::Nombre n :
@@ -161,7 +160,7 @@ int vistas(TrabajoNLPQL& t, const Dimensiones& s, bool aprox) {
     const bool formas =
         std::ssize(t.X) >= s.N && std::ssize(t.G) >= s.mmax() && std::ssize(t.DF) >= s.nmax() &&
         std::ssize(t.DG) >= std::int64_t{s.mmax()} * s.nmax() && std::ssize(t.ACTI) >= s.mmax() &&
-        std::ssize(t.XOMI) >= s.N && std::ssize(t.XOMA) >= s.N;
+        std::ssize(t.XOMI) >= s.N && std::ssize(t.XOMA) >= s.N && std::ssize(t.SCG) >= s.mmax();
     return formas ? 0 : 1;
 }
 
@@ -235,11 +234,33 @@ std::int64_t longitud_kwa(int M, int ME, int N) {
     return std::max<std::int64_t>(M - ME + 2 * N + 110, 10 + trabajo_entero_subpql(M, ME, N + 1));
 }
 
+namespace {
+
+// The restrictions' scale factors for m restrictions: those SCG holds (the design problem's, or those of
+// an earlier run) kept, the missing ones 1.0, which leaves a restriction unscaled; made when missing. A
+// factor of 0, as a zero-filled array would give, would scale every restriction away when the solver uses
+// the factors as they are (SCBO negative). 1 when the store fails.
+int factores_restricciones(int m) {
+    int tiene = 0;
+    if (store::EXISTE_B(kEscalasRestricciones)) {
+        tiene = static_cast<int>(store::vista<const double>(kEscalasRestricciones).size());
+        if (tiene < m && store::AMPLIA(kEscalasRestricciones, m - tiene, 0, 0) != 0) return 1;
+    } else if (int posicion = 0; store::CREA(kEscalasRestricciones, "D", m, 1, 1, posicion) != 0) {
+        return 1;
+    }
+    const auto scg = store::vista<double>(kEscalasRestricciones);
+    std::fill(scg.begin() + std::min<std::ptrdiff_t>(tiene, std::ssize(scg)), scg.end(), 1.0);
+    return 0;
+}
+
+}  // namespace
+
 // ASDIQL = ASigna DIrecta QL: creates or deletes the NLPQL workspace.
 //   modo  [in] "CREAR" (deletes an existing workspace first) or "BORRAR"
 //   clase [in] "EXACTOS" or "APROXI" (also FQL, GQL, DFQL, DGQL, XOMI, XOMA)
-// Store:   reads ICON; deletes (when WA exists) and creates the workspace arrays, zero-filled. May move
-//          arrays.
+// Store:   reads ICON; deletes (when WA exists) and creates the workspace arrays, zero-filled; on
+//          "CREAR" gives SCG one factor per restriction (factores_restricciones), which no mode deletes.
+//          May move arrays.
 // Returns: 0 done; 1 ICON missing or a store operation failed (ERRIRR "ASDIQL"; the arrays made so far
 //          stay).
 int ASDIQL(std::string_view modo, std::string_view clase) {
@@ -264,12 +285,16 @@ int ASDIQL(std::string_view modo, std::string_view clase) {
             return 1;
         }
     }
+    if (factores_restricciones(s.mmax()) != 0) {
+        store::ERRIRR("ASDIQL");
+        return 1;
+    }
     return 0;
 }
 
 // REDIQL = REferencias DIrectas QL: the views of one run: the workspace of the kind and, by the kind, the
 // solver's F, G, DF, DG and bounds (EXACTOS: F, G, DF, DG, XLV, XUV; APROXI: FQL, GQL, DFQL, DGQL, XOMI,
-// XOMA), VOPT, ACTI and SCF.
+// XOMA), VOPT, ACTI, SCF and SCG.
 // Returns: 0 done; 1 an array is missing or too small (ERRIRR "REDIQL").
 // Notes:   the views are loans: take them again after any call that may move arrays.
 int REDIQL(TrabajoNLPQL& t, std::string_view clase) {

@@ -5,6 +5,7 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -150,6 +151,36 @@ TEST(ASDIQL, CreaYBorra) {
     mp::TrabajoNLPQL t;
     EXPECT_EQ(mp::REDIQL(t, "EXACTOS"), 1);  // no workspace: ERRIRR "REDIQL"
     EXPECT_EQ(store::estado_general.IESTADO, 1);
+}
+
+// The restrictions' scale factors are a setting, not workspace: those the design problem gives are kept
+// (padded with 1.0, which scales nothing, up to one per restriction) and outlive the workspace; none given
+// makes them all 1.0. Before, a given array made the creation fail, and the workspace's own was zero-filled,
+// which scaled every restriction away when the solver uses the factors as they are (SCBO negative).
+TEST(ASDIQL, LosFactoresDeEscalaDeLasRestriccionesSonUnAjuste) {
+    const auto& tabla = prueba::hs::problemas();
+    const auto p = std::find_if(tabla.begin(), tabla.end(), [](const Problema& q) { return q.m >= 2; });
+    ASSERT_NE(p, tabla.end());
+    SCOPED_TRACE(p->id);
+    prueba::reinicia_todo();
+    prepara(*p, 2);
+    const auto factores = [] {
+        const auto scg = store::vista<const double>(mp::kEscalasRestricciones);
+        return std::vector<double>(scg.begin(), scg.end());
+    };
+    crea<double>(mp::kEscalasRestricciones, "D", 1, 1, {2.5});
+    ASSERT_EQ(mp::ASDIQL("CREAR", "EXACTOS"), 0);
+    std::vector<double> esperados(static_cast<std::size_t>(p->m), 1.0);
+    esperados[0] = 2.5;
+    EXPECT_EQ(factores(), esperados);
+    ASSERT_EQ(mp::ASDIQL("BORRAR", "EXACTOS"), 0);
+    ASSERT_TRUE(store::EXISTE_B(mp::kEscalasRestricciones));
+    ASSERT_EQ(mp::ASDIQL("CREAR", "EXACTOS"), 0);
+    EXPECT_EQ(factores(), esperados);
+    ASSERT_EQ(store::BORRA(mp::kEscalasRestricciones), 0);
+    ASSERT_EQ(mp::ASDIQL("CREAR", "EXACTOS"), 0);
+    EXPECT_EQ(factores(), std::vector<double>(static_cast<std::size_t>(p->m), 1.0));
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
 }
 
 TEST(NLPQL, TablaPorLosControladores) {

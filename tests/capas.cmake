@@ -1,9 +1,12 @@
-# tests/sin_ciclos.cmake: the libraries' folders include one another's headers without a circle (a folder
-# that reaches itself through the headers its files include, and so through the calls they make): each
-# library is built on those below it, and one that must reach a library above is handed what it calls.
+# tests/capas.cmake: the libraries' folders stand in layers.
+# - No circle: no folder reaches itself through the headers its files include (and so through the calls
+#   they make). Each library is built on those below it; one that must run something above is handed it.
+# - No store array is named twice along a layer's way down: a folder does not name again an array that a
+#   folder it is built on names; it refers to that name. (Two folders that neither is built on may name
+#   one array each, since neither can include the other's header.)
 # A file belongs to the deepest listed folder that holds it (analysis/results is not analysis).
 # Run by CTest as "cmake -DRAIZ=<source root> -DCARPETAS=<folder;folder;...> -P <this file>"; fails naming
-# each circle, with one file of each step.
+# each circle, with one file of each step, and each array named twice, with both places.
 cmake_minimum_required(VERSION 3.25)
 if(NOT IS_DIRECTORY "${RAIZ}" OR NOT CARPETAS)
   message(FATAL_ERROR "no source root or no folders: '${RAIZ}' '${CARPETAS}'")
@@ -35,6 +38,32 @@ foreach(c IN LISTS CARPETAS)
     if(NOT propia STREQUAL c)
       continue()
     endif()
+    # The store names it declares: "store::Nombre kX{"NAME"}", and those of a declaration that runs on
+    # over the next lines while a line ends with a comma.
+    file(STRINGS "${RAIZ}/${fuente}" texto)
+    set(dentro FALSE)
+    foreach(linea IN LISTS texto)
+      if(linea MATCHES "^[ \t]*//")
+        continue()
+      endif()
+      string(FIND "${linea}" "store::Nombre k" p)
+      if(p GREATER -1)
+        set(dentro TRUE)
+      endif()
+      if(dentro)
+        string(REGEX MATCHALL "k[A-Za-z0-9_]+{\"[^\"]+\"}" nombres "${linea}")
+        foreach(n IN LISTS nombres)
+          string(REGEX REPLACE "^.*{\"([^\"]+)\"}$" "\\1" arreglo "${n}")
+          string(MAKE_C_IDENTIFIER "${arreglo}" id_arreglo)
+          list(APPEND nombra_${id_arreglo} "${c}|${fuente}")
+          list(APPEND arreglos "${arreglo}")
+        endforeach()
+        string(REGEX MATCH ",[ \t]*(//.*)?$" sigue "${linea}")
+        if(NOT sigue)
+          set(dentro FALSE)
+        endif()
+      endif()
+    endforeach()
     file(STRINGS "${RAIZ}/${fuente}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(linea IN LISTS lineas)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" incluido "${linea}")
@@ -49,7 +78,7 @@ foreach(c IN LISTS CARPETAS)
 endforeach()
 
 # From each folder, a breadth-first walk over the folders it includes: reaching the folder again is a
-# circle, named by the walk's path back to it.
+# circle, named by the walk's path back to it; the folders reached are those it is built on.
 set(circulos "")
 foreach(inicio IN LISTS CARPETAS)
   string(MAKE_C_IDENTIFIER "${inicio}" id_inicio)
@@ -72,6 +101,7 @@ foreach(inicio IN LISTS CARPETAS)
       endif()
     endforeach()
   endwhile()
+  set(alcanza_${id_inicio} "${vistas}")  # the folders it is built on (all of them when no circle stops the walk)
   if(cerrado)
     string(MAKE_C_IDENTIFIER "${cerrado}" id)
     set(camino "${cerrado} (${por_${id}_${id_inicio}}) -> ${inicio}")
@@ -86,6 +116,36 @@ foreach(inicio IN LISTS CARPETAS)
     string(APPEND circulos "\n  ${camino}")
   endif()
 endforeach()
+
+# An array named in two folders, one of them built on the other.
+set(repetidos "")
+list(REMOVE_DUPLICATES arreglos)
+foreach(arreglo IN LISTS arreglos)
+  string(MAKE_C_IDENTIFIER "${arreglo}" id_arreglo)
+  set(lugares "${nombra_${id_arreglo}}")
+  foreach(a IN LISTS lugares)
+    string(REPLACE "|" ";" a_partes "${a}")
+    list(GET a_partes 0 carpeta_a)
+    list(GET a_partes 1 fuente_a)
+    string(MAKE_C_IDENTIFIER "${carpeta_a}" id_a)
+    foreach(b IN LISTS lugares)
+      string(REPLACE "|" ";" b_partes "${b}")
+      list(GET b_partes 0 carpeta_b)
+      list(GET b_partes 1 fuente_b)
+      if(carpeta_b IN_LIST alcanza_${id_a})
+        string(APPEND repetidos "\n  \"${arreglo}\": ${fuente_a} and ${fuente_b}, which it is built on")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+set(fallos "")
 if(circulos)
-  message(FATAL_ERROR "folders that reach themselves through the headers they include:${circulos}")
+  string(APPEND fallos "\nfolders that reach themselves through the headers they include:${circulos}")
+endif()
+if(repetidos)
+  string(APPEND fallos "\nstore arrays named again above a folder that names them:${repetidos}")
+endif()
+if(fallos)
+  message(FATAL_ERROR "${fallos}")
 endif()
