@@ -40,23 +40,6 @@ std::string numero(double x) {
 
 constexpr std::size_t kAnchoAviso = 79;  // columns of a line of the messages
 
-// The refusal, cut at blanks into lines of at most 79 columns (the later ones indented by 3), and the
-// line of the value (when known), shown together (SEGUIR); IESTADO := 1.
-void rechaza(const std::string& mensaje, std::string_view linea) {
-    std::vector<std::string> lineas;
-    std::string resto = mensaje;
-    while (resto.size() > kAnchoAviso) {
-        std::size_t corte = resto.rfind(' ', kAnchoAviso);
-        if (corte == std::string::npos || corte <= 3) corte = kAnchoAviso;
-        lineas.emplace_back(std::string_view(resto).substr(0, corte));
-        resto = "   " + resto.substr(std::min(resto.find_first_not_of(' ', corte), resto.size()));
-    }
-    lineas.emplace_back(resto);
-    if (!linea.empty()) lineas.emplace_back(linea);
-    store::avisos_lineas("SEGUIR", lineas, 80);
-    store::estado_general.IESTADO = 1;
-}
-
 bool es_letra_nombre(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '&' || c == '$';
@@ -109,13 +92,31 @@ int lee_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave, T& v
     if (TEXBLQ(clave, nombrado, texto) != 0) return 1;
     if (!nombrado) return 0;
     encontrado = 0;
-    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + texto + "'" +
-                std::string(msj::kValidoEn) + (kEntero ? "entero, " : "") + texto_rango(*rango) + ")",
-            linea_bloque());
+    rechaza_ajuste(std::string(msj::kError) + std::string(clave) + " = '" + texto + "'" +
+                       std::string(msj::kValidoEn) + (kEntero ? "entero, " : "") + texto_rango(*rango) + ")",
+                   linea_bloque());
     return 2;
 }
 
 }  // namespace
+
+// rechaza_ajuste = RECHAZA un AJUSTE: the refusal, cut at blanks into lines of at most 79 columns (the
+// later ones indented by 3), and the line of the value (when known), shown together (SEGUIR).
+// Blocks:  IESTADO := 1.
+void rechaza_ajuste(const std::string& mensaje, std::string_view linea) {
+    std::vector<std::string> lineas;
+    std::string resto = mensaje;
+    while (resto.size() > kAnchoAviso) {
+        std::size_t corte = resto.rfind(' ', kAnchoAviso);
+        if (corte == std::string::npos || corte <= 3) corte = kAnchoAviso;
+        lineas.emplace_back(std::string_view(resto).substr(0, corte));
+        resto = "   " + resto.substr(std::min(resto.find_first_not_of(' ', corte), resto.size()));
+    }
+    lineas.emplace_back(resto);
+    if (!linea.empty()) lineas.emplace_back(linea);
+    store::avisos_lineas("SEGUIR", lineas, 80);
+    store::estado_general.IESTADO = 1;
+}
 
 int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave, std::int32_t& valor,
                       std::span<const std::int32_t> interruptores, std::int32_t& encontrado) {
@@ -161,9 +162,9 @@ int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave
     const RangoAjuste* const r = rango_de(rangos, clave);
     VERIFICA(r != nullptr, "todo ajuste numérico tiene su rango");
     if (en_rango(*r, valor)) return 0;
-    rechaza(std::string(msj::kError) + std::string(clave) + " = " + numero(valor) +
-                std::string(msj::kValidoEn) + texto_rango(*r) + ")",
-            linea);
+    rechaza_ajuste(std::string(msj::kError) + std::string(clave) + " = " + numero(valor) +
+                       std::string(msj::kValidoEn) + texto_rango(*r) + ")",
+                   linea);
     return 1;
 }
 
@@ -173,9 +174,9 @@ int comprueba_ajuste(std::span<const RangoAjuste> rangos, std::string_view clave
 int comprueba_orden(std::string_view clave_minimo, double minimo, std::string_view clave_maximo,
                     double maximo, std::string_view linea) {
     if (minimo <= maximo) return 0;
-    rechaza(std::string(msj::kError) + std::string(clave_minimo) + " = " + numero(minimo) +
-                std::string(msj::kMayorQue) + std::string(clave_maximo) + " = " + numero(maximo),
-            linea);
+    rechaza_ajuste(std::string(msj::kError) + std::string(clave_minimo) + " = " + numero(minimo) +
+                       std::string(msj::kMayorQue) + std::string(clave_maximo) + " = " + numero(maximo),
+                   linea);
     return 1;
 }
 
@@ -190,9 +191,9 @@ int comprueba_palabra(std::string_view clave, std::string_view valor,
         if (store::iguales(valor, v)) return 0;
         lista += (lista.empty() ? "" : ", ") + std::string(v);
     }
-    rechaza(std::string(msj::kError) + std::string(clave) + " = '" + std::string(store::recorta(valor)) +
-                "'" + std::string(msj::kValidoEn) + lista + ")",
-            linea);
+    rechaza_ajuste(std::string(msj::kError) + std::string(clave) + " = '" +
+                       std::string(store::recorta(valor)) + "'" + std::string(msj::kValidoEn) + lista + ")",
+                   linea);
     return 1;
 }
 

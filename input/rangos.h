@@ -66,6 +66,9 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 [[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave,
                                     double& valor, std::span<const std::int32_t> interruptores,
                                     std::int32_t& encontrado);
+// rechaza_ajuste: the refusal of a setting: the message (cut at blanks into lines of 79 columns) and the
+// setting's line (empty: none), one message (SEGUIR); IESTADO := 1.
+void rechaza_ajuste(const std::string& mensaje, std::string_view linea);
 // linea_bloque: the line a look-up of a keyword block (VARBLQ) decoded last, as the messages show it; its
 // number in the file is not known ("Línea: text").
 [[nodiscard]] std::string linea_bloque();

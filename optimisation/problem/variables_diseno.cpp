@@ -56,6 +56,8 @@ constexpr std::string_view kSinConstantes = " * ATENCION * No hay informacion de
 constexpr std::string_view kSinMatriz = " * ATENCION * No hay informacion de MATRIZ DE TRANSFORMACION";
 constexpr std::string_view kSinEscalaObjetivo =
     " * ATENCION * No hay informacion de ESCALADO DE LA FUNCION OBJETIVO";
+constexpr std::string_view kSinFactorObjetivo =
+    "** ERROR ** SCBOU negativo sin el factor del objetivo (ESCALADO DE LA FUNCION OBJETIVO)";
 constexpr std::string_view kSinEscalaRestricciones =
     " * ATENCION * No hay informacion de ESCALADO DE LAS RESTRICCIONES";
 
@@ -517,7 +519,9 @@ int guarda_escalado(const Escalado& e) {
 }
 
 // Step 7 of the worker: the scaling block. 0 done, 1 failure (SCBOU or FE_FO refused at its line among
-// them: not a number, or out of its range in kRangosAjustes), 2 the section ended early (reported).
+// them: not a number, or out of its range in kRangosAjustes; a negative SCBOU without the objective's
+// factor, or a factor not above 0), 2 the section ended early (reported: the restrictions' factors
+// missing, which leaves them unscaled).
 int escalado(DefinicionVariables& d) {
     Escalado valores;
     auto& [esfo, esre, scbo, fe_fo] = valores;
@@ -533,7 +537,9 @@ int escalado(DefinicionVariables& d) {
             rechazados += k == 2 ? 1 : 0;
             return k == 1 ? 1 : 0;
         };
-        if ((numero("SCBOU", scbo) | input::VARBLQ_A("ESCF", esfo.datos(), s, e) | numero("FE_FO", fe_fo) |
+        const int r_scbo = numero("SCBOU", scbo);
+        const std::string linea_scbo = input::linea_bloque();
+        if ((r_scbo | input::VARBLQ_A("ESCF", esfo.datos(), s, e) | numero("FE_FO", fe_fo) |
              input::VARBLQ_A("ESCR", esre.datos(), s, e)) != 0 ||
             borra_bloque() != 0 || rechazados > 0)
             return 1;
@@ -543,8 +549,10 @@ int escalado(DefinicionVariables& d) {
             if (localiza_texto("ESCALADO DE LA FUNCION OBJETIVO", hay) != 0) return 1;
             double scf = 0.0;
             if (!hay) {
+                // without its factor the solver would scale the objective by 0
                 input::registra_err({kSinEscalaObjetivo});
-                resultado = 2;
+                input::rechaza_ajuste(std::string(kSinFactorObjetivo), linea_scbo);
+                return 1;
             } else if (lee_valores(
                            1, [&](int, double x) { scf = x; }, true) != 0 ||
                        store::ESCMDD(kEscalaObjetivoSolver, scf) != 0) {

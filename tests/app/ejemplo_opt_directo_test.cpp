@@ -65,22 +65,28 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
 
 // Scale factors given with the design problem (SCBOU negative: the solver scales the objective and the
 // restrictions by the factors read after it) change the solver's path, not the optimum. Before, a problem
-// that gave none had its restrictions scaled by 0, so that the solver saw none: weight 0.458 with the
-// deflection 27 times its limit, and status 0; one that gave some had them collide with the solver's own
-// array at its first step: an irrecoverable error, status 5. A factor that is not above 0 is refused at its
-// line.
+// that gave no restriction factors had its restrictions scaled by 0, so that the solver saw none: weight
+// 0.458 with the deflection 27 times its limit, and status 0; one that gave some had them collide with the
+// solver's own array at its first step: an irrecoverable error, status 5; one without the objective's
+// factor was scaled by 0 too (derivatives that were not finite, the iteration limit, a weight above the
+// optimum, status 0). A missing objective factor, and a factor not above 0, are refused at their line.
 TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
     const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    const std::string objetivo = "ESCALADO DE LA FUNCION OBJETIVO\n 1.0\n";
     struct Caso {
         const char* id;
-        const char* restricciones;  // the count of factors, then the factors
-        int salida;
+        std::string factores;  // what follows the block
+        const char* rechazo;   // the refusal and its line, or nullptr
     };
     const Caso casos[] = {
-        {"ninguno", " 0\n", store::kSalidaCorrecta},
-        {"dos", " 2\n 2.0 0.5\n", store::kSalidaCorrecta},
-        {"uno por restricción", " 6\n 2.0 0.5 1.0\n 1.0 3.0 1.0\n", store::kSalidaCorrecta},
-        {"un cero", " 2\n 1.0 0.0\n", store::kSalidaLectura},
+        {"ninguno", objetivo + "ESCALADO DE LAS RESTRICCIONES\n 0\n", nullptr},
+        {"sin sección de restricciones", objetivo, nullptr},
+        {"dos", objetivo + "ESCALADO DE LAS RESTRICCIONES\n 2\n 2.0 0.5\n", nullptr},
+        {"uno por restricción", objetivo + "ESCALADO DE LAS RESTRICCIONES\n 6\n 2.0 0.5 1.0\n 1.0 3.0 1.0\n",
+         nullptr},
+        {"un cero", objetivo + "ESCALADO DE LAS RESTRICCIONES\n 2\n 1.0 0.0\n",
+         "Dato no válido en el campo 2: 0.0"},
+        {"sin factor del objetivo", "", "sin el factor del objetivo"},
     };
     const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
     const std::string antes = ">REDUCCION DEL PROBLEMA DE DISE";
@@ -89,18 +95,15 @@ TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
         std::string modelo = original;
-        modelo.insert(modelo.find(antes), std::string(">ESCALADO DE FUNCIONES\nSCBOU = -1.0\n"
-                                                      "ESCALADO DE LA FUNCION OBJETIVO\n 1.0\n"
-                                                      "ESCALADO DE LAS RESTRICCIONES\n") +
-                                              c.restricciones);
-        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", {}, modelo), c.salida) << error_;
+        modelo.insert(modelo.find(antes), ">ESCALADO DE FUNCIONES\nSCBOU = -1.0\n" + c.factores);
+        const int salida = ejecuta_ejemplo("opt_directo_nlpq", {}, modelo);
         EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
-        if (c.salida != store::kSalidaCorrecta) {
-            EXPECT_NE(fileio::de_utf8(error_).find("Dato no válido en el campo 2: 0.0"), std::string::npos)
-                << error_;
-            EXPECT_NE(error_.find(" 1.0 0.0"), std::string::npos) << error_;
+        if (c.rechazo != nullptr) {
+            EXPECT_EQ(salida, store::kSalidaLectura) << error_;
+            EXPECT_NE(fileio::de_utf8(error_).find(c.rechazo), std::string::npos) << error_;
             continue;
         }
+        EXPECT_EQ(salida, store::kSalidaCorrecta) << error_;
         const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
         EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
     }
