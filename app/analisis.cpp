@@ -406,7 +406,8 @@ void OrdenesEjecucion(int orden) {
 // the designs analysed by the order (a method without a design problem's objective, the isoline method:
 // the analyses alone). A computation the user stopped has no final design: its last line says so,
 // " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis failed
-// ended the method, and so did a file the order could not write (the program names it): no last line then. A
+// ended the method, and so did a file the order could not write (the program names it) and an
+// irrecoverable error (status 5): no last line then. A
 // run that found no valid design (the genetic algorithm's) says so before the figures, which are then those
 // of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
@@ -434,10 +435,12 @@ void InformaLote(bool optimizacion, bool sin_valido) {
         if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
             static_cast<void>(
                 fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
-    // a design whose analysis failed (a mechanism, or no geometry), or a file the order could not write,
-    // ended the method: no result to show
+    // a design whose analysis failed (a mechanism, or no geometry), a file the order could not write, or an
+    // irrecoverable error (a batch run meets none before the command: it stops at the first) ended the
+    // method: no result to show
     if (!optimizacion || analysis::estado_analisis.fallidos > estado_ejecucion.analisis_fallidos ||
-        store::estado_general.escritura_rechazada != 0)
+        store::estado_general.escritura_rechazada != 0 ||
+        store::estado_general.salida == store::kSalidaIrrecuperable)
         return;
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
     if (estado_ejecucion.parada != 0) {

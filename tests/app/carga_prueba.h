@@ -106,8 +106,8 @@ class PruebaLote : public PruebaPrograma {
 // script copied into Datos (the script replaced by `guion` when that is not empty).
 class PruebaEjemplo : public PruebaPrograma {
   protected:
-    // The program's exit status; its standard error in error_. A script or a model text given replaces the
-    // example's own.
+    // The program's exit status; its standard error in error_, its standard output in salida_. A script or a
+    // model text given replaces the example's own.
     int ejecuta_ejemplo(const std::string& nombre, const std::string& guion = {},
                         const std::string& modelo = {}) {
         const auto datos = en_raiz(u8"Datos");
@@ -122,7 +122,7 @@ class PruebaEjemplo : public PruebaPrograma {
         testing::internal::CaptureStdout();
         const int salida = ejecuta({(datos / (nombre + ".ptk")).string()});
         error_ = testing::internal::GetCapturedStderr();
-        static_cast<void>(testing::internal::GetCapturedStdout());
+        salida_ = testing::internal::GetCapturedStdout();
         EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
         return salida;
     }
@@ -130,7 +130,7 @@ class PruebaEjemplo : public PruebaPrograma {
     [[nodiscard]] std::vector<std::string> resultado(const std::string& archivo) const {
         return lee_lineas(en_raiz(u8"Resultados") / archivo);
     }
-    std::string error_;
+    std::string error_, salida_;
 };
 
 class PruebaCarga : public PruebaMarco {

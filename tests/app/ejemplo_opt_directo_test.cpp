@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "optimisation/mp/mp.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/app/carga_prueba.h"
@@ -107,6 +108,17 @@ TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
         const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
         EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
     }
+}
+
+// An irrecoverable error met by the solver ends the run with status 5 and no result: the standard output
+// has no " Optimización:" line (it had the figures of the design last evaluated, as if they were the
+// optimum).
+TEST_F(EjemploOptDirecto, AnIrrecoverableErrorLeavesNoResultLine) {
+    mp::servicios_mp.NLPQL = [] { store::ERRIRR("NLPQL"); };
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq"), store::kSalidaIrrecuperable) << error_;
+    EXPECT_NE(error_.find("NLPQL"), std::string::npos) << error_;
+    EXPECT_NE(salida_.find(" Archivo de evoluci"), std::string::npos) << salida_;
+    EXPECT_EQ(salida_.find(" Optimizaci"), std::string::npos) << salida_;
 }
 
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
