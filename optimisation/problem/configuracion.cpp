@@ -119,11 +119,16 @@ void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::
     if (g.escribe() != 0) store::ERRIRR(rutina);
 }
 
-// An invalid value: the list-directed records of the errors file, then ERRIRR(rutina).
-void invalido(std::string_view rutina,
-              std::initializer_list<std::initializer_list<fileio::Elemento>> registros) {
+// The approximations of the sequential approximate methods.
+constexpr std::array<std::string_view, 6> kAproximaciones{"SLA", "SHA", "SIA", "GPA", "GHA", "MMA"};
+
+// A value the group cannot take: the list-directed records of the errors file, and the refusal shown with
+// the line the block gave it on (IESTADO 1). Returns 2, the group's road for a refused value.
+int invalido(std::initializer_list<std::initializer_list<fileio::Elemento>> registros,
+             const std::string& mensaje, std::string_view linea) {
     for (const auto& r : registros) input::registra_err(r);
-    store::ERRIRR(rutina);
+    input::rechaza_ajuste(mensaje, linea);
+    return 2;
 }
 
 // --- The execution-control section ---
@@ -309,8 +314,10 @@ void LECOPT_MO() {
         if (gr.busca() != 0) return 1;
         const store::Texto<4>& metodo = gr.de(kMetodo).texto;
         if (metodo == "DIEX" || metodo == "DIAP" || metodo == "DUAP") return 0;
-        invalido("LECOPT_MO", {{m::kError}, {m::kMetodo, metodo.vista(), m::kNoValido}});
-        return 2;
+        return invalido({{m::kError}, {m::kMetodo, metodo.vista(), m::kNoValido}},
+                        "** ERROR ** METODO = '" + std::string(metodo.recortado()) +
+                            "' no válido (válido: DIEX, DIAP, DUAP)",
+                        gr.linea_de(kMetodo));
     });
 }
 
@@ -323,18 +330,19 @@ void LECOPT_PM() {
     lee_grupo(g, ".>PROGRAMACION MATEMATICA.", "LINEA", "LECOPT_PM", [](Grupo& gr) {
         if (gr.busca(0, 1) != 0) return 1;
         const store::Texto<4>& algoritmo = gr.de(kAlgoritmo).texto;
-        if (algoritmo != "VF13" && algoritmo != "NLPQ") {
-            invalido(
-                "LECOPT_PM",
-                {{m::kError}, {m::kAlgoritmo, algoritmo.vista(), m::kNoValidoSin}, {m::kAlgoritmosValidos}});
-            return 2;
-        }
+        if (algoritmo != "VF13" && algoritmo != "NLPQ")
+            return invalido(
+                {{m::kError}, {m::kAlgoritmo, algoritmo.vista(), m::kNoValidoSin}, {m::kAlgoritmosValidos}},
+                "** ERROR ** ALGO = '" + std::string(algoritmo.recortado()) +
+                    "' no válido (válido: NLPQ, VF13)",
+                gr.linea_de(kAlgoritmo));
         if (gr.busca(1, gr.ajustes.size()) != 0) return 1;
         const std::int32_t modo = gr.de(kModoAlgoritmo).entero;
-        if (algoritmo == "VF13" && modo != 2 && modo != 7 && modo != 12) {
-            invalido("LECOPT_PM", {{m::kError}, {m::kModo, modo, m::kModoVF13}, {m::kModosValidos}});
-            return 2;
-        }
+        if (algoritmo == "VF13" && modo != 2 && modo != 7 && modo != 12)
+            return invalido(
+                {{m::kError}, {m::kModo, modo, m::kModoVF13}, {m::kModosValidos}},
+                "** ERROR ** MODO = " + std::to_string(modo) + " no válido con VF13 (válido: 2, 7, 12)",
+                gr.linea_de(kModoAlgoritmo));
         return 0;
     });
 }
@@ -348,6 +356,8 @@ void LECOPT_AP() {
         if (gr.busca() != 0) return 1;
         const std::string_view aproximacion = gr.de(kAproximacion).texto.recortado();
         if (aproximacion.empty()) return 0;
+        if (input::comprueba_palabra("APRO", aproximacion, kAproximaciones, gr.linea_de(kAproximacion)) != 0)
+            return 2;
         if (gr.busca(aproximacion) != 0) return 1;
         if (aproximacion != "GHA" || gr.rechazados > 0) return 0;
         const std::string& linea =
@@ -416,6 +426,7 @@ void LECCOE() {
     store::ControlEjecucion& ce = store::control_ejecucion;
     std::array<store::Texto<4>, 3> chequeo{si_no(ce.VA), si_no(ce.ECO), si_no(ce.CHEDAT)};
     constexpr std::array<std::string_view, 3> kClavesChequeo{"VA", "ECO", "CHEDAT"};
+    std::array<std::string, 3> lineas_chequeo;  // where the block gave each (empty: not given)
     store::Texto<4> repfu = si_no(ce.REPFU);
     Ordenes ird, iro;
     if (lee_ordenes(kResultadosDiseno, ird) != 0 || lee_ordenes(kResultadosOptimizacion, iro) != 0) {
@@ -439,8 +450,13 @@ void LECCOE() {
         const Bloque bloques[] = {
             {".>CHEQUEO DE DATOS.", "LINEA", kSinAvisos,
              [&] {
-                 for (std::size_t i = 0; i < chequeo.size(); ++i)
-                     if (busca_texto(kClavesChequeo[i], chequeo[i].datos()) != 0) return 1;
+                 for (std::size_t i = 0; i < chequeo.size(); ++i) {
+                     std::int32_t encontrado = 1;
+                     if (input::VARBLQ_A(kClavesChequeo[i], chequeo[i].datos(), interruptores(),
+                                         encontrado) != 0)
+                         return 1;
+                     if (encontrado == 0) lineas_chequeo[i] = input::linea_bloque();
+                 }
                  return 0;
              }},
             {".>SALIDA DE RESULTADOS DE DISEÑO.", "TEXTO", aviso, [&] { return diseno.busca(); }},
@@ -459,8 +475,11 @@ void LECCOE() {
 
     for (std::size_t i = 0; i < chequeo.size(); ++i) {
         if (chequeo[i] != kSi && chequeo[i] != kNo) {
-            invalido("LECCOE", {{mensaje_problema::kParametros[i], chequeo[i].vista(),
-                                 mensaje_problema::kNoValidoSin}});
+            static_cast<void>(invalido(
+                {{mensaje_problema::kParametros[i], chequeo[i].vista(), mensaje_problema::kNoValidoSin}},
+                "** ERROR ** " + std::string(kClavesChequeo[i]) + " = '" +
+                    std::string(chequeo[i].recortado()) + "' no válido (válido: SI, NO)",
+                lineas_chequeo[i]));
             return;
         }
     }
@@ -473,6 +492,26 @@ void LECCOE() {
         return;
     }
     ce.REPFU = repfu == kSi ? 1 : 0;
+}
+
+// comprueba_dual: the dual method's solver and approximation: its subproblem is solved by VF13 alone, on the
+// SHA or the MMA approximation (the others have no dual). Checked once a model's blocks are read, since the
+// three words may come from three blocks, from the user's settings file or from their defaults; a refusal
+// names them (IESTADO 1). Nothing when IESTADO is already set.
+void comprueba_dual() {
+    store::Texto<4> metodo, algoritmo, aproximacion;
+    if (store::estado_general.IESTADO != 0 || store::LECMDA(kMetodo, metodo.datos()) != 0 ||
+        store::LECMDA(kAlgoritmo, algoritmo.datos()) != 0 ||
+        store::LECMDA(kAproximacion, aproximacion.datos()) != 0 || metodo != "DUAP")
+        return;
+    if (algoritmo != "VF13")
+        input::rechaza_ajuste("** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = " +
+                                  std::string(algoritmo.recortado()) + ")",
+                              {});
+    else if (aproximacion != "SHA" && aproximacion != "MMA")
+        input::rechaza_ajuste("** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = " +
+                                  std::string(aproximacion.recortado()) + ")",
+                              {});
 }
 
 }  // namespace problema

@@ -254,6 +254,9 @@ void LECOPT_SD();
 void LECOPT_SO();
 // LECCOE = LEe el Control de la Ejecucion: the switches and order lists of "*CONTROL DE LA EJECUCION".
 void LECCOE();
+// comprueba_dual: a dual method (METO "DUAP") whose ALGO is not "VF13", or whose APRO is not "SHA" nor
+// "MMA", refused (IESTADO 1); a design load calls it once the model's blocks are read.
+void comprueba_dual();
 
 // --- eco.cpp: the settings echo ---
 // ESCOPT = ESCribe el OPTimizador: the labelled report of every setting on the evolution file.

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
+#include "tests/app/modelos_malos.h"
 
 namespace {
 
@@ -59,6 +61,39 @@ TEST_F(EjemploAproximado, PrimalAndDualReachTheOptimumByTheirScripts) {
         }
         ASSERT_EQ(a.size(), 5U);
         for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(a[i], c * fuerzas[i], 2e-3) << i;
+    }
+}
+
+// Settings the dual method cannot run with are refused when the model loads (status 3), each with its
+// reason: before, the load took them and the run ended at its first subproblem in an irrecoverable error
+// (status 5): "Algoritmo de Optimización no válido" (the dual subproblem has no NLPQL), "Aproximacion SLA
+// no implementada" (no dual but those of SHA and MMA), "Modo 0 no valido para VF13".
+class AproximadoMalo : public prueba::PruebaEjemplo {};
+
+TEST_F(AproximadoMalo, SettingsTheDualMethodCannotRunWithAreRefusedAtTheLoad) {
+    struct Caso {
+        const char* linea;    // of the example
+        const char* cambio;   // what it becomes
+        const char* rechazo;  // the refusal shown
+    };
+    const Caso casos[] = {
+        {"ALGO = VF13", "ALGO = NLPQ", "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
+        {"ALGO = VF13", "", "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
+        {"APRO = SHA", "APRO = SLA", "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = SLA)"},
+        {"APRO = SHA", "APRO = GPA", "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = GPA)"},
+        {"ALGO = VF13", "ALGO = VF13\nMODO = 0",
+         "** ERROR ** MODO = 0 no válido con VF13 (válido: 2, 7, 12)"},
+    };
+    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_dual.ptk");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cambio) + " / " + c.rechazo);
+        reinicia_fila();
+        EXPECT_EQ(ejecuta_ejemplo("opt_aprox_dual", {}, prueba::cambia_linea(original, c.linea, c.cambio)),
+                  store::kSalidaLectura)
+            << error_;
+        EXPECT_NE(fileio::de_utf8(error_).find(c.rechazo), std::string::npos) << error_;
+        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        EXPECT_EQ(salida_.find(" Optimizaci"), std::string::npos) << salida_;
     }
 }
 
