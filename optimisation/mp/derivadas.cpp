@@ -31,20 +31,11 @@ std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
 enum class Regla { adelante, central, cinco_puntos };
 
-// The rule of a method word: the letter that ends it; false for a word that is no method word.
+// The rule of a method word (problema::regla_derivadas); false for a word that is no method word.
 bool regla_de(std::string_view palabra, Regla& regla) {
-    for (const std::string_view w : {"DFF ", "DFC ", "DFX ", "ANAF", "ANAC", "ANAX"})
-        if (store::iguales(palabra, w)) {
-            const char letra = store::recorta(w).back();
-            regla = letra == 'F' ? Regla::adelante : letra == 'C' ? Regla::central : Regla::cinco_puntos;
-            return true;
-        }
-    return false;
-}
-
-bool analitica(std::string_view palabra) {
-    return store::iguales(palabra, "ANAF") || store::iguales(palabra, "ANAC") ||
-           store::iguales(palabra, "ANAX");
+    const char letra = problema::regla_derivadas(palabra);
+    regla = letra == 'F' ? Regla::adelante : letra == 'C' ? Regla::central : Regla::cinco_puntos;
+    return letra != 0;
 }
 
 // The first dimension of an existing array (0 when missing).
@@ -431,7 +422,8 @@ void MP_EDER() {
     std::vector<double> G0(static_cast<std::size_t>(std::max(M, 1)), 0.0);
     Regla o{}, r{};
     const bool o_valida = regla_de(o_palabra.vista(), o), r_valida = regla_de(r_palabra.vista(), r);
-    const bool o_ana = analitica(o_palabra.vista()), r_ana = analitica(r_palabra.vista());
+    const bool o_ana = problema::derivadas_analiticas(o_palabra.vista()),
+               r_ana = problema::derivadas_analiticas(r_palabra.vista());
     const auto regla = [&](Regla x, int obj, int res) {
         if (store::estado_general.IESTADO != 0) return;
         if (x == Regla::adelante)

@@ -131,6 +131,7 @@ void datos_pk() {
     int encontrado = 0;
     LECCONF(archivo_entrada(), encontrado);
     comprueba_dual();
+    comprueba_derivadas();
     if (iestado != 0) return;
     if (encontrado != 0) ESCOPT();
     const std::string_view idpu = store::control_problema.IDPU.vista();

@@ -370,7 +370,8 @@ void LECOPT_AP() {
 }
 
 // LECOPT_SD: the block ">SENSIBILIDADES DEL DISE" (found anywhere on a line, whatever follows the "E"):
-// TIPDFO, TIPDRE, TIPDANA, COMPDER into ODER entries 1-4, then EPSD, DDESP, DREAC; not validated here.
+// TIPDFO, TIPDRE, TIPDANA, COMPDER into ODER entries 1-4, then EPSD, DDESP, DREAC; not validated here (a
+// design load checks the pair TIPDFO, TIPDRE once every block is read: comprueba_derivadas).
 // Failure (also a missing ODER): ERRIRR("LECOPT_SD").
 void LECOPT_SD() {
     Grupo g(kAjustesSD);
@@ -512,6 +513,38 @@ void comprueba_dual() {
         input::rechaza_ajuste("** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = " +
                                   std::string(aproximacion.recortado()) + ")",
                               {});
+}
+
+char regla_derivadas(std::string_view palabra) {
+    for (const std::string_view w : {"DFF", "DFC", "DFX", "ANAF", "ANAC", "ANAX"})
+        if (store::iguales(palabra, w)) return w.back();
+    return 0;
+}
+
+bool derivadas_analiticas(std::string_view palabra) {
+    return store::iguales(palabra, "ANAF") || store::iguales(palabra, "ANAC") ||
+           store::iguales(palabra, "ANAX");
+}
+
+bool derivadas_validas(std::string_view o, std::string_view r, bool toef) {
+    // the analytic sensitivities give the restrictions' derivatives only when asked for them too
+    if (toef && store::iguales(o, "ANA")) return store::iguales(r, "ANA");
+    const char ro = regla_derivadas(o), rr = regla_derivadas(r);
+    return rr != 0 && (ro == rr || derivadas_analiticas(o));
+}
+
+void comprueba_derivadas() {
+    if (store::estado_general.IESTADO != 0 || !store::EXISTE_B(kOrdenesDerivadas)) return;
+    const auto oder = store::vista<const store::Texto<4>>(kOrdenesDerivadas);
+    if (oder.size() < 2) return;
+    const bool toef = store::control_problema.IDPU == "TOEF";
+    if (derivadas_validas(oder[0].vista(), oder[1].vista(), toef)) return;
+    input::rechaza_ajuste("** ERROR ** TIPDFO = '" + std::string(oder[0].recortado()) + "' y TIPDRE = '" +
+                              std::string(oder[1].recortado()) +
+                              "' no se combinan (válido: la misma regla, DFF, DFC o DFX, en los dos; TIPDFO "
+                              "ANAF, ANAC o ANAX con una de ellas en TIPDRE" +
+                              (toef ? "; o ANA en los dos)" : ")"),
+                          {});
 }
 
 }  // namespace problema

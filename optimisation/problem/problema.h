@@ -254,6 +254,18 @@ void LECOPT_SD();
 void LECOPT_SO();
 // LECCOE = LEe el Control de la Ejecucion: the switches and order lists of "*CONTROL DE LA EJECUCION".
 void LECCOE();
+// The derivative words of ODER: regla_derivadas, the rule letter ('F' forward, 'C' central, 'X' five-point
+// differences) of DFF, DFC, DFX and of the analytic ANAF, ANAC, ANAX, 0 for any other word;
+// derivadas_analiticas, whether it is one of the analytic three. derivadas_validas: whether the objective's
+// word o and the restrictions' r can be run together: the same rule for both, an analytic o with a rule for
+// r, or, on a finite-element problem, "ANA" for both (the analytic sensitivities, which give the
+// restrictions' derivatives only when r asks for them too).
+[[nodiscard]] char regla_derivadas(std::string_view palabra);
+[[nodiscard]] bool derivadas_analiticas(std::string_view palabra);
+[[nodiscard]] bool derivadas_validas(std::string_view o, std::string_view r, bool toef);
+// comprueba_derivadas: ODER entries 1 and 2 that cannot be run together (derivadas_validas) refused, naming
+// both (IESTADO 1); a design load calls it once the model's blocks are read.
+void comprueba_derivadas();
 // comprueba_dual: a dual method (METO "DUAP") whose ALGO is not "VF13", or whose APRO is not "SHA" nor
 // "MMA", refused (IESTADO 1); a design load calls it once the model's blocks are read.
 void comprueba_dual();

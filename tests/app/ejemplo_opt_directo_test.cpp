@@ -121,6 +121,46 @@ TEST_F(EjemploOptDirecto, AnIrrecoverableErrorLeavesNoResultLine) {
     EXPECT_EQ(salida_.find(" Optimizaci"), std::string::npos) << salida_;
 }
 
+// The derivative methods of the objective and of the restrictions (TIPDFO, TIPDRE) that cannot run
+// together are refused when the model loads. Before, a pair of two rules or of a rule and "ANA" ended the
+// run at its first derivatives in an irrecoverable error (status 5), and "ANA" for the objective alone
+// gave the restrictions no derivatives at all: weight 7.55 with the deflection 15 times its limit, status
+// 0. "ANA" for both reaches the optimum with the analytic sensitivities.
+TEST_F(EjemploOptDirecto, DerivativeMethodsThatCannotRunTogetherAreRefusedAtTheLoad) {
+    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    struct Caso {
+        const char* bloque;  // after ">SENSIBILIDADES DEL DISEÑO"
+        bool rechazado;
+    };
+    const Caso casos[] = {
+        {"TIPDFO = DFC", true},
+        {"TIPDRE = ANA", true},
+        {"TIPDFO = ANA", true},
+        {"TIPDFO = ANA\nTIPDRE = ANA", false},
+        {"TIPDFO = DFC\nTIPDRE = DFC", false},
+    };
+    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
+    const std::string antes = "*VARIABLES DE DISE";
+    ASSERT_NE(original.find(antes), std::string::npos);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bloque);
+        reinicia_fila();
+        std::string modelo = original;
+        modelo.insert(modelo.find(antes), ">SENSIBILIDADES DEL DISEÑO\n" + std::string(c.bloque) + "\n");
+        const int salida = ejecuta_ejemplo("opt_directo_nlpq", {}, modelo);
+        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        if (c.rechazado) {
+            EXPECT_EQ(salida, store::kSalidaLectura) << error_;
+            EXPECT_NE(error_.find("no se combinan"), std::string::npos) << error_;
+            EXPECT_EQ(salida_.find(" Optimizaci"), std::string::npos) << salida_;
+            continue;
+        }
+        EXPECT_EQ(salida, store::kSalidaCorrecta) << error_;
+        const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+    }
+}
+
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
     // The command is taken during the first analysis of the run, which gives up: no iterate is reached,
     // and the run's status says it was stopped.
