@@ -130,7 +130,7 @@ void datos_pk() {
     store::EscBarraEstado(kPanelCarga, "TEXTO", kCargando, 0);
     int encontrado = 0;
     LECCONF(archivo_entrada(), encontrado);
-    comprueba_dual();
+    comprueba_metodo();
     comprueba_derivadas();
     if (iestado != 0) return;
     if (encontrado != 0) ESCOPT();

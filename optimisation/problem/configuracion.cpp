@@ -495,24 +495,32 @@ void LECCOE() {
     ce.REPFU = repfu == kSi ? 1 : 0;
 }
 
-// comprueba_dual: the dual method's solver and approximation: its subproblem is solved by VF13 alone, on the
-// SHA or the MMA approximation (the others have no dual). Checked once a model's blocks are read, since the
-// three words may come from three blocks, from the user's settings file or from their defaults; a refusal
+// comprueba_metodo: the sequential approximate methods' solver, approximation and mode. The dual subproblem
+// is solved by VF13 alone, on the SHA or the MMA approximation (the others have no dual); NLPQL on the primal
+// subproblem runs in the modes where the method evaluates the approximation between its steps (2 and 7, or
+// 12 and 17: the others would have NLPQL evaluate it itself). Checked once a model's blocks are read, since
+// the words may come from three blocks, from the user's settings file or from their defaults; a refusal
 // names them (IESTADO 1). Nothing when IESTADO is already set.
-void comprueba_dual() {
+void comprueba_metodo() {
     store::Texto<4> metodo, algoritmo, aproximacion;
+    std::int32_t modo = 0;
     if (store::estado_general.IESTADO != 0 || store::LECMDA(kMetodo, metodo.datos()) != 0 ||
         store::LECMDA(kAlgoritmo, algoritmo.datos()) != 0 ||
-        store::LECMDA(kAproximacion, aproximacion.datos()) != 0 || metodo != "DUAP")
+        store::LECMDA(kAproximacion, aproximacion.datos()) != 0 || store::LECMDE(kModoAlgoritmo, modo) != 0)
         return;
-    if (algoritmo != "VF13")
-        input::rechaza_ajuste("** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = " +
-                                  std::string(algoritmo.recortado()) + ")",
+    const std::string algo(algoritmo.recortado());
+    if (metodo == "DUAP" && algoritmo != "VF13")
+        input::rechaza_ajuste("** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = " + algo + ")",
                               {});
-    else if (aproximacion != "SHA" && aproximacion != "MMA")
+    else if (metodo == "DUAP" && aproximacion != "SHA" && aproximacion != "MMA")
         input::rechaza_ajuste("** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = " +
                                   std::string(aproximacion.recortado()) + ")",
                               {});
+    else if (metodo == "DIAP" && algoritmo == "NLPQ" && modo != 2 && modo != 7 && modo != 12 && modo != 17)
+        input::rechaza_ajuste(
+            "** ERROR ** METODO = DIAP con ALGO = NLPQ admite MODO = 2, 7, 12 o 17 (MODO = " +
+                std::to_string(modo) + ")",
+            {});
 }
 
 char regla_derivadas(std::string_view palabra) {

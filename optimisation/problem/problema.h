@@ -266,9 +266,10 @@ void LECCOE();
 // comprueba_derivadas: ODER entries 1 and 2 that cannot be run together (derivadas_validas) refused, naming
 // both (IESTADO 1); a design load calls it once the model's blocks are read.
 void comprueba_derivadas();
-// comprueba_dual: a dual method (METO "DUAP") whose ALGO is not "VF13", or whose APRO is not "SHA" nor
-// "MMA", refused (IESTADO 1); a design load calls it once the model's blocks are read.
-void comprueba_dual();
+// comprueba_metodo: a dual method (METO "DUAP") whose ALGO is not "VF13", or whose APRO is not "SHA" nor
+// "MMA", and a primal one ("DIAP") with "NLPQ" in a mode where NLPQL would evaluate the subproblem itself
+// (MODE not 2, 7, 12 nor 17), refused (IESTADO 1); a design load calls it once the model's blocks are read.
+void comprueba_metodo();
 
 // --- eco.cpp: the settings echo ---
 // ESCOPT = ESCribe el OPTimizador: the labelled report of every setting on the evolution file.

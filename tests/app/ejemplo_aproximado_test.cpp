@@ -64,31 +64,40 @@ TEST_F(EjemploAproximado, PrimalAndDualReachTheOptimumByTheirScripts) {
     }
 }
 
-// Settings the dual method cannot run with are refused when the model loads (status 3), each with its
-// reason: before, the load took them and the run ended at its first subproblem in an irrecoverable error
-// (status 5): "Algoritmo de Optimización no válido" (the dual subproblem has no NLPQL), "Aproximacion SLA
-// no implementada" (no dual but those of SHA and MMA), "Modo 0 no valido para VF13".
+// Settings the sequential approximate methods cannot run with are refused when the model loads (status 3),
+// each with its reason. Before, the load took them and the run ended at its first subproblem in an
+// irrecoverable error (status 5): "Algoritmo de Optimización no válido" (the dual subproblem has no
+// NLPQL), "Aproximacion SLA no implementada" (no dual but those of SHA and MMA), "Modo 0 no valido para
+// VF13", and a failed internal check in NLPQL, asked to evaluate the primal subproblem itself (MODO 0).
 class AproximadoMalo : public prueba::PruebaEjemplo {};
 
-TEST_F(AproximadoMalo, SettingsTheDualMethodCannotRunWithAreRefusedAtTheLoad) {
+TEST_F(AproximadoMalo, SettingsTheApproximateMethodsCannotRunWithAreRefusedAtTheLoad) {
     struct Caso {
+        const char* ejemplo;
         const char* linea;    // of the example
         const char* cambio;   // what it becomes
         const char* rechazo;  // the refusal shown
     };
     const Caso casos[] = {
-        {"ALGO = VF13", "ALGO = NLPQ", "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
-        {"ALGO = VF13", "", "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
-        {"APRO = SHA", "APRO = SLA", "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = SLA)"},
-        {"APRO = SHA", "APRO = GPA", "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = GPA)"},
-        {"ALGO = VF13", "ALGO = VF13\nMODO = 0",
+        {"opt_aprox_dual", "ALGO = VF13", "ALGO = NLPQ",
+         "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
+        {"opt_aprox_dual", "ALGO = VF13", "",
+         "** ERROR ** METODO = DUAP se resuelve con ALGO = VF13 (ALGO = NLPQ)"},
+        {"opt_aprox_dual", "APRO = SHA", "APRO = SLA",
+         "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = SLA)"},
+        {"opt_aprox_dual", "APRO = SHA", "APRO = GPA",
+         "** ERROR ** METODO = DUAP admite APRO = SHA o MMA (APRO = GPA)"},
+        {"opt_aprox_dual", "ALGO = VF13", "ALGO = VF13\nMODO = 0",
          "** ERROR ** MODO = 0 no válido con VF13 (válido: 2, 7, 12)"},
+        {"opt_aprox_primal", "ALGO = NLPQ", "ALGO = NLPQ\nMODO = 0", "admite MODO = 2, 7, 12 o 17 (MODO ="},
+        {"opt_aprox_primal", "ALGO = NLPQ", "ALGO = NLPQ\nMODO = 22", "admite MODO = 2, 7, 12 o 17 (MODO ="},
     };
-    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_dual.ptk");
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.cambio) + " / " + c.rechazo);
+        SCOPED_TRACE(std::string(c.ejemplo) + ": " + c.cambio);
         reinicia_fila();
-        EXPECT_EQ(ejecuta_ejemplo("opt_aprox_dual", {}, prueba::cambia_linea(original, c.linea, c.cambio)),
+        const std::string original =
+            prueba::lee_bytes(prueba::instalacion() / "Datos" / (std::string(c.ejemplo) + ".ptk"));
+        EXPECT_EQ(ejecuta_ejemplo(c.ejemplo, {}, prueba::cambia_linea(original, c.linea, c.cambio)),
                   store::kSalidaLectura)
             << error_;
         EXPECT_NE(fileio::de_utf8(error_).find(c.rechazo), std::string::npos) << error_;
