@@ -454,8 +454,9 @@ void eco_transformacion(const DefinicionVariables& d, Variables& v) {
     }
 }
 
-// Step 6 of the worker: the transformation block. 0 go on to the scaling block, 1 failure, 2 the section
-// ended early (reported).
+// Step 6 of the worker: the transformation block. 0 go on to the scaling block, 1 failure (a word refused,
+// or "DATO" without its constants or its matrix, refused at the TRSV line), 2 the section ended early
+// (reported: no transformation block).
 int transformacion(DefinicionVariables& d) {
     bool hallado = false;
     if (copia_bloque(".>TRANSFORMACION DE VARIABLES.", "LINEA", {}, hallado) != 0) return 1;
@@ -486,9 +487,10 @@ int transformacion(DefinicionVariables& d) {
                                                  {"MATRIZ DE TRANSFORMACION", kSinMatriz, true}}) {
         bool hay = false;
         if (localiza_texto(texto, hay) != 0) return 1;
-        if (!hay) {
+        if (!hay) {  // without it the transformation is incomplete: no design could be evaluated
             input::registra_err({aviso});
-            return 2;
+            input::rechaza_ajuste("** ERROR ** TRSV = DATO sin la sección " + std::string(texto), linea_trsv);
+            return 1;
         }
         if (lee_valores(d.nvd, [&, diag = diagonal](int i, double x) {
                 if (diag)

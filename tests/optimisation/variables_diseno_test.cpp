@@ -368,8 +368,8 @@ TEST_F(DatosgPk, Escalado) {
     }
 }
 
-// A section that ends before the scaling block (no transformation block, or "DATO" without its matrix)
-// keeps the default scaling, and the scaling block is not read: the optimisers divide by SCBO.
+// A section that ends before the scaling block (no transformation block) keeps the default scaling, and
+// the scaling block is not read: the optimisers divide by SCBO.
 TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
     const Lineas escala{">ESCALADO DE FUNCIONES", " SCBOU = 5.0", " ESCF = NO",
                         " FE_FO = 2.0",           " ESCR = SI",   "*"};
@@ -380,9 +380,6 @@ TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
     };
     const Caso casos[] = {
         {"sin transformacion", {}, "No hay informacion de TRANSFORMACION DE VARIABLES"},
-        {"dato sin matriz",
-         {">TRANSFORMACION DE VARIABLES", " TRSV = DATO", "*", "VECTOR DE CONSTANTES", " 0.5"},
-         "No hay informacion de MATRIZ DE TRANSFORMACION"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -398,6 +395,32 @@ TEST_F(DatosgPk, SeccionAcabadaAntesDelEscaladoDejaElEscaladoPorDefecto) {
         EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaObjetivoSi), Lineas{"SI"});
         EXPECT_EQ(prueba::textos_del_programa<4>(problema::kEscalaRestriccionesSi), Lineas{"NO"});
         EXPECT_FALSE(prueba::existe_en_programa(problema::kEscalasRestricciones));
+    }
+}
+
+// "DATO" without its constants or its matrix is refused at the TRSV line: the transformation would be
+// incomplete, and every evaluation of a design ended in an irrecoverable error (ETRSVO).
+TEST_F(DatosgPk, DatoSinSusSeccionesSeRechaza) {
+    struct Caso {
+        Lineas secciones;
+        const char* falta;
+    };
+    const Caso casos[] = {
+        {{"VECTOR DE CONSTANTES", " 0.5"}, "MATRIZ DE TRANSFORMACION"},
+        {{"MATRIZ DE TRANSFORMACION", " 2.0"}, "VECTOR DE CONSTANTES"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.falta);
+        reinicia_fila();
+        Lineas extra{">TRANSFORMACION DE VARIABLES", " TRSV = DATO", "*"};
+        extra.insert(extra.end(), c.secciones.begin(), c.secciones.end());
+        modelo(con_variables({"1 B 1 2 3"}, extra));
+        problema::datosg_pk();
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_EQ(prueba::mostradas(avs()),
+                  (Lineas{"** ERROR ** TRSV = DATO sin la sección " + std::string(c.falta),
+                          "Línea:  TRSV = DATO", "Error en edatosg_pk"}));
+        EXPECT_TRUE(prueba::contiene_texto(err_ya(), std::string("No hay informacion de ") + c.falta));
     }
 }
 
