@@ -500,7 +500,8 @@ void LECCOE() {
 // subproblem runs in the modes where the method evaluates the approximation between its steps (2 and 7, or
 // 12 and 17: the others would have NLPQL evaluate it itself). Checked once a model's blocks are read, since
 // the words may come from three blocks, from the user's settings file or from their defaults; a refusal
-// names them (IESTADO 1). Nothing when IESTADO is already set.
+// names them (IESTADO 1). Nothing when IESTADO is already set. A special problem takes no stress-ratio
+// cycles (NITSR0, NITSR1): they resize the sections of a finite-element model, and there is none.
 void comprueba_metodo() {
     store::Texto<4> metodo, algoritmo, aproximacion;
     std::int32_t modo = 0;
@@ -521,6 +522,18 @@ void comprueba_metodo() {
             "** ERROR ** METODO = DIAP con ALGO = NLPQ admite MODO = 2, 7, 12 o 17 (MODO = " +
                 std::to_string(modo) + ")",
             {});
+    if (store::estado_general.IESTADO != 0 || store::control_problema.IDPU == "TOEF") return;
+    // the stress ratio resizes the sections of a finite-element model: a special problem has none
+    for (const auto& [nombre, clave] :
+         {std::pair{&kCiclosSRInicio, "NITSR0"}, std::pair{&kCiclosSRIteracion, "NITSR1"}}) {
+        std::int32_t ciclos = 0;
+        if (store::LECMDE(*nombre, ciclos) != 0 || ciclos == 0) continue;
+        input::rechaza_ajuste("** ERROR ** " + std::string(clave) + " = " + std::to_string(ciclos) +
+                                  ": el stress ratio es de los modelos de elementos finitos (IDPU = " +
+                                  std::string(store::control_problema.IDPU.recortado()) + ")",
+                              {});
+        return;
+    }
 }
 
 char regla_derivadas(std::string_view palabra) {

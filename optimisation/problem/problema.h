@@ -268,7 +268,8 @@ void LECCOE();
 void comprueba_derivadas();
 // comprueba_metodo: a dual method (METO "DUAP") whose ALGO is not "VF13", or whose APRO is not "SHA" nor
 // "MMA", and a primal one ("DIAP") with "NLPQ" in a mode where NLPQL would evaluate the subproblem itself
-// (MODE not 2, 7, 12 nor 17), refused (IESTADO 1); a design load calls it once the model's blocks are read.
+// (MODE not 2, 7, 12 nor 17), and stress-ratio cycles on a special problem, refused (IESTADO 1); a design
+// load calls it once the model's blocks are read.
 void comprueba_metodo();
 
 // --- eco.cpp: the settings echo ---

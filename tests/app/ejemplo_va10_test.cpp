@@ -87,4 +87,25 @@ TEST_F(EjemploVa10, SeOptimizaSinPantallaConSuGuion) {
             << c.etiqueta;
 }
 
+// Stress-ratio cycles asked of a special problem are refused when the model loads: the stress ratio resizes
+// the sections of a finite-element model, and the girder has none. Before, "Automático" ran the first cycle
+// and ended in an irrecoverable error (status 5) on an array only finite-element models have.
+TEST_F(EjemploVa10, StressRatioCyclesAreRefusedAtTheLoad) {
+    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "va10.ptk");
+    const std::string antes = "*VARIABLES DE DISE";
+    ASSERT_NE(original.find(antes), std::string::npos);
+    for (const char* clave : {"NITSR0", "NITSR1"}) {
+        SCOPED_TRACE(clave);
+        reinicia_fila();
+        std::string modelo = original;
+        modelo.insert(modelo.find(antes), ">STRESS RATIO\n" + std::string(clave) + " = 2\n");
+        EXPECT_EQ(ejecuta_ejemplo("va10", {}, modelo), store::kSalidaLectura) << error_;
+        EXPECT_NE(
+            error_.find(std::string("** ERROR ** ") + clave + " = 2: el stress ratio es de los modelos"),
+            std::string::npos)
+            << error_;
+        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+    }
+}
+
 }  // namespace
