@@ -27,9 +27,8 @@ double con_suelo(double x) { return std::fabs(x) >= kMinimo ? x : (x < 0.0 ? -kM
 
 // One section check of the record. `capacidad` calls the check; `datos_validos` says whether its data
 // are possible (sizes positive, depth above the cover, tension steel present). With impossible data, or
-// a check that fails all the same, the restriction gets -1 with a warning and the evaluation goes on;
-// the failed check's irrecoverable error stays in the run's exit status (a batch run ends after the
-// command that met it).
+// a check that fails all the same (its own records stay in the errors file), the restriction gets -1 with
+// a warning and the evaluation goes on: the design is taken as violating it, and the run goes on too.
 class Comprobacion {
   public:
     Comprobacion(const SalidaCim5& s, int k) : s_(s), k_(k) {}
@@ -38,7 +37,10 @@ class Comprobacion {
         if (datos_validos) {
             store::EstadoGeneral& g = store::estado_general;
             const std::int32_t iestado = g.IESTADO, errores = store::estado_auxiliar.nError;
-            if (capacidad() == 0) return true;
+            {
+                const store::ErroresContenidos contenidos;
+                if (capacidad() == 0) return true;
+            }
             g.IESTADO = iestado;
             store::estado_auxiliar.nError = errores;
         }

@@ -54,6 +54,8 @@ struct EstadoGeneral {
     std::int32_t salida = 0;   // exit status of a batch run: 0, or its first failure's (mensajes.h)
     std::int32_t escritura_rechazada = 0;  // 1 while the current command stops on a file the system refused
                                            // to write, until the program names it (escritura_rechazada)
+    std::int32_t errores_contenidos = 0;   // > 0 while a caller takes a routine's failure as a result
+                                           // (ErroresContenidos): ERRIRR shows nothing then
 };
 extern EstadoGeneral estado_general;
 void reinicia_estado_general();

@@ -414,13 +414,16 @@ void informa_irrecuperable(std::string_view rutina) {
 //          escritura_rechazada), the failure is that file's, which the program names: nothing is written
 //          or shown and the status is left to it; nError and IESTADO are set as ever.
 void ERRIRR(std::string_view rutina) {
-    if (estado_general.escritura_rechazada != 0) {
+    if (estado_general.escritura_rechazada != 0 || estado_general.errores_contenidos > 0) {
         estado_auxiliar.nError = -1;
         estado_general.IESTADO = 1;
         return;
     }
     informa_irrecuperable(rutina);
 }
+
+ErroresContenidos::ErroresContenidos() { ++estado_general.errores_contenidos; }
+ErroresContenidos::~ErroresContenidos() { --estado_general.errores_contenidos; }
 
 // anota_salida: the first failure of a run stays; an irrecoverable error replaces any other; an analysis
 // stopped by a refused file leaves the status to the naming of that file.

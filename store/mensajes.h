@@ -121,8 +121,19 @@ int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::i
 // that no part of it is cut.
 [[nodiscard]] std::vector<std::string> lineas_ruta(std::string_view ruta);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
-// While the command stops on a refused file (escritura_rechazada) only nError and IESTADO are set.
+// While the command stops on a refused file (escritura_rechazada), or while a caller takes the failure as
+// a result of its own (ErroresContenidos), only nError and IESTADO are set.
 void ERRIRR(std::string_view rutina);
+// ErroresContenidos: while one lives, a routine's irrecoverable error is no failure of the run: the caller
+// takes it as a result (a section check that cannot converge gives a violated restriction) and puts
+// IESTADO and nError back. The routine's own records in the errors file stay.
+class ErroresContenidos {
+  public:
+    ErroresContenidos();
+    ~ErroresContenidos();
+    ErroresContenidos(const ErroresContenidos&) = delete;
+    ErroresContenidos& operator=(const ErroresContenidos&) = delete;
+};
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).
 void PASAPOR(std::string_view rutina, int nivel);
 

@@ -226,12 +226,15 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
          store::kSalidaGuion,
          {"resize <ventana> <ancho> <alto> (de 1 a 32767 píxeles)"},
          false},
-        {"8 error irrecuperable en la optimización",
+        // a section check that cannot converge for a design gives that design a violated restriction, and the
+        // optimisation goes on (it ended the run in an irrecoverable error, status 5, though the design's
+        // evaluation had gone on)
+        {"8 comprobación que no converge en la optimización",
          "cim5.ptk",
          Guion::texto,
          prueba::lee_bytes(prueba::instalacion() / "Datos" / "cim5.guion"),
-         store::kSalidaIrrecuperable,
-         {"Detectado en: CMFSTI", "Ver archivo: "},
+         store::kSalidaCorrecta,
+         {"CIM5: datos imposibles para la comprobación CMFSTI, restricción = -1"},
          false},
         {"9 análisis del diseño que falla",
          "celosia_diseno.ptk",

@@ -631,6 +631,27 @@ TEST(ERRIRR, TrasUnArchivoRechazadoNoSeMuestra) {
     }
 }
 
+// A routine's failure its caller takes as a result (ErroresContenidos): ERRIRR shows and logs nothing and
+// leaves the run's status; nError and IESTADO are set as ever. Once the guard is gone, ERRIRR is itself.
+TEST(ERRIRR, ContenidoNoSeMuestra) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    {
+        const store::ErroresContenidos contenidos;
+        store::estado_auxiliar.nError = 7;
+        store::ERRIRR("CMFSTI");
+        EXPECT_EQ(store::estado_auxiliar.nError, -1);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_TRUE(cajas().empty());
+        EXPECT_TRUE(logs.err().empty());
+        EXPECT_EQ(store::estado_general.salida, store::kSalidaCorrecta);
+    }
+    EXPECT_EQ(store::estado_general.errores_contenidos, 0);
+    store::ERRIRR("CMFSTI");
+    EXPECT_EQ(cajas().size(), 1u);
+    EXPECT_EQ(store::estado_general.salida, store::kSalidaIrrecuperable);
+}
+
 // --- PASAPOR ---
 
 TEST(PASAPOR, NivelesDeTraza) {
