@@ -182,10 +182,13 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
 // MREDRE = Modulo de REDuccion de REstricciones: selects the restrictions passed to the optimiser.
 // Store:   see the file header. May move arrays.
 // Blocks:  ControlProblema.IDPU; IESTADO through ERRIRR "MREDRE" (an array or setting missing), "REDRES"
-//          (REDRI or MAXDRI unreadable, or no acceptable list after 11 threshold moves: its lines in the
-//          errors file; INDR and ICON unchanged).
+//          (REDRI or MAXDRI unreadable, or no acceptable list after 11 threshold moves and none found above
+//          NMAXRO either: its lines in the errors file; INDR and ICON unchanged).
 // Notes:   equality restrictions 1..NRI come first, then the obligatory ones and those at or below the
-//          threshold (near-equal ones left out when REDRI is "SI"), in ascending order. m = 0 with
+//          threshold (near-equal ones left out when REDRI is "SI"), in ascending order. NMINRO counts up to
+//          the restrictions a list can hold (those left out as near-equal do not); when equal values make
+//          every threshold give a count outside NMINRO..NMAXRO, the shortest list above NMAXRO is taken,
+//          with a notice in the listing and the evolution file. m = 0 with
 //          restrictions deletes RESTA and INDR. DRES and IDRES are made m x NVD (one row at least), zero.
 void MREDRE() {
     Cuentas c;
@@ -252,7 +255,11 @@ void MREDRE() {
     const auto rest = store::vista<const double>(kValoresRestricciones);
     const auto indrco = store::vista<const std::int32_t>(kObligatorias);
     const auto indrep = store::vista<const std::int32_t>(kRepetidasSeleccion);
-    std::vector<std::int32_t> lista;
+    // the restrictions a list can hold at all: near-equal ones left out never count
+    int disponibles = nri;
+    for (int k = nri + 1; k <= nrest; ++k)
+        if (indrco[at(k)] == 1 || !reduce || indrep[at(k)] == 0) ++disponibles;
+    std::vector<std::int32_t> lista, encima;  // encima: the shortest list found above the window
     double referencia = vmin;
     for (int ajustes = 0;; ++ajustes) {
         lista.clear();
@@ -262,12 +269,22 @@ void MREDRE() {
                 lista.push_back(k);
         const int cuenta = static_cast<int>(lista.size());
         int objetivo = 0;
-        if (cuenta > std::min(nmaxro, nrest))
+        if (cuenta > std::min(nmaxro, nrest)) {
+            if (encima.empty() || lista.size() < encima.size()) encima = lista;
             objetivo = nmaxro - nco;
-        else if (cuenta < std::min(nminro, nrest))
+        } else if (cuenta < std::min(nminro, disponibles)) {
             objetivo = nminro - nco + kAjustesArriba;
-        else
+        } else {
             break;
+        }
+        if (ajustes == kMaxAjustes && !encima.empty()) {
+            // restrictions of equal value come and go together, and no threshold gives a count within
+            // NMINRO..NMAXRO: the fewest above it, rather than too few
+            lista = encima;
+            a_ambos(" " + std::string(msj::kAtencion) + " Restricciones de igual valor: se consideran " +
+                    std::to_string(lista.size()) + " (NMAXRO = " + std::to_string(nmaxro) + ")");
+            break;
+        }
         if (ajustes == kMaxAjustes) {
             input::registra_err({msj::kErrorProcesador});
             input::registra_err({msj::kMaximoIteraciones});

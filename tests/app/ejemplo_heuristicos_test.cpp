@@ -8,6 +8,7 @@
 // the end messages on the standard error.
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,19 @@ namespace {
 
 class EjemploHeuristicos : public prueba::PruebaPrograma {
   protected:
-    // Runs the script on the model (both copied from the installation, with the range of angles L); returns
-    // the exit status.
-    int ejecuta_guion(const std::string& modelo, const std::string& guion) {
+    // Runs the script on the model (both copied from the installation, with the range of angles L, the model
+    // text changed by `cambia` when given); returns the exit status.
+    int ejecuta_guion(const std::string& modelo, const std::string& guion,
+                      const std::function<void(std::string&)>& cambia = {}) {
         const auto datos = en_raiz(u8"Datos");
         for (const std::string& archivo : {modelo + ".ptk", guion + ".guion"})
             std::filesystem::copy_file(prueba::instalacion() / "Datos" / archivo, datos / archivo,
                                        std::filesystem::copy_options::overwrite_existing);
+        if (cambia) {
+            std::string texto = prueba::lee_bytes(datos / (modelo + ".ptk"));
+            cambia(texto);
+            prueba::escribe_archivo(datos / (modelo + ".ptk"), texto);
+        }
         std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
                                    en_raiz(u8"Perfiles") / "L.PER",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -93,6 +100,28 @@ TEST_F(EjemploHeuristicos, StressRatioYEscalado) {
         EXPECT_NE(fileio::de_utf8(error_).find(c.mensaje), std::string::npos) << error_;  // UTF-8 on stderr
         EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
     }
+}
+
+// The documented defaults of the reduction, NMINRO = NMAXRO = 1, on the two-bar truss, whose two
+// restrictions are equal: no threshold gives one restriction alone, so both are taken (with a notice),
+// and the stress ratio reaches its design. Before, the search gave up in an irrecoverable error (REDRES,
+// status 5).
+TEST_F(EjemploHeuristicos, UnaReduccionQueLosValoresIgualesNoPermitenTomaLosDos) {
+    EXPECT_EQ(ejecuta_guion("celosia_diseno", "celosia_stress_ratio",
+                            [](std::string& texto) {
+                                for (const char* clave : {"NMINRO = ", "NMAXRO = "}) {
+                                    const std::size_t i = texto.find(std::string(clave) + "2\n");
+                                    ASSERT_NE(i, std::string::npos) << clave;
+                                    texto[i + std::string_view(clave).size()] = '1';
+                                }
+                            }),
+              store::kSalidaCorrecta)
+        << error_;
+    const auto evd = resultados("CELODIS.evd");
+    EXPECT_NEAR(ultimo_objetivo(evd), 2690.0, 1e-6);
+    EXPECT_GE(prueba::cuenta(evd, " * ATENCION * Restricciones de igual valor: se consideran 2 (NMAXRO = 1)"),
+              1);
+    EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
 }
 
 TEST_F(EjemploHeuristicos, RedimensionadoYVariablesDiscretas) {

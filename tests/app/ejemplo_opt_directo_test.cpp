@@ -161,6 +161,21 @@ TEST_F(EjemploOptDirecto, DerivativeMethodsThatCannotRunTogetherAreRefusedAtTheL
     }
 }
 
+// Near-equal restrictions left out of the optimiser (REDRI = SI): the symmetric truss's restrictions come in
+// equal pairs, and fewer remain than NMINRO = 6 asks: all of them are taken, and the optimum is reached.
+// Before, the threshold search gave up after its eleventh move in an irrecoverable error (REDRES, status 5).
+TEST_F(EjemploOptDirecto, NearEqualRestrictionsLeftOutStillReachTheOptimum) {
+    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
+    const std::string limite = "NMAXRO = 6\n";  // of the reduction block
+    ASSERT_NE(modelo.find(limite), std::string::npos);
+    modelo.insert(modelo.find(limite) + limite.size(), "REDRI = SI\n");
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", {}, modelo), store::kSalidaCorrecta) << error_;
+    EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+    EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+}
+
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
     // The command is taken during the first analysis of the run, which gives up: no iterate is reached,
     // and the run's status says it was stopped.
