@@ -176,6 +176,29 @@ TEST_F(EjemploOptDirecto, NearEqualRestrictionsLeftOutStillReachTheOptimum) {
     EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
 }
 
+// A reduction that leaves the deflection out of the optimiser (NMAXRO = 5: the five stress restrictions,
+// one per bar, fill it): the direct method reaches the fully stressed design, and its convergence check
+// evaluates every restriction, so the result line names the deflection as violated: with every bar at
+// sigma = 1000, delta = sigma / E sum |N/P| L = 1000 / E 400 cm, and g = 1 - delta / 0.1 = -0.904762. Before,
+// the restrictions not handed to the solver kept the placeholder 999 of a pass, and the run reported the
+// design as satisfying every restriction ("restricción más violada 5 = -0.231272E-09").
+TEST_F(EjemploOptDirecto, RestrictionsLeftOutOfTheOptimiserAreCheckedAtTheEnd) {
+    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
+    for (const auto& [de, a] :
+         {std::pair{"NMINRO = 6\n", "NMINRO = 1\n"}, {"NMAXRO = 6\n", "NMAXRO = 5\n"}}) {
+        const std::size_t i = modelo.find(de);
+        ASSERT_NE(i, std::string::npos) << de;
+        modelo.replace(i, std::string_view(de).size(), a);
+    }
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", {}, modelo), store::kSalidaCorrecta) << error_;
+    const double g = 1.0 - 1000.0 / kE * 400.0 / kDelta;
+    const std::string salida = fileio::de_utf8(salida_);
+    const std::string_view etiqueta = "restricción más violada 6 = ";
+    const std::size_t i = salida.find(etiqueta);
+    ASSERT_NE(i, std::string::npos) << salida_;
+    EXPECT_NEAR(std::stod(salida.substr(i + etiqueta.size())), g, 1e-5) << salida_;
+}
+
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {
     // The command is taken during the first analysis of the run, which gives up: no iterate is reached,
     // and the run's status says it was stopped.
