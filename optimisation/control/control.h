@@ -876,6 +876,10 @@ inline constexpr store::Nombre kRefu{"REFU"};                  // A 1: reference
 // --- funciones_metodo.cpp: function evaluation by method ---
 // M_FUNCS = Modulo de FUNCioneS: the scaled F and G of the current design, with the first-call set-up.
 void M_FUNCS(int nuevo);
+// evalua_todas: every restriction of the current design evaluated (a pass leaves the others a placeholder
+// far on the satisfied side), with the design's print when `imprime`, before a check against the
+// restrictions not handed to the solver. 1 after ERRIRR (MRESTI); a failed evaluation sets IESTADO.
+[[nodiscard]] int evalua_todas(bool imprime);
 // M_VCONT = Modulo de Variables CONTinuas: DISCP false, MAPROE, VOPT from VDIS (ERRIRR "M_VCONT").
 void M_VCONT();
 // M_VDISC = Modulo de Variables DISCretas: the catalogue profiles applied (kept with discreto not 0).

@@ -40,6 +40,15 @@ void evalua(std::initializer_list<std::string_view> ordenes) {
     if (store::estado_general.IESTADO == 0) MDEFDA();
 }
 
+int evalua_todas(bool imprime) {
+    if (MRESTI("RESD") != 0) return 1;
+    if (imprime)
+        evalua({"REST", "IMPR"});
+    else
+        evalua({"REST"});
+    return 0;
+}
+
 // IFOB := 1 and the restrictions to evaluate marked in IRES; 1 after ERRIRR.
 int marca_frescos() {
     if (store::ESCMDE(kMarcaObjetivo, 1) != 0) return irrecuperable("M_FUNCS");

@@ -260,12 +260,7 @@ Aproximado::Fin Aproximado::convergencia() {
     const std::int32_t k = store::contadores_optim.subproblema;
     if (converge) {
         escribe_evd_rst(fileio::texto_libre({msj::kSatisfecho, en}));
-        control::ORDPRO("MPEFDA", "REST", "PO");
-        control::ORDPRO("MPEFDA", "IMPR", "PO");
-        control::ORDPRO("MPEFDA", "BORR", "PO");
-        if (control::MRESTI("RESD") != 0) return Fin::acaba;
-        control::MDEFDA();
-        if (parado()) return Fin::acaba;
+        if (control::evalua_todas(true) != 0 || parado()) return Fin::acaba;
         std::int32_t violado = 0, contado = 0;
         double gmin = 0.0;
         if (control::MREVRE(violado, contado, gmin) != 0) return Fin::acaba;

@@ -296,13 +296,8 @@ Directo::Paso Directo::convergencia() {
     }
     const std::int32_t nres = store::vista<const std::int32_t>(design::kContadoresDiseno)[0];
     if (nres <= store::vista<const std::int32_t>(kControl)[0]) return Paso::fin;
-    // the restrictions not handed to the solver have no value of this design (a pass fills them with
-    // 999.0, far on the satisfied side): every one is evaluated first, as the approximate method does
-    control::ORDPRO("MPEFDA", "REST", "PO");
-    control::ORDPRO("MPEFDA", "BORR", "PO");
-    if (control::MRESTI("RESD") != 0) return Paso::salida;
-    control::MDEFDA();
-    if (store::estado_general.IESTADO != 0) return Paso::salida;
+    // the restrictions not handed to the solver have no value of this design yet
+    if (control::evalua_todas(false) != 0 || store::estado_general.IESTADO != 0) return Paso::salida;
     std::int32_t violado = 0, contado = 0;
     double gmin = 0.0;
     if (control::MREVRE(violado, contado, gmin) != 0) return Paso::salida;

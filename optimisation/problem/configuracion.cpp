@@ -122,12 +122,10 @@ void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::
 // The approximations of the sequential approximate methods.
 constexpr std::array<std::string_view, 6> kAproximaciones{"SLA", "SHA", "SIA", "GPA", "GHA", "MMA"};
 
-// A value the group cannot take: the list-directed records of the errors file, and the refusal shown with
-// the line the block gave it on (IESTADO 1). Returns 2, the group's road for a refused value.
-int invalido(std::initializer_list<std::initializer_list<fileio::Elemento>> registros,
-             const std::string& mensaje, std::string_view linea) {
+// A value the group cannot take, refused already with its line: the list-directed records of the errors
+// file. Returns 2, the group's road for a refused value.
+int invalido(std::initializer_list<std::initializer_list<fileio::Elemento>> registros) {
     for (const auto& r : registros) input::registra_err(r);
-    input::rechaza_ajuste(mensaje, linea);
     return 2;
 }
 
@@ -313,11 +311,9 @@ void LECOPT_MO() {
     lee_grupo(g, ".>METODO DE OPTIMIZACION.", "LINEA", "LECOPT_MO", [](Grupo& gr) {
         if (gr.busca() != 0) return 1;
         const store::Texto<4>& metodo = gr.de(kMetodo).texto;
-        if (metodo == "DIEX" || metodo == "DIAP" || metodo == "DUAP") return 0;
-        return invalido({{m::kError}, {m::kMetodo, metodo.vista(), m::kNoValido}},
-                        "** ERROR ** METODO = '" + std::string(metodo.recortado()) +
-                            "' no válido (válido: DIEX, DIAP, DUAP)",
-                        gr.linea_de(kMetodo));
+        constexpr std::array<std::string_view, 3> kMetodos{"DIEX", "DIAP", "DUAP"};
+        if (input::comprueba_palabra("METODO", metodo.vista(), kMetodos, gr.linea_de(kMetodo)) == 0) return 0;
+        return invalido({{m::kError}, {m::kMetodo, metodo.vista(), m::kNoValido}});
     });
 }
 
@@ -330,19 +326,18 @@ void LECOPT_PM() {
     lee_grupo(g, ".>PROGRAMACION MATEMATICA.", "LINEA", "LECOPT_PM", [](Grupo& gr) {
         if (gr.busca(0, 1) != 0) return 1;
         const store::Texto<4>& algoritmo = gr.de(kAlgoritmo).texto;
-        if (algoritmo != "VF13" && algoritmo != "NLPQ")
+        constexpr std::array<std::string_view, 2> kAlgoritmos{"NLPQ", "VF13"};
+        if (input::comprueba_palabra("ALGO", algoritmo.vista(), kAlgoritmos, gr.linea_de(kAlgoritmo)) != 0)
             return invalido(
-                {{m::kError}, {m::kAlgoritmo, algoritmo.vista(), m::kNoValidoSin}, {m::kAlgoritmosValidos}},
-                "** ERROR ** ALGO = '" + std::string(algoritmo.recortado()) +
-                    "' no válido (válido: NLPQ, VF13)",
-                gr.linea_de(kAlgoritmo));
+                {{m::kError}, {m::kAlgoritmo, algoritmo.vista(), m::kNoValidoSin}, {m::kAlgoritmosValidos}});
         if (gr.busca(1, gr.ajustes.size()) != 0) return 1;
         const std::int32_t modo = gr.de(kModoAlgoritmo).entero;
-        if (algoritmo == "VF13" && modo != 2 && modo != 7 && modo != 12)
-            return invalido(
-                {{m::kError}, {m::kModo, modo, m::kModoVF13}, {m::kModosValidos}},
+        if (algoritmo == "VF13" && modo != 2 && modo != 7 && modo != 12) {
+            input::rechaza_ajuste(
                 "** ERROR ** MODO = " + std::to_string(modo) + " no válido con VF13 (válido: 2, 7, 12)",
                 gr.linea_de(kModoAlgoritmo));
+            return invalido({{m::kError}, {m::kModo, modo, m::kModoVF13}, {m::kModosValidos}});
+        }
         return 0;
     });
 }
@@ -475,12 +470,11 @@ void LECCOE() {
     }
 
     for (std::size_t i = 0; i < chequeo.size(); ++i) {
-        if (chequeo[i] != kSi && chequeo[i] != kNo) {
+        constexpr std::array<std::string_view, 2> kSiNo{kSi, kNo};
+        if (input::comprueba_palabra(kClavesChequeo[i], chequeo[i].recortado(), kSiNo, lineas_chequeo[i]) !=
+            0) {
             static_cast<void>(invalido(
-                {{mensaje_problema::kParametros[i], chequeo[i].vista(), mensaje_problema::kNoValidoSin}},
-                "** ERROR ** " + std::string(kClavesChequeo[i]) + " = '" +
-                    std::string(chequeo[i].recortado()) + "' no válido (válido: SI, NO)",
-                lineas_chequeo[i]));
+                {{mensaje_problema::kParametros[i], chequeo[i].vista(), mensaje_problema::kNoValidoSin}}));
             return;
         }
     }

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kDelta = 0.1;
+constexpr double kPesoOptimo = 16.0 * kRho * kP * kL * kL / (kE * kDelta);  // W*, worked by hand
 
 class EjemploOptDirecto : public prueba::PruebaEjemplo {
   protected:
@@ -33,10 +34,23 @@ class EjemploOptDirecto : public prueba::PruebaEjemplo {
         }
         return a;
     }
+    // Runs the NLPQL example with `texto` put into its model before the first `ancla`; the exit status.
+    int ejecuta_con(std::string_view ancla, std::string_view texto) {
+        std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
+        const std::size_t i = modelo.find(ancla);
+        EXPECT_NE(i, std::string::npos) << ancla;
+        if (i != std::string::npos) modelo.insert(i, texto);
+        return ejecuta_ejemplo("opt_directo_nlpq", {}, modelo);
+    }
+    // The run ended well on the optimum worked by hand (the last objective of the evolution file).
+    void en_el_optimo() const {
+        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), kPesoOptimo, 1e-4);
+    }
 };
 
 TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
-    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
     for (const char* nombre : {"opt_directo_nlpq", "opt_directo_vf13"}) {
         SCOPED_TRACE(nombre);
         if (std::string_view(nombre) != "opt_directo_nlpq") {
@@ -46,7 +60,7 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
         const std::string idpr = std::string_view(nombre) == "opt_directo_nlpq" ? "OPTNLPQ" : "OPTVF13";
         const auto resultados = en_raiz(u8"Resultados");
         const auto evd = prueba::lee_lineas(resultados / (idpr + ".evd"));
-        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), kPesoOptimo, 1e-4);
         // Areas c |N| with c = sum L |N| / (P E delta): 1.9048, 1.9048, 2.6938, 2.6938, 3.8095 cm2 (the
         // weight is flat about the optimum, so the areas agree to less than the weight).
         const double c = (2.0 * kL * kP / 2.0 + 2.0 * kL * std::sqrt(2.0) * kP / std::sqrt(2.0) + kL * kP) /
@@ -72,7 +86,6 @@ TEST_F(EjemploOptDirecto, BothSolversReachTheOptimumByTheirScripts) {
 // factor was scaled by 0 too (derivatives that were not finite, the iteration limit, a weight above the
 // optimum, status 0). A missing objective factor, and a factor not above 0, are refused at their line.
 TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
-    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
     const std::string objetivo = "ESCALADO DE LA FUNCION OBJETIVO\n 1.0\n";
     struct Caso {
         const char* id;
@@ -89,24 +102,19 @@ TEST_F(EjemploOptDirecto, GivenScaleFactorsLeaveTheOptimumWhereItIs) {
          "Dato no válido en el campo 2: 0.0"},
         {"sin factor del objetivo", "", "sin el factor del objetivo"},
     };
-    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
-    const std::string antes = ">REDUCCION DEL PROBLEMA DE DISE";
-    ASSERT_NE(original.find(antes), std::string::npos);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         reinicia_fila();
-        std::string modelo = original;
-        modelo.insert(modelo.find(antes), ">ESCALADO DE FUNCIONES\nSCBOU = -1.0\n" + c.factores);
-        const int salida = ejecuta_ejemplo("opt_directo_nlpq", {}, modelo);
-        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        const int salida = ejecuta_con(">REDUCCION DEL PROBLEMA DE DISE",
+                                       ">ESCALADO DE FUNCIONES\nSCBOU = -1.0\n" + c.factores);
         if (c.rechazo != nullptr) {
             EXPECT_EQ(salida, store::kSalidaLectura) << error_;
             EXPECT_NE(fileio::de_utf8(error_).find(c.rechazo), std::string::npos) << error_;
+            EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
             continue;
         }
         EXPECT_EQ(salida, store::kSalidaCorrecta) << error_;
-        const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
-        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+        en_el_optimo();
     }
 }
 
@@ -127,7 +135,6 @@ TEST_F(EjemploOptDirecto, AnIrrecoverableErrorLeavesNoResultLine) {
 // gave the restrictions no derivatives at all: weight 7.55 with the deflection 15 times its limit, status
 // 0. "ANA" for both reaches the optimum with the analytic sensitivities.
 TEST_F(EjemploOptDirecto, DerivativeMethodsThatCannotRunTogetherAreRefusedAtTheLoad) {
-    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
     struct Caso {
         const char* bloque;  // after ">SENSIBILIDADES DEL DISEÑO"
         bool rechazado;
@@ -139,25 +146,20 @@ TEST_F(EjemploOptDirecto, DerivativeMethodsThatCannotRunTogetherAreRefusedAtTheL
         {"TIPDFO = ANA\nTIPDRE = ANA", false},
         {"TIPDFO = DFC\nTIPDRE = DFC", false},
     };
-    const std::string original = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
-    const std::string antes = "*VARIABLES DE DISE";
-    ASSERT_NE(original.find(antes), std::string::npos);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.bloque);
         reinicia_fila();
-        std::string modelo = original;
-        modelo.insert(modelo.find(antes), ">SENSIBILIDADES DEL DISEÑO\n" + std::string(c.bloque) + "\n");
-        const int salida = ejecuta_ejemplo("opt_directo_nlpq", {}, modelo);
-        EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
+        const int salida =
+            ejecuta_con("*VARIABLES DE DISE", ">SENSIBILIDADES DEL DISEÑO\n" + std::string(c.bloque) + "\n");
         if (c.rechazado) {
             EXPECT_EQ(salida, store::kSalidaLectura) << error_;
             EXPECT_NE(error_.find("no se combinan"), std::string::npos) << error_;
+            EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
             EXPECT_EQ(salida_.find(" Optimizaci"), std::string::npos) << salida_;
             continue;
         }
         EXPECT_EQ(salida, store::kSalidaCorrecta) << error_;
-        const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
-        EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+        en_el_optimo();
     }
 }
 
@@ -165,15 +167,9 @@ TEST_F(EjemploOptDirecto, DerivativeMethodsThatCannotRunTogetherAreRefusedAtTheL
 // equal pairs, and fewer remain than NMINRO = 6 asks: all of them are taken, and the optimum is reached.
 // Before, the threshold search gave up after its eleventh move in an irrecoverable error (REDRES, status 5).
 TEST_F(EjemploOptDirecto, NearEqualRestrictionsLeftOutStillReachTheOptimum) {
-    const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
-    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk");
-    const std::string limite = "NMAXRO = 6\n";  // of the reduction block
-    ASSERT_NE(modelo.find(limite), std::string::npos);
-    modelo.insert(modelo.find(limite) + limite.size(), "REDRI = SI\n");
-    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", {}, modelo), store::kSalidaCorrecta) << error_;
-    EXPECT_EQ(error_.find("irrecuperable"), std::string::npos) << error_;
-    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
-    EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), w, 1e-4);
+    // at the end of the reduction block
+    EXPECT_EQ(ejecuta_con(">TRANSFORMACION DE VARIABLES", "REDRI = SI\n"), store::kSalidaCorrecta) << error_;
+    en_el_optimo();
 }
 
 // A reduction that leaves the deflection out of the optimiser (NMAXRO = 5: the five stress restrictions,
