@@ -1,7 +1,7 @@
 // analysis/no_lineal.cpp: the non-linear driver KorvNL and its method "INCR" (KorvNLInc): a linear start,
-// then increments of the load of case NEC, each with element matrices that may hold the geometric
-// stiffness of the accumulated forces and be formed on the moved geometry; a refused increment is undone
-// and retried with half the step; the factor reached is the critical load factor.
+// then levels of the load of case NEC, each brought to second-order equilibrium with the geometric
+// stiffness of its element forces (and its stiffness checked on the moved geometry); a refused level is
+// undone and the step halved, the levels then bisecting the bracket of the critical load factor.
 // Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear road (fija_banderas,
 // KORVAN_SECU), the modules and the conversions through ModulosMotor, the store's whole-array operations,
 // the progress dialog and the model redraw.
@@ -88,7 +88,7 @@ class MensajesAnalisisApagados {
 // What follows a step of the iteration.
 enum class Siguiente {
     sigue,       // on with the current step
-    iteracion,   // the next iteration, from the predictor
+    iteracion,   // the next iteration, the next level
     resultados,  // the results of the accumulated state (then the next iteration or the end)
     final,       // the end steps
     sale_cero,   // return 0 at once (an irrecoverable error was reported)
@@ -97,15 +97,14 @@ enum class Siguiente {
 
 // The state of one run that is not kept in the blocks.
 struct Corrida {
-    NombresCaso caso;              // VCnn, DEnn, ESnn of case NEC
-    bool dialogo = false;          // the progress dialog is in use
-    std::string titulo;            // its title, 50 characters
-    bool geometrica = false;       // GFA "FEST" or "MRG"
-    bool desplazamientos = false;  // GD "SI": the nodes follow the accepted increments
-    double nominal = 0.0;          // nominal step FACM / NINC
-    double previo = 0.0;           // factor before the last accepted increment
-    bool ultimo = false;           // the last step: the run ends after its results
-    bool rechazo = false;          // an increment was refused since the last predictor pass
+    NombresCaso caso;                    // VCnn, DEnn, ESnn of case NEC
+    bool dialogo = false;                // the progress dialog is in use
+    std::string titulo;                  // its title, 50 characters
+    bool geometrica = false;             // GFA "FEST" or "MRG"
+    bool desplazamientos = false;        // GD "SI": the nodes follow the accepted increments
+    double nominal = 0.0;                // nominal step FACM / NINC
+    Horquilla horquilla{1.0, 1.0, 0.0};  // the levels tried and the bracket of the critical factor
+    bool ultimo = false;                 // the last step: the run ends after its results
 };
 
 Siguiente irrecuperable() {
@@ -168,129 +167,106 @@ Siguiente prepara_acumulados(const Corrida& c) {
     return Siguiente::sigue;
 }
 
-// The predictor: with the geometric stiffness asked for and no increment counted yet, the linear forces
-// under the step's load become the accumulated forces.
-Siguiente predictor(Corrida& c) {
-    if (model::estado_no_lineal.NINCR != 0 || !c.geometrica) return Siguiente::sigue;
-    if (store::MULFAMD(model::estado_no_lineal.DFAC, kCargaTotal, c.caso.vc) != 0) return irrecuperable();
-    pon_tipan("LINE");
-    static_cast<void>(fija_banderas("ANAL-RED"));
-    int iavis = 0;
-    KORVAN_SECU(iavis);
-    pon_tipan("NOLI");
-    if (copia(c.caso.es, kEsfuerzosAnteriores) != 0 || copia(c.caso.es, kEsfA) != 0)
-        return Siguiente::sale_uno;
-    c.rechazo = false;
-    return Siguiente::sigue;
+// The accumulated state before a level is tried, and back after a refusal.
+[[nodiscard]] int guarda_estado(const Corrida& c) {
+    return copia(kCargaAcumulada, kCargaAnterior) != 0 ||
+                   copia(kDesplazamientosAcumulados, kDesplazamientosAnteriores) != 0 ||
+                   copia(kEsfA, kEsfuerzosAnteriores) != 0 ||
+                   (c.desplazamientos && copia(model::kCoor, kCoordenadasAnteriores) != 0)
+               ? 1
+               : 0;
+}
+[[nodiscard]] int repone_estado(const Corrida& c) {
+    return copia(kCargaAnterior, kCargaAcumulada) != 0 ||
+                   copia(kDesplazamientosAnteriores, kDesplazamientosAcumulados) != 0 ||
+                   copia(kEsfuerzosAnteriores, kEsfA) != 0 ||
+                   (c.desplazamientos && copia(kCoordenadasAnteriores, model::kCoor) != 0)
+               ? 1
+               : 0;
 }
 
-// An accepted increment moves the accumulated state forward.
-Siguiente aceptado(Corrida& c) {
+// An accepted level becomes the accumulated state: its factor, load and the nodal forces and reactions
+// of its element forces.
+Siguiente aceptado(Corrida& c, double nivel) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
-    const store::ParamsAnalisis& p = store::params_analisis;
-    if (!c.rechazo) ++nl.NINCR;
-    c.previo = nl.FACACU;
-    nl.FACACU += nl.DFAC;
-    if (nl.FACACU > p.FACM - 1e-6) {
-        nl.FACACU = p.FACM;
+    ++nl.NINCR;
+    nl.FACACU = nivel;
+    c.horquilla.acepta(nivel);
+    if (c.horquilla.alcanzado()) {
+        nl.FACACU = store::params_analisis.FACM;
         c.ultimo = true;
     }
-    if (store::MULFAMD(nl.DFAC, kCargaTotal, c.caso.vc) != 0 || copia(kCargaAcumulada, kCargaAnterior) != 0 ||
-        store::SUMAMD(1.0, kCargaAcumulada, 1.0, c.caso.vc, kCargaAcumulada) != 0)
-        return irrecuperable();
-    modulos_motor.InvalidaLeyes();  // the laws belong to the solution this increment replaces
+    if (store::MULFAMD(nivel, kCargaTotal, kCargaAcumulada) != 0) return irrecuperable();
+    if (c.desplazamientos) modulos_motor.MCID_KVPK();
     int exito = 1, iavis = 0;
-    modulos_motor.MRESOL(exito, iavis);
-    const bool desde_cero = c.previo == 0.0;
-    if (desde_cero) {
-        if (copia(c.caso.de, kDesplazamientosAnteriores) != 0 ||
-            copia(c.caso.de, kDesplazamientosAcumulados) != 0)
-            return Siguiente::sale_uno;
-    } else if (copia(kDesplazamientosAcumulados, kDesplazamientosAnteriores) != 0 ||
-               store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, c.caso.de, kDesplazamientosAcumulados) !=
-                   0) {
-        return irrecuperable();
-    }
-    int ok = 1;
-    modulos_motor.ESTE("ESFU", ok, iavis);
-    ok = 1;
-    modulos_motor.ESTE("TENS", ok, iavis);
-    if (desde_cero) {
-        if (copia(c.caso.es, kEsfuerzosAnteriores) != 0 || copia(c.caso.es, kEsfA) != 0)
-            return Siguiente::sale_uno;
-    } else if (copia(kEsfA, kEsfuerzosAnteriores) != 0 ||
-               store::SUMAMD(1.0, kEsfA, 1.0, c.caso.es, kEsfA) != 0) {
-        return irrecuperable();
-    }
-    if (c.desplazamientos) {
-        if (copia(model::kCoor, kCoordenadasAnteriores) != 0) return irrecuperable();
-        if (MCOOR_A(p.NEC, nl.NINCR, 1.0) != 0) return Siguiente::sale_uno;
-        modulos_motor.MCID_KVPK();
-    }
     if (store::CAMBIA(kEsfA, c.caso.es) != 0) return irrecuperable();
     modulos_motor.MFUNU(exito, iavis);
     if (store::CAMBIA(c.caso.es, kEsfA) != 0) return irrecuperable();
+    nl.DFAC = c.horquilla.paso();
     return Siguiente::resultados;
 }
 
-// A refused increment is undone; the step is halved, or the run ends at the smallest step.
-Siguiente rechazado(Corrida& c) {
+// A refused level: the accumulated state back, the step halved, or the run ends when the bracket is
+// closed (with nothing accepted, the state of zero load).
+Siguiente rechazado(Corrida& c, double nivel) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
-    c.rechazo = true;
+    iestado() = 0;  // a refusal is a result of the level, not a stop of the run
     if (termina_por_dialogo(c, "SEGUIR")) return Siguiente::final;
-    if (copia(kCargaAnterior, kCargaAcumulada) != 0 ||
-        copia(kDesplazamientosAnteriores, kDesplazamientosAcumulados) != 0 ||
-        copia(kEsfuerzosAnteriores, kEsfA) != 0 ||
-        (c.desplazamientos && copia(kCoordenadasAnteriores, model::kCoor) != 0))
-        return irrecuperable();
-    if (nl.DFAC <= store::params_analisis.TOLC * c.nominal) {
+    if (repone_estado(c) != 0) return irrecuperable();
+    c.horquilla.rechaza(nivel);
+    nl.DFAC = c.horquilla.paso();
+    if (c.horquilla.cerrada()) {
         c.ultimo = true;
+        if (nl.NINCR == 0 && store::MULFAMD(0.0, kEsfA, kEsfA) != 0) return irrecuperable();
         return Siguiente::resultados;
     }
-    nl.DFAC /= 2.0;
-    iestado() = 0;  // a refusal is a result of the increment, not a stop of the run
-    if (nl.NINCR != 0) {
-        nl.FACACU = c.previo;
-        return Siguiente::resultados;
-    }
-    c.previo = 0.0;
-    nl.FACACU = 0.0;
+    if (nl.NINCR != 0) return Siguiente::resultados;
     ++nl.NITER;
     if (nl.NITER <= nl.MAXITER) return Siguiente::iteracion;
     cierra_dialogo(c);
     return Siguiente::final;
 }
 
-// One iteration: predictor, element matrices, assembly, dialog and factorisation, then the increment
-// accepted or refused.
+// One iteration: the next level brought to equilibrium, then accepted or refused. On the initial nodes
+// the first level starts from the linear forces (ESF_A under the whole load) times the level, the others
+// from the last accepted forces scaled to the level; on moved nodes from the last accepted state.
 Siguiente iteracion(Corrida& c) {
-    if (const Siguiente s = predictor(c); s != Siguiente::sigue) return s;
+    model::EstadoNoLineal& nl = model::estado_no_lineal;
+    const double nivel = c.horquilla.siguiente();
+    nl.DFAC = nivel - nl.FACACU;
     store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kMatrices, 0);
-    if (!c.geometrica) pon_tipan("LINE");
-    const int matrices = modulos_motor.mrELEMS();
-    pon_tipan("NOLI");
-    if (matrices == 1) return Siguiente::sale_uno;
-    store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kEnsamblaje, 0);
-    int exito = 1, iavis = 0;
-    modulos_motor.mEnsamMRE(exito, iavis);
-    if (iestado() != 0) return rechazado(c);
     if (termina_por_dialogo(c, modo_dialogo(false))) return Siguiente::final;
-    store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kTriangulacion, 0);
-    int estado = 0;
-    modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, exito, 1, estado, 1);
-    return estado > 0 ? rechazado(c) : aceptado(c);
+    if (guarda_estado(c) != 0) return irrecuperable();
+    // on the initial nodes the forces are scaled to the level; on moved nodes they must belong to the
+    // displacements they start from (those of the last accepted level, or none)
+    const double escala =
+        c.desplazamientos ? (nl.FACACU > 0.0 ? 1.0 : 0.0) : (nl.FACACU > 0.0 ? nivel / nl.FACACU : nivel);
+    int iteraciones = 0;
+    switch (equilibrio_nivel(c.caso, {store::params_analisis.NEC, nivel, escala, c.desplazamientos},
+                             iteraciones)) {
+        case Equilibrio::aceptado:
+            return aceptado(c, nivel);
+        case Equilibrio::rechazado:
+        case Equilibrio::ensamblaje:
+            return rechazado(c, nivel);
+        case Equilibrio::fallo:
+            return Siguiente::sale_uno;
+        case Equilibrio::irrecuperable:
+            break;
+    }
+    return irrecuperable();
 }
 
 // The end report of a run under the dialog.
+// The end report of a run under the dialog: the counts and what the factor reached means.
 void informe_final() {
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
-    store::avisos_lineas(
-        "INFORMACION_NoA",
-        {msj::kFinalizado,
-         std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) + std::string(msj::kIncrementosCarga),
-         std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones),
-         std::string(msj::kFactorCritico) + fileio::edita_f(nl.FACACU, 10, 6)},
-        60);
+    std::vector<std::string> lineas{
+        std::string(msj::kFinalizado),
+        std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) + std::string(msj::kIncrementosCarga),
+        std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones)};
+    for (std::string& l : lineas_factor(nl.FACACU)) lineas.push_back(std::move(l));
+    store::avisos_lineas("INFORMACION_NoA", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
 }
 
 // The results of the accumulated state: the case's displacements and forces, the laws and the redraw;
@@ -361,10 +337,14 @@ bool parametros_validos() {
 // Returns: 0 the run ended (FACM reached, smallest step refused, MAXITER iterations, the user's finish
 //          or cancel), or an irrecoverable error was reported (ERRIRR "KorvNLInc"); 1 a module failed
 //          (mrELEMS, MCOOR_A) or the element forces or displacements could not be copied (no bars).
-// Notes:   the predictor (GFA "FEST"/"MRG", no increment counted yet) takes the linear forces of the
-//          step's load; an increment is refused when the assembly leaves IESTADO not 0 or MTRIAN a
-//          status above 0; the state goes back to the one before the last accepted increment and the
-//          step is halved, until it is not above TOLC x nominal step. The dialog is used only in the
+// Notes:   each level is the second-order equilibrium of the whole load (equilibrio_nivel), starting
+//          from the linear forces of the linear start; a level is refused when the assembly leaves
+//          IESTADO not 0, a pivot is not positive or the equilibrium does not converge (on the first
+//          level too); the state goes back to the last accepted level and the step is halved, and after a
+//          refusal the levels bisect the bracket up to the first refused one, until it is not wider than
+//          TOLC x nominal step: FACACU is then within that of the critical factor of the model as
+//          discretised. Without geometric stiffness (GFA neither "FEST" nor "MRG") the levels are linear
+//          and the end report says that no critical factor was sought. The dialog is used only in the
 //          working mode "ANAL" with its hook filled; its answer "Salir" at the first wait, too, leaves
 //          it for the rest of the run.
 int KorvNLInc() {
@@ -399,6 +379,7 @@ int KorvNLInc() {
     }
 
     c.nominal = p.FACM / p.NINC;
+    c.horquilla = Horquilla(c.nominal, p.FACM, p.TOLC * c.nominal);
     nl.DFAC = c.nominal;
     nl.FACACU = 0.0;
     nl.NINCR = 0;

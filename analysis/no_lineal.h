@@ -30,7 +30,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/memoria.h"
 
@@ -102,6 +104,17 @@ inline constexpr std::string_view kInformeAlcanzado =
     "Iter:     , inc. carga:    , factor de carga crítico >= ";
 inline constexpr std::string_view kInformeCritico =
     "Iter:     , inc. carga:    , factor de carga crítico =  ";
+inline constexpr std::string_view kInformeAplicado =
+    "Iter:     , inc. carga:    , factor de carga aplicado = ";
+// Both methods: a run without geometric stiffness, and one refused at every level tried
+inline constexpr std::string_view kSinAxiles =
+    "Sin las fuerzas axiales (GFA = NO): no se busca el factor de carga crítico";
+inline constexpr std::string_view kInestable =
+    "La estructura es inestable por debajo del factor de carga";  // + the first refused level (F10.6)
+// End report of "INCR" and the listing: the factor of a run without geometric stiffness, and of one that
+// reached FACM
+inline constexpr std::string_view kFactorAplicado = "Factor de carga aplicado: ";       // + F10.6
+inline constexpr std::string_view kFactorCriticoMayor = "Factor de carga crítico >= ";  // + F10.6
 // MCOOR_A (ATENCION_NoA): + the array's name (4) + ")"
 inline constexpr std::string_view kFaltaCoordenadas = "* ATENCION * Falta información de coordenadas (";
 inline constexpr std::string_view kFaltaDesplazamientosCaso =
@@ -128,6 +141,17 @@ inline constexpr std::string_view kTriangulacion = "Triangulación ...";
 void KorvNL(int& iavis);
 // KorvNLInc = KORV Non-Linear INCremental: "INCR", the incremental analysis of case NEC with halving.
 [[nodiscard]] int KorvNLInc();
+
+// What the factor of the last run means, for its reports and the listing: the factor a run without
+// geometric stiffness applied, a lower bound of the critical factor (FACM reached), the critical factor
+// within the bracket's tolerance, or none found above zero (every level refused down to the tolerance).
+enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
+[[nodiscard]] SentidoFactor sentido_factor(double factor);
+// tolerancia_horquilla: the width below which the bracket of the critical factor ends the run: TOLC of
+// the nominal step for "INCR", 1e-6 of it for "INC1"/"INC2".
+[[nodiscard]] double tolerancia_horquilla();
+// lineas_factor: the factor line ("Factor de carga ...: " F10.6) and the lines that say what it means.
+[[nodiscard]] std::vector<std::string> lineas_factor(double factor);
 
 // --- no_lineal_variantes.cpp: the methods "INC1" and "INC2" ---
 // KorvNLIncV = KORV Non-Linear INCremental Variante: case 1 by steps, halving after a refusal.

@@ -1,8 +1,10 @@
 // analysis/no_lineal_interno.h: what the files of the non-linear analysis share: the names of a case's
-// arrays, whole-array copies and deletions, and the calls of the analysis type and the model redraw.
+// arrays, whole-array copies and deletions, the calls of the analysis type and the model redraw, the
+// equilibrium of a load level and the bracket of the critical factor.
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,5 +27,55 @@ void pon_tipan(std::string_view tipo);
 void redibuja_modelo();
 // rigidez_geometrica_pedida: GFA is "FEST" or "MRG".
 [[nodiscard]] bool rigidez_geometrica_pedida();
+
+// --- no_lineal_equilibrio.cpp: what the three methods share ---
+
+// The outcome of one load level.
+enum class Equilibrio {
+    aceptado,       // the level is in equilibrium and its stiffness positive definite
+    rechazado,      // a non-positive pivot, or the iterations did not converge: halve the step
+    ensamblaje,     // the assembly left IESTADO not 0 (a failed assembly or the user's stop)
+    fallo,          // a module failed (reported there)
+    irrecuperable,  // a store operation failed: the caller reports ERRIRR with its name
+};
+// A load level to reach.
+struct Nivel {
+    int caso = 1;                // the simple case whose arrays the level uses
+    double factor = 0.0;         // the level: factor x CARGA_T
+    double escala = 1.0;         // ESF_A times this gives the axial forces the first iteration starts from
+    bool nudos_moviles = false;  // GD "SI", "INC1", "INC2": the equilibrium holds on the moved nodes
+};
+// Convergence of the equilibrium iterations (derived in equilibrio_nivel's header).
+inline constexpr double kToleranciaEquilibrio = 1e-8;
+inline constexpr int kIteracionesEquilibrio = 100;
+// A factor above FACM less this has reached FACM.
+inline constexpr double kHolguraFactor = 1e-6;
+// The bracket's tolerance of "INC1"/"INC2", as a fraction of the nominal step.
+inline constexpr double kPasoMinimo = 1e-6;
+// equilibrio_nivel: the second-order equilibrium of the structure under the level's load; the number of
+// iterations it took in iteraciones.
+[[nodiscard]] Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones);
+
+// Horquilla: the critical factor between the last accepted level and the first refused one above it.
+// Steps of the nominal size while nothing was refused; a refusal halves the step from the last accepted
+// level, and after one every step is half the bracket, so the levels tried bisect it. The run ends when
+// a level reached the maximum factor, or the bracket is not wider than the tolerance.
+class Horquilla {
+  public:
+    Horquilla(double nominal, double maximo, double tolerancia);
+    [[nodiscard]] double siguiente() const;  // the next level to try
+    void acepta(double factor);
+    void rechaza(double factor);
+    [[nodiscard]] bool alcanzado() const;  // the last accepted level is the maximum factor
+    [[nodiscard]] bool cerrada() const;    // refused within the tolerance above the last accepted level
+    [[nodiscard]] double aceptado() const { return aceptado_; }
+    [[nodiscard]] double rechazado() const { return rechazado_; }
+    [[nodiscard]] double paso() const { return paso_; }
+
+  private:
+    static constexpr double kSinRechazo = std::numeric_limits<double>::infinity();
+    double aceptado_ = 0.0, rechazado_ = kSinRechazo;
+    double paso_, maximo_, tolerancia_;
+};
 
 }  // namespace analysis

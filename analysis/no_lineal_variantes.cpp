@@ -1,9 +1,10 @@
 // analysis/no_lineal_variantes.cpp: the methods "INC1" and "INC2" of the non-linear analysis
-// (KorvNLIncV): load case 1 applied by steps without dialog, the state of the last accepted step kept,
-// the critical factor searched by halving the step after a refusal; the nodes follow every accepted step
-// (in one move, or in two halves with the element forces on the mid-step geometry).
-// Called by KorvNL; calls the modules through ModulosMotor, the accumulated-array updates, the store's
-// whole-array operations, the message routines and the model redraw.
+// (KorvNLIncV): load case 1 applied by levels without dialog, each in second-order equilibrium on the
+// nodes moved by its displacements, the state of the last accepted level kept, the critical factor
+// bracketed by halving the step after a refusal. Both words reach the same equilibrium of each level:
+// the one or two geometry updates of a step only told apart two ways of summing tangent steps.
+// Called by KorvNL; calls the equilibrium of a level and the bracket (no_lineal_equilibrio.cpp), the
+// modules through ModulosMotor, the store's whole-array operations, the message routines and the redraw.
 // Store: makes and deletes CARGA_T, VC_A, VC_AV, DESP_A, DESP_AV, ESF_A, ESF_AV, COOR_0, COOR_AV; reads and
 // writes VC01, DE01, ES01, COOR. Blocks: ParamsAnalisis (TIPAN written, METAN, NINC, FACM); EstadoNoLineal
 // (PivMin, fccrit); EstadoModelo (NEQ, NE, HAYBNAE, HAYBNRE); IMSAN1; IESTADO.
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/camino.h"
 #include "analysis/matrices_elementos.h"
@@ -25,9 +27,7 @@ namespace {
 
 namespace msj = mensaje_no_lineal;
 
-constexpr int kCaso = 1;                 // the case these methods load
-constexpr double kPasoMinimo = 1e-6;     // smallest step, as a fraction of the nominal step
-constexpr double kHolguraFactor = 1e-6;  // a factor above FACM less this has reached FACM
+constexpr int kCaso = 1;  // the case these methods load
 
 // The first two dimensions of the element forces (as ESTE shapes ESnn): 12 x 2 with rigid-jointed bars,
 // 2 x 2 with pin-jointed bars only, 1 x 1 without bars (no element forces).
@@ -38,16 +38,21 @@ std::array<int, 2> forma_esfuerzos() {
     return {1, 1};
 }
 
-// The report line of the run: step count, full steps and the factor reached.
+// The report of the run: the line with the level count, the full steps and the factor reached, and the
+// lines that say what the factor means when it is not a critical factor.
 void informe(int pasos, int completos, double factor) {
-    const double facm = store::params_analisis.FACM;
+    const SentidoFactor sentido = sentido_factor(factor);
     constexpr std::size_t kFinFactor = 63;  // last column of the factor
-    std::string linea(factor >= facm - kHolguraFactor ? msj::kInformeAlcanzado : msj::kInformeCritico);
+    std::string linea(sentido == SentidoFactor::aplicado    ? msj::kInformeAplicado
+                      : sentido == SentidoFactor::alcanzado ? msj::kInformeAlcanzado
+                                                            : msj::kInformeCritico);
     linea.resize(std::max(linea.size(), kFinFactor), ' ');
     static_cast<void>(store::eslii(pasos, 6, 4, linea, "D"));
     static_cast<void>(store::eslii(completos, 24, 4, linea, "D"));
     static_cast<void>(store::eslir(static_cast<float>(factor), 56, 8, 3, linea, "D"));
-    store::avisos_lineas("SEGUIR", {linea}, 65);
+    std::vector<std::string> lineas = lineas_factor(factor);
+    lineas.front() = linea;  // the factor is on the report line
+    store::avisos_lineas("SEGUIR", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
 }
 
 // Renames an accumulated array to the case's name around a call, and back.
@@ -58,25 +63,42 @@ void informe(int pasos, int completos, double factor) {
     return store::CAMBIA(del_caso, acumulado);
 }
 
+// The state of the last accepted level, saved before a level is tried and put back after a refusal.
+[[nodiscard]] int guarda_estado() {
+    return copia(kCargaAcumulada, kCargaPaso) != 0 ||
+                   copia(kDesplazamientosAcumulados, kDesplazamientosPaso) != 0 ||
+                   copia(model::kCoor, kCoordenadasPaso) != 0 || copia(kEsfA, kEsfuerzosPaso) != 0
+               ? 1
+               : 0;
+}
+[[nodiscard]] int repone_estado() {
+    return copia(kCargaPaso, kCargaAcumulada) != 0 ||
+                   copia(kDesplazamientosPaso, kDesplazamientosAcumulados) != 0 ||
+                   copia(kCoordenadasPaso, model::kCoor) != 0 || copia(kEsfuerzosPaso, kEsfA) != 0
+               ? 1
+               : 0;
+}
+
 }  // namespace
 
 // KorvNLIncV = KORV Non-Linear INCremental Variante: methods "INC1" and "INC2" on load case 1.
 // Store:   VC01 is the initial load vector again, DE01 and ES01 the accumulated displacements and element
 //          forces; COOR the initial geometry. May move arrays.
-// Blocks:  TIPAN "LINE" for the first full step, "NOLI" after it and at the end; fccrit = the factor
-//          reached; PivMin (MTRIAN).
+// Blocks:  TIPAN "NOLI" at the end; fccrit = the last accepted level; PivMin (MTRIAN).
 // Returns: 0 done (or an irrecoverable error reported: ERRIRR "KorvNLIncV", also for another METAN);
-//          1 mrELEMS, the assembly (IESTADO not 0), MDESP_A, MESF_A or MCOOR_A failed.
-// Notes:   steps of FACM / NINC while none is refused; after a refusal the state of the last accepted
-//          step comes back and every later step is half the one before, until the step is not above 1e-6
-//          of the nominal one. ESF_A is shaped like ES01 and each step's ES01 is added to it (the
-//          geometric stiffness of "NOLI" reads it). With IMSAN1 on, the report line "Iter: ..." (SEGUIR).
-//          COOR_AV starts as a copy of COOR, so that a first step refused keeps the geometry. DFAC holds
-//          the step, by which the element forces of each step take the fixed-end forces of bar loads.
+//          1 mrELEMS, ESTE, the assembly (IESTADO not 0) or MCOOR_A failed.
+// Notes:   levels FACM / NINC apart while none is refused; a refused level (a non-positive pivot, on the
+//          first level too, or equilibrium iterations that do not converge) brings the last accepted
+//          state back and the levels then bisect the bracket up to the first refused one, until it is
+//          not wider than 1e-6 of the nominal step or a level reaches FACM: the factor is then within
+//          that of the critical factor of the model as discretised, whatever FACM and NINC. ESF_A is
+//          shaped like ES01 and holds the element forces of the last level (the geometric stiffness reads
+//          it). With IMSAN1 on, the report (SEGUIR): the line "Iter: ...", and the lines that say the
+//          axial forces were not used (GFA without geometric stiffness) or that the structure is
+//          unstable below the first refused level. COOR_AV starts as a copy of COOR.
 int KorvNLIncV() {
     const store::ParamsAnalisis& p = store::params_analisis;
-    const bool dos_mitades = p.METAN == "INC2";
-    if (!dos_mitades && !(p.METAN == "INC1")) {
+    if (!(p.METAN == "INC1") && !(p.METAN == "INC2")) {
         store::ERRIRR("KorvNLIncV");
         return 0;
     }
@@ -106,65 +128,37 @@ int KorvNLIncV() {
     };
 
     const double nominal = p.FACM / p.NINC;
-    double paso = nominal, factor = 0.0, previo = 0.0;
-    int completos = 0, pasos = 0;
-    bool ultimo = false, mitades = false;
-    while (paso / nominal > kPasoMinimo) {
-        factor += paso;
+    Horquilla h(nominal, p.FACM, kPasoMinimo * nominal);
+    int pasos = 0, completos = 0;
+    while (!h.alcanzado() && !h.cerrada()) {
+        // the nodes move: each level starts from the last accepted state, forces and displacements
+        const Nivel nivel{kCaso, h.siguiente(), 1.0, true};
+        const bool completo = nivel.factor - h.aceptado() == nominal;
         ++pasos;
-        if (factor > p.FACM - kHolguraFactor) {
-            factor = p.FACM;
-            ultimo = true;
-        }
-        if (paso == nominal) ++completos;
-        if (store::MULFAMD(paso, kCargaTotal, caso.vc) != 0) return irrecuperable();
-        pon_tipan(completos == 1 ? "LINE" : "NOLI");
-        if (modulos_motor.mrELEMS() == 1) return 1;
-        int exito = 1, iavis = 0;
-        modulos_motor.mEnsamMRE(exito, iavis);
-        if (store::estado_general.IESTADO != 0) return 1;
-        int estado = 0;
-        modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, exito, 1, estado, 1);
-        if (estado != 0) {
-            if (copia(kCargaPaso, kCargaAcumulada) != 0 ||
-                copia(kDesplazamientosPaso, kDesplazamientosAcumulados) != 0 ||
-                copia(kCoordenadasPaso, model::kCoor) != 0 || copia(kEsfuerzosPaso, kEsfA) != 0)
+        if (guarda_estado() != 0) return irrecuperable();
+        int iteraciones = 0;
+        switch (equilibrio_nivel(caso, nivel, iteraciones)) {
+            case Equilibrio::aceptado:
+                break;
+            case Equilibrio::rechazado:
+                if (repone_estado() != 0) return irrecuperable();
+                h.rechaza(nivel.factor);
+                continue;
+            case Equilibrio::irrecuperable:
                 return irrecuperable();
-            factor = previo;
-            if (paso == nominal) --completos;
-            mitades = true;
-            paso /= 2.0;
-            continue;
+            case Equilibrio::ensamblaje:
+            case Equilibrio::fallo:
+                return 1;
         }
-        if (copia(kCargaAcumulada, kCargaPaso) != 0 ||
-            copia(kDesplazamientosAcumulados, kDesplazamientosPaso) != 0 ||
-            copia(model::kCoor, kCoordenadasPaso) != 0 || copia(kEsfA, kEsfuerzosPaso) != 0)
-            return irrecuperable();
-        previo = factor - paso;
-        modulos_motor.InvalidaLeyes();  // the laws belong to the solution this step replaces
-        modulos_motor.MRESOL(exito, iavis);
-        if (store::SUMAMD(1.0, kCargaAcumulada, 1.0, caso.vc, kCargaAcumulada) != 0) return irrecuperable();
-        if (MDESP_A(kCaso) != 0) return 1;
-        if (dos_mitades && (MCOOR_A(kCaso, completos, 0.5) != 0 || modulos_motor.mrELEMS() == 1)) return 1;
-        // The step's element forces: its load factor scales the fixed-end forces of the loaded bars
-        // (read under "NOLI") as it scaled the load vector, also in the first step, formed as linear.
-        model::estado_no_lineal.DFAC = paso;
-        const store::Texto<4> tipo = p.TIPAN;
-        pon_tipan("NOLI");
-        int ok = 1;
-        modulos_motor.ESTE("ESFU", ok, iavis);
-        store::params_analisis.TIPAN = tipo;
-        if (MESF_A(kCaso) != 0) return 1;
-        if (MCOOR_A(kCaso, completos, dos_mitades ? 0.5 : 1.0) != 0 ||
-            (dos_mitades && modulos_motor.mrELEMS() == 1))
-            return 1;
-        if (con_nombre_del_caso(kEsfA, caso.es, [&] { modulos_motor.MFUNU(exito, iavis); }) != 0 ||
+        h.acepta(nivel.factor);
+        if (completo) ++completos;
+        int exito = 1, iavis = 0;
+        if (store::MULFAMD(nivel.factor, kCargaTotal, kCargaAcumulada) != 0 ||
+            con_nombre_del_caso(kEsfA, caso.es, [&] { modulos_motor.MFUNU(exito, iavis); }) != 0 ||
             con_nombre_del_caso(kDesplazamientosAcumulados, caso.de, redibuja_modelo) != 0)
             return irrecuperable();
-        if (ultimo) break;
-        if (mitades) paso /= 2.0;
     }
-    if (store::estado_auxiliar.IMSAN1 != 0) informe(pasos, completos, factor);
+    if (store::estado_auxiliar.IMSAN1 != 0) informe(pasos, completos, h.aceptado());
     if (copia(kCoordenadasIniciales, model::kCoor) != 0 ||
         borra_existentes({kCoordenadasIniciales, caso.vc, kCargaAcumulada, kCargaPaso, kCoordenadasPaso,
                           kEsfuerzosPaso, kDesplazamientosPaso}) != 0 ||
@@ -172,7 +166,7 @@ int KorvNLIncV() {
         store::CAMBIA(kEsfA, caso.es) != 0)
         return irrecuperable();
     pon_tipan("NOLI");
-    model::estado_no_lineal.fccrit = factor;
+    model::estado_no_lineal.fccrit = h.aceptado();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/no_lineal.h"
 #include "listings/internal.h"
 #include "listings/listings.h"
 #include "model/cargas.h"
@@ -235,16 +236,43 @@ void MESFU(std::int32_t lisres, int longitud_pagina, std::string_view clase) {
     }
 }
 
+// The outcome of a non-linear analysis, before its results: the method and its words, and what the factor
+// reached means (the results are those of that factor).
+void resumen_no_lineal() {
+    const store::ParamsAnalisis& p = store::params_analisis;
+    static_cast<void>(cabecera_pagina());
+    listado(" A N Á L I S I S   N O   L I N E A L");
+    listado(Linea().x(1).t(std::string(36, '=')));
+    listado(Linea()
+                .x(1)
+                .t("Método METAN = ")
+                .t(p.METAN.recortado())
+                .t(", GD = ")
+                .t(p.GD.recortado())
+                .t(", GFA = ")
+                .t(p.GFA.recortado())
+                .t(", NINC =")
+                .i(p.NINC, 5)
+                .t(", NEC =")
+                .i(p.NEC, 3));
+    for (const std::string& l : analysis::lineas_factor(model::estado_no_lineal.fccrit))
+        listado(Linea().x(1).t(l));
+    listado("");
+}
+
 // KORVRE = KORV REsultados: the results listing: displacements, element forces, element stresses,
 // reactions and nodal forces under LISRES or their own words, the force components under LISCOF.
 // Store:   reads the results under "Korv90  " (the caller's prefix is current again at the end).
 // Blocks:  reads EstadoModelo (NEQ); clears the seven results switches; IESTADO through the tables.
-// Notes:   a failure inside one table ends that table; the listing goes on with the next.
+// Notes:   a failure inside one table ends that table; the listing goes on with the next. After a
+//          non-linear analysis the tables follow its outcome (resumen_no_lineal).
 void KORVRE() {
     const store::PrefijoPrestado prefijo(model::kPrefijoMotor1, model::kPrefijoMotor2);
     if (prefijo.estado() != 0) return store::ERRIRR("KORVRE");
     OpcionesListado& o = opciones_listado;
     const std::int32_t lisres = o.LISRES;
+    if (store::params_analisis.TIPAN == "NOLI" && (lisres != 0 || o.LISDES != 0 || o.LISESF != 0))
+        resumen_no_lineal();
     if ((lisres != 0 || o.LISDES != 0) && model::estado_modelo.NEQ != 0) MESDE(lisres);
     if (lisres != 0 || o.LISESF != 0) MEESTE("ESFU", lisres, kLongitudPagina);
     if (lisres != 0 || o.LISTNS != 0) MEESTE("TENS", lisres, kLongitudPagina);

@@ -181,11 +181,11 @@ inline constexpr std::string_view kFaltanPropiedades =
     "No se han definido Propiedades Geométricas de Elementos";
 inline constexpr std::string_view kFaltanMateriales = "No se han definido Materiales";
 inline constexpr std::string_view kFaltanCargas = "No se han definido Estados de Carga Simples";
-// MLTIPO: the value follows the first text at once, then the second
-inline constexpr std::string_view kTipoAnalisis = "Tipo de análisis:";
-inline constexpr std::string_view kMetodoNoLineal = "Método de análisis No Lineal:";
-inline constexpr std::string_view kNoValido = "* no válido";
 inline constexpr std::string_view kErrorMltipo = "** ERROR ** En MLTIPO";
+// A non-linear analysis (TIPAN = NOLI) of a model with plane elements, refused with the line of TIPAN
+inline constexpr std::string_view kNoLinealPlanos =
+    "** ERROR ** El análisis no lineal (TIPAN = NOLI) no admite elementos planos: sus elementos no tienen "
+    "esfuerzos axiles para la rigidez geométrica; analice el modelo con TIPAN = LINE";
 }  // namespace mensaje_modelo
 
 // Status texts of the reader (panel kPanelEstado)

@@ -7,6 +7,7 @@
 // input language (COPBLQ, VARBLQ_*, the file of the line reader) and the messages. Blocks: writes
 // EstadoModelo, store::ParamsAnalisis, EstadoGeneral.IESTADO, TIPCAM(1)/CABCAM(1) of LectorLineas; reads
 // Ficheros, ControlEjecucion.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -195,6 +196,46 @@ int seccion_elementos() {
     return 0;
 }
 
+// The line where the ">TIPO DE ANALISIS" block gives a key, as the refusals show it (empty: not given).
+// Returns 0 done, 1 the block could not be read again.
+int linea_de_tipo(std::string_view clave, std::string& linea) {
+    linea.clear();
+    std::int32_t copiado = 0, hallado = 0;
+    if (input::COPBLQ(store::ficheros.NFENT.recortado(), input::kBloque, kBloqueTipo, kFinBloqueTipo, "LINEA",
+                      interruptores(), copiado) != 0)
+        return 1;
+    if (copiado != 0 || !store::EXISTE_B(input::kBloque)) return 0;
+    store::Texto<8> valor;
+    if (input::VARBLQ_A(clave, valor.datos(), interruptores(), hallado) != 0) return 1;
+    if (hallado == 0) linea = input::linea_bloque();
+    return input::BORBLQ(interruptores(), hallado) != 0 ? 1 : 0;
+}
+
+// comprueba_no_lineal: a non-linear analysis needs a model it can analyse: bars only (plane elements
+// have no element forces whose axial part the geometric stiffness takes), and a case NEC that is one of
+// the model's simple cases. Each refusal shown with the line of its key; returns 0 accepted, 1 refused
+// (IESTADO 1) or the block could not be read again.
+int comprueba_no_lineal() {
+    const store::ParamsAnalisis& p = store::params_analisis;
+    const EstadoModelo& m = estado_modelo;
+    if (!store::iguales(p.TIPAN.vista(), "NOLI")) return 0;
+    std::string linea;
+    int rechazos = 0;
+    if (m.HAYEPTP != 0 || m.HAYEPDP != 0) {
+        if (linea_de_tipo("TIPAN", linea) != 0) return 1;
+        input::rechaza_ajuste(std::string(mensaje_modelo::kNoLinealPlanos), linea);
+        ++rechazos;
+    }
+    // without simple cases the existence checks report the missing loads
+    const input::RangoAjuste casos{"NEC", 1, static_cast<double>(std::max(m.NECS, 1))};
+    if (m.NECS >= 1 && (p.NEC < 1 || p.NEC > m.NECS)) {
+        if (linea_de_tipo("NEC", linea) != 0) return 1;
+        static_cast<void>(input::comprueba_ajuste(std::span(&casos, 1), "NEC", p.NEC, linea));
+        ++rechazos;
+    }
+    return rechazos > 0 ? 1 : 0;
+}
+
 // The steps of MLDATOS from the analysis type to the existence checks, under the engine's prefix.
 // Returns 0 read; 1 the failure road (the section's messages shown, IESTADO 1 where the step says so).
 int lee_secciones(int renumeracion) {
@@ -220,6 +261,7 @@ int lee_secciones(int renumeracion) {
     if (iestado != 0) return 1;
     MLENVO();
     if (iestado != 0) return 1;
+    if (comprueba_no_lineal() != 0) return 1;
 
     std::int32_t encontrado = 0;
     if (localiza_seccion(kCabeceraRenumeracion, ReglaCabecera::al_inicio, false, encontrado) != 0) return 1;
@@ -349,9 +391,9 @@ void MLDATOS(int renumeracion) {
 // Blocks:  writes store::ParamsAnalisis (the items the block gives; the others keep their values); IESTADO 1
 // on
 //          failure.
-// Notes:   TIPAN must be LINE or NOLI; with NOLI, METAN INCR, INC1 or INC2; NINC, NEC, TOLC and FACM
-//          numbers of their type within kRangosAnalisis (refused with their line). Each refusal shows its
-//          message, then "** ERROR ** En MLTIPO".
+// Notes:   TIPAN must be LINE or NOLI; with NOLI, METAN INCR, INC1 or INC2; GD SI or NO; GFA NO, FEST
+//          or MRG; NINC, NEC, TOLC and FACM numbers of their type within kRangosAnalisis (each refused with
+//          its line). Each refusal shows its message, then "** ERROR ** En MLTIPO".
 void MLTIPO() {
     store::ParamsAnalisis& p = store::params_analisis;
     auto falla = [] { falla_con(mensaje_modelo::kErrorMltipo); };
@@ -365,10 +407,8 @@ void MLTIPO() {
             return falla();
         if (copiado == 0 && store::EXISTE_B(input::kBloque)) {
             std::int32_t hallado = 0;
-            const std::array<std::pair<std::string_view, store::Texto<4>*>, 4> textos = {
-                {{"TIPAN", &p.TIPAN}, {"METAN", &p.METAN}, {"GD", &p.GD}, {"GFA", &p.GFA}}};
-            for (const auto& [clave, destino] : textos)
-                if (input::VARBLQ_A(clave, destino->datos(), interruptores(), hallado) != 0) return falla();
+            const int palabras = lee_palabras_analisis(interruptores());
+            if (palabras == 1) return falla();
             // each number refused at its line when not of its type or out of its range (kRangosAnalisis)
             int rechazados = 0;
             const auto lee = [&](std::string_view clave, auto& valor) {
@@ -378,20 +418,38 @@ void MLTIPO() {
                 return r == 1 ? 1 : 0;
             };
             if ((lee("NINC", p.NINC) | lee("NEC", p.NEC) | lee("TOLC", p.TOLC) | lee("FACM", p.FACM)) != 0 ||
-                input::BORBLQ(interruptores(), hallado) != 0 || rechazados > 0)
+                input::BORBLQ(interruptores(), hallado) != 0 || rechazados > 0 || palabras != 0)
                 return falla();
         }
     }
-    if (p.TIPAN != "LINE" && p.TIPAN != "NOLI") {
-        store::AVISOS("SEGUIR", std::string(mensaje_modelo::kTipoAnalisis) + std::string(p.TIPAN.vista()) +
-                                    std::string(mensaje_modelo::kNoValido));
-        return falla();
+}
+
+int lee_palabras_analisis(std::span<const std::int32_t> interruptores) {
+    store::ParamsAnalisis& p = store::params_analisis;
+    const struct {
+        std::string_view clave;
+        store::Texto<4>& valor;
+        std::span<const std::string_view> validas;
+    } textos[] = {{"TIPAN", p.TIPAN, kTiposAnalisis},
+                  {"METAN", p.METAN, kMetodosNoLineales},
+                  {"GD", p.GD, kGrandesDesplazamientos},
+                  {"GFA", p.GFA, kFuerzasAxiales}};
+    std::array<std::string, std::size(textos)> lineas;
+    for (std::size_t k = 0; k < std::size(textos); ++k) {
+        std::int32_t hallado = 0;
+        if (input::VARBLQ_A(textos[k].clave, textos[k].valor.datos(), interruptores, hallado) != 0) return 1;
+        if (hallado == 0) lineas[k] = input::linea_bloque();
     }
-    if (p.TIPAN == "NOLI" && p.METAN != "INCR" && p.METAN != "INC1" && p.METAN != "INC2") {
-        store::AVISOS("SEGUIR", std::string(mensaje_modelo::kMetodoNoLineal) + std::string(p.METAN.vista()) +
-                                    std::string(mensaje_modelo::kNoValido));
-        return falla();
+    // METAN is the method of the non-linear analysis only: under "LINE" it is not used
+    const bool no_lineal = store::iguales(p.TIPAN.vista(), "NOLI");
+    int rechazados = 0;
+    for (std::size_t k = 0; k < std::size(textos); ++k) {
+        const bool comprueba = (k == 0 || !lineas[k].empty()) && (textos[k].clave != "METAN" || no_lineal);
+        if (comprueba && input::comprueba_palabra(textos[k].clave, textos[k].valor.vista(), textos[k].validas,
+                                                  lineas[k]) != 0)
+            ++rechazados;
     }
+    return rechazados > 0 ? 2 : 0;
 }
 
 }  // namespace model

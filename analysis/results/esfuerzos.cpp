@@ -8,6 +8,7 @@
 // EstadoNoLineal.DFAC, IESTADO.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -123,16 +124,65 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
     return 0;
 }
 
-// esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group.
-// Returns: 0 done; 1 a block read failure or an out-of-order load list.
+// deformacion_barra: the displacements of a bar on moved nodes less its rigid motion: its first node held,
+// the second moved along the chord by the stretch, each end turned by its rotation less the chord's.
+// Their product by the bar's matrix on the moved nodes is its end forces: the axial force turns with the
+// chord, and the geometric stiffness sees no chord rotation that the turning already carries. The
+// stretch is (L - L0) L / L0, so that the matrix's EA / L gives the axial force EA (L - L0) / L0 of the
+// strain over the initial length, as the linear analysis measures it.
+//   u  [in,out] the 12 displacements (global axes) from the initial geometry; the deformation on exit
+//   x  [in]     the chord's direction on the moved nodes (the local x axis)
+//   L0 [in]     the bar's initial length, m (> 0)
+// Notes:   the moved chord is c = L x with c - (u2 - u1) of length L0, so L = x.d + sqrt((x.d)^2 - |d|^2 +
+//          L0^2), d = u2 - u1; the chord turned by the angle between c - d and c about their normal.
+void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x, double L0) {
+    std::array<double, 3> d{}, c0{};
+    double xd = 0.0, dd = 0.0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        d[k] = u[6 + k] - u[k];
+        xd += x[k] * d[k];
+        dd += d[k] * d[k];
+    }
+    const double L = xd + std::sqrt(std::max(xd * xd - dd + L0 * L0, 0.0));
+    for (std::size_t k = 0; k < 3; ++k) c0[k] = L * x[k] - d[k];
+    const std::array<double, 3> normal{c0[1] * x[2] - c0[2] * x[1], c0[2] * x[0] - c0[0] * x[2],
+                                       c0[0] * x[1] - c0[1] * x[0]};
+    const double seno = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    const double coseno = c0[0] * x[0] + c0[1] * x[1] + c0[2] * x[2];
+    const double angulo = std::atan2(seno, coseno);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double giro = seno > 0.0 ? normal[k] / seno * angulo : 0.0;
+        u[k] = 0.0;
+        u[6 + k] = (L - L0) * L / L0 * x[k];
+        u[3 + k] -= giro;
+        u[9 + k] -= giro;
+    }
+}
+
+// esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
+// nodes, of the bar's deformation: deformacion_barra).
+// Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) LONG missing.
 int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo,
                              CargasEquivalentes& q) {
     const double factor = factor_cargas();
+    std::span<const double> longitudes;
+    if (c.nudos_moviles) {
+        if (!store::EXISTE_B(model::kLong)) {
+            error_paso(c.texto, {"    Falta informacion de longitudes de los elementos"});
+            return 1;
+        }
+        longitudes = store::vista<const double>(model::kLong);
+        VERIFICA(std::ssize(longitudes) >= ultimo, "LONG holds a length per element");
+    }
     std::array<double, 12> u{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
         if (ranura_elemento(c, b, e, s) != 0) return 1;
         desplazamientos_elemento(c, b, s, u);
+        if (c.nudos_moviles) {
+            const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 9, 9);
+            deformacion_barra(u, {st[0], st[3], st[6]}, longitudes[static_cast<std::size_t>(e - 1)]);
+        }
         const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 144, 144);
         std::span<const double> carga;
         if (carga_equivalente(c, q, e, carga) != 0) return 1;
@@ -298,10 +348,8 @@ int prepara_bloques(const CasoPaso& c, int clase, int nudos, int primero, Bloque
         b.ml_archivo.assign(static_cast<std::size_t>(b.forma.ndofe) * B, 0);
         b.rig_archivo.assign(static_cast<std::size_t>(b.forma.nrig) * B, 0.0);
         b.campo7_archivo.assign(static_cast<std::size_t>(b.forma.filas7) * B, 0.0);
-        if (clase == 3) {
-            b.campo8_archivo.assign(static_cast<std::size_t>(b.forma.filas8) * B, 0.0);
-            b.campo9_archivo.assign(static_cast<std::size_t>(b.forma.filas9) * B, 0.0);
-        }
+        b.campo8_archivo.assign(static_cast<std::size_t>(b.forma.filas8) * B, 0.0);
+        if (clase == 3) b.campo9_archivo.assign(static_cast<std::size_t>(b.forma.filas9) * B, 0.0);
         b.ml = b.ml_archivo;
         b.campo7 = b.campo7_archivo;
         b.campo8 = b.campo8_archivo;
@@ -319,11 +367,18 @@ int prepara_bloques(const CasoPaso& c, int clase, int nudos, int primero, Bloque
     b.ml = store::vista<const std::int32_t>(kMl);
     b.campo7 = store::vista<const double>(clase == 3 ? kDbst : kStri);
     if (clase == 3) b.campo8 = store::vista<const double>(kDbne);
+    if (clase == 2 && c.nudos_moviles) {
+        if (!store::EXISTE_B(kSt)) {
+            error_paso(c.texto, {std::string(kFaltaMatrices)});
+            return 1;
+        }
+        b.campo8 = store::vista<const double>(kSt);
+    }
     const auto nb = static_cast<std::int64_t>(model::estado_modelo.NE);
     const std::int64_t por_elemento7 = clase == 3 ? b.forma.filas7 : (clase == 1 ? 6 : 144);
     if (b.filas_ml < b.forma.ndofe || std::ssize(b.ml) < nb * b.filas_ml ||
         std::ssize(b.campo7) < nb * por_elemento7 ||
-        (clase == 3 && std::ssize(b.campo8) < nb * b.forma.filas8)) {
+        ((clase == 3 || b.campo8.size() > 0) && std::ssize(b.campo8) < nb * b.forma.filas8)) {
         error_paso(c.texto, {std::string(kFaltaMatrices)});
         return 1;
     }
@@ -398,22 +453,25 @@ void desplazamientos_elemento(const CasoPaso& c, const BloquesGrupo& b, int ranu
 }
 
 // ESTE = ESfuerzos y TEnsiones: one pass of the element results over the simple cases.
-//   clase [in] "ESFU" force pass (ESnn of the bar groups) or "TENS" stress pass (TEnn, then TNnn)
+//   clase [in] "ESFU" force pass (ESnn of the bar groups), "ESFM" the force pass on moved nodes (the
+//              rigid-jointed bars' forces of their deformation, deformacion_barra), or "TENS" stress pass
+//              (TEnn, then TNnn)
 //   ok    [in,out] set to 1 by the caller; 0 when the pass failed
 //   iavis [in] the driver's message flag: 0 a failed pass is also shown here ("En Cálculo de Esfuerzos
 //         y Tensiones", IESTADO 1); not 0 the driver reports it, and the force pass notes plane groups
 // Store:   reads IGRU, DEnn, the element matrices (IERI or the engine's ML, STRI, DBST, DBNE, ST), FAnn,
-//          NAnn, FRnn, NRnn; creates ESnn (reused when it exists) and TEnn (zero-filled), TNnn by MTENU.
+//          NAnn, FRnn, NRnn, LONG ("ESFM"); creates ESnn (reused when it exists) and TEnn (zero-filled), TNnn
+//          by MTENU.
 // Blocks:  EstadoModelo; status-bar panel 6; IESTADO.
 // Notes:   file mode unless NGE <= 1 and NBLOX >= NE; in file mode the blocks are read into buffers of
 //          this routine. The caller's prefix is current again on return.
 void ESTE(std::string_view clase, int& ok, int& iavis) {
     const auto& modelo = model::estado_modelo;
     const store::Texto<4> pase{clase};
-    const bool tensiones = pase == "TENS";
+    const bool tensiones = pase == "TENS", moviles = pase == "ESFM";
     if (tensiones && modelo.HAYEPTP == 0 && modelo.HAYEPDP == 0) return;
-    if (pase == "ESFU") store::EscBarraEstado(kPanelResultados, "TEXTO", kEstadoEsfuerzos, 0);
-    if (!tensiones && pase != "ESFU") {
+    if (pase == "ESFU" || moviles) store::EscBarraEstado(kPanelResultados, "TEXTO", kEstadoEsfuerzos, 0);
+    if (!tensiones && !moviles && pase != "ESFU") {
         linea_errores("** ERROR ** En esfuerzos/tensiones en elementos");
         linea_errores("   Modo " + std::string(pase.vista()) + " no valido");
         return falla_paso(ok, iavis);
@@ -429,6 +487,7 @@ void ESTE(std::string_view clase, int& ok, int& iavis) {
     CasoPaso c;
     c.texto = texto;
     c.tensiones = tensiones;
+    c.nudos_moviles = moviles;
     c.iavis = iavis;
     c.archivo = !en_almacen();
     c.nblox = std::max(modelo.NBLOX, 1);

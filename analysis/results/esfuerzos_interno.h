@@ -26,6 +26,7 @@ namespace analysis {
 struct CasoPaso {
     std::string_view texto;      // pass text: "Esfuerzos" or "Tensiones"
     bool tensiones = false;      // the stress pass
+    bool nudos_moviles = false;  // the force pass on moved nodes ("ESFM"): bars by their deformation
     int iavis = 0;               // the driver's message flag
     int caso = 0;                // simple case nn
     bool archivo = false;        // file mode (IERI) or store mode
@@ -49,7 +50,7 @@ struct BloquesGrupo {
     int filas_ml = 0;                  // rows of ML per element
     std::span<const std::int32_t> ml;  // ML
     std::span<const double> campo7;    // STRI, or DBST
-    std::span<const double> campo8;    // DBNE (plane elements)
+    std::span<const double> campo8;    // ST (bars: the local axes), or DBNE (plane elements)
     // File mode: the record buffers
     std::vector<std::int32_t> ml_archivo;
     std::vector<double> rig_archivo, campo7_archivo, campo8_archivo, campo9_archivo;

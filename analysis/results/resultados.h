@@ -154,8 +154,9 @@ void conecta_modelo();
 void reinicia_resultados_modelo();
 
 // --- esfuerzos.cpp: element forces and stresses after the solution (driver modules "ESFU", "TENS") ---
-// ESTE = ESfuerzos y TEnsiones: the force pass ("ESFU": ESnn of the bars) or the stress pass ("TENS":
-// TEnn and TNnn of the plane elements) of every simple case; ok 0 when the pass failed.
+// ESTE = ESfuerzos y TEnsiones: the force pass ("ESFU": ESnn of the bars; "ESFM" the same on moved nodes,
+// of the bars' deformation) or the stress pass ("TENS": TEnn and TNnn of the plane elements) of every
+// simple case; ok 0 when the pass failed.
 void ESTE(std::string_view clase, int& ok, int& iavis);
 
 // --- tensiones.cpp: stresses at a point of a plane element ---

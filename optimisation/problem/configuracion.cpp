@@ -242,9 +242,9 @@ void LECCONF(std::string_view nombre, int& encontrado) {
 // Notes:   the section "*PARAMETROS_ANALISIS" (else "*PARAMETROS DE ANALISIS") must exist: otherwise
 //          the warning "No existe: *PARAMETROS DE ANALISIS" (ATENCION). In it the block
 //          ">TIPO_ANALISIS" or ">TIPO DE ANALISIS" (alone on its line) is optional. Checks, each on its
-//          own with a SEGUIR message: TIPAN "LINE" or "NOLI"; for "NOLI" METAN "INCR", "INC1" or "INC2";
-//          NINC, NEC, TOLC and FACM numbers of their type within model::kRangosAnalisis, refused at their
-//          line. A failing operation: ERRIRR("LECANA").
+//          own and at its line: TIPAN, METAN (for "NOLI"), GD and GFA against their words
+//          (model::lee_palabras_analisis); NINC, NEC, TOLC and FACM numbers of their type within
+//          model::kRangosAnalisis. A failing operation: ERRIRR("LECANA").
 void LECANA() {
     namespace m = mensaje_problema;
     bool hallado = false;
@@ -266,8 +266,8 @@ void LECANA() {
     store::ParamsAnalisis& pa = store::params_analisis;
     const std::array<std::int32_t, 3> s = interruptores();
     std::int32_t e = 0;
-    if (busca_texto("TIPAN", pa.TIPAN.datos()) != 0 || busca_texto("METAN", pa.METAN.datos()) != 0 ||
-        busca_texto("GD", pa.GD.datos()) != 0 || busca_texto("GFA", pa.GFA.datos()) != 0) {
+    const int palabras = model::lee_palabras_analisis(s);
+    if (palabras == 1) {
         store::ERRIRR("LECANA");
         return;
     }
@@ -282,16 +282,6 @@ void LECANA() {
         store::ERRIRR("LECANA");
         return;
     }
-    const auto rechaza = [](const std::string& mensaje) {
-        store::AVISOS("SEGUIR", mensaje);
-        store::estado_general.IESTADO = 1;
-    };
-    const bool no_lineal = store::iguales(pa.TIPAN.vista(), "NOLI");
-    if (!no_lineal && !store::iguales(pa.TIPAN.vista(), "LINE"))
-        rechaza(std::string(m::kTipoAnalisis) + std::string(pa.TIPAN.vista()) + std::string(m::kNoValido));
-    if (no_lineal && !store::iguales(pa.METAN.vista(), "INCR") && !store::iguales(pa.METAN.vista(), "INC1") &&
-        !store::iguales(pa.METAN.vista(), "INC2"))
-        rechaza(std::string(m::kMetodoAnalisis) + std::string(pa.METAN.vista()) + std::string(m::kNoValido));
 }
 
 // LECOPT_SR: the block ">STRESS RATIO" (alone on its line): NITSR0, NITSR1, MAXVSR, EXPRT, EXPRE, EXPRD

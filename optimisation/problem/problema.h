@@ -182,10 +182,6 @@ inline constexpr std::string_view kSistema = "Sistema de unidades: ";  // + SISU
 inline constexpr std::string_view kSistemasValidos = "Sistemas válidos: SI mkp cmkp mt mkN US-B";
 // LECANA, AVISOS ATENCION: no analysis section while IDPU is "TOEF".
 inline constexpr std::string_view kSinAnalisis = "No existe: *PARAMETROS DE ANALISIS";
-// LECANA, AVISOS SEGUIR, each on its own: kTipoAnalisis + TIPAN + kNoValido; kMetodoAnalisis + METAN +
-// kNoValido (TIPAN "NOLI" only).
-inline constexpr std::string_view kTipoAnalisis = "Tipo de análisis: ";
-inline constexpr std::string_view kMetodoAnalisis = "Método de análisis no lineal: ";
 // LECOPT_MO, LECOPT_PM, list-directed records of the errors file, then ERRIRR:
 inline constexpr std::string_view kError = " ** ERROR **";
 inline constexpr std::string_view kMetodo = "    Método de optimización ";        // + METODO + kNoValido

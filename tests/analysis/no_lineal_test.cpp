@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -36,11 +38,15 @@ struct Bloque {
     double facm = 1.0;
     const char* gd = "NO";
     const char* gfa = "NO";
+    double tolc = 0.001;
+    int nec = 1;
 };
 std::string bloque(const Bloque& b) {
+    char numeros[160];
+    std::snprintf(numeros, sizeof numeros, "\nNINC = %d FACM = %.17g TOLC = %.17g NEC = %d", b.ninc, b.facm,
+                  b.tolc, b.nec);
     return "*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = NOLI METAN = " + std::string(b.metan) +
-           "\nNINC = " + std::to_string(b.ninc) + " FACM = " + std::to_string(b.facm) + "\nGD = " + b.gd +
-           " GFA = " + b.gfa + "\n";
+           numeros + "\nGD = " + b.gd + " GFA = " + b.gfa + "\n";
 }
 
 // A cantilever along X, L = 3 in three rigid-jointed bars, fixed at node 1, loaded at its tip (node 4)
@@ -57,11 +63,11 @@ std::string voladizo(const Bloque& b) {
 
 // A column along X of length 4 in kBarrasColumna rigid-jointed bars, buckling in the XY plane (DZ, GX, GY
 // held at every node): pinned at both ends (node 1 held along X and Y, the top along Y) or a cantilever
-// (node 1 fixed). The top node is pushed along -X by P. The area is large (EA = 2.1e8 kN) so that the
-// shortening under the critical load (below 1.2e-5) cannot move it measurably.
+// (node 1 fixed). The top node is pushed along -X by P. The area is large (EA = 2.1e8 kN) unless given,
+// so that the shortening under the critical load (below 1.2e-5) cannot move it measurably.
 constexpr int kBarrasColumna = 8;
 constexpr double kLongitudColumna = 4.0;
-std::string columna(const Bloque& b, bool en_voladizo, double P) {
+std::string columna(const Bloque& b, bool en_voladizo, double P, double area = 1.0) {
     const int cima = kBarrasColumna + 1;
     std::string t = bloque(b) + ">COORDENADAS\n";
     for (int i = 1; i <= cima; ++i)
@@ -73,7 +79,8 @@ std::string columna(const Bloque& b, bool en_voladizo, double P) {
         if (i == cima && !en_voladizo) t += " DY";
         t += "\n";
     }
-    t += kMaterial + ">PROPIEDADES\n1 1.0 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n";
+    t += kMaterial + ">PROPIEDADES\n1 " + std::to_string(area) +
+         " 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n";
     for (int e = 1; e <= kBarrasColumna; ++e)
         t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
     return t + ">CARGAS\nESTADO 1 \"Compresion\"\nCARGAS EN NUDOS\n" + std::to_string(cima) + " " +
@@ -141,7 +148,8 @@ double desviacion_escalada(const std::vector<double>& a, const std::vector<doubl
 }
 
 // GD "NO" and GFA "NO": every step is linear, so the accumulated displacements and element forces are
-// the linear ones times FACM, fccrit is FACM and the load vector is the initial one again. Closed forms
+// the linear ones times FACM, fccrit is FACM and the load vector is the initial one again; the report
+// calls FACM the factor applied, and says that no critical factor was sought. Closed forms
 // of the cantilever (Timoshenko & Gere, Mechanics of Materials): tip PL^3/3EI and NL/EA, times FACM.
 // INC1 moves the nodes at every step; with these loads that changes the results by about 1e-7.
 TEST_F(KorvNL, WithoutGeometricEffectsEqualsLinearTimesFacm) {
@@ -157,7 +165,7 @@ TEST_F(KorvNL, WithoutGeometricEffectsEqualsLinearTimesFacm) {
     };
     const Caso casos[] = {{"INCR", "INCR", 4, 2.5, 1e-12, 1e-9, ""},
                           {"INC1", "INC1", 4, 2.5, 1e-5, 1e-4,
-                           "Iter:   4 , inc. carga:   4, factor de carga crítico >=   2.500"},
+                           "Iter:   4 , inc. carga:   4, factor de carga aplicado =   2.500"},
                           {"INCR one step", "INCR", 1, 0.75, 1e-12, 1e-9, ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -175,6 +183,9 @@ TEST_F(KorvNL, WithoutGeometricEffectsEqualsLinearTimesFacm) {
         EXPECT_EQ(prueba::contiene(logs().avs(), "Iter:"), *c.informe != '\0');
         if (*c.informe != '\0') {
             EXPECT_TRUE(prueba::muestra_linea(logs().avs(), c.informe)) << registros();
+            EXPECT_TRUE(prueba::muestra_linea(logs().avs(), analysis::mensaje_no_lineal::kSinAxiles));
+            EXPECT_FALSE(prueba::contiene(logs().avs(), "crítico =")) << registros();
+            EXPECT_FALSE(prueba::contiene(logs().avs(), "crítico >=")) << registros();
         }
         const auto d = prueba::dobles("DE01");
         const double L = kLongitudVoladizo;
@@ -221,15 +232,11 @@ TEST_F(KorvNL, BarLoadsAccumulateWithTheStepFactor) {
 // L_h, the critical factor of the discrete model: with GFA "FEST" the stability functions are exact, so
 // L_h = L_E; with "MRG" eight cubic elements and the consistent geometric matrix give an upper bound
 // within 1e-4 (the error falls as h^4: 0.75 % for two elements, 3e-5 for eight).
-// "INCR": the run stops at the first refusal with a step not above TOLC x nominal, the nominal step /
-// 1024 after ten halvings; the stiffness refused was formed at the factor reached, the one accepted
-// before it at that factor less the step: fccrit in [L_h, L_h + nominal / 1024).
-// "INC1"/"INC2": after a refusal every later step is half the one before, so the factor climbs at most
-// half the last accepted step past the point it went back to: fccrit in (L_h - nominal / 2, L_h + 1e-6
-// nominal]; the nodes move, and the shortening under the critical load (P / EA below 1.2e-5) may raise
-// L_h by 3 P / EA.
-// Bound used: L_E (1 - 1e-9) - below <= fccrit <= L_E (1 + d) + above, d = 1e-4 + 3 P_E / EA, with (below,
-// above) = (0, nominal / 1024) for "INCR" and (nominal / 2, 1e-6 nominal) for "INC1"/"INC2".
+// The run ends when the bracket between the last accepted level and the first refused one is not wider
+// than TOLC x nominal step ("INCR") or 1e-6 x nominal step ("INC1"/"INC2"); fccrit, the last accepted
+// level, is then in [L_h - that width, L_h]. "INC1"/"INC2" move the nodes, and the shortening under the
+// critical load (P / EA below 1.2e-5) raises L_h by 2 P / EA.
+// Bound used: L_E (1 - 1e-9) - width <= fccrit <= L_E (1 + d), d = 1e-4 + 3 P_E / EA.
 TEST_F(KorvNL, CriticalFactorOfColumnsIsEulersLoad) {
     struct Caso {
         const char* id;
@@ -262,24 +269,25 @@ TEST_F(KorvNL, CriticalFactorOfColumnsIsEulersLoad) {
         const double nominal = kFactorMaximo / c.ninc;
         const bool incr = std::string_view(c.metan) == "INCR";
         const double d = 1e-4 + 3 * euler * c.P / (kE * 1.0);
-        const double below = incr ? 0.0 : nominal / 2, above = incr ? nominal / 1024 : 1e-6 * nominal;
+        const double ancho = incr ? 0.001 * nominal : 1e-6 * nominal;
         const double fccrit = model::estado_no_lineal.fccrit;
-        EXPECT_GE(fccrit, euler * (1 - 1e-9) - below);
-        EXPECT_LE(fccrit, euler * (1 + d) + above);
+        EXPECT_GE(fccrit, euler * (1 - 1e-9) - ancho);
+        EXPECT_LE(fccrit, euler * (1 + d));
         if (incr) {
-            EXPECT_EQ(model::estado_no_lineal.DFAC, nominal / 1024);
+            EXPECT_LE(model::estado_no_lineal.DFAC, ancho / 2) << "the step left is half the bracket";
         } else {
             EXPECT_TRUE(prueba::contiene(logs().avs(), ", factor de carga crítico =  ")) << registros();
         }
     }
 }
 
-// A refusal at the very first increment starts again from zero load with half the step and, with GFA
-// "MRG", a new predictor pass at that step; NINCR stays 0 until an increment is accepted. Pinned column,
-// NINC 1, FACM 6 above the Euler factor 2.517: the steps 6 and 3 are refused, 1.5 is accepted. The
-// geometric stiffness at each factorisation sees the predictor's forces: DFAC x P of compression in
-// every bar (end force +P at the first end, -P at the second).
-TEST_F(KorvNL, RefusalAtFirstIncrementRestartsWithHalfStep) {
+// A first level past the critical load is refused and halved like any other, from zero load: pinned
+// column, GFA "MRG", NINC 1, FACM 6 above the Euler factor 2.517: the levels 6 and 3 are refused, 1.5 is
+// accepted (two factorisations: the forces of the first iteration are the linear ones times the level,
+// the second confirms them), then the levels bisect [1.5, 3]: 2.25 is accepted. NINCR stays 0 until a level
+// is accepted. The geometric stiffness at each factorisation sees the forces the level starts from: its
+// factor x P of compression in every bar (end force +P at the first end, -P at the second).
+TEST_F(KorvNL, FirstLevelPastTheCriticalLoadIsHalved) {
     constexpr double P = 1000.0;
     lee(columna({.metan = "INCR", .ninc = 1, .facm = 6.0, .gfa = "MRG"}, false, P));
     struct Factorizacion {
@@ -314,19 +322,14 @@ TEST_F(KorvNL, RefusalAtFirstIncrementRestartsWithHalfStep) {
     analiza();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
     struct Esperada {
-        const char* tipan;
         int nincr;
-        double dfac;
+        double dfac;   // the step to the level
+        double nivel;  // the level: the compression the factorisation sees is nivel x P
         bool rechazada;
-        bool con_predictor;  // ESF_A holds the predictor's forces DFAC x P
     };
     const Esperada esperadas[] = {
-        {"LINE", 0, 6.0, false, false},  // predictor at the nominal step (after the linear start)
-        {"NOLI", 0, 6.0, true, true},    // refused
-        {"LINE", 0, 3.0, false, false},  // predictor at half the step
-        {"NOLI", 0, 3.0, true, true},    // refused
-        {"LINE", 0, 1.5, false, false}, {"NOLI", 0, 1.5, false, true},  // accepted: the first increment
-        {"NOLI", 1, 1.5, false, false},                                 // counted
+        {0, 6.0, 6.0, true},  {0, 3.0, 3.0, true},    {0, 1.5, 1.5, false},
+        {0, 1.5, 1.5, false}, {1, 0.75, 2.25, false},
     };
     ASSERT_GT(hechas.size(), std::size(esperadas) + 1);
     EXPECT_EQ(hechas[0].tipan, "LINE");  // the linear start
@@ -334,19 +337,17 @@ TEST_F(KorvNL, RefusalAtFirstIncrementRestartsWithHalfStep) {
         SCOPED_TRACE(i);
         const Factorizacion& f = hechas[i + 1];
         const Esperada& e = esperadas[i];
-        EXPECT_EQ(f.tipan, e.tipan);
+        EXPECT_EQ(f.tipan, "NOLI");
         EXPECT_EQ(f.nincr, e.nincr);
         EXPECT_EQ(f.dfac, e.dfac);
         EXPECT_EQ(f.estado > 0, e.rechazada);
-        if (e.con_predictor) {
-            EXPECT_NEAR(f.extremo1, e.dfac * P, 1e-9 * P);
-            EXPECT_NEAR(f.extremo2, -e.dfac * P, 1e-9 * P);
-        }
+        EXPECT_NEAR(f.extremo1, e.nivel * P, 1e-9 * P);
+        EXPECT_NEAR(f.extremo2, -e.nivel * P, 1e-9 * P);
     }
     const double euler =
         std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
-    EXPECT_GE(model::estado_no_lineal.fccrit, euler);
-    EXPECT_LE(model::estado_no_lineal.fccrit, euler * (1 + 1e-4) + 6.0 / 1024);
+    EXPECT_GE(model::estado_no_lineal.fccrit, euler - 6.0 * 0.001);
+    EXPECT_LE(model::estado_no_lineal.fccrit, euler * (1 + 1e-4));
 }
 
 // MAXITER = max(100, 10 x NINC) at every start.
@@ -532,10 +533,190 @@ TEST_F(KorvNL, ScriptedProgressDialog) {
                 EXPECT_NE(caja.texto.find("Realizados:    4 incrementos de carga"), std::string::npos)
                     << caja.texto;
                 EXPECT_NE(caja.texto.find("Realizadas:    4 iteraciones"), std::string::npos) << caja.texto;
-                EXPECT_NE(caja.texto.find("Factor de carga crítico:   2.000000"), std::string::npos)
+                // without the axial forces the factor is the one applied, not a critical one
+                EXPECT_NE(caja.texto.find("Factor de carga aplicado:   2.000000"), std::string::npos)
+                    << caja.texto;
+                EXPECT_NE(caja.texto.find(analysis::mensaje_no_lineal::kSinAxiles), std::string::npos)
                     << caja.texto;
             }
         EXPECT_EQ(informe, c.informe);
+    }
+}
+
+// --- Second-order answers against closed forms ---
+
+// The critical factor of a column whose nodes follow its displacements: the column shortens by
+// lambda P L / EA under its load, and its Euler load grows as 1 / L^2, so lambda = lambda0 / (1 - lambda
+// P / EA)^2 (solved here by fixed point; lambda P / EA is small).
+double factor_acortado(double lambda0, double P, double EA) {
+    double l = lambda0;
+    for (int i = 0; i < 200; ++i) l = lambda0 / ((1 - l * P / EA) * (1 - l * P / EA));
+    return l;
+}
+
+// INC1, INC2 and INCR bracket the critical factor down to their tolerance whatever FACM and NINC: a pinned
+// column and a cantilever, GFA "FEST" (stability functions, exact for a bar under axial force, so the
+// discrete critical factor is Euler's, Timoshenko & Gere, Theory of Elastic Stability, 2.1-2.3), a real
+// section (IPE 200: EA = 5.985e5 kN, so lambda P / EA = 4.2e-3 and the shortening raises the factor by
+// 0.85 %, two hundred times the tolerance). INCR with GD "NO" gives lambda0; with GD "SI", and INC1/INC2
+// (whose nodes move), the shortened column's factor. The reported factor is the last accepted level, at
+// most the tolerance (1e-6 of the nominal step) below the critical one; 1e-7 of it allows for the
+// equilibrium's tolerance on the shortening and the rounding of the stability functions at the critical
+// load. FACM / lambda0 = 1.336 with 4
+// increments is the run that stopped at 9.375 for 11.23, 2.137 with 2 the one that stopped at 6.0; with
+// one increment the first level is past the critical load and is halved like any other.
+TEST_F(KorvNL, CriticalFactorIsBracketedWhateverTheSteps) {
+    constexpr double P = 200.0, EA = kE * kA;
+    const struct Paso {
+        double facm;  // FACM / lambda0
+        int ninc;
+    } pasos[] = {{1.336, 4}, {2.137, 2}, {3.3, 1}};
+    const struct Metodo {
+        const char* metan;
+        const char* gd;
+        bool acortado;
+    } metodos[] = {{"INCR", "NO", false}, {"INCR", "SI", true}, {"INC1", "NO", true}, {"INC2", "NO", true}};
+    for (const bool en_voladizo : {false, true})
+        for (const Metodo& m : metodos)
+            for (const Paso& paso : pasos) {
+                SCOPED_TRACE(std::string(en_voladizo ? "cantilever " : "pinned ") + m.metan + " GD " + m.gd +
+                             " FACM/L0 " + std::to_string(paso.facm) + " NINC " + std::to_string(paso.ninc));
+                nuevo_entorno();
+                const double k = en_voladizo ? 2.0 : 1.0;
+                const double lambda0 = std::numbers::pi * std::numbers::pi * kE * kI /
+                                       (k * kLongitudColumna * k * kLongitudColumna) / P;
+                const double facm = paso.facm * lambda0;
+                lee(columna({.metan = m.metan,
+                             .ninc = paso.ninc,
+                             .facm = facm,
+                             .gd = m.gd,
+                             .gfa = "FEST",
+                             .tolc = 1e-6},
+                            en_voladizo, P, kA));
+                analiza();
+                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                const double esperado = m.acortado ? factor_acortado(lambda0, P, EA) : lambda0;
+                const double tolerancia = 1e-6 * facm / paso.ninc;
+                const double fccrit = model::estado_no_lineal.fccrit;
+                EXPECT_LE(fccrit, esperado * (1 + 1e-7));
+                EXPECT_GE(fccrit, esperado * (1 - 1e-7) - tolerancia);
+            }
+}
+
+// A portal frame that sways: fixed feet at (0, 0) and (b, 0), columns of height h (two bars each), a
+// beam ten times as stiff in bending, every bar axially rigid as the slope-deflection solution takes
+// them (area 1 m2: with the IPE's area the beam's shortening under H / 2 and the columns' under the
+// overturning forces add 0.9 % to the drift), a small lateral load H at the top left node and a compression P
+// on each top node, P = 0.48 of the frame's sway critical load. Each column is a beam-column fixed at its
+// foot, whose top carries H / 2 and is held against rotation by the beam (antisymmetric sway: a rotational
+// spring 6 EI_b / b). Its exact deflection w = A + B x + C cos kx + D sin kx (k^2 = P / EI) with w(0) =
+// w'(0) = 0, w(h) = drift, EI w''(h) + k_r w'(h) = 0 and the shear -EI w''' - P w' = H / 2 (Timoshenko &
+// Gere, 1.11; the slope-deflection equations with the stability functions say the same) gives the drift
+// and the foot moment EI w''(0) = H h / 2 + P drift. The second-order drift is 1.9 times the linear one
+// here; the sum of tangent steps stopped at 1.35 whatever NINC. The answer must not depend on NINC or GD
+// (the drift, 1.6e-5 h, moves the nodes by far less than the tolerance).
+struct Desplome {
+    double deriva = 0.0, momento_base = 0.0;
+};
+// The 5 x 5 system of one column (unknowns A, B, C, D, drift; last column the right-hand side).
+std::array<std::array<double, 6>, 5> sistema_pilar(double P, double Hc, double h, double EI, double kr) {
+    const double k = std::sqrt(P / EI), c = std::cos(k * h), s = std::sin(k * h);
+    return {{{1, 0, 1, 0, 0, 0},
+             {0, 1, 0, k, 0, 0},
+             {1, h, c, s, -1, 0},
+             {0, kr, -EI * k * k * c - kr * k * s, -EI * k * k * s + kr * k * c, 0, 0},
+             {0, -P, -EI * k * k * k * s + P * k * s, EI * k * k * k * c - P * k * c, 0, Hc}}};
+}
+// Gaussian elimination with partial pivoting: the solution, and the determinant.
+std::array<double, 5> elimina(std::array<std::array<double, 6>, 5> a, double& determinante) {
+    determinante = 1.0;
+    for (std::size_t j = 0; j < 5; ++j) {
+        std::size_t p = j;
+        for (std::size_t i = j + 1; i < 5; ++i)
+            if (std::abs(a[i][j]) > std::abs(a[p][j])) p = i;
+        if (p != j) {
+            std::swap(a[p], a[j]);
+            determinante = -determinante;
+        }
+        determinante *= a[j][j];
+        for (std::size_t i = j + 1; i < 5; ++i) {
+            const double f = a[i][j] / a[j][j];
+            for (std::size_t q = j; q < 6; ++q) a[i][q] -= f * a[j][q];
+        }
+    }
+    std::array<double, 5> x{};
+    for (std::size_t j = 5; j-- > 0;) {
+        double r = a[j][5];
+        for (std::size_t q = j + 1; q < 5; ++q) r -= a[j][q] * x[q];
+        x[j] = r / a[j][j];
+    }
+    return x;
+}
+Desplome desplome_exacto(double P, double H, double h, double EI, double kr) {
+    double d = 0.0;
+    const std::array<double, 5> x = elimina(sistema_pilar(P, H / 2, h, EI, kr), d);
+    return {x[4], -P * x[2]};
+}
+// The sway critical load: the determinant changes sign between the cantilever's load (no spring) and the
+// fixed-guided column's (a rigid beam).
+double carga_critica_desplome(double h, double EI, double kr) {
+    double bajo = std::numbers::pi * std::numbers::pi * EI / (4 * h * h) * 1.0001;
+    double alto = std::numbers::pi * std::numbers::pi * EI / (h * h) * 0.9999;
+    double d_bajo = 0.0, d = 0.0;
+    static_cast<void>(elimina(sistema_pilar(bajo, 0, h, EI, kr), d_bajo));
+    for (int i = 0; i < 200; ++i) {
+        const double medio = 0.5 * (bajo + alto);
+        static_cast<void>(elimina(sistema_pilar(medio, 0, h, EI, kr), d));
+        if ((d > 0) == (d_bajo > 0)) {
+            bajo = medio;
+        } else {
+            alto = medio;
+        }
+    }
+    return 0.5 * (bajo + alto);
+}
+
+constexpr double kAlturaPortico = 4.0, kLuzPortico = 6.0;
+std::string portico(const Bloque& b, double P, double H) {
+    const double h = kAlturaPortico, L = kLuzPortico;
+    char nudos[256];
+    std::snprintf(nudos, sizeof nudos, "1 0 0 0\n2 0 %g 0\n3 0 %g 0\n4 %g %g 0\n5 %g %g 0\n6 %g 0 0\n", h / 2,
+                  h, L, h, L, h / 2, L);
+    char cargas[160];
+    std::snprintf(cargas, sizeof cargas, "3 %.17g %.17g\n4 0 %.17g", H, -P, -P);
+    return bloque(b) + ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n6 DX DY GZ\n" +
+           kMaterial +
+           ">PROPIEDADES\n1 1.0 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n"
+           "2 1.0 0 0 6.98E-8 19430E-8 19430E-8 0.1 0.2\n"
+           ">ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 1 1\n3 3 4 1 2\n4 4 5 1 1\n5 5 6 1 1\n"
+           ">CARGAS\nESTADO 1 \"Desplome\"\nCARGAS EN NUDOS\n" +
+           cargas;
+}
+
+TEST_F(KorvNL, SwayPortalReachesTheSecondOrderEquilibrium) {
+    const double EI = kE * kI, kr = 6 * 10 * EI / kLuzPortico, H = 1.0;
+    const double P = 0.48 * carga_critica_desplome(kAlturaPortico, EI, kr);
+    const Desplome exacto = desplome_exacto(P, H, kAlturaPortico, EI, kr);
+    const Desplome lineal = desplome_exacto(1e-9, H, kAlturaPortico, EI, kr);
+    ASSERT_GT(exacto.deriva / lineal.deriva, 1.85);  // the answer the frame is tested for
+    const struct {
+        const char* metan;
+        const char* gd;
+        int ninc;
+    } casos[] = {{"INCR", "NO", 1},  {"INCR", "NO", 10}, {"INCR", "NO", 40}, {"INCR", "SI", 1},
+                 {"INCR", "SI", 10}, {"INCR", "SI", 40}, {"INC1", "NO", 10}, {"INC2", "NO", 10}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd + " NINC " + std::to_string(c.ninc));
+        nuevo_entorno();
+        lee(portico({.metan = c.metan, .ninc = c.ninc, .facm = 1.0, .gd = c.gd, .gfa = "FEST"}, P, H));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0);
+        const auto de = prueba::dobles("DE01");
+        const auto es = prueba::dobles("ES01");  // 12 x 2 x NE: the local end forces of bar 1 first
+        const double deriva = de.at(static_cast<std::size_t>(ecuacion(3, 1) - 1));
+        EXPECT_NEAR(deriva, exacto.deriva, 2e-4 * exacto.deriva);
+        EXPECT_NEAR(std::abs(es.at(5)), std::abs(exacto.momento_base), 2e-4 * std::abs(exacto.momento_base));
     }
 }
 

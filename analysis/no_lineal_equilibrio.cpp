@@ -1,0 +1,259 @@
+// analysis/no_lineal_equilibrio.cpp: what the three incremental methods share: the second-order
+// equilibrium of a load level (iterated total solves with the axial forces of the previous iterate), the
+// check of the stiffness on the moved geometry, and the bracket of the critical factor between the last
+// accepted and the first refused level.
+// Called by KorvNLInc and KorvNLIncV; calls the modules through ModulosMotor (mrELEMS, mEnsamMRE, MTRIAN,
+// MRESOL, ESTE), MCOOR_A and the store's whole-array operations.
+// Store: reads CARGA_T, COOR_0; writes VCnn, DEnn, ESnn, DESP_A, ESF_A, COOR (engine prefix). Blocks:
+// ParamsAnalisis (TIPAN around the element stage, GFA), EstadoNoLineal (DFAC during the force pass,
+// PivMin), EstadoModelo.NEQ, IESTADO.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "analysis/camino.h"
+#include "analysis/matrices_elementos.h"
+#include "analysis/no_lineal.h"
+#include "analysis/no_lineal_interno.h"
+#include "analysis/servicios.h"
+#include "model/model.h"
+#include "platform/fileio/fileio.h"
+#include "store/store.h"
+
+namespace analysis {
+
+namespace {
+
+// The load factor by which the element-result pass scales the fixed-end forces of loaded bars, set to
+// the factor of the load vector just solved (the whole level, since each solve carries the whole load)
+// and put back on every way out.
+class FactorDelPaso {
+  public:
+    explicit FactorDelPaso(double factor) : guardado_(model::estado_no_lineal.DFAC) {
+        model::estado_no_lineal.DFAC = factor;
+    }
+    ~FactorDelPaso() { model::estado_no_lineal.DFAC = guardado_; }
+    FactorDelPaso(const FactorDelPaso&) = delete;
+    FactorDelPaso& operator=(const FactorDelPaso&) = delete;
+
+  private:
+    double guardado_;
+};
+
+// Element matrices (with the geometric stiffness of ESF_A when GFA asks for it), assembly and
+// factorisation of the structure as COOR stands. Element matrices that cannot be formed under axial
+// forces (a pole of the stability functions, a compression far past a bar's own buckling load) refuse
+// the level like a bad pivot: the same bars formed their linear matrices.
+Equilibrio factoriza(bool geometrica) {
+    pon_tipan(geometrica ? "NOLI" : "LINE");
+    const int matrices = modulos_motor.mrELEMS();
+    pon_tipan("NOLI");
+    if (matrices == 1) return geometrica ? Equilibrio::rechazado : Equilibrio::fallo;
+    int exito = 1, iavis = 0;
+    modulos_motor.mEnsamMRE(exito, iavis);
+    if (store::estado_general.IESTADO != 0) return Equilibrio::ensamblaje;
+    int estado = 0;
+    modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, exito, 1, estado, 1);
+    return estado > 0 ? Equilibrio::rechazado : Equilibrio::aceptado;
+}
+
+// max |a(i)| over the first n values.
+double maximo(std::span<const double> a, int n) {
+    double m = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) m = std::max(m, std::abs(a[i]));
+    return m;
+}
+
+// max |a(i) - b(i)| and max |a(i)| over the first n values.
+struct Cambio {
+    double diferencia = 0.0, escala = 0.0;
+};
+Cambio cambio(std::span<const double> a, std::span<const double> b, int n) {
+    Cambio c;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        c.diferencia = std::max(c.diferencia, std::abs(a[i] - b[i]));
+        c.escala = std::max(c.escala, std::abs(a[i]));
+    }
+    return c;
+}
+
+// The nodes moved by the displacements DESP_A from the initial ones (COOR_0); DEnn holds them after.
+[[nodiscard]] Equilibrio mueve_nudos(const NombresCaso& caso, int numero) {
+    if (copia(kCoordenadasIniciales, model::kCoor) != 0 || copia(kDesplazamientosAcumulados, caso.de) != 0)
+        return Equilibrio::irrecuperable;
+    return MCOOR_A(numero, 0, 1.0) != 0 ? Equilibrio::fallo : Equilibrio::aceptado;
+}
+
+// The element forces of the displacements in DEnn at the load factor given (the fixed-end forces of
+// loaded bars scaled by it): on the initial nodes ("ESFU") or on the moved ones ("ESFM").
+[[nodiscard]] bool esfuerzos(bool moviles, double factor) {
+    int ok = 1, iavis = 0;
+    const FactorDelPaso paso(factor);
+    modulos_motor.ESTE(moviles ? "ESFM" : "ESFU", ok, iavis);
+    return ok != 0;
+}
+
+// The second-order equilibrium on the initial nodes: total solves with the axial forces of the previous
+// iterate (see equilibrio_nivel).
+Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geometrica, int& iteraciones) {
+    const int neq = model::estado_modelo.NEQ;
+    bool convergido = false;
+    while (!convergido && iteraciones < kIteracionesEquilibrio) {
+        ++iteraciones;
+        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+        if (store::MULFAMD(nivel.factor, kCargaTotal, caso.vc) != 0) return Equilibrio::irrecuperable;
+        modulos_motor.InvalidaLeyes();  // the laws belong to the solution this one replaces
+        int exito = 1, iavis = 0;
+        modulos_motor.MRESOL(exito, iavis);
+        if (!esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
+        const Cambio c = cambio(store::vista<const double>(caso.de),
+                                store::vista<const double>(kDesplazamientosAcumulados), neq);
+        // the first iteration's forces come from the guess, so its answer is compared with a second one
+        convergido = !geometrica || (iteraciones > 1 && c.diferencia <= kToleranciaEquilibrio * c.escala);
+        if (copia(caso.de, kDesplazamientosAcumulados) != 0 || copia(caso.es, kEsfA) != 0)
+            return Equilibrio::irrecuperable;
+    }
+    return convergido ? Equilibrio::aceptado : Equilibrio::rechazado;
+}
+
+// The equilibrium on the moved nodes: Newton corrections of the out-of-balance load, the stiffness
+// formed on the nodes moved by the displacements reached and with the axial forces of the last iterate
+// (see equilibrio_nivel).
+Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool geometrica, int& iteraciones) {
+    const int neq = model::estado_modelo.NEQ;
+    std::string fuerzas_nudos;
+    if (nombre_grupo(kBaseFuerzasNodales, nivel.caso, fuerzas_nudos) != 0) return Equilibrio::irrecuperable;
+    bool convergido = false;
+    while (!convergido && iteraciones < kIteracionesEquilibrio) {
+        ++iteraciones;
+        if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
+        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+        // the out-of-balance load: factor x the load less the nodal forces of the bars' deformation
+        if (!esfuerzos(true, 0.0)) return Equilibrio::fallo;
+        if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
+        int exito = 1, iavis = 0;
+        modulos_motor.MFUNU(exito, iavis);
+        if (exito == 0 || !store::EXISTE_B(fuerzas_nudos)) return Equilibrio::fallo;
+        {
+            const auto total = store::vista<const double>(kCargaTotal);
+            const auto internas = store::vista<const double>(fuerzas_nudos);
+            const auto desequilibrio = store::vista<double>(caso.vc);
+            VERIFICA(
+                std::ssize(total) >= neq && std::ssize(internas) >= neq && std::ssize(desequilibrio) >= neq,
+                "the load vectors and the nodal forces hold NEQ values");
+            for (std::size_t i = 0; i < static_cast<std::size_t>(neq); ++i)
+                desequilibrio[i] = nivel.factor * total[i] - internas[i];
+        }
+        modulos_motor.InvalidaLeyes();
+        modulos_motor.MRESOL(exito, iavis);
+        const double correccion = maximo(store::vista<const double>(caso.de), neq);
+        if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) != 0)
+            return Equilibrio::irrecuperable;
+        convergido = iteraciones > 1 &&
+                     correccion <= kToleranciaEquilibrio *
+                                       maximo(store::vista<const double>(kDesplazamientosAcumulados), neq);
+    }
+    if (!convergido) return Equilibrio::rechazado;
+    // the forces of the level on the nodes it reached (with the loaded bars' fixed-end forces), and the
+    // stiffness there: its pivots decide the level
+    if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
+    if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+    if (!esfuerzos(true, nivel.factor)) return Equilibrio::fallo;
+    return copia(caso.es, kEsfA) != 0 ? Equilibrio::irrecuperable : Equilibrio::aceptado;
+}
+
+}  // namespace
+
+// equilibrio_nivel: the second-order equilibrium of the structure under factor x the case's load.
+// Store:   reads CARGA_T, COOR_0 (moving nodes), ESF_A (forces that, times nivel.escala, start the
+//          iterations near the level), DESP_A (moving nodes: the displacements they start from); on
+//          acceptance DEnn and DESP_A hold the displacements, ESnn and ESF_A the element forces of the
+//          level, COOR the moved nodes (moving nodes); on refusal they hold the last iterate (the caller
+//          restores its saved state). May move arrays.
+// Blocks:  TIPAN "LINE" around the element stage without geometric stiffness, "NOLI" after; DFAC is the
+//          factor of the solve during the force pass and back after it; PivMin; IESTADO (left by a
+//          failed assembly).
+// Returns: aceptado; rechazado (a non-positive pivot, element matrices that cannot be formed under the
+//          axial forces, or no convergence within kIteracionesEquilibrio); ensamblaje (the assembly left
+//          IESTADO not 0); fallo (a module failed, reported there); irrecuperable (a store operation
+//          failed: ERRIRR named by the caller's name).
+// Notes:   initial nodes: each iteration forms the element matrices with the axial forces of the
+//          previous iterate, factorises and solves the whole load factor x CARGA_T, so that at
+//          convergence K(N(u)) u = factor x F: the second-order equilibrium of the discretised model (the
+//          stability functions of GFA "FEST" are exact for a bar's bending under its axial force, "MRG"
+//          its cubic approximation). Moving nodes (GD "SI", "INC1", "INC2"): each iteration moves the
+//          nodes to COOR_0 + u, forms the stiffness there, takes the bars' forces of their deformation
+//          (ESTE "ESFM": the axial force turns with the chord) and solves the out-of-balance load factor x
+//          F less their nodal forces (MFUNU) for the correction of u; so the level's equilibrium holds on
+//          the nodes it reached, and its stiffness there (a column shortened by its load) decides it. Both
+//          stop when the largest change of a displacement is at most kToleranciaEquilibrio of the largest
+//          displacement: the iterates contract by a ratio rho (how much the answer moves through the
+//          change of the axial forces and of the nodes), so the error left is rho / (1 - rho) of that
+//          change, below 1e-6 of the displacements for rho < 0.99, five figures past the listing's;
+//          kIteracionesEquilibrio iterations reach it for rho up to 0.83, and a slower contraction (a
+//          level near a limit point) is refused like a bad pivot, which narrows the bracket. Without the
+//          geometric stiffness on the initial nodes the matrix does not depend on the forces: one solve.
+Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {
+    iteraciones = 0;
+
+    if (store::MULFAMD(nivel.escala, kEsfA, kEsfA) != 0) return Equilibrio::irrecuperable;
+    const bool geometrica = rigidez_geometrica_pedida();
+    return nivel.nudos_moviles ? equilibrio_movil(caso, nivel, geometrica, iteraciones)
+                               : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
+}
+
+// --- What the factor means ---
+
+double tolerancia_horquilla() {
+    const store::ParamsAnalisis& p = store::params_analisis;
+    const double nominal = p.NINC >= 1 ? p.FACM / p.NINC : p.FACM;
+    return (p.METAN == "INCR" ? p.TOLC : kPasoMinimo) * nominal;
+}
+
+SentidoFactor sentido_factor(double factor) {
+    if (!rigidez_geometrica_pedida()) return SentidoFactor::aplicado;
+    if (factor > store::params_analisis.FACM - kHolguraFactor) return SentidoFactor::alcanzado;
+    return factor > 0.0 ? SentidoFactor::critico : SentidoFactor::inestable;
+}
+
+std::vector<std::string> lineas_factor(double factor) {
+    namespace msj = mensaje_no_lineal;
+    const std::string f = fileio::edita_f(factor, 10, 6);
+    switch (sentido_factor(factor)) {
+        case SentidoFactor::aplicado:
+            return {std::string(msj::kFactorAplicado) + f, std::string(msj::kSinAxiles)};
+        case SentidoFactor::alcanzado:
+            return {std::string(msj::kFactorCriticoMayor) + f};
+        case SentidoFactor::critico:
+            break;
+        case SentidoFactor::inestable:
+            return {std::string(msj::kFactorCritico) + f,
+                    std::string(msj::kInestable) + fileio::edita_f(tolerancia_horquilla(), 10, 6)};
+    }
+    return {std::string(msj::kFactorCritico) + f};
+}
+
+// --- Horquilla: the bracket of the critical factor ---
+
+Horquilla::Horquilla(double nominal, double maximo, double tolerancia)
+    : paso_(nominal), maximo_(maximo), tolerancia_(tolerancia) {}
+
+double Horquilla::siguiente() const { return std::min(aceptado_ + paso_, maximo_); }
+
+void Horquilla::acepta(double factor) {
+    aceptado_ = factor > maximo_ - kHolguraFactor ? maximo_ : factor;
+    if (rechazado_ < kSinRechazo) paso_ = 0.5 * (rechazado_ - aceptado_);
+}
+
+void Horquilla::rechaza(double factor) {
+    rechazado_ = factor;
+    paso_ = 0.5 * (rechazado_ - aceptado_);
+}
+
+bool Horquilla::alcanzado() const { return aceptado_ == maximo_; }
+
+bool Horquilla::cerrada() const { return rechazado_ < kSinRechazo && rechazado_ - aceptado_ <= tolerancia_; }
+
+}  // namespace analysis
