@@ -74,7 +74,8 @@ int STBNAE(int e, const Punto& X1, const Punto& X2, std::span<double> st, double
 }
 
 // mrBNAE2: the stiffness matrices and the axial-force row of one pin-jointed bar.
-//   b [in]     the bar: numbers, stored length L (> 0), tension N and the geometric-stiffness flag
+//   b [in]     the bar: numbers, stored length L (> 0), distance D of its nodes (> 0), tension N and the
+//              geometric-stiffness flag
 //   v [in]     the model's views (PROM, PROE)
 //   c [in,out] its ST column on entry; its RIL, STRI and RIG columns on exit
 // Blocks:  reads NPM, NPG; a material out of range sets IESTADO to 1 (AVISOSF "ERROR").
@@ -134,7 +135,7 @@ int mrBNAE2(const BarraArticulada& b, const VistasModelo& v, const ColumnasBarra
         for (int d = a; d <= 3; ++d) {
             const double ca = c.st[static_cast<std::size_t>(a - 1)],
                          cd = c.st[static_cast<std::size_t>(d - 1)];
-            const double G = a == d ? ((1.0 - ca * ca) * b.N) / b.L : (-(ca * cd) * b.N) / b.L;
+            const double G = a == d ? ((1.0 - ca * ca) * b.N) / b.D : (-(ca * cd) * b.N) / b.D;
             c.rig[static_cast<std::size_t>(posicion_empaquetada(a, d, 6) - 1)] += G;
             c.rig[static_cast<std::size_t>(posicion_empaquetada(a + 3, d + 3, 6) - 1)] += G;
             c.rig[static_cast<std::size_t>(posicion_empaquetada(a, d + 3, 6) - 1)] -= G;
@@ -172,6 +173,7 @@ int MRBNAE(const GrupoElementos& g) {
                                     dato_elemento(g, v, il, 3),
                                     dato_elemento(g, v, il, 4),
                                     v.longitudes[static_cast<std::size_t>(e - 1)],
+                                    D,
                                     -esfuerzo_acumulado(g, v, e, 1),
                                     g.geometrica};
         if (!(barra.L > kDistanciaMinima)) {

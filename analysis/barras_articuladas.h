@@ -6,8 +6,9 @@
 // - Direction: d = X(first) - X(second), D = |d|, c = d / D; ST = (c, -c): elongation = ST u.
 // - Stiffness uses the stored length L = LONG(e): k = E A / L; STRI = k ST (tension = STRI u);
 //   RIL: k at (1,1) and (4,4), -k at (1,4); RIG = STRI (x) ST plus, while the geometric stiffness is
-//   active, (N / L)(I - c c^T) on the diagonal blocks and its opposite on the off-diagonal block,
-//   N = -ESF_A(1, 1, e) the bar's tension.
+//   active, (N / D)(I - c c^T) on the diagonal blocks and its opposite on the off-diagonal block,
+//   N = -ESF_A(1, 1, e) the bar's tension: the turning of the axial force of the bar as its nodes stand
+//   (D = L on the initial nodes; on nodes moved by a non-linear analysis, the current distance).
 // - A bar with coincident nodes (D or L at most 1e-12) or a material or property number outside PROM or
 //   PROE is refused: its group fails (result 1).
 #pragma once
@@ -23,6 +24,7 @@ struct BarraArticulada {
     int e = 0, il = 0;   // element number and row of its group
     int m = 0, p = 0;    // material (IEnn column 3) and property set (column 4)
     double L = 0.0;      // stored length LONG(e), m, > 0
+    double D = 0.0;      // distance of its nodes as they stand, m, > 0
     double N = 0.0;      // tension while the geometric stiffness is active, kN
     int geometrica = 0;  // 1: add the geometric stiffness
 };

@@ -54,6 +54,25 @@ void redibuja_modelo() {
     if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
 }
 
+void arranque_lineal() {
+    pon_tipan("LINE");
+    static_cast<void>(fija_banderas("ANALISIS"));
+    int iavis = 0;
+    KORVAN_SECU(iavis);
+    pon_tipan("NOLI");
+}
+
+MensajesAnalisisApagados::MensajesAnalisisApagados()
+    : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
+    store::estado_auxiliar.IMSAN1 = 0;
+    store::estado_auxiliar.IMSAN2 = 0;
+}
+
+MensajesAnalisisApagados::~MensajesAnalisisApagados() {
+    store::estado_auxiliar.IMSAN2 = imsan2_;
+    store::estado_auxiliar.IMSAN1 = imsan1_;
+}
+
 bool rigidez_geometrica_pedida() {
     const std::string_view gfa = store::params_analisis.GFA.vista();
     return store::iguales(gfa, "FEST") || store::iguales(gfa, "MRG");
@@ -65,25 +84,6 @@ namespace msj = mensaje_no_lineal;
 namespace txt = estado_no_lineal_textos;
 
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
-
-// The analysis-message switches off for the whole run, back as they were on every way out.
-class MensajesAnalisisApagados {
-  public:
-    MensajesAnalisisApagados()
-        : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
-        store::estado_auxiliar.IMSAN1 = 0;
-        store::estado_auxiliar.IMSAN2 = 0;
-    }
-    ~MensajesAnalisisApagados() {
-        store::estado_auxiliar.IMSAN2 = imsan2_;
-        store::estado_auxiliar.IMSAN1 = imsan1_;
-    }
-    MensajesAnalisisApagados(const MensajesAnalisisApagados&) = delete;
-    MensajesAnalisisApagados& operator=(const MensajesAnalisisApagados&) = delete;
-
-  private:
-    std::int32_t imsan1_, imsan2_;
-};
 
 // What follows a step of the iteration.
 enum class Siguiente {
@@ -105,6 +105,7 @@ struct Corrida {
     double nominal = 0.0;                // nominal step FACM / NINC
     Horquilla horquilla{1.0, 1.0, 0.0};  // the levels tried and the bracket of the critical factor
     bool ultimo = false;                 // the last step: the run ends after its results
+    bool rechazo = false;                // a level was refused since one was tried from zero load
 };
 
 Siguiente irrecuperable() {
@@ -189,7 +190,7 @@ Siguiente prepara_acumulados(const Corrida& c) {
 // of its element forces.
 Siguiente aceptado(Corrida& c, double nivel) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
-    ++nl.NINCR;
+    if (!c.rechazo) ++nl.NINCR;  // the increments of the nominal road: the dialog's limits count them
     nl.FACACU = nivel;
     c.horquilla.acepta(nivel);
     if (c.horquilla.alcanzado()) {
@@ -210,6 +211,7 @@ Siguiente aceptado(Corrida& c, double nivel) {
 // closed (with nothing accepted, the state of zero load).
 Siguiente rechazado(Corrida& c, double nivel) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
+    c.rechazo = true;
     iestado() = 0;  // a refusal is a result of the level, not a stop of the run
     if (termina_por_dialogo(c, "SEGUIR")) return Siguiente::final;
     if (repone_estado(c) != 0) return irrecuperable();
@@ -234,6 +236,7 @@ Siguiente iteracion(Corrida& c) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
     const double nivel = c.horquilla.siguiente();
     nl.DFAC = nivel - nl.FACACU;
+    if (nl.NINCR == 0) c.rechazo = false;
     store::EscBarraEstado(kPanelMotor, "TEXTO", txt::kMatrices, 0);
     if (termina_por_dialogo(c, modo_dialogo(false))) return Siguiente::final;
     if (guarda_estado(c) != 0) return irrecuperable();
@@ -364,11 +367,7 @@ int KorvNLInc() {
     c.geometrica = rigidez_geometrica_pedida();
     c.desplazamientos = store::iguales(p.GD.vista(), "SI");
 
-    pon_tipan("LINE");
-    static_cast<void>(fija_banderas("ANALISIS"));
-    int iavis = 0;
-    KORVAN_SECU(iavis);
-    pon_tipan("NOLI");
+    arranque_lineal();
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:
             return 0;

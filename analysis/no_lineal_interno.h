@@ -3,6 +3,7 @@
 // equilibrium of a load level and the bracket of the critical factor.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -25,6 +26,22 @@ struct NombresCaso {
 void pon_tipan(std::string_view tipo);
 // redibuja_modelo: the model redraw of the 3-D view (model::ganchos_modelo.PreprocesoModelo), if any.
 void redibuja_modelo();
+// arranque_lineal: a complete linear analysis of every case (TIPAN "LINE" for it): each case has its
+// displacements and element forces before the first level, which the force passes over every case read.
+void arranque_lineal();
+// The analysis-message switches IMSAN1 and IMSAN2 off for a whole run, back as they were on every way out:
+// a refused level is a result of the run, not an error of the assembly or the factorisation to show.
+class MensajesAnalisisApagados {
+  public:
+    MensajesAnalisisApagados();
+    ~MensajesAnalisisApagados();
+    MensajesAnalisisApagados(const MensajesAnalisisApagados&) = delete;
+    MensajesAnalisisApagados& operator=(const MensajesAnalisisApagados&) = delete;
+    [[nodiscard]] bool informe() const { return imsan1_ != 0; }  // IMSAN1 was on: the run reports
+
+  private:
+    std::int32_t imsan1_, imsan2_;
+};
 // rigidez_geometrica_pedida: GFA is "FEST" or "MRG".
 [[nodiscard]] bool rigidez_geometrica_pedida();
 

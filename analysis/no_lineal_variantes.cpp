@@ -86,22 +86,26 @@ void informe(int pasos, int completos, double factor) {
 //          forces; COOR the initial geometry. May move arrays.
 // Blocks:  TIPAN "NOLI" at the end; fccrit = the last accepted level; PivMin (MTRIAN).
 // Returns: 0 done (or an irrecoverable error reported: ERRIRR "KorvNLIncV", also for another METAN);
-//          1 mrELEMS, ESTE, the assembly (IESTADO not 0) or MCOOR_A failed.
-// Notes:   levels FACM / NINC apart while none is refused; a refused level (a non-positive pivot, on the
-//          first level too, or equilibrium iterations that do not converge) brings the last accepted
-//          state back and the levels then bisect the bracket up to the first refused one, until it is
-//          not wider than 1e-6 of the nominal step or a level reaches FACM: the factor is then within
-//          that of the critical factor of the model as discretised, whatever FACM and NINC. ESF_A is
-//          shaped like ES01 and holds the element forces of the last level (the geometric stiffness reads
-//          it). With IMSAN1 on, the report (SEGUIR): the line "Iter: ...", and the lines that say the
-//          axial forces were not used (GFA without geometric stiffness) or that the structure is
-//          unstable below the first refused level. COOR_AV starts as a copy of COOR.
+//          1 ESTE or MCOOR_A failed, or the user stopped the assembly.
+// Notes:   a linear start first (every case's displacements and forces); then levels FACM / NINC apart
+//          while none is refused. A refused level (a non-positive pivot or an assembly whose diagonal
+//          shows the structure unstable, on the first level too, or equilibrium iterations that do not
+//          converge) brings the last accepted state back, and the levels then bisect the bracket up to the
+//          first refused one until it is not wider than 1e-6 of the nominal step or a level reaches FACM:
+//          the factor is then within that of the critical factor of the model as discretised, whatever
+//          FACM and NINC. ESF_A is shaped like ES01 and holds the element forces of the last level (the
+//          geometric stiffness reads it). IMSAN1 and IMSAN2 are off during the levels; with IMSAN1 on,
+//          the report (SEGUIR): the line "Iter: ...", and the lines that say that the axial forces were
+//          not used (GFA without geometric stiffness) or that the structure is unstable below the
+//          tolerance. COOR_AV starts as a copy of COOR.
 int KorvNLIncV() {
     const store::ParamsAnalisis& p = store::params_analisis;
     if (!(p.METAN == "INC1") && !(p.METAN == "INC2")) {
         store::ERRIRR("KorvNLIncV");
         return 0;
     }
+    arranque_lineal();
+    const MensajesAnalisisApagados silencio;
     NombresCaso caso;
     const model::EstadoModelo& m = model::estado_modelo;
     const int neq = std::max(m.NEQ, 1);
@@ -144,9 +148,16 @@ int KorvNLIncV() {
                 if (repone_estado() != 0) return irrecuperable();
                 h.rechaza(nivel.factor);
                 continue;
+            case Equilibrio::ensamblaje:
+                // an assembly whose diagonal shows the structure unstable (IESTADO 1) refuses the level;
+                // the user's stop ends the run
+                if (store::estado_general.IESTADO != 1) return 1;
+                store::estado_general.IESTADO = 0;
+                if (repone_estado() != 0) return irrecuperable();
+                h.rechaza(nivel.factor);
+                continue;
             case Equilibrio::irrecuperable:
                 return irrecuperable();
-            case Equilibrio::ensamblaje:
             case Equilibrio::fallo:
                 return 1;
         }
@@ -158,7 +169,7 @@ int KorvNLIncV() {
             con_nombre_del_caso(kDesplazamientosAcumulados, caso.de, redibuja_modelo) != 0)
             return irrecuperable();
     }
-    if (store::estado_auxiliar.IMSAN1 != 0) informe(pasos, completos, h.aceptado());
+    if (silencio.informe()) informe(pasos, completos, h.aceptado());
     if (copia(kCoordenadasIniciales, model::kCoor) != 0 ||
         borra_existentes({kCoordenadasIniciales, caso.vc, kCargaAcumulada, kCargaPaso, kCoordenadasPaso,
                           kEsfuerzosPaso, kDesplazamientosPaso}) != 0 ||

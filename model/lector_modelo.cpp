@@ -205,8 +205,13 @@ int linea_de_tipo(std::string_view clave, std::string& linea) {
                       interruptores(), copiado) != 0)
         return 1;
     if (copiado != 0 || !store::EXISTE_B(input::kBloque)) return 0;
-    store::Texto<8> valor;
-    if (input::VARBLQ_A(clave, valor.datos(), interruptores(), hallado) != 0) return 1;
+    store::Texto<8> texto;
+    std::int32_t entero = 0;
+    float real = 0.0F;
+    double doble = 0.0;
+    char tipo = ' ';
+    if (input::VARBLQ_AF(clave, entero, real, doble, texto.datos(), tipo, interruptores(), hallado) != 0)
+        return 1;
     if (hallado == 0) linea = input::linea_bloque();
     return input::BORBLQ(interruptores(), hallado) != 0 ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "analysis/matrices_elementos.h"
 #include "analysis/motor.h"
 #include "analysis/results/resultados.h"
+#include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "tests/analysis/modelo_motor.h"
 #include "tests/analysis/sistema_prueba.h"
@@ -718,6 +719,116 @@ TEST_F(KorvNL, SwayPortalReachesTheSecondOrderEquilibrium) {
         EXPECT_NEAR(deriva, exacto.deriva, 2e-4 * exacto.deriva);
         EXPECT_NEAR(std::abs(es.at(5)), std::abs(exacto.momento_base), 2e-4 * std::abs(exacto.momento_base));
     }
+}
+
+// Pin-jointed bars: a strut of length L, pinned at its foot, held at its top by a horizontal tie of
+// stiffness k = EA_t / L_t and pushed down by P: the strut turns when P / L exceeds k, so lambda = k L /
+// P = 420, which INCR with GD "NO" finds within its bracket. On moved nodes (GD "SI", INC1, INC2) the strut
+// is shorter by lambda P L / EA (lambda P / EA = 2e-4), which lowers the factor to k L' / P, and the tie,
+// turned by the top's descent, pushes the top sideways like an imperfection, whose limit point comes a
+// little before that: the factor lies within 1e-3 below 420 (1 - 2e-4).
+TEST_F(KorvNL, PinJointedStrutAndTie) {
+    constexpr double L = 4.0, Lt = 2.0, At = 1e-4, P = 100.0, EA = kE * 1.0;
+    const double lambda = kE * At / Lt * L / P;
+    const struct {
+        const char* metan;
+        const char* gd;
+        double arriba, abajo;  // relative to lambda
+    } casos[] = {{"INCR", "NO", 1e-7, 1e-6},
+                 {"INCR", "SI", -lambda * P / EA + 1e-7, 1e-3},
+                 {"INC1", "NO", -lambda * P / EA + 1e-7, 1e-3},
+                 {"INC2", "NO", -lambda * P / EA + 1e-7, 1e-3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd);
+        nuevo_entorno();
+        lee(bloque(
+                {.metan = c.metan, .ninc = 4, .facm = 2 * lambda, .gd = c.gd, .gfa = "MRG", .tolc = 1e-6}) +
+            ">COORDENADAS\n1 0 0 0\n2 0 4 0\n3 2 4 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX DY\n" +
+            kMaterial + ">PROPIEDADES\n1 1.0\n2 1E-4\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 2\n" +
+            ">CARGAS\nESTADO 1 \"Punta\"\nCARGAS EN NUDOS\n2 0 -100.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        const double fccrit = model::estado_no_lineal.fccrit;
+        EXPECT_LE(fccrit, lambda * (1 + c.arriba));
+        EXPECT_GE(fccrit, lambda * (1 - c.abajo));
+    }
+}
+
+// A model the non-linear analysis cannot run is refused when it loads, at the line of its key: plane
+// elements (no axial forces for the geometric stiffness), and a NEC that is not a simple case of the model
+// (beyond them, or the number of a combined case).
+TEST_F(KorvNL, ModelsItCannotAnalyseAreRefusedAtLoad) {
+    const std::string panel =
+        "*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = NOLI\n>COORDENADAS\n1 0 0 0\n2 1 0 0\n"
+        "3 1 1 0\n4 0 1 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n4 DX\n" +
+        kMaterial + "\n>PROPIEDADES\n1 0.01\n>ELEMENTOS\nGRUPO 1 EPTP\n1 1 2 3 4 1 1\n>CARGAS\n" +
+        "ESTADO 1 \"Traccion\"\nCARGAS EN NUDOS\n2 5.0\n3 5.0";
+    const struct {
+        const char* id;
+        std::string modelo;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"plane elements",
+         panel,
+         {"** ERROR ** El análisis no lineal (TIPAN = NOLI) no admite elementos planos:",
+          "Línea: TIPAN = NOLI"}},
+        {"NEC beyond the cases",
+         voladizo({.nec = 2}),
+         {"** ERROR ** NEC = 2 no válido (válido: [1, 1])", "Línea: NINC = 1 FACM = 1 TOLC = 0.001 NEC = 2"}},
+        {"NEC of a combined case",
+         voladizo({.nec = 2}) + "\n>COMBINACIONES\nESTADO \"Doble\"\n1 2.0",
+         {"** ERROR ** NEC = 2 no válido (válido: [1, 1])"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
+        prueba::abre_lineas(logs().carpeta(), {c.modelo + "\n>ESCRITURA DATOS"});
+        store::estado_general.IESTADO = 0;
+        model::MLDATOS(0);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        int anterior = -1;
+        for (const std::string& l : c.lineas) {
+            const int i = prueba::posicion_linea(logs().avs(), l);
+            EXPECT_GT(i, anterior) << l << "\n" << registros();
+            anterior = i;
+        }
+    }
+}
+
+// A structure refused at every level down to the tolerance: the pinned column (lambda0 = 2.517) with
+// FACM 3 lambda0 in one increment and TOLC 0.6: the levels 7.55 and 3.78 are refused and the bracket [0,
+// 3.78] is within 0.6 x 7.55, so the run ends with nothing accepted: the end report says that the
+// structure is unstable below the factor of the tolerance, and the case's results are those of zero load.
+TEST_F(KorvNL, UnstableBelowTheTolerance) {
+    constexpr double P = 1000.0;
+    const double lambda0 =
+        std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
+    lee(columna({.metan = "INCR", .ninc = 1, .facm = 3 * lambda0, .gfa = "FEST", .tolc = 0.6}, false, P));
+    store::estado_general.MODOTRAB = "ANAL";
+    analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view) {
+        if (modo != "ESPERAR") return;
+        model::estado_no_lineal.NITLIM = model::estado_no_lineal.MAXITER;
+        model::estado_no_lineal.NINCLIM = store::params_analisis.NINC;
+    };
+    analiza();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+    EXPECT_EQ(model::estado_no_lineal.fccrit, 0.0);
+    EXPECT_EQ(model::estado_no_lineal.NINCR, 0);
+    for (const double d : prueba::dobles("DE01")) EXPECT_EQ(d, 0.0);
+    for (const double f : prueba::dobles("ES01")) EXPECT_EQ(f, 0.0);
+    bool informe = false;
+    for (const auto& caja : kit::sin_pantalla::cajas())
+        if (caja.texto.find("Finalizado el análisis no lineal") != std::string::npos) {
+            informe = true;
+            EXPECT_NE(caja.texto.find("Factor de carga crítico:   0.000000"), std::string::npos)
+                << caja.texto;
+            EXPECT_NE(caja.texto.find(std::string(analysis::mensaje_no_lineal::kInestable) +
+                                      fileio::edita_f(0.6 * 3 * lambda0, 10, 6)),
+                      std::string::npos)
+                << caja.texto;
+        }
+    EXPECT_TRUE(informe);
 }
 
 }  // namespace

@@ -98,9 +98,9 @@ class DialogoNoLineal : public PruebaCarga {
 // 140, whose first wait is answered "= max", "Analizar" (its closing wait takes the headless user's
 // answer, as in a batch run). The critical
 // load factor of the stability functions is exact: Euler's P_E = pi^2 EI / L^2 (Timoshenko & Gere,
-// Theory of Elastic Stability, 2.1) over P = 200 kN, 5.593; the run ends at the first refusal of a step
-// not above TOLC (0.001) x the nominal step 1, that is 1/1024 after ten halvings, so the factor reached
-// lies in [P_E / P, P_E / P + 1/1024).
+// Theory of Elastic Stability, 2.1) over P = 200 kN, 5.593; the run ends when the bracket between the
+// last accepted level and the first refused one is not wider than TOLC (0.001) x the nominal step 1, so
+// the factor reached, the last accepted level, lies in [P_E / P - 0.001, P_E / P].
 TEST_F(DialogoNoLineal, PinnedColumnReachesEulersLoad) {
     EXPECT_TRUE(static_cast<bool>(analysis::ganchos_no_lineal.dia_AnalisisNoLineal))
         << "installed at start-up";
@@ -136,8 +136,8 @@ TEST_F(DialogoNoLineal, PinnedColumnReachesEulersLoad) {
     EXPECT_EQ(modos.back(), "CERRAR-C");
     EXPECT_EQ(std::ranges::count(modos, "ESPERAR"), 1) << "after \"= max\" the run never stops";
     const double euler = std::numbers::pi * std::numbers::pi * kE * kI / (kL * kL) / kP;
-    EXPECT_GE(model::estado_no_lineal.fccrit, euler * (1 - 1e-9));
-    EXPECT_LT(model::estado_no_lineal.fccrit, euler + 1.0 / 1024);
+    EXPECT_GE(model::estado_no_lineal.fccrit, euler - 0.001);
+    EXPECT_LE(model::estado_no_lineal.fccrit, euler * (1 + 1e-9));
     EXPECT_EQ(model::estado_no_lineal.NINCLIM, 8);
     EXPECT_EQ(model::estado_no_lineal.NITLIM, 100);
     EXPECT_FALSE(kit::dialogo_cargado(app::kDialogoAnalisisNoLineal));
