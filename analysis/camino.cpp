@@ -215,18 +215,7 @@ Salida paso_envolventes(Recorrido& r) {
 
 Salida paso_mensaje_fallo(Recorrido& r) {
     if (r.iavis == 0 || r.exito != 0) return Salida::sigue;
-    // the errors file's path indented, or on lines of its own when it does not fit there
-    const std::string_view ruta = store::ficheros.NFERR.recortado();
-    std::vector<std::string> lineas = {std::string(msj::kErrorModulo) + std::string(r.etiqueta.vista()),
-                                       std::string(msj::kVerArchivo)};
-    constexpr std::string_view kSangria = "   ";
-    constexpr std::size_t kColumnas = 79;  // shown of each message line
-    if (kSangria.size() + ruta.size() <= kColumnas)
-        lineas.emplace_back(std::string(kSangria) + std::string(ruta));
-    else
-        for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
-    lineas.emplace_back(msj::kAnalisisFinalizado);
-    store::avisos_lineas("SEGUIR", lineas, 80);
+    avisa_modulo_fallido(r.etiqueta.vista());
     return Salida::sigue;
 }
 
@@ -386,6 +375,21 @@ void exige_modulos(std::string_view rutina) {
         store::falla_verificacion(rutina, "every slot of modulos_motor filled",
                                   "modules not installed: " + vacias + " (the results' by conecta_motor)",
                                   __FILE__, __LINE__);
+}
+
+void avisa_modulo_fallido(std::string_view etiqueta) {
+    // the errors file's path indented, or on lines of its own when it does not fit there
+    const std::string_view ruta = store::ficheros.NFERR.recortado();
+    std::vector<std::string> lineas = {std::string(msj::kErrorModulo) + std::string(etiqueta),
+                                       std::string(msj::kVerArchivo)};
+    constexpr std::string_view kSangria = "   ";
+    constexpr std::size_t kColumnas = 79;  // shown of each message line
+    if (kSangria.size() + ruta.size() <= kColumnas)
+        lineas.emplace_back(std::string(kSangria) + std::string(ruta));
+    else
+        for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
+    lineas.emplace_back(msj::kAnalisisFinalizado);
+    store::avisos_lineas("SEGUIR", lineas, 80);
 }
 
 }  // namespace analysis

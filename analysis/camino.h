@@ -120,6 +120,9 @@ inline constexpr std::string_view kFinAnalisis = "Fin del análisis";
 // fija_banderas: clears the 15 module flags and sets them by the mode word (KORVAN's table); true when
 // the word asks the road to run at once ("CALCLTEN").
 [[nodiscard]] bool fija_banderas(std::string_view modo);
+// avisa_modulo_fallido: the four lines of a failed module (SEGUIR): kErrorModulo and its label, kVerArchivo
+// and the errors file's path, kAnalisisFinalizado.
+void avisa_modulo_fallido(std::string_view etiqueta);
 // KORVAN_SECU = KORVAN SECUencia: runs the linear module road under the current prefix.
 void KORVAN_SECU(int& iavis);
 // recorre_camino_lineal: the road of KORVAN_EJEC for TIPAN "LINE": true when it reached its end (or a

@@ -409,7 +409,8 @@ int KorvNLInc() {
 // Notes:   with the solution flag on, NINC below 1 or FACM not above 0 is refused first (three lines at
 //          most, SEGUIR, then ERRIRR "KorvNL"); an unknown METAN writes "** ERROR **" and "   Método de
 //          análisis *" METAN "* no válido" to the errors file and ends in ERRIRR "KorvNL". A failed step
-//          or method ends in ERRIRR "KorvNL" when iavis is 0, and is silent otherwise.
+//          or method ends in ERRIRR "KorvNL" when iavis is 0; otherwise the failed-module lines name the
+//          errors file (avisa_modulo_fallido) and IESTADO becomes 1 (the analysis failed).
 void KorvNL(int& iavis) {
     const auto bandera = [](int b) { return estado_analisis.banderas[static_cast<std::size_t>(b)] != 0; };
     if (bandera(bandera::kSolucion) && !parametros_validos()) {
@@ -438,7 +439,14 @@ void KorvNL(int& iavis) {
             return;
         }
     }
-    if (fallo && iavis == 0) store::ERRIRR("KorvNL");
+    if (!fallo) return;
+    if (iavis == 0) {
+        store::ERRIRR("KorvNL");
+        return;
+    }
+    // the failed step wrote its cause to the errors file: say so, and the analysis has failed
+    avisa_modulo_fallido("KorvNL");
+    if (iestado() == 0) iestado() = 1;
 }
 
 }  // namespace analysis

@@ -12,7 +12,8 @@
 // headless on the generated frames written as model files with
 // ">RENUMERACION" (up to 34,000 nodes: 40 x 34 x 25): its CPU time, the size of its warnings file and what it
 // left in "Temporales". Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files
-// in $TMPDIR)
+// in $TMPDIR). The second-order analysis of a 1,000-node frame (10 x 10 x 10) in 20 increments: its CPU
+// time and how many factorisations and solutions it took.
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <sys/resource.h>
@@ -393,6 +394,68 @@ void BM_Programa(benchmark::State& estado) {
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
 }
 
+// The second-order analysis (TIPAN "NOLI", METAN "INCR", GFA "FEST") of the frame through the analysis
+// driver, as the program runs it without its dialog: the linear start and the levels up to FACM 1 in
+// NINC 20 increments, each brought to equilibrium. Argument 4: GD (0 "NO", 1 "SI"). Counters: the CPU
+// time, the accepted levels and the attempts, the factorisations and solutions (each factorisation is an
+// element stage, an assembly and a factorisation; each solution a solve of every case and a force
+// pass), the factor reached and the CPU time of one linear analysis for scale.
+void BM_SegundoOrden(benchmark::State& estado) {
+    if (!prepara(estado) || !prepara_archivos(estado) || !pon_referencias(estado)) return;
+    analysis::MLONG();
+    analysis::conecta_motor();
+    int factorizaciones = 0, soluciones = 0;
+    const auto factoriza = analysis::modulos_motor.MTRIAN;
+    analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion,
+                                         int informe2) {
+        ++factorizaciones;
+        factoriza(pivmin, exito, informe, situacion, informe2);
+    };
+    const auto resuelve = analysis::modulos_motor.MRESOL;
+    analysis::modulos_motor.MRESOL = [&](int& exito, int& iavis) {
+        ++soluciones;
+        resuelve(exito, iavis);
+    };
+    store::ParamsAnalisis& p = store::params_analisis;
+    const auto analiza = [&](std::string_view tipan) {
+        p.TIPAN = tipan;
+        store::estado_general.IESTADO = 0;
+        analysis::KORVAN("ANALISIS");
+        int iavis = 1;
+        analysis::KORVAN_EJEC(iavis);
+    };
+    double t_lineal = 0.0, t = 0.0;
+    for (auto _ : estado) {
+        double t0 = cpu();
+        analiza("LINE");
+        t_lineal = cpu() - t0;
+        p.METAN = "INCR";
+        p.GFA = "FEST";
+        p.GD = estado.range(3) != 0 ? "SI" : "NO";
+        p.NINC = 20;
+        p.FACM = 1.0;
+        p.NEC = 1;
+        factorizaciones = soluciones = 0;
+        t0 = cpu();
+        analiza("NOLI");
+        t = cpu() - t0;
+        if (store::estado_general.IESTADO != 0) {
+            estado.SkipWithError("the second-order analysis failed (see bench.err)");
+            return;
+        }
+    }
+    const model::EstadoNoLineal& nl = model::estado_no_lineal;
+    estado.counters["t_cpu_segundo_orden"] = t;
+    estado.counters["t_cpu_lineal"] = t_lineal;
+    estado.counters["niveles_aceptados"] = nl.NINCR;
+    estado.counters["intentos"] = nl.NITER;
+    estado.counters["factorizaciones"] = factorizaciones;
+    estado.counters["soluciones"] = soluciones;
+    estado.counters["fccrit"] = nl.fccrit;
+    estado.counters["NEQ"] = model::estado_modelo.NEQ;
+    analysis::libera_buferes();
+}
+
 void marcos(benchmark::internal::Benchmark* b) {
     b->Args({25, 20, 20})->Args({100, 50, 20})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -418,6 +481,12 @@ BENCHMARK(BM_Programa)
     ->Args({25, 20, 20, 4, 0})
     ->Args({25, 20, 20, 4, 1})
     ->Args({40, 34, 25, 1, 1})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_SegundoOrden)
+    ->Args({10, 10, 10, 0})
+    ->Args({10, 10, 10, 1})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
