@@ -193,12 +193,17 @@ std::string raiz_salidas() {
 }
 
 // The folder of the output files: "Resultados" while the working folder is the examples' folder
-// "Datos", else the working folder itself.
+// "Datos", else the working folder itself. The two are compared canonically: a working folder kept in the
+// configuration by another path to the same installation (absolute, relative, through a link) is the
+// examples' folder all the same.
 std::string carpeta_salidas() {
     const store::Ficheros& f = store::ficheros;
     const std::string datos = std::string(f.DIRRAIZ.recortado()) + "Datos/";
-    return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado())
-                                            : std::string(f.DIRTRAB.recortado());
+    const std::string_view trabajo = f.DIRTRAB.recortado();
+    const bool en_datos =
+        store::iguales(trabajo, datos) ||
+        (!trabajo.empty() && con_barra(os::ruta_canonica(trabajo)) == con_barra(os::ruta_canonica(datos)));
+    return en_datos ? std::string(f.DIRRES.recortado()) : std::string(trabajo);
 }
 
 // raiz_demasiado_larga: the installation root (raiz_instalacion of the program's folder) when its path

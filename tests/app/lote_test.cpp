@@ -758,6 +758,47 @@ TEST_F(Lote, ProgramRunByARelativePathFindsTheTreesInstallation) {
     EXPECT_FALSE(fs::exists(arbol / "build" / "app" / "Resultados"));
 }
 
+// The installation reached by another path after a run by its absolute path (the configuration then
+// names the absolute "Datos/" as the working folder): a symbolic link to the root, and the root relative
+// to the current folder. The working folder is canonically the installation's own "Datos/", the default:
+// the outputs go to "Resultados", never beside the models (they went to "Datos/", the folder's text being
+// compared as written).
+TEST_F(Lote, AnInstallationReachedByALinkOrARelativePathWritesItsOutputsInResultados) {
+    const std::string modelo = escribe_datos("portico.ptk", portico());
+    std::string error;
+    ASSERT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;  // by the absolute path
+    const fs::path raiz = carpeta_.ruta();
+    const fs::path enlace = raiz.parent_path() / (raiz.filename().string() + "_enlace");
+    fs::create_directory_symlink(raiz, enlace);
+    const fs::path actual = fs::current_path();
+    struct Deshace {
+        fs::path enlace, actual;
+        ~Deshace() {
+            std::error_code ec;
+            fs::current_path(actual, ec);
+            fs::remove(enlace, ec);
+        }
+    } deshace{enlace, actual};
+    struct Caso {
+        const char* id;
+        std::string raiz;  // PONTREK_ROOT
+        fs::path carpeta;  // the current folder of the run
+    };
+    const Caso casos[] = {{"enlace", enlace.string(), actual},
+                          {"relativa", raiz.filename().string(), raiz.parent_path()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        fs::remove(en_raiz(u8"Resultados") / "PORTICO.rst");
+        fs::current_path(c.carpeta);
+        ASSERT_EQ(setenv("PONTREK_ROOT", c.raiz.c_str(), 1), 0);
+        EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;
+        fs::current_path(actual);
+        EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+        EXPECT_FALSE(fs::exists(en_raiz(u8"Datos") / "PORTICO.rst"));
+        fs::remove(en_raiz(u8"Datos") / "PORTICO.rst");
+    }
+}
+
 // A copied installation whose configuration names the original's working folder (an absolute path
 // outside the installation in use): a model named on the command line is not run in that folder. Its
 // outputs go to this installation's "Resultados", the standard output says why and where, nothing is
