@@ -237,6 +237,14 @@ void acerca_de() {
 
 }  // namespace
 
+// AyudasNoAbiertas = AYUDAS NO ABIERTAS: the openers of help documents that answered a failure after the
+// wait of the help command (a busy machine's opener that gives up late): each document named as when the
+// opener fails at once. Called at every tick of the main loop's timer; never waits.
+void AyudasNoAbiertas() {
+    for (const std::string& ruta : os::abridores_fallidos())
+        avisa_archivo(mensaje_archivos::kAyudaNoAbierta, ruta);
+}
+
 // OrdenesArchivos = ORDENES de ARCHIVOS: runs a command of the files, windows, tools and help group.
 //   orden [in] command id of the group (ordenes.cpp); 20007 reaches here as its mosaic's command
 // Blocks:  see the file's heading; IESTADO := -1 on 40124 "&Salir".
