@@ -799,6 +799,46 @@ TEST_F(Lote, AnInstallationReachedByALinkOrARelativePathWritesItsOutputsInResult
     }
 }
 
+// Printing without a printer, in two runs: each run's job goes to a file of the spool that no earlier run
+// wrote (before, every run numbered its jobs from trabajo_000001 again and the second run's job replaced the
+// first one's), and each print says where it went, in a box and on the standard output. The spool is the
+// system's temporary folder's, here the test's own (TMPDIR).
+TEST_F(Lote, PrintJobsOfTwoRunsGoToTwoFilesAndSayWhere) {
+    const std::string modelo = escribe_datos("portico.ptk", portico());
+    const fs::path temporal = carpeta_.ruta() / "tmp";
+    fs::create_directories(temporal);
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string tmpdir_antes = tmpdir != nullptr ? tmpdir : "";
+    ASSERT_EQ(setenv("TMPDIR", temporal.c_str(), 1), 0);
+    const fs::path guion = en_raiz(u8"Datos") / "imprime.guion";
+    prueba::escribe_archivo(guion, "redraw\nmenu 40110\nprint-dialog ok\n");
+    ASSERT_EQ(setenv("PONTREK_GUION", guion.c_str(), 1), 0);
+    const fs::path cola = temporal / "pontrek2024_impresion";
+    std::vector<std::string> destinos;
+    for (int corrida = 1; corrida <= 2; ++corrida) {
+        SCOPED_TRACE(corrida);
+        std::string error, salida;
+        EXPECT_EQ(ejecuta_lote(modelo, error, &salida), store::kSalidaCorrecta) << error;
+        const std::string destino = (cola / ("trabajo_00000" + std::to_string(corrida) + ".png")).string();
+        EXPECT_NE(salida.find(" Impreso en: " + destino + "\n"), std::string::npos) << salida;
+        std::string cajas;  // a box shows a long path on lines of its own
+        for (const std::string& c : prueba::PruebaCarga::cajas())
+            cajas += std::regex_replace(c, std::regex("\r\n"), "");
+        EXPECT_NE(cajas.find("Impreso en: " + destino), std::string::npos) << cajas;
+        destinos.push_back(destino);
+    }
+    unsetenv("PONTREK_GUION");
+    if (tmpdir != nullptr)
+        setenv("TMPDIR", tmpdir_antes.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    for (const std::string& d : destinos) {
+        EXPECT_TRUE(fs::is_regular_file(d)) << d;
+        EXPECT_GT(fs::file_size(d), 0u) << d;
+    }
+    EXPECT_EQ(nombres(cola).size(), 2u);
+}
+
 // A copied installation whose configuration names the original's working folder (an absolute path
 // outside the installation in use): a model named on the command line is not run in that folder. Its
 // outputs go to this installation's "Resultados", the standard output says why and where, nothing is
