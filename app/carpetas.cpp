@@ -329,10 +329,14 @@ int iniFichsES(std::string_view modo) {
         f.DIRRES = raiz + "Resultados/";
         f.DIRIMG = raiz + "Imágenes/";
         f.DIRTEMP = raiz + "Temporales/";
-        // the configuration's folder is made when missing, as the working folders are by their check
-        if (const std::string razon = os::razon_no_escribible(f.DIRPARAM.recortado()); !razon.empty()) {
+        // the configuration's folder is made when missing, as the working folders are by their check; one
+        // that cannot be written is named once in the run, and the configuration is not tried there
+        // (GUACON): the folder's message says it all
+        if (const std::string razon = os::razon_no_escribible(f.DIRPARAM.recortado());
+            !razon.empty() && !bucle.configuracion_rechazada) {
             avisa_error_ruta(mensaje_carpetas::kNoEscribible, f.DIRPARAM.recortado(), razon);
             store::anota_salida(store::kSalidaLectura);
+            bucle.configuracion_rechazada = true;
         }
     } else if (carpetas_de_usuario(raiz) != 0) {
         return falla_ini();

@@ -201,7 +201,11 @@ int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
     if (!f) return no_escrita(ruta, "no se puede crear");
     const bool hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
                        std::fclose(f.release()) == 0;
-    if (!hecho) return no_escrita(ruta, "libjpeg no pudo escribirla");
+    if (!hecho) {
+        const int st = no_escrita(ruta, "libjpeg no pudo escribirla");
+        std::remove(detalle::ruta_sistema(ruta).c_str());  // no cut image passes for a good one
+        return st;
+    }
     detalle::anota("imagen JPEG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) +
                    ": " + std::string(ruta));
     return 0;

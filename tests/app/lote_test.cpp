@@ -59,6 +59,23 @@ std::set<std::string> nombres(const fs::path& carpeta) {
     return r;
 }
 
+// A small tmpfs mounted on a folder for the life of the object (a full file system); montado is false
+// where it cannot be mounted here.
+struct Tmpfs {
+    Tmpfs(const fs::path& punto, std::string_view tamano) : carpeta(punto.string()) {
+        montado = std::system(
+                      ("mount -t tmpfs -o size=" + std::string(tamano) + " tmpfs " + carpeta + " 2>/dev/null")
+                          .c_str()) == 0;
+    }
+    ~Tmpfs() {
+        if (montado) static_cast<void>(std::system(("umount " + carpeta).c_str()));
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    std::string carpeta;
+    bool montado = false;
+};
+
 class Lote : public prueba::PruebaLote {
   protected:
     // Runs a bad model and checks its exit status and its lines, each once and in order, on the standard
@@ -485,13 +502,8 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
     const std::filesystem::path resultados = en_raiz(u8"Resultados");
-    if (std::system(("mount -t tmpfs -o size=16k tmpfs " + resultados.string() + " 2>/dev/null").c_str()) !=
-        0)
-        GTEST_SKIP() << "a tmpfs cannot be mounted here";
-    struct Desmonta {
-        std::string carpeta;
-        ~Desmonta() { static_cast<void>(std::system(("umount " + carpeta).c_str())); }
-    } desmonta{resultados.string()};
+    const Tmpfs tmpfs(resultados, "16k");
+    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
     {
         std::ofstream relleno(resultados / "relleno", std::ios::binary);
         const std::string bloque(4096, 'x');
@@ -509,6 +521,42 @@ TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
         << error;
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
     EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
+}
+
+// A results folder with room for the run's lock file and nothing more: the model's outputs are created but
+// cannot be written. Each is named with the system's reason and the run ends with status 3; the standard
+// output names no file that could not be written, and no empty or cut output is left in "Resultados" (before,
+// the listing and the evolution file were announced and four empty outputs stayed). A small tmpfs mounted on
+// the test's "Resultados", filled up, then one page freed; skipped where it cannot be mounted.
+TEST_F(Lote, AFullResultadosAnnouncesNoOutputAndLeavesNoneEmpty) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
+    const fs::path resultados = en_raiz(u8"Resultados");
+    const Tmpfs tmpfs(resultados, "64k");
+    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    const std::string pagina(4096, 'x');
+    int piezas = 0;
+    for (;; ++piezas) {  // one page per file, until the file system is full
+        const fs::path pieza = resultados / ("relleno_" + std::to_string(piezas));
+        std::ofstream f(pieza, std::ios::binary);
+        if (!f.write(pagina.data(), static_cast<std::streamsize>(pagina.size())) || !f.flush()) {
+            f.close();
+            fs::remove(pieza);
+            break;
+        }
+    }
+    ASSERT_GT(piezas, 0);
+    fs::remove(resultados / "relleno_0");  // room for the lock file
+    std::string error, salida;
+    EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error, &salida), store::kSalidaLectura)
+        << error;
+    EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(salida.find(" Listado de datos y resultados:"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find(" Archivo de evolución:"), std::string::npos) << salida;
+    for (const auto& e : fs::directory_iterator(resultados)) {
+        EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+        EXPECT_NE(e.path().extension(), ".lock") << e.path();
+    }
 }
 
 // More than 100 messages of one kind in one load: the window shows 100 and one line counts the rest;
@@ -542,38 +590,46 @@ std::string nobody_no_puede(const std::vector<fs::path>& cerradas) {
     return {};
 }
 
-// "Resultados" that the user cannot write: one message naming the folder with the system's reason, the
-// run ends with status 3 and nothing is written there. Run as the user "nobody" (the test may run as
-// root, who writes anywhere); skipped where that cannot be done, which is known before the run.
-TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
+// A working folder that the user cannot write ("Resultados", or "Parámetros" that holds the configuration):
+// one message naming the folder with the system's reason, given once, the run ends with status 3 and
+// nothing is written there (before, a read-only "Parámetros" was reported as "No such file or directory",
+// twice). Run as the user "nobody" (the test may run as root, who writes anywhere); skipped where that
+// cannot be done, which is known before the run.
+TEST_F(Lote, AReadOnlyWorkingFolderGivesOneMessageWithItsReasonAndNoFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
-    const std::filesystem::path raiz = carpeta_.ruta() / "instalacion";
-    std::filesystem::copy(prueba::instalacion(), raiz, std::filesystem::copy_options::recursive);
-    const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
-    const std::filesystem::path resultados = raiz / std::filesystem::path(u8"Resultados");
-    for (const auto& f : std::filesystem::directory_iterator(resultados))
-        std::filesystem::remove_all(f.path());
-    const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
-                              raiz.string() + " && chmod 555 " + resultados.string();
-    ASSERT_EQ(std::system(orden.c_str()), 0);
-    if (const std::string motivo = nobody_no_puede({resultados}); !motivo.empty()) GTEST_SKIP() << motivo;
-    const std::string ejecutar =
-        "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
-        " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " + modelo +
-        " 2>&1 >/dev/null";
-    std::string error;
-    const int estado = prueba::ejecuta_orden(ejecutar, error);
-    EXPECT_EQ(estado, store::kSalidaLectura) << error;
-    // The message line, then the folder on lines of 79 characters whatever the length of its path.
-    const std::string leido = fileio::de_utf8(error);
-    const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
-    EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8((raiz / "Resultados").string() + "/"))
-        << error;
-    EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
-    EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
-    EXPECT_TRUE(std::filesystem::is_empty(resultados));
+    for (const std::u8string_view nombre : {u8"Resultados", u8"Parámetros"}) {
+        SCOPED_TRACE(fs::path(nombre).string());
+        const fs::path raiz = carpeta_.ruta() / "instalacion";
+        fs::remove_all(raiz);
+        fs::copy(prueba::instalacion(), raiz, fs::copy_options::recursive);
+        const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
+        const fs::path cerrada = raiz / fs::path(nombre);
+        for (const auto& f : fs::directory_iterator(cerrada)) fs::remove_all(f.path());
+        const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
+                                  raiz.string() + " && chmod 555 '" + cerrada.string() + "'";
+        ASSERT_EQ(std::system(orden.c_str()), 0);
+        if (const std::string motivo = nobody_no_puede({cerrada}); !motivo.empty()) GTEST_SKIP() << motivo;
+        const std::string ejecutar =
+            "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
+            " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " + modelo +
+            " 2>&1 >/dev/null";
+        std::string error;
+        const int estado = prueba::ejecuta_orden(ejecutar, error);
+        EXPECT_EQ(estado, store::kSalidaLectura) << error;
+        // The message line, then the folder on lines of 79 characters whatever the length of its path.
+        const std::string leido = fileio::de_utf8(error);
+        const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
+        EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8(cerrada.string() + "/")) << error;
+        EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
+        const std::size_t razon = error.find("Permission denied");
+        EXPECT_NE(razon, std::string::npos) << error;
+        EXPECT_EQ(error.find("Permission denied", razon + 1), std::string::npos) << error;
+        EXPECT_EQ(error.find("No such file or directory"), std::string::npos) << error;
+        EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
+        EXPECT_TRUE(fs::is_empty(cerrada));
+        ASSERT_EQ(std::system(("chmod 755 '" + cerrada.string() + "'").c_str()), 0);
+    }
 }
 
 }  // namespace
