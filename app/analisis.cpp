@@ -415,7 +415,8 @@ void OrdenesEjecucion(int orden) {
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis,
 // EstadoAnalisis.fallidos,
 //          EstadoEjecucion (parada, analisis_fallidos).
-// Notes:   nothing with a display; a file that is not open is not named (the run could not write it).
+// Notes:   nothing with a display; a file that is not open, or that a write failed on, is not named (the
+//          run could not write it; the program names it with the system's reason, and it is not kept).
 void InformaLote(bool optimizacion, bool sin_valido) {
     if (kit::backend() != kit::Backend::sin_pantalla) return;
     const store::Ficheros& f = store::ficheros;
@@ -432,7 +433,8 @@ void InformaLote(bool optimizacion, bool sin_valido) {
          {" Archivo de errores: ", f.IUERR, f.NFERR.recortado(), false},
          {" Archivo de avisos: ", f.IUAVS, f.NFAVS.recortado(), false}}};
     for (const Salida& s : salidas)
-        if (s.unidad > 0 && (s.siempre || os::tamano_archivo(s.nombre) > 0))
+        if (s.unidad > 0 && !fileio::escritura_incompleta(s.unidad) &&
+            (s.siempre || os::tamano_archivo(s.nombre) > 0))
             static_cast<void>(
                 fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
     // a design whose analysis failed (a mechanism, or no geometry), a file the order could not write, or an

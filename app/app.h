@@ -111,5 +111,8 @@ inline constexpr std::string_view kAyudaNoAbierta = "No se ha podido abrir el do
 }  // namespace mensaje_archivos
 // OrdenesArchivos = ORDENES de ARCHIVOS: the commands of the files, windows, tools and help group.
 void OrdenesArchivos(int orden);
+// AyudasNoAbiertas = AYUDAS NO ABIERTAS: each help document whose opener failed after its wait named in the
+// message of a document that cannot be opened; asked at every tick of the main loop's timer.
+void AyudasNoAbiertas();
 
 }  // namespace app

@@ -193,12 +193,17 @@ std::string raiz_salidas() {
 }
 
 // The folder of the output files: "Resultados" while the working folder is the examples' folder
-// "Datos", else the working folder itself.
+// "Datos", else the working folder itself. The two are compared canonically: a working folder kept in the
+// configuration by another path to the same installation (absolute, relative, through a link) is the
+// examples' folder all the same.
 std::string carpeta_salidas() {
     const store::Ficheros& f = store::ficheros;
     const std::string datos = std::string(f.DIRRAIZ.recortado()) + "Datos/";
-    return store::iguales(f.DIRTRAB, datos) ? std::string(f.DIRRES.recortado())
-                                            : std::string(f.DIRTRAB.recortado());
+    const std::string_view trabajo = f.DIRTRAB.recortado();
+    const bool en_datos =
+        store::iguales(trabajo, datos) ||
+        (!trabajo.empty() && con_barra(os::ruta_canonica(trabajo)) == con_barra(os::ruta_canonica(datos)));
+    return en_datos ? std::string(f.DIRRES.recortado()) : std::string(trabajo);
 }
 
 // raiz_demasiado_larga: the installation root (raiz_instalacion of the program's folder) when its path
@@ -324,10 +329,14 @@ int iniFichsES(std::string_view modo) {
         f.DIRRES = raiz + "Resultados/";
         f.DIRIMG = raiz + "Imágenes/";
         f.DIRTEMP = raiz + "Temporales/";
-        // the configuration's folder is made when missing, as the working folders are by their check
-        if (const std::string razon = os::razon_no_escribible(f.DIRPARAM.recortado()); !razon.empty()) {
+        // the configuration's folder is made when missing, as the working folders are by their check; one
+        // that cannot be written is named once in the run, and the configuration is not tried there
+        // (GUACON): the folder's message says it all
+        if (const std::string razon = os::razon_no_escribible(f.DIRPARAM.recortado());
+            !razon.empty() && !bucle.configuracion_rechazada) {
             avisa_error_ruta(mensaje_carpetas::kNoEscribible, f.DIRPARAM.recortado(), razon);
             store::anota_salida(store::kSalidaLectura);
+            bucle.configuracion_rechazada = true;
         }
     } else if (carpetas_de_usuario(raiz) != 0) {
         return falla_ini();

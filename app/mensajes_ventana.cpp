@@ -229,6 +229,7 @@ void trata(int& tipo, kit::Mensaje& m) {
             case kit::kTemporizador:
                 InformeTiempos("TOTAL");
                 InformeTiempos("CPU");
+                AyudasNoAbiertas();
                 return;
             case kit::kTecla:
                 TeclaModelo(tipo, m);

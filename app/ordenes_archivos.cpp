@@ -81,7 +81,8 @@ int ventana_modelo() { return ventanas_modelo.modelo[0]; }
 // --- Printing and images ---
 
 // 40110: the frame printed as one page with the model and the graphs redrawn for it; the colours the
-// print redraw may change are put back and the windows redrawn for the screen.
+// print redraw may change are put back and the windows redrawn for the screen. A job done says where it
+// went (informa_impresion).
 void imprime_pantalla() {
     if (kit::dialogo_impresion() != 1) return;
     view3d::Paleta& p = view3d::paleta;
@@ -90,7 +91,7 @@ void imprime_pantalla() {
     DIBFUNSG();
     static_cast<void>(kit::selecciona_ventana(0));
     for (const auto& [opcion, valor] : kOpcionesPantalla) kit::opcion_imprime_imagen(opcion, valor);
-    static_cast<void>(kit::imprime_imagen(0));
+    if (kit::imprime_imagen(0) == 0) informa_impresion();
     p.FondoM = fondo_modelo;
     p.FondoF = fondo_funciones;
     p.TextoM = dibujo;
@@ -99,7 +100,7 @@ void imprime_pantalla() {
 }
 
 // 40012: the first maximised graph window printed by a hardcopy (nothing when none is maximised); the
-// frame is the current window again afterwards.
+// frame is the current window again afterwards. A job done says where it went (informa_impresion).
 void imprime_grafica_maximizada() {
     if (kit::dialogo_impresion() != 1) return;
     const struct MarcoAlFinal {
@@ -116,9 +117,10 @@ void imprime_grafica_maximizada() {
         mensaje.ventana = ventana;
         graphs::impresion_graficos.imprimir = 1;
         DibFunsAG(mensaje, "actv");
-        static_cast<void>(kit::salida_copia(ventana));
+        const bool impresa = kit::salida_copia(ventana) == 0;
         graphs::impresion_graficos.imprimir = 0;
         DibFunsAG(mensaje, "actv");
+        if (impresa) informa_impresion();
         return;
     }
 }
@@ -236,6 +238,14 @@ void acerca_de() {
 }
 
 }  // namespace
+
+// AyudasNoAbiertas = AYUDAS NO ABIERTAS: the openers of help documents that answered a failure after the
+// wait of the help command (a busy machine's opener that gives up late): each document named as when the
+// opener fails at once. Called at every tick of the main loop's timer; never waits.
+void AyudasNoAbiertas() {
+    for (const std::string& ruta : os::abridores_fallidos())
+        avisa_archivo(mensaje_archivos::kAyudaNoAbierta, ruta);
+}
 
 // OrdenesArchivos = ORDENES de ARCHIVOS: runs a command of the files, windows, tools and help group.
 //   orden [in] command id of the group (ordenes.cpp); 20007 reaches here as its mosaic's command

@@ -1,7 +1,8 @@
 // app/salida_tabla.cpp: the output of a grid (printed, saved as text or as HTML into the results folder)
 // and the sort poll of a grid (a whole column selected sorts on it, the whole grid selected restores the
 // rows). Called by the results tables, the matrices dialog and the model data tables; calls the kit's
-// grid exports and sort, the message routine AVISOS and the pause ESPERA.
+// grid exports and sort, the message routine AVISOS and the pause ESPERA. Also the message of every print job
+// done (informa_impresion).
 // Blocks: reads Ficheros (DIRRES) and ControlProblema (IDPR).
 #include <algorithm>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/tablas.h"
+#include "platform/fileio/fileio.h"
 #include "store/lineas_mensaje.h"
 
 namespace app {
@@ -36,13 +38,25 @@ void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_vi
 
 }  // namespace
 
+// informa_impresion: the print job just done (every print command and the grids' print): "Impreso en: " +
+// the file of the spool or the printer that received it (kit::destino_impresion), as a message
+// (INFORMACION_NoA) and as a line on the standard output, so that a print without a printer says where its
+// file went as a save does.
+void informa_impresion() {
+    const std::string& destino = kit::destino_impresion();
+    avisa_ruta("INFORMACION_NoA", mensaje_tablas::kImpreso, destino);
+    static_cast<void>(
+        fileio::escribe_registro(fileio::kPantalla, " " + std::string(mensaje_tablas::kImpreso) + destino));
+}
+
 // SalidaTabla = SALIDA de TABLA: a rectangle of one grid to the printer or to a file.
 //   modo [in] "Imprimir", "Guardar" or "GuardarHTML", compared whole (trailing blanks ignored); any
 //             other word does nothing
 //   dialogo, rejilla [in] the dialog or tab page and the grid field
 //   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
 //   titulo [in] the HTML document's title   archivo [in] the name part of the saved file
-// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA); a file the system refuses
+// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA), a print "Impreso en: " + the
+//          file or printer (informa_impresion); a file the system refuses
 //          (a folder of its name, no permission) is named with the system's reason and the run's status
 //          is 3 (informa_escrituras_fallidas); a save or print that fails otherwise shows an ATENCION_NoA
 //          message naming the path or the table. Texts are cut into lines of 79 characters, the columns
@@ -58,7 +72,9 @@ void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, 
     // a file the system refused is named with its reason (informa_escrituras_fallidas, status 3); the
     // other failures (an empty rectangle) by the table's own message
     if (imprimir) {
-        if (kit::imprime_rejilla(id, rango) != 0 && !informa_escrituras_fallidas())
+        if (kit::imprime_rejilla(id, rango) == 0)
+            informa_impresion();
+        else if (!informa_escrituras_fallidas())
             store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kNoImpreso) + std::string(titulo));
         return;
     }

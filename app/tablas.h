@@ -53,6 +53,7 @@ inline constexpr double kPausaOrdena = 0.05;  // seconds the sort poll pauses
 namespace mensaje_tablas {
 inline constexpr std::string_view kGuardado = "Guardado en: ";                   // INFORMACION_NoA, + path
 inline constexpr std::string_view kNoGuardado = "No se ha podido guardar en: ";  // ATENCION_NoA, + path
+inline constexpr std::string_view kImpreso = "Impreso en: ";  // INFORMACION_NoA, + the file or printer
 inline constexpr std::string_view kNoImpreso =
     "No se ha podido imprimir la tabla: ";  // ATENCION_NoA, + title
 // ATENCION_NoA: a range cut so that its table fits its grid: + table + kFilasMaximas + rows
@@ -65,6 +66,9 @@ inline constexpr std::string_view kFilasMaximas = ": máximo de filas ";
 // or as HTML ("GuardarHTML") into the results folder.
 void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
                  int fila2, std::string_view titulo, std::string_view archivo);
+// informa_impresion: "Impreso en: " + the file or printer that received the print job just done, in a
+// message and on the standard output.
+void informa_impresion();
 // ruta_tabla: the path of a saved table: DIRRES + stem + "_" + name (trailing blanks dropped) + extension.
 [[nodiscard]] std::string ruta_tabla(std::string_view archivo, std::string_view extension);
 // OrdenaTabla = ORDENA TABLA: the sort poll of a grid; rehacer 1 when the whole grid is selected.

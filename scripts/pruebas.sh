@@ -8,6 +8,14 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/instala.sh"
 # The house format (.clang-format): a C++ source that clang-format would change fails the run, naming it.
 # The sources are git's when the tree is a checkout, else every .cpp and .h outside the build folders.
+# The files of the checkout that are neither committed nor ignored, before the run: the run may leave
+# none of its own (an output written into the tree that no ignore rule covers).
+sueltos() {
+  if git -C "$raiz" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$raiz" ls-files --others --exclude-standard | LC_ALL=C sort
+  fi
+}
+sueltos_antes="$(sueltos)"
 echo "== Formato =="
 fuentes() {
   if git -C "$raiz" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -49,3 +57,10 @@ for dir in build-asan build; do
     LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_ventanas.supp" \
     "${pantalla[@]}" ctest --test-dir "$raiz/$dir" --output-on-failure "${plazo[@]}" -j 1 -L xvfb
 done
+echo "== Archivos sueltos =="
+nuevos="$(LC_ALL=C comm -13 <(printf '%s\n' "$sueltos_antes") <(sueltos) | sed '/^$/d')"
+if [ -n "$nuevos" ]; then
+  echo "Las pruebas dejaron archivos que no están en el repositorio ni ignorados:" >&2
+  printf '%s\n' "$nuevos" >&2
+  exit 1
+fi

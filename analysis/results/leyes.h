@@ -123,8 +123,6 @@ inline constexpr std::string_view kErrorMaximosTensiones = "** ERROR **  En Vals
 // CalculoLeyesEsfuerzos = CÁLCULO de las LEYES de ESFUERZOS: LEYESF of the case set "Simples",
 // "Combinados", "Envolventes" or "Todos".
 void CalculoLeyesEsfuerzos(std::string_view casos);
-// CalculoLeyes = CÁLCULO de LEYES: the force laws, then the stress laws, of the case set.
-void CalculoLeyes(std::string_view casos);
 // Contributions of one bar load (load index `carga` of element e in simple case c) to the law of the
 // component labelled `etiqueta` at the npuntos stations of a bar of length L.
 void LeyCargaPuntual(int e, int c, int carga, std::string_view etiqueta, int npuntos, double L,
@@ -141,6 +139,8 @@ void InvalidaLeyes();
 // CalculoLeyesTensiones = CÁLCULO de las LEYES de TENSIONES: LEYTEN of the case set, then TEnn (bar
 // models) and the conversion to the program's side; HAYLTEN 1 at its normal end.
 void CalculoLeyesTensiones(std::string_view casos);
+// CalculoLeyes = CÁLCULO de LEYES: the force laws, then the stress laws, of the case set.
+void CalculoLeyes(std::string_view casos);
 // TensionesElemento: the 24 stresses (6 components of point 1, then points 2, 3, 4) of element e in load
 // state c at station i.
 void TensionesElemento(int e, int c, int i, std::span<double, 24> valores);

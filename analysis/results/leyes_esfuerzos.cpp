@@ -895,12 +895,6 @@ void CalculoLeyesEsfuerzos(std::string_view casos) {
     leyes_esfuerzos.esfuerzos_vigentes = leyes::toma_y_calcula(plan, ne);
 }
 
-// CalculoLeyes = CÁLCULO de LEYES: the force laws and then the stress laws of the case set.
-void CalculoLeyes(std::string_view casos) {
-    CalculoLeyesEsfuerzos(casos);
-    CalculoLeyesTensiones(casos);
-}
-
 // InvalidaLeyes: the laws no longer belong to the current solution; HAYLTEN 0, the conversion of the
 // results takes the engine's element stresses and the stress laws compute the force laws first, until the
 // laws are computed again.

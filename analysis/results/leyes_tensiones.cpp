@@ -3,8 +3,9 @@
 // nodal stress extremes into TEnn (bar models only) and the conversion of the results. The bars' data and
 // buckling coefficients are asked on the caller's thread in element order, their stresses then computed
 // on the factorisation's threads (reparte_elementos).
-// Called by the analysis road (stress-law step), the "CalcLTen" mode and the non-linear analysis. Calls the
-// force laws, Inf_elems, InfCargas, the buckling hook Inf_Pandeo, the store and MCIR_KVPK.
+// Called by the analysis road (stress-law step), the "CalcLTen" mode, the non-linear analysis and the
+// drawing of the laws (CalculoLeyes: both kinds of law). Calls the force laws, Inf_elems, InfCargas, the
+// buckling hook Inf_Pandeo, the store and MCIR_KVPK.
 // Blocks: LeyesEsfuerzos (LEYTEN, TENAUX, their sizes, the once-only warnings, vigentes); EstadoModelo;
 // EstadoNoLineal.HAYLTEN; IESTADO. Store: creates TEnn under the current prefix.
 #include <algorithm>
@@ -423,6 +424,13 @@ void CalculoLeyesTensiones(std::string_view casos) {
     };
     MCIR_KVPK();
     estado.HAYLTEN = 1;
+}
+
+// CalculoLeyes = CÁLCULO de LEYES: the force laws and then the stress laws of the case set. It lives with
+// the stress laws, which use the force laws, so that the force-law file calls nothing of this one.
+void CalculoLeyes(std::string_view casos) {
+    CalculoLeyesEsfuerzos(casos);
+    CalculoLeyesTensiones(casos);
 }
 
 // TensionesElemento: the stresses of element e in load state c at station i.

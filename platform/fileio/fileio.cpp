@@ -88,7 +88,20 @@ int prepara_escritura(Conexion& c) {
     return 0;
 }
 
+bool incompleto(const Conexion& c) {
+    return !c.consola && !c.memoria && c.admite_escritura && c.sin_escribir;
+}
+
+void quita_incompleto(const std::filesystem::path& ruta) {
+    std::error_code ec;
+    // a regular file only: a device (/dev/full), a pipe or a link is never the program's to delete
+    if (std::filesystem::symlink_status(ruta, ec).type() == std::filesystem::file_type::regular)
+        std::filesystem::remove(ruta, ec);
+}
+
 int fallo_escritura(Conexion& c, int estado, int error) {
+    if (estado != kErrCierre)
+        c.sin_escribir = true;  // a close that fails keeps the file (the hook's contract)
     if (c.consola || c.fallo_anotado) return estado;
     c.fallo_anotado = true;
     tabla_unidades.fallidas.push_back(
@@ -182,8 +195,13 @@ int abre_descriptor(const std::filesystem::path& ruta, bool crear, Acceso acceso
     if (solo_lectura) return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     const int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC | (crear ? O_CREAT : 0), 0644);
     if (fd >= 0 || (errno != EACCES && errno != EROFS)) return fd;
+    const int rechazo = errno;
     solo_lectura = true;
-    return ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    const int lectura = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    // a file that is not there to be read was refused by the write: that refusal is the reason (a read-only
+    // folder), not the missing file
+    if (lectura < 0 && errno == ENOENT) errno = rechazo;
+    return lectura;
 }
 
 // Whether a byte ends a line: LF, or CR (alone or before LF).
@@ -330,7 +348,9 @@ int cierra(int unidad, Cierre cierre) {
     std::FILE* f = it->second.archivo.release();
     int estado = std::fclose(f) == 0 ? 0 : detalle::fallo_escritura(it->second, kErrCierre);
     if (detalle::consume_fallo(Fallo::cierre)) estado = detalle::fallo_escritura(it->second, kErrCierre, EIO);
+    const bool incompleto = detalle::incompleto(it->second);
     tabla_unidades.conexiones.erase(it);
+    if (incompleto && (cierre == Cierre::conservar || estado != 0)) detalle::quita_incompleto(ruta);
     if (estado != 0) return estado;
     if (cierre == Cierre::borrar) {
         std::error_code ec;
@@ -339,15 +359,22 @@ int cierra(int unidad, Cierre cierre) {
     return estado;
 }
 
-// cierra_todo = CIERRA TODO: closes every unit but the console, keeping the files; flushes the console.
+// cierra_todo = CIERRA TODO: closes every unit but the console, keeping the files (those a write failed
+// on aside, taken out as cierra does); flushes the console.
 void cierra_todo() {
     for (auto it = tabla_unidades.conexiones.begin(); it != tabla_unidades.conexiones.end();) {
-        if (it->second.consola) {
+        detalle::Conexion& c = it->second;
+        if (c.consola) {
             ++it;
-        } else {
-            detalle::libera_pendiente(it->second);
-            it = tabla_unidades.conexiones.erase(it);
+            continue;
         }
+        detalle::libera_pendiente(c);
+        if (c.admite_escritura && c.archivo && std::fflush(c.archivo.get()) != 0)
+            static_cast<void>(detalle::fallo_escritura(c, kErrEscritura, errno));
+        const bool incompleto = detalle::incompleto(c);
+        const std::filesystem::path ruta = c.ruta;
+        it = tabla_unidades.conexiones.erase(it);
+        if (incompleto) detalle::quita_incompleto(ruta);
     }
     std::fflush(stdout);
 }
@@ -477,6 +504,11 @@ bool escritura_fallida(std::string_view archivo) {
     const std::string_view nombre = recorta(archivo);
     return std::ranges::any_of(tabla_unidades.fallidas,
                                [&](const EscrituraFallida& e) { return e.archivo == nombre; });
+}
+
+bool escritura_incompleta(int unidad) {
+    const Conexion* c = detalle::busca(unidad);
+    return c != nullptr && detalle::incompleto(*c);
 }
 
 bool escritura_fallida(int unidad) {

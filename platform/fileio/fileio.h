@@ -77,7 +77,8 @@ enum class Acceso { lectura_escritura, lectura };  // lectura: data files that t
 // for reading only and never creates the file (a missing file is kErrNoExiste).
 [[nodiscard]] int abre(int unidad, std::string_view nombre, Forma forma, Estado estado, int recl = 0,
                        Acceso acceso = Acceso::lectura_escritura);
-// Closing a unit that is not connected does nothing (0); units 5 and 6: kErrConsola.
+// Closing a unit that is not connected does nothing (0); units 5 and 6: kErrConsola. A file a write failed on
+// is deleted (escritura_incompleta).
 [[nodiscard]] int cierra(int unidad, Cierre cierre = Cierre::conservar);
 void cierra_todo();  // closes every unit (keep); used by the program-exit function and test resets
 struct Consulta {
@@ -213,6 +214,10 @@ void anota_escritura_fallida(std::string_view archivo, std::string_view razon);
 // connected to the unit, is kept and not taken yet: its writer leaves the naming to the program.
 [[nodiscard]] bool escritura_fallida(std::string_view archivo);
 [[nodiscard]] bool escritura_fallida(int unidad);
+// Whether a write or flush of the file connected to the unit has failed since it was opened (kept or taken
+// already): the file is not what was written, and it is deleted when the unit is closed (cierra, cierra_todo;
+// a regular file only), so that no empty or cut output is left as if written.
+[[nodiscard]] bool escritura_incompleta(int unidad);
 
 // --- lista.cpp: list-directed and namelist input, namelist output ---
 // Values are split at blanks, commas and record ends; a value list may go on over several records.

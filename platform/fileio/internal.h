@@ -66,6 +66,7 @@ struct Conexion {
     Transferencia ultima = Transferencia::ninguna;
     int ranura = -1;  // formatted writes: the buffer slot of its pending records (pendientes.cpp), -1 none
     bool fallo_anotado = false;               // a failed write of this connection is kept already
+    bool sin_escribir = false;                // a write or flush of this connection failed (not a close)
     std::shared_ptr<ArchivoMemoria> memoria;  // a memory file (no stream): its records
     std::size_t registro = 0;                 // a memory file: the index of the next record
 };
@@ -109,6 +110,12 @@ extern TablaUnidades tabla_unidades;
 // the file's name with the system's reason for `error` (an errno value). Returns estado, for the
 // caller to return.
 [[nodiscard]] int fallo_escritura(Conexion& c, int estado, int error = errno);
+// A connection written by this program on which a write or flush failed: its file holds less than
+// was written (empty or cut), so that it is taken out when the unit is closed rather than left to pass for
+// a good one. The console, memory files and files opened for reading only (their content is not ours) never.
+[[nodiscard]] bool incompleto(const Conexion& c);
+void quita_incompleto(const std::filesystem::path& ruta);  // deletes it when a regular file; a failure
+                                                           // changes nothing
 // After a write the system refused: the stream's error cleared and the bytes it still held dropped (they
 // are lost), so that a later flush or close does not fail on them again.
 void descarta_no_escrito(std::FILE* f);

@@ -29,7 +29,8 @@ std::string ruta_sistema(std::string_view ruta) {
     return fileio::a_utf8(fin == std::string_view::npos ? std::string_view() : ruta.substr(0, fin + 1));
 }
 
-// escribe_archivo = ESCRIBE ARCHIVO: the whole file, replacing any earlier one.
+// escribe_archivo = ESCRIBE ARCHIVO: the whole file, replacing any earlier one; a file that could not be
+// written whole is deleted.
 //   ruta  [in] Windows-1252 name
 //   bytes [in] the content, written as it is
 // Returns: 0 done; 1 the file cannot be opened or written (no_escrito).
@@ -43,6 +44,8 @@ int escribe_archivo(std::string_view ruta, std::string_view bytes) {
         error = errno;
     }
     if (!hecho) {
+        // a file opened and then not written whole is taken out: no empty or cut file passes for a good one
+        if (f != nullptr) std::remove(ruta_sistema(ruta).c_str());
         no_escrito(ruta, fileio::de_utf8(std::strerror(error != 0 ? error : EIO)));
         return 1;
     }

@@ -140,10 +140,11 @@ struct Imagen {
 
 // --- impresion.cpp: printing (headless: a spool folder of pages) ---
 // Every job becomes one file of the spool folder, "trabajo_000001.ps" (texts: PostScript, A4,
-// Courier) or "trabajo_000001.png" (images), numbered from 1 in each run, and one transcript line
-// naming the file, its pages and the options in force. With real windows FLTK draws every job: on the
-// printer that PRINTER or LPDEST names (the line names it), else as the spool's PostScript file
-// "trabajo_000001.ps" (images too).
+// Courier) or "trabajo_000001.png" (images), numbered from the first number free under both extensions
+// (a job of an earlier or a concurrent run is never overwritten), and one transcript line naming the
+// file, its pages and the options in force. With real windows FLTK draws every job: on the printer that
+// PRINTER or LPDEST names (the line names it), else as the spool's PostScript file "trabajo_000001.ps"
+// (images too). A job that fails leaves no file.
 void fija_cola_impresion(std::string_view carpeta);  // default: the system's temporary folder
                                                      // + "pontrek2024_impresion"
 [[nodiscard]] std::string cola_impresion();
@@ -163,6 +164,8 @@ void inicia_copia();
 // A text job: the lines on pages (a heading with the title on each).
 [[nodiscard]] int imprime_texto(std::string_view titulo, std::span<const std::string> lineas);
 [[nodiscard]] int trabajos_impresos();  // jobs spooled since the start (or the last reset)
+// The file or printer ("impresora <name>") that received the last job (Windows-1252; empty: none yet).
+[[nodiscard]] const std::string& destino_impresion();
 
 // --- gl.cpp: an OpenGL context per graphics window ---
 // Each context is a compatibility-profile context with RGBA 8-bit colour and a 24-bit depth buffer

@@ -4,6 +4,7 @@
 // size and clear colour of the others.
 #include <png.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csetjmp>
@@ -201,7 +202,11 @@ int guarda_jpeg(std::string_view ruta, const Imagen& imagen, int calidad) {
     if (!f) return no_escrita(ruta, "no se puede crear");
     const bool hecho = comprime_jpeg(f.get(), rgb.data(), imagen.ancho, imagen.alto, calidad) &&
                        std::fclose(f.release()) == 0;
-    if (!hecho) return no_escrita(ruta, "libjpeg no pudo escribirla");
+    if (!hecho) {
+        const int st = no_escrita(ruta, "libjpeg no pudo escribirla");
+        std::remove(detalle::ruta_sistema(ruta).c_str());  // no cut image passes for a good one
+        return st;
+    }
     detalle::anota("imagen JPEG " + std::to_string(imagen.ancho) + " x " + std::to_string(imagen.alto) +
                    ": " + std::string(ruta));
     return 0;
@@ -223,10 +228,46 @@ int lee_jpeg(std::string_view ruta, Imagen& imagen) {
     return 0;
 }
 
+namespace {
+
+// The client area of a window on the screen (pixels); current window kept.
+Rectangulo cliente_en_pantalla(int ventana) {
+    const int previa = ventana_actual();
+    Rectangulo r{};
+    if (selecciona_ventana(ventana) == 0) {
+        const Medidas m = medidas_ventana();
+        r = {m.izquierda_cliente, m.arriba_cliente, m.ancho, m.alto};
+    }
+    static_cast<void>(selecciona_ventana(previa));
+    return r;
+}
+
+// Headless, a window has no pixels of its own but those of the windows inside it: the OpenGL pixels of
+// every shown window with a context that lies in its client area (the frame: its child windows and panes;
+// any other window: its panes) are copied onto its image at their places, clipped to it, in the order of
+// their handles (the later one on top). So the frame's image shows the model and the graphs it shows.
+void compone_interiores(int ventana, const Rectangulo& cliente, Imagen& r) {
+    for (const auto& [otra, v] : estado_kit.ventanas) {
+        const bool interior =
+            ventana == 0 ? otra != 0 && ((v.estilo & kEstiloHija) != 0 || v.padre >= 0) : v.padre == ventana;
+        if (!interior || v.vista == Vista::oculta || !tiene_contexto_gl(otra)) continue;
+        Imagen hija;
+        if (lee_pixeles_gl(otra, hija) != 0) continue;
+        const Rectangulo c = cliente_en_pantalla(otra);
+        const int x0 = c.x - cliente.x, y0 = c.y - cliente.y;
+        for (int y = std::max(0, -y0); y < hija.alto && y0 + y < r.alto; ++y)
+            for (int x = std::max(0, -x0); x < hija.ancho && x0 + x < r.ancho; ++x)
+                std::copy_n(hija.rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(y) * hija.ancho + x), 4,
+                            r.rgba.begin() + 4 * (static_cast<std::ptrdiff_t>(y0 + y) * r.ancho + x0 + x));
+    }
+}
+
+}  // namespace
+
 // imagen_ventana = IMAGEN VENTANA: the pixels of a window's OpenGL context (after the drawing left undone
-// is done); for any other window its
-// client area as the screen shows it or, headless (no pixels of its own), filled with its last clear
-// colour, white when it was never cleared.
+// is done); for any other window its client area as the screen shows it or, headless (no pixels of its
+// own), filled with its last clear colour (white when it was never cleared) with the pixels of the OpenGL
+// windows inside it at their places (compone_interiores).
 // Returns: 0 done; 1 no such window, an empty client area, an image of more than kPixelesImagen pixels
 //          or no memory for it, or the pixels cannot be read (an error).
 int imagen_ventana(int ventana, Imagen& imagen) try {
@@ -253,6 +294,7 @@ int imagen_ventana(int ventana, Imagen& imagen) try {
     Imagen r{m.ancho, m.alto, {}};
     r.rgba.reserve(4 * static_cast<std::size_t>(m.ancho) * static_cast<std::size_t>(m.alto));
     for (int i = 0; i < m.ancho * m.alto; ++i) r.rgba.insert(r.rgba.end(), rgba, rgba + 4);
+    compone_interiores(ventana, {m.izquierda_cliente, m.arriba_cliente, m.ancho, m.alto}, r);
     imagen = std::move(r);
     return 0;
 } catch (const std::bad_alloc&) {

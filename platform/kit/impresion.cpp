@@ -4,8 +4,13 @@
 // backend's: headless, the script's answer) and the option values of the image print and of the
 // hardcopy. Called by the frame's print commands and by the grids; calls the window images
 // (imagenes.cpp).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -27,6 +32,8 @@ constexpr double kAvance = 0.6, kInterlinea = 1.2;
 struct EstadoImpresion {
     std::string carpeta;  // Windows-1252; empty: the default
     int trabajos = 0;
+    int ultimo_numero = 0;  // the number of this run's last job file; the next one is looked for above it
+    std::string destino;    // the file or printer that received the last job (Windows-1252)
     bool confirmada = false;
     std::map<int, int> opciones_imagen, opciones_copia;
     bool copia_iniciada = false;
@@ -40,8 +47,11 @@ std::string texto_opciones(const std::map<int, int>& opciones) {
     return s.empty() ? "ninguna" : s;
 }
 
-// The name of the next job's file ("trabajo_000001.ps"), after making sure the folder exists.
-// Returns: the name, empty when the folder cannot be made (an error).
+// The name of the next job's file: "trabajo_" + the first number in six digits above this run's last job
+// whose file exists under neither extension (a job of an earlier run, or of another run at the same time,
+// is never overwritten) + the extension, in the spool folder (made when missing). The file is created
+// empty at once and exclusively, so that no other run can take the name meanwhile.
+// Returns: the name, empty when the folder cannot be made or no file can be created in it (an error).
 std::string siguiente_trabajo(std::string_view extension) {
     const std::string carpeta = cola_impresion();
     std::error_code error;
@@ -50,14 +60,43 @@ std::string siguiente_trabajo(std::string_view extension) {
         detalle::rechaza("impresión: no se puede crear la carpeta " + carpeta);
         return {};
     }
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%06d", impresion.trabajos + 1);
-    return carpeta + "/trabajo_" + numero + std::string(extension);
+    constexpr int kNumeroMaximo = 999999;
+    for (int n = impresion.ultimo_numero + 1; n <= kNumeroMaximo; ++n) {
+        char numero[16];
+        std::snprintf(numero, sizeof numero, "%06d", n);
+        const std::string base = carpeta + "/trabajo_" + numero;
+        if (std::filesystem::exists(detalle::ruta_sistema(base + (extension == ".ps" ? ".png" : ".ps")),
+                                    error))
+            continue;
+        const std::string archivo = base + std::string(extension);
+        const int fd =
+            ::open(detalle::ruta_sistema(archivo).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            impresion.ultimo_numero = n;
+            return archivo;
+        }
+        if (errno != EEXIST) {
+            detalle::rechaza("impresión: no se puede crear el archivo " + archivo + ": " +
+                             fileio::de_utf8(std::strerror(errno)));
+            return {};
+        }
+    }
+    detalle::rechaza("impresión: no queda ningún número de trabajo libre en " + carpeta);
+    return {};
+}
+
+// The job's file reserved by siguiente_trabajo, taken out when the job did not end in it (a failed write, or
+// a printer that received the job): no empty or partial job is left in the spool.
+void suelta_reserva(const std::string& reservado) {
+    std::error_code error;
+    std::filesystem::remove(detalle::ruta_sistema(reservado), error);
 }
 
 void anota_trabajo(const std::string& archivo, std::string_view que, int paginas,
                    const std::map<int, int>* opciones) {
     ++impresion.trabajos;
+    impresion.destino = archivo;
     std::string linea = "impreso: " + archivo + " (" + std::string(que) + ", " + std::to_string(paginas) +
                         (paginas == 1 ? " página)" : " páginas)");
     if (opciones) linea += "; opciones " + texto_opciones(*opciones);
@@ -130,11 +169,13 @@ bool con_ventanas() { return backend() == Backend::ventanas; }
 int trabajo_imagen(int ventana, std::string_view que, const std::map<int, int>& opciones) {
     Imagen imagen;
     if (const int st = imagen_ventana(ventana, imagen); st != 0) return st;
-    std::string archivo = siguiente_trabajo(con_ventanas() ? ".ps" : ".png");
-    if (archivo.empty()) return 1;
-    if (con_ventanas() ? ventanas_reales::imprime(archivo, que, {}, &imagen) == 0
-                       : guarda_png(archivo, imagen) != 0)
-        return 1;
+    const std::string reservado = siguiente_trabajo(con_ventanas() ? ".ps" : ".png");
+    if (reservado.empty()) return 1;
+    std::string archivo = reservado;
+    const bool hecho = con_ventanas() ? ventanas_reales::imprime(archivo, que, {}, &imagen) != 0
+                                      : guarda_png(archivo, imagen) == 0;
+    if (!hecho || archivo != reservado) suelta_reserva(reservado);
+    if (!hecho) return 1;
     anota_trabajo(archivo, std::string(que) + " de la ventana " + std::to_string(ventana), 1, &opciones);
     return 0;
 }
@@ -191,20 +232,22 @@ int salida_copia(int ventana) {
 // Returns: 0 done; 1 the spool folder cannot be made (an error) or the job cannot be written (a failed
 //          write).
 int imprime_texto(std::string_view titulo, std::span<const std::string> lineas) {
-    std::string archivo = siguiente_trabajo(".ps");
-    if (archivo.empty()) return 1;
+    const std::string reservado = siguiente_trabajo(".ps");
+    if (reservado.empty()) return 1;
+    std::string archivo = reservado;
     int paginas = 0;
-    if (con_ventanas()) {
-        paginas = ventanas_reales::imprime(archivo, titulo, lineas, nullptr);
-        if (paginas == 0) return 1;
-    } else if (detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) != 0) {
-        return 1;
-    }
+    const bool hecho = con_ventanas()
+                           ? (paginas = ventanas_reales::imprime(archivo, titulo, lineas, nullptr)) != 0
+                           : detalle::escribe_archivo(archivo, documento_ps(titulo, lineas, paginas)) == 0;
+    if (!hecho || archivo != reservado) suelta_reserva(reservado);
+    if (!hecho) return 1;
     anota_trabajo(archivo, titulo, paginas, nullptr);
     return 0;
 }
 
 int trabajos_impresos() { return impresion.trabajos; }
+
+const std::string& destino_impresion() { return impresion.destino; }
 
 namespace detalle {
 

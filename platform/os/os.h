@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace os {
 
@@ -109,6 +110,9 @@ inline constexpr std::string_view kAbridorDocumentos = "xdg-open";  // the deskt
 // its answer waited for 3 s at most. 0 started (ended well or still running), 1 not started or ended with a
 // failure.
 [[nodiscard]] int abre_documento(std::string_view ruta);
+// The documents (as given to abre_documento) whose opener failed after that wait, since the last call; never
+// waits, so that the event loop can ask at every tick.
+[[nodiscard]] std::vector<std::string> abridores_fallidos();
 // Test replacement of the start: gets the argument vector (UTF-8) and returns the status; an empty
 // function restores the real start.
 void fija_abridor(std::function<int(std::span<const std::string>)> abridor);

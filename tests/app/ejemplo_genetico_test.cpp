@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <ranges>
 #include <set>
 #include <span>
 #include <sstream>
@@ -163,6 +166,22 @@ class EjemploGenetico : public prueba::PruebaPrograma {
         kit::termina();
         return imagen;
     }
+    // The last image of a run's folder shows the frame as it shows the design: the model window's drawing
+    // on the frame's background, many pixels away from the picture's commonest colour (before, headless
+    // images were the frame's plain background).
+    static void comprueba_imagen_con_modelo(const std::filesystem::path& carpeta) {
+        std::filesystem::path ultima;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            ultima = std::max(ultima, e.path());
+        SCOPED_TRACE(ultima.string());
+        kit::Imagen imagen;
+        ASSERT_EQ(kit::lee_png(fileio::de_utf8(ultima.string()), imagen), 0);
+        std::map<std::uint32_t, int> colores;
+        for (std::size_t i = 0; i + 3 < imagen.rgba.size(); i += 4)
+            ++colores[imagen.rgba[i] | imagen.rgba[i + 1] << 8 | imagen.rgba[i + 2] << 16];
+        const int comun = std::ranges::max(colores | std::views::values);
+        EXPECT_GT(imagen.ancho * imagen.alto - comun, 500) << colores.size();
+    }
     // The number of pixels of a picture that are neither white nor grey (the surface's colours).
     static int coloreados(const kit::Imagen& im) {
         int n = 0;
@@ -183,6 +202,7 @@ TEST_F(EjemploGenetico, UnaEjecucion) {
     ASSERT_EQ(traza.size(), 601u);
     EXPECT_EQ(traza[0], "  30 20 5");
     EXPECT_EQ(imagenes(en_raiz(u8"Imágenes") / "GENETICO"), 30);
+    comprueba_imagen_con_modelo(en_raiz(u8"Imágenes") / "GENETICO");
     const double optimo = 7.85e-3 * 100.0 * (4.0 + 3.0 * std::sqrt(2.0));
     EXPECT_NEAR(heuristica::params_ag.FREFAG, optimo, 1e-9);
     comprueba_mejor_valido();

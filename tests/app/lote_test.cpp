@@ -59,6 +59,23 @@ std::set<std::string> nombres(const fs::path& carpeta) {
     return r;
 }
 
+// A small tmpfs mounted on a folder for the life of the object (a full file system); montado is false
+// where it cannot be mounted here.
+struct Tmpfs {
+    Tmpfs(const fs::path& punto, std::string_view tamano) : carpeta(punto.string()) {
+        montado = std::system(
+                      ("mount -t tmpfs -o size=" + std::string(tamano) + " tmpfs " + carpeta + " 2>/dev/null")
+                          .c_str()) == 0;
+    }
+    ~Tmpfs() {
+        if (montado) static_cast<void>(std::system(("umount " + carpeta).c_str()));
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    std::string carpeta;
+    bool montado = false;
+};
+
 class Lote : public prueba::PruebaLote {
   protected:
     // Runs a bad model and checks its exit status and its lines, each once and in order, on the standard
@@ -485,13 +502,8 @@ TEST_F(Lote, BadRunsGiveTheirExitStatusAndTheirLinesOnStandardError) {
 TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
     const std::filesystem::path resultados = en_raiz(u8"Resultados");
-    if (std::system(("mount -t tmpfs -o size=16k tmpfs " + resultados.string() + " 2>/dev/null").c_str()) !=
-        0)
-        GTEST_SKIP() << "a tmpfs cannot be mounted here";
-    struct Desmonta {
-        std::string carpeta;
-        ~Desmonta() { static_cast<void>(std::system(("umount " + carpeta).c_str())); }
-    } desmonta{resultados.string()};
+    const Tmpfs tmpfs(resultados, "16k");
+    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
     {
         std::ofstream relleno(resultados / "relleno", std::ios::binary);
         const std::string bloque(4096, 'x');
@@ -509,6 +521,42 @@ TEST_F(Lote, FullResultadosNamesTheFilesAndGivesStatus3) {
         << error;
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
     EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
+}
+
+// A results folder with room for the run's lock file and nothing more: the model's outputs are created but
+// cannot be written. Each is named with the system's reason and the run ends with status 3; the standard
+// output names no file that could not be written, and no empty or cut output is left in "Resultados" (before,
+// the listing and the evolution file were announced and four empty outputs stayed). A small tmpfs mounted on
+// the test's "Resultados", filled up, then one page freed; skipped where it cannot be mounted.
+TEST_F(Lote, AFullResultadosAnnouncesNoOutputAndLeavesNoneEmpty) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a tmpfs";
+    const fs::path resultados = en_raiz(u8"Resultados");
+    const Tmpfs tmpfs(resultados, "64k");
+    if (!tmpfs.montado) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    const std::string pagina(4096, 'x');
+    int piezas = 0;
+    for (;; ++piezas) {  // one page per file, until the file system is full
+        const fs::path pieza = resultados / ("relleno_" + std::to_string(piezas));
+        std::ofstream f(pieza, std::ios::binary);
+        if (!f.write(pagina.data(), static_cast<std::streamsize>(pagina.size())) || !f.flush()) {
+            f.close();
+            fs::remove(pieza);
+            break;
+        }
+    }
+    ASSERT_GT(piezas, 0);
+    fs::remove(resultados / "relleno_0");  // room for the lock file
+    std::string error, salida;
+    EXPECT_EQ(ejecuta_lote(escribe_datos("portico.ptk", portico()), error, &salida), store::kSalidaLectura)
+        << error;
+    EXPECT_NE(error.find("No se puede escribir el archivo:"), std::string::npos) << error;
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(salida.find(" Listado de datos y resultados:"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find(" Archivo de evolución:"), std::string::npos) << salida;
+    for (const auto& e : fs::directory_iterator(resultados)) {
+        EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+        EXPECT_NE(e.path().extension(), ".lock") << e.path();
+    }
 }
 
 // More than 100 messages of one kind in one load: the window shows 100 and one line counts the rest;
@@ -542,38 +590,46 @@ std::string nobody_no_puede(const std::vector<fs::path>& cerradas) {
     return {};
 }
 
-// "Resultados" that the user cannot write: one message naming the folder with the system's reason, the
-// run ends with status 3 and nothing is written there. Run as the user "nobody" (the test may run as
-// root, who writes anywhere); skipped where that cannot be done, which is known before the run.
-TEST_F(Lote, ReadOnlyResultadosGivesOneMessageAndNoFiles) {
+// A working folder that the user cannot write ("Resultados", or "Parámetros" that holds the configuration):
+// one message naming the folder with the system's reason, given once, the run ends with status 3 and
+// nothing is written there (before, a read-only "Parámetros" was reported as "No such file or directory",
+// twice). Run as the user "nobody" (the test may run as root, who writes anywhere); skipped where that
+// cannot be done, which is known before the run.
+TEST_F(Lote, AReadOnlyWorkingFolderGivesOneMessageWithItsReasonAndNoFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
     if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no setpriv";
-    const std::filesystem::path raiz = carpeta_.ruta() / "instalacion";
-    std::filesystem::copy(prueba::instalacion(), raiz, std::filesystem::copy_options::recursive);
-    const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
-    const std::filesystem::path resultados = raiz / std::filesystem::path(u8"Resultados");
-    for (const auto& f : std::filesystem::directory_iterator(resultados))
-        std::filesystem::remove_all(f.path());
-    const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
-                              raiz.string() + " && chmod 555 " + resultados.string();
-    ASSERT_EQ(std::system(orden.c_str()), 0);
-    if (const std::string motivo = nobody_no_puede({resultados}); !motivo.empty()) GTEST_SKIP() << motivo;
-    const std::string ejecutar =
-        "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
-        " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " + modelo +
-        " 2>&1 >/dev/null";
-    std::string error;
-    const int estado = prueba::ejecuta_orden(ejecutar, error);
-    EXPECT_EQ(estado, store::kSalidaLectura) << error;
-    // The message line, then the folder on lines of 79 characters whatever the length of its path.
-    const std::string leido = fileio::de_utf8(error);
-    const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
-    EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8((raiz / "Resultados").string() + "/"))
-        << error;
-    EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
-    EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
-    EXPECT_TRUE(std::filesystem::is_empty(resultados));
+    for (const std::u8string_view nombre : {u8"Resultados", u8"Parámetros"}) {
+        SCOPED_TRACE(fs::path(nombre).string());
+        const fs::path raiz = carpeta_.ruta() / "instalacion";
+        fs::remove_all(raiz);
+        fs::copy(prueba::instalacion(), raiz, fs::copy_options::recursive);
+        const std::string modelo = (raiz / "Datos" / "portico.ptk").string();
+        const fs::path cerrada = raiz / fs::path(nombre);
+        for (const auto& f : fs::directory_iterator(cerrada)) fs::remove_all(f.path());
+        const std::string orden = "chmod 755 " + carpeta_.ruta().string() + " && chown -R 65534:65534 " +
+                                  raiz.string() + " && chmod 555 '" + cerrada.string() + "'";
+        ASSERT_EQ(std::system(orden.c_str()), 0);
+        if (const std::string motivo = nobody_no_puede({cerrada}); !motivo.empty()) GTEST_SKIP() << motivo;
+        const std::string ejecutar =
+            "cd / && env -u DISPLAY PONTREK_SIN_PANTALLA=1 PONTREK_ROOT=" + raiz.string() +
+            " setpriv --reuid=65534 --regid=65534 --clear-groups " PONTREK_PROGRAMA " " + modelo +
+            " 2>&1 >/dev/null";
+        std::string error;
+        const int estado = prueba::ejecuta_orden(ejecutar, error);
+        EXPECT_EQ(estado, store::kSalidaLectura) << error;
+        // The message line, then the folder on lines of 79 characters whatever the length of its path.
+        const std::string leido = fileio::de_utf8(error);
+        const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
+        EXPECT_EQ(ruta_del_mensaje(leido, cabecera), fileio::de_utf8(cerrada.string() + "/")) << error;
+        EXPECT_EQ(leido.find("No se puede escribir", leido.find(cabecera) + 1), std::string::npos) << error;
+        const std::size_t razon = error.find("Permission denied");
+        EXPECT_NE(razon, std::string::npos) << error;
+        EXPECT_EQ(error.find("Permission denied", razon + 1), std::string::npos) << error;
+        EXPECT_EQ(error.find("No such file or directory"), std::string::npos) << error;
+        EXPECT_EQ(leido.find("irrecuperable"), std::string::npos) << error;
+        EXPECT_TRUE(fs::is_empty(cerrada));
+        ASSERT_EQ(std::system(("chmod 755 '" + cerrada.string() + "'").c_str()), 0);
+    }
 }
 
 }  // namespace
@@ -756,6 +812,87 @@ TEST_F(Lote, ProgramRunByARelativePathFindsTheTreesInstallation) {
               std::string::npos)
         << salida;
     EXPECT_FALSE(fs::exists(arbol / "build" / "app" / "Resultados"));
+}
+
+// The installation reached by another path after a run by its absolute path (the configuration then
+// names the absolute "Datos/" as the working folder): a symbolic link to the root, and the root relative
+// to the current folder. The working folder is canonically the installation's own "Datos/", the default:
+// the outputs go to "Resultados", never beside the models (they went to "Datos/", the folder's text being
+// compared as written).
+TEST_F(Lote, AnInstallationReachedByALinkOrARelativePathWritesItsOutputsInResultados) {
+    const std::string modelo = escribe_datos("portico.ptk", portico());
+    std::string error;
+    ASSERT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;  // by the absolute path
+    const fs::path raiz = carpeta_.ruta();
+    const fs::path enlace = raiz.parent_path() / (raiz.filename().string() + "_enlace");
+    fs::create_directory_symlink(raiz, enlace);
+    const fs::path actual = fs::current_path();
+    struct Deshace {
+        fs::path enlace, actual;
+        ~Deshace() {
+            std::error_code ec;
+            fs::current_path(actual, ec);
+            fs::remove(enlace, ec);
+        }
+    } deshace{enlace, actual};
+    struct Caso {
+        const char* id;
+        std::string raiz;  // PONTREK_ROOT
+        fs::path carpeta;  // the current folder of the run
+    };
+    const Caso casos[] = {{"enlace", enlace.string(), actual},
+                          {"relativa", raiz.filename().string(), raiz.parent_path()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        fs::remove(en_raiz(u8"Resultados") / "PORTICO.rst");
+        fs::current_path(c.carpeta);
+        ASSERT_EQ(setenv("PONTREK_ROOT", c.raiz.c_str(), 1), 0);
+        EXPECT_EQ(ejecuta_lote(modelo, error), store::kSalidaCorrecta) << error;
+        fs::current_path(actual);
+        EXPECT_TRUE(fs::exists(en_raiz(u8"Resultados") / "PORTICO.rst"));
+        EXPECT_FALSE(fs::exists(en_raiz(u8"Datos") / "PORTICO.rst"));
+        fs::remove(en_raiz(u8"Datos") / "PORTICO.rst");
+    }
+}
+
+// Printing without a printer, in two runs: each run's job goes to a file of the spool that no earlier run
+// wrote (before, every run numbered its jobs from trabajo_000001 again and the second run's job replaced the
+// first one's), and each print says where it went, in a box and on the standard output. The spool is the
+// system's temporary folder's, here the test's own (TMPDIR).
+TEST_F(Lote, PrintJobsOfTwoRunsGoToTwoFilesAndSayWhere) {
+    const std::string modelo = escribe_datos("portico.ptk", portico());
+    const fs::path temporal = carpeta_.ruta() / "tmp";
+    fs::create_directories(temporal);
+    const char* const tmpdir = std::getenv("TMPDIR");
+    const std::string tmpdir_antes = tmpdir != nullptr ? tmpdir : "";
+    ASSERT_EQ(setenv("TMPDIR", temporal.c_str(), 1), 0);
+    const fs::path guion = en_raiz(u8"Datos") / "imprime.guion";
+    prueba::escribe_archivo(guion, "redraw\nmenu 40110\nprint-dialog ok\n");
+    ASSERT_EQ(setenv("PONTREK_GUION", guion.c_str(), 1), 0);
+    const fs::path cola = temporal / "pontrek2024_impresion";
+    std::vector<std::string> destinos;
+    for (int corrida = 1; corrida <= 2; ++corrida) {
+        SCOPED_TRACE(corrida);
+        std::string error, salida;
+        EXPECT_EQ(ejecuta_lote(modelo, error, &salida), store::kSalidaCorrecta) << error;
+        const std::string destino = (cola / ("trabajo_00000" + std::to_string(corrida) + ".png")).string();
+        EXPECT_NE(salida.find(" Impreso en: " + destino + "\n"), std::string::npos) << salida;
+        std::string cajas;  // a box shows a long path on lines of its own
+        for (const std::string& c : prueba::PruebaCarga::cajas())
+            cajas += std::regex_replace(c, std::regex("\r\n"), "");
+        EXPECT_NE(cajas.find("Impreso en: " + destino), std::string::npos) << cajas;
+        destinos.push_back(destino);
+    }
+    unsetenv("PONTREK_GUION");
+    if (tmpdir != nullptr)
+        setenv("TMPDIR", tmpdir_antes.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    for (const std::string& d : destinos) {
+        EXPECT_TRUE(fs::is_regular_file(d)) << d;
+        EXPECT_GT(fs::file_size(d), 0u) << d;
+    }
+    EXPECT_EQ(nombres(cola).size(), 2u);
 }
 
 // A copied installation whose configuration names the original's working folder (an absolute path

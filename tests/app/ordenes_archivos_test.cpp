@@ -4,9 +4,12 @@
 // and their spool jobs; the window-kind switches; the help documents handed to the opener as one
 // argument, a missing one named in a message; the store dump into the warnings file; the About box;
 // "Salir".
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "graphs/graphs.h"
@@ -265,6 +268,35 @@ TEST_F(OrdenesArchivos, HelpCommandsOpenTheInstalledDocuments) {
     ASSERT_EQ(cajas().size(), antes + 1);
     EXPECT_EQ(seguida(cajas().back()), "No se ha podido abrir el documento de ayuda:" + ayuda +
                                            "Análisis/Introducción al programa pontrek.html");
+}
+
+// An opener that gives up after the help command's wait (a busy machine's xdg-open took over 3 s to fail):
+// its failure is named by the main loop's timer, whenever it comes, in the same message as an opener that
+// fails at once (before, it came after the wait and was lost). A stand-in opener first on PATH fails after
+// 5 s; the test plays the timer's ticks until the message comes (30 s at most).
+TEST_F(OrdenesArchivos, AHelpOpenerThatFailsLateIsNamedByTheEventLoop) {
+    fs::copy(prueba::instalacion() / "Ayuda", en_raiz(u8"Ayuda"), fs::copy_options::recursive);
+    const fs::path bin = en_raiz(u8"bin");
+    fs::create_directories(bin);
+    prueba::escribe_archivo(bin / "xdg-open", "#!/bin/sh\nsleep 5\nexit 4\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path_antes = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ASSERT_EQ(setenv("PATH", (bin.string() + ":" + path_antes).c_str(), 1), 0);
+    const std::size_t antes = cajas().size();
+    orden(app::kOrdenIntroduccion);
+    ASSERT_EQ(setenv("PATH", path_antes.c_str(), 1), 0);
+    EXPECT_EQ(cajas().size(), antes);  // still running at the end of the wait
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cajas().size() == antes && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        kit::Mensaje tic;
+        int tipo = kit::kTemporizador;
+        app::TrataMensaje(tipo, tic, "");
+    }
+    ASSERT_EQ(cajas().size(), antes + 1);
+    EXPECT_EQ(seguida(cajas().back()), std::string(app::mensaje_archivos::kAyudaNoAbierta) +
+                                           std::string(store::ficheros.DIRAYUDA.recortado()) +
+                                           std::string(app::kDocumentoIntroduccion));
 }
 
 TEST_F(OrdenesArchivos, StoreDumpWritesTheTableOfContentsToTheWarningsFile) {

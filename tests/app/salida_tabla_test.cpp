@@ -1,5 +1,6 @@
 // tests/app/salida_tabla_test.cpp: the table output (printed, saved as text and as escaped HTML into the
 // results folder, a failing save reported) and the sort poll, on a grid of the test's own.
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using prueba::PruebaTablas;
 
 constexpr kit::ColumnaPlantilla kPlantilla[] = {{"Nudo", kit::TipoCelda::entero, 30, {}},
@@ -18,6 +20,7 @@ class SalidaTabla : public PruebaTablas {
     void SetUp() override {
         PruebaTablas::SetUp();
         store::control_problema.IDPR = "PORTICO";
+        kit::fija_cola_impresion(carpeta_.archivo("cola"));
         ASSERT_EQ(kit::crea_rejilla(kRejilla, 10, kPlantilla), 0);
         kit::fija_filas_rejilla(kRejilla, 3);
         for (int f = 1; f <= 3; ++f) {
@@ -44,16 +47,19 @@ TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
     EXPECT_EQ(html.find("<200>"), std::string::npos);
 }
 
+// A print is one job, and says in one box which file of the spool received it; another mode does nothing.
 TEST_F(SalidaTabla, PrintsOneJobAndIgnoresOtherModes) {
     const int antes = kit::trabajos_impresos();
     const auto cajas_antes = kit::sin_pantalla::cajas().size();
     app::SalidaTabla("Imprimir    ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
                      "Reacciones");
     EXPECT_EQ(kit::trabajos_impresos(), antes + 1);
+    ASSERT_EQ(kit::sin_pantalla::cajas().size(), cajas_antes + 1);
+    EXPECT_TRUE(fs::is_regular_file(kit::destino_impresion())) << kit::destino_impresion();
     app::SalidaTabla("Dibujar     ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "Reacciones",
                      "Reacciones");
     EXPECT_EQ(kit::trabajos_impresos(), antes + 1);
-    EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas_antes);
+    EXPECT_EQ(kit::sin_pantalla::cajas().size(), cajas_antes + 1);
 }
 
 // A save the system refuses names the file whole with the system's reason, as every file of the run that

@@ -245,6 +245,51 @@ TEST_F(Conexiones, EscriturasFallidasSeGuardanUnaVezPorArchivo) {
     EXPECT_EQ(fallidas[0].archivo, ruta);
 }
 
+// A file a write failed on holds less than was written: it is deleted when its unit is closed, by cierra or
+// by cierra_todo, so that no empty or cut file passes for a good one; a file written whole stays, and so
+// does a file whose close alone failed (the hook keeps it) and a device (/dev/full is never deleted).
+TEST_F(Conexiones, UnArchivoQueNoSePudoEscribirSeBorraAlCerrarlo) {
+    struct Caso {
+        const char* id;
+        bool falla_escritura, cierra_todo;
+        bool queda;
+    };
+    constexpr Caso kCasos[] = {{"escrito, cierra", false, false, true},
+                               {"escrito, cierra_todo", false, true, true},
+                               {"fallido, cierra", true, false, false},
+                               {"fallido, cierra_todo", true, true, false}};
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.id);
+        const std::string ruta = carpeta_.archivo("salida.rst");
+        ASSERT_EQ(fileio::abre(31, ruta, Forma::formateado, Estado::unknown), 0);
+        ASSERT_EQ(fileio::escribe_registro(31, "primera"), 0);
+        if (c.falla_escritura) fileio::provoca_fallo(fileio::Fallo::escritura);
+        EXPECT_EQ(fileio::escribe_registro(31, "segunda"), c.falla_escritura ? fileio::kErrEscritura : 0);
+        EXPECT_EQ(fileio::escritura_incompleta(31), c.falla_escritura);
+        if (c.cierra_todo)
+            fileio::cierra_todo();
+        else
+            static_cast<void>(fileio::cierra(31));
+        EXPECT_EQ(std::filesystem::exists(ruta), c.queda);
+        static_cast<void>(fileio::toma_escrituras_fallidas());
+        std::filesystem::remove(ruta);
+    }
+    const std::string ruta = carpeta_.archivo("cierre.rst");
+    ASSERT_EQ(fileio::abre(31, ruta, Forma::formateado, Estado::unknown), 0);
+    ASSERT_EQ(fileio::escribe_registro(31, "registro"), 0);
+    fileio::provoca_fallo(fileio::Fallo::cierre);
+    EXPECT_EQ(fileio::cierra(31), fileio::kErrCierre);
+    EXPECT_TRUE(std::filesystem::exists(ruta));
+    static_cast<void>(fileio::toma_escrituras_fallidas());
+    if (std::filesystem::exists("/dev/full")) {
+        ASSERT_EQ(fileio::abre(31, "/dev/full", Forma::formateado, Estado::old), 0);
+        static_cast<void>(fileio::escribe_registro(31, "registro"));
+        static_cast<void>(fileio::cierra(31));
+        EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+        static_cast<void>(fileio::toma_escrituras_fallidas());
+    }
+}
+
 TEST_F(Conexiones, OperacionesSobreUnidadNoConectada) {
     EXPECT_EQ(fileio::rebobina(40), fileio::kErrNoConectada);
     EXPECT_EQ(fileio::retrocede(40), fileio::kErrNoConectada);

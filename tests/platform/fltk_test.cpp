@@ -815,16 +815,16 @@ TEST_F(VentanasReales, ImpresionDibujadaPorFltkEnArchivosPostScript) {
             << linea;
     }
     EXPECT_EQ(kit::trabajos_impresos(), 3);
-    // A job whose file cannot be written (a folder has its name) is named with the system's reason among
-    // the run's failed writes, and not counted as printed.
+    // A job's name taken already (by a folder, as by a job of another run) is passed over: the job goes to
+    // the next free name, and nothing is overwritten or refused.
     std::filesystem::create_directory(carpeta.archivo("trabajo_000004.ps"));
     static_cast<void>(fileio::toma_escrituras_fallidas());
-    EXPECT_NE(kit::imprime_texto("Listado", corto), 0);
-    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
-    ASSERT_EQ(fallidas.size(), 1U);
-    EXPECT_NE(fallidas[0].archivo.find("trabajo_000004.ps"), std::string::npos);
-    EXPECT_FALSE(fallidas[0].razon.empty());
-    EXPECT_EQ(kit::trabajos_impresos(), 3);
+    EXPECT_EQ(kit::imprime_texto("Listado", corto), 0);
+    EXPECT_TRUE(fileio::toma_escrituras_fallidas().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(carpeta.archivo("trabajo_000004.ps")));
+    EXPECT_TRUE(prueba::lee_bytes(carpeta.archivo("trabajo_000005.ps")).starts_with("%!PS-Adobe"));
+    EXPECT_EQ(kit::destino_impresion(), carpeta.archivo("trabajo_000005.ps"));
+    EXPECT_EQ(kit::trabajos_impresos(), 4);
 }
 
 TEST_F(VentanasReales, DialogoModalYCajaTerminanConElBotonDelUsuario) {
