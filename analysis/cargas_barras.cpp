@@ -248,7 +248,8 @@ int MCOCB(ContadoresCaso& cuenta) {
 }
 
 // CMAT = Coeficientes de la MATriz: the clamped-beam end actions of one end per unit load value.
-//   tipo    [in]  1 point load or moment at a, 2 uniform, 3 rising triangle, 4 falling triangle
+//   tipo    [in]  1 point load or moment at a, 2 uniform (forces, torque and distributed moments), 3
+//                 rising triangle, 4 falling triangle (forces and torque)
 //   extremo [in]  1 or 2
 //   a, b    [in]  distances from node 1 to the start of the stretch (or the point) and from node 2 to its
 //                 end, m; c = L - a - b
@@ -256,7 +257,9 @@ int MCOCB(ContadoresCaso& cuenta) {
 //   C       [out] C(i, j) at (i - 1) + 6 (j - 1); cleared first, entries not named stay 0
 // Notes:   point load: s the distance from this end to the point, q = L - s; uniform: d the distance from
 //          this end to the near edge, Dn = (d + c)^n - d^n; triangles: the point-load terms integrated
-//          in closed form over the stretch.
+//          in closed form over the stretch. Distributed moments of the uniform load take the point
+//          moment's terms integrated over the stretch: Q = (3 L D2 - 2 D3) / L^3 and C(5,5) = C(6,6) =
+//          (2 L D2 - L^2 c - D3) / L^2; torques are shared between the ends as the axial forces.
 void CMAT(int tipo, int extremo, double a, double b, double L, MatrizCoeficientes& C) {
     C.fill(0.0);
     auto c_ = [&](int i, int j) -> double& { return C[static_cast<std::size_t>((i - 1) + 6 * (j - 1))]; };
@@ -278,14 +281,14 @@ void CMAT(int tipo, int extremo, double a, double b, double L, MatrizCoeficiente
             (540.0 * L3);
         double M = 0.0;
         if (en_uno) {
-            c_(1, 1) = -(c / 2.0) * (L - a1 - c / 3.0) / L;
+            c_(1, 1) = c_(4, 4) = -(c / 2.0) * (L - a1 - c / 3.0) / L;
             c_(2, 2) = c_(3, 3) = -(c / 2.0 - S);
             M = -c *
                 (30.0 * (3.0 * L + 3.0 * b1 + 2.0 * c) * h * h +
                  3.0 * c * c * (45.0 * b1 + 28.0 * c - 15.0 * L) - 270.0 * L2 * h) /
                 (1620.0 * L2);
         } else {
-            c_(1, 1) = -(c / 2.0) * (L - b1 - 2.0 * c / 3.0) / L;
+            c_(1, 1) = c_(4, 4) = -(c / 2.0) * (L - b1 - 2.0 * c / 3.0) / L;
             c_(2, 2) = c_(3, 3) = -S;
             M = -c * (30.0 * (3.0 * b1 + 2.0 * c) * h * h + 3.0 * c * c * (45.0 * b1 + 28.0 * c - 30.0 * L)) /
                 (1620.0 * L2);
@@ -311,6 +314,11 @@ void CMAT(int tipo, int extremo, double a, double b, double L, MatrizCoeficiente
             c_(2, 2) = c_(3, 3) = -(c - delta(3) / L2 + delta(4) / (2.0 * L3));
             momentos((6.0 * L2 * delta(2) - 8.0 * L * delta(3) + 3.0 * delta(4)) / (12.0 * L2),
                      uno ? 1.0 : -1.0);
+            // the distributed moments: the point moment's terms integrated over the stretch
+            const double Q = (3.0 * L * delta(2) - 2.0 * delta(3)) / L3;
+            c_(2, 6) = uno ? Q : -Q;
+            c_(3, 5) = uno ? -Q : Q;
+            c_(5, 5) = c_(6, 6) = (2.0 * L * delta(2) - L2 * c - delta(3)) / L2;
             break;
         }
         case 3:  // the mirror image of the falling triangle: a and b exchanged, the other end

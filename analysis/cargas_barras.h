@@ -7,8 +7,9 @@
 // - Per simple case nn: NBnn (E, 2 x n) the element of each bar load (ascending) and its type; FBnn (D,
 //   12 x n) its values in the bar's local axes (cargas_termicas.h):
 //     type 1 point load at a from node 1: forces x, y, z and moments x, y, z (rows 1-6)
-//     type 2 uniform over the stretch: intensities x, y, z and a distributed torque (rows 1-4)
+//     type 2 uniform over the stretch: intensities x, y, z and distributed moments about x, y, z
 //     type 3 triangle rising from 0 at the start of the stretch, type 4 falling to 0 at its end: x, y, z
+//            and a distributed torque (rows 1-4)
 //     type 5 trapezoid from q1 (rows 1-3) to q2 (rows 4-6)
 //     type 6 given fixed-end forces f(1..12), end 1 then end 2
 //   row 7: a, the distance from node 1 to the start of the stretch (or to the point); row 8: b, from
@@ -18,7 +19,7 @@
 //   deformation in the load terms). With the local stiffness's signs: for a load along local y the end
 //   moments about z are -M at end 1 and +M at end 2; along local z the moments about y are +M and -M;
 //   shears and axial forces oppose the load; axial forces and torques are shared like the reactions of
-//   a simple span. Distributed moments about y and z are not taken; triangles take no torque.
+//   a simple span.
 // - Coefficient matrix of one end C(i, j), i = N, Vy, Vz, T, My, Mz of that end, j = unit load value
 //   (force x, y, z, moment x, y, z): C(i, j) at (i - 1) + 6 (j - 1).
 // - Pin-jointed bars take only type 6: rows 1 and 7 are their axial fixed-end forces.

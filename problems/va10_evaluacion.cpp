@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "problems/internal.h"
 
@@ -59,6 +60,35 @@ double carga_repartida() { return datos_va10.QREP * datos_va10.GAMG; }
 Esfuerzo en(double x) {
     const DatosVA10& d = datos_va10;
     return esfuerzo(carga_puntual(), carga_repartida(), d.DCARGA, d.DENTRE, d.LVIGA, x);
+}
+
+// The forces at every section where the stresses of the factored loads can peak: the 60 equally spaced
+// sections, mid-span, both sides of each point load (the shear jumps there), and each point of zero shear
+// (largest moment) between the supports and the loads.
+std::vector<Esfuerzo> secciones_criticas() {
+    const DatosVA10& d = datos_va10;
+    const double L = d.LVIGA, Pd = carga_puntual(), qd = carga_repartida();
+    std::vector<Esfuerzo> r;
+    for (int k = 0; k < kSeccionesResistencia; ++k) r.push_back(en(k * L / (kSeccionesResistencia - 1)));
+    r.push_back(en(L / 2.0));
+    const std::array<double, 2> cargas = {d.DCARGA, d.DCARGA + d.DENTRE};
+    for (const double xp : cargas)
+        if (xp >= 0.0 && xp <= L) {
+            const Esfuerzo izquierda = en(xp);
+            r.push_back(izquierda);
+            r.push_back({izquierda.M, izquierda.V - Pd});
+        }
+    if (qd != 0.0) {
+        const double R = qd * L / 2.0 + Pd;
+        std::array<double, 4> tramos = {0.0, cargas[0], cargas[1], L};
+        std::ranges::sort(tramos);
+        for (int n = 0; n < 3; ++n) {
+            const double x = (R - n * Pd) / qd;
+            if (x > tramos[static_cast<std::size_t>(n)] && x < tramos[static_cast<std::size_t>(n) + 1])
+                r.push_back(en(x));
+        }
+    }
+    return r;
 }
 
 // The variable of number n (1-based) or, when n < 1, the value kept.
@@ -213,13 +243,12 @@ struct RestriccionesVA10 {
         fila(u, 36, "Esfuerzo cortante máximo", f(Vmax, 10, 0), " kg    ");
         fila(u, 36, "Tensión tangencial máxima", f(std::fabs(Vmax) * g.Qz / (g.e * g.Iy), 10, 0), " kg/cm2");
     }
-    // 1: strength at 60 sections (1 first, whether wanted or not).
+    // 1: strength at the critical sections (1 first, whether wanted or not).
     void resistencia() const {
         pon(1, 1.0);
         if (!quiere(1)) return;
         double r = 1.0, scomb_max = 0.0;
-        for (int k = 0; k < kSeccionesResistencia; ++k) {
-            const Esfuerzo s = en(k * L / (kSeccionesResistencia - 1));
+        for (const Esfuerzo& s : secciones_criticas()) {
             const double sigma = std::fabs(s.M) / g.Iy, t = std::fabs(s.V) / (g.e * g.Iy);
             const double ss = sigma * (g.ys - g.e1s), si = sigma * (g.yi - g.e1i);
             const double scomb = std::max({sigma * std::max(g.ys, g.yi), kRaiz3 * t * g.Qz,
@@ -488,7 +517,8 @@ void ESFVA10(double Pd, double qd, double DCARGA, double DENTRE, double LVIGA, d
 //   impresion [in]     print level: the girder's report at 1 and 3
 //   unidad    [in]     the listing unit (nothing written when 0 or less)
 // Blocks:  reads DatosVA10; writes the section properties of GeometriaVA10 (PROPVA10).
-// Notes:   1 strength: min over 60 sections of 1 - scomb / Sigu; 2 deflection under the unfactored point
+// Notes:   1 strength: min of 1 - scomb / Sigu over 60 sections, mid-span, both sides of each point
+//          load and the points of zero shear; 2 deflection under the unfactored point
 //          loads: 1 - F / (FLMAX LVIGA); 3 lateral buckling between braced points: 1 - |Mzm| / (Kr Mcrpl);
 //          4 top flange: 1 - bs / (30 e1s sqrt(2400 / Sigu)); 5 bottom flange as a rigid stiffener;
 //          then two per web panel (at most 15 panels): below and above the longitudinal stiffener where

@@ -104,7 +104,7 @@ consteval double factor_de(Tamano r) {
                         kCifrasInexactas);
     switch (r.kp) {
         case -1:
-            return decimal(102, r.diez - 3);  // 1 / 9.8 held as 0.102
+            return decimal(1, r.diez) / kKilopondio;  // the exact reciprocal of the 9.8 factors
         case 0:
             return decimal(1, r.diez);
         case 1:

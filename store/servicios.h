@@ -23,8 +23,9 @@
 // - Factors multiply a value in the input unit to give it in the output unit. Sizes: 1 cm = 0.01 m,
 //   1 mm = 0.001 m, 1 in = 0.0254 m, 1 kp = 9.8 N, 1 t = 1000 kp, 1 kN = 1000 N, 1 lb = 4.44822 N (the
 //   pound-force, 0.45359237 kg x 9.80665 m/s2, held to six figures). Held values: a factor that divides
-//   by 9.8 and is otherwise exact is 1.02 x 10^k (1 N = 0.102 kp); any other inexact factor has six
-//   significant figures (1 m = 39.3701 in, 1 lb/in2 = 6894.76 N/m2); exact factors are exact.
+//   by 9.8 and is otherwise exact is 10^k / 9.8 (1 N = 1/9.8 kp, so that kp to N and back is 1 and a
+//   catalogue value means the same in every system); any other inexact factor has six significant
+//   figures (1 m = 39.3701 in, 1 lb/in2 = 6894.76 N/m2); exact factors are exact.
 // - Status bar: panels numbered from 1, each an 80-character text; widths in units of 1/9999 of the bar,
 //   -1 for the rest of the bar; the panel count lives in DatosVentanas (bloques.h).
 // - Times are processor time of the process (user + system), single-precision seconds (os::tiempo_cpu).

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/results/envolventes.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "analysis/results/leyes_interno.h"
 #include "analysis/results/resultados.h"
@@ -47,29 +48,10 @@ int longitud_elemento(int e, double& L) {
     return 0;
 }
 
-bool aplica_criterio(const store::Texto<4>& palabra, float& y, float z) {
-    if (palabra == "MAXI")
-        y = std::max(y, z);
-    else if (palabra == "MINI")
-        y = std::min(y, z);
-    else if (palabra == "MAXA")
-        y = std::abs(z) > std::abs(y) ? z : y;
-    else if (palabra == "MINA")
-        y = std::abs(y) > std::abs(z) ? z : y;
-    else if (palabra == "ABMA")
-        y = std::max(std::abs(y), std::abs(z));
-    else if (palabra == "ABMI")
-        y = std::min(std::abs(y), std::abs(z));
-    else if (palabra == "MAXP")
-        y = z >= 0.0f ? std::max(y, z) : y;
-    else if (palabra == "MINP")
-        y = z >= 0.0f ? std::min(y, z) : y;
-    else if (palabra == "MAXN")
-        y = z <= 0.0f ? std::max(y, z) : y;
-    else if (palabra == "MINN")
-        y = z <= 0.0f ? std::min(y, z) : y;
-    else
-        return false;
+bool aplica_criterio(const store::Texto<4>& palabra, bool primero, float& y, float z) {
+    double valor = primero ? 0.0 : y;
+    if (!analysis::aplica_criterio(palabra.vista(), primero, z, valor)) return false;
+    y = static_cast<float>(valor);
     return true;
 }
 
@@ -95,7 +77,7 @@ bool Envolvente::toma(int v, int nhc) {
     valida =
         std::ranges::all_of(std::span(criterios).first(kComponentesLey), [](const store::Texto<4>& palabra) {
             float y = 0.0f;
-            return aplica_criterio(palabra, y, 0.0f);
+            return aplica_criterio(palabra, true, y, 0.0f);
         });
     return true;
 }
@@ -304,7 +286,8 @@ bool ley_simple(int e, int c, int k, double L, bool articulada, const Extremos& 
 // false when the component has no law for the load's kind (the caller reports it). DEDN is the bar's energy
 // density, read by the given-forces law only.
 
-// Point load (kind 1) at a = value 7: N, Vy, Vz, T step by -Px, Py, Pz, -Mx at x >= a; My = r x (+ (x - a)
+// Point load (kind 1) at a = value 7: N, Vy, Vz, T step by -Px, Py, Pz, Mx at x >= a (T runs from F4 at the
+// first node, so a torque adds as the shears' forces do); My = r x (+ (x - a)
 // Pz + My from a on), r = -(L - a) Pz / L - My / L; Mz = r x (+ (x - a) Py - Mz from a on), r = Mz / L -
 // (L - a) Py / L; both 0 at the two nodes.
 bool ley_puntual(const std::array<double, 12>& v, Componente k, int npuntos, double L, std::span<float> ley) {
@@ -323,7 +306,7 @@ bool ley_puntual(const std::array<double, 12>& v, Componente k, int npuntos, dou
             escalon(v[2]);
             return true;
         case Componente::T:
-            escalon(-v[3]);
+            escalon(v[3]);
             return true;
         case Componente::My: {
             const double r = -(L - a) * v[2] / L - v[4] / L;
@@ -372,7 +355,7 @@ bool ley_uniforme(const std::array<double, 12>& v, Componente k, int npuntos, do
         case Componente::Vz:
             return lineal(v[2]);
         case Componente::T:
-            return lineal(-v[3]);
+            return lineal(v[3]);
         case Componente::My:
             return momento(v[2], v[4], -((L - t) * v[2] * d + v[4] * d) / L);
         case Componente::Mz:
@@ -382,17 +365,19 @@ bool ley_uniforme(const std::array<double, 12>& v, Componente k, int npuntos, do
     }
 }
 
-// Linearly varying load (kinds 3 rising, 4 falling, 5 trapezoidal) from intensity p at a to q at e = L - b:
-// N and the shears integrate it, T gets nothing, the moments are the simply supported span's diagram with
-// R = p d and S = (q - p) d / 2.
-bool ley_trapecial(std::int32_t clase, const std::array<double, 12>& v, Componente k, int npuntos, double L,
-                   std::span<float> ley) {
-    std::array<double, 3> p{}, q{};
-    for (std::size_t j = 0; j < 3; ++j) {
-        p[j] = clase == 3 ? 0.0 : v[j];
-        q[j] = clase == 3 ? v[j] : clase == 4 ? 0.0 : v[j + 3];
-    }
-    const double a = v[6], b = v[7], fin = L - b, d = fin - a;
+// A linearly varying load from intensities p at a to q at fin along x, y, z and a torque about x (index
+// 3).
+struct CargaLineal {
+    std::array<double, 4> p{}, q{};
+    double a = 0.0, fin = 0.0;
+};
+
+// The law of a linearly varying load: N, the shears and T integrate it (N with the sign of -F1, the others
+// with that of their end forces), the moments are the simply supported span's diagram with R = p d and
+// S = (q - p) d / 2, 0 at both nodes.
+bool ley_lineal(const CargaLineal& c, Componente k, int npuntos, double L, std::span<float> ley) {
+    const auto& [p, q, a, fin] = c;
+    const double b = L - fin, d = fin - a;
     std::ranges::fill(ley.first(static_cast<std::size_t>(npuntos)), 0.0f);
     // y / d, 0 on a stretch of no length
     const auto sobre_d = [&](double y) { return d > 0.0 ? y / d : 0.0; };
@@ -427,7 +412,7 @@ bool ley_trapecial(std::int32_t clase, const std::array<double, 12>& v, Componen
         case Componente::Vz:
             return cortante(2, 1.0);
         case Componente::T:
-            return true;
+            return cortante(3, 1.0);
         case Componente::My:
             return momento(2);
         case Componente::Mz:
@@ -437,45 +422,46 @@ bool ley_trapecial(std::int32_t clase, const std::array<double, 12>& v, Componen
     }
 }
 
-// Given fixed-end forces (kind 6): x (u + w) / L with (u, w) = N (N1, N2), Vy (Vy1, -Vy2), Vz (Vz1, -Vz2),
-// T (T1, T2), My (-My1, My2), Mz (Mz1, Mz2), values 1-6 at the first node and 7-12 at the second; for
-// DEDN both the bar's energy density dedn.
+// Linearly varying load (kinds 3 rising, 4 falling, 5 trapezoidal) from intensity p at a to q at e = L - b:
+// the triangles carry the torque of value 4 with their forces, the trapezoid its end intensities in values
+// 4-6 (no torque).
+bool ley_trapecial(std::int32_t clase, const std::array<double, 12>& v, Componente k, int npuntos, double L,
+                   std::span<float> ley) {
+    CargaLineal c;
+    const std::size_t componentes = clase == 5 ? 3 : 4;
+    for (std::size_t j = 0; j < componentes; ++j) {
+        c.p[j] = clase == 3 ? 0.0 : v[j];
+        c.q[j] = clase == 3 ? v[j] : clase == 4 ? 0.0 : v[j + 3];
+    }
+    c.a = v[6];
+    c.fin = L - v[7];
+    return ley_lineal(c, k, npuntos, L, ley);
+}
+
+// Given fixed-end forces (kind 6): values 1-6 at the first node and 7-12 at the second, the end actions of
+// the bar clamped at both ends under a load along it. The load itself is not given, only its statics: the
+// resultant and first moment about the first node of each direction, R = -(N1 + N2), S = -L N2 along x
+// (T likewise about x), R = -(Vy1 + Vy2), S = -(Mz1 + Mz2 + L Vy2) along y, R = -(Vz1 + Vz2), S = My1 +
+// My2 - L Vz2 along z. Its law is that of the linearly varying load over the bar with those statics (p + q
+// = 2 R / L, p + 2 q = 6 S / L^2): exact for uniform and linear loads, and always meeting the end forces at
+// both nodes. For DEDN the line x 2 dedn / L (the bar's energy density dedn).
 bool ley_fep(const std::array<double, 12>& v, Componente k, double dedn, int npuntos, double L,
              std::span<float> ley) {
-    double u = 0.0, w = 0.0;
-    switch (k) {
-        case Componente::N:
-            u = v[0];
-            w = v[6];
-            break;
-        case Componente::Vy:
-            u = v[1];
-            w = -v[7];
-            break;
-        case Componente::Vz:
-            u = v[2];
-            w = -v[8];
-            break;
-        case Componente::T:
-            u = v[3];
-            w = v[9];
-            break;
-        case Componente::My:
-            u = -v[4];
-            w = v[10];
-            break;
-        case Componente::Mz:
-            u = v[5];
-            w = v[11];
-            break;
-        case Componente::Dedn:
-            u = w = dedn;
-            break;
-        default:
-            return false;
+    if (k == Componente::Dedn) {
+        llena(ley, npuntos, L, [&](double x) { return x * 2.0 * dedn / L; });
+        return true;
     }
-    llena(ley, npuntos, L, [&](double x) { return x * (u + w) / L; });
-    return true;
+    if (k == Componente::ninguna) return false;
+    const std::array<double, 4> R = {-(v[0] + v[6]), -(v[1] + v[7]), -(v[2] + v[8]), -(v[3] + v[9])};
+    const std::array<double, 4> S = {-L * v[6], -(v[5] + v[11] + L * v[7]), v[4] + v[10] - L * v[8],
+                                     -L * v[9]};
+    CargaLineal c;
+    c.fin = L;
+    for (std::size_t j = 0; j < 4; ++j) {
+        c.q[j] = 6.0 * S[j] / (L * L) - 2.0 * R[j] / L;
+        c.p[j] = 2.0 * R[j] / L - c.q[j];
+    }
+    return ley_lineal(c, k, npuntos, L, ley);
 }
 
 // Reserves LEYESF and LEYAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
@@ -555,17 +541,19 @@ void combina(int e, int c, int necs, std::span<const double> factores) {
     }
 }
 
-// Envelope state v of element e: the laws of its first state, then the criterion of each component over
-// the laws of all its states (a word that is no criterion reported at every station).
+// Envelope state v of element e: the criterion of each component over the laws of all its states, as the
+// envelope states' results apply it (a word that is no criterion keeps the first state's law and is
+// reported at every station).
 void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
               std::span<const std::int32_t> estados) {
     for (int k = 1; k <= kComponentesLey; ++k)
         for (int i = 1; i <= NPLE; ++i) esfuerzo(e, v, k, i) = esfuerzo(e, estados[0], k, i);
-    for (const std::int32_t j : estados)
+    for (std::size_t n = 0; n < estados.size(); ++n)
         for (int k = 1; k <= kComponentesLey; ++k) {
             const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
             for (int i = 1; i <= NPLE; ++i)
-                if (!leyes::aplica_criterio(palabra, esfuerzo(e, v, k, i), esfuerzo(e, j, k, i)))
+                if (!leyes::aplica_criterio(palabra, n == 0, esfuerzo(e, v, k, i),
+                                            esfuerzo(e, estados[n], k, i)))
                     store::AVISOS("SEGUIR", std::string(mensaje_leyes::kCriterioEsfuerzos) +
                                                 std::string(palabra.vista()) +
                                                 std::string(mensaje_leyes::kNoImplemantado));
@@ -869,7 +857,7 @@ void PlanLeyes::calcula(int e) const {
 //          (N -F1, Vy F2, Vz F3, T F4 constant, My F5 to -G5, Mz -F6 to G6) evaluated in 4-byte
 //          arithmetic; each load on the bar adds its law (the load kinds 1 to 6). A combined state adds
 //          f(s) x the laws of its simple cases, an envelope applies the criterion of each component to the
-//          laws of its states, the first state copied first. A failed query ends the computation with
+//          laws of its states as the envelope states' results do. A failed query ends the computation with
 //          "** ERROR ** En Cálculo de las Leyes de Esfuerzos", leaving what was filled. The queries and
 //          messages come on the caller's thread in element order (PlanLeyes), the laws are then computed
 //          on the factorisation's threads: the same values for any number of threads.

@@ -42,9 +42,10 @@ inline float& tension(int e, int c, int k, int i, int p) {
 [[nodiscard]] int longitud_elemento(int e, double& L);
 [[nodiscard]] inline bool es_barra(const store::Texto<4>& tipo) { return tipo == "BNAE" || tipo == "BNRE"; }
 
-// The envelope criterion `palabra` applied to the envelope's value y and a component state's value z;
-// false (y left) when the word is none of the ten criteria.
-[[nodiscard]] bool aplica_criterio(const store::Texto<4>& palabra, float& y, float z);
+// The envelope criterion `palabra` applied to the envelope's value y and a component state's value z, by
+// the rule of the envelope states' results (aplica_criterio of envolventes.h); primero: z is the first
+// state's (y is then formed from 0). false (y left) when the word is none of the ten criteria.
+[[nodiscard]] bool aplica_criterio(const store::Texto<4>& palabra, bool primero, float& y, float z);
 
 // The envelope data of state v: its six criterion words (of the twelve the query answers) and its
 // component states, each one of the states 1..nhc; 0 answered, 1 failed.

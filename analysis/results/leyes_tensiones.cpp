@@ -222,20 +222,22 @@ void estaciones(int e, DatosBarra& d, bool con_datos, const EstadosTensiones& s,
             }
 }
 
-// Envelope state v of bar e: the stresses of its first state, then the criterion of force component k
-// applied to stress component k over all its states (a word that is no criterion reported each time).
+// Envelope state v of bar e: the criterion of force component k applied to stress component k over all its
+// states, as the envelope states' results apply it (a word that is no criterion keeps the first state's
+// stresses and is reported each time).
 void envuelve(int e, int v, const std::array<store::Texto<4>, 12>& criterios,
               std::span<const std::int32_t> estados) {
     for (int p = 1; p <= kPuntosSeccion; ++p)
         for (int i = 1; i <= NPLT; ++i)
             for (int k = 1; k <= kComponentesLey; ++k)
                 tension(e, v, k, i, p) = tension(e, estados[0], k, i, p);
-    for (const std::int32_t j : estados)
+    for (std::size_t n = 0; n < estados.size(); ++n)
         for (int k = 1; k <= kComponentesLey; ++k) {
             const auto& palabra = criterios[static_cast<std::size_t>(k - 1)];
             for (int i = 1; i <= NPLT; ++i)
                 for (int p = 1; p <= kPuntosSeccion; ++p)
-                    if (!leyes::aplica_criterio(palabra, tension(e, v, k, i, p), tension(e, j, k, i, p)))
+                    if (!leyes::aplica_criterio(palabra, n == 0, tension(e, v, k, i, p),
+                                                tension(e, estados[n], k, i, p)))
                         store::AVISOS("SEGUIR", std::string(mensaje_leyes::kCriterioTensiones) +
                                                     std::string(palabra.vista()) +
                                                     std::string(mensaje_leyes::kNoImplemantado));

@@ -2,7 +2,7 @@
 // share: the model and design arrays they read (reune_modelo, reune_diseno) and the list of restrictions
 // whose derivatives they form (lista_derivables). Called by the derivative routines of this folder; calls
 // the model-size and restriction queries and the store. Store: reads NECU, INFE, LONG, PROM, PROE, COOR,
-// VGRA, SIGM, VDIS, I_VDIS, NPD, INPD, INVP, NVG, D_AREA, DCOO, ICON, ACTI, I_REST, LRED, LREDE.
+// VGRA, VDIS, I_VDIS, NPD, INPD, INVP, NVG, D_AREA, DCOO, ICON, ACTI, I_REST, LRED, LREDE.
 #include <algorithm>
 
 #include "catalogues/propiedades_seccion.h"
@@ -57,7 +57,6 @@ int reune_modelo(ModeloBarras& m) {
         m.nf_coor < m.nu)
         return 1;
     if (store::EXISTE_B(model::kVgra) && !toma(model::kVgra, m.VGRA, m.nf_vgra, m.ndim)) return 1;
-    if (store::EXISTE_B(model::kSigm) && !toma(model::kSigm, m.SIGM, m.nf_sigm, 2)) return 1;
     return 0;
 }
 

@@ -26,8 +26,9 @@ namespace msj = mensaje_sensibilidad;
 // Notes:   "DESP" g = 1 - |u|/D: v(q) = -1/DADM(k, 1) for u >= 0, +1/DADM(k, 2) for u < 0 at the equation q
 //          of its node and degree of freedom (none when restrained). "TENS" and "PAND" of bar a-b,
 //          sigma = E (u_b - u_a).c / L: v = s c at the translations of b, -s c at those of a, with
-//          s = -E / (SIGT L) in tension and E omega / (SIGC L) in compression ("PAND" "PANW": omega =
-//          max(W1, W2), held constant; "TENS" omega 1); rotations 0. "ESBE": zero vector.
+//          s = -E / (SIGT L) in tension and E omega / (SIGC L) in compression (the allowable stresses of the
+//          restriction value: the element's, from its design characteristics or its material; "PAND" "PANW":
+//          omega = max(W1, W2), held constant; "TENS" omega 1); rotations 0. "ESBE": zero vector.
 int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
     ModeloBarras m;
     std::vector<Derivable> lista;
@@ -69,7 +70,7 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
                     static_cast<double>(dadm[ModeloBarras::ix(r.fila, d >= 0.0 ? 1 : 2, nf_rd)]);
                 pon(n, gdl, (d >= 0.0 ? -1.0 : 1.0) / limite);
             } else if (!(r.tipo == "ESBE")) {
-                const int e = r.elemento, a = m.nudo(e, 1), b = m.nudo(e, 2), p = m.conjunto(e);
+                const int e = r.elemento, a = m.nudo(e, 1), b = m.nudo(e, 2);
                 double fx1 = 0.0, omega = 1.0;
                 if (!fuerza_elemento(e, caso, "FX1 ", fx1)) return falla();
                 const double N = -fx1;
@@ -86,8 +87,10 @@ int MDPGDU(int unidad, std::span<const std::int32_t> casos) {
                         return falla();
                     omega = std::max(w1, w2);
                 }
+                double limite = 0.0;
+                if (!real_elemento(e, traccion ? "SIGT" : "SIGC", limite)) return falla();
                 const double L = m.LONG[static_cast<std::size_t>(e - 1)], E = m.E(m.material(e));
-                const double s = traccion ? -E / (m.sigma_t(p) * L) : E * omega / (m.sigma_c(p) * L);
+                const double s = traccion ? -E / (limite * L) : E * omega / (limite * L);
                 for (int k = 1; k <= std::min(m.ndim, m.ngdl); ++k) {
                     const double ck = (m.x(b, k) - m.x(a, k)) / L;
                     pon(b, k, s * ck);

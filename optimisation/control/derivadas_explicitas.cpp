@@ -206,8 +206,9 @@ void MDPGDX() {
                     }
                     dsigma = (E * s2 * x.L * x.L - 2.0 * E * s1 * x.L * dL) / std::pow(x.L, 4);
                 }
-                entrada =
-                    traccion ? -dsigma / m.sigma_t(x.p) : (sigma * domega + omega * dsigma) / m.sigma_c(x.p);
+                double limite = 0.0;
+                if (!real_elemento(x.e, traccion ? "SIGT" : "SIGC", limite)) return store::ERRIRR("EDPGDX");
+                entrada = traccion ? -dsigma / limite : (sigma * domega + omega * dsigma) / limite;
             }
             dres(r.ira, v) = entrada;
         }

@@ -133,8 +133,7 @@ struct ModeloBarras {
     std::span<const double> PROE;        // NPG x 22: A (1)
     std::span<const double> COOR;        // NU x NDIM
     std::span<const double> VGRA;        // NHC x NDIM: gravity of each case (may be empty)
-    std::span<const float> SIGM;         // NPG x 3: allowable tension, compression (may be empty)
-    int nf_infe = 0, nf_prom = 0, nf_proe = 0, nf_coor = 0, nf_vgra = 0, nf_sigm = 0;
+    int nf_infe = 0, nf_prom = 0, nf_proe = 0, nf_coor = 0, nf_vgra = 0;
 
     std::int32_t nudo(int e, int k) const { return INFE[ix(e, k, nf_infe)]; }
     std::int32_t material(int e) const { return INFE[ix(e, nne + 1, nf_infe)]; }
@@ -146,8 +145,6 @@ struct ModeloBarras {
     double sigma_e(int m) const { return PROM[ix(m, 6, nf_prom)]; }
     double area(int p) const { return PROE[ix(p, 1, nf_proe)]; }
     double gravedad(int caso, int d) const { return caso <= nf_vgra ? VGRA[ix(caso, d, nf_vgra)] : 0.0; }
-    double sigma_t(int p) const { return static_cast<double>(SIGM[ix(p, 1, nf_sigm)]); }
-    double sigma_c(int p) const { return static_cast<double>(SIGM[ix(p, 2, nf_sigm)]); }
     static std::size_t ix(int i, int j, int nf) {
         return static_cast<std::size_t>(i - 1) +
                static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(nf);

@@ -367,7 +367,8 @@ std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int
 }
 
 // MVDISC = Modulo de Variables DISCretas: the discrete profile design.
-//   modo     [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU")
+//   modo     [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU"), whose rounded
+//            design is then evaluated (FOBJ, REST)
 //   continua [in] the continuous optimisation: `primera` before the passes, `otra` after each pass
 // Store:   see the file header; the work arrays are created zero-filled and deleted on every way out; an
 //          iterative run sets NITSR0, NITSR1 to 0 and SRDISC false while it lasts and puts them back.
@@ -413,6 +414,9 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
         registra_evd({msj::kRoundUp});
         registra_evd({raya});
         M_VDISC(1);
+        if (iestado != 0) return termina();
+        // the rounded design is the run's result: its objective and restrictions, not the continuous ones
+        evalua({"FOBJ", "REST"});
         if (iestado != 0) return termina();
         const store::PrefijoPrestado motor(model::kPrefijoMotor1, model::kPrefijoMotor2);
         if (motor.estado() != 0 || store::VUELCA(model::kEpre, store::ficheros.IUEVD) != 0) {

@@ -287,13 +287,24 @@ void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pand
     valor = 1.0 - e / limite;
 }
 
-// dten_eb = restriccion de TENsion de Von Mises de Elementos Barra: 1 - TVMG / SIGT. A failing query
-// (ERRIRR "dten_eb") leaves valor unwritten.
+// dten_eb = restriccion de TENsion de Von Mises de Elementos Barra: 1 - sigma_VM / SIGT. A pin-jointed bar
+// ("BNAE", "BNAP") is stressed along its axis alone: sigma_VM = |"FX1 "| / A ("TVMG" answers its energy
+// density there, no stress); other elements take "TVMG". A failing query or an area not above 0 (ERRIRR
+// "dten_eb") leaves valor unwritten.
 void dten_eb(int elemento, int caso, double& valor) {
-    double tvmg = 0.0, sigt = 0.0;
-    if (!fuerza_elemento(elemento, caso, "TVMG", tvmg) || !real_elemento(elemento, "SIGT", sigt))
+    store::Texto<4> tipo;
+    double sigma = 0.0, sigt = 0.0;
+    if (!texto_elemento(elemento, "TIPA", tipo) || !real_elemento(elemento, "SIGT", sigt))
         return store::ERRIRR("dten_eb");
-    valor = 1.0 - tvmg / sigt;
+    if (tipo == "BNAE" || tipo == "BNAP") {
+        double A = 0.0, fx1 = 0.0;
+        if (!real_elemento(elemento, "A   ", A) || !fuerza_elemento(elemento, caso, "FX1 ", fx1) || A <= 0.0)
+            return store::ERRIRR("dten_eb");
+        sigma = std::fabs(fx1) / A;
+    } else if (!fuerza_elemento(elemento, caso, "TVMG", sigma)) {
+        return store::ERRIRR("dten_eb");
+    }
+    valor = 1.0 - sigma / sigt;
 }
 
 }  // namespace control

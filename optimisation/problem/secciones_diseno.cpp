@@ -765,7 +765,8 @@ static void EGEODI(Lectura& l, int& ncd, int& nvg) {
 // Store:   writes INMD, TIPM, SUMM, FACM, INVM, EXVM and I_VDIS columns 1 (kind 3) and 2.
 // Blocks:  IESTADO 1 on failure: a refused line (shown with its number) or the end of the file inside
 //          the section, then "En EMATDI"; a failed search: ERRIRR("EMATDI").
-// Notes:   material lines count from 0: the line k defines design material m = k + 1 acting on material m.
+// Notes:   material lines count from 0: the line k defines design material m = k + 1 acting on material m;
+//          a second line for the same material is refused (one law, one value word per material).
 //          The value word must be one the design model writes (kValoresMaterial) and the law must give a
 //          value in its range at the initial design and at its variables' bounds.
 static void EMATDI(Lectura& l, int& nmd, int& nvm) {
@@ -814,6 +815,14 @@ static void EMATDI(Lectura& l, int& nmd, int& nvm) {
             static_cast<void>(
                 input::rechaza_linea({"** ERROR ** Valor de material * " + std::string(palabra(2)) +
                                       " * no válido (E, G, Nu, Rho, Alfa o SigE)"}));
+            return falla();
+        }
+        if (!lineas_m[at(m)].empty()) {
+            // one law per design material: a second would silently replace the first
+            static_cast<void>(input::rechaza_linea(
+                {"** ERROR ** El material de diseño " + std::to_string(m) + " ya tiene su ley (" +
+                 std::string(store::recorta(store::vista<store::Texto<4>>(kValorMaterial)[at(m)].vista())) +
+                 "): cada material de diseño admite una sola ley"}));
             return falla();
         }
         store::vista<std::int32_t>(kMaterialDiseno)[at(m)] = m;

@@ -29,7 +29,8 @@ double C(const analysis::MatrizCoeficientes& m, int i, int j) {
 // Unit loads on a bar of length L = 6, against the clamped-beam forms: a point load P at a (b = L - a)
 // gives the end shears P b^2 (3a + b) / L^3 and P a^2 (a + 3b) / L^3 and the end moments P a b^2 / L^2
 // and P a^2 b / L^2; a point moment gives 6 a b / L^3 and b (2a - b) / L^2, a (2b - a) / L^2; a uniform
-// load q gives q L / 2 and q L^2 / 12; a falling triangle over the span 7L/20, 3L/20, L^2/20, L^2/30.
+// load q gives q L / 2 and q L^2 / 12; a falling triangle over the span 7L/20, 3L/20, L^2/20, L^2/30, and
+// its axial load and torque shared L/3, L/6 as a simple span's reactions.
 TEST(CMAT, ClampedBeamClosedForms) {
     const double L = 6.0, a = 2.0, b = 4.0;
     struct Entrada {
@@ -94,7 +95,8 @@ TEST(CMAT, ClampedBeamClosedForms) {
           {2, 6, 2, L2 / 30},
           {1, 1, 1, -L / 3},
           {2, 1, 1, -L / 6},
-          {1, 4, 4, 0.0}}},
+          {1, 4, 4, -L / 3},
+          {2, 4, 4, -L / 6}}},
         {"rising triangle over the span",
          3,
          0.0,
@@ -105,7 +107,33 @@ TEST(CMAT, ClampedBeamClosedForms) {
           {2, 6, 2, L2 / 20},
           {1, 1, 1, -L / 6},
           {2, 1, 1, -L / 3},
-          {2, 4, 4, 0.0}}},
+          {1, 4, 4, -L / 6},
+          {2, 4, 4, -L / 3}}},
+        // a distributed moment over the span: the end shears form its couple, L x 1 / L, no end moments
+        {"distributed moments over the span",
+         2,
+         0.0,
+         0.0,
+         {{1, 2, 6, 1.0},
+          {2, 2, 6, -1.0},
+          {1, 6, 6, 0.0},
+          {2, 6, 6, 0.0},
+          {1, 3, 5, -1.0},
+          {2, 3, 5, 1.0},
+          {1, 5, 5, 0.0},
+          {2, 5, 5, 0.0}}},
+        // on [2, 4]: the point moment's forms integrated by hand, 6 s (L - s) / L^3 over s = 2..4 is 13/27
+        // and (L - s)(3 s - L) / L^2 is 4/9, the same from either end of the symmetric stretch
+        {"distributed moments on a stretch",
+         2,
+         2.0,
+         2.0,
+         {{1, 2, 6, 13.0 / 27.0},
+          {2, 2, 6, -13.0 / 27.0},
+          {1, 6, 6, 4.0 / 9.0},
+          {2, 6, 6, 4.0 / 9.0},
+          {1, 3, 5, -13.0 / 27.0},
+          {2, 5, 5, 4.0 / 9.0}}},
         {"empty stretch", 2, 2.0, 4.0, {{1, 2, 2, 0.0}, {2, 6, 2, 0.0}, {1, 1, 1, 0.0}}},
     };
     for (const Caso& c : casos) {

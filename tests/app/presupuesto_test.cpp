@@ -95,11 +95,11 @@ TEST_F(Presupuesto, SteelIpe200InThreeUnitSystems) {
     struct Caso {
         const char* id;
         std::string texto;
-        double tolerancia;  // relative: the unit tables hold 1 N = 0.102 kp and 1 kp = 9.8 N
+        double tolerancia;  // relative: the catalogue's values mean the same in every unit system
     };
     const Caso casos[] = {
         {"mkp", kIpe6m, 1e-12},
-        {"SI", modelo("SI", {0, 6}, "1 ACERO S275", "1 IPE IPE200", {"1 1 2 1 1"}), 5e-4},
+        {"SI", modelo("SI", {0, 6}, "1 ACERO S275", "1 IPE IPE200", {"1 1 2 1 1"}), 1e-12},
         {"cmkp", modelo("cmkp", {0, 600}, "1 ACERO S275", "1 IPE IPE200", {"1 1 2 1 1"}), 1e-12},
     };
     const double w = 7850 * 28.48e-4;  // kp/m

@@ -171,6 +171,11 @@ TEST_F(MdioaPrueba, LineasRechazadas) {
          {">MATERIALES DE DISEÑO", "0 Q 1.0 0", "FIN"},
          "Valor de material * Q * no válido",
          "EMATDI"},
+        // a second law for the same material: refused, not put in the place of the first
+        {"dos leyes de un material",
+         {">MATERIALES DE DISEÑO", "0 E 2.1E6 0", "0 Rho 7.85E-3 0", "FIN"},
+         "El material de diseño 1 ya tiene su ley (E)",
+         "EMATDI"},
     };
     for (const Rechazo& c : casos) {
         SCOPED_TRACE(c.id);

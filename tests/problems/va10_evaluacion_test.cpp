@@ -56,12 +56,11 @@ TEST_F(EV_VA10, VigaResueltaAMano) {
     EXPECT_DOUBLE_EQ(V, 1.5 * (q * L / 2 + P));
     EXPECT_DOUBLE_EQ(M, 1.5 * (q * L * L / 8 + P * a));
     EXPECT_EQ(indice, 5);  // j = 4: x = L / 2
-    // Strength: the largest stress of the 60 sections is the top fibre's next to mid-span, at L/2 -+
-    // L/118, where the moment is the mid-span one less the parabola of the distributed load.
-    const double d = L / 2 - 29 * L / 59;
-    const double sigma = (1.5 * (q * L * L / 8 + P * a) - 1.5 * q * d * d / 2) * (H / 2) / I;
+    // Strength: the largest stress is the top fibre's at mid-span, where the moment peaks (no shear
+    // there); the 60 equally spaced sections miss it (the nearest lie L/118 to either side).
+    const double sigma = 1.5 * (q * L * L / 8 + P * a) * (H / 2) / I;
     EXPECT_NEAR(R(1), 1 - sigma / Sigu, 1e-9);
-    EXPECT_NEAR(R(1), 0.582854, 1e-6);
+    EXPECT_NEAR(R(1), 0.582800, 1e-6);
     // Deflection at mid-span of two symmetric point loads, P a (3 L^2 - 4 a^2) / (24 E I).
     const double F = P * a * (3 * L * L - 4 * a * a) / (24 * E * I);
     EXPECT_NEAR(F, 0.397334, 1e-6);

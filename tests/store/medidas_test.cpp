@@ -39,14 +39,14 @@ TEST(FACUNI, FactoresDeLasDefinicionesYAMano) {
         {"cm", "in", 0.393701},
         {"in", "cm", 2.54},
         {"kp", "N", 9.8},
-        {"N", "kp", 0.102},
+        {"N", "kp", 1.0 / 9.8},
         {"mm2", "m2", 0.000001},
         {"cm4", "in4", 0.0240251},
         {"t/m", "kN/m", 9.8},
         {"kN", "kN", 1.0},
-        {"kN", "kp", 102.0},
-        {"N", "t", 0.000102},
-        {"kN/m2", "t/m2", 0.102},
+        {"kN", "kp", 1000.0 / 9.8},
+        {"N", "t", 0.001 / 9.8},
+        {"kN/m2", "t/m2", 1.0 / 9.8},
         {"m", "in", 39.3701},
         {"m2", "in2", 1550.0},
         {"in4", "cm4", 41.6231},
@@ -58,7 +58,7 @@ TEST(FACUNI, FactoresDeLasDefinicionesYAMano) {
         {"kN/cm", "N/m", 100000.0},
         {"m4", "mm4", 1.0e12},
         {"kp/cm3", "kN/m3", 9800.0},
-        {"N/m3", "kp/cm3", 1.02e-7},  // 1/9.8 x 10^-6, held as 1.02 x 10^-7
+        {"N/m3", "kp/cm3", 1.0e-6 / 9.8},  // the reciprocal of 9.8 x 10^6, not 1.02 x 10^-7
         // the centimetre kN system: kN/cm3 is 10^6 kN/m3 and 10^-3 kN/mm3
         {"kN/cm3", "kN/m3", 1.0e6},
         {"kN/mm3", "kN/cm3", 1000.0},
@@ -125,7 +125,8 @@ TEST(FACUNI, FallosDejanElFactorYAcabanEnErrorIrrecuperable) {
 }
 
 // Every pair of units of a magnitude has a factor, and going there and back gives 1 to the holding
-// precision (six figures, or 9.8 x 0.102 = 0.9996 where a factor divides by 9.8); a label in capitals
+// precision (six figures; a factor that divides by 9.8 is its exact reciprocal, not 0.102 whose product
+// with 9.8 is 0.9996 and made a catalogue value 4e-4 smaller in kp than in N); a label in capitals
 // gives the same factors.
 TEST(FACUNI, TodasLasParejasSonReciprocas) {
     prueba::reinicia_todo();
@@ -139,7 +140,7 @@ TEST(FACUNI, TodasLasParejasSonReciprocas) {
                 ASSERT_EQ(store::FACUNI(b, a, vuelta), 0);
                 ASSERT_EQ(store::FACUNI(mayusculas(a), b, mayus), 0);
                 EXPECT_GT(ida, 0.0);
-                EXPECT_NEAR(ida * vuelta, 1.0, 5e-4);
+                EXPECT_NEAR(ida * vuelta, 1.0, 5e-6);
                 EXPECT_EQ(mayus, ida);
             }
         }
@@ -156,9 +157,9 @@ TEST(FACSIS, FactorAlSistema) {
         double esperado;
     };
     const Caso casos[] = {
-        {"m", "cmkp", 100.0},      {"m", "mmkN", 1000.0},      {"cm2", "US-B", 0.155}, {"lb", "SI", 4.44822},
-        {"kN/m2", "mt", 0.102},    {"kN/mm3", "cmkN", 1000.0}, {"KP", "mkN", 0.0098},  {"CM", "cmkp", 1.0},
-        {"m       ", "SI  ", 1.0}, {"kp/cm2", "mkp", 10000.0}, {"t", "cmkN", 9.8},     {"in", "SI", 0.0254},
+        {"m", "cmkp", 100.0},       {"m", "mmkN", 1000.0},      {"cm2", "US-B", 0.155}, {"lb", "SI", 4.44822},
+        {"kN/m2", "mt", 1.0 / 9.8}, {"kN/mm3", "cmkN", 1000.0}, {"KP", "mkN", 0.0098},  {"CM", "cmkp", 1.0},
+        {"m       ", "SI  ", 1.0},  {"kp/cm2", "mkp", 10000.0}, {"t", "cmkN", 9.8},     {"in", "SI", 0.0254},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.unidad) + " en " + c.sistema);

@@ -414,6 +414,24 @@ TEST_F(OintAOPrueba, TenartTraccionCompresionYPandeo) {
     EXPECT_TRUE(prueba::contiene_texto(err_ya(), " Tipo de Pandeo "));
 }
 
+// The von Mises restriction of a pin-jointed bar: its stress is uniaxial, |N| / A, so "FX1 " -100 or +100
+// on A 10 with SIGT 20 gives 1 - 10/20 = 0.5 either way (the bar's energy density sigma^2 / 2E, held beside
+// its axial force, is no stress to compare with SIGT).
+TEST_F(OintAOPrueba, VonMisesDeBarraArticulada) {
+    carga(celosia_con(
+        "1 A 2 20.0 25.0 25.0", "VOLU",
+        {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2"}));
+    propiedad(1, 1, 10.0);
+    for (const double fx1 : {-100.0, 100.0}) {
+        SCOPED_TRACE(fx1);
+        fuerzas({fx1});
+        double v = 0.0;
+        control::dten_eb(1, 1, v);
+        EXPECT_NEAR(v, 0.5, 1e-12);
+    }
+    EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+}
+
 // The rows of the stress restrictions are read through a view kept from row to row: when the arrays move
 // between two rows (here while the refusal of row 1, bar 1 of area 0, is shown: an array below them all
 // deleted and the store compacted), row 2 is still read where I_RT now is and gives bar 2's value,

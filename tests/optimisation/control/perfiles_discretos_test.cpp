@@ -82,13 +82,17 @@ TEST_F(MVDISC, IterativoLlevaCadaBarraAlAngularMasLigero) {
 }
 
 // The one-shot type rounds the continuous optimum up, dumps the property sets and leaves the stress-ratio
-// settings as they were, also during the run.
+// settings as they were, also during the run. Its result is the rounded design: the volume 500 A1 + 1300 A2
+// of the angles (not the continuous 2690).
 TEST_F(MVDISC, UnaPasadaRedondeaHaciaArriba) {
     control::MVDISC(1, {mp::MPCONTI, mp::MPCONTI_PM});
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     EXPECT_NEAR(a[0], area_mas_ligera(2.0), 1e-9);
     EXPECT_NEAR(a[1], area_mas_ligera(1.3), 1e-9);
+    const double volumen = 500.0 * area_mas_ligera(2.0) + 1300.0 * area_mas_ligera(1.3);
+    EXPECT_GT(volumen, 2690.0 + 1.0);
+    EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], volumen, 1e-9 * volumen);
     EXPECT_TRUE(logico(problema::kSRDiscreto));
     for (const bool v : srdisc_) EXPECT_TRUE(v);
     EXPECT_TRUE(prueba::contiene_texto(evd_ya(), " Discretización de Perfiles (RoundUp)"));

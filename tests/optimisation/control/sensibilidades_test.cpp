@@ -366,6 +366,23 @@ TEST_F(Sensibilidades, CelosiaIsostaticaFormasCerradas) {
     EXPECT_NEAR(dfs[0], 500.0 / 1800.0, 1e-12);
 }
 
+// The same truss without design characteristics: the allowable stresses are the material's (2600), and
+// the analytic rates take them as the restriction values do (they read the table of the design
+// characteristics, absent here, and the run crashed); by hand dg/dA_i = N_i / (2600 A_i^2).
+TEST_F(Sensibilidades, TensionesAdmisiblesDelMaterial) {
+    Lineas l = celosia();
+    const auto caracteristicas = std::ranges::find(l, ">CARACTERISTICAS DE DISEÑO");
+    ASSERT_NE(caracteristicas, l.end());
+    l.erase(caracteristicas, caracteristicas + 3);
+    carga(l);
+    ASSERT_EQ(m_, 3);
+    tres_formas();
+    V df, dg;
+    analiticas("AUTO", df, dg);
+    EXPECT_NEAR(dg[static_cast<std::size_t>(fila(1))], 2000.0 / 2600.0, 1e-9);
+    EXPECT_NEAR(dg[static_cast<std::size_t>(fila(2) + 3)], 1300.0 / 2600.0, 1e-9);
+}
+
 // The indeterminate pair: dsigma1/dA1 = -P / (A1 + A2/2)^2 = -666.667 and dsigma1/dA2 = -333.333, so
 // dg1/dA = (666.667, 333.333) / 3000; the compressed bar's buckling (omega and stress both move) and
 // slenderness against the differences.
