@@ -351,6 +351,25 @@ constexpr std::array<std::uint32_t, kNumProp> kNumerosPropiedades = [] {
     return n;
 }();
 
+// The family of a code (tested in the table's order, first match wins), nullptr when none.
+const Familia* familia_de(std::string_view codigo) {
+    for (const Familia& candidata : kFamilias)
+        if (store::iguales_k(codigo, candidata.codigo, candidata.comparados)) return &candidata;
+    return nullptr;
+}
+
+// Whether the angle or tube table of a family holds the code (the other families fit every code).
+bool en_su_tabla(const Familia& f, std::string_view codigo) {
+    const std::string_view c = store::recorta(codigo);
+    if (f.codigo == "LS")
+        return std::ranges::any_of(kAngulosLS, [&](const FilaLS& a) { return a.codigo == c; });
+    if (f.codigo == "LC")
+        return std::ranges::any_of(kAngulosLC, [&](const FilaLC& a) { return a.codigo == c; });
+    if (f.codigo == "TUB" || f.codigo == "SHC")
+        return c == "TUBV" || std::ranges::any_of(kTubos, [&](const auto& t) { return t.first == c; });
+    return true;
+}
+
 int falla_coefsa() {
     store::estado_general.IESTADO = 1;
     store::AVISOS("ATENCION_NoA", mensaje_dis::kEnCoefsa);
@@ -376,12 +395,7 @@ int leyes_seccion(std::string_view familia, std::string_view variable, std::stri
     store::Texto<8> etiqueta;
     if (store::UNISIS(sistema, "LONGITUD", etiqueta.datos()) != 0) return falla_coefsa();
     const store::Texto<4> codigo{familia}, clase{variable};
-    const Familia* f = nullptr;
-    for (const Familia& candidata : kFamilias)
-        if (store::iguales_k(codigo.vista(), candidata.codigo, candidata.comparados)) {
-            f = &candidata;
-            break;
-        }
+    const Familia* f = familia_de(codigo.vista());
     if (f == nullptr) {
         const std::string_view mostrado = store::recorta(codigo.vista()).empty() ? "-" : codigo.vista();
         store::AVISOS("SEGUIR", std::string(kTipoPerfilCoefsa).append(mostrado).append(kNoValidoTipo));
@@ -429,6 +443,18 @@ int leyes_seccion(std::string_view familia, std::string_view variable, std::stri
         ley = {t[k].a * escala[d], t[k].b * (escala[d] * std::pow(s, -q * t[k].c)), t[k].c};
     }
     return resultado;
+}
+
+// familia_ajustada: whether leyes_seccion fits a profile type code for a variable kind.
+//   familia  [in] profile type code (4 characters, as COEFSA takes it)
+//   variable [in] "AREA" or "INER"
+// Returns: true when the code names a family, with its angle or tube table holding it, that fits the
+//          variable (INER: RECT, I/A2, I4A2). Nothing is reported.
+bool familia_ajustada(std::string_view familia, std::string_view variable) {
+    const store::Texto<4> codigo{familia}, clase{variable};
+    const Familia* f = familia_de(codigo.vista());
+    return f != nullptr && (clase == "AREA" || (clase == "INER" && f->inercia)) &&
+           en_su_tabla(*f, codigo.vista());
 }
 
 // COEFSA = COEFicientes de Secciones por Ajuste: the law value = a + b x^c of one section property of a

@@ -447,8 +447,13 @@ void DF_DMOD();
                                 std::span<Ajuste> leyes);
 
 // --- tipos_perfil.cpp: profile type codes of discrete design ---
+// familia_ajustada: whether COEFSA fits the profile type code for the variable kind ("AREA", "INER"),
+// without a word: the check of a design property's code when the model loads.
+[[nodiscard]] bool familia_ajustada(std::string_view familia, std::string_view variable);
 // CONDIS = CONDiciones de DISeño: creates GAMAD, COND, IDPERF and splits every TIPP code.
 void CONDIS();
+// tipo_discreto: whether ECONDIS splits a profile type code into a catalogue range and a condition.
+[[nodiscard]] bool tipo_discreto(std::string_view codigo);
 // ECONDIS = Ejecuta CONDIS: range and condition of n codes; 0 done, 1 a code refused (ERRIRR "ECONDIS").
 [[nodiscard]] int ECONDIS(int n, std::span<const store::Texto<4>> TIPP, std::span<store::Texto<8>> GAMAD,
                           std::span<store::Texto<12>> COND);

@@ -4,8 +4,8 @@
 // analysis engine, recomputes the element lengths and rewrites the material values of the design
 // materials. Called by the reader of finite-element design problems, before every analysis of a design and
 // when the design results are evaluated again. Calls MTRSXD, MAPROE, EACOOR, the shape-model steps, the
-// mesh generator SD_KORV, MCI_PKKV, MLONG, the store and ERRIRR. Blocks: PrimerasLlamadas (both switches),
-// ControlProblema (TIPP_OPT, ID_MOD).
+// mesh generator SD_KORV, MCI_PKKV, MCI_MALLA, MLONG, the store and ERRIRR. Blocks: PrimerasLlamadas (both
+// switches), ControlProblema (TIPP_OPT, ID_MOD).
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -135,18 +135,21 @@ int materiales() {
 // OintOA = Optimizacion: INTerfaz de Optimizacion con el Analisis: the current design into the model.
 // Store:   reads VOPT (its existence), ICON(3) = NVO, NPD, NCD, NMD; writes VDIS (MTRSXD), the property sets
 //          (MAPROE), COOR (EACOOR, or the shape model's mesh through DF_DMOD with INFE), the engine's COOR
-//          (MCI_PKKV), LONG (MLONG), PROM (the material laws: PROM(INMD(m), c) = SUMM(m) + sum over terms
-//          of FACM x prod VDIS(INVM)^EXVM, c by TIPM "E", "G", "Nu", "Rho", "Alfa", "SigE": 1..6, case as
-//          written). Creates and deletes COORI. May move arrays.
+//          (MCI_PKKV; for a shape model MCI_MALLA, with the element table of its plane group), LONG
+//          (MLONG), PROM (the material laws: PROM(INMD(m), c) = SUMM(m) + sum over terms of FACM x prod
+//          VDIS(INVM)^EXVM, c by TIPM "E", "G", "Nu", "Rho", "Alfa", "SigE": 1..6, case as written). Creates
+//          and deletes COORI. May move arrays.
 // Blocks:  reads ControlProblema.TIPP_OPT; clears PrimerasLlamadas.longitudes; IESTADO through ERRIRR.
 // Notes:   steps in order: 1 decide; 2 transformation when VOPT exists and NVO > 0 (whatever its values);
 //          3 properties when NPD > 0; 4 coordinate laws when NCD > 0 and TIPP_OPT does not begin with "DOF"
 //          (failures ERRIRR "MACOOR"), then MCI_PKKV in every case; 5 the shape model when NCD > 0 and
-//          TIPP_OPT begins with "DOF" (DF_DMOD), then MCI_PKKV; 6 MLONG after step 4 or 5, and on the first
-//          call after a model load; 7 materials when NMD > 0, in order, the later of two on one value
-//          winning (arrays missing: ERRIRR "MAPROM"; an unknown TIPM word or a material outside PROM: its
-//          lines, ERRIRR "EAPROM" and OintOA ends, later materials keeping their values). Every other
-//          failure is reported by the step that meets it and the next step runs; callers test IESTADO.
+//          TIPP_OPT begins with "DOF" (DF_DMOD), then, when it meshed, MCI_MALLA: the mesh's nodes and
+//          elements are the analysis model's (a model that is not that mesh is refused, IESTADO 1); 6 MLONG
+//          after step 4 or 5, and on the first call after a model load; 7 materials when NMD > 0, in order,
+//          the later of two on one value winning (arrays missing: ERRIRR "MAPROM"; an unknown TIPM word or a
+//          material outside PROM: its lines, ERRIRR "EAPROM" and OintOA ends, later materials keeping their
+//          values). Every other failure is reported by the step that meets it and the next step runs; callers
+//          test IESTADO.
 void OintOA() {
     const Pasos p = decide();
     if (p.transformacion) MTRSXD();
@@ -157,7 +160,7 @@ void OintOA() {
     }
     if (p.modelo_forma) {
         DF_DMOD();
-        analysis::MCI_PKKV();
+        if (store::estado_general.IESTADO == 0) static_cast<void>(analysis::MCI_MALLA());
     }
     if (p.leyes_coordenadas || p.modelo_forma || primeras_llamadas.longitudes) {
         analysis::MLONG();

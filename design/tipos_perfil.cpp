@@ -89,6 +89,13 @@ int ECONDIS(int n, std::span<const store::Texto<4>> TIPP, std::span<store::Texto
     return 0;
 }
 
+// tipo_discreto: whether a profile type code of discrete design names a catalogue range (ECONDIS's rows):
+// the design-data reader refuses any other at its line.
+bool tipo_discreto(std::string_view codigo) {
+    std::string gama, condicion;
+    return decodifica(codigo, gama, condicion);
+}
+
 // CONDIS = CONDiciones de DISeño: creates GAMAD (A8), COND and IDPERF (A12), n x 1 x 1 each, n the
 //   first extent of TIPP; GAMAD and COND blank, then ECONDIS on every code.
 // Store:   reads TIPP; creates GAMAD, COND, IDPERF under the current prefix.

@@ -46,15 +46,18 @@ std::size_t en_tabla(std::int32_t fila, int k) {
     return static_cast<std::size_t>(kColumnas * (fila - 1) + k - 1);
 }
 
-// COMNUC = COMprueba la NUmeración de un nudo (numbering step): the reading-order row of the node with
-// this label, the node being created when the label is new.
+// COMNUC = COMprueba la NUmeración de un nudo (numbering step): the reading-order row of a new node with
+// this label.
 //   etiqueta [in]  the label, offset included
 //   fila     [out] its row of the working coordinate table, 1..NU
+//   linea    [in]  the number of the line that defines the node (its node line, or the generation's), kept
+//                  with its row
 // Blocks:  writes NU, NUMAX of EstadoModelo; IESTADO 1 on failure.
-// Returns: 0 done; 1 a label outside 1..MAXNUD, or no room for one more node (messages shown, then
-//          "** ERROR ** En COMNUC").
+// Returns: 0 done; 1 a label outside 1..MAXNUD, a label defined before (naming the line that defined it:
+//          the second coordinates would replace the first without a word), or no room for one more node
+//          (messages shown, then "** ERROR ** En COMNUC").
 // Notes:   a generated label below 1 is refused with the message of a node line's label.
-int COMNUC(TablasCoordenadas& t, std::int64_t etiqueta, std::int32_t& fila) {
+int COMNUC(TablasCoordenadas& t, std::int64_t etiqueta, std::int32_t& fila, std::int32_t linea) {
     EstadoModelo& m = estado_modelo;
     if (etiqueta < 1) {
         ni::avisa({std::string(msj::kNudoPositivo) + std::to_string(etiqueta) + " *"});
@@ -68,16 +71,22 @@ int COMNUC(TablasCoordenadas& t, std::int64_t etiqueta, std::int32_t& fila) {
         return 1;
     }
     std::int32_t& r = t.por_etiqueta[static_cast<std::size_t>(etiqueta - 1)];
-    if (r == 0) {
-        m.NUMAX = std::max(m.NUMAX, static_cast<std::int32_t>(etiqueta));
-        if (m.NU + 1 > t.capacidad) {
-            ni::avisa({msj::kMemoriaCoordenadas,
-                       ni::con_numero(msj::kCabenCoordenadas, t.capacidad, 6) + " nudos"});
-            ni::falla_con(msj::kErrorComnuc);
-            return 1;
-        }
-        r = ++m.NU;
+    if (r != 0) {
+        ni::avisa({std::string(msj::kNudoRepetido) + std::to_string(etiqueta) +
+                   std::string(msj::kPrimeraVez) + std::to_string(t.lineas[static_cast<std::size_t>(r - 1)]) +
+                   ")"});
+        ni::falla_con(msj::kErrorComnuc);
+        return 1;
     }
+    m.NUMAX = std::max(m.NUMAX, static_cast<std::int32_t>(etiqueta));
+    if (m.NU + 1 > t.capacidad) {
+        ni::avisa(
+            {msj::kMemoriaCoordenadas, ni::con_numero(msj::kCabenCoordenadas, t.capacidad, 6) + " nudos"});
+        ni::falla_con(msj::kErrorComnuc);
+        return 1;
+    }
+    r = ++m.NU;
+    t.lineas.push_back(linea);
     fila = r;
     return 0;
 }
@@ -111,10 +120,11 @@ int lee_siguiente_generacion() {
 //          own.
 // Returns: 0 done; 1 a check of COGECO, a read or a numbering step failed, or the counts give more
 //          labels than MAXNUD (their messages shown).
-// Notes:   the "L" direction is the outermost loop; the first node repeats the node line; a generated
-//          label that exists already gets its coordinates overwritten.
+// Notes:   the "L" direction is the outermost loop; the first node is the node line's own; a generated
+//          label that exists already is refused (COMNUC).
 int GCOOR(EstadoLcoor& e, std::int64_t base, const std::array<double, kColumnas>& origen) {
     const int ndim = estado_modelo.NDIM;
+    const std::int32_t linea = input::lector_lineas.NLINEA;  // the node line, before the P and E lines
     if (COGECO(ndim, ndim + 2) != 0) return 1;
     std::array<Direccion, 3> d;
     d[0] = lee_direccion(e, ndim + 2, ndim);
@@ -134,8 +144,9 @@ int GCOOR(EstadoLcoor& e, std::int64_t base, const std::array<double, kColumnas>
     }
     return ni::recorre_generacion(
         base, d, [&](std::int64_t etiqueta, std::int32_t a, std::int32_t b, std::int32_t c) {
+            if (a == 0 && b == 0 && c == 0) return 0;  // the node line's own node, stored by it
             std::int32_t fila = 0;
-            if (COMNUC(e.tablas, etiqueta, fila) != 0) return 1;
+            if (COMNUC(e.tablas, etiqueta, fila, linea) != 0) return 1;
             for (int k = 1; k <= ndim; ++k) {
                 const auto i = static_cast<std::size_t>(k - 1);
                 e.tablas.coordenadas[en_tabla(fila, k)] =
@@ -226,7 +237,8 @@ void MLCOOR() {
     const std::int32_t capacidad = std::max(capacidades.MAXNUD, 0);
     TablasCoordenadas tablas{capacidad,
                              std::vector<double>(static_cast<std::size_t>(kColumnas) * capacidad, 0.0),
-                             std::vector<std::int32_t>(static_cast<std::size_t>(capacidad), 0)};
+                             std::vector<std::int32_t>(static_cast<std::size_t>(capacidad), 0),
+                             {}};
     const int lectura = LCOOR(tablas);
     if (m.NU < 1 || m.NUMAX < 1) {
         store::AVISOS("SEGUIR", msj::kSinNudos);
@@ -262,7 +274,7 @@ void MLCOOR() {
 //          coordinates other than "L"): messages shown, then the line and "** ERROR ** En
 //          Lectura de coordenadas de Puntos Nodales (LCOOR)".
 // Notes:   each coordinate is stored as value x FACT(k) + SUMA(k), a missing one as 0; a label read
-//          again gets its row overwritten.
+//          again is refused, naming the line that defined it.
 int LCOOR(TablasCoordenadas& tablas) {
     const input::LectorLineas& ll = input::lector_lineas;
     const int ndim = estado_modelo.NDIM;
@@ -294,7 +306,7 @@ int LCOOR(TablasCoordenadas& tablas) {
         }
         if (input::comprueba_numeros(2, ndim + 1) != 0) return falla();
         std::int32_t fila = 0;
-        if (COMNUC(tablas, etiqueta, fila) != 0) return falla();
+        if (COMNUC(tablas, etiqueta, fila, ll.NLINEA) != 0) return falla();
         std::array<double, kColumnas> origen{};
         for (int k = 1; k <= std::min(ndim, ll.NCAMPOS - 1); ++k) {
             const auto i = static_cast<std::size_t>(k - 1);

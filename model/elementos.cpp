@@ -34,6 +34,7 @@ std::string_view vista_de(const NombreGrupo& n) { return {n.data(), n.size()}; }
 // The arrays and reading state of one group.
 struct Grupo {
     int tipo = 0;                  // 1 BNAE, 2 BNRE, 3 EPTD
+    int subtipo = 0;               // EPTD: 1 plane stress, 2 plane strain
     int k = 2;                     // nodes per element
     std::int32_t primero = 1;      // f: number of the group's first element
     NombreGrupo ie{}, ca{}, ln{};  // array names
@@ -44,6 +45,7 @@ struct Grupo {
     std::vector<std::int32_t> desp_nudo;       // k node offsets
     std::array<std::int32_t, 4> desp_datos{};  // material, property, axes, design offsets
     std::array<double, 3> traslacion{};        // TRAS (BNRE)
+    std::string linea;                         // the element line being generated, as messages show it
     [[nodiscard]] bool barra() const { return tipo != 3; }
     [[nodiscard]] int columnas() const { return k + 4; }
 };
@@ -201,6 +203,67 @@ bool lee_nivel(const Grupo& g, std::string_view palabra, Nivel& n, int& fallos, 
     return true;
 }
 
+// Whether an element can be analysed as written: the thickness of a plane-stress element, or the area of
+// a bar, of its property set above 0, and a plane element's shape sound (revisa_forma_plana). A refusal
+// shows the element, its nodes, the reason and its line, and sets IESTADO; a shape that can be trusted
+// with a doubt is warned about (not a triangle written as a quadrilateral with a corner repeated). A property
+// set out of range is left to the check of the references.
+bool elemento_sano(const Grupo& g, const Elemento& el) {
+    const std::int32_t e = g.primero - 1 + el.fila;
+    std::string nudos;
+    for (int j = 0; j < g.k; ++j) nudos += " " + std::to_string(el.datos[static_cast<std::size_t>(j)]);
+    const std::string cabeza = std::to_string(e) + std::string(msj::kNudosElemento) + nudos + "): ";
+    auto rechaza = [&](const std::string& motivo) {
+        ni::avisa({std::string(msj::kElementoMalo) + cabeza + motivo, g.linea});
+        store::estado_general.IESTADO = 1;
+        return false;
+    };
+    const std::int32_t p = el.datos[static_cast<std::size_t>(g.k + 1)];
+    const auto proe = store::EXISTE_B(kProe) ? store::vista<double>(kProe) : std::span<double>{};
+    const auto npg =
+        static_cast<std::int32_t>(proe.size() / static_cast<std::size_t>(std::max(estado_modelo.NIP, 1)));
+    if (p >= 1 && p <= std::min(npg, estado_modelo.NPG) && (g.barra() || g.subtipo == 1) &&
+        !(proe[static_cast<std::size_t>(p - 1)] > 0.0))
+        return rechaza(std::string(g.barra() ? msj::kAreaNula : msj::kEspesorNulo) + std::to_string(p));
+    if (g.barra()) return true;
+    const auto coor = store::vista<double>(kCoor);
+    std::vector<double> x, y;
+    for (int j = 0; j < g.k; ++j) {
+        x.push_back(coordenada(coor, el.datos[static_cast<std::size_t>(j)], 0));
+        y.push_back(coordenada(coor, el.datos[static_cast<std::size_t>(j)], 1));
+    }
+    const RevisionPlana r = revisa_forma_plana(x, y, g.k);
+    const std::string punto = std::to_string(r.punto);
+    std::string valor = fileio::edita_g(r.valor, 12, 4);
+    valor.erase(0, valor.find_first_not_of(' '));
+    switch (r.forma) {
+        case FormaPlana::buena:
+            return true;
+        case FormaPlana::jacobiano_nulo:
+            // a triangle written as a quadrilateral that repeats a corner is meant so: no warning
+            for (int i = 0; i < 4; ++i)
+                for (int j = i + 1; j < 4; ++j)
+                    if (el.datos[static_cast<std::size_t>(i)] == el.datos[static_cast<std::size_t>(j)])
+                        return true;
+            ni::avisa({std::string(msj::kAvisoElemento) + cabeza + std::string(msj::kJacobianoNulo) + punto +
+                           std::string(msj::kTensionesNoFiables),
+                       g.linea});
+            return true;
+        case FormaPlana::area_no_positiva:
+            return rechaza(std::string(msj::kAreaPlanaNula) + valor + std::string(msj::kSentidoHorario));
+        case FormaPlana::cruzado:
+            return rechaza(std::string(msj::kCruzado));
+        case FormaPlana::nodo_intermedio_fuera:
+            return rechaza(std::string(msj::kNudoIntermedio) + punto + std::string(msj::kFueraDeSuLado));
+        case FormaPlana::jacobiano_negativo_gauss:
+            return rechaza(std::string(msj::kJacobianoGauss) + valor + std::string(msj::kEnPuntoGauss) +
+                           punto);
+        case FormaPlana::jacobiano_negativo:
+            return rechaza(std::string(msj::kJacobianoNudo) + valor + std::string(msj::kEnNudo) + punto);
+    }
+    return true;
+}
+
 // CALNNG = CALcula Nudos de la Generación (also the generation of rigid-jointed bars): every element of
 // the levels, checked whole before any row is written. Returns 0 written, 1 refused (IESTADO 1). More
 // elements than the group has rows are refused before any is made: they either leave the rows or repeat
@@ -239,6 +302,7 @@ int CALNNG(Grupo& g, const Elemento& base, const std::array<Nivel, 3>& niveles) 
                     }
                     el.datos[j] = static_cast<std::int32_t>(n);
                 }
+                if (!elemento_sano(g, el)) return 1;
                 generados.push_back(std::move(el));
             }
     for (const Elemento& el : generados) {
@@ -385,6 +449,7 @@ std::int32_t LLNOD(Grupo& g, int& fallos, bool& guardada) {
         Elemento el;
         int p = 0;
         if (lee_elemento(g, el, fallos, p) != 0) break;
+        g.linea = input::linea_leida();
         std::array<Nivel, 3> niveles;
         for (Nivel& n : niveles) n.nudos.assign(static_cast<std::size_t>(g.k), 0);
         if (input::lector_lineas.NCAMPOS >= p) {
@@ -533,14 +598,17 @@ std::int32_t MLBNRE(int grupo, std::int32_t primero, int& fallos, bool& guardada
 }
 
 // MLNOD = Modelo: Lee elementos por lista de NODos: one group of pin-jointed bars or plane elements.
-//   tipo     [in] 1 BNAE or 3 EPTD;  grupo [in] group number;  primero [in] f;  k [in] nodes, 2 or 4..8
-//   fallos   [in,out] fault count of the section;  guardada [in,out] line-kept flag (set on return)
+//   tipo     [in] 1 BNAE or 3 EPTD;  subtipo [in] EPTD 1 plane stress, 2 plane strain (0 for bars);  grupo
+//   [in] group number;  primero [in] f;  k [in] nodes, 2 or 4..8 fallos   [in,out] fault count of the
+//   section;  guardada [in,out] line-kept flag (set on return)
 // Store:   creates IEnn (E, n x (k + 4)) and, for bars, CAnn (D, n x NDIM); none when n is 0. May move
 //          arrays.
 // Returns: n, the group's element count; IESTADO 1 with the message of MLNOD on a store failure.
-std::int32_t MLNOD(int tipo, int grupo, std::int32_t primero, int k, int& fallos, bool& guardada) {
+std::int32_t MLNOD(int tipo, int subtipo, int grupo, std::int32_t primero, int k, int& fallos,
+                   bool& guardada) {
     Grupo g;
     g.tipo = tipo;
+    g.subtipo = subtipo;
     g.k = k;
     g.primero = primero;
     return lee_grupo(g, grupo, fallos, guardada, msj::kErrorMlnod);
@@ -616,7 +684,7 @@ void ELELEM() {
             continue;
         }
         const std::int32_t n = tipo == 2 ? MLBNRE(grupo, total + 1, fallos, guardada)
-                                         : MLNOD(tipo, grupo, total + 1, k, fallos, guardada);
+                                         : MLNOD(tipo, subtipo, grupo, total + 1, k, fallos, guardada);
         const auto igru = store::vista<std::int32_t>(kIgru);
         const auto col = static_cast<std::size_t>(4 * (grupo - 1));
         igru[col] = tipo;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "store/memoria.h"
@@ -102,6 +103,24 @@ inline constexpr std::string_view kIncrementoElementos =
     " * ATENCION * El incremento del numero de los elementos a generar debe ser entero";
 inline constexpr std::string_view kIncrementoNudos =
     " * ATENCION * El incremento del numero de los nudos debe ser entero";
+// An element refused by its data: kElementoMalo + e + kNudosElemento + its nodes + "): " + the reason,
+// then its line
+inline constexpr std::string_view kElementoMalo = "** ERROR ** Elemento ";
+inline constexpr std::string_view kAvisoElemento = "* ATENCION * Elemento ";
+inline constexpr std::string_view kNudosElemento = " (nudos";
+inline constexpr std::string_view kEspesorNulo = "espesor no positivo en el conjunto de propiedades ";  // + p
+inline constexpr std::string_view kAreaNula = "área no positiva en el conjunto de propiedades ";        // + p
+inline constexpr std::string_view kAreaPlanaNula = "área no positiva (";  // + area + kSentidoHorario
+inline constexpr std::string_view kSentidoHorario = "): nudos en sentido horario o en una recta";
+inline constexpr std::string_view kCruzado = "cuadrilátero cruzado: dos lados opuestos se cortan";
+inline constexpr std::string_view kNudoIntermedio = "su nudo intermedio ";  // + j + kFueraDeSuLado
+inline constexpr std::string_view kFueraDeSuLado = " está fuera de la mitad central de su lado";
+inline constexpr std::string_view kJacobianoGauss = "jacobiano no positivo (";  // + det + kEnPuntoGauss + k
+inline constexpr std::string_view kEnPuntoGauss = ") en el punto de Gauss ";
+inline constexpr std::string_view kJacobianoNudo = "jacobiano negativo (";  // + det + kEnNudo + j
+inline constexpr std::string_view kEnNudo = ") en su nudo ";
+inline constexpr std::string_view kJacobianoNulo = "jacobiano nulo en su nudo ";  // + j + kTensionesNoFiables
+inline constexpr std::string_view kTensionesNoFiables = ": sus tensiones en ese nudo no son fiables";
 }  // namespace mensaje_elementos
 
 // --- elementos.cpp: the element groups section ---
@@ -112,11 +131,31 @@ void ELELEM();
 // MLBNRE = Modelo: Lee BNRE: one rigid-jointed bar group (IEnn, CAnn, LNnn); the group's element count.
 [[nodiscard]] std::int32_t MLBNRE(int grupo, std::int32_t primero, int& fallos, bool& guardada);
 // MLNOD = Modelo: Lee elementos por lista de NODos: one BNAE or EPTD group (IEnn, CAnn for bars) of k
-// nodes per element; the group's element count.
-[[nodiscard]] std::int32_t MLNOD(int tipo, int grupo, std::int32_t primero, int k, int& fallos,
+// nodes per element (subtipo: 1 plane stress, 2 plane strain, 0 bars); the group's element count.
+[[nodiscard]] std::int32_t MLNOD(int tipo, int subtipo, int grupo, std::int32_t primero, int k, int& fallos,
                                  bool& guardada);
 // COMGEN = COMprueba GENeración: checks a generation datum whose keyword stands at field p, with at most m
 // node increments; each fault is one record in the errors file and adds 1 to fallos.
 void COMGEN(int p, int m, int& fallos);
+
+// --- forma_plana.cpp: the shape of a plane element ---
+// The verdicts on a plane element's shape, from sound to refused.
+enum class FormaPlana {
+    buena,                     // positive Jacobian at every Gauss point and node
+    jacobiano_nulo,            // zero Jacobian at a node (analysed, warned: that node's stresses fail)
+    area_no_positiva,          // corners clockwise or on one line
+    cruzado,                   // two opposite sides of the corners cross each other
+    nodo_intermedio_fuera,     // a mid-side node out of the middle half of its side
+    jacobiano_negativo_gauss,  // Jacobian not positive at a Gauss point
+    jacobiano_negativo,        // Jacobian negative at a node
+};
+struct RevisionPlana {
+    FormaPlana forma;
+    int punto;      // the node or Gauss point it concerns, 1-based (0 the whole element)
+    double valor;   // area, Jacobian determinant, or a mid-side node's place along its side (0..1)
+    double flecha;  // a mid-side node's distance to the chord over the chord
+};
+// revisa_forma_plana: the verdict on the shape of a plane element of n nodes (4..8) at x, y.
+[[nodiscard]] RevisionPlana revisa_forma_plana(std::span<const double> x, std::span<const double> y, int n);
 
 }  // namespace model

@@ -229,6 +229,10 @@ void reinicia_ganchos_modelo();
 void MLDATOS(int renumeracion);
 // MLTIPO = Modelo: Lee el TIPO de análisis: the ">TIPO DE ANALISIS" block into store::ParamsAnalisis.
 void MLTIPO();
+// seccion_del_modelo: the header of the analysis-model section that the line opens ("*PARAMETROS DE
+// ANALISIS", ">COORDENADAS", ... ">ENV"), as its reader finds it, or an empty text. Each of these sections
+// is read from the one block its header opens: a second block would never be read.
+[[nodiscard]] std::string_view seccion_del_modelo(std::string_view linea);
 // es_cabecera: whether a line (100 characters, as read) holds the header by the rule.
 [[nodiscard]] bool es_cabecera(std::string_view linea, std::string_view cabecera, ReglaCabecera regla);
 // es_cabecera_actual: whether the line reader's current line is the header (and was not searched past).

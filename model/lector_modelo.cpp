@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/input.h"
@@ -32,6 +33,7 @@ constexpr std::string_view kCabeceraMateriales = ">MATERIALES";
 constexpr std::string_view kCabeceraPropiedades = ">PROPIEDADES";
 constexpr std::string_view kCabeceraElementos = ">ELEMENTOS";
 constexpr std::string_view kCabeceraCombinaciones = ">COMBINACIONES";
+constexpr std::string_view kCabeceraEnvolventes = ">ENV";
 constexpr std::string_view kCabeceraRenumeracion = ">RENUMERACION";
 constexpr std::string_view kCabeceraListadoDatos = ">ESCRITURA DATOS";
 constexpr std::string_view kCabeceraListadoResultados = ">ESCRITURA RESULTADOS";
@@ -330,6 +332,36 @@ bool es_cabecera(std::string_view linea, std::string_view cabecera, ReglaCabecer
     const std::size_t n = buscadas.size();
     const bool de_diseno = campos.size() >= n + 2 && campo(n) == "DE" && campo(n + 1).starts_with("DISE");
     return !de_diseno;
+}
+
+// seccion_del_modelo: the section of the analysis model that a line of the model data file opens.
+//   linea [in] the line as read (its comment, from the first "!", is not looked at)
+// Returns: the section's header as its reader searches it, or an empty text when the line opens none.
+// Notes:   each of these sections is read from the block of the first header its search meets, up to the
+//          next line that begins with "*" or ">", so that a second block of the same section would be
+//          dropped: the load refuses it (the design problem's reader). The envelopes are also opened by any
+//          first field that begins with ">ENV" (">ENVOLVENTES"), as their reader takes it after the
+//          combined cases.
+std::string_view seccion_del_modelo(std::string_view linea) {
+    static constexpr std::array<std::pair<std::string_view, ReglaCabecera>, 9> kSecciones = {{
+        {kCabeceraAnalisis, ReglaCabecera::al_inicio},
+        {">COORDENADAS", ReglaCabecera::al_inicio},
+        {kCabeceraRestricciones, ReglaCabecera::sola},
+        {kCabeceraMateriales, ReglaCabecera::al_inicio},
+        {kCabeceraPropiedades, ReglaCabecera::al_inicio},
+        {kCabeceraElementos, ReglaCabecera::al_inicio},
+        {">CARGAS", ReglaCabecera::al_inicio},
+        {kCabeceraCombinaciones, ReglaCabecera::al_inicio},
+        {kCabeceraEnvolventes, ReglaCabecera::sola},
+    }};
+    const std::string_view sin_comentario = linea.substr(0, linea.find('!'));
+    for (const auto& [cabecera, regla] : kSecciones)
+        if (es_cabecera(sin_comentario, cabecera, regla)) return cabecera;
+    const std::vector<input::Campo> campos = input::divide_campos(sin_comentario);
+    if (!campos.empty() && sin_comentario.substr(static_cast<std::size_t>(campos[0].primera - 1))
+                               .starts_with(kCabeceraEnvolventes))
+        return kCabeceraEnvolventes;
+    return {};
 }
 
 // es_cabecera_actual: whether the line reader's current line is the header (the shortcut of the section

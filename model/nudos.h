@@ -71,6 +71,10 @@ inline constexpr std::string_view kNudoPositivo =
 inline constexpr std::string_view kSoloGeneracion = "Después de las coordenadas, sólo se puede incluir";
 inline constexpr std::string_view kIdentificadorGeneracion = "el identificador de generación lineal (L)";
 inline constexpr std::string_view kFaltanDatosModificar = "Faltan datos para MODIFICAR NUDOS. Se ignora";
+// A label defined a second time (by a node line or a generation): kNudoRepetido + label + kPrimeraVez + the
+// line that defined it + ")", then the current line
+inline constexpr std::string_view kNudoRepetido = "** ERROR ** Nudo definido dos veces: ";
+inline constexpr std::string_view kPrimeraVez = " (la primera vez en la línea ";
 inline constexpr std::string_view kErrorLcoor =
     "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)";
 // Numbering of a label (COMNUC)
@@ -146,6 +150,7 @@ struct TablasCoordenadas {
     std::int32_t capacidad = 0;       // MAXNUD: rows of the coordinates, highest label
     std::vector<double> coordenadas;  // capacidad x 3, row r (reading order): elements 3(r - 1) + k - 1
     std::vector<std::int32_t> por_etiqueta;  // capacidad: label l at l - 1 -> reading-order row, 0 unused
+    std::vector<std::int32_t> lineas;        // line of the file that defined each reading-order row, in order
 };
 
 // MLCOOR = Modelo: Lee las COORdenadas: locates ">COORDENADAS", reads it, creates COOR and NUDI.

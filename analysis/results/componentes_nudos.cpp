@@ -214,7 +214,8 @@ struct CierraIeri {
 //   iavis [in] the driver's report flag: not 0 a failure returns; 0 it ends in ERRIRR "MCONU"
 // Store:   reads IGRU, IEnn, ESnn, NCnn, FNnn, NUDI, the bars' direction values (IERI, or ST);
 //          creates ENnn (M x 4) and NNnn (M x 2) zero-filled, M = point loads + 2 NE; a model without
-//          pin-jointed bars deletes the pair of case 1 and ends (no case has them).
+//          pin-jointed bars deletes the pair of case 1 and ends (no case has them): one of rigid-jointed
+//          bars and plane elements only before it asks for the bar forces, which plane elements lack.
 // Blocks:  EstadoModelo; status-bar panel 6.
 // Notes:   a failed case keeps the rows it filled; later cases get no arrays. A point load whose label
 //          names no node (outside 1..NUMAX, or NUDI 0) is "en un nudo fuera de rango"; a pure moment has
@@ -249,6 +250,19 @@ void MCONU(int& exito, int& iavis) {
         const auto v = store::vista<const std::int32_t>(model::kIgru);
         VERIFICA(std::ssize(v) >= 4LL * m.NGE, "IGRU holds a column per group");
         igru.assign(v.begin(), v.begin() + 4LL * m.NGE);
+    }
+    // Without pin-jointed bars no case has components, nor the bar forces they come from (a model of plane
+    // elements alone has none): the pair of case 1 is deleted, as when the groups are walked.
+    bool sin_articuladas = true;  // every group of rigid-jointed bars or plane elements
+    for (int g = 0; g < m.NGE; ++g) {
+        const std::int32_t clase = igru[static_cast<std::size_t>(4 * g)];
+        sin_articuladas = sin_articuladas && (clase == 2 || clase == 3);
+    }
+    if (sin_articuladas) {
+        for (const std::string& nombre :
+             {nombre_caso(kBaseComponentesNudo, 1), nombre_caso(kBaseComponentesValor, 1)})
+            if (store::EXISTE_B(nombre) && store::BORRA(nombre) != 0) store::ERRIRR("MCONU");
+        return;
     }
     for (int caso = 1; caso <= m.NECS; ++caso) {
         if (archivo && fileio::rebobina(unidad) != 0) return store::ERRIRR("MCONU");

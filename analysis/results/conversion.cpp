@@ -1,18 +1,22 @@
 // analysis/results/conversion.cpp: the conversion of the model data between the engine's arrays (by
 // engine row and by group) and the program's (by node label and by global element number).
 // MCID_KVPK is called at the end of the model reader (its hook) and by the non-linear analysis after
-// each geometry update; MCI_PKKV by the design model before a new design is analysed.
+// each geometry update; MCI_PKKV by the design model before a new design is analysed, MCI_MALLA for a
+// design of a shape model.
 // Calls the store, the message routines and the errors file. Store: reads the engine's COOR, NUDI, IGRU,
 // IEnn, LNnn, CAnn; writes the shared COOR, INFE, CKVP, LIBE. Blocks: EstadoModelo NU, NE, NGE, NDIM;
 // EstadoGeneral.IESTADO = 1 on failure.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/results/resultados.h"
 #include "analysis/servicios.h"
 #include "model/model.h"
+#include "store/lineas_mensaje.h"
 
 namespace analysis {
 
@@ -227,6 +231,100 @@ void MCI_PKKV() {
             destino[static_cast<std::size_t>(c * motor.filas + fila - 1)] =
                 origen[static_cast<std::size_t>(c * programa.filas + i - 1)];
     }
+}
+
+// MCI_MALLA = Modelo: Conversión de Información de la MALLA: the mesh of the current design of a shape
+// model into the engine.
+// Store:   reads the shared COOR (NU x 3) and INFE (NE x 8: corners 1 to 4, a triangle's first node
+//          again, material, property set) that SD_KORV wrote; writes the engine's COOR (rows by NUDI) and
+//          the element rows of IE01: nodes 1 to 4, material and property set, axes and design kept.
+// Blocks:  reads EstadoModelo NU, NE (the mesh's), NGE, NUMAX; sets NU and NE back to the engine's (equal
+//          when the mesh is taken); IESTADO 1 on a refusal or a missing array.
+// Returns: 0 done; 1 the analysis model is not the mesh (message naming both counts and what the model
+//          must be), an element of the mesh is folded over (clockwise, crossed or with a reentrant corner:
+//          message naming it; the engine keeps the last design's mesh) or an array is missing (message,
+//          "En MCI_MALLA").
+// Notes:   the analysis model of a shape design is the mesh of its initial design, written in the model
+//          file: its restraints and loads name the mesh's nodes. Every design moves the nodes and may
+//          split the cells of a superelement by other diagonals, but keeps the numbers of nodes and
+//          elements, so the equations and the loads stay as numbered; a mesh of another size is refused.
+int MCI_MALLA() {
+    auto& modelo = model::estado_modelo;
+    const int nu = modelo.NU, ne = modelo.NE;
+    const store::PrefijoPrestado guardado;
+    if (guardado.estado() != 0 || prefijo_programa() != 0 || !store::EXISTE_B(model::kCoor) ||
+        !store::EXISTE_B(model::kInfe)) {
+        falla(msj::kEnMcimalla);
+        return 1;
+    }
+    const Forma fc = forma_de(model::kCoor), fi = forma_de(model::kInfe);
+    VERIFICA(fc.filas >= nu && fc.columnas >= 2 && fi.filas >= ne && fi.columnas >= 6,
+             "the mesh fits COOR, INFE");
+    const auto cp = store::vista<const double>(model::kCoor);
+    const std::vector<double> x(cp.begin(), cp.begin() + nu),
+        y(cp.begin() + fc.filas, cp.begin() + fc.filas + nu);
+    const auto ip = store::vista<const std::int32_t>(model::kInfe);
+    const std::vector<std::int32_t> infe(ip.begin(), ip.begin() + std::int64_t{fi.filas} * 6);
+    if (prefijo_motor() != 0 || !store::EXISTE_B(model::kCoor) || !store::EXISTE_B(model::kNudi) ||
+        !store::EXISTE_B(model::kIgru) || !store::EXISTE_B(model::kIe01)) {
+        falla(msj::kEnMcimalla);
+        return 1;
+    }
+    const Forma motor = forma_de(model::kCoor), grupo = forma_de(model::kIe01);
+    const auto igru = store::vista<const std::int32_t>(model::kIgru);
+    const bool un_grupo_plano = modelo.NGE == 1 && igru[0] == 3 && igru[3] == 4;
+    int ne_modelo = 0;
+    for (int g = 0; g < modelo.NGE; ++g) ne_modelo += igru[static_cast<std::size_t>(4 * g + 1)];
+    if (!un_grupo_plano || motor.filas != nu || modelo.NUMAX != nu || ne_modelo != ne) {
+        const std::string cuentas =
+            std::string(msj::kMallaForma) + std::to_string(nu) + std::string(msj::kNudosY) +
+            std::to_string(ne) + std::string(msj::kElementosModelo) + std::to_string(motor.filas) +
+            std::string(msj::kNudosY) + std::to_string(ne_modelo) + std::string(msj::kElementosPlanos);
+        const std::array<std::string_view, 2> lineas{cuentas, msj::kUnGrupoPlano};
+        store::avisos_lineas("SEGUIR", lineas, 80);
+        store::estado_general.IESTADO = 1;
+        modelo.NU = motor.filas;  // the model stays the engine's
+        modelo.NE = ne_modelo;
+        return 1;
+    }
+    // Every element of the mesh as the engine will see it (a triangle repeats its first node: its
+    // Jacobian vanishes there, which the stiffness bears): a shape that folds an element over is no model.
+    for (int e = 1; e <= ne; ++e) {
+        std::array<double, 4> xe{}, ye{};
+        std::string nudos;
+        for (int k = 0; k < 4; ++k) {
+            const std::int32_t n = infe[static_cast<std::size_t>(k * fi.filas + e - 1)];
+            VERIFICA(n >= 1 && n <= nu, "the mesh's elements name its nodes");
+            xe[static_cast<std::size_t>(k)] = x[static_cast<std::size_t>(n - 1)];
+            ye[static_cast<std::size_t>(k)] = y[static_cast<std::size_t>(n - 1)];
+            nudos += " " + std::to_string(n);
+        }
+        const model::FormaPlana forma = model::revisa_forma_plana(xe, ye, 4).forma;
+        if (forma == model::FormaPlana::buena || forma == model::FormaPlana::jacobiano_nulo) continue;
+        const std::string texto = std::string(msj::kElementoMalla) + std::to_string(e) + " (nudos" + nudos +
+                                  ")" + std::string(msj::kMallaPlegada);
+        store::AVISOS("SEGUIR", texto);
+        store::estado_general.IESTADO = 1;
+        modelo.NU = motor.filas;
+        modelo.NE = ne_modelo;
+        return 1;
+    }
+    const auto coor = store::vista<double>(model::kCoor);
+    const auto nudi = store::vista<const std::int32_t>(model::kNudi);
+    for (int i = 1; i <= nu; ++i) {
+        const std::int32_t fila = nudi[static_cast<std::size_t>(i - 1)];
+        if (fila < 1 || fila > motor.filas) continue;
+        coor[static_cast<std::size_t>(fila - 1)] = x[static_cast<std::size_t>(i - 1)];
+        coor[static_cast<std::size_t>(motor.filas + fila - 1)] = y[static_cast<std::size_t>(i - 1)];
+        for (int c = 2; c < motor.columnas; ++c)
+            coor[static_cast<std::size_t>(c * motor.filas + fila - 1)] = 0.0;
+    }
+    const auto ie = store::vista<std::int32_t>(model::kIe01);
+    for (int e = 0; e < ne; ++e)
+        for (int c = 0; c < 6; ++c)
+            ie[static_cast<std::size_t>(c * grupo.filas + e)] =
+                infe[static_cast<std::size_t>(c * fi.filas + e)];
+    return 0;
 }
 
 }  // namespace analysis

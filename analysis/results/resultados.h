@@ -88,6 +88,21 @@ inline constexpr std::string_view kEnMcid = "En MCID_KVPK";
 inline constexpr std::string_view kEnElementos = "En mcELEM_KVPK";
 inline constexpr std::string_view kEnGrupos = "En ECID_MKG";
 inline constexpr std::string_view kEnMcipk = "En MCI_PKKV";
+// MCI_MALLA (SEGUIR, IESTADO 1): the analysis model of a shape design is not the mesh of its shape model.
+// kMallaForma + NU + kNudosY + NE + kElementosModelo + nu + kNudosY + ne + kElementosPlanos
+inline constexpr std::string_view kMallaForma =
+    "** ERROR ** Diseño de forma: la malla del modelo de forma tiene ";
+inline constexpr std::string_view kNudosY = " nudos y ";
+inline constexpr std::string_view kElementosModelo = " elementos; el modelo de análisis, ";
+inline constexpr std::string_view kElementosPlanos = " elementos";
+inline constexpr std::string_view kUnGrupoPlano =
+    "   El modelo de análisis de un diseño de forma es la malla del diseño inicial: un grupo de elementos "
+    "planos de 4 nudos (un triángulo repite su primer nudo), con los nudos y elementos que da la malla";
+// kElementoMalla + e + " (nudos ...)" + kMallaPlegada: a design whose mesh folds an element over
+inline constexpr std::string_view kElementoMalla = "** ERROR ** Diseño de forma: el elemento ";
+inline constexpr std::string_view kMallaPlegada =
+    " de la malla queda plegado: el diseño no da una malla válida";
+inline constexpr std::string_view kEnMcimalla = "En MCI_MALLA";
 inline constexpr std::string_view kError = " **ERROR**";  // errors file, then one of these records
 inline constexpr std::string_view kElementosGrupo = " Elementos del grupo";
 inline constexpr std::string_view kDeTipo = " de tipo";
@@ -142,6 +157,10 @@ void MLONG();
 void MCID_KVPK();
 // MCI_PKKV = Modelo: Conversión de Información PonteK -> KorV: the program's COOR into the engine's.
 void MCI_PKKV();
+// MCI_MALLA = Modelo: Conversión de Información de la MALLA: the mesh of a shape design (the shared COOR and
+// INFE, NU and NE that the mesh generator wrote) into the engine's COOR and its group of plane elements;
+// 0 done, 1 refused (the model is not that mesh: message, IESTADO 1).
+[[nodiscard]] int MCI_MALLA();
 // conecta_motor: fills the result modules of the engine's module table (modulos_motor, analysis/camino.h:
 // MCIA_KVPK, ESTE, MFUNU, MCONU, ENVOL, MCIR_KVPK, the laws, InvalidaLeyes, MCID_KVPK) with the results'
 // routines. The program's start-up runs it before any analysis; the engine refuses to run without them.

@@ -19,10 +19,9 @@ namespace analysis {
 
 namespace {
 
-constexpr double kGrados = 57.2957795;      // degrees per radian, as the listings have always used it
-constexpr double kDiferenciaMinima = 1e-9;  // |sx - sy| below which theta is 45 degrees
-constexpr int kPasoProgreso = 5000;         // elements between progress texts and pending messages
-constexpr int kMaxGdlPlano = 24;            // 3 translations x 8 nodes
+constexpr double kGrados = 57.2957795;  // degrees per radian, as the listings have always used it
+constexpr int kPasoProgreso = 5000;     // elements between progress texts and pending messages
+constexpr int kMaxGdlPlano = 24;        // 3 translations x 8 nodes
 
 // A real answer of the element query, the previous value kept when it fails.
 void consulta_o_conserva(int e, std::string_view orden, double& valor) {
@@ -39,15 +38,18 @@ void consulta_o_conserva(int e, std::string_view orden, double& valor) {
 
 // TensionesPrincipales: the principal values at one point from sx, sy, txy.
 //   subclase [in] 1 plane stress (sz 0), 2 plane strain (sz = nu (s1 + s2))
-// Returns: s1 = c + R, s2 = c - R with c = (sx + sy)/2 and R = sqrt(((sx - sy)/2)^2 + txy^2); theta =
-//          -atan(2 txy / (sx - sy))/2 in degrees (factor 57.2957795), 45 when |sx - sy| <= 1e-9.
+// Returns: s1 = c + R, s2 = c - R with c = (sx + sy)/2 and R = sqrt(((sx - sy)/2)^2 + txy^2); theta, the
+//          angle from X to the direction of s1 measured clockwise, -atan2(2 txy, sx - sy)/2 in degrees
+//          (factor 57.2957795), in [-90, 90]; 0 when R = 0 (every direction is principal).
+// Notes:   atan(2 txy / (sx - sy)) alone gives the principal axis nearest X, which is that of s2 when
+//          sx < sy; atan2 keeps the quadrant of (sx - sy, 2 txy), the direction of s1 on Mohr's circle.
 TensionesPunto TensionesPrincipales(int subclase, double nu, double sx, double sy, double txy) {
     TensionesPunto p;
     const double d = sx - sy, c = (sx + sy) / 2.0, q = (d / 2.0) * (d / 2.0) + txy * txy;
     p.R = q > 0.0 ? std::sqrt(q) : 0.0;
     p.s1 = c + p.R;
     p.s2 = c - p.R;
-    p.theta = std::abs(d) > kDiferenciaMinima ? -(std::atan(2.0 * txy / d) / 2.0) * kGrados : 45.0;
+    p.theta = p.R > 0.0 ? -(std::atan2(2.0 * txy, d) / 2.0) * kGrados : 0.0;
     p.sz = subclase == 2 ? nu * (p.s1 + p.s2) : 0.0;
     return p;
 }

@@ -89,6 +89,7 @@ void busca(std::string_view clave, std::span<char> campo, std::span<const std::i
 //          Every value is checked and reported on its own (execution type: five SEGUIR lines; structure
 //          type: six ATENCION_NoA lines; analysis program: two ATENCION lines; unit system: two
 //          ATENCION_NoA lines, and the unit labels keep their texts), so one load shows every mistake.
+//          An IDPR longer than its 8 characters is cut to them with a warning (SEGUIR) naming them.
 //          The checks compare the text as written; TIPEJ is upper-cased afterwards. A missing block:
 //          one message, state word 1, every field at its start value. A failing copy or release of the
 //          block: ERRIRR("LecParamsCP"), and the working mode is not set.
@@ -111,7 +112,13 @@ void LecParamsCP() {
         store::AVISOS("ATENCION_NoA", m::kSinControl);
         store::estado_general.IESTADO = 1;
     } else {
-        busca("IDPR", cp.IDPR.datos(), s);
+        store::Texto<12> idpr(cp.IDPR.recortado());  // the widest word a block look-up delivers
+        busca("IDPR", idpr.datos(), s);
+        cp.IDPR = idpr.recortado();
+        if (idpr.recortado().size() > cp.IDPR.size())
+            muestra("SEGUIR", {std::string(m::kIdprLargo) + std::string(idpr.recortado()) +
+                                   std::string(m::kIdprCortado) + std::string(cp.IDPR.vista()),
+                               input::linea_bloque()});
         busca("TITU", cp.TITU.datos(), s);
         busca("IDPU", cp.IDPU.datos(), s);
         busca("TIPP_OPT", cp.TIPP_OPT.datos(), s);

@@ -5,11 +5,13 @@
 // Blocks: reads Ficheros (NFENT, IUENT, IUSAL, IUAVS) and LectorLineas.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
+#include "model/estado.h"
 #include "optimisation/problem/internal.h"
 #include "store/lineas_mensaje.h"
 
@@ -116,11 +118,13 @@ std::size_t distancia(std::string_view a, std::string_view b) {
 
 // revisa_cabeceras: the section header lines of the model data file, from its first line: a line that
 // begins with ">" or "*" (after blanks) and with no known header is warned about, naming the nearest
-// header; a second header of a section that is read once is refused. The file is rewound.
+// header; a second header of a section that is read once (a design section, or a section of the analysis
+// model, model::seccion_del_modelo) is refused. The file is rewound.
 int revisa_cabeceras() {
     const int u = store::ficheros.IUENT;
     if (u <= 0 || !fileio::conectada(u) || fileio::rebobina(u) != 0) return 0;
     std::array<int, kCabecerasUnicas.size()> vista{};
+    std::map<std::string_view, int> vista_modelo;  // the analysis model's sections met: their first line
     int resultado = 0;
     std::string registro(static_cast<std::size_t>(input::kLongitudRegistro), ' ');
     for (int numero = 1; resultado == 0 && fileio::lee_registro(u, registro) == 0; ++numero) {
@@ -128,17 +132,20 @@ int revisa_cabeceras() {
         linea.remove_prefix(std::min(linea.find_first_not_of(" \t"), linea.size()));
         if (linea.empty() || (linea.front() != '>' && linea.front() != '*')) continue;
         const std::string con_numero = "Línea " + std::to_string(numero) + ": " + std::string(linea);
-        for (std::size_t i = 0; i < kCabecerasUnicas.size(); ++i) {
-            if (!linea.starts_with(kCabecerasUnicas[i])) continue;
-            if (vista[i] > 0) {
+        auto repetida = [&](int& primera) {
+            if (primera > 0) {
                 muestra("SEGUIR", {"** ERROR ** Sección repetida (la primera está en la línea " +
-                                       std::to_string(vista[i]) + ")",
+                                       std::to_string(primera) + ")",
                                    con_numero});
                 store::estado_general.IESTADO = 1;
                 resultado = 1;
             }
-            vista[i] = numero;
-        }
+            primera = numero;
+        };
+        for (std::size_t i = 0; i < kCabecerasUnicas.size(); ++i)
+            if (linea.starts_with(kCabecerasUnicas[i])) repetida(vista[i]);
+        if (const std::string_view seccion = model::seccion_del_modelo(linea); !seccion.empty())
+            repetida(vista_modelo[seccion]);
         if (std::ranges::any_of(kCabecerasModelo, [&](std::string_view c) { return linea.starts_with(c); }))
             continue;
         const auto cercana = std::ranges::min(kCabecerasModelo, {}, [&](std::string_view c) {

@@ -156,6 +156,11 @@ void reinicia_eco_pendiente();
 namespace mensaje_problema {
 // LecParamsCP, AVISOS ATENCION_NoA: the model file has no problem-control block.
 inline constexpr std::string_view kSinControl = "No hay instrucción *CONTROL DEL PROBLEMA";
+// LecParamsCP, SEGUIR: an IDPR longer than its 8 characters: kIdprLargo + IDPR + kIdprCortado + the 8 used,
+// then its line. The outputs are named after those 8: two models that share them write the same files.
+inline constexpr std::string_view kIdprLargo = "* ATENCION * IDPR = ";
+inline constexpr std::string_view kIdprCortado =
+    " pasa de 8 caracteres: los archivos de salida se nombran con ";
 // LecParamsCP, AVISOSL SEGUIR, five lines: the execution type is not accepted.
 inline constexpr std::string_view kErrorControl = "** ERROR ** en PARÁMETROS DE CONTROL";
 inline constexpr std::string_view kTipoEjecucion = "            Tipo de ejecución: ";  // + TIPEJ + kNoValida

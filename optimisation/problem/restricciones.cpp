@@ -519,9 +519,18 @@ int seccion_constructiva(Restricciones& r, Lector& lc) {
     for (;;) {
         if (lee(lc) != 0) return 1;
         if (palabra(1) == "TIPO") {
+            // The one constructive restriction: the fitter's weight, "PESO MONTAdoR" in any case. Any
+            // other word would leave it out in silence, and the optimum would carry no fitter.
             const int k = tras_igual(2);
-            if (!palabra(k).starts_with("PESO")) break;
-            if (palabra(k + 1) == "MONTAdoR") r.lpesom = true;
+            store::Texto<4> peso(palabra(k));
+            store::Texto<8> montador(palabra(k + 1));
+            store::mayus(peso.datos());
+            store::mayus(montador.datos());
+            if (peso != "PESO" || !store::iguales(montador.vista(), "MONTADOR") ||
+                palabra(k + 1).size() > montador.size())
+                return input::rechaza_linea(
+                    {"** ERROR ** Restricción constructiva no válida (válida: TIPO = PESO MONTADOR)"});
+            r.lpesom = true;
         } else if (palabra(1).starts_with("PESOM")) {
             r.pesom = doble(2);
             r.dirpm = {doble(4), doble(5), doble(6)};

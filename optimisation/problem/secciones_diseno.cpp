@@ -309,12 +309,49 @@ const ValorMaterial* valor_material(std::string_view palabra) {
     return nullptr;
 }
 
+// Whether the design runs on catalogue profiles: its profile type codes are split into catalogue ranges
+// (CONDIS) when the model loads.
+bool diseno_discreto() {
+    const std::string_view tipej = store::control_problema.TIPEJ.vista();
+    return tipej.starts_with("VDISC") || tipej.starts_with("OPTIMI") || tipej.starts_with("VINT");
+}
+
+// The profile type code of design property p against the codes its law and the execution type use: the
+// catalogue ranges of a discrete design (CONDIS), the families the section fits know for an "AREA" or
+// "INER" law (COEFSA), "ESP" for an "ESP" law. An unknown code is refused at its line: it would end every
+// design's evaluation in an irrecoverable error. The section types of "VARS" and "VL_M" laws are checked
+// with their dimensions.
+int comprueba_tipo_perfil(int p, std::string_view tipv, const std::string& linea) {
+    const store::Texto<4> tipp = store::vista<store::Texto<4>>(model::kTipp)[at(p)];
+    const bool esp = tipv == "ESP ";
+    if (tipv != "AREA" && tipv != "INER" && !esp) return 0;
+    const bool valido = diseno_discreto() ? design::tipo_discreto(tipp.vista())
+                        : esp             ? tipp == "ESP"
+                                          : design::familia_ajustada(tipp.vista(), tipv);
+    if (valido) return 0;
+    muestra("SEGUIR",
+            {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": tipo de perfil " +
+                 std::string(store::recorta(tipp.vista())) + " no válido para la ley " +
+                 std::string(store::recorta(tipv)),
+             diseno_discreto() ? "   Tipos válidos: LSdd, LCdd, TUBd, TUBV, MIPE, IPE, IPND, IPNC, IPN, "
+                                 "HEB, UPNC, UPNP, UPN"
+             : esp             ? "   Tipo válido: ESP"
+             : tipv == "INER"  ? "   Tipos válidos: RECT, I/A2, I4A2"
+                               : "   Tipos válidos: IPE, MIPE, IPN, IPND, IPNC, HEB, UPNC, UPNP, RECT, "
+                                 "I/A2, I4A2, LS00, LS03 a LS08, LS10, LS12, LC00, LC04 a LC06, LC08, "
+                                 "LC10, LC12, LC15, LC16, LC18, TUB2 a TUB6, TUB8, TUBV",
+             linea});
+    store::estado_general.IESTADO = 1;
+    return 1;
+}
+
 // The design property p of law kind `tipv` must give valid values at the initial design and at its
 // variables' bounds; a kind the design model does not know is refused too, and so is a law with fewer
 // terms than its section type's dimensions take: two each for "VL_M" (at most 10 terms: a DTSS, DTAT or
 // ZETA section cannot be given all its dimensions), one each for "VARS".
 int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
     const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
+    if (comprueba_tipo_perfil(p, tipv, linea) != 0) return 1;
     for (const LeyPositiva& l : kLeyesPositivas) {
         if (tipv != l.ley) continue;
         const ReglaLey regla{[&](std::span<const double> x) {

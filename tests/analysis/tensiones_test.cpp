@@ -23,14 +23,22 @@ TEST(TensionesPrincipales, CirculoDeMohr) {
         double nu, sx, sy, txy;
         double s1, s2, sz, R, theta, von_mises;
     };
+    // theta: the angle from X to the direction of s1, clockwise (the listing's "X-Sig1"). By hand, the
+    // unit vector (cos t, -sin t) is an eigenvector of [[sx, txy], [txy, sy]] for s1: the four quadrants of
+    // (sx - sy, 2 txy), both signs of txy with sx = sy, and a state with every direction principal.
     const Caso casos[] = {
         {"general", 1, 0.25, 10.0, 4.0, 4.0, 12.0, 2.0, 0.0, 5.0, -26.5650512, std::sqrt(124.0)},
-        {"sx=sy", 1, 0.25, 3.0, 3.0, 2.0, 5.0, 1.0, 0.0, 2.0, 45.0, std::sqrt(21.0)},
-        {"hidrostatico", 1, 0.25, -3.0, -3.0, 0.0, -3.0, -3.0, 0.0, 0.0, 45.0, 3.0},
-        {"casi iguales", 1, 0.25, 1.0 + 1e-10, 1.0, 1.0, 2.0, 0.0, 0.0, 1.0, 45.0, std::sqrt(4.0)},
-        {"deformacion plana", 2, 0.3, 10.0, 0.0, 0.0, 10.0, 0.0, 3.0, 5.0, 0.0, std::sqrt(79.0)},
+        {"sx>sy, txy<0", 1, 0.25, 10.0, 4.0, -4.0, 12.0, 2.0, 0.0, 5.0, 26.5650512, std::sqrt(124.0)},
         {"sy mayor", 1, 0.25, 0.0, 10.0, 5.0, 5.0 + std::sqrt(50.0), 5.0 - std::sqrt(50.0), 0.0,
-         std::sqrt(50.0), 22.4999999, std::sqrt(175.0)},
+         std::sqrt(50.0), -67.5, std::sqrt(175.0)},
+        {"sy mayor, txy<0", 1, 0.25, 0.0, 10.0, -5.0, 5.0 + std::sqrt(50.0), 5.0 - std::sqrt(50.0), 0.0,
+         std::sqrt(50.0), 67.5, std::sqrt(175.0)},
+        {"sy mayor sin cortante", 1, 0.25, 1.0, 5.0, 0.0, 5.0, 1.0, 0.0, 2.0, -90.0, std::sqrt(21.0)},
+        {"sx=sy", 1, 0.25, 3.0, 3.0, 2.0, 5.0, 1.0, 0.0, 2.0, -45.0, std::sqrt(21.0)},
+        {"sx=sy, txy<0", 1, 0.25, 3.0, 3.0, -2.0, 5.0, 1.0, 0.0, 2.0, 45.0, std::sqrt(21.0)},
+        {"hidrostatico", 1, 0.25, -3.0, -3.0, 0.0, -3.0, -3.0, 0.0, 0.0, 0.0, 3.0},
+        {"casi iguales", 1, 0.25, 1.0 + 1e-10, 1.0, 1.0, 2.0, 0.0, 0.0, 1.0, -45.0, std::sqrt(4.0)},
+        {"deformacion plana", 2, 0.3, 10.0, 0.0, 0.0, 10.0, 0.0, 3.0, 5.0, 0.0, std::sqrt(79.0)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -124,6 +124,53 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) comprueba_lote(c);
 }
 
+TEST_F(Lote, PlaneElementsTheAnalysisCannotTrustAreRefusedAtTheirLine) {
+    const std::string panel = prueba::lee_bytes(prueba::instalacion() / "Datos" / "panel.ptk");
+    for (const prueba::ModeloMalo& c : prueba::paneles_malos(panel)) comprueba_lote(c);
+}
+
+// One 8-node element in uniform tension: the tip moves PL/(EA) = 60 x 200 / (210 x 100 x 10) =
+// 0.0571429 mm, exactly, with its mid-side node in the middle of its side or on a gentle curve of it; a
+// mid-side node folded back towards the opposite side, far out of it or next to a corner gives the
+// stiffness of another body and is refused at the element's line.
+TEST_F(Lote, EightNodeElementsAreAnalysedOnlyWithTheirMidSideNodesInTheMiddleOfTheirSides) {
+    struct Caso {
+        const char* id;
+        const char* nudo5;  // x y of the mid-side node of the bottom side
+        int salida;
+        double dx;  // the tip's displacement (node 6), when analysed
+    };
+    const Caso casos[] = {
+        {"en su sitio", "100 0", store::kSalidaCorrecta, 60.0 * 200.0 / (210.0 * 100.0 * 10.0)},
+        {"plegado hacia el lado opuesto", "100 60", store::kSalidaLectura, 0.0},
+        {"muy fuera del elemento", "100 -80", store::kSalidaLectura, 0.0},
+        {"junto a una esquina", "30 0", store::kSalidaLectura, 0.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        std::string error;
+        ASSERT_EQ(ejecuta_lote(escribe_datos("placa8.ptk", prueba::placa_cuadratica(c.nudo5)), error),
+                  c.salida)
+            << error;
+        if (c.salida != store::kSalidaCorrecta) {
+            EXPECT_NE(
+                error.find("** ERROR ** Elemento 1 (nudos 1 2 3 4 5 6 7 8): su nudo intermedio 5 está fuera\n"
+                           "de la mitad central de su lado"),
+                std::string::npos)
+                << error;
+            EXPECT_NE(error.find("Línea 32: 1 1 2 3 4 5 6 7 8 1 1"), std::string::npos) << error;
+            continue;
+        }
+        const std::string rst = prueba::lee_bytes(en_raiz(u8"Resultados") / "PLACA8.rst");
+        const std::size_t tabla = rst.find("D E S P L A Z A M I E N T O S");
+        ASSERT_NE(tabla, std::string::npos);
+        std::smatch m;
+        const std::string resto = rst.substr(tabla);
+        ASSERT_TRUE(std::regex_search(resto, m, std::regex("\n +6 +(\\S+)"))) << resto;
+        EXPECT_NEAR(std::stod(m[1].str()), c.dx, 1e-4 * c.dx);
+    }
+}
+
 // Bad design data is refused at its line (status 3, the line on the standard error) or warned about.
 TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
     const auto ejemplo = [](const char* nombre) {

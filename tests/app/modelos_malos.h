@@ -99,6 +99,43 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
          store::kSalidaAnalisis,
          {"** ERROR ** En el ensamblaje de la Matriz de rigidez",
           "PivMin  =   0.000000E+00, gdlg =      3, nudo/gdll =     2/6)", "** ERROR ** en el análisis"}},
+        // A section written twice: each is read from one block, so the second header is refused, naming
+        // the first, instead of dropping the brace, the combination or the load case it holds.
+        {"14 segundo bloque de elementos",
+         "se.ptk",
+         cambia_linea(p, "3 4 3 1 1", "3 4 3 1 1\n>ELEMENTOS\nGRUPO 2 BNA\n4 1 3 1 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 29)", "Línea 34: >ELEMENTOS"}},
+        {"15 segundo bloque de combinaciones",
+         "sc.ptk",
+         cambia_linea(p, "1 1.5 2 1.35", "1 1.5 2 1.35\n>COMBINACIONES\nESTADO 4 \"Servicio\"\n1 1.0 2 1.0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 41)", "Línea 44: >COMBINACIONES"}},
+        {"16 segundo bloque de cargas",
+         "sq.ptk",
+         cambia_linea(p, "0 -1 0", "0 -1 0\n>CARGAS\nESTADO 3 \"Nieve\"\nCARGAS EN NUDOS\n3 0 -5"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 34)", "Línea 41: >CARGAS"}},
+        // A node written twice, by a line or by a generation: the second coordinates would win in
+        // silence and change the columns' length.
+        {"17 nudo definido dos veces",
+         "n2.ptk",
+         cambia_linea(p, "4 LUZ 0 0", "4 LUZ 0 0\n2 1 1 0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Nudo definido dos veces: 2 (la primera vez en la línea 18)", "Línea 21: 2 1 1 0"}},
+        {"18 nudo generado dos veces",
+         "ng.ptk",
+         cambia_linea(p, "1 0 0 0", "1 0 0 0 L 2 1 0 2 0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Nudo definido dos veces: 2 (la primera vez en la línea 17)", "Línea 18: 2 0 H 0"}},
+        // A bar of no area makes a singular stiffness: refused with the bar, its nodes and its line.
+        {"19 barra sin área",
+         "a0.ptk",
+         cambia_linea(p, "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\"",
+                      "1 0 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0 \"IPE200\""),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 1 (nudos 1 2): área no positiva en el conjunto de", "propiedades 1",
+          "Línea 31: 1 1 2 1 1"}},
         // Feet held vertically and in rotation but free to slide: the frame translates along X, a mode
         // off the axes of its bars' degrees of freedom, whose pivot keeps only a rounding residue of its
         // diagonal; refused at the last free DX instead of giving displacements of 1e12 m.
@@ -109,6 +146,64 @@ inline std::vector<ModeloMalo> modelos_malos(const std::string& p) {
          {"casi nulo frente a su diagonal", "Corresponde al GDL DX del nudo      4",
           "Matriz singular (kms=    1)", "** ERROR ** en el análisis"}},
     };
+}
+
+// Plane elements whose shape or thickness the analysis cannot trust, made from the example panel
+// (panel.ptk: four 4-node elements of 1000 x 500 mm, thickness 10): each refused at its line with the
+// element and its nodes, or warned about when only the stresses at one node are lost.
+inline std::vector<ModeloMalo> paneles_malos(const std::string& p) {
+    return {
+        {"1 panel correcto", "p.ptk", p, store::kSalidaCorrecta, {}},
+        {"2 horario",
+         "ph.ptk",
+         cambia_linea(p, "1 1 2 5 4 1 1", "1 1 4 5 2 1 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 1 (nudos 1 4 5 2): área no positiva (", "Línea 35: 1 1 4 5 2 1 1"}},
+        {"3 cruzado",
+         "pc.ptk",
+         cambia_linea(p, "1 1 2 5 4 1 1", "1 1 3 4 5 1 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 1 (nudos 1 3 4 5): cuadrilátero cruzado", "Línea 35: 1 1 3 4 5 1 1"}},
+        {"4 en una recta",
+         "pr.ptk",
+         cambia_linea(p, "2 2 3 6 5 1 1", "2 2 3 2 3 1 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 2 (nudos 2 3 2 3): área no positiva (", "Línea 36: 2 2 3 2 3 1 1"}},
+        {"5 espesor nulo",
+         "pe.ptk",
+         cambia_linea(p, "1 10", "1 0"),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 1 (nudos 1 2 5 4): espesor no positivo en el conjunto de", "propiedades 1",
+          "Línea 35: 1 1 2 5 4 1 1"}},
+        // Corners 3, 5 and 7 on one line: a triangle whose Jacobian vanishes at its node 3 (the element's
+        // stiffness is sound, the stresses at that node are not).
+        {"6 tres esquinas en una recta",
+         "pt.ptk",
+         cambia_linea(p, "1 1 2 5 4 1 1", "1 1 3 5 7 1 1"),
+         store::kSalidaCorrecta,
+         {"* ATENCION * Elemento 1 (nudos 1 3 5 7): jacobiano nulo en su nudo 3"}},
+        {"7 generación de elementos horarios",
+         "pg.ptk",
+         cambia_linea(cambia_linea(p, "1 1 2 5 4 1 1", "1 1 4 5 2 1 1 0 0 L 2 1 1 1 1 1"), "2 2 3 6 5 1 1",
+                      ""),
+         store::kSalidaLectura,
+         {"** ERROR ** Elemento 1 (nudos 1 4 5 2): área no positiva (",
+          "Línea 35: 1 1 4 5 2 1 1 0 0 L 2 1 1 1 1 1"}},
+    };
+}
+
+// A plate of one 8-node element, 200 x 100 mm and 10 mm thick (E = 210 kN/mm2, Poisson 0.3), held along
+// its left edge and pulled along its right one by 60 kN, given to its nodes 2, 6 and 3 as the quadratic
+// side shares it (1/6, 4/6, 1/6). Its mid-side node 5 of the bottom side stands at `nudo5`.
+inline std::string placa_cuadratica(std::string_view nudo5) {
+    return "*CONTROL DEL PROBLEMA\nIDPR = PLACA8\nTITU = \"Placa de un elemento de 8 nudos\"\nIDPU = TOEF\n"
+           "TIPEJ = AMEF\nTIPEST = EP_EF_XY\nPAEF = KORV\nSISUNI = mmkN\n*PARAMETROS DE ANALISIS\n"
+           ">TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n1 0 0 0\n2 200 0 0\n3 200 100 0\n4 0 100 0\n5 " +
+           std::string(nudo5) +
+           " 0\n6 200 50 0\n7 100 100 0\n8 0 50 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n4 DX\n8 DX\n"
+           ">MATERIALES\n1 210 81 0.3 7.85E-8 1.2E-5 0.275\n>PROPIEDADES\n1 10\n>ELEMENTOS\nGRUPO 1 EPTP 8\n"
+           "1 1 2 3 4 5 6 7 8 1 1\n>CARGAS\nESTADO 1 \"Traccion\"\nCARGAS EN NUDOS\n2 10\n6 40\n3 10\n"
+           ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n";
 }
 
 // Bad design data, made from the installation's design examples: the plane truss (celosia_diseno.ptk),
@@ -162,6 +257,29 @@ inline std::vector<ModeloMalo> disenos_malos(const std::string& d, const std::st
          cambia_linea(d, variables, "1 A 2 AREA -10 -1 -0.1"),
          store::kSalidaLectura,
          {"** ERROR ** Propiedad de diseño 1: área -1.000", "Línea 65: 1 1 IPE AREA 0.0 1"}},
+        // A profile type code no family fit or catalogue range knows: refused at its line, in a direct
+        // optimisation (the fits) and in a discrete design (the catalogue ranges), instead of an
+        // irrecoverable error at the first evaluation.
+        {"d6b tipo de perfil desconocido",
+         "d6b.ptk",
+         cambia_linea(d, "1 1 IPE AREA 0.0 1", "1 1 QQ77 AREA 0.0 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Propiedad de diseño 1: tipo de perfil QQ77 no válido para la ley",
+          "   Tipos válidos: IPE,", "Línea 65: 1 1 QQ77 AREA 0.0 1"}},
+        {"d6c tipo de perfil desconocido en diseño discreto",
+         "d6c.ptk",
+         cambia_linea(cambia_linea(d, "1 1 IPE AREA 0.0 1", "1 1 QQ77 AREA 0.0 1"), "TIPEJ = OPTIM",
+                      "TIPEJ = VDISC"),
+         store::kSalidaLectura,
+         {"** ERROR ** Propiedad de diseño 1: tipo de perfil QQ77 no válido para la ley",
+          "   Tipos válidos: LSdd,", "Línea 65: 1 1 QQ77 AREA 0.0 1"}},
+        // An identifier longer than the 8 characters that name the outputs: warned about, with the 8.
+        {"d6d identificador largo",
+         "d6d.ptk",
+         cambia_linea(d, "IDPR = CELODIS", "IDPR = CELODISENO"),
+         store::kSalidaCorrecta,
+         {"* ATENCION * IDPR = CELODISENO pasa de 8 caracteres: los archivos de salida se",
+          "nombran con CELODISE"}},
         {"d7 variables sin usar",
          "d7.ptk",
          cambia_linea(d, variables, "1 A 99 AREA 0.1 1.0 10.0"),

@@ -35,13 +35,25 @@ class EscrituraDiseno : public prueba::PruebaConArchivos {
         PruebaConArchivos::SetUp();
         prepara();
     }
-    void prepara() {
+    // The bar; or, given the sizes of a mesh, the analysis model of a shape design: the mesh of its shape
+    // model, here as many nodes (along X) and as many elements (of one group of 4-node plane elements) as
+    // the mesh has, which OintOA gives their places and their nodes.
+    void prepara(int nudos_malla = 0, int elementos_malla = 0) {
         prueba::reinicia_todo();
         registros_.emplace();
         store::ficheros.NFSAL = carpeta_.archivo("PRUEBA.rst");
         store::ficheros.DIRTEMP = carpeta_.ruta().string() + "/";
-        prueba::pon_nudos({{1, 0, 0, 0}, {2, 3, 4, 0}});
-        prueba::pon_grupos({{1, 2, {{1, 2, 1, 1}}}});
+        if (nudos_malla == 0) {
+            prueba::pon_nudos({{1, 0, 0, 0}, {2, 3, 4, 0}});
+            prueba::pon_grupos({{1, 2, {{1, 2, 1, 1}}}});
+        } else {
+            std::vector<prueba::NudoMotor> nudos;
+            for (int i = 1; i <= nudos_malla; ++i) nudos.push_back({i, static_cast<double>(i), 0.0, 0.0});
+            prueba::pon_nudos(nudos);
+            prueba::pon_grupos({{3, 4,
+                                 std::vector<std::vector<std::int32_t>>(
+                                     static_cast<std::size_t>(elementos_malla), {1, 2, 3, 4, 1, 1})}});
+        }
         prueba::prefijo_programa();
     }
     static void problema(std::string_view tipo, std::string_view id, const std::vector<double>& vdis, int ncd,
@@ -52,7 +64,8 @@ class EscrituraDiseno : public prueba::PruebaConArchivos {
         crea_array<std::int32_t>(design::kNumeroCoordenadasDiseno, {ncd}, 1);
         crea_array<std::int32_t>(design::kNumeroMaterialesDiseno, {nmd}, 1);
     }
-    // LONG(1), the length of the engine's bar (the program's prefix current again after it).
+    // LONG(1), the length of the engine's bar or the area of its plane element (the program's prefix
+    // current again after it).
     static double longitud() {
         const double l = prueba::compartido<double>(model::kLong).at(0);
         prueba::prefijo_programa();
@@ -80,7 +93,25 @@ int nudo_en(double x, double y) {
     return 0;
 }
 
+// The area of element 1 of the program's INFE (a triangle: its first node repeated) on its COOR.
+double area_elemento_1(const std::vector<double>& c, const std::vector<std::int32_t>& e) {
+    const std::size_t nu = c.size() / 3, ne = e.size() / 8;
+    double a = 0.0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(e[k * ne] - 1),
+                   j = static_cast<std::size_t>(e[(k + 1) % 4 * ne] - 1);
+        a += c[i] * c[nu + j] - c[j] * c[nu + i];
+    }
+    return a / 2.0;
+}
+
+// The sizes of the meshes of models 1 and 2 (triangles), the same for every design: the superelements
+// and their subdivisions do not change.
+constexpr int kNudosM1 = 175, kElementosM1 = 288;
+constexpr int kNudosM2 = 448, kElementosM2 = 784;
+
 TEST_F(EscrituraDiseno, ShapeModelIsMeshedAnewForEveryDesign) {
+    prepara(kNudosM1, kElementosM1);
     problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
     design::OintOA();
     ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros_->err());
@@ -93,8 +124,23 @@ TEST_F(EscrituraDiseno, ShapeModelIsMeshedAnewForEveryDesign) {
     // The mesh reaches the plate's corners and the control points' curve end (155, 45).
     for (const auto& [x, y] : {std::pair{0.0, 0.0}, {200.0, 0.0}, {200.0, 45.0}, {0.0, 90.0}, {155.0, 45.0}})
         EXPECT_GT(nudo_en(x, y), 0) << x << " " << y;
-    const std::size_t nu = c1.size() / 3;
-    EXPECT_NEAR(longitud(), std::hypot(c1[1] - c1[0], c1[nu + 1] - c1[nu]), 1e-9);
+    // The engine analyses that mesh: its nodes where the mesh puts them, its element 1 the mesh's.
+    EXPECT_EQ(model::estado_modelo.NU, kNudosM1);
+    EXPECT_EQ(ne, kElementosM1);
+    EXPECT_NEAR(longitud(), area_elemento_1(c1, e1), 1e-9);
+    {
+        prueba::prefijo_motor();
+        const auto motor = prueba::lee_array<double>(model::kCoor);
+        const auto ie = prueba::lee_array<std::int32_t>(model::kIe01);
+        prueba::prefijo_programa();
+        const std::size_t nu = c1.size() / 3;
+        for (const std::size_t i : {std::size_t{0}, nu / 2, nu - 1}) {
+            EXPECT_DOUBLE_EQ(motor[i], c1[i]) << i;
+            EXPECT_DOUBLE_EQ(motor[nu + i], c1[nu + i]) << i;
+        }
+        for (std::size_t c = 0; c < 6; ++c)
+            EXPECT_EQ(ie[c * static_cast<std::size_t>(ne)], e1[c * static_cast<std::size_t>(ne)]) << c;
+    }
 
     // Another design: as many nodes and elements, other coordinates, the superelement records unchanged.
     ASSERT_EQ(store::ESCMDD_A(catalogues::kVariablesDiseno, std::vector<double>{0, 35, 5}), 0);
@@ -109,11 +155,26 @@ TEST_F(EscrituraDiseno, ShapeModelIsMeshedAnewForEveryDesign) {
     const std::string despues = fichgen();
     EXPECT_NE(despues, antes);
     EXPECT_EQ(despues.substr(despues.find(">DATOS DE SUPER")), antes.substr(antes.find(">DATOS DE SUPER")));
-    EXPECT_NEAR(longitud(), std::hypot(c2[1] - c2[0], c2[nu + 1] - c2[nu]), 1e-9);
+    EXPECT_NEAR(longitud(), area_elemento_1(c2, infe()), 1e-9);
+}
+
+// An analysis model that is not the mesh of its shape model (the one bar of the fixture) is refused with
+// both sizes: the analysis would run on the model's own elements with the mesh's first nodes.
+TEST_F(EscrituraDiseno, ModelThatIsNotTheMeshIsRefused) {
+    problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+    design::OintOA();
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    const auto mensajes = registros_->avs();
+    EXPECT_TRUE(prueba::contiene(mensajes, "la malla del modelo de forma tiene 175 nudos y 288"))
+        << testing::PrintToString(mensajes);
+    EXPECT_TRUE(prueba::contiene(mensajes, "el modelo de análisis, 2 nudos y 1 elementos"));
+    EXPECT_EQ(model::estado_modelo.NU, 2);
+    EXPECT_EQ(model::estado_modelo.NE, 1);
 }
 
 TEST_F(EscrituraDiseno, OptimiserVariableZeroIsTransformed) {
     // VDIS = VCD0 + MTRS VOPT with VCD0 (0, 20, 5), MTRS's column (0, 0, 1) and VOPT (0.0): VDIS(3) = 5.
+    prepara(kNudosM1, kElementosM1);
     problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
     crea_array<std::int32_t>(design::kControlOptimizador, {0, 0, 1, 0, 0, 0}, 6);
     crea_array<std::int32_t>(design::kContadoresDiseno, {0, 0, 3, 0, 0, 0}, 6);
@@ -127,14 +188,20 @@ TEST_F(EscrituraDiseno, OptimiserVariableZeroIsTransformed) {
 }
 
 TEST_F(EscrituraDiseno, SecondShapeModelAfterAModelLoad) {
+    prepara(kNudosM1, kElementosM1);
     problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
     design::OintOA();
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     // A model load empties the store and resets the model-dependent blocks.
-    prepara();
+    prepara(kNudosM2, kElementosM2);
     problema("DOF ", "m2 2  1 ", {0, 10, 12, 10}, 1);
     design::OintOA();
-    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros_->err());
+    // Model 2 is built and meshed; its mesh folds one triangle over (clockwise, an area of -0.128), which
+    // the analysis is not given.
+    EXPECT_FALSE(irrecuperable("MACT_PC"));
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_TRUE(prueba::contiene(registros_->avs(), "el elemento 306 (nudos 188 182 181 188) de la"))
+        << testing::PrintToString(registros_->avs());
     const std::string f = fichgen();
     EXPECT_NE(f.find("   NSUP=    8   NNUD=   40"), std::string::npos);
     // Without the reset the second model is never built: its first step finds no geometry.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,22 @@ class ELELEM : public prueba::PruebaConArchivos {
         ASSERT_EQ(store::PONPREF("Korv", "90  "), 0);
     }
     // A model of nodes 1..n along the first axis (node i at x = i - 1), one material and two property
-    // sets, with these element section lines.
+    // sets, with these element section lines. With a group of plane elements the nodes stand, eight by
+    // eight, at the nodes of 8-node squares of side 2 set 3 apart: nodes 8b+1..8b+4 are a square's
+    // corners, 8b+5..8b+8 its mid-side nodes, so that those four, the four corners and the eight make
+    // sound elements (the loader refuses elements on one line).
     void lee_lineas(const std::vector<std::string>& elementos, int nudos = 30) {
+        const bool planos = std::ranges::any_of(elementos, [](const std::string& e) {
+            return e.find("EPTP") != e.npos || e.find("EPDP") != e.npos;
+        });
+        constexpr std::array<int, 8> kX{0, 2, 2, 0, 1, 2, 1, 0}, kY{0, 0, 2, 2, 0, 1, 2, 1};
         std::vector<std::string> l = {">COORDENADAS"};
-        for (int i = 1; i <= nudos; ++i)
-            l.push_back(std::to_string(i) + " " + std::to_string(i - 1) + " 0 0");
+        for (int i = 1; i <= nudos; ++i) {
+            const auto j = static_cast<std::size_t>((i - 1) % 8);
+            l.push_back(planos ? std::to_string(i) + " " + std::to_string(3 * ((i - 1) / 8) + kX[j]) + " " +
+                                     std::to_string(kY[j]) + " 0"
+                               : std::to_string(i) + " " + std::to_string(i - 1) + " 0 0");
+        }
         l.insert(l.end(),
                  {">MATERIALES", "1 2.1E8 8.1E7 0.3 78.5", ">PROPIEDADES", "1 1E-3", "2 2E-3", ">ELEMENTOS"});
         l.insert(l.end(), elementos.begin(), elementos.end());

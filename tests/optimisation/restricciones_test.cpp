@@ -152,6 +152,20 @@ TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
     EXPECT_TRUE(prueba::contiene_texto(rst(), "    3      2     14      1"));
 }
 
+// The fitter's weight is switched on by its word in any case, as the manual writes it.
+TEST_F(MdiaoPrueba, PesoDelMontadorEnCualquierCaja) {
+    for (const char* palabra : {"MONTAdoR", "MONTADOR", "montador"}) {
+        SCOPED_TRACE(palabra);
+        reinicia_fila();
+        Lineas s = kObjetivo;
+        s.insert(s.end(), {">RESTRICCIONES CONSTRUCTIVAS", std::string("TIPO = PESO ") + palabra,
+                           "PESOM 80.0 DIRPM 0.0 -1.0 0.0", "ESTADOS 1 A 2"});
+        carga(s);
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+        EXPECT_TRUE(logico(problema::kPesoMontadorSi));
+    }
+}
+
 TEST_F(MdiaoPrueba, MetodosHeuristicos) {
     Lineas s = kObjetivo;
     s.insert(s.end(),
@@ -213,6 +227,12 @@ TEST_F(MdiaoPrueba, Rechazos) {
          "Datos de restricciones de desplazamiento no válidos"},
         {"estabilidad numerica", con({">RESTRICCIONES DE ESTABILIDAD GLOBAL", "1 2"}),
          "Datos de rest. de estab. no validos"},
+        // a constructive restriction the program does not know would be left out in silence
+        {"restricción constructiva desconocida",
+         con({">RESTRICCIONES CONSTRUCTIVAS", "TIPO = PESO MONTADORES"}),
+         "** ERROR ** Restricción constructiva no válida (válida: TIPO = PESO MONTADOR)"},
+        {"restricción constructiva sin peso", con({">RESTRICCIONES CONSTRUCTIVAS", "TIPO = CARGA MONTADOR"}),
+         "** ERROR ** Restricción constructiva no válida (válida: TIPO = PESO MONTADOR)"},
         {"stress ratio negativo", con({">STRESS RATIO", "NITSR1 = -3"}),
          "** ERROR ** NITSR1 = -3 no válido (válido: [0, 100000])"},
         {"exponente de stress ratio nulo", con({">STRESS RATIO", "NITSR0 = 2", "EXPR_EG = 0.0"}),

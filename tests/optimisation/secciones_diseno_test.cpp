@@ -24,8 +24,8 @@ Lineas con_secciones(const Lineas& secciones) {
     return prueba::celosia(r);
 }
 
-const Lineas kPropiedades = {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0",
-                             "2 2 TUBO AREA 0.5 1",    "2.0 1 3 1.0",         "FIN"};
+const Lineas kPropiedades = {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 0.0 1", "1.0 1 1 1.0",
+                             "2 2 TUB4 AREA 0.5 1",    "2.0 1 3 1.0",         "FIN"};
 
 class MdioaPrueba : public prueba::PruebaDiseno {
   protected:
@@ -113,23 +113,23 @@ struct Rechazo {
 TEST_F(MdioaPrueba, LineasRechazadas) {
     const Rechazo casos[] = {
         {"coeficiente entero",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1 1 1 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 0.0 1", "1 1 1 1.0", "FIN"},
          "Datos de propiedades de diseño no validos"},
         {"propiedad fuera de 1..NPD",
-         {">PROPIEDADES DE DISEÑO", "2 1 TUBO AREA 0.0 0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "2 1 TUB4 AREA 0.0 0", "FIN"},
          "Superado el número máximo de propiedades de diseño"},
         {"propiedad repetida",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 0", "1 2 TUBO AREA 0.0 0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 0.0 0", "1 2 TUB4 AREA 0.0 0", "FIN"},
          "Datos de propiedades de diseño no válidos"},
         {"variable fuera de 1..NVD",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 4 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 0.0 1", "1.0 1 4 1.0", "FIN"},
          "superior al numero"},
         {"coordenadas no correlativas",
          {">COORDENADAS DE DISEÑO", "1 0.0 0", "3 0.0 0", "FIN"},
          "de ser correlativas",
          "EGEODI"},
         {"variable de dos tipos",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">COORDENADAS DE DISEÑO",
+         {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 0.0 1", "1.0 1 1 1.0", "FIN", ">COORDENADAS DE DISEÑO",
           "1 0.0 1", "1.0 1 1 1.0", "FIN"},
          "ya tiene",
          "EGEODI"},
@@ -252,15 +252,15 @@ TEST_F(MdioaPrueba, LeyesImposiblesEnLosLimites) {
     };
     const LeyMala casos[] = {
         {"AREA: 5 - A1, negativa con A1 = 10",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO AREA 5.0 1", "-1.0 1 1 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 TUB4 AREA 5.0 1", "-1.0 1 1 1.0", "FIN"},
          "Propiedad de diseño 1: área -5.000",
          "máximo"},
         {"INER: Y3, nula en el diseño inicial",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO INER 0.0 1", "1.0 1 2 1.0", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 RECT INER 0.0 1", "1.0 1 2 1.0", "FIN"},
          "Propiedad de diseño 1: inercia 0.000",
          "inicial"},
         {"ESP: 1 + Y3^0.5, sin valor real con Y3 = -10",
-         {">PROPIEDADES DE DISEÑO", "1 1 TUBO ESP 1.0 1", "1.0 1 2 0.5", "FIN"},
+         {">PROPIEDADES DE DISEÑO", "1 1 ESP ESP 1.0 1", "1.0 1 2 0.5", "FIN"},
          "Propiedad de diseño 1: espesor",
          "mínimo"},
         {"VARS: la segunda dimensión, -A2",

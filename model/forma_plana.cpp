@@ -1,0 +1,131 @@
+// model/forma_plana.cpp: the shape of a plane element as its node coordinates give it, judged when the
+// model loads: the corner polygon's area and crossing, the mid-side nodes' places on their sides and the
+// sign of the Jacobian of the element's map at its Gauss points and at its nodes. Called by the element
+// groups reader (elementos.cpp) for every plane element it writes; calls nothing of the store.
+// Node order and shape functions are the engine's: corners 1-4 counter-clockwise at (-1,-1), (1,-1),
+// (1,1), (-1,1); mid-side nodes 5-8 on the sides 1-2, 2-3, 3-4, 4-1; 2 x 2 Gauss points at +-1/sqrt(3).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "model/elementos.h"
+
+namespace model {
+
+namespace {
+
+constexpr int kEsquinas = 4;
+constexpr double kGauss = 0.577350269189626;  // 1/sqrt(3)
+// Natural coordinates of the eight nodes.
+constexpr std::array<double, 8> kXi = {-1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0, -1.0};
+constexpr std::array<double, 8> kEta = {-1.0, -1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0};
+// Relative size of a Jacobian (to the mean one, area / 4) or of an area (to the square of the longest
+// side) taken as zero: rounding of the coordinates, not geometry.
+constexpr double kCero = 1e-9;
+// A mid-side node stands in the middle half of its side: its projection on the chord between 1/4 and
+// 3/4 of it (at a quarter point the Jacobian vanishes at the corner) and its distance to the chord at
+// most a quarter of the chord (a circular arc of 90 degrees has 0.21).
+constexpr double kDesdeEsquina = 0.25;
+constexpr double kFlechaMaxima = 0.25;
+
+struct Punto {
+    double x, y;
+};
+
+double cruz(Punto a, Punto b, Punto c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// Whether the segments p1-p2 and q1-q2 cross each other at a point inside both.
+bool se_cortan(Punto p1, Punto p2, Punto q1, Punto q2) {
+    const double d1 = cruz(q1, q2, p1), d2 = cruz(q1, q2, p2), d3 = cruz(p1, p2, q1), d4 = cruz(p1, p2, q2);
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
+           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+// The Jacobian determinant of the element's map at (xi, eta): the derivatives of the corner functions
+// (1 + xi xi_i)(1 + eta eta_i)/4 less half of each present mid-side function of their sides.
+double jacobiano(std::span<const double> x, std::span<const double> y, int n, double xi, double eta) {
+    std::array<double, 8> dxi{}, deta{};
+    for (int i = 0; i < kEsquinas; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        dxi[k] = kXi[k] * (1.0 + eta * kEta[k]) / 4.0;
+        deta[k] = kEta[k] * (1.0 + xi * kXi[k]) / 4.0;
+    }
+    const std::array<double, 4> medios_xi = {-xi * (1.0 - eta), (1.0 - eta * eta) / 2.0, -xi * (1.0 + eta),
+                                             -(1.0 - eta * eta) / 2.0};
+    const std::array<double, 4> medios_eta = {-(1.0 - xi * xi) / 2.0, -(1.0 + xi) * eta,
+                                              (1.0 - xi * xi) / 2.0, -(1.0 - xi) * eta};
+    for (int i = kEsquinas; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i), lado = static_cast<std::size_t>(i - kEsquinas);
+        dxi[k] = medios_xi[lado];
+        deta[k] = medios_eta[lado];
+        for (const std::size_t esquina : {lado, (lado + 1) % kEsquinas}) {
+            dxi[esquina] -= dxi[k] / 2.0;
+            deta[esquina] -= deta[k] / 2.0;
+        }
+    }
+    double j11 = 0.0, j12 = 0.0, j21 = 0.0, j22 = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        j11 += dxi[k] * x[k];
+        j12 += dxi[k] * y[k];
+        j21 += deta[k] * x[k];
+        j22 += deta[k] * y[k];
+    }
+    return j11 * j22 - j12 * j21;
+}
+
+}  // namespace
+
+// revisa_forma_plana: whether a plane element's nodes make an element the analysis can trust.
+//   x, y [in] the coordinates of nodes 1 to n, in the engine's order
+//   n    [in] nodes, 4 to 8
+// Returns: the verdict (FormaPlana) with the node or Gauss point (1-based) it concerns and the figure that
+//          shows it: the corner polygon's area (area_no_positiva), the Jacobian determinant
+//          (jacobiano_negativo, jacobiano_nulo), the mid-side node's place along its side as a fraction
+//          of the chord and its distance to the chord over the chord (nodo_intermedio_fuera).
+// Notes:   checked in this order: the area of the corners 1-2-3-4 (not above zero: clockwise, or on one
+//          line); opposite sides of the corners crossing each other; each mid-side node in the middle
+//          half of its side; the Jacobian at the four Gauss points (negative or zero: the stiffness of
+//          another body), then at the nodes, where a negative one is refused and a zero one (two
+//          corners on one node, three corners on one line) only warned about: the stiffness is sound and
+//          the stresses at that node are not.
+RevisionPlana revisa_forma_plana(std::span<const double> x, std::span<const double> y, int n) {
+    std::array<Punto, kEsquinas> c{};
+    double lado_mayor = 0.0, area = 0.0;
+    for (int i = 0; i < kEsquinas; ++i) {
+        const auto k = static_cast<std::size_t>(i), s = static_cast<std::size_t>((i + 1) % kEsquinas);
+        c[k] = {x[k], y[k]};
+        lado_mayor = std::max(lado_mayor, std::hypot(x[s] - x[k], y[s] - y[k]));
+        area += (x[k] * y[s] - x[s] * y[k]) / 2.0;
+    }
+    if (area <= kCero * lado_mayor * lado_mayor) return {FormaPlana::area_no_positiva, 0, area, 0.0};
+    if (se_cortan(c[0], c[1], c[2], c[3])) return {FormaPlana::cruzado, 0, area, 0.0};
+    if (se_cortan(c[1], c[2], c[3], c[0])) return {FormaPlana::cruzado, 0, area, 0.0};
+    for (int i = kEsquinas; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i), lado = static_cast<std::size_t>(i - kEsquinas);
+        const Punto a = c[lado], b = c[(lado + 1) % kEsquinas];
+        const double cuerda2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+        const double s = ((x[k] - a.x) * (b.x - a.x) + (y[k] - a.y) * (b.y - a.y)) / cuerda2;
+        const double flecha = std::abs(cruz(a, b, {x[k], y[k]})) / cuerda2;
+        if (s < kDesdeEsquina || s > 1.0 - kDesdeEsquina || flecha > kFlechaMaxima)
+            return {FormaPlana::nodo_intermedio_fuera, i + 1, s, flecha};
+    }
+    const double referencia = area / 4.0;  // the Jacobian of a parallelogram of this area
+    for (int p = 0; p < kEsquinas; ++p) {
+        const auto k = static_cast<std::size_t>(p);
+        const double det = jacobiano(x, y, n, kGauss * kXi[k], kGauss * kEta[k]);
+        if (det <= kCero * referencia) return {FormaPlana::jacobiano_negativo_gauss, p + 1, det, 0.0};
+    }
+    RevisionPlana revision{FormaPlana::buena, 0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double det = jacobiano(x, y, n, kXi[k], kEta[k]);
+        if (det < -kCero * referencia) return {FormaPlana::jacobiano_negativo, i + 1, det, 0.0};
+        if (det <= kCero * referencia && revision.forma == FormaPlana::buena)
+            revision = {FormaPlana::jacobiano_nulo, i + 1, det, 0.0};
+    }
+    return revision;
+}
+
+}  // namespace model
