@@ -378,16 +378,14 @@ void exige_modulos(std::string_view rutina) {
 }
 
 void avisa_modulo_fallido(std::string_view etiqueta) {
-    // the errors file's path indented, or on lines of its own when it does not fit there
+    // the errors file's path indented, or alone on its line when it does not fit there
     const std::string_view ruta = store::ficheros.NFERR.recortado();
     std::vector<std::string> lineas = {std::string(msj::kErrorModulo) + std::string(etiqueta),
                                        std::string(msj::kVerArchivo)};
     constexpr std::string_view kSangria = "   ";
     constexpr std::size_t kColumnas = 79;  // shown of each message line
-    if (kSangria.size() + ruta.size() <= kColumnas)
-        lineas.emplace_back(std::string(kSangria) + std::string(ruta));
-    else
-        for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
+    lineas.emplace_back(kSangria.size() + ruta.size() <= kColumnas ? std::string(kSangria) + std::string(ruta)
+                                                                   : std::string(ruta));
     lineas.emplace_back(msj::kAnalisisFinalizado);
     store::avisos_lineas("SEGUIR", lineas, 80);
 }

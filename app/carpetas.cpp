@@ -220,7 +220,7 @@ std::string raiz_demasiado_larga() {
 void avisa_error_ruta(std::string_view texto, std::string_view ruta, const std::vector<std::string>& cola,
                       bool al_archivo) {
     std::vector<std::string> lineas{std::string(texto)};
-    for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
+    lineas.emplace_back(ruta);
     lineas.insert(lineas.end(), cola.begin(), cola.end());
     if (al_archivo && lineas.size() <= 24) {
         store::avisos_lineas("ERROR", lineas, 80);

@@ -103,7 +103,7 @@ void registra_recursos() {
     kit::registra_plantilla_rejilla(1389, kPlantillaPropiedades);
     kit::registra_plantilla_rejilla(1392, kPlantillaPandeo);
     registra_paginas_tablas(kTablasDatos, kCaptions, kRejillas);
-    kit::registra_dialogo(kDialogoDatosModelo, {"Datos modelo de análisis", 500, 340, kCampos});
+    kit::registra_dialogo(kDialogoDatosModelo, {"Datos modelo de análisis", 500, 340, kCampos, {}, kSalir});
 }
 
 struct Vista : EstadoTablas {

@@ -110,7 +110,8 @@ constexpr std::array<CampoDialogo, 3> kCampos111{{
 }};
 
 void registra_recursos() {
-    kit::registra_dialogo(kDialogoOpcionesModelos, {"Opciones de modelos", 260, 170, kCampos117});
+    kit::registra_dialogo(kDialogoOpcionesModelos,
+                          {"Opciones de modelos", 260, 170, kCampos117, {}, kAceptar117});
     kit::registra_dialogo(kDialogoSeleccionPartes,
                           {"Selección de partes de un modelo", 300, 180, kCampos115});
     kit::registra_dialogo(kDialogoNumerarModelos, {"Numerar Modelos", 220, 110, kCampos110});

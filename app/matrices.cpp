@@ -85,7 +85,8 @@ void registra_recursos() {
     for (int p = 0; p < kPaginasMatrices; ++p)
         kit::registra_dialogo(kPaginas[p].pagina,
                               {kPaginas[p].nombre, 480, 240, std::span(&kRejillas[p], 1)});
-    kit::registra_dialogo(kDialogoMatrices, {"Matrices de elementos y estructura", 500, 340, kCampos});
+    kit::registra_dialogo(kDialogoMatrices,
+                          {"Matrices de elementos y estructura", 500, 340, kCampos, {}, kSalir});
 }
 
 // Component codes: local displacements, local forces, global displacements, global forces.

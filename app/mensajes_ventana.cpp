@@ -350,12 +350,15 @@ void InformeTiempos(std::string_view modo) {
 // Blocks:  reads the echo switch of EstadoAuxiliar (0: nothing); writes VentanasMarco (open flag, first
 //          write), EstadoAuxiliarMarco.refresco_editores and Editores.texto_avisos.
 // Notes:   the first write after start-up or after the window was closed opens the window and makes it
-//          a new, empty editor. Each write costs the same however long the text already is.
+//          a new, empty editor. Opened so while a computation runs (a run's traces), it opens minimised:
+//          its place is over the graph panes the run draws in, which it would cover; the user restores
+//          it. Each write costs the same however long the text already is.
 void EscribeVentanaAvisos(std::string_view texto) {
     if (store::estado_auxiliar.ventana_avisos == 0) return;
     auto& v = ventanas_marco;
     bool primera = v.primera_escritura != 0;
-    if (v.avisos_abierta == 0) {
+    const bool abre = v.avisos_abierta == 0;
+    if (abre) {
         v.avisos_abierta = 1;
         AbreVentanaAvisos();
         primera = true;
@@ -366,6 +369,7 @@ void EscribeVentanaAvisos(std::string_view texto) {
     auto& e = editores;
     if (primera) {
         static_cast<void>(kit::edita_archivo(kNombreEditorVacio, 0, kOpcionesEditorAvisos, ""));
+        if (abre && estado_ejecucion.calculando != 0) kit::muestra_ventana(kit::Vista::minimizada);
         estado_auxiliar_marco.refresco_editores = 1;
         kit::pon_texto_editor(linea);
         v.primera_escritura = 0;

@@ -68,11 +68,9 @@ constexpr std::array<kit::CampoDialogo, 3> kCamposAcercaDe = {{
     {kBotonAceptar, kit::Campo::boton, "Aceptar"},
 }};
 
-// A message naming a file: the text on its first line, the path on lines of its own however long.
+// A message naming a file: the text on its first line, the path on a line of its own however long.
 void avisa_archivo(std::string_view texto, std::string_view ruta) {
-    std::vector<std::string> lineas{std::string(texto)};
-    for (std::string& parte : store::lineas_ruta(ruta)) lineas.push_back(std::move(parte));
-    store::avisos_lineas("ATENCION_NoA", lineas, 80);
+    store::avisos_lineas("ATENCION_NoA", {texto, ruta}, 80);
 }
 
 // The model window's handle (-1 when there is none).

@@ -22,7 +22,8 @@ constexpr int kGiro = 40102, kEncuadre = 40106, kZoom = 40104, kZoomVentana = 40
               kSeleccionVentana = 40261;
 constexpr int kSeleccionarTodo = 40264, kAnularSeleccion = 4014, kRectangular = 40293, kEliptica = 40289;
 constexpr int kFondoBlanco = 40260;
-constexpr std::string_view kTextoFondoBlanco = "Fondo blanco", kTextoRecuperarFondo = "Recuperar fondo";
+// the item's two texts, each with its access letter
+constexpr std::string_view kTextoFondoBlanco = "Fondo &blanco", kTextoRecuperarFondo = "&Recuperar fondo";
 
 // A mouse mode: its command, its switch, its cursor and its drag code (0 none).
 struct ModoRaton {

@@ -110,7 +110,7 @@ void registra_recursos() {
     kit::registra_plantilla_rejilla(142, kPlantillaLeyDesplazamientos);
     kit::registra_plantilla_rejilla(143, kPlantillaTensiones);
     registra_paginas_tablas(kTablasResultados, kCaptions, kRejillas);
-    kit::registra_dialogo(kDialogoResultadosAnalisis, {"Resultados análisis", 500, 340, kCampos});
+    kit::registra_dialogo(kDialogoResultadosAnalisis, {"Resultados análisis", 500, 340, kCampos, {}, kSalir});
 }
 
 // The view state of the dialog while it is open.

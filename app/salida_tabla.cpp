@@ -28,12 +28,12 @@ namespace {
 
 constexpr std::size_t kColumnasAviso = 79;  // columns a message line shows
 
-// A message naming a path: the text cut into lines of 79 characters, the columns a message box shows,
-// so that no character of the path is lost at a line's end.
+// A message naming a path: one line, which the message wraps at the 79 columns a message box shows
+// (between the path's names) and the console shows whole.
 void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_view ruta) {
     const std::string texto = std::string(cabecera) + std::string(ruta);
     const int ancho = static_cast<int>(std::min(texto.size() + 2, kColumnasAviso));
-    store::avisos_lineas(modo, store::lineas_ruta(texto), ancho);
+    store::avisos_lineas(modo, {std::string_view(texto)}, ancho);
 }
 
 }  // namespace

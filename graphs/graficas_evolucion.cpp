@@ -116,6 +116,19 @@ void textos_grafica(std::string_view titulo_es, std::string_view titulo_en, std:
     orden("EJEY", idioma == 1 ? y_es : y_en);
 }
 
+// textos_evolucion: textos_grafica of a graph over the iterations (abscissa "Iteraciones", in English
+// x_en). When a run has had more iterations than the records hold, the abscissa says that the graph shows
+// only the first ones and how many there were, so that a run's last designs are not taken for missing.
+void textos_evolucion(std::string_view titulo_es, std::string_view titulo_en, std::string_view x_en,
+                      std::string_view y_es, std::string_view y_en) {
+    const std::int32_t mas = store::estado_auxiliar.iteraciones_sin_registro;
+    if (mas <= 0) return textos_grafica(titulo_es, titulo_en, "Iteraciones", x_en, y_es, y_en);
+    const std::string guardadas = std::to_string(kFilasEvolucion),
+                      total = std::to_string(kFilasEvolucion + mas);
+    textos_grafica(titulo_es, titulo_en, "Iteraciones: las " + guardadas + " primeras de " + total,
+                   std::string(store::recorta(x_en)) + ": first " + guardadas + " of " + total, y_es, y_en);
+}
+
 // REP_FOB = REPresenta la Función OBjetivo: EVFOBJ over the iterations.
 //   n [in] row of the record (1..100); escala [in] scale of the objective; panel [in] 1..8
 void REP_FOB(int n, float escala, int panel) {
@@ -123,8 +136,7 @@ void REP_FOB(int n, float escala, int panel) {
     rango_valores(r, copia(control::kValorObjetivo, 1, 1), escala, n == 1);
     const auto fin = static_cast<float>(rangos_evolucion.fin_iteraciones);
     rangos(1.0f, fin, r.inferior, r.superior);
-    textos_grafica("Funcion Objetivo", "Objective function", "Iteraciones", "Iterations", "Funcion",
-                   "function");
+    textos_evolucion("Funcion Objetivo", "Objective function", "Iterations", "Funcion", "function");
     const int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
     dibuja_evolucion(kEvObjetivo, "VARFUN", {1}, iteraciones(n), panel, escala, redibuja);
 }
@@ -149,7 +161,7 @@ void variables(int n, const CuentasEvolucion& c, const Variables& v, int marcado
         RangoGrafica& r = rango(v.grafica);
         rango_valores(r, copia(catalogues::kVariablesDiseno, v.primera, v.n), v.escala, n == 1);
         rangos(1.0f, fin, r.inferior, r.superior);
-        textos_grafica(v.titulo_es, v.titulo_en, "Iteraciones", "Iterations", v.etiqueta_y, v.etiqueta_y);
+        textos_evolucion(v.titulo_es, v.titulo_en, "Iterations", v.etiqueta_y, v.etiqueta_y);
         const int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
         dibuja_evolucion(kEvVariables, "VARFUN", secuencia(v.primera, v.funciones), iteraciones(n), panel1,
                          v.escala, redibuja);
@@ -286,8 +298,7 @@ void REP_SFO(int n, const CuentasEvolucion& c, int panel1, int panel2) {
     }
     const float fin = static_cast<float>(rangos_evolucion.fin_iteraciones);
     orden("TPFU", 1);
-    textos_grafica("Sensibilidades F.O.", "O.F. Sensitivities ", "Iteraciones", "Iterations", "Sensib.",
-                   "Sensib.");
+    textos_evolucion("Sensibilidades F.O.", "O.F. Sensitivities ", "Iterations", "Sensib.", "Sensib.");
     rangos(1.0f, fin, r.inferior, r.superior);
     int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
     if (panel1 == panel2) redibuja = 1;

@@ -68,7 +68,7 @@ void restricciones(int n, std::string_view tabla, const std::vector<std::int32_t
     const auto fin = static_cast<float>(rangos_evolucion.fin_iteraciones);
     PkF_orden("RANX", 0, {1.0f, fin}, "", 0);
     PkF_orden("RANY", 0, {r.inferior, r.superior}, "", 0);
-    textos_grafica(titulo.es, titulo.en, "Iteraciones", eje_x_en, "Restricciones", eje_y_en);
+    textos_evolucion(titulo.es, titulo.en, eje_x_en, "Restricciones", eje_y_en);
     const int redibuja = marca_redibujo(r, {1.0f, fin, r.inferior, r.superior});
     dibuja_evolucion(tabla, "VARFUN", funciones, iteraciones(n), panel, estado_evolucion.ESCRES, redibuja);
 }

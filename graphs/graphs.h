@@ -548,6 +548,10 @@ void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
 // textos_grafica: title and axis titles in the language of IDIOMA (1 Spanish, 2 English, else none).
 void textos_grafica(std::string_view titulo_es, std::string_view titulo_en, std::string_view x_es,
                     std::string_view x_en, std::string_view y_es, std::string_view y_en);
+// textos_evolucion: textos_grafica of a graph over the iterations; past the records' 100 rows the
+// abscissa says that only the first 100 iterations are drawn, of how many.
+void textos_evolucion(std::string_view titulo_es, std::string_view titulo_en, std::string_view x_en,
+                      std::string_view y_es, std::string_view y_en);
 
 // --- graficas_restricciones.cpp ---
 struct TituloGrafica {

@@ -82,16 +82,10 @@ bool real(const std::string& e, float& v) {
     return std::isfinite(v);
 }
 
-// An ATENCION message of several pieces, each on lines of its own (a long file name goes on over as
-// many lines as it needs, none cut).
+// An ATENCION message of several pieces, each on a line of its own (a long file name goes on over as
+// many lines as it needs on the screen, none cut).
 void avisa(std::initializer_list<std::string_view> piezas) {
-    std::vector<std::string> lineas;
-    for (const std::string_view p : piezas) {
-        const std::vector<std::string> partes =
-            p.empty() ? std::vector<std::string>(1) : store::lineas_ruta(p);
-        lineas.insert(lineas.end(), partes.begin(), partes.end());
-    }
-    store::avisos_lineas("ATENCION", lineas, 79);
+    store::avisos_lineas("ATENCION", std::span(piezas.begin(), piezas.size()), 79);
 }
 
 // A text file's lines, trailing blank lines dropped: 0, or 1 after the message that it does not exist

@@ -12,8 +12,10 @@
 namespace store {
 
 // parte_linea: a line without its trailing blanks on lines of at most `ancho` characters, each cut at a
-// blank where one lets it (the blanks there dropped), else at `ancho`; continuation lines keep the
-// line's indentation when it is at most half the width. A line that fits (or ancho 0: "") is one.
+// blank where one lets it (the blanks there dropped), else after a "/" or "_" in the last quarter of the
+// width (a path between its names), else at `ancho`; continuation lines keep the line's indentation
+// when it is at most half the width. A path alone on its line (first character "/") keeps its blanks,
+// which are inside its names. A line that fits (or ancho 0: "") is one.
 [[nodiscard]] std::vector<std::string> parte_linea(std::string_view linea, std::size_t ancho);
 
 // avisos_lineas: AVISOSL for up to 24 lines of any length (none cut at 80 characters): each wrapped at

@@ -96,8 +96,19 @@ bool se_cuenta(std::string_view modo) {
     return !iguales_k(modo, kModoSeguir, kModoSeguir.size()) && !solo_archivo(modo);
 }
 
-void caja(int icono, std::string_view texto, std::string_view titulo) {
-    kit::caja_mensaje(kBotonesAceptar, icono, kBotonDefecto, texto, titulo);
+void caja(int icono, std::string_view texto, std::string_view titulo, std::string_view consola = {}) {
+    kit::caja_mensaje(kBotonesAceptar, icono, kBotonDefecto, texto, titulo, consola);
+}
+
+// The lines of a message as the standard error shows them: each whole, however long (a script finds a
+// path on one line), without its trailing blanks, joined by CR LF.
+std::string lineas_enteras(std::span<const std::string_view> lineas) {
+    std::string texto;
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+        if (k > 0) texto += "\r\n";
+        texto += recorta(lineas[k]);
+    }
+    return texto;
 }
 
 // Writes one list-directed record of one text: a blank and the text. A log file that refuses a record
@@ -150,7 +161,8 @@ void marca_estado_fatal() {
 }
 
 // Shows message lines as the mode decides: each wrapped at m columns (parte_linea) and blank padded to
-// them; `primera` (line 1 as given) tells the kind of message for the window's count.
+// them, and whole on the console echo; `primera` (line 1 as given) tells the kind of message for the
+// window's count.
 void avisa(std::string_view modo, std::span<const std::string_view> lineas, int m, std::string_view primera) {
     std::vector<std::string> mostradas;
     for (const std::string_view l : lineas)
@@ -162,18 +174,19 @@ void avisa(std::string_view modo, std::span<const std::string_view> lineas, int 
         texto += mostradas[k];
         texto += k + 1 < n ? "\r\n" : "  ";
     }
+    const std::string consola = lineas_enteras(lineas);
     const Modo* elegido = busca_modo(modo);
     const bool con_caja = estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS &&
                           (elegido == nullptr || !elegido->titulo.empty());
     if (!fuera_de_ventana(modo) && estado_auxiliar.ventana_avisos != 0 && cabe_en_ventana(primera)) {
         EscribeVentanaAvisos(texto);
-        if (!con_caja) kit::sin_pantalla::eco_texto(texto);
+        if (!con_caja) kit::sin_pantalla::eco_texto(consola);
     }
 
     Archivo archivo = Archivo::avisos;
     if (estado_auxiliar.NAVISOS <= avisos_limites.MAXAVISOS) {
         if (elegido != nullptr) {
-            if (!elegido->titulo.empty()) caja(elegido->icono, texto, elegido->titulo);
+            if (!elegido->titulo.empty()) caja(elegido->icono, texto, elegido->titulo, consola);
             archivo = elegido->archivo;
         } else {
             const std::string no_valido =
@@ -238,13 +251,17 @@ void avisa_texto(std::string_view modo, std::string_view texto, std::size_t marg
 }  // namespace
 
 // parte_linea: the line without its trailing blanks, cut before the last blank that leaves at most
-// `ancho` characters (at `ancho` itself when no blank does), the blanks at each cut dropped, again and
-// again; continuation lines take the line's leading blanks when they leave room for a word.
+// `ancho` characters (when no blank does, after the last "/" or "_" within the last quarter of them, else
+// at `ancho` itself), the blanks at each cut dropped, again and again; continuation lines take the
+// line's leading blanks when they leave room for a word. A path alone on its line (it begins with "/")
+// is never cut at its blanks, which belong to its names: no character of it is lost.
 std::vector<std::string> parte_linea(std::string_view linea, std::size_t ancho) {
     std::string_view resto = recorta(linea);
     if (ancho == 0 || resto.size() <= ancho) return {std::string(ancho == 0 ? std::string_view() : resto)};
     const std::size_t sangria = std::min(resto.find_first_not_of(' '), resto.size());
     const std::string margen(sangria <= ancho / 2 ? sangria : 0, ' ');
+    // A path alone on its line (its first character "/") keeps its blanks: they are inside its names.
+    const bool ruta = sangria < resto.size() && resto[sangria] == '/';
     std::vector<std::string> partes;
     while (true) {
         const std::string inicio = partes.empty() ? std::string() : margen;
@@ -253,18 +270,23 @@ std::vector<std::string> parte_linea(std::string_view linea, std::size_t ancho) 
             partes.push_back(inicio + std::string(resto));
             return partes;
         }
-        std::size_t corte = resto.rfind(' ', cabe);
+        std::size_t corte = ruta ? std::string_view::npos : resto.rfind(' ', cabe);
         const std::size_t primero = partes.empty() ? sangria : 0;
         std::size_t siguiente = 0;
         if (corte != std::string_view::npos && corte > primero) {
             siguiente = resto.find_first_not_of(' ', corte);
             corte = recorta(resto.substr(0, corte)).size();
         } else {
-            corte = siguiente = cabe;
+            // Inside a word: after its last "/" or "_" near the line's end (between a path's folders
+            // and names), else at the line's end.
+            const std::size_t separador = resto.substr(0, cabe).find_last_of("/_");
+            const bool cerca = separador != std::string_view::npos && separador >= primero &&
+                               cabe - (separador + 1) <= std::max<std::size_t>(cabe / 4, 1);
+            corte = siguiente = cerca ? separador + 1 : cabe;
         }
         partes.push_back(inicio + std::string(resto.substr(0, corte)));
         resto = resto.substr(siguiente);
-        resto.remove_prefix(std::min(resto.find_first_not_of(' '), resto.size()));
+        if (!ruta) resto.remove_prefix(std::min(resto.find_first_not_of(' '), resto.size()));
     }
 }
 
@@ -351,8 +373,11 @@ std::string une_lineas(std::span<const std::string> lineas, int ancho, int n) {
 
 int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta,
                    std::string_view titulo) {
-    const int boton =
-        kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1, une_lineas(lineas, ancho, n), titulo);
+    const std::vector<std::string_view> dadas(
+        lineas.begin(), lineas.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                             static_cast<std::size_t>(std::max(n, 0)), lineas.size())));
+    const int boton = kit::caja_mensaje(kit::kBotonesSiNo, kit::kIconoPregunta, 1,
+                                        une_lineas(lineas, ancho, n), titulo, lineas_enteras(dadas));
     respuesta = boton == 1 ? 1 : 0;
     return boton;
 }
@@ -362,13 +387,6 @@ int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::i
 void AVISOST(std::string_view modo, std::string_view texto) {
     avisa_texto(modo, texto, 10);
     tras_fatal(modo);
-}
-
-std::vector<std::string> lineas_ruta(std::string_view ruta) {
-    std::vector<std::string> lineas;
-    for (std::size_t i = 0; i < ruta.size(); i += kColumnasMaximas)
-        lineas.emplace_back(ruta.substr(i, kColumnasMaximas));
-    return lineas;
 }
 
 namespace {
@@ -389,9 +407,8 @@ void informa_irrecuperable(std::string_view rutina) {
     for (std::size_t k = 0; k < lineas.size(); ++k) l[k + 1] = lineas[k];
     estado_auxiliar.nError = -1;
     if (kVerArchivo.size() + ruta.size() > kColumnasMaximas) {
-        std::vector<std::string> partes = lineas_ruta(ruta);
         lineas[2] = recorta(kVerArchivo);
-        lineas.insert(lineas.begin() + 3, partes.begin(), partes.end());
+        lineas.insert(lineas.begin() + 3, ruta);
     }
     avisos_lineas(kModoErrorNoA, lineas, kAnchoLinea);
     estado_general.IESTADO = 1;
@@ -409,7 +426,7 @@ void informa_irrecuperable(std::string_view rutina) {
 //          box naming the errors file). The caller then returns its failure upward. The run's exit
 //          status becomes kSalidaIrrecuperable (a batch run ends once the current command unwound).
 //          Line 3 holds what fits of the errors file's path; when the whole of it does not fit there,
-//          the message shows "   Ver archivo:" and the path on lines of its own (lineas_ruta).
+//          the message shows "   Ver archivo:" and the path on a line of its own.
 //          While the command stops on a file the system refused to write (EstadoGeneral.
 //          escritura_rechazada), the failure is that file's, which the program names: nothing is written
 //          or shown and the status is left to it; nError and IESTADO are set as ever.

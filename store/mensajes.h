@@ -117,9 +117,6 @@ void AVISOST(std::string_view modo, std::string_view texto);
 // close box).
 int pregunta_si_no(std::span<const std::string> lineas, int ancho, int n, std::int32_t& respuesta,
                    std::string_view titulo);
-// lineas_ruta: a path on message lines of its own, 79 characters each (the columns a message shows), so
-// that no part of it is cut.
-[[nodiscard]] std::vector<std::string> lineas_ruta(std::string_view ruta);
 // ERRIRR = ERRor IRRecuperable: logs and shows who failed, resets nError to -1, sets IESTADO to 1.
 // While the command stops on a refused file (escritura_rechazada), or while a caller takes the failure as
 // a result of its own (ErroresContenidos), only nError and IESTADO are set.

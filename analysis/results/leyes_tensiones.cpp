@@ -109,17 +109,23 @@ struct DatosBarra {
     std::array<double, 1> beta{};  // degrees
     std::array<double, 2> w{};     // the coefficients of planes 1 and 2 answered so far
     std::array<bool, 2> hay_w{};   // whether w of the plane was answered
+    std::array<bool, 2> sin_w{};   // whether the plane's query failed (its data give no coefficient)
     // the plane's first question was asked ahead (by the plan of the laws) and not answered: its warning
     // is written, the station that would have asked it takes 0
     std::array<bool, 2> sin_respuesta{};
 };
 
 // The buckling coefficient of plane 1 or 2 of bar e: the one answered before, else the query; an answer
-// is kept, a failure is asked again at the next station (with its warning once per element, the repeats
-// counted, as before).
+// is kept, and so is a failure: the bar's data do not change between its stations, and the query that
+// failed would warn again at each (a radius of gyration below its least value), so its warning is written
+// once per element and plane, the later stations taking 0 and counting among the repeats.
 double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d) {
     const auto q = static_cast<std::size_t>(plano - 1);
     if (d.hay_w[q]) return d.w[q];
+    if (d.sin_w[q]) {
+        static_cast<void>(primer_aviso(e, plano == 1 ? kPandeo1 : kPandeo2));
+        return 0.0;
+    }
     if (d.sin_respuesta[q]) {
         d.sin_respuesta[q] = false;
         return 0.0;
@@ -134,8 +140,9 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
         d.w[q] = w;
         return w;
     }
+    d.sin_w[q] = true;
     if (!primer_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
-    avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"
+    avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1"
                        : "No se pueden calcular los coeficientes de pandeo en el plano 2",
             "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
             "   Iy = " + fileio::edita_e(Iy, 12, 5) + "   Iz = " + fileio::edita_e(Iz, 12, 5)},
@@ -162,6 +169,7 @@ bool seccion_completa(const DatosBarra& d) {
 // The queries of a bar's data; 0 done, 1 a query failed.
 int datos_barra(int e, DatosBarra& d) {
     d.hay_w = {};
+    d.sin_w = {};
     d.sin_respuesta = {};
     if (leyes::tipo_elemento(e, d.tipo) != 0) return 1;
     d.barra = leyes::es_barra(d.tipo);

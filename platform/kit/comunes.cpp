@@ -5,8 +5,9 @@
 
 namespace kit {
 
-int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
-    return operaciones().caja_mensaje(botones, icono, defecto, texto, titulo);
+int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
+                 std::string_view consola) {
+    return operaciones().caja_mensaje(botones, icono, defecto, texto, titulo, consola);
 }
 
 int elige_archivo(int estilo, std::string_view filtro, std::string_view titulo, std::string& ruta) {

@@ -117,6 +117,7 @@ void construye(int dialogo, int padre, const PlantillaPropia& p) {
     d.ancho = p.ancho;
     d.alto = p.alto;
     d.al_agotarse = p.al_agotarse;
+    d.defecto = p.defecto;
     std::vector<int> paginas;
     for (const CampoPropio& t : p.campos) {
         CampoVivo c;
@@ -473,6 +474,24 @@ void foco_campo(int campo) {
     if (d == nullptr || campo_vivo(*d, campo) == nullptr) return;
     d->foco = campo;
     presenta({.clase = Clase::campo_foco, .dialogo = d->id, .id = campo});
+}
+
+// boton_defecto = BOTON por DEFECTO: the push button Return pushes in a loaded dialog.
+//   dialogo [in] a loaded dialog (a tab page: its own fields)
+// Returns: the focus field when it is an active push button; else the template's `defecto` when that
+//          is an active push button of the dialog; else its first active push button; 0 when none is.
+int boton_defecto(int dialogo) {
+    DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return 0;
+    const auto boton = [&](int id) {
+        const CampoVivo* const c = id != 0 ? campo_vivo(*d, id) : nullptr;
+        return c != nullptr && c->tipo == Campo::boton && c->activo;
+    };
+    if (boton(d->foco)) return d->foco;
+    if (boton(d->defecto)) return d->defecto;
+    for (const CampoVivo& c : d->campos)
+        if (boton(c.id)) return c.id;
+    return 0;
 }
 
 std::string texto_campo(int campo) {

@@ -147,7 +147,8 @@ void elige_boton(Fl_Widget* /*boton*/, void* datos) {
     *e.destino = e.boton;
 }
 
-int caja(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
+int caja(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
+         std::string_view /*consola*/) {
     constexpr int kMargen = 12, kIcono = 40, kBoton = 90, kAltoBoton = 26, kAnchoTexto = 380;
     const std::string mensaje = utf8(texto), cabecera = utf8(titulo);
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
@@ -303,7 +304,7 @@ int elige_color(std::string_view titulo, std::int32_t& color) {
 
 bool confirma_impresion() {
     return caja(kBotonesAceptarCancelar, kIconoPregunta, 1, "\xBFImprimir con las opciones en vigor?",
-                "Imprimir") == 1;
+                "Imprimir", {}) == 1;
 }
 
 int ancho_pantalla() { return Fl::w(); }

@@ -193,6 +193,10 @@ class RejillaFl : public Fl_Table {
                 if (fila >= 0 && columna >= 0) return edita(fila, columna, Fl::event_text());
             }
         }
+        // Return is the grid's own, as an edit field's is (it ends a cell's editing): with the focus on
+        // the grid it does not push the dialog's default button.
+        if (evento == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
+            return 1;
         return Fl_Table::handle(evento);
     }
     // The width that shows every column: the row headers, the columns, the vertical scrollbar and the
@@ -799,6 +803,26 @@ void ensancha_a_rejillas(DialogoFl& df) {
     if (falta > 0 && nuevo > v.w()) v.size(nuevo, v.h());
 }
 
+// The dialog's default push button (boton_defecto) takes Return and a bold caption; the others lose
+// both. Return in an edit field stays the field's own (its Enter message); Escape closes the dialog
+// through its close box.
+void marca_defecto(DialogoFl& df, int dialogo) {
+    const int defecto = boton_defecto(dialogo);
+    DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return;
+    for (const CampoVivo& c : d->campos) {
+        const auto w = df.widgets.find({dialogo, c.id});
+        if (c.tipo != Campo::boton || w == df.widgets.end()) continue;
+        auto* const b = static_cast<Fl_Button*>(w->second);
+        b->shortcut(c.id == defecto ? FL_Enter : 0);
+        const Fl_Font letra = c.id == defecto ? FL_HELVETICA_BOLD : FL_HELVETICA;
+        if (b->labelfont() != letra) {
+            b->labelfont(letra);
+            b->redraw();
+        }
+    }
+}
+
 void muestra(const Suceso& s) {
     DialogoFl* const df = dialogo_de(s.dialogo);
     DialogoVivo* const d = dialogo_vivo(s.dialogo);
@@ -819,13 +843,9 @@ void muestra(const Suceso& s) {
         ensancha_a_rejillas(*df);
     }
     muestra_delante(w, centra);
-    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end()) {
+    if (const auto f = df->widgets.find({s.dialogo, d->foco}); f != df->widgets.end())
         f->second->take_focus();
-        // The push button given the focus is the dialog's default: Return pushes it (Escape closes the
-        // dialog through its close box).
-        if (const CampoVivo* const c = campo_vivo(*d, d->foco); c != nullptr && c->tipo == Campo::boton)
-            static_cast<Fl_Button*>(f->second)->shortcut(FL_Enter);
-    }
+    marca_defecto(*df, s.dialogo);
 }
 
 void refresca_campo(const Suceso& s) {
@@ -837,6 +857,7 @@ void refresca_campo(const Suceso& s) {
     if (s.clase == Clase::campo_foco)
         if (const auto w = df->widgets.find({s.dialogo, s.id}); w != df->widgets.end())
             w->second->take_focus();
+    if (s.clase == Clase::campo_foco || s.clase == Clase::campo_activo) marca_defecto(*df, s.dialogo);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -90,14 +91,17 @@ class Cliente : public Fl_Box {
     int ventana_;
 };
 
-// A top-level window: its close box and resizes are messages.
+void redimensionada(int ventana, int x, int y, int ancho, int alto);
+
+// A top-level window: its close box and resizes are messages; a size the user gives it (through the
+// window manager) becomes the kit's.
 class VentanaFl : public Fl_Double_Window {
   public:
     VentanaFl(int ventana, int x, int y, int w, int h) : Fl_Double_Window(x, y, w, h), ventana_(ventana) {}
     void resize(int x, int y, int w, int h) override {
         const bool cambia = w != this->w() || h != this->h();
         Fl_Double_Window::resize(x, y, w, h);
-        if (cambia && shown() && !reconstruyendo) encola({.tipo = kTamano, .ventana = ventana_});
+        if (cambia && shown() && !reconstruyendo) redimensionada(ventana_, x, y, w, h);
     }
     bool reconstruyendo = false;
 
@@ -216,6 +220,19 @@ const char* etiqueta(Mostrada& vista, std::string_view texto) {
     return vista.textos.back().c_str();
 }
 
+// The key a menu text names after its tab ("&Guardar\tCtrl+S"), as FLTK's shortcut: Ctrl and a letter or
+// figure; 0 when it names none (the text after the tab is then only shown).
+int atajo(std::string_view texto) {
+    const std::size_t tab = texto.find('\t');
+    if (tab == std::string_view::npos) return 0;
+    std::string_view tecla = texto.substr(tab + 1);
+    constexpr std::string_view kControl = "Ctrl+";
+    if (!tecla.starts_with(kControl)) return 0;
+    tecla.remove_prefix(kControl.size());
+    if (tecla.size() != 1 || !std::isalnum(static_cast<unsigned char>(tecla[0]))) return 0;
+    return FL_CTRL + std::tolower(static_cast<unsigned char>(tecla[0]));
+}
+
 // The menu bar's items from the menu resource: popup titles open submenus one level down, an entry
 // with neither command nor text is a divider under the item before it.
 void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
@@ -242,7 +259,10 @@ void construye_items(int ventana, Mostrada& vista, const VentanaViva& v) {
             item.text = etiqueta(vista, e.texto);
             item.flags = FL_SUBMENU;
         } else {
-            item.text = etiqueta(vista, texto_orden(v, e.orden));
+            const std::string texto = texto_orden(v, e.orden);
+            item.shortcut_ = atajo(texto);
+            // FLTK writes the shortcut at the item's right itself
+            item.text = etiqueta(vista, item.shortcut_ != 0 ? texto.substr(0, texto.find('\t')) : texto);
             item.callback_ = llamada_orden;
             item.user_data_ = origen(ventana, e.orden);
             if (!activo(v, e.orden)) item.flags |= FL_MENU_INACTIVE;
@@ -327,25 +347,73 @@ void construye_barras(int ventana, Mostrada& vista, const VentanaViva& v, int x0
     }
 }
 
-// The status bar: the frame's shows its panels by the kit's layout (widths in 1/9999 of the bar, -1 the
-// rest), each with its text; another window's is one empty panel (the kit's panels are the frame's).
+constexpr int kLetraPanel = 12;    // label size of a status-bar panel
+constexpr int kHolguraPanel = 10;  // pixels of a panel around its text (frame and margins)
+
+// The pixels a status-bar panel needs to show its text whole.
+int ancho_texto_panel(const std::string& texto_utf8) {
+    fl_font(FL_HELVETICA, kLetraPanel);
+    return static_cast<int>(fl_width(texto_utf8.c_str())) + kHolguraPanel;
+}
+
+// The widths of the frame's status-bar panels in a bar of `ancho` pixels: each the part the kit's layout
+// gives it (1/9999 of the bar; -1 or the last panel the rest), but never narrower than its text; what the
+// texts take beyond their parts comes out of the room the other panels have beyond their own texts, in
+// proportion to it, so that every panel stays on the bar whole while the bar can hold every text.
+std::vector<int> anchos_paneles(const std::vector<int>& partes, const std::vector<int>& minimos, int ancho) {
+    std::vector<int> w(partes.size());
+    int usado = 0;
+    for (std::size_t i = 0; i + 1 < partes.size(); ++i) {
+        w[i] = partes[i] < 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(ancho) * partes[i] / kUnidades);
+        usado += w[i];
+    }
+    w.back() = std::max(ancho - usado, 0);
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = std::max(w[i], minimos[i]);
+    int exceso = -ancho, holgura = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        exceso += w[i];
+        holgura += w[i] - minimos[i];
+    }
+    if (exceso <= 0 || holgura <= 0) return w;
+    int quitado = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const int q = static_cast<int>(static_cast<std::int64_t>(std::min(exceso, holgura)) *
+                                       (w[i] - minimos[i]) / holgura);
+        w[i] -= q;
+        quitado += q;
+    }
+    for (std::size_t i = 0; i < w.size() && quitado < std::min(exceso, holgura); ++i)
+        if (w[i] > minimos[i]) {
+            --w[i];
+            ++quitado;
+        }
+    return w;
+}
+
+// The status bar: the frame's shows its panels by the kit's layout (anchos_paneles), each with its text;
+// another window's is one empty panel (the kit's panels are the frame's).
 void construye_estado(int ventana, Mostrada& vista, int x0, int y0, int ancho) {
     vista.paneles.clear();
     std::vector<int> partes = ventana == 0 ? estado_kit.partes : std::vector<int>{};
     if (partes.empty()) partes.push_back(-1);
+    std::vector<std::string> textos(partes.size());
+    std::vector<int> minimos(partes.size(), 1);
+    for (std::size_t i = 0; ventana == 0 && i < partes.size(); ++i) {
+        const auto t = estado_kit.paneles.find(static_cast<int>(i) + 1);
+        textos[i] = t == estado_kit.paneles.end() ? "" : utf8(" " + t->second);
+        if (!textos[i].empty()) minimos[i] = ancho_texto_panel(textos[i]);
+    }
+    const std::vector<int> anchos = anchos_paneles(partes, minimos, ancho);
     int x = x0;
     for (std::size_t i = 0; i < partes.size(); ++i) {
-        const int w =
-            partes[i] < 0 || i + 1 == partes.size() ? x0 + ancho - x : ancho * partes[i] / kUnidades;
-        auto* const panel = new Fl_Box(x, y0 + 1, std::max(w, 1), kBarraEstadoAlto - 2);
+        auto* const panel = new Fl_Box(x, y0 + 1, std::max(anchos[i], 1), kBarraEstadoAlto - 2);
         panel->box(FL_THIN_DOWN_BOX);
         panel->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
-        panel->labelsize(12);
+        panel->labelsize(kLetraPanel);
         if (ventana != 0) break;
-        const auto t = estado_kit.paneles.find(static_cast<int>(i) + 1);
-        panel->copy_label(t == estado_kit.paneles.end() ? "" : utf8(" " + t->second).c_str());
+        panel->copy_label(textos[i].c_str());
         vista.paneles.push_back(panel);
-        x += w;
+        x += anchos[i];
     }
 }
 
@@ -418,6 +486,33 @@ bool es_ventana_kit(const Fl_Widget* w) {
     return false;
 }
 
+// The heights of a window's menu bar, toolbar row and status bar, pixels (0: it has none).
+struct Franjas {
+    int menu, barras, estado;
+};
+Franjas franjas(const VentanaViva& v) {
+    return {v.menu != 0 ? kMenu : 0, con_barras(v) ? kFilaBarras : 0,
+            tiene(v.estilo, kEstiloBarraEstado) ? kBarraEstadoAlto : 0};
+}
+
+// The smallest FLTK window a user may make of a top-level window: the frame keeps room for its menus,
+// toolbars, status bar and a model window beside a text window; another window for a menu, its
+// toolbar and a readable client area. A window opened smaller keeps its own size as the least.
+constexpr int kMarcoMinimo[] = {640, 420}, kVentanaMinima[] = {240, 160};
+
+// A top-level window's new size from the user: the kit takes the client area it leaves (and the place
+// of its corner, which a drag of the left or top edge moves), and the program hears of it as a resize.
+void redimensionada(int ventana, int x, int y, int ancho, int alto) {
+    VentanaViva* const v = ventana_viva(ventana);
+    if (v == nullptr) return;
+    const Franjas f = franjas(*v);
+    cambia_tamano(ventana, ancho, alto - f.menu - f.barras - f.estado);
+    const Medidas m = medidas_de(ventana);
+    v->exterior.x += x - m.izquierda_cliente;
+    v->exterior.y += y + f.menu + f.barras - m.arriba_cliente;
+    encola({.tipo = kTamano, .ventana = ventana});
+}
+
 // Builds (or builds again) the FLTK window of a handle from the kit's state.
 void construye(int ventana) {
     const VentanaViva* const v = ventana_viva(ventana);
@@ -425,8 +520,7 @@ void construye(int ventana) {
     const bool hija = ventana != 0 && tiene(v->estilo, kEstiloHija);
     Mostrada& vista = vivas.vistas[ventana];
     const Medidas m = medidas_de(ventana);
-    const int alto_menu = v->menu != 0 ? kMenu : 0, alto_barras = con_barras(*v) ? kFilaBarras : 0;
-    const int alto_estado = tiene(v->estilo, kEstiloBarraEstado) ? kBarraEstadoAlto : 0;
+    const auto [alto_menu, alto_barras, alto_estado] = franjas(*v);
     const int padre = v->padre >= 0 ? v->padre : 0;  // host: the frame, or the window a pane divides
     const int lado = m.izquierda_cliente - m.izquierda;
     Rectangulo r;  // the FLTK window: on the screen, or for a child in its host's window
@@ -457,6 +551,13 @@ void construye(int ventana) {
             auto propia = std::make_unique<VentanaFl>(ventana, r.x, r.y, r.ancho, r.alto);
             w = propia.get();
             w->end();
+            // Resizable unless its style fixes the size: the window manager then lets the user drag its
+            // edges (FLTK would otherwise give it a least and a largest size equal to the first one).
+            if (!tiene(v->estilo, kEstiloTamanoFijo)) {
+                const int* const minimo = ventana == 0 ? kMarcoMinimo : kVentanaMinima;
+                w->resizable(w);
+                w->size_range(std::min(minimo[0], r.ancho), std::min(minimo[1], r.alto));
+            }
             vivas.propias[ventana] = std::move(propia);
         }
         w->callback(cierre, reinterpret_cast<void*>(static_cast<std::intptr_t>(ventana)));
@@ -570,6 +671,7 @@ void panel(const Suceso& s) {
     if (p->label() != nullptr && texto == p->label()) return;  // the same text: nothing to draw
     p->copy_label(texto.c_str());
     p->redraw();
+    if (ancho_texto_panel(texto) > p->w()) marca(0);  // the panels are laid out again for the longer text
 }
 
 // A popup menu at (x, y) of a window: the chosen item is a message like a menu bar's.

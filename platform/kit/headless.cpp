@@ -42,9 +42,9 @@ void imprime_lineas(std::string_view texto) {
 }
 
 // The box as the console shows it: the title between rules, then its lines.
-void imprime_caja(const Caja& caja) {
-    std::cerr << "== " << fileio::a_utf8(caja.titulo) << " ==\n";
-    imprime_lineas(caja.texto);
+void imprime_caja(std::string_view titulo, std::string_view texto) {
+    std::cerr << "== " << fileio::a_utf8(titulo) << " ==\n";
+    imprime_lineas(texto);
 }
 
 // The position of the button an answer names in a button set (-1: the set has no such button).
@@ -64,9 +64,10 @@ int boton_de(int botones, std::string_view respuesta) {
     }
 }
 
-int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo) {
+int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
+                 std::string_view consola) {
     agrega_historia(registro.cajas, Caja{botones, icono, defecto, std::string(texto), std::string(titulo)});
-    if (registro.eco) imprime_caja(registro.cajas.back());
+    if (registro.eco) imprime_caja(titulo, consola.empty() ? texto : consola);
     std::vector<std::string> palabras;
     int boton = defecto;
     if (!toma_respuesta("answer", palabras)) {

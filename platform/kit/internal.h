@@ -44,6 +44,7 @@ struct PlantillaPropia {
     int ancho, alto;
     std::vector<CampoPropio> campos;
     std::vector<int> al_agotarse;
+    int defecto = 0;  // PlantillaDialogo::defecto
 };
 struct Recursos {
     std::map<int, std::vector<EntradaMenuPropia>> menus;
@@ -120,6 +121,7 @@ struct DialogoVivo {
     int x = -1, y = -1;
     int foco = 0;
     std::vector<int> al_agotarse;
+    int defecto = 0;                // the template's default push button (0: none named)
     bool respuesta_dada = false;    // the headless user answered this showing already
     int anfitrion = -1;             // the window (pane) whose client area it is shown over (-1: none)
     int ancho_px = 0, alto_px = 0;  // that client area's size, pixels
@@ -224,7 +226,8 @@ struct Operaciones {
     int (*siguiente_mensaje)(Mensaje& mensaje, bool esperar);
     // Runs the current dialog modally (it is shown); returns the push button that ends it.
     int (*muestra_modal)(int dialogo);
-    int (*caja_mensaje)(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo);
+    int (*caja_mensaje)(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
+                        std::string_view consola);
     int (*elige_archivo)(int estilo, std::string_view filtro, std::string_view titulo, std::string& ruta);
     int (*elige_carpeta)(int estilo, std::string_view titulo, std::string& carpeta);
     int (*elige_color)(std::string_view titulo, std::int32_t& color);

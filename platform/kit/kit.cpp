@@ -110,7 +110,8 @@ void registra_dialogo(int dialogo, const PlantillaDialogo& plantilla) {
                       plantilla.ancho,
                       plantilla.alto,
                       {},
-                      {plantilla.al_agotarse.begin(), plantilla.al_agotarse.end()}};
+                      {plantilla.al_agotarse.begin(), plantilla.al_agotarse.end()},
+                      plantilla.defecto};
     for (const CampoDialogo& c : plantilla.campos) {
         CampoPropio propio{c.id,     c.tipo,   std::string(c.texto),
                            c.minimo, c.maximo, std::string(c.formato),

@@ -180,6 +180,9 @@ struct PlantillaDialogo {
     // has nothing for it; empty: the close button 2. The progress dialog of the non-linear analysis
     // (140) carries {1461, 1283} so that a batch run goes on; the text dialog (107) {1271}.
     std::span<const int> al_agotarse{};
+    // The push button that Return pushes when the field with the focus is not a push button (0: the
+    // dialog's first active push button); see boton_defecto.
+    int defecto = 0;
 };
 
 // --- kit.cpp: start, resources ---
@@ -394,6 +397,10 @@ void activa_campo(int campo, bool activo);
 void colores_campo(int campo, std::int32_t texto, std::int32_t fondo);  // -1: the default colour
 void limpia_campo(int campo);                                           // empty text, value 0, nothing chosen
 void foco_campo(int campo);
+// The default push button of a loaded dialog, the one Return pushes (shown as the default): the field
+// with the focus when it is an active push button, else the template's `defecto` when it is one, else
+// the dialog's first active push button; 0 when it has none.
+[[nodiscard]] int boton_defecto(int dialogo);
 [[nodiscard]] std::string texto_campo(int campo);  // the text shown ("" when none)
 
 // --- editores.cpp: text editors in windows (the current window) ---
@@ -418,8 +425,10 @@ void pon_orden(std::string_view orden);
 
 // --- comunes.cpp: message boxes and the common dialogs ---
 // Message box: botones kBotones*, icono kIcono*, defecto the default button's position; the text's
-// lines are joined by CR LF. Returns the position of the button chosen (0: closed by its close box).
-int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo);
+// lines are joined by CR LF; consola, when given, is what a batch run's echo prints for it (the lines
+// unwrapped). Returns the position of the button chosen (0: closed by its close box).
+int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
+                 std::string_view consola = {});
 // Open-file dialog: filtro "description|pattern|...||"; ruta in: initial folder, out: the path chosen
 // (unchanged otherwise). Returns kElegido, kFallido or kCancelado.
 int elige_archivo(int estilo, std::string_view filtro, std::string_view titulo, std::string& ruta);

@@ -124,7 +124,8 @@ TEST(TensionesElemento, BucklingShearAndTorsion) {
     EXPECT_NEAR(v[3], tT + 6.0 / 2.0, kTol);
     EXPECT_NEAR(v[4], tT + 8.0 / 4.0, kTol);
     EXPECT_TRUE(prueba::contiene(entorno.registros.avs(),
-                                 "No se pueden calcular los coeficientes de pandeo en el plano 1 ppp"));
+                                 "No se pueden calcular los coeficientes de pandeo en el plano 1"));
+    EXPECT_FALSE(prueba::contiene(entorno.registros.avs(), "ppp"));
     EXPECT_TRUE(prueba::contiene(entorno.registros.avs(), "   en el elemento:     1. Se ponen a cero"));
 
     analysis::ganchos_leyes.Inf_Pandeo = [](int, std::string_view orden, std::int32_t& no, double& w,
@@ -139,34 +140,46 @@ TEST(TensionesElemento, BucklingShearAndTorsion) {
 }
 
 // Three rigid bars in pure compression (N = -100 on A = 10), two cases: each bar's buckling coefficients
-// (w = bar + 0.25 in plane 1, bar + 0.5 in plane 2) are asked once per bar and plane, and every station of
-// every case takes its own bar's: Pa1E = w1 sN, Pa2E = w2 sN.
+// are asked once per bar and plane. Answered (w = bar + 0.25 in plane 1, bar + 0.5 in plane 2), every
+// station of every case takes its own bar's: Pa1E = w1 sN, Pa2E = w2 sN. Failed (data that give no
+// coefficient, a radius of gyration too small, which the query itself warns of each time it is asked),
+// the failure is not asked again at every station of every case: its warning is written once per bar and
+// plane, and the stations take no buckling part (0 under pure compression).
 TEST(CalculoLeyesTensiones, BucklingCoefficientsAskedOncePerBar) {
-    prueba::EntornoLeyes entorno;
-    entorno.barras(2, 3, 2.0, {10, 2, 4, 0.5, 1e-3, 2e-3, 0.2, 0.4, 0, 0});
-    entorno.estados(2);
-    for (int e = 1; e <= 3; ++e)
-        for (int c = 1; c <= 2; ++c)
-            prueba::EntornoLeyes::fuerzas(e, c, {100, 0, 0, 0, 0, 0}, {-100, 0, 0, 0, 0, 0});
-    static int preguntas = 0;
-    preguntas = 0;
-    analysis::ganchos_leyes.Inf_Pandeo = [](int e, std::string_view orden, std::int32_t& no, double& w,
-                                            store::Texto<4>&) {
-        ++preguntas;
-        no = 0;
-        w = e + (orden == "W1  " ? 0.25 : 0.5);
-    };
-    analysis::CalculoLeyesTensiones("Todos");
-    EXPECT_EQ(store::estado_general.IESTADO, 0);
-    EXPECT_EQ(preguntas, 3 * 2);
-    for (int e = 1; e <= 3; ++e)
-        for (int c = 1; c <= 2; ++c)
-            for (int i : {1, 11, 21})
-                for (int p = 1; p <= 4; ++p) {
-                    SCOPED_TRACE("bar " + std::to_string(e) + ", case " + std::to_string(c));
-                    EXPECT_NEAR(tension(e, c, 2, i, p), -10.0 * (e + 0.25), kTol);
-                    EXPECT_NEAR(tension(e, c, 3, i, p), -10.0 * (e + 0.5), kTol);
-                }
+    static bool contesta = true;
+    for (const bool responde : {true, false}) {
+        SCOPED_TRACE(responde ? "respondida" : "fallida");
+        contesta = responde;
+        prueba::EntornoLeyes entorno;
+        entorno.barras(2, 3, 2.0, {10, 2, 4, 0.5, 1e-3, 2e-3, 0.2, 0.4, 0, 0});
+        entorno.estados(2);
+        for (int e = 1; e <= 3; ++e)
+            for (int c = 1; c <= 2; ++c)
+                prueba::EntornoLeyes::fuerzas(e, c, {100, 0, 0, 0, 0, 0}, {-100, 0, 0, 0, 0, 0});
+        static int preguntas = 0;
+        preguntas = 0;
+        analysis::ganchos_leyes.Inf_Pandeo = [](int e, std::string_view orden, std::int32_t& no, double& w,
+                                                store::Texto<4>&) {
+            ++preguntas;
+            no = contesta ? 0 : 1;
+            w = contesta ? e + (orden == "W1  " ? 0.25 : 0.5) : 0.0;
+        };
+        analysis::CalculoLeyesTensiones("Todos");
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        EXPECT_EQ(preguntas, 3 * 2);
+        int avisos = 0;
+        for (const std::string& l : entorno.registros.avs())
+            avisos += l.find("No se pueden calcular los coeficientes de pandeo") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(avisos, responde ? 0 : 3 * 2);
+        for (int e = 1; e <= 3; ++e)
+            for (int c = 1; c <= 2; ++c)
+                for (int i : {1, 11, 21})
+                    for (int p = 1; p <= 4; ++p) {
+                        SCOPED_TRACE("bar " + std::to_string(e) + ", case " + std::to_string(c));
+                        EXPECT_NEAR(tension(e, c, 2, i, p), responde ? -10.0 * (e + 0.25) : 0.0, kTol);
+                        EXPECT_NEAR(tension(e, c, 3, i, p), responde ? -10.0 * (e + 0.5) : 0.0, kTol);
+                    }
+    }
 }
 
 // A pin-jointed bar in tension: SxE = Pa1E = Pa2E = N / A everywhere, no shear; TEnn holds N / A at both

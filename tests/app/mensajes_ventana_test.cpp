@@ -217,4 +217,32 @@ TEST_F(Mensajes, MessagesWindowReopensWithAFreshEditorAfterClose) {
     EXPECT_EQ(store::recorta(app::editores.texto_avisos), "tres\r\n");
 }
 
+// The messages window that a run's traces open (a genetic run's report) would cover the graph panes the
+// run draws in: opened during a computation it is minimised, with its lines; opened otherwise, and once
+// the user has it on the screen, it shows normally.
+TEST_F(Mensajes, MessagesWindowOpenedByARunIsMinimised) {
+    static_cast<void>(kit::abre_marco(0, {}, 0, {}, ""));
+    const auto vista = [] {
+        EXPECT_EQ(kit::selecciona_ventana(app::ventanas_marco.avisos), 0);
+        const kit::Vista v = kit::vista_ventana();
+        static_cast<void>(kit::selecciona_ventana(0));
+        return v;
+    };
+    app::estado_ejecucion.calculando = 1;
+    app::EscribeVentanaAvisos("g=    1 Fo=  6.47");
+    EXPECT_EQ(vista(), kit::Vista::minimizada);
+    EXPECT_EQ(store::recorta(app::editores.texto_avisos), "g=    1 Fo=  6.47\r\n");
+    ASSERT_EQ(kit::selecciona_ventana(app::ventanas_marco.avisos), 0);
+    kit::muestra_ventana(kit::Vista::normal);  // the user restores it
+    app::EscribeVentanaAvisos("g=    2 Fo=  6.47");
+    EXPECT_EQ(vista(), kit::Vista::normal);
+    app::estado_ejecucion.calculando = 0;
+
+    kit::Mensaje m;
+    m.ventana = app::ventanas_marco.avisos;
+    app::TrataMensajeVentanasHijas(m, kit::kCierre);
+    app::EscribeVentanaAvisos("Fin del análisis");
+    EXPECT_EQ(vista(), kit::Vista::normal);
+}
+
 }  // namespace

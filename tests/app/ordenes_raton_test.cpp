@@ -142,7 +142,7 @@ TEST_F(OrdenesRaton, WhiteBackgroundTwice) {
     EXPECT_EQ(app::ajustes_dibujo.ColorPuntos, p.AzulB);
     EXPECT_EQ(app::ajustes_dibujo.ColorTextoLeyenda, p.Negro);
     EXPECT_EQ(app::ajustes_dibujo.FondoColor, 0);
-    EXPECT_EQ(kit::texto_menu(40260), "Recuperar fondo");
+    EXPECT_EQ(kit::texto_menu(40260), "&Recuperar fondo");
     EXPECT_EQ(fondo_modelo(), (Rgb{255, 255, 255}));
     orden(40260);
     const auto& a = app::ajustes_dibujo;
@@ -152,7 +152,7 @@ TEST_F(OrdenesRaton, WhiteBackgroundTwice) {
     EXPECT_EQ(a.ColorAzul2, antes.ColorAzul2);
     EXPECT_EQ(a.ColorNumeros, p.RojoM);
     EXPECT_EQ(a.FondoColor, antes.FondoColor);
-    EXPECT_EQ(kit::texto_menu(40260), "Fondo blanco");
+    EXPECT_EQ(kit::texto_menu(40260), "Fondo &blanco");
 }
 
 // With nothing saved yet and the background already white, "Fondo blanco" takes its first branch.
@@ -162,7 +162,7 @@ TEST_F(OrdenesRaton, WhiteBackgroundWithNothingSaved) {
     orden(40260);
     EXPECT_EQ(p.FondoMGuardado, p.Blanco);
     EXPECT_EQ(app::ajustes_dibujo.ColorPuntos, p.AzulB);
-    EXPECT_EQ(kit::texto_menu(40260), "Recuperar fondo");
+    EXPECT_EQ(kit::texto_menu(40260), "&Recuperar fondo");
 }
 
 // A scripted colour dialog for the model windows' background: its colour fills the model window; a

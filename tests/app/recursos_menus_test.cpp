@@ -1,6 +1,7 @@
 // tests/app/recursos_menus_test.cpp: the toolbars' buttons as the resources register them: each command
 // has a pictogram of its own (the same on every toolbar that holds it, drawn on its group's tile, unlike
-// every other command's), and a text for its tooltip from a menu item or the buttons' own texts.
+// every other command's), and a text for its tooltip from a menu item or the buttons' own texts; the
+// menus' access letters: one per item, none repeated among the items of one menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,101 @@ TEST(registra_recursos_menus, EachCommandHasItsOwnPictogramAndATooltip) {
     // The buttons of the same meaning on the toolbars of other model kinds read as their twins.
     EXPECT_EQ(kit::recursos.textos_botones.at(4006), "A/D numerar elementos");
     EXPECT_EQ(kit::recursos.textos_botones.at(4002), "Esfuerzos cortantes (Vy)");
+}
+
+// The access letter of a menu text ("&" before it; "&&" is an "&" shown), lower case; ' ' when it has
+// none; '*' when it marks more than one.
+char letra(std::string_view texto) {
+    char l = ' ';
+    for (std::size_t i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != '&') continue;
+        if (texto[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        if (l != ' ') return '*';
+        l = static_cast<char>(std::tolower(static_cast<unsigned char>(texto[i + 1])));
+    }
+    return l;
+}
+
+// The letters of every menu of a registered menu resource, in reading order: the menu bar's titles
+// under "", each popup's items under the path of its titles ("Archivo/Cargar datos recientes").
+struct Letras {
+    std::map<std::string, std::string> letras;               // one per item (' ': none, '*': several)
+    std::map<std::string, std::vector<std::string>> textos;  // the items' texts without their marks
+};
+Letras letras_de(int recurso) {
+    std::map<std::string, std::string> letras;
+    std::map<std::string, std::vector<std::string>> textos;
+    std::vector<std::string> ruta;
+    auto sin_marcas = [](std::string_view t) {
+        std::string s(t);
+        s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+        return s;
+    };
+    auto clave = [&](int nivel) {
+        std::string c;
+        for (int k = 0; k < nivel && k < static_cast<int>(ruta.size()); ++k)
+            c += (k > 0 ? "/" : "") + ruta[static_cast<std::size_t>(k)];
+        return c;
+    };
+    for (const auto& e : kit::recursos.menus.at(recurso)) {
+        if (e.orden == 0 && e.texto.empty()) continue;  // a divider
+        letras[clave(e.nivel)] += letra(e.texto);
+        textos[clave(e.nivel)].push_back(sin_marcas(e.texto));
+        if (e.orden == 0) {
+            ruta.resize(static_cast<std::size_t>(e.nivel));
+            ruta.push_back(sin_marcas(e.texto));
+        }
+    }
+    return {letras, textos};
+}
+
+// Alt and a letter, then a letter, choose one item: each item of a menu (the recent files, which the
+// program names at run time, apart) has one access letter, and no other item of the same menu has it;
+// an item goes without only when every letter and figure of its text is another item's already. The
+// letters of the file menus are those a user types (Alt+A, D: "Datos Modelo").
+TEST(registra_recursos_menus, EachItemOfAMenuHasALetterOfItsOwn) {
+    app::registra_recursos_menus();
+    for (const int recurso :
+         {app::kMenuCompleto, app::kMenuEmergente, app::kMenuEditor, app::kMenuGraficos, app::kMenuInicio}) {
+        const Letras l = letras_de(recurso);
+        for (const auto& [ruta, letras] : l.letras) {
+            SCOPED_TRACE(std::to_string(recurso) + " " + ruta + ": " + letras);
+            if (ruta.ends_with("recientes")) continue;
+            EXPECT_EQ(letras.find('*'), std::string::npos) << "un elemento con dos letras";
+            for (std::size_t i = 0; i < letras.size(); ++i) {
+                if (letras[i] != ' ') continue;
+                const std::string& texto = l.textos.at(ruta)[i];
+                for (const char c : texto)
+                    if (std::isalnum(static_cast<unsigned char>(c))) {
+                        EXPECT_NE(letras.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c)))),
+                                  std::string::npos)
+                            << "\"" << texto << "\" sin letra, y la " << c << " está libre";
+                    }
+            }
+            std::string ordenadas = letras;
+            std::erase(ordenadas, ' ');
+            std::sort(ordenadas.begin(), ordenadas.end());
+            EXPECT_EQ(std::adjacent_find(ordenadas.begin(), ordenadas.end()), ordenadas.end())
+                << "una letra repetida";
+        }
+    }
+    struct Menu {
+        int recurso;
+        const char* ruta;
+        const char* letras;
+    };
+    const Menu kMenus[] = {
+        {app::kMenuCompleto, "Archivo", "jcrbdnioeafpgtmuvs"},
+        {app::kMenuInicio, "Archivo", "jcrbs"},
+        {app::kMenuEditor, "Archivo", "nagobcm"},
+    };
+    for (const Menu& m : kMenus) {
+        SCOPED_TRACE(m.ruta);
+        EXPECT_EQ(letras_de(m.recurso).letras[m.ruta], m.letras);
+    }
 }
 
 }  // namespace

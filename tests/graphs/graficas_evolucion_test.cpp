@@ -5,7 +5,9 @@
 // the bar chart of restriction sensitivities without a positioned restriction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/fileio/fileio.h"
 #include "tests/graphs/evolucion_prueba.h"
@@ -49,6 +51,29 @@ TEST_F(GraficasEvolucion, IterationAxisAndMarkers) {
     iteracion(7.0);
     EXPECT_EQ(store::estado_auxiliar.NITREG, 100);
     EXPECT_EQ(rangos_evolucion.fin_iteraciones, 105);
+}
+
+// A run of 125 iterations (the girder of va10.ptk runs so) keeps the first 100 in the records: every graph
+// over the iterations says on its abscissa that it shows the first 100 of 125, in either language; up
+// to the 100th the abscissa is the plain "Iteraciones".
+TEST_F(GraficasEvolucion, PastTheHundredthIterationTheAxisSaysSo) {
+    iteracion(1.0);
+    store::estado_auxiliar.NITREG = 99;  // rows 2 to 99 taken as recorded
+    rangos_evolucion.fin_iteraciones = 100;
+    iteracion(2.0);
+    ASSERT_EQ(store::estado_auxiliar.NITREG, 100);
+    EXPECT_FALSE(paneles_de("Iteraciones").empty());
+    textos_.clear();
+    for (int k = 101; k <= 125; ++k) iteracion(1.0 + k);
+    EXPECT_EQ(store::estado_auxiliar.NITREG, 100);
+    EXPECT_TRUE(paneles_de("Iteraciones").empty());
+    const std::vector<int> nota = paneles_de("Iteraciones: las 100 primeras de 125");
+    EXPECT_NE(std::ranges::find(nota, 5), nota.end());  // the objective's panel
+    EXPECT_NE(std::ranges::find(nota, 6), nota.end());  // the user restrictions' panel
+    store::configuracion.IDIOMA = 2;
+    textos_.clear();
+    pasada();
+    EXPECT_FALSE(paneles_de("Iterations: first 100 of 125").empty());
 }
 
 // The objective graph: 100 at row 1 gives 80..120; 130 widens it to 80..156; 90 leaves it (and, the

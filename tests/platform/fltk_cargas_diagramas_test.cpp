@@ -72,12 +72,12 @@ TEST_F(CargasDiagramasEnPantalla, PorticoLoadsAndMzLineDiagramFromTheMenus) {
     kit::Imagen geometria;
     ASSERT_EQ(kit::lee_pixeles_gl(v, geometria), 0);
 
-    ASSERT_TRUE(elige_y_atiende("A/D representar las cargas"));
+    ASSERT_TRUE(elige_y_atiende("A/D representar las &cargas"));
     EXPECT_EQ(view3d::ajustes_dibujo.VerCargas, 1);
-    ASSERT_TRUE(elige_y_atiende("Momentos flectores (Mz)"));
+    ASSERT_TRUE(elige_y_atiende("Mome&ntos flectores (Mz)"));
     EXPECT_EQ(view3d::seleccion_raton.MagMostrada, "ESFU");
     EXPECT_EQ(view3d::ajustes_dibujo.ComponenteEsfuerzos, 6);
-    ASSERT_TRUE(elige_y_atiende("A/D diagramas lineales"));
+    ASSERT_TRUE(elige_y_atiende("A/D diag&ramas lineales"));
     EXPECT_EQ(view3d::ajustes_dibujo.EstiloLineal, 1);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 
@@ -136,7 +136,7 @@ TEST_F(CargasDiagramasEnPantalla, Marco3dLoadsInTheLoadColourLongEnough) {
     const auto sin_cargas = de_carga(antes);
     EXPECT_EQ(std::count(sin_cargas.begin(), sin_cargas.end(), 1), 0);
 
-    ASSERT_TRUE(elige_y_atiende("A/D representar las cargas"));
+    ASSERT_TRUE(elige_y_atiende("A/D representar las &cargas"));
     ASSERT_EQ(view3d::ajustes_dibujo.VerCargas, 1);
     kit::Imagen con_cargas;
     ASSERT_EQ(kit::lee_pixeles_gl(v, con_cargas), 0);

@@ -48,10 +48,10 @@ struct Orden {
     bool colocada = false;
 };
 const std::vector<Orden> kOrdenes{
-    {utf8(u8"&Datos/&Tablas/&Análisis ..."),
+    {utf8(u8"&Datos/T&ablas/&Análisis ..."),
      {{158, 1369}, {159, 1375}, {162, 1388}, {163, 1389}, {144, 1392}}},
-    {utf8(u8"&Herramientas/Base de datos de perfiles ..."), {{app::kDialogoPerfiles, 10015}}},
-    {utf8(u8"&Herramientas/Presupuesto ..."), {{app::kDialogoPresupuesto, 10022}}},
+    {utf8(u8"&Herramientas/&Base de datos de perfiles ..."), {{app::kDialogoPerfiles, 10015}}},
+    {utf8(u8"&Herramientas/&Presupuesto ..."), {{app::kDialogoPresupuesto, 10022}}},
     {utf8(u8"&Herramientas/&Calculadora ..."), {}, true},
     {utf8(u8"A&yuda/Acerca de &pontrek"), {}}};
 

@@ -186,7 +186,7 @@ class DialogosOptimizacionEnPantalla : public PantallaReal {
         sesion.pasos = {
             {u8"&Optimización/&Stress Ratio ---", app::kDialogoStressRatio, "Cancelar"},
             {u8"&Datos/&Resumen de datos/&Optimización", app::kDialogoDatosOptim, "Aceptar"},
-            {u8"&Optimización/Representación de Modelos AG ...", app::kDialogoModelosAG, "Salir"}};
+            {u8"&Optimización/Representación de Mode&los AG ...", app::kDialogoModelosAG, "Salir"}};
     }
     void TearDown() override {
         PantallaReal::TearDown();

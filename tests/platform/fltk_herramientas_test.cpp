@@ -159,9 +159,9 @@ class HerramientasEnPantalla : public PantallaReal {
         instala();
         sesion = {};
         sesion.carpeta = carpeta_.ruta();
-        sesion.pasos = {{"Base de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
-                        {"Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
-                        {"Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
+        sesion.pasos = {{"Base &de datos de materiales ...", app::kDialogoMateriales, 1002, "materiales.png"},
+                        {"&Base de datos de perfiles ...", app::kDialogoPerfiles, 10015, "perfiles.png"},
+                        {"&Presupuesto ...", app::kDialogoPresupuesto, 10022, "presupuesto.png"}};
     }
 };
 

@@ -191,7 +191,7 @@ TEST_F(OptimizacionEnPantalla, ApproximateMethodsFromTheMenuReachTheOptimum) {
 // window at the end shows the plate (screenshots saved in the test's folder and beside PONTREK_CAPTURA,
 // "-isolineas.png" and "-isolineas-modelo.png", when that is set).
 TEST_F(OptimizacionEnPantalla, IsolinesFromTheMenuEndWithTheirStepImages) {
-    ejecuta("opt_isolineas.ptk", utf8(u8"Optimizar con isolíneas"));
+    ejecuta("opt_isolineas.ptk", utf8(u8"Opti&mizar con isolíneas"));
     EXPECT_EQ(usuario.estado, 0);
     const fs::path pasos = raiz_ / fs::path(u8"Imágenes") / "PONTREK";
     ASSERT_TRUE(fs::is_directory(pasos));

@@ -49,7 +49,7 @@ void vigila(void*) {
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         Fl_Menu_Bar* const m = barra_menu(marco);
-        const auto* const ruta = reinterpret_cast<const char*>(u8"&Optimización/Stress ratio");
+        const auto* const ruta = reinterpret_cast<const char*>(u8"&Optimización/Stress rat&io");
         if (const Fl_Menu_Item* const item = m == nullptr ? nullptr : m->find_item(ruta);
             item != nullptr && item->active()) {
             usuario.elegido = true;

@@ -141,6 +141,17 @@ inline void arranca_con(const fs::path& raiz, std::string_view ejemplo) {
     Fl::check();
 }
 
+// arranca_con, then "Analizar" as the command reaches the program; its windows shown.
+inline void arranca_y_analiza(const fs::path& raiz, std::string_view ejemplo) {
+    ASSERT_NO_FATAL_FAILURE(arranca_con(raiz, ejemplo));
+    kit::Mensaje m;
+    m.valor1 = app::kOrdenAnalizar;
+    app::ProcesaMensajesMenu(m);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
+}
+
 // Answers every box or modal dialog that waits with its default button (Enter).
 inline void responde(void*) {
     if (Fl_Window* const m = Fl::modal()) {

@@ -110,7 +110,9 @@ TEST(AVISOS, PartesElTextoEnLineasDe79) {
 }
 
 // parte_linea: cut before the last blank that fits, the blanks there dropped; a word longer than the
-// width split at it; continuation lines keep an indentation of at most half the width.
+// width split after its last "/" or "_" within the last quarter of the width (a path between its folders
+// and names, not inside one), else at the width; a path alone on its line is never cut at a blank (the
+// blanks of its names are kept); continuation lines keep an indentation of at most half the width.
 TEST(parte_linea, CortaEnBlancosSinPerderNada) {
     struct Caso {
         std::string linea;
@@ -130,10 +132,49 @@ TEST(parte_linea, CortaEnBlancosSinPerderNada) {
          {"  No se pueden definir Estados de Carga Combinados. No se", "  consideran"}},
         {"      sangria grande", 10, {"      sang", "ria grande"}},
         {"algo", 0, {""}},
+        {"/carpeta/de/datos/Resultados/CELODIS.rst", 24, {"/carpeta/de/datos/", "Resultados/CELODIS.rst"}},
+        {"modelo_de_prueba_largo", 12, {"modelo_de_", "prueba_largo"}},
+        {"/abcdefghijklmnop", 8, {"/abcdefg", "hijklmno", "p"}},
+        {"ver /inst/Resultados/CELODIS.rst", 16, {"ver", "/inst/Resultados", "/CELODIS.rst"}},
+        {"/inst/Ayuda/Intro al programa pontrek.html",
+         32,
+         {"/inst/Ayuda/Intro al programa po", "ntrek.html"}},
+        {"/inst/Un dir/Manual de usuario.html", 16, {"/inst/Un dir/", "Manual de usuari", "o.html"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea + " / " + std::to_string(c.ancho));
         EXPECT_EQ(store::parte_linea(c.linea, c.ancho), c.partes);
+    }
+}
+
+// A long path in a message: on the screen (the box) it breaks after a "/" near the line's end, never inside
+// a folder's or file's name; on the standard error (a batch run's echo) no line is wrapped, so the path is
+// whole on one line, in boxes and in the messages window's lines alike.
+TEST(avisos_lineas, RutaEnteraEnLaConsolaPartidaEnBarrasEnPantalla) {
+    const std::string carpeta = "/home/ingeniera/proyectos/estructuras/pontrek2024/instalacion/Resultados/";
+    const std::string ruta = carpeta + "CELODIS.rst";  // 85 characters
+    ASSERT_GT(ruta.size(), 79u);
+    for (const char* modo : {"ERROR", "SEGUIR"}) {
+        SCOPED_TRACE(modo);
+        prueba::reinicia_todo();
+        const prueba::Registros logs;
+        const Ganchos g;
+        store::estado_auxiliar.ventana_avisos = 1;
+        kit::sin_pantalla::eco(true);
+        testing::internal::CaptureStderr();
+        store::avisos_lineas(modo, {"No se puede escribir el archivo:", ruta, "   Es una carpeta"}, 80);
+        const std::string consola = testing::internal::GetCapturedStderr();
+        kit::sin_pantalla::eco(false);
+        EXPECT_NE(consola.find("\n" + ruta + "\n"), std::string::npos) << consola;
+        if (std::string_view(modo) == "ERROR") {
+            ASSERT_EQ(cajas().size(), 1u);
+            EXPECT_NE(cajas()[0].texto.find(rellena(carpeta, 79) + "\r\nCELODIS.rst"), std::string::npos)
+                << cajas()[0].texto;
+        } else {
+            ASSERT_EQ(g.ventana.size(), 1u);
+            EXPECT_NE(g.ventana[0].find(rellena(carpeta, 79) + "\r\nCELODIS.rst"), std::string::npos)
+                << g.ventana[0];
+        }
     }
 }
 

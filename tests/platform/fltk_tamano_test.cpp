@@ -1,0 +1,180 @@
+// The frame and its windows change size as a desktop user makes them, on a real display under a window
+// manager (Xvfb and openbox in the test command; skipped without a display): the program starts with the
+// example portal frame; the frame's size hints let it shrink and grow (a least size, no largest one equal
+// to it); the user drags its corner, through the window manager, to a smaller and then to a tiny size; the
+// kit and the program take each size the manager gave, the child windows are laid out again inside the
+// new client area, the model window draws at its new size, and the frame never goes below its least size.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/graficos.h"
+#include "platform/kit/internal.h"
+#include "platform/kit/kit.h"
+#include "store/bloques.h"
+#include "store/servicios.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+#include "view3d/view3d.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+using namespace prueba::usuario;
+
+constexpr int kAnchoMinimo = 640, kAltoMinimo = 420;  // the least frame a user can make (see the kit)
+
+class TamanoEnPantalla : public PantallaReal {
+  protected:
+    void SetUp() override {
+        PantallaReal::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        instala();
+        Fl::add_timeout(0.3, responde);
+    }
+};
+
+// The user drags the frame's corner: the window manager is asked for the size and gives what the hints
+// allow; the program then handles what the resize brought. Returns once FLTK has the manager's answer
+// (at most 5 s).
+void arrastra_esquina(Fl_Window* marco, int ancho, int alto) {
+    const int antes_w = marco->w(), antes_h = marco->h();
+    XResizeWindow(fl_display, fl_xid(marco), static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
+    XFlush(fl_display);
+    for (int i = 0; i < 100; ++i) {
+        Fl::wait(0.05);
+        if ((marco->w() != antes_w || marco->h() != antes_h) && i > 10) break;
+    }
+    app::ProcesaMensajesPendientes();
+    vr::actualiza_ventanas();
+    Fl::check();
+}
+
+kit::Medidas medidas(int ventana) {
+    const int previa = kit::ventana_actual();
+    EXPECT_EQ(kit::selecciona_ventana(ventana), 0);
+    const kit::Medidas m = kit::medidas_ventana();
+    static_cast<void>(kit::selecciona_ventana(previa));
+    return m;
+}
+
+// Every child window shown lies inside the frame's client area.
+void hijas_dentro(const std::string& cuando) {
+    SCOPED_TRACE(cuando);
+    const kit::Medidas f = medidas(0);
+    int vistas = 0;
+    for (const auto& [ventana, v] : kit::estado_kit.ventanas) {
+        if (ventana == 0 || (v.estilo & kit::kEstiloHija) == 0 || v.vista == kit::Vista::oculta) continue;
+        SCOPED_TRACE("ventana " + std::to_string(ventana) + " " + v.titulo);
+        ++vistas;
+        const kit::Medidas m = medidas(ventana);
+        EXPECT_GE(m.izquierda, f.izquierda_cliente);
+        EXPECT_GE(m.arriba, f.arriba_cliente);
+        EXPECT_LE(m.izquierda_cliente + m.ancho, f.izquierda_cliente + f.ancho);
+        EXPECT_LE(m.arriba_cliente + m.alto, f.arriba_cliente + f.alto);
+        EXPECT_GT(m.ancho, 0);
+        EXPECT_GT(m.alto, 0);
+    }
+    EXPECT_GT(vistas, 0);
+}
+
+TEST_F(TamanoEnPantalla, TheFrameResizesLaysOutItsWindowsAndKeepsALeastSize) {
+    ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
+    Fl_Window* const marco = vr::ventana_fl(0);
+    ASSERT_NE(marco, nullptr);
+    for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames the window
+
+    // The hints the window manager reads: a least size, and no largest size equal to it.
+    XSizeHints h{};
+    long dados = 0;
+    ASSERT_NE(XGetWMNormalHints(fl_display, fl_xid(marco), &h, &dados), 0);
+    ASSERT_NE(h.flags & PMinSize, 0);
+    EXPECT_LE(h.min_width, kAnchoMinimo);
+    EXPECT_LE(h.min_height, kAltoMinimo);
+    if ((h.flags & PMaxSize) != 0) {
+        EXPECT_GT(h.max_width, h.min_width);
+        EXPECT_GT(h.max_height, h.min_height);
+    }
+    hijas_dentro("al abrir");
+    const kit::Medidas modelo_antes = medidas(view3d::ventanas_modelo.modelo[0]);
+
+    // Smaller: the kit and the program have the size the manager gave; the windows fit in it again.
+    arrastra_esquina(marco, 1000, 700);
+    EXPECT_EQ(marco->w(), 1000);
+    const kit::Medidas f = medidas(0);
+    EXPECT_EQ(f.ancho, marco->w());
+    EXPECT_EQ(f.alto + kit::kMenu + kit::kFilaBarras + kit::kBarraEstadoAlto, marco->h());
+    hijas_dentro("1000 x 700");
+    const int modelo = view3d::ventanas_modelo.modelo[0];  // the layout may open it anew
+    const kit::Medidas modelo_despues = medidas(modelo);
+    EXPECT_LT(modelo_despues.ancho, modelo_antes.ancho);
+    // The model is drawn again at the model window's new size.
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(modelo, imagen), 0);
+    EXPECT_EQ(imagen.ancho, modelo_despues.ancho);
+    EXPECT_EQ(imagen.alto, modelo_despues.alto);
+
+    // Tiny: the manager keeps the least size; the windows still fit.
+    arrastra_esquina(marco, 200, 150);
+    EXPECT_GE(marco->w(), kAnchoMinimo);
+    EXPECT_GE(marco->h(), kAltoMinimo);
+    EXPECT_EQ(medidas(0).ancho, marco->w());
+    hijas_dentro("mínimo");
+}
+
+// Every status-bar panel shows its text whole, on the bar: the frame's layout 2 as a wide child-window
+// layout gives it (its parts add up to more than the bar, and its second part is a few pixels), with the
+// texts a genetic run writes, at the screen's width and at a narrower frame.
+TEST_F(TamanoEnPantalla, EveryStatusPanelIsWideEnoughForItsText) {
+    kit::inicia(kit::Backend::ventanas);
+    ASSERT_EQ(
+        kit::abre_marco(kit::kEstiloMenuSistema | kit::kEstiloBarraEstado, {0, 0, 1592, 969}, 0, {}, "Marco"),
+        0);
+    store::datos_ventanas.ancho_pantalla = 1600;
+    store::datos_ventanas.W1 = 800;
+    store::datos_ventanas.W2 = 800;  // v = 2 (k = 2727): parts 2999, 136, 6272, 6681, 9272 and the rest
+    store::ConfBarraEstado(2);
+    const std::string textos[] = {"T-CPU:   0: 0: 8.206 (  0-    18)",
+                                  "RMV",
+                                  "Generación   18 de   25",
+                                  "RMVU=   -0.3333 SRVU=   -0.3333 PU=   50.0000",
+                                  "Mejor:    6.47000",
+                                  "Listo"};
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+        kit::barra_estado_texto(static_cast<int>(i) + 1, textos[i]);
+    for (const int ancho : {1592, 1000}) {
+        SCOPED_TRACE(ancho);
+        kit::cambia_tamano(0, ancho, 600);
+        vr::actualiza_ventanas();
+        for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+        Fl_Window* const marco = vr::ventana_fl(0);
+        ASSERT_NE(marco, nullptr);
+        std::vector<Fl_Box*> paneles;
+        busca_si<Fl_Box>(marco, [&](Fl_Box* b) {
+            if (b->box() == FL_THIN_DOWN_BOX && b->y() > marco->h() - kit::kBarraEstadoAlto - 2)
+                paneles.push_back(b);
+            return false;
+        });
+        ASSERT_EQ(paneles.size(), std::size(textos));
+        fl_font(FL_HELVETICA, 12);
+        for (std::size_t i = 0; i < paneles.size(); ++i) {
+            SCOPED_TRACE(textos[i]);
+            EXPECT_GE(paneles[i]->w(), static_cast<int>(fl_width((" " + textos[i]).c_str())) + 4);
+            EXPECT_LE(paneles[i]->x() + paneles[i]->w(), marco->w());
+        }
+    }
+}
+
+}  // namespace
