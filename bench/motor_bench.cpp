@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -394,20 +396,48 @@ void BM_Programa(benchmark::State& estado) {
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
 }
 
-// The second-order analysis (TIPAN "NOLI", METAN "INCR", GFA "FEST") of the frame through the analysis
-// driver, as the program runs it without its dialog: the linear start and the levels up to FACM 1 in
-// NINC 20 increments, each brought to equilibrium. Argument 4: GD (0 "NO", 1 "SI"). Counters: the CPU
-// time, the accepted levels and the attempts, the factorisations and solutions (each factorisation is an
-// element stage, an assembly and a factorisation; each solution a solve of every case and a force
-// pass), the factor reached and the CPU time of one linear analysis for scale.
+// The second-order analysis (TIPAN "NOLI", METAN "INCR", GFA "FEST", up to FACM 1 in NINC 20 increments)
+// of the frame written as a model file, run by the whole program headless (read, renumber, analyse,
+// listing), and the same model analysed linearly for scale. Argument 4: GD (0 "NO", 1 "SI"). Counters:
+// the CPU times, the accepted levels and the attempts of the run, its factorisations (each one an element
+// stage, an assembly and a factorisation) and solutions (a solve of every case and a force pass), and
+// the factor reached.
 void BM_SegundoOrden(benchmark::State& estado) {
-    if (!prepara(estado) || !prepara_archivos(estado) || !pon_referencias(estado)) return;
-    analysis::MLONG();
-    analysis::conecta_motor();
+    namespace fs = std::filesystem;
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_segundo_orden";
+    fs::remove_all(raiz);
+    fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
+    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
+                                        .ny = static_cast<int>(estado.range(1)),
+                                        .nz = static_cast<int>(estado.range(2)),
+                                        .renumerar = true};
+    const std::string lineal = (raiz / "Datos" / "marco.ptk").string();
+    const std::string no_lineal = (raiz / "Datos" / "marco_nl.ptk").string();
+    if (analysis::escribe_marco(marco, lineal) != 0) {
+        estado.SkipWithError("the model file could not be written");
+        return;
+    }
+    {
+        std::ifstream entrada(lineal, std::ios::binary);
+        std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+        const auto tipo = texto.find("TIPAN = LINE");
+        if (tipo == std::string::npos) {
+            estado.SkipWithError("the model file has no analysis type");
+            return;
+        }
+        texto.replace(tipo, 12,
+                      std::string("TIPAN = NOLI\nMETAN = INCR\nGFA = FEST\nNINC = 20\nFACM = 1.0\nGD = ") +
+                          (estado.range(3) != 0 ? "SI" : "NO"));
+        texto.replace(texto.find("IDPR = "), 7, "IDPR = NL");
+        std::ofstream salida(no_lineal, std::ios::binary);
+        salida << texto;
+    }
+    setenv("PONTREK_ROOT", raiz.c_str(), 1);
+    setenv("PONTREK_SIN_PANTALLA", "1", 1);
     int factorizaciones = 0, soluciones = 0;
     const auto factoriza = analysis::modulos_motor.MTRIAN;
-    analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion,
-                                         int informe2) {
+    analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion, int informe2) {
         ++factorizaciones;
         factoriza(pivmin, exito, informe, situacion, informe2);
     };
@@ -416,44 +446,30 @@ void BM_SegundoOrden(benchmark::State& estado) {
         ++soluciones;
         resuelve(exito, iavis);
     };
-    store::ParamsAnalisis& p = store::params_analisis;
-    const auto analiza = [&](std::string_view tipan) {
-        p.TIPAN = tipan;
-        store::estado_general.IESTADO = 0;
-        analysis::KORVAN("ANALISIS");
-        int iavis = 1;
-        analysis::KORVAN_EJEC(iavis);
-    };
     double t_lineal = 0.0, t = 0.0;
+    int salida = 0;
     for (auto _ : estado) {
+        const char* argv_lineal[] = {"pontrek2024", lineal.c_str()};
         double t0 = cpu();
-        analiza("LINE");
+        static_cast<void>(app::ProgramaPrincipal(2, argv_lineal));
         t_lineal = cpu() - t0;
-        p.METAN = "INCR";
-        p.GFA = "FEST";
-        p.GD = estado.range(3) != 0 ? "SI" : "NO";
-        p.NINC = 20;
-        p.FACM = 1.0;
-        p.NEC = 1;
         factorizaciones = soluciones = 0;
+        const char* argv[] = {"pontrek2024", no_lineal.c_str()};
         t0 = cpu();
-        analiza("NOLI");
+        salida = app::ProgramaPrincipal(2, argv);
         t = cpu() - t0;
-        if (store::estado_general.IESTADO != 0) {
-            estado.SkipWithError("the second-order analysis failed (see bench.err)");
-            return;
-        }
     }
+    analysis::modulos_motor.MTRIAN = factoriza;
+    analysis::modulos_motor.MRESOL = resuelve;
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
     estado.counters["t_cpu_segundo_orden"] = t;
     estado.counters["t_cpu_lineal"] = t_lineal;
+    estado.counters["salida"] = salida;
     estado.counters["niveles_aceptados"] = nl.NINCR;
     estado.counters["intentos"] = nl.NITER;
     estado.counters["factorizaciones"] = factorizaciones;
     estado.counters["soluciones"] = soluciones;
     estado.counters["fccrit"] = nl.fccrit;
-    estado.counters["NEQ"] = model::estado_modelo.NEQ;
-    analysis::libera_buferes();
 }
 
 void marcos(benchmark::internal::Benchmark* b) {
