@@ -437,7 +437,8 @@ void BM_SegundoOrden(benchmark::State& estado) {
     setenv("PONTREK_SIN_PANTALLA", "1", 1);
     int factorizaciones = 0, soluciones = 0;
     const auto factoriza = analysis::modulos_motor.MTRIAN;
-    analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion, int informe2) {
+    analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion,
+                                         int informe2) {
         ++factorizaciones;
         factoriza(pivmin, exito, informe, situacion, informe2);
     };
