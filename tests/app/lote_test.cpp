@@ -154,7 +154,7 @@ TEST_F(Lote, EightNodeElementsAreAnalysedOnlyWithTheirMidSideNodesInTheMiddleOfT
             << error;
         if (c.salida != store::kSalidaCorrecta) {
             EXPECT_NE(
-                error.find("** ERROR ** Elemento 1 (nudos 1 2 3 4 5 6 7 8): su nudo intermedio 5 está fuera\n"
+                error.find("** ERROR ** Elemento 1 (nudos 1 2 3 4 5 6 7 8): su nudo intermedio 5 está fuera "
                            "de la mitad central de su lado"),
                 std::string::npos)
                 << error;
@@ -924,10 +924,12 @@ TEST_F(Lote, PrintJobsOfTwoRunsGoToTwoFilesAndSayWhere) {
         EXPECT_EQ(ejecuta_lote(modelo, error, &salida), store::kSalidaCorrecta) << error;
         const std::string destino = (cola / ("trabajo_00000" + std::to_string(corrida) + ".png")).string();
         EXPECT_NE(salida.find(" Impreso en: " + destino + "\n"), std::string::npos) << salida;
-        std::string cajas;  // a box shows a long path on lines of its own
+        std::string cajas;  // a box shows a long path on lines of its own, broken at a "/"
         for (const std::string& c : prueba::PruebaCarga::cajas())
             cajas += std::regex_replace(c, std::regex("\r\n"), "");
-        EXPECT_NE(cajas.find("Impreso en: " + destino), std::string::npos) << cajas;
+        const auto impreso = cajas.find("Impreso en:");
+        ASSERT_NE(impreso, std::string::npos) << cajas;
+        EXPECT_NE(cajas.find(destino, impreso), std::string::npos) << cajas;
         destinos.push_back(destino);
     }
     unsetenv("PONTREK_GUION");
