@@ -1,7 +1,7 @@
 // analysis/no_lineal.cpp: the non-linear driver KorvNL and its method "INCR" (KorvNLInc): a linear start,
 // then levels of the load of case NEC, each brought to second-order equilibrium with the geometric
-// stiffness of its element forces (and its stiffness checked on the moved geometry); a refused level is
-// undone and the step halved, the levels then bisecting the bracket of the critical load factor.
+// stiffness of its element forces (on the nodes it moved, with GD "SI"); a refused level is undone and the
+// step halved, the levels then bisecting the bracket of the critical load factor.
 // Called by the analysis driver (KORVAN_EJEC, TIPAN "NOLI"); calls the linear road (fija_banderas,
 // KORVAN_SECU), the modules and the conversions through ModulosMotor, the store's whole-array operations,
 // the progress dialog and the model redraw.
