@@ -238,8 +238,9 @@ TEST_F(DialogosAnalisisEnPantalla, EachDialogOpensFromItsCommandAndCloses) {
     EXPECT_TRUE(fs::exists(carpeta_.ruta() / "atributos.png"));
     EXPECT_TRUE(fs::exists(carpeta_.ruta() / "no_lineal.png"));
     const double euler = std::numbers::pi * std::numbers::pi * 2.1e8 * 1943e-8 / 36.0 / 200.0;
-    EXPECT_GE(model::estado_no_lineal.fccrit, euler * (1 - 1e-9));
-    EXPECT_LT(model::estado_no_lineal.fccrit, euler + 1.0 / 1024);
+    // the last accepted level, within TOLC (0.001) x the nominal step 1 below Euler's factor
+    EXPECT_GE(model::estado_no_lineal.fccrit, euler - 0.001);
+    EXPECT_LE(model::estado_no_lineal.fccrit, euler * (1 + 1e-9));
 }
 
 }  // namespace
