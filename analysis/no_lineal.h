@@ -5,14 +5,17 @@
 //
 // Conventions
 // - Everything runs under the engine's owner prefix "Korv90  ", which the driver has set. The load
-//   factor of case nn (NEC for "INCR", 01 for "INC1"/"INC2") grows from 0 towards FACM in steps of
-//   nominal size FACM / NINC; a step whose stiffness cannot be factorised is undone and retried with half
-//   the step. The factor reached is the critical load factor fccrit of EstadoNoLineal.
+//   factor of case nn (NEC for "INCR", 01 for "INC1"/"INC2") grows from 0 towards FACM in levels of
+//   nominal size FACM / NINC, each brought to second-order equilibrium; a level whose stiffness cannot be
+//   factorised, or whose equilibrium does not converge, is undone and the step halved, and the levels
+//   then bisect the bracket up to the first refused one. The last accepted level is fccrit of
+//   EstadoNoLineal (the critical load factor, unless FACM was reached or GFA asks for no geometric
+//   stiffness: sentido_factor).
 // - Accumulated arrays (all "D", engine prefix), made at the start of a run:
 //       CARGA_T  shape of VCnn          the case's full load vector; renamed back to VCnn at the end
-//       VC_A     NEQ x 1 x 1            applied load, the sum of the steps' load vectors
-//       DESP_A   NEQ x 1 x 1            accumulated displacements; renamed to DEnn at the end
-//       ESF_A    shape of ESnn          accumulated element forces (r x 2 x NE, r = 12 with rigid-jointed
+//       VC_A     NEQ x 1 x 1            applied load: the level's factor x CARGA_T
+//       DESP_A   NEQ x 1 x 1            displacements of the level; renamed to DEnn at the end
+//       ESF_A    shape of ESnn          element forces of the level (r x 2 x NE, r = 12 with rigid-jointed
 //                                       bars, else 2); read by the element stage for the geometric
 //                                       stiffness; renamed to ESnn at the end
 //       COOR_0   shape of COOR          the initial coordinates, copied back to COOR at the end

@@ -1,7 +1,8 @@
 // analysis/no_lineal_equilibrio.cpp: what the three incremental methods share: the second-order
-// equilibrium of a load level (iterated total solves with the axial forces of the previous iterate), the
-// check of the stiffness on the moved geometry, and the bracket of the critical factor between the last
-// accepted and the first refused level.
+// equilibrium of a load level (on the initial nodes, iterated total solves with the axial forces of the
+// previous iterate; on moved nodes, Newton corrections of the out-of-balance load), what the factor
+// reached means, and the bracket of the critical factor between the last accepted and the first refused
+// level.
 // Called by KorvNLInc and KorvNLIncV; calls the modules through ModulosMotor (mrELEMS, mEnsamMRE, MTRIAN,
 // MRESOL, ESTE), MCOOR_A and the store's whole-array operations.
 // Store: reads CARGA_T, COOR_0; writes VCnn, DEnn, ESnn, DESP_A, ESF_A, COOR (engine prefix). Blocks:
@@ -66,17 +67,11 @@ double maximo(std::span<const double> a, int n) {
     return m;
 }
 
-// max |a(i) - b(i)| and max |a(i)| over the first n values.
-struct Cambio {
-    double diferencia = 0.0, escala = 0.0;
-};
-Cambio cambio(std::span<const double> a, std::span<const double> b, int n) {
-    Cambio c;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        c.diferencia = std::max(c.diferencia, std::abs(a[i] - b[i]));
-        c.escala = std::max(c.escala, std::abs(a[i]));
-    }
-    return c;
+// max |a(i) - b(i)| over the first n values.
+double diferencia_maxima(std::span<const double> a, std::span<const double> b, int n) {
+    double d = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) d = std::max(d, std::abs(a[i] - b[i]));
+    return d;
 }
 
 // The nodes moved by the displacements DESP_A from the initial ones (COOR_0); DEnn holds them after.
@@ -108,10 +103,11 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
         int exito = 1, iavis = 0;
         modulos_motor.MRESOL(exito, iavis);
         if (!esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
-        const Cambio c = cambio(store::vista<const double>(caso.de),
-                                store::vista<const double>(kDesplazamientosAcumulados), neq);
+        const auto u = store::vista<const double>(caso.de);
+        const double diferencia =
+            diferencia_maxima(u, store::vista<const double>(kDesplazamientosAcumulados), neq);
         // the first iteration's forces come from the guess, so its answer is compared with a second one
-        convergido = !geometrica || (iteraciones > 1 && c.diferencia <= kToleranciaEquilibrio * c.escala);
+        convergido = !geometrica || (iteraciones > 1 && diferencia <= kToleranciaEquilibrio * maximo(u, neq));
         if (copia(caso.de, kDesplazamientosAcumulados) != 0 || copia(caso.es, kEsfA) != 0)
             return Equilibrio::irrecuperable;
     }

@@ -350,6 +350,28 @@ void BM_NucleoDenso(benchmark::State& estado) {
     estado.counters["GFLOPs"].value *= 1e-9;
 }
 
+// A fresh copy of the installation tree in $TMPDIR/carpeta, the frame of the arguments written into it
+// as Datos/marco.ptk asking for the renumbering, and the program pointed at it headless; its root, or
+// empty (the benchmark skipped) when the model file could not be written.
+std::filesystem::path instalacion_con_marco(std::string_view carpeta, benchmark::State& estado) {
+    namespace fs = std::filesystem;
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / carpeta;
+    fs::remove_all(raiz);
+    fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
+    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
+                                        .ny = static_cast<int>(estado.range(1)),
+                                        .nz = static_cast<int>(estado.range(2)),
+                                        .renumerar = true};
+    if (analysis::escribe_marco(marco, (raiz / "Datos" / "marco.ptk").string()) != 0) {
+        estado.SkipWithError("the model file could not be written");
+        return {};
+    }
+    setenv("PONTREK_ROOT", raiz.c_str(), 1);
+    setenv("PONTREK_SIN_PANTALLA", "1", 1);
+    return raiz;
+}
+
 // The whole program, headless, on the frame written as a model file asking for the renumbering, in a
 // fresh copy of the installation tree: its CPU time (all threads), the size of the warnings file and the
 // files left in "Temporales" after the normal end. Argument 4: the threads of the factorisation
@@ -357,21 +379,9 @@ void BM_NucleoDenso(benchmark::State& estado) {
 // configuration 0, the program's rule), 0 on disk (1 MB).
 void BM_Programa(benchmark::State& estado) {
     namespace fs = std::filesystem;
-    const char* tmp = std::getenv("TMPDIR");
-    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_programa";
-    fs::remove_all(raiz);
-    fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
-    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
-                                        .ny = static_cast<int>(estado.range(1)),
-                                        .nz = static_cast<int>(estado.range(2)),
-                                        .renumerar = true};
+    const fs::path raiz = instalacion_con_marco("pontrek_programa", estado);
+    if (raiz.empty()) return;
     const std::string modelo = (raiz / "Datos" / "marco.ptk").string();
-    if (analysis::escribe_marco(marco, modelo) != 0) {
-        estado.SkipWithError("the model file could not be written");
-        return;
-    }
-    setenv("PONTREK_ROOT", raiz.c_str(), 1);
-    setenv("PONTREK_SIN_PANTALLA", "1", 1);
     double t = 0.0;
     int salida = 0;
     for (auto _ : estado) {
@@ -404,20 +414,10 @@ void BM_Programa(benchmark::State& estado) {
 // the factor reached.
 void BM_SegundoOrden(benchmark::State& estado) {
     namespace fs = std::filesystem;
-    const char* tmp = std::getenv("TMPDIR");
-    const fs::path raiz = fs::path(tmp != nullptr ? tmp : "/tmp") / "pontrek_segundo_orden";
-    fs::remove_all(raiz);
-    fs::copy(fs::path(PONTREK_FUENTES) / "installation", raiz, fs::copy_options::recursive);
-    const analysis::MarcoEspacial marco{.nx = static_cast<int>(estado.range(0)),
-                                        .ny = static_cast<int>(estado.range(1)),
-                                        .nz = static_cast<int>(estado.range(2)),
-                                        .renumerar = true};
+    const fs::path raiz = instalacion_con_marco("pontrek_segundo_orden", estado);
+    if (raiz.empty()) return;
     const std::string lineal = (raiz / "Datos" / "marco.ptk").string();
     const std::string no_lineal = (raiz / "Datos" / "marco_nl.ptk").string();
-    if (analysis::escribe_marco(marco, lineal) != 0) {
-        estado.SkipWithError("the model file could not be written");
-        return;
-    }
     {
         std::ifstream entrada(lineal, std::ios::binary);
         std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
@@ -433,8 +433,6 @@ void BM_SegundoOrden(benchmark::State& estado) {
         std::ofstream salida(no_lineal, std::ios::binary);
         salida << texto;
     }
-    setenv("PONTREK_ROOT", raiz.c_str(), 1);
-    setenv("PONTREK_SIN_PANTALLA", "1", 1);
     int factorizaciones = 0, soluciones = 0;
     const auto factoriza = analysis::modulos_motor.MTRIAN;
     analysis::modulos_motor.MTRIAN = [&](double& pivmin, int& exito, int informe, int& situacion,
