@@ -109,10 +109,37 @@ int grupo_de(int l, std::string_view orden_elemento, bool& fallo) {
     return kpg[0];
 }
 
-// The stress (first, restrictions 1..n) or slenderness restrictions (first = NRT + 1) of row k: EVREST
-// columns, the least value per property set and the summary columns; false after a query failure.
-bool por_grupos(int k, int primera, int n, const CuentasEvolucion& c, const store::Nombre& por_grupo,
+// The slots of one kind of restriction, in the order the evaluation fills them.
+struct Clase {
+    int primera = 1, n = 0;  // restrictions primera .. primera + n - 1
+    bool agrupada = false;   // one slot per property set and case: the set of slot l is known from l
+};
+
+// The slots the stress (tension true) or slenderness restrictions take, as the evaluation lays them out:
+// one a row of the list (its case included), the slenderness rows once per marked case; grouped, one per
+// property set and marked case. False when a count cannot be read.
+bool clase_restricciones(bool tension, int npg, Clase& clase) {
+    int filas = 0;
+    bool agrupada = false;
+    if (!lee_cuenta(tension ? problema::kNumRT : problema::kNumRE, filas)) return false;
+    const store::Nombre& agrupa = tension ? problema::kAgrupaRT : problema::kAgrupaRE;
+    if (store::EXISTE_B(agrupa) && store::LECMDL(agrupa, agrupada) != 0) return false;
+    int marcados = 1;
+    if (agrupada || !tension) {
+        const store::Nombre& casos = tension ? problema::kCasosRT : problema::kCasosRE;
+        if (!store::EXISTE_B(casos)) return filas < 1;
+        marcados = static_cast<int>(std::ranges::count(store::vista<const std::int32_t>(casos), 1));
+    }
+    clase.agrupada = agrupada;
+    clase.n = filas < 1 ? 0 : (agrupada ? npg : filas) * (tension && !agrupada ? 1 : marcados);
+    return true;
+}
+
+// The stress or slenderness restrictions of row k: EVREST columns, the least value per property set and
+// the summary columns; false after a query failure.
+bool por_grupos(int k, const Clase& clase, const CuentasEvolucion& c, const store::Nombre& por_grupo,
                 std::string_view orden_elemento, int resumen) {
+    const int primera = clase.primera, n = clase.n;
     if (n < 1) return true;
     float mayor = -1.0f, menor = 1.0f;
     for (int l = primera; l < primera + n; ++l) {
@@ -122,7 +149,7 @@ bool por_grupos(int k, int primera, int n, const CuentasEvolucion& c, const stor
         if (l == primera)
             for (int g = 1; g <= c.grupos; ++g) celda(store::vista<float>(por_grupo), k, g) = kSinRestriccion;
         bool fallo = false;
-        const int g = grupo_de(l, orden_elemento, fallo);
+        const int g = clase.agrupada ? (l - primera) % c.grupos + 1 : grupo_de(l, orden_elemento, fallo);
         if (fallo) return false;
         if (g >= 1 && g <= c.grupos) {
             float& m = celda(store::vista<float>(por_grupo), k, g);
@@ -283,18 +310,26 @@ void AEV_FUNS(int k, const CuentasEvolucion& c) {
     double x = 0.0;
     store::Texto<4> w;
     if (problema::inf_rests(0, 0, "A_IM", n, x, w) != 0) return store::ERRIRR("AEV_FUNS");
-    int NRT = 0, NRE = 0;
-    const bool hecho =
-        lee_cuenta(problema::kNumRT, NRT) && por_grupos(k, 1, NRT, c, kEvTensionesGrupo, "NERT", 1) &&
-        lee_cuenta(problema::kNumRE, NRE) && por_grupos(k, NRT + 1, NRE, c, kEvEsbeltezGrupo, "NERE", 3);
+    // The evaluation fills the slots kind after kind: stress, global and local buckling, slenderness,
+    // displacement, global stability.
+    Clase tension, esbeltez;
+    int NRPG = 0, NRPL = 0;
+    const bool cuentas = clase_restricciones(true, c.NPG, tension) &&
+                         clase_restricciones(false, c.NPG, esbeltez) &&
+                         (!store::EXISTE_B(problema::kNumRPG) || lee_cuenta(problema::kNumRPG, NRPG)) &&
+                         (!store::EXISTE_B(problema::kNumRPL) || lee_cuenta(problema::kNumRPL, NRPL));
+    esbeltez.primera = tension.n + NRPG + NRPL + 1;
+    const bool hecho = cuentas && por_grupos(k, tension, c, kEvTensionesGrupo, "NERT", 1) &&
+                       por_grupos(k, esbeltez, c, kEvEsbeltezGrupo, "NERE", 3);
     if (hecho) {
+        const int desplazamientos = esbeltez.primera + esbeltez.n - 1;
         if (c.NRD > 0) {
             const auto ED = store::vista<float>(kEvDesplazamientos);
-            for (int l = 1; l <= c.NRD; ++l) celda(ED, k, l) = restriccion(NRT + NRE + l);
+            for (int l = 1; l <= c.NRD; ++l) celda(ED, k, l) = restriccion(desplazamientos + l);
         }
         if (c.NREG > 0) {
             const auto EG = store::vista<float>(kEvEstabilidad);
-            for (int l = 1; l <= c.NREG; ++l) celda(EG, k, l) = restriccion(NRT + NRE + c.NRD + l);
+            for (int l = 1; l <= c.NREG; ++l) celda(EG, k, l) = restriccion(desplazamientos + c.NRD + l);
         }
     }
     if (problema::inf_rests(0, 0, "C_IM", n, x, w) != 0 || !hecho) store::ERRIRR("AEV_FUNS");

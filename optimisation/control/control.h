@@ -755,6 +755,8 @@ inline constexpr std::string_view kRest = "  Rest.: ";
 // MRESTI = Marca RESTricciones a evaluar: "RESD" the design problem's restrictions to consider, "RESO"
 // those of the optimiser's problem, flagged 1 in IRES. 0 or 1 (ERRIRR "MRESTI" or "ERESTI").
 [[nodiscard]] int MRESTI(std::string_view orden);
+// restricciones_consideradas: the restrictions to consider (1..NR0 and those IRDC names), NRES flags.
+[[nodiscard]] int restricciones_consideradas(std::vector<bool>& consideradas);
 // BUSRES = BUSca el valor de RESTriccion umbral: the value with the most candidates at or below it, not
 // above the limit.
 void BUSRES(std::span<const double> v, int limite, double& umbral, std::span<const std::int32_t> lista,

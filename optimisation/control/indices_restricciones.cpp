@@ -28,10 +28,37 @@ int falla(std::string_view rutina) {
 
 }  // namespace
 
+// restricciones_consideradas: the restrictions of the design problem to consider: 1..NR0 always, the
+//   others those the list IRDC names (all when IRDC is missing or its first dimension is NRES).
+//   consideradas [out] NRES flags, restriction k at k - 1
+// Store:   reads ICPD (NRES, NR0), IRDC (optional).
+// Returns: 0 done; 1 a missing array or an unreadable size (ERRIRR "MRESTI", consideradas empty).
+int restricciones_consideradas(std::vector<bool>& consideradas) {
+    consideradas.clear();
+    if (!store::EXISTE_B(design::kContadoresDiseno)) return falla("MRESTI");
+    int nl = -1;
+    if (store::EXISTE_B(kRestriccionesConsiderar)) {
+        int nc = 0, np = 0;
+        store::Texto<4> tipo;
+        std::int64_t palabras = 0;
+        if (store::TAMANO(kRestriccionesConsiderar, nl, nc, np, tipo, palabras) != 0) return falla("MRESTI");
+    }
+    const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
+    VERIFICA(icpd.size() >= 2, "ICPD holds NRES and NR0");
+    const int nres = icpd[0], nr0 = icpd[1];
+    VERIFICA(0 <= nr0 && nr0 <= nres, "0 <= NR0 <= NRES");
+    const auto lista = nl >= 0 ? store::vista<const std::int32_t>(kRestriccionesConsiderar)
+                               : std::span<const std::int32_t>{};
+    consideradas.resize(static_cast<std::size_t>(nres));
+    for (int k = 1; k <= nres; ++k)
+        consideradas[static_cast<std::size_t>(k - 1)] =
+            k <= nr0 || nl < 0 || nl == nres || store::POSENT(nl, lista, k) > 0;
+    return 0;
+}
+
 // MRESTI = Marca RESTricciones a evaluar: sets IRES(k) = 1 for the restrictions of an order word.
-//   orden [in] "RESD": restrictions 1..NR0 and those of 1..NRES the list IRDC names (all when IRDC is
-//              missing or its first dimension is NRES); "RESO": IRES(INDR(i)) for i = 1..m (none when
-//              m < 1); compared blank padded
+//   orden [in] "RESD": the restrictions to consider (restricciones_consideradas); "RESO": IRES(INDR(i))
+//              for i = 1..m (none when m < 1); compared blank padded
 // Store:   reads ICPD (NRES, NR0), IRDC (optional), INDR and ICON ("RESO"); writes IRES, only 1s: a flag
 //          is never cleared.
 // Returns: 0 done; 1 a missing array (ERRIRR "MRESTI", nothing marked after the lookup that failed), or
@@ -43,15 +70,8 @@ int MRESTI(std::string_view orden) {
     if (!store::EXISTE_B(design::kContadoresDiseno) || !store::EXISTE_B(kEvaluarRestriccion))
         return falla("MRESTI");
     const bool resd = op == "RESD", reso = op == "RESO";
-    bool con_lista = false;
-    int nl = 0;
-    if (resd && store::EXISTE_B(kRestriccionesConsiderar)) {
-        int nc = 0, np = 0;
-        store::Texto<4> tipo;
-        std::int64_t palabras = 0;
-        if (store::TAMANO(kRestriccionesConsiderar, nl, nc, np, tipo, palabras) != 0) return falla("MRESTI");
-        con_lista = true;
-    }
+    std::vector<bool> consideradas;
+    if (resd && restricciones_consideradas(consideradas) != 0) return 1;
     if (reso &&
         (!store::EXISTE_B(kRestriccionesOptimizador) || !store::EXISTE_B(design::kControlOptimizador)))
         return falla("MRESTI");
@@ -63,17 +83,12 @@ int MRESTI(std::string_view orden) {
 
     const auto icpd = store::vista<const std::int32_t>(design::kContadoresDiseno);
     VERIFICA(icpd.size() >= 2, "ICPD holds NRES and NR0");
-    const int nres = icpd[0], nr0 = icpd[1];
+    const int nres = icpd[0];
     const auto ires = store::vista<std::int32_t>(kEvaluarRestriccion);
-    VERIFICA(0 <= nr0 && nr0 <= nres && std::cmp_less_equal(nres, ires.size()),
-             "0 <= NR0 <= NRES and IRES holds NRES flags");
+    VERIFICA(0 <= nres && std::cmp_less_equal(nres, ires.size()), "IRES holds NRES flags");
     if (resd) {
-        const auto lista = con_lista ? store::vista<const std::int32_t>(kRestriccionesConsiderar)
-                                     : std::span<const std::int32_t>{};
-        if (!con_lista) nl = nres;
         for (int k = 1; k <= nres; ++k)
-            if (k <= nr0 || nl == nres || store::POSENT(nl, lista, k) > 0)
-                ires[static_cast<std::size_t>(k - 1)] = 1;
+            if (consideradas[static_cast<std::size_t>(k - 1)]) ires[static_cast<std::size_t>(k - 1)] = 1;
         return 0;
     }
     const int m = store::vista<const std::int32_t>(design::kControlOptimizador)[0];

@@ -213,11 +213,16 @@ void MREDRE() {
     const double vmaxro = prpd[0];
     const int nminro = static_cast<int>(prpd[1]), nmaxro = static_cast<int>(prpd[2]),
               nminrp = static_cast<int>(prpd[3]);
+    // a restriction the list of those to consider leaves out is never evaluated: it takes no part
+    std::vector<bool> consideradas;
+    if (restricciones_consideradas(consideradas) != 0) return;
+    VERIFICA(std::cmp_greater_equal(consideradas.size(), nrest), "a flag for every restriction");
     const auto REST = store::vista<const double>(kValoresRestricciones);
 
     double vmin = 1.0e10, vmax = -1.0e10;
     int imin = 1, imax = 1, nviol = 0;
     for (int k = nri + 1; k <= nrest; ++k) {
+        if (!consideradas[at(k)]) continue;
         const double v = REST[at(k)];
         if (v < vmin) vmin = v, imin = k;
         if (v > vmax) vmax = v, imax = k;
@@ -247,25 +252,34 @@ void MREDRE() {
                    store::ficheros.IUSAL) != 0)
             return;
     }
+    // left out of the obligatory ones: the near-equal restrictions and those not considered
+    std::vector<std::int32_t> fuera(static_cast<std::size_t>(filas), 0);
+    {
+        const auto indrep = store::vista<const std::int32_t>(kRepetidasSeleccion);
+        for (int k = 1; k <= nrest; ++k) fuera[at(k)] = indrep[at(k)] != 0 || !consideradas[at(k)] ? 1 : 0;
+    }
     int nco = 0;
     RESTMIN(store::control_problema.IDPU.vista(), store::vista<const double>(kValoresRestricciones), nrest,
-            store::vista<std::int32_t>(kObligatorias), nminrp, nmaxro, nco,
-            store::vista<const std::int32_t>(kRepetidasSeleccion));
+            store::vista<std::int32_t>(kObligatorias), nminrp, nmaxro, nco, fuera);
 
     const auto rest = store::vista<const double>(kValoresRestricciones);
     const auto indrco = store::vista<const std::int32_t>(kObligatorias);
     const auto indrep = store::vista<const std::int32_t>(kRepetidasSeleccion);
+    // never a threshold's candidate: the obligatory restrictions (taken anyway) and those not considered
+    std::vector<std::int32_t> excluidas(static_cast<std::size_t>(filas), 0);
+    for (int k = 1; k <= nrest; ++k) excluidas[at(k)] = indrco[at(k)] == 1 || !consideradas[at(k)] ? 1 : 0;
     // the restrictions a list can hold at all: near-equal ones left out never count
     int disponibles = nri;
     for (int k = nri + 1; k <= nrest; ++k)
-        if (indrco[at(k)] == 1 || !reduce || indrep[at(k)] == 0) ++disponibles;
+        if (consideradas[at(k)] && (indrco[at(k)] == 1 || !reduce || indrep[at(k)] == 0)) ++disponibles;
     std::vector<std::int32_t> lista, encima;  // encima: the shortest list found above the window
     double referencia = vmin;
     for (int ajustes = 0;; ++ajustes) {
         lista.clear();
         for (int k = 1; k <= nri; ++k) lista.push_back(k);
         for (int k = nri + 1; k <= nrest; ++k)
-            if (indrco[at(k)] == 1 || (rest[at(k)] <= vact && (!reduce || indrep[at(k)] == 0)))
+            if (indrco[at(k)] == 1 ||
+                (consideradas[at(k)] && rest[at(k)] <= vact && (!reduce || indrep[at(k)] == 0)))
                 lista.push_back(k);
         const int cuenta = static_cast<int>(lista.size());
         int objetivo = 0;
@@ -298,7 +312,8 @@ void MREDRE() {
             return store::ERRIRR("REDRES");
         }
         int debajo = 0;
-        BUSRES(rest, objetivo, vact, {}, 0, 0, nri, nrest, debajo, referencia, indrep, redri.vista(), indrco);
+        BUSRES(rest, objetivo, vact, {}, 0, 0, nri, nrest, debajo, referencia, indrep, redri.vista(),
+               excluidas);
     }
 
     const int m = static_cast<int>(lista.size());

@@ -316,6 +316,16 @@ bool diseno_discreto() {
     return tipej.starts_with("VDISC") || tipej.starts_with("OPTIMI") || tipej.starts_with("VINT");
 }
 
+// Whether every design property of a continuous design names a catalogue range: the resizing (a step of
+// the continuous optimisation, or its own order) then steps its properties through the profiles, which
+// CONDIS prepares as for a discrete design.
+bool de_catalogo(int npd) {
+    if (npd < 1) return false;
+    const auto tipp = store::vista<const store::Texto<4>>(model::kTipp);
+    return std::all_of(tipp.begin(), tipp.begin() + std::min<std::ptrdiff_t>(npd, std::ssize(tipp)),
+                       [](const store::Texto<4>& t) { return design::tipo_discreto(t.vista()); });
+}
+
 // The profile type code of design property p against the codes its law and the execution type use: the
 // catalogue ranges of a discrete design (CONDIS), the families the section fits know for an "AREA" or
 // "INER" law (COEFSA), "ESP" for an "ESP" law. An unknown code is refused at its line: it would end every
@@ -1026,8 +1036,7 @@ void MDIOA() {
         store::ESCMDE(kVariablesPropiedad, nvp) != 0 || store::ESCMDE(kVariablesGeometria, nvg) != 0 ||
         store::ESCMDE(kVariablesMaterial, nvm) != 0)
         return falla();
-    const std::string_view tipej = store::control_problema.TIPEJ.vista();
-    if (tipej.starts_with("VDISC") || tipej.starts_with("OPTIMI") || tipej.starts_with("VINT")) {
+    if (diseno_discreto() || de_catalogo(npd)) {
         design::CONDIS();
         if (store::estado_general.IESTADO != 0) return;
         catalogues::PERFIL("ABRE");
