@@ -434,12 +434,16 @@ bool Aproximado::dual() {
         const std::int32_t inf = store::vista<const std::int32_t>(kEstadoVF13)[0];
         if (inf == kVF13Evalua) continue;
         if (inf == kVF13Convergido) break;
-        if (inf == kVF13Llamadas)
-            errores(msj::kErrorCorto,
+        if (inf == kVF13Llamadas) {
+            // Every multiplier vector VF13 tried is a dual point, and VOPT = x(MUL) of the last one lies
+            // within the move limits: the subproblem's answer, not a failure; the sequence's convergence
+            // test and oscillation control judge the design it gives.
+            escribe(store::ficheros.IUEVD,
                     fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
-        else
-            errores(msj::kErrorCorto, fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual,
-                                                           msj::kOptimizacionDual}));
+            break;
+        }
+        errores(msj::kErrorCorto,
+                fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual, msj::kOptimizacionDual}));
         store::ERRIRR("DUAL  ");
         hecho = false;
     }

@@ -76,6 +76,35 @@ std::string dos_barras() {
            ">REDIMENSIONADO\nREDIM = SI\n*FIN\n";
 }
 
+// The symmetric three-bar truss: supports (-L, L), (0, L), (L, L), L = 100 cm, the bars meeting at (0, 0),
+// where P = 2000 kp acts at 45 degrees down to the right (case 1) and down to the left (case 2); one area
+// variable a bar (0.1 to 10 cm2, 1 at the start), 1000 kp/cm2 in tension, 750 in compression, minimum
+// weight by the dual of the hybrid approximation with VF13.
+std::string tres_barras() {
+    return "*CONTROL DEL PROBLEMA\nIDPR = TRESBAR\nTITU = \"Tres barras\"\nIDPU = TOEF\nTIPEJ = OPTIM\n"
+           "TIPEST = EP_NA_XY\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\n"
+           "TIPAN = LINE\n>COORDENADAS\n1 -100 100 0\n2 0 100 0\n3 100 100 0\n4 0 0 0\n>RESTRICCIONES\n"
+           "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n3 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 "
+           "2600.0\n"
+           ">PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n2 1.0 0 0 0.5 1.8 0.16\n3 1.0 0 0 0.5 1.8 0.16\n"
+           ">ELEMENTOS\nGRUPO 1 BNA\n1 1 4 1 1\n2 2 4 1 2\n3 3 4 1 3\n>CARGAS\nESTADO 1 \"Hacia la "
+           "derecha\"\n"
+           "CARGAS EN NUDOS\n4 1414.2136 -1414.2136\nESTADO 2 \"Hacia la izquierda\"\nCARGAS EN NUDOS\n"
+           "4 -1414.2136 -1414.2136\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A 3 1000.0 750.0 "
+           "1000.0\n"
+           "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\n"
+           "ACC = 1.0E-8\nMAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = SHA\nERRFUN = 1.0E-7\n"
+           "ERRVAR = 1.0E-5\nMAXISU = 100\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\nINCint = 0.5\nFACLV = "
+           "0.85\n"
+           "*VARIABLES DE DISEÑO\n1 A 3 AREA 0.1 1.0 10.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = "
+           "6\n"
+           "NMAXRO = 6\n>TRANSFORMACION DE VARIABLES\nTRSV = NULA\n>PROPIEDADES DE DISEÑO\n"
+           "1 1 IPE AREA 0.0 1\n1.0 1 1 1.0\n2 2 IPE AREA 0.0 1\n1.0 1 2 1.0\n3 3 IPE AREA 0.0 1\n1.0 1 3 "
+           "1.0\nFIN\n"
+           ">FUNCION OBJETIVO\nTIPFUN = PESO\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
+           "TIPO TENSION ELEMENTOS = 1 A 3\n*FIN\n";
+}
+
 constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kSigma = 1000.0, kDelta = 0.1;
 constexpr const char* kTensiones = "ELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 5\n";
 constexpr const char* kFlecha = ">RESTRICCIONES DE DESPLAZAMIENTO\n2 2 0.1 0.1\n";
@@ -125,6 +154,12 @@ TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
         const char* guion;
         double optimo;
     };
+    // Three bars: with A1 = A3 and P / sigma = 2 cm2 the tension of bar 1 in case 1,
+    // sigma1 = P (sqrt2 A1 + A2) / (sqrt2 A1^2 + 2 A1 A2), is the active restriction (the compression of bar
+    // 3 stays near 268 kp/cm2); W = rho L (2 sqrt2 A1 + A2) on it is least (d W / d A1 = 0) at A1 = (P /
+    // sigma) (3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6 (Schmit's three-bar truss).
+    const double a1 = kP / kSigma * (3.0 + std::sqrt(3.0)) / 6.0, a2 = kP / kSigma / std::sqrt(6.0);
+    const double tres = kRho * kL * (2.0 * std::sqrt(2.0) * a1 + a2);
     const std::vector<Caso> casos = {
         // grouped stress restrictions, two restricted bars in each of two property sets
         {"ARESTT SI",
@@ -147,6 +182,8 @@ TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
         {"OPTIM REDIM SI", dos_barras(), kAutomatico, dos_continuo},
         // the resizing order alone on the same problem
         {"Redimensionado", dos_barras(), kRedimensionado, dos_perfiles},
+        // the dual of the approximations on two load cases
+        {"DUAP", tres_barras(), kAutomatico, tres},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
