@@ -142,7 +142,8 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
     const auto I_REST = store::vista<const std::int32_t>(problema::kTablaRestricciones);
     const auto ld = static_cast<std::size_t>(I_REST.size() / 4);
     for (int r = 1; r <= nrest; ++r) {
-        if (INDREP[at(r)] != 0) continue;
+        // a grouped slot of a property set without a restricted element holds no restriction
+        if (INDREP[at(r)] != 0 || I_REST[at(r)] == 0) continue;
         if (problema::inf_rests(r, 0, "TIPR", n, x, w) != 0) return falla_consulta();
         const std::string_view orden = (w == "TENS" || w == "PAND") ? "NERT"
                                        : w == "ESBE"                ? "NERE"

@@ -20,9 +20,10 @@ constexpr const char* kRedimensionado = "redraw\nmenu 40041\n";
 // P = 2000 kp down at node 2; steel, E = 2.1E6 kp/cm2, rho = 7.85E-3 kp/cm3, allowable stresses 1000
 // kp/cm2). Bars 1-2 and 2-3 carry P/2, the diagonals 1-4 and 3-4 -P/sqrt(2) and the post 2-4 P whatever
 // the areas (statically determinate). `conjuntos` gives each bar's property set, one area variable a
-// set (0.1 to 10 cm2, 1 at the start), minimum weight by the direct method with NLPQ.
+// set (0.1 to 10 cm2, 1 at the start), minimum weight by the direct method with NLPQ; `libres` more property
+// sets hold no bar.
 std::string cinco_barras(const std::string& idpr, const std::vector<int>& conjuntos,
-                         const std::string& reduccion, const std::string& restricciones) {
+                         const std::string& reduccion, const std::string& restricciones, int libres = 0) {
     int npg = 0;
     std::string elementos, propiedades, diseno;
     const char* barras[] = {"1 2", "2 3", "1 4", "3 4", "2 4"};
@@ -31,12 +32,12 @@ std::string cinco_barras(const std::string& idpr, const std::vector<int>& conjun
         npg = std::max(npg, g);
         elementos += std::to_string(e) + " " + barras[e - 1] + " 1 " + std::to_string(g) + "\n";
     }
-    for (int g = 1; g <= npg; ++g) {
+    for (int g = 1; g <= npg + libres; ++g) {
         const std::string s = std::to_string(g);
         propiedades += s + " 1.0 0 0 0.5 1.8 0.16\n";
-        diseno += s + " " + s + " IPE AREA 0.0 1\n1.0 1 " + s + " 1.0\n";
+        if (g <= npg) diseno += s + " " + s + " IPE AREA 0.0 1\n1.0 1 " + s + " 1.0\n";
     }
-    const std::string n = std::to_string(npg);
+    const std::string n = std::to_string(npg), todos = std::to_string(npg + libres);
     return "*CONTROL DEL PROBLEMA\nIDPR = " + idpr +
            "\nTITU = \"Cinco barras\"\nIDPU = TOEF\nTIPEJ = OPTIM\nTIPEST = EP_NA_XY\nPAEF = KORV\nSISUNI = "
            "cmkp\n"
@@ -46,7 +47,7 @@ std::string cinco_barras(const std::string& idpr, const std::vector<int>& conjun
            propiedades + ">ELEMENTOS\nGRUPO 1 BNA\n" + elementos +
            ">CARGAS\nESTADO 1 \"Carga en el nudo 2\"\nCARGAS EN NUDOS\n2 0 -2000\n"
            ">CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A " +
-           n +
+           todos +
            " 1000.0 1000.0 1000.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n"
            ">PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n1 A " +
            n + " AREA 0.1 1.0 10.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\n" + reduccion +
@@ -153,6 +154,7 @@ TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
         std::string modelo;
         const char* guion;
         double optimo;
+        bool sin_errores;  // nothing written to the errors file
     };
     // Three bars: with A1 = A3 and P / sigma = 2 cm2 the tension of bar 1 in case 1,
     // sigma1 = P (sqrt2 A1 + A2) / (sqrt2 A1^2 + 2 A1 A2), is the active restriction (the compression of bar
@@ -165,25 +167,30 @@ TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
         {"ARESTT SI",
          cinco_barras("GRUPOS", {1, 1, 2, 2, 3}, "NMINRO = 3\nNMAXRO = 3\n",
                       "ARESTT SI\n" + std::string(kTensiones)),
-         kAutomatico, totalmente_tensada},
+         kAutomatico, totalmente_tensada, true},
+        // ... and two more property sets that hold no bar: their grouped slots hold no restriction
+        {"ARESTT SI, conjuntos libres",
+         cinco_barras("GRUPOS", {1, 1, 2, 2, 3}, "NMINRO = 3\nNMAXRO = 3\n",
+                      "ARESTT SI\n" + std::string(kTensiones), 2),
+         kAutomatico, totalmente_tensada, true},
         // a list of restrictions to consider: the five stresses and not the deflection (restriction 6)
         {"REDENR 1 A 5",
          cinco_barras("CONSIDER", {1, 2, 3, 4, 5},
                       "REDENR = SI\nNMINRO = 5\nNMAXRO = 5\nRESTRICCIONES A CONSIDERAR\n1 A 5\n",
                       std::string(kTensiones) + kFlecha),
-         kAutomatico, totalmente_tensada},
+         kAutomatico, totalmente_tensada, false},
         // ... and the deflection alone
         {"REDENR 6",
          cinco_barras("CONSIDER", {1, 2, 3, 4, 5},
                       "REDENR = SI\nNMINRO = 5\nNMAXRO = 5\nRESTRICCIONES A CONSIDERAR\n6\n",
                       std::string(kTensiones) + kFlecha),
-         kAutomatico, flecha},
+         kAutomatico, flecha, false},
         // resizing on catalogue angles inside a continuous problem, then the continuous optimum
-        {"OPTIM REDIM SI", dos_barras(), kAutomatico, dos_continuo},
+        {"OPTIM REDIM SI", dos_barras(), kAutomatico, dos_continuo, false},
         // the resizing order alone on the same problem
-        {"Redimensionado", dos_barras(), kRedimensionado, dos_perfiles},
+        {"Redimensionado", dos_barras(), kRedimensionado, dos_perfiles, false},
         // the dual of the approximations on two load cases
-        {"DUAP", tres_barras(), kAutomatico, tres},
+        {"DUAP", tres_barras(), kAutomatico, tres, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -193,6 +200,9 @@ TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
         EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
         EXPECT_NEAR(f, c.optimo, 2e-5 * c.optimo) << error;
         EXPECT_GE(g, -1e-5) << error;
+        if (c.sin_errores) {
+            EXPECT_EQ(error.find(" Archivo de errores: "), std::string::npos) << error;
+        }
     }
 }
 
