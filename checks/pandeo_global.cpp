@@ -4,7 +4,7 @@
 // one value into the caller's arrays. Called by the restriction evaluation of the optimisation control
 // and by pandeo_local.cpp; calls the element and force queries, mLongsMacroElementosPandeo,
 // CoefPandeoOmega and the store. Store: reads I_RPG, NMEP, NCD, IMEP, LMEP (recomputed), LONG, INFE,
-// PROM, PROPEP, SIGM, BETA. Blocks: IESTADO (ERRIRR), Ficheros.IUERR.
+// PROM, TIPV, PROPEP or PROE, SIGM, BETA. Blocks: IESTADO (ERRIRR), Ficheros.IUERR.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +30,40 @@ constexpr double kFactorUnEje = 0.9;      // bending stress factor with one bend
 // Columns of PROPEP read here.
 constexpr int kColArea = 1, kColWyNeg = 9, kColWyPos = 10, kColWzNeg = 11, kColWzPos = 12;
 constexpr int kColRadio2 = 14, kColRadio1 = 15;
+// Columns of PROE read here.
+constexpr int kProeA = 1, kProeIy = 5, kProeIz = 6, kProeWy = 9, kProeWz = 10;
+
+// The section values of one property set that the buckling stress reads.
+struct SeccionPandeo {
+    double A = 0, Wyn = 0, Wyp = 0, Wzn = 0, Wzp = 0, i1 = 0, i2 = 0;
+};
+
+// seccion_pandeo: the section of property set p. A set whose law is "VL_M" has its thin-walled section
+// in row p of PROPEP (moduli by the sign of the moment, radii of its principal axes); every other set
+// (an area, inertia or thickness law, or no design law) has only its row of PROE: A, one modulus per
+// axis and the radii sqrt(Iy/A), sqrt(Iz/A).
+// Returns: false when the set has no such row (or no positive area in PROE).
+bool seccion_pandeo(int p, SeccionPandeo& s) {
+    const auto tipv = tabla<store::Texto<4>>(catalogues::kTipoLey);
+    if (tipv.tiene(p, 1) && tipv(p, 1) == "VL_M") {
+        const auto propep = tabla<double>(catalogues::kPropiedadesPrincipales);
+        if (!propep.tiene(p, kColRadio1)) return false;
+        s = {propep(p, kColArea),  propep(p, kColWyNeg),  propep(p, kColWyPos), propep(p, kColWzNeg),
+             propep(p, kColWzPos), propep(p, kColRadio1), propep(p, kColRadio2)};
+        return true;
+    }
+    const auto proe = tabla<double>(model::kProe);
+    if (!proe.tiene(p, kProeWz) || !(proe(p, kProeA) > 0.0)) return false;
+    const double A = proe(p, kProeA);
+    s = {A,
+         proe(p, kProeWy),
+         proe(p, kProeWy),
+         proe(p, kProeWz),
+         proe(p, kProeWz),
+         std::sqrt(std::max(proe(p, kProeIz), 0.0) / A),
+         std::sqrt(std::max(proe(p, kProeIy), 0.0) / A)};
+    return true;
+}
 
 }  // namespace
 
@@ -165,8 +199,10 @@ int ESFMEP(int ic, int imp, EsfuerzosMacro& r) {
 //               max(omega1 |N|/A + 0.9 |Mz|/|Wz|, omega |N|/A) with moments about z only,
 //               max(omega2 |N|/A + 0.9 |My|/|Wy|, omega |N|/A) about y only, omega |N|/A + |My|/|Wy|
 //               + |Mz|/|Wz| about both; omega = max(omega1, omega2), plane 1 bending about z (radius
-//               PROPEP 15), plane 2 about y (14), with the length-weighted mean properties of its bars
-// Returns: 0 done; 1 nothing written: ESFMEP failed, a property set or material outside its array,
+//               about z), plane 2 about y, with the length-weighted mean properties of its bars (each
+//               set's section as seccion_pandeo finds it)
+// Returns: 0 done; 1 nothing written: ESFMEP failed, a property set without its section row, a
+//          property set or material outside its array,
 //          or a member kind other than BNAE, BNRE (two lines, ERRIRR "PANDGE").
 int PANDGE(int imp, int ic, double& valor) {
     EsfuerzosMacro f;
@@ -176,7 +212,6 @@ int PANDGE(int imp, int ic, double& valor) {
     const auto largo = tabla<double>(model::kLong);
     const auto lmep = tabla<double>(model::kLmep);
     const auto prom = tabla<double>(model::kProm);
-    const auto propep = tabla<double>(catalogues::kPropiedadesPrincipales);
     const auto sigm = tabla<float>(model::kSigm);
     const auto beta = tabla<float>(model::kBeta);
     if (!lmep.tiene(imp, 1) || !beta.tiene(imp, 2) || infe.columnas < 4) {
@@ -188,20 +223,21 @@ int PANDGE(int imp, int ic, double& valor) {
     for (int e = 1; e <= std::min(infe.filas, imep.filas); ++e) {
         if (imep(e, 1) != imp) continue;
         const int p = infe(e, 4), mat = infe(e, 3);
-        if (!propep.tiene(p, kColRadio1) || !sigm.tiene(p, 3) || !prom.tiene(mat, 1) || !largo.tiene(e, 1)) {
+        SeccionPandeo sec;
+        if (!seccion_pandeo(p, sec) || !sigm.tiene(p, 3) || !prom.tiene(mat, 1) || !largo.tiene(e, 1)) {
             registro_errores({msj::kDatosElemento, static_cast<std::int32_t>(e), static_cast<std::int32_t>(p),
                               static_cast<std::int32_t>(mat)});
             store::ERRIRR("PANDGE");
             return 1;
         }
         const double w = L > 0.0 ? largo(e, 1) / L : 0.0;
-        A += w * propep(p, kColArea);
-        Wyn += w * propep(p, kColWyNeg);
-        Wyp += w * propep(p, kColWyPos);
-        Wzn += w * propep(p, kColWzNeg);
-        Wzp += w * propep(p, kColWzPos);
-        i2 += w * propep(p, kColRadio2);
-        i1 += w * propep(p, kColRadio1);
+        A += w * sec.A;
+        Wyn += w * sec.Wyn;
+        Wyp += w * sec.Wyp;
+        Wzn += w * sec.Wzn;
+        Wzp += w * sec.Wzp;
+        i2 += w * sec.i2;
+        i1 += w * sec.i1;
         E += w * prom(mat, 1);
         S2 += w * sigm(p, 2);
         S3 += w * sigm(p, 3);

@@ -13,6 +13,11 @@ int irrecuperable(std::string_view rutina) {
     return 1;
 }
 
+bool de_lista_tension(const store::Texto<4>& tipo) {
+    return tipo == "TENS" || tipo == "PAND" || tipo == "TEVM" || tipo == "TN_H" || tipo == "TT_H" ||
+           tipo == "TO_H";
+}
+
 namespace {
 
 void libre(std::int32_t unidad, std::initializer_list<fileio::Elemento> elementos) {

@@ -86,6 +86,10 @@ bool entero_modelo(std::string_view orden, std::int32_t& n);                    
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, store::Texto<4>& w);
 bool consulta_restriccion(int k, int caso, std::string_view orden, std::int32_t& n, double& x,
                           store::Texto<4>& w);
+// de_lista_tension: a restriction kind ("TIPR") of the stress list I_RT, whose row gives its element through
+// "NERT": steel stress and buckling ("TENS", "PAND"), Von Mises ("TEVM") and the concrete stresses ("TN_H",
+// "TT_H", "TO_H"); each is 1 - demand/capacity of that element's section.
+[[nodiscard]] bool de_lista_tension(const store::Texto<4>& tipo);
 // A copy of an integer array (a load-case list); empty when it does not exist. marca: entry i (1-based) of a
 // case list, 0 beyond it.
 [[nodiscard]] std::vector<std::int32_t> enteros(std::string_view nombre);

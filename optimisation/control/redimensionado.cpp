@@ -66,7 +66,7 @@ int marca_crecimiento(double acc, std::span<std::int32_t> indpv) {
             input::registra_err({msj::kRedimensionadoNoValido});
             return irrecuperable("EPROPS_V");
         }
-        const bool tension = tipo == "TENS" || tipo == "PAND";
+        const bool tension = de_lista_tension(tipo);
         const bool admitida = (tension || tipo == "ESBE") && caso >= 1 && caso <= nhc &&
                               (marca(rtp, caso) == 1 || marca(re, caso) == 1);
         std::int32_t kpd = 0;

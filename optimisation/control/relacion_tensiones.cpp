@@ -27,8 +27,9 @@ namespace {
 namespace msj = mensaje_heuristicos;
 
 // The ratios of one resizing step: per property set (index p - 1) the largest 1 - g of its stress and
-// buckling restrictions and the largest max(0, 1 - g)^2 of its slenderness restrictions; over the whole
-// design the largest 1 - g of the displacement restrictions and 1 / (g + 1) of the global-stability ones.
+// buckling restrictions (every kind of the stress list: a Von Mises or concrete stress too) and the largest
+// max(0, 1 - g)^2 of its slenderness restrictions; over the whole design the largest 1 - g of the
+// displacement restrictions and 1 / (g + 1) of the global-stability ones.
 struct Cocientes {
     std::vector<double> tension, esbeltez;
     double desplazamiento = 0.0, estabilidad = 0.0;
@@ -58,7 +59,7 @@ int cocientes(int nhc, int npg, Cocientes& r) {
             if (!consulta_restriccion(k, 0, "TIPR", n, x, tipo) ||
                 !consulta_restriccion(k, 0, "RESD", n, g, w))
                 return irrecuperable("EESCV");
-            const bool tension = tipo == "TENS" || tipo == "PAND";
+            const bool tension = de_lista_tension(tipo);
             if (tension || tipo == "ESBE") {
                 std::int32_t fila = 0, elemento = 0, conjunto = 0;
                 if (!consulta_restriccion(k, 0, "IRL ", fila, x, w) ||

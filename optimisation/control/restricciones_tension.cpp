@@ -264,11 +264,9 @@ void TENRIE(int elemento, int caso, std::string_view tipo, std::string_view pand
     }
     if (!real_elemento(elemento, (pandeo_activo || (!pand && fx1 > 0.0)) ? "SIGC" : "SIGT", limite))
         return store::ERRIRR("TENRIE");
-    constexpr std::array<std::string_view, 3> kVectorial{"TUBV", "SHC ", "SRED"};
-    constexpr std::array<std::string_view, 10> kAbsoluta{"IPE ", "IPN ", "IPNC", "HEB ", "HEA ",
-                                                         "HEM ", "UPNC", "UPNP", "SHR ", "SHRC"};
-    const bool vectorial = std::ranges::any_of(kVectorial, [&](std::string_view f) { return familia == f; });
-    if (!vectorial && !std::ranges::any_of(kAbsoluta, [&](std::string_view f) { return familia == f; })) {
+    const problema::SumaFlexion suma = problema::suma_flexion(familia);
+    const bool vectorial = suma == problema::SumaFlexion::vectorial;
+    if (suma == problema::SumaFlexion::ninguna) {
         input::registra_err({msj::kErrorTenrie});
         input::registra_err({msj::kTipoPerfil, familia.vista(), msj::kNoImplementado});
         return store::ERRIRR("TENRIE");

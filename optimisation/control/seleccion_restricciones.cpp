@@ -145,10 +145,10 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
         // a grouped slot of a property set without a restricted element holds no restriction
         if (INDREP[at(r)] != 0 || I_REST[at(r)] == 0) continue;
         if (problema::inf_rests(r, 0, "TIPR", n, x, w) != 0) return falla_consulta();
-        const std::string_view orden = (w == "TENS" || w == "PAND") ? "NERT"
-                                       : w == "ESBE"                ? "NERE"
-                                       : w == "PL_M"                ? "KERL"
-                                                                    : "";
+        const std::string_view orden = de_lista_tension(w) ? "NERT"
+                                       : w == "ESBE"       ? "NERE"
+                                       : w == "PL_M"       ? "KERL"
+                                                           : "";
         if (orden.empty()) continue;
         const int fila = I_REST[at(r) + ld], caso = I_REST[at(r) + 2 * ld];
         std::int32_t elemento = 0;

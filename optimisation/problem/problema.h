@@ -420,6 +420,12 @@ inline constexpr store::Nombre kNumRestricciones{"NREST"};        // E, 1: restr
 // constructive, stress ratio, resizing, design scaling), stores the lists, NREST and ICPD/ICON (1), (2),
 // and writes "Resumen de Restricciones de diseño" to the listing.
 void MDIAO();
+// How the steel check of a rigid-jointed space bar (TENRIE) adds the stresses of its two bending
+// moments, by its profile family (TIPP): as a vector sum for "TUBV", "SHC ", "SRED"; as a sum of absolute
+// values for "IPE ", "IPN ", "IPNC", "HEB ", "HEA ", "HEM ", "UPNC", "UPNP", "SHR ", "SHRC"; ninguna for
+// any other family, which that check cannot take (the stress restriction is refused when it loads).
+enum class SumaFlexion { ninguna, vectorial, absoluta };
+[[nodiscard]] SumaFlexion suma_flexion(const store::Texto<4>& familia);
 
 // Restriction slots written by the evaluation and read by inf_rests:
 inline constexpr store::Nombre kTablaRestricciones{"I_REST"};  // E, NREST x 4: code, row, case, ACTI entry

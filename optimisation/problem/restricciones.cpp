@@ -40,6 +40,14 @@ constexpr std::array<Clase, 8> kClasesTension{{{"TENSION", 1},
                                                {"PANDEO_W", 22},
                                                {"PANDEO_A", 23}}};
 
+// The stress kinds that the steel check by element kind evaluates (TENSIO): on a rigid-jointed space bar
+// they need a bending rule of its profile family, unless a standard or the ASCE checks take the bar.
+constexpr bool comprobacion_acero(std::int32_t codigo) { return codigo == 1 || codigo == 21 || codigo == 22; }
+constexpr std::string_view kEstabilidadSinMedida =
+    "** ERROR ** La restricción de estabilidad global no se puede medir:";
+constexpr std::string_view kSinReglaFlexion =
+    "   (válidos: TUBV SHC SRED IPE IPN IPNC HEB HEA HEM UPNC UPNP SHR SHRC)";
+
 // Everything the restriction sections read, held until MDIAO stores it.
 struct Restricciones {
     int ne = 0, nu = 0, ngdl = 0, nr = 0, npg = 0, nhc = 0, caprd = 0;
@@ -248,6 +256,28 @@ void eco_tramos(const std::vector<std::array<std::int32_t, 3>>& filas, bool con_
     }
 }
 
+// The first element of the list that is a rigid-jointed space bar whose design property's profile family
+// has no bending rule of the steel check (familia: that family); 0 when none. A bar of a set that no
+// design property describes is left to the evaluation.
+std::int32_t barra_sin_regla(const std::vector<std::int32_t>& elementos, store::Texto<4>& familia) {
+    if (!store::EXISTE_B(model::kInpd) || !store::EXISTE_B(model::kTipp)) return 0;
+    for (const std::int32_t e : elementos) {
+        std::array<std::int32_t, 1> n{};
+        std::array<double, 1> x{};
+        std::array<store::Texto<4>, 1> clase{};
+        if (model::Inf_elems(e, "TIPA", n, x, clase) != 0 || !(clase[0] == "BNRE") ||
+            model::Inf_elems(e, "KPG ", n, x, clase) != 0)
+            continue;
+        const auto inpd = store::vista<const std::int32_t>(model::kInpd);
+        const auto tipp = store::vista<const store::Texto<4>>(model::kTipp);
+        const auto d = std::ranges::find(inpd, n[0]);
+        if (d == inpd.end() || static_cast<std::size_t>(d - inpd.begin()) >= tipp.size()) continue;
+        familia = tipp[static_cast<std::size_t>(d - inpd.begin())];
+        if (suma_flexion(familia) == SumaFlexion::ninguna) return e;
+    }
+    return 0;
+}
+
 // Section 1, ">RESTRICCIONES DE TENSION".
 int seccion_tension(Restricciones& r, Lector& lc) {
     r.rt.clear();
@@ -257,6 +287,10 @@ int seccion_tension(Restricciones& r, Lector& lc) {
     bool hallado = false;
     if (busca(lc, {">RES", "DE", "TENS"}, ">RESTRICCIONES DE TENSION", hallado) != 0) return 1;
     if (!hallado) return 0;
+    // the refusal of the first type line that binds a rigid-jointed space bar of a family without a
+    // bending rule, and that line as read: shown once the section shows that no standard and no ASCE
+    // check takes the bar
+    std::vector<std::string> sin_regla;
     Grupos g{"ARESTT", &r.lred, &r.estc_rtp, false, nullptr, nullptr};
     g.norma = [&]() {
         if (palabra(1) != "NORMA") return 2;
@@ -284,6 +318,12 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         std::vector<std::int32_t> elementos;
         if (lista_tipo(k + 1, "ELEMENTOS", r.ne, elementos) != 0) return 1;
         if (it->codigo == 23) r.lasce = true;
+        store::Texto<4> familia;
+        if (sin_regla.empty() && comprobacion_acero(it->codigo))
+            if (const std::int32_t e = barra_sin_regla(elementos, familia); e != 0)
+                sin_regla = {"** ERROR ** Barra rígida " + std::to_string(e) + " de perfil " +
+                                 std::string(familia.recortado()) + ": sin comprobación de tensiones",
+                             input::linea_leida()};
         if (!dados) std::ranges::fill(r.estc_rtp, 1);
         for (const std::int32_t c : en_vigor)
             for (const std::int32_t e : elementos) r.rt.push_back({e, c, it->codigo});
@@ -294,6 +334,10 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         input::registra_err({"** ERROR **"});
         input::registra_err({"   No se han definido el tipo y los"});
         input::registra_err({" elementos con restriccion de tension"});
+        return falla();
+    }
+    if (!sin_regla.empty() && !r.lasce && !r.norma.vista().starts_with("NBE-MV")) {
+        store::avisos_lineas("SEGUIR", {sin_regla[0], kSinReglaFlexion, sin_regla[1]}, 80);
         return falla();
     }
     const auto nrt = static_cast<std::int32_t>(r.rt.size());
@@ -370,6 +414,17 @@ int seccion_pandeo(Restricciones& r, Lector& lc, bool global) {
     lista(" Numero de restricciones            " + fileio::edita_i(n, 5));
     lista(" Agrupamiento de restricciones      " + fileio::edita_l(agrupado, 5));
     return 0;
+}
+
+// The global-stability restriction is the critical load factor less 1, which only the non-linear
+// analysis with geometric stiffness brackets: why the analysis data cannot measure it ("" when they
+// can). A linear analysis gives no factor at all; without geometric stiffness the non-linear one never
+// finds instability and reads its largest factor, FACM, at every design.
+std::string_view sin_factor_critico() {
+    const store::ParamsAnalisis& p = store::params_analisis;
+    if (!(p.TIPAN == "NOLI")) return "   el análisis lineal no da factor de carga crítico (use TIPAN = NOLI)";
+    if (p.GFA == "NO") return "   sin rigidez geométrica (GFA = NO) no hay factor de carga crítico";
+    return {};
 }
 
 // Section 4, slenderness.
@@ -483,8 +538,10 @@ int seccion_estabilidad(Restricciones& r, Lector& lc) {
     if (busca(lc, {">RES", "DE", "ESTA", "GLOB"}, ">RESTRICCIONES DE ESTABILIDAD GLOBAL", hallado) != 0)
         return 1;
     if (!hallado) return 0;
+    std::string primera;  // the section's first line, shown with a refusal of the whole section
     for (;;) {
         if (lee(lc) != 0) return 1;
+        if (primera.empty()) primera = input::linea_leida();
         if (!es_palabra(1)) {
             input::registra_err({" **ERROR**"});
             input::registra_err({" Datos de rest. de estab. no validos"});
@@ -494,6 +551,10 @@ int seccion_estabilidad(Restricciones& r, Lector& lc) {
         if (!palabra(1).starts_with("ESTA")) break;
         std::vector<std::int32_t> c;
         if (casos(r, c, &r.estc_reg) != 0) return 1;
+    }
+    if (const std::string_view motivo = sin_factor_critico(); !motivo.empty()) {
+        store::avisos_lineas("SEGUIR", {kEstabilidadSinMedida, motivo, primera}, 80);
+        return falla();
     }
     r.nreg = 1;
     for (const std::string& l :
@@ -830,6 +891,17 @@ int ajusta_lista(const store::Nombre& lista_n, const store::Nombre* reducida, in
 }
 
 }  // namespace
+
+// suma_flexion: the bending rule of a profile family in the rigid-jointed space bar's steel check.
+SumaFlexion suma_flexion(const store::Texto<4>& familia) {
+    constexpr std::array<std::string_view, 3> kVectorial{"TUBV", "SHC ", "SRED"};
+    constexpr std::array<std::string_view, 10> kAbsoluta{"IPE ", "IPN ", "IPNC", "HEB ", "HEA ",
+                                                         "HEM ", "UPNC", "UPNP", "SHR ", "SHRC"};
+    const auto es = [&](std::string_view f) { return familia == f; };
+    if (std::ranges::any_of(kVectorial, es)) return SumaFlexion::vectorial;
+    if (std::ranges::any_of(kAbsoluta, es)) return SumaFlexion::absoluta;
+    return SumaFlexion::ninguna;
+}
 
 // MDIAO = Modelo de DIseño: Analisis/Optimizacion: the objective and restriction data.
 // Store:   creates the arrays of the folder header's list (full size), then shrinks or deletes them;

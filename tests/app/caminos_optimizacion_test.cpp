@@ -1,10 +1,10 @@
-// tests/app/caminos_optimizacion_test.cpp: optimisation roads run headless on small trusses whose optimum
-// is known without the program: the automatic order ("&Automático", 40118) or the resizing order
-// ("&Redimensionado", 40041) ends with status 0, no irrecoverable error, and a result line whose
-// objective is the hand-worked optimum and whose most violated restriction is met (up to the solver's
-// tolerance). Each row names the derivation of its figure.
+// tests/app/caminos_optimizacion_test.cpp: the optimisation roads run headless on small problems whose
+// optimum is known independently of the program: each row names a model (an example of the installation,
+// or a model written here), the command its script gives, the optimum with the derivation it comes from,
+// and checks the exit status, that no irrecoverable error came, the result line's objective and that its
+// most violated restriction is satisfied (up to the solver's tolerance).
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kAutomatico = "redraw\nmenu 40118\n";
 constexpr const char* kRedimensionado = "redraw\nmenu 40041\n";
+constexpr const char* kRelacionTensiones = "redraw\nmenu 40156\n";
+constexpr const char* kEscalado = "redraw\nmenu 40040\n";
+constexpr const char* kDiscretas = "redraw\nmenu 40043\n";
 
 // The plane truss of two spans of L = 100 cm and height 100 cm of the examples (nodes 1 and 3 supported,
 // P = 2000 kp down at node 2; steel, E = 2.1E6 kp/cm2, rho = 7.85E-3 kp/cm3, allowable stresses 1000
@@ -106,103 +109,148 @@ std::string tres_barras() {
            "TIPO TENSION ELEMENTOS = 1 A 3\n*FIN\n";
 }
 
+// A plate of 2000 x 1000 mm in plane stress (four 4-node elements), held along its left edge (node 1 in
+// both directions, nodes 4 and 7 along x) and pulled by P = 100 kN on its right edge (25, 50, 25 kN at
+// its nodes): the stress is uniform, sigma_x = P / (b t) with b = 1000 mm, and so is the Von Mises stress.
+// Its thickness t is the design variable (0.1 to 20 mm, 10 at the start) with an allowable stress of
+// 0.1 kN/mm2: the least volume has sigma = 0.1, t* = P / (b 0.1) = 1 mm, V* = 2000 x 1000 x t* = 2e6 mm3.
+std::string placa(std::string_view restriccion) {
+    std::string m =
+        "*CONTROL DEL PROBLEMA\nIDPR = PLACA\nIDPU = TOEF\nTIPEJ = OPTIM\nTIPEST = EP_EF_XY\nPAEF = KORV\n"
+        "SISUNI = mmkN\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n"
+        "1 0 0 0\n2 1000 0 0\n3 2000 0 0\n4 0 500 0\n5 1000 500 0\n6 2000 500 0\n7 0 1000 0\n"
+        "8 1000 1000 0\n9 2000 1000 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n4 DX\n7 DX\n"
+        ">MATERIALES\n1 210 81 0.3 7.85E-8 1.2E-5 0.275\n>PROPIEDADES\n1 10\n>ELEMENTOS\nGRUPO 1 EPTP\n"
+        "1 1 2 5 4 1 1\n2 2 3 6 5 1 1\n3 4 5 8 7 1 1\n4 5 6 9 8 1 1\n>CARGAS\nESTADO 1 \"Traccion\"\n"
+        "CARGAS EN NUDOS\n3 25\n6 50\n9 25\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 0.1 0.1 0.1\n"
+        "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n"
+        "ACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n1 T 0.1 10.0 20.0\nFIN\n>PROPIEDADES DE DISEÑO\n"
+        "1 1 ESP ESP 0.0 1\n1.0 1 1 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
+        ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n";
+    m.append(restriccion).append("\n>STRESS RATIO\nNITSR0 = 2\nEXPRT = 1.0\n*FIN\n");
+    return m;
+}
+
+// The optimum of the five-bar trusses (opt_directo_*, opt_aprox_*): the stresses are inactive, and
+// Lagrange's condition gives areas proportional to |N| and W* = 16 rho P L^2 / (E delta) with rho 7.85e-3
+// kp/cm3, P 2000 kp, L 100 cm, E 2.1e6 kp/cm2, delta 0.1 cm.
 constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kSigma = 1000.0, kDelta = 0.1;
+constexpr double kPesoCincoBarras = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
 constexpr const char* kTensiones = "ELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 5\n";
 constexpr const char* kFlecha = ">RESTRICCIONES DE DESPLAZAMIENTO\n2 2 0.1 0.1\n";
 
-class CaminosOptimizacion : public prueba::PruebaLote {
+struct Camino {
+    const char* id;
+    const char* ejemplo;  // the example model of the installation (empty: `modelo`)
+    std::string modelo;   // a model written here
+    const char* guion;    // the script
+    double optimo;        // the objective at the optimum
+    double tolerancia;
+    std::string referencia;
+    double holgura = 1e-5;     // how far the most violated restriction may fall below 0
+    bool sin_errores = false;  // nothing written to the errors file
+};
+
+class CaminosOptimizacion : public prueba::PruebaEjemplo {
   protected:
-    void SetUp() override {
-        PruebaLote::SetUp();
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER", en_raiz(u8"Perfiles/L.PER"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    // Runs a model text with a script; the exit status, and the result line's objective and most violated
-    // restriction (NAN when the line is missing).
-    int corre(const std::string& modelo, const std::string& guion, double& f, double& g, std::string& error) {
-        const std::filesystem::path datos = en_raiz(u8"Datos");
-        prueba::escribe_archivo(datos / "camino.ptk", modelo);
-        prueba::escribe_archivo(datos / "camino.guion", guion);
-        EXPECT_EQ(setenv("PONTREK_GUION", (datos / "camino.guion").c_str(), 1), 0);
-        std::string salida;
-        const int estado = ejecuta_lote((datos / "camino.ptk").string(), error, &salida);
-        EXPECT_EQ(unsetenv("PONTREK_GUION"), 0);
-        f = g = NAN;
-        int k = 0;
-        const std::size_t i = salida.find(" Optimización: función objetivo = ");
-        if (i != std::string::npos)
-            std::sscanf(salida.c_str() + i,
-                        " Optimización: función objetivo = %lf, restricción más violada %d = %lf", &f, &k,
-                        &g);
-        error += salida;
-        return estado;
+    // The figures of the result line (the standard output, UTF-8): objective and most violated restriction
+    // (0 when there is none).
+    static bool linea_resultado(const std::string& utf8, double& objetivo, double& restriccion) {
+        const std::string salida = fileio::de_utf8(utf8);
+        const std::string clave = " Optimización: función objetivo = ";
+        const std::size_t i = salida.rfind(clave);
+        if (i == std::string::npos) return false;
+        objetivo = std::strtod(salida.c_str() + i + clave.size(), nullptr);
+        restriccion = 0.0;
+        const std::size_t fin = salida.find('\n', i);
+        const std::size_t j = salida.find(" = ", i + clave.size());
+        if (j != std::string::npos && j < fin) restriccion = std::strtod(salida.c_str() + j + 3, nullptr);
+        return true;
     }
 };
 
-TEST_F(CaminosOptimizacion, EachRoadReachesTheOptimumWorkedByHand) {
+TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
+    const std::string lagrange = "Lagrange: areas proportional to |N|, W* = 16 rho P L^2 / (E delta)";
     // Fully stressed (statically determinate): A = |N| / sigma, W = rho sum L |N| / sigma = rho 800 cm3.
     const double totalmente_tensada =
         kRho * (2.0 * kL * kP / 2.0 + 2.0 * std::sqrt(2.0) * kL * kP / std::sqrt(2.0) + kL * kP) / kSigma;
-    // Deflection alone (Lagrange, stresses inactive): W = rho (sum L |N|)^2 / (P E delta) = 16 rho P L^2 / (E
-    // delta).
-    const double flecha = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
+    const std::string tensada = "fully stressed: A = |N| / sigma, W = rho sum L |N| / sigma = rho 800 cm3";
     // Two bars: fully stressed, V = 2000/1000 * 500 + 1300/1000 * 1300 = 2690 cm3; resized on the lightest
     // angles whose area reaches N / 1000 (L 30.4, 2.267 cm2; L 25.3, 1.423 cm2): V = 2983.4 cm3.
     const double dos_continuo = 2.0 * 500.0 + 1.3 * 1300.0, dos_perfiles = 2.267 * 500.0 + 1.423 * 1300.0;
-    struct Caso {
-        const char* id;
-        std::string modelo;
-        const char* guion;
-        double optimo;
-        bool sin_errores;  // nothing written to the errors file
-    };
     // Three bars: with A1 = A3 and P / sigma = 2 cm2 the tension of bar 1 in case 1,
     // sigma1 = P (sqrt2 A1 + A2) / (sqrt2 A1^2 + 2 A1 A2), is the active restriction (the compression of bar
     // 3 stays near 268 kp/cm2); W = rho L (2 sqrt2 A1 + A2) on it is least (d W / d A1 = 0) at A1 = (P /
     // sigma) (3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6 (Schmit's three-bar truss).
     const double a1 = kP / kSigma * (3.0 + std::sqrt(3.0)) / 6.0, a2 = kP / kSigma / std::sqrt(6.0);
     const double tres = kRho * kL * (2.0 * std::sqrt(2.0) * a1 + a2);
-    const std::vector<Caso> casos = {
-        // grouped stress restrictions, two restricted bars in each of two property sets
-        {"ARESTT SI",
+    const std::string placa_ref = "uniform tension: sigma = P / (b t) = 0.1, t* = 1 mm";
+    const Camino caminos[] = {
+        {"direct method, NLPQL", "opt_directo_nlpq.ptk", "", kAutomatico, kPesoCincoBarras, 1e-4, lagrange},
+        {"direct method, VF13", "opt_directo_vf13.ptk", "", kAutomatico, kPesoCincoBarras, 1e-4, lagrange},
+        {"primal approximations (moving asymptotes), NLPQL", "opt_aprox_primal.ptk", "", kAutomatico,
+         kPesoCincoBarras, 1e-4, lagrange, 1e-3},
+        {"dual approximations, VF13", "opt_aprox_dual.ptk", "", kAutomatico, kPesoCincoBarras, 1e-4, lagrange,
+         1e-3},
+        {"stress ratio, two-bar truss", "celosia_diseno.ptk", "", kRelacionTensiones, 2690.0, 1e-2,
+         "equilibrium of node 3: N = 2000 and 1300 kp, A = N / 1000, V = 2.0 x 500 + 1.3 x 1300", 1e-3},
+        {"design scaling, two-bar truss", "celosia_diseno.ptk", "", kEscalado, 3600.0, 1e-2,
+         "one factor for both areas, the largest ratio 2000 / 1000 = 2: V = 2 x 500 + 2 x 1300", 1e-3},
+        {"discrete design on catalogue angles", "celosia_vdisc.ptk", "", kDiscretas, 2983.40, 1e-2,
+         "the lightest angles of Perfiles/L.PER whose area reaches N / 1000: L 30.4 (2.267 cm2) and L 25.3 "
+         "(1.423 cm2), V = 2.267 x 500 + 1.423 x 1300",
+         1e-3},
+        {"stress ratio, plate thickness under Von Mises", "", placa("TIPO TEVM ELEMENTOS = 1 A 4"),
+         kRelacionTensiones, 2.0e6, 1.0, placa_ref, 1e-3},
+        {"design scaling, plate thickness under Von Mises", "", placa("TIPO TEVM ELEMENTOS = 1 A 4"),
+         kEscalado, 2.0e6, 1.0, "uniform tension: one variable scaled by sigma / 0.1, t* = 1 mm", 1e-3},
+        {"automatic run, plate thickness under Von Mises", "", placa("TIPO TEVM ELEMENTOS = 1 A 4"),
+         kAutomatico, 2.0e6, 1.0, placa_ref, 1e-3},
+        {"grouped stress restrictions (ARESTT SI), two restricted bars in each of two property sets", "",
          cinco_barras("GRUPOS", {1, 1, 2, 2, 3}, "NMINRO = 3\nNMAXRO = 3\n",
                       "ARESTT SI\n" + std::string(kTensiones)),
-         kAutomatico, totalmente_tensada, true},
-        // ... and two more property sets that hold no bar: their grouped slots hold no restriction
-        {"ARESTT SI, conjuntos libres",
+         kAutomatico, totalmente_tensada, 2e-5 * totalmente_tensada, tensada, 1e-5, true},
+        {"ARESTT SI and two more property sets that hold no bar", "",
          cinco_barras("GRUPOS", {1, 1, 2, 2, 3}, "NMINRO = 3\nNMAXRO = 3\n",
                       "ARESTT SI\n" + std::string(kTensiones), 2),
-         kAutomatico, totalmente_tensada, true},
-        // a list of restrictions to consider: the five stresses and not the deflection (restriction 6)
-        {"REDENR 1 A 5",
+         kAutomatico, totalmente_tensada, 2e-5 * totalmente_tensada, tensada, 1e-5, true},
+        {"restrictions to consider (REDENR): the five stresses, not the deflection", "",
          cinco_barras("CONSIDER", {1, 2, 3, 4, 5},
                       "REDENR = SI\nNMINRO = 5\nNMAXRO = 5\nRESTRICCIONES A CONSIDERAR\n1 A 5\n",
                       std::string(kTensiones) + kFlecha),
-         kAutomatico, totalmente_tensada, false},
-        // ... and the deflection alone
-        {"REDENR 6",
+         kAutomatico, totalmente_tensada, 2e-5 * totalmente_tensada, tensada},
+        {"restrictions to consider (REDENR): the deflection alone", "",
          cinco_barras("CONSIDER", {1, 2, 3, 4, 5},
                       "REDENR = SI\nNMINRO = 5\nNMAXRO = 5\nRESTRICCIONES A CONSIDERAR\n6\n",
                       std::string(kTensiones) + kFlecha),
-         kAutomatico, flecha, false},
-        // resizing on catalogue angles inside a continuous problem, then the continuous optimum
-        {"OPTIM REDIM SI", dos_barras(), kAutomatico, dos_continuo, false},
-        // the resizing order alone on the same problem
-        {"Redimensionado", dos_barras(), kRedimensionado, dos_perfiles, false},
-        // the dual of the approximations on two load cases
-        {"DUAP", tres_barras(), kAutomatico, tres, false},
+         kAutomatico, kPesoCincoBarras, 2e-5 * kPesoCincoBarras, lagrange},
+        {"resizing on catalogue angles inside a continuous problem (REDIM = SI)", "", dos_barras(),
+         kAutomatico, dos_continuo, 2e-5 * dos_continuo, "equilibrium of node 3, V = 2.0 x 500 + 1.3 x 1300"},
+        {"the resizing order alone on a continuous problem", "", dos_barras(), kRedimensionado, dos_perfiles,
+         2e-5 * dos_perfiles,
+         "the lightest angles whose area reaches N / 1000, V = 2.267 x 500 + 1.423 x 1300"},
+        {"dual of the hybrid approximation on two load cases", "", tres_barras(), kAutomatico, tres,
+         2e-5 * tres, "Schmit's three-bar truss: A1 = (P / sigma)(3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.id);
-        double f = NAN, g = NAN;
-        std::string error;
-        EXPECT_EQ(corre(c.modelo, c.guion, f, g, error), store::kSalidaCorrecta) << error;
-        EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
-        EXPECT_NEAR(f, c.optimo, 2e-5 * c.optimo) << error;
-        EXPECT_GE(g, -1e-5) << error;
+    for (const Camino& c : caminos) {
+        SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");
+        reinicia_fila();
+        const std::string modelo =
+            *c.ejemplo != '\0' ? prueba::lee_bytes(prueba::instalacion() / "Datos" / c.ejemplo) : c.modelo;
+        // the angles' catalogue of the discrete designs and the resizing; the files of one example carry the
+        // model and the script of the row
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
+                                   en_raiz(u8"Perfiles") / "L.PER",
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, modelo), store::kSalidaCorrecta) << error_;
+        EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         if (c.sin_errores) {
-            EXPECT_EQ(error.find(" Archivo de errores: "), std::string::npos) << error;
+            EXPECT_EQ(salida_.find(" Archivo de errores: "), std::string::npos) << salida_;
         }
+        double objetivo = 0.0, restriccion = 0.0;
+        ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
+        EXPECT_NEAR(objetivo, c.optimo, c.tolerancia) << salida_;
+        EXPECT_GE(restriccion, -c.holgura) << salida_;
     }
 }
 

@@ -33,16 +33,22 @@ class PandeoGlobal : public prueba::PruebaAcero {
         m_.nudos = {{0, 0, 0}, {200, 0, 0}, {600, 0, 0}, {0, 100, 0}, {300, 100, 0}};
         m_.barras = {Barra{.n1 = 1, .n2 = 2, .conjunto = 1}, Barra{.n1 = 2, .n2 = 3, .conjunto = 2},
                      Barra{.n1 = 4, .n2 = 5, .rigida = false, .conjunto = 1}};
-        m_.secciones = {Seccion{.A = 10.0, .E = kE, .sigc = kS2, .sigp = kS3},
-                        Seccion{.A = 16.0, .E = kE, .sigc = kS2, .sigp = kS3}};
+        // PROE holds the same areas and radii (Iy = A 3^2, Iz = A 5^2) and one modulus of 10 per axis
+        m_.secciones = {Seccion{.A = 10.0, .Iy = 90.0, .Iz = 250.0, .E = kE, .sigc = kS2, .sigp = kS3},
+                        Seccion{.A = 16.0, .Iy = 144.0, .Iz = 400.0, .E = kE, .sigc = kS2, .sigp = kS3}};
         m_.ncasos = 2;
         for (int c = 1; c <= 2; ++c)
             for (std::size_t b = 0; b < 3; ++b) m_.fuerza(b, c) = {.FX1 = -100.0, .FX2 = 100.0};  // tension
     }
-    // Writes the model, PROPEP, the macro-elements (LMEP zero: recomputed) and the rows of I_RPG.
-    void escribe(std::vector<std::int32_t> imep, std::vector<std::int32_t> filas) {
+    // Writes the model, the law kind of each set (TIPV; none when `leyes` is empty), PROPEP (when
+    // `con_propep`), the macro-elements (LMEP zero: recomputed) and the rows of I_RPG.
+    void escribe(std::vector<std::int32_t> imep, std::vector<std::int32_t> filas,
+                 std::vector<std::string_view> leyes = {"VL_M", "VL_M"}, bool con_propep = true) {
         m_.escribe();
         ModeloAcero::prefijo("Pont", "rek ");
+        if (!leyes.empty())
+            ModeloAcero::textos<4>(catalogues::kTipoLey, 2,
+                                   std::vector<store::Texto<4>>(leyes.begin(), leyes.end()));
         std::vector<double> propep(2 * 17, 0.0);
         const auto pon = [&](int p, int c, double v) {
             propep[static_cast<std::size_t>((c - 1) * 2 + p - 1)] = v;
@@ -52,7 +58,7 @@ class PandeoGlobal : public prueba::PruebaAcero {
             pon(p, 9, 20.0), pon(p, 10, 10.0), pon(p, 11, 25.0), pon(p, 12, 10.0);
             pon(p, 14, 3.0), pon(p, 15, 5.0);
         }
-        ModeloAcero::dobles(catalogues::kPropiedadesPrincipales, 2, 17, propep);
+        if (con_propep) ModeloAcero::dobles(catalogues::kPropiedadesPrincipales, 2, 17, propep);
         ModeloAcero::enteros(checks::kNcd, 1, 1, {0});
         ModeloAcero::enteros(checks::kIRpg, static_cast<int>(filas.size() / 2), 2, filas);
         ModeloAcero::prefijo("####", "####");
@@ -123,6 +129,62 @@ TEST_F(PandeoGlobal, CasosDeMomentos) {
     ModeloAcero::prefijo("####", "####");
     EXPECT_DOUBLE_EQ(store::vista<double>(model::kLmep)[0], 600.0);
     EXPECT_DOUBLE_EQ(store::vista<double>(model::kLmep)[1], 300.0);
+}
+
+// Sets whose section is not a thin-walled one (an area law, or no design law) are read from PROE: A,
+// the radii sqrt(Iy/A) = 3 and sqrt(Iz/A) = 5, one modulus of 10 about each axis for either sign of the
+// moment. A "VL_M" set keeps its PROPEP row (Wz 25 for Mz <= 0) beside an area-law set.
+TEST_F(PandeoGlobal, SeccionesSinParedDelgada) {
+    const double w60 = omega(60.0), w100 = omega(100.0);
+    const double n = 6000.0 / 14.0;  // macro-element 1: mean N -6000, mean A 14
+    struct Caso {
+        const char* id;
+        std::vector<std::string_view> leyes;  // TIPV of sets 1 and 2 (empty: no design law)
+        bool con_propep;
+        int macro;   // macro-element restricted in case 1
+        double MZ1;  // end moment of bar 1 about z
+        double s;    // buckling stress by hand
+    };
+    const Caso casos[] = {
+        {"area laws, no PROPEP: pin-jointed bar, lambda 100",
+         {"AREA", "AREA"},
+         false,
+         2,
+         0,
+         w100 * 2000.0 / 10.0},
+        {"area laws, no PROPEP: Mz > 0 with Wz 10",
+         {"AREA", "AREA"},
+         false,
+         1,
+         10000,
+         std::max(w60 * n + 0.9 * 10000 / 10, w100 * n)},
+        {"area laws beside a PROPEP of other sets: Mz <= 0 with Wz 10",
+         {"AREA", "AREA"},
+         true,
+         1,
+         -10000,
+         std::max(w60 * n + 0.9 * 10000 / 10, w100 * n)},
+        {"no design law: PROE", {}, false, 1, -10000, std::max(w60 * n + 0.9 * 10000 / 10, w100 * n)},
+        {"VL_M set 1 (Wz 25) and area-law set 2 (Wz 10): mean (200 x 25 + 400 x 10) / 600 = 15",
+         {"VL_M", "AREA"},
+         true,
+         1,
+         -10000,
+         std::max(w60 * n + 0.9 * 10000 / 15, w100 * n)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prueba::reinicia_todo();
+        registros_.emplace();
+        m_.fuerza(0, 1) = {.FX1 = 5000.0, .MZ1 = c.MZ1, .FX2 = -5000.0};
+        m_.fuerza(1, 1) = {.FX1 = 7000.0, .FX2 = -7000.0};
+        m_.fuerza(2, 1) = {.FX1 = 2000.0, .FX2 = -2000.0};
+        escribe({1, 1, 2}, {c.macro, 1}, c.leyes, c.con_propep);
+        ASSERT_EQ(evalua(1), 1);
+        EXPECT_NEAR(valores_[0], 1.0 - c.s / kS2, 1e-7);
+        EXPECT_EQ(descriptor(1), (std::array<std::int32_t, 3>{5, c.macro, 1}));
+        EXPECT_EQ(estado(), 0);
+    }
 }
 
 TEST_F(PandeoGlobal, UnValorPorFilaEnOrden) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "listings/listings.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/diseno_prueba.h"
 
@@ -15,19 +16,26 @@ namespace {
 using prueba::Lineas;
 using V = std::vector<std::int32_t>;
 
-// The truss with a second load case, two design variables and the sections given.
-Lineas con_datos(const Lineas& secciones) {
+// The truss with a second load case, two design variables and the sections given; its analysis type
+// block holds the lines given.
+Lineas con_datos(const Lineas& secciones, const Lineas& analisis) {
     Lineas r{"ESTADO 2 \"Viento\"", "CARGAS EN NUDOS",   "3 100 0", "*VARIABLES DE DISEÑO",
              "1 A1 0.1 1.0 10.0",   "2 A2 0.1 1.0 10.0", "FIN"};
     r.insert(r.end(), secciones.begin(), secciones.end());
     r.push_back("*FIN");
-    return prueba::celosia(r);
+    r = prueba::celosia(r);
+    const auto tipan = std::ranges::find(r, "TIPAN = LINE");
+    r.insert(r.erase(tipan), analisis.begin(), analisis.end());
+    return r;
 }
+
+// A second-order analysis with geometric stiffness, which brackets the critical load factor.
+const Lineas kNoLinealGeometrica = {"TIPAN = NOLI", "GFA = MRG"};
 
 class MdiaoPrueba : public prueba::PruebaDiseno {
   protected:
-    void carga(const Lineas& secciones) {
-        lee_modelo(con_datos(secciones));
+    void carga(const Lineas& secciones, const Lineas& analisis = {"TIPAN = LINE"}) {
+        lee_modelo(con_datos(secciones, analisis));
         problema::datosg_pk();
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         const store::PrefijoPrestado p("Pont", "rek ");
@@ -118,7 +126,7 @@ TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
              {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION 1 A 2",
               ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 1 A 2",
               ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1 A 2"});
-    carga(s);
+    carga(s, kNoLinealGeometrica);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     EXPECT_TRUE(logico(problema::kAgrupaRT));
     EXPECT_TRUE(prueba::existe_en_programa(problema::kReducidaRT));
@@ -130,6 +138,46 @@ TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
     EXPECT_EQ(enteros(problema::kNumRestricciones), V{10});
     EXPECT_EQ(enteros(design::kContadoresDiseno)[0], 10);
     EXPECT_EQ(enteros(design::kControlOptimizador)[0], 10);
+}
+
+// The global-stability restriction reads the critical load factor of the non-linear analysis: a model
+// whose analysis cannot bracket one is refused at the section's first line, with the reason, instead of
+// reading -1 (linear) or FACM - 1 at every design.
+TEST_F(MdiaoPrueba, EstabilidadSinFactorCritico) {
+    const Lineas estabilidad = {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESTABILIDAD GLOBAL",
+                                "ESTADOS 1"};
+    struct Caso {
+        const char* id;
+        Lineas analisis;
+        std::string motivo;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {"linear", {"TIPAN = LINE"}, "el análisis lineal no da factor de carga crítico (use TIPAN = NOLI)"},
+        {"no geometric stiffness",
+         {"TIPAN = NOLI", "GFA = NO", "FACM = 2.0"},
+         "sin rigidez geométrica (GFA = NO) no hay factor de carga crítico"},
+        {"geometric stiffness matrix", kNoLinealGeometrica, ""},
+        {"stability functions", {"TIPAN = NOLI", "GFA = FEST"}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        carga(estabilidad, c.analisis);
+        if (c.motivo.empty()) {
+            EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+            EXPECT_EQ(enteros(problema::kNumREG), V{1});
+        } else {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            const Lineas l = prueba::mostradas(todo());
+            const auto m =
+                std::ranges::find(l, "** ERROR ** La restricción de estabilidad global no se puede medir:");
+            ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
+            ASSERT_TRUE(m + 2 < l.end());
+            EXPECT_EQ(*(m + 1), "   " + c.motivo);
+            EXPECT_TRUE((m + 2)->starts_with("Línea ") && (m + 2)->ends_with(": ESTADOS 1")) << *(m + 2);
+        }
+        TearDown();
+    }
 }
 
 TEST_F(MdiaoPrueba, DesplazamientosYConstructivas) {
@@ -319,6 +367,104 @@ TEST_F(MdiaoPrueba, ListasFueraDeRango) {
             ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
             ASSERT_NE(m + 1, l.end());
             EXPECT_TRUE((m + 1)->starts_with("Línea ") && (m + 1)->ends_with(": " + c.linea)) << *(m + 1);
+        }
+        TearDown();
+    }
+}
+
+// A stress restriction on a rigid-jointed space bar is checked by the bending rule of its profile
+// family; a family without one (the simple continuous families I/A2 and RECT) is refused at the type
+// line when the model loads, unless the section makes a standard or the ASCE checks take the bar. The
+// model: a cantilever of one rigid-jointed bar whose area is the design variable.
+TEST_F(MdiaoPrueba, BarraRigidaSinReglaDeFlexion) {
+    const auto modelo = [](std::string_view familia, const Lineas& restricciones) {
+        Lineas r{"*CONTROL DEL PROBLEMA",
+                 "IDPR = MENSULA",
+                 "IDPU = TOEF",
+                 "TIPEJ = OPTIM",
+                 "TIPEST = EE_NR",
+                 "PAEF = KORV",
+                 "SISUNI = mkN",
+                 "*PARAMETROS DE ANALISIS",
+                 ">TIPO DE ANALISIS",
+                 "TIPAN = LINE",
+                 ">COORDENADAS",
+                 "1 0 0 0",
+                 "2 2 0 0",
+                 ">RESTRICCIONES",
+                 "1 DX DY DZ GX GY GZ",
+                 ">MATERIALES",
+                 "1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5",
+                 ">PROPIEDADES",
+                 "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0",
+                 ">ELEMENTOS",
+                 "GRUPO 1 BNR",
+                 "1 1 2 1 1",
+                 ">CARGAS",
+                 "ESTADO 1 \"Carga\"",
+                 "CARGAS EN NUDOS",
+                 "2 10 0 -5",
+                 ">CARACTERISTICAS DE DISEÑO",
+                 "TENSIONES MAXIMAS",
+                 "1 2.75E5 2.75E5 2.75E5",
+                 "*VARIABLES DE DISEÑO",
+                 "1 A1 1.0E-4 28.5E-4 1.0E-2",
+                 "FIN",
+                 ">PROPIEDADES DE DISEÑO",
+                 "1 1 " + std::string(familia) + " AREA 0.0 1",
+                 "1.0 1 1 1.0",
+                 "FIN",
+                 ">FUNCION OBJETIVO",
+                 "TIPFUN = PESO",
+                 ">RESTRICCIONES DE TENSION",
+                 "ELEMENTOS RESTRINGIDOS"};
+        r.insert(r.end(), restricciones.begin(), restricciones.end());
+        r.push_back("*FIN");
+        std::string texto;
+        for (const std::string& l : r) texto += l + "\n";
+        return texto;
+    };
+    struct Caso {
+        const char* id;
+        std::string_view familia;
+        Lineas restricciones;
+        bool rechazada;
+    };
+    const Caso casos[] = {
+        {"I/A2, tension", "I/A2", {"TIPO TENSION ELEMENTOS = 1"}, true},
+        {"RECT, buckling by omega", "RECT", {"TIPO PANDEO_W ELEMENTOS = 1"}, true},
+        {"I/A2 after a Von Mises line", "I/A2", {"TIPO TEVM 1", "TIPO TENSION 1"}, true},
+        {"IPE has its rule", "IPE", {"TIPO TENSION ELEMENTOS = 1"}, false},
+        {"I/A2, Von Mises only", "I/A2", {"TIPO TEVM ELEMENTOS = 1"}, false},
+        {"I/A2 under the standard", "I/A2", {"NORMA = NBE-MV", "TIPO TENSION ELEMENTOS = 1"}, false},
+        {"I/A2 under the ASCE checks (a later line)", "I/A2", {"TIPO TENSION 1", "TIPO PANDEO_A 1"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        // the whole load road: the first analysis and its listing, the settings' defaults; the design's
+        // transformation, which the frame connects, is not needed here
+        analysis::conecta_modelo();
+        listings::conecta_modelo();
+        ASSERT_EQ(store::INICIF("PONT", carpeta_.ruta().string() + "/"), 0);
+        problema::CONFOPT();
+        problema::servicios_carga.MTRSVO = [] {};
+        carga_diseno("mensula.ptk", modelo(c.familia, c.restricciones));
+        problema::reinicia_servicios_carga();
+        const Lineas l = prueba::mostradas(todo());
+        if (!c.rechazada) {
+            EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(l);
+        } else {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            const auto m = std::ranges::find_if(l, [&](const std::string& s) {
+                return s == "** ERROR ** Barra rígida 1 de perfil " + std::string(c.familia) +
+                                ": sin comprobación de tensiones";
+            });
+            ASSERT_NE(m, l.end()) << ::testing::PrintToString(l);
+            ASSERT_TRUE(m + 2 < l.end());
+            EXPECT_TRUE((m + 2)->starts_with("Línea ") && (m + 2)->ends_with(": " + c.restricciones.back()))
+                << *(m + 2);
+            EXPECT_FALSE(prueba::contiene_texto(err_ya(), "Detectado en:"));
         }
         TearDown();
     }

@@ -68,7 +68,8 @@ Lineas celosia_con(const std::string& tensiones, const std::string& tfun, const 
 // 3 (200, 0); node 2 free along x carries `carga` kp along x. E 1000 kp/cm2, A 1 cm2, Iy = Iz = 1 cm4.
 // With equal stiffness each bar takes half the load: for carga < 0 bar 1 is compressed by |carga|/2 and
 // bar 2 stretched by |carga|/2; node 2 moves u = carga L / (2 E A) = carga x 0.05 cm.
-Lineas colineales(const std::string& carga, int conjunto2, const Lineas& resto) {
+Lineas colineales(const std::string& carga, int conjunto2, const Lineas& resto,
+                  const Lineas& analisis = {"TIPAN = LINE"}) {
     Lineas r{"*CONTROL DEL PROBLEMA",
              "IDPR = COLINEAL",
              "IDPU = TOEF",
@@ -102,6 +103,7 @@ Lineas colineales(const std::string& carga, int conjunto2, const Lineas& resto) 
              "CARGAS EN NUDOS",
              "2 " + carga + " 0"};
     r.insert(r.end(), resto.begin(), resto.end());
+    r.insert(r.erase(std::ranges::find(r, "TIPAN = LINE")), analisis.begin(), analisis.end());
     return r;
 }
 
@@ -299,7 +301,8 @@ TEST_F(OintAOPrueba, CostesEInterrupcion) {
 // stretched by 0.2; SIGT 1.0, SIGC 0.5: 1 - 0.2/0.5 = 0.6 and 1 - 0.2/1.0 = 0.8. Slenderness 100/1 = 100
 // in both planes (L 100, r = sqrt(I/A) = 1): compressed 1 - 100/200 ("ESBC") = 0.5, stretched
 // 1 - 100/300 ("ESBT"). Node 2 moves u = -0.4 x 0.05 = -0.02 cm: with DADM (0.05, 0.01) 1 - 0.02/0.01 =
-// -1.0. The critical load factor 1.25 gives 0.25.
+// -1.0. The critical load factor 1.25 gives 0.25 (the model's second-order analysis with geometric
+// stiffness is the one that brackets such a factor; axial bars give it the linear forces).
 TEST_F(OintAOPrueba, BarrasColinealesTraccionYCompresion) {
     carga(colineales(
         "-0.4", 2,
@@ -307,7 +310,8 @@ TEST_F(OintAOPrueba, BarrasColinealesTraccionYCompresion) {
                {">RESTRICCIONES DE TENSION", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION ELEMENTOS = 1 A 2",
                 ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = NORM ELEMENTOS = 1 A 2",
                 ">RESTRICCIONES DE DESPLAZAMIENTO", "2 1 0.05 0.01", ">RESTRICCIONES DE ESTABILIDAD GLOBAL",
-                "ESTADOS 1"})));
+                "ESTADOS 1"}),
+        {"TIPAN = NOLI", "GFA = MRG"}));
     ASSERT_EQ(nrest_, 6);
     for (int k = 1; k <= 2; ++k) {
         propiedad(k, 5, 1.0);
