@@ -21,11 +21,13 @@ namespace {
 
 namespace msj = mensaje_acero;
 
-constexpr double kMomentoNulo = 1.0e-8;   // a moment at most this (in absolute value) counts as zero
-constexpr double kUno = 1.0;              // the "1" of the restriction value
-constexpr double kAgujeros = 1.0;         // holes deducted from the area in tension
-constexpr double kDiametroAgujero = 0.0;  // hole diameter: the net area is the area
-constexpr double kFactorFlexion = 0.9;    // bending stress factor of the single-axis interaction
+constexpr double kMomentoNulo = 1.0e-8;  // a moment at most this (in absolute value) counts as zero
+constexpr double kUno = 1.0;             // the "1" of the restriction value
+constexpr double kAgujeros = 1.0;        // holes deducted from the area in tension
+// The hole: thickness x diameter, with a diameter of 0, takes nothing from the area whatever the profile's
+// thickness; so the thickness, which only the bolt counts of the ASCE checks keep (EPER), is not asked for.
+constexpr double kAreaAgujero = 0.0;
+constexpr double kFactorFlexion = 0.9;  // bending stress factor of the single-axis interaction
 
 std::string d(double v, int w, int dec) { return fileio::edita_d(v, w, dec); }
 std::string i4(int v) { return fileio::edita_i(v, 4); }
@@ -82,17 +84,16 @@ void rest_pm_cc(int ke, int khc, const store::Texto<4>& clase, double& valor) {
 // rest_pm_t: tension on the net area, with the bending stresses of both ends of a rigid-jointed bar;
 // trace record T.
 void rest_pm_t(int ke, int khc, bool articulada, double& valor) {
-    double eper = 0.0, A = 0.0, sigt = 0.0;
+    double A = 0.0, sigt = 0.0;
     Extremos x;
     const bool fallo =
-        acero::real_de(ke, "EPER", eper) != 0 || acero::real_de(ke, "A   ", A) != 0 ||
-        acero::real_de(ke, "SIGT", sigt) != 0 ||
+        acero::real_de(ke, "A   ", A) != 0 || acero::real_de(ke, "SIGT", sigt) != 0 ||
         (articulada ? acero::esfuerzo_de(ke, khc, "FX1 ", x.F[0]) : lee_extremos(ke, khc, x)) != 0;
     if (fallo) {
         store::ERRIRR("rest_pm_t");
         return;
     }
-    const double agujero = eper * kDiametroAgujero;
+    const double agujero = kAreaAgujero;
     const double An = A - kAgujeros * agujero;
     if (An <= 0.0) {
         acero::informa_area_neta(ke, An, agujero, A);

@@ -6,6 +6,7 @@
 // routines and mLongsMacroElementosPandeo. Store (shared prefix): IMEP, NMEP, PLANOSP, BETA, ESBM,
 // I_CARD, TIPTOR, SIGM, IEME. Blocks: reads NE, NPG, HAYBNAE, HAYBNRE, Ficheros; writes IESTADO.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ namespace ni = nudos_interno;
 namespace msj = mensaje_cargas;
 
 constexpr std::string_view kBusqueda = ">CARACTERISTICAS DE DISE";  // the header stops before the Ñ
+// The bolt type when the model gives none: ordinary bolts (class ORD) of 4t steel.
+constexpr std::string_view kTornillosOrdinarios = "ORD 4t";
+constexpr std::string_view kTipoTornilloListado = " Tipo de tornillo: ";  // + TIPTOR (listing)
+constexpr std::string_view kTornilloNoValido =
+    "** ERROR ** Tipo de tornillo no válido (TORNILLOS = ORD o CAL, 4t o 5t)";  // SEGUIR, then the line
+constexpr std::string_view kEnTornillos = "** ERROR ** En lectura del tipo de tornillo";  // ATN
 // Buckling planes by code 1..4.
 constexpr std::array<std::string_view, 4> kPlanos = {"PPXY", "PPXZ", "PPXM", "PPXN"};
 
@@ -368,12 +375,50 @@ int LEsbeltecesMaximas() {
     return 0;
 }
 
+// The bolt type of the bolted members, TIPTOR, set to `tipo`; an empty `tipo` leaves a type already given
+// and otherwise sets the ordinary bolts of 4t steel. 0 done, 1 a store failure.
+int tipo_tornillo(std::string_view tipo) {
+    int posicion = 0;
+    if (!store::EXISTE_B(kTiptor) && store::CREA_C(kTiptor, "A8", 1, 1, 1, posicion) != 0) return 1;
+    if (tipo.empty()) {
+        store::Texto<8> actual;
+        if (store::LECMDA(kTiptor, actual.datos()) != 0) return 1;
+        if (!actual.recortado().empty()) return 0;
+        tipo = kTornillosOrdinarios;
+    }
+    return store::ESCMDA(kTiptor, store::Texto<8>{tipo}.vista()) != 0 ? 1 : 0;
+}
+
+// LTornillos: the line "TORNILLOS [=] class steel" (class ORD or CAL, steel 4t or 5t) into TIPTOR. Returns
+// 0 read (the next line current), 1 refused or failed (reported).
+int LTornillos() {
+    const input::LectorLineas& ll = input::lector_lineas;
+    const int k = ll.NCAMPOS >= 2 && ll.TXT80CAM(2).recortado() == "=" ? 3 : 2;
+    std::string clase, acero;
+    if (k <= ll.NCAMPOS) clase = std::string(ll.TXT80CAM(k).recortado());
+    if (k + 1 <= ll.NCAMPOS) acero = std::string(ll.TXT80CAM(k + 1).recortado());
+    std::ranges::transform(clase, clase.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::ranges::transform(acero, acero.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((clase != "ORD" && clase != "CAL") || (acero != "4t" && acero != "5t") || ll.NCAMPOS > k + 1)
+        return input::rechaza_linea({kTornilloNoValido});
+    if (tipo_tornillo(clase + " " + acero) != 0) {
+        falla_sub(0, {}, kEnTornillos);
+        return 1;
+    }
+    lista("");
+    lista(std::string(kTipoTornilloListado) + clase + " " + acero);
+    if (input::LEELIN() != 0) {
+        falla_sub(0, {}, kEnTornillos);
+        return 1;
+    }
+    return 0;
+}
+
 // One sub-block by the header on the current line; false when the line is no sub-block header.
 bool lee_subbloque() {
     int posicion = 0;
     if (empieza({"TIPO", "ESTR"})) {
-        if (store::CREA_C(kICard, "E", kCapacidadICard, 1, 1, posicion) != 0 ||
-            store::CREA_C(kTiptor, "A8", 1, 1, 1, posicion) != 0) {
+        if (store::CREA_C(kICard, "E", kCapacidadICard, 1, 1, posicion) != 0 || tipo_tornillo({}) != 0) {
             falla_sub(0, {}, msj::kEnMlTipo);
             return true;
         }
@@ -399,6 +444,8 @@ bool lee_subbloque() {
             falla_sub(0, {}, msj::kEnPlanos);
         else
             static_cast<void>(LPlanosCoefPandeo());
+    } else if (empieza({"TORN"})) {
+        static_cast<void>(LTornillos());
     } else if (empieza({"ESBE", "MAXI"})) {
         if (store::BUSCA(kEsbm, posicion) != 0)
             falla_sub(0, {}, msj::kEnMlEsbelteces);

@@ -224,4 +224,10 @@ class ArchivosSensibilidad {
     int abiertos_ = 0;
 };
 
+// PERFILES_TORNILLOS (tornillos.cpp): DTOR, EPER, BPER of each design property again from the profile of
+// its current area, so that the checks of a design use its own profiles' bolt diameter, thickness and leg
+// width (the bolt counts stay those MTORNIL sized). Nothing while MTORNIL has not run (NTOR missing);
+// ERRIRR "ETORNIL" or "MTORNIL" after a failure.
+void PERFILES_TORNILLOS();
+
 }  // namespace control

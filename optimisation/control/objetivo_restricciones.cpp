@@ -146,6 +146,8 @@ void pase_restricciones() {
     if (ok && logico_opcional(kComprobacionTornillos, ok) && ok) {
         MTORNIL();
         ok = store::ESCMDL(kComprobacionTornillos, false) == 0;
+    } else if (ok && logico_opcional(kComprobacionAcero, ok) && ok) {
+        PERFILES_TORNILLOS();
     }
     const bool lasce = ok && logico_opcional(kComprobacionAcero, ok);
     store::Texto<8> norma;

@@ -1,7 +1,8 @@
 // optimisation/control/tornillos.cpp: the bolt counts of bolted members (MTORNIL), sized once per run
 // for the largest axial force over the load cases by bearing and by shear of the bolt, with the bolt
-// diameter, thickness and leg width of the catalogue profile of each design property. Called by OintAO
-// at the first restriction pass; calls the element and force queries, the profile selection SELPRO, the
+// diameter, thickness and leg width of the catalogue profile of each design property, which
+// PERFILES_TORNILLOS takes again at every later pass from the profile of the design's area. Called by
+// OintAO at the restriction passes; calls the element and force queries, the profile selection SELPRO, the
 // unit factors and the code splitter CODI4E. The ASCE checks of angle members read what it writes.
 // Store: reads GAMAD, COND, NPD, TIPTOR; creates or rewrites NTOR, DTOR, EPER, BPER.
 #include <algorithm>
@@ -65,15 +66,21 @@ int clase_tornillo(const store::Texto<8>& tiptor, ClaseTornillo& c) {
     return 0;
 }
 
+// The arrays of the profile data, DTOR, EPER, BPER: found at npd entries, else (re-)created.
+int arrays_perfiles(int npd) {
+    for (const store::Nombre* n : {&model::kDtor, &model::kEper, &model::kBper}) {
+        int nd = 0, nc = 0;
+        if (dimensiones(*n, nd, nc) && nd == npd) continue;
+        if ((store::EXISTE_B(*n) && store::BORRA(*n) != 0) || store::crea<double>(*n, npd) != 0) return 1;
+    }
+    return 0;
+}
+
 // The arrays of the counts: found when NTOR exists at these sizes, else (re-)created; NTOR zeroed.
 int arrays_tornillos(int ne, int npd) {
     int nf = 0, nc = 0;
     const bool existen = dimensiones(model::kNtor, nf, nc) && nf == ne;
-    for (const store::Nombre* n : {&model::kDtor, &model::kEper, &model::kBper}) {
-        int nd = 0;
-        if (existen && dimensiones(*n, nd, nc) && nd == npd) continue;
-        if ((store::EXISTE_B(*n) && store::BORRA(*n) != 0) || store::crea<double>(*n, npd) != 0) return 1;
-    }
+    if (arrays_perfiles(npd) != 0) return 1;
     if (!existen && ((store::EXISTE_B(model::kNtor) && store::BORRA(model::kNtor) != 0) ||
                      store::crea<std::int32_t>(model::kNtor, ne) != 0))
         return 1;
@@ -82,7 +89,8 @@ int arrays_tornillos(int ne, int npd) {
     return 0;
 }
 
-// Step 3: "d", "e" and "b" of the profile next below the area of each design property.
+// Step 3: "d", "e" and "b" of the profile next below the area of each design property; of the range's
+// smallest profile when the area lies below every profile (a continuous design may start there).
 int datos_perfiles(int npd) {
     const auto gamas_v = store::vista<const store::Texto<8>>(design::kGamaPropiedad);
     const auto condiciones_v = store::vista<const store::Texto<12>>(design::kCondicionPropiedad);
@@ -94,14 +102,20 @@ int datos_perfiles(int npd) {
         double A = 0.0;
         if (!entero_elemento(-d, "KGKD", k) || !real_elemento(-k, "A   ", A)) return falla("ETORNIL");
         const auto i = static_cast<std::size_t>(d - 1);
+        const auto selecciona = [&](std::string_view modo, double area, std::string_view propiedad,
+                                    std::array<double, 1>& valor) {
+            std::array<store::Texto<12>, 1> perfil{};
+            return catalogues::SELPRO(std::span(gamas).subspan(i, 1), std::span(condiciones).subspan(i, 1), 1,
+                                      modo, "A", std::array{area}, sistema, propiedad, valor, sistema,
+                                      perfil) == 0;
+        };
+        std::array<double, 1> menor{};  // the area of the range's smallest profile
+        if (!selecciona("PSUP", 0.0, "A", menor)) return falla("ETORNIL");
+        const std::string_view modo = A < menor[0] ? "PSUP" : "PINF";
         for (const auto& [propiedad, nombre] :
              {std::pair{"d", &model::kDtor}, {"e", &model::kEper}, {"b", &model::kBper}}) {
             std::array<double, 1> valor{};
-            std::array<store::Texto<12>, 1> perfil{};
-            if (catalogues::SELPRO(std::span(gamas).subspan(i, 1), std::span(condiciones).subspan(i, 1), 1,
-                                   "PINF", "A", std::array{A}, sistema, propiedad, valor, sistema,
-                                   perfil) != 0)
-                return falla("ETORNIL");
+            if (!selecciona(modo, A, propiedad, valor)) return falla("ETORNIL");
             store::vista<double>(*nombre)[i] = valor[0];
         }
     }
@@ -189,6 +203,17 @@ void MTORNIL() {
             ntor = std::max(ntor, n);
         }
     }
+}
+
+void PERFILES_TORNILLOS() {
+    std::int32_t npd = 0, ne = 0;
+    int nf = 0, nc = 0;
+    if (!store::EXISTE_B(model::kNtor)) return;
+    if (!entero_elemento(0, "NE  ", ne) || !store::EXISTE_B(design::kGamaPropiedad) ||
+        !store::EXISTE_B(design::kCondicionPropiedad) || store::LECMDE(model::kNpd, npd) != 0 ||
+        !dimensiones(model::kNtor, nf, nc) || nf != ne || arrays_perfiles(std::max(npd, 1)) != 0)
+        return store::ERRIRR("MTORNIL");
+    static_cast<void>(datos_perfiles(npd));
 }
 
 }  // namespace control

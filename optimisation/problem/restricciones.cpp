@@ -16,6 +16,7 @@
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
+#include "model/cargas.h"
 #include "model/consultas.h"
 #include "optimisation/problem/internal.h"
 
@@ -45,6 +46,8 @@ constexpr std::array<Clase, 8> kClasesTension{{{"TENSION", 1},
 constexpr bool comprobacion_acero(std::int32_t codigo) { return codigo == 1 || codigo == 21 || codigo == 22; }
 constexpr std::string_view kEstabilidadSinMedida =
     "** ERROR ** La restricción de estabilidad global no se puede medir:";
+constexpr std::string_view kTiposEstructurales =
+    "   (TIPOS ESTRUCTURALES en las características de diseño y su número en la línea del elemento)";
 constexpr std::string_view kSinReglaFlexion =
     "   (válidos: TUBV SHC SRED IPE IPN IPNC HEB HEA HEM UPNC UPNP SHR SHRC)";
 
@@ -278,6 +281,26 @@ std::int32_t barra_sin_regla(const std::vector<std::int32_t>& elementos, store::
     return 0;
 }
 
+// The ASCE checks of an angle member take its rules from its structural type (TIPOS ESTRUCTURALES of the
+// design characteristics, named by the design datum of its element line): a listed element without one
+// (no types given, or type 0) would never be checked. Refused at its type line, with the line as read.
+int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
+    for (const std::int32_t e : elementos) {
+        std::array<std::int32_t, 1> tipo{};
+        std::array<double, 1> x{};
+        std::array<store::Texto<4>, 1> t{};
+        if (store::EXISTE_B(model::kICard) && model::Inf_elems(e, "TIPE", tipo, x, t) == 0 && tipo[0] != 0)
+            continue;
+        store::avisos_lineas("SEGUIR",
+                             {"** ERROR ** Elemento " + std::to_string(e) +
+                                  " sin tipo estructural: las comprobaciones ASCE lo necesitan",
+                              std::string(kTiposEstructurales), input::linea_leida()},
+                             80);
+        return falla();
+    }
+    return 0;
+}
+
 // Section 1, ">RESTRICCIONES DE TENSION".
 int seccion_tension(Restricciones& r, Lector& lc) {
     r.rt.clear();
@@ -317,7 +340,10 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         }
         std::vector<std::int32_t> elementos;
         if (lista_tipo(k + 1, "ELEMENTOS", r.ne, elementos) != 0) return 1;
-        if (it->codigo == 23) r.lasce = true;
+        if (it->codigo == 23) {
+            if (sin_tipo_asce(elementos) != 0) return 1;
+            r.lasce = true;
+        }
         store::Texto<4> familia;
         if (sin_regla.empty() && comprobacion_acero(it->codigo))
             if (const std::int32_t e = barra_sin_regla(elementos, familia); e != 0)
@@ -445,7 +471,10 @@ int seccion_esbeltez(Restricciones& r, Lector& lc) {
             (palabra(4) == "ELEMENTOS" || palabra(4).starts_with("ELEMS")) && palabra(5) == "=";
         std::vector<std::int32_t> elementos;
         if (decodifica(con_clave ? 6 : 3, r.ne, "RE", "Elemento", elementos) != 0) return 1;
-        if (codigo == 32) r.lasce = true;
+        if (codigo == 32) {
+            if (sin_tipo_asce(elementos) != 0) return 1;
+            r.lasce = true;
+        }
         for (const std::int32_t e : elementos) r.re.push_back({e, 0, codigo});
         return 0;
     };

@@ -183,6 +183,44 @@ TEST_F(ECARDI, CuentaDeEsbeltecesYBetaEntera) {
     EXPECT_EQ(prueba::dobles(model::kLmep), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}));  // one each
 }
 
+// The bolt type of the bolted members (TIPTOR): ordinary bolts of 4t steel when the structural types
+// come without a TORNILLOS line, the class and steel of that line before or after them (the steel's "t" in
+// either case), and a class or steel outside the bolt table refused at its line.
+TEST_F(ECARDI, TipoDeTornillo) {
+    struct Caso {
+        const char* id;
+        std::vector<std::string> lineas;
+        const char* tipo;  // "": refused
+    };
+    const Caso casos[] = {
+        {"sin línea", {"TIPO ESTRUCTURAL", "1 5"}, "ORD 4t"},
+        {"tras los tipos", {"TIPO ESTRUCTURAL", "1 5", "TORNILLOS = CAL 5t"}, "CAL 5t"},
+        {"antes de los tipos", {"TORNILLOS ORD 5T", "TIPO ESTRUCTURAL", "1 5"}, "ORD 5t"},
+        {"acero que no existe", {"TORNILLOS = ORD 6t"}, ""},
+        {"clase que no existe", {"TORNILLOS = ALT 4t"}, ""},
+        {"sin acero", {"TORNILLOS = ORD"}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> l = {">CARACTERISTICAS DE DISEÑO"};
+        l.insert(l.end(), c.lineas.begin(), c.lineas.end());
+        l.emplace_back(">FIN");
+        ejecuta(l);
+        if (*c.tipo == '\0') {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            EXPECT_TRUE(prueba::muestra_linea(
+                registros_->avs(),
+                "** ERROR ** Tipo de tornillo no válido (TORNILLOS = ORD o CAL, 4t o 5t)"));
+            continue;
+        }
+        EXPECT_EQ(store::estado_general.IESTADO, 0);
+        const store::PrefijoPrestado compartido("####", "####");
+        store::Texto<8> tipo;
+        ASSERT_EQ(store::LECMDA(model::kTiptor, tipo.datos()), 0);
+        EXPECT_EQ(tipo.recortado(), c.tipo);
+    }
+}
+
 // A file that ends inside a sub-block: the sub-block fails.
 TEST_F(ECARDI, FinDeArchivoEnUnSubbloque) {
     ejecuta({">CARACTERISTICAS DE DISEÑO", "ESBELTECES MAXIMAS", "1 A 9 250 180"});

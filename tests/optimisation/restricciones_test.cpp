@@ -3,6 +3,7 @@
 // of the stress-ratio, resizing and scaling settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,37 @@ TEST_F(MdiaoPrueba, ListasFueraDeRango) {
             ASSERT_NE(m + 1, l.end());
             EXPECT_TRUE((m + 1)->starts_with("Línea ") && (m + 1)->ends_with(": " + c.linea)) << *(m + 1);
         }
+        TearDown();
+    }
+}
+
+// The ASCE checks (stress kind PANDEO_A, slenderness kind ASCE) take the rules of each member from its
+// structural type: on a model without structural types every listed bar would go unchecked (the value 1,
+// or a failing query at the first evaluation), so the type line is refused when the model loads.
+TEST_F(MdiaoPrueba, AsceSinTiposEstructurales) {
+    struct Caso {
+        Lineas secciones;
+        const char* elemento;  // the first bar of the list
+    };
+    const Caso casos[] = {{{">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE TENSION",
+                            "ELEMENTOS RESTRINGIDOS", "TIPO PANDEO_A ELEMENTOS = 1 A 2"},
+                           "1"},
+                          {{">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE ESBELTEZ",
+                            "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 2"},
+                           "2"}};
+    for (const Caso& c : casos) {
+        const std::string& linea = c.secciones.back();
+        SCOPED_TRACE(linea);
+        SetUp();
+        carga(c.secciones);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        const Lineas m = prueba::mostradas(todo());
+        EXPECT_NE(std::ranges::find(m, "** ERROR ** Elemento " + std::string(c.elemento) +
+                                           " sin tipo estructural: las comprobaciones ASCE lo necesitan"),
+                  m.end())
+            << ::testing::PrintToString(m);
+        EXPECT_TRUE(std::ranges::any_of(m, [&](const std::string& x) { return x.ends_with(": " + linea); }))
+            << ::testing::PrintToString(m);
         TearDown();
     }
 }
