@@ -16,6 +16,7 @@
 #include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "input/archivos_texto.h"
+#include "model/cargas.h"
 #include "model/model.h"
 #include "optimisation/control/internal.h"
 #include "optimisation/problem/problema.h"
@@ -104,6 +105,15 @@ void lista_obligatorias(const std::vector<std::vector<std::pair<int, double>>>& 
     }
 }
 
+// The first element of buckling macro-element `macro` (IMEP); the macro-element's own number when the
+// model keeps no macro-elements (each element is its own) or none of its elements is found.
+std::int32_t primer_elemento(std::int32_t macro) {
+    if (!store::EXISTE_B(model::kImep)) return macro;
+    const auto imep = store::vista<const std::int32_t>(model::kImep);
+    const auto e = std::ranges::find(imep, macro);
+    return e == imep.end() ? macro : static_cast<std::int32_t>(e - imep.begin()) + 1;
+}
+
 }  // namespace
 
 // RESTMIN = RESTricciones MINimas: the obligatory restrictions, the few most critical of each design
@@ -141,18 +151,30 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
     if (problema::inf_rests(0, 0, "A_IM", n, x, w) != 0) return falla_consulta();
     const auto I_REST = store::vista<const std::int32_t>(problema::kTablaRestricciones);
     const auto ld = static_cast<std::size_t>(I_REST.size() / 4);
+    std::int32_t nrpg = 0;
+    if (store::EXISTE_B(problema::kNumRPG) && store::LECMDE(problema::kNumRPG, nrpg) != 0)
+        return falla_consulta();
+    int pandeos = 0;  // the buckling slots met so far
     for (int r = 1; r <= nrest; ++r) {
         // a grouped slot of a property set without a restricted element holds no restriction
         if (INDREP[at(r)] != 0 || I_REST[at(r)] == 0) continue;
         if (problema::inf_rests(r, 0, "TIPR", n, x, w) != 0) return falla_consulta();
-        const std::string_view orden = de_lista_tension(w) ? "NERT"
-                                       : w == "ESBE"       ? "NERE"
-                                       : w == "PL_M"       ? "KERL"
-                                                           : "";
-        if (orden.empty()) continue;
+        const bool pandeo = w == "PL_M";
+        const std::string_view orden = de_lista_tension(w) ? "NERT" : w == "ESBE" ? "NERE" : "";
+        if (orden.empty() && !pandeo) continue;
         const int fila = I_REST[at(r) + ld], caso = I_REST[at(r) + 2 * ld];
         std::int32_t elemento = 0;
-        if (problema::inf_rests(fila, caso, orden, elemento, x, w) != 0) return falla_consulta();
+        if (pandeo) {
+            // The buckling slots (one kind for members and plates) name a macro-element: the global ones,
+            // the first nrpg of them, in their own row, the plate ones through their row of I_RPL. The
+            // macro-element's design property is that of its first element.
+            std::int32_t macro = fila;
+            if (++pandeos > nrpg && problema::inf_rests(fila, caso, "KERL", macro, x, w) != 0)
+                return falla_consulta();
+            elemento = primer_elemento(macro);
+        } else if (problema::inf_rests(fila, caso, orden, elemento, x, w) != 0) {
+            return falla_consulta();
+        }
         std::array<std::int32_t, 2> kpd{};
         std::array<double, 1> real{};
         std::array<store::Texto<4>, 1> texto{};
