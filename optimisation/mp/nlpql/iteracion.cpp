@@ -515,9 +515,11 @@ struct IteracionNLPQL {
         if (mn2 > 0 && mayor < kPenalizacionMaxima) {
             if (vlog[4] != 0) FUNMER(4, t, est.ACC);
             return Paso::funcion_merito;
-        } else if (DBD <= est.ACC && viol <= tol) {
+        } else if (DBD <= est.ACC && dnorm * dnorm <= est.ACC && viol <= tol) {
             // A feasible point whose step is below the accuracy: the merit function cannot fall
-            // further in double precision, so the point is the solution.
+            // further in double precision, so the point is the solution. The step itself must be that
+            // short: a small d'Bd alone may come from a quasi-Newton factor that has shrunk (repeated
+            // restrictions whose multipliers the iteration shares out), with a step far from negligible.
             est.ESTNLP = kOptimo;
             return Paso::fin_iteracion;
         } else if (vlog[4] != 0) {
