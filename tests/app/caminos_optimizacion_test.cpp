@@ -18,6 +18,7 @@ constexpr const char* kRedimensionado = "redraw\nmenu 40041\n";
 constexpr const char* kRelacionTensiones = "redraw\nmenu 40156\n";
 constexpr const char* kEscalado = "redraw\nmenu 40040\n";
 constexpr const char* kDiscretas = "redraw\nmenu 40043\n";
+constexpr const char* kContinuas = "redraw\nmenu 40042\n";
 
 // The plane truss of two spans of L = 100 cm and height 100 cm of the examples (nodes 1 and 3 supported,
 // P = 2000 kp down at node 2; steel, E = 2.1E6 kp/cm2, rho = 7.85E-3 kp/cm3, allowable stresses 1000
@@ -114,7 +115,7 @@ std::string tres_barras() {
 // its nodes): the stress is uniform, sigma_x = P / (b t) with b = 1000 mm, and so is the Von Mises stress.
 // Its thickness t is the design variable (0.1 to 20 mm, 10 at the start) with an allowable stress of
 // 0.1 kN/mm2: the least volume has sigma = 0.1, t* = P / (b 0.1) = 1 mm, V* = 2000 x 1000 x t* = 2e6 mm3.
-std::string placa(std::string_view restriccion) {
+std::string placa(std::string_view restriccion, int nitsr0 = 2) {
     std::string m =
         "*CONTROL DEL PROBLEMA\nIDPR = PLACA\nIDPU = TOEF\nTIPEJ = OPTIM\nTIPEST = EP_EF_XY\nPAEF = KORV\n"
         "SISUNI = mmkN\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n"
@@ -127,7 +128,37 @@ std::string placa(std::string_view restriccion) {
         "ACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n1 T 0.1 10.0 20.0\nFIN\n>PROPIEDADES DE DISEÑO\n"
         "1 1 ESP ESP 0.0 1\n1.0 1 1 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
         ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n";
-    m.append(restriccion).append("\n>STRESS RATIO\nNITSR0 = 2\nEXPRT = 1.0\n*FIN\n");
+    m.append(restriccion)
+        .append("\n>STRESS RATIO\nNITSR0 = ")
+        .append(std::to_string(nitsr0))
+        .append("\nEXPRT = 1.0\n*FIN\n");
+    return m;
+}
+
+// A bracket of two bars on catalogue angles (Perfiles/L.PER), a discrete design under a steel code: bar 1
+// from (0, 0) to the loaded node 3 (100, 0), bar 2 from (0, 75) to node 3 (125 cm); P = 1500 kp down at
+// node 3, so bar 1 carries 1500 x 100 / 75 = 2000 kp in compression and bar 2 1500 x 125 / 75 = 2500 kp in
+// tension; E = 2.1E6 kp/cm2 and 1400 kp/cm2 of allowable stress (the yield stress of the ASCE compression
+// formula). `tipo` is the structural type of both bars (design datum 1), `restricciones` the stress
+// section's lines; least volume.
+std::string escuadra(std::string_view tipo, std::string_view restricciones) {
+    std::string m =
+        "*CONTROL DEL PROBLEMA\nIDPR = ESCUADRA\nTITU = \"Escuadra de angulares\"\nIDPU = TOEF\nTIPEJ = "
+        "VDISC\n"
+        "TIPEST = EP_NA_XY\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\n"
+        "TIPAN = LINE\n>COORDENADAS\n1 0 0 0\n2 0 75 0\n3 100 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n"
+        "1 DX DY\n2 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n"
+        "1 1.0 0 0 0.5 1.8 0.16\n2 1.0 0 0 0.5 1.8 0.16\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 3 1 1 0 1\n"
+        "2 2 3 1 2 0 1\n>CARGAS\nESTADO 1 \"Carga en el nudo 3\"\nCARGAS EN NUDOS\n3 0 -1500\n"
+        ">CARACTERISTICAS DE DISEÑO\nTIPOS ESTRUCTURALES\n1 ";
+    m.append(tipo).append(
+        "\nTENSIONES MAXIMAS\n1 A 2 1400.0 1400.0 1400.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\n"
+        "METODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-4\nMAXIT = 40\n"
+        "*VARIABLES DE DISEÑO\n1 A 2 AREA 0.1 3.0 10.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 2\n"
+        "NMAXRO = 2\n>TRANSFORMACION DE VARIABLES\nTRSV = OM1T\n>PROPIEDADES DE DISEÑO\n1 1 LS00 AREA 0.0 1\n"
+        "1.0 1 1 1.0\n2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
+        ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n");
+    m.append(restricciones).append("\n*FIN\n");
     return m;
 }
 
@@ -231,6 +262,37 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
          "the lightest angles whose area reaches N / 1000, V = 2.267 x 500 + 1.423 x 1300"},
         {"dual of the hybrid approximation on two load cases", "", tres_barras(), kAutomatico, tres,
          2e-5 * tres, "Schmit's three-bar truss: A1 = (P / sigma)(3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6"},
+        // Group 96e: plane-element thickness, the steel-code checks of catalogue angles, member buckling.
+        // The plate's four Von Mises restrictions are equal at every design: the direct method from t = 10
+        // stopped at t = 1.337 (restriction 0.25) and called it the optimum.
+        {"direct method (NLPQL), plate thickness under Von Mises", "", placa("TIPO TEVM ELEMENTOS = 1 A 4"),
+         kContinuas, 2.0e6, 1.0, placa_ref, 1e-3},
+        {"automatic run without stress-ratio cycles (NITSR0 = 0), plate thickness under Von Mises", "",
+         placa("TIPO TEVM ELEMENTOS = 1 A 4", 0), kAutomatico, 2.0e6, 1.0, placa_ref, 1e-3},
+        // ASCE, type 1111 (KLr = L / rn): compression Fa = (1 - KLr^2 / (2 Cc^2)) Fy, Cc = pi sqrt(2 E / Fy)
+        // = 172.07 (Fa = pi^2 E / KLr^2 beyond); tension on A - d e (one hole of the angle's bolt d, its
+        // thickness e). Bar 1 (C 2000, L 100): L 30.4 (A 2.267, rn 0.5766) has KLr 173.4 > Cc, Fa 689.1,
+        // 1562 kp; L 35.4 (A 2.667, rn 0.6784) KLr 147.4, Fa (1 - 147.4^2 / 59217) 1400 = 886.3, 2364 kp.
+        // Bar 2 (T 2500): L 25.4 (1.853 - 0.6 x 0.4) 1400 = 2258 and L 30.3 (1.737 - 0.8 x 0.3) 1400 = 2096
+        // fall short, L 30.4 (2.267 - 0.8 x 0.4) 1400 = 2726. V = 2.667 x 100 + 2.267 x 125.
+        {"ASCE checks of catalogue angles (PANDEO_A), discrete design", "",
+         escuadra("1111", "TIPO PANDEO_A ELEMENTOS = 1 A 2"), kDiscretas, 2.667 * 100.0 + 2.267 * 125.0, 1e-2,
+         "ASCE by hand: bar 1 L 35.4 (Fa 886.3 kp/cm2), bar 2 L 30.4 (net area 1.947 cm2)", 1e-3, true},
+        // NBE-MV (type 51111, beta 1): net area = area (hole of diameter 0), s = N / A against 1400: bar 1
+        // needs 2000 / 1400 = 1.429 cm2, L 30.3 (1.737; L 25.3 has 1.423); bar 2 2500 / 1400 = 1.786 cm2,
+        // L 25.4 (1.853). V = 1.737 x 100 + 1.853 x 125.
+        {"NBE-MV checks of catalogue angles, discrete design", "",
+         escuadra("51111", "NORMA = NBE-MV\nTIPO TENSION ELEMENTOS = 1 A 2"), kDiscretas,
+         1.737 * 100.0 + 1.853 * 125.0, 1e-2, "NBE-MV by hand: A >= N / 1400, bar 1 L 30.3, bar 2 L 25.4",
+         1e-3, true},
+        // Member global buckling on the bars in tension (1-2, 2-3 and the post): never active, so the
+        // optimum stays fully stressed, and the restriction selection finds each member's property.
+        {"member global buckling (N_MV_103) on the bars in tension", "",
+         cinco_barras("PANDEO", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 8\n",
+                      std::string(kTensiones) +
+                          ">RESTRICCIONES DE PANDEO DE ELEMENTOS\nELEMENTOS RESTRINGIDOS\n"
+                          "TIPO N_MV_103 MACROELEMS = 1 2 5\n"),
+         kAutomatico, totalmente_tensada, 2e-5 * totalmente_tensada, tensada, 1e-5, true},
     };
     for (const Camino& c : caminos) {
         SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");
