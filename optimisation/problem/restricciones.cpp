@@ -47,7 +47,7 @@ constexpr bool comprobacion_acero(std::int32_t codigo) { return codigo == 1 || c
 constexpr std::string_view kEstabilidadSinMedida =
     "** ERROR ** La restricción de estabilidad global no se puede medir:";
 constexpr std::string_view kTiposEstructurales =
-    "   (TIPOS ESTRUCTURALES en las características de diseño y su número en la línea del elemento)";
+    "   (TIPOS ESTRUCTURALES y su número en la línea del elemento)";
 constexpr std::string_view kSinReglaFlexion =
     "   (válidos: TUBV SHC SRED IPE IPN IPNC HEB HEA HEM UPNC UPNP SHR SHRC)";
 
@@ -292,8 +292,7 @@ int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
         if (store::EXISTE_B(model::kICard) && model::Inf_elems(e, "TIPE", tipo, x, t) == 0 && tipo[0] != 0)
             continue;
         store::avisos_lineas("SEGUIR",
-                             {"** ERROR ** Elemento " + std::to_string(e) +
-                                  " sin tipo estructural: las comprobaciones ASCE lo necesitan",
+                             {"** ERROR ** Elemento " + std::to_string(e) + " sin tipo estructural (ASCE)",
                               std::string(kTiposEstructurales), input::linea_leida()},
                              80);
         return falla();

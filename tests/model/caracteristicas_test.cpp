@@ -45,6 +45,13 @@ class ECARDI : public prueba::PruebaCargas {
         model::ECARDI();
         EXPECT_EQ(prueba::prefijo_actual(), "Pontrek ");
     }
+    // ejecuta on a design-characteristics section of these sub-block lines.
+    void ejecuta_seccion(const std::vector<std::string>& subbloques) {
+        std::vector<std::string> l = {">CARACTERISTICAS DE DISEÑO"};
+        l.insert(l.end(), subbloques.begin(), subbloques.end());
+        l.emplace_back(">FIN");
+        ejecuta(l);
+    }
     std::vector<std::string> listado() const { return prueba::lee_lineas(listado_); }
     std::string listado_;
     std::unique_ptr<prueba::Registros> registros_;  // the log files of the last run
@@ -153,10 +160,7 @@ TEST_F(ECARDI, SubbloquesRechazados) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> l = {">CARACTERISTICAS DE DISEÑO"};
-        l.insert(l.end(), c.lineas.begin(), c.lineas.end());
-        l.emplace_back(">FIN");
-        ejecuta(l);
+        ejecuta_seccion(c.lineas);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         prueba::en_orden(registros_->avs(), c.mensajes);
         EXPECT_EQ(enteros(model::kNmep), (std::vector<std::int32_t>{0}));
@@ -198,19 +202,16 @@ TEST_F(ECARDI, TipoDeTornillo) {
         {"antes de los tipos", {"TORNILLOS ORD 5T", "TIPO ESTRUCTURAL", "1 5"}, "ORD 5t"},
         {"acero que no existe", {"TORNILLOS = ORD 6t"}, ""},
         {"clase que no existe", {"TORNILLOS = ALT 4t"}, ""},
-        {"sin acero", {"TORNILLOS = ORD"}, ""},
+        {"sin acero", {"TORNILLOS ORD"}, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        std::vector<std::string> l = {">CARACTERISTICAS DE DISEÑO"};
-        l.insert(l.end(), c.lineas.begin(), c.lineas.end());
-        l.emplace_back(">FIN");
-        ejecuta(l);
+        ejecuta_seccion(c.lineas);
         if (*c.tipo == '\0') {
             EXPECT_EQ(store::estado_general.IESTADO, 1);
             EXPECT_TRUE(prueba::muestra_linea(
-                registros_->avs(),
-                "** ERROR ** Tipo de tornillo no válido (TORNILLOS = ORD o CAL, 4t o 5t)"));
+                registros_->avs(), "** ERROR ** Tipo de tornillo no válido (TORNILLOS = ORD o CAL, 4t o 5t)"))
+                << ::testing::PrintToString(registros_->avs());
             continue;
         }
         EXPECT_EQ(store::estado_general.IESTADO, 0);

@@ -9,6 +9,7 @@
 
 #include "design/design.h"
 #include "listings/listings.h"
+#include "model/cargas.h"
 #include "optimisation/problem/problema.h"
 #include "tests/optimisation/diseno_prueba.h"
 
@@ -35,8 +36,20 @@ const Lineas kNoLinealGeometrica = {"TIPAN = NOLI", "GFA = MRG"};
 
 class MdiaoPrueba : public prueba::PruebaDiseno {
   protected:
-    void carga(const Lineas& secciones, const Lineas& analisis = {"TIPAN = LINE"}) {
-        lee_modelo(con_datos(secciones, analisis));
+    // `tipos`: both bars of structural type 1111 (design datum 1), read as the load road does.
+    void carga(const Lineas& secciones, const Lineas& analisis = {"TIPAN = LINE"}, bool tipos = false) {
+        Lineas l = con_datos(secciones, analisis);
+        if (tipos) {
+            for (std::string& x : l)
+                if (x == "1 1 3 1 1" || x == "2 2 3 1 2") x += " 0 1";
+            l.insert(std::ranges::find(l, "*VARIABLES DE DISEÑO"),
+                     {">CARACTERISTICAS DE DISEÑO", "TIPOS ESTRUCTURALES", "1 1111"});
+        }
+        lee_modelo(l);
+        if (tipos) {
+            model::ECARDI();
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
+        }
         problema::datosg_pk();
         ASSERT_EQ(store::estado_general.IESTADO, 0);
         const store::PrefijoPrestado p("Pont", "rek ");
@@ -127,7 +140,7 @@ TEST_F(MdiaoPrueba, HuecosDeLaEvaluacion) {
              {">RESTRICCIONES DE TENSION", "ARESTT si", "ELEMENTOS RESTRINGIDOS", "TIPO TENSION 1 A 2",
               ">RESTRICCIONES DE ESBELTEZ", "ELEMENTOS RESTRINGIDOS", "TIPO = ASCE ELEMENTOS = 1 A 2",
               ">RESTRICCIONES DE ESTABILIDAD GLOBAL", "ESTADOS 1 A 2"});
-    carga(s, kNoLinealGeometrica);
+    carga(s, kNoLinealGeometrica, true);
     ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(todo());
     EXPECT_TRUE(logico(problema::kAgrupaRT));
     EXPECT_TRUE(prueba::existe_en_programa(problema::kReducidaRT));
@@ -394,8 +407,8 @@ TEST_F(MdiaoPrueba, AsceSinTiposEstructurales) {
         carga(c.secciones);
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         const Lineas m = prueba::mostradas(todo());
-        EXPECT_NE(std::ranges::find(m, "** ERROR ** Elemento " + std::string(c.elemento) +
-                                           " sin tipo estructural: las comprobaciones ASCE lo necesitan"),
+        EXPECT_NE(std::ranges::find(
+                      m, "** ERROR ** Elemento " + std::string(c.elemento) + " sin tipo estructural (ASCE)"),
                   m.end())
             << ::testing::PrintToString(m);
         EXPECT_TRUE(std::ranges::any_of(m, [&](const std::string& x) { return x.ends_with(": " + linea); }))
@@ -431,12 +444,14 @@ TEST_F(MdiaoPrueba, BarraRigidaSinReglaDeFlexion) {
                  "1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2 0 0",
                  ">ELEMENTOS",
                  "GRUPO 1 BNR",
-                 "1 1 2 1 1",
+                 "1 1 2 1 1 0 1",
                  ">CARGAS",
                  "ESTADO 1 \"Carga\"",
                  "CARGAS EN NUDOS",
                  "2 10 0 -5",
                  ">CARACTERISTICAS DE DISEÑO",
+                 "TIPOS ESTRUCTURALES",
+                 "1 1111",
                  "TENSIONES MAXIMAS",
                  "1 2.75E5 2.75E5 2.75E5",
                  "*VARIABLES DE DISEÑO",
