@@ -2,7 +2,7 @@
 // a computation (each after a check that its room is there), and the CBLAS routines the factorisation and
 // the solution call. Used by factorizacion.cpp and solucion.cpp; calls the dynamic loader, the memory
 // mapping of the system, the message routines and ERRIRR.
-#include "analysis/blas.h"
+#include "analysis/blas_rutinas.h"
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -27,6 +27,7 @@ struct Biblioteca {
     decltype(&cblas_dtbsv) dtbsv = nullptr;
     decltype(&cblas_daxpy) daxpy = nullptr;
     decltype(&cblas_ddot) ddot = nullptr;
+    std::string razon;                   // why the dynamic loader could not open it, when it could not
     void* (*toma_bufer)(int) = nullptr;  // blas_memory_alloc: a free buffer, a new one mapped if none is
     int (*suelta_bufer)(void*) = nullptr;
 };
@@ -41,22 +42,23 @@ bool busca(void* h, const char* nombre, F& f) {
     return f != nullptr;
 }
 
-// Opens the library once: its thread count is read from the environment when it loads, and the engine's
-// own threads do the sharing.
+// Opens the library (under cerrojo), until it is open: its thread count is read from the environment
+// when it loads, and the engine's own threads do the sharing. A library that could not be mapped (no
+// room) is tried again by the next computation.
 const Biblioteca& abre() {
-    static const bool hecho = [] {
-        setenv("OPENBLAS_NUM_THREADS", "1", 1);
-        void* h = dlopen(PONTREK_BLAS, RTLD_NOW | RTLD_LOCAL);
-        if (h == nullptr) return true;
-        Biblioteca& b = biblioteca;
-        b.abierta = busca(h, "cblas_dgemm", b.dgemm) && busca(h, "cblas_dtbsv", b.dtbsv) &&
-                    busca(h, "cblas_daxpy", b.daxpy) && busca(h, "cblas_ddot", b.ddot) &&
-                    busca(h, "blas_memory_alloc", b.toma_bufer) &&
-                    busca(h, "blas_memory_free", b.suelta_bufer);
-        return true;
-    }();
-    static_cast<void>(hecho);
-    return biblioteca;
+    Biblioteca& b = biblioteca;
+    if (b.abierta) return b;
+    setenv("OPENBLAS_NUM_THREADS", "1", 1);
+    void* h = dlopen(PONTREK_BLAS, RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) {
+        const char* r = dlerror();
+        b.razon = r != nullptr ? r : PONTREK_BLAS;
+        return b;
+    }
+    b.abierta = busca(h, "cblas_dgemm", b.dgemm) && busca(h, "cblas_dtbsv", b.dtbsv) &&
+                busca(h, "cblas_daxpy", b.daxpy) && busca(h, "cblas_ddot", b.ddot) &&
+                busca(h, "blas_memory_alloc", b.toma_bufer) && busca(h, "blas_memory_free", b.suelta_bufer);
+    return b;
 }
 
 // Whether the address space has room for one more buffer now (mapped and given back at once).
@@ -68,10 +70,10 @@ bool hay_sitio() {
     return true;
 }
 
+// The library a computation calls: prepara opened it before the computation began.
 const Biblioteca& abierta() {
-    const Biblioteca& b = abre();
-    VERIFICA(b.abierta, "BLAS opened by prepara before a computation");
-    return b;
+    VERIFICA(biblioteca.abierta, "BLAS opened by prepara before a computation");
+    return biblioteca;
 }
 
 }  // namespace
@@ -94,10 +96,16 @@ int prepara(int hilos) {
 int hilos_con_memoria(int hilos, std::string_view que, std::string_view rutina) {
     const int n = prepara(hilos);
     if (n > 0) return n;
+    std::string razon;
+    {
+        const std::scoped_lock bloqueo(cerrojo);
+        if (!biblioteca.abierta) razon = biblioteca.razon;
+    }
     auto& l = store::texto_mensajes.lineas;
     l[1] = mensaje_banda::kErrorAnalisis;
     l[2] = que;
-    store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, 2);
+    l[3] = razon.empty() ? std::string() : "   " + razon;  // the library itself could not be opened
+    store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, razon.empty() ? 2 : 3);
     store::ERRIRR(rutina);
     return 0;
 }

@@ -1,5 +1,6 @@
 // analysis/blas.h: the dense linear algebra of the band factorisation and solution (OpenBLAS through its
-// CBLAS routines), loaded by the program itself and given its work memory before a computation.
+// CBLAS routines, blas_rutinas.h), loaded by the program itself and given its work memory before a
+// computation.
 //
 // Conventions
 // - OpenBLAS is opened when first wanted, with its own thread pool off (the engine shares its work among
@@ -10,8 +11,6 @@
 //   new one, so `prepara` gets, before a computation, one buffer for each thread that will call it at the
 //   same time, each after checking that its room is there; the computation then never asks for more.
 #pragma once
-
-#include <cblas.h>
 
 #include <cstdint>
 #include <string_view>
@@ -27,20 +26,12 @@ inline constexpr std::int64_t kBytesBufer = std::int64_t{128} << 20;  // one wor
 [[nodiscard]] int prepara(int hilos);
 
 // hilos_con_memoria: prepara(hilos) for a computation that cannot go on without BLAS; with no work memory
-// the lines kErrorAnalisis and `que` (mode SEGUIR), and the irrecoverable error of `rutina`.
+// the lines kErrorAnalisis and `que` (mode SEGUIR; a third line gives the dynamic loader's reason when the
+// library itself could not be opened), and the irrecoverable error of `rutina`.
 // Returns: the threads to use; 0 after the error.
 [[nodiscard]] int hilos_con_memoria(int hilos, std::string_view que, std::string_view rutina);
 
 // buferes: the work buffers got so far (a test measures their room).
 [[nodiscard]] int buferes();
-
-// The CBLAS routines, column-major (the arguments of cblas_dgemm, cblas_dtbsv, cblas_daxpy, cblas_ddot
-// without the order).
-void dgemm(CBLAS_TRANSPOSE ta, CBLAS_TRANSPOSE tb, int m, int n, int k, double alfa, const double* a, int lda,
-           const double* b, int ldb, double beta, double* c, int ldc);
-void dtbsv(CBLAS_UPLO uplo, CBLAS_TRANSPOSE t, CBLAS_DIAG diag, int n, int k, const double* a, int lda,
-           double* x, int incx);
-void daxpy(int n, double alfa, const double* x, int incx, double* y, int incy);
-[[nodiscard]] double ddot(int n, const double* x, int incx, const double* y, int incy);
 
 }  // namespace analysis::blas

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
-#include "analysis/blas.h"
+#include "analysis/blas_rutinas.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
-#include "analysis/blas.h"
+#include "analysis/blas_rutinas.h"
 #include "analysis/ensamblaje.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
