@@ -137,6 +137,7 @@ void BuclePrincipal() {
             estado = -1;
         switch (estado) {
             case 0: {
+                const store::EnCurso orden("la orden en curso");
                 // an analysis inside the command (a design's evaluation too) that failed, or a design
                 // without a geometry
                 estado_ejecucion.analisis_fallidos = analysis::estado_analisis.fallidos;
