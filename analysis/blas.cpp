@@ -2,7 +2,7 @@
 // a computation (each after a check that its room is there), and the CBLAS routines the factorisation and
 // the solution call. Used by factorizacion.cpp and solucion.cpp; calls the dynamic loader, the memory
 // mapping of the system, the message routines and ERRIRR.
-#include "analysis/blas_rutinas.h"
+#include "analysis/blas.h"
 
 #include <dlfcn.h>
 #include <sys/mman.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/blas_rutinas.h"
 #include "store/store.h"
 
 namespace analysis::blas {
