@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "analysis/vectores_carga.h"
 #include "input/lenguaje.h"
 #include "model/model.h"
+#include "store/en_curso.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -244,25 +246,26 @@ constexpr int kSiempre = -1;
 struct EntradaCamino {
     int bandera;
     Salida (*paso)(Recorrido&);
+    std::string_view que;  // what the step does, named when it finds no memory
 };
 constexpr EntradaCamino kCamino[] = {
-    {bandera::kNumeracion, paso_numeracion},
-    {bandera::kParametros, paso_parametros},
-    {bandera::kMatrices, paso_matrices},
-    {bandera::kCargas, paso_cargas},
-    {bandera::kEnsamblaje, paso_ensamblaje},
-    {bandera::kTriangulacion, paso_triangulacion},
-    {bandera::kSolucion, paso_solucion},
-    {bandera::kEsfuerzos, paso_esfuerzos},
-    {bandera::kTensiones, paso_tensiones},
-    {bandera::kFuerzasNudos, paso_fuerzas_nudos},
-    {bandera::kComponentes, paso_componentes},
-    {bandera::kCombinaciones, paso_combinaciones},
-    {bandera::kEnvolventes, paso_envolventes},
-    {kSiempre, paso_mensaje_fallo},
-    {kSiempre, paso_conversion},
-    {bandera::kLeyesEsfuerzos, paso_leyes_esfuerzos},
-    {bandera::kLeyesTensiones, paso_leyes_tensiones},
+    {bandera::kNumeracion, paso_numeracion, "numerar las ecuaciones"},
+    {bandera::kParametros, paso_parametros, "calcular los parámetros de la matriz de rigidez"},
+    {bandera::kMatrices, paso_matrices, "calcular matrices de elementos"},
+    {bandera::kCargas, paso_cargas, "calcular los vectores de carga"},
+    {bandera::kEnsamblaje, paso_ensamblaje, "ensamblar la matriz de rigidez"},
+    {bandera::kTriangulacion, paso_triangulacion, "triangularizar"},
+    {bandera::kSolucion, paso_solucion, "calcular desplazamientos"},
+    {bandera::kEsfuerzos, paso_esfuerzos, "calcular esfuerzos en elementos"},
+    {bandera::kTensiones, paso_tensiones, "calcular esfuerzos en nudos"},
+    {bandera::kFuerzasNudos, paso_fuerzas_nudos, "calcular fuerzas en nudos"},
+    {bandera::kComponentes, paso_componentes, "calcular las componentes de los resultados"},
+    {bandera::kCombinaciones, paso_combinaciones, "los estados combinados"},
+    {bandera::kEnvolventes, paso_envolventes, "las envolventes"},
+    {kSiempre, paso_mensaje_fallo, "los resultados del análisis"},
+    {kSiempre, paso_conversion, "los resultados del análisis"},
+    {bandera::kLeyesEsfuerzos, paso_leyes_esfuerzos, "las leyes de esfuerzos"},
+    {bandera::kLeyesTensiones, paso_leyes_tensiones, "las leyes de tensiones"},
 };
 
 // Only the numbering is flagged of the first steps: the status texts of a model load.
@@ -280,6 +283,7 @@ Salida recorre_camino(int& iavis) {
     for (const EntradaCamino& entrada : kCamino) {
         if (entrada.bandera != kSiempre && !bandera_activa(entrada.bandera)) continue;
         if (rechazada()) return Salida::fallo;
+        const store::EnCurso tarea(entrada.que);
         const Salida s = entrada.paso(r);
         if (s != Salida::sigue) return rechazada() ? Salida::fallo : s;
     }

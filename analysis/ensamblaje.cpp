@@ -286,7 +286,8 @@ void comprueba_diagonal(const Pase& pase, int lo, int hi, int iavis, Diagonal& d
 //          each clears and fills its own ranges of rows, taking every element in element order, so that
 //          every coefficient is summed in the order of a one-thread run (the same bits for any number of
 //          threads). The caller's thread reads the records, sets the flags, reports the progress and
-//          checks the diagonal. A piece that cannot be had is kSinMemoriaBuferes (SEGUIR) and returns 1.
+//          checks the diagonal. A piece that cannot be had is kSinMemoriaBuferes (SEGUIR) and
+//          ERRIRR("mEnsamMRE") (a stop).
 int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavis) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int nb = m.NBANDA, neqb = m.NEQB, nbloqs = m.NBLOQS;
@@ -309,7 +310,8 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
             piezas[static_cast<std::size_t>(k)] = fileio::pieza_libre(bytes_ritb());
             if (!piezas[static_cast<std::size_t>(k)].datos) {
                 store::AVISOS("SEGUIR", mensaje_banda::kSinMemoriaBuferes);
-                return 1;
+                store::ERRIRR("mEnsamMRE");  // no memory: nothing of the run can go on
+                return 0;
             }
         }
         // A short last block's rows past the matrix go to RIBL as they are: cleared for a job file on disk
@@ -404,7 +406,8 @@ int copia_almacen() {
 //          an earlier factorisation deleted (the matrix it factorised is being replaced).
 // Blocks:  see ENSAM; reads EstadoModelo NEQ, NE, NGE, NBLOX, NBLOQS, NEQB, NBANDA.
 // Notes:   a missing source: "** ERROR ** En ensamblaje" and its line (SEGUIR, 60 columns), exito 0
-//          and IESTADO 1. Store or file-manager failures: ERRIRR("mEnsamMRE"), IESTADO 1.
+//          and IESTADO 1. Store or file-manager failures, and no memory for the matrix (kSinMemoriaBuferes
+//          first), whatever iavis says: ERRIRR("mEnsamMRE"), IESTADO 1.
 void mEnsamMRE(int& exito, int& iavis) {
     store::EscBarraEstado(kPanelMotor, "TEXTO", kEstadoEnsamblaje, 0);
     const model::EstadoModelo& m = model::estado_modelo;
@@ -440,9 +443,7 @@ void mEnsamMRE(int& exito, int& iavis) {
     if (varios) {
         buferes_banda = {};  // the blocks live in the pieces of RIBL's records: no band buffer beside them
     } else if (reserva_buferes() != 0) {
-        exito = 0;
-        if (iavis == 0) store::ERRIRR("mEnsamMRE");
-        return;
+        return irrecuperable();  // no memory for the matrix: nothing of the run can go on
     }
     if (varios && (crea_archivo_bloques(kArchivoRibl, fuente.ribl, longitud_registro_bloque()) != 0 ||
                    fileio::rebobina(fuente.ribl) != 0))

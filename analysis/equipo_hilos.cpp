@@ -1,14 +1,16 @@
 // analysis/equipo_hilos.cpp: the team of worker threads of the band factorisation and the number of
 // threads the configuration asks. Used by the assembly, the factorisation and the solution
 // (ensamblaje.cpp, factorizacion.cpp, solucion.cpp); reads the block
-// Configuracion (NHILOS). Calls the C++ thread library and OpenBLAS's thread setting.
+// Configuracion (NHILOS). Calls the C++ thread library.
 #include "analysis/equipo_hilos.h"
 
-#include <cblas.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <utility>
 
 #include "store/store.h"
 
@@ -26,9 +28,13 @@ int hilos_factorizacion() {
 }
 
 EquipoHilos::EquipoHilos(int hilos) {
-    openblas_set_num_threads(1);
-    for (int h = 1; h < std::clamp(hilos, 1, kMaxHilos); ++h)
-        trabajadores_.emplace_back([this, h] { trabaja(h); });
+    // A thread the system cannot start (no room for its stack) leaves the work to those started: the
+    // results do not depend on their number.
+    try {
+        for (int h = 1; h < std::clamp(hilos, 1, kMaxHilos); ++h)
+            trabajadores_.emplace_back([this, h] { trabaja(h); });
+    } catch (const std::system_error&) {
+    }
 }
 
 EquipoHilos::~EquipoHilos() {
@@ -50,7 +56,12 @@ void EquipoHilos::toma_tareas(int hilo, int hasta) {
             if (siguiente_ >= std::min(ntareas_, hasta)) return;
             i = siguiente_++;
         }
-        (*tarea_)(i, hilo);
+        try {
+            (*tarea_)(i, hilo);
+        } catch (...) {  // (no memory): the caller's thread raises it once every task is done
+            const std::scoped_lock bloqueo(cerrojo_);
+            if (!fallo_) fallo_ = std::current_exception();
+        }
         if (i < previas_) {
             const std::scoped_lock bloqueo(cerrojo_);
             if (++previas_hechas_ == previas_) previas_listas_.notify_one();
@@ -105,11 +116,17 @@ void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tare
         std::unique_lock bloqueo(cerrojo_);
         previas_listas_.wait(bloqueo, [&] { return previas_hechas_ == previas_; });
     }
-    entretanto();
+    try {
+        entretanto();
+    } catch (...) {  // the workers still hold the tasks: raised after them
+        const std::scoped_lock bloqueo(cerrojo_);
+        if (!fallo_) fallo_ = std::current_exception();
+    }
     toma_tareas(0, ntareas);
     std::unique_lock bloqueo(cerrojo_);
     terminado_.wait(bloqueo, [&] { return activos_ == 0; });
     tarea_ = nullptr;
+    if (fallo_) std::rethrow_exception(std::exchange(fallo_, nullptr));
 }
 
 }  // namespace analysis

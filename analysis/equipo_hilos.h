@@ -8,11 +8,14 @@
 // - The tasks of one call are numbered 0..ntareas - 1 and taken in that order, each by whichever thread
 //   is free; a task must write only what no other task of the same call reads or writes, so that the
 //   results do not depend on the number of threads.
-// - OpenBLAS's own threads stay at 1 while a team works (each task calls single-threaded BLAS).
+// - OpenBLAS runs without threads of its own (blas.h): each task calls it single-threaded.
+// - An exception a task raises (no memory) reaches the caller of reparte once every task of the call is
+//   done, never ends a worker; a thread the system cannot start leaves the team smaller.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -58,6 +61,7 @@ class EquipoHilos {
     int previas_ = 0;    // the tasks the caller's own work waits for, and those done
     int previas_hechas_ = 0;
     int activos_ = 0;              // workers still inside the current call
+    std::exception_ptr fallo_;     // the first exception a task of the current call raised
     std::int64_t generacion_ = 0;  // calls so far: a worker wakes for a new one
     bool parar_ = false;
 };

@@ -10,8 +10,6 @@
 // IMSAN1; IESTADO; EstadoFactorizacion.
 #include "analysis/factorizacion.h"
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/blas_rutinas.h"
 #include "analysis/camino.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/matrices_elementos.h"
@@ -236,7 +235,7 @@ void factoriza_columnas(Panel& pn, int c0, int c1, double referencia, double& pi
     escala_columnas(pn, c0, h, r0);
     const int nr = M - r0;
     double* P = pn.P.data();
-    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nr, c1 - r0, h, -1.0, pn.W.data(), nr,
+    blas::dgemm(CblasNoTrans, CblasTrans, nr, c1 - r0, h, -1.0, pn.W.data(), nr,
                 P + static_cast<std::ptrdiff_t>(c0) * M + r0, M, 1.0,
                 P + static_cast<std::ptrdiff_t>(r0) * M + r0, M);
     factoriza_columnas(pn, r0, c1, referencia, pivmin, informa);
@@ -285,8 +284,8 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<Buf
         if (r0 == c0) {
             BuferBanda& tesela = teselas[static_cast<std::size_t>(hilo)];
             tesela.resize(static_cast<std::size_t>(nc) * nc);
-            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + j0, m, L + j0, M, 0.0,
-                        tesela.data(), nc);
+            blas::dgemm(CblasNoTrans, CblasTrans, nc, nc, w, 1.0, W + j0, m, L + j0, M, 0.0, tesela.data(),
+                        nc);
             for (int cc = 0; cc < nc; ++cc) {
                 double* __restrict t_c = T + static_cast<std::ptrdiff_t>(cc) * kd;
                 const double* __restrict s_c = tesela.data() + static_cast<std::ptrdiff_t>(cc) * nc;
@@ -295,8 +294,8 @@ void actualiza_debajo(Bloque& q, Panel& pn, EquipoHilos& equipo, std::vector<Buf
             desde = c1;
         }
         if (r1 > desde)
-            cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, r1 - desde, nc, w, -1.0,
-                        W + (desde - inicio), m, L + j0, M, 1.0, T + (desde - c0), kd);
+            blas::dgemm(CblasNoTrans, CblasTrans, r1 - desde, nc, w, -1.0, W + (desde - inicio), m, L + j0, M,
+                        1.0, T + (desde - c0), kd);
     };
     equipo.reparte(static_cast<int>(trozos.size()), trozo, previas, entretanto);
 }
@@ -498,7 +497,7 @@ int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, doub
 //          on. The threads (hilos_factorizacion) share each panel's update; the result does not depend on
 //          their number.
 int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin, int /*informe*/,
-                      int& estado) {
+                      int& estado, int hilos) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int neqb = m.NEQB, nb = m.NBANDA, nbloqs = m.NBLOQS;
     const int ventana = neqb + nb - 1;
@@ -506,8 +505,8 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     const bool varios = nbloqs > 1;
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
-    EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
-    BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;       // E: the window rows past the block
+    EquipoHilos equipo(hilos);
+    BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;  // E: the window rows past the block
     ventana_siguiente.resize(static_cast<std::size_t>(std::min(nb - 1, m.NEQ)) * nb);
     BuferBanda& diagonal = trabajo_factorizacion.diagonal;
     diagonal.resize(static_cast<std::size_t>(m.NEQ));
@@ -629,13 +628,16 @@ int cierra_archivos(bool conserva_ritb) {
 //   pivmin   [out] the smallest pivot of the last block (of the matrix with one block)
 //   exito    [in,out] the driver's success word: set to 0 on failure
 //   informe  [in] 0: a failure ends in ERRIRR("MTRIAN"); else the routine only returns
-//   estado   [out] 0 done; 1 a missing RIBL or a file error; 2 bad pivots (reported)
+//   estado   [out] 0 done; 1 a missing RIBL, a file error or no work memory for BLAS; 2 bad pivots
+//                  (reported)
 //   informe2 [in] not used (the driver passes 1)
 // Store:   creates LOCO (CREA_C); with several blocks deletes it at the end. May move arrays.
 // Files:   several blocks: reads RIBL (deleted at the end), uses AUX1 and AUX2 (deleted), writes RITB
 //          (closed and kept on success, deleted on failure); RITB of an earlier factorisation is deleted.
 // Blocks:  reads EstadoModelo NEQ, NEQB, NBANDA, NBLOQS, EstadoNoLineal.tol_pivote; IESTADO.
-// Notes:   with one block Kred and LOCO hold the factorisation afterwards; they stay, for the solution
+// Notes:   BLAS's work memory for the threads is got first; without room for it (not even for one
+//          thread) "   No hay memoria para triangularizar" and ERRIRR("MTRIAN"), nothing factorised.
+//          With one block Kred and LOCO hold the factorisation afterwards; they stay, for the solution
 //          and the sensitivity solves, until the next assembly or factorisation.
 void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2*/) {
     namespace msjf = mensaje_factorizacion;
@@ -668,13 +670,22 @@ void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int /*informe2
     } else if (std::ssize(buferes_banda.Kred) < std::int64_t{m.NEQ} * m.NBANDA) {
         return sin_bloques();
     }
+    // the work memory of BLAS for the threads that share the panels (narrow bands: nothing to share)
+    const int hilos = blas::hilos_con_memoria(m.NBANDA > kPanelPivotes ? hilos_factorizacion() : 1,
+                                              mensaje_banda::kSinMemoriaTriangular, "MTRIAN");
+    if (hilos == 0) {  // reported as an irrecoverable error whatever informe says: nothing can go on
+        libera_buferes();
+        estado = 1;
+        exito = 0;
+        return;
+    }
     if (borra_si_existe(kArchivoRitb) != 0) return irrecuperable();
     if (int posicion = 0; store::CREA_C(kLoco, "E", m.NEQB + m.NBANDA - 1, 1, 1, posicion) != 0)
         return irrecuperable();
     UnidadesFactorizacion unidades;
     if (varios && abre_archivos(unidades) != 0) return irrecuperable();
     const int resultado =
-        FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado);
+        FactorizarBloques(unidades, model::estado_no_lineal.tol_pivote, pivmin, informe, estado, hilos);
     if (estado_analisis.diseno == 0) trabajo_factorizacion = {};  // only a next design's analysis wants it
     const bool parada = store::estado_general.IESTADO != 0;
     if (!varios) {

@@ -83,12 +83,13 @@ inline constexpr std::string_view kNombresGdl[6] = {"DX", "DY", "DZ", "GX", "GY"
 // --- factorizacion.cpp ---
 // MTRIAN = Matriz: TRIANgulariza: L D L^T of the assembled band matrix, one block or several.
 void MTRIAN(double& pivmin, int& exito, int informe, int& estado, int informe2);
-// FactorizarBloques: the kernel of MTRIAN over the buffers and the job files of the plan.
+// FactorizarBloques: the kernel of MTRIAN over the buffers and the job files of the plan, its panels shared
+// by `hilos` threads (BLAS's work memory got for them).
 struct UnidadesFactorizacion {
     int ribl = 0, ritb = 0, aux1 = 0, aux2 = 0;  // units of the job files (several blocks only)
 };
 [[nodiscard]] int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double& pivmin,
-                                    int informe, int& estado);
+                                    int informe, int& estado, int hilos);
 // mNudoGDLL = Nudo y GDL Local: the four-line report of a bad pivot naming its node and degree of freedom;
 // a diagonal > 0 says the pivot is almost zero against that assembled diagonal.
 [[nodiscard]] int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion,

@@ -8,14 +8,13 @@
 // NEQB, NBANDA, NBLOQS, NECS; IESTADO.
 #include "analysis/solucion.h"
 
-#include <cblas.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/blas_rutinas.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
@@ -108,12 +107,12 @@ int prepara_bloques(Factor& factor) {
 void reduce_tramo(const double* A, int b, int i0, int i1, double* yb) {
     const model::EstadoModelo& m = model::estado_modelo;
     const int nb = m.NBANDA, kd = nb - 1;
-    cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd,
-                A + static_cast<std::ptrdiff_t>(i0) * nb, nb, yb + i0, 1);
+    blas::dtbsv(CblasLower, CblasNoTrans, CblasUnit, i1 - i0, kd, A + static_cast<std::ptrdiff_t>(i0) * nb,
+                nb, yb + i0, 1);
     const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);  // rows the run's last columns reach
     for (int j = std::max(i0, i1 - kd); j < i1; ++j)
         if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0 && yb[j] != 0.0)
-            cblas_daxpy(n, -yb[j], A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, yb + i1, 1);
+            blas::daxpy(n, -yb[j], A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, yb + i1, 1);
 }
 
 // y(r) divided by the pivot d(r) of block b, where d(r) != 0.
@@ -134,9 +133,9 @@ void sustituye_tramo(const double* A, int b, int i0, int i1, double* xb) {
     const int hasta = std::min(i1 + kd, m.NEQ - (b - 1) * m.NEQB);
     for (int j = std::max(i0, i1 - kd); j < i1; ++j)
         if (const int n = std::min(j + kd + 1, hasta) - i1; n > 0)
-            xb[j] -= cblas_ddot(n, A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, xb + i1, 1);
-    cblas_dtbsv(CblasColMajor, CblasLower, CblasTrans, CblasUnit, i1 - i0, kd,
-                A + static_cast<std::ptrdiff_t>(i0) * nb, nb, xb + i0, 1);
+            xb[j] -= blas::ddot(n, A + static_cast<std::ptrdiff_t>(j) * nb + (i1 - j), 1, xb + i1, 1);
+    blas::dtbsv(CblasLower, CblasTrans, CblasUnit, i1 - i0, kd, A + static_cast<std::ptrdiff_t>(i0) * nb, nb,
+                xb + i0, 1);
 }
 
 // The solve of several vectors at once, the columns of x (NEQ values each), shared by a team of threads:
@@ -255,8 +254,10 @@ int resuelve(std::span<double> x, Factor& factor) {
 // Blocks:  reads EstadoModelo NEQ, NECS, NEQB, NBANDA, NBLOQS; IESTADO.
 // Notes:   a missing factorisation shows "Falta inf. matriz triang. RGA" (one block) or "... RITB"
 //          (SEGUIR); a missing VCnn writes three lines to the errors file naming the case; the cases
-//          before it keep their displacements. With one block the factorisation stays (see the header).
-//          With several cases and threads (hilos_factorizacion), up to kCasosJuntos cases are solved
+//          before it keep their displacements. BLAS's work memory for the threads is got first; without
+//          room for it "   No hay memoria para calcular desplazamientos" and ERRIRR("MRESOL") (MSENSI
+//          likewise with its own name), nothing solved. With one block the factorisation stays (see the
+//          header). With several cases and threads (hilos_factorizacion), up to kCasosJuntos cases are solved
 //          together, each block read once for them, one case a thread at a time: each case's
 //          displacements are those of its own solve to the bit.
 void MRESOL(int& exito, int& iavis) {
@@ -276,9 +277,16 @@ void MRESOL(int& exito, int& iavis) {
         store::AVISOS("SEGUIR", varios ? msj::kFaltaRitb : msj::kFaltaRga);
         return falla();
     }
+    // the cases solved together by the factorisation's threads, a group at a time, with BLAS's work memory
+    // for each of them
+    const int hilos = blas::hilos_con_memoria(m.NECS > 1 ? hilos_factorizacion() : 1,
+                                              mensaje_banda::kSinMemoriaDesplazamientos, "MRESOL");
+    if (hilos == 0) {
+        exito = 0;
+        return;
+    }
     if (prepara_bloques(factor) != 0) return falla();
-    // the cases solved together by the factorisation's threads, a group at a time
-    EquipoHilos equipo(m.NECS > 1 ? hilos_factorizacion() : 1);
+    EquipoHilos equipo(hilos);
     const int juntos = equipo.hilos() > 1 ? kCasosJuntos : 1;
     const auto neq = static_cast<std::size_t>(m.NEQ);
     std::vector<double> x(neq * static_cast<std::size_t>(std::min(juntos, m.NECS)));
@@ -359,6 +367,7 @@ int MSENSI(int unidad_entrada, int unidad_salida, int cuenta) {
         if (resultado != 0) store::ERRIRR("MSENSI");
         return resultado;
     };
+    if (blas::hilos_con_memoria(1, mensaje_banda::kSinMemoriaDesplazamientos, "MSENSI") == 0) return 1;
     if (prepara_bloques(factor) != 0) return termina(1);
     std::vector<double> x(static_cast<std::size_t>(m.NEQ));
     std::array<std::int32_t, 3> enteros{};

@@ -208,6 +208,7 @@ void IniPontrek() {
     IniPaletas();                           // 3
     static_cast<void>(iniFichsES("FEnt"));  // 4: reports its own failure
     static_cast<void>(REPCON());            // 5: likewise
+    bucle.configuracion_leida = true;
     store::nombre_programa.NOMPROG = "pontrek2024";
     usuario.NOMUSU = os::nombre_usuario();
     store::configuracion.ALMFICH = 0;
@@ -249,22 +250,28 @@ void IniPontrek() {
 //          the file manager writes its table to the evolution file, then the job files of the run are
 //          deleted (the store is emptied next, so the table file ACABAF writes lists none of them, and
 //          that empty table file is deleted too: a normal end leaves nothing in Temporales);
-//          a close that fails leaves the later files open; the kit's windows are closed last.
+//          a close that fails leaves the later files open; the kit's windows are closed last. After a
+//          start-up cut short it touches only what was built: the store when its area exists, the file
+//          manager when INICIF set it up.
 void FinPrograma() {
     auto& f = store::ficheros;
-    store::TIEMPOSCPU("TODO    ");  // 1
-    if (f.IUAVS > 0) {              // 2
+    // a start-up cut short (no memory) ends only what it built
+    const bool almacen = store::zona != nullptr;
+    const bool gestor = almacen && std::ranges::any_of(store::gestion_archivos.pool,
+                                                       [](std::int32_t u) { return u != 0; });  // INICIF ran
+    store::TIEMPOSCPU("TODO    ");                                                              // 1
+    if (f.IUAVS > 0 && almacen) {                                                               // 2
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kCabeceraMemoria}));
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kGuiones.substr(0, 41)}));
         static_cast<void>(store::VUELCA("TCM ", f.IUAVS));
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kCabeceraArchivos}));  // 3
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kGuiones.substr(0, 40)}));
     }
-    static_cast<void>(store::TABLAF());
-    static_cast<void>(GUACON());                                // 4
-    static_cast<void>(store::BORRAF("TODO"));                   // the job files: no later run knows them
-    static_cast<void>(store::LIMPIA("TODO"));                   // 5
-    const std::int32_t estado = store::estado_general.IESTADO;  // 6
+    if (gestor) static_cast<void>(store::TABLAF());
+    if (bucle.configuracion_leida) static_cast<void>(GUACON());  // 4
+    if (gestor) static_cast<void>(store::BORRAF("TODO"));        // the job files: no later run knows them
+    if (almacen) static_cast<void>(store::LIMPIA("TODO"));       // 5
+    const std::int32_t estado = store::estado_general.IESTADO;   // 6
     const std::array<std::pair<std::int32_t*, std::string_view>, 5> archivos = {
         {// 7
          {&f.IUENT, f.NFENT.recortado()},
@@ -280,10 +287,12 @@ void FinPrograma() {
     }
     BorraSalidasArranqueVacias(salidas, false);  // a run that loaded no model leaves no empty start-up file
     os::suelta_cerrojo();
-    store::estado_general.IESTADO = estado;            // 8
-    static_cast<void>(store::ACABAF());                // 9
-    static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty
-    kit::termina();                                    // 10
+    store::estado_general.IESTADO = estado;  // 8
+    if (gestor) {
+        static_cast<void>(store::ACABAF());                // 9
+        static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty
+    }
+    kit::termina();  // 10
     ventanas_marco.marco_abierto = 0;
 }
 

@@ -9,14 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
+#include "store/en_curso.h"
 #include "view3d/view3d.h"
 
 namespace app {
@@ -120,6 +123,7 @@ void BuclePrincipal() {
         static_cast<void>(informa_escrituras_fallidas());
     };
     if (bucle.cargar) {
+        const store::EnCurso carga("cargar el modelo");
         bucle.cargar = false;
         estado = -5;
         bucle.mensaje.valor1 = kOrdenCargarDatos;
@@ -133,6 +137,7 @@ void BuclePrincipal() {
             estado = -1;
         switch (estado) {
             case 0: {
+                const store::EnCurso orden("la orden en curso");
                 // an analysis inside the command (a design's evaluation too) that failed, or a design
                 // without a geometry
                 estado_ejecucion.analisis_fallidos = analysis::estado_analisis.fallidos;
@@ -161,27 +166,34 @@ void BuclePrincipal() {
 
 namespace {
 
-// The orderly shutdown once, after the run was cut short.
+// The orderly shutdown once, after the run was cut short; then what a shutdown cut short left in the
+// buffers is written and the lock of the model's outputs is released, whatever happened.
 void apaga() {
-    if (bucle.apagado) return;
-    bucle.apagado = true;
-    try {
-        FinPrograma();
-    } catch (...) {
-        // the shutdown's own messages passed the limit again, or it met the fault itself: the status
-        // already stands
+    if (!bucle.apagado) {
+        bucle.apagado = true;
+        try {
+            FinPrograma();
+        } catch (...) {
+            // the shutdown's own messages passed the limit again, or it met the fault itself: the status
+            // already stands
+        }
     }
+    fileio::vacia_todo();
+    os::suelta_cerrojo();
 }
 
-// An exception no routine caught (no memory, a fault of the program): named on the standard error as an
-// irrecoverable error, then the orderly shutdown; the run's status 5.
-int termina_por_excepcion(std::string_view que) {
-    const std::string texto = "** ERROR ** Error irrecuperable: excepción " + std::string(que) + "\n";
-    std::fputs(fileio::a_utf8(texto).c_str(), stderr);
+// A line on the standard error, written at once.
+void escribe_error(const std::string& linea) {
+    std::fputs(fileio::a_utf8(linea + "\n").c_str(), stderr);
     std::fflush(stderr);
+}
+
+// An exception no routine caught (a memory shortage, named with what was being done; a fault of the
+// program): named on the standard error as an irrecoverable error, then the orderly shutdown; the run's
+// status 5.
+int termina_por_excepcion(const std::string& texto) {
+    escribe_error(texto);
     apaga();
-    fileio::vacia_todo();  // what a shutdown cut short left in the buffers, and its lock
-    os::suelta_cerrojo();
     return store::kSalidaIrrecuperable;
 }
 
@@ -202,8 +214,16 @@ int termina_por_excepcion(std::string_view que) {
 //          before anything is read or written (with a display the name is refused in a box and no
 //          model is loaded). An installation root longer than kLongitudRaiz ends the run, with or
 //          without a display, with a message naming it and status 3, before anything is read or
-//          written. An exception that reaches it ends the run with status 5 after the same shutdown.
+//          written. An exception that reaches it ends the run with status 5 after the same shutdown: no
+//          memory is named "** ERROR ** No hay memoria para " and what was being done (store::en_curso).
+//          The store's area that the program could not have when it was loaded ends the run at once
+//          (status 5, "... para la MEMORIA DINAMICA"), before anything is built or written.
 int ProgramaPrincipal(int argc, const char* const* argv) {
+    // The store's area could not be had when the program was loaded: nothing is built, nothing to end.
+    if (store::zona == nullptr) {
+        escribe_error(std::string(store::kSinMemoria) + "la MEMORIA DINAMICA");
+        return store::kSalidaIrrecuperable;
+    }
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;
@@ -245,6 +265,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         // Headless, a script's commands wait until the model named on the command line is loaded.
         std::optional<kit::Ocupado> espera_carga;
         if (bucle.cargar && !con_pantalla) espera_carga.emplace(std::span<const int>{});
+        std::optional<store::EnCurso> arranque(std::in_place, "iniciar el programa");
         escribe_cabecera();                                                     // 5, 6
         static_cast<void>(kit::abre_marco(kit::kEstiloOculta, {}, 0, {}, ""));  // 7
         const kit::Medidas medidas = kit::medidas_ventana();
@@ -268,7 +289,8 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         if (bucle.cargar && !con_pantalla) kit::sin_pantalla::modo_lote(kOrdenAnalizar);
         // headless, nobody sees the model window: its display model waits until its pixels are read
         if (!con_pantalla) view3d::dibujo_ventana.aplaza_modelo = 1;
-        espera_carga.reset();                              // the load itself keeps its own busy scope
+        espera_carga.reset();  // the load itself keeps its own busy scope
+        arranque.reset();
         BuclePrincipal();                                  // 17
         static_cast<void>(informa_escrituras_fallidas());  // the last closes
         if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
@@ -276,10 +298,12 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
     } catch (const store::FinPrograma& fin) {
         apaga();
         return fin.estado != 0 ? fin.estado : 1;
+    } catch (const std::bad_alloc&) {
+        return termina_por_excepcion(std::string(store::kSinMemoria) + std::string(store::en_curso()));
     } catch (const std::exception& e) {
-        return termina_por_excepcion(e.what());
+        return termina_por_excepcion("** ERROR ** Error irrecuperable: excepción " + std::string(e.what()));
     } catch (...) {
-        return termina_por_excepcion("desconocida");
+        return termina_por_excepcion("** ERROR ** Error irrecuperable: excepción desconocida");
     }
 }
 

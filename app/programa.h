@@ -133,6 +133,8 @@ struct BucleMarco {
                                             // on the command line (outside this installation); saved again
     bool configuracion_rechazada = false;   // the system refused to write the configuration file: it is named
                                             // once and not written again in this run (GUACON)
+    bool configuracion_leida = false;  // the start-up read the configuration: the end saves it (a start-up
+                                       // cut short before never writes the user's file over)
 };
 extern BucleMarco bucle;
 

@@ -15,7 +15,6 @@
 // in $TMPDIR). The second-order analysis of a 1,000-node frame (10 x 10 x 10) in 20 increments: its CPU
 // time and how many factorisations and solutions it took.
 #include <benchmark/benchmark.h>
-#include <cblas.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "analysis/banda.h"
+#include "analysis/blas_rutinas.h"
 #include "analysis/ensamblaje.h"
 #include "analysis/equipo_hilos.h"
 #include "analysis/factorizacion.h"
@@ -216,14 +216,14 @@ double pared() {
 // The machine's dense matrix product on one core: C += A B of order 2000 through OpenBLAS with one
 // thread, the best of three (the machine may be shared); GFLOP/s.
 double tasa_dgemm() {
-    openblas_set_num_threads(1);
+    if (analysis::blas::prepara(1) == 0) return 0.0;
     constexpr int n = 2000;
     std::vector<double> A(static_cast<std::size_t>(n) * n, 0.5), B(A.size(), 0.25), C(A.size(), 1.0);
     double mejor = 0.0;
     for (int vez = 0; vez < 4; ++vez) {
         const double t0 = cpu();
-        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, A.data(), n, B.data(), n, 1.0,
-                    C.data(), n);
+        analysis::blas::dgemm(CblasNoTrans, CblasNoTrans, n, n, n, 1.0, A.data(), n, B.data(), n, 1.0,
+                              C.data(), n);
         const double t = cpu() - t0;
         if (vez > 0) mejor = std::max(mejor, 2.0 * n * n * static_cast<double>(n) / t * 1e-9);
     }

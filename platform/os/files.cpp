@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <system_error>
 
@@ -259,11 +261,56 @@ void Cerrojo::suelta() {
     ruta_.clear();
 }
 
-// toma_cerrojo, suelta_cerrojo: the run's lock on its output files, one at a time.
-int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
-    return cerrojo.toma(ruta, dueno, otro);
+namespace {
+
+// The run's lock file for a terminating signal (SIGINT, SIGTERM, SIGHUP): its handler deletes it (with
+// async-signal-safe calls only), then gives the signal to the action installed before it (the buffered
+// records written, then the signal's own end).
+constexpr std::array<int, 3> kSenales = {SIGINT, SIGTERM, SIGHUP};
+std::array<char, 4096> ruta_senal{};  // NUL-terminated UTF-8 path
+volatile std::sig_atomic_t con_cerrojo = 0;
+std::array<struct sigaction, kSenales.size()> anteriores{};
+
+void borra_cerrojo_al_terminar(int senal) {
+    if (con_cerrojo != 0) static_cast<void>(::unlink(ruta_senal.data()));
+    for (std::size_t i = 0; i < kSenales.size(); ++i)
+        if (kSenales[i] == senal) sigaction(senal, &anteriores[i], nullptr);
+    ::raise(senal);  // taken by the action before once this handler returns
 }
 
-void suelta_cerrojo() { cerrojo.suelta(); }
+void protege_cerrojo(const fs::path& archivo) {
+    con_cerrojo = 0;
+    const std::string& ruta = archivo.native();
+    if (ruta.size() >= ruta_senal.size()) return;
+    std::memcpy(ruta_senal.data(), ruta.c_str(), ruta.size() + 1);
+    static const bool instalado = [] {
+        struct sigaction accion {};
+        accion.sa_handler = borra_cerrojo_al_terminar;
+        sigemptyset(&accion.sa_mask);
+        for (std::size_t i = 0; i < kSenales.size(); ++i) {
+            sigaction(kSenales[i], &accion, &anteriores[i]);
+            // a signal the run ignores (nohup) leaves it running: its lock stays
+            if (anteriores[i].sa_handler == SIG_IGN) sigaction(kSenales[i], &anteriores[i], nullptr);
+        }
+        return true;
+    }();
+    static_cast<void>(instalado);
+    con_cerrojo = 1;
+}
+
+}  // namespace
+
+// toma_cerrojo, suelta_cerrojo: the run's lock on its output files, one at a time; a terminating signal
+// deletes its file too.
+int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
+    const int r = cerrojo.toma(ruta, dueno, otro);
+    if (r == 0) protege_cerrojo(ruta_sistema(ruta));
+    return r;
+}
+
+void suelta_cerrojo() {
+    con_cerrojo = 0;
+    cerrojo.suelta();
+}
 
 }  // namespace os

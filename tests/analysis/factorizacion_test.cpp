@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <random>
 #include <string>
 #include <thread>
@@ -663,6 +664,40 @@ TEST(EquipoHilos, TheCallersWorkRunsAfterTheFirstTasksWhileTheOthersGoOn) {
             ASSERT_NE(suya, orden.end());
             for (int t = 0; t < previas; ++t) EXPECT_LT(std::ranges::find(orden, t), suya) << "task " << t;
             EXPECT_EQ(quien, std::this_thread::get_id());
+        }
+}
+
+// A task that finds no memory, on a worker or on the caller's thread, or the caller's own work that does:
+// the caller gets the exception once every other task has run (no thread ends the program), and the team
+// serves the next call.
+TEST(EquipoHilos, ATaskWithoutMemoryRaisesItInTheCallerAfterTheOthers) {
+    for (const int hilos : {1, 2, 4})
+        for (const int fallida : {0, 5, -1}) {  // -1: the caller's own work
+            SCOPED_TRACE(std::to_string(hilos) + " threads, failing task " + std::to_string(fallida));
+            analysis::EquipoHilos equipo(hilos);
+            std::mutex cerrojo;
+            std::vector<int> veces(8, 0);
+            const auto tarea = [&](int t, int) {
+                {
+                    const std::scoped_lock bloqueo(cerrojo);
+                    ++veces[static_cast<std::size_t>(t)];
+                }
+                if (t == fallida) throw std::bad_alloc();
+            };
+            EXPECT_THROW(equipo.reparte(8, tarea, 2,
+                                        [&] {
+                                            if (fallida < 0) throw std::bad_alloc();
+                                        }),
+                         std::bad_alloc);
+            if (hilos > 1) {
+                EXPECT_EQ(veces, std::vector<int>(8, 1));
+            }
+            int hechas = 0;
+            equipo.reparte(8, [&](int, int) {
+                const std::scoped_lock bloqueo(cerrojo);
+                ++hechas;
+            });
+            EXPECT_EQ(hechas, 8);
         }
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <new>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,21 +173,43 @@ TEST_F(Corridas, APictureTooLargeIsRefusedWithAMessage) {
     sin_cerrojos();
 }
 
-// An exception that no routine catches (here no memory in a command after the load) ends the run with
-// status 5 and a message, after the orderly shutdown: the outputs are written and the lock is released.
+// No memory where no routine checks for it (a command after the load, a step of the analysis) ends the
+// run with status 5 and the message naming what was being done, after the orderly shutdown: the outputs
+// are written and the lock is released. Any other exception likewise, with its text.
 TEST_F(Corridas, AnExceptionAtTheTopEndsTheRunInOrder) {
     const std::string modelo = ejemplo("portico.ptk");
-    app::pendientes.OrdenArchivos = [](int) { throw std::bad_alloc(); };
-    kit::sin_pantalla::guion("redraw\nmenu 20025\n");
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    const int estado = ejecuta({modelo});
-    static_cast<void>(testing::internal::GetCapturedStdout());
-    const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());
-    EXPECT_EQ(estado, store::kSalidaIrrecuperable) << error;
-    EXPECT_NE(error.find("** ERROR ** Error irrecuperable: excepción"), std::string::npos) << error;
-    EXPECT_GT(fs::file_size(en_raiz(u8"Resultados") / "PORTICO.rst"), 0u);
-    sin_cerrojos();
+    struct Caso {
+        const char* id;
+        bool en_analisis;  // thrown by the solution of the analysis, else by a command after the load
+        bool memoria;      // std::bad_alloc, else another exception
+        std::string mensaje;
+    };
+    for (const Caso& c :
+         {Caso{"command", false, true, "** ERROR ** No hay memoria para la orden en curso\n"},
+          Caso{"solution", true, true, "** ERROR ** No hay memoria para calcular desplazamientos\n"},
+          Caso{"other", false, false, "** ERROR ** Error irrecuperable: excepción prueba\n"}}) {
+        SCOPED_TRACE(c.id);
+        const auto lanza = [memoria = c.memoria] {
+            if (memoria) throw std::bad_alloc();
+            throw std::runtime_error("prueba");
+        };
+        app::pendientes.OrdenArchivos = [&](int) {
+            if (!c.en_analisis) lanza();
+        };
+        if (c.en_analisis) analysis::modulos_motor.MRESOL = [&](int&, int&) { lanza(); };
+        kit::sin_pantalla::guion("redraw\nmenu 20025\n");
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int estado = ejecuta({modelo});
+        static_cast<void>(testing::internal::GetCapturedStdout());
+        const std::string error = fileio::de_utf8(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(estado, store::kSalidaIrrecuperable) << error;
+        EXPECT_NE(error.find(c.mensaje), std::string::npos) << error;
+        EXPECT_GT(fs::file_size(en_raiz(u8"Resultados") / "PORTICO.rst"), 0u);
+        sin_cerrojos();
+        analysis::reinicia_modulos_motor();
+        app::pendientes.OrdenArchivos = {};
+    }
 }
 
 // A model path that names no regular file (a folder, a link to a device, a named pipe) is refused at once

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -311,6 +312,37 @@ TEST(abre_documento, TheReplacementGetsTheVectorInUtf8) {
     EXPECT_EQ(os::abre_documento("/ayuda/Introducci\xf3n.html  "), 7);
     EXPECT_EQ(visto, (std::vector<std::string>{"xdg-open", "/ayuda/Introducci\xc3\xb3n.html"}));
     os::fija_abridor({});
+}
+
+// The run's lock file under a terminating signal, in a child process: SIGTERM ends the run and deletes
+// it; a SIGHUP the run ignores (nohup) leaves the run and its lock as they were, let go later as usual.
+TEST(cerrojo, ATerminatingSignalDeletesTheRunsLockFileAndAnIgnoredOneLeavesIt) {
+    const prueba::CarpetaTemporal carpeta;
+    for (const int senal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(senal);
+        const fs::path archivo = carpeta.ruta() / ("salidas" + std::to_string(senal) + ".lock");
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            if (senal == SIGHUP) signal(SIGHUP, SIG_IGN);
+            std::string otro;
+            if (os::toma_cerrojo(archivo.string(), "prueba", otro) != 0) _exit(3);
+            raise(senal);
+            const bool sigue = fs::exists(archivo);
+            os::suelta_cerrojo();
+            _exit(sigue && !fs::exists(archivo) ? 0 : 4);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        if (senal == SIGTERM) {
+            ASSERT_TRUE(WIFSIGNALED(estado));
+            EXPECT_EQ(WTERMSIG(estado), SIGTERM);
+        } else {
+            ASSERT_TRUE(WIFEXITED(estado));
+            EXPECT_EQ(WEXITSTATUS(estado), 0);
+        }
+        EXPECT_FALSE(fs::exists(archivo));
+    }
 }
 
 }  // namespace

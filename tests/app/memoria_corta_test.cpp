@@ -1,0 +1,118 @@
+// tests/app/memoria_corta_test.cpp: the program run on the example portal frame under address-space
+// limits (setrlimit in a child process), from one that leaves no room for the store's area to one that
+// leaves room for everything: each run ends within a minute with status 0, or with status 5 and the
+// message that names what found no memory; never by a signal, never waiting for ever, and never leaving
+// the lock of its outputs behind.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/app/carga_prueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// AddressSanitizer reserves terabytes of address space for its shadow: no address-space limit can be
+// set under it, and the sanitizer build skips the tests that set one.
+bool con_sanitizador() { return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
+
+struct Corrida {
+    int estado = -1;  // exit status; -1 ended by a signal (senal), -2 did not end within the minute
+    int senal = 0;
+    std::string error;  // its standard error (Windows-1252)
+};
+
+class MemoriaCorta : public prueba::PruebaPrograma {
+  protected:
+    // The program on a model under an address-space limit of `megas` MB; killed after a minute.
+    Corrida ejecuta_con_limite(const fs::path& modelo, std::int64_t megas) {
+        const fs::path archivo_error = carpeta_.ruta() / "error.txt";
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            const int salida = open("/dev/null", O_WRONLY);
+            const int error = open(archivo_error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(salida, STDOUT_FILENO);
+            dup2(error, STDERR_FILENO);
+            setenv("PONTREK_SIN_PANTALLA", "1", 1);
+            setenv("HOME", carpeta_.ruta().c_str(), 1);
+            rlimit limite{};
+            getrlimit(RLIMIT_AS, &limite);
+            limite.rlim_cur = static_cast<rlim_t>(megas << 20);
+            if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(99);
+            execl(PONTREK_PROGRAMA, PONTREK_PROGRAMA, modelo.c_str(), static_cast<char*>(nullptr));
+            _exit(98);
+        }
+        Corrida c;
+        if (hijo < 0) return c;
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        int estado = 0;
+        for (;;) {
+            if (waitpid(hijo, &estado, WNOHANG) == hijo) break;
+            if (std::chrono::steady_clock::now() > hasta) {  // a safety net, not a measure of time
+                kill(hijo, SIGKILL);
+                waitpid(hijo, &estado, 0);
+                c.estado = -2;
+                c.error = fileio::de_utf8(prueba::lee_bytes(archivo_error));
+                return c;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        c.senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
+        c.error = fileio::de_utf8(prueba::lee_bytes(archivo_error));
+        return c;
+    }
+};
+
+TEST_F(MemoriaCorta, EveryLimitEndsWithStatus0OrWithStatus5AndWhatFoundNoMemory) {
+    if (con_sanitizador())
+        GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
+    const fs::path modelo = en_raiz(u8"Datos") / "portico.ptk";
+    fs::copy_file(prueba::instalacion() / "Datos" / "portico.ptk", modelo);
+    // {limit in MB, the status it must give (-1: 0 or 5, as the machine's threads leave room), a text its
+    //  status 5 must name}
+    struct Caso {
+        std::int64_t megas;
+        int salida;
+        std::string texto;
+    };
+    const std::vector<Caso> casos = {
+        {150, 5, "** ERROR ** No hay memoria para la MEMORIA DINAMICA"},
+        {300, -1, "No hay memoria para "},
+        {400, -1, "No hay memoria para "},
+        {500, -1, "No hay memoria para "},
+        {700, -1, "No hay memoria para "},
+        {1000, -1, "No hay memoria para "},
+        {1450, -1, "No hay memoria para "},
+        {4000, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.megas) + " MB");
+        const Corrida c = ejecuta_con_limite(modelo, caso.megas);
+        ASSERT_NE(c.estado, -2) << "did not end within a minute\n" << c.error;
+        ASSERT_NE(c.estado, -1) << "ended by signal " << c.senal << "\n" << c.error;
+        if (caso.salida >= 0) {
+            EXPECT_EQ(c.estado, caso.salida) << c.error;
+        } else {
+            EXPECT_TRUE(c.estado == 0 || c.estado == 5) << c.estado << "\n" << c.error;
+        }
+        if (c.estado == 5) {
+            EXPECT_NE(c.error.find(caso.texto), std::string::npos) << c.error;
+        }
+        for (const auto& e : fs::directory_iterator(en_raiz(u8"Resultados")))
+            EXPECT_NE(e.path().extension(), ".lock") << e.path();
+    }
+}
+
+}  // namespace
