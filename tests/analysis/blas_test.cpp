@@ -4,7 +4,6 @@
 // returns at once with what is there (OpenBLAS never waits for a buffer it cannot map).
 #include "analysis/blas.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+
+#include "tests/support/soporte.h"
 
 namespace {
 
@@ -25,12 +26,8 @@ std::int64_t espacio_usado() {
     return paginas * sysconf(_SC_PAGESIZE);
 }
 
-// AddressSanitizer reserves terabytes of address space for its shadow: no address-space limit can be
-// set under it, and the sanitizer build skips the tests that set one.
-bool con_sanitizador() { return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
-
 TEST(blas, TheThreadsGetTheWorkBuffersTheAddressSpaceHasRoomFor) {
-    if (con_sanitizador())
+    if (prueba::con_sanitizador())
         GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);

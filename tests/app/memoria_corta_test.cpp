@@ -3,7 +3,6 @@
 // leaves room for everything: each run ends within a minute with status 0, or with status 5 and the
 // message that names what found no memory; never by a signal, never waiting for ever, and never leaving
 // the lock of its outputs behind.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -22,10 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// AddressSanitizer reserves terabytes of address space for its shadow: no address-space limit can be
-// set under it, and the sanitizer build skips the tests that set one.
-bool con_sanitizador() { return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
 
 struct Corrida {
     int estado = -1;  // exit status; -1 ended by a signal (senal), -2 did not end within the minute
@@ -76,7 +71,7 @@ class MemoriaCorta : public prueba::PruebaPrograma {
 };
 
 TEST_F(MemoriaCorta, EveryLimitEndsWithStatus0OrWithStatus5AndWhatFoundNoMemory) {
-    if (con_sanitizador())
+    if (prueba::con_sanitizador())
         GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
     const fs::path modelo = en_raiz(u8"Datos") / "portico.ptk";
     fs::copy_file(prueba::instalacion() / "Datos" / "portico.ptk", modelo);

@@ -1,6 +1,8 @@
 // tests/support/soporte.cpp: resets, temporary folders and log capture for the tests.
 #include "tests/support/soporte.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -215,5 +217,7 @@ Registros::Registros() {
 std::vector<std::string> Registros::err() const { return lee_lineas(carpeta_.ruta() / "prueba.err"); }
 std::vector<std::string> Registros::avs() const { return lee_lineas(carpeta_.ruta() / "prueba.avs"); }
 std::vector<std::string> Registros::evd() const { return lee_lineas(carpeta_.ruta() / "prueba.evd"); }
+
+bool con_sanitizador() { return dlsym(RTLD_DEFAULT, "__asan_init") != nullptr; }
 
 }  // namespace prueba

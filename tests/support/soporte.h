@@ -31,6 +31,11 @@ inline constexpr const char* kExigePantalla = "PONTREK_EXIGE_PANTALLA";
 // table holds the engine's and the results' routines, as after the program's start-up.
 void reinicia_todo();
 
+// True in a process run under AddressSanitizer, found at run time (the tests' own sources are compiled
+// without the sanitizer's flags): its shadow reserves terabytes of address space, so no address-space
+// limit can be set under it.
+[[nodiscard]] bool con_sanitizador();
+
 // A fresh temporary folder, removed with everything in it at the end of the scope.
 class CarpetaTemporal {
   public:
