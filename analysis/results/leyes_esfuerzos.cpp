@@ -376,7 +376,11 @@ struct CargaLineal {
 // with that of their end forces), the moments are the simply supported span's diagram with R = p d and
 // S = (q - p) d / 2, 0 at both nodes.
 bool ley_lineal(const CargaLineal& c, Componente k, int npuntos, double L, std::span<float> ley) {
-    const auto& [p, q, a, fin] = c;
+    // named members, not a structured binding: the lambdas below capture them, which clang before 16
+    // (the fuzz build's compiler) refuses for bindings
+    const auto& p = c.p;
+    const auto& q = c.q;
+    const double a = c.a, fin = c.fin;
     const double b = L - fin, d = fin - a;
     std::ranges::fill(ley.first(static_cast<std::size_t>(npuntos)), 0.0f);
     // y / d, 0 on a stretch of no length

@@ -1,5 +1,5 @@
 // tests/support/entrada_fuzz.cpp: one fuzz input through one of the program's readers: the line reader,
-// the model reader, the design-problem load or the headless user's script.
+// the model reader, the design-problem load, the headless user's script or the mesh generator's data file.
 #include "tests/support/entrada_fuzz.h"
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "analysis/results/resultados.h"
 #include "input/input.h"
+#include "model/malla.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
@@ -31,7 +32,8 @@ constexpr int kUnidadEvolucion = 63;
 constexpr int kMaxLineasEntregadas = 20'000;  // data lines taken from the line reader per input
 constexpr int kMaxMensajesGuion = 2'000;      // messages read while a script plays, per input
 
-enum class Camino { lineas = 0, modelo = 1, diseno = 2, guion = 3 };
+enum class Camino { lineas = 0, modelo = 1, diseno = 2, guion = 3, malla = 4 };
+constexpr int kCaminos = 5;
 
 // Whether the errors file tells of a failed VERIFICA (a bug, unlike the message limit).
 bool verificacion_fallida(const std::filesystem::path& errores) {
@@ -218,12 +220,25 @@ std::string sin_imagenes(std::string_view texto) {
     return r;
 }
 
+// The mesh data file "fichgen.dat" as the design model leaves it, open on the mesh unit, meshed into the
+// model's COOR and INFE (the full echo "STAN" goes to the echo in the input's folder and to the listing).
+// The mesh generator's block starts empty for each input, so that a finding does not hang on the inputs
+// before it.
+void lee_malla(const std::filesystem::path& carpeta, const std::string& fichgen) {
+    model::datos_malla = model::DatosMalla{};
+    store::ficheros.DIRTEMP = (carpeta / "").string();
+    if (fileio::abre(fileio::kUnidadMallado, fichgen, fileio::Forma::formateado, fileio::Estado::old) != 0 ||
+        store::PONPREF("Pont", "rek ") != 0)
+        return;
+    model::SD_KORV();
+}
+
 }  // namespace
 
 bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem::path& carpeta) {
     if (datos.empty()) return true;
     reinicia_todo();
-    const auto camino = static_cast<Camino>(datos[0] % 4);
+    const auto camino = static_cast<Camino>(datos[0] % kCaminos);
     const std::string_view texto(reinterpret_cast<const char*>(datos.data() + 1), datos.size() - 1);
     const std::string modelo = (carpeta / "modelo.ptk").string(),
                       errores = (carpeta / "errores.err").string();
@@ -242,7 +257,7 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
         store::ficheros.IUENT = kUnidadModelo;
         store::ficheros.NFENT = modelo;
     }
-    if (camino == Camino::diseno) {
+    if (camino == Camino::diseno || camino == Camino::malla) {
         const std::string listado = (carpeta / "modelo.rst").string(),
                           evolucion = (carpeta / "modelo.evd").string();
         if (fileio::abre(kUnidadListado, listado, fileio::Forma::formateado, fileio::Estado::unknown) != 0 ||
@@ -266,6 +281,9 @@ bool lee_entrada_fuzz(std::span<const std::uint8_t> datos, const std::filesystem
                 break;
             case Camino::guion:
                 juega_guion(sin_imagenes(texto));
+                break;
+            case Camino::malla:
+                lee_malla(carpeta, modelo);
                 break;
         }
     } catch (const store::FinPrograma&) {
