@@ -145,11 +145,11 @@ int materiales() {
 //          (failures ERRIRR "MACOOR"), then MCI_PKKV in every case; 5 the shape model when NCD > 0 and
 //          TIPP_OPT begins with "DOF" (DF_DMOD), then, when it meshed, MCI_MALLA: the mesh's nodes and
 //          elements are the analysis model's (a model that is not that mesh is refused, IESTADO 1); 6 MLONG
-//          after step 4 or 5, and on the first call after a model load; 7 materials when NMD > 0, in order,
-//          the later of two on one value winning (arrays missing: ERRIRR "MAPROM"; an unknown TIPM word or a
-//          material outside PROM: its lines, ERRIRR "EAPROM" and OintOA ends, later materials keeping their
-//          values). Every other failure is reported by the step that meets it and the next step runs; callers
-//          test IESTADO.
+//          after step 4 or 5, and on the first call after a model load, unless the shape model failed; 7
+//          materials when NMD > 0, in order, the later of two on one value winning (arrays missing: ERRIRR
+//          "MAPROM"; an unknown TIPM word or a material outside PROM: its lines, ERRIRR "EAPROM" and OintOA
+//          ends, later materials keeping their values). Every other failure is reported by the step that
+//          meets it and the next step runs; callers test IESTADO.
 void OintOA() {
     const Pasos p = decide();
     if (p.transformacion) MTRSXD();
@@ -158,11 +158,15 @@ void OintOA() {
         coordenadas_por_leyes();
         analysis::MCI_PKKV();
     }
+    // A shape model that did not mesh leaves COOR, INFE, NU and NE out of step with each other: nothing
+    // is measured on them.
+    bool sin_malla = false;
     if (p.modelo_forma) {
         DF_DMOD();
-        if (store::estado_general.IESTADO == 0) static_cast<void>(analysis::MCI_MALLA());
+        sin_malla = store::estado_general.IESTADO != 0;
+        if (!sin_malla) static_cast<void>(analysis::MCI_MALLA());
     }
-    if (p.leyes_coordenadas || p.modelo_forma || primeras_llamadas.longitudes) {
+    if (!sin_malla && (p.leyes_coordenadas || p.modelo_forma || primeras_llamadas.longitudes)) {
         analysis::MLONG();
         primeras_llamadas.longitudes = false;
     }
