@@ -61,15 +61,14 @@ void suma_geometrica(Matriz12& K, double N, double L) {
     }
 }
 
-// The five-line report of a bar without local axes, to the errors file and shown (SEGUIR): a design
-// whose variables bring a bar's nodes together fails its analysis here, and the user sees which bar.
+// The five-line report of a bar without local axes, to the errors file: a design whose variables bring a
+// bar's nodes together fails its analysis here, which shows the bar (the failure's cause, KORVAN_EJEC).
 void sin_ejes(int e, int ia, int ib, std::string_view causa, double L) {
     const std::array<std::string, 5> lineas = {
         " ** ERROR ** en datos para el analisis", "    Existe un elemento (" + texto_entero(e) + ")",
         "    conectado a los nudos " + texto_entero(ia) + " y " + texto_entero(ib), std::string(causa),
         "    (Longitud del elemento= " + texto_real(L) + ")"};
     for (const std::string& l : lineas) linea_errores(l);
-    store::avisos_lineas("SEGUIR", lineas, 80);
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ Salida paso_ensamblaje(Recorrido& r) {
     return iestado() != 0 || r.exito == 0 ? Salida::fallo : Salida::sigue;
 }
 
+// A factorisation that found the matrix singular: its three lines shown (SEGUIR) while the analysis
+// messages are on, else to the errors file alone (IFERR), whence the failed analysis shows its cause.
 Salida paso_triangulacion(Recorrido& r) {
     int estado = 0;
     modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, r.exito, 1, estado, 1);
@@ -144,8 +146,7 @@ Salida paso_triangulacion(Recorrido& r) {
     lineas[1] = msj::kErrorTriangulacion;
     lineas[2] = std::string(msj::kMatrizSingular) + fileio::edita_i(e.kms, 4) + ")";
     lineas[3] = std::string(msj::kPivMin) + fileio::edita_1pe(model::estado_no_lineal.PivMin, 14, 6);
-    if (store::estado_auxiliar.IMSAN2 != 0 || store::estado_auxiliar.IMSAN1 != 0)
-        store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 60, 3);
+    store::AVISOSL(modo_avisos_analisis(), store::texto_mensajes.TEXMEN(), 60, 3);
     return Salida::fallo;
 }
 

@@ -264,8 +264,7 @@ void comprueba_diagonal(const Pase& pase, int lo, int hi, int iavis, Diagonal& d
     l[4] = std::string(msj::kSumDiag) + fileio::edita_1pe(dg.suma, 14, 6);
     l[5] = std::string(msj::kLog10) + fileio::edita_f(std::log10(dg.Q), 8, 3) + std::string(msj::kMaxLog10) +
            fileio::edita_f(nl.max_log10_numcon, 8, 3);
-    if (store::estado_auxiliar.IMSAN2 != 0 || store::estado_auxiliar.IMSAN1 != 0)
-        store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 70, 5);
+    store::AVISOSL(modo_avisos_analisis(), store::texto_mensajes.TEXMEN(), 70, 5);
 }
 
 }  // namespace
@@ -279,7 +278,8 @@ void comprueba_diagonal(const Pase& pase, int lo, int hi, int iavis, Diagonal& d
 //          (one when J is the last block): no copy on the memory road, written out on disk.
 // Store:   reads ML and RIG (in-store form; views taken again after every progress report).
 // Blocks:  writes EstadoNoLineal PivMin, PivMax, ieq_diag_min, ieq_diag_max, NumCon; IESTADO 1 when the
-//          conditioning limit is passed (five-line message); reads IMSAN1, IMSAN2.
+//          conditioning limit is passed (five-line message, IFERR with IMSAN1 and IMSAN2 off); reads IMSAN1,
+//          IMSAN2.
 // Returns: 0 done, or stopped by the user (IESTADO not 0); 1 a read error of IERI or a write error of
 //          RIBL (three-line message).
 // Notes:   the factorisation's threads (hilos_factorizacion, wide bands only) share each pass by rows:
@@ -467,6 +467,11 @@ void mEnsamMRE(int& exito, int& iavis) {
         return;
     }
     if (std::int64_t{m.NEQ} * m.NBANDA <= model::capacidades.MAXKRED && copia_almacen() != 0) irrecuperable();
+}
+
+std::string_view modo_avisos_analisis() {
+    const store::EstadoAuxiliar& a = store::estado_auxiliar;
+    return a.IMSAN1 != 0 || a.IMSAN2 != 0 ? "SEGUIR" : "IFERR";
 }
 
 }  // namespace analysis

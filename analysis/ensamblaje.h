@@ -38,7 +38,8 @@ inline constexpr std::string_view kIostat = " iostat:";
 inline constexpr std::string_view kRigidez = "Rigidez = ";  // 1PE12.4 + ", ecuación = " I6 + ", bloque = " I4
 inline constexpr std::string_view kEcuacion = ", ecuación = ";
 inline constexpr std::string_view kBloque = ", bloque = ";
-// Conditioning: five lines shown in 70 columns (SEGUIR) while IMSAN1 or IMSAN2
+// Conditioning: five lines shown in 70 columns (SEGUIR) while IMSAN1 or IMSAN2, else to the errors file
+// (IFERR)
 inline constexpr std::string_view kErrorCondicion = "** ERROR ** En el ensamblaje de la Matriz de rigidez";
 inline constexpr std::string_view kPivMin =
     "   PivMin  = ";  // 1PE14.6 + ", gdlg = " I6 + ", nudo/gdll =" I6 "/" I1 ")"
@@ -66,5 +67,10 @@ void mEnsamMRE(int& exito, int& iavis);
 // ENSAM = ENSAMbla: the passes of the assembly into the buffers (and RIBL); 0 done or stopped, 1 a file
 // error (reported).
 [[nodiscard]] int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavis);
+
+// modo_avisos_analisis: the mode of the analysis's failure messages: "SEGUIR" (shown) while IMSAN1 or
+// IMSAN2 is on, else "IFERR": the errors file alone, whence the failed analysis shows its cause
+// (KORVAN_EJEC).
+[[nodiscard]] std::string_view modo_avisos_analisis();
 
 }  // namespace analysis

@@ -7,9 +7,11 @@
 #include "analysis/motor.h"
 
 #include <string>
+#include <vector>
 
 #include "analysis/banda.h"
 #include "model/model.h"
+#include "platform/fileio/copias.h"
 #include "store/store.h"
 
 namespace analysis {
@@ -26,12 +28,42 @@ namespace msj = mensaje_motor;
 
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
 
-// An analysis that did not end: a failure (IESTADO 1; a stop keeps its -1 or 10) is counted, and an
-// analysis problem (TIPEJ "AMEF") says so, unless a file it writes was refused: the program names that.
-void analisis_fallido() {
+constexpr std::size_t kLineasCausa = 20;  // records of the cause shown; the rest are in the errors file
+// The cause past its first lines: kLineasMas, the count, kLineasMasFin, then msj::kVerArchivo and the path
+constexpr std::string_view kLineasMas = "   (";
+constexpr std::string_view kLineasMasFin = " líneas más)";
+
+// The cause of a failed analysis: the records its routines wrote to the errors file and showed to nobody
+// (the element, the node, the routine's message and the trailers of the steps above it), in an "Error" box
+// (ERROR_NoA; without a display, on the standard error). Past kLineasCausa records the box counts the rest
+// and names the errors file.
+void muestra_causa(const fileio::CopiaRegistros& copia) {
+    std::vector<std::string> lineas;
+    std::int64_t mas = copia.omitidos();
+    for (const std::string& r : copia.registros()) {
+        if (store::recorta(r).empty()) continue;
+        if (lineas.size() < kLineasCausa)
+            lineas.emplace_back(store::recorta(r));
+        else
+            ++mas;
+    }
+    if (lineas.empty()) return;
+    if (mas > 0) {
+        lineas.push_back(std::string(kLineasMas) + std::to_string(mas) + std::string(kLineasMasFin));
+        lineas.emplace_back(msj::kVerArchivo);
+        lineas.push_back("   " + std::string(store::ficheros.NFERR.recortado()));
+    }
+    store::avisos_lineas("ERROR_NoA", lineas, 80);
+}
+
+// An analysis that did not end: a failure (IESTADO 1; a stop keeps its -1 or 10) is counted and shows its
+// cause, and an analysis problem (TIPEJ "AMEF") says so, unless a file it writes was refused: the program
+// names that.
+void analisis_fallido(const fileio::CopiaRegistros& causa) {
     if (iestado() == 1) ++estado_analisis.fallidos;
-    if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4) &&
-        store::estado_general.escritura_rechazada == 0)
+    if (store::estado_general.escritura_rechazada != 0) return;
+    if (iestado() == 1) muestra_causa(causa);
+    if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4))
         store::AVISOS("ERROR_NoA", msj::kErrorAnalisis);
 }
 
@@ -53,15 +85,18 @@ void KORVAN(std::string_view modo) {
 // Blocks:  reads ParamsAnalisis.TIPAN ("LINE" the road, "NOLI" KorvNL, "ESTG" not available), TIPEJ;
 //          writes the results flags, kms, fallidos (one more when it failed), latches, HAYRES; IESTADO 1
 //          when the analysis failed, -1 or 10 kept when the user stopped it.
-// Notes:   a road that reaches its end clears every flag; a failed one leaves them (and shows "** ERROR **
-//          en el análisis" for an analysis problem, unless a job file was refused: its name is shown). The
-//          caller's prefix is current again on return; a prefix that cannot be set ends in ERRIRR "KORVAN".
-//          The band buffers' spare room is given back at the end (suelta_buferes), unless an optimiser set
-//          the flags (EstadoAnalisis.diseno): the analyses of its designs then reuse the same memory, touched
-//          once. A module table with an empty slot (the results' modules not installed) ends the program
-//          first (exige_modulos).
+// Notes:   a road that reaches its end clears every flag; a failed one leaves them, shows the records its
+//          routines wrote to the errors file without showing them (the cause: element, node, message) and
+//          "** ERROR ** en el análisis" for an analysis problem, unless a job file was refused: its name is
+//          shown. The caller's prefix is current again on return; a prefix that cannot be set ends in ERRIRR
+//          "KORVAN". The band buffers' spare room is given back at the end (suelta_buferes), unless an
+//          optimiser set the flags (EstadoAnalisis.diseno): the analyses of its designs then reuse the same
+//          memory, touched once. A module table with an empty slot (the results' modules not installed) ends
+//          the program first (exige_modulos).
 void KORVAN_EJEC(int& iavis) {
     exige_modulos("KORVAN_EJEC");
+    // What the routines of this analysis write to the errors file, for the cause of a failure.
+    const fileio::CopiaRegistros causa(store::ficheros.IUERR);
     // The band buffers' room goes back to the system however the run ends.
     const struct Suelta {
         bool conserva;
@@ -77,7 +112,7 @@ void KORVAN_EJEC(int& iavis) {
     const store::Texto<4>& tipan = store::params_analisis.TIPAN;
     if (tipan == "LINE") {
         if (recorre_camino_lineal(iavis)) {
-            if (iestado() != 0) analisis_fallido();
+            if (iestado() != 0) analisis_fallido(causa);
             return;
         }
     } else if (tipan == "NOLI") {
@@ -85,7 +120,7 @@ void KORVAN_EJEC(int& iavis) {
             modulos_motor.KorvNL(iavis);
         else
             KorvNL(iavis);
-        if (iestado() != 0) analisis_fallido();
+        if (iestado() != 0) analisis_fallido(causa);
         return;
     } else if (tipan == "ESTG") {
         store::AVISOS("INFORMACION_NoA", msj::kEstgNoDisponible);
@@ -96,7 +131,7 @@ void KORVAN_EJEC(int& iavis) {
         store::AVISOS("ERROR_NoA", texto);
     }
     if (!parada_pedida()) iestado() = 1;
-    analisis_fallido();
+    analisis_fallido(causa);
 }
 
 }  // namespace analysis

@@ -3,17 +3,21 @@
 // They show boxes through the kit, reach the messages window and the menu through the frame's hooks
 // (ganchos.h), write records to the log files and end the program through fin_programa.
 // Blocks: reads Ficheros (IUERR, IUAVS, IUEVD, NFERR); writes EstadoAuxiliar (NAVISOS, nError),
-// EstadoGeneral (IESTADO), TextoMensajes and LineaMensaje.
+// EstadoGeneral (IESTADO), TextoMensajes and LineaMensaje. The records a shown message writes to a log file
+// are no copies of the unit (fileio::CopiaRegistros): only the IFEVD, IFAVS and IFERR records, which nobody
+// sees, are.
 #include "store/mensajes.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/fileio/copias.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
@@ -201,6 +205,9 @@ void avisa(std::string_view modo, std::span<const std::string_view> lineas, int 
         : archivo == Archivo::avisos ? std::pair{ficheros.IUAVS, kComandoAbreAvisos}
                                      : std::pair{ficheros.IUEVD, kComandoAbreEvolucion};
     if (unidad > 0) {
+        // the errors file's copy of a message shown here is no cause left unseen (fileio::CopiaRegistros)
+        std::optional<fileio::SinCopia> vista;
+        if (!solo_archivo(modo)) vista.emplace();
         for (const std::string& l : mostradas) registra(unidad, l);
         ActElementosBH(comando, kActivo);
     }
@@ -397,7 +404,10 @@ void informa_irrecuperable(std::string_view rutina) {
     const std::int32_t numero = estado_auxiliar.nError;
     linea_mensaje.LINMEN = "** ERROR ** irrecuperable: " + fileio::edita_a(nombre, 12) +
                            " nError: " + fileio::edita_i(numero, 4);
-    if (ficheros.IUERR > 0) registra(ficheros.IUERR, linea_mensaje.LINMEN.vista());
+    if (ficheros.IUERR > 0) {
+        const fileio::SinCopia vista;  // its box below names the routine
+        registra(ficheros.IUERR, linea_mensaje.LINMEN.vista());
+    }
 
     auto& l = texto_mensajes.lineas;
     const std::string ruta(ficheros.NFERR.recortado());

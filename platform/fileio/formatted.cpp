@@ -8,6 +8,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/fileio/copias.h"
 #include "platform/fileio/internal.h"
 
 namespace fileio {
@@ -104,11 +105,13 @@ int lee_registro(int unidad, std::span<char> texto) {
 }
 
 // escribe_registro = ESCRIBE REGISTRO: writes one record of any length to a formatted unit, encoded
-// to UTF-8. The record becomes the last of the file; it waits in the unit's buffer (see fileio.h).
+// to UTF-8. The record becomes the last of the file; it waits in the unit's buffer (see fileio.h). The
+// living copies of the unit keep it first (copias.cpp), even when the file then refuses it.
 // Returns: 0 done; kErrNoConectada; kErrForma; kErrEscritura (also on the test hook).
 int escribe_registro(int unidad, std::string_view texto) {
     detalle::Conexion* c = nullptr;
     if (const int st = detalle::conexion_de(unidad, Forma::formateado, c); st != 0) return st;
+    detalle::anota_copia(unidad, texto);
     if (detalle::consume_fallo(Fallo::escritura)) return detalle::fallo_escritura(*c, kErrEscritura, EIO);
     if (const int st = detalle::prepara_escritura(*c); st != 0) return st;
     std::string linea = a_utf8(texto);

@@ -215,7 +215,8 @@ TEST_F(Motor, NumberingAlone) {
 }
 
 // Two runs on the same singular model show kms 1, then 2; the switches IMSAN1/IMSAN2 silence the lines
-// but kms still counts; a status 1 counts and fails without lines.
+// (the errors file alone has them, and the failed analysis's box shows them) but kms still counts; a
+// status 1 counts and fails without lines.
 TEST_F(Motor, FailedFactorisationsAreCounted) {
     fallos_["MTRIAN"] = 2;
     for (int corrida = 1; corrida <= 2; ++corrida) {
@@ -240,6 +241,11 @@ TEST_F(Motor, FailedFactorisationsAreCounted) {
     ejecuta("ANALISIS");
     EXPECT_EQ(analysis::estado_analisis.kms, 3);
     EXPECT_FALSE(prueba::muestra_linea(registros_->avs(), "   Matriz singular (kms=    3)"));
+    // silenced, the lines go to the errors file alone, and the failed analysis shows them as its cause
+    const Llamadas silenciada = cajas();
+    ASSERT_EQ(silenciada.size(), 4U);
+    EXPECT_NE(silenciada[2].find("   Matriz singular (kms=    3)"), std::string::npos) << silenciada[2];
+    EXPECT_EQ(silenciada[3], "** ERROR ** en el análisis");
 
     fallos_["MTRIAN"] = 1;
     store::estado_auxiliar.IMSAN1 = 1;

@@ -2,9 +2,11 @@
 // bracket of 200 x 90 mm in plane stress whose upper right edge is the B-spline of shape model m1)
 // optimised headless by its script (Datos/opt_forma.guion, "&Automático"): exit status 0; the model
 // analysed is the mesh of the shape model (its node and element counts, and nodes the model's tables place
-// by hand); the optimum meets the deflection limit and is lighter than the start.
+// by hand), a node of the curved edge moved by the optimisation where the final design places it; the
+// optimum meets the deflection limit and is lighter than the start.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +44,45 @@ std::pair<double, double> coordenadas(const std::vector<std::string>& lineas, in
     return {NAN, NAN};
 }
 
+// The value after a label on the last line that holds it, in the evolution file's D form (NAN when none).
+double ultimo_d(const std::vector<std::string>& lineas, std::string_view etiqueta) {
+    for (auto l = lineas.rbegin(); l != lineas.rend(); ++l)
+        if (const std::size_t i = l->find(etiqueta); i != std::string::npos) {
+            std::string valor = l->substr(i + etiqueta.size());
+            for (char& c : valor)
+                if (c == 'D') c = 'E';
+            return std::strtod(valor.c_str(), nullptr);
+        }
+    return NAN;
+}
+
+// Node 60 of the mesh where the design variables DX and DY put it, worked by hand from the subdivision of
+// superelement 2 of shape model 1.
+// - The curved edge is the quadratic B-spline from general point 4 (155, 45) to general point 5 (90, 90)
+//   through the control points P1 = (90 + DX, 45) and P2 = (90, 45 + DY): control polygon P0 = (155, 45),
+//   P1, P2, P3 = (90, 90). With uniform intervals its knot steps are h = (0, 1, 1/2, 0, 0): span 1 has
+//   alpha = 1, beta = 1/(1 + 1/2) = 2/3, span 2 alpha = (1/2)/(3/2) = 1/3, beta = 1, and on a span
+//   B0 = alpha (1 - u)^2, B2 = beta u^2, B1 = 1 - B0 - B2 weigh its three control points.
+// - Six samples per span: sample 5 is span 1 at u = 4/6, B = (1/9, 16/27, 8/27) on P0, P1, P2; sample 9
+//   is span 2 at u = 2/6, B = (4/27, 20/27, 3/27) on P1, P2, P3.
+// - Superelement 2's side 3 runs from sample 5 (its corner, node 63) through sample 9 (its mid-side
+//   point) to general point 5 (its corner, node 8) in 7 divisions. Along a side the eight-node map is the
+//   quadratic through its three points; node 60, the fourth point from node 63, lies at t = -1 + 3 (2/7)
+//   = -1/7, where t(t - 1)/2 = 4/49, 1 - t^2 = 48/49 and t(t + 1)/2 = -3/49:
+//   node 60 = (4 sample5 + 48 sample9 - 3 (90, 90)) / 49.
+// With DX = 40 and DY = 30 this gives (98.3296, 69.6372), the node's place in the initial mesh of the
+// model file.
+std::pair<double, double> nudo_60(double DX, double DY) {
+    const double P[4][2] = {{155.0, 45.0}, {90.0 + DX, 45.0}, {90.0, 45.0 + DY}, {90.0, 90.0}};
+    double s5[2], s9[2], n60[2];
+    for (int k = 0; k < 2; ++k) {
+        s5[k] = P[0][k] / 9.0 + 16.0 * P[1][k] / 27.0 + 8.0 * P[2][k] / 27.0;
+        s9[k] = 4.0 * P[1][k] / 27.0 + 20.0 * P[2][k] / 27.0 + 3.0 * P[3][k] / 27.0;
+        n60[k] = (4.0 * s5[k] + 48.0 * s9[k] - 3.0 * P[3][k]) / 49.0;
+    }
+    return {n60[0], n60[1]};
+}
+
 TEST_F(EjemploForma, TheMeshIsAnalysedAndTheOptimumIsFeasibleAndLighter) {
     ASSERT_EQ(ejecuta_ejemplo("opt_forma"), store::kSalidaCorrecta) << error_;
     EXPECT_EQ(error_.find("ERROR"), std::string::npos) << error_;
@@ -57,6 +98,18 @@ TEST_F(EjemploForma, TheMeshIsAnalysedAndTheOptimumIsFeasibleAndLighter) {
     const auto [x163, y163] = coordenadas(rst, 163);
     EXPECT_NEAR(x163, 200.0, 1e-3);
     EXPECT_NEAR(y163, 22.5, 1e-3);
+    // The shape moved: the optimum's control points (the last design variables of the evolution file) are
+    // not the initial ones, and node 60 of the curved edge, listed at the optimum, stands where they put it.
+    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "FORMA.evd");
+    const double DX = ultimo_d(evd, " DX "), DY = ultimo_d(evd, " DY ");
+    EXPECT_TRUE(std::abs(DX - 40.0) > 1.0 || std::abs(DY - 30.0) > 1.0) << DX << " " << DY;
+    const auto [x0, y0] = nudo_60(40.0, 30.0);
+    EXPECT_NEAR(x0, 98.3296, 1e-3);  // the hand formula gives the initial mesh of the model file
+    EXPECT_NEAR(y0, 69.6372, 1e-3);
+    const auto [x60, y60] = coordenadas(rst, 60);
+    const auto [xa, ya] = nudo_60(DX, DY);
+    EXPECT_NEAR(x60, xa, 1e-3);
+    EXPECT_NEAR(y60, ya, 1e-3);
     // The optimum: every restriction met (g >= 0 up to the solver's tolerance) and less volume than at
     // the start.
     double f = 0.0, g = 0.0;
@@ -70,7 +123,6 @@ TEST_F(EjemploForma, TheMeshIsAnalysedAndTheOptimumIsFeasibleAndLighter) {
         3)
         << salida.substr(i);
     EXPECT_GE(g, -1e-3);
-    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "FORMA.evd");
     const double inicial = primer_valor(evd, "Funcion Objetivo: ");
     EXPECT_LT(f, 0.99 * inicial) << inicial;
     EXPECT_NEAR(prueba::ultimo_valor(evd, "Funcion Objetivo: "), f, 1e-5 * inicial);  // f has 6 figures

@@ -129,6 +129,16 @@ TEST_F(Lote, PlaneElementsTheAnalysisCannotTrustAreRefusedAtTheirLine) {
     for (const prueba::ModeloMalo& c : prueba::paneles_malos(panel)) comprueba_lote(c);
 }
 
+TEST_F(Lote, EveryFailedAnalysisNamesItsCauseOnStandardError) {
+    const auto ejemplo = [](const char* nombre) {
+        return prueba::lee_bytes(prueba::instalacion() / "Datos" / nombre);
+    };
+    for (const prueba::ModeloMalo& c :
+         prueba::analisis_fallidos(ejemplo("pilar_no_lineal.ptk"), ejemplo("panel.ptk"),
+                                   ejemplo("celosia.ptk"), ejemplo("celosia_diseno.ptk")))
+        comprueba_lote(c);
+}
+
 // One 8-node element in uniform tension: the tip moves PL/(EA) = 60 x 200 / (210 x 100 x 10) =
 // 0.0571429 mm, exactly, with its mid-side node in the middle of its side or on a gentle curve of it; a
 // mid-side node folded back towards the opposite side, far out of it or next to a corner gives the

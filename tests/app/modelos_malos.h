@@ -192,6 +192,57 @@ inline std::vector<ModeloMalo> paneles_malos(const std::string& p) {
     };
 }
 
+// Models that load and whose analysis fails, each for a different cause found by a different step of the
+// analysis, made from the examples of the installation: the pinned column analysed in second order
+// (pilar_no_lineal.ptk), the plane panel (panel.ptk), the plane truss (celosia.ptk) and the truss optimised
+// (celosia_diseno.ptk). Each failure names its element or node and the routine's message on the standard
+// error and in a box (status 4), not only in the errors file.
+inline std::vector<ModeloMalo> analisis_fallidos(const std::string& pilar, const std::string& panel,
+                                                 const std::string& celosia, const std::string& diseno) {
+    return {
+        // Its head held vertically instead of horizontally, the column turns about its pinned base: the
+        // linear start of the second-order analysis, run with the analysis messages off, meets a zero pivot
+        // at the head's rotation.
+        {"1 mecanismo en segundo orden",
+         "nl.ptk",
+         cambia_linea(pilar, "3 DX", "3 DY"),
+         store::kSalidaAnalisis,
+         {"Pivote <= 0", "Corresponde al GDL GZ del nudo      3", "Matriz singular (kms=    1)",
+          "** ERROR ** en el análisis"}},
+        // The third node of element 1 (node 5) 10 mm off the plane of the panel: refused by the element
+        // stage, which names the node by its place in the element.
+        {"2 elemento plano fuera de su plano",
+         "pz.ptk",
+         cambia_linea(panel, "5 1000 500 0", "5 1000 500 10"),
+         store::kSalidaAnalisis,
+         {"Nudo          3 fuera del plano XOY (Z=  1.00000E+01)", "para el elemento          1",
+          "** ERROR ** en el análisis"}},
+        // A material of no stiffness: warned about at the load, refused by the plane element stage.
+        {"3 elemento plano sin rigidez",
+         "pm.ptk",
+         cambia_linea(panel, "1 210 81 0.3 7.85E-8 1.2E-5 0.275", "1 0 81 0.3 7.85E-8 1.2E-5 0.275"),
+         store::kSalidaAnalisis,
+         {"Modulo de elasticidad no válido (  0.00000E+00)", "para el elemento          1",
+          "** ERROR ** en el análisis"}},
+        // A uniform load on a pin-jointed bar, which takes only given end forces: refused by the load
+        // vectors' step.
+        {"4 carga repartida en una barra articulada",
+         "cb.ptk",
+         cambia_linea(celosia, "4 5000", "4 5000\nCARGAS EN BARRAS\nUNIF\n7 0 -10"),
+         store::kSalidaAnalisis,
+         {"Tipo de carga en barra fuera de rango (          2)",
+          "Para la barra          7, del grupo           1, y el estado           2",
+          "** ERROR ** en el análisis"}},
+        // The same in the truss to be optimised: the analysis of its initial design fails at the load.
+        {"5 diseño inicial que no se puede analizar",
+         "od.ptk",
+         cambia_linea(diseno, "3 0 -2100", "3 0 -2100\nCARGAS EN BARRAS\nUNIF\n2 0 -10"),
+         store::kSalidaAnalisis,
+         {"Tipo de carga en barra fuera de rango (          2)",
+          "Para la barra          2, del grupo           1, y el estado           1"}},
+    };
+}
+
 // A plate of one 8-node element, 200 x 100 mm and 10 mm thick (E = 210 kN/mm2, Poisson 0.3), held along
 // its left edge and pulled along its right one by 60 kN, given to its nodes 2, 6 and 3 as the quadratic
 // side shares it (1/6, 4/6, 1/6). Its mid-side node 5 of the bottom side stands at `nudo5`.

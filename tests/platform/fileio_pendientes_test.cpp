@@ -1,7 +1,7 @@
 // Tests of platform/fileio/pendientes.cpp: formatted records wait in the unit's buffer and reach the file
 // on a flush, a read, rewind or backspace of the unit, its close, the close of every unit and a
 // terminating signal; the immediate unit (the errors file) writes every record at once; more records than
-// a buffer holds keep their order.
+// a buffer holds keep their order; a copy of a unit keeps the records written to it while it lives.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fileio/copias.h"
 #include "platform/fileio/fileio.h"
 #include "tests/support/soporte.h"
 
@@ -137,6 +138,46 @@ TEST_F(Pendientes, TerminatingSignalWritesTheRecords) {
         EXPECT_EQ(WTERMSIG(estado), senal);
         EXPECT_EQ(en_disco(), (Lineas{"antes", "de la", "senal"}));
     }
+}
+
+// A copy of a unit keeps, in order, what is written to that unit while it lives (list-directed records as
+// their text, a record the file refuses too), not what goes to another unit, nor what is written under
+// SinCopia; nested copies each keep what was written in their lifetime; past kMaxCopias records they count.
+TEST_F(Pendientes, ACopyKeepsTheRecordsOfItsUnitWhileItLives) {
+    constexpr int kOtra = 32;
+    ASSERT_EQ(fileio::abre(kOtra, carpeta_.archivo("otra.txt"), Forma::formateado, Estado::unknown), 0);
+    escribe({"antes"});
+    {
+        const fileio::CopiaRegistros copia(kUnidad);
+        escribe({"uno"});
+        ASSERT_EQ(fileio::escribe_registro(kOtra, "de otra unidad"), 0);
+        {
+            const fileio::SinCopia visto;
+            escribe({"mostrado"});
+        }
+        {
+            const fileio::CopiaRegistros interior(kUnidad);
+            ASSERT_EQ(fileio::escribe_libre(kUnidad, {"Elemento", 7}), 0);
+            EXPECT_EQ(interior.registros(), (Lineas{" Elemento 7"}));
+        }
+        escribe({"dos"});
+        EXPECT_EQ(copia.registros(), (Lineas{"uno", " Elemento 7", "dos"}));
+        EXPECT_EQ(copia.omitidos(), 0);
+    }
+    {
+        const fileio::CopiaRegistros llena(kUnidad);
+        escribe({"despues"});
+        for (std::size_t i = 1; i < fileio::CopiaRegistros::kMaxCopias + 5; ++i) escribe({"mas"});
+        EXPECT_EQ(llena.registros().size(), fileio::CopiaRegistros::kMaxCopias);
+        EXPECT_EQ(llena.registros().front(), "despues");
+        EXPECT_EQ(llena.omitidos(), 5);
+    }
+    const fileio::CopiaRegistros otra(kOtra);
+    fileio::provoca_fallo(fileio::Fallo::escritura);
+    EXPECT_NE(fileio::escribe_registro(kOtra, "rechazado"), 0);
+    EXPECT_EQ(otra.registros(), Lineas{"rechazado"});
+    static_cast<void>(fileio::cierra(kOtra));
+    static_cast<void>(fileio::toma_escrituras_fallidas());
 }
 
 }  // namespace

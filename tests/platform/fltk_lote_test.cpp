@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/motor.h"
@@ -118,6 +119,24 @@ TEST_F(LoteEnPantalla, BadModelsShowTheTextsOfTheBatchRun) {
     for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico)) {
         SCOPED_TRACE(c.id);
         ejecuta(c, carpeta_.ruta() / ("instalacion" + std::to_string(++n)));
+        comprueba_textos(c);
+    }
+}
+
+// A failed analysis ("Analizar") shows its cause (element or node, the routine's message) in a box on the
+// screen too.
+TEST_F(LoteEnPantalla, FailedAnalysesShowTheirCauseInABox) {
+    const auto ejemplo = [](const char* nombre) {
+        return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre);
+    };
+    int n = 0;
+    for (const prueba::ModeloMalo& c :
+         prueba::analisis_fallidos(ejemplo("pilar_no_lineal.ptk"), ejemplo("panel.ptk"),
+                                   ejemplo("celosia.ptk"), ejemplo("celosia_diseno.ptk"))) {
+        // the design's analysis fails in its load, which leaves no model to analyse with "Analizar"
+        if (std::string_view(c.archivo) == "od.ptk") continue;
+        SCOPED_TRACE(c.id);
+        ejecuta(c, carpeta_.ruta() / ("analisis" + std::to_string(++n)));
         comprueba_textos(c);
     }
 }
