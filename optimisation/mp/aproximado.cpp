@@ -221,7 +221,7 @@ Aproximado::Fin Aproximado::subproblema() {
     if (LIMVAR(a_.limites, k, XO.first(n_), vd(kLimiteInferior).first(n_), vd(kLimiteSuperior).first(n_),
                vd(kMovimientoInferior), vd(kMovimientoSuperior), vd(kAsintotaInferior), vd(kAsintotaSuperior),
                store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR,
-               reducciones_) != 0)
+               a_.METO == "DIAP" ? std::span<const int>(reducciones_) : std::span<const int>()) != 0)
         return Fin::acaba;
     bool hecho = false;
     if (a_.METO == "DIAP") {
@@ -248,7 +248,9 @@ Aproximado::Fin Aproximado::subproblema() {
 // the one before counts one more reduction of its move limits. Shrinking every variable's limits at every
 // subproblem bounded how far the sequence could go (a factor of 0.85 a subproblem from a fraction of 0.5
 // lets an area fall at most to about 2 % of its start value, whatever the optimum); a variable that keeps
-// its direction keeps its limits, one that oscillates has them shrunk to settle.
+// its direction keeps its limits, one that oscillates has them shrunk to settle. The dual road keeps the
+// reduction at every subproblem: its subproblems are solved only as closely as VF13 reaches the dual's
+// kinks, and the shrinking is what settles its sequence.
 void Aproximado::cuenta_inversiones(std::span<const double> x0) {
     const std::size_t n = x0.size();
     if (reducciones_.size() != n) {
