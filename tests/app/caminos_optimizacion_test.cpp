@@ -388,7 +388,7 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
         std::string modelo;
         const char* guion;
         int estado;
-        std::string mensaje;  // a line of the refusal (UTF-8)
+        std::string mensaje;  // a line of the refusal
     };
     const Caso casos[] = {
         {"REDIM = SI on properties of no catalogue range", rect, kAutomatico, store::kSalidaLectura,
@@ -407,7 +407,7 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
                                    en_raiz(u8"Perfiles") / "L.PER",
                                    std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
-        EXPECT_NE((salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
+        EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("MAPROE"), std::string::npos) << salida_ << error_;
     }
