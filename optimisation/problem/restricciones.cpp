@@ -732,7 +732,7 @@ int seccion_redimensionado(Restricciones& r, Lector& lc) {
     // slenderness: a continuous design whose properties name no catalogue range cannot be resized, and a
     // displacement restriction cannot be made good by it.
     std::int32_t npd = 0;
-    if (!diseno_discreto() &&
+    if (!diseno_discreto() && store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
         (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !de_catalogo(npd))) {
         store::avisos_lineas("SEGUIR", {kRedimensionadoSinCatalogo, kTiposCatalogo, linea}, 80);
         return falla();
