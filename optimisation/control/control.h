@@ -594,13 +594,15 @@ inline constexpr std::string_view kEstado = " estado de carga ";
 inline constexpr std::string_view kValor = " valor ";
 // MREDIM, ATENCION, three lines: kAvisoMredim, kSinVariablesPropiedad, kAsociadasActivas (no active property
 // variable); kAvisoMredim, kHay + NRD + kRestriccionesDesplazamiento (list-directed),
-// kRedimensionadoNoValidoAviso. ATENCION kMaximoRedimensionados (the iteration limit).
-// MREDIM, errors file, then ERRIRR "MREDIM": kErrorRedimensionado; kSoloElementosFinitos + IDPU (a problem
-// other than a finite-element one).
+// kRedimensionadoNoValidoAviso (the resizing is not run); kAvisoMredim, kSinGamasCatalogo,
+// kRedimensionadoNoValidoAviso (no catalogue ranges: not run). ATENCION kMaximoRedimensionados (the iteration
+// limit). MREDIM, errors file, then ERRIRR "MREDIM": kErrorRedimensionado; kSoloElementosFinitos + IDPU (a
+// problem other than a finite-element one).
 inline constexpr std::string_view kSoloElementosFinitos =
     "    REDIMENSIONADO solo en problemas de elementos finitos (TOEF). Problema ";
 inline constexpr std::string_view kAvisoMredim = "** AVISO ** en mredim";
 inline constexpr std::string_view kSinVariablesPropiedad = "   No hay variables de propiedades";
+inline constexpr std::string_view kSinGamasCatalogo = "   Las propiedades de diseño no son de catálogo";
 inline constexpr std::string_view kAsociadasActivas = "   asociadas a variables activas";
 inline constexpr std::string_view kHay = "   Hay ";
 inline constexpr std::string_view kRestriccionesDesplazamiento = " restricciones de desplazamiento.";

@@ -220,10 +220,11 @@ void MPROPS_V(std::int32_t& cambio, int modo) {
 //          IESTADO: a failure ends the run at once (ITEROPT and DISCP then as they stand); ERRIRR "MREDIM".
 // Notes:   a problem other than "TOEF" is refused (kErrorRedimensionado, kSoloElementosFinitos + IDPU in the
 //          errors file, ERRIRR "MREDIM"); no active property variable: the attention message "** AVISO ** en
-//          mredim" and nothing else; displacement restrictions defined: the attention message, and the run
-//          goes on. A pass with a
-//          larger objective than the best brings the best back and ends; an equal one ends the run. At most
-//          50 resizing iterations: the attention message and the state word 1 (no feasible design).
+//          mredim" and nothing else; design properties without catalogue ranges (no GAMAD), or displacement
+//          restrictions defined: the attention message with "REDIMENSIONADO no válido." and nothing else
+//          (the growth cannot step them, or cannot make a displacement good). A pass with a larger objective
+//          than the best brings the best back and ends; an equal one ends the run. At most 50 resizing
+//          iterations: the attention message and the state word 1 (no feasible design).
 void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     auto& contadores = store::contadores_optim;
@@ -242,10 +243,17 @@ void MREDIM(int evalua_primero, int redibuja_cada, int redibuja_mejor) {
         return store::avisos_lineas(
             "ATENCION", {msj::kAvisoMredim, msj::kSinVariablesPropiedad, msj::kAsociadasActivas}, 80);
     }
+    // The growth steps properties through their catalogue ranges (CONDIS gives them when the model
+    // loads) for stresses, buckling and slenderness: without ranges, or with displacement restrictions it
+    // cannot make good, the resizing is refused before it changes the design.
+    if (!store::EXISTE_B(design::kGamaPropiedad)) {
+        return store::avisos_lineas(
+            "ATENCION", {msj::kAvisoMredim, msj::kSinGamasCatalogo, msj::kRedimensionadoNoValidoAviso}, 80);
+    }
     std::int32_t nrd = 0;
     if (store::LECMDE(problema::kNumRD, nrd) != 0) return store::ERRIRR("MREDIM");
     if (nrd > 0) {
-        store::avisos_lineas(
+        return store::avisos_lineas(
             "ATENCION",
             {msj::kAvisoMredim, fileio::texto_libre({msj::kHay, nrd, msj::kRestriccionesDesplazamiento}),
              msj::kRedimensionadoNoValidoAviso},

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "optimisation/control/control.h"
@@ -102,7 +103,13 @@ class Aproximado {
         if (pregunta_si_no(linea1, msj::kPreguntaFin) && !parado()) store::ERRIRR(rutina);
     }
 
+    void cuenta_inversiones(std::span<const double> x0);
+
     Progreso progreso_;
+    // The expansion points of the two subproblems before this one, and how many times each variable has
+    // turned back: its move limits shrink once for every turn, not once for every subproblem.
+    std::vector<double> anterior1_, anterior2_;
+    std::vector<int> reducciones_;
     std::int32_t MAXS = 0;
     std::int32_t resultado_ = kInicioNuevo;
     AjustesAproximados a_;
@@ -113,6 +120,9 @@ bool Aproximado::inicio() {
     store::vista<std::int32_t>(kControl)[4] = kInicioNuevo;
     if (!lee(problema::kMaxSubproblemas, MAXS)) return false;
     store::contadores_optim.subproblema = 0;
+    anterior1_.clear();
+    anterior2_.clear();
+    reducciones_.clear();
     int codigo = 0;
     if (control::OSCILA(1, 4, codigo) != 0) return false;
     progreso_.abre(MAXS);
@@ -207,10 +217,14 @@ Aproximado::Fin Aproximado::subproblema() {
     vd(control::kObjetivoExpansion)[0] = vd(kObjetivo)[0];
     std::copy_n(VOPT.begin(), n, XO.begin());
     const auto n_ = static_cast<std::size_t>(n);
+    cuenta_inversiones(XO.first(n_));
+    store::Texto<4> apro;
+    const bool propias =
+        a_.METO == "DIAP" && store::LECMDA(problema::kAproximacion, apro.datos()) == 0 && apro == "MMA";
     if (LIMVAR(a_.limites, k, XO.first(n_), vd(kLimiteInferior).first(n_), vd(kLimiteSuperior).first(n_),
                vd(kMovimientoInferior), vd(kMovimientoSuperior), vd(kAsintotaInferior), vd(kAsintotaSuperior),
-               store::vista<const store::Texto<8>>(problema::kNombresVariables), sal,
-               store::ficheros.IUERR) != 0)
+               store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR,
+               propias ? std::span<const int>(reducciones_) : std::span<const int>()) != 0)
         return Fin::acaba;
     bool hecho = false;
     if (a_.METO == "DIAP") {
@@ -231,6 +245,28 @@ Aproximado::Fin Aproximado::subproblema() {
     control::MDEFDA();
     if (parado() || REMESU(a_) != 0) return Fin::acaba;
     return convergencia();
+}
+
+// The turns of the variables at this subproblem's expansion point x0: a variable whose last move reverses
+// the one before counts one more reduction of its move limits. Shrinking every variable's limits at every
+// subproblem bounded how far the sequence could go (a factor of 0.85 a subproblem from a fraction of 0.5
+// lets an area fall at most to about 2 % of its start value, whatever the optimum); a variable that keeps
+// its direction keeps its limits, one that oscillates has them shrunk to settle. This holds for the primal
+// of the moving asymptotes, whose asymptotes also shrink at every turn; the dual road and the other
+// approximations keep the reduction at every subproblem (the dual's subproblems are solved only as closely
+// as VF13 reaches its kinks, and the shrinking is what settles those sequences).
+void Aproximado::cuenta_inversiones(std::span<const double> x0) {
+    const std::size_t n = x0.size();
+    if (reducciones_.size() != n) {
+        reducciones_.assign(n, 0);
+        anterior1_.clear();
+        anterior2_.clear();
+    }
+    if (anterior2_.size() == n)
+        for (std::size_t i = 0; i < n; ++i)
+            if ((x0[i] - anterior1_[i]) * (anterior1_[i] - anterior2_[i]) < 0.0) ++reducciones_[i];
+    if (anterior1_.size() == n) anterior2_ = anterior1_;
+    anterior1_.assign(x0.begin(), x0.end());
 }
 
 // Steps 16 to 19: the variable changes, the convergence test and the reaction.

@@ -71,7 +71,7 @@ void imprime(const AjustesLimites& a, std::span<const double> XO, std::span<cons
 int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const double> XLV,
            std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA,
            std::span<double> XAMI, std::span<double> XAMA, std::span<const store::Texto<8>> TXVD,
-           int unidad_listado, int unidad_errores) {
+           int unidad_listado, int unidad_errores, std::span<const int> reducciones) {
     const int n = static_cast<int>(XO.size());
     if (n > kMaxVariablesLimites)
         return falla(unidad_errores, {msj::kErrorDimension, msj::kDimension},
@@ -81,8 +81,16 @@ int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const
         store::ERRIRR("LIMVAR");
         return 1;
     }
-    for (int r = 2; r <= k; ++r)
-        for (double* f : {&a.INCV, &a.INCI, &a.INCV2, &a.INCI2}) *f = a.FACLV * std::pow(*f, a.EXPLV);
+    const bool propias = std::ssize(reducciones) >= n && n > 0;
+    // The fractions after r reductions, from the settings' values.
+    const auto reducidas = [ajustes = a](int r) {
+        AjustesLimites b = ajustes;
+        for (int i = 0; i < r; ++i)
+            for (double* f : {&b.INCV, &b.INCI, &b.INCV2, &b.INCI2}) *f = b.FACLV * std::pow(*f, b.EXPLV);
+        return b;
+    };
+    a = reducidas(propias ? *std::ranges::min_element(reducciones.first(static_cast<std::size_t>(n)))
+                          : std::max(k - 1, 0));
 
     // The variables of a special problem have no kind: they take the settings of property variables.
     const bool especial = !store::iguales(store::control_problema.IDPU.vista(), "TOEF");
@@ -96,12 +104,13 @@ int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const
             double real = 0.0;
             store::Texto<4> tipo{"VPRO"};
             if (!especial && design::INF_VARS(v + 1, "TIPV", entero, real, tipo) != 0) return 1;
+            const AjustesLimites b = propias ? reducidas(reducciones[i]) : a;
             double fv = 0.0, fi = 0.0;
             const store::Texto<4>* regla = nullptr;
             if (tipo == "VPRO") {
-                fv = a.INCV, fi = a.INCI, regla = &a.TLIMS;
+                fv = b.INCV, fi = b.INCI, regla = &a.TLIMS;
             } else if (tipo == "VGEO") {
-                fv = a.INCV2, fi = a.INCI2, regla = &a.TLIMS2;
+                fv = b.INCV2, fi = b.INCI2, regla = &a.TLIMS2;
             } else {
                 return falla(unidad_errores, {msj::kError},
                              {msj::kTipoVariable, tipo.vista(), msj::kNoValido});

@@ -609,11 +609,14 @@ struct AjustesLimites {
 };
 inline constexpr int kMaxVariablesLimites = 100;  // variables LIMVAR takes
 // LIMVAR = LIMites de las VARiables: the box [XAMI, XAMA] of every optimiser variable around XO for
-// subproblem k (XUMI, XUMA the box widened to contain XO). 0 done, 1 after ERRIRR "LIMVAR".
+// subproblem k (XUMI, XUMA the box widened to contain XO); with `reducciones` (one count a variable) each
+// variable's fractions are reduced its own count of times instead of k - 1. 0 done, 1 after ERRIRR
+// "LIMVAR".
 [[nodiscard]] int LIMVAR(AjustesLimites& a, int k, std::span<const double> XO, std::span<const double> XLV,
                          std::span<const double> XUV, std::span<double> XUMI, std::span<double> XUMA,
                          std::span<double> XAMI, std::span<double> XAMA,
-                         std::span<const store::Texto<8>> TXVD, int unidad_listado, int unidad_errores);
+                         std::span<const store::Texto<8>> TXVD, int unidad_listado, int unidad_errores,
+                         std::span<const int> reducciones = {});
 
 // --- aproximaciones.cpp, dual.cpp: explicit approximations of the subproblem and its dual ---
 // EstadoAproximaciones: what the approximations keep within one subproblem. nuevo_subproblema_aproximado

@@ -177,6 +177,11 @@ inline constexpr std::array<Iteracion, 5> kIteraciones{{{"TODAS", "ITTO", 5},
                                                         {"NINGUNA", "ITNI", 7}}};
 
 // Whether a list holds a word (every entry examined).
+// Whether the execution type designs on catalogue profiles (VDISC, VDISC_RU, OPTIMI, VDISCI, VINT).
+[[nodiscard]] bool diseno_discreto();
+// Whether the first npd design properties all name a catalogue range (profile type codes of discrete
+// design), which the resizing steps through.
+[[nodiscard]] bool de_catalogo(int npd);
 [[nodiscard]] bool contiene(const Ordenes& ordenes, std::string_view palabra);
 
 // The data-check switches VA, ECO, CHEDAT of ControlEjecucion, in the order the block look-ups take them.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
@@ -44,6 +45,15 @@ constexpr std::array<Clase, 8> kClasesTension{{{"TENSION", 1},
 // The stress kinds that the steel check by element kind evaluates (TENSIO): on a rigid-jointed space bar
 // they need a bending rule of its profile family, unless a standard or the ASCE checks take the bar.
 constexpr bool comprobacion_acero(std::int32_t codigo) { return codigo == 1 || codigo == 21 || codigo == 22; }
+constexpr std::string_view kRedimensionadoSinCatalogo =
+    "** ERROR ** El redimensionado necesita propiedades de diseño de catálogo:";
+constexpr std::string_view kTiposCatalogo = "   (tipos de perfil de gama: LSdd, LCdd, TUBd, MIPE, IPE, ...)";
+constexpr std::string_view kRedimensionadoConDesplazamiento =
+    "** ERROR ** El redimensionado no admite restricciones de desplazamiento:";
+constexpr std::string_view kDiscretoSinDesplazamiento =
+    "** ERROR ** El diseño discreto (VDISC) no admite restricciones de desplazamiento:";
+constexpr std::string_view kRedimensionadoDesplazamiento =
+    "   el redimensionado cambia perfiles por tensiones, pandeo y esbeltez, no por desplazamientos";
 constexpr std::string_view kEstabilidadSinMedida =
     "** ERROR ** La restricción de estabilidad global no se puede medir:";
 constexpr std::string_view kTiposEstructurales =
@@ -521,6 +531,14 @@ int seccion_desplazamiento(Restricciones& r, Lector& lc) {
             dados = true;
             continue;
         }
+        // The iterative discrete design resizes its first design and every violated one, and the resizing
+        // grows profiles for stresses, buckling and slenderness: a displacement it could never make good.
+        if (store::iguales(store::control_problema.TIPEJ.vista(), "VDISC")) {
+            store::avisos_lineas(
+                "SEGUIR",
+                {kDiscretoSinDesplazamiento, kRedimensionadoDesplazamiento, std::string(linea_actual())}, 80);
+            return falla();
+        }
         const int nudo = entero(1), gdl = entero(2);
         if (!es_entero(1) || !es_entero(2) || !es_real(3) || !es_real(4) || nudo < 1 || nudo > r.nu ||
             gdl < 1 || gdl > 6 || !(doble(3) > 0.0) || !(doble(4) > 0.0)) {
@@ -723,9 +741,13 @@ int seccion_redimensionado(Restricciones& r, Lector& lc) {
     bool hallado = false;
     if (busca(lc, {">RED"}, ">REDIMENSIONADO", hallado) != 0) return 1;
     if (!hallado) return 0;
-    return hasta_cabecera(lc, [&]() {
+    std::string linea;  // the line that asks for the resizing
+    const int fin = hasta_cabecera(lc, [&]() {
         if (palabra(1) == "REDIM") {
-            if (palabra(tras_igual(2)).starts_with("SI")) r.redim = true;
+            if (palabra(tras_igual(2)).starts_with("SI")) {
+                r.redim = true;
+                linea = std::string(linea_actual());
+            }
         } else if (palabra(1).starts_with("ESTA")) {
             std::ranges::fill(r.estc_red, 0);
             std::vector<std::int32_t> c;
@@ -733,6 +755,22 @@ int seccion_redimensionado(Restricciones& r, Lector& lc) {
         }
         return 0;
     });
+    if (fin != 0 || !r.redim) return fin;
+    // The resizing steps the design properties through catalogue profiles, for stresses, buckling and
+    // slenderness: a continuous design whose properties name no catalogue range cannot be resized, and a
+    // displacement restriction cannot be made good by it.
+    std::int32_t npd = 0;
+    if (!diseno_discreto() && store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) &&
+        (store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || !de_catalogo(npd))) {
+        store::avisos_lineas("SEGUIR", {kRedimensionadoSinCatalogo, kTiposCatalogo, linea}, 80);
+        return falla();
+    }
+    if (!r.rd.empty()) {
+        store::avisos_lineas("SEGUIR",
+                             {kRedimensionadoConDesplazamiento, kRedimensionadoDesplazamiento, linea}, 80);
+        return falla();
+    }
+    return 0;
 }
 
 int seccion_escalado(Restricciones& r, Lector& lc) {

@@ -309,6 +309,8 @@ const ValorMaterial* valor_material(std::string_view palabra) {
     return nullptr;
 }
 
+}  // namespace
+
 // Whether the design runs on catalogue profiles: its profile type codes are split into catalogue ranges
 // (CONDIS) when the model loads.
 bool diseno_discreto() {
@@ -320,11 +322,14 @@ bool diseno_discreto() {
 // the continuous optimisation, or its own order) then steps its properties through the profiles, which
 // CONDIS prepares as for a discrete design.
 bool de_catalogo(int npd) {
-    if (npd < 1) return false;
+    if (npd < 1 || !store::EXISTE_B(model::kTipp)) return false;
     const auto tipp = store::vista<const store::Texto<4>>(model::kTipp);
-    return std::all_of(tipp.begin(), tipp.begin() + std::min<std::ptrdiff_t>(npd, std::ssize(tipp)),
+    return std::ssize(tipp) >= npd &&
+           std::all_of(tipp.begin(), tipp.begin() + npd,
                        [](const store::Texto<4>& t) { return design::tipo_discreto(t.vista()); });
 }
+
+namespace {
 
 // The profile type code of design property p against the codes its law and the execution type use: the
 // catalogue ranges of a discrete design (CONDIS), the families the section fits know for an "AREA" or

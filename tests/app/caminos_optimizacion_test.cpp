@@ -162,6 +162,109 @@ std::string escuadra(std::string_view tipo, std::string_view restricciones) {
     return m;
 }
 
+// The control block of the approximate examples (opt_aprox_primal.ptk): moving asymptotes solved by NLPQ,
+// move limits of half the value shrinking by 0.85; `escalado` adds the design scaling of a start violated
+// by more than 1 %.
+std::string aproximado_ejemplo(bool escalado) {
+    return std::string(
+               ">CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\nERRVAR = 1.0E-5\nMAXISU = 100\n"
+               "LIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\nINCint = 0.5\nFACLV = 0.85\n") +
+           (escalado ? "ESCV = SI\nMAXVP = -0.01\n" : "");
+}
+
+// A truss in inches and pounds (E = 1e7 psi, 0.1 lb/in3) whose property set g is design variable g (area
+// from `minimo` to 40 in2, `inicio` at the start), minimum weight by the primal of the moving asymptotes
+// with the examples' settings: nudos "x y z" lines, barras "a b g" lines, cargas per case ("node fx fy fz"
+// lines), tensiones per set "tension compression", desplazamientos "node dof" lines limited to +-`limite`.
+std::string celosia_pulgadas(const std::string& idpr, const char* tipest, const std::string& apoyos,
+                             const std::vector<std::string>& nudos, const std::vector<std::string>& barras,
+                             const std::vector<std::string>& cargas,
+                             const std::vector<std::string>& tensiones,
+                             const std::vector<std::string>& desplazamientos, double limite, double minimo,
+                             double inicio, bool escalado) {
+    std::string m = "*CONTROL DEL PROBLEMA\nIDPR = " + idpr +
+                    "\nIDPU = TOEF\nTIPEJ = OPTIM\nTIPEST = " + tipest +
+                    "\nPAEF = KORV\nSISUNI = US-B\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n"
+                    ">COORDENADAS\n";
+    for (std::size_t i = 0; i < nudos.size(); ++i) m += std::to_string(i + 1) + " " + nudos[i] + "\n";
+    m += ">RESTRICCIONES\n" + apoyos + ">MATERIALES\n1 1.0E7 3.8E6 0.3 0.1 6.5E-6 36000.0\n>PROPIEDADES\n";
+    const std::string a0 = std::to_string(inicio), n = std::to_string(tensiones.size());
+    for (std::size_t g = 1; g <= tensiones.size(); ++g)
+        m += std::to_string(g) + " " + a0 + " 0 0 0.5 1.8 0.16\n";
+    m += ">ELEMENTOS\nGRUPO 1 BNA\n";
+    for (std::size_t e = 0; e < barras.size(); ++e) m += std::to_string(e + 1) + " " + barras[e] + "\n";
+    m += ">CARGAS\n";
+    for (std::size_t c = 0; c < cargas.size(); ++c)
+        m += "ESTADO " + std::to_string(c + 1) + " \"Caso\"\nCARGAS EN NUDOS\n" + cargas[c];
+    m += ">CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n";
+    for (std::size_t g = 0; g < tensiones.size(); ++g) m += std::to_string(g + 1) + " " + tensiones[g] + "\n";
+    const std::string nr =
+        std::to_string(barras.size() * cargas.size() + desplazamientos.size() * cargas.size());
+    m += "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIAP\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n"
+         "ACC = 1.0E-8\nMAXIT = 100\n" +
+         aproximado_ejemplo(escalado) + "*VARIABLES DE DISEÑO\n1 A " + n + " AREA " + std::to_string(minimo) +
+         " " + a0 + " 40.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = " + nr + "\nNMAXRO = " + nr +
+         "\n>TRANSFORMACION DE VARIABLES\nTRSV = NULA\n>PROPIEDADES DE DISEÑO\n";
+    for (std::size_t g = 1; g <= tensiones.size(); ++g)
+        m += std::to_string(g) + " " + std::to_string(g) + " IPE AREA 0.0 1\n1.0 1 " + std::to_string(g) +
+             " 1.0\n";
+    m += "FIN\n>FUNCION OBJETIVO\nTIPFUN = PESO\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
+         "TIPO TENSION ELEMENTOS = 1 A " +
+         std::to_string(barras.size()) + "\n";
+    if (!desplazamientos.empty()) {
+        m += ">RESTRICCIONES DE DESPLAZAMIENTO\n";
+        const std::string l = std::to_string(limite);
+        for (const std::string& d : desplazamientos) m += d + " " + l + " " + l + "\n";
+    }
+    return m + "*FIN\n";
+}
+
+// The classic ten-bar cantilever truss: two bays of 360 in, nodes 5 and 6 on the wall, 100 kips down at
+// the free lower nodes 2 and 4, areas from 0.1 in2 (10 at the start), every bar +-25 ksi; `desplazamiento`
+// adds a limit of +-2 in on every free node in x and y.
+std::string diez_barras(bool desplazamiento, bool escalado) {
+    std::vector<std::string> barras, desp;
+    const int conex[10][2] = {{5, 3}, {3, 1}, {6, 4}, {4, 2}, {3, 4}, {1, 2}, {5, 4}, {6, 3}, {3, 2}, {4, 1}};
+    for (int e = 0; e < 10; ++e)
+        barras.push_back(std::to_string(conex[e][0]) + " " + std::to_string(conex[e][1]) + " 1 " +
+                         std::to_string(e + 1));
+    if (desplazamiento)
+        for (int nudo = 1; nudo <= 4; ++nudo)
+            for (int gdl = 1; gdl <= 2; ++gdl)
+                desp.push_back(std::to_string(nudo) + " " + std::to_string(gdl));
+    return celosia_pulgadas("DIEZ", "EP_NA_XY", "TODO DZ GX GY GZ\n5 DX DY\n6 DX DY\n",
+                            {"720 360 0", "720 0 0", "360 360 0", "360 0 0", "0 360 0", "0 0 0"}, barras,
+                            {"2 0 -100000\n4 0 -100000\n"},
+                            std::vector<std::string>(10, "25000.0 25000.0 25000.0"), desp, 2.0, 0.1, 10.0,
+                            escalado);
+}
+
+// The classic 25-bar transmission tower (nodes 7 to 10 on the ground, eight groups of bars), two load
+// cases, +-40 ksi in tension and the groups' buckling stresses in compression, +-0.35 in on every free
+// node in x, y and z, areas from 0.01 in2 (1 at the start).
+std::string torre_25_barras() {
+    const int conex[25][3] = {{1, 2, 1}, {1, 4, 2}, {2, 3, 2}, {1, 5, 2}, {2, 6, 2}, {2, 4, 3}, {2, 5, 3},
+                              {1, 3, 3}, {1, 6, 3}, {3, 6, 4}, {4, 5, 4}, {3, 4, 5}, {5, 6, 5}, {3, 10, 6},
+                              {6, 7, 6}, {4, 9, 6}, {5, 8, 6}, {3, 8, 7}, {4, 7, 7}, {6, 9, 7}, {5, 10, 7},
+                              {3, 7, 8}, {4, 8, 8}, {5, 9, 8}, {6, 10, 8}};
+    std::vector<std::string> barras, desp;
+    for (const auto& b : conex)
+        barras.push_back(std::to_string(b[0]) + " " + std::to_string(b[1]) + " 1 " + std::to_string(b[2]));
+    for (int nudo = 1; nudo <= 6; ++nudo)
+        for (int gdl = 1; gdl <= 3; ++gdl) desp.push_back(std::to_string(nudo) + " " + std::to_string(gdl));
+    std::vector<std::string> tensiones;
+    for (const char* c : {"35092", "11590", "17305", "35092", "35092", "6759", "6959", "11082"})
+        tensiones.push_back(std::string("40000.0 ") + c + ".0 40000.0");
+    return celosia_pulgadas("TORRE", "EE_NA",
+                            "TODO GX GY GZ\n7 DX DY DZ\n8 DX DY DZ\n9 DX DY DZ\n10 DX DY DZ\n",
+                            {"-37.5 0 200", "37.5 0 200", "-37.5 37.5 100", "37.5 37.5 100", "37.5 -37.5 100",
+                             "-37.5 -37.5 100", "-100 100 0", "100 100 0", "100 -100 0", "-100 -100 0"},
+                            barras,
+                            {"1 1000 10000 -5000\n2 0 10000 -5000\n3 500 0 0\n6 500 0 0\n",
+                             "1 0 20000 -5000\n2 0 -20000 -5000\n"},
+                            tensiones, desp, 0.35, 0.01, 1.0, true);
+}
+
 // The optimum of the five-bar trusses (opt_directo_*, opt_aprox_*): the stresses are inactive, and
 // Lagrange's condition gives areas proportional to |N| and W* = 16 rho P L^2 / (E delta) with rho 7.85e-3
 // kp/cm3, P 2000 kp, L 100 cm, E 2.1e6 kp/cm2, delta 0.1 cm.
@@ -293,6 +396,18 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
                           ">RESTRICCIONES DE PANDEO DE ELEMENTOS\nELEMENTOS RESTRINGIDOS\n"
                           "TIPO N_MV_103 MACROELEMS = 1 2 5\n"),
          kAutomatico, totalmente_tensada, 2e-5 * totalmente_tensada, tensada, 1e-5, true},
+        // Approximate methods and discrete design on the classic trusses
+        {"primal of the moving asymptotes, ten-bar truss under stress limits", "", diez_barras(false, false),
+         kAutomatico, 1593.18, 0.05,
+         "ten-bar truss with every bar at +-25 ksi: 1593.18 lb (Haftka and Gurdal, 1593.2 lb; the direct "
+         "method reaches 1593.18 on this model)"},
+        {"primal of the moving asymptotes, ten-bar truss under stress and displacement limits", "",
+         diez_barras(true, true), kAutomatico, 5076.67, 0.1,
+         "ten-bar truss, +-25 ksi and +-2 in: Rizzi's 5076.66 lb, the KKT point the direct method reaches "
+         "too (5076.67)"},
+        {"primal of the moving asymptotes, 25-bar tower, two load cases", "", torre_25_barras(), kAutomatico,
+         545.16, 0.05,
+         "25-bar tower, +-0.35 in: 545.2 lb (Rizzi, 545.22; the direct method reaches 545.163)"},
     };
     for (const Camino& c : caminos) {
         SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");
@@ -313,6 +428,50 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
         ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
         EXPECT_NEAR(objetivo, c.optimo, c.tolerancia) << salida_;
         EXPECT_GE(restriccion, -c.holgura) << salida_;
+    }
+}
+
+// The resizing steps catalogue profiles for stresses, buckling and slenderness: a model it cannot run is
+// refused when it loads, or its order when it is given, with the reason (it ended in "En MAPROE" on
+// properties without catalogue ranges, and in the irrecoverable error EPROPS_V on a violated
+// displacement).
+TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
+    std::string rect = dos_barras();
+    for (std::size_t i = rect.find("LS00"); i != std::string::npos; i = rect.find("LS00"))
+        rect.replace(i, 4, "RECT");
+    std::string sin_orden = rect;
+    sin_orden.erase(sin_orden.find(">REDIMENSIONADO"), std::string(">REDIMENSIONADO\nREDIM = SI\n").size());
+    std::string con_flecha = dos_barras();
+    con_flecha.insert(con_flecha.find(">REDIMENSIONADO"), ">RESTRICCIONES DE DESPLAZAMIENTO\n3 2 0.5 0.5\n");
+    std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
+    vdisc.insert(vdisc.rfind("*FIN"), ">RESTRICCIONES DE DESPLAZAMIENTO\n3 2 0.5 0.5\n");
+    struct Caso {
+        const char* id;
+        std::string modelo;
+        const char* guion;
+        int estado;
+        std::string mensaje;  // a line of the refusal
+    };
+    const Caso casos[] = {
+        {"REDIM = SI on properties of no catalogue range", rect, kAutomatico, store::kSalidaLectura,
+         "El redimensionado necesita propiedades de diseño de catálogo"},
+        {"REDIM = SI with a displacement restriction", con_flecha, kAutomatico, store::kSalidaLectura,
+         "El redimensionado no admite restricciones de desplazamiento"},
+        {"VDISC with a displacement restriction", vdisc, kDiscretas, store::kSalidaLectura,
+         "El diseño discreto (VDISC) no admite restricciones de desplazamiento"},
+        {"the resizing order on properties of no catalogue range", sin_orden, kRedimensionado,
+         store::kSalidaCorrecta, "Las propiedades de diseño no son de catálogo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
+                                   en_raiz(u8"Perfiles") / "L.PER",
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
+        EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
+        EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
+        EXPECT_EQ((salida_ + error_).find("MAPROE"), std::string::npos) << salida_ << error_;
     }
 }
 

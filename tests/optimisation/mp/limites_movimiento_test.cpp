@@ -64,6 +64,27 @@ TEST_F(Limites, BoxOfEachRuleAndSetting) {
     EXPECT_EQ(store::estado_general.IESTADO, 0);
 }
 
+TEST_F(Limites, EachVariableShrinksByItsOwnTurns) {
+    // FACLV 0.5: at subproblem 9 a variable that never turned back keeps d = min(0.2 x 10, 0.1 x 100) = 2,
+    // one that turned twice has a quarter of the fractions, d = min(0.5, 2.5) = 0.5.
+    a_.FACLV = 0.5;
+    a_.EXPLV = 1.0;
+    for (const auto& [vueltas, caja] :
+         {std::pair{0, std::pair{8.0, 12.0}}, std::pair{2, std::pair{9.5, 10.5}}}) {
+        SCOPED_TRACE(vueltas);
+        const mp::AjustesLimites ajustes = a_;
+        std::vector<double> xo{10.0}, xl{1.0}, xu{101.0}, umi(1), uma(1), ami(1), ama(1);
+        const std::vector<int> reducciones{vueltas};
+        ASSERT_EQ(mp::LIMVAR(a_, 9, xo, xl, xu, umi, uma, ami, ama,
+                             store::vista<const store::Texto<8>>(problema::kNombresVariables),
+                             store::ficheros.IUSAL, store::ficheros.IUERR, reducciones),
+                  0);
+        EXPECT_DOUBLE_EQ(ami[0], caja.first);
+        EXPECT_DOUBLE_EQ(ama[0], caja.second);
+        a_ = ajustes;
+    }
+}
+
 TEST_F(Limites, FractionsShrinkFromOneSubproblemToTheNext) {
     // FACLV 0.5, EXPLV 1: halved at every subproblem, the third uses a quarter: d = min(0.5, 2.5).
     a_.FACLV = 0.5;
