@@ -189,4 +189,50 @@ TEST_F(CargasDiagramasEnPantalla, Marco3dLoadsInTheLoadColourLongEnough) {
     EXPECT_GE(parches, 1);
 }
 
+// The solid diagrams of Mz on the portal frame, whose pillar and lintel meet at nodes 2 (0, 4) and 3
+// (6, 4) with their diagrams in the frame's plane: around each of those nodes, where the solids are
+// drawn, the pixels are the same in two redraws of the model window (their overlap is given to one of the
+// bars, not fought over pixel by pixel).
+TEST_F(CargasDiagramasEnPantalla, PorticoSolidDiagramsAtTheCornersDoNotFlicker) {
+    ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
+    const int v = view3d::ventanas_modelo.modelo[0];
+    kit::Imagen geometria;
+    ASSERT_EQ(kit::lee_pixeles_gl(v, geometria), 0);
+    ASSERT_TRUE(elige_y_atiende("Mome&ntos flectores (Mz)"));
+    ASSERT_TRUE(elige_y_atiende("A/D dia&gramas solidos"));
+    ASSERT_EQ(view3d::ajustes_dibujo.EstiloSolido, 1);
+    const auto redibuja = [&] {
+        kit::Mensaje m;
+        m.ventana = v;
+        app::TrataMensajeVentanasHijas(m, kit::kRedibujo);
+        kit::ventanas_reales::actualiza_ventanas();
+        Fl::check();
+        kit::Imagen im;
+        EXPECT_EQ(kit::lee_pixeles_gl(v, im), 0);
+        return im;
+    };
+    const kit::Imagen primera = redibuja(), segunda = redibuja();
+    ASSERT_EQ(primera.ancho, segunda.ancho);
+    ASSERT_EQ(primera.alto, segunda.alto);
+    EXPECT_GT(dibujados(primera), dibujados(geometria) + 500);  // the solids are drawn
+    for (const auto& [x, y] : {std::pair{0.0, 4.0}, {6.0, 4.0}}) {
+        const auto [px, py] = pixel_modelo(x, y);
+        SCOPED_TRACE("nudo en " + std::to_string(px) + ", " + std::to_string(py));
+        int distintos = 0, de_diagrama = 0;
+        for (int j = std::max(py - 12, 0); j < std::min(py + 12, primera.alto); ++j)
+            for (int i = std::max(px - 12, 0); i < std::min(px + 12, primera.ancho); ++i) {
+                const auto k = 4 * (static_cast<std::size_t>(j) * static_cast<std::size_t>(primera.ancho) +
+                                    static_cast<std::size_t>(i));
+                distintos += primera.rgba[k] != segunda.rgba[k] ||
+                             primera.rgba[k + 1] != segunda.rgba[k + 1] ||
+                             primera.rgba[k + 2] != segunda.rgba[k + 2];
+                de_diagrama += primera.rgba[k] != geometria.rgba[k] ||
+                               primera.rgba[k + 1] != geometria.rgba[k + 1] ||
+                               primera.rgba[k + 2] != geometria.rgba[k + 2];
+            }
+        EXPECT_EQ(distintos, 0);
+        EXPECT_GT(de_diagrama, 20);  // the solids are there, around the node
+    }
+}
+
 }  // namespace
