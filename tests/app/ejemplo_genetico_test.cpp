@@ -339,11 +339,14 @@ TEST_F(EjemploGenetico, Barrido) {
     const std::string resto = error_.substr(i, error_.find('\n', i) - i);
     EXPECT_NEAR(valor_tras(resto, "objetivo = "), fvopt_mejor, 1e-3) << resto;
     EXPECT_NE(resto.find("hallada por " + std::to_string(iguales) + " de 6"), std::string::npos) << resto;
-    // no line of the standard output twice
+    // no line of the standard output twice (but the rule of asterisks around the start banner)
     std::istringstream lineas(salida_);
     std::set<std::string> vistas;
-    for (std::string l; std::getline(lineas, l);)
-        if (!l.empty()) EXPECT_TRUE(vistas.insert(l).second) << "dos veces: " << l;
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.find_first_not_of(" *") != std::string::npos) {
+            EXPECT_TRUE(vistas.insert(l).second) << "dos veces: " << l;
+        }
+    }
 }
 
 // The sweep with allowable stresses of 1 kp/cm2, which no area of the range (2 cm2 at most) can hold for
