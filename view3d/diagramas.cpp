@@ -37,10 +37,6 @@ namespace {
 
 namespace md = mensaje_diagramas;
 
-// The depth offsets of the elements' solid diagrams (units of the depth buffer): element e takes
-// 1 + e mod this, so that elements meeting at a node (close in number or not) rarely share one.
-constexpr int kDesfasesDiagrama = 4096;
-
 enum class Estilo { ninguno, graduado, lineal, solido };
 
 // The style a style name draws in: the named one when its flag is on, with "Activos" the first flag on
@@ -184,14 +180,7 @@ void diagrama_elemento(std::string_view nombre, std::int32_t caso, std::int32_t 
                                                 F * vb, F * va, 0.0f, 0.0f, 0.0f, 0.0f};
                 const std::int32_t antes = s.solido;
                 s.solido = 1;
-                // The solids of two bars that meet at a node lie in one plane there: each element's is
-                // set back by its own depth offset, so that one of them is always the one in front (with
-                // equal depths they would take each pixel by turns, flickering as the view moves), and
-                // the lines along the bars stay in front of both.
-                glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(1.0f, static_cast<float>(1 + elemento % kDesfasesDiagrama));
                 PoligonosContorno(colores, xyz, 4, 4, 0, "peri");
-                glDisable(GL_POLYGON_OFFSET_FILL);
                 s.solido = antes;
                 if (s.solido == 0) linea(e0, e1, a.ColorElementos, a.ColorElementos, G);
                 ultimo_a = o0;
