@@ -351,7 +351,13 @@ void resultado_barrido() {
     const auto vd = std::span<double>(q.VDIND).subspan(1, nparam);
     double F = 0.0, fobj = 0.0, pt = 0.0, pe = 0.0, pd = 0.0, pu = 0.0;
     std::int32_t factible = 0;
+    // the evaluation is the model's and the store's only: the run values and the penalties' state stay as
+    // the last run left them, so that the same settings give the same sweep again
+    const ParamsAG params = p;
+    const EstadoPenalAG penal = estado_penal_ag;
     EvalIndivAG(b.IGENMEJ, vd, F, fobj, pt, pe, pd, pu, factible);
+    p = params;
+    estado_penal_ag = penal;
     if (store::estado_general.IESTADO != 0) return;
     if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
     const std::string de(mensaje_ag::kDe), total = std::to_string(b.ejecuciones);
