@@ -421,15 +421,15 @@ void OrdenesEjecucion(int orden) {
 // (" Listado de datos y resultados: "), the evolution file (" Archivo de evolución: "), and when they
 // hold anything the errors and warnings files (" Archivo de errores: ", " Archivo de avisos: "), each
 // followed by its path; a file is named once a run (the load names the listing and the evolution file,
-// the order that follows does not name them again). After an optimisation order, a last line: the objective of the last evaluated
-// design (the final one; of a genetic sweep, its best run's, which the sweep evaluates last), its most
-// violated restriction (the smallest value, negative when violated) and the designs analysed by the order (a
-// method without a design problem's objective, the isoline method: the analyses alone). A computation the
-// user stopped has no final design: its last line says so, " Optimización: interrumpida, análisis: <n>", and
-// the run's status is 6. A design whose analysis failed ended the method, and so did a file the order could
-// not write (the program names it) and an irrecoverable error (status 5): no last line then. A run that found
-// no valid design (the genetic algorithm's) says so before the figures, which are then those of the last
-// design it analysed, not a result.
+// the order that follows does not name them again). After an optimisation order, a last line: the objective
+// of the last evaluated design (the final one; of a genetic sweep, its best run's, which the sweep evaluates
+// last), its most violated restriction (the smallest value, negative when violated) and the designs analysed
+// by the order (a method without a design problem's objective, the isoline method: the analyses alone). A
+// computation the user stopped has no final design: its last line says so, " Optimización: interrumpida,
+// análisis: <n>", and the run's status is 6. A design whose analysis failed ended the method, and so did a
+// file the order could not write (the program names it) and an irrecoverable error (status 5): no last line
+// then. A run that found no valid design (the genetic algorithm's) says so before the figures, which are then
+// those of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 //   sin_valido   [in] the run ended without a valid design
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis,
