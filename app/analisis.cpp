@@ -8,8 +8,10 @@
 // Blocks: EstadoEjecucion, EstadoAnalisis (HAYRES), EstadoNoLineal (HAYLTEN), ControlProblema (IDPU,
 //         TIPEJ), EstadoModelo (the first group's kind), SeleccionRaton (MagMostrada), the drawing
 //         settings, VentanasMarco (function and text windows), the listing switches, IESTADO.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analysis/motor.h"
 #include "app/app.h"
@@ -69,14 +71,26 @@ constexpr int kOrdenResultados = 20014;
 // The commands accepted while a computation runs.
 constexpr std::array<int, 2> kOrdenesDuranteCalculo = {kOrdenFinalizar, kOrdenSalirPrograma};
 
+// "Finalizar proceso actual" enabled in the frame and its windows while the scope lasts, greyed again at
+// its end (whatever way the computation leaves).
+class FinalizarActivo {
+  public:
+    FinalizarActivo() { ActElementosBH(kOrdenFinalizar, "Activo"); }
+    ~FinalizarActivo() { ActElementosBH(kOrdenFinalizar, "Inactivo"); }
+    FinalizarActivo(const FinalizarActivo&) = delete;
+    FinalizarActivo& operator=(const FinalizarActivo&) = delete;
+};
+
 // Runs a computation (an analysis or an optimisation): meanwhile only "Finalizar proceso actual" (it
 // stops the run with what it reached) and "Salir" are taken, and no second computation starts inside it.
 // The waiting messages are handled first, so that the menu the command came from is gone from the
 // screen and the frame shows its greyed items before the computation starts.
 // A stop asked meanwhile is kept (EstadoEjecucion.parada); a close of the frame then ends the program.
+// "Finalizar proceso actual" is enabled for the computation's time only: idle, there is nothing to stop.
 template <typename F>
 void calcula(F&& calculo) {
     const kit::Ocupado ocupado(kOrdenesDuranteCalculo);
+    const FinalizarActivo finalizar;
     estado_ejecucion.calculando = 1;
     estado_ejecucion.parada = 0;
     ProcesaMensajesPendientes();
@@ -86,6 +100,9 @@ void calcula(F&& calculo) {
 }
 
 void avisa(std::string_view texto) { store::AVISOS("ATENCION_NoA", texto); }
+
+// The output files a batch run has named on its standard output (each line once a run).
+std::vector<std::string> archivos_nombrados;
 
 // Calls a driver of an optimisation or graphs subsystem; an entry left empty (a test's frame without
 // them) is named in a warning instead.
@@ -329,7 +346,9 @@ void algoritmo_genetico() {
     }
     control::estado_procesador.n_analisis = 0;
     calcula([] { conduce(conductores_optimizacion.nOptimAG, "nOptimAG"); });
-    InformaLote(true, heuristica::params_ag.IGENMEJ <= 0);  // a sweep: its last run
+    // a sweep's result is its best run, whose design the sweep evaluated last
+    const heuristica::EstadoBarridoAG& barrido = heuristica::estado_barrido_ag;
+    InformaLote(true, barrido.barrido != 0 ? barrido.mejor <= 0 : heuristica::params_ag.IGENMEJ <= 0);
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;
@@ -401,15 +420,16 @@ void OrdenesEjecucion(int orden) {
 // after a load of a design model, an analysis or an optimisation order, one line each: the listing
 // (" Listado de datos y resultados: "), the evolution file (" Archivo de evolución: "), and when they
 // hold anything the errors and warnings files (" Archivo de errores: ", " Archivo de avisos: "), each
-// followed by its path. After an optimisation order, a last line: the objective of the last evaluated
-// design (the final one), its most violated restriction (the smallest value, negative when violated) and
-// the designs analysed by the order (a method without a design problem's objective, the isoline method:
-// the analyses alone). A computation the user stopped has no final design: its last line says so,
-// " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis failed
-// ended the method, and so did a file the order could not write (the program names it) and an
-// irrecoverable error (status 5): no last line then. A
-// run that found no valid design (the genetic algorithm's) says so before the figures, which are then those
-// of the last design it analysed, not a result.
+// followed by its path; a file is named once a run (the load names the listing and the evolution file,
+// the order that follows does not name them again). After an optimisation order, a last line: the objective
+// of the last evaluated design (the final one; of a genetic sweep, its best run's, which the sweep evaluates
+// last), its most violated restriction (the smallest value, negative when violated) and the designs analysed
+// by the order (a method without a design problem's objective, the isoline method: the analyses alone). A
+// computation the user stopped has no final design: its last line says so, " Optimización: interrumpida,
+// análisis: <n>", and the run's status is 6. A design whose analysis failed ended the method, and so did a
+// file the order could not write (the program names it) and an irrecoverable error (status 5): no last line
+// then. A run that found no valid design (the genetic algorithm's) says so before the figures, which are then
+// those of the last design it analysed, not a result.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 //   sin_valido   [in] the run ended without a valid design
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis,
@@ -432,11 +452,15 @@ void InformaLote(bool optimizacion, bool sin_valido) {
          {" Archivo de evolución: ", f.IUEVD, f.NFEVD.recortado(), true},
          {" Archivo de errores: ", f.IUERR, f.NFERR.recortado(), false},
          {" Archivo de avisos: ", f.IUAVS, f.NFAVS.recortado(), false}}};
-    for (const Salida& s : salidas)
-        if (s.unidad > 0 && !fileio::escritura_incompleta(s.unidad) &&
-            (s.siempre || os::tamano_archivo(s.nombre) > 0))
-            static_cast<void>(
-                fileio::escribe_registro(fileio::kPantalla, std::string(s.texto) + std::string(s.nombre)));
+    for (const Salida& s : salidas) {
+        const std::string linea = std::string(s.texto) + std::string(s.nombre);
+        if (s.unidad <= 0 || fileio::escritura_incompleta(s.unidad) ||
+            (!s.siempre && os::tamano_archivo(s.nombre) <= 0) ||
+            std::ranges::find(archivos_nombrados, linea) != archivos_nombrados.end())
+            continue;
+        archivos_nombrados.push_back(linea);
+        static_cast<void>(fileio::escribe_registro(fileio::kPantalla, linea));
+    }
     // a design whose analysis failed (a mechanism, or no geometry), a file the order could not write, or an
     // irrecoverable error (a batch run meets none before the command: it stops at the first) ended the
     // method: no result to show
@@ -534,6 +558,7 @@ void conecta_isolineas_marco() {
 void reinicia_ejecucion() {
     conductores_optimizacion = conductores_iniciales();
     estado_ejecucion = {};
+    archivos_nombrados.clear();
 }
 
 }  // namespace app

@@ -384,7 +384,8 @@ int dia_DatosModelo() {
                           .salir = kSalir,
                           .cambia = [&v](int campo) { return cambia_campo(v, campo); },
                           .rehace = [&v] { return llena(v); },
-                          .construida = [](int) { return true; }};
+                          .construida = [](int) { return true; },
+                          .cabecera = {}};
     return bucle_tablas(d, v);
 }
 

@@ -65,7 +65,10 @@ void salidas(const DialogoTablas& d, const EstadoTablas& e, std::string_view mod
         if (kit::lee_casilla(d.tablas[t].casilla, marcada) != 0 || marcada == 0) continue;
         if (!d.construida(static_cast<int>(t))) continue;
         const TablaDialogo& x = d.tablas[t];
-        SalidaTabla(modo, x.pagina, x.rejilla, 1, e.columnas[t], 1, e.filas[t], x.titulo, x.archivo);
+        const std::vector<std::string> cabecera =
+            d.cabecera ? d.cabecera(static_cast<int>(t)) : std::vector<std::string>{};
+        SalidaTabla(modo, x.pagina, x.rejilla, 1, e.columnas[t], 1, e.filas[t], x.titulo, x.archivo,
+                    cabecera);
     }
     static_cast<void>(kit::selecciona_dialogo(d.dialogo));
 }

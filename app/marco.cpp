@@ -66,8 +66,9 @@ void EscalaPantalla() {
 // Notes:   with the open flag at 0 the frame is opened at (0.1 Ws, 0.05 Hs) of 0.8 Ws x 0.8 Hs with style
 //          167, menu 30006 and the toolbars 30104, 30109, 30109; a frame that already exists (the flag
 //          was reset by a model load) is not opened again but maximised, cleared and captioned again.
-//          Then the model menus ("DesactivarTodo", "ActivarMin", "Actualizar") and, by the working mode,
-//          the data menus ("ANAL") or the optimisation and data menus ("DISE") are greyed.
+//          Then the model menus ("DesactivarTodo", "ActivarMin", "Actualizar"), "Finalizar proceso
+//          actual" (greyed until a computation runs) and, by the working mode, the data menus ("ANAL") or
+//          the optimisation and data menus ("DISE") are greyed.
 void AbreVentanaMarco() {
     auto& v = ventanas_marco;
     if (v.marco_abierto == 0) {
@@ -86,6 +87,7 @@ void AbreVentanaMarco() {
     ActMenusModelo("DesactivarTodo");
     ActMenusModelo("ActivarMin");
     ActMenusModelo("Actualizar");
+    ActElementosBH(kOrdenFinalizar, "Inactivo");  // nothing runs: a computation enables it while it lasts
     const auto& modo = store::estado_general.MODOTRAB;
     if (modo == "ANAL") {
         ActMenusDatos("DesactivarTodo");

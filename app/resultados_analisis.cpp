@@ -31,6 +31,7 @@ constexpr int kCasoInicial = 1206, kCasoFinal = 1222, kNudoInicial = 1362, kNudo
 constexpr int kElementoInicial = 1358, kElementoFinal = 1359, kPuntosLeyes = 1347, kPuntosSeccion = 1363;
 constexpr int kImprimir = 1208, kGuardar = 1397, kGuardarHtml = 1398, kSalir = 1209;
 constexpr double kReaccionNula = 1e-20;
+constexpr std::string_view kTituloDialogo = "Resultados análisis";
 
 // The seven tables: tab page, grid, column template, output check box, title and file name.
 enum : int { T1, T2, T3, T4, T5, T6, T7, kTablas };
@@ -110,7 +111,7 @@ void registra_recursos() {
     kit::registra_plantilla_rejilla(142, kPlantillaLeyDesplazamientos);
     kit::registra_plantilla_rejilla(143, kPlantillaTensiones);
     registra_paginas_tablas(kTablasResultados, kCaptions, kRejillas);
-    kit::registra_dialogo(kDialogoResultadosAnalisis, {"Resultados análisis", 500, 340, kCampos, {}, kSalir});
+    kit::registra_dialogo(kDialogoResultadosAnalisis, {kTituloDialogo, 500, 340, kCampos, {}, kSalir});
 }
 
 // The view state of the dialog while it is open.
@@ -164,8 +165,68 @@ void acota_rangos(Vista& v) {
     if (recorte >= 0) avisa_recorte(kTablasResultados[recorte].titulo, kFilasRejilla);
 }
 
+// The magnitude of each template column of a table, which gives the column its unit.
+enum class Magnitud { ninguna, longitud, giro, fuerza, momento, tension };
+constexpr Magnitud N = Magnitud::ninguna, L = Magnitud::longitud, G = Magnitud::giro, F = Magnitud::fuerza,
+                   M = Magnitud::momento, S = Magnitud::tension;
+constexpr std::array<std::array<Magnitud, 10>, kTablas> kMagnitudes{{
+    {N, N, L, L, L, L, G, G, G, G},  // displacements
+    {N, N, F, F, F, F, M, M, M, M},  // nodal forces
+    {N, N, F, F, F, F, M, M, M, M},  // reactions
+    {N, N, N, L, F, F, F, M, M, M},  // element end forces
+    {N, N, N, L, L, L, L, G, G, G},  // displacements along the elements
+    {N, N, N, L, F, F, F, M, M, M},  // force laws
+    {N, N, N, L, S, S, S, S, S, S},  // stress laws
+}};
+
+// The label of a magnitude in the model's unit system (empty when the system is not one of the table's).
+std::string unidad_sistema(std::string_view magnitud) {
+    const std::string_view sistema = store::recorta(store::control_problema.SISUNI.vista());
+    if (std::ranges::find(store::kSistemasUnidades, sistema) == store::kSistemasUnidades.end()) return {};
+    store::Texto<8> unidad;
+    if (store::UNISIS(sistema, magnitud, unidad.datos()) != 0) return {};
+    return std::string(store::recorta(unidad.vista()));
+}
+
+// The unit of a magnitude in the model's system: rotations in radians, moments force x length.
+std::string unidad(Magnitud m) {
+    switch (m) {
+        case Magnitud::longitud:
+            return unidad_sistema("LONGITUD");
+        case Magnitud::giro:
+            return "rad";
+        case Magnitud::fuerza:
+            return unidad_sistema("FUERZA");
+        case Magnitud::momento: {
+            const std::string f = unidad_sistema("FUERZA"), l = unidad_sistema("LONGITUD");
+            return f.empty() || l.empty() ? std::string() : f + "·" + l;
+        }
+        case Magnitud::tension:
+            return unidad_sistema("TENSION");
+        default:
+            return {};
+    }
+}
+
+// Table t begun with its shown columns, each column's header followed by its unit in brackets.
 EscrituraTabla empieza(int t, int filas, std::span<const int> mostradas) {
-    return empieza_tabla(kTablasResultados[t], filas, kFilasRejilla, mostradas);
+    EscrituraTabla w = empieza_tabla(kTablasResultados[t], filas, kFilasRejilla, mostradas);
+    for (int p = 1; p <= w.columnas; ++p) {
+        const int columna = mostradas.empty() ? p : mostradas[static_cast<std::size_t>(p - 1)];
+        if (columna < 1 || columna > 10) continue;
+        const std::string u =
+            unidad(kMagnitudes[static_cast<std::size_t>(t)][static_cast<std::size_t>(columna - 1)]);
+        if (!u.empty())
+            kit::etiqueta_columna_rejilla(w.id, p, kit::etiqueta_columna(w.id, p) + " (" + u + ")");
+    }
+    return w;
+}
+
+// The load cases of the tables as built: "Estado de carga: n" or "Estados de carga: a a b".
+std::vector<std::string> lineas_casos(const Vista& v) {
+    if (v.caso1 == v.caso2) return {std::string(mensaje_tablas::kEstadoCarga) + std::to_string(v.caso1)};
+    return {std::string(mensaje_tablas::kEstadosCarga) + std::to_string(v.caso1) +
+            std::string(mensaje_tablas::kHasta) + std::to_string(v.caso2)};
 }
 
 constexpr std::array<int, 10> kDiez{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -494,10 +555,15 @@ bool cambia_campo(Vista& v, int campo) {
 // Notes:   the initial ranges: cases 1 to min(NHC, 50000 / (2 nodes), 50000 / (4 elements x 21)),
 //          nodes 1 to min(NU, 5000), elements 1 to min(NE, 5000), each divisor at least 1; every range
 //          is then cut so that no table gets more than 50000 rows (with a message). Check box 1364 prints
-//          and saves T5; "Puntos sección" 3 is taken as 4.
+//          and saves T5; "Puntos sección" 3 is taken as 4. The caption names the model; each column's
+//          header carries its unit in the model's system; a table printed or saved begins with the
+//          model's line and its load cases.
 int dia_ResultadosAnalisis() {
     registra_recursos();
     if (kit::carga_dialogo(kDialogoResultadosAnalisis) != 0) return falla_dialogo(kDialogoResultadosAnalisis);
+    // the caption names the model the tables are of ("Resultados análisis - " + its title)
+    if (const std::string modelo = nombre_modelo(); !modelo.empty())
+        kit::titulo_dialogo(std::string(kTituloDialogo) + " - " + modelo);
     const model::EstadoModelo& m = model::estado_modelo;
     Vista v;
     {
@@ -533,7 +599,8 @@ int dia_ResultadosAnalisis() {
                           .salir = kSalir,
                           .cambia = [&v](int campo) { return cambia_campo(v, campo); },
                           .rehace = [&v] { return rehace(v); },
-                          .construida = [&v](int t) { return t < T4 || v.elementos; }};
+                          .construida = [&v](int t) { return t < T4 || v.elementos; },
+                          .cabecera = [&v](int) { return lineas_casos(v); }};
     return bucle_tablas(d, v);
 }
 

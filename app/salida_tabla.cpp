@@ -3,14 +3,16 @@
 // rows). Called by the results tables, the matrices dialog and the model data tables; calls the kit's
 // grid exports and sort, the message routine AVISOS and the pause ESPERA. Also the message of every print job
 // done (informa_impresion).
-// Blocks: reads Ficheros (DIRRES) and ControlProblema (IDPR).
+// Blocks: reads Ficheros (DIRRES) and ControlProblema (IDPR, TITU).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/tablas.h"
+#include "app/tablas_interno.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/exportacion_rejillas.h"
 #include "store/lineas_mensaje.h"
 
 namespace app {
@@ -38,6 +40,14 @@ void avisa_ruta(std::string_view modo, std::string_view cabecera, std::string_vi
 
 }  // namespace
 
+std::string nombre_modelo() {
+    const store::ControlProblema& cp = store::control_problema;
+    std::string_view nombre = store::recorta(cp.TITU.vista());
+    nombre.remove_prefix(std::min(nombre.find_first_not_of(' '), nombre.size()));
+    if (nombre.empty()) nombre = store::recorta(cp.IDPR.vista());
+    return std::string(nombre);
+}
+
 // informa_impresion: the print job just done (every print command and the grids' print): "Impreso en: " +
 // the file of the spool or the printer that received it (kit::destino_impresion), as a message
 // (INFORMACION_NoA) and as a line on the standard output, so that a print without a printer says where its
@@ -54,37 +64,51 @@ void informa_impresion() {
 //             other word does nothing
 //   dialogo, rejilla [in] the dialog or tab page and the grid field
 //   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
-//   titulo [in] the HTML document's title   archivo [in] the name part of the saved file
-// Notes:   a save that succeeds shows "Guardado en: " + path (INFORMACION_NoA), a print "Impreso en: " + the
+//   titulo [in] the table's title   archivo [in] the name part of the saved file
+//   cabecera [in] lines that say what the table holds (its cases), under the model's line
+// Notes:   the output begins with the model's line ("Modelo: " + its title) and cabecera; the HTML page
+//          is titled titulo + " - " + the model's title, so that a page names its model. A save that
+//          succeeds shows "Guardado en: " + path (INFORMACION_NoA), a print "Impreso en: " + the
 //          file or printer (informa_impresion); a file the system refuses
 //          (a folder of its name, no permission) is named with the system's reason and the run's status
 //          is 3 (informa_escrituras_fallidas); a save or print that fails otherwise shows an ATENCION_NoA
 //          message naming the path or the table. Texts are cut into lines of 79 characters, the columns
 //          a box shows, so that the path is whole.
 void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
-                 int fila2, std::string_view titulo, std::string_view archivo) {
+                 int fila2, std::string_view titulo, std::string_view archivo,
+                 std::span<const std::string> cabecera) {
     const std::string_view m = store::recorta(modo);
     const bool imprimir = m == "Imprimir", texto = m == "Guardar", html = m == "GuardarHTML";
     if (!imprimir && !texto && !html) return;
     static_cast<void>(kit::selecciona_dialogo(dialogo));
     const kit::IdRejilla id{dialogo, rejilla};
     const kit::RangoRejilla rango{columna1, columna2, fila1, fila2};
+    const std::string modelo = nombre_modelo();
+    std::vector<std::string> lineas;
+    if (!modelo.empty()) lineas.push_back(std::string(mensaje_tablas::kModelo) + modelo);
+    lineas.insert(lineas.end(), cabecera.begin(), cabecera.end());
     // a file the system refused is named with its reason (informa_escrituras_fallidas, status 3); the
     // other failures (an empty rectangle) by the table's own message
     if (imprimir) {
-        if (kit::imprime_rejilla(id, rango) == 0)
+        if (kit::imprime_rejilla(id, rango, lineas) == 0)
             informa_impresion();
         else if (!informa_escrituras_fallidas())
             store::AVISOS("ATENCION_NoA", std::string(mensaje_tablas::kNoImpreso) + std::string(titulo));
         return;
     }
     const std::string ruta = ruta_tabla(archivo, html ? ".html" : ".rst");
-    const int st =
-        html ? kit::guarda_rejilla_html(id, ruta, rango, 1, titulo, 1) : kit::guarda_rejilla(id, ruta, rango);
+    const std::string pagina = modelo.empty() ? std::string(titulo) : std::string(titulo) + " - " + modelo;
+    const int st = html ? kit::guarda_rejilla_html(id, ruta, rango, 1, pagina, 1, lineas)
+                        : kit::guarda_rejilla(id, ruta, rango, lineas);
     if (st == 0)
         avisa_ruta("INFORMACION_NoA", mensaje_tablas::kGuardado, ruta);
     else if (!informa_escrituras_fallidas())
         avisa_ruta("ATENCION_NoA", mensaje_tablas::kNoGuardado, ruta);
+}
+
+void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
+                 int fila2, std::string_view titulo, std::string_view archivo) {
+    SalidaTabla(modo, dialogo, rejilla, columna1, columna2, fila1, fila2, titulo, archivo, {});
 }
 
 // OrdenaTabla = ORDENA TABLA: the sort poll of a grid.

@@ -7,12 +7,32 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kit/kit.h"
 #include "store/texto.h"
 
 namespace app {
+
+// --- salida_tabla.cpp: the lines above a table printed or saved ---
+namespace mensaje_tablas {
+// The model (its title; its identifier when the title is blank) and the load cases of a results table
+// (one, or the first and the last).
+inline constexpr std::string_view kModelo = "Modelo: ";
+inline constexpr std::string_view kEstadoCarga = "Estado de carga: ";
+inline constexpr std::string_view kEstadosCarga = "Estados de carga: ";  // + first + kHasta + last
+inline constexpr std::string_view kHasta = " a ";
+}  // namespace mensaje_tablas
+// nombre_modelo: the model's title, or its identifier when the title is blank (empty without either).
+[[nodiscard]] std::string nombre_modelo();
+// SalidaTabla with the lines that say what the table holds (its cases): the output begins with the
+// model's line ("Modelo: " + nombre_modelo(), when there is one) and those lines; the HTML page is
+// titled titulo + " - " + nombre_modelo(), so that a page names its model.
+void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
+                 int fila2, std::string_view titulo, std::string_view archivo,
+                 std::span<const std::string> cabecera);
 
 // --- dialogos_tablas.cpp: what the tables dialogs (model data 123, analysis results 130) share ---
 
@@ -90,6 +110,8 @@ struct DialogoTablas {
     std::function<int()> rehace;            // builds every table again: 0 done, 1 failed
     std::function<bool(int tabla)>
         construida;  // whether table t (from 0) is built (others: no sort, no output)
+    // The lines above table t's output after the model's (its cases); empty: none.
+    std::function<std::vector<std::string>(int tabla)> cabecera;
 };
 // bucle_tablas: the loop of a shown tables dialog: a redraw goes to the child-window handler; a field
 // change rebuilds the tables when cambia asks; "Imprimir", "Guardar" and "Guardar HTML" send the checked

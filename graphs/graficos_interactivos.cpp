@@ -6,15 +6,20 @@
 // (superficies.cpp). Blocks: ParamsGraficos, VentanaGraficos; the current line of LectorLineas.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphs/graphs.h"
 #include "input/input.h"
+#include "optimisation/problem/problema.h"
 #include "platform/fileio/fileio.h"
+#include "platform/kit/arboles.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/presentacion.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/memoria.h"
 #include "store/servicios.h"
 #include "view3d/view3d.h"
 
@@ -32,7 +37,8 @@ constexpr int kEstiloVentana =
     kit::kEstiloHija | kit::kEstiloMenuSistema | kit::kEstiloMinimizar | kit::kEstiloMaximizar;
 constexpr int kOpcionesEditor = 12582960;          // the command editor's: a command line under the text
 constexpr int kBordeMarco = 4, kTituloMarco = 23;  // the frame's border and caption, pixels
-constexpr int kDivisionArbol = 2500;               // the tree's pane: a quarter of the window's width
+constexpr int kDivisionArbol = 2500;               // the tree's pane: a quarter of the window's width,
+constexpr int kDivisionArbolMaxima = 5000;         // or as much as its labels need, up to a half
 constexpr int kDivisionGrafico = 7500;             // the graph pane: 75 % of the right part's height
 
 // --- The tree of graph items and dialog 116 ---
@@ -66,18 +72,19 @@ constexpr kit::CampoDialogo kCampos116[] = {
     {.id = kBotonSalir, .tipo = kit::Campo::boton, .texto = "Salir"},
 };
 
-// What an item draws.
-enum class Accion { ninguna, ajuste_ag, archivo, parametrica };
+// What an item draws: nothing, a GA surface, the sweep file's choice, a sweep surface, or the evolution of
+// the run's records.
+enum class Accion { ninguna, ajuste_ag, archivo, parametrica, evolucion };
 struct Item {
     int item;
     std::string_view nombre;
     Accion accion;
 };
 constexpr Item kItems[] = {
-    {40223, "FObj", Accion::ninguna},           {40234, "Vars_P", Accion::ninguna},
-    {40235, "Vars_G", Accion::ninguna},         {40230, "Vars_M", Accion::ninguna},
-    {40232, "Vars_U", Accion::ninguna},         {40225, "Rests_T", Accion::ninguna},
-    {40231, "Rests_D", Accion::ninguna},        {40236, "Rests_U", Accion::ninguna},
+    {40223, "FObj", Accion::evolucion},         {40234, "Vars_P", Accion::evolucion},
+    {40235, "Vars_G", Accion::evolucion},       {40230, "Vars_M", Accion::ninguna},
+    {40232, "Vars_U", Accion::evolucion},       {40225, "Rests_T", Accion::evolucion},
+    {40231, "Rests_D", Accion::evolucion},      {40236, "Rests_U", Accion::evolucion},
     {40239, "SAXY", Accion::ajuste_ag},         {40240, "SPXY", Accion::ajuste_ag},
     {40241, "SAGP", Accion::ajuste_ag},         {40242, "SPGP", Accion::ajuste_ag},
     {kItemSelFich, "SelFich", Accion::archivo}, {kItemFVOpt, "FVOpt", Accion::parametrica},
@@ -241,22 +248,126 @@ kit::Rectangulo rectangulo_ventana() {
             unidades(std::max(alto, 1), m.alto)};
 }
 
-// Opens the window split into the pane of dialog 116 (left) and a part divided again at 75 % of its
-// height into the graph pane (above) and the command pane. 0 done, 1 no frame or no division.
+// --- The evolution graphs of the run's records ---
+// The columns of an evolution record an item draws over the rows kept (columnas 0: nothing to draw).
+struct Evolucion {
+    std::string_view tabla;
+    int primera = 1, columnas = 0;
+    std::string_view titulo;
+};
+
+// The columns a record holds (0 when it does not exist), under the program's prefix.
+int columnas_registro(std::string_view tabla) {
+    if (!store::EXISTE_B(tabla)) return 0;
+    return static_cast<int>(store::vista<const float>(tabla).size()) / kFilasEvolucion;
+}
+
+// A count of the design problem (0 when absent), under the program's prefix.
+int cuenta_problema(std::string_view nombre) {
+    std::int32_t n = 0;
+    return store::EXISTE_B(nombre) && store::LECMDE(nombre, n) == 0 ? std::max(n, 0) : 0;
+}
+
+// The evolution graph of an item: the objective; the property and geometry variables of a finite-element
+// problem (the first NVP columns of the variables' record and the NVG after them), every variable of
+// another (its user variables); the least stress restriction of each property set, the displacement and
+// the user restrictions. The material variables have no record of their own. Nothing to draw without a
+// recorded row. Reads the records under the program's prefix (the caller's is put back).
+Evolucion evolucion_de(int item) {
+    const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+    if (prefijo.estado() != 0 || store::estado_auxiliar.NITREG < 1) return {};
+    const bool toef = store::iguales(store::control_problema.IDPU.vista(), "TOEF");
+    const int nvp = toef ? cuenta_problema(problema::kVariablesPropiedad) : 0;
+    const int nvg = toef ? cuenta_problema(problema::kVariablesGeometria) : 0;
+    const int variables = columnas_registro(kEvVariables);
+    Evolucion e;
+    switch (item) {
+        case 40223:
+            e = {kEvObjetivo, 1, columnas_registro(kEvObjetivo), "Función objetivo"};
+            break;
+        case 40234:
+            e = {kEvVariables, 1, std::min(nvp, variables), "Variables de propiedades"};
+            break;
+        case 40235:
+            e = {kEvVariables, nvp + 1, std::min(nvg, variables - nvp), "Variables de geometría"};
+            break;
+        case 40232:
+            e = {kEvVariables, 1, toef ? 0 : variables, "Variables de usuario"};
+            break;
+        case 40225:
+            e = {kEvTensionesGrupo, 1, toef ? columnas_registro(kEvTensionesGrupo) : 0,
+                 "Restricciones de tensión (la menor de cada grupo)"};
+            break;
+        case 40231:
+            e = {kEvDesplazamientos, 1, columnas_registro(kEvDesplazamientos),
+                 "Restricciones de desplazamiento"};
+            break;
+        case 40236:
+            e = {kEvUsuario, 1, columnas_registro(kEvUsuario), "Restricciones de usuario"};
+            break;
+        default:
+            break;
+    }
+    e.columnas = std::max(e.columnas, 0);
+    return e;
+}
+
+// Draws an item's evolution graph into the current window: its columns over the rows kept.
+void dibuja_evolucion_item(int item) {
+    const Evolucion e = evolucion_de(item);
+    if (e.columnas < 1) return;
+    const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+    if (prefijo.estado() != 0) return;
+    const auto datos = store::vista<const float>(e.tabla);
+    const auto desde = static_cast<std::size_t>(e.primera - 1) * kFilasEvolucion;
+    const std::vector<float> valores(
+        datos.begin() + static_cast<std::ptrdiff_t>(desde),
+        datos.begin() +
+            static_cast<std::ptrdiff_t>(desde + static_cast<std::size_t>(e.columnas) * kFilasEvolucion));
+    graficosEvolucion(valores, kFilasEvolucion, store::estado_auxiliar.NITREG, e.columnas, e.columnas, "EVOL",
+                      e.titulo, "Iteraciones", "Valor");
+}
+
+// The graph items the window has nothing to draw of now (no record of the run, the material variables)
+// are greyed, the others enabled, so that choosing one never leaves the pane blank without a word.
+void apaga_items_sin_grafica() {
+    for (const Item& i : kItems)
+        if (i.accion == Accion::ninguna || i.accion == Accion::evolucion)
+            kit::activa_hoja(kArbolGraficos, i.item,
+                             i.accion == Accion::evolucion && evolucion_de(i.item).columnas > 0);
+}
+
+// The tree's pane: a quarter of the window's width, or wider, up to a half, when the labels of the tree
+// (the loaded dialog's width) need it, so that every label shows whole.
+int division_arbol(int ventana) {
+    const int ancho_dialogo = kit::ancho_dialogo();
+    if (kit::selecciona_ventana(ventana) != 0) return kDivisionArbol;
+    const int ancho = kit::medidas_ventana().ancho;
+    if (ancho < 1) return kDivisionArbol;
+    const int necesaria = static_cast<int>((std::int64_t{ancho_dialogo} * 9999 + ancho - 1) / ancho);
+    return std::clamp(necesaria, kDivisionArbol, kDivisionArbolMaxima);
+}
+
+// Opens the window split into the pane of dialog 116 (left, as wide as its tree's labels need) and a part
+// divided again at 75 % of its height into the graph pane (above) and the command pane. 0 done, 1 no
+// frame, no dialog or no division.
 int abre_ventana() {
     VentanaGraficos& v = ventana_graficos;
     v.ventana = kit::abre_ventana(kEstiloVentana, rectangulo_ventana(), 0, 0, kTitulo);
     if (v.ventana < 0 || kit::selecciona_ventana(v.ventana) != 0) return 1;
     kit::titulo_ventana(kTitulo, kIcono);
+    if (kit::carga_dialogo(kDialogoGraficos) != 0) return 1;
+    apaga_items_sin_grafica();
     kit::Paneles lados, derecha;
-    if (kit::divide_ventana(v.ventana, kit::Sentido::lado_a_lado, kDivisionArbol, {}, {}, lados) != 0 ||
+    if (kit::divide_ventana(v.ventana, kit::Sentido::lado_a_lado, division_arbol(v.ventana), {}, {}, lados) !=
+            0 ||
         kit::divide_ventana(lados.segundo, kit::Sentido::una_sobre_otra, kDivisionGrafico, {},
                             {.estilo = kit::kPanelHundido}, derecha) != 0)
         return 1;
     v.panel_dialogo = lados.primero;
     params_graficos.panel_grafico = derecha.primero;
     v.panel_orden = derecha.segundo;
-    if (kit::carga_dialogo(kDialogoGraficos) != 0) return 1;
+    if (kit::selecciona_dialogo(kDialogoGraficos) != 0) return 1;
     return kit::muestra_dialogo_en(v.panel_dialogo);
 }
 
@@ -405,7 +516,8 @@ int OrdenGraficos(std::string_view orden) {
 }
 
 // ComandoGraficos = COMANDO de GRAFICOS: the graph of a tree item drawn into the graph pane (cleared
-// first), and "Función: " with the item's 8-character name in part 1 of the status bar.
+// first), and "Función: " with the item's 8-character name in part 1 of the status bar. The items of no
+// graph are greyed in the tree (they cannot be chosen there).
 //   item [in] the item's command id; one of no graph ("Pasa" for an id of none) leaves the pane clear
 // Notes:   the GA surfaces come from datosxyz.grf over IVARX and IVARY; "Seleccionar archivo de datos"
 //          chooses the sweep file and then draws its "FVOpt" surface; the other sweep items draw
@@ -436,6 +548,9 @@ void ComandoGraficos(int item) {
         }
         case Accion::parametrica:
             en_panel(nombre);
+            break;
+        case Accion::evolucion:
+            if (kit::selecciona_ventana(p.panel_grafico) == 0) dibuja_evolucion_item(item);
             break;
     }
     store::EscBarraEstado(1, "TEXTO", "Función: " + store::rellena(nombre, 8), 0);

@@ -192,13 +192,14 @@ extern ParamsAG params_ag;
 
 // The population of the current generation.
 struct PoblacionAG {
-    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENPAD;       // parents' chromosomes, genes 0 or 1
-    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENHIJ;       // children's chromosomes
-    Tabla<double, kMaxIndividuos> APTI{};                         // F, then the fitness of each parent
-    Matriz<double, kMaxParametros, kMaxIndividuos> VDPOB;         // decoded values of each parent
-    Matriz<double, kMaxParametros, kMaxIndividuos> VDHIJ;         // of each child
-    Tabla<double, kMaxParametros> VDIND{};                        // the design being evaluated
-    Tabla<std::int32_t, kMaxParametros> NBITSAG{};                // genes of each parameter
+    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENPAD;  // parents' chromosomes, genes 0 or 1
+    Matriz<std::int32_t, kMaxGenes, kMaxIndividuos> GENHIJ;  // children's chromosomes
+    Tabla<double, kMaxIndividuos> APTI{};                    // F, then the fitness of each parent
+    Matriz<double, kMaxParametros, kMaxIndividuos> VDPOB;    // decoded values of each parent
+    Matriz<double, kMaxParametros, kMaxIndividuos> VDHIJ;    // of each child
+    Tabla<double, kMaxParametros> VDIND{};                   // the design being evaluated
+    Tabla<double, kMaxParametros> VDMEJ{};          // the run's best valid design (FREFAG, IGENMEJ, IRANMEJ)
+    Tabla<std::int32_t, kMaxParametros> NBITSAG{};  // genes of each parameter
     Tabla<double, kMaxParametros> PMINAG{}, RANGOAG{}, PASOAG{};  // PARMIN, PARMAX - PARMIN, step
     Matriz<std::int32_t, kMaxIndividuos, kMaxParametros> TOPOAG;  // member presence of filtered ones
 };
@@ -320,6 +321,14 @@ struct EstadoBarridoAG {
     store::Texto<25> etiqueta_x, etiqueta_y;  // long labels of the swept settings
     store::Texto<4> corta_x, corta_y;         // short labels
     double X = 0.0, Y = 0.0;                  // their current values
+    // The result of the repeated runs or the sweep of the last command (barrido 0: a single run): the
+    // run whose best valid design is the least (mejor, 0 when no run found a valid design; the first of
+    // equal ones), its objective, generation and variables, and how many runs reached that objective.
+    std::int32_t barrido = 0;
+    std::int32_t mejor = 0, iguales = 0;
+    double FVMEJ = 0.0;
+    std::int32_t IGENMEJ = 0;
+    Tabla<double, kMaxParametros> VDMEJ{};
 };
 extern EstadoBarridoAG estado_barrido_ag;
 
@@ -365,6 +374,13 @@ inline constexpr std::string_view kEnNOptimAG = "En nOptimAG";
 inline constexpr std::string_view kEnFilterAG = "En FilterAG";
 inline constexpr std::string_view kNiche = " iniche= 1 y nichflag(:) = 0";
 inline constexpr std::string_view kSeleccionNoValida = " ERROR: type of selection = ";  // + I5 + " not valid"
+// The sweep's result (SEGUIR): kMejorEjecucion + run + kDe + runs + kFuncionObjetivo + objective (G15.6,
+// no blanks) + kHallada + equal runs + kDe + runs; or kBarridoSinValido.
+inline constexpr std::string_view kMejorEjecucion = "Barrido: mejor ejecución ";
+inline constexpr std::string_view kDe = " de ";
+inline constexpr std::string_view kFuncionObjetivo = ", función objetivo = ";
+inline constexpr std::string_view kHallada = ", hallada por ";
+inline constexpr std::string_view kBarridoSinValido = "Barrido: ninguna ejecución halló un diseño válido";
 }  // namespace mensaje_ag
 
 // --- ajustes_ag.cpp: the settings group and the parameters ---

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/arboles.h"
 #include "platform/kit/internal.h"
 
 namespace kit {
@@ -239,6 +240,11 @@ int muestra_dialogo_en(int ventana) {
     return 0;
 }
 
+int ancho_dialogo() {
+    const int dialogo = raiz(estado_kit.dialogo);
+    return dialogo_vivo(dialogo) == nullptr ? 0 : operaciones().ancho_dialogo(dialogo);
+}
+
 void oculta_dialogo() {
     DialogoVivo* const d = dialogo_vivo(estado_kit.dialogo);
     if (d == nullptr || !d->mostrado) return;
@@ -398,6 +404,26 @@ void pon_arbol(int campo, int orden) {
     if (c == nullptr) return;
     if (!elige_hoja(*c, orden)) c->valor = 0, c->texto.clear();
     muestra(*dialogo_vivo(estado_kit.dialogo), *c);
+}
+
+void activa_hoja(int campo, int orden, bool activa) {
+    CampoVivo* const c = campo_de(campo, [](Campo t) { return t == Campo::arbol; });
+    if (c == nullptr) return;
+    auto& inactivas = c->hojas_inactivas;
+    const auto i = std::find(inactivas.begin(), inactivas.end(), orden);
+    if (activa == (i == inactivas.end())) return;
+    if (activa)
+        inactivas.erase(i);
+    else
+        inactivas.push_back(orden);
+    muestra(*dialogo_vivo(estado_kit.dialogo), *c);
+}
+
+bool hoja_activa(int campo, int orden) {
+    const CampoVivo* const c = campo_de(campo, [](Campo t) { return t == Campo::arbol; });
+    return c != nullptr && orden != 0 &&
+           std::find(c->ordenes.begin(), c->ordenes.end(), orden) != c->ordenes.end() &&
+           std::find(c->hojas_inactivas.begin(), c->hojas_inactivas.end(), orden) == c->hojas_inactivas.end();
 }
 
 int lee_arbol(int campo, int& orden) {
@@ -580,6 +606,8 @@ int teclea_campo(DialogoVivo& dialogo, CampoVivo& c, std::string_view valor) {
                 n = c.ordenes[static_cast<std::size_t>(ruta - c.elementos.begin())];
             else if (!entero)
                 return 2;
+            if (std::find(c.hojas_inactivas.begin(), c.hojas_inactivas.end(), n) != c.hojas_inactivas.end())
+                return 3;  // a greyed leaf cannot be chosen
             if (!elige_hoja(c, n)) return 2;
             break;
         }

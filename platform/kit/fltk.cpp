@@ -196,7 +196,9 @@ int caja(int botones, int icono, int defecto, std::string_view texto, std::strin
 // The kit's filter "description|pattern|...||" as FLTK's "description\tpattern\n...". FLTK shows each
 // filter as the description followed by "(pattern)": a description that ends with its pattern in
 // brackets, as the program's do ("Todos los archivos (*.*)"), is given without it (its blank kept), so
-// that the pattern is named once.
+// that the pattern is named once. The pattern of every file, "*.*" (which here would leave out the names
+// without a dot), is given as "*": FLTK then takes that filter for its own of every file and lists no
+// second "Todos los archivos".
 std::string filtro_fl(std::string_view filtro) {
     std::string r;
     std::string descripcion;
@@ -211,7 +213,8 @@ std::string filtro_fl(std::string_view filtro) {
         } else {
             const std::string nombrado = "(" + std::string(parte) + ")";
             if (descripcion.ends_with(nombrado)) descripcion.resize(descripcion.size() - nombrado.size());
-            r += utf8(descripcion) + "\t" + utf8(parte) + "\n";
+            const std::string_view patron = parte == "*.*" ? std::string_view("*") : parte;
+            r += utf8(descripcion) + "\t" + utf8(patron) + "\n";
         }
         es_descripcion = !es_descripcion;
     }
@@ -324,7 +327,7 @@ void espera_actividad() {
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja,           elige_archivo, elige_carpeta, elige_color,
     confirma_impresion, presenta,      ancho_pantalla, alto_pantalla, pitido,        captura,
-    espera_actividad};
+    espera_actividad,   ancho_dialogo};
 
 // abre_pantalla = ABRE PANTALLA: opens the X display (XOpenDisplay first: FLTK's own open ends the
 // program when it fails). The scheme and colours give the windows a plain, flat look.

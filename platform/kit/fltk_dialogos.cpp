@@ -357,6 +357,8 @@ std::string valor_tecleado(Fl_Widget* w, Campo tipo) {
     }
 }
 
+void refresca(DialogoFl& df, int dialogo, const CampoVivo& c);
+
 void al_cambiar(Fl_Widget* w, void* datos) {
     const Enlace e = *static_cast<const Enlace*>(datos);
     DialogoVivo* const d = dialogo_vivo(e.dialogo);
@@ -376,6 +378,8 @@ void al_cambiar(Fl_Widget* w, void* datos) {
         const auto k = reinterpret_cast<std::intptr_t>(item->user_data()) - 1;
         if (teclea_campo(*d, *c, c->elementos[static_cast<std::size_t>(k)]) == 0)
             encola({.tipo = kBoton, .valor1 = e.campo, .dialogo = e.dialogo});
+        else if (DialogoFl* const df = dialogo_de(e.dialogo))
+            refresca(*df, e.dialogo, *c);  // a greyed leaf refused: the chosen one shown again
         return;
     }
     if (c->tipo == Campo::pestanas) {
@@ -466,6 +470,14 @@ void refresca(DialogoFl& df, int dialogo, const CampoVivo& c) {
                         item->user_data(reinterpret_cast<void*>(static_cast<std::intptr_t>(k + 1)));
                 }
             }
+            for (Fl_Tree_Item* item = arbol->first(); item != nullptr; item = arbol->next(item))
+                if (item->user_data() != nullptr) {  // a leaf: greyed or not, as the field has it
+                    const auto k =
+                        static_cast<std::size_t>(reinterpret_cast<std::intptr_t>(item->user_data()) - 1);
+                    const bool inactiva =
+                        std::ranges::find(c.hojas_inactivas, c.ordenes[k]) != c.hojas_inactivas.end();
+                    if ((item->is_active() != 0) == inactiva) item->activate(inactiva ? 0 : 1);
+                }
             arbol->deselect_all(nullptr, 0);
             const auto k = std::find(c.ordenes.begin(), c.ordenes.end(), c.valor) - c.ordenes.begin();
             if (c.valor != 0 && static_cast<std::size_t>(k) < c.elementos.size())
@@ -730,6 +742,22 @@ void cierre_dialogo(Fl_Widget* /*w*/, void* datos) {
     pulsa(static_cast<int>(reinterpret_cast<std::intptr_t>(datos)), kBotonCerrar);
 }
 
+// The width a tree view needs to show every item's label whole: each level indented by a connector, the
+// open/close box and the label, the box's edges and the vertical scroll bar.
+int ancho_arbol(const CampoVivo& c) {
+    constexpr int kMargenIzquierdo = 6, kConector = 17, kCaja = 14, kBordes = 10;
+    int ancho = 0;
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    for (const std::string& ruta : c.elementos) {
+        const auto nivel = static_cast<int>(std::count(ruta.begin(), ruta.end(), '/'));
+        const std::size_t barra = ruta.rfind('/');
+        const std::string hoja = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+        ancho = std::max(ancho, kMargenIzquierdo + kConector * (nivel + 1) + kCaja +
+                                    static_cast<int>(fl_width(utf8(hoja).c_str())));
+    }
+    return ancho + kBordes + Fl::scrollbar_size();
+}
+
 // Builds the window of a loaded dialog (hidden) with its pages, and shows every value.
 void construye(int dialogo) {
     dialogos_fl.vivos.erase(dialogo);
@@ -745,6 +773,11 @@ void construye(int dialogo) {
                     ancho = std::max(ancho,
                                      std::min(static_cast<int>(fl_width(utf8(c.texto).c_str())) + kAnchoCampo,
                                               2 * kAnchoCampo + 200));
+    // Room for every label of its tree views, whole.
+    for (const auto& [id, pagina] : estado_kit.dialogos)
+        if (raiz_de(id) == dialogo)
+            for (const CampoVivo& c : pagina.campos)
+                if (c.tipo == Campo::arbol) ancho = std::max(ancho, ancho_arbol(c));
     // Room for every tab of its tab controls (a page's own tab control sits within the page's margins),
     // as far as the screen's work area allows.
     int sx = 0, sy = 0, sw = 0, sh = 0;
@@ -861,6 +894,11 @@ void refresca_campo(const Suceso& s) {
 }
 
 }  // namespace
+
+int ancho_dialogo(int dialogo) {
+    const DialogoFl* const df = dialogo_de(dialogo);
+    return df == nullptr ? 0 : df->ventana->w();
+}
 
 void presenta_dialogos(const Suceso& s) {
     switch (s.clase) {

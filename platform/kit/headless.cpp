@@ -4,6 +4,7 @@
 // written to the transcript (transcripcion.cpp). Boxes are also kept for the tests and, with the echo
 // on, printed to the standard error in UTF-8 (a batch run's console is its only screen). The screen is
 // kAnchoPantalla x kAltoPantalla pixels. Calls fileio::a_utf8 for the echo.
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -161,6 +162,25 @@ void pitido() {
 
 bool captura(int /*ventana*/, Imagen& /*imagen*/) { return false; }  // headless windows have no pixels
 
+// A headless dialog's width: a field column beside its longest caption, or its longest tree label
+// indented by its level, at an average of 7 pixels a character.
+int ancho_dialogo(int dialogo) {
+    constexpr int kCaracter = 7, kCampo = 240, kNivel = 17, kMargenes = 60;
+    const DialogoVivo* const d = dialogo_vivo(dialogo);
+    if (d == nullptr) return 0;
+    int ancho = kCampo;
+    for (const CampoVivo& c : d->campos) {
+        ancho = std::max(ancho, kCaracter * static_cast<int>(c.texto.size()) + kCampo / 2);
+        for (const std::string& ruta : c.elementos) {
+            const auto nivel = static_cast<int>(std::count(ruta.begin(), ruta.end(), '/'));
+            const std::size_t barra = ruta.rfind('/');
+            const std::size_t hoja = barra == std::string::npos ? ruta.size() : ruta.size() - barra - 1;
+            ancho = std::max(ancho, kNivel * (nivel + 1) + kCaracter * static_cast<int>(hoja));
+        }
+    }
+    return ancho + kMargenes;
+}
+
 void espera_actividad() {}  // the script gives the next message at once
 
 }  // namespace
@@ -168,7 +188,7 @@ void espera_actividad() {}  // the script gives the next message at once
 const Operaciones operaciones{
     siguiente_mensaje,  muestra_modal, caja_mensaje,   elige_archivo, elige_carpeta, elige_color,
     confirma_impresion, transcribe,    ancho_pantalla, alto_pantalla, pitido,        captura,
-    espera_actividad};
+    espera_actividad,   ancho_dialogo};
 
 const std::vector<Caja>& cajas() { return registro.cajas; }
 

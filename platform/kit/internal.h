@@ -108,6 +108,7 @@ struct CampoVivo {
     std::vector<int> paginas;
     std::vector<std::string> elementos;  // list items; tree items as paths "branch/leaf"
     std::vector<int> ordenes;            // tree items' command ids (0: a branch), as elementos
+    std::vector<int> hojas_inactivas;    // tree leaves greyed, by command id
     std::int32_t color_texto = -1, color_fondo = -1;
 };
 struct DialogoVivo {
@@ -241,6 +242,8 @@ struct Operaciones {
     bool (*captura)(int ventana, Imagen& imagen);
     // Sleeps while no message is waiting, until the user or a timer does something (bounded).
     void (*espera_actividad)();
+    // The width in pixels a loaded dialog's fields are laid out in, margins included.
+    int (*ancho_dialogo)(int dialogo);
 };
 [[nodiscard]] const Operaciones& operaciones();  // kit.cpp: the chosen backend's table
 void presenta(Suceso suceso);                    // kit.cpp: operaciones().presenta

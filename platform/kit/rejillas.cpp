@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/fileio/fileio.h"
+#include "platform/kit/exportacion_rejillas.h"
 #include "platform/kit/graficos_internos.h"
 #include "platform/kit/kit.h"
 
@@ -199,11 +200,14 @@ std::string estilo_html(const ColoresCelda& c) {
     return s.empty() ? s : " style=\"" + s + "\"";
 }
 
-std::string html(const Rejilla& r, RangoRejilla g, int opcion, std::string_view titulo, int borde) {
+std::string html(const Rejilla& r, RangoRejilla g, int opcion, std::string_view titulo, int borde,
+                 std::span<const std::string> cabecera) {
     const auto t = textos(r, g);
     const bool etiquetas = opcion == 1;
     std::string d = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    escapa_html(titulo) + "</title>\n</head>\n<body>\n<table";
+                    escapa_html(titulo) + "</title>\n</head>\n<body>\n";
+    for (const std::string& linea : cabecera) d += "<p>" + escapa_html(linea) + "</p>\n";
+    d += "<table";
     if (borde > 0) d += " border=\"" + std::to_string(borde) + "\"";
     d += ">\n";
     if (etiquetas) {
@@ -494,12 +498,14 @@ void quita_seleccion_rejilla(IdRejilla id) {
 // guarda_rejilla = GUARDA REJILLA: a rectangle as a UTF-8 text file (layout in graficos.h).
 // Returns: 0 done; 1 no such grid or an empty rectangle (an error), or the file cannot be written (a
 //          failed write).
-int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {
+int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango,
+                   std::span<const std::string> cabecera) {
     const Rejilla* r = busca(id, "guarda_rejilla");
     if (!r) return 1;
     const RangoRejilla g = rango_exportable(id, *r, rango, "guarda_rejilla");
     if (g.primera_columna == 0) return 1;
     std::string texto;
+    for (const std::string& linea : cabecera) texto += linea + '\n';
     for (const std::string& linea : lineas_texto(*r, g)) texto += linea + '\n';
     return guardada(id, ruta, detalle::escribe_archivo(ruta, fileio::a_utf8(texto)));
 }
@@ -508,25 +514,39 @@ int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {
 // Returns: 0 done; 1 no such grid or an empty rectangle (an error), or the file cannot be written (a
 //          failed write).
 int guarda_rejilla_html(IdRejilla id, std::string_view ruta, RangoRejilla rango, int opcion,
-                        std::string_view titulo, int borde) {
+                        std::string_view titulo, int borde, std::span<const std::string> cabecera) {
     const Rejilla* r = busca(id, "guarda_rejilla_html");
     if (!r) return 1;
     const RangoRejilla g = rango_exportable(id, *r, rango, "guarda_rejilla_html");
     if (g.primera_columna == 0) return 1;
-    return guardada(id, ruta,
-                    detalle::escribe_archivo(ruta, fileio::a_utf8(html(*r, g, opcion, titulo, borde))));
+    return guardada(
+        id, ruta,
+        detalle::escribe_archivo(ruta, fileio::a_utf8(html(*r, g, opcion, titulo, borde, cabecera))));
 }
+
+int guarda_rejilla(IdRejilla id, std::string_view ruta, RangoRejilla rango) {
+    return guarda_rejilla(id, ruta, rango, {});
+}
+
+int guarda_rejilla_html(IdRejilla id, std::string_view ruta, RangoRejilla rango, int opcion,
+                        std::string_view titulo, int borde) {
+    return guarda_rejilla_html(id, ruta, rango, opcion, titulo, borde, {});
+}
+
+int imprime_rejilla(IdRejilla id, RangoRejilla rango) { return imprime_rejilla(id, rango, {}); }
 
 // imprime_rejilla = IMPRIME REJILLA: a rectangle in the text layout, as one print job.
 // Returns: 0 done; 1 no such grid, an empty rectangle or the job cannot be spooled (an error).
-int imprime_rejilla(IdRejilla id, RangoRejilla rango) {
+int imprime_rejilla(IdRejilla id, RangoRejilla rango, std::span<const std::string> cabecera) {
     const Rejilla* r = busca(id, "imprime_rejilla");
     if (!r) return 1;
     const RangoRejilla g = rango_exportable(id, *r, rango, "imprime_rejilla");
     if (g.primera_columna == 0) return 1;
     const std::string titulo =
         "Rejilla " + std::to_string(id.campo) + " (diálogo " + std::to_string(id.dialogo) + ")";
-    return imprime_texto(titulo, lineas_texto(*r, g));
+    std::vector<std::string> lineas(cabecera.begin(), cabecera.end());
+    for (std::string& linea : lineas_texto(*r, g)) lineas.push_back(std::move(linea));
+    return imprime_texto(titulo, lineas);
 }
 
 namespace detalle {

@@ -51,7 +51,7 @@ TEST_F(PruebaTablas, ModelDataTablesOfTheInstalledPortal) {
     });
     EXPECT_EQ(vistas, 2);
     const auto lineas = prueba::lee_lineas(app::ruta_tabla("Nudos", ".rst"));
-    EXPECT_EQ(lineas.size(), 3u);  // header and the two nodes of the range
+    EXPECT_EQ(lineas.size(), 4u);  // the model, header and the two nodes of the range
     EXPECT_FALSE(kit::dialogo_cargado(123));
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << kit::sin_pantalla::errores().front();
 }

@@ -277,8 +277,10 @@ TEST_F(EjemploGenetico, VentanasDeResultadosTrasCadaGeneracion) {
 // The sweep run by its own script: its graph files, and for each run the design of its VD record against
 // the run's record: every run finds a valid design (IGENMEJ > 0), which weighs FVOpt by hand and holds
 // every bar within its allowable stress (a run that found none would keep FVOpt at five times the initial
-// design's weight, areas 1.0). A sweep writes no final report: the evolution file holds only its last run;
-// the last line of the standard output gives the last run's design as a result.
+// design's weight, areas 1.0). A sweep writes no final report of a run: the evolution file holds only its
+// last run. Its result is its best run: the last line of the standard output gives the least FVOpt of the
+// records (not the last run's), after the line that names that run (the first of the least), of how many,
+// and how many runs reached it; no line of the standard output is written twice.
 TEST_F(EjemploGenetico, Barrido) {
     EXPECT_EQ(ejecuta_ejemplo("opt_genetico_barrido.ptk", "opt_genetico_barrido.guion"),
               store::kSalidaCorrecta)
@@ -319,6 +321,32 @@ TEST_F(EjemploGenetico, Barrido) {
     EXPECT_EQ(error_.find(std::string(final.begin(), final.end())), std::string::npos);
     const std::u8string_view resultado = u8" Optimización: función objetivo = ";
     EXPECT_TRUE(linea_optimizacion().starts_with(std::string(resultado.begin(), resultado.end()))) << salida_;
+    // the best run: the least FVOpt of the records, the first run that reached it, how many did
+    std::size_t mejor = 0;
+    for (std::size_t k = 1; k < registros.size(); ++k)
+        if (registros[k].at(5) < registros[mejor].at(5) - 1e-3) mejor = k;
+    const double fvopt_mejor = registros[mejor].at(5);
+    const auto iguales = std::ranges::count_if(
+        registros, [&](const auto& r) { return std::abs(r.at(5) - fvopt_mejor) <= 1e-3; });
+    EXPECT_NEAR(valor_tras(linea_optimizacion(), std::string(resultado.begin(), resultado.end())),
+                fvopt_mejor, 1e-3)
+        << salida_;
+    const std::u8string_view barrido = u8"Barrido: mejor ejecución ";
+    const std::string linea =
+        std::string(barrido.begin(), barrido.end()) + std::to_string(mejor + 1) + " de 6";
+    const std::size_t i = error_.find(linea);
+    ASSERT_NE(i, std::string::npos) << error_;
+    const std::string resto = error_.substr(i, error_.find('\n', i) - i);
+    EXPECT_NEAR(valor_tras(resto, "objetivo = "), fvopt_mejor, 1e-3) << resto;
+    EXPECT_NE(resto.find("hallada por " + std::to_string(iguales) + " de 6"), std::string::npos) << resto;
+    // no line of the standard output twice (but the rule of asterisks around the start banner)
+    std::istringstream lineas(salida_);
+    std::set<std::string> vistas;
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.find_first_not_of(" *") != std::string::npos) {
+            EXPECT_TRUE(vistas.insert(l).second) << "dos veces: " << l;
+        }
+    }
 }
 
 // The sweep with allowable stresses of 1 kp/cm2, which no area of the range (2 cm2 at most) can hold for

@@ -725,7 +725,8 @@ TEST_F(Lote, ARunOnOutputFilesAnotherRunWritesStopsBeforeWritingAnything) {
 }
 
 // A batch run says on the standard output where its files are: an analysis and a design model's load
-// name the listing and the evolution file (the errors and warnings files only when they hold anything);
+// name the listing and the evolution file (the errors and warnings files only when they hold anything),
+// each once (the order after the load does not name them again);
 // an optimisation order ends with the final objective, the most violated restriction and the analyses it
 // ran, the objective being the one the evolution file gives for the final design.
 TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
@@ -746,7 +747,7 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
     const std::string raiz = fileio::de_utf8((resultados / "OPTNLPQ").string());
     for (const std::string& l :
          {" Listado de datos y resultados: " + raiz + ".rst", " Archivo de evolución: " + raiz + ".evd"})
-        EXPECT_EQ(prueba::cuenta(lineas, l), 2) << l << "\n" << salida;  // the load's and the order's
+        EXPECT_EQ(prueba::cuenta(lineas, l), 1) << l << "\n" << salida;  // after the load, not again
     // the errors file is named only when it holds anything
     if (prueba::cuenta(lineas, " Archivo de errores: ") == 0) {
         EXPECT_EQ(fs::file_size(resultados / "OPTNLPQ.err"), 0u) << salida;

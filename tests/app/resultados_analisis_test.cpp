@@ -199,15 +199,54 @@ TEST_F(PruebaTablas, TrussEndForcesAndColumnsWithoutRigidBars) {
             EXPECT_EQ(columnas(p, g), 5);
         EXPECT_EQ(columnas(P5, G5), 7);
         EXPECT_EQ(columnas(P7, G7), 8);
-        EXPECT_EQ(kit::etiqueta_columna({P7, G7}, 8), "TEVM");
+        EXPECT_EQ(kit::etiqueta_columna({P7, G7}, 8), "TEVM (kN/m2)");
         EXPECT_EQ(filas(P6, G6), 4);  // both ends of each bar
     });
     // T1 shows ten columns but saves five
     ejecuta(app::kOrdenTablasAnalisis, "set 130 1216 1\npush 1397 130\n");
     const auto lineas = prueba::lee_lineas(app::ruta_tabla("Desplazamientos", ".rst"));
-    ASSERT_FALSE(lineas.empty());
-    EXPECT_NE(lineas[0].find("DZ"), std::string::npos);
-    EXPECT_EQ(lineas[0].find("|D|"), std::string::npos);
+    ASSERT_GE(lineas.size(), 3u);  // the model, the case, the column labels
+    EXPECT_NE(lineas[2].find("DZ"), std::string::npos);
+    EXPECT_EQ(lineas[2].find("|D|"), std::string::npos);
+}
+
+// What a saved table is (the script's "push" of "Guardar" and "Guardar HTML", as a user's click): the
+// text and the HTML page of the displacements and of the end forces of the truss (SISUNI mkN: m and kN)
+// begin with the model's title and the load case; each column's label carries its unit; the HTML page's
+// title names the table and the model (escaped); the dialog's caption names the model.
+TEST_F(PruebaTablas, SavedTablesCarryTheModelTheCaseAndTheUnits) {
+    ASSERT_TRUE(analiza("cercha.ptk", kCercha));
+    const std::string modelo = "Cercha <de> dos barras & otra";
+    ejecuta(app::kOrdenTablasAnalisis, "set 130 1216 1\nset 130 1331 1\npush 1397 130\npush 1398 130\n");
+    const std::string caption = "diálogo 130 título \"Resultados análisis - " + modelo + "\"";
+    EXPECT_TRUE(std::ranges::any_of(kit::sin_pantalla::transcripcion(), [&](const std::string& l) {
+        return l.find(caption) != std::string::npos;
+    }));
+    struct Caso {
+        std::string archivo;
+        std::vector<std::string> unidades;  // column labels with their units
+    };
+    for (const Caso& c : {Caso{"Desplazamientos", {"DX (m)", "DY (m)", "DZ (m)"}},
+                          Caso{"FuerzasElementos", {"x (m)", "Nx (kN)"}}}) {
+        SCOPED_TRACE(c.archivo);
+        const auto texto = prueba::lee_lineas(app::ruta_tabla(c.archivo, ".rst"));
+        ASSERT_GE(texto.size(), 4u);
+        EXPECT_EQ(texto[0], "Modelo: " + modelo);
+        EXPECT_EQ(texto[1], "Estado de carga: 1");
+        for (const std::string& u : c.unidades) EXPECT_NE(texto[2].find(u), std::string::npos) << texto[2];
+        const std::string html = prueba::lee_bytes(app::ruta_tabla(c.archivo, ".html"));
+        const std::string escapado = "Cercha &lt;de&gt; dos barras &amp; otra";
+        const std::string_view titulo =
+            c.archivo == "Desplazamientos" ? "Desplazamientos" : "Fuerzas en elementos";
+        EXPECT_NE(html.find("<title>" + std::string(titulo) + " - " + escapado + "</title>"),
+                  std::string::npos)
+            << html.substr(0, 300);
+        EXPECT_NE(html.find("<p>Modelo: " + escapado + "</p>"), std::string::npos);
+        EXPECT_NE(html.find("<p>Estado de carga: 1</p>"), std::string::npos);
+        for (const std::string& u : c.unidades)
+            EXPECT_NE(html.find("<th>" + u + "</th>"), std::string::npos) << u;
+        EXPECT_LT(html.find("<p>Estado de carga"), html.find("<table"));
+    }
 }
 
 TEST_F(PruebaTablas, BeamForceLawsAndPointsAndRangeClamps) {
@@ -301,7 +340,11 @@ TEST_F(TablasEnLote, ScriptOpensTheTablesAndSavesTheReactions) {
     EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
     const auto lineas = prueba::lee_lineas(en_raiz(u8"Resultados") / "PORTICO_Reacciones.rst");
-    ASSERT_EQ(lineas.size(), 1u + 3 * 3);  // header; per case the two supports and "SumR"
+    ASSERT_EQ(lineas.size(), 3u + 3 * 3);  // model, cases, labels; per case the two supports and "SumR"
+    EXPECT_EQ(lineas[0], "Modelo: Pórtico simple de ejemplo");
+    EXPECT_EQ(lineas[1], "Estados de carga: 1 a 3");
+    EXPECT_NE(lineas[2].find("FX (kN)"), std::string::npos) << lineas[2];
+    EXPECT_NE(lineas[2].find("MZ (kN·m)"), std::string::npos) << lineas[2];
     EXPECT_EQ(prueba::cuenta(lineas, "SumR"), 3);
     EXPECT_NE(error.find("Guardado en: "), std::string::npos);
 }

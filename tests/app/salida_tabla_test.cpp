@@ -35,15 +35,16 @@ TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
                      "Reacciones  ");
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     const auto lineas = prueba::lee_lineas(ruta);
-    ASSERT_EQ(lineas.size(), 4u);  // header and three rows
-    EXPECT_NE(lineas[2].find("IPE<200>&\""), std::string::npos);
+    ASSERT_EQ(lineas.size(), 5u);  // the model (its identifier: no title), header and three rows
+    EXPECT_EQ(lineas[0], "Modelo: PORTICO");
+    EXPECT_NE(lineas[3].find("IPE<200>&\""), std::string::npos);
     EXPECT_TRUE(hay_caja("Guardado en: " + ruta));
 
     app::SalidaTabla("GuardarHTML ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "A & <B>", "Reacciones");
     const std::string html =
         prueba::lee_bytes(std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.html");
     EXPECT_NE(html.find("IPE&lt;200&gt;&amp;&quot;"), std::string::npos);
-    EXPECT_NE(html.find("A &amp; &lt;B&gt;"), std::string::npos);
+    EXPECT_NE(html.find("<title>A &amp; &lt;B&gt; - PORTICO</title>"), std::string::npos);
     EXPECT_EQ(html.find("<200>"), std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Tree.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 
 #include <array>
 #include <cmath>
@@ -25,9 +26,11 @@
 #include "app/app.h"
 #include "graphs/graphs.h"
 #include "optimisation/heuristic/heuristic.h"
+#include "optimisation/problem/problema.h"
 #include "platform/kit/fltk.h"
 #include "platform/kit/kit.h"
 #include "platform/os/os.h"
+#include "store/memoria.h"
 #include "store/texto.h"
 #include "tests/platform/fltk_usuario.h"
 #include "tests/support/soporte.h"
@@ -175,6 +178,16 @@ struct PasosGraficos {
 };
 PasosGraficos pasos_graficos;
 
+// The frame's command 1355 "Representación de superficies ...": the window's loop runs until the steps
+// (a timer from 0.8 s on) close it.
+void abre_graficos(Fl_Timeout_Handler pasos) {
+    Fl::add_timeout(0.8, pasos);
+    kit::Mensaje m;
+    m.valor1 = 1355;
+    app::ProcesaMensajesMenu(m);
+    Fl::remove_timeout(pasos);
+}
+
 void orden_graficos(std::string_view texto) {
     const int panel = graphs::ventana_graficos.panel_orden;
     if (kit::selecciona_ventana(panel) != 0) return;
@@ -231,11 +244,7 @@ TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
     }
     std::ofstream(std::string(store::ficheros.DIRRES.recortado()) + "/datosxyz.grf") << traza;
     pasos_graficos = {};
-    Fl::add_timeout(0.8, paso_graficos);
-    kit::Mensaje m;
-    m.valor1 = 1355;  // "Representación de superficies ..."
-    app::ProcesaMensajesMenu(m);
-    Fl::remove_timeout(paso_graficos);
+    abre_graficos(paso_graficos);
     EXPECT_TRUE(pasos_graficos.arbol);
     EXPECT_EQ(graphs::ventana_graficos.ventana, -1);  // "s" closed it
     EXPECT_EQ(graphs::params_graficos.MODO3D, 0);
@@ -257,6 +266,89 @@ TEST_F(GraficosEnPantalla, GraphsWindowWithAContourMap) {
     const Cuenta c{panel};
     EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.09), 20);  // the title
     EXPECT_GT(c.oscuros(0.86, 1.0, 0.1, 0.9), 20);  // the legend's values
+}
+
+// The tree of the "Gráficos" window on the screen, after a run that recorded three iterations of its
+// objective (10, 8, 7) and nothing else: the items this window has nothing to draw of (the variables and
+// restrictions without records, the material variables) are greyed and choosing one (an FLTK selection,
+// as a click) leaves the current item; "Función objetivo" is enabled and draws its evolution into the
+// graph pane (title and curve); every label shows whole inside the tree and its pane (none cut at the
+// tree's edge, as "Seleccionar archivo de d" was).
+struct ArbolVisto {
+    std::vector<std::string> inactivas, activas, cortadas;
+    int ultimo_antes = -1, tras_apagada = -1, tras_objetivo = -1;
+    kit::Imagen panel;
+    bool visto = false;
+};
+ArbolVisto arbol_visto;
+
+Fl_Tree* arbol_graficos() {
+    Fl_Window* const d = vr::dialogo_fl(graphs::kDialogoGraficos);
+    for (int k = 0; d != nullptr && k < d->children(); ++k)
+        if (auto* const a = dynamic_cast<Fl_Tree*>(d->child(k))) return a;
+    return nullptr;
+}
+
+void elige_en_arbol(std::string_view ruta) {
+    if (Fl_Tree* const a = arbol_graficos())
+        if (Fl_Tree_Item* const item = a->find_item(vr::utf8(ruta).c_str())) a->select(item, 1);
+}
+
+void mira_arbol(void*) {
+    ArbolVisto& a = arbol_visto;
+    Fl_Tree* const arbol = arbol_graficos();
+    if (arbol == nullptr) return Fl::repeat_timeout(0.3, mira_arbol);
+    a.visto = true;
+    const int derecha = std::min(arbol->x() + arbol->w() - Fl::scrollbar_size(), arbol->window()->w());
+    for (Fl_Tree_Item* item = arbol->first(); item != nullptr; item = arbol->next(item)) {
+        if (item == arbol->root() || item->label() == nullptr) continue;
+        const std::string etiqueta = item->label();
+        fl_font(item->labelfont(), item->labelsize());
+        if (item->label_x() + static_cast<int>(fl_width(etiqueta.c_str())) > derecha)
+            a.cortadas.push_back(etiqueta);
+        if (item->has_children()) continue;
+        (item->is_active() != 0 ? a.activas : a.inactivas).push_back(etiqueta);
+    }
+    a.ultimo_antes = graphs::ventana_graficos.ultimo_item;
+    elige_en_arbol("Variables/Propiedades");
+    Fl::add_timeout(0.4, [](void*) {
+        arbol_visto.tras_apagada = graphs::ventana_graficos.ultimo_item;
+        elige_en_arbol("Función objetivo");
+        Fl::add_timeout(0.6, [](void*) {
+            arbol_visto.tras_objetivo = graphs::ventana_graficos.ultimo_item;
+            static_cast<void>(kit::imagen_ventana(graphs::params_graficos.panel_grafico, arbol_visto.panel));
+            orden_graficos("s");
+        });
+    });
+}
+
+TEST_F(GraficosEnPantalla, GraphsTreeDrawsTheRecordedObjectiveGreysTheRestAndShowsEveryLabelWhole) {
+    {
+        const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+        int posicion = 0;
+        ASSERT_EQ(store::CREA(graphs::kEvObjetivo, "R", graphs::kFilasEvolucion, 1, 1, posicion), 0);
+        const auto ev = store::vista<float>(graphs::kEvObjetivo);
+        ev[0] = 10.0f, ev[1] = 8.0f, ev[2] = 7.0f;
+    }
+    store::estado_auxiliar.NITREG = 3;
+    arbol_visto = {};
+    abre_graficos(mira_arbol);
+    ASSERT_TRUE(arbol_visto.visto);
+    EXPECT_EQ(graphs::ventana_graficos.ventana, -1);  // "s" closed it
+    const std::vector<std::string> sin_grafica{"Propiedades", vr::utf8("Geometría"), "Material",
+                                               "Usuario",     vr::utf8("Tensión"),   "Desplazamiento",
+                                               "Usuario"};
+    EXPECT_EQ(arbol_visto.inactivas, sin_grafica);
+    EXPECT_EQ(arbol_visto.activas.size(), 10u);  // the objective, the four GA surfaces, the five sweep items
+    EXPECT_TRUE(arbol_visto.cortadas.empty()) << testing::PrintToString(arbol_visto.cortadas);
+    EXPECT_EQ(arbol_visto.tras_apagada, arbol_visto.ultimo_antes);  // the greyed item was not taken
+    EXPECT_EQ(arbol_visto.tras_objetivo, 40223);
+    const kit::Imagen& panel = arbol_visto.panel;
+    ASSERT_GT(panel.ancho, 100);
+    guarda(panel, "graficos_funcion_objetivo.png");
+    const Cuenta c{panel};
+    EXPECT_GT(c.oscuros(0.2, 0.8, 0.0, 0.14), 20);        // "Función objetivo"
+    EXPECT_GT(c.de(rgb(graphs::kColoresCurvas[1])), 20);  // the curve, in the first series' colour
 }
 
 }  // namespace

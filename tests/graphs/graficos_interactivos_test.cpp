@@ -256,7 +256,11 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
         "set 116 1355 40223\nredraw frame\n"
         "push 1354 116\n");
     graphs::GraficosInteractivos();
-    EXPECT_TRUE(sp::errores().empty()) << sp::errores().front();
+    // the objective without a run's records is greyed: its choice is refused, as a user's click
+    ASSERT_EQ(sp::errores().size(), 1u);
+    EXPECT_NE(sp::errores().front().find("(set 116 1355 40223): el campo está desactivado"),
+              std::string::npos)
+        << sp::errores().front();
     ASSERT_EQ(sondas_.size(), 7u);
     // Opened: nothing chosen in the tree ("Pasa"), the current item "Valores óptimos".
     EXPECT_EQ(sondas_[0].panel, "Función: Pasa");
@@ -278,8 +282,9 @@ TEST_F(Ventana, TreeButtonsAndGraphPane) {
     EXPECT_EQ(sondas_[4].panel, "Función: SPXY");
     EXPECT_EQ(sondas_[5].panel, "Función: FVOpt");
     EXPECT_EQ(selecciones, 1);
-    // An item without a graph: the pane cleared, its name shown.
-    EXPECT_EQ(sondas_[6].panel, "Función: FObj");
+    // An item without a graph is greyed: nothing is chosen or drawn, the last item read stays.
+    EXPECT_EQ(sondas_[6].panel, "Función: FVOpt");
+    EXPECT_EQ(sondas_[6].ventana.ultimo_item, sondas_[5].ventana.ultimo_item);
     // "Salir" closed the window.
     EXPECT_EQ(graphs::ventana_graficos.ventana, -1);
     EXPECT_TRUE(sp::guion_agotado());

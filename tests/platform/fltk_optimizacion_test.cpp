@@ -52,6 +52,9 @@ struct Usuario : Espera {
     std::int32_t estado = -99;  // the state word as the command's driver left it
     kit::Imagen marco, modelo;  // the frame and the model window when the program rested at the end
     int graficas = 0;           // the graph windows open then
+    // Whether "Finalizar proceso actual" could be chosen in the frame: resting before the command, while
+    // the command's computation ran, resting after it.
+    int finalizar_antes = -1, finalizar_durante = -1, finalizar_despues = -1;
 };
 Usuario usuario;
 
@@ -60,6 +63,7 @@ Usuario usuario;
 void anota_estados() {
     auto& c = app::conductores_optimizacion;
     c.MP_OPTIM = [conductor = c.MP_OPTIM](std::string_view orden, std::int32_t& estado) {
+        usuario.finalizar_durante = kit::orden_elegible(app::kOrdenFinalizar, 0) ? 1 : 0;
         conductor(orden, estado);
         usuario.estado = estado;
     };
@@ -81,6 +85,7 @@ void vigila(void*) {
     if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
+        usuario.finalizar_antes = kit::orden_elegible(app::kOrdenFinalizar, 0) ? 1 : 0;
         usuario.elegido = true;
         usuario.quietos = 0;
         anota_estados();
@@ -88,6 +93,7 @@ void vigila(void*) {
         usuario.sin_item = true;
     }
     if (marco != nullptr) {
+        usuario.finalizar_despues = kit::orden_elegible(app::kOrdenFinalizar, 0) ? 1 : 0;
         static_cast<void>(vr::captura_ventana(0, true, usuario.marco));
         static_cast<void>(kit::lee_pixeles_gl(view3d::ventanas_modelo.modelo[0], usuario.modelo));
         usuario.graficas = app::ventanas_marco.n_funciones;
@@ -145,7 +151,8 @@ void sin_errores_en_cajas() {
 // The two five-bar trusses (two panels of L = 100 cm, height L, P = 2000 kp at the middle lower node,
 // the vertical deflection there at most delta = 0.1 cm, E 2.1e6, rho 7.85e-3) by NLPQL and by VF13:
 // the lightest truss has its areas in proportion to the bar forces (Lagrange) and weighs
-// W* = 16 rho P L^2 / (E delta); every restriction holds to ACC 1e-6.
+// W* = 16 rho P L^2 / (E delta); every restriction holds to ACC 1e-6. "Finalizar proceso actual" can be
+// chosen only while the method runs.
 TEST_F(OptimizacionEnPantalla, DirectMethodFromTheMenuReachesTheOptimum) {
     constexpr double kRho = 7.85e-3, kP = 2000.0, kL = 100.0, kE = 2.1e6, kDelta = 0.1, kAcc = 1e-6;
     const double w = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
@@ -154,6 +161,10 @@ TEST_F(OptimizacionEnPantalla, DirectMethodFromTheMenuReachesTheOptimum) {
         SCOPED_TRACE(modelo);
         ejecuta(modelo, utf8(u8"&Automático (SR+E+PMNL)"));
         EXPECT_EQ(usuario.estado, 0);
+        // "Finalizar proceso actual" is greyed while nothing runs, enabled while the method runs
+        EXPECT_EQ(usuario.finalizar_antes, 0);
+        EXPECT_EQ(usuario.finalizar_durante, 1);
+        EXPECT_EQ(usuario.finalizar_despues, 0);
         const auto evd = resultado(idpr + ".evd");
         EXPECT_NEAR(prueba::ultimo_valor(evd, " Funcion Objetivo: "), w, 1e-4);
         const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);

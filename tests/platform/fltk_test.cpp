@@ -943,8 +943,9 @@ TEST_F(VentanasReales, PanelesAnidadosSeColocanYRecibenElRaton) {
 }
 
 // The file dialog speaks Spanish and names each filter once: its buttons and labels are the Spanish
-// texts, none of FLTK's English ones, and the filter "Todos los archivos (*.*)" with the pattern *.*
-// is listed as that, not "Todos los archivos (*.*)(*.*)". "Cancelar" answers "cancelled".
+// texts, none of FLTK's English ones; the program's filter of every file ("Todos los archivos (*.*)",
+// pattern *.*) is listed once, as "Todos los archivos (*)", not beside FLTK's own of the same name, nor
+// as "Todos los archivos (*.*)(*.*)". "Cancelar" answers "cancelled".
 TEST_F(VentanasReales, ElectorDeArchivosEnEspanolConCadaFiltroUnaVez) {
     ASSERT_NE(abre_marco(), nullptr);
     static std::vector<std::string> textos;
@@ -975,7 +976,11 @@ TEST_F(VentanasReales, ElectorDeArchivosEnEspanolConCadaFiltroUnaVez) {
     const auto hay = [](std::string_view t) { return std::ranges::find(textos, t) != textos.end(); };
     EXPECT_TRUE(hay("Cancelar"));
     EXPECT_TRUE(hay("Mostrar:"));
-    EXPECT_TRUE(hay("Todos los archivos (*.*)"));
+    EXPECT_TRUE(hay("Todos los archivos (*)"));
+    EXPECT_EQ(std::ranges::count_if(textos,
+                                    [](const std::string& t) { return t.starts_with("Todos los archivos"); }),
+              1)
+        << testing::PrintToString(textos);
     EXPECT_TRUE(hay("Datos Pontrek (*.ptk)"));
     for (const std::string_view ingles : {"Cancel", "Show:", "Filename:", "All Files (*)"})
         EXPECT_FALSE(hay(ingles)) << ingles;

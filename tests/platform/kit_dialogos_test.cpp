@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/kit/arboles.h"
 #include "platform/kit/kit.h"
 #include "tests/support/soporte.h"
 
@@ -491,6 +492,45 @@ TEST_F(Dialogos, TerminaCierraTodo) {
     EXPECT_FALSE(kit::dialogo_cargado(117));
     EXPECT_FALSE(kit::existe_ventana(0));
     EXPECT_FALSE(kit::existe_ventana(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A tree view of two branches: a leaf greyed cannot be chosen (the script's choice refused as a user's
+// click, the chosen leaf kept), enabled again it can; the dialog's width takes its longest label.
+constexpr kit::EntradaMenu kArbol[] = {{0, 0, "Variables"},
+                                       {1, 40001, "Propiedades"},
+                                       {0, 0, "Superficies paramétricas"},
+                                       {1, 40002, "Núm. iteraciones a diseño óptimo válido"}};
+constexpr kit::CampoDialogo kConArbol[] = {{.id = 5, .tipo = Campo::arbol, .grupo = 30999},
+                                           {.id = 6, .tipo = Campo::boton, .texto = "Salir"}};
+
+TEST_F(Dialogos, HojasApagadasDelArbolYAnchoDeSusEtiquetas) {
+    kit::registra_menu(30999, kArbol);
+    kit::registra_dialogo(950, {.titulo = "", .ancho = 168, .alto = 220, .campos = kConArbol});
+    sp::guion("set 950 5 40001\npush 6 950\n");
+    ASSERT_EQ(kit::carga_dialogo(950), 0);
+    kit::pon_arbol(5, 40002);
+    EXPECT_TRUE(kit::hoja_activa(5, 40001));
+    kit::activa_hoja(5, 40001, false);
+    EXPECT_FALSE(kit::hoja_activa(5, 40001));
+    EXPECT_TRUE(kit::hoja_activa(5, 40002));
+    EXPECT_FALSE(kit::hoja_activa(5, 12345));  // no such leaf
+    EXPECT_EQ(kit::muestra_dialogo(kit::Modo::modal, -1, -1, 0), 6);
+    ASSERT_EQ(sp::errores().size(), 1u);
+    EXPECT_EQ(sp::errores()[0], "guion, línea 1 (set 950 5 40001): el campo está desactivado");
+    int hoja = 0;
+    ASSERT_EQ(kit::lee_arbol(5, hoja), 0);
+    EXPECT_EQ(hoja, 40002);
+    kit::activa_hoja(5, 40001, true);
+    EXPECT_TRUE(kit::hoja_activa(5, 40001));
+    // the width: the longest label, 39 characters at the second level, is more than the field column
+    const int ancho = kit::ancho_dialogo();
+    EXPECT_GE(ancho, 7 * 39 + 2 * 17);
+    kit::descarga_dialogo();
+    EXPECT_EQ(kit::ancho_dialogo(), 0);  // none current
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ void inicia_run() {
     p.FPENAG = 1.0;
     p.COEFRP1 = p.COEFRP2 = p.COEFRP = 1.0;
     p.IGENMEJ = p.IRANMEJ = 0;
+    poblacion_ag.VDMEJ.fill(0.0);
     e.GENULT = 1;
     e.CONTVIO.fill(0);
     e.NVIOL.fill(0);

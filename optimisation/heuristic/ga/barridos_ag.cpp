@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "input/archivos_texto.h"
+#include "model/model.h"
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/kit.h"
@@ -315,6 +316,57 @@ void siguiente_semilla(std::mt19937& generador) {
                    static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
+// A run of the sweep just ended: when its best valid design is below the sweep's best it becomes the
+// sweep's best (run number, objective, generation, variables); one equal to it (to a relative 1e-6, the
+// figures the records keep) is counted.
+void anota_ejecucion(EstadoBarridoAG& b) {
+    const ParamsAG& p = params_ag;
+    if (p.IGENMEJ <= 0) return;
+    const double tolerancia = 1e-6 * std::max(std::abs(b.FVMEJ), std::abs(p.FREFAG));
+    if (b.mejor > 0 && std::abs(p.FREFAG - b.FVMEJ) <= tolerancia) {
+        ++b.iguales;
+        return;
+    }
+    if (b.mejor > 0 && p.FREFAG > b.FVMEJ) return;
+    b.mejor = b.ejecuciones;
+    b.iguales = 1;
+    b.FVMEJ = p.FREFAG;
+    b.IGENMEJ = p.IGENMEJ;
+    b.VDMEJ = poblacion_ag.VDMEJ;
+}
+
+// The sweep's result: its best run's design evaluated again, so that the model, its objective and its
+// restrictions are that design's (the last run's are not a result), and a line that names it: the run,
+// of how many, its objective and how many runs reached it.
+void resultado_barrido() {
+    const EstadoBarridoAG& b = estado_barrido_ag;
+    ParamsAG& p = params_ag;
+    PoblacionAG& q = poblacion_ag;
+    if (b.mejor <= 0) {
+        store::AVISOS("SEGUIR", mensaje_ag::kBarridoSinValido);
+        return;
+    }
+    const auto nparam = static_cast<std::size_t>(std::clamp(p.NPARAM, 0, kMaxParametros));
+    q.VDIND = b.VDMEJ;
+    const auto vd = std::span<double>(q.VDIND).subspan(1, nparam);
+    double F = 0.0, fobj = 0.0, pt = 0.0, pe = 0.0, pd = 0.0, pu = 0.0;
+    std::int32_t factible = 0;
+    // the evaluation is the model's and the store's only: the run values and the penalties' state stay as
+    // the last run left them, so that the same settings give the same sweep again
+    const ParamsAG params = p;
+    const EstadoPenalAG penal = estado_penal_ag;
+    EvalIndivAG(b.IGENMEJ, vd, F, fobj, pt, pe, pd, pu, factible);
+    p = params;
+    estado_penal_ag = penal;
+    if (store::estado_general.IESTADO != 0) return;
+    if (model::ganchos_modelo.PreprocesoModelo) model::ganchos_modelo.PreprocesoModelo();
+    const std::string de(mensaje_ag::kDe), total = std::to_string(b.ejecuciones);
+    store::AVISOS("SEGUIR", std::string(mensaje_ag::kMejorEjecucion) + std::to_string(b.mejor) + de + total +
+                                std::string(mensaje_ag::kFuncionObjetivo) +
+                                sin_blancos(fileio::edita_g(b.FVMEJ, 15, 6)) +
+                                std::string(mensaje_ag::kHallada) + std::to_string(b.iguales) + de + total);
+}
+
 // The repeated runs and the sweep: the loops over the outer repetitions, Y, X and the inner repetitions.
 void barrido(const std::string& titulo) {
     ParamsAG& p = params_ag;
@@ -383,12 +435,15 @@ void barrido(const std::string& titulo) {
                     }
                     fvopt.push_back(campos);
                     vd.push_back("... Caso: " + campos);
+                    // the design of FVOpt: the run's best valid one (none found: the last best)
+                    const auto& diseno = p.IGENMEJ > 0 ? poblacion_ag.VDMEJ : poblacion_ag.VDIND;
                     for (int k = 1; k <= p.NPARAM; k += 5) {
                         std::string l;
                         for (int m = k; m <= std::min(k + 4, p.NPARAM); ++m)
-                            l += fileio::edita_f(poblacion_ag.VDIND[m], 15, 3);
+                            l += fileio::edita_f(diseno[m], 15, 3);
                         vd.push_back(l);
                     }
+                    anota_ejecucion(b);
                     static_cast<void>(escribe_archivo(std::string(b.FVOPTGRF.recortado()), fvopt));
                     static_cast<void>(escribe_archivo(std::string(b.VDGRF.recortado()), vd));
                     if (ganchos_graficos_ag.SupParametricas) ganchos_graficos_ag.SupParametricas("FVOpt");
@@ -467,12 +522,18 @@ std::array<std::string, 2> codigos_barrido() {
 //          generator seeded by the initial IDUM0, so equal settings give equal sweeps. A single run
 //          leaves IDUM by the same rule (RECAI on: the seed it started from), so that the command
 //          repeated gives the same run.
-//          A stopped or failed run ends the sweep: no record for it, IDUM back to its seed.
+//          A stopped or failed run ends the sweep: no record for it, IDUM back to its seed. A sweep (or
+//          repeated runs) that ends whole gives as its result the run with the least valid objective: its
+//          design evaluated again (the model, FOBJ and REST are that design's, not the last run's) and
+//          the line "Barrido: mejor ejecución k de n, función objetivo = f, hallada por m de n" (or that
+//          no run found a valid design); EstadoBarridoAG keeps it.
 void nOptimAG() {
     ParamsAG& p = params_ag;
     EstadoBarridoAG& b = estado_barrido_ag;
     std::int32_t& iestado = store::estado_general.IESTADO;
     iestado = 0;
+    b.barrido = b.mejor = b.iguales = b.IGENMEJ = 0;  // the result of this command's runs, none yet
+    b.FVMEJ = 0.0;
     std::int32_t h = 0, m = 0, s = 0, ms = 0;
     store::CRONO("INICIO", h, m, s, ms);
     std::string idpr, titulo, parst;
@@ -521,9 +582,11 @@ void nOptimAG() {
         return;
     }
     b.ejecuciones = 0;
+    b.barrido = 1;
     salida_ag.SALIDAAG = 0;
     salida_ag.MensajesAG = 0;
     barrido(titulo);
+    if (iestado == 0) resultado_barrido();
 }
 
 }  // namespace heuristica

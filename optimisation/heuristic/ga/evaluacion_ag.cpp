@@ -3,8 +3,8 @@
 // turned into the fitness the operators maximise, the best and best feasible individuals, the ranking
 // handed to the graphs window, the running reference value and the means. Called once per generation by
 // the generation loop; calls the decoding, EvalIndivAG, ChkTiposAG, ValorCompliance and the graphs hooks.
-// Blocks: reads the settings of ParamsAG and PoblacionAG.GENPAD; writes PoblacionAG (VDPOB, VDIND, APTI)
-// and the run values of ParamsAG (INDACT, HAYFACT, FMIN1AG, ESCAPT, FPMEJ, FOBMEJFAC, FMEDAG, FOBMEDAG,
+// Blocks: reads the settings of ParamsAG and PoblacionAG.GENPAD; writes PoblacionAG (VDPOB, VDIND, VDMEJ,
+// APTI) and the run values of ParamsAG (INDACT, HAYFACT, FMIN1AG, ESCAPT, FPMEJ, FOBMEJFAC, FMEDAG, FOBMEDAG,
 // FREFAG, FREFMED, IGENMEJ, IRANMEJ, APTMED, the per-individual and per-rank tables).
 #include <algorithm>
 #include <limits>
@@ -138,11 +138,13 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
     std::vector<float> w(static_cast<std::size_t>(npop) + 1, 0.0f);
     for (int j = 1; j <= npop; ++j) w[static_cast<std::size_t>(j)] = static_cast<float>(q.APTI[j]);
     std::vector<float> valores(nparam);
+    std::vector<int> individuo(static_cast<std::size_t>(b) + 1, 0);  // the individual at each position
     for (int k = 0; k <= b - a; ++k) {
         int r = 1;
         for (int j = 2; j <= npop; ++j)
             if (w[static_cast<std::size_t>(j)] > w[static_cast<std::size_t>(r)]) r = j;
         const int pos = a + k;
+        individuo[static_cast<std::size_t>(pos)] = r;
         p.FOBRAN[pos] = p.FOBPOB[r];
         p.PENRAN[pos] = p.PENPOB[r];
         p.FACTRAN[pos] = p.FACTPOB[r];
@@ -154,12 +156,14 @@ void EvalOut(int primero, int ultimo, std::span<std::int32_t> mejor, std::span<s
     }
     // The best valid design stays named by the generation and rank position that recorded it (the
     // variables kept for that position are its own): an earlier generation's position is never moved
-    // into a later ranking, whose individual at that position is another.
+    // into a later ranking, whose individual at that position is another. Its variables are kept too.
     for (int pos = a; pos <= b; ++pos)
         if (p.FACTRAN[pos] == 1 && p.FOBRAN[pos] < p.FREFAG) {
             p.FREFAG = p.FOBRAN[pos];
             p.IGENMEJ = p.IGEN;
             p.IRANMEJ = pos;
+            const int r = individuo[static_cast<std::size_t>(pos)];
+            for (int i = 1; i <= p.NPARAM; ++i) q.VDMEJ[static_cast<std::size_t>(i)] = q.VDPOB(i, r);
         }
     const double n = npop > 0 ? npop : 1;
     std::vector<double> medias(nparam);

@@ -5,12 +5,15 @@
 // the reproducibility of a sweep whose seeds change between runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalogues/catalogues.h"
+#include "design/design.h"
 #include "platform/kit/kit.h"
 #include "tests/optimisation/heuristic/cinco_barras_prueba.h"
 
@@ -239,6 +242,17 @@ TEST_F(Barridos, AjustesYNombresRechazados) {
 TEST_F(Barridos, ParadaYReproducibilidad) {
     params_ag.RECAI = 0;
     barrido("PMTL", 1, 4, 1, 0, 0, 1);
+    // the design the sweep starts from (it leaves its best run's design in the model)
+    const auto copia = [](std::string_view nombre) {
+        const auto v = store::vista<const double>(nombre);
+        return std::vector<double>(v.begin(), v.end());
+    };
+    const std::vector<double> vdis = copia(catalogues::kVariablesDiseno),
+                              vopt = copia(design::kVariablesOptimizador);
+    const auto repone = [](std::string_view nombre, const std::vector<double>& valores) {
+        const auto v = store::vista<double>(nombre);
+        std::copy(valores.begin(), valores.end(), v.begin());
+    };
     heuristica::nOptimAG();
     ASSERT_EQ(store::estado_general.IESTADO, 0);
     const Lineas completo = grafica("PMTL.grf"), vd = grafica("VD-PMTL.grf");
@@ -251,8 +265,10 @@ TEST_F(Barridos, ParadaYReproducibilidad) {
         EXPECT_GT(semillas[k], -77 * 6);
     }
     EXPECT_NE(semillas[1], semillas[2]);
-    // The same settings again: the same sweep.
+    // The same settings from the same design again: the same sweep.
     params_ag.IDUM = -77;
+    repone(catalogues::kVariablesDiseno, vdis);
+    repone(design::kVariablesOptimizador, vopt);
     heuristica::nOptimAG();
     EXPECT_EQ(grafica("PMTL.grf"), completo);
     EXPECT_EQ(grafica("VD-PMTL.grf"), vd);
