@@ -522,9 +522,9 @@ void MapaTensionesLeyes(int orden) {
 }
 
 // conecta_isolineas_marco: the frame's, the model view's and the graph windows' services of the isoline
-// method (heuristica::ganchos_isolineas): the shown quantity, the model's redraw and saved image, the graph
-// windows' selection and clearing, the evolution bar charts and the diagram scale (its progress dialog is
-// connected with the frame's other hooks, instala_ganchos).
+// method (heuristica::ganchos_isolineas): the shown quantity (a result map, with its colour scale), the
+// model's redraw and saved image, the graph windows' selection and clearing, the evolution bar charts and
+// the diagram scale (its progress dialog is connected with the frame's other hooks, instala_ganchos).
 void conecta_isolineas_marco() {
     auto& g = heuristica::ganchos_isolineas;
     g.lee_magnitud = [](store::Texto<4>& magnitud, std::int32_t& componente) {
@@ -533,6 +533,7 @@ void conecta_isolineas_marco() {
     };
     g.muestra_magnitud = [](std::string_view magnitud, std::int32_t componente, bool redibuja) {
         muestra(magnitud);
+        view3d::ajustes_dibujo.VerRangoColores = 1;  // a result map, with its colour scale
         if (componente >= 0) view3d::ajustes_dibujo.ComponenteTensiones = componente;
         if (redibuja) PreprocesoModelo();
     };

@@ -297,18 +297,40 @@ void DIBEJES() {
     ETEJE("Y");
 }
 
+namespace {
+
+// The size of a text of n characters drawn along `largo` pixels: `tamano` (a fraction of the panel's
+// height), or the largest size whose characters (kRelacion as wide as high) put the n of them within
+// largo when at `tamano` they would not; a centred title wider than its panel ran off both its sides.
+float tamano_que_cabe(float tamano, int n, float largo) {
+    const float alto_vista = estado_capa_2d.vista[3] - estado_capa_2d.vista[2];
+    const int alto = static_cast<int>(alto_vista * tamano + 0.5f);
+    if (n <= 0 || !(alto_vista > 0.0f) || static_cast<float>(n * static_cast<int>(alto * kRelacion)) <= largo)
+        return tamano;
+    const int ancho =
+        std::max(1, static_cast<int>(largo / static_cast<float>(n)));  // whole pixels a character
+    // the height whose width truncates to `ancho`: 2 ancho + 1 pixels, as pkF_creaFuente rounds it
+    return std::min(tamano, (static_cast<float>(ancho) / kRelacion + 0.5f) / alto_vista);
+}
+
+}  // namespace
+
 // TITULOS: the graph title centred at the top (size 0.068, black), the x title centred on the bottom
-// edge of the world window, the y title turned 90 degrees near its left edge (size 0.06, CTEJ).
+// edge of the world window, the y title turned 90 degrees near its left edge (size 0.06, CTEJ). A title
+// longer than the panel's width (the y title: height) is written smaller, so as to fit it whole.
 // Blocks:  reads AjustesGrafica.
 void TITULOS() {
     const AjustesGrafica& a = ajustes_grafica;
     const float h = kEjes * (a.Y2 - a.Y1);
     const float centro_x = (a.XMIN + a.XMAX) / 2.0f * a.B;
-    pkF_creaFuente(a.TTEJ, view3d::paleta.Negro, 2, 1, 0.0f, kTitulo, kRelacion);
+    const auto& v = estado_capa_2d.vista;
+    const float ancho = v[1] - v[0], alto = v[3] - v[2];
+    pkF_creaFuente(a.TTEJ, view3d::paleta.Negro, 2, 1, 0.0f, tamano_que_cabe(kTitulo, a.LROTU, ancho),
+                   kRelacion);
     texto_grafica(centro_x, a.YMAX + a.by - 0.4f * kTitulo * (a.Y2 - a.Y1), a.ROTU.vista(), a.LROTU);
-    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 5, 0.0f, kEjes, kRelacion);
+    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 5, 0.0f, tamano_que_cabe(kEjes, a.LEJEX, ancho), kRelacion);
     texto_grafica(centro_x, a.YMIN - a.by + 0.07f * h, a.EJEX.vista(), a.LEJEX);
-    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 1, 90.0f, kEjes, kRelacion);
+    pkF_creaFuente(a.TTEJ, a.CTEJ, 2, 1, 90.0f, tamano_que_cabe(kEjes, a.LEJEY, alto), kRelacion);
     texto_grafica((a.XMIN - a.bx) * a.B + 0.3f * h, (a.YMIN + a.YMAX) / 2.0f, a.EJEY.vista(), a.LEJEY);
 }
 

@@ -164,14 +164,11 @@ void DibujoModelo() {
     pasada_dibujo();
 }
 
-// VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle, the model into list
-// 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303) when EjesGlobales.
-// Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0. Orthographic
-//          (Ortogonal 1), by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W = FactorEncuadre
-//          AnchoEncuadre, glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, -(d + D), d + D), d = 100 W/2,
-//          LongPorPixel = W / w / EscalaX; else by the height likewise (EscalaY); perspective: fovy =
-//          FactorEncuadre x angle in degrees, near 0.001 D, far 100 D, LongPorPixel = D fovy / h / EscalaX (D
-//          DistCamara). A deformed finite-element model (FactorDeformada > 0) is built again for the drawing:
+// VISTASMODEL = VISTAS del MODELO: viewport and projection of the drawing rectangle (ProyeccionVista),
+// the model into list 2302 between IluminacionGL "Activar" and "Desactivar", the model axes (list 2303)
+// when EjesGlobales.
+// Blocks:  ReiniciarVista: the named view, the view angles and the fit again, then 0. A deformed
+//          finite-element model (FactorDeformada > 0) is built again for the drawing:
 //          with NoDeformada first the undeformed one in the line model, then the deformed one (drawn with
 //          NoDeformada held 0).
 // Store:   the display model may be rebuilt (may move arrays). Prefix "########" meanwhile.
@@ -186,26 +183,7 @@ void VISTASMODEL() {
         ajusta_vista_a_ventana();
         s.ReiniciarVista = 0;
     }
-    const auto& r = dibujo_ventana.MarcoDibujo;
-    ViewportModelo(r[0], r[1], r[2], r[3]);
-    const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
-    const double h = std::max(1.0, static_cast<double>(r[3] - r[2]));
-    const EstadoVista& v = params_interaccion.vista;
-    const double D = s.DistCamara;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (a.Ortogonal == 1) {
-        const CampoVisible c = campo_visible();
-        const double d = 100.0 * (c.por_ancho ? c.ancho : c.alto) / 2.0;
-        a.LongPorPixel = static_cast<float>(c.por_ancho ? c.ancho / w / v.EscalaX : c.alto / h / v.EscalaY);
-        glOrtho(-c.ancho / 2.0, c.ancho / 2.0, -c.alto / 2.0, c.alto / 2.0, -(d + D), d + D);
-    } else {
-        double angulo = 0.0;
-        PKM_ANGULO("COGER", angulo);
-        const double fovy = a.FactorEncuadre * angulo * 180.0 / store::kPi;
-        gluPerspective(fovy, w / h, 0.001 * D, 100.0 * D);
-        a.LongPorPixel = static_cast<float>(D * fovy / h / v.EscalaX);
-    }
+    ProyeccionVista();
     glMatrixMode(GL_MODELVIEW);
     glNewList(kListaModelo, GL_COMPILE);
     IluminacionGL("Activar");
@@ -231,6 +209,45 @@ void VISTASMODEL() {
     glEndList();
     IluminacionGL("Desactivar");
     if (a.EjesGlobales != 0) EjesModelo("Modelo");
+}
+
+// ProyeccionVista: the viewport of the drawing rectangle (w x h pixels) and the projection of the view.
+// Orthographic (Ortogonal 1), by the framed width (AnchoEncuadre / w >= AltoEncuadre / h): W =
+// FactorEncuadre AnchoEncuadre, glOrtho(-W/2, W/2, -(h/w) W/2, (h/w) W/2, near, far), LongPorPixel = W / w
+// / EscalaX; else by the height likewise (EscalaY). Perspective: fovy = FactorEncuadre x angle in degrees,
+// LongPorPixel = D fovy / h / EscalaX (D DistCamara). The depth range holds the model's sphere as the view
+// puts it: its centre the target (MotivoVista, at depth -TraslZ), its radius twice radio_modelo (room for
+// loads, diagrams and deformed shapes) times the largest scale, so that no turn and no zoom cuts the
+// model (a fixed range about the camera's distance cut away half of a turned portal frame's beam).
+// Orthographic: that sphere and d = 100 W/2 more on each side; perspective: from the sphere's near side
+// (at least a thousandth of its far side) to its far side.
+void ProyeccionVista() {
+    const auto& r = dibujo_ventana.MarcoDibujo;
+    ViewportModelo(r[0], r[1], r[2], r[3]);
+    AjustesDibujo& a = ajustes_dibujo;
+    const double w = std::max(1.0, static_cast<double>(r[1] - r[0]));
+    const double h = std::max(1.0, static_cast<double>(r[3] - r[2]));
+    const EstadoVista& v = params_interaccion.vista;
+    const double escala = std::max({std::fabs(v.EscalaX), std::fabs(v.EscalaY), std::fabs(v.EscalaZ)});
+    const double radio = 2.0 * radio_modelo() * escala, centro = -v.TraslZ;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (a.Ortogonal == 1) {
+        const CampoVisible c = campo_visible();
+        const double d = 100.0 * (c.por_ancho ? c.ancho : c.alto) / 2.0;
+        a.LongPorPixel = static_cast<float>(c.por_ancho ? c.ancho / w / v.EscalaX : c.alto / h / v.EscalaY);
+        glOrtho(-c.ancho / 2.0, c.ancho / 2.0, -c.alto / 2.0, c.alto / 2.0, centro - radio - d,
+                centro + radio + d);
+    } else {
+        const double D = seleccion_raton.DistCamara;
+        double angulo = 0.0;
+        PKM_ANGULO("COGER", angulo);
+        const double fovy = a.FactorEncuadre * angulo * 180.0 / store::kPi;
+        const double lejos = std::max(centro + radio, 1e-6 * std::max(D, 1.0));
+        gluPerspective(fovy, w / h, std::max(centro - radio, 1e-3 * lejos), lejos);
+        a.LongPorPixel = static_cast<float>(D * fovy / h / v.EscalaX);
+    }
+    glMatrixMode(GL_MODELVIEW);
 }
 
 // campo_visible: the part of the picture plane the drawing rectangle (w x h pixels) shows at scale 1,

@@ -145,11 +145,12 @@ void TeclasModificadoras(const kit::Mensaje& m) {
 
 // TeclaModelo = TECLA del MODELO: the key handler of the model window.
 //   m [in] a key message: valor1 Esc 27 (cancels the mouse mode), arrows 258 up, 259 down, 260 right,
-//          261 left, acting by ModoTeclas: 1 turns by 1 degree (about the model, as a rotation drag),
-//          2 pans by 0.01 LADMAX, 3 up/down zooms
+//          261 left, acting by ModoTeclas: 2 pans by 0.01 LADMAX, 3 up/down zooms; in any other mode
+//          (none chosen, rotation) and left/right in mode 3 they turn by 1 degree (about the model, as a
+//          rotation drag): the arrows work whatever mode the load or the user left
 // Blocks:  writes the view state and AjustesDibujo.MarcaRedibujo (1 after a change, which is redrawn at
 //          once); reads DimensionModelo (LADMAX).
-// Notes:   other keys, left or right in mode 3, and mode 0 change and redraw nothing.
+// Notes:   other keys change and redraw nothing.
 void TeclaModelo(const kit::Mensaje& m) {
     const int tecla = m.valor1;
     if (tecla == kEsc) {
@@ -161,7 +162,9 @@ void TeclaModelo(const kit::Mensaje& m) {
     EstadoVista& v = p.vista;
     const double paso = 0.01 * ajustes_dibujo.Caja.LADMAX;
     bool cambio = true;
-    switch (p.ModoTeclas * 1000 + tecla) {
+    const bool vertical = tecla == kArriba || tecla == kAbajo;
+    const int modo = p.ModoTeclas == 2 || (p.ModoTeclas == 3 && vertical) ? p.ModoTeclas : 1;
+    switch (modo * 1000 + tecla) {
         case 1000 + kIzquierda:
             gira_vista(-1.0, 0.0);
             break;
@@ -294,10 +297,10 @@ void MatricesPicking() {
 //   terminar [in] 1 (the only value used)
 // Blocks:  reads DibujoVentana, AjustesDibujo, Paleta.FondoM; writes AjustesDibujo.MarcaRedibujo := 1.
 // Notes:   while a list is being compiled the redraw is only marked pending (done when the drawing ends);
-//          with no GL context current nothing is drawn. The view, the box, the background and the lists
-//          to call are set now; the lists are called as one frame of the kit, which an off-screen window
-//          keeps until its pixels are read (both kinds of redraw cover the same box, so a later one
-//          replaces it).
+//          with no GL context current nothing is drawn. The viewport and projection (ProyeccionVista),
+//          the view, the box, the background and the lists to call are set now; the lists are called as one
+//          frame of the kit, which an off-screen window keeps until its pixels are read (both kinds of redraw
+//          cover the same box, so a later one replaces it).
 void RedibujaGL(int borrar, int listas, int terminar) {
     static_cast<void>(listas);
     static_cast<void>(terminar);
@@ -314,6 +317,7 @@ void RedibujaGL(int borrar, int listas, int terminar) {
         return;
     }
     ajustes_dibujo.MarcaRedibujo = 1;
+    ProyeccionVista();  // the texts and the legend drawn since may have left their own
     MatricesPicking();
     const auto& r = d.MarcoDibujo;
     glScissor(static_cast<GLint>(r[0]), static_cast<GLint>(r[2] + d.AltoPie),
@@ -448,6 +452,22 @@ void ajusta_vista_a_ventana() {
     v.TraslX = -f * 0.5 * (minimo[0] + maximo[0]);
     v.TraslY = -f * 0.5 * (minimo[1] + maximo[1]);
     if (ajustes_dibujo.Ortogonal != 1) v.TraslZ = -seleccion_raton.DistCamara;
+}
+
+double radio_modelo() {
+    const std::array<double, 3>& m = params_interaccion.MotivoVista;
+    std::vector<std::array<double, 3>> puntos = puntos_a_encuadrar();
+    const CajaModelo& k = ajustes_dibujo.Caja;
+    if (k.XMIN <= k.XMAX && k.YMIN <= k.YMAX && k.ZMIN <= k.ZMAX)
+        for (const double x : {k.XMIN, k.XMAX})
+            for (const double y : {k.YMIN, k.YMAX})
+                for (const double z : {k.ZMIN, k.ZMAX}) puntos.push_back({x, y, z});
+    double r = 0.0;
+    for (const auto& q : puntos) {
+        const std::array<double, 3> d = resta_triple(q, m);
+        r = std::max(r, std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+    }
+    return std::isfinite(r) ? r : 0.0;
 }
 
 // rueda_vista: one wheel turn of the frame's wheel loop (which redraws after it): button 4 (away from

@@ -161,6 +161,9 @@ struct CampoVisible {
     bool por_ancho = false;
 };
 [[nodiscard]] CampoVisible campo_visible();
+// ProyeccionVista: the viewport of the drawing rectangle and the projection of the current view, its
+// depth range holding the model's sphere at every turn and scale (see VISTASMODEL); LongPorPixel.
+void ProyeccionVista();
 // IluminacionGL = ILUMINACION GL: "Activar" blending, shading, depth test and the lighting part;
 // "Desactivar" blending and depth test off; another word nothing.
 void IluminacionGL(std::string_view modo);
@@ -224,6 +227,9 @@ void VistaGuardada(std::string_view modo);                  // VistaGuardada: co
 void MatricesPicking();                                     // MatricesPicking: the view transform alone
 void DibujaBandaElastica(int tipo, const kit::Mensaje& m);  // DibujaBandaElastica: the zoom window
 void rueda_vista(int boton);                                // one wheel turn: scales x 1.1 (4) or 0.9 (5)
+// radio_modelo: the largest distance from the view's target (MotivoVista) to a display point or a corner
+// of the model box, model units (0 without either).
+[[nodiscard]] double radio_modelo();
 // ajusta_vista_a_ventana: the display points (or the model box) as the current view angles turn them,
 // centred and fitted to the window with the framing's margin (scales, pan and, in perspective, the
 // distance set). "Ajustar a ventana" and every named view chosen anew.

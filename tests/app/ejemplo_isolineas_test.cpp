@@ -1,7 +1,8 @@
 // tests/app/ejemplo_isolineas_test.cpp: the example plate of the installation (Datos/opt_isolineas.ptk, an
 // "OPT_ISO" model) run headless with its script (Datos/opt_isolineas.guion, the command "Optimizar con
 // isolíneas" 40329): exit status 0, the group OPTIMISO echoed to the evolution file, the step images in
-// the images folder's child PONTREK, and nothing of the run left active.
+// the images folder's child PONTREK, nothing of the run left active, and the colour map of the model
+// window with its colour scale.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,6 +49,10 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
     EXPECT_TRUE(p.FACNODISO.empty());
     EXPECT_EQ(p.ITERISO, 80);
     EXPECT_EQ(error.find("ERROR"), std::string::npos) << error;
+    // The strain-energy map the run leaves has its colour scale beside it.
+    EXPECT_EQ(view3d::seleccion_raton.MagMostrada, "TENS");
+    EXPECT_EQ(view3d::ajustes_dibujo.VerRangoColores, 1);
+    EXPECT_GT(view3d::dibujo_ventana.AnchoLeyenda, 0.0f);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr store::Nombre kTabla{"TABLA"};
 struct TextoDibujado {
     float x, y;
     std::string texto;
-    int horizontal, vertical, angulo, alto, color;
+    int horizontal, vertical, angulo, alto, ancho, color;
 };
 
 bool contiene(const std::vector<std::string>& lineas, std::string_view texto) {
@@ -61,7 +61,7 @@ class GraficaFuncion : public ArnesGl {
         graphs::servicios_grafica.texto_dibujado = [this](float x, float y, std::string_view t) {
             const graphs::EstadoCapa2D& e = graphs::estado_capa_2d;
             textos_.push_back(
-                {x, y, std::string(t), e.horizontal, e.vertical, e.angulo, e.alto, e.color_texto});
+                {x, y, std::string(t), e.horizontal, e.vertical, e.angulo, e.alto, e.ancho, e.color_texto});
         };
         abre(1000, 803);
     }
@@ -361,6 +361,56 @@ TEST_F(GraficaFuncion, LabelsTitlesAndMarkedPoints) {
     EXPECT_EQ(cadenas(con(1, 5)), std::vector<std::string>{"  123.40"});
     EXPECT_FALSE(store::EXISTE_B(graphs::kPuntosMarcados));
     EXPECT_TRUE(definicion_borrada());
+}
+
+// Titles longer than their panel is wide (the turned y title: high) are written smaller, whole within it:
+// the longest legend of the isoline run's graphs ran off both sides of its window. Their characters are
+// as large as lets them fit; a title that fits keeps its size (14 pixels, as above).
+TEST_F(GraficaFuncion, LongTitlesAreWrittenWholeWithinTheirPanel) {
+    const std::string titulo =
+                          "TEVMMd*DespR*Vol (   0.123E+06) TEVMMd*DespR*Vol (   0.123E+06) y otra vez TEVMM",
+                      eje_x =
+                          "Iteracion de la optimizacion por isolineas sobre la energia de deformacion (N)",
+                      eje_y = "Valor de la funcion de referencia en %";
+    ASSERT_EQ(titulo.size(), 80u);
+    PkF_orden("ROTU", 0, {}, titulo, 80);
+    PkF_orden("EJEX", 0, {}, eje_x, static_cast<int>(eje_x.size()));
+    PkF_orden("EJEY", 0, {}, eje_y, static_cast<int>(eje_y.size()));
+    PkF_orden("RANX", 0, {0.0f, 4.0f}, "", 0);
+    PkF_orden("RANY", 0, {0.0f, 200.0f}, "", 0);
+    tabla(3, 1, {0.5f, 123.4f, 7.0f});
+    graphs::paneles_funciones.panel[2] = {400.0f, 0.0f, 200.0f, 300.0f};  // 300 x 200 pixels
+    ASSERT_EQ(grafica(1, 3, 3), 0);
+    const float centro = (ajustes_grafica.X1 + ajustes_grafica.X2) / 2.0f;
+    struct Caso {
+        const char* que;
+        std::string texto;
+        int horizontal, vertical, angulo;
+        float largo;  // the panel's side the text runs along, pixels
+    };
+    const Caso casos[] = {{"titulo", titulo, 2, 1, 0, 300.0f},
+                          {"eje x", eje_x, 2, 5, 0, 300.0f},
+                          {"eje y", eje_y, 2, 1, 900, 200.0f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const auto t = std::ranges::find_if(textos_, [&](const TextoDibujado& d) {
+            return d.horizontal == c.horizontal && d.vertical == c.vertical && d.angulo == c.angulo;
+        });
+        ASSERT_NE(t, textos_.end());
+        EXPECT_EQ(t->texto, c.texto);
+        const auto n = static_cast<float>(c.texto.size());
+        EXPECT_EQ(t->ancho, t->alto / 2);
+        EXPECT_LE(n * static_cast<float>(t->ancho), c.largo);      // whole within the panel
+        EXPECT_GT(n * static_cast<float>(t->ancho + 1), c.largo);  // and no smaller than that needs
+        if (c.angulo == 0) {
+            EXPECT_FLOAT_EQ(t->x, centro);  // centred: both ends inside
+        }
+    }
+    textos_.clear();
+    PkF_orden("ROTU", 0, {}, "Objetivo", 8);
+    ASSERT_EQ(grafica(1, 3), 0);
+    ASSERT_FALSE(con(2, 1).empty());
+    EXPECT_EQ(con(2, 1).front().alto, 14);
 }
 
 // A table that cannot be used and a point list beyond the table: the definition is deleted, and the

@@ -306,6 +306,74 @@ TEST_F(ModeloEnVentanasReales, DiagramsDialogRotationDragAndWheel) {
     foto("girada");
 }
 
+// The analysed portal frame in the mouse mode its load leaves (none chosen), turned by the arrow keys (as
+// FLTK delivers them) and zoomed by the wheel, step by step as a user presses and turns them: every press
+// turns the view a degree and every wheel turn zooms it, and after every step the whole frame is drawn, its
+// four nodes and the midpoints of its three bars shown in the model's colours where the view puts them (the
+// near or far plane cut away half of the beam; without a mode chosen the arrows did nothing).
+TEST_F(ModeloEnVentanasReales, ArrowsAndWheelTurnAndZoomTheWholeFrameInAnyMode) {
+    ASSERT_NO_FATAL_FAILURE(arranca());
+    Fl_Gl_Window* const g = gl();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(view3d::params_interaccion.ModoTeclas, 0);
+    const auto& p = view3d::paleta;
+    const auto fondo = [&](const kit::Imagen& im, int x, int y) {
+        const std::size_t k = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                   static_cast<std::size_t>(x));
+        const int n = p.FondoM.numero;
+        const std::array<float, 3> c{p.RojoColores(n), p.VerdeColores(n), p.AzulColores(n)};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::abs(im.rgba[k + i] - static_cast<int>(std::lround(c[i] * 255.0f))) > 1) return false;
+        return true;
+    };
+    constexpr std::array<std::array<double, 3>, 7> kPuntos{
+        {{0, 0, 0}, {0, 4, 0}, {6, 4, 0}, {6, 0, 0}, {0, 2, 0}, {3, 4, 0}, {6, 2, 0}}};
+    struct Paso {
+        const char* que;
+        int tecla, rueda, veces;  // an FLTK key, or the wheel's dy
+    };
+    constexpr Paso kPasos[] = {{"rueda", 0, 1, 3},        {"derecha", FL_Right, 0, 12},
+                               {"abajo", FL_Down, 0, 40}, {"izquierda", FL_Left, 0, 50},
+                               {"arriba", FL_Up, 0, 75},  {"rueda", 0, -1, 2}};
+    // the drawing box the quick redraw fills (pixels from the top left)
+    const auto& d = view3d::dibujo_ventana;
+    const auto& r = d.MarcoDibujo;
+    const int x0 = static_cast<int>(r[0]), x1 = x0 + static_cast<int>(r[1] - d.AnchoLeyenda);
+    const int y1 = g->h() - static_cast<int>(r[2] + d.AltoPie);
+    const int y0 = y1 - static_cast<int>(r[3] - std::max(d.AltoCabecera, d.AltoLogo));
+    Fl::focus(g);
+    int fallos = 0;
+    for (const Paso& paso : kPasos)
+        for (int k = 1; k <= paso.veces; ++k) {
+            SCOPED_TRACE(std::string(paso.que) + " " + std::to_string(k));
+            const view3d::EstadoVista antes = view3d::params_interaccion.vista;
+            if (paso.tecla != 0) {
+                Fl::e_keysym = paso.tecla;
+                Fl::e_state = 0;
+                Fl::e_length = 0;
+                Fl::handle(FL_KEYBOARD, g->top_window());
+                app::ProcesaMensajesPendientes();
+            } else {  // one turn as the frame's wheel loop takes it: the view scaled, the quick redraw
+                view3d::rueda_vista(paso.rueda < 0 ? 4 : 5);
+                app::RedibujaGL();
+            }
+            const view3d::EstadoVista& v = view3d::params_interaccion.vista;
+            ASSERT_TRUE(v.GiroZ != antes.GiroZ || v.GiroX != antes.GiroX || v.EscalaX != antes.EscalaX);
+            const kit::Imagen im = modelo();
+            for (const auto& q : kPuntos) {
+                const auto [x, y] = pixel_modelo(q[0], q[1], q[2]);
+                ASSERT_TRUE(x >= x0 + 2 && y >= y0 + 2 && x < x1 - 2 && y < y1 - 2) << x << ", " << y;
+                bool dibujado = false;  // a pixel of the model within two of the point's
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) dibujado = dibujado || !fondo(im, x + dx, y + dy);
+                if (!dibujado && ++fallos <= 5)
+                    ADD_FAILURE() << "(" << q[0] << ", " << q[1] << ") sin dibujar en " << x << ", " << y;
+            }
+        }
+    foto("teclas-rueda");
+    EXPECT_EQ(fallos, 0);
+}
+
 // The pointer mode from its command; the pointer moved onto node 2 at (0, 4) (its pixel projected from
 // the view) shows the node and describes it in the status bar's panel 4; a click selects it.
 TEST_F(ModeloEnVentanasReales, PointerShowsAndClickSelectsANode) {

@@ -410,7 +410,8 @@ TEST_F(VentanaModelo, ModelWithOnlyPointsSetsTheStateWord) {
     EXPECT_EQ(store::estado_general.IESTADO, 1);
 }
 
-// Keys, drags and the zoom window change the view state as their cases say; a 90-degree turn about Z
+// Keys, drags and the zoom window change the view state as their cases say (the arrows turn the view in
+// every mode but pan and, up and down, zoom); a 90-degree turn about Z
 // by a drag moves a node's pixel as computed by hand.
 TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("cercha.ptk")));
@@ -431,16 +432,22 @@ TEST_F(VentanaModelo, NavigationByKeysDragsWheelAndZoomWindow) {
     p.ModoTeclas = 3;
     tecla(258);
     EXPECT_EQ(v.EscalaX, 1.0199999809265137);
-    tecla(260);  // right in zoom mode: nothing
+    tecla(260);  // right in zoom mode: a turn, the scale kept
     EXPECT_EQ(v.EscalaX, 1.0199999809265137);
+    EXPECT_NEAR(v.GiroZ, inicial.GiroZ + 1.0, 1e-12);
     tecla(259);
     EXPECT_NEAR(v.EscalaX, 1.0, 1e-7);
     EXPECT_EQ(view3d::ajustes_dibujo.MarcaRedibujo, 1);
     p.ModoTeclas = 1;
     tecla(261);
     tecla(259);
-    EXPECT_NEAR(v.GiroZ, inicial.GiroZ - 1.0, 1e-12);
+    EXPECT_NEAR(v.GiroZ, inicial.GiroZ, 1e-12);
     EXPECT_NEAR(v.GiroX, inicial.GiroX + 1.0, 1e-12);
+    p.ModoTeclas = 0;  // no mode chosen: the arrows turn as in mode 1
+    tecla(261);
+    tecla(258);
+    EXPECT_NEAR(v.GiroZ, inicial.GiroZ - 1.0, 1e-12);
+    EXPECT_NEAR(v.GiroX, inicial.GiroX, 1e-12);
     p.ModoTeclas = 2;
     const double pan = v.TraslX;  // the turns moved the pan with the model's centre
     tecla(260);
