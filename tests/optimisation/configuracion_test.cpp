@@ -242,9 +242,9 @@ TEST_F(LECCONF, BloquesDeOpciones) {
          "VA10",
          {">SENSIBILIDADES DEL OPTIMO", " TIPSO = DFC", " ESOPT = SI  EPSO = 0.001"},
          {.estado = 1,
-          .avisos =
-              {"** ERROR ** ESOPT = SI no válido: las sensibilidades del óptimo varían un parámetro del",
-               "problema y ningún problema lo define (válido: NO)", "Línea:  ESOPT = SI  EPSO = 0.001"}}},
+          .avisos = {"** ERROR ** ESOPT = SI no válido: las sensibilidades del óptimo varían un",
+                     "   parámetro del problema y ningún problema lo define (válido: NO)",
+                     "Línea:  ESOPT = SI  EPSO = 0.001"}}},
         {"analisis",
          "TOEF",
          {"*PARAMETROS DE ANALISIS", ">TIPO DE ANALISIS", " TIPAN = NOLI  METAN = INC2  NINC = 5"},
