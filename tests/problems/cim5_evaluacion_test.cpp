@@ -122,7 +122,8 @@ TEST_F(EvaluacionCim5, EmpujePasivoEnEquilibrioEnCadaDireccion) {
             c.fuerza * h0 + t1 / 3.0 * R_[0] + (t1 + t2 / 3.0) * R_[1] + (t1 + t2 + t3 / 3.0) * R_[2];
         const double W = c.en_y ? a1 * b1 * b1 / 6.0 : b1 * a1 * a1 / 6.0;
         const double Smax = Pc / (a1 * b1) + 60000.0 / (a1 * b1) + std::fabs(M) / W;
-        EXPECT_NEAR(R(40), 1.0 - Smax / 30000.0, 1e-9);
+        // (the program's degree, 0.017453293 rad, puts its Kp some 1e-8 off 3 where the resultants are whole)
+        EXPECT_NEAR(R(40), 1.0 - Smax / 30000.0, 1e-7);
     }
 }
 
