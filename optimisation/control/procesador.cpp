@@ -249,8 +249,11 @@ int OPEFDA(PeticionEvaluacion& p) {
 // The design just evaluated, for the order's best design (EstadoProcesador.mejores): its objective and
 // its restrictions are kept with the design variables they belong to, and once both belong to the same
 // design it is weighed against the best so far of its kind (continuous, or on catalogue profiles: DISCP).
+// Restrictions count only when their pass was asked for every restriction to consider (IRES).
 //   objetivo, restricciones [in] what this evaluation computed
-// Store:   reads VDIS, FOBJ, REST, IRLL, ICPD, ACC (missing: no tolerance), DISCP (missing: continuous).
+// Store:   reads VDIS, FOBJ, REST, IRLL, IRES, I_REST, ICPD, IRDC, ACC (missing: no tolerance), DISCP
+// (missing:
+//          continuous).
 namespace {
 void anota_diseno(bool objetivo, bool restricciones) {
     EstadoProcesador& e = estado_procesador;
@@ -262,10 +265,29 @@ void anota_diseno(bool objetivo, bool restricciones) {
         e.objetivo = r.objetivo;
     }
     if (restricciones) {
-        e.diseno_restricciones.assign(VDIS.begin(), VDIS.end());
+        // a pass not asked for every restriction to consider (one the optimiser was not handed keeps a
+        // placeholder) does not tell whether the design meets them
+        std::vector<bool> consideradas;
+        const auto IRES = store::EXISTE_B(kEvaluarRestriccion)
+                              ? store::vista<const std::int32_t>(kEvaluarRestriccion)
+                              : std::span<const std::int32_t>{};
+        bool completa = IRES.empty() || restricciones_consideradas(consideradas) == 0;
+        // (a slot no pass ever gave a restriction, that of a property set without a bar, is none)
+        const auto I_REST = store::EXISTE_B(problema::kTablaRestricciones)
+                                ? store::vista<const std::int32_t>(problema::kTablaRestricciones)
+                                : std::span<const std::int32_t>{};
+        for (std::size_t k = 0; completa && !IRES.empty() && k < consideradas.size(); ++k)
+            completa =
+                !consideradas[k] || (k < I_REST.size() && I_REST[k] == 0) || (k < IRES.size() && IRES[k] > 0);
+        if (completa)
+            e.diseno_restricciones.assign(VDIS.begin(), VDIS.end());
+        else
+            e.diseno_restricciones.clear();
         e.restricciones = r;
     }
-    if (e.diseno_objetivo.empty() || e.diseno_objetivo != e.diseno_restricciones) return;
+    if (e.diseno_objetivo.empty() || e.diseno_restricciones.empty() ||
+        e.diseno_objetivo != e.diseno_restricciones)
+        return;
     r = e.restricciones;
     r.objetivo = e.objetivo;
     double acc = 0.0;

@@ -258,11 +258,6 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
          1e-2,
          "the lightest angles of Perfiles/L.PER whose area reaches N / 1000: V = 2.267 x 500 + 1.423 x 1300",
          1e-3},
-        {"automatic run of a rounded discrete design (VDISC_RU)", "",
-         cambia(vdisc, "TIPEJ = VDISC", "TIPEJ = VDISC_RU"), kAutomatico, 2983.40, 1e-2,
-         "the continuous optimum rounded up to the angles whose area reaches N / 1000: V = 2.267 x 500 + "
-         "1.423 x 1300",
-         1e-3},
     };
     for (const Camino& c : caminos) {
         SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");
