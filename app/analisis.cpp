@@ -272,7 +272,7 @@ void orden_optimizacion(int orden) {
         menus();
     }
     kit::fija_cursor(estado_auxiliar_marco.ICURSOR);
-    control::estado_procesador.n_analisis = 0;
+    control::inicia_orden();
     calcula([m] { MP_OPTIM(m->palabra); });
     InformaLote(true);
     const bool redimensionado = orden == 40041;
@@ -295,7 +295,7 @@ void diseno_automatico() {
         return;
     }
     const CursorOcupado cursor;
-    control::estado_procesador.n_analisis = 0;
+    control::inicia_orden();
     calcula([] { MP_OPTIM("AUTO"); });
     InformaLote(true);
     cursor.restaura();
@@ -311,7 +311,7 @@ void diseno_automatico() {
 // "Opt. Variables continuas" (40042) and "discretas" (40043).
 void variables(std::string_view palabra) {
     const CursorOcupado cursor;
-    control::estado_procesador.n_analisis = 0;
+    control::inicia_orden();
     estado_ejecucion.parada = 0;
     MP_OPTIM(palabra);
     InformaLote(true);
@@ -344,11 +344,9 @@ void algoritmo_genetico() {
         ActElementosBH(kOrdenResultados, "Activo");
         ActMenusDatos("Actualizar");
     }
-    control::estado_procesador.n_analisis = 0;
+    control::inicia_orden();
     calcula([] { conduce(conductores_optimizacion.nOptimAG, "nOptimAG"); });
-    // a sweep's result is its best run, whose design the sweep evaluated last
-    const heuristica::EstadoBarridoAG& barrido = heuristica::estado_barrido_ag;
-    InformaLote(true, barrido.barrido != 0 ? barrido.mejor <= 0 : heuristica::params_ag.IGENMEJ <= 0);
+    InformaLote(true);
     cursor.restaura();
     ActElementosBH(kOrdenGenetico, "NoPulsado");
     estado_ejecucion.ajustar_ventana = 0;
@@ -365,7 +363,7 @@ void isolineas() {
     ActMenusDatos("ActivarTodo");
     const CursorOcupado cursor;
     PreprocesoModelo();
-    control::estado_procesador.n_analisis = 0;
+    control::inicia_orden();
     calcula([] { conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas"); });
     InformaLote(true);
     cursor.restaura();
@@ -421,23 +419,23 @@ void OrdenesEjecucion(int orden) {
 // (" Listado de datos y resultados: "), the evolution file (" Archivo de evolución: "), and when they
 // hold anything the errors and warnings files (" Archivo de errores: ", " Archivo de avisos: "), each
 // followed by its path; a file is named once a run (the load names the listing and the evolution file,
-// the order that follows does not name them again). After an optimisation order, a last line: the objective
-// of the last evaluated design (the final one; of a genetic sweep, its best run's, which the sweep evaluates
-// last), its most violated restriction (the smallest value, negative when violated) and the designs analysed
-// by the order (a method without a design problem's objective, the isoline method: the analyses alone). A
-// computation the user stopped has no final design: its last line says so, " Optimización: interrumpida,
-// análisis: <n>", and the run's status is 6. A design whose analysis failed ended the method, and so did a
-// file the order could not write (the program names it) and an irrecoverable error (status 5): no last line
-// then. A run that found no valid design (the genetic algorithm's) says so before the figures, which are then
-// those of the last design it analysed, not a result.
+// the order that follows does not name them again). After an optimisation order, a last line: the
+// objective and the most violated restriction (the smallest value, negative when violated) of the best
+// design the order evaluated, of the kind it ended on, continuous or on catalogue profiles (the least
+// objective among those within ACC of every restriction; with none, the least violated, and the line says
+// so first: " Optimización: sin diseño válido; el menos violado: "; of a genetic sweep, its best run's),
+// and the designs analysed by the order. An order that evaluated no design says so (" Optimización:
+// ningún diseño evaluado, análisis: <n>"); a method without a design problem's objective, the isoline
+// method, gives the analyses alone. A computation the user stopped has no final design: its last line says
+// so, " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis
+// failed ended the method, and so did a file the order could not write (the program names it) and an
+// irrecoverable error (status 5): no last line then.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
-//   sin_valido   [in] the run ended without a valid design
-// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador.n_analisis,
-// EstadoAnalisis.fallidos,
-//          EstadoEjecucion (parada, analisis_fallidos).
+// Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador (n_analisis, the best design),
+//          EstadoAnalisis.fallidos, EstadoEjecucion (parada, analisis_fallidos).
 // Notes:   nothing with a display; a file that is not open, or that a write failed on, is not named (the
 //          run could not write it; the program names it with the system's reason, and it is not kept).
-void InformaLote(bool optimizacion, bool sin_valido) {
+void InformaLote(bool optimizacion) {
     if (kit::backend() != kit::Backend::sin_pantalla) return;
     const store::Ficheros& f = store::ficheros;
     fileio::vacia_todo();  // the sizes below are those of everything written
@@ -475,11 +473,18 @@ void InformaLote(bool optimizacion, bool sin_valido) {
             fileio::escribe_registro(fileio::kPantalla, " Optimización: interrumpida, " + analisis));
         return;
     }
-    control::ResumenDiseno r;
-    if (control::resumen_diseno(r) != 0) {  // a method without a design problem's objective (isolines)
-        static_cast<void>(fileio::escribe_registro(fileio::kPantalla, " Optimización: " + analisis));
+    const control::MejorDiseno& mejor = control::mejor_diseno();
+    if (!mejor.evaluado) {
+        // a method without a design problem's objective (isolines) counts its analyses; a design problem
+        // whose command evaluated no design has no result to show
+        control::ResumenDiseno r;
+        const bool diseno = control::resumen_diseno(r) == 0;
+        static_cast<void>(fileio::escribe_registro(
+            fileio::kPantalla,
+            std::string(" Optimización: ") + (diseno ? "ningún diseño evaluado, " : "") + analisis));
         return;
     }
+    const control::ResumenDiseno& r = mejor.resumen;
     const auto numero = [](double v) {  // G15.6 without its blanks
         std::string g = fileio::edita_g(v, 15, 6);
         g.erase(0, g.find_first_not_of(' '));
@@ -491,7 +496,7 @@ void InformaLote(bool optimizacion, bool sin_valido) {
             : std::string(", sin restricciones");
     static_cast<void>(fileio::escribe_registro(
         fileio::kPantalla, std::string(" Optimización: ") +
-                               (sin_valido ? "sin diseño válido; último diseño: " : "") +
+                               (mejor.valido ? "" : "sin diseño válido; el menos violado: ") +
                                "función objetivo = " + numero(r.objetivo) + restriccion + ", " + analisis));
 }
 

@@ -111,9 +111,9 @@ void OrdenesEjecucion(int orden);
 void MapaTensionesLeyes(int orden);
 // InformaLote = INFORMA al LOTE: a batch run's standard-output lines after a design load, an analysis or
 // (optimizacion) an optimisation order: the paths of the listing, the evolution file and the errors and
-// warnings files when not empty; after an optimisation the final objective, the most violated restriction
-// and the designs analysed; sin_valido: the run found no valid design, and the line says so first.
-void InformaLote(bool optimizacion, bool sin_valido = false);
+// warnings files when not empty; after an optimisation the objective and the most violated restriction of
+// the best design the order evaluated (marked when none met its restrictions) and the designs analysed.
+void InformaLote(bool optimizacion);
 // reinicia_ejecucion: the state of the run commands and the drivers back to their start.
 void reinicia_ejecucion();
 // conecta_isolineas_marco: fills the isoline method's hooks (model window, images, graph windows).

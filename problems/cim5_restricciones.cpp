@@ -48,7 +48,6 @@ struct Comunes {
     double P1, P2, P3, P4, Pc;     // their weights and the sum, kp
     double Vt, Vs, Pt;             // earth cone, its submerged part, m3; its weight, kp
     std::array<double, 3> Eb, Ea;  // passive resultants on the faces resisting x and y, kp
-    double Tb;                     // passive resistance
     double Fciz, Fe;               // cohesion and total pull-out resistance, kp
 };
 
@@ -109,7 +108,6 @@ Comunes comunes() {
         c.Eb[i] = k * t[i] * t[i] * b[i];
         c.Ea[i] = k * t[i] * t[i] * a[i];
     }
-    c.Tb = p.KPAS * (c.Eb[0] + c.Eb[1] + c.Eb[2]);
     c.Fciz = p.TIPTER == "ARCILLAS" ? 2.0 * p.COH * (a1 + b1) * H : 0.0;
     c.Fe = c.Fciz + c.Pt + c.Pc;
     return c;
@@ -293,12 +291,15 @@ void primera_etapa(const SalidaCim5& s, double fcd, double fyd) {
 // --- Second stage: per record ---
 
 // The passive reactions of the three parts against a horizontal force H along one axis, with the
-// resultants E of that direction.
-std::array<double, 3> reacciones_pasivas(double H, const std::array<double, 3>& E, double Tb) {
+// resultants E of the faces that resist that direction (Eb along x, Ea along y). The soil's resistance in
+// that direction is T = kpas (E1 + E2 + E3); up to it the parts answer H in full, each in proportion to its
+// resultant, so that the reactions and H are in equilibrium; beyond it each gives its share of T.
+std::array<double, 3> reacciones_pasivas(double H, const std::array<double, 3>& E, double kpas) {
     std::array<double, 3> r{};
-    if (Tb <= kMinimo) return r;
-    const double signo = H >= 0.0 ? 1.0 : -1.0;
-    for (std::size_t i = 0; i < 3; ++i) r[i] = std::fabs(H) < Tb ? -H * E[i] / Tb : -signo * E[i];
+    const double suma = E[0] + E[1] + E[2], T = kpas * suma;
+    if (T <= kMinimo || suma <= kMinimo) return r;
+    const double resistida = std::clamp(H, -T, T);
+    for (std::size_t i = 0; i < 3; ++i) r[i] = -resistida * E[i] / suma;
     return r;
 }
 
@@ -379,8 +380,8 @@ void registro(int k, const SalidaCim5& s, const Comunes& c) {
         s.linea("Fx=" + f(r.Fx, 10, 0) + " Kp  Fy=" + f(r.Fy, 10, 0) + " Kp   Fz=" + f(r.Fz, 10, 0) + " Kp");
         s.linea("Mx=" + f(r.Mx, 10, 0) + " Kpm Fy=" + f(r.My, 10, 0) + " Kpm  Mz=" + f(r.Mz, 10, 0) + " Kpm");
     }
-    r.Ex = reacciones_pasivas(r.Fx, c.Eb, c.Tb);
-    r.Ey = reacciones_pasivas(r.Fy, c.Ea, c.Tb);
+    r.Ex = reacciones_pasivas(r.Fx, c.Eb, p.KPAS);
+    r.Ey = reacciones_pasivas(r.Fy, c.Ea, p.KPAS);
     r.arranque = r.Fz > 0.0;
     r.etiqueta = r.arranque ? "Arrancamiento  " : "Compresión     ";
     const double tax = std::tan(g.ALFXZ), tay = std::tan(g.ALFYZ), gh = p.PEH;

@@ -253,16 +253,49 @@ struct ServiciosProblemas {
 extern ServiciosProblemas servicios_problemas;
 void reinicia_servicios_problemas();
 
+// ResumenDiseno: one evaluated design's objective and its most violated restriction (the smallest value
+// of REST among the slots its evaluation filled, negative when violated; restriccion 0 and valor 0 when
+// there are none).
+struct ResumenDiseno {
+    double objetivo = 0.0;
+    std::int32_t restriccion = 0;
+    double valor = 0.0;
+};
+// MejorDiseno: the best design an optimisation order evaluated, a design counting once both its objective
+// and its restrictions were evaluated: the least objective among those whose restrictions all stand at
+// -|ACC| or above (valido), else, when there is none, the least violated one (the largest most violated
+// restriction).
+struct MejorDiseno {
+    bool evaluado = false;  // the order evaluated at least one design
+    bool valido = false;    // the best one meets every restriction within ACC
+    ResumenDiseno resumen;
+};
+
 // EstadoProcesador: the process switches of the evaluation processor (reset at program start only).
 struct EstadoProcesador {
     std::int32_t NUEVVAL = 0;             // values evaluated since the last scaling step
     std::int32_t NUEVDER = 0;             // derivatives evaluated since the last scaling step
     std::int32_t primera_asignacion = 1;  // handed to ASMEAP: 1 until the first problem-array set-up
-    std::int32_t n_analisis = 0;          // designs analysed (or a special problem evaluated) by MPTOEF and
-                                          // Efda_PU; the frame sets it to 0 when an optimisation order starts
+    // designs analysed (or a special problem evaluated) by MPTOEF and Efda_PU; inicia_orden sets it to 0
+    // when an optimisation order starts
+    std::int32_t n_analisis = 0;
+    // the best designs evaluated since inicia_orden on continuous variables [0] and on catalogue profiles
+    // [1] (DISCP), and the kind of the last one: a command's result is a design of the kind it ends on
+    std::array<MejorDiseno, 2> mejores;
+    std::size_t clase = 0;
+    // the design (VDIS) whose objective, and the one whose restrictions, were evaluated last, and their
+    // values: a design counts for `mejores` when both are the same
+    std::vector<double> diseno_objetivo, diseno_restricciones;
+    double objetivo = 0.0;
+    ResumenDiseno restricciones;
 };
 extern EstadoProcesador estado_procesador;
 void reinicia_estado_procesador();
+// inicia_orden: the start of an optimisation order: no design analysed or evaluated yet.
+void inicia_orden();
+// mejor_diseno: the best design the order evaluated, among those of the kind (continuous variables or
+// catalogue profiles) of the last design it evaluated.
+[[nodiscard]] const MejorDiseno& mejor_diseno();
 
 // PrimerasLlamadasControl: what is done once per loaded model, set again at every model load.
 struct PrimerasLlamadasControl {
@@ -895,14 +928,8 @@ void MP_RESD();
 // MP_RESU = Modulo de Presentacion de RESUltados: the final results (re-analysis and listings, or printed
 // evaluation of a special problem).
 void MP_RESU(int sin_listado);
-// ResumenDiseno: the last evaluated design's objective and its most violated restriction (the smallest
-// value of REST, negative when violated; restriccion 0 and valor 0 when there are none).
-struct ResumenDiseno {
-    double objetivo = 0.0;
-    std::int32_t restriccion = 0;
-    double valor = 0.0;
-};
-// resumen_diseno: FOBJ(1) and the smallest REST(k), k = 1..NRES. 0 done; 1 FOBJ, REST or ICPD missing.
+// resumen_diseno: FOBJ(1) and the smallest REST(k), k = 1..NRES, of the slots the last pass filled (IRLL;
+// every slot without it). 0 done; 1 FOBJ, REST or ICPD missing: no design problem.
 [[nodiscard]] int resumen_diseno(ResumenDiseno& r);
 
 // --- relacion_tensiones.cpp: the stress-ratio method ---

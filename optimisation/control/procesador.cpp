@@ -2,7 +2,8 @@
 // orders in OFDA (ORDPRO) and run them with MDEFDA, which decodes them (OPEFDA) and runs its steps in a
 // fixed order: start (the evaluation arrays), evaluation (MPTOEF or MTRSXD and Efda_PU), completion of
 // the restriction values (MPCOMR), transformation of the derivatives (MTRSDA), scaling into F, G, DF and
-// DG (MESFDA) and printing (MIMPRO, then MP_RESD). Called by every optimiser and by the design results;
+// DG (MESFDA) and printing (MIMPRO, then MP_RESD); after an evaluation of values, the order's best design
+// (inicia_orden starts it). Called by every optimiser and by the design results;
 // calls the design evaluation step, the design results, MTRSXD, the store and the message routines.
 // Store: OFDA, ILLA, ORDA (shared); METO, ALGO, DAT_IRD, ICPD, ICON, IDPU's arrays; creates FOBJ, IFOB, OSVD,
 // VD_OLD, REST, I_REST, OSRD, RD_OLD, REST_V, SCRE, IRES, DFOB, IDFO; writes F, G, DF, DG, SCFO, SCRE.
@@ -14,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogues/catalogues.h"
 #include "design/design.h"
 #include "input/archivos_texto.h"
 #include "optimisation/control/internal.h"
@@ -24,6 +26,17 @@ namespace control {
 EstadoProcesador estado_procesador;
 
 void reinicia_estado_procesador() { estado_procesador = EstadoProcesador{}; }
+
+const MejorDiseno& mejor_diseno() { return estado_procesador.mejores[estado_procesador.clase]; }
+
+void inicia_orden() {
+    EstadoProcesador& e = estado_procesador;
+    e.n_analisis = 0;
+    e.mejores = {};
+    e.clase = 0;
+    e.diseno_objetivo.clear();
+    e.diseno_restricciones.clear();
+}
 
 namespace {
 
@@ -233,10 +246,73 @@ int OPEFDA(PeticionEvaluacion& p) {
     return 0;
 }
 
+// The design just evaluated, for the order's best design (EstadoProcesador.mejores): its objective and
+// its restrictions are kept with the design variables they belong to, and once both belong to the same
+// design it is weighed against the best so far of its kind (continuous, or on catalogue profiles: DISCP).
+// Restrictions count only when their pass was asked for every restriction to consider (IRES).
+//   objetivo, restricciones [in] what this evaluation computed
+// Store:   reads VDIS, FOBJ, REST, IRLL, IRES, I_REST, ICPD, IRDC, ACC (missing: no tolerance), DISCP
+// (missing:
+//          continuous).
+namespace {
+void anota_diseno(bool objetivo, bool restricciones) {
+    EstadoProcesador& e = estado_procesador;
+    ResumenDiseno r;
+    if (!store::EXISTE_B(catalogues::kVariablesDiseno) || resumen_diseno(r) != 0) return;
+    const auto VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
+    if (objetivo) {
+        e.diseno_objetivo.assign(VDIS.begin(), VDIS.end());
+        e.objetivo = r.objetivo;
+    }
+    if (restricciones) {
+        // a pass not asked for every restriction to consider (one the optimiser was not handed keeps a
+        // placeholder) does not tell whether the design meets them
+        std::vector<bool> consideradas;
+        const auto IRES = store::EXISTE_B(kEvaluarRestriccion)
+                              ? store::vista<const std::int32_t>(kEvaluarRestriccion)
+                              : std::span<const std::int32_t>{};
+        bool completa = IRES.empty() || restricciones_consideradas(consideradas) == 0;
+        // (a slot no pass ever gave a restriction, that of a property set without a bar, is none)
+        const auto I_REST = store::EXISTE_B(problema::kTablaRestricciones)
+                                ? store::vista<const std::int32_t>(problema::kTablaRestricciones)
+                                : std::span<const std::int32_t>{};
+        for (std::size_t k = 0; completa && !IRES.empty() && k < consideradas.size(); ++k)
+            completa =
+                !consideradas[k] || (k < I_REST.size() && I_REST[k] == 0) || (k < IRES.size() && IRES[k] > 0);
+        if (completa)
+            e.diseno_restricciones.assign(VDIS.begin(), VDIS.end());
+        else
+            e.diseno_restricciones.clear();
+        e.restricciones = r;
+    }
+    if (e.diseno_objetivo.empty() || e.diseno_restricciones.empty() ||
+        e.diseno_objetivo != e.diseno_restricciones)
+        return;
+    r = e.restricciones;
+    r.objetivo = e.objetivo;
+    double acc = 0.0;
+    if (store::EXISTE_B(problema::kTolerancia) && store::LECMDD(problema::kTolerancia, acc) != 0) acc = 0.0;
+    const bool valido = r.restriccion == 0 || r.valor >= -std::fabs(acc);
+    bool discreto = false;
+    if (store::EXISTE_B(design::kPerfilesDiscretos) &&
+        store::LECMDL(design::kPerfilesDiscretos, discreto) != 0)
+        discreto = false;
+    e.clase = discreto ? 1 : 0;
+    MejorDiseno& m = e.mejores[e.clase];
+    const bool mejor = !m.evaluado || (valido && (!m.valido || r.objetivo < m.resumen.objetivo)) ||
+                       (!valido && !m.valido && r.valor > m.resumen.valor);
+    if (!mejor) return;
+    m.evaluado = true;
+    m.valido = valido;
+    m.resumen = r;
+}
+}  // namespace
+
 // MDEFDA = Modulo De Evaluacion de Funciones y Derivadas: decodes the queued orders and runs the steps they
 // ask for, in the fixed order start, evaluation, completion, transformation, scaling, printing.
 // Store:   see the file header. May move arrays.
-// Blocks:  EstadoProcesador (NUEVVAL, NUEVDER); ControlProblema.IDPU; IESTADO.
+// Blocks:  EstadoProcesador (NUEVVAL, NUEVDER; the order's best design after each evaluation of values);
+//          ControlProblema.IDPU; IESTADO.
 // Notes:   after each evaluation the pending messages are handled (the windows stay painted and the status
 //          bar shows the run's progress, also for the special problems, whose evaluations run no analysis;
 //          "Finalizar proceso actual" sets IESTADO). A failed or stopped evaluation (IESTADO not 0) ends
@@ -263,6 +339,7 @@ void MDEFDA() {
         if (p.dobjetivo || p.drestricciones) e.NUEVDER = 1;
     }
     if (p.completa) MPCOMR();
+    if ((p.objetivo || p.restricciones) && iestado == 0) anota_diseno(p.objetivo, p.restricciones);
     if (p.transforma) MTRSDA();
     if ((p.escala || p.factores) && (e.NUEVVAL != 0 || e.NUEVDER != 0)) {
         MESFDA(p.factores, p.escala);

@@ -238,11 +238,13 @@ void MP_RESU(int sin_listado) {
     if (iestado == 0) MDEFDA();
 }
 
-// resumen_diseno: the summary of the last evaluated design that a batch run prints after an optimisation.
-//   r [out] FOBJ(1); the restriction k of the smallest REST(k), k = 1..NRES, and that value (0 and 0.0
-//           when NRES is 0)
-// Store:   reads ICPD, FOBJ, REST.
+// resumen_diseno: the summary of the current design, as its last evaluation left it.
+//   r [out] FOBJ(1); the restriction k of the smallest REST(k), k = 1..NRES, among the slots the last
+//           pass filled (IRLL; every slot when it is missing), and that value (0 and 0.0 when none)
+// Store:   reads ICPD, FOBJ, REST, IRLL.
 // Returns: 0 done; 1 an array missing (r unchanged, nothing reported).
+// Notes:   a slot no pass filled holds no value of this design (zero from the start of the run, or a
+//          value of another design), so it takes no part.
 int resumen_diseno(ResumenDiseno& r) {
     Cuentas c;
     if (lee_cuentas(c, false) != 0 || !store::EXISTE_B(kValorObjetivo) ||
@@ -251,15 +253,20 @@ int resumen_diseno(ResumenDiseno& r) {
     const auto FOBJ = store::vista<const double>(kValorObjetivo);
     const auto REST = store::vista<const double>(kValoresRestricciones);
     if (FOBJ.empty()) return 1;
+    const auto IRLL = store::EXISTE_B(kRestriccionRellena)
+                          ? store::vista<const std::int32_t>(kRestriccionRellena)
+                          : std::span<const std::int32_t>{};
     ResumenDiseno resumen;
     resumen.objetivo = FOBJ[0];
     const int nrest = std::min(std::max(c.nrest, 0), static_cast<int>(REST.size()));
-    for (int k = 1; k <= nrest; ++k)
-        if (const double v = REST[static_cast<std::size_t>(k - 1)];
-            resumen.restriccion == 0 || v < resumen.valor) {
+    for (int k = 1; k <= nrest; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (i < IRLL.size() && IRLL[i] == 0) continue;
+        if (const double v = REST[i]; resumen.restriccion == 0 || v < resumen.valor) {
             resumen.restriccion = k;
             resumen.valor = v;
         }
+    }
     r = resumen;
     return 0;
 }

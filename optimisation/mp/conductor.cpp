@@ -27,6 +27,8 @@ namespace msj = mensaje_conductor;
 
 bool parado() { return store::estado_general.IESTADO != 0; }
 
+constexpr std::int32_t kClaseEnteras = 5;  // OAUTO's code of the execution type "VINT"
+
 // "MDIN" queued, run and removed: the evaluation of a run starts.
 void inicia_evaluacion() {
     control::ORDPRO("MPEFDA", "MDIN", "PO");
@@ -62,12 +64,15 @@ void automatico() {
     std::int32_t optcon = 0, optim = 0, resultados = 0, resistencia = 0, osop = 0, clase = 0, vdisc = 0;
     OAUTO(1, optcon, optim, resultados, resistencia, osop, clase, vdisc);
     if (parado()) return;
-    if (optim != 0) MPCONTI();  // a failure inside it still lets the steps below run, each ending the order
-    if (optcon != 0) {
-        store::AVISOS("ATENCION_NoA", msj::kConjunta);
+    // joint optimisation and integer variables have no procedure: the order is refused before anything
+    // runs, so that no result of the start design passes for theirs
+    if (optcon != 0 || clase == kClaseEnteras) {
+        store::AVISOS("ATENCION_NoA", optcon != 0 ? msj::kConjunta : msj::kEnteras);
+        store::anota_salida(store::kSalidaLectura);
         store::estado_general.IESTADO = 1;
         return;
     }
+    if (optim != 0) MPCONTI();  // a failure inside it still lets the steps below run, each ending the order
     if (vdisc != 0) {
         diseno_discreto();
         if (parado()) return;

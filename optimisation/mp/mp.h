@@ -558,8 +558,10 @@ inline constexpr std::string_view kNoValida = "* no valida";
 // OAUTO, errors file, then ERRIRR "oauto ": kTipo + TIPEJ (8) + kNoValido.
 inline constexpr std::string_view kTipo = "** ERROR ** Tipo de ejecucion *";
 inline constexpr std::string_view kNoValido = " * no valido";
-// MP_OPTIM, ATENCION_NoA, state word 1: joint optimisation.
+// MP_OPTIM, AUTO refused before it runs (ATENCION_NoA, state word 1, run status 3): joint optimisation,
+// integer variables.
 inline constexpr std::string_view kConjunta = "En MPOPTI: Optimizacion conjunta NO INCLUIDA";
+inline constexpr std::string_view kEnteras = "En MPOPTI: Optimizacion con variables enteras NO INCLUIDA";
 // MP_OPTIM, errors file, state word 1: optimum sensitivities.
 inline constexpr std::string_view kSensibilidades = "En MPOPTI: Sensibilidades del optimo NO INCLUIDAS";
 // MPCONTI_PM, errors file, then ERRIRR "MPCONTI_PM": kError; kMetodo + METO + kNoImplementado.

@@ -119,6 +119,11 @@ void lee_grupo(Grupo& g, std::string_view cabecera, std::string_view modo, std::
     if (g.escribe() != 0) store::ERRIRR(rutina);
 }
 
+// The refusal of ESOPT = SI.
+constexpr std::string_view kSensibilidadesOptimo =
+    "** ERROR ** ESOPT = SI no válido: las sensibilidades del óptimo varían un parámetro del problema y "
+    "ningún problema lo define (válido: NO)";
+
 // The approximations of the sequential approximate methods.
 constexpr std::array<std::string_view, 6> kAproximaciones{"SLA", "SHA", "SIA", "GPA", "GHA", "MMA"};
 
@@ -375,7 +380,8 @@ void LECOPT_SD() {
 
 // LECOPT_SO: the block ">SENSIBILIDADES DEL OPTIMO": ESOPT, TIPSO into OSOP entries 1-2; IMPSFO, IMPSVD,
 // IMPSRE put "IMPF", "IMPV", "IMPR" into entries 3-5 when given exactly "SI", else blanks (each starts
-// as "SI" when its entry holds its word); then EPSO. Failure (also a missing OSOP): ERRIRR("LECOPT_SO").
+// as "SI" when its entry holds its word); then EPSO. ESOPT = SI is refused at its line (no problem has a
+// parameter to vary), the group left as it was. Failure (also a missing OSOP): ERRIRR("LECOPT_SO").
 void LECOPT_SO() {
     Grupo g(kAjustesSO);
     Ordenes osop;
@@ -384,8 +390,18 @@ void LECOPT_SO() {
         return;
     }
     lee_grupo(g, ".>SENSIBILIDADES DEL OPTIMO.", "LINEA", "LECOPT_SO", [&osop](Grupo& gr) {
-        for (std::size_t i = 0; i < kEntradasOSOP.size(); ++i)
+        std::string linea_esopt;  // the line that gives ESOPT (empty: none)
+        for (std::size_t i = 0; i < kEntradasOSOP.size(); ++i) {
+            const store::Texto<4> antes = osop[i];
             if (busca_texto(kEntradasOSOP[i].clave, osop[i].datos()) != 0) return 1;
+            if (i == 0 && !(osop[i] == antes)) linea_esopt = input::linea_bloque();
+        }
+        // the sensitivities of the optimum vary a parameter of the problem, and no problem names one: the
+        // perturbed runs would repeat the optimum and report rates of zero
+        if (osop[0].vista().starts_with("SI")) {
+            input::rechaza_ajuste(std::string(kSensibilidadesOptimo), linea_esopt);
+            return 2;
+        }
         constexpr std::size_t kPrimeraImpresion = kEntradasOSOP.size();
         for (std::size_t i = 0; i < kImpresionOSOP.size(); ++i) {
             store::Texto<4>& entrada_osop = osop[kPrimeraImpresion + i];

@@ -891,6 +891,9 @@ int efuno(Objetivo& o, int npg, Lector& lc) {
         return input::rechaza_linea({"** ERROR ** Función objetivo * " + std::string(o.tipo.recortado()) +
                                      " * no válida (PESO VOLU LONG SUPE COST COSC COSH)"});
     }
+    // COSC has no cost of its own: its evaluation would store COST's sum and then stop the run
+    if (o.tipo == "COSC")
+        return input::rechaza_linea({"** ERROR ** Función objetivo * COSC * no implementada (use COST)"});
     const bool coste = o.tipo == "COST" || o.tipo == "COSC";
     if ((coste || o.tipo == "COSH") && factores_coste(o, npg, lc) != 0) return 1;
     for (const std::string& l :

@@ -273,6 +273,14 @@ constexpr double kPesoCincoBarras = 16.0 * kRho * kP * kL * kL / (kE * kDelta);
 constexpr const char* kTensiones = "ELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 5\n";
 constexpr const char* kFlecha = ">RESTRICCIONES DE DESPLAZAMIENTO\n2 2 0.1 0.1\n";
 
+// The text with each `de` replaced by `a` (the replacement must happen).
+std::string cambia(std::string texto, std::string_view de, std::string_view a) {
+    const std::size_t i = texto.find(de);
+    EXPECT_NE(i, std::string::npos) << de;
+    if (i != std::string::npos) texto.replace(i, de.size(), a);
+    return texto;
+}
+
 struct Camino {
     const char* id;
     const char* ejemplo;  // the example model of the installation (empty: `modelo`)
@@ -319,6 +327,8 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
     const double a1 = kP / kSigma * (3.0 + std::sqrt(3.0)) / 6.0, a2 = kP / kSigma / std::sqrt(6.0);
     const double tres = kRho * kL * (2.0 * std::sqrt(2.0) * a1 + a2);
     const std::string placa_ref = "uniform tension: sigma = P / (b t) = 0.1, t* = 1 mm";
+    const std::string cinco = cinco_barras("CINCO", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones);
+    const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
     const Camino caminos[] = {
         {"direct method, NLPQL", "opt_directo_nlpq.ptk", "", kAutomatico, kPesoCincoBarras, 1e-4, lagrange},
         {"direct method, VF13", "opt_directo_vf13.ptk", "", kAutomatico, kPesoCincoBarras, 1e-4, lagrange},
@@ -408,6 +418,22 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
         {"primal of the moving asymptotes, 25-bar tower, two load cases", "", torre_25_barras(), kAutomatico,
          545.16, 0.05,
          "25-bar tower, +-0.35 in: 545.2 lb (Rizzi, 545.22; the direct method reaches 545.163)"},
+        // Execution types with their commands, and the objectives: the five-bar truss under its stresses
+        // alone is statically determinate, so each bar's area A = |N| / sigma (1, 1, sqrt2, sqrt2, 2 cm2)
+        // is least whatever the objective grows with.
+        {"\"Opt. Variables continuas\" on a continuous problem", "", cinco, kContinuas, totalmente_tensada,
+         2e-5 * totalmente_tensada, tensada},
+        {"objective VOLU", "", cambia(cinco, "TIPFUN = PESO", "TIPFUN = VOLU"), kAutomatico, 800.0,
+         2e-5 * 800.0, "fully stressed: V = sum L |N| / sigma = 2 x 100 x 1 + 2 x 141.42 x 1.4142 + 100 x 2"},
+        {"objective SUPE", "", cambia(cinco, "TIPFUN = PESO", "TIPFUN = SUPE"), kAutomatico,
+         4.0 + 2.0 * std::sqrt(2.0), 2e-5 * 6.83, "fully stressed: sum A = 1 + 1 + sqrt2 + sqrt2 + 2 cm2"},
+        {"objective COST by volume (CPUV 2.0)", "",
+         cambia(cinco, "TIPFUN = PESO", "TIPFUN = COST\nFACTORES DE COSTE\n1 A 5 CPUV 2.0"), kAutomatico,
+         1600.0, 2e-5 * 1600.0, "fully stressed: 2.0 x V, V = 800 cm3"},
+        {"automatic run of a discrete design (VDISC) on catalogue angles", "", vdisc, kAutomatico, 2983.40,
+         1e-2,
+         "the lightest angles of Perfiles/L.PER whose area reaches N / 1000: V = 2.267 x 500 + 1.423 x 1300",
+         1e-3},
     };
     for (const Camino& c : caminos) {
         SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");
@@ -472,6 +498,77 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
         EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("MAPROE"), std::string::npos) << salida_ << error_;
+    }
+}
+
+// The result line names the best design the command evaluated, never a design it did not evaluate. The
+// five-bar truss with one area A for every bar (one variable, stresses alone): the post carries P = 2000
+// kp, the most of any bar, so the post's restriction 5 is the most violated for any A, g5 = 1 - P / (A
+// sigma), and the weight is W = rho A sum L (sum L = 300 + 200 sqrt2 cm): any design evaluated has g5 =
+// 1 - P rho sum L / (W sigma), and the optimum is A = 2, W* = 2 rho sum L, g5 = 0. Stopped at its first
+// iteration the direct method has evaluated the start design alone, A = 1, g5 = -1 (not valid); with the
+// area at most 1.5 no design is valid, and the least violated is A = 1.5, g5 = -1/3.
+TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
+    const double suma_l = 300.0 + 200.0 * std::sqrt(2.0);
+    const auto g5 = [&](double w) { return 1.0 - kP * kRho * suma_l / (w * kSigma); };
+    const std::string una_area =
+        cinco_barras("UNAAREA", {1, 1, 1, 1, 1}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones);
+    struct Caso {
+        const char* id;
+        std::string modelo;
+        const char* guion;
+        int estado;
+        const char* linea;      // the start of the result line ("": none)
+        const char* aviso;      // a message on the standard error ("": none looked for)
+        double objetivo = 0.0;  // with the figures: the objective expected (0: any, on the relation g5(W))
+    };
+    const Caso casos[] = {
+        {"a direct run stopped at its first iteration: the start design, the one evaluated",
+         cambia(una_area, "MAXIT = 60", "MAXIT = 1"), kAutomatico, store::kSalidaCorrecta,
+         " Optimización: sin diseño válido; el menos violado: función objetivo = ", "", kRho * suma_l},
+        {"an infeasible run to MAXIT: its least violated design, marked",
+         cambia(una_area, "AREA 0.1 1.0 10.0", "AREA 0.1 1.0 1.5"), kAutomatico, store::kSalidaCorrecta,
+         " Optimización: sin diseño válido; el menos violado: función objetivo = ", "", 1.5 * kRho * suma_l},
+        {"a stress ratio of 0 cycles evaluates nothing", una_area, kRelacionTensiones, store::kSalidaCorrecta,
+         " Optimización: ningún diseño evaluado, análisis: 0", ""},
+        {"discrete variables on a continuous problem evaluate nothing", una_area, kDiscretas,
+         store::kSalidaCorrecta, " Optimización: ningún diseño evaluado, análisis: 0", ""},
+        {"the automatic command on a TEST problem evaluates nothing",
+         cambia(una_area, "TIPEJ = OPTIM", "TIPEJ = TEST"), kAutomatico, store::kSalidaCorrecta,
+         " Optimización: ningún diseño evaluado", ""},
+        {"the automatic command refuses joint optimisation (OPTCON)",
+         cambia(una_area, "TIPEJ = OPTIM", "TIPEJ = OPTCON"), kAutomatico, store::kSalidaLectura,
+         " Optimización: ningún diseño evaluado, análisis: 0",
+         "En MPOPTI: Optimizacion conjunta NO INCLUIDA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << error_;
+        EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
+        if (*c.aviso != '\0') {
+            EXPECT_NE(fileio::de_utf8(error_).find(c.aviso), std::string::npos) << error_;
+        }
+        const std::string salida = fileio::de_utf8(salida_);
+        const std::size_t i = salida.rfind(" Optimización: ");
+        ASSERT_NE(i, std::string::npos) << salida_;
+        const std::string linea = salida.substr(i, salida.find('\n', i) - i);
+        EXPECT_TRUE(linea.starts_with(c.linea)) << linea;
+        // never the zeros of a design that was not evaluated
+        EXPECT_EQ(linea.find("= 0.00000"), std::string::npos) << linea;
+        const std::string figuras = " función objetivo = ";
+        if (const std::size_t f = linea.find(figuras); f != std::string::npos) {
+            const double w = std::strtod(linea.c_str() + f + figuras.size(), nullptr);
+            const std::string clave = "restricción más violada 5 = ";
+            const std::size_t k = linea.find(clave);
+            ASSERT_NE(k, std::string::npos) << linea;
+            const double g = std::strtod(linea.c_str() + k + clave.size(), nullptr);
+            // objective and restriction of one design (6 significant figures printed)
+            EXPECT_NEAR(g, g5(w), 2e-5 * (1.0 + std::fabs(g))) << linea;
+            if (c.objetivo > 0.0) {
+                EXPECT_NEAR(w, c.objetivo, 1e-5 * c.objetivo) << linea;
+            }
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 // footings' report of the final design prices its quantities at the model's unit costs, four footings,
 // and gives the final objective as "Coste Total Ponderado".
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
 
 namespace {
@@ -18,13 +20,18 @@ TEST_F(EjemploCim5, SeOptimizaSinPantallaConSuGuion) {
     EXPECT_EQ(error_.find("maximo de iteraciones"), std::string::npos) << error_;
 
     // The design results of the final design close the evolution file: its objective and its 73
-    // restrictions (39 + 17 for each of its two records), each holding to the model's ACC (1.0E-4).
+    // restrictions (39 + 17 for each of its two records), each holding to the model's ACC (1.0E-6), and
+    // the result line gives that design.
     const auto evd = resultado("CIM5EJ.evd");
     const double objetivo = prueba::ultimo_valor(evd, " Funcion Objetivo: ");
     const auto rest = prueba::ultimo_bloque(evd, " Restricciones:", prueba::kPatronRestricciones);
     ASSERT_EQ(rest.size(), 73U);
-    constexpr double kAcc = 1e-4;
+    constexpr double kAcc = 1e-6;
     for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_GE(rest[k], -kAcc) << "restricción " << k + 1;
+    const std::string linea = " Optimización: función objetivo = ";
+    const std::size_t i = fileio::de_utf8(salida_).rfind(linea);
+    ASSERT_NE(i, std::string::npos) << salida_;
+    EXPECT_NEAR(std::strtod(fileio::de_utf8(salida_).c_str() + i + linea.size(), nullptr), objetivo, 0.01);
     EXPECT_LT(*std::ranges::min_element(rest), 1e-3);  // some restriction is active at the optimum
     EXPECT_LT(objetivo, 0.7 * 4069.452);               // the initial design's cost, worked by hand in
                                                        // tests/problems/ejemplo_cim5_test.cpp

@@ -351,7 +351,7 @@ TEST_F(EjemploGenetico, Barrido) {
 
 // The sweep with allowable stresses of 1 kp/cm2, which no area of the range (2 cm2 at most) can hold for
 // forces of 1000 kp and more: no run finds a valid design, every record says so (NIterDV 0), and the last
-// line says so before the figures of the last design analysed.
+// line says so before the figures of the least violated design the sweep analysed.
 TEST_F(EjemploGenetico, BarridoSinDisenoValido) {
     const auto imposible = [](const std::string& m) {
         return prueba::cambia_linea(m, "1 A 5 1000.0 1000.0 1000.0", "1 A 5 1.0 1.0 1.0");
@@ -363,7 +363,7 @@ TEST_F(EjemploGenetico, BarridoSinDisenoValido) {
     ASSERT_EQ(registros.size(), 6u);
     for (const auto& r : registros) EXPECT_EQ(r.at(6), 0.0);
     const std::u8string_view sin_valido =
-        u8" Optimización: sin diseño válido; último diseño: función objetivo = ";
+        u8" Optimización: sin diseño válido; el menos violado: función objetivo = ";
     EXPECT_TRUE(linea_optimizacion().starts_with(std::string(sin_valido.begin(), sin_valido.end())))
         << salida_;
 }

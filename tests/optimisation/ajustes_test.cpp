@@ -196,7 +196,7 @@ TEST_F(CONFOPT, SegundaCargaDevuelveLosValoresIniciales) {
                             ">SENSIBILIDADES DEL DISEÑO",
                             " TIPDFO = ANA  EPSD = 1.0E-5",
                             ">SENSIBILIDADES DEL OPTIMO",
-                            " ESOPT = SI  IMPSFO = SI  EPSO = 0.01",
+                            " ESOPT = NO  IMPSFO = SI  EPSO = 0.01",
                             "*CONTROL DE LA EJECUCION",
                             ">CHEQUEO DE DATOS",
                             " VA = SI  ECO = NO  CHEDAT = NO",

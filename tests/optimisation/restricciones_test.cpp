@@ -259,6 +259,9 @@ TEST_F(MdiaoPrueba, Rechazos) {
     const Rechazo casos[] = {
         {"sin objetivo", {}, "Falta la sección >FUNCION OBJETIVO"},
         {"tipo de objetivo", {">FUNCION OBJETIVO", "TIPFUN = PRECIO"}, "Funcion Objetivo *PREC* no valida"},
+        {"objetivo COSC, sin coste propio",
+         {">FUNCION OBJETIVO", "TIPFUN = COSC", "FACTORES DE COSTE", "1 A 2 CPUL 10.0"},
+         "** ERROR ** Función objetivo * COSC * no implementada (use COST)"},
         {"sin factores",
          {">FUNCION OBJETIVO", "TIPFUN = COST", "1 CPUL 1.0"},
          "Falta la instruccion FACTORES"},

@@ -81,6 +81,52 @@ TEST_F(EvaluacionCim5, CompresionConEmpujePasivoDeRankine) {
     EXPECT_NEAR(R(41), 0.874349, 1e-6);
 }
 
+// The free body of a rectangular footing, a1 = 3.0 m along x and b1 = 2.2 m along y (P1 = 0.9), under a
+// horizontal force along one axis and 60000 kp down: the faces across the force (widths b along x, a along
+// y) answer it with Rankine's resultants k t^2 width, k = 1/2 gamma Kp = 2700 kp/m3, in proportion to them,
+// and together they equal the force while it is below their sum (Kpas = 1); beyond it each gives its full
+// resultant. The moment about the base then gives the corner pressure N/A + |M|/W and restriction 40.
+TEST_F(EvaluacionCim5, EmpujePasivoEnEquilibrioEnCadaDireccion) {
+    const double k = 2700.0, t1 = 0.4, t2 = 0.3, t3 = 2.0, h0 = 0.3 + 2.7 + 0.2, a1 = 3.0, b1 = 2.2;
+    const std::array<double, 3> Eb{k * t1 * t1 * b1, k * t2 * t2 * 1.2, k * t3 * t3 * 0.6};  // along x
+    const std::array<double, 3> Ea{k * t1 * t1 * a1, k * t2 * t2 * 1.2, k * t3 * t3 * 0.6};  // along y
+    EXPECT_NEAR(Ea[0] + Ea[1] + Ea[2], 8067.6, 1e-9);
+    EXPECT_NEAR(Eb[0] + Eb[1] + Eb[2], 7722.0, 1e-9);
+    const double Pc = 2400.0 * (a1 * b1 * t1 + 1.2 * 1.2 * t2 + 0.6 * 0.6 * t3 + (0.3 + 0.2 / 3.0) * 0.36);
+    struct Caso {
+        const char* registro;
+        double fuerza;  // along the axis
+        bool en_y;
+        double reaccion;  // the passive reactions' sum, worked above
+    };
+    const Caso casos[] = {
+        {"3 3000 0 -60000 0 0 0", 3000.0, false, -3000.0}, {"3 0 3000 -60000 0 0 0", 3000.0, true, -3000.0},
+        {"3 0 8000 -60000 0 0 0", 8000.0, true, -8000.0},   // above the sum along x, below that along y
+        {"3 0 9000 -60000 0 0 0", 9000.0, true, -8067.6},   // beyond the resistance along y
+        {"3 8000 0 -60000 0 0 0", 8000.0, false, -7722.0},  // beyond the resistance along x
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.registro);
+        reinicia_fila();
+        std::vector<double> x = prueba::diseno_cim5();
+        x[0] = 0.9;
+        evalua({c.registro}, x);
+        const std::array<double, 3>& E = c.en_y ? Ea : Eb;
+        const double suma = E[0] + E[1] + E[2];
+        std::array<double, 3> R_{};
+        for (std::size_t i = 0; i < 3; ++i) R_[i] = c.reaccion * E[i] / suma;
+        EXPECT_NEAR(R_[0] + R_[1] + R_[2], std::max(-c.fuerza, -suma), 1e-9);
+        // the moment of the force at the pedestal's top and of the reactions at their levers, t1/3,
+        // t1 + t2/3, t1 + t2 + t3/3 above the base
+        const double M =
+            c.fuerza * h0 + t1 / 3.0 * R_[0] + (t1 + t2 / 3.0) * R_[1] + (t1 + t2 + t3 / 3.0) * R_[2];
+        const double W = c.en_y ? a1 * b1 * b1 / 6.0 : b1 * a1 * a1 / 6.0;
+        const double Smax = Pc / (a1 * b1) + 60000.0 / (a1 * b1) + std::fabs(M) / W;
+        // (the program's degree, 0.017453293 rad, puts its Kp some 1e-8 off 3 where the resultants are whole)
+        EXPECT_NEAR(R(40), 1.0 - Smax / 30000.0, 1e-7);
+    }
+}
+
 TEST_F(EvaluacionCim5, PresionesEnEsquinasYNucleoDelRombo) {
     // Moments only, vertical shaft: the corners get N/A -+ Mx/Wx +- My/Wy.
     evalua({"3 0 0 -60000 5000 8000 0"}, prueba::diseno_cim5(), 1);

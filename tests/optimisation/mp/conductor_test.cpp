@@ -1,8 +1,8 @@
 // Tests of optimisation/mp/conductor.cpp: the orders of the driver on a closed-form special problem
 // (x in [0, 4] from 1, F = x, g1 = 2 - x >= 0, g2 = x - 0.9 >= 0: the optimum x = 0.9 by inspection):
 // a table of order texts (any case, "REDI" with anything, "VARS" with another word, the procedures still
-// to come), the automatic run by execution type (OPTIM optimises, OPTCON refuses, TEST only lists, AMEF
-// is no type), the optimum sensitivities asked after optimising, and a method that is not there.
+// to come), the automatic run by execution type (OPTIM optimises, OPTCON and VINT are refused, TEST only
+// lists, AMEF is no type), the optimum sensitivities asked after optimising, and a method that is not there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,7 +114,7 @@ TEST_F(Conductor, AutomaticRunByExecutionType) {
         {"OPTIM", "SI", 1, true, true, "", "En MPOPTI: Sensibilidades del optimo NO INCLUIDAS", ""},
         {"OPTCON", "NO", 1, false, false, "En MPOPTI: Optimizacion conjunta NO INCLUIDA", "", ""},
         {"TEST", "NO", 0, false, true, "", "", ""},
-        {"VINT", "NO", 0, false, true, "", "", ""},
+        {"VINT", "NO", 1, false, false, "En MPOPTI: Optimizacion con variables enteras NO INCLUIDA", "", ""},
         {"AMEF", "NO", 1, false, false, "", " ** ERROR ** Tipo de ejecucion *AMEF     * no valido", "oauto"},
     };
     for (const Caso& c : casos) {
