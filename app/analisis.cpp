@@ -421,8 +421,9 @@ void OrdenesEjecucion(int orden) {
 // followed by its path; a file is named once a run (the load names the listing and the evolution file,
 // the order that follows does not name them again). After an optimisation order, a last line: the
 // objective and the most violated restriction (the smallest value, negative when violated) of the best
-// design the order evaluated, of the kind it ended on, continuous or on catalogue profiles (the least
-// objective among those within ACC of every restriction; with none, the least violated, and the line says
+// design the order evaluated, of the kind it ended on, continuous or on catalogue profiles (the final one
+// when it is within ACC of every restriction, else the least objective among those that are; with none,
+// the least violated, and the line says
 // so first: " Optimización: sin diseño válido; el menos violado: "; of a genetic sweep, its best run's),
 // and the designs analysed by the order. An order that evaluated no design says so (" Optimización:
 // ningún diseño evaluado, análisis: <n>"); a method without a design problem's objective, the isoline
@@ -473,7 +474,7 @@ void InformaLote(bool optimizacion) {
             fileio::escribe_registro(fileio::kPantalla, " Optimización: interrumpida, " + analisis));
         return;
     }
-    const control::MejorDiseno& mejor = control::mejor_diseno();
+    const control::MejorDiseno mejor = control::mejor_diseno();
     if (!mejor.evaluado) {
         // a method without a design problem's objective (isolines) counts its analyses; a design problem
         // whose command evaluated no design has no result to show

@@ -262,13 +262,15 @@ struct ResumenDiseno {
     double valor = 0.0;
 };
 // MejorDiseno: the best design an optimisation order evaluated, a design counting once both its objective
-// and its restrictions were evaluated: the least objective among those whose restrictions all stand at
-// -|ACC| or above (valido), else, when there is none, the least violated one (the largest most violated
-// restriction).
+// and its restrictions were evaluated: the last one when its restrictions all stand at -|ACC| or above
+// (valido: the method's final design, which the model keeps), else the least objective among the valid
+// ones, else, when there is none, the least violated one (the largest most violated restriction).
 struct MejorDiseno {
     bool evaluado = false;  // the order evaluated at least one design
     bool valido = false;    // the best one meets every restriction within ACC
     ResumenDiseno resumen;
+    bool ultimo_valido = false;  // the last design evaluated (ultimo) is valid
+    ResumenDiseno ultimo;
 };
 
 // EstadoProcesador: the process switches of the evaluation processor (reset at program start only).
@@ -295,7 +297,7 @@ void reinicia_estado_procesador();
 void inicia_orden();
 // mejor_diseno: the best design the order evaluated, among those of the kind (continuous variables or
 // catalogue profiles) of the last design it evaluated.
-[[nodiscard]] const MejorDiseno& mejor_diseno();
+[[nodiscard]] MejorDiseno mejor_diseno();
 
 // PrimerasLlamadasControl: what is done once per loaded model, set again at every model load.
 struct PrimerasLlamadasControl {

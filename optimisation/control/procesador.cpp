@@ -27,7 +27,14 @@ EstadoProcesador estado_procesador;
 
 void reinicia_estado_procesador() { estado_procesador = EstadoProcesador{}; }
 
-const MejorDiseno& mejor_diseno() { return estado_procesador.mejores[estado_procesador.clase]; }
+MejorDiseno mejor_diseno() {
+    MejorDiseno m = estado_procesador.mejores[estado_procesador.clase];
+    if (m.ultimo_valido) {
+        m.valido = true;
+        m.resumen = m.ultimo;
+    }
+    return m;
+}
 
 void inicia_orden() {
     EstadoProcesador& e = estado_procesador;
@@ -299,6 +306,8 @@ void anota_diseno(bool objetivo, bool restricciones) {
         discreto = false;
     e.clase = discreto ? 1 : 0;
     MejorDiseno& m = e.mejores[e.clase];
+    m.ultimo_valido = valido;
+    m.ultimo = r;
     const bool mejor = !m.evaluado || (valido && (!m.valido || r.objetivo < m.resumen.objetivo)) ||
                        (!valido && !m.valido && r.valor > m.resumen.valor);
     if (!mejor) return;
