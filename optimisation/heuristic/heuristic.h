@@ -321,10 +321,9 @@ struct EstadoBarridoAG {
     store::Texto<25> etiqueta_x, etiqueta_y;  // long labels of the swept settings
     store::Texto<4> corta_x, corta_y;         // short labels
     double X = 0.0, Y = 0.0;                  // their current values
-    // The result of the repeated runs or the sweep of the last command (barrido 0: a single run): the
-    // run whose best valid design is the least (mejor, 0 when no run found a valid design; the first of
-    // equal ones), its objective, generation and variables, and how many runs reached that objective.
-    std::int32_t barrido = 0;
+    // The result of the repeated runs or the sweep of the last command: the run whose best valid design
+    // is the least (mejor, 0 when no run found a valid design; the first of equal ones), its objective,
+    // generation and variables, and how many runs reached that objective.
     std::int32_t mejor = 0, iguales = 0;
     double FVMEJ = 0.0;
     std::int32_t IGENMEJ = 0;

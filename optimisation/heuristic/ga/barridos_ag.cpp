@@ -532,7 +532,7 @@ void nOptimAG() {
     EstadoBarridoAG& b = estado_barrido_ag;
     std::int32_t& iestado = store::estado_general.IESTADO;
     iestado = 0;
-    b.barrido = b.mejor = b.iguales = b.IGENMEJ = 0;  // the result of this command's runs, none yet
+    b.mejor = b.iguales = b.IGENMEJ = 0;  // the result of this command's runs, none yet
     b.FVMEJ = 0.0;
     std::int32_t h = 0, m = 0, s = 0, ms = 0;
     store::CRONO("INICIO", h, m, s, ms);
@@ -582,7 +582,6 @@ void nOptimAG() {
         return;
     }
     b.ejecuciones = 0;
-    b.barrido = 1;
     salida_ag.SALIDAAG = 0;
     salida_ag.MensajesAG = 0;
     barrido(titulo);
