@@ -103,21 +103,18 @@ void invierte_factor(const Espacio& e) {
 }
 
 // Drops active restriction k (0-based) and restores the triangular form of R with rotations, applied
-// to the columns of J as well.
+// to the columns of J as well. Each later column moves one place left while its element below the
+// diagonal is rotated away: R is packed, so a column has no room for that element once it has moved.
 void quita(const Espacio& e, int k, int& q, std::span<std::int32_t> act) {
     const int n = e.n;
     for (int j = k; j < q - 1; ++j) {
-        for (int i = 0; i <= j + 1; ++i) e.Rij(i, j) = e.Rij(i, j + 1);
-        e.u[j] = e.u[j + 1];
-        e.sg[j] = e.sg[j + 1];
-        act[static_cast<std::size_t>(j)] = act[static_cast<std::size_t>(j + 1)];
-    }
-    for (int j = k; j < q - 1; ++j) {
+        // Column j + 1 becomes column j: its rows j and j + 1 rotated into one, and the same rotation
+        // on rows j and j + 1 of the columns after it (not moved yet) and on columns j and j + 1 of J.
         double c, s, h;
-        givens(e.Rij(j, j), e.Rij(j + 1, j), c, s, h);
+        givens(e.Rij(j, j + 1), e.Rij(j + 1, j + 1), c, s, h);
+        for (int i = 0; i < j; ++i) e.Rij(i, j) = e.Rij(i, j + 1);
         e.Rij(j, j) = h;
-        e.Rij(j + 1, j) = 0.0;
-        for (int col = j + 1; col < q - 1; ++col) {
+        for (int col = j + 2; col < q; ++col) {
             const double a = e.Rij(j, col), bb = e.Rij(j + 1, col);
             e.Rij(j, col) = c * a + s * bb;
             e.Rij(j + 1, col) = -s * a + c * bb;
@@ -127,6 +124,9 @@ void quita(const Espacio& e, int k, int& q, std::span<std::int32_t> act) {
             e.Jij(i, j) = c * a + s * bb;
             e.Jij(i, j + 1) = -s * a + c * bb;
         }
+        e.u[j] = e.u[j + 1];
+        e.sg[j] = e.sg[j + 1];
+        act[static_cast<std::size_t>(j)] = act[static_cast<std::size_t>(j + 1)];
     }
     --q;
 }

@@ -3,6 +3,8 @@
 // an infeasible pair, a shifted indefinite matrix and the unconstrained case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -161,6 +163,80 @@ TEST(PCVF13, DiagonalNegativaDesplazada) {
     // The solution of the shifted problem: (B + sigma I) x + g = 0, B diagonal.
     EXPECT_NEAR((-1.0 + r.sigma) * r.x[0] + 1.0, 0.0, 1e-12);
     EXPECT_NEAR((2.0 + r.sigma) * r.x[1] + 1.0, 0.0, 1e-12);
+}
+
+// Problems of many restrictions where the method must drop restrictions added before the last two: a
+// restriction dropped from the front of the active set moves every later column of the factor. Each
+// result is checked against the optimality conditions of the convex problem, which hold at its solution
+// and nowhere else: every restriction and bound met, the active ones with equality, their multipliers
+// >= 0, and B x + g = sum u_k n_k over the active normals n_k (a_j, e_i for a lower bound, -e_i for an
+// upper one). Data from a fixed congruential sequence, feasible at x = 0; B = I + a smaller symmetric part.
+TEST(PCVF13, CumpleLasCondicionesDeOptimoCuandoQuitaRestriccionesDelPrincipio) {
+    prueba::reinicia_todo();
+    std::uint64_t semilla = 12345;
+    const auto aleatorio = [&semilla] {  // in [-1, 1)
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(semilla >> 11) / 4503599627370496.0 - 1.0;
+    };
+    int quitas_probadas = 0;
+    for (int problema = 0; problema < 300; ++problema) {
+        SCOPED_TRACE(problema);
+        const int n = 4 + problema % 5, m = 2 * n;
+        Caso c{"azar",
+               n,
+               m,
+               0,
+               std::vector<double>(static_cast<std::size_t>(n * n)),
+               std::vector<double>(static_cast<std::size_t>(n)),
+               std::vector<double>(static_cast<std::size_t>(n * m)),
+               std::vector<double>(static_cast<std::size_t>(m)),
+               std::vector<double>(static_cast<std::size_t>(n), -0.6),
+               std::vector<double>(static_cast<std::size_t>(n), 0.6),
+               {},
+               {},
+               {}};
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k <= i; ++k) {
+                const double v = (i == k ? 1.0 : 0.0) + 0.3 * aleatorio() / n;
+                c.B[static_cast<std::size_t>(i + k * n)] = c.B[static_cast<std::size_t>(k + i * n)] = v;
+            }
+        for (double& v : c.g) v = 3.0 * aleatorio();
+        for (double& v : c.A) v = aleatorio();
+        for (double& v : c.b) v = 0.15 * (aleatorio() - 1.0);  // x = 0 meets every restriction
+        const Resultado r = resuelve(c);
+        ASSERT_GT(r.status, 0);
+        EXPECT_EQ(r.sigma, 0.0);
+        const auto sz = [](int k) { return static_cast<std::size_t>(k); };
+        std::vector<double> residuo(sz(n));
+        for (int i = 0; i < n; ++i) {
+            residuo[sz(i)] = c.g[sz(i)];
+            for (int k = 0; k < n; ++k) residuo[sz(i)] += c.B[sz(i + k * n)] * r.x[sz(k)];
+            EXPECT_GE(r.x[sz(i)], c.l[sz(i)] - 1e-12);
+            EXPECT_LE(r.x[sz(i)], c.u[sz(i)] + 1e-12);
+        }
+        std::vector<double> holgura(sz(m));
+        for (int j = 0; j < m; ++j) {
+            holgura[sz(j)] = -c.b[sz(j)];
+            for (int i = 0; i < n; ++i) holgura[sz(j)] += c.A[sz(i + j * n)] * r.x[sz(i)];
+            EXPECT_GE(holgura[sz(j)], -1e-10) << "restriction " << j + 1;
+        }
+        for (int k = 0; k < r.q; ++k) {
+            const int a = r.act[sz(k)];
+            const double u = r.work[sz(k)];
+            EXPECT_GE(u, -1e-10) << "restriction " << a;
+            if (a <= m) {
+                EXPECT_NEAR(holgura[sz(a - 1)], 0.0, 1e-10) << "restriction " << a;
+                for (int i = 0; i < n; ++i) residuo[sz(i)] -= u * c.A[sz(i + (a - 1) * n)];
+            } else if (a <= m + n) {
+                residuo[sz(a - m - 1)] -= u;
+            } else {
+                residuo[sz(a - m - n - 1)] += u;
+            }
+        }
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(residuo[sz(i)], 0.0, 1e-9) << "row " << i;
+        if (r.q >= 3) ++quitas_probadas;
+    }
+    EXPECT_GT(quitas_probadas, 100);
 }
 
 }  // namespace
