@@ -219,8 +219,7 @@ Aproximado::Fin Aproximado::subproblema() {
     const auto n_ = static_cast<std::size_t>(n);
     cuenta_inversiones(XO.first(n_));
     store::Texto<4> apro;
-    const bool propias =
-        a_.METO == "DIAP" && store::LECMDA(problema::kAproximacion, apro.datos()) == 0 && apro == "MMA";
+    const bool propias = store::LECMDA(problema::kAproximacion, apro.datos()) == 0 && apro == "MMA";
     if (LIMVAR(a_.limites, k, XO.first(n_), vd(kLimiteInferior).first(n_), vd(kLimiteSuperior).first(n_),
                vd(kMovimientoInferior), vd(kMovimientoSuperior), vd(kAsintotaInferior), vd(kAsintotaSuperior),
                store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR,
@@ -251,10 +250,9 @@ Aproximado::Fin Aproximado::subproblema() {
 // the one before counts one more reduction of its move limits. Shrinking every variable's limits at every
 // subproblem bounded how far the sequence could go (a factor of 0.85 a subproblem from a fraction of 0.5
 // lets an area fall at most to about 2 % of its start value, whatever the optimum); a variable that keeps
-// its direction keeps its limits, one that oscillates has them shrunk to settle. This holds for the primal
-// of the moving asymptotes, whose asymptotes also shrink at every turn; the dual road and the other
-// approximations keep the reduction at every subproblem (the dual's subproblems are solved only as closely
-// as VF13 reaches its kinks, and the shrinking is what settles those sequences).
+// its direction keeps its limits, one that oscillates has them shrunk to settle. This holds for the moving
+// asymptotes, in the primal and in the dual alike (both solve the same subproblem, whose asymptotes also
+// shrink at every turn); the other approximations keep the reduction at every subproblem.
 void Aproximado::cuenta_inversiones(std::span<const double> x0) {
     const std::size_t n = x0.size();
     if (reducciones_.size() != n) {

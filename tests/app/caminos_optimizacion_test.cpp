@@ -281,6 +281,15 @@ std::string cambia(std::string texto, std::string_view de, std::string_view a) {
     return texto;
 }
 
+// A truss of celosia_pulgadas solved in the dual: the same approximation, its subproblems solved by VF13 on
+// the multipliers to ACC = 1e-10. The design x(lambda) meets the approximate restrictions only as closely as
+// the multipliers are found: with the examples' 1e-8 the ten-bar truss under its stresses keeps designs
+// about 1e-5 outside them and ends by its oscillation control at 1593.41.
+std::string dual(const std::string& modelo) {
+    return cambia(modelo, "METODO = DIAP\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-8",
+                  "METODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\nACC = 1.0E-10");
+}
+
 struct Camino {
     const char* id;
     const char* ejemplo;  // the example model of the installation (empty: `modelo`)
@@ -419,6 +428,17 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
          "too (5076.67)"},
         {"primal of the moving asymptotes, 25-bar tower, two load cases", "", torre_25_barras(), kAutomatico,
          545.16, 0.05,
+         "25-bar tower, +-0.35 in: 545.2 lb (Rizzi, 545.22; the direct method reaches 545.163)"},
+        {"dual of the moving asymptotes (VF13), ten-bar truss under stress limits", "",
+         dual(diez_barras(false, false)), kAutomatico, 1593.18, 0.05,
+         "ten-bar truss with every bar at +-25 ksi: 1593.18 lb (Haftka and Gurdal, 1593.2 lb; the direct "
+         "method reaches 1593.18 on this model)"},
+        {"dual of the moving asymptotes (VF13), ten-bar truss under stress and displacement limits", "",
+         dual(diez_barras(true, true)), kAutomatico, 5076.67, 0.1,
+         "ten-bar truss, +-25 ksi and +-2 in: Rizzi's 5076.66 lb, the KKT point the direct method reaches "
+         "too (5076.67)"},
+        {"dual of the moving asymptotes (VF13), 25-bar tower, two load cases", "", dual(torre_25_barras()),
+         kAutomatico, 545.16, 0.05,
          "25-bar tower, +-0.35 in: 545.2 lb (Rizzi, 545.22; the direct method reaches 545.163)"},
         // Execution types with their commands, and the objectives: the five-bar truss under its stresses
         // alone is statically determinate, so each bar's area A = |N| / sigma (1, 1, sqrt2, sqrt2, 2 cm2)

@@ -116,11 +116,17 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
                      (prueba_mp::kE * prueba_mp::kDelta);
     struct Caso {
         const char *archivo, *meto, *apro, *algo;
+        double acc = 0.0;  // the solver's accuracy, 0: the file's 1e-8
     };
-    const Caso casos[] = {
-        {"opt_aprox_primal.ptk", "DIAP", "SIA", "NLPQ"}, {"opt_aprox_primal.ptk", "DIAP", "SHA", "NLPQ"},
-        {"opt_aprox_primal.ptk", "DIAP", "MMA", "NLPQ"}, {"opt_aprox_primal.ptk", "DIAP", "SIA", "VF13"},
-        {"opt_aprox_dual.ptk", "DUAP", "SHA", "VF13"},   {"opt_aprox_dual.ptk", "DUAP", "MMA", "VF13"}};
+    // The dual of the moving asymptotes keeps each variable's move limits while it does not turn back, so
+    // its sequence settles only when each design x(lambda) is as accurate as the variables' tolerance 1e-5:
+    // the multipliers to 1e-12 (with 1e-8 the designs stay about 1e-5 outside the restrictions).
+    const Caso casos[] = {{"opt_aprox_primal.ptk", "DIAP", "SIA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "SHA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "MMA", "NLPQ"},
+                          {"opt_aprox_primal.ptk", "DIAP", "SIA", "VF13"},
+                          {"opt_aprox_dual.ptk", "DUAP", "SHA", "VF13"},
+                          {"opt_aprox_dual.ptk", "DUAP", "MMA", "VF13", 1.0e-12}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.archivo) + " " + c.apro + " " + c.algo);
         if (&c != casos) {
@@ -129,6 +135,9 @@ TEST_F(CelosiaAproximada, DeflectionLimitThroughTheRealEvaluation) {
         carga(datos() / c.archivo, c.algo, "DFC ");
         ASSERT_EQ(store::ESCMDA(problema::kMetodo, c.meto), 0);
         ASSERT_EQ(store::ESCMDA(problema::kAproximacion, store::Texto<4>(c.apro).vista()), 0);
+        if (c.acc > 0.0) {
+            ASSERT_EQ(store::ESCMDD(problema::kTolerancia, c.acc), 0);
+        }
         // "SIA " approximates the weight by a concave function: its subproblems zig-zag between the move
         // limits, which the oscillation control would stop; VF13 may stop on such a subproblem (answered No).
         if (std::string_view(c.apro) == "SIA") {
