@@ -3,6 +3,7 @@
 // or a model written here), the command its script gives, the optimum with the derivation it comes from,
 // and checks the exit status, that no irrecoverable error came, the result line's objective and that its
 // most violated restriction is satisfied (up to the solver's tolerance).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -591,6 +592,29 @@ TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
                 EXPECT_NEAR(w, c.objetivo, 1e-5 * c.objetivo) << linea;
             }
         }
+    }
+}
+
+// The built-in settings of the approximate methods cannot reach the ten-bar truss's optimum: its four bars
+// at the least area 0.1 in2 start from 10, and a move limit of 10 % of the value a subproblem brings an area
+// from 10 to 0.1 in ln(100) / ln(1 / 0.9) = 43.7 subproblems, more than the 40 allowed. The run says it
+// stopped at its subproblem limit (the question, answered "finish" headless, and the errors file), and
+// gives no result line, in either approximation.
+TEST_F(CaminosOptimizacion, ConLosAjustesPropiosElPrimalDiceQueLlegoASuLimite) {
+    ASSERT_GT(std::log(100.0) / std::log(1.0 / 0.9), 40.0);
+    for (const char* control : {"", ">CONTROL DE LA OPTIMIZACION\nAPRO = MMA\n"}) {
+        SCOPED_TRACE(control);
+        reinicia_fila();
+        std::string m = diez_barras(false, false);
+        const std::size_t i = m.find(">CONTROL DE LA OPTIMIZACION");
+        m.replace(i, m.find("*VARIABLES") - i, control);
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, m), store::kSalidaIrrecuperable);
+        EXPECT_NE(error_.find("Numero maximo de subproblemas"), std::string::npos) << error_;
+        EXPECT_NE(error_.find("MP_OPTIM_APRO"), std::string::npos) << error_;
+        EXPECT_EQ(salida_.find(" Optimización: "), std::string::npos) << salida_;
+        const std::vector<std::string> errores = resultado("DIEZ.err");
+        EXPECT_NE(std::find(errores.begin(), errores.end(), "  Numero maximo de subproblemas"),
+                  errores.end());
     }
 }
 
