@@ -536,8 +536,6 @@ TEST_F(ModeloEnVentanasReales, RotationTurnsAboutTheModelCentre) {
     foto("ajustada-marco3d");
 }
 
-}  // namespace
-
 // Solid bending-moment diagrams of the portal frame in a turned view: at node 3 (6, 4) the beam's
 // diagram (about -7.5 kN m there, cyan) and the right column's (about +5.8 kN m, orange) lie in the
 // frame's plane and overlap inside the corner. Of two faces in one plane the one drawn last, the
@@ -596,6 +594,7 @@ TEST_F(ModeloEnVentanasReales, SolidDiagramsOfBarsMeetingAtANodeShowOneFaceOnEve
     Fl_Window* const marco = vr::ventana_fl(0);
     const int ancho = marco->w(), alto = marco->h();
     arrastra_esquina(marco, ancho - 200, alto - 150);
+    EXPECT_LT(marco->w(), ancho);
     arrastra_esquina(marco, ancho, alto);
     ASSERT_EQ(marco->w(), ancho);
     const kit::Imagen redimensionada = modelo();
@@ -603,3 +602,5 @@ TEST_F(ModeloEnVentanasReales, SolidDiagramsOfBarsMeetingAtANodeShowOneFaceOnEve
     EXPECT_EQ(distintos(redimensionada, elegida, 0, elegida.alto), 0);
     foto("solidos-redimensionada");
 }
+
+}  // namespace
