@@ -222,11 +222,7 @@ void diagramas(int orden) {
     if (propio != 0) return EncaminaOrden(kOrdenGeometria);
     a.EstiloSolido = a.EstiloLineal = a.EstiloGraduado = 0;
     propio = 1;
-    std::int32_t& ocultas = seleccion_raton.ocultas;
-    const std::int32_t antes = ocultas;
-    if (orden == 40297) ocultas = 1;
-    redibuja(Redibujo::redibuja, true);
-    if (orden == 40297) ocultas = antes != 0 ? 1 : 0;
+    redibuja(Redibujo::redibuja, true);  // solid diagrams are drawn with hidden parts removed on every redraw
 }
 
 // The drawing modes of the model window.

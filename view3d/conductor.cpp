@@ -301,10 +301,15 @@ void parte_iluminacion() {
 
 // IluminacionGL = ILUMINACION GL: "Activar": blend function SRC_ALPHA, ONE_MINUS_SRC_ALPHA, blending on and
 // AlfaTransparencia 0.8 with transparency, flat or smooth shading, the depth test (LESS, clear 1, range
-// 0..1) with hidden lines, then the lighting part; "Desactivar": blending off and alpha 0 with
-// transparency, depth test off with hidden lines; another word: nothing.
+// 0..1) with hidden lines or solid diagrams shown, else the depth test off, then the lighting part;
+// "Desactivar": blending off and alpha 0 with transparency, depth test off with hidden lines or solid
+// diagrams; another word: nothing.
+// Notes:   solid diagrams hide what lies behind them on every redraw, not only on the one that chose them;
+//          and the model list turns the depth test off when it is not wanted, so that what a list drawn
+//          earlier left in the context does not decide the picture.
 void IluminacionGL(std::string_view modo) {
     SeleccionRaton& s = seleccion_raton;
+    const bool ocultas = s.ocultas != 0 || ajustes_dibujo.EstiloSolido != 0;
     if (store::iguales(modo, "Activar")) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         if (s.transparencia != 0) {
@@ -312,11 +317,13 @@ void IluminacionGL(std::string_view modo) {
             s.AlfaTransparencia = 0.8f;
         }
         glShadeModel(s.sombreado_plano != 0 ? GL_FLAT : GL_SMOOTH);
-        if (s.ocultas != 0) {
+        if (ocultas) {
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LESS);
             glClearDepth(1.0);
             glDepthRange(0.0, 1.0);
+        } else {
+            glDisable(GL_DEPTH_TEST);
         }
         parte_iluminacion();
     } else if (store::iguales(modo, "Desactivar")) {
@@ -324,7 +331,7 @@ void IluminacionGL(std::string_view modo) {
             glDisable(GL_BLEND);
             s.AlfaTransparencia = 0.0f;
         }
-        if (s.ocultas != 0) glDisable(GL_DEPTH_TEST);
+        if (ocultas) glDisable(GL_DEPTH_TEST);
     }
 }
 

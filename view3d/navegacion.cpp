@@ -288,6 +288,38 @@ void MatricesPicking() {
     glTranslated(-p.MotivoVista[0], -p.MotivoVista[1], -p.MotivoVista[2]);
 }
 
+namespace {
+
+// The solid diagrams' list with hidden surfaces removed on every redraw, whatever state the lists before
+// it left. Two bars meeting at a node put their diagrams in one plane, where a depth test alone lets
+// the two faces fight pixel by pixel (the pattern changing with every turn of the view). So the first pass
+// lays down the diagrams' depths pushed back, colours masked, and the second draws them pulled forward
+// against those depths, writing no depth, the two passes kHolguraProfundidad of the depth range apart: of
+// faces in one plane the one drawn last is seen, and a face nearer by more than that slack hides what lies
+// behind it.
+// The slack is a share of the depth range, not polygon offset units, whose size is the depth buffer's own
+// (a 32-bit buffer makes them far finer than the rounding of two faces' depths). The GL state is left as
+// found.
+constexpr double kHolguraProfundidad = 1e-5;
+
+void diagramas_sin_huecos(unsigned lista) {
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_VIEWPORT_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthRange(kHolguraProfundidad, 1.0);
+    glCallList(lista);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthRange(0.0, 1.0 - kHolguraProfundidad);
+    glCallList(lista);
+    glPopAttrib();
+}
+
+}  // namespace
+
 // RedibujaGL = REDIBUJA GL: the compiled lists under the current view, inside the scissor box that keeps
 // the title, logo, footer and legend margins.
 //   borrar   [in] 1 the quick redraw: straight to what the window shows (the kit's direct drawing: the
@@ -300,7 +332,7 @@ void MatricesPicking() {
 //          with no GL context current nothing is drawn. The viewport and projection (ProyeccionVista),
 //          the view, the box, the background and the lists to call are set now; the lists are called as one
 //          frame of the kit, which an off-screen window keeps until its pixels are read (both kinds of redraw
-//          cover the same box, so a later one replaces it).
+//          cover the same box, so a later one replaces it). Solid diagrams: diagramas_sin_huecos.
 void RedibujaGL(int borrar, int listas, int terminar) {
     static_cast<void>(listas);
     static_cast<void>(terminar);
@@ -341,7 +373,8 @@ void RedibujaGL(int borrar, int listas, int terminar) {
     std::vector<unsigned> llamadas{kListaModelo};
     for (const auto& [lista, activa] : opcionales)
         if (activa != 0) llamadas.push_back(lista);
-    kit::dibuja_cuadro_gl(kit::ventana_gl_actual(), [borrar, llamadas = std::move(llamadas)] {
+    const bool solidos = a.EstiloSolido != 0;
+    kit::dibuja_cuadro_gl(kit::ventana_gl_actual(), [borrar, solidos, llamadas = std::move(llamadas)] {
         if (borrar != 0) {
             kit::dibujo_directo_gl(true);
             glEnable(GL_SCISSOR_TEST);
@@ -349,8 +382,13 @@ void RedibujaGL(int borrar, int listas, int terminar) {
             glDisable(GL_SCISSOR_TEST);
         }
         glEnable(GL_SCISSOR_TEST);
-        for (const unsigned lista : llamadas)
-            if (lista == kListaModelo || glIsList(lista)) glCallList(lista);
+        for (const unsigned lista : llamadas) {
+            if (lista != kListaModelo && !glIsList(lista)) continue;
+            if (lista == kListaDiagramas && solidos)
+                diagramas_sin_huecos(lista);
+            else
+                glCallList(lista);
+        }
         glDisable(GL_SCISSOR_TEST);
         if (borrar != 0)
             kit::dibujo_directo_gl(false);

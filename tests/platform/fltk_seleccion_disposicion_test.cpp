@@ -536,4 +536,71 @@ TEST_F(ModeloEnVentanasReales, RotationTurnsAboutTheModelCentre) {
     foto("ajustada-marco3d");
 }
 
+// Solid bending-moment diagrams of the portal frame in a turned view: at node 3 (6, 4) the beam's
+// diagram (about -7.5 kN m there, cyan) and the right column's (about +5.8 kN m, orange) lie in the
+// frame's plane and overlap inside the corner. Of two faces in one plane the one drawn last, the
+// column's, is seen over the whole overlap, and every redraw gives the same picture: the one that chose
+// the diagrams, an expose, a turn and back, and the frame made smaller and back. The depth test fought
+// there pixel by pixel while its state came from the redraw that chose the diagrams.
+TEST_F(ModeloEnVentanasReales, SolidDiagramsOfBarsMeetingAtANodeShowOneFaceOnEveryRedraw) {
+    ASSERT_NO_FATAL_FAILURE(arranca());
+    view3d::EstadoVista& v = view3d::params_interaccion.vista;
+    v.GiroX -= 50.0;
+    v.GiroZ += 30.0;
+    kit::Mensaje m;
+    m.valor1 = 40132;  // "Momentos flectores (Mz)"
+    app::ProcesaMensajesMenu(m);
+    m.valor1 = 40297;  // solid diagrams
+    app::ProcesaMensajesMenu(m);
+    app::ProcesaMensajesPendientes();
+    ASSERT_EQ(view3d::ajustes_dibujo.EstiloSolido, 1);
+    // Points inside the corner's overlap, 0.08 to 0.2 m from node 3 along the beam and down the column
+    // (both ordinates there exceed 0.3 m).
+    std::vector<std::array<int, 2>> solape;
+    for (const double dx : {0.08, 0.12, 0.16, 0.2})
+        for (const double dy : {0.08, 0.12, 0.16, 0.2}) {
+            const auto [x, y] = pixel_modelo(6.0 - dx, 4.0 - dy);
+            solape.push_back({x, y});
+        }
+    const auto del_pilar = [&solape](const kit::Imagen& im, const std::string& cuando) {
+        SCOPED_TRACE(cuando);
+        int cian = 0;
+        for (const auto& [x, y] : solape) {
+            const std::size_t k = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(im.ancho) +
+                                       static_cast<std::size_t>(x));
+            if (!(im.rgba[k] >= 200 && im.rgba[k + 2] <= 80) && ++cian <= 3)
+                ADD_FAILURE() << x << ", " << y << ": " << int{im.rgba[k]} << " " << int{im.rgba[k + 1]}
+                              << " " << int{im.rgba[k + 2]};
+        }
+        EXPECT_EQ(cian, 0);
+    };
+    const kit::Imagen elegida = modelo();
+    del_pilar(elegida, "al elegirlos");
+    foto("solidos");
+
+    app::DibujoModelo();  // what an expose of the model window runs
+    const kit::Imagen expuesta = modelo();
+    del_pilar(expuesta, "expuesta");
+    EXPECT_EQ(distintos(expuesta, elegida, 0, elegida.alto), 0);
+
+    v.GiroZ += 40.0;
+    app::RedibujaGL();
+    v.GiroZ -= 40.0;
+    app::RedibujaGL();
+    const kit::Imagen vuelta = modelo();
+    del_pilar(vuelta, "girada y vuelta");
+    EXPECT_EQ(distintos(vuelta, elegida, 0, elegida.alto), 0);
+
+    Fl_Window* const marco = vr::ventana_fl(0);
+    const int ancho = marco->w(), alto = marco->h();
+    arrastra_esquina(marco, ancho - 200, alto - 150);
+    EXPECT_LT(marco->w(), ancho);
+    arrastra_esquina(marco, ancho, alto);
+    ASSERT_EQ(marco->w(), ancho);
+    const kit::Imagen redimensionada = modelo();
+    del_pilar(redimensionada, "redimensionada y vuelta");
+    EXPECT_EQ(distintos(redimensionada, elegida, 0, elegida.alto), 0);
+    foto("solidos-redimensionada");
+}
+
 }  // namespace

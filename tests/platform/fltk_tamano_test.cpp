@@ -46,22 +46,6 @@ class TamanoEnPantalla : public PantallaReal {
     }
 };
 
-// The user drags the frame's corner: the window manager is asked for the size and gives what the hints
-// allow; the program then handles what the resize brought. Returns once FLTK has the manager's answer
-// (at most 5 s).
-void arrastra_esquina(Fl_Window* marco, int ancho, int alto) {
-    const int antes_w = marco->w(), antes_h = marco->h();
-    XResizeWindow(fl_display, fl_xid(marco), static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
-    XFlush(fl_display);
-    for (int i = 0; i < 100; ++i) {
-        Fl::wait(0.05);
-        if ((marco->w() != antes_w || marco->h() != antes_h) && i > 10) break;
-    }
-    app::ProcesaMensajesPendientes();
-    vr::actualiza_ventanas();
-    Fl::check();
-}
-
 kit::Medidas medidas(int ventana) {
     const int previa = kit::ventana_actual();
     EXPECT_EQ(kit::selecciona_ventana(ventana), 0);

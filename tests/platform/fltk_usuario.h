@@ -13,6 +13,7 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -111,6 +112,22 @@ inline void clic_en(Fl_Widget* w) {
     Fl::handle(FL_PUSH, v);
     Fl::e_state = 0;
     Fl::handle(FL_RELEASE, v);
+}
+
+// The user drags the frame's corner: the window manager is asked for the size and gives what the hints
+// allow; the program then handles what the resize brought. Returns once FLTK has the manager's answer
+// (at most 5 s).
+inline void arrastra_esquina(Fl_Window* marco, int ancho, int alto) {
+    const int antes_w = marco->w(), antes_h = marco->h();
+    XResizeWindow(fl_display, fl_xid(marco), static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
+    XFlush(fl_display);
+    for (int i = 0; i < 100; ++i) {
+        Fl::wait(0.05);
+        if ((marco->w() != antes_w || marco->h() != antes_h) && i > 10) break;
+    }
+    app::ProcesaMensajesPendientes();
+    kit::ventanas_reales::actualiza_ventanas();
+    Fl::check();
 }
 
 // The pixel (from the top left, as mouse messages count) of a model point under the model window's
