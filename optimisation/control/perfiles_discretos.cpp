@@ -368,7 +368,7 @@ std::vector<int> orden_redondeo(std::span<const double> VINC, std::span<std::int
 
 // MVDISC = Modulo de Variables DISCretas: the discrete profile design.
 //   modo     [in] 0 iterative (execution type "VDISC"), 1 one-shot rounding up ("VDISC_RU"), whose rounded
-//            design is then evaluated (FOBJ, REST)
+//            design is then evaluated (FOBJ, and REST on every restriction to consider: IFOB, IRES)
 //   continua [in] the continuous optimisation: `primera` before the passes, `otra` after each pass
 // Store:   see the file header; the work arrays are created zero-filled and deleted on every way out; an
 //          iterative run sets NITSR0, NITSR1 to 0 and SRDISC false while it lasts and puts them back.
@@ -415,7 +415,9 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
         registra_evd({raya});
         M_VDISC(1);
         if (iestado != 0) return termina();
-        // the rounded design is the run's result: its objective and restrictions, not the continuous ones
+        // the rounded design is the run's result: its objective and every restriction to consider, not
+        // only those the last continuous step handed to the optimiser, so that it is a whole evaluated design
+        if (marca_frescos() != 0) return termina();
         evalua({"FOBJ", "REST"});
         if (iestado != 0) return termina();
         const store::PrefijoPrestado motor(model::kPrefijoMotor1, model::kPrefijoMotor2);

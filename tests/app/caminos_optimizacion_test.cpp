@@ -266,6 +266,52 @@ std::string torre_25_barras() {
                             tensiones, desp, 0.35, 0.01, 1.0, true);
 }
 
+// A bracket of two pin-jointed bars of a simple continuous family (I/A2: I = A^2 for the area A, W = A):
+// bar 1 from (0, 0) to the loaded node 3 (400, 0), L1 = 400 cm, bar 2 from (0, 300) to node 3, L2 = 500
+// cm; P = 1500 kp down at node 3, so bar 1 carries N1 = 1500 x 400 / 300 = 2000 kp in compression and
+// bar 2 N2 = 1500 x 500 / 300 = 2500 kp in tension whatever the areas (statically determinate); E = 2.1E6
+// kp/cm2, 1400 kp/cm2 allowed, yield 2600 kp/cm2; one area variable a bar (0.1 to 10 cm2, 3 at the
+// start), least volume V = 400 A1 + 500 A2 by NLPQL. `restricciones` is the type line of the stress
+// section, `resto` the sections after it.
+std::string escuadra_larga(std::string_view restricciones, std::string_view resto = "") {
+    std::string m =
+        "*CONTROL DEL PROBLEMA\nIDPR = ESCLARGA\nTITU = \"Escuadra\"\nIDPU = TOEF\nTIPEJ = OPTIM\n"
+        "TIPEST = EP_NA_XY\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\n"
+        "TIPAN = LINE\n>COORDENADAS\n1 0 0 0\n2 0 300 0\n3 400 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n"
+        "1 DX DY\n2 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n>PROPIEDADES\n"
+        "1 1.0 0 0 0.5 1.8 0.16\n2 1.0 0 0 0.5 1.8 0.16\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 3 1 1\n2 2 3 1 2\n"
+        ">CARGAS\nESTADO 1 \"Carga en el nudo 3\"\nCARGAS EN NUDOS\n3 0 -1500\n"
+        ">CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n1 A 2 1400.0 1400.0 1400.0\n*OPTIMIZACION\n"
+        ">METODO DE OPTIMIZACION\nMETODO = DIEX\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\n"
+        "MAXIT = 60\n*VARIABLES DE DISEÑO\n1 A 2 AREA 0.1 3.0 10.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\n"
+        "NMINRO = 4\nNMAXRO = 4\n>TRANSFORMACION DE VARIABLES\nTRSV = NULA\n>PROPIEDADES DE DISEÑO\n"
+        "1 1 I/A2 AREA 0.0 1\n1.0 1 1 1.0\n2 2 I/A2 AREA 0.0 1\n1.0 1 2 1.0\nFIN\n>FUNCION OBJETIVO\n"
+        "TIPFUN = VOLU\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n";
+    m.append(restricciones).append("\n").append(resto).append("*FIN\n");
+    return m;
+}
+
+// A two-bar truss whose height is a design variable: supports (-B, 0) and (B, 0), B = 100 cm, the bars
+// meeting at node 3 (0, H), where P = 2000 kp acts upwards; variable 1 the area A of both bars (0.1 to 10
+// cm2, 1 at the start), variable 2 the height H, the y coordinate of node 3 (20 to 300 cm, 50 at the
+// start); 1000 kp/cm2 allowed, least volume by NLPQL.
+std::string altura_variable() {
+    return "*CONTROL DEL PROBLEMA\nIDPR = ALTURA\nTITU = \"Dos barras de altura variable\"\nIDPU = TOEF\n"
+           "TIPEJ = OPTIM\nTIPEST = EP_NA_XY\nPAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n"
+           ">TIPO DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n1 -100 0 0\n2 100 0 0\n3 0 50 0\n>RESTRICCIONES\n"
+           "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0\n"
+           ">PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 3 1 1\n2 2 3 1 1\n>CARGAS\n"
+           "ESTADO 1 \"Carga en el nudo 3\"\nCARGAS EN NUDOS\n3 0 2000\n>CARACTERISTICAS DE DISEÑO\n"
+           "TENSIONES MAXIMAS\n1 1000.0 1000.0 1000.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = "
+           "DIEX\n"
+           ">PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n"
+           "1 A 0.1 1.0 10.0\n2 H 20.0 50.0 300.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 2\n"
+           "NMAXRO = 2\n>TRANSFORMACION DE VARIABLES\nTRSV = NULA\n>PROPIEDADES DE DISEÑO\n"
+           "1 1 IPE AREA 0.0 1\n1.0 1 1 1.0\nFIN\n>COORDENADAS DE DISEÑO\n1 0.0 1\n1.0 1 2 1.0\n"
+           "COORDENADAS DIRECTAS\n3 Y 1\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n>RESTRICCIONES DE TENSION\n"
+           "ELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 2\n*FIN\n";
+}
+
 // The optimum of the five-bar trusses (opt_directo_*, opt_aprox_*): the stresses are inactive, and
 // Lagrange's condition gives areas proportional to |N| and W* = 16 rho P L^2 / (E delta) with rho 7.85e-3
 // kp/cm3, P 2000 kp, L 100 cm, E 2.1e6 kp/cm2, delta 0.1 cm.
@@ -337,6 +383,20 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
     const double a1 = kP / kSigma * (3.0 + std::sqrt(3.0)) / 6.0, a2 = kP / kSigma / std::sqrt(6.0);
     const double tres = kRho * kL * (2.0 * std::sqrt(2.0) * a1 + a2);
     const std::string placa_ref = "uniform tension: sigma = P / (b t) = 0.1, t* = 1 mm";
+    // The bracket's bar 1 (N1 = 2000 kp, L1 = 400 cm) under Euler buckling, and under the omega method
+    // (solved by bisection: omega(A) N1 / A falls as A grows).
+    constexpr double kPi2 = 9.8696097, kN1 = 2000.0, kL1 = 400.0, kFy = 2600.0, kAdm = 1400.0;
+    const double a_euler = kL1 * std::sqrt(kN1 / (kPi2 * kE));
+    const auto omega = [&](double a) {
+        const double r = kFy / (kPi2 * kE * a / (kL1 * kL1)), b = 0.65 * r + 0.5;
+        return b + std::sqrt(b * b - r);
+    };
+    double a_omega = 0.1;
+    for (double alto = 10.0; alto - a_omega > 1e-12;) {
+        const double medio = 0.5 * (a_omega + alto);
+        (omega(medio) * kN1 / medio > kAdm ? a_omega : alto) = medio;
+    }
+
     const std::string cinco = cinco_barras("CINCO", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones);
     const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
     const Camino caminos[] = {
@@ -457,6 +517,75 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
          1e-2,
          "the lightest angles of Perfiles/L.PER whose area reaches N / 1000: V = 2.267 x 500 + 1.423 x 1300",
          1e-3},
+        // The one-shot rounding (VDISC_RU) delivers the rounded angles: its line gives their volume and
+        // restrictions (bar 2-3: 1 - 1300 / (1.423 x 1000) = 0.0864), not the continuous 2690 whose design
+        // it no longer holds.
+        {"automatic run of a one-shot rounding (VDISC_RU) on catalogue angles", "",
+         cambia(vdisc, "TIPEJ = VDISC\n", "TIPEJ = VDISC_RU\n"), kAutomatico, 2983.40, 1e-2,
+         "each area rounded up to the lightest angle of Perfiles/L.PER that reaches it: L 30.4 (2.267 cm2) "
+         "and "
+         "L 25.3 (1.423 cm2), V = 2.267 x 500 + 1.423 x 1300",
+         1e-3},
+        // A node coordinate as design variable: each bar is L = sqrt(B^2 + H^2) long and carries N = P L /
+        // (2 H), so at its stress limit A = N / sigma and V = 2 A L = P (B^2 + H^2) / (sigma H), least where
+        // dV / dH = 0: H* = B = 100 cm, A* = sqrt2 cm2, V* = 2 P B / sigma = 400 cm3.
+        {"a node coordinate as design variable (the height of a two-bar truss)", "", altura_variable(),
+         kAutomatico, 2.0 * kP * kL / kSigma, 2e-5 * 400.0,
+         "two-bar truss of height H: H* = B, V* = 2 P B / sigma"},
+        // A material law E = 2.1E6 m (m from 0.5 to 2) under the deflection alone: the weight does not
+        // depend on m and the deflection falls as 1 / m at any areas, so m* = 2 and Lagrange's areas for E =
+        // 4.2E6 kp/cm2: W* = 16 rho P L^2 / (2 E delta).
+        {"a material variable: Young's modulus E = 2.1E6 m under the deflection", "",
+         cambia(cambia(cambia(cinco_barras("MODULO", {1, 2, 3, 4, 5}, "NMINRO = 1\nNMAXRO = 1\n", kFlecha),
+                              ">RESTRICCIONES DE TENSION\n", ""),
+                       "1 A 5 AREA 0.1 1.0 10.0\n", "1 A 5 AREA 0.1 1.0 10.0\n6 M 0.5 1.0 2.0\n"),
+                ">FUNCION OBJETIVO",
+                ">MATERIALES DE DISEÑO\n0 E 0.0 1\n2.1E6 1 6 1.0\nFIN\n>FUNCION OBJETIVO"),
+         kAutomatico, kPesoCincoBarras / 2.0, 2e-5 * kPesoCincoBarras,
+         lagrange + " with E = 2 x 2.1E6, m at its bound"},
+        // A material law rho = 7.85E-3 m (m from 0.5 to 2) under the stresses alone: the fully stressed
+        // areas do not depend on the material, W = rho0 m 800 cm3 is least at m* = 0.5.
+        {"a material variable: the density rho = 7.85E-3 m under the stresses", "",
+         cambia(cambia(cinco, "1 A 5 AREA 0.1 1.0 10.0\n", "1 A 5 AREA 0.1 1.0 10.0\n6 M 0.5 1.0 2.0\n"),
+                ">FUNCION OBJETIVO",
+                ">MATERIALES DE DISEÑO\n0 Rho 0.0 1\n7.85E-3 1 6 1.0\nFIN\n>FUNCION OBJETIVO"),
+         kAutomatico, 0.5 * totalmente_tensada, 2e-5 * totalmente_tensada,
+         "fully stressed whatever the material: W = 0.5 rho0 800 cm3"},
+        // Euler buckling of bar 1 (PANDEO_E): the critical stress of I/A2 is pi^2 E I / (A L^2) = pi^2 E A /
+        // L^2, below 1400 at the optimum, so N1 / A1 = pi^2 E A1 / L1^2 gives A1 = L1 sqrt(N1 / (pi^2 E)) =
+        // 3.9293 cm2 (509 kp/cm2); bar 2 in tension A2 = N2 / 1400.
+        {"Euler buckling restrictions (PANDEO_E)", "", escuadra_larga("TIPO PANDEO_E ELEMENTOS = 1 A 2"),
+         kAutomatico, 400.0 * a_euler + 500.0 * 2500.0 / 1400.0, 2e-5 * 2464.6,
+         "Euler: A1 = L1 sqrt(N1 / (pi^2 E)), A2 = N2 / 1400", 1e-5, true},
+        // Buckling by the omega method (PANDEO_W): bar 1 needs omega(lambda) N1 / A1 = 1400, lambda = L1 /
+        // sqrt(A1), omega = a + sqrt(a^2 - r), a = 0.65 r + 0.5, r = fy / (pi^2 E / lambda^2), fy = 2600
+        // kp/cm2: A1 = 6.3082 cm2 (omega 4.4157); bar 2 A2 = N2 / 1400.
+        {"omega buckling restrictions (PANDEO_W)", "", escuadra_larga("TIPO PANDEO_W ELEMENTOS = 1 A 2"),
+         kAutomatico, 400.0 * a_omega + 500.0 * 2500.0 / 1400.0, 2e-5 * 3416.1,
+         "omega method: omega(L1 / sqrt(A1)) N1 / A1 = 1400 solved for A1, A2 = N2 / 1400", 1e-5, true},
+        // Slenderness (NORM, lambda = L / sqrt(A) at most 200 in compression and 300 in tension) over the
+        // stresses: A1 = max(2000 / 1400, (400 / 200)^2) = 4, A2 = max(2500 / 1400, (500 / 300)^2) = 2.7778.
+        {"slenderness restrictions (NORM) with the stresses", "",
+         escuadra_larga(
+             "TIPO TENSION ELEMENTOS = 1 A 2",
+             ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nTIPO = NORM ELEMENTOS = 1 A 2\n"),
+         kAutomatico, 400.0 * 4.0 + 500.0 * 25.0 / 9.0, 2e-5 * 2988.9,
+         "slenderness: A >= (L / lambda_max)^2, 200 in compression, 300 in tension", 1e-5, true},
+        // The fitter's weight W = 20 kp at mid-span, across every bar of the plane (direction (0, 0, -1)),
+        // adds W L / (4 Wy) = W L / (4 A) to the stress of bar 2 in tension: A2 = (N2 + W L2 / 4) / 1400 =
+        // 5000 / 1400; bar 1 in compression keeps its Euler area.
+        {"the fitter's weight (PESO MONTAdoR) on the bar in tension, Euler buckling on the other", "",
+         escuadra_larga("TIPO PANDEO_E ELEMENTOS = 1 A 2",
+                        ">RESTRICCIONES CONSTRUCTIVAS\nTIPO PESO MONTAdoR\nPESOM 20.0 DIRPM 0.0 0.0 -1.0\n"
+                        "ESTADOS 1\n"),
+         kAutomatico, 400.0 * a_euler + 500.0 * (2500.0 + 20.0 * 500.0 / 4.0) / 1400.0, 2e-5 * 3357.4,
+         "fitter's weight: A2 = (N2 + W L2 / 4) / 1400, A1 = L1 sqrt(N1 / (pi^2 E))", 1e-5, true},
+        // An objective constant in the variables (LONG, the bars' total length 300 + 200 sqrt2 cm): every
+        // design meeting the stresses is optimal; NLPQL, with no gradient pulling it further in, stopped
+        // 1.5e-5 outside the restrictions, within the sum test sqrt(ACC) but not within ACC.
+        {"objective LONG, constant in the area variables", "",
+         cambia(cinco, "TIPFUN = PESO", "TIPFUN = LONG"), kAutomatico, 300.0 + 200.0 * std::sqrt(2.0),
+         1e-5 * 583.0, "the total length of the bars, 300 + 200 sqrt2 cm, met within ACC = 1e-6", 1e-6},
     };
     for (const Camino& c : caminos) {
         SCOPED_TRACE(std::string(c.id) + " (" + c.referencia + ")");

@@ -440,10 +440,21 @@ struct IteracionNLPQL {
         return Paso::pruebas_parada;
     }
 
+    // Whether the point meets every restriction within ACC, or lies within ACC (relative to the variables)
+    // of a point that meets their linearisation: the step the subproblem still asks for is that short. The
+    // sum of the violations alone lets through a point sqrt(ACC) outside, and nothing pulls such a point
+    // further in when the objective's gradient is zero (an objective constant in the variables).
+    [[nodiscard]] bool factible() const {
+        if (vmax <= est.ACC) return true;
+        double escala = 1.0;
+        for (const double v : x) escala = std::max(escala, std::fabs(v));
+        return dnorm <= est.ACC * escala;
+    }
+
     // Stopping tests.
     Paso pruebas_parada() {
         if (DBD < kDiminuto) {
-            if (viol < tol) {
+            if (viol < tol && factible()) {
                 est.ESTNLP = kOptimo;
                 return Paso::fin_iteracion;
             } else if (DBD > 0.0) {
@@ -458,7 +469,7 @@ struct IteracionNLPQL {
                 return Paso::direccion_lagrangiano;
             }
         }
-        if (compl_ < est.ACC && viol <= tol) {
+        if (compl_ < est.ACC && viol <= tol && factible()) {
             ++t.NOPT[0];
             if (lmax <= raiz4 || DBD <= est.ACC || t.NOPT[0] >= kIteracionesCasiOptimas) {
                 est.ESTNLP = kOptimo;
@@ -515,7 +526,7 @@ struct IteracionNLPQL {
         if (mn2 > 0 && mayor < kPenalizacionMaxima) {
             if (vlog[4] != 0) FUNMER(4, t, est.ACC);
             return Paso::funcion_merito;
-        } else if (DBD <= est.ACC && dnorm * dnorm <= est.ACC && viol <= tol) {
+        } else if (DBD <= est.ACC && dnorm * dnorm <= est.ACC && viol <= tol && factible()) {
             // A feasible point whose step is below the accuracy: the merit function cannot fall
             // further in double precision, so the point is the solution. The step itself must be that
             // short: a small d'Bd alone may come from a quasi-Newton factor that has shrunk (repeated

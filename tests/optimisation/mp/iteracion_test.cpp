@@ -181,3 +181,38 @@ TEST(NLPQL2, ComunicacionInversaYPASOSBL) {
 }
 
 }  // namespace
+
+namespace {
+
+// An objective constant in the variables (f = 0: zero gradient, zero multipliers) under g = 1 - 2 / x >= 0
+// from x = 1: every x >= 2 is a solution, and nothing but the restriction moves the iterate, each step a
+// Newton step on g. The run must end on a point that meets the restriction within ACC, not merely within
+// the sum test's sqrt(ACC): it stopped at x = 1.99997 (g = -1.5e-5, ACC = 1e-8).
+TEST(NLPQL2, ObjetivoConstanteTerminaFactibleDentroDeACC) {
+    for (const int modo : {0, 2}) {
+        SCOPED_TRACE("MODE " + std::to_string(modo));
+        prueba::reinicia_todo();
+        const Problema p{"constante",
+                         1,
+                         1,
+                         0,
+                         {1.0},
+                         {0.1},
+                         {10.0},
+                         0.0,
+                         true,
+                         [](auto x, double& f, auto g) {
+                             f = 0.0;
+                             g[0] = 1.0 - 2.0 / x[0];
+                         },
+                         [](auto x, auto df, auto dg) {
+                             df[0] = 0.0;
+                             dg[0] = 2.0 / (x[0] * x[0]);
+                         }};
+        const auto r = prueba::hs::resuelve_nlpql2(p, modo, kACC, 100, 10, 1.0);
+        EXPECT_EQ(r.estado, mp::kOptimo);
+        EXPECT_LE(prueba::hs::violacion(p, r.x), kACC) << "x = " << r.x[0];
+    }
+}
+
+}  // namespace
