@@ -2,7 +2,7 @@
 // superelements to the quadrilateral mesh generator of the structural model. MGENFICH writes it for every
 // design from INF_SE and COOR_SE and leaves it open on the mesh unit, where the mesh generator rewinds it
 // and reads it. Called by DF_DMOD; calls platform/fileio, platform/os, the store, the errors file and
-// ERRIRR. Arrays: INF_SE, COOR_SE (read). Blocks: Ficheros (NFSAL, DIRRES).
+// ERRIRR. Arrays: INF_SE, COOR_SE (read). Blocks: Ficheros (NFSAL, DIRRES, DIRTEMP).
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "design/design.h"
 #include "design/internal.h"
 #include "input/input.h"
+#include "model/malla.h"
 #include "platform/fileio/fileio.h"
 #include "platform/os/os.h"
 #include "store/store.h"
@@ -86,14 +87,9 @@ int escribe(const TablaEnteros& se, const PuntosPlanos& cs) {
 
 }  // namespace
 
-// ruta_fichgen: "fichgen.dat" in the folder of the results listing NFSAL (its text up to the last "/"),
-// else in the results folder DIRRES; a relative name when both are blank.
-std::string ruta_fichgen() {
-    const std::string_view sal = store::ficheros.NFSAL.recortado();
-    if (const std::size_t barra = sal.rfind('/'); barra != std::string_view::npos)
-        return std::string(sal.substr(0, barra + 1)) + std::string(kNombre);
-    return std::string(store::ficheros.DIRRES.recortado()) + std::string(kNombre);
-}
+// ruta_fichgen: "fichgen.dat" in the folder of the run's outputs (model::carpeta_de_salidas), never in the
+// process's current folder.
+std::string ruta_fichgen() { return model::carpeta_de_salidas() + std::string(kNombre); }
 
 // MGENFICH = Malla: GENera el FICHero "fichgen.dat": the superelements of the shape model for the mesh
 //          generator, in the folder of ruta_fichgen, on fileio::kUnidadMallado, left open after its last
@@ -103,7 +99,7 @@ std::string ruta_fichgen() {
 //          F13.6 (i, x, y); ">DATOS DE SUPERELEMENTOS"; per superelement 15I4 (i, INF_SE columns 12, 13, 1,
 //          2 to 11, 14).
 // Store:   reads INF_SE, COOR_SE.
-// Blocks:  reads Ficheros (NFSAL, DIRRES); IESTADO through ERRIRR.
+// Blocks:  reads Ficheros (NFSAL, DIRRES, DIRTEMP); IESTADO through ERRIRR.
 // Notes:   the unit is closed and the file removed before it is opened again, so every design starts an
 //          empty file (no tail of a longer earlier one) and a failure leaves it empty, which the mesh
 //          generator then refuses instead of meshing an earlier design. Failures, each ending in ERRIRR

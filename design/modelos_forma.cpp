@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/forma.h"
 #include "store/pi.h"
 #include "store/store.h"
 
@@ -27,10 +28,10 @@ struct Opciones {
     bool pesada = false, cuerdas = false, cerrada = false;
 };
 
-Opciones lee_opciones() {
-    const std::string_view id = store::control_problema.ID_MOD.vista();
-    const char c4 = id[3];
-    return {c4 == '2' ? 2 : c4 == '3' ? 3 : 0, id[4] == '1', id[5] == '1', id[6] == '1'};
+Opciones opciones_de(std::string_view id) {
+    auto caracter = [&](std::size_t i) { return i < id.size() ? id[i] : ' '; };
+    const char c4 = caracter(3);
+    return {c4 == '2' ? 2 : c4 == '3' ? 3 : 0, caracter(4) == '1', caracter(5) == '1', caracter(6) == '1'};
 }
 
 // A B-spline of a model: first and last point (row, kind) and the rows of its intermediate control points,
@@ -77,8 +78,7 @@ int escribe(std::string_view nombre, const std::vector<T>& valores) {
 }
 
 // Steps 1 to 3 of every builder: the arrays, the settings, the control points.
-void construye(const Modelo& m) {
-    const Opciones o = lee_opciones();
+void construye(const Modelo& m, const Opciones& o) {
     std::vector<double> radianes;
     for (const double g : m.direcciones) radianes.push_back(g * m.pi / 180.0);
     std::vector<std::int32_t> bs;
@@ -120,16 +120,15 @@ std::vector<std::array<double, 2>> en_circulo(double cx, double cy, double r, st
     return p;
 }
 
-}  // namespace
-
-// MD_M1 = Modelo De forma 1: a plate outline of five straight segments and one B-spline (PG 4 to PG 5
+// modelo_1: the tables of MD_M1 = Modelo De forma 1: a plate outline of five straight segments and one
+// B-spline (PG 4 to PG 5
 //         through PC 1 and PC 2); 2 control points moved by VDIS(2) along 0 and VDIS(3) along 90 degrees
 //         from (90, 45); 14 dependent points, 4 superelements, 23 section points.
 // Store:   creates the model's arrays (sizes in the tables); NPT_BS 6 (quadratic), 12 (cubic), else -1;
 //          WGTS rows 2 and 3 weigh 1.5 with the weighted option. May move arrays.
 // Blocks:  reads ControlProblema.ID_MOD; IESTADO through ERRIRR.
 // Notes:   an array not created: ERRIRR "MD_M1", the arrays created so far remain. Then MACT_PC.
-void MD_M1() {
+Modelo modelo_1(const Opciones& o) {
     Modelo m;
     m.rutina = "MD_M1";
     m.pg = {{0, 0}, {200, 0}, {200, 45}, {155, 45}, {90, 90}, {0, 90}};
@@ -152,17 +151,18 @@ void MD_M1() {
     m.columnas_bs = 17;
     m.n_pesos = 4;
     m.filas_pesadas = {2, 3};
-    const std::int32_t grado = lee_opciones().grado;
+    const std::int32_t grado = o.grado;
     m.npt_bs = grado == 2 ? 6 : grado == 3 ? 12 : -1;
-    construye(m);
+    return m;
 }
 
-// MD_M2 = Modelo De forma 2: a 100 x 100 square plate centred on the origin with an inner outline of one
+// modelo_2: the tables of MD_M2 = Modelo De forma 2: a 100 x 100 square plate centred on the origin with an
+// inner outline of one
 //         B-spline through 8 control points moved radially from the centre (VDIS 2 along the axes X,
 //         VDIS 4 along Y, VDIS 3 along the diagonals); 20 dependent points, 8 superelements, 40 section
 //         points. NPT_BS 2; WGTS rows 1 and 3 weigh 1.5 with the weighted option. As MD_M1 otherwise
 //         ("MD_M2").
-void MD_M2() {
+Modelo modelo_2(const Opciones& /*o*/) {
     Modelo m;
     m.rutina = "MD_M2";
     m.pg = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
@@ -193,16 +193,17 @@ void MD_M2() {
     m.n_pesos = 11;
     m.filas_pesadas = {1, 3};
     m.npt_bs = 2;
-    construye(m);
+    return m;
 }
 
-// MD_M3 = Modelo De forma 3: an outline of two B-splines (19 and 11 control points) joined by two
+// modelo_3: the tables of MD_M3 = Modelo De forma 3: an outline of two B-splines (19 and 11 control points)
+// joined by two
 //         segments, with a circular hole of radius 10 about (0, 130); control points moved horizontally
 //         or radially round the top from points of the axis X = 0 (VDIS 2, 5 to 12 as distances, 13 to 17
 //         and 1 added); 20 dependent points, 18 superelements, 90 section points. pi is 3.14159236 in this
 //         model. NPT_BS 3; WGTS rows 2 and 3 weigh 1.5 with the weighted option. As MD_M1 otherwise
 //         ("MD_M3").
-void MD_M3() {
+Modelo modelo_3(const Opciones& /*o*/) {
     Modelo m;
     m.rutina = "MD_M3";
     m.pi = kPiModelo3;
@@ -261,18 +262,19 @@ void MD_M3() {
     m.n_pesos = 32;
     m.filas_pesadas = {2, 3};
     m.npt_bs = 3;
-    construye(m);
+    return m;
 }
 
-// MD_M4 = Modelo De forma 4: an outline along the X axis with a semicircular notch of radius 7.5 about
+// modelo_4: the tables of MD_M4 = Modelo De forma 4: an outline along the X axis with a semicircular notch of
+// radius 7.5 about
 //         (67.5, 0), closed by one B-spline through 9 control points moved from points of the X axis (VDIS
 //         2 to 8); 10 dependent points, 6 superelements, 33 section points. The sample points (s1, s2, s3)
 //         that three section points and two dependent points take are (12, 15, 14) for quadratic curves,
 //         (11, 13, 12) for cubic ones, else 0 (section points of kind and row 0). NPT_BS 2 (0 when the
 //         degree is neither 2 nor 3); WGTS rows 4 and 5 weigh 1.5 with the weighted option. As MD_M1
 //         otherwise ("MD_M4").
-void MD_M4() {
-    const std::int32_t grado = lee_opciones().grado;
+Modelo modelo_4(const Opciones& o) {
+    const std::int32_t grado = o.grado;
     const std::int32_t kS1 = grado == 2 ? 12 : grado == 3 ? 11 : 0;
     const std::int32_t kS2 = grado == 2 ? 15 : grado == 3 ? 13 : 0;
     const std::int32_t kS3 = grado == 2 ? 14 : grado == 3 ? 12 : 0;
@@ -307,7 +309,63 @@ void MD_M4() {
     m.n_pesos = 11;
     m.filas_pesadas = {4, 5};
     m.npt_bs = grado == 0 ? 0 : 2;
-    construye(m);
+    return m;
 }
 
+// The tables of the model ID_MOD names (characters 1-2, as written) with its options, and its name ("m1"
+// .. "m4"); an empty name for none.
+std::string_view tablas_de(std::string_view id, const Opciones& o, Modelo& m) {
+    constexpr std::array<Modelo (*)(const Opciones&), 4> kTablas = {modelo_1, modelo_2, modelo_3, modelo_4};
+    constexpr std::array<std::string_view, 4> kNombres = {"m1", "m2", "m3", "m4"};
+    for (std::size_t k = 0; k < kNombres.size(); ++k)
+        if (id.substr(0, std::min<std::size_t>(id.size(), 2)) == kNombres[k]) {
+            m = kTablas[k](o);
+            return kNombres[k];
+        }
+    return {};
+}
+
+// The arrays of a model from its tables with the options of ID_MOD, then MACT_PC.
+void construye_con_opciones(Modelo (*tablas)(const Opciones&)) {
+    const Opciones o = opciones_de(store::control_problema.ID_MOD.vista());
+    construye(tablas(o), o);
+}
+
+}  // namespace
+
+void MD_M1() { construye_con_opciones(modelo_1); }
+void MD_M2() { construye_con_opciones(modelo_2); }
+void MD_M3() { construye_con_opciones(modelo_3); }
+void MD_M4() { construye_con_opciones(modelo_4); }
+
+// necesidades_forma: what the model's tables take from the problem and what its curves give, worked from
+// the tables with the options of the identifier: the highest design variable its control points take
+// (INF_PC columns 3 and 4); the sample points its B-splines give, each with (control points - degree)
+// spans of NPT_BS points and its end point, a closed one with three control points more; the rows of
+// COOR_PS (27 NPT_BS); the highest sample point its dependent and section points take; the control points
+// of its largest B-spline and those a B-spline may have (one weight each, at most the 22 rows of CPBS).
+NecesidadesForma necesidades_forma(std::string_view id) {
+    NecesidadesForma n;
+    const Opciones o = opciones_de(id);
+    Modelo m;
+    n.modelo = tablas_de(id, o, m);
+    if (n.modelo.empty()) return n;
+    n.grado = o.grado;
+    for (const auto& c : m.pc) n.variables = std::max({n.variables, c[2], c[3]});
+    for (const Bspline& b : m.bs) {
+        const int puntos = 2 + static_cast<int>(b.intermedios.size()) + (o.cerrada ? 3 : 0);
+        n.control_mayor = std::max(n.control_mayor, puntos);
+        const int tramos = puntos - o.grado;
+        if (o.grado != 0 && tramos >= 1 && m.npt_bs >= 1) n.muestras += tramos * m.npt_bs + 1;
+    }
+    n.capacidad = std::max(0, kTramosMuestras * m.npt_bs);
+    n.control_cabe = std::min(kControlBspline, m.n_pesos);
+    for (const auto& d : m.pd)
+        for (const int c : {0, 2})
+            if (d[static_cast<std::size_t>(c + 1)] == 2)
+                n.muestra_mayor = std::max(n.muestra_mayor, d[static_cast<std::size_t>(c)]);
+    for (const auto& p : m.nse)
+        if (p[0] == 2) n.muestra_mayor = std::max(n.muestra_mayor, p[1]);
+    return n;
+}
 }  // namespace design

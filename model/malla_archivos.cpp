@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -121,11 +122,14 @@ class Lector {
     std::size_t siguiente_ = 0;
 };
 
-// "fichgen.rst" is opened (rewritten) by the first run after the program starts, then stays open. A file
-// the system refuses to write is named by the program (the command stops on it): no line of its own.
+// "fichgen.rst" is opened (rewritten) by the first run after the program starts, then stays open, in the
+// temporary-files folder DIRTEMP (the folder of the run's outputs when it has none). A file the system
+// refuses to write is named by the program (the command stops on it): no line of its own.
 int abre_eco() {
     if (fileio::conectada(fileio::kUnidadEcoMallado)) return 0;
-    const std::string nombre = std::string(store::ficheros.DIRTEMP.recortado()) + std::string(msj::kFichero);
+    const std::string_view temporales = store::ficheros.DIRTEMP.recortado();
+    const std::string nombre =
+        (temporales.empty() ? carpeta_de_salidas() : std::string(temporales)) + std::string(msj::kFichero);
     if (fileio::abre(fileio::kUnidadEcoMallado, nombre, fileio::Forma::formateado, fileio::Estado::unknown) ==
         0)
         return 0;
@@ -276,6 +280,19 @@ int lee_superelementos(Lector& lector, DatosMalla& d, const std::array<bool, kMa
 }
 
 }  // namespace
+
+std::string carpeta_de_salidas() {
+    const store::Ficheros& f = store::ficheros;
+    const std::string_view listado = f.NFSAL.recortado();
+    if (const std::size_t barra = listado.rfind('/'); barra != std::string_view::npos)
+        return std::string(listado.substr(0, barra + 1));
+    for (const std::string_view carpeta : {f.DIRRES.recortado(), f.DIRTEMP.recortado()})
+        if (!carpeta.empty())
+            return carpeta.ends_with('/') ? std::string(carpeta) : std::string(carpeta) + "/";
+    const char* tmpdir = std::getenv("TMPDIR");  // the system's temporary folder
+    const std::string sistema = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+    return sistema.ends_with('/') ? sistema : sistema + "/";
+}
 
 // EDMALLA = Entrada de Datos de la MALLA: reads the mesh data file "fichgen.dat" from its start.
 //   modo [in] "inter" (the only mode: the files of the design model); any other word is refused

@@ -10,7 +10,9 @@
 
 #include "analysis/motor.h"
 #include "design/design.h"
+#include "design/forma.h"
 #include "input/lenguaje.h"
+#include "input/rangos.h"
 #include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/problem/internal.h"
@@ -47,6 +49,68 @@ ServiciosCarga servicios_carga = provisionales();
 
 void reinicia_servicios_carga() { servicios_carga = provisionales(); }
 
+// comprueba_forma: a shape design is one whose type TIPP_OPT begins with "DOF" and that has design
+// coordinates (NCD >= 1): every design is then the mesh of the shape model that ID_MOD names. The model is
+// checked against what its tables need (design::necesidades_forma), each datum at fault refused with its
+// line: an identifier that names no model, or whose character 4 gives no degree of 2 or 3 (ID_MOD, else
+// TIPP_OPT); a B-spline with more control points than the model holds (closed curves add three), curves
+// that give more sample points than it holds or fewer than its points take (ID_MOD); fewer design variables
+// than its control points take (the line that ended the design-variable section). Store:   reads NCD and
+// ICPD(3) = NVD under the current prefix. Blocks:  reads ControlProblema (TIPP_OPT, ID_MOD), lineas_forma;
+// IESTADO 1 after a refusal (SEGUIR). Returns: 0 no shape design, or one whose model can be meshed; 1
+// refused.
+int comprueba_forma() {
+    const store::ControlProblema& cp = store::control_problema;
+    std::int32_t ncd = 0;
+    if (!store::iguales_k(cp.TIPP_OPT.vista(), "DOF", 3) ||
+        !store::EXISTE_B(design::kNumeroCoordenadasDiseno) ||
+        store::LECMDE(design::kNumeroCoordenadasDiseno, ncd) != 0 || ncd < 1)
+        return 0;
+    const std::string id(cp.ID_MOD.recortado());
+    const std::string& linea_id = lineas_forma.id_mod.empty() ? lineas_forma.tipp_opt : lineas_forma.id_mod;
+    const std::string clave = "** ERROR ** ID_MOD = '" + id + "'";
+    const design::NecesidadesForma n = design::necesidades_forma(cp.ID_MOD.vista());
+    if (n.modelo.empty()) {
+        input::rechaza_ajuste(clave +
+                                  " no válido: un diseño de forma (TIPP_OPT = DOF) genera su malla con el "
+                                  "modelo de forma m1, m2, m3 o m4 que nombran sus caracteres 1 y 2",
+                              linea_id);
+        return 1;
+    }
+    const std::string modelo = "modelo de forma " + std::string(n.modelo);
+    int rechazos = 0;
+    auto rechaza = [&](const std::string& mensaje, std::string_view linea) {
+        input::rechaza_ajuste(mensaje, linea);
+        ++rechazos;
+    };
+    if (n.grado == 0) {
+        rechaza(clave + ": el carácter 4 es el grado de las B-splines del " + modelo + " y ha de ser 2 o 3",
+                linea_id);
+    } else if (n.control_mayor > n.control_cabe) {
+        rechaza(clave + ": con estas opciones una B-spline del " + modelo + " pasa por " +
+                    std::to_string(n.control_mayor) + " puntos de control y el modelo admite " +
+                    std::to_string(n.control_cabe),
+                linea_id);
+    } else if (n.muestras > n.capacidad) {
+        rechaza(clave + ": con estas opciones las B-splines del " + modelo + " dan " +
+                    std::to_string(n.muestras) + " puntos de muestra y caben " + std::to_string(n.capacidad),
+                linea_id);
+    } else if (n.muestra_mayor > n.muestras) {
+        rechaza(clave + ": el " + modelo + " toma el punto de muestra " + std::to_string(n.muestra_mayor) +
+                    " de sus B-splines y con estas opciones dan " + std::to_string(n.muestras) +
+                    ": su malla no se puede generar",
+                linea_id);
+    }
+    std::int32_t nvd = 0;
+    if (store::EXISTE_B(design::kContadoresDiseno))
+        nvd = store::vista<const std::int32_t>(design::kContadoresDiseno)[2];
+    if (nvd < n.variables)
+        rechaza("** ERROR ** El " + modelo + " mueve sus puntos de control con las variables de diseño 1 a " +
+                    std::to_string(n.variables) + " y el problema tiene " + std::to_string(nvd),
+                lineas_forma.fin_variables);
+    return rechazos == 0 ? 0 : 1;
+}
+
 // DatosTOEF = DATOS del problema TOEF: the finite-element design problem after its definition.
 // Store:   everything the model reader, the analysis and MDIOA/MDIAO create; the caller's owner prefix is
 //          current again on return. May move arrays.
@@ -82,6 +146,7 @@ void DatosTOEF() {
             if (iestado == 0) MDIOA();
             if (iestado == 0) MDIAO();
             if (iestado == 0) servicios_carga.MTRSVO();
+            if (iestado == 0 && comprueba_forma() != 0) return;
             if (iestado == 0) servicios_carga.OintOA();
             return;
         }

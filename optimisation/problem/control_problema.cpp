@@ -19,6 +19,8 @@
 
 namespace problema {
 
+LineasForma lineas_forma;
+
 namespace {
 
 // The header in either of its two spellings, and the end of the block: a line holding "*" or "EOF".
@@ -71,9 +73,11 @@ int localiza_cabecera(bool& hallado) {
 
 // Looks up a text key into its field; a missing key keeps the start value. Look-up failures are
 // recorded by the keyword blocks themselves and do not stop the reader.
-void busca(std::string_view clave, std::span<char> campo, std::span<const std::int32_t> s) {
+// Returns the line that gave it as the refusals show it, empty when the block does not give it.
+std::string busca(std::string_view clave, std::span<char> campo, std::span<const std::int32_t> s) {
     std::int32_t hallado = 0;
-    static_cast<void>(input::VARBLQ_A(clave, campo, s, hallado));
+    if (input::VARBLQ_A(clave, campo, s, hallado) != 0 || hallado != 0) return {};
+    return input::linea_bloque();
 }
 
 }  // namespace
@@ -90,12 +94,14 @@ void busca(std::string_view clave, std::span<char> campo, std::span<const std::i
 //          type: six ATENCION_NoA lines; analysis program: two ATENCION lines; unit system: two
 //          ATENCION_NoA lines, and the unit labels keep their texts), so one load shows every mistake.
 //          An IDPR longer than its 8 characters is cut to them with a warning (SEGUIR) naming them.
+//          The lines of TIPP_OPT and ID_MOD are kept in lineas_forma for the checks of a shape design.
 //          The checks compare the text as written; TIPEJ is upper-cased afterwards. A missing block:
 //          one message, state word 1, every field at its start value. A failing copy or release of the
 //          block: ERRIRR("LecParamsCP"), and the working mode is not set.
 void LecParamsCP() {
     namespace m = mensaje_problema;
     store::estado_general.IESTADO = 0;
+    lineas_forma = {};
     store::ControlProblema& cp = store::control_problema;
     const std::array<std::int32_t, 3> s = interruptores();
     const std::string nombre(store::ficheros.NFENT.recortado());
@@ -121,8 +127,8 @@ void LecParamsCP() {
                                input::linea_bloque()});
         busca("TITU", cp.TITU.datos(), s);
         busca("IDPU", cp.IDPU.datos(), s);
-        busca("TIPP_OPT", cp.TIPP_OPT.datos(), s);
-        busca("ID_MOD", cp.ID_MOD.datos(), s);
+        lineas_forma.tipp_opt = busca("TIPP_OPT", cp.TIPP_OPT.datos(), s);
+        lineas_forma.id_mod = busca("ID_MOD", cp.ID_MOD.datos(), s);
         busca("TIPEJ", cp.TIPEJ.datos(), s);
         if (!aceptado(cp.TIPEJ.vista(), kTiposEjecucion)) {
             muestra("SEGUIR", {std::string(m::kErrorControl),

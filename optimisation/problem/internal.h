@@ -16,6 +16,18 @@
 
 namespace problema {
 
+// The lines of the model file that a shape design's refusals show (empty: not given): ID_MOD and TIPP_OPT
+// of the problem-control block (LecParamsCP), the line that ended the design-variable section
+// (edatosg_pk).
+struct LineasForma {
+    std::string id_mod, tipp_opt, fin_variables;
+};
+extern LineasForma lineas_forma;
+// comprueba_forma (carga_optimizacion.cpp): whether the built-in shape model of a shape design (TIPP_OPT
+// "DOF" with design coordinates) can be meshed for the problem, before its first design is: 0 yes, or no
+// shape design; 1 after the refusal of each datum at fault with its line (IESTADO 1).
+[[nodiscard]] int comprueba_forma();
+
 // One named-scalar setting.
 struct Ajuste {
     store::Nombre nombre;          // store name

@@ -610,9 +610,10 @@ int escalado(DefinicionVariables& d) {
 //          variable lines after it; a range line "k1 A k2 name ..." is told from a variable named "A" by
 //          its fourth field, a word. Variable numbers outside 1..1000 are refused. A section that ends
 //          before the scaling block (no transformation block or data section) stores the default scaling
-//          without reading that block.
+//          without reading that block. The line that ended the variable lines is kept in lineas_forma.
 void edatosg_pk(DefinicionVariables& definicion) {
     definicion = {};
+    lineas_forma.fin_variables.clear();
     bool hay = false;
     if (localiza_texto("*VARIABLES DE DISE", hay) != 0) return falla_edatosg();
     if (!hay) {
@@ -630,7 +631,10 @@ void edatosg_pk(DefinicionVariables& definicion) {
                 return falla_edatosg();
             }
             if (es_palabra(1)) {
-                if (!palabra(1).starts_with("FAC_MIN")) break;
+                if (!palabra(1).starts_with("FAC_MIN")) {
+                    lineas_forma.fin_variables = input::linea_leida();
+                    break;
+                }
                 if (factores(f) != 0) {
                     input::registra_err({" ** ERROR**"});
                     input::registra_err({kTextoIncorrecto});

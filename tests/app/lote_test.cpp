@@ -192,6 +192,16 @@ TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
         comprueba_lote(c);
 }
 
+// A shape design whose shape model cannot be meshed for its problem is bad data: status 3, each datum at
+// fault with its line, before any design is meshed (before, status 5 and the shape model's own error, its
+// reason only in the errors file, or a mesh of sample points never computed).
+TEST_F(Lote, ShapeModelsThatCannotBeMeshedAreRefusedAtTheirLine) {
+    const std::string forma = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk");
+    const std::string m3 = prueba::lee_bytes(std::filesystem::path(PONTREK_FIXTURES) / "fuzz" /
+                                             "diseno_forma_sin_variables.bin");
+    for (const prueba::ModeloMalo& c : prueba::formas_malas(forma, m3)) comprueba_lote(c);
+}
+
 TEST_F(Lote, SettingsOutOfTheirRangeAreRefusedAtTheirLine) {
     const auto ejemplo = [](std::string_view nombre) {
         return prueba::lee_bytes(prueba::instalacion() / "Datos" / std::string(nombre));

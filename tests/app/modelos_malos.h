@@ -550,4 +550,76 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
     };
 }
 
+// Shape designs whose shape model cannot be meshed for the problem, from the example bracket (opt_forma.ptk,
+// model m1 with three design variables) and the fuzzer's input of model m3 with four variables: each datum
+// at fault refused with its line before any design is meshed.
+inline std::vector<ModeloMalo> formas_malas(const std::string& f, const std::string& m3) {
+    const std::string id = "ID_MOD = m1_2";
+    const std::string sin_variable_3 =
+        cambia_linea(cambia_linea(f, "2 DX 5.0 40.0 60.0\n3 DY 5.0 30.0 40.0", "2 DX 5.0 40.0 60.0"),
+                     "1.0 1 3 1.0", "1.0 1 2 1.0");
+    return {
+        {"f1 forma: modelo en mayúsculas",
+         "f1.ptk",
+         cambia_linea(f, id, "ID_MOD = M1_2"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'M1_2' no válido: un diseño de forma (TIPP_OPT = DOF)",
+          "Línea: ID_MOD = M1_2"}},
+        {"f2 forma: modelo que no existe",
+         "f2.ptk",
+         cambia_linea(f, id, "ID_MOD = m5_2"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm5_2' no válido", "modelo de forma m1, m2, m3 o m4",
+          "Línea: ID_MOD = m5_2"}},
+        {"f3 forma: sin identificador de modelo",
+         "f3.ptk",
+         cambia_linea(f, "TIPP_OPT = DOF\n" + id, "TIPP_OPT = DOF"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = '********' no válido", "Línea: TIPP_OPT = DOF"}},
+        {"f4 forma: sin grado de las B-splines",
+         "f4.ptk",
+         cambia_linea(f, id, "ID_MOD = m1"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm1': el carácter 4 es el grado de las B-splines", "Línea: ID_MOD = m1"}},
+        {"f5 forma: m4 de grado 4",
+         "f5.ptk",
+         cambia_linea(f, id, "ID_MOD = m4_4"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm4_4': el carácter 4 es el grado de las B-splines", "Línea: ID_MOD = m4_4",
+          "** ERROR ** El modelo de forma m4 mueve sus puntos de control con las", "Línea 520: FIN"}},
+        {"f6 forma: m2 con su contorno interior abierto",
+         "f6.ptk",
+         cambia_linea(f, id, "ID_MOD = m2_2"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm2_2': el modelo de forma m2 toma el punto de muestra 16",
+          "dan 13: su malla no se puede generar", "Línea: ID_MOD = m2_2",
+          "** ERROR ** El modelo de forma m2 mueve sus puntos de control con las", "y el problema tiene 3",
+          "Línea 520: FIN"}},
+        {"f7 forma: m3 con curvas cerradas",
+         "f7.ptk",
+         cambia_linea(f, id, "ID_MOD = m3_2001"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm3_2001': con estas opciones las B-splines del modelo de",
+          "dan 98 puntos de muestra y caben 81", "Línea: ID_MOD = m3_2001"}},
+        {"f8 forma: m1 con su B-spline cerrada",
+         "f8.ptk",
+         cambia_linea(f, id, "ID_MOD = m1_2001"),
+         store::kSalidaLectura,
+         {"** ERROR ** ID_MOD = 'm1_2001': con estas opciones una B-spline del modelo de",
+          "forma m1 pasa por 7 puntos de control y el modelo admite 4", "Línea: ID_MOD = m1_2001"}},
+        {"f9 forma: m3 con cuatro variables",
+         "f9.ptk",
+         m3,
+         store::kSalidaLectura,
+         {"** ERROR ** El modelo de forma m3 mueve sus puntos de control con las",
+          "de diseño 1 a 17 y el problema tiene 4", "Línea 56: FIN"}},
+        {"f10 forma: m1 con dos variables",
+         "f10.ptk",
+         sin_variable_3,
+         store::kSalidaLectura,
+         {"** ERROR ** El modelo de forma m1 mueve sus puntos de control con las",
+          "de diseño 1 a 3 y el problema tiene 2", "Línea 519: FIN"}},
+    };
+}
+
 }  // namespace prueba

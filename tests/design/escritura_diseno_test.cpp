@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -323,6 +324,73 @@ TEST_F(EscrituraDiseno, AMeshFileTakenByAFolderIsLeftToTheProgramToName) {
         EXPECT_EQ(registros_->err(), std::vector<std::string>{});
         std::filesystem::remove(carpeta_.ruta() / archivo);
     }
+}
+
+// The mesh data file and its echo lie in folders of the run, never in the process's current folder: with
+// no results listing of a folder, the results folder, then the temporary-files folder, then the system's.
+// Before, a run without DIRRES (a results listing named without a folder) wrote "fichgen.dat" into the
+// current folder, and one without DIRTEMP its echo too.
+TEST_F(EscrituraDiseno, TheMeshFilesLieInTheRunsFoldersNeverInTheCurrentOne) {
+    const std::filesystem::path actual = carpeta_.ruta() / "actual", sistema = carpeta_.ruta() / "sistema";
+    std::filesystem::create_directories(actual);
+    std::filesystem::create_directories(sistema);
+    const std::filesystem::path antes = std::filesystem::current_path();
+    const char* tmpdir = std::getenv("TMPDIR");
+    const std::string tmpdir_antes = tmpdir != nullptr ? tmpdir : "";
+    ASSERT_EQ(setenv("TMPDIR", sistema.c_str(), 1), 0);
+    std::filesystem::current_path(actual);
+    struct Caso {
+        const char* id;
+        bool temporales;                   // DIRTEMP given (the results listing and DIRRES never are)
+        std::filesystem::path datos, eco;  // where the data file and its echo lie
+    };
+    const Caso casos[] = {
+        {"con carpeta de temporales", true, carpeta_.ruta(), carpeta_.ruta()},
+        {"sin carpetas de la ejecución", false, sistema, sistema},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        prepara(kNudosM1, kElementosM1);
+        store::ficheros.NFSAL = "PRUEBA.rst";
+        store::ficheros.DIRRES = "";
+        store::ficheros.DIRTEMP = c.temporales ? carpeta_.ruta().string() + "/" : "";
+        problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+        design::OintOA();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros_->err());
+        EXPECT_EQ(fileio::vacia(fileio::kUnidadMallado), 0);
+        EXPECT_TRUE(std::filesystem::exists(c.datos / "fichgen.dat"));
+        EXPECT_TRUE(std::filesystem::exists(c.eco / "fichgen.rst"));
+        EXPECT_TRUE(std::filesystem::is_empty(actual));
+        fileio::cierra_todo();
+        std::filesystem::remove(c.datos / "fichgen.dat");
+        std::filesystem::remove(c.eco / "fichgen.rst");
+    }
+    std::filesystem::current_path(antes);
+    if (tmpdir_antes.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", tmpdir_antes.c_str(), 1);
+}
+
+// A design that moves the shape so far that an element of its mesh folds over ends with the element named
+// on the screen (IESTADO 1) and is not analysed: the engine keeps the last mesh it was given.
+TEST_F(EscrituraDiseno, ADesignWhoseMeshFoldsIsNotAnalysed) {
+    prepara(kNudosM1, kElementosM1);
+    problema("DOF ", "m1 2    ", {0, 20, 20}, 1);
+    design::OintOA();
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    prueba::prefijo_motor();
+    const auto motor = prueba::lee_array<double>(model::kCoor);
+    prueba::prefijo_programa();
+    // the first control point 150 to the left of its base point: the curve crosses the bracket's body
+    ASSERT_EQ(store::ESCMDD_A(catalogues::kVariablesDiseno, std::vector<double>{0, -150, 20}), 0);
+    design::OintOA();
+    EXPECT_EQ(store::estado_general.IESTADO, 1);
+    EXPECT_TRUE(prueba::contiene(registros_->avs(), "queda plegado: el diseño no da una malla válida"))
+        << testing::PrintToString(registros_->avs());
+    prueba::prefijo_motor();
+    EXPECT_EQ(prueba::lee_array<double>(model::kCoor), motor);
+    prueba::prefijo_programa();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "design/forma.h"
 #include "store/store.h"
 #include "tests/design/forma_prueba.h"
 #include "tests/support/soporte.h"
@@ -153,3 +154,45 @@ TEST_F(ModelosForma, SecondBuildIsRefused) {
 }
 
 }  // namespace
+
+// What each model takes from its problem and what its curves give, against the counts of the models'
+// tables worked by hand: a B-spline of k control points (three more when closed) has k - degree spans of
+// NPT_BS samples and its end point; COOR_PS holds 27 NPT_BS; a B-spline has at most one control point per
+// weight of WGTS (4, 11, 32 and 11 in the four models), and at most 22.
+TEST(NecesidadesForma, WhatEachModelTakesAndWhatItsCurvesGive) {
+    struct Caso {
+        const char* id;
+        const char* modelo;
+        int grado, variables, muestras, capacidad, muestra_mayor, control_mayor, control_cabe;
+    };
+    const Caso casos[] = {
+        {"m1_2", "m1", 2, 3, 2 * 6 + 1, 27 * 6, 9, 4, 4},        // 4 control points: 2 spans of 6
+        {"m1_3", "m1", 3, 3, 1 * 12 + 1, 27 * 12, 9, 4, 4},      // 1 span of 12
+        {"m1_2001", "m1", 2, 3, 5 * 6 + 1, 27 * 6, 9, 7, 4},     // closed: 7 control points, 4 weights
+        {"m2_2001", "m2", 2, 4, 9 * 2 + 1, 27 * 2, 16, 11, 11},  // closed: 8 + 3 control points
+        {"m2_3001", "m2", 3, 4, 8 * 2 + 1, 27 * 2, 16, 11, 11},
+        {"m2_2", "m2", 2, 4, 6 * 2 + 1, 27 * 2, 16, 8, 11},  // open: samples 14 to 16 missing
+        {"m3_2", "m3", 2, 17, (17 * 3 + 1) + (9 * 3 + 1), 27 * 3, 74, 19, 22},
+        {"m3_3", "m3", 3, 17, (16 * 3 + 1) + (8 * 3 + 1), 27 * 3, 74, 19, 22},
+        {"m3_2001", "m3", 2, 17, (20 * 3 + 1) + (12 * 3 + 1), 27 * 3, 74, 22, 22},  // 98 > 81
+        {"m4_2", "m4", 2, 8, 7 * 2 + 1, 27 * 2, 15, 9, 11},
+        {"m4_3", "m4", 3, 8, 6 * 2 + 1, 27 * 2, 13, 9, 11},
+        {"m4_2001", "m4", 2, 8, 10 * 2 + 1, 27 * 2, 15, 12, 11},
+        {"m4", "m4", 0, 8, 0, 0, 10, 9, 11},  // no degree: nothing evaluated; the fixed sample points only
+        {"m1_4", "m1", 0, 3, 0, 0, 9, 4, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const design::NecesidadesForma n = design::necesidades_forma(c.id);
+        EXPECT_EQ(n.modelo, c.modelo);
+        EXPECT_EQ(n.grado, c.grado);
+        EXPECT_EQ(n.variables, c.variables);
+        EXPECT_EQ(n.muestras, c.muestras);
+        EXPECT_EQ(n.capacidad, c.capacidad);
+        EXPECT_EQ(n.muestra_mayor, c.muestra_mayor);
+        EXPECT_EQ(n.control_mayor, c.control_mayor);
+        EXPECT_EQ(n.control_cabe, c.control_cabe);
+    }
+    for (const char* id : {"M1_2", "m5_2", "********", "", "m"})
+        EXPECT_TRUE(design::necesidades_forma(id).modelo.empty()) << id;
+}
