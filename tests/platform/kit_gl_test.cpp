@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -475,10 +477,12 @@ TEST_F(Gl, GlifosDeCeldaPequenosConservanSusLetras) {
 
 // Every printable character of the graphs' cell fonts is told from every other by its drawing, at the
 // sizes of the graph windows' texts: no letter draws as another (a serif "F" drew as a "B"), and the
-// marks of accented letters survive ("Ó" drew as "O", "Ú" and "Ù" as "U"). The codes that may draw alike
-// are those whose letters are alike (the blanks, "," and the low quote, "-" and the soft hyphen), and, in
-// the smallest cells only, pairs that a 6-pixel cell cannot tell apart (a serif "0" and "O", the sans
-// single and double quotes and the superscripts 2 and 3; the serif marks "©" and "®" at 15 pixels).
+// marks of accented letters survive ("Ó" drew as "O", "Ú" and "Ù" as "U"), and the narrow cells where a
+// "V" came out with a bar (sans 12, 13 and 16 pixels high, serif 10) draw every letter otherwise too. The
+// codes that may draw alike are those whose letters are alike (the blanks, "," and the low quote, "-" and
+// the soft hyphen), and, in the smallest cells only, pairs that a 5- or 6-pixel cell cannot tell apart (a
+// serif "0" and "O", the sans single and double quotes and the superscripts 2 and 3; the serif marks "©"
+// and "®" at 15 pixels).
 TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
     const std::vector<std::pair<int, int>> parecidos = {{44, 130}, {45, 173}};
     const std::vector<int> blancos = {129, 141, 143, 144, 157, 160};
@@ -492,6 +496,10 @@ TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
         {{.cara = 1, .alto = 15, .ancho = 8}, {{169, 174}}},
         {{.cara = 3, .alto = 11, .ancho = 6}, {{145, 146}, {147, 148}, {178, 179}}},
         {{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}, {}},
+        {{.cara = 1, .alto = 10, .ancho = 5}, {{48, 79}}},
+        {{.cara = 3, .alto = 12, .ancho = 6}, {{145, 146}, {147, 148}}},
+        {{.cara = 3, .alto = 13, .ancho = 6}, {{145, 146}, {147, 148}}},
+        {{.cara = 3, .alto = 16, .ancho = 8}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("cara " + std::to_string(c.fuente.cara) + (c.fuente.negrita ? " negrita " : " ") +
@@ -515,4 +523,78 @@ TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
         }
         EXPECT_EQ(iguales, "");
     }
+}
+
+// The fonts of the graph windows' texts, titles included, at every height from 10 to 32 pixels: the plot
+// panels' serif, fixed and sans faces in cells twice as high as wide, and the evolution charts' sans and
+// bold sans also in cells a third as wide as high (as a long title is narrowed) and square. The narrowest
+// cells are 5 pixels wide, 6 in bold: a bold "v" 5 pixels wide has no room between its arms.
+std::vector<kit::FuenteGl> fuentes_de_las_graficas() {
+    std::vector<kit::FuenteGl> fuentes;
+    for (int alto = 10; alto <= 32; ++alto) {
+        for (const int cara : {1, 2}) fuentes.push_back({.cara = cara, .alto = alto, .ancho = alto / 2});
+        for (const bool negrita : {false, true}) {
+            const int menor = negrita ? 6 : 5;
+            for (const int ancho : std::set{std::max(menor, (alto + 2) / 3), std::max(menor, alto / 2), alto})
+                fuentes.push_back({.cara = 3, .negrita = negrita, .alto = alto, .ancho = ancho});
+        }
+    }
+    return fuentes;
+}
+
+std::string nombre_fuente(const kit::FuenteGl& fuente) {
+    return "cara " + std::to_string(fuente.cara) + (fuente.negrita ? " negrita " : " ") +
+           std::to_string(fuente.alto) + "x" + std::to_string(fuente.ancho);
+}
+
+// The rows of a glyph's ink (3 ancho x 3 alto squares, as celdas_glifos) from its top row down to its
+// bottom one, each as the runs of inked squares: first and last column.
+using Tramos = std::vector<std::pair<int, int>>;
+std::vector<Tramos> filas_de_tinta(const Celda& g, const kit::FuenteGl& fuente) {
+    const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
+    std::vector<Tramos> filas;
+    for (int j = al - 1; j >= 0; --j) {
+        Tramos tramos;
+        for (int i = 0; i < ac; ++i)
+            if (g[static_cast<std::size_t>(j * ac + i)]) {
+                if (!tramos.empty() && tramos.back().second == i - 1)
+                    tramos.back().second = i;
+                else
+                    tramos.emplace_back(i, i);
+            }
+        if (!tramos.empty() || !filas.empty()) filas.push_back(tramos);
+    }
+    while (!filas.empty() && filas.back().empty()) filas.pop_back();
+    return filas;
+}
+
+// A "V", a "v" and a "Y" in every cell of the graph windows are told from a "¥": their arms come down
+// apart (the top row two runs) into one foot at most half as wide as the glyph, with no bar across: every
+// row is two runs, or one no wider than two of the arms' strokes with a pixel between them. In the narrow
+// cells the arms of a "V" fused where they met into a bar over a stem ("medFunc¥al", "posMD¥", "D¥s").
+TEST_F(Gl, GlifosDeCeldaNoDibujanLaVComoYen) {
+    const std::string letras = "VvY";
+    std::string mal;
+    for (const kit::FuenteGl& fuente : fuentes_de_las_graficas()) {
+        const std::vector<Celda> glifos = celdas_glifos(fuente, {letras.begin(), letras.end()}, 1);
+        for (std::size_t k = 0; k < letras.size(); ++k) {
+            const std::vector<Tramos> filas = filas_de_tinta(glifos[k], fuente);
+            const auto largo = [](const std::pair<int, int>& t) { return t.second - t.first + 1; };
+            int trazo = 0, izquierda = std::numeric_limits<int>::max(), derecha = -1;
+            for (const Tramos& f : filas) {
+                if (f.size() == 2) trazo = std::max({trazo, largo(f[0]), largo(f[1])});
+                if (!f.empty()) {
+                    izquierda = std::min(izquierda, f.front().first);
+                    derecha = std::max(derecha, f.back().second);
+                }
+            }
+            const bool bien = !filas.empty() && filas.front().size() == 2 && filas.back().size() == 1 &&
+                              2 * largo(filas.back()[0]) <= derecha - izquierda + 1 &&
+                              std::ranges::all_of(filas, [&](const Tramos& f) {
+                                  return f.size() == 2 || (f.size() == 1 && largo(f[0]) <= 2 * trazo + 1);
+                              });
+            if (!bien) mal += nombre_fuente(fuente) + " " + letras[k] + "; ";
+        }
+    }
+    EXPECT_EQ(mal, "");
 }
