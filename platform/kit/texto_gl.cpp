@@ -338,32 +338,40 @@ bool barra_de_union(const std::vector<Tramos>& filas) {
     return false;
 }
 
-// A glyph of a fixed pitch, upright: rendered at its pitch's scale, unless its strokes come out fused into
-// a bar where they meet (barra_de_union). Then the nearest scale within 30 % whose drawing has no such
-// bar and is no wider than its cell (or than the first drawing, if that was wider), trying narrower and
-// wider by turns: the hinting puts the strokes of each size on other pixels, and a narrow "v" of a
-// 5-pixel cell opens its arms one pixel wider. The first drawing when none has (a "¥" keeps its bars).
+// A glyph of a fixed pitch: rendered at its pitch's scale, unless upright its strokes come out fused into a
+// bar where they meet (barra_de_union). Then at the nearest scale within 30 % whose upright drawing has no
+// such bar and is no wider than its cell (or than the first drawing, if that was wider), trying narrower
+// and wider by turns: the hinting puts the strokes of each size on other pixels, and a narrow "v" of a
+// 5-pixel cell opens its arms one pixel wider. At the pitch's scale when none has (a "¥" keeps its bars).
+// The scale is chosen upright and the glyph then turned, so that a vertical title draws the same letters.
 // Other glyphs as renderiza_a_escala.
 int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, double avance_cifra,
                     FT_Matrix giro, GlifoBits& glifo) {
-    if (const int e = renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, 1.0, glifo); e != 0)
+    if (fijo_ancho <= 0 || u == 0)
+        return renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, 1.0, glifo);
+    constexpr FT_Matrix kDerecho{0x10000, 0, 0, 0x10000};
+    const bool derecho = giro.xx == kDerecho.xx && giro.xy == 0 && giro.yx == 0 && giro.yy == kDerecho.yy;
+    GlifoBits recto;
+    if (const int e = renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, kDerecho, 1.0, recto);
+        e != 0)
         return e;
-    const bool derecho = giro.xx == 0x10000 && giro.xy == 0 && giro.yx == 0;
-    if (fijo_ancho <= 0 || !derecho || u == 0) return 0;
     const auto bien_formado = [](const GlifoBits& g) { return !barra_de_union(tramos_filas(tinta(g))); };
-    if (bien_formado(glifo)) return 0;
-    const int columnas = std::max(fijo_ancho, glifo.columnas);
-    for (int paso = 1; paso <= 20; ++paso) {
-        const double ajuste = 1.0 + (paso % 2 == 1 ? -0.03 : 0.03) * ((paso + 1) / 2);
+    double ajuste = 1.0;
+    const int columnas = std::max(fijo_ancho, recto.columnas);
+    for (int paso = 1; paso <= 20 && !bien_formado(recto); ++paso) {
+        const double otro_ajuste = 1.0 + (paso % 2 == 1 ? -0.03 : 0.03) * ((paso + 1) / 2);
         GlifoBits otro;
-        if (const int e = renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, ajuste, otro);
+        if (const int e =
+                renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, kDerecho, otro_ajuste, otro);
             e != 0)
             return e;
         if (otro.columnas <= columnas && bien_formado(otro)) {
-            glifo = std::move(otro);
-            return 0;
+            recto = std::move(otro);
+            ajuste = otro_ajuste;
         }
     }
+    if (!derecho) return renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, ajuste, glifo);
+    glifo = std::move(recto);
     return 0;
 }
 

@@ -394,30 +394,41 @@ TEST_F(Gl, ErroresSeAnotan) {
 
 }  // namespace
 
+using Celda = std::vector<bool>;
+// Each glyph of a cell font drawn alone in white on black at (x, y) of a window w x h: the window's
+// image for each. One context and one set of lists serve them all.
+std::vector<kit::Imagen> imagenes_glifos(const kit::FuenteGl& fuente,
+                                         const std::vector<unsigned char>& codigos, int w, int h, int x,
+                                         int y) {
+    EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
+    const unsigned base = kit::reserva_listas_gl(224);
+    EXPECT_EQ(kit::glifos_celda_gl(base, fuente), 0);
+    std::vector<kit::Imagen> imagenes;
+    for (const unsigned char codigo : codigos) {
+        blanco_sobre_negro(w, h);
+        glRasterPos2i(x, y);
+        glListBase(base - 32);
+        glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
+        kit::intercambia_gl(kVentana);
+        EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagenes.emplace_back()), 0);
+    }
+    glDeleteLists(base, 224);
+    kit::libera_gl_todo();
+    return imagenes;
+}
 // Glyphs of a cell font each drawn alone in white on black at (2 ancho, 2 alto) of a window 5 ancho x
 // 5 alto, scaled by s; for each, the ink of the region around its cell (from a cell left of it to two
 // cells right, from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s
-// pixels inked when at least half its pixels are. One context and one set of lists serve them all.
-using Celda = std::vector<bool>;
+// pixels inked when at least half its pixels are.
 std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<unsigned char>& codigos,
                                  int s) {
     kit::FuenteGl f = fuente;
     f.alto *= s;
     f.ancho *= s;
     const int w = 5 * f.ancho, h = 5 * f.alto;
-    EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
-    const unsigned base = kit::reserva_listas_gl(224);
-    EXPECT_EQ(kit::glifos_celda_gl(base, f), 0);
     const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
     std::vector<Celda> celdas;
-    for (const unsigned char codigo : codigos) {
-        blanco_sobre_negro(w, h);
-        glRasterPos2i(2 * f.ancho, 2 * f.alto);
-        glListBase(base - 32);
-        glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
-        kit::intercambia_gl(kVentana);
-        kit::Imagen imagen;
-        EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    for (const kit::Imagen& imagen : imagenes_glifos(f, codigos, w, h, 2 * f.ancho, 2 * f.alto)) {
         Celda& r = celdas.emplace_back(static_cast<std::size_t>(ac * al), false);
         for (int j = 0; j < al; ++j)
             for (int i = 0; i < ac; ++i) {
@@ -431,8 +442,6 @@ std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<
                 r[static_cast<std::size_t>(j * ac + i)] = 2 * tinta >= s * s;
             }
     }
-    glDeleteLists(base, 224);
-    kit::libera_gl_todo();
     return celdas;
 }
 Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
@@ -547,11 +556,10 @@ std::string nombre_fuente(const kit::FuenteGl& fuente) {
            std::to_string(fuente.alto) + "x" + std::to_string(fuente.ancho);
 }
 
-// The rows of a glyph's ink (3 ancho x 3 alto squares, as celdas_glifos) from its top row down to its
-// bottom one, each as the runs of inked squares: first and last column.
+// The rows of a glyph's ink (ac x al squares, rows from the bottom) from its top row down to its bottom
+// one, each as the runs of inked squares: first and last column.
 using Tramos = std::vector<std::pair<int, int>>;
-std::vector<Tramos> filas_de_tinta(const Celda& g, const kit::FuenteGl& fuente) {
-    const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
+std::vector<Tramos> filas_de_tinta(const Celda& g, int ac, int al) {
     std::vector<Tramos> filas;
     for (int j = al - 1; j >= 0; --j) {
         Tramos tramos;
@@ -568,17 +576,44 @@ std::vector<Tramos> filas_de_tinta(const Celda& g, const kit::FuenteGl& fuente) 
     return filas;
 }
 
-// A "V", a "v" and a "Y" in every cell of the graph windows are told from a "¥": their arms come down
-// apart (the top row two runs) into one foot at most half as wide as the glyph, with no bar across: every
-// row is two runs, or one no wider than two of the arms' strokes with a pixel between them. In the narrow
-// cells the arms of a "V" fused where they met into a bar over a stem ("medFunc¥al", "posMD¥", "D¥s").
+// Glyphs of a font turned to read upwards (escape 900), each drawn alone at the middle of a window 4 alto
+// square, turned back upright: 4 alto x 4 alto pixels, rows from the bottom.
+std::vector<Celda> celdas_glifos_verticales(kit::FuenteGl fuente, const std::vector<unsigned char>& codigos) {
+    fuente.escape = 900;
+    const int n = 4 * fuente.alto;
+    std::vector<Celda> celdas;
+    for (const kit::Imagen& imagen : imagenes_glifos(fuente, codigos, n, n, n / 2, n / 2)) {
+        Celda& r = celdas.emplace_back(static_cast<std::size_t>(n * n), false);
+        // the pixel x from the left, y from the bottom is the upright glyph's column y, row n - 1 - x
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                r[static_cast<std::size_t>((n - 1 - x) * n + y)] =
+                    imagen.rgba[4 * (static_cast<std::size_t>(n - 1 - y) * n + x)] > 127;
+    }
+    return celdas;
+}
+
+// A "V", a "v" and a "Y" in every cell of the graph windows, and turned for vertical titles in the cells
+// twice as high as wide, are told from a "¥": their arms come down apart (the top row two runs) into one foot
+// at most half as wide as the glyph, with no bar across: every row is two runs, or one no wider than two of
+// the arms' strokes with a pixel between them. In the narrow cells the arms of a "V" fused where they met
+// into a bar over a stem
+// ("medFunc¥al", "posMD¥", "D¥s").
 TEST_F(Gl, GlifosDeCeldaNoDibujanLaVComoYen) {
     const std::string letras = "VvY";
+    const std::vector<unsigned char> codigos(letras.begin(), letras.end());
     std::string mal;
     for (const kit::FuenteGl& fuente : fuentes_de_las_graficas()) {
-        const std::vector<Celda> glifos = celdas_glifos(fuente, {letras.begin(), letras.end()}, 1);
-        for (std::size_t k = 0; k < letras.size(); ++k) {
-            const std::vector<Tramos> filas = filas_de_tinta(glifos[k], fuente);
+        const int ac = 3 * fuente.ancho, al = 3 * fuente.alto, n = 4 * fuente.alto;
+        const std::vector<Celda> derechos = celdas_glifos(fuente, codigos, 1);
+        const bool media = fuente.ancho == fuente.alto / 2;  // turned only in the half-width cells
+        const std::vector<Celda> verticales =
+            media ? celdas_glifos_verticales(fuente, codigos) : std::vector<Celda>{};
+        for (std::size_t k = 0; k < (media ? 2 : 1) * letras.size(); ++k) {
+            const bool vertical = k >= letras.size();
+            const std::size_t letra = k % letras.size();
+            const std::vector<Tramos> filas =
+                vertical ? filas_de_tinta(verticales[letra], n, n) : filas_de_tinta(derechos[letra], ac, al);
             const auto largo = [](const std::pair<int, int>& t) { return t.second - t.first + 1; };
             int trazo = 0, izquierda = std::numeric_limits<int>::max(), derecha = -1;
             for (const Tramos& f : filas) {
@@ -593,7 +628,7 @@ TEST_F(Gl, GlifosDeCeldaNoDibujanLaVComoYen) {
                               std::ranges::all_of(filas, [&](const Tramos& f) {
                                   return f.size() == 2 || (f.size() == 1 && largo(f[0]) <= 2 * trazo + 1);
                               });
-            if (!bien) mal += nombre_fuente(fuente) + " " + letras[k] + "; ";
+            if (!bien) mal += nombre_fuente(fuente) + (vertical ? " vertical " : " ") + letras[letra] + "; ";
         }
     }
     EXPECT_EQ(mal, "");
