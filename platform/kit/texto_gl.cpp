@@ -72,15 +72,16 @@ FT_Matrix rotacion(int decimos) {
 // solid block), a wide one is narrowed into the cell. The scale is the face's own horizontal size, so
 // that the glyph is hinted at the size it is drawn: narrowed afterwards by a transform, the hinted
 // outline no longer met the pixel grid and small letters lost their shapes (a serif "F" drew as a "B",
-// an "I" as a "["). Then the turn (FreeType transforms the advance with the glyph). Returns FreeType's
-// error of the load at the face's size.
-int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, int alto, double avance_cifra, FT_Matrix giro) {
+// an "I" as a "["). `ajuste` multiplies that scale (see renderiza_glifo). Then the turn (FreeType
+// transforms the advance with the glyph). Returns FreeType's error of the load at the face's size.
+int ajusta_paso(FT_Face cara, FT_UInt indice, int ancho, int alto, double avance_cifra, FT_Matrix giro,
+                double ajuste) {
     FT_Set_Transform(cara, nullptr, nullptr);
     const auto px = [](int pixeles) { return static_cast<FT_UInt>(pixeles); };
     if (const FT_Error e = FT_Set_Pixel_Sizes(cara, px(2 * ancho), px(alto)); e != 0) return e;
     if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_DEFAULT); e != 0) return e;
     const double avance = std::max(static_cast<double>(cara->glyph->advance.x) / 64.0, avance_cifra);
-    const double escala = avance > 0.0 ? ancho / avance : 1.0;
+    const double escala = avance > 0.0 ? ajuste * ancho / avance : 1.0;
     const auto ppem = [](double pixeles) { return static_cast<FT_F26Dot6>(std::lround(pixeles * 64.0)); };
     if (const FT_Error e = FT_Set_Char_Size(cara, ppem(2.0 * ancho * escala), ppem(alto), 72, 72); e != 0)
         return e;
@@ -251,12 +252,13 @@ std::map<ClaveGlifos, JuegoGlifos> juegos_glifos;
 constexpr std::size_t kMaxJuegosGlifos = 64;
 
 // One glyph of code point u (0: a blank) rendered into g at the face's size, or at its fixed pitch (see
-// ajusta_paso; fijo_ancho 0: none). FreeType's error of the load.
-int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, double avance_cifra,
-                    FT_Matrix giro, GlifoBits& glifo) {
+// ajusta_paso; fijo_ancho 0: none) times ajuste. FreeType's error of the load.
+int renderiza_a_escala(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, double avance_cifra,
+                       FT_Matrix giro, double ajuste, GlifoBits& glifo) {
     const FT_UInt indice = u == 0 ? 0 : FT_Get_Char_Index(cara, u);
     if (fijo_ancho > 0)
-        if (const FT_Error e = ajusta_paso(cara, indice, fijo_ancho, alto, avance_cifra, giro); e != 0)
+        if (const FT_Error e = ajusta_paso(cara, indice, fijo_ancho, alto, avance_cifra, giro, ajuste);
+            e != 0)
             return e;
     if (const FT_Error e = FT_Load_Glyph(cara, indice, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO); e != 0)
         return e;
@@ -298,6 +300,79 @@ Tinta tinta(const GlifoBits& g) {
             if ((g.bits[static_cast<std::size_t>(f * bytes_fila + c / 8)] >> (7 - c % 8)) & 1)
                 t.emplace_back(c - dx, f - dy);
     return t;
+}
+
+// The runs of inked pixels of each row of t, from the top row down (an empty row has none): the first and
+// last column of each run.
+using Tramos = std::vector<std::pair<int, int>>;
+std::vector<Tramos> tramos_filas(Tinta t) {
+    std::vector<Tramos> filas;
+    if (t.empty()) return filas;
+    std::ranges::sort(t, [](const auto& a, const auto& b) {
+        return std::pair(-a.second, a.first) < std::pair(-b.second, b.first);
+    });
+    const int techo = t.front().second;
+    filas.resize(static_cast<std::size_t>(techo - t.back().second + 1));
+    for (const auto& [x, y] : t) {
+        Tramos& fila = filas[static_cast<std::size_t>(techo - y)];
+        if (!fila.empty() && fila.back().second == x - 1)
+            fila.back().second = x;
+        else
+            fila.emplace_back(x, x);
+    }
+    return filas;
+}
+
+// Two strokes that meet fused into a bar across the glyph: a row of one run under a row of two, wider
+// than those two runs side by side with one pixel between them, over a narrower run lying within it. It
+// is how the foot of a narrow "V" came out drawn as the bar of a "¥".
+bool barra_de_union(const std::vector<Tramos>& filas) {
+    const auto largo = [](const std::pair<int, int>& r) { return r.second - r.first + 1; };
+    for (std::size_t i = 1; i + 1 < filas.size(); ++i) {
+        const Tramos &arriba = filas[i - 1], &fila = filas[i], &abajo = filas[i + 1];
+        if (arriba.size() == 2 && fila.size() == 1 && abajo.size() == 1 &&
+            largo(fila[0]) > largo(arriba[0]) + largo(arriba[1]) + 1 && abajo[0].first > fila[0].first &&
+            abajo[0].second < fila[0].second)
+            return true;
+    }
+    return false;
+}
+
+// A glyph of a fixed pitch: rendered at its pitch's scale, unless upright its strokes come out fused into a
+// bar where they meet (barra_de_union). Then at the nearest scale within 30 % whose upright drawing has no
+// such bar and is no wider than its cell (or than the first drawing, if that was wider), trying narrower
+// and wider by turns: the hinting puts the strokes of each size on other pixels, and a narrow "v" of a
+// 5-pixel cell opens its arms one pixel wider. At the pitch's scale when none has (a "¥" keeps its bars).
+// The scale is chosen upright and the glyph then turned, so that a vertical title draws the same letters.
+// Other glyphs as renderiza_a_escala.
+int renderiza_glifo(FT_Face cara, std::uint32_t u, int fijo_ancho, int alto, double avance_cifra,
+                    FT_Matrix giro, GlifoBits& glifo) {
+    if (fijo_ancho <= 0 || u == 0)
+        return renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, 1.0, glifo);
+    constexpr FT_Matrix kDerecho{0x10000, 0, 0, 0x10000};
+    const bool derecho = giro.xx == kDerecho.xx && giro.xy == 0 && giro.yx == 0 && giro.yy == kDerecho.yy;
+    GlifoBits recto;
+    if (const int e = renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, kDerecho, 1.0, recto);
+        e != 0)
+        return e;
+    const auto bien_formado = [](const GlifoBits& g) { return !barra_de_union(tramos_filas(tinta(g))); };
+    double ajuste = 1.0;
+    const int columnas = std::max(fijo_ancho, recto.columnas);
+    for (int paso = 1; paso <= 20 && !bien_formado(recto); ++paso) {
+        const double otro_ajuste = 1.0 + (paso % 2 == 1 ? -0.03 : 0.03) * ((paso + 1) / 2);
+        GlifoBits otro;
+        if (const int e =
+                renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, kDerecho, otro_ajuste, otro);
+            e != 0)
+            return e;
+        if (otro.columnas <= columnas && bien_formado(otro)) {
+            recto = std::move(otro);
+            ajuste = otro_ajuste;
+        }
+    }
+    if (!derecho) return renderiza_a_escala(cara, u, fijo_ancho, alto, avance_cifra, giro, ajuste, glifo);
+    glifo = std::move(recto);
+    return 0;
 }
 
 // The pixels t as the bitmap of g (its advance kept).

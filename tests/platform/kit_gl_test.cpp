@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -392,30 +394,41 @@ TEST_F(Gl, ErroresSeAnotan) {
 
 }  // namespace
 
+using Celda = std::vector<bool>;
+// Each glyph of a cell font drawn alone in white on black at (x, y) of a window w x h: the window's
+// image for each. One context and one set of lists serve them all.
+std::vector<kit::Imagen> imagenes_glifos(const kit::FuenteGl& fuente,
+                                         const std::vector<unsigned char>& codigos, int w, int h, int x,
+                                         int y) {
+    EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
+    const unsigned base = kit::reserva_listas_gl(224);
+    EXPECT_EQ(kit::glifos_celda_gl(base, fuente), 0);
+    std::vector<kit::Imagen> imagenes;
+    for (const unsigned char codigo : codigos) {
+        blanco_sobre_negro(w, h);
+        glRasterPos2i(x, y);
+        glListBase(base - 32);
+        glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
+        kit::intercambia_gl(kVentana);
+        EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagenes.emplace_back()), 0);
+    }
+    glDeleteLists(base, 224);
+    kit::libera_gl_todo();
+    return imagenes;
+}
 // Glyphs of a cell font each drawn alone in white on black at (2 ancho, 2 alto) of a window 5 ancho x
 // 5 alto, scaled by s; for each, the ink of the region around its cell (from a cell left of it to two
 // cells right, from alto below the point to 2 alto above), each of the 3 ancho x 3 alto squares of s x s
-// pixels inked when at least half its pixels are. One context and one set of lists serve them all.
-using Celda = std::vector<bool>;
+// pixels inked when at least half its pixels are.
 std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<unsigned char>& codigos,
                                  int s) {
     kit::FuenteGl f = fuente;
     f.alto *= s;
     f.ancho *= s;
     const int w = 5 * f.ancho, h = 5 * f.alto;
-    EXPECT_EQ(kit::crea_contexto_gl(kVentana, w, h), 0);
-    const unsigned base = kit::reserva_listas_gl(224);
-    EXPECT_EQ(kit::glifos_celda_gl(base, f), 0);
     const int ac = 3 * fuente.ancho, al = 3 * fuente.alto;
     std::vector<Celda> celdas;
-    for (const unsigned char codigo : codigos) {
-        blanco_sobre_negro(w, h);
-        glRasterPos2i(2 * f.ancho, 2 * f.alto);
-        glListBase(base - 32);
-        glCallLists(1, GL_UNSIGNED_BYTE, &codigo);
-        kit::intercambia_gl(kVentana);
-        kit::Imagen imagen;
-        EXPECT_EQ(kit::lee_pixeles_gl(kVentana, imagen), 0);
+    for (const kit::Imagen& imagen : imagenes_glifos(f, codigos, w, h, 2 * f.ancho, 2 * f.alto)) {
         Celda& r = celdas.emplace_back(static_cast<std::size_t>(ac * al), false);
         for (int j = 0; j < al; ++j)
             for (int i = 0; i < ac; ++i) {
@@ -429,8 +442,6 @@ std::vector<Celda> celdas_glifos(const kit::FuenteGl& fuente, const std::vector<
                 r[static_cast<std::size_t>(j * ac + i)] = 2 * tinta >= s * s;
             }
     }
-    glDeleteLists(base, 224);
-    kit::libera_gl_todo();
     return celdas;
 }
 Celda celda_glifo(const kit::FuenteGl& fuente, unsigned char codigo, int s) {
@@ -475,10 +486,12 @@ TEST_F(Gl, GlifosDeCeldaPequenosConservanSusLetras) {
 
 // Every printable character of the graphs' cell fonts is told from every other by its drawing, at the
 // sizes of the graph windows' texts: no letter draws as another (a serif "F" drew as a "B"), and the
-// marks of accented letters survive ("Ó" drew as "O", "Ú" and "Ù" as "U"). The codes that may draw alike
-// are those whose letters are alike (the blanks, "," and the low quote, "-" and the soft hyphen), and, in
-// the smallest cells only, pairs that a 6-pixel cell cannot tell apart (a serif "0" and "O", the sans
-// single and double quotes and the superscripts 2 and 3; the serif marks "©" and "®" at 15 pixels).
+// marks of accented letters survive ("Ó" drew as "O", "Ú" and "Ù" as "U"), and the narrow cells where a
+// "V" came out with a bar (sans 12, 13 and 16 pixels high, serif 10) draw every letter otherwise too. The
+// codes that may draw alike are those whose letters are alike (the blanks, "," and the low quote, "-" and
+// the soft hyphen), and, in the smallest cells only, pairs that a 5- or 6-pixel cell cannot tell apart (a
+// serif "0" and "O", the sans single and double quotes and the superscripts 2 and 3; the serif marks "©"
+// and "®" at 15 pixels).
 TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
     const std::vector<std::pair<int, int>> parecidos = {{44, 130}, {45, 173}};
     const std::vector<int> blancos = {129, 141, 143, 144, 157, 160};
@@ -492,6 +505,10 @@ TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
         {{.cara = 1, .alto = 15, .ancho = 8}, {{169, 174}}},
         {{.cara = 3, .alto = 11, .ancho = 6}, {{145, 146}, {147, 148}, {178, 179}}},
         {{.cara = 3, .negrita = true, .alto = 13, .ancho = 7}, {}},
+        {{.cara = 1, .alto = 10, .ancho = 5}, {{48, 79}}},
+        {{.cara = 3, .alto = 12, .ancho = 6}, {{145, 146}, {147, 148}}},
+        {{.cara = 3, .alto = 13, .ancho = 6}, {{145, 146}, {147, 148}}},
+        {{.cara = 3, .alto = 16, .ancho = 8}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE("cara " + std::to_string(c.fuente.cara) + (c.fuente.negrita ? " negrita " : " ") +
@@ -515,4 +532,104 @@ TEST_F(Gl, GlifosDeCeldaSeDistinguenTodos) {
         }
         EXPECT_EQ(iguales, "");
     }
+}
+
+// The fonts of the graph windows' texts, titles included, at every height from 10 to 32 pixels: the plot
+// panels' serif, fixed and sans faces in cells twice as high as wide, and the evolution charts' sans and
+// bold sans also in cells a third as wide as high (as a long title is narrowed) and square. The narrowest
+// cells are 5 pixels wide, 6 in bold: a bold "v" 5 pixels wide has no room between its arms.
+std::vector<kit::FuenteGl> fuentes_de_las_graficas() {
+    std::vector<kit::FuenteGl> fuentes;
+    for (int alto = 10; alto <= 32; ++alto) {
+        for (const int cara : {1, 2}) fuentes.push_back({.cara = cara, .alto = alto, .ancho = alto / 2});
+        for (const bool negrita : {false, true}) {
+            const int menor = negrita ? 6 : 5;
+            for (const int ancho : std::set{std::max(menor, (alto + 2) / 3), std::max(menor, alto / 2), alto})
+                fuentes.push_back({.cara = 3, .negrita = negrita, .alto = alto, .ancho = ancho});
+        }
+    }
+    return fuentes;
+}
+
+std::string nombre_fuente(const kit::FuenteGl& fuente) {
+    return "cara " + std::to_string(fuente.cara) + (fuente.negrita ? " negrita " : " ") +
+           std::to_string(fuente.alto) + "x" + std::to_string(fuente.ancho);
+}
+
+// The rows of a glyph's ink (ac x al squares, rows from the bottom) from its top row down to its bottom
+// one, each as the runs of inked squares: first and last column.
+using Tramos = std::vector<std::pair<int, int>>;
+std::vector<Tramos> filas_de_tinta(const Celda& g, int ac, int al) {
+    std::vector<Tramos> filas;
+    for (int j = al - 1; j >= 0; --j) {
+        Tramos tramos;
+        for (int i = 0; i < ac; ++i)
+            if (g[static_cast<std::size_t>(j * ac + i)]) {
+                if (!tramos.empty() && tramos.back().second == i - 1)
+                    tramos.back().second = i;
+                else
+                    tramos.emplace_back(i, i);
+            }
+        if (!tramos.empty() || !filas.empty()) filas.push_back(tramos);
+    }
+    while (!filas.empty() && filas.back().empty()) filas.pop_back();
+    return filas;
+}
+
+// Glyphs of a font turned to read upwards (escape 900), each drawn alone at the middle of a window 4 alto
+// square, turned back upright: 4 alto x 4 alto pixels, rows from the bottom.
+std::vector<Celda> celdas_glifos_verticales(kit::FuenteGl fuente, const std::vector<unsigned char>& codigos) {
+    fuente.escape = 900;
+    const int n = 4 * fuente.alto;
+    std::vector<Celda> celdas;
+    for (const kit::Imagen& imagen : imagenes_glifos(fuente, codigos, n, n, n / 2, n / 2)) {
+        Celda& r = celdas.emplace_back(static_cast<std::size_t>(n * n), false);
+        // the pixel x from the left, y from the bottom is the upright glyph's column y, row n - 1 - x
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                r[static_cast<std::size_t>((n - 1 - x) * n + y)] =
+                    imagen.rgba[4 * (static_cast<std::size_t>(n - 1 - y) * n + x)] > 127;
+    }
+    return celdas;
+}
+
+// A "V", a "v" and a "Y" in every cell of the graph windows, and turned for vertical titles in the cells
+// twice as high as wide, are told from a "¥": their arms come down apart (the top row two runs) into one foot
+// at most half as wide as the glyph, with no bar across: every row is two runs, or one no wider than two of
+// the arms' strokes with a pixel between them. In the narrow cells the arms of a "V" fused where they met
+// into a bar over a stem
+// ("medFunc¥al", "posMD¥", "D¥s").
+TEST_F(Gl, GlifosDeCeldaNoDibujanLaVComoYen) {
+    const std::string letras = "VvY";
+    const std::vector<unsigned char> codigos(letras.begin(), letras.end());
+    std::string mal;
+    for (const kit::FuenteGl& fuente : fuentes_de_las_graficas()) {
+        const int ac = 3 * fuente.ancho, al = 3 * fuente.alto, n = 4 * fuente.alto;
+        const std::vector<Celda> derechos = celdas_glifos(fuente, codigos, 1);
+        const bool media = fuente.ancho == fuente.alto / 2;  // turned only in the half-width cells
+        const std::vector<Celda> verticales =
+            media ? celdas_glifos_verticales(fuente, codigos) : std::vector<Celda>{};
+        for (std::size_t k = 0; k < (media ? 2 : 1) * letras.size(); ++k) {
+            const bool vertical = k >= letras.size();
+            const std::size_t letra = k % letras.size();
+            const std::vector<Tramos> filas =
+                vertical ? filas_de_tinta(verticales[letra], n, n) : filas_de_tinta(derechos[letra], ac, al);
+            const auto largo = [](const std::pair<int, int>& t) { return t.second - t.first + 1; };
+            int trazo = 0, izquierda = std::numeric_limits<int>::max(), derecha = -1;
+            for (const Tramos& f : filas) {
+                if (f.size() == 2) trazo = std::max({trazo, largo(f[0]), largo(f[1])});
+                if (!f.empty()) {
+                    izquierda = std::min(izquierda, f.front().first);
+                    derecha = std::max(derecha, f.back().second);
+                }
+            }
+            const bool bien = !filas.empty() && filas.front().size() == 2 && filas.back().size() == 1 &&
+                              2 * largo(filas.back()[0]) <= derecha - izquierda + 1 &&
+                              std::ranges::all_of(filas, [&](const Tramos& f) {
+                                  return f.size() == 2 || (f.size() == 1 && largo(f[0]) <= 2 * trazo + 1);
+                              });
+            if (!bien) mal += nombre_fuente(fuente) + (vertical ? " vertical " : " ") + letras[letra] + "; ";
+        }
+    }
+    EXPECT_EQ(mal, "");
 }
