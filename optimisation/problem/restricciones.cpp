@@ -58,6 +58,8 @@ constexpr std::string_view kEstabilidadSinMedida =
     "** ERROR ** La restricción de estabilidad global no se puede medir:";
 constexpr std::string_view kTiposEstructurales =
     "   (TIPOS ESTRUCTURALES y su número en la línea del elemento)";
+constexpr std::int32_t kCodigoVonMises = 17;  // TEVM
+constexpr std::string_view kSoloVonMises = "   (en elementos planos: TIPO TEVM, tensión de Von Mises)";
 constexpr std::string_view kSinReglaFlexion =
     "   (válidos: TUBV SHC SRED IPE IPN IPNC HEB HEA HEM UPNC UPNP SHR SHRC)";
 
@@ -310,6 +312,20 @@ int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
     return 0;
 }
 
+// The first plane element (EPTP or EPDP) of the list, and its kind word; 0 when none.
+std::int32_t elemento_plano(const std::vector<std::int32_t>& elementos, store::Texto<4>& clase) {
+    for (const std::int32_t e : elementos) {
+        std::array<std::int32_t, 1> n{};
+        std::array<double, 1> x{};
+        std::array<store::Texto<4>, 1> t{};
+        if (model::Inf_elems(e, "TIPA", n, x, t) == 0 && (t[0] == "EPTP" || t[0] == "EPDP")) {
+            clase = t[0];
+            return e;
+        }
+    }
+    return 0;
+}
+
 // Section 1, ">RESTRICCIONES DE TENSION".
 int seccion_tension(Restricciones& r, Lector& lc) {
     r.rt.clear();
@@ -349,6 +365,20 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         }
         std::vector<std::int32_t> elementos;
         if (lista_tipo(k + 1, "ELEMENTOS", r.ne, elementos) != 0) return 1;
+        // The checks of members (steel, concrete, ASCE) take the forces of bars: on a plane element only
+        // the Von Mises stress is measured, and any other kind would end the first evaluation in an
+        // irrecoverable error.
+        store::Texto<4> plano;
+        if (it->codigo != kCodigoVonMises)
+            if (const std::int32_t e = elemento_plano(elementos, plano); e != 0) {
+                store::avisos_lineas(
+                    "SEGUIR",
+                    {"** ERROR ** Elemento plano " + std::to_string(e) + " (" +
+                         std::string(plano.recortado()) + "): restricción " + std::string(w) + " de barras",
+                     std::string(kSoloVonMises), input::linea_leida()},
+                    80);
+                return falla();
+            }
         if (it->codigo == 23) {
             if (sin_tipo_asce(elementos) != 0) return 1;
             r.lasce = true;
