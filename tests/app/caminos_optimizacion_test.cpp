@@ -529,7 +529,9 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
 // slice (the design drove it to its lower bound and reported success); a member check on plane elements
 // (it ended in the irrecoverable error TENSIO at the first evaluation).
 TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) {
-    const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
+    // the discrete design straight from the continuous optimum (no stress-ratio cycles)
+    const std::string vdisc = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk"),
+                                     "NITSR0 = 2", "NITSR0 = 0");
     const std::string dos_variables =
         cambia(cambia(vint_ipe(8.0, 30.0, 100.0), "1 A 5 AREA", "1 A 6 AREA"),
                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 2 5 1.0 6 1.0");
@@ -559,8 +561,9 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
          kAutomatico,
          {"Propiedad de diseño 2: ley con 1 término(s) y hasta 2 variable(s) en un término",
           "2 2 LS00 AREA 0.0 1"}},
-        // snapped to its angle, each property would move the shared variable onto its own profile: bar 1
-        // on L 30.4 (2.267 cm2) sets it to 2.267, bar 2 then to the area of its angle over 0.65
+        // snapped to its angle, each property moves the shared variable onto its own profile (bar 1 to an
+        // angle's area, bar 2 to its angle's area over 0.65): the run kept a design of 4486.6 cm3 and its
+        // result line gave 3391.60
         {"a discrete design (VDISC) whose variable drives two properties by different laws",
          cambia(vdisc, "2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0", "2 2 LS00 AREA 0.0 1\n0.65 1 1 1.0"),
          kAutomatico,
