@@ -631,7 +631,6 @@ design::Ley ley_catalogo(int npd) {
 // COND written; every law of one term of one factor).
 int comprueba_interpolacion(const Lectura& l, int npd) {
     if (!design::interpola_catalogo(store::control_problema.TIPEJ.vista())) return 0;
-    const design::Ley ley = ley_catalogo(npd);
     const std::string_view sistema = store::control_problema.SISUNI.vista();
     for (int p = 1; p <= npd; ++p) {
         const store::Texto<4> tipv = store::vista<const store::Texto<4>>(catalogues::kTipoLey)[at(p)];
@@ -647,6 +646,8 @@ int comprueba_interpolacion(const Lectura& l, int npd) {
             store::estado_general.IESTADO = 1;
             return 1;
         }
+        // (the law's views taken after the catalogue, whose reading may move the store's arrays)
+        const design::Ley ley = ley_catalogo(npd);
         const std::string no_da = "un área entre los perfiles de la gama " + gama + " (" +
                                   sin_blancos(fileio::edita_g(menor, 12, 4)) + " a " +
                                   sin_blancos(fileio::edita_g(mayor, 12, 4)) + ")";
