@@ -713,6 +713,35 @@ int hasta_cabecera(Lector& lc, const std::function<int()>& linea) {
     }
 }
 
+// The stress ratio and the design scaling multiply the variable of each property set by that set's own
+// factor: a variable that the design properties of two property sets read would be given two, an
+// irrecoverable error at their first step. Refused when the model asks for either (`que`, the setting and
+// its value), naming the variable and the two properties.
+int variable_de_dos_conjuntos(const std::string& que) {
+    std::int32_t npd = 0;
+    if (!store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) ||
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || npd < 2 ||
+        !store::EXISTE_B(catalogues::kVariablesLey) || !store::EXISTE_B(model::kInpd))
+        return 0;
+    const auto invp = store::vista<const std::int32_t>(catalogues::kVariablesLey);
+    const auto inpd = store::vista<const std::int32_t>(model::kInpd);
+    if (std::ssize(invp) < npd || std::ssize(inpd) < npd) return 0;
+    for (std::size_t q = 1; q < static_cast<std::size_t>(npd); ++q)
+        for (std::size_t p = 0; p < q; ++p) {
+            if (invp[q] < 1 || invp[p] != invp[q] || inpd[p] == inpd[q]) continue;
+            store::avisos_lineas(
+                "SEGUIR",
+                {"** ERROR ** " + que + ": la variable de diseño " + std::to_string(invp[q]) +
+                     " afecta a varias propiedades (" + std::to_string(p + 1) + " y " +
+                     std::to_string(q + 1) + ", conjuntos " + std::to_string(inpd[p]) + " y " +
+                     std::to_string(inpd[q]) + ")",
+                 "   el stress ratio y el escalado del diseño dan a cada conjunto de propiedades su factor"},
+                80);
+            return falla();
+        }
+    return 0;
+}
+
 int seccion_stress_ratio(Restricciones& r, Lector& lc) {
     std::ranges::fill(r.estc_sr, 1);
     bool hallado = false;
@@ -752,6 +781,9 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         lc.vigente = false;
     }
     if (r.nitsr0 <= 0 && r.nitsr1 <= 0) return 0;
+    if (variable_de_dos_conjuntos("NITSR0 = " + std::to_string(r.nitsr0) +
+                                  ", NITSR1 = " + std::to_string(r.nitsr1)) != 0)
+        return 1;
     for (const std::string& l :
          {std::string(), std::string(), std::string(), std::string(" Optimizacion por Stress Ratio"),
           raya('=', 29), " Numero de iteraciones iniciales     " + fileio::edita_i(r.nitsr0, 10),
@@ -813,10 +845,12 @@ int seccion_escalado(Restricciones& r, Lector& lc) {
         if (localiza_texto(">ESCALADO DEL DISE", hallado) != 0) return falla();
     }
     if (!hallado) return 0;
-    return hasta_cabecera(lc, [&]() {
-        if (palabra(1) == "ESCAL" && palabra(tras_igual(2)).starts_with("SI")) r.escal = true;
-        return 0;
-    });
+    if (hasta_cabecera(lc, [&]() {
+            if (palabra(1) == "ESCAL" && palabra(tras_igual(2)).starts_with("SI")) r.escal = true;
+            return 0;
+        }) != 0)
+        return 1;
+    return r.escal ? variable_de_dos_conjuntos("ESCAL = SI") : 0;
 }
 
 // LecRestric = LECtura de RESTRICciones: the ten restriction sections in their fixed order, from the

@@ -527,7 +527,8 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
 // ended in EAPROI or EAPROD), a variable that two properties snap to different profiles (the design kept
 // was not the one reported); the thickness of plane-strain elements, which the analysis takes as a unit
 // slice (the design drove it to its lower bound and reported success); a member check on plane elements
-// (it ended in the irrecoverable error TENSIO at the first evaluation).
+// (it ended in the irrecoverable error TENSIO at the first evaluation); stress-ratio cycles or design
+// scaling with a variable that two property sets read (the irrecoverable error EESCV at their first step).
 TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) {
     // the discrete design straight from the continuous optimum (no stress-ratio cycles)
     const std::string vdisc = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk"),
@@ -573,6 +574,19 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
          placa("TIPO TENSION ELEMENTOS = 1 A 4"),
          kAutomatico,
          {"Elemento plano 1 (EPTP): restricción TENSION de barras", "TIPO TENSION ELEMENTOS = 1 A 4"}},
+        {"stress-ratio cycles with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n",
+                             std::string(kTensiones) + ">STRESS RATIO\nNITSR0 = 2\nEXPRT = 1.0\n"),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kAutomatico,
+         {"NITSR0 = 2, NITSR1 = 0: la variable de diseño 4 afecta a varias propiedades (4 y 5, conjuntos 4 y "
+          "5)"}},
+        {"design scaling with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n",
+                             std::string(kTensiones) + ">ESCALADO DEL DISEÑO\nESCAL = SI\n"),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kAutomatico,
+         {"ESCAL = SI: la variable de diseño 4 afecta a varias propiedades"}},
         {"thickness design of plane-strain elements",
          cambia(placa("TIPO TEVM ELEMENTOS = 1 A 4"), "GRUPO 1 EPTP", "GRUPO 1 EPDP"),
          kAutomatico,
