@@ -717,29 +717,20 @@ int hasta_cabecera(Lector& lc, const std::function<int()>& linea) {
 // factor: a variable that the design properties of two property sets read would be given two, an
 // irrecoverable error at their first step. Refused when the model asks for either (`que`, the setting and
 // its value), naming the variable and the two properties.
-int variable_de_dos_conjuntos(const std::string& que) {
-    std::int32_t npd = 0;
-    if (!store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) ||
-        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || npd < 2 ||
-        !store::EXISTE_B(catalogues::kVariablesLey) || !store::EXISTE_B(model::kInpd))
-        return 0;
-    const auto invp = store::vista<const std::int32_t>(catalogues::kVariablesLey);
+int comprueba_variable_de_dos_conjuntos(const std::string& que) {
+    int p = 0, q = 0;
+    const std::int32_t x = variable_de_dos_conjuntos(p, q);
+    if (x == 0) return 0;
     const auto inpd = store::vista<const std::int32_t>(model::kInpd);
-    if (std::ssize(invp) < npd || std::ssize(inpd) < npd) return 0;
-    for (std::size_t q = 1; q < static_cast<std::size_t>(npd); ++q)
-        for (std::size_t p = 0; p < q; ++p) {
-            if (invp[q] < 1 || invp[p] != invp[q] || inpd[p] == inpd[q]) continue;
-            store::avisos_lineas(
-                "SEGUIR",
-                {"** ERROR ** " + que + ": la variable de diseño " + std::to_string(invp[q]) +
-                     " afecta a varias propiedades (" + std::to_string(p + 1) + " y " +
-                     std::to_string(q + 1) + ", conjuntos " + std::to_string(inpd[p]) + " y " +
-                     std::to_string(inpd[q]) + ")",
-                 "   el stress ratio y el escalado del diseño dan a cada conjunto de propiedades su factor"},
-                80);
-            return falla();
-        }
-    return 0;
+    store::avisos_lineas(
+        "SEGUIR",
+        {"** ERROR ** " + que + ": la variable de diseño " + std::to_string(x) +
+             " afecta a varias propiedades (" + std::to_string(p) + " y " + std::to_string(q) +
+             ", conjuntos " + std::to_string(inpd[static_cast<std::size_t>(p - 1)]) + " y " +
+             std::to_string(inpd[static_cast<std::size_t>(q - 1)]) + ")",
+         "   el stress ratio y el escalado del diseño dan a cada conjunto de propiedades su factor"},
+        80);
+    return falla();
 }
 
 int seccion_stress_ratio(Restricciones& r, Lector& lc) {
@@ -781,8 +772,8 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         lc.vigente = false;
     }
     if (r.nitsr0 <= 0 && r.nitsr1 <= 0) return 0;
-    if (variable_de_dos_conjuntos("NITSR0 = " + std::to_string(r.nitsr0) +
-                                  ", NITSR1 = " + std::to_string(r.nitsr1)) != 0)
+    if (comprueba_variable_de_dos_conjuntos("NITSR0 = " + std::to_string(r.nitsr0) +
+                                            ", NITSR1 = " + std::to_string(r.nitsr1)) != 0)
         return 1;
     for (const std::string& l :
          {std::string(), std::string(), std::string(), std::string(" Optimizacion por Stress Ratio"),
@@ -850,7 +841,7 @@ int seccion_escalado(Restricciones& r, Lector& lc) {
             return 0;
         }) != 0)
         return 1;
-    return r.escal ? variable_de_dos_conjuntos("ESCAL = SI") : 0;
+    return r.escal ? comprueba_variable_de_dos_conjuntos("ESCAL = SI") : 0;
 }
 
 // LecRestric = LECtura de RESTRICciones: the ten restriction sections in their fixed order, from the
@@ -1220,6 +1211,25 @@ void MDIAO() {
         store::ESCMDD(kExponenteDesplazamiento, r.exprd) != 0 ||
         store::ESCMDD(kExponenteEstabilidad, r.expr_eg) != 0)
         return falla_mdiao();
+}
+
+std::int32_t variable_de_dos_conjuntos(int& p, int& q) {
+    std::int32_t npd = 0;
+    if (!store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) ||
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || npd < 2 ||
+        !store::EXISTE_B(catalogues::kVariablesLey) || !store::EXISTE_B(model::kInpd))
+        return 0;
+    const auto invp = store::vista<const std::int32_t>(catalogues::kVariablesLey);
+    const auto inpd = store::vista<const std::int32_t>(model::kInpd);
+    if (std::ssize(invp) < npd || std::ssize(inpd) < npd) return 0;
+    for (std::size_t j = 1; j < static_cast<std::size_t>(npd); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (invp[j] >= 1 && invp[i] == invp[j] && inpd[i] != inpd[j]) {
+                p = static_cast<int>(i) + 1;
+                q = static_cast<int>(j) + 1;
+                return invp[j];
+            }
+    return 0;
 }
 
 }  // namespace problema

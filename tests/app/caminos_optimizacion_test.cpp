@@ -528,7 +528,8 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
 // was not the one reported); the thickness of plane-strain elements, which the analysis takes as a unit
 // slice (the design drove it to its lower bound and reported success); a member check on plane elements
 // (it ended in the irrecoverable error TENSIO at the first evaluation); stress-ratio cycles or design
-// scaling with a variable that two property sets read (the irrecoverable error EESCV at their first step).
+// scaling with a variable that two property sets read (the irrecoverable error EESCV at their first step;
+// the scaling order is declined with the reason).
 TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) {
     // the discrete design straight from the continuous optimum (no stress-ratio cycles)
     const std::string vdisc = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk"),
@@ -541,6 +542,7 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
         std::string modelo;
         const char* guion;
         std::vector<std::string> mensaje;  // lines of the refusal
+        int estado = store::kSalidaLectura;
     };
     const Caso casos[] = {
         {"VINT with areas from 0.1 cm2, below the smallest IPE",
@@ -587,6 +589,12 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
                 "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
          kAutomatico,
          {"ESCAL = SI: la variable de diseño 4 afecta a varias propiedades"}},
+        {"the design scaling order with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kEscalado,
+         {"Escalado de Diseño no válido:", "La variable de diseño 4 afecta a varias propiedades (4 y 5)"},
+         store::kSalidaCorrecta},
         {"thickness design of plane-strain elements",
          cambia(placa("TIPO TEVM ELEMENTOS = 1 A 4"), "GRUPO 1 EPTP", "GRUPO 1 EPDP"),
          kAutomatico,
@@ -602,8 +610,7 @@ TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) 
             std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / catalogo,
                                        en_raiz(u8"Perfiles") / catalogo,
                                        std::filesystem::copy_options::overwrite_existing);
-        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), store::kSalidaLectura)
-            << salida_ << error_;
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
         const std::string texto = fileio::de_utf8(salida_ + error_);
         for (const std::string& m : c.mensaje)
             EXPECT_NE(texto.find(m), std::string::npos) << m << "\n" << texto;
