@@ -463,6 +463,12 @@ void CONDIS();
 // design variables (continuous fits, interpolated or discrete catalogue profiles, concrete and library
 // sections).
 void MAPROE();
+// interpola_catalogo: whether the execution type (TIPEJ) takes every design property between the two
+// catalogue profiles around its area (VINT..., VDISCI..., OPTIMI...).
+[[nodiscard]] bool interpola_catalogo(std::string_view tipej);
+// extremos_catalogo: the smallest and the largest area of the profiles of design property p's range and
+// condition (GAMAD, COND; the profile library open), in the unit system `sistema`; 0 done, 1 none found.
+[[nodiscard]] int extremos_catalogo(int p, std::string_view sistema, double& menor, double& mayor);
 
 // --- coordenadas.cpp ---
 // EACOOR = Ejecuta el Array de COORdenadas: design coordinates, direct, mirrored, interpolated and

@@ -90,8 +90,8 @@ double& proe(const Contexto& x, int s, int j) {
 
 // One profile selection of the design property's range and condition; 1 when none was chosen (SELPRO
 // failed, or a range file is missing).
-int selecciona(const Contexto& x, int p, std::string_view modo, double valor, std::string_view propiedad,
-               double& salida, store::Texto<12>& nombre) {
+int selecciona(std::string_view sistema, int p, std::string_view modo, double valor,
+               std::string_view propiedad, double& salida, store::Texto<12>& nombre) {
     const std::array<store::Texto<8>, 1> gama = {
         store::vista<const store::Texto<8>>(kGamaPropiedad)[static_cast<std::size_t>(p - 1)]};
     const std::array<store::Texto<12>, 1> condicion = {
@@ -99,8 +99,8 @@ int selecciona(const Contexto& x, int p, std::string_view modo, double valor, st
     const std::array<double, 1> valores = {valor};
     std::array<double, 1> salidas = {0.0};
     std::array<store::Texto<12>, 1> etiquetas{};
-    if (catalogues::SELPRO(gama, condicion, 1, modo, "A", valores, x.sistema.vista(), propiedad, salidas,
-                           x.sistema.vista(), etiquetas) != 0 ||
+    if (catalogues::SELPRO(gama, condicion, 1, modo, "A", valores, sistema, propiedad, salidas, sistema,
+                           etiquetas) != 0 ||
         store::recorta(etiquetas[0].vista()).empty())
         return 1;
     salida = salidas[0];
@@ -155,18 +155,18 @@ void EAPROI(Contexto& x, int p, int s) {
         valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
     double superior = 0.0, inferior = 0.0;
     store::Texto<12> nombre;
-    if (selecciona(x, p, "PSUP", area, "A", superior, nombre) != 0 ||
-        selecciona(x, p, "PINF", area, "A", inferior, nombre) != 0)
+    if (selecciona(x.sistema.vista(), p, "PSUP", area, "A", superior, nombre) != 0 ||
+        selecciona(x.sistema.vista(), p, "PINF", area, "A", inferior, nombre) != 0)
         return store::ERRIRR("EAPROI");
     const double dA = superior - inferior;
     std::array<double, kCatalogo.size()> v{};
     for (std::size_t k = 0; k < kCatalogo.size(); ++k) {
         double mas = 0.0, menos = 0.0;
-        if (selecciona(x, p, "PSUP", area, kCatalogo[k].first, mas, nombre) != 0)
+        if (selecciona(x.sistema.vista(), p, "PSUP", area, kCatalogo[k].first, mas, nombre) != 0)
             return store::ERRIRR("EAPROI");
         v[k] = mas;
         if (dA > kToleranciaArea) {
-            if (selecciona(x, p, "PINF", area, kCatalogo[k].first, menos, nombre) != 0)
+            if (selecciona(x.sistema.vista(), p, "PINF", area, kCatalogo[k].first, menos, nombre) != 0)
                 return store::ERRIRR("EAPROI");
             v[k] = menos + (mas - menos) * (area - inferior) / dA;
         }
@@ -210,11 +210,12 @@ void EAPROD(const Contexto& x, int p, int s) {
     const double area = valor_ley(ley, p, store::vista<const double>(catalogues::kVariablesDiseno), false);
     double elegida = 0.0;
     store::Texto<12> nombre;
-    if (selecciona(x, p, "PSUP", area, "A", elegida, nombre) != 0) return store::ERRIRR("EAPROD");
+    if (selecciona(x.sistema.vista(), p, "PSUP", area, "A", elegida, nombre) != 0)
+        return store::ERRIRR("EAPROD");
     std::array<double, kCatalogo.size()> v{};
     store::Texto<12> mismo;
     for (std::size_t k = 0; k < kCatalogo.size(); ++k)
-        if (selecciona(x, p, "PACT", elegida, kCatalogo[k].first, v[k], mismo) != 0)
+        if (selecciona(x.sistema.vista(), p, "PACT", elegida, kCatalogo[k].first, v[k], mismo) != 0)
             return store::ERRIRR("EAPROD");
 
     const auto k = static_cast<std::size_t>(p - 1);
@@ -279,6 +280,22 @@ void falla_maproe() {
 
 }  // namespace
 
+bool interpola_catalogo(std::string_view tipej) {
+    return store::iguales_k(tipej, "VINT", 4) || store::iguales_k(tipej, "VDISCI", 6) ||
+           store::iguales_k(tipej, "OPTIMI", 6);
+}
+
+// The profile just above an area of 0 is the smallest of the range, the one just below an area above
+// every profile's the largest.
+int extremos_catalogo(int p, std::string_view sistema, double& menor, double& mayor) {
+    constexpr double kSobreTodas = 1e30;
+    store::Texto<12> nombre;
+    return selecciona(sistema, p, "PSUP", 0.0, "A", menor, nombre) != 0 ||
+                   selecciona(sistema, p, "PINF", kSobreTodas, "A", mayor, nombre) != 0
+               ? 1
+               : 0;
+}
+
 // MAPROE = Modifica el Array de PROpiedades de Elementos: the row INPD(p) of PROE of every design
 //   property p = 1..NPD from the current design variables.
 // Store:   reads the design-property arrays, DISCP, PROPD and (DISCP true or an integer or discrete
@@ -309,10 +326,7 @@ void MAPROE() {
     if (model::inf_pc_a(0, "NPG ", npg, real, texto) != 0 || store::LECMDL(kPerfilesDiscretos, discp) != 0 ||
         busca_extension(kCaminoPropiedad, propd) != 0)
         return falla_maproe();
-    const store::Texto<8>& tipej = store::control_problema.TIPEJ;
-    const bool entero_discreto = store::iguales_k(tipej.vista(), "VINT", 4) ||
-                                 store::iguales_k(tipej.vista(), "VDISCI", 6) ||
-                                 store::iguales_k(tipej.vista(), "OPTIMI", 6);
+    const bool entero_discreto = interpola_catalogo(store::control_problema.TIPEJ.vista());
     if (discp || entero_discreto) {
         Extension gamad, cond, idperf, epre;
         if (busca_extension(kGamaPropiedad, gamad) != 0 || busca_extension(kCondicionPropiedad, cond) != 0 ||

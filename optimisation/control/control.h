@@ -606,6 +606,8 @@ inline constexpr std::string_view kMaximoEscalados =
     "Realizado el número máximo de iteraciones (10) en Escalado de Diseño";
 inline constexpr std::string_view kViolacionMaxima = "Se ha obtenido un diseño con violación máxima:";
 inline constexpr std::string_view kIteracionesEscalado = " iteraciones de Escalado de Diseño";
+// M_ESCD on a variable two property sets read, ATENCION: kEscaladoNoValido, then the variable's line.
+inline constexpr std::string_view kEscaladoNoValido = "Escalado de Diseño no válido:";
 // MPROPS_V, errors file, list-directed, then ERRIRR "EPROPS_V": a violated displacement restriction
 // kErrorRedimensionado, kHayDesplazamiento, kRedimensionadoNoValido; a flagged property on a variable not
 // active kErrorEnRedimensionado, kCambiarPropiedad + kpd, kVariableNoLibre + X; a variable above its upper

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "optimisation/control/internal.h"
+#include "optimisation/problem/problema.h"
 #include "store/lineas_mensaje.h"
 
 namespace control {
@@ -31,6 +32,17 @@ constexpr int kIteracionesMaximas = 10;  // scaling iterations of one run
 //          restriction value and "en" nn " iteraciones de Escalado de Diseño" (INFORMACION), or after ten
 //          iterations "Realizado el número máximo de iteraciones (10) en Escalado de Diseño" (ATENCION).
 void M_ESCD(int evalua_primero, std::int32_t& estado) {
+    // one common factor per property set: a variable two sets read cannot take it (the model refuses
+    // ESCAL = SI then; the order and the optimisers' own scaling are declined with the reason)
+    int p = 0, q = 0;
+    if (const std::int32_t x = problema::variable_de_dos_conjuntos(p, q); x != 0) {
+        return store::avisos_lineas(
+            "ATENCION",
+            {std::string(msj::kEscaladoNoValido), "La variable de diseño " + std::to_string(x) +
+                                                      " afecta a varias propiedades (" + std::to_string(p) +
+                                                      " y " + std::to_string(q) + ")"},
+            80);
+    }
     const std::int32_t& iestado = store::estado_general.IESTADO;
     auto& contadores = store::contadores_optim;
     const std::int32_t iteropt = contadores.ITEROPT;

@@ -486,6 +486,11 @@ void datos_pk();
 // DatosTOEF = DATOS del problema TOEF: model, first analysis, data and results listing, design
 // characteristics, MDIOA, MDIAO, MTRSVO, OintOA, under "Pontrek "; the caller's prefix restored.
 void DatosTOEF();
+// variable_de_dos_conjuntos: the first design variable that the design properties p and q (1..NPD) of two
+// different property sets read, which the stress ratio and the design scaling cannot give one factor per
+// set; 0 when none (p and q then unchanged).
+[[nodiscard]] std::int32_t variable_de_dos_conjuntos(int& p, int& q);
+
 // Datos_PU = DATOS de un Problema Unico: the special problem's reader by IDPU ("CIM2", "CIM5", "VA10").
 void Datos_PU();
 

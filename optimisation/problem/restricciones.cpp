@@ -58,6 +58,8 @@ constexpr std::string_view kEstabilidadSinMedida =
     "** ERROR ** La restricción de estabilidad global no se puede medir:";
 constexpr std::string_view kTiposEstructurales =
     "   (TIPOS ESTRUCTURALES y su número en la línea del elemento)";
+constexpr std::int32_t kCodigoVonMises = 17;  // TEVM
+constexpr std::string_view kSoloVonMises = "   (en elementos planos: TIPO TEVM, tensión de Von Mises)";
 constexpr std::string_view kSinReglaFlexion =
     "   (válidos: TUBV SHC SRED IPE IPN IPNC HEB HEA HEM UPNC UPNP SHR SHRC)";
 
@@ -310,6 +312,20 @@ int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
     return 0;
 }
 
+// The first plane element (EPTP or EPDP) of the list, and its kind word; 0 when none.
+std::int32_t elemento_plano(const std::vector<std::int32_t>& elementos, store::Texto<4>& clase) {
+    for (const std::int32_t e : elementos) {
+        std::array<std::int32_t, 1> n{};
+        std::array<double, 1> x{};
+        std::array<store::Texto<4>, 1> t{};
+        if (model::Inf_elems(e, "TIPA", n, x, t) == 0 && (t[0] == "EPTP" || t[0] == "EPDP")) {
+            clase = t[0];
+            return e;
+        }
+    }
+    return 0;
+}
+
 // Section 1, ">RESTRICCIONES DE TENSION".
 int seccion_tension(Restricciones& r, Lector& lc) {
     r.rt.clear();
@@ -349,6 +365,20 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         }
         std::vector<std::int32_t> elementos;
         if (lista_tipo(k + 1, "ELEMENTOS", r.ne, elementos) != 0) return 1;
+        // The checks of members (steel, concrete, ASCE) take the forces of bars: on a plane element only
+        // the Von Mises stress is measured, and any other kind would end the first evaluation in an
+        // irrecoverable error.
+        store::Texto<4> plano;
+        if (it->codigo != kCodigoVonMises)
+            if (const std::int32_t e = elemento_plano(elementos, plano); e != 0) {
+                store::avisos_lineas(
+                    "SEGUIR",
+                    {"** ERROR ** Elemento plano " + std::to_string(e) + " (" +
+                         std::string(plano.recortado()) + "): restricción " + std::string(w) + " de barras",
+                     std::string(kSoloVonMises), input::linea_leida()},
+                    80);
+                return falla();
+            }
         if (it->codigo == 23) {
             if (sin_tipo_asce(elementos) != 0) return 1;
             r.lasce = true;
@@ -683,6 +713,26 @@ int hasta_cabecera(Lector& lc, const std::function<int()>& linea) {
     }
 }
 
+// The stress ratio and the design scaling multiply the variable of each property set by that set's own
+// factor: a variable that the design properties of two property sets read would be given two, an
+// irrecoverable error at their first step. Refused when the model asks for either (`que`, the setting and
+// its value), naming the variable and the two properties.
+int comprueba_variable_de_dos_conjuntos(const std::string& que) {
+    int p = 0, q = 0;
+    const std::int32_t x = variable_de_dos_conjuntos(p, q);
+    if (x == 0) return 0;
+    const auto inpd = store::vista<const std::int32_t>(model::kInpd);
+    store::avisos_lineas(
+        "SEGUIR",
+        {"** ERROR ** " + que + ": la variable de diseño " + std::to_string(x) +
+             " afecta a varias propiedades (" + std::to_string(p) + " y " + std::to_string(q) +
+             ", conjuntos " + std::to_string(inpd[static_cast<std::size_t>(p - 1)]) + " y " +
+             std::to_string(inpd[static_cast<std::size_t>(q - 1)]) + ")",
+         "   el stress ratio y el escalado del diseño dan a cada conjunto de propiedades su factor"},
+        80);
+    return falla();
+}
+
 int seccion_stress_ratio(Restricciones& r, Lector& lc) {
     std::ranges::fill(r.estc_sr, 1);
     bool hallado = false;
@@ -722,6 +772,9 @@ int seccion_stress_ratio(Restricciones& r, Lector& lc) {
         lc.vigente = false;
     }
     if (r.nitsr0 <= 0 && r.nitsr1 <= 0) return 0;
+    if (comprueba_variable_de_dos_conjuntos("NITSR0 = " + std::to_string(r.nitsr0) +
+                                            ", NITSR1 = " + std::to_string(r.nitsr1)) != 0)
+        return 1;
     for (const std::string& l :
          {std::string(), std::string(), std::string(), std::string(" Optimizacion por Stress Ratio"),
           raya('=', 29), " Numero de iteraciones iniciales     " + fileio::edita_i(r.nitsr0, 10),
@@ -783,10 +836,12 @@ int seccion_escalado(Restricciones& r, Lector& lc) {
         if (localiza_texto(">ESCALADO DEL DISE", hallado) != 0) return falla();
     }
     if (!hallado) return 0;
-    return hasta_cabecera(lc, [&]() {
-        if (palabra(1) == "ESCAL" && palabra(tras_igual(2)).starts_with("SI")) r.escal = true;
-        return 0;
-    });
+    if (hasta_cabecera(lc, [&]() {
+            if (palabra(1) == "ESCAL" && palabra(tras_igual(2)).starts_with("SI")) r.escal = true;
+            return 0;
+        }) != 0)
+        return 1;
+    return r.escal ? comprueba_variable_de_dos_conjuntos("ESCAL = SI") : 0;
 }
 
 // LecRestric = LECtura de RESTRICciones: the ten restriction sections in their fixed order, from the
@@ -1156,6 +1211,25 @@ void MDIAO() {
         store::ESCMDD(kExponenteDesplazamiento, r.exprd) != 0 ||
         store::ESCMDD(kExponenteEstabilidad, r.expr_eg) != 0)
         return falla_mdiao();
+}
+
+std::int32_t variable_de_dos_conjuntos(int& p, int& q) {
+    std::int32_t npd = 0;
+    if (!store::EXISTE_B(catalogues::kNumeroPropiedadesDiseno) ||
+        store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 || npd < 2 ||
+        !store::EXISTE_B(catalogues::kVariablesLey) || !store::EXISTE_B(model::kInpd))
+        return 0;
+    const auto invp = store::vista<const std::int32_t>(catalogues::kVariablesLey);
+    const auto inpd = store::vista<const std::int32_t>(model::kInpd);
+    if (std::ssize(invp) < npd || std::ssize(inpd) < npd) return 0;
+    for (std::size_t j = 1; j < static_cast<std::size_t>(npd); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (invp[j] >= 1 && invp[i] == invp[j] && inpd[i] != inpd[j]) {
+                p = static_cast<int>(i) + 1;
+                q = static_cast<int>(j) + 1;
+                return invp[j];
+            }
+    return 0;
 }
 
 }  // namespace problema

@@ -65,6 +65,9 @@ struct Lectura {
     int ne = 0, nu = 0, ndim = 0, npg = 0, nvd = 0;
     int cap_p = 0, cap_c = 0, cap_m = 0;
     std::vector<char> usada;  // per design variable
+    // per design property: its line as read, its terms and the most factors of one of them
+    std::vector<std::string> lineas_p;
+    std::vector<int> terminos_p, factores_p;
     std::int32_t& tipo(int v) { return store::vista<std::int32_t>(design::kDescriptorVariables)[at(v)]; }
     std::int32_t& ordinal(int v) {
         return store::vista<std::int32_t>(
@@ -360,13 +363,45 @@ int comprueba_tipo_perfil(int p, std::string_view tipv, const std::string& linea
     return 1;
 }
 
+// The first plane-strain element (of the ne of the model) whose property set is s; 0 when none.
+int elemento_deformacion_plana(int ne, std::int32_t s) {
+    for (int e = 1; e <= ne; ++e) {
+        std::array<std::int32_t, 1> n{};
+        std::array<double, 1> x{};
+        std::array<store::Texto<4>, 1> clase{};
+        if (model::Inf_elems(e, "TIPA", n, x, clase) == 0 && clase[0] == "EPDP" &&
+            model::Inf_elems(e, "KPG ", n, x, clase) == 0 && n[0] == s)
+            return e;
+    }
+    return 0;
+}
+
+// A thickness law ("ESP ") on the property set of a plane-strain element: plane strain analyses a slice
+// of unit thickness, so the thickness changes the volume and nothing of the analysis, and a design would
+// drive it to its lower bound. Refused at the property's line.
+int comprueba_espesor(int ne, int p, std::string_view tipv, const std::string& linea) {
+    if (tipv != "ESP ") return 0;
+    const std::int32_t s = store::vista<const std::int32_t>(model::kInpd)[at(p)];
+    const int e = elemento_deformacion_plana(ne, s);
+    if (e == 0) return 0;
+    muestra(
+        "SEGUIR",
+        {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": espesor del conjunto de propiedades " +
+             std::to_string(s) + ", que usa el elemento " + std::to_string(e) +
+             " en deformación plana (EPDP)",
+         "   La deformación plana analiza un espesor unidad: su espesor no es variable de diseño", linea});
+    store::estado_general.IESTADO = 1;
+    return 1;
+}
+
 // The design property p of law kind `tipv` must give valid values at the initial design and at its
 // variables' bounds; a kind the design model does not know is refused too, and so is a law with fewer
 // terms than its section type's dimensions take: two each for "VL_M" (at most 10 terms: a DTSS, DTAT or
-// ZETA section cannot be given all its dimensions), one each for "VARS".
-int comprueba_propiedad(int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
+// ZETA section cannot be given all its dimensions), one each for "VARS"; and a thickness of a plane-strain
+// element (ne: the model's elements).
+int comprueba_propiedad(int ne, int cap, int p, int nterm, std::string_view tipv, const std::string& linea) {
     const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
-    if (comprueba_tipo_perfil(p, tipv, linea) != 0) return 1;
+    if (comprueba_tipo_perfil(p, tipv, linea) != 0 || comprueba_espesor(ne, p, tipv, linea) != 0) return 1;
     for (const LeyPositiva& l : kLeyesPositivas) {
         if (tipv != l.ley) continue;
         const ReglaLey regla{[&](std::span<const double> x) {
@@ -446,8 +481,11 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
     if (!hallado) return;
     const int cap = l.cap_p;
     std::vector<char> vista_p(static_cast<std::size_t>(cap), 0);
-    std::vector<std::string> lineas_p(static_cast<std::size_t>(cap));  // each property's line as read
-    std::vector<int> nterms(static_cast<std::size_t>(cap), 0);
+    std::vector<std::string>& lineas_p = l.lineas_p;
+    std::vector<int>& nterms = l.terminos_p;
+    lineas_p.assign(static_cast<std::size_t>(cap), {});
+    nterms.assign(static_cast<std::size_t>(cap), 0);
+    l.factores_p.assign(static_cast<std::size_t>(cap), 0);
     int mayor_p = 0, mayor_t = 0, mayor_v = 0;
     for (;;) {
         if (input::LEELIN() != 0) return falla_eprodi();
@@ -507,6 +545,7 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
             }
             guarda_termino(kPropiedades, cap, p, t, term);
             mayor_v = std::max(mayor_v, static_cast<int>(term.pares.size()));
+            l.factores_p[at(p)] = std::max(l.factores_p[at(p)], static_cast<int>(term.pares.size()));
         }
     }
     if (npd > l.npg) {
@@ -523,7 +562,7 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
         return falla_eprodi();
     }
     for (int p = 1; p <= npd; ++p)
-        if (comprueba_propiedad(cap, p, nterms[at(p)],
+        if (comprueba_propiedad(l.ne, cap, p, nterms[at(p)],
                                 store::vista<store::Texto<4>>(catalogues::kTipoLey)[at(p)].vista(),
                                 lineas_p[at(p)]) != 0)
             return falla_eprodi();
@@ -551,6 +590,112 @@ static void EPRODI(Lectura& l, int& npd, int& nvp) {
 }
 
 namespace {
+
+// The designs on catalogue profiles (interpolated between two, or snapped to one) read the law of every
+// design property as one term of one factor, for all the properties at once: a law of more terms or
+// factors (of any kind) would end the design in an irrecoverable error at its first evaluation. Refused
+// at the line of the first such property (terminos and factores: the most of any property).
+int comprueba_una_variable(const Lectura& l, int npd, int terminos, int factores) {
+    if (terminos <= 1 && factores <= 1) return 0;
+    for (int p = 1; p <= npd; ++p) {
+        if (l.terminos_p[at(p)] <= 1 && l.factores_p[at(p)] <= 1) continue;
+        muestra("SEGUIR", {"** ERROR ** Propiedad de diseño " + std::to_string(p) + ": ley con " +
+                               std::to_string(l.terminos_p[at(p)]) + " término(s) y hasta " +
+                               std::to_string(l.factores_p[at(p)]) + " variable(s) en un término",
+                           "   Una propiedad no puede depender de mas de una variable sobre perfiles de "
+                           "catálogo (TIPEJ = " +
+                               std::string(store::recorta(store::control_problema.TIPEJ.vista())) + ")",
+                           l.lineas_p[at(p)]});
+        store::estado_general.IESTADO = 1;
+        return 1;
+    }
+    return 0;
+}
+
+// The laws of the npd design properties as the catalogue paths read them, one term of one factor each
+// (views: a loan).
+design::Ley ley_catalogo(int npd) {
+    return {store::vista<const float>(design::kSumaPropiedad),
+            store::vista<const float>(catalogues::kFactoresLey),
+            store::vista<const std::int32_t>(catalogues::kVariablesLey),
+            store::vista<const float>(catalogues::kExponentesLey),
+            npd,
+            1,
+            1};
+}
+
+// The interpolated design (design::interpola_catalogo) takes each design property of an "AREA", "INER"
+// or "ESP " law between the two catalogue profiles around the value of its law: a value outside the
+// smallest and the largest profile of its range at the initial design or at its variables' bounds would
+// end the design in an irrecoverable error. Refused at the property's line (the library open, GAMAD and
+// COND written; every law of one term of one factor).
+int comprueba_interpolacion(const Lectura& l, int npd) {
+    if (!design::interpola_catalogo(store::control_problema.TIPEJ.vista())) return 0;
+    const std::string_view sistema = store::control_problema.SISUNI.vista();
+    for (int p = 1; p <= npd; ++p) {
+        const store::Texto<4> tipv = store::vista<const store::Texto<4>>(catalogues::kTipoLey)[at(p)];
+        if (!(tipv == "AREA" || tipv == "INER" || tipv == "ESP ")) continue;
+        const std::string gama(
+            store::recorta(store::vista<const store::Texto<8>>(design::kGamaPropiedad)[at(p)].vista()));
+        const std::string cabeza = "Propiedad de diseño " + std::to_string(p);
+        double menor = 0.0, mayor = 0.0;
+        if (design::extremos_catalogo(p, sistema, menor, mayor) != 0) {
+            muestra("SEGUIR", {"** ERROR ** " + cabeza + ": no hay perfiles de la gama " + gama +
+                                   " (Perfiles/" + gama + ".PER) entre los que interpolar",
+                               l.lineas_p[at(p)]});
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
+        // (the law's views taken after the catalogue, whose reading may move the store's arrays)
+        const design::Ley ley = ley_catalogo(npd);
+        const std::string no_da = "un área entre los perfiles de la gama " + gama + " (" +
+                                  sin_blancos(fileio::edita_g(menor, 12, 4)) + " a " +
+                                  sin_blancos(fileio::edita_g(mayor, 12, 4)) + ")";
+        const ReglaLey regla{[&](std::span<const double> x) {
+                                 return std::vector<ValorLey>{{"área", design::valor_ley(ley, p, x, false)}};
+                             },
+                             menor, mayor, false, no_da};
+        if (comprueba_limites_ley(regla, cabeza, l.lineas_p[at(p)]) != 0) return 1;
+    }
+    return 0;
+}
+
+// On catalogue profiles each design property is snapped to the profile just above the value of its law,
+// and its variable moved back onto that profile by the inverse of the law: two properties that read one
+// variable through different laws (constant, factor, exponent) or in different ranges or conditions would
+// each move it onto their own profile, so that every evaluation of a design changes the design evaluated.
+// Refused at the line of the second property (the ranges written by CONDIS).
+int comprueba_variables_compartidas(const Lectura& l, int npd) {
+    const design::Ley ley = ley_catalogo(npd);
+    const auto gamad = store::vista<const store::Texto<8>>(design::kGamaPropiedad);
+    const auto cond = store::vista<const store::Texto<12>>(design::kCondicionPropiedad);
+    const auto tipv = store::vista<const store::Texto<4>>(catalogues::kTipoLey);
+    const auto misma = [&](int p, int q) {
+        return ley.suma[at(p)] == ley.suma[at(q)] && ley.factores[at(p)] == ley.factores[at(q)] &&
+               ley.exponentes[at(p)] == ley.exponentes[at(q)] && gamad[at(p)] == gamad[at(q)] &&
+               cond[at(p)] == cond[at(q)];
+    };
+    const auto de_perfil = [&](int p) { return tipv[at(p)] == "AREA" || tipv[at(p)] == "INER"; };
+    for (int q = 2; q <= npd; ++q) {
+        if (!de_perfil(q) || l.terminos_p[at(q)] != 1 || l.factores_p[at(q)] != 1) continue;
+        for (int p = 1; p < q; ++p) {
+            if (!de_perfil(p) || l.terminos_p[at(p)] != 1 || l.factores_p[at(p)] != 1 ||
+                ley.variables[at(p)] != ley.variables[at(q)] || misma(p, q))
+                continue;
+            muestra(
+                "SEGUIR",
+                {"** ERROR ** Propiedades de diseño " + std::to_string(p) + " y " + std::to_string(q) +
+                     ": la variable " + std::to_string(ley.variables[at(q)]) +
+                     " con leyes o gamas de perfiles distintas",
+                 "   Sobre perfiles de catálogo cada variable da un perfil: sus propiedades han de tener la "
+                 "misma ley y la misma gama",
+                 l.lineas_p[at(q)]});
+            store::estado_general.IESTADO = 1;
+            return 1;
+        }
+    }
+    return 0;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // EGEODI
@@ -1045,6 +1190,9 @@ void MDIOA() {
         design::CONDIS();
         if (store::estado_general.IESTADO != 0) return;
         catalogues::PERFIL("ABRE");
+        if (comprueba_una_variable(l, npd, tp, qp) != 0 || comprueba_interpolacion(l, npd) != 0 ||
+            comprueba_variables_compartidas(l, npd) != 0)
+            return;
     }
     if (store::CREA_C(design::kPerfilesDiscretos, "L", 1, 1, 1, p) != 0 ||
         store::CREA_C(design::kCaminoPropiedad, "E", std::max(npd, 1), 1, 1, p) != 0)

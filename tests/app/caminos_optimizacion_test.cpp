@@ -337,6 +337,17 @@ std::string dual(const std::string& modelo) {
                   "METODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\nACC = 1.0E-10");
 }
 
+// The five-bar truss with its load ten times as large (20000 kp at node 2) on IPE profiles between which
+// the section is interpolated (TIPEJ = VINT): every area variable from `minimo` to `maximo`, `inicio` at
+// the start.
+std::string vint_ipe(double minimo, double inicio, double maximo) {
+    const std::string m = cinco_barras("VINTIPE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones);
+    return cambia(
+        cambia(cambia(m, "TIPEJ = OPTIM", "TIPEJ = VINT"), "2 0 -2000\n", "2 0 -20000\n"),
+        "AREA 0.1 1.0 10.0",
+        "AREA " + std::to_string(minimo) + " " + std::to_string(inicio) + " " + std::to_string(maximo));
+}
+
 struct Camino {
     const char* id;
     const char* ejemplo;  // the example model of the installation (empty: `modelo`)
@@ -513,6 +524,12 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
         {"objective COST by volume (CPUV 2.0)", "",
          cambia(cinco, "TIPFUN = PESO", "TIPFUN = COST\nFACTORES DE COSTE\n1 A 5 CPUV 2.0"), kAutomatico,
          1600.0, 2e-5 * 1600.0, "fully stressed: 2.0 x V, V = 800 cm3"},
+        // Between catalogue profiles (VINT): the area is the law's value itself, so a truss has the
+        // continuous optimum; the load ten times the five-bar truss's puts every area among the IPE's
+        // (IPE 80, 7.643 cm2, to IPE 600, 156 cm2)
+        {"continuous variables between catalogue IPE profiles (VINT)", "", vint_ipe(8.0, 30.0, 100.0),
+         kContinuas, 10.0 * totalmente_tensada, 2e-5 * 10.0 * totalmente_tensada,
+         "fully stressed under 20000 kp: A = |N| / sigma = 10, 10, 14.14, 14.14, 20 cm2, W = rho 8000 cm3"},
         {"automatic run of a discrete design (VDISC) on catalogue angles", "", vdisc, kAutomatico, 2983.40,
          1e-2,
          "the lightest angles of Perfiles/L.PER whose area reaches N / 1000: V = 2.267 x 500 + 1.423 x 1300",
@@ -594,9 +611,10 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
             *c.ejemplo != '\0' ? prueba::lee_bytes(prueba::instalacion() / "Datos" / c.ejemplo) : c.modelo;
         // the angles' catalogue of the discrete designs and the resizing; the files of one example carry the
         // model and the script of the row
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
-                                   en_raiz(u8"Perfiles") / "L.PER",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* catalogo : {"L.PER", "IPE.PER"})
+            std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / catalogo,
+                                       en_raiz(u8"Perfiles") / catalogo,
+                                       std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, modelo), store::kSalidaCorrecta) << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         if (c.sin_errores) {
@@ -650,6 +668,103 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
         EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("MAPROE"), std::string::npos) << salida_ << error_;
+    }
+}
+
+// Designs a road could never run are refused when the model loads, with the reason and the line of the
+// design property or restriction: on catalogue profiles, an interpolation (VINT) of an area outside the
+// IPE range (7.643 to 156 cm2; it ended in the irrecoverable error EAPROI) and a law of two variables (it
+// ended in EAPROI or EAPROD), a variable that two properties snap to different profiles (the design kept
+// was not the one reported); the thickness of plane-strain elements, which the analysis takes as a unit
+// slice (the design drove it to its lower bound and reported success); a member check on plane elements
+// (it ended in the irrecoverable error TENSIO at the first evaluation); stress-ratio cycles or design
+// scaling with a variable that two property sets read (the irrecoverable error EESCV at their first step;
+// the scaling order is declined with the reason).
+TEST_F(CaminosOptimizacion, LasVariablesQueNoPuedenDisenarseSeRechazanAlCargar) {
+    // the discrete design straight from the continuous optimum (no stress-ratio cycles)
+    const std::string vdisc = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk"),
+                                     "NITSR0 = 2", "NITSR0 = 0");
+    const std::string dos_variables =
+        cambia(cambia(vint_ipe(8.0, 30.0, 100.0), "1 A 5 AREA", "1 A 6 AREA"),
+               "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 2 5 1.0 6 1.0");
+    struct Caso {
+        const char* id;
+        std::string modelo;
+        const char* guion;
+        std::vector<std::string> mensaje;  // lines of the refusal
+        int estado = store::kSalidaLectura;
+    };
+    const Caso casos[] = {
+        {"VINT with areas from 0.1 cm2, below the smallest IPE",
+         vint_ipe(0.1, 1.0, 10.0),
+         kContinuas,
+         {"Propiedad de diseño 1: área 1", "no dan un área entre los perfiles de la gama IPE (7.643 a 156",
+          "1 1 IPE AREA 0.0 1"}},
+        {"VINT with areas up to 200 cm2, above the largest IPE",
+         vint_ipe(8.0, 30.0, 200.0),
+         kAutomatico,
+         {"Propiedad de diseño 1: área 200", "con las variables de diseño en su valor máximo"}},
+        {"VINT with a property of two variables",
+         dos_variables,
+         kContinuas,
+         {"Propiedad de diseño 5", "Una propiedad no puede depender de mas de una variable",
+          "5 5 IPE AREA 0.0 1"}},
+        {"a discrete design (VDISC) with a property of two variables",
+         cambia(vdisc, "2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0", "2 2 LS00 AREA 0.0 1\n1.0 2 1 1.0 2 1.0"),
+         kAutomatico,
+         {"Propiedad de diseño 2: ley con 1 término(s) y hasta 2 variable(s) en un término",
+          "2 2 LS00 AREA 0.0 1"}},
+        // snapped to its angle, each property moves the shared variable onto its own profile (bar 1 to an
+        // angle's area, bar 2 to its angle's area over 0.65): the run kept a design of 4486.6 cm3 and its
+        // result line gave 3391.60
+        {"a discrete design (VDISC) whose variable drives two properties by different laws",
+         cambia(vdisc, "2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0", "2 2 LS00 AREA 0.0 1\n0.65 1 1 1.0"),
+         kAutomatico,
+         {"Propiedades de diseño 1 y 2: la variable 1 con leyes o gamas de perfiles distintas",
+          "2 2 LS00 AREA 0.0 1"}},
+        {"a steel stress check (TENSION) on plane elements",
+         placa("TIPO TENSION ELEMENTOS = 1 A 4"),
+         kAutomatico,
+         {"Elemento plano 1 (EPTP): restricción TENSION de barras", "TIPO TENSION ELEMENTOS = 1 A 4"}},
+        {"stress-ratio cycles with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n",
+                             std::string(kTensiones) + ">STRESS RATIO\nNITSR0 = 2\nEXPRT = 1.0\n"),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kAutomatico,
+         {"NITSR0 = 2, NITSR1 = 0: la variable de diseño 4 afecta a varias propiedades (4 y 5, conjuntos 4 y "
+          "5)"}},
+        {"design scaling with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n",
+                             std::string(kTensiones) + ">ESCALADO DEL DISEÑO\nESCAL = SI\n"),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kAutomatico,
+         {"ESCAL = SI: la variable de diseño 4 afecta a varias propiedades"}},
+        {"the design scaling order with a variable that two property sets read",
+         cambia(cinco_barras("COMPARTE", {1, 2, 3, 4, 5}, "NMINRO = 5\nNMAXRO = 5\n", kTensiones),
+                "5 5 IPE AREA 0.0 1\n1.0 1 5 1.0", "5 5 IPE AREA 0.0 1\n1.0 1 4 1.0"),
+         kEscalado,
+         {"Escalado de Diseño no válido:", "La variable de diseño 4 afecta a varias propiedades (4 y 5)"},
+         store::kSalidaCorrecta},
+        {"thickness design of plane-strain elements",
+         cambia(placa("TIPO TEVM ELEMENTOS = 1 A 4"), "GRUPO 1 EPTP", "GRUPO 1 EPDP"),
+         kAutomatico,
+         {"Propiedad de diseño 1: espesor del conjunto de propiedades 1, que usa el elemento 1 en "
+          "deformación "
+          "plana",
+          "1 1 ESP ESP 0.0 1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        for (const char* catalogo : {"L.PER", "IPE.PER"})
+            std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / catalogo,
+                                       en_raiz(u8"Perfiles") / catalogo,
+                                       std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
+        const std::string texto = fileio::de_utf8(salida_ + error_);
+        for (const std::string& m : c.mensaje)
+            EXPECT_NE(texto.find(m), std::string::npos) << m << "\n" << texto;
+        EXPECT_EQ(texto.find("irrecuperable"), std::string::npos) << texto;
     }
 }
 
