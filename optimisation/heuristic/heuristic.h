@@ -203,7 +203,8 @@ struct PoblacionAG {
     Tabla<double, kMaxParametros> PMINAG{}, RANGOAG{}, PASOAG{};  // PARMIN, PARMAX - PARMIN, step
     Matriz<std::int32_t, kMaxIndividuos, kMaxParametros> TOPOAG;  // member presence of filtered ones
 };
-extern PoblacionAG poblacion_ag;
+// In pages of its own (7.8 MB): reinicia_ag clears only the pages that runs have touched.
+extern PoblacionAG& poblacion_ag;
 
 // Trace switch of a run: 1 writes datosxyz.grf and the marked evolution lines; messages switch of the
 // graphs window's generation report.

@@ -4,10 +4,13 @@
 #include "platform/os/os.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/bloque_paginas.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -168,6 +172,41 @@ TEST(AsignadorPaginasGrandes, GrandesAlineadosYPequenosCorrientes) {
         EXPECT_EQ(b.size(), 2U);
         EXPECT_EQ(otro.size(), n);
     }
+}
+
+// A block emptied between runs: zero at start; emptying it while nothing touched it touches no page; the
+// values written (at either end and across a page boundary) read zero after each emptying, their pages
+// kept; a write just past its end stops the run.
+TEST(BloquePaginas, VaciaDejaEnCeroSoloLasPaginasTocadas) {
+    struct Tablas {
+        std::array<std::int32_t, 5000> enteros{};
+        std::array<double, 3001> reales{};
+    };
+    const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t paginas = (sizeof(Tablas) + pagina - 1) / pagina;
+    os::BloquePaginas<Tablas> b;
+    const auto residentes = [&] {
+        std::vector<unsigned char> v(paginas);
+        EXPECT_EQ(mincore(&*b, paginas * pagina, v.data()), 0);
+        return std::ranges::count_if(v, [](unsigned char c) { return (c & 1) != 0; });
+    };
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&*b) % pagina, 0U);
+    b.vacia();
+    EXPECT_EQ(residentes(), 0);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        b->enteros.front() = 7;
+        b->enteros[1024] = 8;  // the first value of the second page
+        b->reales.back() = 2.5;
+        EXPECT_EQ(b->enteros.front() + b->enteros[1024], 15);
+        b.vacia();
+        EXPECT_EQ(b->enteros.front(), 0);
+        EXPECT_EQ(b->enteros[1024], 0);
+        EXPECT_EQ(b->reales.back(), 0.0);
+        EXPECT_EQ(residentes(), 3);
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(reinterpret_cast<volatile char*>(&*b)[paginas * pagina] = 1, "");
 }
 
 TEST(nombre_usuario, NoVacio) { EXPECT_FALSE(os::nombre_usuario().empty()); }

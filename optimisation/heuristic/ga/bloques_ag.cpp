@@ -3,12 +3,19 @@
 // helpers, with the reset that puts them all back to program start.
 #include "optimisation/heuristic/internal.h"
 #include "platform/fileio/fileio.h"
+#include "platform/os/bloque_paginas.h"
 #include "store/lineas_mensaje.h"
 
 namespace heuristica {
 
+namespace {
+
+os::BloquePaginas<PoblacionAG> bloque_poblacion;
+
+}  // namespace
+
 ParamsAG params_ag;
-PoblacionAG poblacion_ag;
+PoblacionAG& poblacion_ag = *bloque_poblacion;
 SalidaAG salida_ag;
 EstadoAleatorioAG estado_aleatorio_ag;
 EstadoPenalAG estado_penal_ag;
@@ -28,19 +35,8 @@ void evolucion_ag(std::string_view registro) {
 
 void reinicia_ag() {
     params_ag = {};
-    // The population is too large for a temporary on the stack: cleared in place.
-    PoblacionAG& q = poblacion_ag;
-    q.GENPAD.v.fill(0);
-    q.GENHIJ.v.fill(0);
-    q.APTI.fill(0.0);
-    q.VDPOB.v.fill(0.0);
-    q.VDHIJ.v.fill(0.0);
-    q.VDIND.fill(0.0);
-    q.NBITSAG.fill(0);
-    q.PMINAG.fill(0.0);
-    q.RANGOAG.fill(0.0);
-    q.PASOAG.fill(0.0);
-    q.TOPOAG.v.fill(0);
+    // Every table of the population back to zero, at the cost of the pages that runs have touched.
+    bloque_poblacion.vacia();
     salida_ag = {};
     estado_aleatorio_ag = {};
     estado_penal_ag = {};

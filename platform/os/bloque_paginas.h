@@ -1,0 +1,40 @@
+// platform/os/bloque_paginas.h: pages of a large block of numbers that is emptied often (a reset between
+// runs). reserva_bloque_paginas maps `bytes` of zero pages of their own, followed by a page without access
+// that stops a run past the end; vacia_bloque_paginas clears the pages that are in memory (those touched)
+// and gives the others back to the system, whose next touch sees zero pages. An emptying thus costs only
+// the pages touched so far: a block nothing touched costs nothing. The blocks are never released (they
+// live as long as the program).
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+
+namespace os {
+
+// Throws std::bad_alloc when the system refuses the mapping.
+[[nodiscard]] void* reserva_bloque_paginas(std::size_t bytes);
+void vacia_bloque_paginas(void* bloque, std::size_t bytes);
+
+// BloquePaginas<T>: one T in such pages. T is an aggregate of numbers (arrays of them included) whose
+// value-initialised state, T{}, is all zero bytes; the block holds that state at start and after vacia().
+template <class T>
+class BloquePaginas {
+    static_assert(std::is_aggregate_v<T> && std::is_trivially_copyable_v<T> &&
+                      std::is_trivially_destructible_v<T>,
+                  "only plain numbers may be emptied by dropping their pages");
+
+  public:
+    BloquePaginas() : datos_(std::launder(static_cast<T*>(reserva_bloque_paginas(sizeof(T))))) {}
+    BloquePaginas(const BloquePaginas&) = delete;
+    BloquePaginas& operator=(const BloquePaginas&) = delete;
+    ~BloquePaginas() = default;
+    [[nodiscard]] T& operator*() const { return *datos_; }
+    [[nodiscard]] T* operator->() const { return datos_; }
+    void vacia() { vacia_bloque_paginas(datos_, sizeof(T)); }
+
+  private:
+    T* datos_;
+};
+
+}  // namespace os
