@@ -362,6 +362,13 @@ struct Camino {
 
 class CaminosOptimizacion : public prueba::PruebaEjemplo {
   protected:
+    // A fresh row with the catalogue of equal-leg angles (Perfiles/L.PER) beside the model.
+    void fila_con_angulares() {
+        reinicia_fila();
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
+                                   en_raiz(u8"Perfiles") / "L.PER",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     // The figures of the result line (the standard output, UTF-8): objective and most violated restriction
     // (0 when there is none).
     static bool linea_resultado(const std::string& utf8, double& objetivo, double& restriccion) {
@@ -660,10 +667,7 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        reinicia_fila();
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
-                                   en_raiz(u8"Perfiles") / "L.PER",
-                                   std::filesystem::copy_options::overwrite_existing);
+        fila_con_angulares();
         EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
         EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
@@ -904,10 +908,7 @@ TEST_F(CaminosOptimizacion, ElAproximadoSinBloqueDeControlPartiendoDeUnDisenoVio
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        reinicia_fila();
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
-                                   en_raiz(u8"Perfiles") / "L.PER",
-                                   std::filesystem::copy_options::overwrite_existing);
+        fila_con_angulares();
         EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, c.modelo), store::kSalidaCorrecta)
             << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << error_;
