@@ -119,6 +119,7 @@ class Aproximado {
     // solution within its move limits from it while it was violated (the next one starts scaled).
     double gmin_ = 0.0;
     bool sin_solucion_ = false;
+    bool escalado_tras_fallo_ = false;  // this subproblem starts from a design so scaled
 };
 
 // A subproblem whose solver fails from a violated expansion point is, as a rule, inconsistent: no point
@@ -126,9 +127,10 @@ class Aproximado {
 // stresses cannot become valid by moves of 10 % of each variable), and restarting the solver from the
 // point reached fails the same way. The design is then scaled, as the scaling aid does, and the subproblem
 // repeated from the scaled design, within the subproblem limit; true when that is done, false when the
-// failure stands (a valid expansion point, or the limit reached).
+// failure stands (a valid expansion point, a design the scaling could not make valid, or the limit
+// reached).
 bool Aproximado::sin_solucion() {
-    if (!(gmin_ < 0.0) || store::contadores_optim.subproblema >= MAXS) return false;
+    if (!(gmin_ < 0.0) || escalado_tras_fallo_ || store::contadores_optim.subproblema >= MAXS) return false;
     for (const int unidad : {store::ficheros.IUERR, store::ficheros.IUEVD}) {
         escribe(unidad, fileio::texto_libre({msj::kAvisoAproximado}));
         escribe(unidad, fileio::texto_libre({msj::kSinSolucion}));
@@ -194,13 +196,15 @@ bool Aproximado::ayudas() {
     if (!lee(problema::kEscaladoVariables, escalv)) return false;
     // after a subproblem without solution the design is scaled whenever it is violated
     const bool rescate = std::exchange(sin_solucion_, false);
+    escalado_tras_fallo_ = rescate;
     if (escalv == "SI" || rescate) {
         if (relacion && control::MREVRE(violado, contado, gmin) != 0) return false;
         double maxvp = 0.0;
         if (!lee(problema::kViolacionEscalado, maxvp)) return false;
         if (gmin < (rescate ? std::max(maxvp, 0.0) : maxvp)) {
             servicios_mp.M_ESCD(0, store::estado_general.IESTADO);
-            if (parado()) return false;
+            if (parado() || control::MREVRE(violado, contado, gmin) != 0) return false;
+            gmin_ = gmin;
             aux.IREEVAL = 0;
         }
     }
