@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/design.h"
@@ -104,6 +105,7 @@ class Aproximado {
     }
 
     void cuenta_inversiones(std::span<const double> x0);
+    bool sin_solucion();
 
     Progreso progreso_;
     // The expansion points of the two subproblems before this one, and how many times each variable has
@@ -113,7 +115,30 @@ class Aproximado {
     std::int32_t MAXS = 0;
     std::int32_t resultado_ = kInicioNuevo;
     AjustesAproximados a_;
+    // The smallest restriction value of the expansion point, and whether the last subproblem found no
+    // solution within its move limits from it while it was violated (the next one starts scaled).
+    double gmin_ = 0.0;
+    bool sin_solucion_ = false;
+    bool escalado_tras_fallo_ = false;  // this subproblem starts from a design so scaled
 };
+
+// A subproblem whose solver fails from a violated expansion point is, as a rule, inconsistent: no point
+// within its move limits meets the approximate restrictions (a start several times over its allowable
+// stresses cannot become valid by moves of 10 % of each variable), and restarting the solver from the
+// point reached fails the same way. The design is then scaled, as the scaling aid does, and the subproblem
+// repeated from the scaled design, within the subproblem limit; true when that is done, false when the
+// failure stands (a valid expansion point, a design the scaling could not make valid, or the limit
+// reached).
+bool Aproximado::sin_solucion() {
+    if (!(gmin_ < 0.0) || escalado_tras_fallo_ || store::contadores_optim.subproblema >= MAXS) return false;
+    for (const int unidad : {store::ficheros.IUERR, store::ficheros.IUEVD}) {
+        escribe(unidad, fileio::texto_libre({msj::kAvisoAproximado}));
+        escribe(unidad, fileio::texto_libre({msj::kSinSolucion}));
+        escribe(unidad, fileio::texto_libre({msj::kSeEscala}));
+    }
+    sin_solucion_ = true;
+    return true;
+}
 
 bool Aproximado::inicio() {
     if (!store::EXISTE_B(kControl)) return falla();
@@ -155,6 +180,7 @@ bool Aproximado::ayudas() {
     std::int32_t violado = 0, contado = 0;
     double gmin = 0.0, maxvsr = 0.0;
     if (control::MREVRE(violado, contado, gmin) != 0 || !lee(problema::kViolacionSR, maxvsr)) return false;
+    gmin_ = gmin;
     bool relacion = false;
     if (gmin < maxvsr) {
         std::int32_t nitsr1 = 0;
@@ -168,13 +194,17 @@ bool Aproximado::ayudas() {
     }
     store::Texto<4> escalv;
     if (!lee(problema::kEscaladoVariables, escalv)) return false;
-    if (escalv == "SI") {
+    // after a subproblem without solution the design is scaled whenever it is violated
+    const bool rescate = std::exchange(sin_solucion_, false);
+    escalado_tras_fallo_ = rescate;
+    if (escalv == "SI" || rescate) {
         if (relacion && control::MREVRE(violado, contado, gmin) != 0) return false;
         double maxvp = 0.0;
         if (!lee(problema::kViolacionEscalado, maxvp)) return false;
-        if (gmin < maxvp) {
+        if (gmin < (rescate ? std::max(maxvp, 0.0) : maxvp)) {
             servicios_mp.M_ESCD(0, store::estado_general.IESTADO);
-            if (parado()) return false;
+            if (parado() || control::MREVRE(violado, contado, gmin) != 0) return false;
+            gmin_ = gmin;
             aux.IREEVAL = 0;
         }
     }
@@ -235,6 +265,11 @@ Aproximado::Fin Aproximado::subproblema() {
         store::ERRIRR("SUBPRO");
     }
     if (!hecho || parado()) return Fin::acaba;
+    if (sin_solucion_) {
+        // back to the expansion point, which the next subproblem scales
+        std::copy_n(vd(control::kPuntoExpansion).begin(), n, vd(kVariables).begin());
+        return Fin::sigue;
+    }
     control::ORDPRO("MPEFDA", "FOBJ", "PO");
     control::ORDPRO("MPEFDA", "BORR", "PO");
     if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) {
@@ -400,7 +435,7 @@ bool Aproximado::primal() {
                 } else {
                     errores(msj::kError, fileio::texto_libre({msj::kErrorAst, inf, msj::kEnAlgoritmo}));
                     escribe(store::ficheros.IUERR, fileio::texto_libre({msj::kOptimizacionVF13}));
-                    pregunta(msj::kPreguntaVF13, "PRIMAL");
+                    if (!sin_solucion()) pregunta(msj::kPreguntaVF13, "PRIMAL");
                     sigue = false;
                 }
                 continue;
@@ -428,7 +463,7 @@ bool Aproximado::primal() {
                     escribe(evd, std::string(5, ' ') + std::string(msj::kContinuacion));
                     escribe(evd, std::string(5, ' ') + std::string(49, '-'));
                     reinicia = true;
-                } else {
+                } else if (!sin_solucion()) {
                     pregunta(msj::kPreguntaNLPQLRepetido, "PRIMAL");
                 }
                 sigue = false;
@@ -499,8 +534,10 @@ bool Aproximado::dual() {
 //          reached and the user did not ask to finish; -5 stopped by the oscillation control. Convergence:
 //          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, else the same for the objective with
 //          ERFU. NLPQL failures restart from the design reached up to ten starts per subproblem, then ask;
-//          VF13 failures ask; Yes is the irrecoverable error "PRIMAL". A dual failure is "DUAL  ". The limit
-//          MAXS also holds when converged designs keep violating restrictions outside the considered set.
+//          VF13 failures ask; Yes is the irrecoverable error "PRIMAL". A failure from a violated expansion
+//          point does not ask: the design is scaled and the subproblem repeated (within MAXS). A dual failure
+//          is "DUAL  ". The limit MAXS also holds when converged designs keep violating restrictions outside
+//          the considered set.
 void MP_OPTIM_APRO() {
     const FaseCPU fase("MPAPRO  ");
     Aproximado a;

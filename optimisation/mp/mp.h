@@ -543,6 +543,11 @@ inline constexpr std::string_view kPreguntaVF13 = "**ERROR** En alg. de optimiza
 inline constexpr std::string_view kPreguntaNLPQL = "**ERROR** En alg. de optimizacion NLPQL";
 inline constexpr std::string_view kPreguntaNLPQLRepetido = "** ERROR ** En alg. de optimizacion NLPQL";
 inline constexpr std::string_view kPreguntaSubproblemas = "**ERROR** Numero maximo de subproblemas";
+// MP_OPTIM_APRO, errors and evolution files: a subproblem left without solution from a violated design.
+inline constexpr std::string_view kAvisoAproximado = " ** AVISO **";
+inline constexpr std::string_view kSinSolucion =
+    " Subproblema sin solucion dentro de los limites de movimiento desde un diseño no valido:";
+inline constexpr std::string_view kSeEscala = " se escala el diseño y se repite el subproblema";
 inline constexpr std::string_view kPreguntaFin = "Finalizar Si / No ?";
 // MOPT_SR, listing and errors file: kParabola when the fit has no vertex (coincident abscissae, or equal
 // values at the three points); the search ends there.

@@ -362,6 +362,13 @@ struct Camino {
 
 class CaminosOptimizacion : public prueba::PruebaEjemplo {
   protected:
+    // A fresh row with the catalogue of equal-leg angles (Perfiles/L.PER) beside the model.
+    void fila_con_angulares() {
+        reinicia_fila();
+        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
+                                   en_raiz(u8"Perfiles") / "L.PER",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     // The figures of the result line (the standard output, UTF-8): objective and most violated restriction
     // (0 when there is none).
     static bool linea_resultado(const std::string& utf8, double& objetivo, double& restriccion) {
@@ -660,10 +667,7 @@ TEST_F(CaminosOptimizacion, ElRedimensionadoQueNoPuedeCorrerSeRechaza) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        reinicia_fila();
-        std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / "L.PER",
-                                   en_raiz(u8"Perfiles") / "L.PER",
-                                   std::filesystem::copy_options::overwrite_existing);
+        fila_con_angulares();
         EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, c.modelo), c.estado) << salida_ << error_;
         EXPECT_NE(fileio::de_utf8(salida_ + error_).find(c.mensaje), std::string::npos) << salida_ << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
@@ -859,6 +863,64 @@ TEST_F(CaminosOptimizacion, ConLosAjustesPropiosElPrimalDiceQueLlegoASuLimite) {
         const std::vector<std::string> errores = resultado("DIEZ.err");
         EXPECT_NE(std::find(errores.begin(), errores.end(), "  Numero maximo de subproblemas"),
                   errores.end());
+    }
+}
+
+// The ten-bar truss of diez_barras in cm and kp on catalogue angles (Perfiles/L.PER), with the approximate
+// method and no ">CONTROL DE LA OPTIMIZACION": steel (E = 2.1E6 kp/cm2, rho = 7.85E-3 kp/cm3), bays of 360
+// cm, 2000 kp down at nodes 2 and 4, every bar +-1000 kp/cm2, areas from 0.1 to 20 cm2 and 1 at the start,
+// where the bars by the wall are about six times over their allowable stress. With moves of 10 % of each
+// variable no point of the first subproblem's box meets the approximate restrictions: NLPQL failed ten
+// times (errors 13 and 2) and the run ended in the irrecoverable error "En alg. de optimizacion NLPQL".
+std::string diez_barras_angulares() {
+    const auto todas = [](std::string t, std::string_view de, std::string_view a) {
+        for (std::size_t k = t.find(de); k != std::string::npos; k = t.find(de, k + a.size()))
+            t.replace(k, de.size(), a);
+        return t;
+    };
+    std::string m = diez_barras(false, false);
+    const std::size_t i = m.find(">CONTROL DE LA OPTIMIZACION");
+    m.replace(i, m.find("*VARIABLES") - i, "");
+    m = cambia(cambia(m, "SISUNI = US-B", "SISUNI = cmkp"), "1.0E7 3.8E6 0.3 0.1 6.5E-6 36000.0",
+               "2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 2600.0");
+    m = cambia(cambia(m, "2 0 -100000\n4 0 -100000\n", "2 0 -2000\n4 0 -2000\n"),
+               "AREA 0.100000 10.000000 40.0", "AREA 0.1 1.0 20.0");
+    return todas(todas(todas(m, "25000.0", "1000.0"), " 10.000000 0 0", " 1.0 0 0"), "IPE AREA", "LS00 AREA");
+}
+
+// Without its control block the approximate method runs on its built-in settings (the hybrid approximation,
+// move limits of 10 %, no design scaling); from a violated start its subproblems have no solution within
+// their move limits, and the run scales the design and goes on to the optimum.
+TEST_F(CaminosOptimizacion, ElAproximadoSinBloqueDeControlPartiendoDeUnDisenoViolado) {
+    // the direct method (NLPQL on the exact functions, ACC 1e-8) on the same model: 62.8927 kp, its most
+    // violated restriction -6e-14
+    constexpr double kOptimo = 62.8927;
+    const std::string m = diez_barras_angulares();
+    struct Caso {
+        const char* id;
+        std::string modelo;
+        bool discreto;  // a discrete design: valid and no lighter than the continuous optimum
+    };
+    const Caso casos[] = {
+        {"TIPEJ = OPTIM, areas as variables", m, false},
+        {"TIPEJ = OPTIM, inverse areas as variables (OM1T)", cambia(m, "TRSV = NULA", "TRSV = OM1T"), false},
+        {"TIPEJ = VDISC, then the catalogue angles", cambia(m, "TIPEJ = OPTIM", "TIPEJ = VDISC"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        fila_con_angulares();
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, c.modelo), store::kSalidaCorrecta)
+            << error_;
+        EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << error_;
+        double objetivo = 0.0, restriccion = 0.0;
+        ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_;
+        if (c.discreto) {
+            EXPECT_GE(objetivo, kOptimo * (1.0 - 1e-5));
+            EXPECT_GE(restriccion, 0.0);
+        } else {
+            EXPECT_NEAR(objetivo, kOptimo, 1e-4 * kOptimo);
+            EXPECT_GE(restriccion, -1e-5);
+        }
     }
 }
 
