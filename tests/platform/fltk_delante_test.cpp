@@ -136,7 +136,8 @@ bool columnas_medidas(Fl_Window* v, const std::vector<kit::IdRejilla>& rejillas)
     return true;
 }
 
-void examina(Fl_Window* v) {
+// What is seen of a window the current item opened.
+Visto mide(Fl_Window* v) {
     Fl_Window* const marco = vr::ventana_fl(0);
     Visto x{.ruta = kOrdenes[sesion.siguiente - 1].ruta, .titulo = v->label() != nullptr ? v->label() : ""};
     x.abierta = true;
@@ -149,7 +150,20 @@ void examina(Fl_Window* v) {
     const int dy = (vy + v->h() / 2) - (my + marco->h() / 2);
     x.centrada = kOrdenes[sesion.siguiente - 1].colocada || (std::abs(dx) <= 40 && std::abs(dy) <= 40);
     x.columnas_medidas = columnas_medidas(v, kOrdenes[sesion.siguiente - 1].rejillas);
-    if (!(x.transitoria && x.encima && x.centrada && x.columnas_medidas))
+    return x;
+}
+
+bool en_su_sitio(const Visto& x) { return x.transitoria && x.encima && x.centrada && x.columnas_medidas; }
+
+// Records a window once the window manager has framed, placed and stacked it, or once it had 5 s to:
+// a loaded machine can take that long, and a window that is never in its place is seen as it stands.
+void examina(Fl_Window* v) {
+    Visto x = mide(v);
+    for (int i = 0; i < 100 && !en_su_sitio(x); ++i) {
+        Fl::wait(0.05);
+        x = mide(v);
+    }
+    if (!en_su_sitio(x))
         static_cast<void>(
             fotografia(v, sesion.carpeta / ("delante_" + std::to_string(sesion.siguiente) + ".png"),
                        "PONTREK_CAPTURA_DELANTE"));
@@ -171,7 +185,6 @@ void juega(void*) {
         if (nuevas.empty()) {
             sesion.vistos.push_back({.ruta = kOrdenes[sesion.siguiente - 1].ruta, .titulo = {}});
         } else {
-            for (int i = 0; i < 10; ++i) Fl::wait(0.05);  // the manager places and stacks it
             sesion.abierta = *nuevas.begin();
             examina(sesion.abierta);
             sesion.abierta->do_callback();
