@@ -28,41 +28,13 @@ namespace msj = mensaje_motor;
 
 std::int32_t& iestado() { return store::estado_general.IESTADO; }
 
-constexpr std::size_t kLineasCausa = 20;  // records of the cause shown; the rest are in the errors file
-// The cause past its first lines: kLineasMas, the count, kLineasMasFin, then msj::kVerArchivo and the path
-constexpr std::string_view kLineasMas = "   (";
-constexpr std::string_view kLineasMasFin = " líneas más)";
-
-// The cause of a failed analysis: the records its routines wrote to the errors file and showed to nobody
-// (the element, the node, the routine's message and the trailers of the steps above it), in an "Error" box
-// (ERROR_NoA; without a display, on the standard error). Past kLineasCausa records the box counts the rest
-// and names the errors file.
-void muestra_causa(const fileio::CopiaRegistros& copia) {
-    std::vector<std::string> lineas;
-    std::int64_t mas = copia.omitidos();
-    for (const std::string& r : copia.registros()) {
-        if (store::recorta(r).empty()) continue;
-        if (lineas.size() < kLineasCausa)
-            lineas.emplace_back(store::recorta(r));
-        else
-            ++mas;
-    }
-    if (lineas.empty()) return;
-    if (mas > 0) {
-        lineas.push_back(std::string(kLineasMas) + std::to_string(mas) + std::string(kLineasMasFin));
-        lineas.emplace_back(msj::kVerArchivo);
-        lineas.push_back("   " + std::string(store::ficheros.NFERR.recortado()));
-    }
-    store::avisos_lineas("ERROR_NoA", lineas, 80);
-}
-
 // An analysis that did not end: a failure (IESTADO 1; a stop keeps its -1 or 10) is counted and shows its
 // cause, and an analysis problem (TIPEJ "AMEF") says so, unless a file it writes was refused: the program
 // names that.
 void analisis_fallido(const fileio::CopiaRegistros& causa) {
     if (iestado() == 1) ++estado_analisis.fallidos;
     if (store::estado_general.escritura_rechazada != 0) return;
-    if (iestado() == 1) muestra_causa(causa);
+    if (iestado() == 1) store::muestra_causa(causa);
     if (store::iguales_k(store::control_problema.TIPEJ.vista(), "AMEF", 4))
         store::AVISOS("ERROR_NoA", msj::kErrorAnalisis);
 }

@@ -16,6 +16,7 @@
 #include "design/internal.h"
 #include "input/input.h"
 #include "model/model.h"
+#include "platform/fileio/copias.h"
 #include "store/store.h"
 
 namespace design {
@@ -130,27 +131,8 @@ int materiales() {
     return 0;
 }
 
-}  // namespace
-
-// OintOA = Optimizacion: INTerfaz de Optimizacion con el Analisis: the current design into the model.
-// Store:   reads VOPT (its existence), ICON(3) = NVO, NPD, NCD, NMD; writes VDIS (MTRSXD), the property sets
-//          (MAPROE), COOR (EACOOR, or the shape model's mesh through DF_DMOD with INFE), the engine's COOR
-//          (MCI_PKKV; for a shape model MCI_MALLA, with the element table of its plane group), LONG
-//          (MLONG), PROM (the material laws: PROM(INMD(m), c) = SUMM(m) + sum over terms of FACM x prod
-//          VDIS(INVM)^EXVM, c by TIPM "E", "G", "Nu", "Rho", "Alfa", "SigE": 1..6, case as written). Creates
-//          and deletes COORI. May move arrays.
-// Blocks:  reads ControlProblema.TIPP_OPT; clears PrimerasLlamadas.longitudes; IESTADO through ERRIRR.
-// Notes:   steps in order: 1 decide; 2 transformation when VOPT exists and NVO > 0 (whatever its values);
-//          3 properties when NPD > 0; 4 coordinate laws when NCD > 0 and TIPP_OPT does not begin with "DOF"
-//          (failures ERRIRR "MACOOR"), then MCI_PKKV in every case; 5 the shape model when NCD > 0 and
-//          TIPP_OPT begins with "DOF" (DF_DMOD), then, when it meshed, MCI_MALLA: the mesh's nodes and
-//          elements are the analysis model's (a model that is not that mesh is refused, IESTADO 1); 6 MLONG
-//          after step 4 or 5, and on the first call after a model load, unless the shape model failed; 7
-//          materials when NMD > 0, in order, the later of two on one value winning (arrays missing: ERRIRR
-//          "MAPROM"; an unknown TIPM word or a material outside PROM: its lines, ERRIRR "EAPROM" and OintOA
-//          ends, later materials keeping their values). Every other failure is reported by the step that
-//          meets it and the next step runs; callers test IESTADO.
-void OintOA() {
+// The steps of OintOA (its notes).
+void transfiere() {
     const Pasos p = decide();
     if (p.transformacion) MTRSXD();
     if (p.propiedades) MAPROE();
@@ -171,6 +153,36 @@ void OintOA() {
         primeras_llamadas.longitudes = false;
     }
     if (p.materiales) static_cast<void>(materiales());
+}
+
+}  // namespace
+
+// OintOA = Optimizacion: INTerfaz de Optimizacion con el Analisis: the current design into the model.
+// Store:   reads VOPT (its existence), ICON(3) = NVO, NPD, NCD, NMD; writes VDIS (MTRSXD), the property sets
+//          (MAPROE), COOR (EACOOR, or the shape model's mesh through DF_DMOD with INFE), the engine's COOR
+//          (MCI_PKKV; for a shape model MCI_MALLA, with the element table of its plane group), LONG
+//          (MLONG), PROM (the material laws: PROM(INMD(m), c) = SUMM(m) + sum over terms of FACM x prod
+//          VDIS(INVM)^EXVM, c by TIPM "E", "G", "Nu", "Rho", "Alfa", "SigE": 1..6, case as written). Creates
+//          and deletes COORI. May move arrays.
+// Blocks:  reads ControlProblema.TIPP_OPT; clears PrimerasLlamadas.longitudes; IESTADO through ERRIRR.
+// Notes:   steps in order: 1 decide; 2 transformation when VOPT exists and NVO > 0 (whatever its values);
+//          3 properties when NPD > 0; 4 coordinate laws when NCD > 0 and TIPP_OPT does not begin with "DOF"
+//          (failures ERRIRR "MACOOR"), then MCI_PKKV in every case; 5 the shape model when NCD > 0 and
+//          TIPP_OPT begins with "DOF" (DF_DMOD), then, when it meshed, MCI_MALLA: the mesh's nodes and
+//          elements are the analysis model's (a model that is not that mesh is refused, IESTADO 1); 6 MLONG
+//          after step 4 or 5, and on the first call after a model load, unless the shape model failed; 7
+//          materials when NMD > 0, in order, the later of two on one value winning (arrays missing: ERRIRR
+//          "MAPROM"; an unknown TIPM word or a material outside PROM: its lines, ERRIRR "EAPROM" and OintOA
+//          ends, later materials keeping their values). Every other failure is reported by the step that
+//          meets it and the next step runs; callers test IESTADO. A design that failed (IESTADO 1) shows its
+//          cause, the records its steps wrote to the errors file (a section point that does not fit the mesh
+//          file, a law's word), as a failed analysis does (store::muestra_causa), unless a file it writes
+//          was refused: the program names that file.
+void OintOA() {
+    const fileio::CopiaRegistros causa(store::ficheros.IUERR);
+    transfiere();
+    if (store::estado_general.IESTADO == 1 && store::estado_general.escritura_rechazada == 0)
+        store::muestra_causa(causa);
 }
 
 // DF_DMOD = Dibujo de la Forma: Dispatcher of the MODel: one design of a shape-design problem.

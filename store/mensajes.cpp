@@ -452,6 +452,34 @@ void ERRIRR(std::string_view rutina) {
 ErroresContenidos::ErroresContenidos() { ++estado_general.errores_contenidos; }
 ErroresContenidos::~ErroresContenidos() { --estado_general.errores_contenidos; }
 
+namespace {
+
+constexpr std::size_t kLineasCausa = 20;  // records of the cause shown; the rest are in the errors file
+// The cause past its first lines: kLineasMas, the count, kLineasMasFin, then kVerArchivo and the path
+constexpr std::string_view kLineasMas = "   (";
+constexpr std::string_view kLineasMasFin = " líneas más)";
+
+}  // namespace
+
+void muestra_causa(const fileio::CopiaRegistros& copia) {
+    std::vector<std::string> lineas;
+    std::int64_t mas = copia.omitidos();
+    for (const std::string& r : copia.registros()) {
+        if (recorta(r).empty()) continue;
+        if (lineas.size() < kLineasCausa)
+            lineas.emplace_back(recorta(r));
+        else
+            ++mas;
+    }
+    if (lineas.empty()) return;
+    if (mas > 0) {
+        lineas.push_back(std::string(kLineasMas) + std::to_string(mas) + std::string(kLineasMasFin));
+        lineas.emplace_back(recorta(kVerArchivo));
+        lineas.push_back("   " + std::string(ficheros.NFERR.recortado()));
+    }
+    avisos_lineas("ERROR_NoA", lineas, 80);
+}
+
 // anota_salida: the first failure of a run stays; an irrecoverable error replaces any other; an analysis
 // stopped by a refused file leaves the status to the naming of that file.
 void anota_salida(int codigo) {

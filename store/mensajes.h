@@ -27,6 +27,10 @@
 
 #include "store/texto.h"
 
+namespace fileio {
+class CopiaRegistros;
+}
+
 namespace store {
 
 // An 80-character scratch line followed by seven message lines, contiguous (lineas[1] is line 1).
@@ -131,6 +135,11 @@ class ErroresContenidos {
     ErroresContenidos(const ErroresContenidos&) = delete;
     ErroresContenidos& operator=(const ErroresContenidos&) = delete;
 };
+// muestra_causa: the cause of a failure that its routines wrote to the errors file and showed to nobody (the
+// element, the node, the point, the routine's message and the trailers of the steps above it): the records
+// of the copy that are not blank, in an "Error" box (ERROR_NoA; without a display, on the standard error).
+// Past 20 records the box counts the rest and names the errors file. Nothing is shown for no records.
+void muestra_causa(const fileio::CopiaRegistros& copia);
 // PASAPOR = PASA POR: traces the passage through a routine (level 1 or less: shown with SEGUIR).
 void PASAPOR(std::string_view rutina, int nivel);
 

@@ -49,6 +49,36 @@ ServiciosCarga servicios_carga = provisionales();
 
 void reinicia_servicios_carga() { servicios_carga = provisionales(); }
 
+namespace {
+
+// diseno_forma: whether the problem is a shape design: its type TIPP_OPT begins with "DOF" and it has design
+// coordinates (NCD >= 1).
+bool diseno_forma() {
+    std::int32_t ncd = 0;
+    return store::iguales_k(store::control_problema.TIPP_OPT.vista(), "DOF", 3) &&
+           store::EXISTE_B(design::kNumeroCoordenadasDiseno) &&
+           store::LECMDE(design::kNumeroCoordenadasDiseno, ncd) == 0 && ncd >= 1;
+}
+
+// diseno_inicial: the start design written into the model (OintOA). A shape design's start design that does
+// not mesh (a section point beyond the mesh file's fields, a mesh the generator refuses) is data the program
+// cannot analyse: OintOA shows its cause, and the load refuses it at the line that ended the design
+// variables, whose start values gave it (IESTADO 1, no irrecoverable error).
+void diseno_inicial() {
+    if (!diseno_forma()) return servicios_carga.OintOA();
+    {
+        const store::ErroresContenidos contenidos;
+        servicios_carga.OintOA();
+    }
+    if (store::estado_general.IESTADO == 0) return;
+    input::rechaza_ajuste("** ERROR ** El diseño inicial no da una malla del modelo de forma " +
+                              std::string(store::control_problema.ID_MOD.recortado()) +
+                              " que se pueda analizar: la causa, arriba",
+                          lineas_forma.fin_variables);
+}
+
+}  // namespace
+
 // comprueba_forma: a shape design is one whose type TIPP_OPT begins with "DOF" and that has design
 // coordinates (NCD >= 1): every design is then the mesh of the shape model that ID_MOD names. The model is
 // checked against what its tables need (design::necesidades_forma), each datum at fault refused with its
@@ -60,12 +90,8 @@ void reinicia_servicios_carga() { servicios_carga = provisionales(); }
 // IESTADO 1 after a refusal (SEGUIR). Returns: 0 no shape design, or one whose model can be meshed; 1
 // refused.
 int comprueba_forma() {
+    if (!diseno_forma()) return 0;
     const store::ControlProblema& cp = store::control_problema;
-    std::int32_t ncd = 0;
-    if (!store::iguales_k(cp.TIPP_OPT.vista(), "DOF", 3) ||
-        !store::EXISTE_B(design::kNumeroCoordenadasDiseno) ||
-        store::LECMDE(design::kNumeroCoordenadasDiseno, ncd) != 0 || ncd < 1)
-        return 0;
     const std::string id(cp.ID_MOD.recortado());
     const std::string& linea_id = lineas_forma.id_mod.empty() ? lineas_forma.tipp_opt : lineas_forma.id_mod;
     const std::string clave = "** ERROR ** ID_MOD = '" + id + "'";
@@ -147,7 +173,7 @@ void DatosTOEF() {
             if (iestado == 0) MDIAO();
             if (iestado == 0) servicios_carga.MTRSVO();
             if (iestado == 0 && comprueba_forma() != 0) return;
-            if (iestado == 0) servicios_carga.OintOA();
+            if (iestado == 0) diseno_inicial();
             return;
         }
     }

@@ -194,7 +194,8 @@ TEST_F(Lote, BadDesignDataGivesItsLineOnStandardError) {
 
 // A shape design whose shape model cannot be meshed for its problem is bad data: status 3, each datum at
 // fault with its line, before any design is meshed (before, status 5 and the shape model's own error, its
-// reason only in the errors file, or a mesh of sample points never computed).
+// reason only in the errors file, or a mesh of sample points never computed); a start design that gives no
+// mesh is refused after its cause.
 TEST_F(Lote, ShapeModelsThatCannotBeMeshedAreRefusedAtTheirLine) {
     const std::string forma = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk");
     const std::string m3 = prueba::lee_bytes(std::filesystem::path(PONTREK_FIXTURES) / "fuzz" /

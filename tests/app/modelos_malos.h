@@ -552,7 +552,8 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
 
 // Shape designs whose shape model cannot be meshed for the problem, from the example bracket (opt_forma.ptk,
 // model m1 with three design variables) and the fuzzer's input of model m3 with four variables: each datum
-// at fault refused with its line before any design is meshed.
+// at fault refused with its line before any design is meshed; a start design whose section points do not
+// fit the mesh file (a control point 4e6 mm out) refused after its cause, at the variables' line.
 inline std::vector<ModeloMalo> formas_malas(const std::string& f, const std::string& m3) {
     const std::string id = "ID_MOD = m1_2";
     const std::string sin_variable_3 =
@@ -619,6 +620,13 @@ inline std::vector<ModeloMalo> formas_malas(const std::string& f, const std::str
          store::kSalidaLectura,
          {"** ERROR ** El modelo de forma m1 mueve sus puntos de control con las",
           "de diseño 1 a 3 y el problema tiene 2", "Línea 519: FIN"}},
+        {"f11 forma: diseño inicial fuera del archivo de malla",
+         "f11.ptk",
+         cambia_linea(f, "2 DX 5.0 40.0 60.0", "2 DX 5.0 4.0E6 6.0E6"),
+         store::kSalidaLectura,
+         {"Coordenada fuera de campo (F13.6) en punto de seccion  11:",
+          "** ERROR ** El diseño inicial no da una malla del modelo de forma m1_2 que se",
+          "pueda analizar: la causa, arriba", "Línea 520: FIN"}},
     };
 }
 
