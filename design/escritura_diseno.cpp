@@ -4,8 +4,8 @@
 // analysis engine, recomputes the element lengths and rewrites the material values of the design
 // materials. Called by the reader of finite-element design problems, before every analysis of a design and
 // when the design results are evaluated again. Calls MTRSXD, MAPROE, EACOOR, the shape-model steps, the
-// mesh generator SD_KORV, MCI_PKKV, MCI_MALLA, MLONG, the store and ERRIRR. Blocks: PrimerasLlamadas (both
-// switches), ControlProblema (TIPP_OPT, ID_MOD).
+// mesh generator SD_KORV, MCI_PKKV, MCI_MALLA, MLONG, the store, ERRIRR and, for a design that failed,
+// store::muestra_causa. Blocks: PrimerasLlamadas (both switches), ControlProblema (TIPP_OPT, ID_MOD).
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,8 @@
 // store/mensajes.cpp: user messages (AVISOSL, AVISOS, AVISOSF, AVISOST), the irrecoverable-error exit
-// ERRIRR, the trace PASAPOR and the report of a failed VERIFICA. Every routine of the program calls them.
-// They show boxes through the kit, reach the messages window and the menu through the frame's hooks
-// (ganchos.h), write records to the log files and end the program through fin_programa.
+// ERRIRR, the cause of a failure shown from its errors-file records (muestra_causa), the trace PASAPOR and
+// the report of a failed VERIFICA. Every routine of the program calls them. They show boxes through the
+// kit, reach the messages window and the menu through the frame's hooks (ganchos.h), write records to the
+// log files and end the program through fin_programa.
 // Blocks: reads Ficheros (IUERR, IUAVS, IUEVD, NFERR); writes EstadoAuxiliar (NAVISOS, nError),
 // EstadoGeneral (IESTADO), TextoMensajes and LineaMensaje. The records a shown message writes to a log file
 // are no copies of the unit (fileio::CopiaRegistros): only the IFEVD, IFAVS and IFERR records, which nobody
