@@ -1,7 +1,9 @@
 // Tests of optimisation/heuristic/ga/aleatorio_ag.cpp: the one random stream: a negative seed starts it
 // again (the same numbers), a non-negative one continues it, the first call starts it from any seed, a
 // seed beyond the generator's constant still gives numbers in [0, 1), and 10^5 numbers have the mean
-// (1/2) and variance (1/12) of the uniform distribution on [0, 1).
+// (1/2) and variance (1/12) of the uniform distribution on [0, 1); the first numbers of three seeds are
+// those of Knuth's subtractive generator (modulus 4,000,000, seed constant 1,618,033, lag 24 between the
+// cursors started at 0 and 31), worked apart from the program's code.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,6 +43,26 @@ TEST(AleatorioAG, SemillaNegativaRepiteYNoNegativaContinua) {
     // The first call of the program starts the stream from its seed whatever its sign.
     prueba::reinicia_todo();
     EXPECT_EQ(numeros(5, 10), a);
+}
+
+// The stream is pinned: a change of the generator changes every genetic run's designs, which a user
+// compares from one version to the next with the same IDUM.
+TEST(AleatorioAG, LosPrimerosNumerosSonLosDelGeneradorSustractivo) {
+    struct Fila {
+        std::int32_t semilla;
+        std::vector<std::int32_t> enteros;  // the generator's integers; the numbers are these / 4,000,000
+    };
+    const std::vector<Fila> filas = {
+        {-1, {134118, 927393, 3638192, 1542545, 3565914, 397567}},
+        {-1000, {3328620, 3182028, 850063, 501452, 467088, 2007399}},
+        {-123456, {479708, 2038468, 798887, 993860, 2959744, 1028007}},
+    };
+    prueba::reinicia_todo();
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(f.semilla);
+        const std::vector<double> x = numeros(f.semilla, static_cast<int>(f.enteros.size()));
+        for (std::size_t k = 0; k < x.size(); ++k) EXPECT_DOUBLE_EQ(x[k], f.enteros[k] / 4.0e6) << k;
+    }
 }
 
 TEST(AleatorioAG, Uniforme) {
