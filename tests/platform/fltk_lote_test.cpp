@@ -129,16 +129,22 @@ TEST_F(LoteEnPantalla, FailedAnalysesShowTheirCauseInABox) {
     const auto ejemplo = [](const char* nombre) {
         return lee(fs::path(PONTREK_INSTALACION) / "Datos" / nombre);
     };
-    int n = 0;
+    int n = 0, saltadas = 0;
     for (const prueba::ModeloMalo& c :
          prueba::analisis_fallidos(ejemplo("pilar_no_lineal.ptk"), ejemplo("panel.ptk"),
                                    ejemplo("celosia.ptk"), ejemplo("celosia_diseno.ptk"))) {
         // the design's analysis fails in its load, which leaves no model to analyse with "Analizar"
-        if (std::string_view(c.archivo) == "od.ptk") continue;
+        if (std::string_view(c.archivo) == "od.ptk") {
+            ++saltadas;
+            continue;
+        }
         SCOPED_TRACE(c.id);
         ejecuta(c, carpeta_.ruta() / ("analisis" + std::to_string(++n)));
         comprueba_textos(c);
     }
+    // a renamed row is seen: exactly the one row above is left out, and the others ran
+    EXPECT_EQ(saltadas, 1);
+    EXPECT_GT(n, 0);
 }
 
 // A misspelt section header is warned about, naming its line and the nearest header, in the messages
@@ -157,6 +163,7 @@ TEST_F(LoteEnPantalla, MisspeltHeadersAreWarnedAboutWithADisplay) {
         ejecuta(c, carpeta_.ruta() / ("cabecera" + std::to_string(++n)));
         comprueba_textos(c);
     }
+    EXPECT_EQ(n, 2);  // d11 and d13: a renamed row would leave the test running nothing
 }
 
 }  // namespace
