@@ -27,12 +27,6 @@ constexpr std::string_view kErrorDatos = " ** ERROR ** en datos para analisis";
 constexpr double kDeterminanteMinimo = 1e-8;  // det J of a degenerate point is taken as this
 constexpr int kPasoProgreso = 5000;           // elements between progress texts and pending messages
 
-// Natural coordinates of the nodes 1..8 and of the Gauss points 1..4.
-constexpr std::array<double, 8> kXiNudo = {-1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0, -1.0};
-constexpr std::array<double, 8> kEtaNudo = {-1.0, -1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0};
-constexpr std::array<double, 4> kXiGauss = {-kPuntoGauss, kPuntoGauss, kPuntoGauss, -kPuntoGauss};
-constexpr std::array<double, 4> kEtaGauss = {-kPuntoGauss, -kPuntoGauss, kPuntoGauss, kPuntoGauss};
-
 using Elasticidad = std::array<double, 9>;  // D, 3 x 3 by columns
 
 // elasticidad: D of plane stress (clase 1) or plane strain (clase 2) for E (kN/m2) and nu; 0 done, 1 another
@@ -67,43 +61,6 @@ void multiplica(const Elasticidad& D, double f, std::span<const double> B, int n
 
 }  // namespace
 
-// FFEPTD = Funciones de Forma de un EPTD: shape functions and their natural derivatives.
-//   xi, eta [in]  the point, natural coordinates
-//   n       [in]  nodes of the element, 4..8 (mid-side nodes 5..n present)
-//   N       [out] N(1..8), zero for the nodes after n
-//   dN      [out] dN/dxi of node i at 2(i - 1), dN/deta at 2(i - 1) + 1
-// Returns: n.
-int FFEPTD(double xi, double eta, int n, std::span<double, 8> N, std::span<double, 16> dN) {
-    std::ranges::fill(N, 0.0);
-    std::ranges::fill(dN, 0.0);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const double a = kXiNudo[i], b = kEtaNudo[i];
-        N[i] = (1.0 + xi * a) * (1.0 + eta * b) / 4.0;
-        dN[2 * i] = a * (1.0 + eta * b) / 4.0;
-        dN[2 * i + 1] = b * (1.0 + xi * a) / 4.0;
-    }
-    // Mid-side node k (5..8): value, d/dxi, d/deta, and the corners of its edge
-    const std::array<std::array<double, 3>, 4> medios = {{
-        {(1.0 - xi * xi) * (1.0 - eta) / 2.0, -xi * (1.0 - eta), -(1.0 - xi * xi) / 2.0},
-        {(1.0 + xi) * (1.0 - eta * eta) / 2.0, (1.0 - eta * eta) / 2.0, -(1.0 + xi) * eta},
-        {(1.0 - xi * xi) * (1.0 + eta) / 2.0, -xi * (1.0 + eta), (1.0 - xi * xi) / 2.0},
-        {(1.0 - xi) * (1.0 - eta * eta) / 2.0, -(1.0 - eta * eta) / 2.0, -(1.0 - xi) * eta},
-    }};
-    for (int k = 5; k <= n; ++k) {
-        const auto m = static_cast<std::size_t>(k - 1);
-        const auto& [valor, dxi, deta] = medios[m - 4];
-        N[m] = valor;
-        dN[2 * m] = dxi;
-        dN[2 * m + 1] = deta;
-        for (const std::size_t esquina : {m - 4, (m - 3) % 4}) {
-            N[esquina] -= valor / 2.0;
-            dN[2 * esquina] -= dxi / 2.0;
-            dN[2 * esquina + 1] -= deta / 2.0;
-        }
-    }
-    return n;
-}
-
 // JACEPTD = JACobiano de un EPTD: the Jacobian determinant and the strain-displacement matrix at a point.
 //   nudos   [in]  the element's n nodes (X, Y)
 //   xi, eta [in]  the point, natural coordinates
@@ -118,13 +75,7 @@ int JACEPTD(const NudosPlano& nudos, double xi, double eta, double& det, std::sp
     std::array<double, 8> N{};
     std::array<double, 16> dN{};
     const int n = FFEPTD(xi, eta, nudos.n, N, dN);
-    double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        J11 += dN[2 * i] * nudos.x[i];
-        J12 += dN[2 * i] * nudos.y[i];
-        J21 += dN[2 * i + 1] * nudos.x[i];
-        J22 += dN[2 * i + 1] * nudos.y[i];
-    }
+    const auto [J11, J12, J21, J22] = model::jacobiano_plano(nudos.x, nudos.y, n, dN);
     det = J11 * J22 - J12 * J21;
     if (det < 0.0) {
         lineas_errores({" ** ERROR ** en datos para análisis",

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "analysis/matrices_elementos_interno.h"
+#include "model/funciones_forma.h"
 #include "store/texto.h"
 
 namespace analysis {
@@ -93,7 +94,13 @@ void reinicia_params_isolineas();
              static_cast<std::size_t>(e - 1)];
 }
 
-inline constexpr double kPuntoGauss = 0.577350269189626;  // natural coordinate of the 2 x 2 rule
+// The shape functions and the Gauss rule are the model's, which judges the elements' shapes with them.
+using model::FFEPTD;
+using model::kEtaGauss;
+using model::kEtaNudo;
+using model::kPuntoGauss;
+using model::kXiGauss;
+using model::kXiNudo;
 
 // The nodes of one element in the plane.
 struct NudosPlano {
@@ -108,7 +115,5 @@ struct NudosPlano {
 // JACEPTD = JACobiano de un EPTD: det J and B (3 x 3n) at (xi, eta); 0 done, 1 det < 0 (errors file).
 [[nodiscard]] int JACEPTD(const NudosPlano& nudos, double xi, double eta, double& det, std::span<double> B,
                           int il);
-// FFEPTD = Funciones de Forma de un EPTD: N (8) and dN (2 x 8) at (xi, eta) for n nodes; returns n.
-int FFEPTD(double xi, double eta, int n, std::span<double, 8> N, std::span<double, 16> dN);
 
 }  // namespace analysis

@@ -2,24 +2,21 @@
 // model loads: the corner polygon's area and crossing, the mid-side nodes' places on their sides and the
 // sign of the Jacobian of the element's map at its Gauss points and at its nodes. Called by the element
 // groups reader (elementos.cpp) for every plane element it writes; calls nothing of the store.
-// Node order and shape functions are the engine's: corners 1-4 counter-clockwise at (-1,-1), (1,-1),
-// (1,1), (-1,1); mid-side nodes 5-8 on the sides 1-2, 2-3, 3-4, 4-1; 2 x 2 Gauss points at +-1/sqrt(3).
+// The shape functions, node order and Gauss points are those of the engine's element matrices
+// (funciones_forma.h).
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 
 #include "model/elementos.h"
+#include "model/funciones_forma.h"
 
 namespace model {
 
 namespace {
 
 constexpr int kEsquinas = 4;
-constexpr double kGauss = 0.577350269189626;  // 1/sqrt(3)
-// Natural coordinates of the eight nodes.
-constexpr std::array<double, 8> kXi = {-1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0, -1.0};
-constexpr std::array<double, 8> kEta = {-1.0, -1.0, 1.0, 1.0, -1.0, 0.0, 1.0, 0.0};
 // Relative size of a Jacobian (to the mean one, area / 4) or of an area (to the square of the longest
 // side) taken as zero: rounding of the coordinates, not geometry.
 constexpr double kCero = 1e-9;
@@ -42,37 +39,11 @@ bool se_cortan(Punto p1, Punto p2, Punto q1, Punto q2) {
            ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
 }
 
-// The Jacobian determinant of the element's map at (xi, eta): the derivatives of the corner functions
-// (1 + xi xi_i)(1 + eta eta_i)/4 less half of each present mid-side function of their sides.
+// The Jacobian determinant of the element's map at (xi, eta).
 double jacobiano(std::span<const double> x, std::span<const double> y, int n, double xi, double eta) {
-    std::array<double, 8> dxi{}, deta{};
-    for (int i = 0; i < kEsquinas; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        dxi[k] = kXi[k] * (1.0 + eta * kEta[k]) / 4.0;
-        deta[k] = kEta[k] * (1.0 + xi * kXi[k]) / 4.0;
-    }
-    const std::array<double, 4> medios_xi = {-xi * (1.0 - eta), (1.0 - eta * eta) / 2.0, -xi * (1.0 + eta),
-                                             -(1.0 - eta * eta) / 2.0};
-    const std::array<double, 4> medios_eta = {-(1.0 - xi * xi) / 2.0, -(1.0 + xi) * eta,
-                                              (1.0 - xi * xi) / 2.0, -(1.0 - xi) * eta};
-    for (int i = kEsquinas; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i), lado = static_cast<std::size_t>(i - kEsquinas);
-        dxi[k] = medios_xi[lado];
-        deta[k] = medios_eta[lado];
-        for (const std::size_t esquina : {lado, (lado + 1) % kEsquinas}) {
-            dxi[esquina] -= dxi[k] / 2.0;
-            deta[esquina] -= deta[k] / 2.0;
-        }
-    }
-    double j11 = 0.0, j12 = 0.0, j21 = 0.0, j22 = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        j11 += dxi[k] * x[k];
-        j12 += dxi[k] * y[k];
-        j21 += deta[k] * x[k];
-        j22 += deta[k] * y[k];
-    }
-    return j11 * j22 - j12 * j21;
+    std::array<double, 8> N{};
+    std::array<double, 16> dN{};
+    return jacobiano_plano(x, y, FFEPTD(xi, eta, n, N, dN), dN).det();
 }
 
 }  // namespace
@@ -114,13 +85,13 @@ RevisionPlana revisa_forma_plana(std::span<const double> x, std::span<const doub
     const double referencia = area / 4.0;  // the Jacobian of a parallelogram of this area
     for (int p = 0; p < kEsquinas; ++p) {
         const auto k = static_cast<std::size_t>(p);
-        const double det = jacobiano(x, y, n, kGauss * kXi[k], kGauss * kEta[k]);
+        const double det = jacobiano(x, y, n, kXiGauss[k], kEtaGauss[k]);
         if (det <= kCero * referencia) return {FormaPlana::jacobiano_negativo_gauss, p + 1, det, 0.0};
     }
     RevisionPlana revision{FormaPlana::buena, 0, 0.0, 0.0};
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double det = jacobiano(x, y, n, kXi[k], kEta[k]);
+        const double det = jacobiano(x, y, n, kXiNudo[k], kEtaNudo[k]);
         if (det < -kCero * referencia) return {FormaPlana::jacobiano_negativo, i + 1, det, 0.0};
         if (det <= kCero * referencia && revision.forma == FormaPlana::buena)
             revision = {FormaPlana::jacobiano_nulo, i + 1, det, 0.0};
