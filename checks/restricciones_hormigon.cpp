@@ -2,12 +2,12 @@
 // (restriction kind TENN_H): bending with or without axial force at both ends of the element, by the
 // section checks of its type, folded into one value by C_REST; and what the concrete restrictions share
 // (dispatch by kind and type, the data and force queries).
-// Signs: "FX1 " > 0 is compression at end 1 and "FX2 " < 0 at end 2 (N = -FX1); each end of a column is
-// checked by its own sign: compressed, by the section check at no less than the minimum eccentricity;
-// in tension (or without axial force), by its bars alone. Bending axes: a moment about the axis of inertia b
-// h^3/12 bends across the depth h (z for a beam, y for a column); a moment about the other axis is checked on
-// the turned section (width h, depth b). Blocks: ControlProblema.SISUNI, Ficheros (IUERR, IUSAL). Store
-// arrays: through the queries only.
+// Signs: "FX1 " > 0 is compression at end 1 and "FX2 " < 0 at end 2 (N = -FX1); each end of a column
+// is checked by its own sign: compressed, by the section check at no less than the minimum
+// eccentricity; in tension (or without axial force), by its bars alone. Bending axes: a moment about
+// the axis of inertia b h^3/12 bends across the depth h (z for a beam, y for a column); a moment about
+// the other axis is checked on the turned section (width h, depth b).
+// Blocks: ControlProblema.SISUNI, Ficheros (IUERR, IUSAL). Store arrays: through the queries only.
 #include <algorithm>
 #include <array>
 #include <cmath>
