@@ -22,19 +22,18 @@
 //
 // Conventions of the concrete capacities
 // - Units. Every concrete check works inside in metres, kiloponds, kp/m2 and kp m. Its inputs come in
-//   the model's unit system (store::control_problema.SISUNI) and are converted by the factors of UNI_H;
-//   results are divided by the same factors, so each check answers in the caller's units:
-//       SISUNI   length  force  area  stress  moment
-//       "mt  "   1       1000   1     1000    1000     (t, t/m2, t m)
-//       "mkp "   1       1      1     1       1        (kp, kp/m2, kp m)
-//       other    invalid: UNI_H reports it and the check gives no result
+//   the model's unit system (store::control_problema.SISUNI, any of the eight systems of the unit
+//   tables) and are converted by the factors of UNI_H, the factors of the system's units of length,
+//   force, area and stress (1 kp = 9.8 N); results are divided by the same factors, so each check
+//   answers in the caller's units ("mt  ": t, t/m2, t m, factors 1, 1000, 1, 1000, 1000; "mkp ": all 1).
+//   Another code is invalid: UNI_H reports it and the check gives no result.
 //   The torsion capacities (CMTR*) take their values in the caller's units and convert nothing, except
 //   the cap of the concrete-strut stress, 90 kp/cm2, which they give in the caller's stress unit.
 // - Materials: characteristic strengths with their partial factors (fck, gc; fyk, gs), design
 //   strengths fcd = fck/gc and fyd = fyk/gs formed inside. Steel modulus Es = 2.1e10 kp/m2, concrete
 //   strains 0.002 (end of the parabola) and 0.0035 (ultimate), steel strain limit 0.01.
-// - Concrete diagram: parabola-rectangle. Its plateau is 0.85 fcd in rectangles and T sections and fcd
-//   in circles. Concrete is taken over the gross section (bars do not displace it).
+// - Concrete diagram: parabola-rectangle with its plateau at 0.85 fcd, in every section shape. Concrete is
+// taken over the gross section (bars do not displace it).
 // - Geometry. Depths are measured from the compressed face; r is the cover to the bar centres, so the
 //   tension steel lies at d = h - r and the compression steel at r. Rectangular column bars (RESSR,
 //   CMFRSR): y from mid-depth, positive towards the compressed face:
@@ -283,7 +282,7 @@ struct ArmaduraRectangular {
 };
 
 // --- flexion.cpp: pure bending of rectangular, T and inverted-T sections ---
-// UNI_H = UNIdades Hormigon: the factors of SISUNI; 1 (reported) for a code other than "mt  ", "mkp ".
+// UNI_H = UNIdades Hormigon: the factors of SISUNI; 1 (reported) for a code outside the unit tables.
 [[nodiscard]] int UNI_H(FactoresUnidades& f);
 // CMFSSR = Comprueba Momento Flexion Simple Seccion Rectangular: Mu of a b x h rectangle.
 [[nodiscard]] int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, double gc,

@@ -18,6 +18,7 @@ namespace {
 constexpr double kKpCm2 = 10000.0;               // kp/m2 in one kp/cm2 (and cm2 in one m2)
 constexpr double kCortanteRectangular = 5500.0;  // 0.55 sqrt(fcd in kp/cm2), as kp/m2
 constexpr double kCortanteCircular = 5000.0;     // 0.5 sqrt(fcd in kp/cm2), as kp/m2
+constexpr double kBrazoCortante = 0.9;           // lever arm of the stirrups, x d
 constexpr double kFactorCircular = 0.85;
 constexpr double kCantoCircular = 0.5, kCantoCircularBarras = 0.3;  // de = 0.5 D + 0.3 (D - 2r)
 constexpr double kFraccionTorsion = 0.36;                           // strut stress over fcd
@@ -47,7 +48,8 @@ double perimetro_rectangular(double h, double b, double he) { return 2.0 * (h - 
 }  // namespace
 
 // CMCSR = Comprueba Cortante Seccion Rectangular: Vcu = 0.55 sqrt(fcd) b d (fcd in kp/cm2, b d in cm2)
-// and Vsu = fyd A90 d, with d = h - r.
+// and Vsu = fyd A90 0.9 d, with d = h - r: the stirrups crossed by a 45-degree crack over the lever arm
+// 0.9 d of the truss model.
 //   b, h, r [in] width, depth, cover;  fyk, gs, fck, gc [in] materials
 //   A90 [in] transverse steel area per unit length of member
 //   Vcu, Vsu [out] in the caller's force unit; unchanged on failure
@@ -56,10 +58,11 @@ int CMCSR(double b, double h, double r, double fyk, double gs, double fck, doubl
           double& Vsu) {
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &r});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double d = h - r;
     Vcu = kCortanteRectangular * std::sqrt(fcd / kKpCm2) * b * d / u.fuerza;
-    Vsu = fyd * (A90 * u.area / u.longitud) * d / u.fuerza;
+    Vsu = fyd * (A90 * u.area / u.longitud) * kBrazoCortante * d / u.fuerza;
     return 0;
 }
 
@@ -83,6 +86,7 @@ int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, doub
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&D, &r});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double de = kCantoCircular * D + kCantoCircularBarras * (D - 2.0 * r);
     Vcu = kCortanteCircular * kFactorCircular * std::sqrt(fcd / kKpCm2) * D * de / u.fuerza;
@@ -115,6 +119,7 @@ int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, doubl
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&a2, &b2, &a1, &b1, &h, &r, &ha, &hb});
     const double fcd = fck * u.tension / gc;
     const double tau = kKpCm2 * std::sqrt(fcd / kKpCm2);
     const double beta = std::max(a1, b1) / std::min(a1, b1);

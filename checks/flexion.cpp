@@ -5,11 +5,13 @@
 // concrete checks share (block coefficients, clamping, log records).
 // Blocks: reads ControlProblema.SISUNI and Ficheros (IUERR, IUSAL). No store arrays.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "checks/internal.h"
 #include "store/bloques.h"
 #include "store/mensajes.h"
+#include "store/servicios.h"
 
 namespace checks {
 
@@ -74,6 +76,12 @@ Bloque bloque_rectangular(double xi, Dominio dominio) {
 
 double acota(double v, double limite) { return std::clamp(v, -limite, limite); }
 
+void en_metros(const FactoresUnidades& u, std::initializer_list<double*> longitudes,
+               std::initializer_list<double*> areas) {
+    for (double* x : longitudes) *x *= u.longitud;
+    for (double* x : areas) *x *= u.area;
+}
+
 void registro(int unidad, std::initializer_list<fileio::Elemento> elementos) {
     if (unidad > 0) static_cast<void>(fileio::escribe_libre(unidad, elementos));
 }
@@ -85,15 +93,23 @@ void registro_errores(std::initializer_list<fileio::Elemento> elementos) {
 // UNI_H = UNIdades Hormigon: the factors from the model's unit system to m, kp, m2, kp/m2 and kp m.
 //   f [out] the five factors; unchanged on failure
 // Blocks:  reads ControlProblema.SISUNI, Ficheros.IUERR.
-// Returns: 0 for "mt  " and "mkp "; 1 for any other code (two records, ERRIRR "UNI_H").
+// Returns: 0 for any of the eight unit systems (the factors of their units, so 1 kp = 9.8 N); 1 for any
+//          other code (two records, ERRIRR "UNI_H").
 int UNI_H(FactoresUnidades& f) {
     const std::string_view sistema = store::control_problema.SISUNI.vista();
-    if (store::iguales(sistema, "mkp")) {
-        f = {};
-        return 0;
-    }
-    if (store::iguales(sistema, "mt")) {
-        f = {1.0, 1000.0, 1.0, 1000.0, 1000.0};
+    const bool conocido = std::ranges::any_of(store::kSistemasUnidades,
+                                              [&](std::string_view s) { return store::iguales(sistema, s); });
+    // The factor from the system's unit of a magnitude to the checks' unit of it.
+    const auto factor = [&](std::string_view magnitud, std::string_view interna, double& x) {
+        std::array<char, store::kLongitudUnidad> unidad{};
+        return store::UNISIS(sistema, magnitud, unidad) == 0 &&
+               store::FACUNI(store::recorta(std::string_view(unidad.data(), unidad.size())), interna, x) == 0;
+    };
+    FactoresUnidades u;
+    if (conocido && factor("LONGITUD", "m", u.longitud) && factor("FUERZA", "kp", u.fuerza) &&
+        factor("AREA", "m2", u.area) && factor("TENSION", "kp/m2", u.tension)) {
+        u.momento = u.fuerza * u.longitud;
+        f = u;
         return 0;
     }
     registro_errores({kError});
@@ -123,6 +139,7 @@ int CMFSSR(double b, double h, double r, double fyk, double gs, double fck, doub
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &r}, {&Ast, &Asc});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;  // kp/m2
     const double d = h - r;                                               // m
     const double U0 = fcd * b * d;                                        // kp
@@ -193,6 +210,9 @@ int CMFSST(double b, double h, double bw, double hf, double r, double fyk, doubl
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    // the rectangle b x h, with the caller's values (CMFSSR converts them)
+    const auto rectangulo = [=, &Mu] { return CMFSSR(b, h, r, fyk, gs, fck, gc, Ast, Asc, Mu); };
+    en_metros(u, {&b, &h, &bw, &hf, &r}, {&Ast, &Asc});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double d = h - r;
     const double sigma = kDiagrama * fcd;  // block stress, kp/m2
@@ -207,7 +227,7 @@ int CMFSST(double b, double h, double bw, double hf, double r, double fyk, doubl
             N = sigma * bw * (L - kBloqueAcero * d);
         }
     }
-    if (y <= std::min(hf, d / 2.0)) return CMFSSR(b, h, r, fyk, gs, fck, gc, Ast, Asc, Mu);
+    if (y <= std::min(hf, d / 2.0)) return rectangulo();
 
     const double yw = std::min(y, d / 2.0), hw = std::min(hf, d / 2.0);
     Mu = (sigma * (bw * yw * (d - yw / 2.0) + (b - bw) * hw * (d - hw / 2.0)) + N * (d - r)) / u.momento;
@@ -236,6 +256,7 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &bw, &hf, &r}, {&Ast, &Asc});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double d = h - r, hw = h - hf;
     const double sigma = kDiagrama * fcd;

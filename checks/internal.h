@@ -22,7 +22,7 @@ inline constexpr double kEsDeformacionUltima = 7.35e7;  // 0.0035 Es, kp/m2
 inline constexpr double kDeformacionUltima = 0.0035;    // concrete ultimate strain
 inline constexpr double kDeformacionAcero = 0.01;       // steel strain limit (pivot)
 inline constexpr double kModuloAcero = 2.1e10;          // Es, kp/m2
-inline constexpr double kDiagrama = 0.85;               // plateau of rectangles and T sections, x fcd
+inline constexpr double kDiagrama = 0.85;               // plateau of the concrete diagram, x fcd
 
 // The strain domains of the parabola-rectangle block of a rectangle: steel at 0.01 and the top fibre
 // below 0.002 (parabola), steel at 0.01 and the top between 0.002 and 0.0035, concrete at 0.0035.
@@ -37,6 +37,21 @@ struct Bloque {
     double w = 0.0;
 };
 [[nodiscard]] Bloque bloque_rectangular(double xi, Dominio dominio);
+
+// The reduction of biaxial bending of a b x h rectangle to one axis (beta method): ex bends across h,
+// ey across b (eccentricities, or moments alike); beta from the table by the relative axial force nu,
+// plus 0.1 for the mechanical ratio omega above 0.6, minus 0.1 below 0.2. When ex/ey >= h/b the
+// equivalent e = ex + beta ey h/b bends across h (section unturned), otherwise e = ey + beta ex b/h
+// bends across b (section turned, width h, depth b).
+struct Reduccion {
+    double e = 0.0;
+    bool sin_girar = true;
+};
+[[nodiscard]] Reduccion reduce_esviada(double ex, double ey, double b, double h, double nu, double omega);
+
+// The caller's lengths and areas in m and m2, in place, by UNI_H's factors.
+void en_metros(const FactoresUnidades& u, std::initializer_list<double*> longitudes,
+               std::initializer_list<double*> areas = {});
 
 // v limited to [-limite, limite].
 [[nodiscard]] double acota(double v, double limite);

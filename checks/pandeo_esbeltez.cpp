@@ -1,9 +1,10 @@
 // checks/pandeo_esbeltez.cpp: the buckling data of one steel bar: the buckling-length factor beta of
 // its two buckling planes chosen by its structural type code (constant-section members, members braced
 // through their aligned and bracing bars, columns with joints of given fixity), and from it the
-// buckling lengths, radii of gyration, slendernesses and buckling coefficients omega. Called by the
-// steel-profile member restrictions (restricciones_acero.cpp); calls the element and force queries, the
-// aligned-bar searches, codi5e, the message routines and ERRIRR. Blocks: EstadoGeneral.IESTADO.
+// buckling lengths, radii of gyration, slendernesses and buckling coefficients omega; buckling data the
+// model gives the bar (its planes and coefficients) take the place of the type's rule.
+// Called by the steel-profile member restrictions (restricciones_acero.cpp); calls the element and force
+// queries, the aligned-bar searches, codi5e, the message routines and ERRIRR. Blocks: EstadoGeneral.IESTADO.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "checks/acero_interno.h"
 #include "checks/checks.h"
 #include "input/input.h"
+#include "model/model.h"
 #include "platform/fileio/fileio.h"
 #include "store/pi.h"
 #include "store/store.h"
@@ -196,6 +198,35 @@ void beta_pil(std::int32_t e, std::int32_t d2, std::int32_t d3, double& beta1, d
     beta2 = beta[1];
 }
 
+// The buckling planes and coefficients the model gives the bar (">PLANOS Y COEFICIENTES DE PANDEO"): when
+// a coefficient or a plane differs from the defaults (1.0, planes XY and XZ) they take the place of the
+// structural type's rule: beta, the buckling length beta Lm (Lm the length of its macro-element) and the
+// radius of gyration of each plane from the buckling data query. Nothing changes without them. 1 when
+// the query fails.
+int datos_del_modelo(std::int32_t e, std::array<double, 2>& beta, std::array<double, 2>& longitud,
+                     std::array<double, 2>& radio) {
+    if (!store::EXISTE_B(model::kBeta) && !store::EXISTE_B(model::kPlanosp)) return 0;
+    std::int32_t ires = 0;
+    const auto pide = [&](std::string_view orden, double& x, store::Texto<4>& t) {
+        return Inf_Pandeo(e, orden, ires, x, t) == 0 && ires == 0;
+    };
+    std::array<double, 2> b{}, lp{}, rg{};
+    std::array<store::Texto<4>, 2> plano;
+    double x = 0.0;
+    store::Texto<4> nada;
+    if (!pide("BE1 ", b[0], nada) || !pide("BE2 ", b[1], nada) || !pide("PP1 ", x, plano[0]) ||
+        !pide("PP2 ", x, plano[1]))
+        return 1;
+    if (b[0] == 1.0 && b[1] == 1.0 && plano[0] == "PPXY" && plano[1] == "PPXZ") return 0;
+    if (!pide("LP1 ", lp[0], nada) || !pide("LP2 ", lp[1], nada) || !pide("RG1 ", rg[0], nada) ||
+        !pide("RG2 ", rg[1], nada))
+        return 1;
+    beta = b;
+    longitud = lp;
+    radio = rg;
+    return 0;
+}
+
 }  // namespace
 
 // CoefPandeoOmega = COEFiciente de PANDEO OMEGA: omega for the slenderness lambda, E, the reference
@@ -326,8 +357,12 @@ int Esbeltez(int elemento, int caso, std::string_view orden, double& resultado) 
             radio[p] = kRadioMinimo;
         }
     }
-    const std::array<double, 2> beta = {beta1, beta2};
-    const std::array<double, 2> longitud = {beta1 * L, beta2 * L};
+    std::array<double, 2> beta = {beta1, beta2};
+    std::array<double, 2> longitud = {beta1 * L, beta2 * L};
+    if (datos_del_modelo(e, beta, longitud, radio) != 0) {
+        cierre();
+        return 0;
+    }
     const std::array<double, 2> esbeltez = {longitud[0] / radio[0], longitud[1] / radio[1]};
     const std::array<double, 2> omega = {CoefPandeoOmega(esbeltez[0], E, sigp, kPi),
                                          CoefPandeoOmega(esbeltez[1], E, sigp, kPi)};

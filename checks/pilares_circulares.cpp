@@ -1,7 +1,8 @@
 // checks/pilares_circulares.cpp: the ultimate axial force of a reinforced-concrete circle with bars on a
 // circle under an axial force with bending (CMFRSC): a bracketing search and a safeguarded secant on the
 // neutral-axis depth over the section resultant RESSC, whose concrete part integrates the
-// parabola-rectangle diagram (plateau fcd) over the circle in closed form (INTSC0..INTSC3).
+// parabola-rectangle diagram (plateau 0.85 fcd, as in rectangles) over the circle in closed form
+// (INTSC0..INTSC3).
 // Called by the circular-column restriction, which carries the depth from one call to the next.
 // Blocks: reads ControlProblema.SISUNI, Ficheros.IUERR. No store arrays.
 #include <algorithm>
@@ -73,7 +74,7 @@ double INTSC2(double D, double x, double z1, double z2) { return integrales(D, x
 double INTSC3(double D, double x, double z1, double z2) { return integrales(D, x, z1, z2)[3]; }
 
 // RESSC = RESultante Seccion Circular: the axial force and the moment about the centre of concrete
-// (parabola-rectangle, plateau fcd) and bars for a neutral-axis depth x from the compressed fibre.
+// (parabola-rectangle, plateau 0.85 fcd) and bars for a neutral-axis depth x from the compressed fibre.
 //   x [in] depth, m (below 0: N = M = 0);  D, r [in] diameter and cover, m
 //   fyk, gs, fck, gc [in] materials, kp/m2;  Aat [in] total steel area, m2
 //   y [in] bar positions from the centre, positive towards the compressed fibre (nrs = y.size())
@@ -85,7 +86,7 @@ void RESSC(double x, double D, double r, double fyk, double gs, double fck, doub
     N = 0.0;
     M = 0.0;
     if (x < 0.0) return;
-    const double fcd = fck / gc, fyd = fyk / gs;
+    const double fc = kDiagrama * fck / gc, fyd = fyk / gs;
     const double R = D / 2.0, d = D - r, tres_septimos = 3.0 * D / 7.0;
     double kappa = 0.0;
     Punto parabola, meseta;  // bands (from x to g) of z above the neutral axis
@@ -108,9 +109,8 @@ void RESSC(double x, double D, double r, double fyk, double gs, double fck, doub
     }
     const std::array<double, 4> P = integrales(D, x, parabola.x, parabola.g);
     const std::array<double, 4> Q = integrales(D, x, meseta.x, meseta.g);
-    const double Nc = fcd * (2.0 * kappa * P[1] - kappa * kappa / 2.0 * P[2]) + 2.0 * fcd * Q[0];
-    const double Mc =
-        (R - x) * Nc + fcd * (2.0 * kappa * P[2] - kappa * kappa / 2.0 * P[3]) + 2.0 * fcd * Q[1];
+    const double Nc = fc * (2.0 * kappa * P[1] - kappa * kappa / 2.0 * P[2]) + 2.0 * fc * Q[0];
+    const double Mc = (R - x) * Nc + fc * (2.0 * kappa * P[2] - kappa * kappa / 2.0 * P[3]) + 2.0 * fc * Q[1];
     const double area_barra = Aat / static_cast<double>(y.size());
     N = Nc;
     M = Mc;
@@ -152,6 +152,7 @@ int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&D, &r});
     const double fyk_i = fyk * u.tension, fck_i = fck * u.tension, A = Aat * u.area;
     std::vector<double> y(static_cast<std::size_t>(nrs));
     for (int i = 0; i < nrs; ++i) y[i] = (D / 2.0 - r) * std::sin(i * kDosPi / nrs + kMedioPi);
@@ -160,9 +161,9 @@ int CMFRSC(double D, double r, double fyk, double gs, double fck, double gc, int
     const bool por_fuerza = e > D;  // compare N/M with 1/e, else M/N with e
     const double objetivo = por_fuerza ? 1.0 / e : e;
     // An axial force without eccentricity has its root at an infinite depth: the whole section at the
-    // strain 0.002, concrete at fcd and every bar at Es x 0.002 (or fyd); the depth is left as given.
+    // strain 0.002, concrete at 0.85 fcd and every bar at Es x 0.002 (or fyd); the depth is left as given.
     if (!por_fuerza && e <= kTolerancia) {
-        Nu = ((fck_i / gc) * std::numbers::pi * D * D / 4.0 +
+        Nu = (kDiagrama * (fck_i / gc) * std::numbers::pi * D * D / 4.0 +
               A * std::min(kModuloMilesimas * kFinParabola, fyk_i / gs)) /
              u.fuerza;
         return 0;

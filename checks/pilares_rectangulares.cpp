@@ -120,6 +120,7 @@ int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, doub
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &r});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double N_d = Nd * u.fuerza, M_d = std::abs(Md) * u.momento;
     const double d = h - r;
@@ -167,6 +168,19 @@ int CMFRSR(double b, double h, double r, double fyk, double gs, double fck, doub
     return 0;
 }
 
+Reduccion reduce_esviada(double ex, double ey, double b, double h, double nu, double omega) {
+    double beta = kBeta.back();
+    const double posicion = nu / kPasoNu;
+    if (posicion < static_cast<double>(kBeta.size() - 1)) {
+        const auto i = static_cast<std::size_t>(posicion);
+        beta = kBeta[i] + (kBeta[i + 1] - kBeta[i]) * (posicion - static_cast<double>(i));
+    }
+    if (omega > kOmegaAlto) beta += kAjusteBeta;
+    if (omega < kOmegaBajo) beta -= kAjusteBeta;
+    if (ex / ey >= h / b) return {ex + beta * ey * h / b, true};
+    return {ey + beta * ex * b / h, false};
+}
+
 // CMFESR = Comprueba Momento Flexion Esviada Seccion Rectangular: the ultimate axial force of a rectangle
 // under an axial force and moments about both axes. One moment alone is a uniaxial check (My on the
 // section turned a quarter turn, width h and depth b, with the same nrb and nrh); both moments give the
@@ -195,6 +209,7 @@ int CMFESR(double b, double h, double r, double fyk, double gs, double fck, doub
     }
     FactoresUnidades u;
     if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &r});
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double fyk_i = fyk * u.tension, fck_i = fck * u.tension;
     const double N_d = Nd * u.fuerza, A = Aat * u.area;
@@ -221,18 +236,8 @@ int CMFESR(double b, double h, double r, double fyk, double gs, double fck, doub
     } else if (ex == 0.0) {
         if (recta(h, b, std::abs(My) * u.momento, N) != 0) return 1;
     } else {
-        const double nu = N_d / (fcd * b * h), omega = A * fyd / (fcd * b * h);
-        double beta = kBeta.back();
-        const double posicion = nu / kPasoNu;
-        if (posicion < static_cast<double>(kBeta.size() - 1)) {
-            const auto i = static_cast<std::size_t>(posicion);
-            beta = kBeta[i] + (kBeta[i + 1] - kBeta[i]) * (posicion - static_cast<double>(i));
-        }
-        if (omega > kOmegaAlto) beta += kAjusteBeta;
-        if (omega < kOmegaBajo) beta -= kAjusteBeta;
-        const bool sin_girar = ex / ey >= h / b;
-        const double e = sin_girar ? ex + beta * ey * h / b : ey + beta * ex * b / h;
-        if (recta(sin_girar ? b : h, sin_girar ? h : b, e * N_d, N) != 0) return 1;
+        const Reduccion r = reduce_esviada(ex, ey, b, h, N_d / (fcd * b * h), A * fyd / (fcd * b * h));
+        if (recta(r.sin_girar ? b : h, r.sin_girar ? h : b, r.e * N_d, N) != 0) return 1;
     }
     Nu = N / u.fuerza;
     return 0;

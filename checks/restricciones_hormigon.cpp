@@ -2,10 +2,11 @@
 // (restriction kind TENN_H): bending with or without axial force at both ends of the element, by the
 // section checks of its type, folded into one value by C_REST; and what the concrete restrictions share
 // (dispatch by kind and type, the data and force queries).
-// Signs: "FX1 " > 0 is compression at end 1 and "FX2 " < 0 at end 2 (N = -FX1); a column is compressed
-// when FX1 >= 0 and FX2 <= 0. Bending axes: a moment about the axis of inertia b h^3/12 bends across
-// the depth h (z for a beam, y for a column); a moment about the other axis is checked on the turned
-// section (width h, depth b).
+// Signs: "FX1 " > 0 is compression at end 1 and "FX2 " < 0 at end 2 (N = -FX1); each end of a column
+// is checked by its own sign: compressed, by the section check at no less than the minimum
+// eccentricity; in tension (or without axial force), by its bars alone. Bending axes: a moment about
+// the axis of inertia b h^3/12 bends across the depth h (z for a beam, y for a column); a moment about
+// the other axis is checked on the turned section (width h, depth b).
 // Blocks: ControlProblema.SISUNI, Ficheros (IUERR, IUSAL). Store arrays: through the queries only.
 #include <algorithm>
 #include <array>
@@ -22,20 +23,19 @@ namespace checks {
 
 namespace {
 
-constexpr double kTolerancia = 1e-5;      // a moment of a column or T beam is present above this
-constexpr double kRhoDefecto = 10.0;      // Kreisselmeier-Steinhauser parameter when none is given
-constexpr double kTopeExponente = 200.0;  // cap of each exponent of the aggregate
-constexpr int kBarrasCircular = 8;        // bars of a circular column
-constexpr int kBarrasRectaRecta = 2;      // bars per side of a rectangular column, uniaxial bending
-constexpr int kBarrasRectaEsviada = 3;    // the same, biaxial bending
-constexpr double kCuantiaMinima = 0.04;   // As,min = 0.04 fcd Ac / fyd
-constexpr double kFallidaMinima = -1.0;   // minimum-reinforcement value when the section cannot carry M
+constexpr double kTolerancia = 1e-5;           // a moment of a column or T beam is present above this
+constexpr double kRhoDefecto = 10.0;           // Kreisselmeier-Steinhauser parameter when none is given
+constexpr double kTopeExponente = 200.0;       // cap of each exponent of the aggregate
+constexpr int kBarrasCircular = 8;             // bars of a circular column
+constexpr int kBarrasRectaRecta = 2;           // bars per side of a rectangular column, uniaxial bending
+constexpr int kBarrasRectaEsviada = 3;         // the same, biaxial bending
+constexpr double kCuantiaMinima = 0.04;        // As,min = 0.04 fcd Ac / fyd
+constexpr double kFallidaMinima = -1.0;        // minimum-reinforcement value when the section cannot carry M
+constexpr double kExcentricidadMinima = 0.02;  // m, of a compressed circular column
 
-// The report of a column in tension (its first line names the shear routine, as the program always has).
-void traccion(int e) {
-    registro_errores({"ERROR En TENT_H"});
-    registro_errores({"El pilar ", e, " trabaja a traccion"});
-}
+// The value of a column end in tension T >= 0 (or without axial force): the bars alone carry it with the
+// bending stress `flexion` of the most stressed bar (elastic over the bar group), up to fyd.
+double traccion(double T, double flexion, double al, double fyd) { return 1.0 - (T / al + flexion) / fyd; }
 
 bool presente(double m1, double m2, double tolerancia) {
     return std::abs(m1) > tolerancia || std::abs(m2) > tolerancia;
@@ -56,7 +56,8 @@ void combina(std::span<const double> g, double& valor) {
     C_REST("KRST", rho, g, valor);
 }
 
-// TENN_H_PHSC: the circular column, both ends by CMFRSC.
+// TENN_H_PHSC: the circular column. A compressed end by CMFRSC at the eccentricity of its moment, no less
+// than 0.02 m; an end in tension by its 8 bars alone.
 void tenn_phsc(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_PHSC";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, d = 0, al = 0;
@@ -75,24 +76,26 @@ void tenn_phsc(int e, int m, double& valor) {
             {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
             rutina))
         return;
-    if (fx1 < 0.0 || fx2 > 0.0) {
-        traccion(e);
-        store::ERRIRR(rutina);
-        return;
-    }
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return;
     const bool hay_y = presente(my1, my2, kTolerancia), hay_z = presente(mz1, mz2, kTolerancia);
+    // Compression of each end, and its moment (the resultant of both axes).
+    const std::array<double, 2> n = {fx1, -fx2};
+    const std::array<double, 2> momentos = {std::hypot(my1, mz1), std::hypot(my2, mz2)};
+    const double fyd = fyk / cma, radio = d / 2.0 - rec;  // radius of the bar circle
     std::array<double, 2> g{};
-    if (!hay_y && !hay_z) {
-        registro_errores({"Compresion, caso no implementado"});
-    } else {
-        const double n1 = fx1, n2 = std::abs(fx2);
-        const double m1 = hay_y && hay_z ? std::hypot(my1, mz1) : hay_y ? my1 : mz1;
-        const double m2 = hay_y && hay_z ? std::hypot(my2, mz2) : hay_y ? my2 : mz2;
-        double nu1 = 0, nu2 = 0, x = 0;
-        if (CMFRSC(d, rec, fyk, cma, fck, cmh, kBarrasCircular, al, n1, m1, nu1, x) != 0) return;
+    double x = 0.0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (n[i] <= 0.0) {
+            // 8 bars on the circle: second moment al radio^2 / 2, farthest bar at the radius
+            g[i] = traccion(-n[i], 2.0 * momentos[i] / (al * radio), al, fyd);
+            continue;
+        }
+        const double momento = std::max(momentos[i], kExcentricidadMinima / u.longitud * n[i]);
         if (!(hay_y && hay_z)) x = 0.0;  // uniaxial: each end starts from the check's default depth
-        if (CMFRSC(d, rec, fyk, cma, fck, cmh, kBarrasCircular, al, n2, m2, nu2, x) != 0) return;
-        g = {1.0 - n1 / nu1, 1.0 - n2 / nu2};
+        double nu = 0.0;
+        if (CMFRSC(d, rec, fyk, cma, fck, cmh, kBarrasCircular, al, n[i], momento, nu, x) != 0) return;
+        g[i] = 1.0 - n[i] / nu;
     }
     combina(g, valor);
 }
@@ -238,8 +241,10 @@ void DTENN_H(int e, int m, double& valor) {
         TENN_H_VHSR(e, m, valor);
 }
 
-// TENN_H_PHSR: the rectangular column. One bending axis by CMFRSR with 2 + 2 bars (MY across h on
-// b x h, MZ on the turned section h x b); both axes by CMFESR with 3 + 3 bars (MY as its first moment).
+// TENN_H_PHSR: the rectangular column. A compressed end: one bending axis by CMFRSR with 2 + 2 bars (MY
+// across h on b x h, MZ on the turned section h x b), both axes by CMFESR with 3 + 3 bars (MY as its
+// first moment), no moment by CMFRSR at its minimum eccentricity on the weaker of both. An end in
+// tension: the 2 + 2 corner bars alone.
 void TENN_H_PHSR(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_PHSR";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, b = 0, al = 0;
@@ -259,40 +264,47 @@ void TENN_H_PHSR(int e, int m, double& valor) {
             {{"FX1 ", &fx1}, {"FX2 ", &fx2}, {"MY1 ", &my1}, {"MY2 ", &my2}, {"MZ1 ", &mz1}, {"MZ2 ", &mz2}},
             rutina))
         return;
-    if (fx1 < 0.0 || fx2 > 0.0) {
-        traccion(e);
-        registro_errores({"fx1= ", fx1, "   fx2=", fx2});
-        store::ERRIRR(rutina);
-        return;
-    }
     const bool hay_y = presente(my1, my2, kTolerancia), hay_z = presente(mz1, mz2, kTolerancia);
+    const std::array<double, 2> n = {fx1, -fx2};
+    const std::array<double, 2> my = {my1, my2}, mz = {mz1, mz2};
+    const double fyd = fyk / cma;
     std::array<double, 2> g{};
-    if (!hay_y && !hay_z) {
-        registro_errores({"Compresion, caso no implementado"});
-    } else {
-        const std::array<double, 2> n = {fx1, std::abs(fx2)};
-        const std::array<double, 2> my = {my1, my2}, mz = {mz1, mz2};
-        for (std::size_t i = 0; i < 2; ++i) {
-            double nu = 0.0;
-            int st = 0;
-            if (hay_y && hay_z)
-                st = CMFESR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaEsviada, kBarrasRectaEsviada, al, n[i],
-                            my[i], mz[i], nu);
-            else if (hay_y)
-                st = CMFRSR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i],
-                            my[i], nu);
-            else
-                st = CMFRSR(h, b, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al, n[i],
-                            mz[i], nu);
-            if (st != 0) return;
-            g[i] = 1.0 - n[i] / nu;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (n[i] <= 0.0) {
+            // the 2 + 2 bars at the corners: MY bends across h, MZ across b
+            g[i] = traccion(-n[i],
+                            2.0 * std::abs(my[i]) / (al * (h - 2.0 * rec)) +
+                                2.0 * std::abs(mz[i]) / (al * (b - 2.0 * rec)),
+                            al, fyd);
+            continue;
         }
+        double nu = 0.0;
+        const auto recta = [&](double ancho, double canto, double momento, double& resultado) {
+            return CMFRSR(ancho, canto, rec, fyk, cma, fck, cmh, kBarrasRectaRecta, kBarrasRectaRecta, al,
+                          n[i], momento, resultado);
+        };
+        if (hay_y && hay_z) {
+            if (CMFESR(b, h, rec, fyk, cma, fck, cmh, kBarrasRectaEsviada, kBarrasRectaEsviada, al, n[i],
+                       my[i], mz[i], nu) != 0)
+                return;
+        } else if (hay_y) {
+            if (recta(b, h, my[i], nu) != 0) return;
+        } else if (hay_z) {
+            if (recta(h, b, mz[i], nu) != 0) return;
+        } else {
+            // no moment: the minimum eccentricity of the check, in whichever direction is weaker
+            double nu_girada = 0.0;
+            if (recta(b, h, 0.0, nu) != 0 || recta(h, b, 0.0, nu_girada) != 0) return;
+            nu = std::min(nu, nu_girada);
+        }
+        g[i] = 1.0 - n[i] / nu;
     }
     combina(g, valor);
 }
 
 // TENN_H_VHSR: the rectangular beam: bending (CMFSSR) and minimum reinforcement at each end, four
-// values. MZ bends across h on b x h; MY (with no MZ) on the turned section h x b. When the section
+// values. MZ bends across h on b x h; MY on the turned section h x b; both at once are reduced to the
+// equivalent moment of the beta method (no axial force) on the section it bends. When the section
 // cannot carry the moment without compression steel (2|M| / ((depth - rec) fcd Ac) > 1) the minimum-
 // reinforcement value is -1 and a warning line goes to the errors file.
 void TENN_H_VHSR(int e, int m, double& valor) {
@@ -319,23 +331,27 @@ void TENN_H_VHSR(int e, int m, double& valor) {
     const double fcd = fck / cmh, fyd = fyk / cma, ac = b * h, as_min = kCuantiaMinima * fcd * ac / fyd;
     const bool hay_y = presente(my1, my2, tau_y), hay_z = presente(mz1, mz2, tau_z);
     std::array<double, 4> g = {1.0, 1.0, 1.0, 1.0};
-    if (hay_y && hay_z) {
-        registro_errores({"Flexion esviada simple no implementada"});
-        registro_errores({"ke,mz1,mz2,my1,my2", e, mz1, mz2, my1, my2});
-        store::ERRIRR(rutina);
-        return;
-    }
     if (!hay_y && !hay_z) {
         registro(store::ficheros.IUSAL, {"El elemento ", e, " no trabaja"});
     } else {
-        const std::array<double, 2> momento =
-            hay_z ? std::array<double, 2>{mz1, mz2} : std::array<double, 2>{my1, my2};
-        const double ancho = hay_z ? b : h, canto = hay_z ? h : b;
+        const std::array<double, 2> my = {my1, my2}, mz = {mz1, mz2};
         // upper face in tension: M1 > 0 at end 1, M2 <= 0 at end 2
-        const std::array<bool, 2> superior = {momento[0] > 0.0, momento[1] <= 0.0};
+        const std::array<bool, 2> extremo_1 = {true, false};
         for (std::size_t i = 0; i < 2; ++i) {
-            const double ast = superior[i] ? as : ai, asc = superior[i] ? ai : as;
-            const double M = std::abs(momento[i]);
+            // MZ bends across h on b x h, MY on the turned section h x b; both by the beta method with no
+            // axial force, on the section their equivalent moment bends
+            double M = std::abs(hay_z ? mz[i] : my[i]);
+            bool sin_girar = hay_z;
+            if (hay_y && hay_z) {
+                const Reduccion r =
+                    reduce_esviada(std::abs(mz[i]), std::abs(my[i]), b, h, 0.0, (as + ai) * fyd / (fcd * ac));
+                M = r.e;
+                sin_girar = r.sin_girar;
+            }
+            const double con_signo = sin_girar ? mz[i] : my[i];
+            const bool superior = extremo_1[i] ? con_signo > 0.0 : con_signo <= 0.0;
+            const double ancho = sin_girar ? b : h, canto = sin_girar ? h : b;
+            const double ast = superior ? as : ai, asc = superior ? ai : as;
             double mu = 0.0;
             if (CMFSSR(ancho, canto, rec, fyk, cma, fck, cmh, ast, asc, mu) != 0) return;
             g[i] = 1.0 - M / mu;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "checks/checks.h"
 #include "design/design.h"
@@ -28,6 +30,31 @@ namespace msj = mensaje_conductor;
 bool parado() { return store::estado_general.IESTADO != 0; }
 
 constexpr std::int32_t kClaseEnteras = 5;  // OAUTO's code of the execution type "VINT"
+
+// The objective and restriction values of the design evaluated last (FOBJ, REST), empty where an array
+// is missing.
+struct Valores {
+    std::vector<double> objetivo, restricciones;
+};
+Valores valores_evaluados() {
+    Valores v;
+    for (auto [nombre, destino] : {std::pair{&control::kValorObjetivo, &v.objetivo},
+                                   std::pair{&control::kValoresRestricciones, &v.restricciones}})
+        if (store::EXISTE_B(*nombre)) {
+            const auto x = store::vista<const double>(*nombre);
+            destino->assign(x.begin(), x.end());
+        }
+    return v;
+}
+// Puts them back into arrays of the same sizes.
+void repone(const Valores& v) {
+    for (auto [nombre, origen] : {std::pair{&control::kValorObjetivo, &v.objetivo},
+                                  std::pair{&control::kValoresRestricciones, &v.restricciones}})
+        if (!origen->empty() && store::EXISTE_B(*nombre)) {
+            const auto x = store::vista<double>(*nombre);
+            if (x.size() == origen->size()) std::ranges::copy(*origen, x.begin());
+        }
+}
 
 // "MDIN" queued, run and removed: the evaluation of a run starts.
 void inicia_evaluacion() {
@@ -198,13 +225,18 @@ void MPCONTI() {
     MPCONTI_PM();
 }
 
-// MPCONTI_PM = MPCONTI: Programacion Matematica: a new start of the evaluation, then the method of METO:
+// MPCONTI_PM = MPCONTI: Programacion Matematica: a new start of the evaluation (the objective and
+// restriction values of the design evaluated last kept), then the method of METO:
 // "DIEX" the direct method, "DIAP" or "DUAP" the sequential approximate method.
 // Blocks:  IESTADO through ERRIRR "MPCONTI_PM" (METO unreadable, or another method: " **ERROR**" and
 //          " Metodo " METO " no implementado" in the errors file).
 void MPCONTI_PM() {
+    // The new start clears the evaluation arrays; the design's values stay for the method's first record
+    // (iteration 0), which lists them. A design changed since is evaluated again (IREEVAL) before that.
+    const Valores evaluados = valores_evaluados();
     inicia_evaluacion();
     if (parado()) return;
+    repone(evaluados);
     store::Texto<4> meto;
     if (store::LECMDA(problema::kMetodo, meto.datos()) != 0) return store::ERRIRR("MPCONTI_PM");
     if (meto == "DIEX") return MP_OPTIM_DIRE();

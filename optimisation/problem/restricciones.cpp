@@ -293,23 +293,35 @@ std::int32_t barra_sin_regla(const std::vector<std::int32_t>& elementos, store::
     return 0;
 }
 
-// The ASCE checks of an angle member take its rules from its structural type (TIPOS ESTRUCTURALES of the
-// design characteristics, named by the design datum of its element line): a listed element without one
-// (no types given, or type 0) would never be checked. Refused at its type line, with the line as read.
-int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
+// The first element of the list without the structural type its standard needs (TIPOS ESTRUCTURALES of
+// the design characteristics, named by the design datum of its element line); 0 when none. The ASCE
+// checks of an angle member take their rules from a type other than 0; the NBE-MV checks read the type
+// of every member (0 among them) for its buckling length, so they need the types given.
+std::int32_t elemento_sin_tipo(const std::vector<std::int32_t>& elementos, bool asce) {
     for (const std::int32_t e : elementos) {
         std::array<std::int32_t, 1> tipo{};
         std::array<double, 1> x{};
         std::array<store::Texto<4>, 1> t{};
-        if (store::EXISTE_B(model::kICard) && model::Inf_elems(e, "TIPE", tipo, x, t) == 0 && tipo[0] != 0)
+        if (store::EXISTE_B(model::kICard) && model::Inf_elems(e, "TIPE", tipo, x, t) == 0 &&
+            (!asce || tipo[0] != 0))
             continue;
-        store::avisos_lineas("SEGUIR",
-                             {"** ERROR ** Elemento " + std::to_string(e) + " sin tipo estructural (ASCE)",
-                              std::string(kTiposEstructurales), input::linea_leida()},
-                             80);
-        return falla();
+        return e;
     }
     return 0;
+}
+// The refusal of an element without its structural type, with the line as read.
+int rechaza_sin_tipo(std::int32_t e, std::string_view norma, const std::string& linea) {
+    store::avisos_lineas(
+        "SEGUIR",
+        {"** ERROR ** Elemento " + std::to_string(e) + " sin tipo estructural (" + std::string(norma) + ")",
+         std::string(kTiposEstructurales), linea},
+        80);
+    return falla();
+}
+// A listed angle member without its ASCE type would never be checked: refused at its type line.
+int sin_tipo_asce(const std::vector<std::int32_t>& elementos) {
+    const std::int32_t e = elemento_sin_tipo(elementos, true);
+    return e == 0 ? 0 : rechaza_sin_tipo(e, "ASCE", input::linea_leida());
 }
 
 // The first plane element (EPTP or EPDP) of the list, and its kind word; 0 when none.
@@ -339,6 +351,10 @@ int seccion_tension(Restricciones& r, Lector& lc) {
     // bending rule, and that line as read: shown once the section shows that no standard and no ASCE
     // check takes the bar
     std::vector<std::string> sin_regla;
+    // the first element of a steel-check line without a structural type, and that line as read: refused
+    // once the section shows that the NBE-MV standard checks it
+    std::int32_t sin_tipo_nbe = 0;
+    std::string linea_sin_tipo;
     Grupos g{"ARESTT", &r.lred, &r.estc_rtp, false, nullptr, nullptr};
     g.norma = [&]() {
         if (palabra(1) != "NORMA") return 2;
@@ -383,6 +399,9 @@ int seccion_tension(Restricciones& r, Lector& lc) {
             if (sin_tipo_asce(elementos) != 0) return 1;
             r.lasce = true;
         }
+        if (sin_tipo_nbe == 0 && (comprobacion_acero(it->codigo) || it->codigo == 23))
+            if ((sin_tipo_nbe = elemento_sin_tipo(elementos, false)) != 0)
+                linea_sin_tipo = input::linea_leida();
         store::Texto<4> familia;
         if (sin_regla.empty() && comprobacion_acero(it->codigo))
             if (const std::int32_t e = barra_sin_regla(elementos, familia); e != 0)
@@ -401,6 +420,8 @@ int seccion_tension(Restricciones& r, Lector& lc) {
         input::registra_err({" elementos con restriccion de tension"});
         return falla();
     }
+    if (sin_tipo_nbe != 0 && r.norma.vista().starts_with("NBE-MV"))
+        return rechaza_sin_tipo(sin_tipo_nbe, "NBE-MV", linea_sin_tipo);
     if (!sin_regla.empty() && !r.lasce && !r.norma.vista().starts_with("NBE-MV")) {
         store::avisos_lineas("SEGUIR", {sin_regla[0], kSinReglaFlexion, sin_regla[1]}, 80);
         return falla();

@@ -5,9 +5,11 @@
 // objective and the listing's bar areas at the optimum worked by hand (Lagrange: areas proportional to
 // |N|, W* = 16 rho P L^2 / (E delta)), the status bar with the iteration; and the run stopped by
 // "Finalizar proceso actual" (4001) ending with the design reached.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,43 @@ TEST_F(EjemploOptDirecto, RestrictionsLeftOutOfTheOptimiserAreCheckedAtTheEnd) {
     const std::size_t i = salida.find(etiqueta);
     ASSERT_NE(i, std::string::npos) << salida_;
     EXPECT_NEAR(std::stod(salida.substr(i + etiqueta.size())), g, 1e-5) << salida_;
+}
+
+// The evolution file's iteration 0 lists the restrictions of the start design (every area 1 cm2), as the
+// listing does (six figures), worked by hand: the bars carry P/2, P/2, P/sqrt2, P/sqrt2 and P against 1000
+// kp/cm2 (1 - N/1000: 0, 0, 1 - sqrt2, 1 - sqrt2, -1.0), and the deflection delta = sum N^2 L / (P E A) = (2
+// (P/2)^2 L + 2 (P/sqrt2)^2 sqrt2 L + P^2 L) / (P E) = 0.27754 cm against 0.1 (1 - delta/0.1 = -1.7754), the
+// most violated. Before, iteration 0 listed them all as 0.000000 (a violated start design read as feasible).
+TEST_F(EjemploOptDirecto, IterationZeroListsTheStartDesignsRestrictions) {
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq"), store::kSalidaCorrecta) << error_;
+    const auto evd = prueba::lee_lineas(en_raiz(u8"Resultados") / "OPTNLPQ.evd");
+    const double r2 = std::sqrt(2.0);
+    const double delta =
+        (2.0 * (kP / 2) * (kP / 2) * kL + 2.0 * (kP / r2) * (kP / r2) * r2 * kL + kP * kP * kL) /
+        (kP * kE * 1.0);
+    const std::vector<double> esperado = {0.0, 0.0, 1.0 - r2, 1.0 - r2, -1.0, 1.0 - delta / kDelta};
+    // the values of the records after " Restricciones:" of the first " Iteracion:   0" block
+    const auto iteracion = std::ranges::find(evd, std::string(" Iteracion:   0"));
+    ASSERT_NE(iteracion, evd.end());
+    auto l = std::find(iteracion, evd.end(), std::string(" Restricciones:"));
+    ASSERT_NE(l, evd.end());
+    std::vector<double> valores;
+    double mas_violada = 99.0;
+    for (l += 2; l != evd.end(); ++l) {
+        std::string linea = *l;
+        std::ranges::replace(linea, 'D', 'E');
+        if (linea.find("violada") != std::string::npos) {
+            mas_violada = std::stod(linea.substr(linea.rfind(' ')));
+            break;
+        }
+        std::istringstream campos(linea);
+        int k = 0;
+        double v = 0.0;
+        while (campos >> k >> v) valores.push_back(v);
+    }
+    ASSERT_EQ(valores.size(), esperado.size()) << ::testing::PrintToString(valores);
+    for (std::size_t k = 0; k < esperado.size(); ++k) EXPECT_NEAR(valores[k], esperado[k], 1e-5) << k + 1;
+    EXPECT_NEAR(mas_violada, 1.0 - delta / kDelta, 1e-5);
 }
 
 TEST_F(EjemploOptDirecto, FinalizarStopsTheRunWithTheDesignReached) {

@@ -19,12 +19,13 @@ constexpr double kFydCm = 5100.0 / 1.15;  // kp/cm2
 
 class CortanteTorsion : public PruebaHormigon {};
 
-// 0.30 x 0.50, cover 0.04 (d 46 cm), stirrups 5.03 cm2/m: Vcu = 0.55 sqrt(fcd) b d, Vsu = fyd A90 d.
+// 0.30 x 0.50, cover 0.04 (d 46 cm), stirrups 5.03 cm2/m: Vcu = 0.55 sqrt(fcd) b d, Vsu = fyd A90 0.9 d
+// (truss model: the stirrups crossed by a 45-degree crack over the lever arm 0.9 d).
 TEST_F(CortanteTorsion, CMCSRAMano) {
     const double Vcu_mano = 0.55 * std::sqrt(kFcdCm) * 30.0 * 46.0;  // kp
-    const double Vsu_mano = kFydCm * 5.03e-2 * 46.0;                 // kp/cm2 x cm2/cm x cm
+    const double Vsu_mano = kFydCm * 5.03e-2 * 0.9 * 46.0;           // kp/cm2 x cm2/cm x cm
     EXPECT_TRUE(cerca(Vcu_mano, 9798.6, 1e-5));
-    EXPECT_TRUE(cerca(Vsu_mano, 10261.2, 1e-5));
+    EXPECT_TRUE(cerca(Vsu_mano, 9235.1, 1e-5));
     double Vcu = kSinResultado, Vsu = kSinResultado;
     ASSERT_EQ(checks::CMCSR(0.30, 0.50, 0.04, kFyk, kGs, kFck, kGc, 5.03e-4, Vcu, Vsu), 0);
     EXPECT_TRUE(cerca(Vcu, Vcu_mano, 1e-12));
@@ -156,11 +157,11 @@ TEST_F(CortanteTorsion, DatosNoValidos) {
     EXPECT_EQ(checks::CMPUNZ(2.0, 2.0, 0.4, 0.4, 0.5, 0.5, 0.45, 0.45, kFck, kGc, Vpu), 0);
     espera_sin_fallo();
     // Unknown unit codes: UNI_H, no result.
-    reinicia("SI");
+    reinicia("XY");
     double Vcu = kSinResultado, Vsu = kSinResultado;
     EXPECT_EQ(checks::CMCSR(0.3, 0.5, 0.04, kFyk, kGs, kFck, kGc, 5e-4, Vcu, Vsu), 1);
     EXPECT_EQ(Vcu, kSinResultado);
-    espera_fallo("UNI_H", {"unidades *SI   * no validas"});
+    espera_fallo("UNI_H", {"unidades *XY   * no validas"});
 }
 
 // Torsion by the equivalent hollow section, 0.30 x 0.50: walls 0.05, band 0.15 - 0.40 x 0.20 = 0.07 m2,
@@ -228,13 +229,13 @@ TEST_F(CortanteTorsion, TorsionAMano) {
         EXPECT_TRUE(cerca(Tu3 * f, 2.0 * 0.0747222222 * 8.04e-4 * fyd / 3.2833333333, 1e-9));
     }
     // The cap needs the caller's stress unit: an unknown unit code gives UNI_H's report.
-    reinicia("SI");
+    reinicia("XY");
     double e = kSinResultado, Tu1 = kSinResultado, Tu2 = kSinResultado, Tu3 = kSinResultado;
     EXPECT_EQ(checks::CMTRVR(0.5, 0.3, 4e-4, 4e-4, 0.5e-4, e, 0.2, kFyk, kGs, kFck, kGc, kFyk, Tu1, Tu2, Tu3),
               1);
     EXPECT_EQ(Tu1, kSinResultado);
     EXPECT_EQ(e, kSinResultado);
-    espera_fallo("UNI_H", {"unidades *SI   * no validas"});
+    espera_fallo("UNI_H", {"unidades *XY   * no validas"});
 }
 
 }  // namespace

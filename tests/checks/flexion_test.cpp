@@ -240,9 +240,9 @@ TEST_F(Flexion, DatosNoValidos) {
     espera_sin_fallo();
 }
 
-// Only "mt  " and "mkp " are unit systems of the concrete checks; any other gives UNI_H's report.
+// A code outside the unit tables gives UNI_H's report.
 TEST_F(Flexion, UnidadesNoValidas) {
-    for (const char* sistema : {"SI", "cmkp", "MKP", "mkN", ""}) {
+    for (const char* sistema : {"XY", "MKP", ""}) {
         SCOPED_TRACE(sistema);
         reinicia(sistema);
         checks::FactoresUnidades f{2, 2, 2, 2, 2};
@@ -256,6 +256,47 @@ TEST_F(Flexion, UnidadesNoValidas) {
         EXPECT_EQ(checks::CMFSSR(0.3, 0.5, 0.04, kFyk, kGs, kFck, kGc, 8.04e-4, 0.0, Mu), 1);
         EXPECT_EQ(Mu, kSinResultado);
         espera_fallo("UNI_H", {"unidades *"});
+    }
+}
+
+// Every unit system of the tables: the factors to m, kp, m2, kp/m2 and kp m of its units (1 kp = 9.8 N,
+// 1 in = 0.0254 m, 1 lb = 4.44822 N, 1 lb/in2 = 6894.76 N/m2 as the tables hold it), and the same
+// rectangle (0.3 x 0.5, cover 0.04, 8.04 cm2) written in each system gives the same ultimate moment.
+TEST_F(Flexion, FactoresDeCadaSistemaDeUnidades) {
+    constexpr double g = 9.8;
+    struct Caso {
+        const char* sistema;
+        checks::FactoresUnidades f;
+    } const casos[] = {
+        {"mkp", {1, 1, 1, 1, 1}},
+        {"mt", {1, 1000, 1, 1000, 1000}},
+        {"SI", {1, 1 / g, 1, 1 / g, 1 / g}},
+        {"mkN", {1, 1000 / g, 1, 1000 / g, 1000 / g}},
+        {"cmkp", {0.01, 1, 1e-4, 1e4, 0.01}},
+        {"cmkN", {0.01, 1000 / g, 1e-4, 1e7 / g, 10 / g}},
+        {"mmkN", {1e-3, 1000 / g, 1e-6, 1e9 / g, 1 / g}},
+        {"US-B", {0.0254, 4.44822 / g, 0.0254 * 0.0254, 6894.76 / g, 4.44822 * 0.0254 / g}},
+    };
+    reinicia("mkp");
+    double Mu_mkp = 0.0;
+    ASSERT_EQ(checks::CMFSSR(0.3, 0.5, 0.04, kFyk, kGs, kFck, kGc, 8.04e-4, 0.0, Mu_mkp), 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sistema);
+        reinicia(c.sistema);
+        checks::FactoresUnidades f{2, 2, 2, 2, 2};
+        ASSERT_EQ(checks::UNI_H(f), 0);
+        EXPECT_TRUE(cerca(f.longitud, c.f.longitud, 1e-12));
+        EXPECT_TRUE(cerca(f.fuerza, c.f.fuerza, 1e-6));
+        EXPECT_TRUE(cerca(f.area, c.f.area, 1e-12));
+        EXPECT_TRUE(cerca(f.tension, c.f.tension, 1e-6));
+        EXPECT_TRUE(cerca(f.momento, c.f.momento, 1e-6));
+        const double L = 1 / f.longitud, A = 1 / f.area, T = 1 / f.tension;
+        double Mu = 0.0;
+        ASSERT_EQ(
+            checks::CMFSSR(0.3 * L, 0.5 * L, 0.04 * L, kFyk * T, kGs, kFck * T, kGc, 8.04e-4 * A, 0.0, Mu),
+            0);
+        EXPECT_TRUE(cerca(Mu * f.momento, Mu_mkp, 1e-9));
+        espera_sin_fallo();
     }
     reinicia("mt");
     checks::FactoresUnidades f;

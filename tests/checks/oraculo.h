@@ -7,7 +7,7 @@
 //   depth d (the farthest bar centre, h - r), concrete strain 0.0035 at the compressed face, or 0.002 at
 //   3/7 of the depth from the compressed face when the whole section is compressed. The first two meet
 //   where the face strain reaches 0.0035 with the steel at 0.01.
-// - Concrete: parabola-rectangle, stress plateau fc (0.85 fcd or fcd) from the strain 0.002 on, the
+// - Concrete: parabola-rectangle, stress plateau fc = 0.85 fcd from the strain 0.002 on, the
 //   parabola fc (1 - (1 - e/0.002)^2) below; no tension. Or, for the checks that use it, a uniform block
 //   fc over 0.8 of the neutral-axis depth. Concrete over the gross section.
 // - Steel: elastic-plastic, Es = 2.1e10 kp/m2, yield fyd in tension and compression.
@@ -202,13 +202,13 @@ inline std::vector<Barra> barras_pilar(double h, double r, int nrb, int nrh, dou
 }
 
 // A circle of diameter D with nrs bars evenly spaced on the circle of radius D/2 - r, one at the top,
-// and the plateau fcd.
+// and the plateau 0.85 fcd.
 inline Seccion circulo(double D, double r, int nrs, double Aat) {
     Seccion s;
     s.diametro = D;
     s.canto = D;
     s.d = D - r;
-    s.meseta = kFcd;
+    s.meseta = 0.85 * kFcd;
     for (int i = 0; i < nrs; ++i) {
         const double angulo = 2.0 * std::numbers::pi * i / nrs;
         s.barras.push_back({D / 2.0 - (D / 2.0 - r) * std::cos(angulo), Aat / nrs});

@@ -175,12 +175,12 @@ TEST_F(PilaresRectangulares, DatosNoValidos) {
             espera_fallo("CMFRSR", {"** ERROR ** en comprobacion flexion recta"});
     }
     // An unknown unit code: UNI_H's report, and CMFESR leaves the code as it was.
-    reinicia("SI");
+    reinicia("XY");
     double Nu = kSinResultado;
     EXPECT_EQ(checks::CMFESR(0.4, 0.4, 0.04, kFyk, kGs, kFck, kGc, 2, 2, 12e-4, 1e5, 1e4, 5e3, Nu), 1);
     EXPECT_EQ(Nu, kSinResultado);
-    EXPECT_EQ(store::control_problema.SISUNI.vista(), "SI  ");
-    espera_fallo("UNI_H", {"unidades *SI   * no validas"});
+    EXPECT_EQ(store::control_problema.SISUNI.vista(), "XY  ");
+    espera_fallo("UNI_H", {"unidades *XY   * no validas"});
 }
 
 // After 100 rounds the iteration reports on the errors and evolution files; in CMFESR the unit code is

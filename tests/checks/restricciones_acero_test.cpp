@@ -5,6 +5,7 @@
 // and T byte for byte, a net area not above zero and failing queries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -115,6 +116,42 @@ TEST_F(RestPmTp, FlexionEnYConElOmegaDelPlano2) {
     modelo({10000, 1000, 0, -10000, 0, 0}, {}, s);
     // sigma = max(a + y, w2 a + 0.9 y, w1 a) with a = 500, y = 10
     EXPECT_NEAR(valor(1, "PAND"), 1.0 - (kOmega200 * 500.0 + 9.0) / 2600.0, 1e-8);
+}
+
+// The model's buckling planes and coefficients (">PLANOS Y COEFICIENTES DE PANDEO") give the buckling
+// length whatever the structural type: the bar of 200 cm (type 0, beta 1 by its rule) given beta 2
+// buckles over 400 cm, slenderness 200. Compression without bending, 500 kp/cm2: 1 - omega 500 / 2600.
+TEST_F(RestPmTp, CoeficientesDePandeoDelModelo) {
+    struct Caso {
+        const char* id;
+        std::array<float, 2> beta;
+        std::array<std::int32_t, 2> planos;
+        double omega;  // the larger of both planes (radius 2 cm in both)
+    };
+    const Caso casos[] = {
+        {"los de defecto: la regla del tipo", {1.0f, 1.0f}, {1, 2}, kOmega100},
+        {"beta 2 en los dos planos", {2.0f, 2.0f}, {1, 2}, kOmega200},
+        {"beta 2 en el plano 2", {1.0f, 2.0f}, {1, 2}, kOmega200},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia_fila();
+        modelo({10000, 0, 0, -10000, 0, 0});
+        ModeloAcero::prefijo("####", "####");
+        ASSERT_EQ(store::crea<float>(model::kBeta, 2, 2), 0);
+        ASSERT_EQ(store::crea<std::int32_t>(model::kPlanosp, 2, 2), 0);
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t q = 0; q < 2; ++q) {
+                store::vista<float>(model::kBeta)[q * 2 + e] = c.beta[q];
+                store::vista<std::int32_t>(model::kPlanosp)[q * 2 + e] = c.planos[q];
+            }
+        ModeloAcero::prefijo("Pont", "rek ");
+        double beta2 = 0.0;
+        ASSERT_EQ(checks::Esbeltez(1, 1, "BE2 ", beta2), 0);
+        EXPECT_EQ(beta2, c.beta[1]);
+        EXPECT_NEAR(valor(1, "PAND"), 1.0 - c.omega * 500.0 / 2600.0, 1e-8);
+        EXPECT_EQ(estado(), 0);
+    }
 }
 
 TEST_F(RestPmTp, RegistrosDeTraza) {

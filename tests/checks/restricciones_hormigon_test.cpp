@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -355,7 +356,7 @@ TEST_F(Hormigon, FlexionPilares) {
     ASSERT_EQ(checks::CMFESR(0.3, 0.6, r, kFyk, kGs, kFck, kGc, 3, 3, 12.57e-4, N, 8000, 4000, nu2), 0);
     checks::DTENN_H(3, 1, v);
     EXPECT_NEAR(v, ks({1 - N / nu1, 1 - N / nu2}), 1e-12);
-    // circle, one axis: 8 bars, plateau fcd
+    // circle, one axis: 8 bars, plateau 0.85 fcd
     const double D = 0.48, rc = 0.04;
     const double nuc = oraculo::axil_ultimo(oraculo::circulo(D, rc, 8, 16.08e-4), 15000 / N, D / 2).N;
     fuerzas(4, {N, 0, 0, 0, 15000, 0, -N, 0, 0, 0, -15000, 0});
@@ -367,11 +368,11 @@ TEST_F(Hormigon, FlexionPilares) {
     checks::DTENN_H(4, 1, v);
     EXPECT_TRUE(cerca(v, ks({1 - N / nuc, 1 - N / nuc}), 1e-5));
     espera_sin_fallo();
-    // no moments: the case is not evaluated, two values 0
+    // neither axial force nor moment: the bars carry nothing, two values 1
     fuerzas(4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     checks::DTENN_H(4, 1, v);
-    EXPECT_NEAR(v, -std::log(2.0) / 10, 1e-12);
-    EXPECT_TRUE(contiene_en_orden(err(), {"Compresion, caso no implementado"}));
+    EXPECT_NEAR(v, 1 - std::log(2.0) / 10, 1e-12);
+    espera_sin_fallo();
 }
 
 TEST_F(Hormigon, FallosDeLaRestriccionNormal) {
@@ -380,25 +381,6 @@ TEST_F(Hormigon, FallosDeLaRestriccionNormal) {
     checks::DTENN_H(6, 1, v);  // BNAE: no value, no failure
     EXPECT_EQ(v, 7);
     EXPECT_EQ(store::estado_general.IESTADO, 0);
-    fuerzas(3, {-1000, 0, 0, 0, 100, 0, 1000, 0, 0, 0, 100, 0});
-    checks::DTENN_H(3, 1, v);
-    EXPECT_EQ(v, 7);
-    espera_fallo("TENN_H_PHSR", {"ERROR En TENT_H", "El pilar", "fx1="});
-    EXPECT_TRUE(registro_con(err(), {"El pilar", " 3 ", "trabaja a traccion"}));
-    reinicia("mkp");
-    checks::reinicia_cache_hormigon();
-    marco();
-    fuerzas(4, {1000, 0, 0, 0, 100, 0, 1000, 0, 0, 0, 100, 0});  // end 2 pulled
-    checks::DTENN_H(4, 1, v);
-    EXPECT_EQ(v, 7);
-    espera_fallo("TENN_H_PHSC", {"ERROR En TENT_H", "El pilar"});
-    reinicia("mkp");
-    checks::reinicia_cache_hormigon();
-    marco();
-    fuerzas(1, {0, 0, 0, 0, 2500, 0, 0, 0, 0, 0, 0, 5});
-    checks::DTENN_H(1, 1, v);
-    EXPECT_EQ(v, 7);
-    espera_fallo("TENN_H_VHSR", {"Flexion esviada simple no implementada", "ke,mz1,mz2,my1,my2"});
     reinicia("mkp");
     checks::reinicia_cache_hormigon();
     Barra otro = kViga;
@@ -475,6 +457,199 @@ TEST_F(Hormigon, FallosDeCortanteYTorsion) {
     checks::DTENTO_H(6, 1, v);
     EXPECT_EQ(v, 7);
     espera_fallo("DTENTO_H", {" Tipo de Elemento "});
+}
+
+// The circular column at two eccentricities, against the strain-compatibility reference (the
+// parabola-rectangle block at 0.85 fcd integrated over the circle, 8 bars, cover D/12): D 0.5 with
+// 30 cm2 under 240 t at e 0.10 carries 232.4 t (value -0.102; the block at fcd would carry 258.9 t and
+// pass at +0.0036), and 100 t at e 0.25.
+TEST_F(Hormigon, PilarCircularADosExcentricidades) {
+    const double D = 0.5, al = 30e-4, r = D / 12;
+    struct Caso {
+        double N, M;
+        double Nu_mano;  // worked apart, to four figures (0: the reference only)
+    } const casos[] = {{240000, 24000, 232400}, {100000, 25000, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.M / c.N);
+        reinicia("mkp");
+        checks::reinicia_cache_hormigon();
+        modelo(
+            {{2, "PHSC", {D, al, 4e-4}, true, 3.0, 0.196, {c.N, 0, 0, 0, 0, c.M, -c.N, 0, 0, 0, 0, -c.M}}});
+        const double Nu = oraculo::axil_ultimo(oraculo::circulo(D, r, 8, al), c.M / c.N, D / 2).N;
+        if (c.Nu_mano > 0) {
+            EXPECT_TRUE(cerca(Nu, c.Nu_mano, 3e-4));
+        }
+        double v = 7;
+        checks::DTENN_H(1, 1, v);
+        EXPECT_TRUE(cerca(v, ks({1 - c.N / Nu, 1 - c.N / Nu}), 1e-5));
+        if (c.Nu_mano > 0) {
+            EXPECT_NEAR(v, -0.102, 5e-4);
+        }
+        espera_sin_fallo();
+    }
+}
+
+// Columns without bending moment. Compressed, at the minimum eccentricity 0.02 m (the reference's axial
+// capacity at e = 0.02 about the centre: 0.4 x 0.4 with 2 + 2 bars of 24 cm2, cover 0.4/12, about
+// 295 t, so +0.59 under 100 t and -0.42 under 400 t; the circle D 0.5 with 8 bars of 30 cm2). In
+// tension, the bars alone: 1 - (T/As + bending stress of the most loaded bar) / fyd, the bending stress
+// 2 M / (As z) for the 2 + 2 corner bars at the lever z = h - 2r (MY across h, MZ across b) and 2 M /
+// (As rho) for 8 bars on the circle of radius rho = D/2 - r. Each end by its own sign.
+TEST_F(Hormigon, PilaresSinMomentoYTraccionados) {
+    const double h = 0.4, rr = h / 12, As = 24e-4, D = 0.5, rc = D / 12, Ac = 30e-4;
+    const auto nu_r = [&](double N) {
+        return 1 - N / oraculo::axil_ultimo(
+                           oraculo::rectangulo(h, h, rr, oraculo::barras_pilar(h, rr, 2, 2, As)), 0.02, h / 2)
+                           .N;
+    };
+    const auto nu_c = [&](double N) {
+        return 1 - N / oraculo::axil_ultimo(oraculo::circulo(D, rc, 8, Ac), 0.02, D / 2).N;
+    };
+    const double z = h - 2 * rr, rho = D / 2 - rc;
+    struct Caso {
+        const char* id;
+        bool circular;
+        std::array<double, 12> f;
+        double g1, g2;
+    } const casos[] = {
+        {"rectangular, 100 t",
+         false,
+         {100000, 0, 0, 0, 0, 0, -100000, 0, 0, 0, 0, 0},
+         nu_r(100000),
+         nu_r(100000)},
+        {"rectangular, 400 t",
+         false,
+         {400000, 0, 0, 0, 0, 0, -400000, 0, 0, 0, 0, 0},
+         nu_r(400000),
+         nu_r(400000)},
+        {"circular, 200 t",
+         true,
+         {200000, 0, 0, 0, 0, 0, -200000, 0, 0, 0, 0, 0},
+         nu_c(200000),
+         nu_c(200000)},
+        {"rectangular en traccion",
+         false,
+         {-50000, 0, 0, 0, 0, 0, 50000, 0, 0, 0, 0, 0},
+         1 - 50000 / (As * kFyd),
+         1 - 50000 / (As * kFyd)},
+        {"circular en traccion",
+         true,
+         {-50000, 0, 0, 0, 0, 0, 50000, 0, 0, 0, 0, 0},
+         1 - 50000 / (Ac * kFyd),
+         1 - 50000 / (Ac * kFyd)},
+        {"rectangular en traccion con MY y MZ",
+         false,
+         {-20000, 0, 0, 0, 2000, 1000, 20000, 0, 0, 0, 0, 0},
+         1 - (20000 / As + 2 * 2000 / (As * z) + 2 * 1000 / (As * z)) / kFyd,
+         1 - 20000 / (As * kFyd)},
+        {"circular en traccion con momento",
+         true,
+         {-20000, 0, 0, 0, 3000, 4000, 20000, 0, 0, 0, 0, 0},
+         1 - (20000 / Ac + 2 * 5000 / (Ac * rho)) / kFyd,
+         1 - 20000 / (Ac * kFyd)},
+        {"rectangular: extremo 1 comprimido, extremo 2 traccionado",
+         false,
+         {100000, 0, 0, 0, 0, 0, 10000, 0, 0, 0, 0, 0},
+         nu_r(100000),
+         1 - 10000 / (As * kFyd)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        reinicia("mkp");
+        checks::reinicia_cache_hormigon();
+        modelo({c.circular ? Barra{2, "PHSC", {D, Ac, 4e-4}, true, 3.0, 0.196, c.f}
+                           : Barra{2, "PHSR", {h, h, As, 4e-4}, true, 3.0, 0.16, c.f}});
+        double v = 7;
+        checks::DTENN_H(1, 1, v);
+        EXPECT_TRUE(cerca(v, ks({c.g1, c.g2}), 1e-5));
+        espera_sin_fallo();
+    }
+    EXPECT_NEAR(ks({nu_r(100000), nu_r(100000)}), 0.59, 0.005);
+    EXPECT_NEAR(ks({nu_r(400000), nu_r(400000)}), -0.42, 0.005);
+}
+
+// Stirrup shear by the truss model: Vu = Vcu + fyd A90 0.9 d (lever arm 0.9 d), on the web of a T. b (or
+// bw) 0.3, h 0.5, cover 0.025 (d 0.475), 5 cm2/m, V 20 t at both ends: Vcu = 5500 sqrt(fcd/1e4) b d =
+// 10118.2 kp, Vsu = 9479.3 kp, g = 1 - 20000/19597.5 = -0.0205, minimum stirrups 0.549: value -0.0902
+// (-0.0384 with the full depth d).
+TEST_F(Hormigon, CortanteDeEstribosConBrazo09d) {
+    const double b = 0.3, h = 0.5, d = h - b / 12, at = 5e-4, V = 20000;
+    const double Vu = 5500 * std::sqrt(kFcd / 1e4) * b * d + kFyd * at * 0.9 * d;
+    const double minima = 1 - 0.02 * b * (kFcd / kFyd) / at;
+    const std::array<double, 12> f = {0, V, 0, 0, 0, 0, 0, -V, 0, 0, 0, 0};
+    const Barra casos[] = {{2, "VHSR", {h, b, 4e-4, 4e-4, at}, true, 5.0, 0.15, f},
+                           {2, "VHST", {h, 0.1, 0.8, b, 4e-4, 4e-4, at}, true, 5.0, 0.17, f}};
+    for (const Barra& c : casos) {
+        SCOPED_TRACE(c.tipp);
+        reinicia("mkp");
+        checks::reinicia_cache_hormigon();
+        modelo({c});
+        double v = 7;
+        checks::DTENT_H(1, 1, v);
+        EXPECT_NEAR(v, ks({1 - V / Vu, minima, 1 - V / Vu, minima}), 1e-9);
+        EXPECT_NEAR(v, -0.0902, 5e-5);
+        espera_sin_fallo();
+    }
+}
+
+// A rectangular beam bent about both axes, by the beta method with no axial force: omega = (as + ai)
+// fyd / (fcd b h) = 0.178 < 0.2, so beta = 0.6 - 0.1 = 0.5. End 1, MZ -20000 and MY -5000: MZ/MY = 4 >=
+// h/b = 2, M' = 20000 + 0.5 5000 2 = 25000 across h (0.3 x 0.6, lower face in tension). End 2, MZ -10000
+// and MY 8000: 1.25 < 2, M' = 8000 + 0.5 10000 0.5 = 10500 across b (turned, 0.6 x 0.3, MY2 > 0 puts the
+// lower steel in tension). Mu from the reference; minimum reinforcement 1 - As,min / ai at both ends.
+TEST_F(Hormigon, VigaEnFlexionEsviada) {
+    marco();
+    const double r = 0.025, Amin = 0.04 * kFcd * 0.18 / kFyd;
+    const auto mu = [&](double ancho, double canto) {
+        return oraculo::flexion_simple(
+                   oraculo::rectangulo(ancho, canto, r, {{canto - r, 8.04e-4}, {r, 4.02e-4}}))
+            .Mu;
+    };
+    fuerzas(1, {0, 0, 0, 0, -5000, -20000, 0, 0, 0, 0, 8000, -10000});
+    double v = 7;
+    checks::DTENN_H(1, 1, v);
+    EXPECT_TRUE(cerca(
+        v, ks({1 - 25000 / mu(0.3, 0.6), 1 - 10500 / mu(0.6, 0.3), 1 - Amin / 8.04e-4, 1 - Amin / 8.04e-4}),
+        1e-6));
+    espera_sin_fallo();
+}
+
+// The same beam in every unit system gives the same value: the beam of FlexionVigaRectangular under MZ
+// -30000 and -20000 kp m, its lengths, areas, strengths and moments written in each system (1 kp = 9.8
+// N, 1 in = 0.0254 m, 1 lb = 4.44822 N), against the value worked in kp and m.
+TEST_F(Hormigon, LaMismaVigaEnCadaSistemaDeUnidades) {
+    const double r = 0.025, Amin = 0.04 * kFcd * 0.18 / kFyd;
+    const auto mu = [&](double traccion, double compresion) {
+        return oraculo::flexion_simple(
+                   oraculo::rectangulo(0.3, 0.6, r, {{0.6 - r, traccion}, {r, compresion}}))
+            .Mu;
+    };
+    const double esperado = ks({1 - 30000 / mu(8.04e-4, 4.02e-4), 1 - 20000 / mu(4.02e-4, 8.04e-4),
+                                1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4});
+    struct Sistema {
+        const char* codigo;
+        double longitud, fuerza;  // one m and one kp in the system's units
+    } const sistemas[] = {
+        {"mkp", 1, 1},    {"mt", 1, 1e-3},       {"SI", 1, 9.8},         {"mkN", 1, 9.8e-3},
+        {"cmkp", 100, 1}, {"cmkN", 100, 9.8e-3}, {"mmkN", 1000, 9.8e-3}, {"US-B", 1 / 0.0254, 9.8 / 4.44822}};
+    for (const Sistema& s : sistemas) {
+        SCOPED_TRACE(s.codigo);
+        reinicia(s.codigo);
+        checks::reinicia_cache_hormigon();
+        const double L = s.longitud, A = L * L, T = s.fuerza / A, M = s.fuerza * L;
+        Barra viga = kViga;
+        viga.dimensiones = {0.6 * L, 0.3 * L, 4.02e-4 * A, 8.04e-4 * A, 5e-4 * L};
+        viga.fuerzas = {0, 0, 0, 0, 0, -30000 * M, 0, 0, 0, 0, 0, -20000 * M};
+        modelo({viga});
+        const store::PrefijoPrestado programa(model::kPrefijoPrograma1, model::kPrefijoPrograma2);
+        const auto sigm = store::vista<float>(model::kSigm);
+        sigm[0] = static_cast<float>(kFck * T);
+        sigm[1] = static_cast<float>(kFyk * T);
+        double v = 7;
+        checks::DTENN_H(1, 1, v);
+        EXPECT_NEAR(v, esperado, 1e-5);
+        espera_sin_fallo();
+    }
 }
 
 }  // namespace

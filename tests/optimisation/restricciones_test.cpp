@@ -420,6 +420,46 @@ TEST_F(MdiaoPrueba, AsceSinTiposEstructurales) {
     }
 }
 
+// The NBE-MV checks read the structural type of every member they take (its buckling length): a model
+// without structural types is refused at the first steel-check line when the model loads, whether the
+// standard comes before or after it; with the types given it loads.
+TEST_F(MdiaoPrueba, NbeMvConYSinTiposEstructurales) {
+    struct Caso {
+        Lineas restricciones;
+        bool tipos;
+        const char* linea;  // the line refused ("" when it loads)
+    };
+    const Lineas antes = {"NORMA = NBE-MV", "TIPO TENSION ELEMENTOS = 1 A 2"};
+    const Lineas despues = {"TIPO PANDEO_W ELEMENTOS = 2", "NORMA = NBE-MV"};
+    const Caso casos[] = {{antes, false, "TIPO TENSION ELEMENTOS = 1 A 2"},
+                          {despues, false, "TIPO PANDEO_W ELEMENTOS = 2"},
+                          {antes, true, ""},
+                          {despues, true, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.restricciones.back() + (c.tipos ? " con tipos" : " sin tipos"));
+        SetUp();
+        Lineas secciones = {">FUNCION OBJETIVO", "TIPFUN = VOLU", ">RESTRICCIONES DE TENSION",
+                            "ELEMENTOS RESTRINGIDOS"};
+        secciones.insert(secciones.end(), c.restricciones.begin(), c.restricciones.end());
+        carga(secciones, {"TIPAN = LINE"}, c.tipos);
+        const Lineas m = prueba::mostradas(todo());
+        if (c.tipos) {
+            EXPECT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(m);
+        } else {
+            EXPECT_EQ(store::estado_general.IESTADO, 1);
+            EXPECT_NE(std::ranges::find(m, "** ERROR ** Elemento " +
+                                               std::string(c.linea == antes.back() ? "1" : "2") +
+                                               " sin tipo estructural (NBE-MV)"),
+                      m.end())
+                << ::testing::PrintToString(m);
+            EXPECT_TRUE(std::ranges::any_of(m, [&](const std::string& x) {
+                return x.ends_with(": " + std::string(c.linea));
+            })) << ::testing::PrintToString(m);
+        }
+        TearDown();
+    }
+}
+
 // A stress restriction on a rigid-jointed space bar is checked by the bending rule of its profile
 // family; a family without one (the simple continuous families I/A2 and RECT) is refused at the type
 // line when the model loads, unless the section makes a standard or the ASCE checks take the bar. The
