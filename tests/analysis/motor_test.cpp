@@ -257,7 +257,9 @@ TEST_F(Motor, FailedFactorisationsAreCounted) {
 }
 
 // Failed result modules: the road goes on to its end, the combined and envelope states are skipped,
-// and with IAVIS 1 the four-line message names the module label (the later failure wins).
+// with IAVIS 1 the four-line message names the module label (the later failure wins), and the analysis
+// has failed (IESTADO 1): its results are not the model's. Before, IESTADO stayed 0, and a run whose
+// stresses could not be read from their job file ended with status 0.
 TEST_F(Motor, FailedResultModulesAreReported) {
     struct Caso {
         const char* id;
@@ -298,8 +300,8 @@ TEST_F(Motor, FailedResultModulesAreReported) {
         for (const std::string& f : c.fallan) fallos_[f] = 1;
         ejecuta("TODO", c.iavis);
         EXPECT_EQ(llamadas_, c.llamadas);
-        EXPECT_EQ(store::estado_general.IESTADO, 0);
-        EXPECT_EQ(banderas(), 0U);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_NE(banderas(), 0U);  // left set, as every failed road leaves them
         const auto mostradas = prueba::lineas_mostradas(registros_->avs());
         if (c.etiqueta == nullptr) {
             EXPECT_TRUE(mostradas.empty());
