@@ -607,8 +607,8 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
          "lsxx.ptk",
          cambia_linea(vdisc, "1 1 LS00 AREA 0.0 1", "1 1 LSXX AREA 0.0 1"),
          store::kSalidaLectura,
-         {"** ERROR ** Propiedad de diseño 1: tipo de perfil LSXX no válido para la ley AREA",
-          "1 1 LSXX AREA 0.0 1"}},
+         {"** ERROR ** Propiedad de diseño 1: tipo de perfil LSXX no válido para la ley",
+          "Línea 69: 1 1 LSXX AREA 0.0 1"}},
     };
 }
 
