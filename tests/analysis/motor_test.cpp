@@ -423,7 +423,8 @@ TEST_F(Motor, StopWhilePendingMessages) {
         }
 }
 
-// HAYRES after a road without laws is 1 only when a kind of result is announced for the first time.
+// HAYRES after a road without laws is 1 only when a kind of result is announced for the first time. Each
+// road is a command of its own: a failed one (the solution) leaves IESTADO 1 for its caller.
 TEST_F(Motor, LatchesAnnounceFirstResultsOnly) {
     const struct {
         const char* falla;  // module that fails in this road, or ""
@@ -431,6 +432,7 @@ TEST_F(Motor, LatchesAnnounceFirstResultsOnly) {
     } corridas[] = {{"", 1}, {"", 0}, {"MRESOL", 0}, {"", 1}};
     for (const auto& c : corridas) {
         fallos_.clear();
+        store::estado_general.IESTADO = 0;
         if (*c.falla != 0) fallos_[c.falla] = 1;
         ejecuta("OPT_", 0);
         EXPECT_EQ(analysis::estado_analisis.HAYRES, c.hayres);
