@@ -609,6 +609,12 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
          store::kSalidaLectura,
          {"** ERROR ** Propiedad de diseño 1: tipo de perfil LSXX no válido para la ley",
           "Línea 69: 1 1 LSXX AREA 0.0 1"}},
+        // A settings block written twice: its second header refused (before, the second was dropped).
+        {"23 bloque de ajustes repetido",
+         "sr2.ptk",
+         cambia_linea(celosia, "NITSR0 = 2", "NITSR0 = 2\n>STRESS RATIO\nNITSR0 = 5"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 75)", "Línea 77: >STRESS RATIO"}},
     };
 }
 
