@@ -273,13 +273,21 @@ constexpr EntradaCamino kCamino[] = {
 bool solo_numeracion() { return bandera_activa(bandera::kNumeracion) && !bandera_activa(bandera::kMatrices); }
 
 // The module road (start text, then the steps); fin when it reached its end (or a stop), fallo when a
-// step failed, also when the command stops on a file the system refused to write (EstadoGeneral.
-// escritura_rechazada, a job file of a step or met before the road): no step runs on what it should hold.
+// step failed (a result step too, though the road goes on to its end after one), also when the command
+// stops on a file the system refused to write (EstadoGeneral.escritura_rechazada, a job file of a step or
+// met before the road): no step runs on what it should hold.
 Salida recorre_camino(int& iavis) {
     store::EscBarraEstado(kPanelMotor, "TEXTO",
                           solo_numeracion() ? estado_motor::kNumeracion : estado_motor::kAnalisis, 0);
     estado_analisis.HAYRES = 0;
-    const auto rechazada = [] { return store::estado_general.escritura_rechazada != 0; };
+    // an output of the run (the listing, the evolution file) that the system refused to write stops the
+    // command too: no later design is analysed for a file that cannot hold its results
+    const auto rechazada = [] {
+        const store::Ficheros& f = store::ficheros;
+        return store::estado_general.escritura_rechazada != 0 ||
+               (f.IUSAL > 0 && store::escritura_rechazada(f.IUSAL)) ||
+               (f.IUEVD > 0 && store::escritura_rechazada(f.IUEVD));
+    };
     Recorrido r(iavis);
     for (const EntradaCamino& entrada : kCamino) {
         if (entrada.bandera != kSiempre && !bandera_activa(entrada.bandera)) continue;
@@ -288,7 +296,9 @@ Salida recorre_camino(int& iavis) {
         const Salida s = entrada.paso(r);
         if (s != Salida::sigue) return rechazada() ? Salida::fallo : s;
     }
-    return rechazada() ? Salida::fallo : Salida::fin;
+    // a step of the results that failed (a job file it could not read) leaves results that are not the
+    // model's: the analysis failed, whatever the later steps did
+    return rechazada() || r.exito == 0 ? Salida::fallo : Salida::fin;
 }
 
 // The end of a road: the end text, and every flag cleared.

@@ -36,7 +36,8 @@
 //   (the envelope step, flag 14, runs right after the combined states; the laws run last).
 // - Success word of one road: 1 at its start; the result modules clear it when they fail. Report flag
 //   IAVIS: non-zero, a failed module is reported by the driver and the road goes on; 0, a failed module
-//   ends in the irrecoverable-error routine.
+//   ends in the irrecoverable-error routine. A road whose success word was cleared has failed (IESTADO 1,
+//   the analysis counted as failed) once it reaches its end: its results are not the model's.
 // - A failed assembly (success word cleared) ends the road as a failed step does; after a failed solution
 //   the steps that derive results from it (7 to 10, 12, 13) are skipped and HAYESFU, HAYTENS and HAYFUNU
 //   are cleared, so that no result of an earlier solution is offered as current.

@@ -460,6 +460,9 @@ void InformaLote(bool optimizacion) {
         archivos_nombrados.push_back(linea);
         static_cast<void>(fileio::escribe_registro(fileio::kPantalla, linea));
     }
+    // an output the system refused to write (a full disk) stops the command as a job file does
+    for (const Salida& s : salidas)
+        if (s.unidad > 0) static_cast<void>(store::escritura_rechazada(s.unidad));
     // a design whose analysis failed (a mechanism, or no geometry), a file the order could not write, or an
     // irrecoverable error (a batch run meets none before the command: it stops at the first) ended the
     // method: no result to show

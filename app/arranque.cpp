@@ -249,7 +249,8 @@ void IniPontrek() {
 //          lock of the model's output files is released (CerrojoSalidas);
 //          the file manager writes its table to the evolution file, then the job files of the run are
 //          deleted (the store is emptied next, so the table file ACABAF writes lists none of them, and
-//          that empty table file is deleted too: a normal end leaves nothing in Temporales);
+//          that empty table file is deleted too, and the run's own folder "Temporales/<pid>/" with
+//          it: a normal end leaves nothing in Temporales);
 //          a close that fails leaves the later files open; the kit's windows are closed last. After a
 //          start-up cut short it touches only what was built: the store when its area exists, the file
 //          manager when INICIF set it up.
@@ -292,7 +293,8 @@ void FinPrograma() {
         static_cast<void>(store::ACABAF());                // 9
         static_cast<void>(store::borra_tabla_archivos());  // it lists none: Temporales is left empty
     }
-    kit::termina();  // 10
+    os::suelta_carpeta_propia();  // the run's own folder of job files (and of the editors' copies)
+    kit::termina();               // 10
     ventanas_marco.marco_abierto = 0;
 }
 

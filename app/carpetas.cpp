@@ -87,7 +87,7 @@ int carpetas_de_usuario(const std::string& raiz) {
     f.DIRPARAM = usuario + "Parámetros/";
     f.DIRRES = usuario + "Resultados/";
     f.DIRIMG = usuario + "Imágenes/";
-    f.DIRTEMP = usuario + "Temporales/";
+    f.DIRTEMP = os::carpeta_propia(usuario + "Temporales/");
     for (const store::Texto<256>* carpeta : {&f.DIRPARAM, &f.DIRRES, &f.DIRIMG, &f.DIRTEMP})
         if (os::crea_carpeta(carpeta->recortado()) != 0) return 1;
     const std::string origen = raiz + "Parámetros/" + std::string(kArchivoConfiguracion);
@@ -214,6 +214,20 @@ std::string raiz_demasiado_larga() {
     return raiz.size() > kLongitudRaiz ? raiz : std::string();
 }
 
+bool avisa_sin_carpeta_escribible() {
+    const std::string raiz = raiz_instalacion(carpeta_programa());
+    const std::string razon_raiz = os::razon_no_escribible(raiz);
+    if (razon_raiz.empty()) return false;
+    const std::string usuario = carpeta_usuario();
+    const std::string razon_usuario = os::razon_no_escribible(usuario);
+    if (razon_usuario.empty()) return false;
+    avisa_error_ruta(
+        mensaje_carpetas::kNoEscribible, raiz,
+        {"   " + razon_raiz, std::string(mensaje_carpetas::kNiEnUsuario), usuario, "   " + razon_usuario},
+        false);
+    return true;
+}
+
 // avisa_error_ruta: an error message about a file or folder: the text, the path on lines of 79 characters of
 // its own however long it is, then the closing lines. Mode ERROR (the errors file, a box) when al_archivo
 // and the message fits 24 lines; else whole in one box only.
@@ -328,7 +342,7 @@ int iniFichsES(std::string_view modo) {
         f.DIRPARAM = raiz + "Parámetros/";
         f.DIRRES = raiz + "Resultados/";
         f.DIRIMG = raiz + "Imágenes/";
-        f.DIRTEMP = raiz + "Temporales/";
+        f.DIRTEMP = os::carpeta_propia(raiz + "Temporales/");
         // the configuration's folder is made when missing, as the working folders are by their check; one
         // that cannot be written is named once in the run, and the configuration is not tried there
         // (GUACON): the folder's message says it all

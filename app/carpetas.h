@@ -91,6 +91,10 @@ void ActArchivosRecientes(std::string_view nombre);
 inline constexpr std::size_t kLongitudRaiz = 256 - 11 - 8 - 5;
 // raiz_demasiado_larga: the installation root when its path is longer than kLongitudRaiz; else empty.
 [[nodiscard]] std::string raiz_demasiado_larga();
+// avisa_sin_carpeta_escribible: when neither the installation root nor the per-user data folder (made when
+// missing) can be written, one message naming both with the system's reasons, and true: the run can write
+// none of its files (the caller ends it with status 3 before anything is read or written).
+[[nodiscard]] bool avisa_sin_carpeta_escribible();
 // The folder of the output files: DIRRES while the working folder is "Datos", else the working folder.
 [[nodiscard]] std::string carpeta_salidas();
 // CerrojoSalidas = CERROJO de las SALIDAS: the lock of the loaded model's output files (output folder +
@@ -112,6 +116,7 @@ namespace mensaje_carpetas {
 inline constexpr std::string_view kNoEscribible =
     "No se puede escribir en la carpeta:";                                          // the folder follows
 inline constexpr std::string_view kNoEscrito = "No se puede escribir el archivo:";  // the file follows
+inline constexpr std::string_view kNiEnUsuario = "ni en la carpeta del usuario:";   // the folder follows
 inline constexpr std::string_view kGuionIlegible = "No se puede leer el guion:";    // the script follows
 inline constexpr std::string_view kNoLeido = "No se puede leer el archivo:";        // the file follows
 // + the limit and " caracteres:", then the path

@@ -167,7 +167,8 @@ void BuclePrincipal() {
 namespace {
 
 // The orderly shutdown once, after the run was cut short; then what a shutdown cut short left in the
-// buffers is written and the lock of the model's outputs is released, whatever happened.
+// buffers is written, the lock of the model's outputs is released and the run's own job-file folder is
+// deleted, whatever happened.
 void apaga() {
     if (!bucle.apagado) {
         bucle.apagado = true;
@@ -180,6 +181,7 @@ void apaga() {
     }
     fileio::vacia_todo();
     os::suelta_cerrojo();
+    os::suelta_carpeta_propia();
 }
 
 // A line on the standard error, written at once.
@@ -260,6 +262,10 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
                 raiz, "");
             return store::kSalidaLectura;
         }
+        // an installation and a home folder that cannot be written: no file of the run could be
+        if (!con_pantalla) kit::sin_pantalla::eco(true);
+        if (avisa_sin_carpeta_escribible()) return store::kSalidaLectura;
+        if (!con_pantalla) kit::sin_pantalla::eco(false);
         // a batch run: its messages go to the standard error too, those of the start-up included
         if (bucle.cargar && !con_pantalla) kit::sin_pantalla::eco(true);
         // Headless, a script's commands wait until the model named on the command line is loaded.

@@ -420,7 +420,7 @@ void MD_M4();
 // --- fichgen.cpp ---
 // MGENFICH = Malla: GENera el FICHero "fichgen.dat" of the superelements, left open on the mesh unit.
 void MGENFICH();
-// ruta_fichgen: "fichgen.dat" in the folder of the run's outputs (model::carpeta_de_salidas).
+// ruta_fichgen: "fichgen.dat" in the run's own temporary-files folder (model::carpeta_de_malla).
 [[nodiscard]] std::string ruta_fichgen();
 
 // --- escritura_diseno.cpp: writing a design into the analysis model ---

@@ -87,9 +87,9 @@ int escribe(const TablaEnteros& se, const PuntosPlanos& cs) {
 
 }  // namespace
 
-// ruta_fichgen: "fichgen.dat" in the folder of the run's outputs (model::carpeta_de_salidas), never in the
-// process's current folder.
-std::string ruta_fichgen() { return model::carpeta_de_salidas() + std::string(kNombre); }
+// ruta_fichgen: "fichgen.dat" in the run's own temporary-files folder (model::carpeta_de_malla), never in
+// the process's current folder: two shape designs run at once write a mesh file each.
+std::string ruta_fichgen() { return model::carpeta_de_malla() + std::string(kNombre); }
 
 // MGENFICH = Malla: GENera el FICHero "fichgen.dat": the superelements of the shape model for the mesh
 //          generator, in the folder of ruta_fichgen, on fileio::kUnidadMallado, left open after its last

@@ -20,7 +20,14 @@ std::string condicion_angulo(std::string_view codigo) {
     return c3 == '0' ? std::string{'.', c4} : std::string{'.', c3, c4};
 }
 
-// Range and condition of one code; false when no row of the table matches.
+// Whether the third and fourth characters of a code are digits (the leg "dd" of an angle code).
+bool digitos_angulo(std::string_view codigo) {
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    return digito(store::caracter(codigo, 2)) && digito(store::caracter(codigo, 3));
+}
+
+// Range and condition of one code; false when no row of the table matches (an angle code whose leg is not
+// two digits, "LSXX", matches none: no profile would meet its condition).
 bool decodifica(std::string_view codigo, std::string& gama, std::string& condicion) {
     const auto es = [&](std::string_view palabra) { return store::iguales_k(codigo, palabra, 4); };
     const auto empieza = [&](std::string_view palabra) {
@@ -28,11 +35,11 @@ bool decodifica(std::string_view codigo, std::string& gama, std::string& condici
     };
     if (es("LS00")) {
         gama = condicion = "L";
-    } else if (empieza("LS")) {
+    } else if (empieza("LS") && digitos_angulo(codigo)) {
         gama = "L", condicion = condicion_angulo(codigo);
     } else if (es("LC00")) {
         gama = condicion = "LC";
-    } else if (empieza("LC")) {
+    } else if (empieza("LC") && digitos_angulo(codigo)) {
         gama = "LC", condicion = condicion_angulo(codigo);
     } else if (es("TUBV")) {
         gama = "TUBV", condicion = "T";

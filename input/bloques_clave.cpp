@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "input/archivos_texto.h"
 #include "input/lenguaje.h"
@@ -189,6 +190,28 @@ int busca_campo(std::string_view id, int& j) {
 // next is a lone "=".
 int campo_valor(int j) { return lector_lineas.CABCAM(j + 1).vista() == kIgualSolo ? j + 2 : j + 1; }
 
+// Whether field k starts another setting of the line: an identifier written with its "=" or followed by a
+// lone "=".
+bool empieza_ajuste(int k) {
+    const LectorLineas& ll = lector_lineas;
+    if (k > ll.NCAMPOS || ll.TIPCAM(k) != kAlfa) return false;
+    return ll.TXT80CAM(k).recortado().ends_with('=') ||
+           (k < ll.NCAMPOS && ll.CABCAM(k + 1).vista() == kIgualSolo);
+}
+
+// The fields k..ultimo that the value after an identifier was written in, as its text: up to the next
+// setting of the line written with its "=", or the line's end.
+int ultimo_campo_valor(int k) {
+    int ultimo = k;
+    while (ultimo < lector_lineas.NCAMPOS && !empieza_ajuste(ultimo + 1)) ++ultimo;
+    return ultimo;
+}
+
+bool es_numero(int k) {
+    const LectorLineas& ll = lector_lineas;
+    return k <= ll.NCAMPOS && (ll.TIPCAM(k) == kEnte || ll.TIPCAM(k) == kReal || ll.TIPCAM(k) == kDobl);
+}
+
 // The look-up shared by the VARBLQ family: the value after an identifier in BLOQUE, for a form.
 //   ancho: W, the width of the caller's AVATO (checked for a word by the text forms only).
 // Returns 0 with encontrado 0 and the value, or encontrado 1 (warnings when VA is on); 1 on error 1700,
@@ -212,6 +235,15 @@ int busca_valor(std::string_view identificador, Forma forma, std::size_t ancho,
         return 0;
     }
     const int k = campo_valor(j);
+    // a number followed by another ("1,0E-3" split at its decimal comma, "5 6"), or past the reader's range
+    // (read as 0), is not taken, for its reader to refuse as written (TEXBLQ); a word after a number starts
+    // another setting, and a text keeps its first word (its reader checks the whole text when it must)
+    if (es_numero(k) && (es_numero(k + 1) || ll.fuera_de_rango(k) != 0)) {
+        if (avisa)
+            registra_err(
+                {"* ATENCION * Variable asociada al identificador ", id, " no leida como se escribio"});
+        return 0;
+    }
     const store::Texto<4> clase = k <= ll.NCAMPOS ? ll.TIPCAM(k) : store::Texto<4>{};
     if (clase == kEnte) {
         v.tipo = 'E';
@@ -470,7 +502,8 @@ int VARBLQ_AF(std::string_view identificador, std::int32_t& entero, float& real,
 //   identificador [in]  as VARBLQ_E
 //   nombrado      [out] whether a line of BLOQUE names the identifier (matched as the VARBLQ family
 //                       matches it)
-//   texto         [out] the field of its value as written, blank when the line gives none
+//   texto         [out] its value as written: the line's text from the value's first field up to the next
+//                       setting of the line or its end ("1,0E-3", "5 6"); blank when the line gives none
 // Blocks:  the line that names it (else the block's last line) is the current line of LectorLineas.
 // Returns: 0 done; 1 error 1700 (blank identifier) or 1720 (no BLOQUE).
 int TEXBLQ(std::string_view identificador, bool& nombrado, std::string& texto) {
@@ -480,9 +513,20 @@ int TEXBLQ(std::string_view identificador, bool& nombrado, std::string& texto) {
     if (busca_campo(store::recorta(identificador), j) != 0) return 1;
     if (j == 0) return 0;
     nombrado = true;
-    if (j == lector_lineas.NCAMPOS) return 0;
+    const LectorLineas& ll = lector_lineas;
+    if (j == ll.NCAMPOS) return 0;
     const int k = campo_valor(j);
-    if (k <= lector_lineas.NCAMPOS) texto = store::recorta(lector_lineas.TXT80CAM(k).vista());
+    if (k > ll.NCAMPOS) return 0;
+    const int ultimo = ultimo_campo_valor(k);
+    const std::vector<Campo> campos = divide_campos(ll.LINLEC.vista());
+    if (static_cast<int>(campos.size()) < ultimo) {
+        texto = store::recorta(ll.TXT80CAM(k).vista());
+        return 0;
+    }
+    const Campo& primero = campos[static_cast<std::size_t>(k - 1)];
+    const Campo& fin = campos[static_cast<std::size_t>(ultimo - 1)];
+    texto = ll.LINLEC.vista().substr(static_cast<std::size_t>(primero.primera - 1),
+                                     static_cast<std::size_t>(fin.ultima - primero.primera + 1));
     return 0;
 }
 

@@ -128,6 +128,10 @@ int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clav
     return lee_ajuste(rangos, clave, valor, interruptores, encontrado);
 }
 
+int texto_ajuste_bloque(std::string_view clave, std::string& texto, bool& nombrado) {
+    return TEXBLQ(clave, nombrado, texto);
+}
+
 std::string linea_bloque() { return linea_numerada(0, lector_lineas.LINLEC.vista()); }
 
 const RangoAjuste* rango_de(std::span<const RangoAjuste> rangos, std::string_view clave) {

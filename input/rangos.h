@@ -66,6 +66,12 @@ inline constexpr std::string_view kMayorQue = " mayor que ";
 [[nodiscard]] int lee_ajuste_bloque(std::span<const RangoAjuste> rangos, std::string_view clave,
                                     double& valor, std::span<const std::int32_t> interruptores,
                                     std::int32_t& encontrado);
+// texto_ajuste_bloque = TEXTO de un AJUSTE del BLoque: a setting of the keyword block (BLOQUE) as written:
+// every field of its value up to the next setting of its line or the line's end ("INCR INC1", "1,0E-3";
+// empty when the line gives no value), for a reader that checks a word whole, never by its first letters.
+//   nombrado [out] whether a line of the block names the key (it is then the line linea_bloque gives)
+// Returns: 0 done; 1 a failing look-up (as VARBLQ_E).
+[[nodiscard]] int texto_ajuste_bloque(std::string_view clave, std::string& texto, bool& nombrado);
 // rechaza_ajuste: the refusal of a setting: the message (cut at blanks into lines of 79 columns) and the
 // setting's line (empty: none), one message (SEGUIR); IESTADO := 1.
 void rechaza_ajuste(const std::string& mensaje, std::string_view linea);

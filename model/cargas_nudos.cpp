@@ -116,6 +116,8 @@ void LCARP(CargasNudos& c, int caso, bool& guardada) {
                              std::string(msj::kNoEsNumero));
                 return falla_lcarp();
             }
+        // a number past the reader's range (1e308) is no load of 0: the line is refused
+        if (input::comprueba_numeros(2, dados + 1) != 0) return falla_lcarp();
         std::vector<double> v(static_cast<std::size_t>(ngdl), 0.0);
         for (int k = 1; k <= dados; ++k) {
             const auto i = static_cast<std::size_t>(k - 1);

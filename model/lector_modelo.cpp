@@ -471,19 +471,24 @@ int lee_palabras_analisis(std::span<const std::int32_t> interruptores) {
                   {"METAN", p.METAN, kMetodosNoLineales},
                   {"GD", p.GD, kGrandesDesplazamientos},
                   {"GFA", p.GFA, kFuerzasAxiales}};
-    std::array<std::string, std::size(textos)> lineas;
+    // each word as written, whole: "NOLIX" is not "NOLI", "INCR INC1" not "INCR", "TIPAN =" no word
+    std::array<std::string, std::size(textos)> lineas, escritos;
     for (std::size_t k = 0; k < std::size(textos); ++k) {
         std::int32_t hallado = 0;
-        if (input::VARBLQ_A(textos[k].clave, textos[k].valor.datos(), interruptores, hallado) != 0) return 1;
-        if (hallado == 0) lineas[k] = input::linea_bloque();
+        bool nombrado = false;
+        if (input::VARBLQ_A(textos[k].clave, textos[k].valor.datos(), interruptores, hallado) != 0 ||
+            input::texto_ajuste_bloque(textos[k].clave, escritos[k], nombrado) != 0)
+            return 1;
+        if (nombrado) lineas[k] = input::linea_bloque();
+        if (!nombrado) escritos[k] = textos[k].valor.recortado();
     }
     // METAN is the method of the non-linear analysis only: under "LINE" it is not used
-    const bool no_lineal = store::iguales(p.TIPAN.vista(), "NOLI");
+    const bool no_lineal = store::iguales(escritos[0], "NOLI");
     int rechazados = 0;
     for (std::size_t k = 0; k < std::size(textos); ++k) {
         const bool comprueba = (k == 0 || !lineas[k].empty()) && (textos[k].clave != "METAN" || no_lineal);
-        if (comprueba && input::comprueba_palabra(textos[k].clave, textos[k].valor.vista(), textos[k].validas,
-                                                  lineas[k]) != 0)
+        if (comprueba &&
+            input::comprueba_palabra(textos[k].clave, escritos[k], textos[k].validas, lineas[k]) != 0)
             ++rechazados;
     }
     return rechazados > 0 ? 2 : 0;

@@ -23,10 +23,10 @@
 //   kMaxElementosMalla, the neighbour capacity (8 or 24) per node. Passing one fails the run (ERRIRR
 //   "MESH", result 1, nothing written into the model); the process goes on.
 // - Files: "fichgen.dat" is written by the design model and held open on fileio::kUnidadMallado;
-//   EDMALLA rewinds it. Both lie in folders of the run, never in the process's current folder: the data
-//   file in carpeta_de_salidas(), the echo "fichgen.rst" in the temporary-files folder DIRTEMP of Ficheros
-//   (carpeta_de_salidas() while DIRTEMP is blank). The echo is opened (rewritten) by the first run after the
-//   program starts on fileio::kUnidadEcoMallado and stays open, so it holds one echo per run. MESH and
+//   EDMALLA rewinds it. Both lie in the run's own temporary-files folder DIRTEMP of Ficheros
+//   (carpeta_de_malla: carpeta_de_salidas() while DIRTEMP is blank), never in the process's current
+//   folder, so that two runs never write one mesh file. The echo is opened (rewritten) by the first run after
+//   the program starts on fileio::kUnidadEcoMallado and stays open, so it holds one echo per run. MESH and
 //   SD_KORV write their listing to IUSAL (nothing while it is 0 or less); failures go to the errors file
 //   IUERR.
 // - Mesh in the model (SD_KORV, prefix "Pontrek "): COOR (D, NU x NDIM) row i holds x and y of node i;
@@ -204,10 +204,13 @@ inline constexpr std::string_view kNoCabe =
 
 // ---------------------------------------------------------------------------------------------------
 // --- malla_archivos.cpp: the mesh data file ---
-// carpeta_de_salidas: the folder of the run's outputs, where the design model writes "fichgen.dat": that of
+// carpeta_de_salidas: the folder of the run's outputs: that of
 // the results listing NFSAL when its name has one, else the results folder DIRRES, else the temporary-files
 // folder DIRTEMP, else the system's temporary folder; never the process's current folder. Ends in "/".
 [[nodiscard]] std::string carpeta_de_salidas();
+// carpeta_de_malla: the folder of "fichgen.dat" and its echo "fichgen.rst": the run's own temporary-files
+// folder DIRTEMP, carpeta_de_salidas() while DIRTEMP is blank. Ends in "/".
+[[nodiscard]] std::string carpeta_de_malla();
 // EDMALLA = Entrada de Datos de la MALLA: reads "fichgen.dat" into DatosMalla and echoes it to
 // "fichgen.rst"; 0 read, 1 failed (ERRIRR "EDMALLA").
 [[nodiscard]] int EDMALLA(std::string_view modo);

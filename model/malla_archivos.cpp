@@ -127,9 +127,7 @@ class Lector {
 // refuses to write is named by the program (the command stops on it): no line of its own.
 int abre_eco() {
     if (fileio::conectada(fileio::kUnidadEcoMallado)) return 0;
-    const std::string_view temporales = store::ficheros.DIRTEMP.recortado();
-    const std::string nombre =
-        (temporales.empty() ? carpeta_de_salidas() : std::string(temporales)) + std::string(msj::kFichero);
+    const std::string nombre = carpeta_de_malla() + std::string(msj::kFichero);
     if (fileio::abre(fileio::kUnidadEcoMallado, nombre, fileio::Forma::formateado, fileio::Estado::unknown) ==
         0)
         return 0;
@@ -280,6 +278,12 @@ int lee_superelementos(Lector& lector, DatosMalla& d, const std::array<bool, kMa
 }
 
 }  // namespace
+
+std::string carpeta_de_malla() {
+    const std::string_view temporales = store::ficheros.DIRTEMP.recortado();
+    if (temporales.empty()) return carpeta_de_salidas();
+    return temporales.ends_with('/') ? std::string(temporales) : std::string(temporales) + "/";
+}
 
 std::string carpeta_de_salidas() {
     const store::Ficheros& f = store::ficheros;

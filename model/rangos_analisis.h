@@ -27,7 +27,8 @@ inline constexpr std::string_view kGrandesDesplazamientos[] = {"SI", "NO"};
 inline constexpr std::string_view kFuerzasAxiales[] = {"NO", "FEST", "MRG"};
 
 // lee_palabras_analisis: TIPAN, METAN, GD and GFA of the keyword block BLOQUE into ParamsAnalisis, each
-// given one checked against its words where it is written (input::comprueba_palabra, with its line).
+// given one checked whole, as written, against its words where it is written (input::comprueba_palabra,
+// with its line): a longer word, a second word or no word is refused.
 //   interruptores [in] the switches of the block look-ups
 // Returns: 0 read; 1 a look-up failed; 2 a word refused (IESTADO 1, each refusal shown with its line).
 [[nodiscard]] int lee_palabras_analisis(std::span<const std::int32_t> interruptores);

@@ -5,9 +5,9 @@
 // - Elements are logical files named by 1 to 4 letters or digits (IERI, AUX1, DE01). The job file of
 //   element X is the folder, the 4-character file-set code, X and a final point:
 //       <folder><code><X>.          e.g. /opt/pontrek2024/Temporales/PONTAUX1.
-//   The folder is the "Temporales" folder (DIRTEMP of Ficheros, ending with "/"), used as given; the code
-//   is PONT, or the problem identifier IDPU of the loaded model; both code and names hold letters and
-//   digits only, so no job file lies outside the folder.
+//   The folder is the run's own folder in "Temporales" (DIRTEMP of Ficheros, ending with "/"), used as
+//   given; the code is PONT, or the problem identifier IDPU of the loaded model; both code and names hold
+//   letters and digits only, so no job file lies outside the folder.
 // - Units: the pool 10..29 (fileio::kPoolArchivosPrimera..Ultima), handed out first free in pool order;
 //   a pool entry is negated while its unit is taken. Unit 1 (fileio::kUnidadTrabajo) carries the table
 //   file, the array transfers and the whole-store file, each opened and closed within one call.

@@ -22,7 +22,7 @@ struct Ficheros {
     std::int32_t IUERR = 0;  // unit of the errors file (.err), the program log
     std::int32_t IUAVS = 0;  // unit of the warnings file (.avs)
     Texto<256> NFERR;        // name of the errors file
-    Texto<256> DIRTEMP;      // temporary-files folder: installation root + "Temporales/" (or per user)
+    Texto<256> DIRTEMP;      // the run's temporary-files folder: root + "Temporales/<pid>/" (or per user)
     Texto<256> NFSAL;        // name of the listing file: output folder + IDPR + ".rst"
     Texto<256> NFEVD;        // name of the evolution file (".evd")
     Texto<256> NFAVS;        // name of the warnings file (".avs")

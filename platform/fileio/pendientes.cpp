@@ -3,9 +3,10 @@
 // out when it fills, before any other operation on the unit (read, rewind, backspace, close), on an
 // explicit flush (vacia, vacia_todo) and at every end of the program: the normal shutdown and the
 // program-exit function close every unit, the unit table's destructor flushes what is left, and a
-// terminating signal (INT, TERM, HUP) writes the buffers with write(2) before the signal ends the
-// process. The unit named by fija_unidad_inmediata (the errors file) writes every record at once.
-// Called by fileio.cpp and formatted.cpp; calls the C library and POSIX write/sigaction.
+// terminating signal (INT, TERM, HUP) writes the buffers with write(2), and a line saying the run was
+// stopped at the end of every file a buffer is writing, before the signal ends the process. The unit named by
+// fija_unidad_inmediata (the errors file) writes every record at once. Called by fileio.cpp and
+// formatted.cpp; calls the C library and POSIX write/sigaction.
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,14 +49,21 @@ void escribe_todo(int fd, const char* datos, std::size_t n) {
     }
 }
 
-// The handler of a terminating signal: every buffer written out, then the signal's own action (the
-// handler was installed with SA_RESETHAND).
+// The last line of a file the run was writing when a signal ended it (UTF-8).
+constexpr std::u8string_view kLineaDetenida =
+    u8" ** Ejecución detenida por una señal: este archivo está incompleto\n";
+
+// The handler of a terminating signal: every buffer written out, then each file the run was writing ends
+// with kLineaDetenida, so that no cut output looks whole; then the signal's own action (the handler was
+// installed with SA_RESETHAND).
 void al_recibir_senal(int senal) {
     const int guardado = errno;
     for (Ranura& r : ranuras) {
         const int fd = r.fd.load(std::memory_order_acquire);
         const std::size_t n = r.usados.load(std::memory_order_acquire);
-        if (fd >= 0 && n > 0) escribe_todo(fd, r.datos.data(), n);
+        if (fd < 0) continue;
+        if (n > 0) escribe_todo(fd, r.datos.data(), n);
+        escribe_todo(fd, reinterpret_cast<const char*>(kLineaDetenida.data()), kLineaDetenida.size());
     }
     errno = guardado;
     ::raise(senal);
@@ -140,7 +148,8 @@ int vacia(int unidad) {
 }
 
 // instala_salida_senales = INSTALA la SALIDA por SEÑALES: SIGINT, SIGTERM and SIGHUP write the pending
-// records of every unit before they end the process as they would have (their default action).
+// records of every unit, and the stopped run's line at the end of each file a buffer writes, before they
+// end the process as they would have (their default action).
 void instala_salida_senales() {
     struct sigaction accion {};
     accion.sa_handler = detalle::al_recibir_senal;

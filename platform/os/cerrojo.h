@@ -1,7 +1,8 @@
 // platform/os/cerrojo.h: a lock on files that several runs may write, held by one run at a time: the
 // files the genetic algorithm shares between the problems of an installation (its graph files). Its
 // lock file works as the run's lock on its own output files (os.h, toma_cerrojo): an exclusive flock on
-// a file that names its holder, never waited for, deleted by the holder when it lets go.
+// a file that names its holder, never waited for, deleted by the holder when it lets go or when a
+// terminating signal ends it (never by another process, a child made by fork included).
 #pragma once
 
 #include <filesystem>
@@ -17,7 +18,8 @@ class Cerrojo {
     Cerrojo(const Cerrojo&) = delete;
     Cerrojo& operator=(const Cerrojo&) = delete;
     // Takes the lock file `ruta` (Windows-1252), writing "proceso <pid>: " + `dueno` in it. 0 held (also
-    // when it already holds that file; another is let go first); 1 another run holds it (`otro`: what
+    // when it already holds that file, or when the run's lock on its output files is that file: nothing
+    // more is taken; another is let go first); 1 another run holds it (`otro`: what
     // that run wrote); 2 it cannot be made or locked (`otro`: the system's reason).
     [[nodiscard]] int toma(std::string_view ruta, std::string_view dueno, std::string& otro);
     // The lock file deleted while still locked, then released; nothing when none is held.
@@ -26,6 +28,14 @@ class Cerrojo {
   private:
     int fd_ = -1;
     std::filesystem::path ruta_;  // UTF-8
+    int ranura_ = -1;             // its entry among the files a terminating signal deletes
 };
+
+// The run's own folder under `madre` (the folder of the job files): madre + "<pid>/" (ending in "/"), so
+// that two runs never share a job file; the folder is made when first named (a failure is left to its
+// writers, who name it). suelta_carpeta_propia deletes it with its files (also a folder named before), and
+// so does a terminating signal (SIGINT, SIGTERM, SIGHUP), as it deletes the lock files held.
+[[nodiscard]] std::string carpeta_propia(std::string_view madre);
+void suelta_carpeta_propia();
 
 }  // namespace os

@@ -5,11 +5,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -187,6 +190,83 @@ std::string ruta_canonica(std::string_view ruta) {
 
 namespace {
 
+// What a terminating signal (SIGINT, SIGTERM, SIGHUP) removes before the run ends: the lock files the
+// process holds and its own folder of job files. The handler uses async-signal-safe calls only and acts
+// only in the process that registered each: a child made by fork (the document opener's watcher) inherits
+// the handler and the registry but never removes its parent's files. It then gives the signal to the action
+// installed before it (the buffered records written, then the signal's own end).
+constexpr std::array<int, 3> kSenales = {SIGINT, SIGTERM, SIGHUP};
+struct RutaSenal {
+    std::atomic<int> en_uso{0};
+    std::atomic<pid_t> dueno{0};    // the process that registered it
+    std::array<char, 4096> ruta{};  // NUL-terminated UTF-8 path
+};
+std::array<RutaSenal, 4> cerrojos_senal;  // the lock files held
+RutaSenal carpeta_senal;                  // the run's own folder (carpeta_propia)
+std::array<struct sigaction, kSenales.size()> anteriores{};
+
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free,
+              "the signal handler reads the registry: its entries' flags must be lock-free");
+
+// The files of a folder deleted, then the folder; async-signal-safe (getdents64, unlinkat, rmdir).
+void vacia_carpeta_senal(const char* ruta) {
+    const int fd = ::open(ruta, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    alignas(8) std::array<char, 4096> entradas{};
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, entradas.data(), entradas.size());
+        if (n <= 0) break;
+        for (long p = 0; p < n;) {
+            const char* registro = entradas.data() + p;
+            std::uint16_t largo = 0;
+            std::memcpy(&largo, registro + 16, sizeof largo);  // d_reclen of struct linux_dirent64
+            const char* nombre = registro + 19;                // d_name
+            if (std::strcmp(nombre, ".") != 0 && std::strcmp(nombre, "..") != 0)
+                static_cast<void>(::unlinkat(fd, nombre, 0));
+            p += largo;
+        }
+    }
+    ::close(fd);
+    static_cast<void>(::rmdir(ruta));
+}
+
+void limpia_al_terminar(int senal) {
+    const int guardado = errno;
+    const pid_t yo = ::getpid();
+    const auto propia = [yo](const RutaSenal& r) { return r.en_uso.load() != 0 && r.dueno.load() == yo; };
+    for (const RutaSenal& r : cerrojos_senal)
+        if (propia(r)) static_cast<void>(::unlink(r.ruta.data()));
+    if (propia(carpeta_senal)) vacia_carpeta_senal(carpeta_senal.ruta.data());
+    for (std::size_t i = 0; i < kSenales.size(); ++i)
+        if (kSenales[i] == senal) sigaction(senal, &anteriores[i], nullptr);
+    errno = guardado;
+    ::raise(senal);  // taken by the action before once this handler returns
+}
+
+// Puts a path in a registry entry of the handler (installed on the first call); false when it does not
+// fit (the signal then leaves it behind).
+bool registra_senal(RutaSenal& r, const fs::path& archivo) {
+    r.en_uso.store(0);
+    const std::string& ruta = archivo.native();
+    if (ruta.size() >= r.ruta.size()) return false;
+    std::memcpy(r.ruta.data(), ruta.c_str(), ruta.size() + 1);
+    r.dueno.store(::getpid());
+    static const bool instalado = [] {
+        struct sigaction accion {};
+        accion.sa_handler = limpia_al_terminar;
+        sigemptyset(&accion.sa_mask);
+        for (std::size_t i = 0; i < kSenales.size(); ++i) {
+            sigaction(kSenales[i], &accion, &anteriores[i]);
+            // a signal the run ignores (nohup) leaves it running: its files stay
+            if (anteriores[i].sa_handler == SIG_IGN) sigaction(kSenales[i], &anteriores[i], nullptr);
+        }
+        return true;
+    }();
+    static_cast<void>(instalado);
+    r.en_uso.store(1);
+    return true;
+}
+
 // The lock this run holds on its output files.
 Cerrojo cerrojo;
 
@@ -202,16 +282,24 @@ std::string lee_dueno(const fs::path& ruta) {
     return fileio::de_utf8(texto);
 }
 
+// The run's own folder: its path (UTF-8), empty while it has none.
+fs::path carpeta_de_la_ejecucion;
+
 }  // namespace
 
 // Cerrojo::toma: an exclusive flock on the lock file, never waited for. The file is created when missing;
 // after the lock is had, the file must still be the one at the path (a holder that ended deletes its file
 // while it still holds the lock, and a run that opened the old file tries again on the new one). The run
-// that holds it writes "proceso <pid>: " + `dueno` as the file's one line.
+// that holds it writes "proceso <pid>: " + `dueno` as the file's one line; a terminating signal deletes
+// the file while it is held.
 int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& otro) {
     const fs::path archivo = ruta_sistema(ruta);
     if (fd_ >= 0 && ruta_ == archivo) return 0;
     suelta();
+    // the run's lock on its output files may be this very file (a problem named as the shared files'
+    // lock): the run holds it already, and its holder lets it go
+    std::error_code ec;
+    if (this != &cerrojo && cerrojo.fd_ >= 0 && fs::equivalent(cerrojo.ruta_, archivo, ec)) return 0;
     for (int intento = 0; intento < 100; ++intento) {
         const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -246,6 +334,11 @@ int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& ot
         }
         fd_ = fd;
         ruta_ = archivo;
+        for (std::size_t i = 0; i < cerrojos_senal.size(); ++i)
+            if (cerrojos_senal[i].en_uso.load() == 0 && registra_senal(cerrojos_senal[i], archivo)) {
+                ranura_ = static_cast<int>(i);
+                break;
+            }
         return 0;
     }
     otro = fileio::de_utf8(std::strerror(EWOULDBLOCK));
@@ -255,62 +348,46 @@ int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& ot
 // Cerrojo::suelta: the lock file deleted while still locked, then released.
 void Cerrojo::suelta() {
     if (fd_ < 0) return;
+    if (ranura_ >= 0) cerrojos_senal[static_cast<std::size_t>(ranura_)].en_uso.store(0);
+    ranura_ = -1;
     static_cast<void>(::unlink(ruta_.c_str()));
     ::close(fd_);
     fd_ = -1;
     ruta_.clear();
 }
 
-namespace {
-
-// The run's lock file for a terminating signal (SIGINT, SIGTERM, SIGHUP): its handler deletes it (with
-// async-signal-safe calls only), then gives the signal to the action installed before it (the buffered
-// records written, then the signal's own end).
-constexpr std::array<int, 3> kSenales = {SIGINT, SIGTERM, SIGHUP};
-std::array<char, 4096> ruta_senal{};  // NUL-terminated UTF-8 path
-volatile std::sig_atomic_t con_cerrojo = 0;
-std::array<struct sigaction, kSenales.size()> anteriores{};
-
-void borra_cerrojo_al_terminar(int senal) {
-    if (con_cerrojo != 0) static_cast<void>(::unlink(ruta_senal.data()));
-    for (std::size_t i = 0; i < kSenales.size(); ++i)
-        if (kSenales[i] == senal) sigaction(senal, &anteriores[i], nullptr);
-    ::raise(senal);  // taken by the action before once this handler returns
-}
-
-void protege_cerrojo(const fs::path& archivo) {
-    con_cerrojo = 0;
-    const std::string& ruta = archivo.native();
-    if (ruta.size() >= ruta_senal.size()) return;
-    std::memcpy(ruta_senal.data(), ruta.c_str(), ruta.size() + 1);
-    static const bool instalado = [] {
-        struct sigaction accion {};
-        accion.sa_handler = borra_cerrojo_al_terminar;
-        sigemptyset(&accion.sa_mask);
-        for (std::size_t i = 0; i < kSenales.size(); ++i) {
-            sigaction(kSenales[i], &accion, &anteriores[i]);
-            // a signal the run ignores (nohup) leaves it running: its lock stays
-            if (anteriores[i].sa_handler == SIG_IGN) sigaction(kSenales[i], &anteriores[i], nullptr);
-        }
-        return true;
-    }();
-    static_cast<void>(instalado);
-    con_cerrojo = 1;
-}
-
-}  // namespace
-
-// toma_cerrojo, suelta_cerrojo: the run's lock on its output files, one at a time; a terminating signal
-// deletes its file too.
+// toma_cerrojo, suelta_cerrojo: the run's lock on its output files, one at a time.
 int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otro) {
-    const int r = cerrojo.toma(ruta, dueno, otro);
-    if (r == 0) protege_cerrojo(ruta_sistema(ruta));
-    return r;
+    return cerrojo.toma(ruta, dueno, otro);
 }
 
-void suelta_cerrojo() {
-    con_cerrojo = 0;
-    cerrojo.suelta();
+void suelta_cerrojo() { cerrojo.suelta(); }
+
+// carpeta_propia: madre + "<pid>/", no two running processes sharing a number; made when first named.
+std::string carpeta_propia(std::string_view madre) {
+    std::string carpeta(madre.substr(0, madre.find_last_not_of(' ') + 1));
+    if (!carpeta.empty() && !carpeta.ends_with('/')) carpeta += '/';
+    carpeta += std::to_string(::getpid()) + "/";
+    if (const fs::path ruta = ruta_sistema(std::string_view(carpeta).substr(0, carpeta.size() - 1));
+        ruta != carpeta_de_la_ejecucion) {
+        suelta_carpeta_propia();
+        carpeta_de_la_ejecucion = ruta;
+        static_cast<void>(registra_senal(carpeta_senal, ruta));
+        // made now for whoever writes there first; a folder that cannot be made is named by the check of
+        // the working folders
+        std::error_code ec;
+        fs::create_directories(ruta, ec);
+    }
+    return carpeta;
+}
+
+// suelta_carpeta_propia: the run's own folder deleted with its files; nothing when it has none.
+void suelta_carpeta_propia() {
+    if (carpeta_de_la_ejecucion.empty()) return;
+    carpeta_senal.en_uso.store(0);
+    std::error_code ec;
+    fs::remove_all(carpeta_de_la_ejecucion, ec);
+    carpeta_de_la_ejecucion.clear();
 }
 
 }  // namespace os

@@ -257,7 +257,9 @@ TEST_F(Motor, FailedFactorisationsAreCounted) {
 }
 
 // Failed result modules: the road goes on to its end, the combined and envelope states are skipped,
-// and with IAVIS 1 the four-line message names the module label (the later failure wins).
+// with IAVIS 1 the four-line message names the module label (the later failure wins), and the analysis
+// has failed (IESTADO 1): its results are not the model's. Before, IESTADO stayed 0, and a run whose
+// stresses could not be read from their job file ended with status 0.
 TEST_F(Motor, FailedResultModulesAreReported) {
     struct Caso {
         const char* id;
@@ -298,8 +300,8 @@ TEST_F(Motor, FailedResultModulesAreReported) {
         for (const std::string& f : c.fallan) fallos_[f] = 1;
         ejecuta("TODO", c.iavis);
         EXPECT_EQ(llamadas_, c.llamadas);
-        EXPECT_EQ(store::estado_general.IESTADO, 0);
-        EXPECT_EQ(banderas(), 0U);
+        EXPECT_EQ(store::estado_general.IESTADO, 1);
+        EXPECT_NE(banderas(), 0U);  // left set, as every failed road leaves them
         const auto mostradas = prueba::lineas_mostradas(registros_->avs());
         if (c.etiqueta == nullptr) {
             EXPECT_TRUE(mostradas.empty());
@@ -421,7 +423,8 @@ TEST_F(Motor, StopWhilePendingMessages) {
         }
 }
 
-// HAYRES after a road without laws is 1 only when a kind of result is announced for the first time.
+// HAYRES after a road without laws is 1 only when a kind of result is announced for the first time. Each
+// road is a command of its own: a failed one (the solution) leaves IESTADO 1 for its caller.
 TEST_F(Motor, LatchesAnnounceFirstResultsOnly) {
     const struct {
         const char* falla;  // module that fails in this road, or ""
@@ -429,6 +432,7 @@ TEST_F(Motor, LatchesAnnounceFirstResultsOnly) {
     } corridas[] = {{"", 1}, {"", 0}, {"MRESOL", 0}, {"", 1}};
     for (const auto& c : corridas) {
         fallos_.clear();
+        store::estado_general.IESTADO = 0;
         if (*c.falla != 0) fallos_[c.falla] = 1;
         ejecuta("OPT_", 0);
         EXPECT_EQ(analysis::estado_analisis.HAYRES, c.hayres);

@@ -3,6 +3,7 @@
 #include "app/carpetas.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,7 +131,7 @@ TEST_F(Carpetas, OutputFilesByMode) {
     EXPECT_EQ(f.DIRPARAM.recortado(), raiz + "Parámetros/");
     EXPECT_EQ(f.DIRMOTOR.recortado(), raiz + "Datos/Korv/");
     EXPECT_EQ(f.DIRIMG.recortado(), raiz + "Imágenes/");
-    EXPECT_EQ(f.DIRTEMP.recortado(), raiz + "Temporales/");
+    EXPECT_EQ(f.DIRTEMP.recortado(), raiz + "Temporales/" + std::to_string(getpid()) + "/");
     EXPECT_EQ(f.NFENT.recortado(), "teclado");
     EXPECT_EQ(f.IUENT, fileio::kTeclado);
     EXPECT_EQ(f.NFSAL.recortado(), raiz + "Resultados/PONTREK.rst");
@@ -203,7 +204,7 @@ TEST_F(Carpetas, ReadOnlyRootUsesPerUserFolders) {
     EXPECT_EQ(f.DIRPARAM.recortado(), usuario + "Parámetros/");
     EXPECT_EQ(f.DIRRES.recortado(), usuario + "Resultados/");
     EXPECT_EQ(f.DIRIMG.recortado(), usuario + "Imágenes/");
-    EXPECT_EQ(f.DIRTEMP.recortado(), usuario + "Temporales/");
+    EXPECT_EQ(f.DIRTEMP.recortado(), usuario + "Temporales/" + std::to_string(getpid()) + "/");
     EXPECT_EQ(f.DIRPERF.recortado(), raiz + "Perfiles/");
     EXPECT_EQ(f.NFSAL.recortado(), usuario + "Resultados/PONTREK.rst");
     EXPECT_TRUE(fs::is_directory(t_ + "xdg/pontrek2024/Im\xC3\xA1genes"));

@@ -271,7 +271,7 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
         {"portico.ptk", "", u8"Resultados", "PONTREK.err", true, true},
         {"portico.ptk", "", u8"Temporales", "TOEFTCF1.", true, true},
         {"portico.ptk", "", u8"Temporales", "TOEFIERI.", true, false, true},
-        {"portico.ptk", "redraw\nmenu 40120\nmenu 40092\n", u8"Temporales", "DatosyResultados.TMP", false,
+        {"portico.ptk", "redraw\nmenu 40120\nmenu 40092\n", u8"Temporales", "DatosyResultados.TMP", true,
          true},
         {"opt_genetico_barrido.ptk", "redraw\nmenu 40121\n", u8"Resultados", "VD-PMPC.grf", true, true},
     };
@@ -284,11 +284,15 @@ TEST_F(Corridas, AnOutputNameTakenByAFolderIsNamed) {
             prueba::escribe_archivo(modelo, texto);
         }
         std::string error, salida;
-        fs::path archivo = en_raiz(c.carpeta) / c.final;
+        // the job files and the editors' copies lie in the run's own folder of "Temporales"
+        const fs::path carpeta = std::u8string_view(c.carpeta) == u8"Temporales"
+                                     ? en_raiz(c.carpeta) / std::to_string(getpid())
+                                     : en_raiz(c.carpeta);
+        fs::path archivo = carpeta / c.final;
         if (!c.conocido) {
             ASSERT_EQ(corre(modelo, c.guion, error, salida), store::kSalidaCorrecta) << error;
             archivo.clear();
-            for (const auto& e : fs::directory_iterator(en_raiz(c.carpeta)))
+            for (const auto& e : fs::directory_iterator(carpeta))
                 if (e.is_regular_file() && e.path().filename().string().ends_with(c.final))
                     archivo = e.path();
             ASSERT_FALSE(archivo.empty());
@@ -387,6 +391,50 @@ TEST_F(Corridas, AHelpDocumentNoProgramOpensIsNamed) {
         std::erase(junto, '\n');
         EXPECT_EQ(junto.find(cabecera + documento) != std::string::npos, estado_abridor != 0) << error;
     }
+}
+
+// A genetic run of a problem named "datosxyz": its output lock is the lock of the shared graph files, which
+// the run holds already; the run does not stop on it (status 0) and leaves no lock. Before, it stopped on
+// its own lock, "Otra ejecución está escribiendo los archivos de salida", status 3.
+TEST_F(Corridas, AGeneticRunNamedAsTheSharedFilesDoesNotStopOnItsOwnLock) {
+    const std::string modelo = ejemplo("opt_genetico.ptk");
+    std::string texto = prueba::lee_bytes(modelo);
+    texto.replace(texto.find("IDPR = GENETICO"), std::string("IDPR = GENETICO").size(), "IDPR = datosxyz");
+    prueba::escribe_archivo(modelo, texto);
+    std::string error, salida;
+    EXPECT_EQ(corre(modelo, "redraw\nmenu 40121\n", error, salida), store::kSalidaCorrecta) << error;
+    EXPECT_EQ(error.find(app::mensaje_carpetas::kOtraEjecucion), std::string::npos) << error;
+    EXPECT_NE(salida.find(" Optimización:"), std::string::npos) << salida;
+    sin_cerrojos();
+}
+
+// An installation that cannot be written and a home folder where the per-user folders cannot be made (each
+// lies under a file): one message names both places with the system's reasons, and the run ends with
+// status 3 before anything is read or written. Before, a bare irrecoverable error, status 5.
+TEST_F(Corridas, NoWritableInstallationNorHomeGivesOneMessageAndStatus3) {
+    const fs::path tapon = en_raiz(u8"Datos") / "tapon";
+    prueba::escribe_archivo(tapon, "un archivo, no una carpeta\n");
+    const std::string raiz = (tapon / "instalacion").string() + "/", xdg = (tapon / "xdg").string();
+    const std::string modelo = ejemplo("portico.ptk");
+    ASSERT_EQ(setenv("PONTREK_ROOT", raiz.c_str(), 1), 0);
+    ASSERT_EQ(setenv("XDG_DATA_HOME", xdg.c_str(), 1), 0);
+    std::string error, salida;
+    const int estado = corre(modelo, "", error, salida);
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(setenv("PONTREK_ROOT", carpeta_.ruta().string().c_str(), 1), 0);
+    EXPECT_EQ(estado, store::kSalidaLectura) << error;
+    const std::string cabecera(app::mensaje_carpetas::kNoEscribible);
+    const std::size_t i = error.find(cabecera);
+    ASSERT_NE(i, std::string::npos) << error;
+    EXPECT_EQ(error.find(cabecera, i + 1), std::string::npos) << error;
+    EXPECT_NE(error.find(fileio::de_utf8(raiz)), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string(app::mensaje_carpetas::kNiEnUsuario) + "\n" + fileio::de_utf8(xdg) +
+                         "/pontrek2024/"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+    EXPECT_EQ(error.find("irrecuperable"), std::string::npos) << error;
+    EXPECT_EQ(salida.find(" Listado"), std::string::npos) << salida;
 }
 
 }  // namespace

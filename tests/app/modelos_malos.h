@@ -474,6 +474,8 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
     const std::string ag = ejemplo("opt_genetico.ptk"), iso = ejemplo("opt_isolineas.ptk");
     const std::string celosia = ejemplo("celosia_diseno.ptk"), cim2 = ejemplo("cim2.ptk");
     const std::string cim5 = ejemplo("cim5.ptk"), va10 = ejemplo("va10.ptk");
+    const std::string pilar = ejemplo("pilar_no_lineal.ptk"), forma = ejemplo("opt_forma.ptk");
+    const std::string portico = ejemplo("portico.ptk"), vdisc = ejemplo("celosia_vdisc.ptk");
     const std::string ga =
         "    TIPOFT = 'RepB', TIPORT = 'RMV', FACT = 3.0, EXPT = 1.0, TOLT = 0.001, EXPF = 1.0, TIPOPEN = -2 "
         "/";
@@ -547,6 +549,72 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
                       "EVIGA= -2.1E6 NUVIGA= 0.3 Sigu= 2600.0 PESA= 0.00785"),
          store::kSalidaLectura,
          {"** ERROR ** EVIGA = -2100000 no válido (válido: > 0)", "Línea 25: EVIGA= -2.1E6"}},
+        // Settings read as written, whole: a decimal comma splits a number into two fields (before, 1,0E-3
+        // was read as 1), a second value or word is not dropped, a word is not cut to its first four
+        // letters, and a key with no value is not passed over (before, each was taken, the default kept).
+        {"13 coma decimal en la tolerancia",
+         "coma1.ptk",
+         cambia_linea(pilar, "TOLC = 0.001", "TOLC = 1,0E-3"),
+         store::kSalidaLectura,
+         {"** ERROR ** TOLC = '1,0E-3' no válido (válido: ", "Línea: TOLC = 1,0E-3"}},
+        {"14 coma decimal en la perturbación",
+         "coma2.ptk",
+         cambia_linea(forma, "EPSD = 1.0E-3", "EPSD = 1,0E-3"),
+         store::kSalidaLectura,
+         {"** ERROR ** EPSD = '1,0E-3' no válido (válido: ", "Línea: EPSD = 1,0E-3"}},
+        {"15 dos valores de incrementos",
+         "ninc.ptk",
+         cambia_linea(pilar, "NINC = 5", "NINC = 5 6"),
+         store::kSalidaLectura,
+         {"** ERROR ** NINC = '5 6' no válido (válido: entero, [1, 1000])", "Línea: NINC = 5 6"}},
+        {"16 tipo de análisis más largo",
+         "nolix.ptk",
+         cambia_linea(pilar, "TIPAN = NOLI", "TIPAN = NOLIX"),
+         store::kSalidaLectura,
+         {"** ERROR ** TIPAN = 'NOLIX' no válido (válido: LINE, NOLI)", "Línea: TIPAN = NOLIX"}},
+        {"17 fuerzas axiales más largo",
+         "festx.ptk",
+         cambia_linea(pilar, "GFA = FEST", "GFA = FESTX"),
+         store::kSalidaLectura,
+         {"** ERROR ** GFA = 'FESTX' no válido (válido: NO, FEST, MRG)", "Línea: GFA = FESTX"}},
+        {"18 dos métodos",
+         "metan.ptk",
+         cambia_linea(pilar, "METAN = INCR", "METAN = INCR INC1"),
+         store::kSalidaLectura,
+         {"** ERROR ** METAN = 'INCR INC1' no válido (válido: INCR, INC1, INC2)",
+          "Línea: METAN = INCR INC1"}},
+        {"19 tipo de análisis sin valor",
+         "tipan.ptk",
+         cambia_linea(pilar, "TIPAN = NOLI", "TIPAN ="),
+         store::kSalidaLectura,
+         {"** ERROR ** TIPAN = '' no válido (válido: LINE, NOLI)", "Línea: TIPAN ="}},
+        // A number past the reader's range is named as written, never read as 0 (before, FACM = 1e308 was
+        // refused as "FACM = 0" and a load of 1e308 kN dropped: no displacement, status 0).
+        {"20 factor de carga fuera de rango",
+         "facm.ptk",
+         cambia_linea(pilar, "FACM = 1.0", "FACM = 1e308"),
+         store::kSalidaLectura,
+         {"** ERROR ** FACM = '1e308' no válido (válido: ", "Línea: FACM = 1e308"}},
+        {"21 carga en nudo fuera de rango",
+         "carga.ptk",
+         cambia_linea(portico, "2 10.0", "2 1e308"),
+         store::kSalidaLectura,
+         {"** ERROR ** Dato fuera de rango en el campo 2: 1e308",
+          "** ERROR ** En Lectura de Cargas Puntuales", "Línea 37: 2 1e308"}},
+        // An angle code whose leg is not two digits names no profile: refused at its line (before, every
+        // design's profile selection ended in an irrecoverable error with no line).
+        {"22 código de angular sin dígitos",
+         "lsxx.ptk",
+         cambia_linea(vdisc, "1 1 LS00 AREA 0.0 1", "1 1 LSXX AREA 0.0 1"),
+         store::kSalidaLectura,
+         {"** ERROR ** Propiedad de diseño 1: tipo de perfil LSXX no válido para la ley",
+          "Línea 69: 1 1 LSXX AREA 0.0 1"}},
+        // A settings block written twice: its second header refused (before, the second was dropped).
+        {"23 bloque de ajustes repetido",
+         "sr2.ptk",
+         cambia_linea(celosia, "NITSR0 = 2", "NITSR0 = 2\n>STRESS RATIO\nNITSR0 = 5"),
+         store::kSalidaLectura,
+         {"** ERROR ** Sección repetida (la primera está en la línea 75)", "Línea 77: >STRESS RATIO"}},
     };
 }
 

@@ -434,6 +434,10 @@ TEST_F(VARBLQ_E, FormasDeLosElementos) {
     const std::string aviso_sin_valor = " * ATENCION * No hay variable asociada al identificador NINC";
     const std::string aviso_desconocido =
         " * ATENCION * Variable asociada al identificador NINC de tipo desconocido";
+    // a number followed by another: not read as written (before, "NINC = 7, 9" and "NINC = 1,5" gave 7
+    // and 1)
+    const std::string aviso_no_leida =
+        " * ATENCION * Variable asociada al identificador NINC no leida como se escribio";
     auto aviso_tipo = [](char t) {
         return " * ATENCION * Variable asociada al identificador NINC de tipo incorrecto (" +
                std::string(1, t) + ")";
@@ -452,7 +456,8 @@ TEST_F(VARBLQ_E, FormasDeLosElementos) {
         {"con comas y tabuladores", {"A 1,NINC,\t6"}, 0, 6, ""},
         {"varios en una linea", {"A 1 B = 2 NINC 3 C 4"}, 0, 3, ""},
         {"la primera linea decide", {"NINC 5", "NINC = 7"}, 0, 5, ""},
-        {"el primer campo decide", {"NINC = 7, 9"}, 0, 7, ""},
+        {"dos numeros: ninguno", {"NINC = 7, 9"}, 1, 99, aviso_no_leida},
+        {"coma decimal", {"NINC = 1,5"}, 1, 99, aviso_no_leida},
         {"expresion como valor", {"NINC = 2+3*4"}, 0, 14, ""},
         {"ausente", {"NINX 5", "XNINC 5"}, 1, 99, aviso_ausente},
         {"mayusculas y minusculas difieren", {"ninc 5"}, 1, 99, aviso_ausente},

@@ -117,9 +117,10 @@ TEST_F(Pendientes, ManyRecordsKeepTheirOrder) {
     EXPECT_EQ(l.back(), "fin");
 }
 
-// A process ended by SIGTERM or SIGINT still leaves its buffered records in the file, and ends by the
-// signal as it would have.
-TEST_F(Pendientes, TerminatingSignalWritesTheRecords) {
+// A process ended by SIGTERM or SIGINT still leaves its buffered records in the file, followed by a line
+// saying the file is cut, and ends by the signal as it would have. Before, the cut file ended with its last
+// record, as a whole one does.
+TEST_F(Pendientes, TerminatingSignalWritesTheRecordsAndMarksTheFileCut) {
     for (const int senal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(senal);
         ASSERT_EQ(fileio::rebobina(kUnidad), 0);
@@ -136,7 +137,9 @@ TEST_F(Pendientes, TerminatingSignalWritesTheRecords) {
         ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
         ASSERT_TRUE(WIFSIGNALED(estado));
         EXPECT_EQ(WTERMSIG(estado), senal);
-        EXPECT_EQ(en_disco(), (Lineas{"antes", "de la", "senal"}));
+        const std::string detenida(reinterpret_cast<const char*>(
+            u8" ** Ejecución detenida por una señal: este archivo está incompleto"));
+        EXPECT_EQ(en_disco(), (Lineas{"antes", "de la", "senal", detenida}));
     }
 }
 

@@ -384,4 +384,33 @@ TEST(cerrojo, ATerminatingSignalDeletesTheRunsLockFileAndAnIgnoredOneLeavesIt) {
     }
 }
 
+// A child made by fork while the run holds its lock (as the document opener's watcher is) inherits the
+// signal handler: a SIGTERM that ends the child leaves the run's lock file, which only its holder deletes.
+// Before, the child's handler deleted it, and a second run could then write the same outputs at once.
+TEST(cerrojo, OnlyTheProcessThatHoldsTheLockDeletesItOnASignal) {
+    const prueba::CarpetaTemporal carpeta;
+    const fs::path archivo = carpeta.ruta() / "salidas.lock";
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        std::string otro;
+        if (os::toma_cerrojo(archivo.string(), "prueba", otro) != 0) _exit(3);
+        const pid_t vigia = fork();
+        if (vigia == 0) {
+            raise(SIGTERM);
+            _exit(5);
+        }
+        int estado_vigia = 0;
+        waitpid(vigia, &estado_vigia, 0);
+        if (!WIFSIGNALED(estado_vigia)) _exit(6);
+        const bool sigue = fs::exists(archivo);
+        os::suelta_cerrojo();
+        _exit(sigue && !fs::exists(archivo) ? 0 : 4);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+}
+
 }  // namespace
