@@ -1,6 +1,7 @@
 // tests/analysis/blas_test.cpp: the engine's BLAS. The four routines give the hand-computed values with the
 // system's library and with the reference BLAS put in its place (LD_LIBRARY_PATH, in a child process of
-// this test program), and the library in use is the one put there. Under a short address space (a child,
+// this test program), and the library in use is the one put there; a library without one of the routines
+// is named with it. Under a short address space (a child,
 // where the limit stays) the first call is not made until there is room for it, and a computation gets
 // the threads whose work memory the room leaves.
 #include "analysis/blas.h"
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "analysis/blas_rutinas.h"
+#include "store/store.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -63,12 +65,23 @@ std::string calcula() {
     return r.str();
 }
 
-// The child's part: run by the test below in a new process of this program, which names the file that
-// receives the values.
+// The child's part: run by the tests below in a new process of this program, which names the file that
+// receives the values, or (PONTREK_PRUEBA_BLAS_FALTA) the threads a computation gets and the two lines of
+// its message.
 TEST(blas, ValuesOfTheChildProcess) {
     const char* destino = std::getenv("PONTREK_PRUEBA_BLAS");
-    if (destino == nullptr) GTEST_SKIP() << "run by TheRoutinesGiveTheSameValuesOnAnyProvider";
-    std::ofstream(destino) << calcula();
+    if (destino == nullptr) GTEST_SKIP() << "run by the tests of the providers";
+    if (std::getenv("PONTREK_PRUEBA_BLAS_FALTA") == nullptr) {
+        std::ofstream(destino) << calcula();
+        return;
+    }
+    prueba::reinicia_todo();
+    const store::ErroresContenidos sin_irrecuperable;
+    const int hilos = blas::hilos_con_memoria(2, "   No hay memoria para triangularizar", "MTRIAN");
+    const auto& l = store::texto_mensajes.lineas;
+    std::ofstream(destino) << hilos << '\n'
+                           << store::recorta(l[2].vista()) << '\n'
+                           << store::recorta(l[3].vista()) << '\n';
 }
 
 TEST(blas, TheRoutinesGiveTheSameValuesOnAnyProvider) {
@@ -156,6 +169,43 @@ TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
     if (r[1] > 0) {
         EXPECT_EQ(r[2], 3);
     }
+}
+
+// A library behind libblas.so.3 that lacks cblas_dtbsv (built here from three empty routines): a computation
+// gets no thread, and its message names the library's file and the routine, not a shortage of memory.
+TEST(blas, ALibraryWithoutARoutineIsNamed) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal carpeta;
+    const fs::path fuente = carpeta.ruta() / "incompleta.c";
+    std::ofstream(fuente)
+        << "void cblas_dgemm(void) {}\nvoid cblas_daxpy(void) {}\ndouble cblas_ddot(void) { return 0; }\n";
+    const fs::path biblioteca = carpeta.ruta() / "libblas.so.3";
+    ASSERT_EQ(std::system(("cc -shared -fPIC -Wl,-soname,libblas.so.3 -o '" + biblioteca.string() + "' '" +
+                           fuente.string() + "'")
+                              .c_str()),
+              0);
+    const fs::path destino = carpeta.ruta() / "lineas.txt";
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        setenv("PONTREK_PRUEBA_BLAS", destino.c_str(), 1);
+        setenv("PONTREK_PRUEBA_BLAS_FALTA", "1", 1);
+        setenv("LD_LIBRARY_PATH", carpeta.ruta().c_str(), 1);
+        execl("/proc/self/exe", "blas_hijo", "--gtest_filter=blas.ValuesOfTheChildProcess",
+              static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    std::istringstream leido(prueba::lee_bytes(destino));
+    std::string hilos, linea2, linea3;
+    std::getline(leido, hilos);
+    std::getline(leido, linea2);
+    std::getline(leido, linea3);
+    EXPECT_EQ(hilos, "0");
+    EXPECT_EQ(linea2, "   La biblioteca BLAS " + biblioteca.string());
+    EXPECT_EQ(linea3, "   no tiene la rutina cblas_dtbsv");
 }
 
 }  // namespace
