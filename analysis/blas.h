@@ -29,7 +29,7 @@ inline constexpr std::string_view kBibliotecaBlas = "   La biblioteca BLAS ";
 inline constexpr std::string_view kSinRutina = "   no tiene la rutina ";
 
 // The address space a first call may map: above the most a provider was measured to map (OpenBLAS 131 MB).
-inline constexpr std::int64_t kPrimeraLlamada = std::int64_t{256} << 20;
+inline constexpr std::int64_t kPrimeraLlamada = std::int64_t{160} << 20;
 
 // inicia: at start-up and once a run (later calls do nothing once it was done): the four routines looked
 // for in the library, and, when the address space has room for kPrimeraLlamada, a first call of them whose
