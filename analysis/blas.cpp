@@ -1,137 +1,156 @@
-// analysis/blas.cpp: OpenBLAS opened by the program with its thread pool off, its work buffers got before
-// a computation (each after a check that its room is there), and the CBLAS routines the factorisation and
-// the solution call. Used by factorizacion.cpp and solucion.cpp; calls the dynamic loader, the memory
-// mapping of the system, the message routines and ERRIRR.
+// analysis/blas.cpp: the library's own thread pool kept off, the routines looked for and the work memory of
+// the BLAS the program is linked with, measured once and shared out before each computation. Used by
+// factorizacion.cpp and solucion.cpp and the program's start-up; calls the address-space services of
+// platform/os, the message routines and ERRIRR.
 #include "analysis/blas.h"
 
-#include <dlfcn.h>
-#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <cstring>
 #include <mutex>
-#include <string>
-#include <vector>
 
 #include "analysis/banda.h"
 #include "analysis/blas_rutinas.h"
+#include "platform/os/espacio.h"
 #include "store/store.h"
 
 namespace analysis::blas {
 
 namespace {
 
-// The routines of the library, found once; none when it could not be opened.
-struct Biblioteca {
-    bool abierta = false;
-    decltype(&cblas_dgemm) dgemm = nullptr;
-    decltype(&cblas_dtbsv) dtbsv = nullptr;
-    decltype(&cblas_daxpy) daxpy = nullptr;
-    decltype(&cblas_ddot) ddot = nullptr;
-    std::string razon;                   // why the dynamic loader could not open it, when it could not
-    void* (*toma_bufer)(int) = nullptr;  // blas_memory_alloc: a free buffer, a new one mapped if none is
-    int (*suelta_bufer)(void*) = nullptr;
-};
+// The library's thread count set to one before any library of the program is initialised: OpenBLAS reads
+// OPENBLAS_NUM_THREADS when it loads and starts its pool then. An entry of the program's pre-initialisation
+// array runs before every initialiser, the C library's too, which then takes the environment the program
+// was started with: a variable there is set in place; without one the program is started again, the same
+// process, with it added (a program whose start cannot be repeated goes on with the library's own pool).
+// Calls only what needs no initialised library.
+char un_hilo[] = "OPENBLAS_NUM_THREADS=1";
+std::array<char*, 4096> entorno_un_hilo;
 
-Biblioteca biblioteca;
-std::mutex cerrojo;  // the opening and the count of buffers
-int listos = 0;      // the buffers got (OpenBLAS keeps them to the end of the run)
-
-template <typename F>
-bool busca(void* h, const char* nombre, F& f) {
-    f = reinterpret_cast<F>(dlsym(h, nombre));
-    return f != nullptr;
-}
-
-// Opens the library (under cerrojo), until it is open: its thread count is read from the environment
-// when it loads, and the engine's own threads do the sharing. A library that could not be mapped (no
-// room) is tried again by the next computation.
-const Biblioteca& abre() {
-    Biblioteca& b = biblioteca;
-    if (b.abierta) return b;
-    setenv("OPENBLAS_NUM_THREADS", "1", 1);
-    void* h = dlopen(PONTREK_BLAS, RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) {
-        const char* r = dlerror();
-        b.razon = r != nullptr ? r : PONTREK_BLAS;
-        return b;
+void sin_hilos_propios(int /*argc*/, char** argv, char** envp) {
+    const auto nombre = static_cast<std::size_t>(std::strchr(un_hilo, '=') - un_hilo + 1);
+    std::size_t n = 0;
+    for (; envp[n] != nullptr; ++n) {
+        if (std::strncmp(envp[n], un_hilo, nombre) == 0) {
+            envp[n] = un_hilo;
+            return;
+        }
     }
-    b.abierta = busca(h, "cblas_dgemm", b.dgemm) && busca(h, "cblas_dtbsv", b.dtbsv) &&
-                busca(h, "cblas_daxpy", b.daxpy) && busca(h, "cblas_ddot", b.ddot) &&
-                busca(h, "blas_memory_alloc", b.toma_bufer) && busca(h, "blas_memory_free", b.suelta_bufer);
-    return b;
-}
-
-// Whether the address space has room for one more buffer now (mapped and given back at once).
-bool hay_sitio() {
-    void* p = mmap(nullptr, static_cast<std::size_t>(kBytesBufer), PROT_NONE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) return false;
-    munmap(p, static_cast<std::size_t>(kBytesBufer));
-    return true;
-}
-
-// The library a computation calls: prepara opened it before the computation began.
-const Biblioteca& abierta() {
-    VERIFICA(biblioteca.abierta, "BLAS opened by prepara before a computation");
-    return biblioteca;
+    if (n + 2 > entorno_un_hilo.size()) return;
+    std::copy_n(envp, n, entorno_un_hilo.begin());
+    entorno_un_hilo[n] = un_hilo;
+    entorno_un_hilo[n + 1] = nullptr;
+    execve("/proc/self/exe", argv, entorno_un_hilo.data());
 }
 
 }  // namespace
 
-int prepara(int hilos) {
-    const std::scoped_lock bloqueo(cerrojo);
-    const Biblioteca& b = abre();
-    if (!b.abierta) return 0;
-    // The buffers got so far held together, each further one taken is mapped anew; then all are free for
-    // the computation's threads.
-    std::vector<void*> tomados;
-    if (listos < hilos) {
-        for (int i = 0; i < listos; ++i) tomados.push_back(b.toma_bufer(0));
-        for (; listos < hilos && hay_sitio(); ++listos) tomados.push_back(b.toma_bufer(0));
+}  // namespace analysis::blas
+
+// The entry, under a C name that the analysis library makes every program it is linked into take.
+extern "C" {
+extern void (*const pontrek_blas_sin_hilos)(int, char**, char**);
+[[gnu::used, gnu::section(".preinit_array")]] void (*const pontrek_blas_sin_hilos)(int, char**, char**) =
+    analysis::blas::sin_hilos_propios;
+}
+
+namespace analysis::blas {
+
+namespace {
+
+struct Estado {
+    bool buscada = false;       // the routines were looked for
+    std::string falta;          // the routine the library lacks, when it lacks one
+    std::string archivo;        // the library that holds them
+    std::int64_t trabajo = -1;  // work memory of one calling thread, bytes; -1 no first call yet
+    int listos = 0;             // the threads given work memory so far (the library keeps it)
+};
+
+Estado estado;
+std::mutex cerrojo;
+
+// The routines looked for once: the library's file, or the first one missing.
+void busca_rutinas(Estado& e) {
+    if (e.buscada) return;
+    e.buscada = true;
+    const std::array<std::pair<const char*, const void*>, 4> rutinas = {{
+        {"cblas_dgemm", reinterpret_cast<const void*>(&cblas_dgemm)},
+        {"cblas_dtbsv", reinterpret_cast<const void*>(&cblas_dtbsv)},
+        {"cblas_daxpy", reinterpret_cast<const void*>(&cblas_daxpy)},
+        {"cblas_ddot", reinterpret_cast<const void*>(&cblas_ddot)},
+    }};
+    for (const auto& [nombre, direccion] : rutinas) {
+        if (direccion == nullptr) {
+            e.falta = nombre;
+            continue;
+        }
+        if (e.archivo.empty()) e.archivo = os::archivo_de_direccion(direccion);
     }
-    for (void* p : tomados) b.suelta_bufer(p);
-    return std::min(hilos, listos);
+}
+
+// The first call of the routines that map work memory, on small data; the space it mapped is measured.
+void primera_llamada(Estado& e) {
+    const std::int64_t antes = os::espacio_usado();
+    std::array<double, 4> a = {4.0, 1.0, 1.0, 3.0};
+    std::array<double, 4> c{};
+    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, 2, 2, 2, 1.0, a.data(), 2, a.data(), 2, 0.0,
+                c.data(), 2);
+    std::array<double, 4> banda = {0.0, 1.0, 0.5, 1.0};
+    std::array<double, 2> x = {1.0, 1.0};
+    cblas_dtbsv(CblasColMajor, CblasLower, CblasNoTrans, CblasUnit, 2, 1, banda.data(), 2, x.data(), 1);
+    e.trabajo = std::max<std::int64_t>(os::espacio_usado() - antes, 0);
+    e.listos = 1;
+}
+
+}  // namespace
+
+void inicia() {
+    const std::scoped_lock bloqueo(cerrojo);
+    Estado& e = estado;
+    busca_rutinas(e);
+    if (e.falta.empty() && e.trabajo < 0 && os::espacio_libre() >= kPrimeraLlamada) primera_llamada(e);
 }
 
 int hilos_con_memoria(int hilos, std::string_view que, std::string_view rutina) {
-    const int n = prepara(hilos);
-    if (n > 0) return n;
-    std::string razon;
+    inicia();
+    std::string falta;
+    std::string archivo;
     {
         const std::scoped_lock bloqueo(cerrojo);
-        if (!biblioteca.abierta) razon = biblioteca.razon;
+        Estado& e = estado;
+        if (e.falta.empty() && e.trabajo >= 0) {
+            if (e.trabajo == 0) return hilos;
+            const std::int64_t mas = os::espacio_libre() / e.trabajo;
+            const int n = static_cast<int>(std::min<std::int64_t>(hilos, e.listos + mas));
+            e.listos = std::max(e.listos, n);
+            return n;
+        }
+        falta = e.falta;
+        archivo = e.archivo;
     }
     auto& l = store::texto_mensajes.lineas;
     l[1] = mensaje_banda::kErrorAnalisis;
-    l[2] = que;
-    l[3] = razon.empty() ? std::string() : "   " + razon;  // the library itself could not be opened
-    store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, razon.empty() ? 2 : 3);
+    if (archivo.empty()) archivo = kNombreBlas;
+    const std::string biblioteca = std::string(kBibliotecaBlas) + archivo;
+    const std::string sin_rutina = std::string(kSinRutina) + falta;
+    l[2] = falta.empty() ? que : std::string_view(biblioteca);
+    l[3] = sin_rutina;
+    store::AVISOSL("SEGUIR", store::texto_mensajes.TEXMEN(), 80, falta.empty() ? 2 : 3);
     store::ERRIRR(rutina);
     return 0;
 }
 
-int buferes() {
+std::string biblioteca() {
     const std::scoped_lock bloqueo(cerrojo);
-    return listos;
+    busca_rutinas(estado);
+    return estado.falta.empty() ? estado.archivo : std::string();
 }
 
-void dgemm(CBLAS_TRANSPOSE ta, CBLAS_TRANSPOSE tb, int m, int n, int k, double alfa, const double* a, int lda,
-           const double* b, int ldb, double beta, double* c, int ldc) {
-    abierta().dgemm(CblasColMajor, ta, tb, m, n, k, alfa, a, lda, b, ldb, beta, c, ldc);
-}
-
-void dtbsv(CBLAS_UPLO uplo, CBLAS_TRANSPOSE t, CBLAS_DIAG diag, int n, int k, const double* a, int lda,
-           double* x, int incx) {
-    abierta().dtbsv(CblasColMajor, uplo, t, diag, n, k, a, lda, x, incx);
-}
-
-void daxpy(int n, double alfa, const double* x, int incx, double* y, int incy) {
-    abierta().daxpy(n, alfa, x, incx, y, incy);
-}
-
-double ddot(int n, const double* x, int incx, const double* y, int incy) {
-    return abierta().ddot(n, x, incx, y, incy);
+std::int64_t trabajo_por_hilo() {
+    const std::scoped_lock bloqueo(cerrojo);
+    return estado.trabajo;
 }
 
 }  // namespace analysis::blas

@@ -16,6 +16,7 @@
 #include "analysis/results/resultados.h"
 #include "app/app.h"
 #include "checks/checks.h"
+#include "graphs/graficas_aplazadas.h"
 #include "graphs/graphs.h"
 #include "input/input.h"
 #include "listings/listings.h"
@@ -323,10 +324,11 @@ void instala_ganchos() {
                                       codigo);
     };
     model::ganchos_modelo.PreprocesoModelo = [] { PreprocesoModelo(); };
-    // A model drawing put off (headless) is done before any window's pixels are read.
+    // A model drawing and evolution graphs put off (headless) are drawn before any window's pixels are read.
     kit::prepara_lectura_gl([] {
         view3d::CompletaModeloAplazado();
         estado_auxiliar_marco.modelo_dibujado = view3d::dibujo_ventana.ModeloDibujado;
+        graphs::CompletaGraficasAplazadas();
     });
     problema::servicios_carga.MTRSVO = [] { control::MTRSVO(); };
     // The non-linear analysis runs under its progress dialog, shows its load case in the drawing and,

@@ -20,6 +20,7 @@
 #include "app/app.h"
 #include "checks/checks.h"
 #include "design/design.h"
+#include "graphs/graficas_aplazadas.h"
 #include "graphs/graphs.h"
 #include "input/input.h"
 #include "listings/listings.h"
@@ -92,6 +93,7 @@ int descarta_modelo(bool completa) {
     }
     model::IniEstadoModelo();
     store::reinicia_estado_auxiliar();
+    graphs::DescartaGraficasAplazadas();
     IniEstadoAuxiliar();
     store::UNIDMD();
     if (store::INICIF("PONT", store::ficheros.DIRTEMP.recortado()) != 0) return 1;

@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/blas.h"
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "platform/fileio/fileio.h"
@@ -226,6 +227,7 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         escribe_error(std::string(store::kSinMemoria) + "la MEMORIA DINAMICA");
         return store::kSalidaIrrecuperable;
     }
+    analysis::blas::inicia();             // the BLAS's work memory measured before the windows take room
     kit::inicia(kit::Backend::ventanas);  // 1: real windows when a display can be opened
     fileio::instala_salida_senales();     // a terminating signal still writes the buffered records
     const bool con_pantalla = kit::backend() == kit::Backend::ventanas;

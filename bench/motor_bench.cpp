@@ -213,10 +213,11 @@ double pared() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The machine's dense matrix product on one core: C += A B of order 2000 through OpenBLAS with one
-// thread, the best of three (the machine may be shared); GFLOP/s.
+// The machine's dense matrix product on one core: C += A B of order 2000 through the BLAS the program is
+// linked with, on one thread, the best of three (the machine may be shared); GFLOP/s.
 double tasa_dgemm() {
-    if (analysis::blas::prepara(1) == 0) return 0.0;
+    analysis::blas::inicia();
+    if (analysis::blas::trabajo_por_hilo() < 0) return 0.0;
     constexpr int n = 2000;
     std::vector<double> A(static_cast<std::size_t>(n) * n, 0.5), B(A.size(), 0.25), C(A.size(), 1.0);
     double mejor = 0.0;

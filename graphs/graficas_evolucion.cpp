@@ -13,6 +13,7 @@
 
 #include "catalogues/catalogues.h"
 #include "design/design.h"
+#include "graphs/graficas_aplazadas.h"
 #include "graphs/graphs.h"
 #include "optimisation/control/control.h"
 #include "optimisation/problem/problema.h"
@@ -23,6 +24,8 @@ namespace graphs {
 
 RangosEvolucion rangos_evolucion;
 void reinicia_rangos_evolucion() { rangos_evolucion = {}; }
+
+bool sin_dibujo = false;
 
 namespace {
 
@@ -52,10 +55,11 @@ std::vector<double> copia(std::string_view nombre, int desde, int n) {
 
 // dibuja_evolucion: a graph of functions (record columns or rows) over points of a list: LIFUN takes
 // the functions, entry n of LITER takes n, and DibujaGrafica draws (copies of the lists, since the
-// drawing may move arrays).
+// drawing may move arrays); nothing while the drawing is put off (sin_dibujo).
 void dibuja_evolucion(std::string_view tabla, std::string_view disposicion,
                       const std::vector<std::int32_t>& funciones, const std::vector<std::int32_t>& puntos,
                       int panel, float escala, int redibuja) {
+    if (sin_dibujo) return;
     const auto LIFUN = store::vista<std::int32_t>(kListaFunciones);
     if (funciones.empty() && !LIFUN.empty()) LIFUN[0] = 1;
     for (std::size_t i = 0; i < funciones.size() && i < LIFUN.size(); ++i) LIFUN[i] = funciones[i];

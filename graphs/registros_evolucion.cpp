@@ -12,6 +12,7 @@
 #include "catalogues/catalogues.h"
 #include "catalogues/propiedades_seccion.h"
 #include "design/design.h"
+#include "graphs/graficas_aplazadas.h"
 #include "graphs/graphs.h"
 #include "model/consultas.h"
 #include "optimisation/control/control.h"
@@ -367,6 +368,23 @@ void MFUNS() {
     if (aux.NITREG == 0) return;
     if (aux.iteraciones_sin_registro == 0) AEV_FUNS(aux.NITREG, c);
     if (e.VERFUN != 0) ERG_FUNS(aux.NITREG, c, "RMV ");
+}
+
+// DibujaRegistrosFunciones: ERG_FUNS of the last row with the families of every letter seen and no new
+// row.
+void DibujaRegistrosFunciones() {
+    CuentasEvolucion c;
+    if (lee_cuentas_evolucion(c) != 0) return;
+    if (!prepara_registros(c)) return store::ERRIRR("DibujaRegistrosFunciones");
+    const int n = store::estado_auxiliar.NITREG;
+    if (n == 0) return;
+    EstadoEvolucion& e = estado_evolucion;
+    const EstadoEvolucion pasada = e;
+    e.VERVAR = e.MEMVAR, e.VERFOB = e.MEMFOB, e.VERRES = e.MEMRES, e.VERSEN = e.MEMSEN;
+    e.nuevo_registro = 0;
+    ERG_FUNS(n, c, "RMV ");
+    e.VERVAR = pasada.VERVAR, e.VERFOB = pasada.VERFOB, e.VERRES = pasada.VERRES, e.VERSEN = pasada.VERSEN;
+    e.nuevo_registro = pasada.nuevo_registro;
 }
 
 }  // namespace graphs

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "design/design.h"
+#include "graphs/graficas_aplazadas.h"
 #include "graphs/graphs.h"
 #include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
@@ -21,7 +22,21 @@ namespace graphs {
 
 VentanasFunciones ventanas_funciones;
 
-void reinicia_ventanas_funciones() { ventanas_funciones = {}; }
+namespace {
+
+// Headless, the graph windows whose drawing waits until a picture is read (-1 none).
+std::array<std::int32_t, kMaxVentanasFunciones> aplazadas = [] {
+    std::array<std::int32_t, kMaxVentanasFunciones> a{};
+    a.fill(-1);
+    return a;
+}();
+
+}  // namespace
+
+void reinicia_ventanas_funciones() {
+    ventanas_funciones = {};
+    aplazadas.fill(-1);
+}
 
 namespace {
 
@@ -150,6 +165,33 @@ void CoordVentanasFunciones(int ancho, int alto) {
     ventanas_funciones.tamano_paneles = {ancho, alto};
 }
 
+namespace {
+
+// One graph window (the selected kit window `id`, slot i, of size m) drawn by `dibujo`: its OpenGL context
+// made (or resized) and current, the panels laid out for its size, the window cleared and every graph's
+// range forgotten first when `borra`, when it had no context or when its size changed since it was last
+// drawn. Nothing for an empty window or one whose context cannot be had (the kit has said why).
+void dibuja_ventana(std::int32_t id, std::size_t i, const kit::Medidas& m, bool borra, void (*dibujo)()) {
+    const bool nueva = !kit::tiene_contexto_gl(id);
+    if (m.ancho < 1 || m.alto < 1 || kit::crea_contexto_gl(id, m.ancho, m.alto) != 0 ||
+        kit::selecciona_gl(id) != 0)
+        return;
+    auto& tamano = ventanas_funciones.tamano_ventana[i];
+    const bool cambiada = nueva || tamano != std::array<std::int32_t, 2>{m.ancho, m.alto};
+    tamano = {m.ancho, m.alto};
+    if (ventanas_funciones.tamano_paneles != tamano) CoordVentanasFunciones(m.ancho, m.alto);
+    kit::dibujo_directo_gl(true);
+    if (borra || cambiada) {
+        BorraVentanaGrafica(view3d::paleta.FondoF.numero);
+        olvida_rangos_dibujados();
+    }
+    dibujo();
+    kit::dibujo_directo_gl(false);
+    kit::intercambia_gl(id);
+}
+
+}  // namespace
+
 // DIBFUNSG = DIBuja FUNcioneS Graficas: the evolution graphs of the current run in every graph window.
 //   marco [in] the frame's layout switch, graph-window handles and run switches
 // Store:   under the program prefix "Pontrek " (the caller's is put back): tests FOBJ (none: nothing
@@ -161,7 +203,10 @@ void CoordVentanasFunciones(int ancho, int alto) {
 //          plot settings and clears each window; so does a window whose size changed since it was
 //          last drawn or that has no drawing yet (opened again by a new layout), and then every graph
 //          draws its panel anew. A store failure gives
-//          ERRIRR("DIBFUNSG") and nothing is drawn. The current kit window is kept.
+//          ERRIRR("DIBFUNSG") and nothing is drawn. The current kit window is kept. Headless, while the
+//          kit keeps off-screen frames until their pixels are read, no window gets an OpenGL context:
+//          MFUNS records and widens the ranges without drawing, and the window waits in
+//          graficas_aplazadas.h until a picture is read (CompletaGraficasAplazadas).
 void DIBFUNSG(const VentanasMarcoFunciones& marco) {
     if (marco.ACTVFUN == 0) return;
     if (store::control_problema.TIPEJ.vista().starts_with("OPT_AG")) {
@@ -181,30 +226,44 @@ void DIBFUNSG(const VentanasMarcoFunciones& marco) {
     if (aux.PRIDIB != 0) IniAjustesGrafica("TODO");
     const int previa = kit::ventana_actual();
     const int n = std::min<int>(static_cast<int>(marco.IDVENTF.size()), kMaxVentanasFunciones);
+    const bool aplaza = kit::cuadros_aplazados();
     for (int i = 1; i <= n; ++i) {
         const std::int32_t id = marco.IDVENTF[static_cast<std::size_t>(i - 1)];
         if (id < 0 || kit::selecciona_ventana(id) != 0) continue;
         const kit::Medidas m = kit::medidas_ventana();
-        const bool nueva = !kit::tiene_contexto_gl(id);
-        if (m.ancho < 1 || m.alto < 1 || kit::crea_contexto_gl(id, m.ancho, m.alto) != 0 ||
-            kit::selecciona_gl(id) != 0)
+        if (aplaza) {
+            if (m.ancho < 1 || m.alto < 1) continue;
+            aplazadas[static_cast<std::size_t>(i - 1)] = id;
+            sin_dibujo = true;
+            MFUNS();
+            sin_dibujo = false;
             continue;
-        auto& tamano = ventanas_funciones.tamano_ventana[static_cast<std::size_t>(i - 1)];
-        const bool cambiada = nueva || tamano != std::array<std::int32_t, 2>{m.ancho, m.alto};
-        tamano = {m.ancho, m.alto};
-        if (ventanas_funciones.tamano_paneles != tamano) CoordVentanasFunciones(m.ancho, m.alto);
-        kit::dibujo_directo_gl(true);
-        if (aux.PRIDIB != 0 || cambiada) {
-            BorraVentanaGrafica(view3d::paleta.FondoF.numero);
-            olvida_rangos_dibujados();
         }
-        MFUNS();
-        kit::dibujo_directo_gl(false);
-        kit::intercambia_gl(id);
+        dibuja_ventana(id, static_cast<std::size_t>(i - 1), m, aux.PRIDIB != 0, MFUNS);
     }
     if (previa >= 0) static_cast<void>(kit::selecciona_ventana(previa));
     aux.PRIDIB = 0;
     aux.GRAFDIB = 1;
+}
+
+void DescartaGraficasAplazadas() { aplazadas.fill(-1); }
+
+// CompletaGraficasAplazadas: the list emptied first; a window that is gone or has no OpenGL context to be
+// had is left (the kit has said why). The current kit window is kept.
+void CompletaGraficasAplazadas() {
+    if (std::ranges::all_of(aplazadas, [](std::int32_t id) { return id < 0; })) return;
+    const auto ventanas = aplazadas;
+    aplazadas.fill(-1);
+    const store::PrefijoPrestado prefijo(problema::kPrefijo1, problema::kPrefijo2);
+    if (prefijo.estado() != 0) return store::ERRIRR("CompletaGraficasAplazadas");
+    if (!store::EXISTE_B(kEvObjetivo) && !store::EXISTE_B(kEvVariables)) return;
+    const int previa = kit::ventana_actual();
+    for (std::size_t i = 0; i < ventanas.size(); ++i) {
+        const std::int32_t id = ventanas[i];
+        if (id < 0 || kit::selecciona_ventana(id) != 0) continue;
+        dibuja_ventana(id, i, kit::medidas_ventana(), true, DibujaRegistrosFunciones);
+    }
+    if (previa >= 0) static_cast<void>(kit::selecciona_ventana(previa));
 }
 
 }  // namespace graphs

@@ -5,7 +5,7 @@
 # xdg-utils, whose xdg-open shows the help documents.
 set -euo pipefail
 paquetes=(
-  cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev libopenblas-dev
+  cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev libopenblas-dev libblas3
   zlib1g-dev libpng-dev libjpeg-dev libfltk1.3-dev libglu1-mesa-dev libosmesa6-dev libegl-dev libgl1-mesa-dri
   libfreetype-dev fonts-dejavu-core xvfb openbox x11-utils xdg-utils clang-format
 )

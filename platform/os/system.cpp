@@ -1,6 +1,8 @@
-// platform/os/system.cpp: the beep, the memory the process can still obtain and the user name.
+// platform/os/system.cpp: the beep, the memory and address space the process can still obtain and the user
+// name.
 // Called by the store's services (PITIDO, MEMDIS) and the application frame. Reads /proc and the
 // password database; never allocates to probe memory.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/mman.h>
@@ -10,11 +12,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "platform/fileio/fileio.h"
+#include "platform/os/espacio.h"
 #include "platform/os/os.h"
 
 namespace os {
@@ -37,7 +41,24 @@ std::int64_t valor_meminfo(std::string_view nombre) {
     return -1;
 }
 
-// The address space the process uses now, bytes (first field of /proc/self/statm, in pages).
+// What the soft address-space limit leaves above the space used, bytes; INT64_MAX with no limit.
+std::int64_t resto_limite() {
+    rlimit limite{};
+    if (getrlimit(RLIMIT_AS, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(limite.rlim_cur) - espacio_usado();
+}
+
+// Whether the system charges every writable private mapping against its commit limit.
+bool sobrecompromiso_estricto() {
+    std::ifstream f("/proc/sys/vm/overcommit_memory");
+    int modo = 0;
+    return f >> modo && modo == 2;
+}
+
+}  // namespace
+
+// espacio_usado: the first field of /proc/self/statm (pages) in bytes.
 std::int64_t espacio_usado() {
     std::ifstream f("/proc/self/statm");
     std::int64_t paginas = 0;
@@ -45,7 +66,17 @@ std::int64_t espacio_usado() {
     return paginas * sysconf(_SC_PAGESIZE);
 }
 
-}  // namespace
+// espacio_libre: the limit's room and, under strict overcommit, the commit room of /proc/meminfo; 0 when
+// either is spent.
+std::int64_t espacio_libre() {
+    std::int64_t libre = resto_limite();
+    if (sobrecompromiso_estricto()) {
+        const std::int64_t limite = valor_meminfo("CommitLimit");
+        const std::int64_t comprometido = valor_meminfo("Committed_AS");
+        if (limite >= 0 && comprometido >= 0) libre = std::min(libre, limite - comprometido);
+    }
+    return std::max<std::int64_t>(libre, 0);
+}
 
 // pitido: rings the terminal bell when the standard error is a terminal; frequency and duration
 // cannot be chosen for a bell and are not used. Returns 0 done (also when there is no terminal), 1 when
@@ -67,12 +98,7 @@ std::int64_t memoria_disponible() {
     std::int64_t libre = valor_meminfo("MemAvailable");
     if (libre < 0) libre = valor_meminfo("MemFree");
     if (libre < 0) libre = static_cast<std::int64_t>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
-    rlimit limite{};
-    if (getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
-        const std::int64_t resto = static_cast<std::int64_t>(limite.rlim_cur) - espacio_usado();
-        libre = std::min(libre, resto);
-    }
-    return std::max<std::int64_t>(libre, 0);
+    return std::max<std::int64_t>(std::min(libre, resto_limite()), 0);
 }
 
 void fija_memoria(std::function<std::int64_t()> memoria) { memoria_sustituta = std::move(memoria); }
@@ -107,6 +133,13 @@ std::string nombre_usuario() {
         if (const char* valor = std::getenv(variable); valor != nullptr && *valor != '\0')
             return fileio::de_utf8(valor);
     return {};
+}
+
+// archivo_de_direccion: the object dladdr finds for the address.
+std::string archivo_de_direccion(const void* direccion) {
+    Dl_info info{};
+    if (dladdr(direccion, &info) == 0 || info.dli_fname == nullptr) return {};
+    return fileio::de_utf8(info.dli_fname);
 }
 
 }  // namespace os

@@ -1,7 +1,9 @@
-// tests/analysis/blas_test.cpp: the work memory of BLAS under a short address space. In a child process
-// (the limit stays there): each buffer takes the room prepara checks for (measured in the process's
-// mappings); with room for two more buffers, a team that asks four more gets two, and asking again
-// returns at once with what is there (OpenBLAS never waits for a buffer it cannot map).
+// tests/analysis/blas_test.cpp: the engine's BLAS. The four routines give the hand-computed values with the
+// system's library and with the reference BLAS put in its place (LD_LIBRARY_PATH, in a child process of
+// this test program), and the library in use is the one put there; a library without one of the routines
+// is named with it. Under a short address space (a child,
+// where the limit stays) the first call is not made until there is room for it, and a computation gets
+// the threads whose work memory the room leaves.
 #include "analysis/blas.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +13,23 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
+#include "analysis/blas_rutinas.h"
+#include "store/store.h"
 #include "tests/support/soporte.h"
 
 namespace {
 
 namespace blas = analysis::blas;
+namespace fs = std::filesystem;
+
+// The reference BLAS of Debian (package libblas3), a provider that is not OpenBLAS.
+constexpr const char* kReferencia = "/usr/lib/x86_64-linux-gnu/blas";
 
 // The address space the process has mapped, bytes.
 std::int64_t espacio_usado() {
@@ -26,7 +38,93 @@ std::int64_t espacio_usado() {
     return paginas * sysconf(_SC_PAGESIZE);
 }
 
-TEST(blas, TheThreadsGetTheWorkBuffersTheAddressSpaceHasRoomFor) {
+// The values of the four routines on small data, one per line after the library's file.
+std::string calcula() {
+    std::ostringstream r;
+    r << blas::biblioteca() << '\n';
+    // A = [1 2; 3 4] column-major; A A^T = [5 11; 11 25]
+    const std::array<double, 4> a = {1.0, 3.0, 2.0, 4.0};
+    std::array<double, 4> c{};
+    blas::dgemm(CblasNoTrans, CblasTrans, 2, 2, 2, 1.0, a.data(), 2, a.data(), 2, 0.0, c.data(), 2);
+    // L = [1 0 0; 2 1 0; 0 3 1] as a unit lower band of width 1: L x = (1, 4, 10) gives x = (1, 2, 4);
+    // L^T y = (1, 4, 10) gives y3 = 10, y2 = 4 - 30 = -26, y1 = 1 + 52 = 53
+    const std::array<double, 6> banda = {1.0, 2.0, 1.0, 3.0, 1.0, 0.0};
+    std::array<double, 3> x = {1.0, 4.0, 10.0};
+    blas::dtbsv(CblasLower, CblasNoTrans, CblasUnit, 3, 1, banda.data(), 2, x.data(), 1);
+    std::array<double, 3> y = {1.0, 4.0, 10.0};
+    blas::dtbsv(CblasLower, CblasTrans, CblasUnit, 3, 1, banda.data(), 2, y.data(), 1);
+    // 2 (1, 2, 4) + (53, -26, 10) = (55, -22, 18); (1, 2, 4) . (53, -26, 10) = 53 - 52 + 40 = 41
+    std::array<double, 3> z = y;
+    blas::daxpy(3, 2.0, x.data(), 1, z.data(), 1);
+    const double p = blas::ddot(3, x.data(), 1, y.data(), 1);
+    for (double v : c) r << v << ' ';
+    for (double v : x) r << v << ' ';
+    for (double v : y) r << v << ' ';
+    for (double v : z) r << v << ' ';
+    r << p << '\n';
+    return r.str();
+}
+
+// The child's part: run by the tests below in a new process of this program, which names the file that
+// receives the values, or (PONTREK_PRUEBA_BLAS_FALTA) the threads a computation gets and the two lines of
+// its message.
+TEST(blas, ValuesOfTheChildProcess) {
+    const char* destino = std::getenv("PONTREK_PRUEBA_BLAS");
+    if (destino == nullptr) GTEST_SKIP() << "run by the tests of the providers";
+    if (std::getenv("PONTREK_PRUEBA_BLAS_FALTA") == nullptr) {
+        std::ofstream(destino) << calcula();
+        return;
+    }
+    prueba::reinicia_todo();
+    const store::ErroresContenidos sin_irrecuperable;
+    const int hilos = blas::hilos_con_memoria(2, "   No hay memoria para triangularizar", "MTRIAN");
+    const auto& l = store::texto_mensajes.lineas;
+    std::ofstream(destino) << hilos << '\n'
+                           << store::recorta(l[2].vista()) << '\n'
+                           << store::recorta(l[3].vista()) << '\n';
+}
+
+TEST(blas, TheRoutinesGiveTheSameValuesOnAnyProvider) {
+    prueba::reinicia_todo();
+    ASSERT_TRUE(fs::exists(fs::path(kReferencia) / "libblas.so.3"))
+        << "the package libblas3 is not installed";
+    const std::string esperado = "5 11 11 25 1 2 4 53 -26 10 55 -22 18 41\n";
+    const prueba::CarpetaTemporal carpeta;
+    // the system's library, then the reference BLAS put in its place
+    for (const char* biblioteca : {"", kReferencia}) {
+        SCOPED_TRACE(biblioteca);
+        const fs::path destino = carpeta.ruta() / "valores.txt";
+        std::error_code ec;
+        fs::remove(destino, ec);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            setenv("PONTREK_PRUEBA_BLAS", destino.c_str(), 1);
+            if (*biblioteca != '\0') setenv("LD_LIBRARY_PATH", biblioteca, 1);
+            execl("/proc/self/exe", "blas_hijo", "--gtest_filter=blas.ValuesOfTheChildProcess",
+                  static_cast<char*>(nullptr));
+            _exit(98);
+        }
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+        std::istringstream leido(prueba::lee_bytes(destino));
+        std::string archivo;
+        std::getline(leido, archivo);
+        std::string valores;
+        std::getline(leido, valores);
+        EXPECT_EQ(valores + "\n", esperado);
+        ASSERT_FALSE(archivo.empty());
+        if (*biblioteca != '\0') {
+            EXPECT_EQ(fs::canonical(archivo).parent_path(), fs::canonical(biblioteca)) << archivo;
+        } else {
+            EXPECT_EQ(fs::canonical(archivo), fs::canonical("/usr/lib/x86_64-linux-gnu/libblas.so.3"))
+                << archivo;
+        }
+    }
+}
+
+TEST(blas, TheThreadsGetTheWorkMemoryTheAddressSpaceHasRoomFor) {
     if (prueba::con_sanitizador())
         GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
     int tubo[2];
@@ -35,40 +133,79 @@ TEST(blas, TheThreadsGetTheWorkBuffersTheAddressSpaceHasRoomFor) {
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
         alarm(30);  // a wait for ever ends the child by a signal, which the parent reports
-        // {threads of the first call, room of one new buffer, threads given with room for two more of the
-        //  four asked, the same asked again, buffers in the end - buffers before}
-        std::array<std::int64_t, 5> r{};
-        r[0] = blas::prepara(1);
-        const int antes = blas::buferes();
-        const std::int64_t antes_de_uno = espacio_usado();
-        static_cast<void>(blas::prepara(antes + 1));
-        r[1] = espacio_usado() - antes_de_uno;
+        // {work memory measured with 64 MB of room (-1: no first call), the same with room for the first
+        //  call, threads of 5 asked given with room for two more threads' work memory}
+        std::array<std::int64_t, 3> r{-2, -2, -2};
         rlimit limite{};
         getrlimit(RLIMIT_AS, &limite);
-        limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + 5 * blas::kBytesBufer / 2);
+        limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + (std::int64_t{64} << 20));
         if (setrlimit(RLIMIT_AS, &limite) == 0) {
-            r[2] = blas::prepara(antes + 5) - (antes + 1);
-            r[3] = blas::prepara(antes + 5) - (antes + 1);
-            r[4] = blas::buferes() - antes;
+            blas::inicia();
+            r[0] = blas::trabajo_por_hilo();
+            limite.rlim_cur =
+                static_cast<rlim_t>(espacio_usado() + blas::kPrimeraLlamada + (std::int64_t{16} << 20));
+            if (setrlimit(RLIMIT_AS, &limite) == 0) {
+                blas::inicia();
+                r[1] = blas::trabajo_por_hilo();
+                limite.rlim_cur = static_cast<rlim_t>(espacio_usado() + 5 * r[1] / 2);
+                if (r[1] > 0 && setrlimit(RLIMIT_AS, &limite) == 0) r[2] = blas::hilos_con_memoria(5, "", "");
+            }
         }
         static_cast<void>(write(tubo[1], r.data(), sizeof r));
         _exit(0);
     }
     close(tubo[1]);
-    std::array<std::int64_t, 5> r{-1, -1, -1, -1, -1};
+    std::array<std::int64_t, 3> r{-3, -3, -3};
     const ssize_t leidos = read(tubo[0], r.data(), sizeof r);
     close(tubo[0]);
     int estado = 0;
     waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFEXITED(estado)) << "the child ended by signal " << WTERMSIG(estado);
     ASSERT_EQ(leidos, static_cast<ssize_t>(sizeof r));
-    EXPECT_EQ(r[0], 1);
-    // OpenBLAS maps 128 MB for a buffer (its build's BUFFER_SIZE); the check maps the same room (the rest of
-    // the process's mappings moves by a few pages meanwhile)
-    EXPECT_NEAR(static_cast<double>(r[1]), static_cast<double>(blas::kBytesBufer), 1 << 20);
-    EXPECT_EQ(r[2], 2);
-    EXPECT_EQ(r[3], 2);
-    EXPECT_EQ(r[4], 3);
+    EXPECT_EQ(r[0], -1);
+    ASSERT_GE(r[1], 0);
+    // the library linked here maps work memory (OpenBLAS); one thread has it from the first call, the room
+    // gives two more
+    if (r[1] > 0) {
+        EXPECT_EQ(r[2], 3);
+    }
+}
+
+// A library behind libblas.so.3 that lacks cblas_dtbsv (built here from three empty routines): a computation
+// gets no thread, and its message names the library's file and the routine, not a shortage of memory.
+TEST(blas, ALibraryWithoutARoutineIsNamed) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal carpeta;
+    const fs::path fuente = carpeta.ruta() / "incompleta.c";
+    std::ofstream(fuente)
+        << "void cblas_dgemm(void) {}\nvoid cblas_daxpy(void) {}\ndouble cblas_ddot(void) { return 0; }\n";
+    const fs::path biblioteca = carpeta.ruta() / "libblas.so.3";
+    ASSERT_EQ(std::system(("cc -shared -fPIC -Wl,-soname,libblas.so.3 -o '" + biblioteca.string() + "' '" +
+                           fuente.string() + "'")
+                              .c_str()),
+              0);
+    const fs::path destino = carpeta.ruta() / "lineas.txt";
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        setenv("PONTREK_PRUEBA_BLAS", destino.c_str(), 1);
+        setenv("PONTREK_PRUEBA_BLAS_FALTA", "1", 1);
+        setenv("LD_LIBRARY_PATH", carpeta.ruta().c_str(), 1);
+        execl("/proc/self/exe", "blas_hijo", "--gtest_filter=blas.ValuesOfTheChildProcess",
+              static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    std::istringstream leido(prueba::lee_bytes(destino));
+    std::string hilos, linea2, linea3;
+    std::getline(leido, hilos);
+    std::getline(leido, linea2);
+    std::getline(leido, linea3);
+    EXPECT_EQ(hilos, "0");
+    EXPECT_EQ(linea2, "   La biblioteca BLAS " + biblioteca.string());
+    EXPECT_EQ(linea3, "   no tiene la rutina cblas_dtbsv");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // limits (setrlimit in a child process), from one that leaves no room for the store's area to one that
 // leaves room for everything: each run ends within a minute with status 0, or with status 5 and the
 // message that names what found no memory; never by a signal, never waiting for ever, and never leaving
-// the lock of its outputs behind.
+// the lock of its outputs behind. The example optimisation run headless by its script under such limits
+// and without an OpenGL driver.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/app/carga_prueba.h"
@@ -30,8 +32,10 @@ struct Corrida {
 
 class MemoriaCorta : public prueba::PruebaPrograma {
   protected:
-    // The program on a model under an address-space limit of `megas` MB; killed after a minute.
-    Corrida ejecuta_con_limite(const fs::path& modelo, std::int64_t megas) {
+    // The program on a model under an address-space limit of `megas` MB (0: none), with the variables of
+    // `entorno` set; killed after a minute.
+    Corrida ejecuta_con_limite(const fs::path& modelo, std::int64_t megas,
+                               const std::vector<std::pair<std::string, std::string>>& entorno = {}) {
         const fs::path archivo_error = carpeta_.ruta() / "error.txt";
         const pid_t hijo = fork();
         if (hijo == 0) {
@@ -41,9 +45,10 @@ class MemoriaCorta : public prueba::PruebaPrograma {
             dup2(error, STDERR_FILENO);
             setenv("PONTREK_SIN_PANTALLA", "1", 1);
             setenv("HOME", carpeta_.ruta().c_str(), 1);
+            for (const auto& [nombre, valor] : entorno) setenv(nombre.c_str(), valor.c_str(), 1);
             rlimit limite{};
             getrlimit(RLIMIT_AS, &limite);
-            limite.rlim_cur = static_cast<rlim_t>(megas << 20);
+            limite.rlim_cur = megas > 0 ? static_cast<rlim_t>(megas << 20) : limite.rlim_max;
             if (setrlimit(RLIMIT_AS, &limite) != 0) _exit(99);
             execl(PONTREK_PROGRAMA, PONTREK_PROGRAMA, modelo.c_str(), static_cast<char*>(nullptr));
             _exit(98);
@@ -67,6 +72,22 @@ class MemoriaCorta : public prueba::PruebaPrograma {
         c.senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
         c.error = fileio::de_utf8(prueba::lee_bytes(archivo_error));
         return c;
+    }
+    // A run ended by itself with the status `salida` (-1: 0 or 5), its status 5 naming `texto`, and no lock
+    // of its outputs left.
+    void comprueba(const Corrida& c, int salida, const std::string& texto) {
+        ASSERT_NE(c.estado, -2) << "did not end within a minute\n" << c.error;
+        ASSERT_NE(c.estado, -1) << "ended by signal " << c.senal << "\n" << c.error;
+        if (salida >= 0) {
+            EXPECT_EQ(c.estado, salida) << c.error;
+        } else {
+            EXPECT_TRUE(c.estado == 0 || c.estado == 5) << c.estado << "\n" << c.error;
+        }
+        if (c.estado == 5) {
+            EXPECT_NE(c.error.find(texto), std::string::npos) << c.error;
+        }
+        for (const auto& e : fs::directory_iterator(en_raiz(u8"Resultados")))
+            EXPECT_NE(e.path().extension(), ".lock") << e.path();
     }
 };
 
@@ -94,19 +115,35 @@ TEST_F(MemoriaCorta, EveryLimitEndsWithStatus0OrWithStatus5AndWhatFoundNoMemory)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.megas) + " MB");
-        const Corrida c = ejecuta_con_limite(modelo, caso.megas);
-        ASSERT_NE(c.estado, -2) << "did not end within a minute\n" << c.error;
-        ASSERT_NE(c.estado, -1) << "ended by signal " << c.senal << "\n" << c.error;
-        if (caso.salida >= 0) {
-            EXPECT_EQ(c.estado, caso.salida) << c.error;
-        } else {
-            EXPECT_TRUE(c.estado == 0 || c.estado == 5) << c.estado << "\n" << c.error;
-        }
-        if (c.estado == 5) {
-            EXPECT_NE(c.error.find(caso.texto), std::string::npos) << c.error;
-        }
-        for (const auto& e : fs::directory_iterator(en_raiz(u8"Resultados")))
-            EXPECT_NE(e.path().extension(), ".lock") << e.path();
+        comprueba(ejecuta_con_limite(modelo, caso.megas), caso.salida, caso.texto);
+    }
+}
+
+// A headless optimisation draws nothing, so it never starts OpenGL: under a short address space, or with
+// no OpenGL driver to be had (the EGL vendor list names no file), the example five-bar truss optimised by
+// its script ends with status 0 (or 5 naming what found no memory), never by a signal.
+TEST_F(MemoriaCorta, AHeadlessOptimisationNeedsNoOpenGl) {
+    if (prueba::con_sanitizador())
+        GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
+    const fs::path modelo = en_raiz(u8"Datos") / "opt_directo_nlpq.ptk";
+    const fs::path guion = en_raiz(u8"Datos") / "opt_directo_nlpq.guion";
+    fs::copy_file(prueba::instalacion() / "Datos" / "opt_directo_nlpq.ptk", modelo);
+    fs::copy_file(prueba::instalacion() / "Datos" / "opt_directo_nlpq.guion", guion);
+    const std::pair<std::string, std::string> con_guion = {"PONTREK_GUION", guion.string()};
+    const std::pair<std::string, std::string> sin_driver = {"__EGL_VENDOR_LIBRARY_FILENAMES",
+                                                            (carpeta_.ruta() / "ninguno.json").string()};
+    // {limit in MB (0: none), without an OpenGL driver, the status it must give (-1: 0 or 5)}
+    struct Caso {
+        std::int64_t megas;
+        bool sin_gl;
+        int salida;
+    };
+    for (const Caso& caso : {Caso{0, true, 0}, Caso{700, false, -1}, Caso{1000, false, -1},
+                             Caso{1500, false, -1}, Caso{1000, true, -1}}) {
+        SCOPED_TRACE(std::to_string(caso.megas) + " MB" + (caso.sin_gl ? ", sin OpenGL" : ""));
+        std::vector<std::pair<std::string, std::string>> entorno = {con_guion};
+        if (caso.sin_gl) entorno.push_back(sin_driver);
+        comprueba(ejecuta_con_limite(modelo, caso.megas, entorno), caso.salida, "No hay memoria para ");
     }
 }
 

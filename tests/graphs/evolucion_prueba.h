@@ -37,6 +37,7 @@ class ProblemaEvolucion : public prueba::PruebaPorFilas {
     void SetUp() override {
         reinicia_todo();
         kit::sin_pantalla::reinicia_graficos();
+        kit::aplaza_cuadros_gl(false);  // each pass draws at once, as under a display
         reinicia_dibujo();
         graphs::reinicia_ajustes_grafica();
         graphs::reinicia_paneles_funciones();

@@ -4,6 +4,7 @@
 // the windows on the model's first pass and leaves GRAFDIB set.
 #include <gtest/gtest.h>
 
+#include "graphs/graficas_aplazadas.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "tests/graphs/evolucion_prueba.h"
 
@@ -181,6 +182,33 @@ TEST_F(DIBFUNSG, FirstPassClearsAndDraws) {
     pasada();
     EXPECT_EQ(paneles_funciones.panel[4], (std::array<float, 4>{400, 294, 300, 588}));
     EXPECT_EQ(paneles_de("Funcion Objetivo"), std::vector<int>{5});
+}
+
+// Headless, while the kit keeps off-screen frames until their pixels are read, the passes make no OpenGL
+// context and draw nothing, but record every iteration; a picture read draws the graphs whole, each in
+// its panel, on the graph background.
+TEST_F(DIBFUNSG, HeadlessPassesRecordAndDrawOnlyWhenAPictureIsRead) {
+    kit::aplaza_cuadros_gl(true);
+    problema(2, 1);
+    iteracion(5.0);
+    iteracion(4.0);
+    EXPECT_FALSE(kit::tiene_contexto_gl(ventana_));
+    EXPECT_TRUE(textos_.empty());
+    EXPECT_EQ(store::estado_auxiliar.NITREG, 2);
+    EXPECT_EQ(registro(graphs::kEvObjetivo, 1), 5.0f);
+    EXPECT_EQ(registro(graphs::kEvObjetivo, 2), 4.0f);
+    graphs::CompletaGraficasAplazadas();
+    ASSERT_TRUE(kit::tiene_contexto_gl(ventana_));
+    EXPECT_EQ(paneles_de("Funcion Objetivo"), std::vector<int>{5});
+    kit::Imagen imagen;
+    ASSERT_EQ(kit::lee_pixeles_gl(ventana_, imagen), 0);
+    const prueba::Rgb fondo = prueba::rgb_paleta(view3d::paleta.FondoF.numero);
+    const std::size_t esquina = 4 * static_cast<std::size_t>(kAncho - 2);
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(imagen.rgba[esquina + c], fondo[c], 1) << c;
+    // nothing waits any more: a second completion draws nothing
+    textos_.clear();
+    graphs::CompletaGraficasAplazadas();
+    EXPECT_TRUE(textos_.empty());
 }
 
 }  // namespace
