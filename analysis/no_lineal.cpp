@@ -68,14 +68,16 @@ MensajesAnalisisApagados::MensajesAnalisisApagados()
     : imsan1_(store::estado_auxiliar.IMSAN1), imsan2_(store::estado_auxiliar.IMSAN2) {
     store::estado_auxiliar.IMSAN1 = 0;
     store::estado_auxiliar.IMSAN2 = 0;
-    estado_factorizacion.pivotes_callados = true;
 }
 
 MensajesAnalisisApagados::~MensajesAnalisisApagados() {
-    estado_factorizacion.pivotes_callados = false;
     store::estado_auxiliar.IMSAN2 = imsan2_;
     store::estado_auxiliar.IMSAN1 = imsan1_;
 }
+
+PivotesCallados::PivotesCallados() { estado_factorizacion.pivotes_callados = true; }
+
+PivotesCallados::~PivotesCallados() { estado_factorizacion.pivotes_callados = false; }
 
 bool rigidez_geometrica_pedida() {
     const std::string_view gfa = store::params_analisis.GFA.vista();
@@ -394,6 +396,7 @@ int KorvNLInc() {
 
     arranque_lineal();
     if (iestado() == 1) return 1;  // the linear start failed and said why (a singular stiffness, ...)
+    const PivotesCallados callados;
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:
             return 0;

@@ -113,7 +113,7 @@ inline constexpr std::string_view kInformeAplicado =
 inline constexpr std::string_view kSinAxiles =
     "Sin las fuerzas axiales (GFA = NO): no se busca el factor de carga crítico";
 inline constexpr std::string_view kInestable =
-    "La estructura es inestable por debajo del factor de carga";  // + the first refused level (F10.6)
+    "La estructura es inestable por debajo del factor de carga";  // + the lowest refused level (F10.6)
 // Why a run ended below FACM (+ the level, F10.6)
 inline constexpr std::string_view kCausaInestable =
     "Rigidez no definida positiva en el equilibrio del factor de carga";
@@ -172,9 +172,6 @@ void reinicia_fin_no_lineal();
 // within the bracket's tolerance, or none found above zero (every level refused down to the tolerance).
 enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
 [[nodiscard]] SentidoFactor sentido_factor(double factor);
-// tolerancia_horquilla: the width below which the bracket of the critical factor ends the run: TOLC of
-// the nominal step for "INCR", 1e-6 of it for "INC1"/"INC2".
-[[nodiscard]] double tolerancia_horquilla();
 // lineas_factor: the factor line ("Factor de carga ...: " F10.6), the lines that say what it means and,
 // below FACM, the line that says why the run ended there (fin_no_lineal).
 [[nodiscard]] std::vector<std::string> lineas_factor(double factor);

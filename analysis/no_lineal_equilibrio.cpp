@@ -292,12 +292,6 @@ std::string linea_causa() {
     return std::string(texto) + fileio::edita_f(fin_no_lineal.nivel, 10, 6);
 }
 
-double tolerancia_horquilla() {
-    const store::ParamsAnalisis& p = store::params_analisis;
-    const double nominal = p.NINC >= 1 ? p.FACM / p.NINC : p.FACM;
-    return (p.METAN == "INCR" ? p.TOLC : kPasoMinimo) * nominal;
-}
-
 SentidoFactor sentido_factor(double factor) {
     if (!rigidez_geometrica_pedida()) return SentidoFactor::aplicado;
     if (factor > store::params_analisis.FACM - kHolguraFactor) return SentidoFactor::alcanzado;
@@ -319,7 +313,7 @@ std::vector<std::string> lineas_factor(double factor) {
             break;
         case SentidoFactor::inestable:
             lineas = {std::string(msj::kFactorCritico) + f,
-                      std::string(msj::kInestable) + fileio::edita_f(tolerancia_horquilla(), 10, 6)};
+                      std::string(msj::kInestable) + fileio::edita_f(fin_no_lineal.nivel, 10, 6)};
             break;
     }
     if (factor <= store::params_analisis.FACM - kHolguraFactor && fin_no_lineal.causa != CausaFin::alcanzado)
@@ -351,7 +345,7 @@ void Horquilla::rechaza(double factor) {
 }
 
 void Horquilla::acorta(double factor) {
-    if (factor - aceptado_ <= tolerancia_) {
+    if (factor - aceptado_ <= ancho(factor)) {
         rechaza(factor);
         sin_convergencia_ = true;
         return;
@@ -362,6 +356,12 @@ void Horquilla::acorta(double factor) {
 
 bool Horquilla::alcanzado() const { return aceptado_ == maximo_; }
 
-bool Horquilla::cerrada() const { return rechazado_ < kSinRechazo && rechazado_ - aceptado_ <= tolerancia_; }
+double Horquilla::ancho(double nivel) const {
+    return tolerancia_ * std::clamp(nivel / nominal_, kPasoMinimo, 1.0);
+}
+
+bool Horquilla::cerrada() const {
+    return rechazado_ < kSinRechazo && rechazado_ - aceptado_ <= ancho(rechazado_);
+}
 
 }  // namespace analysis

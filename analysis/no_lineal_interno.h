@@ -31,9 +31,8 @@ void redibuja_modelo();
 // arranque_lineal: a complete linear analysis of every case (TIPAN "LINE" for it): each case has its
 // displacements and element forces before the first level, which the force passes over every case read.
 void arranque_lineal();
-// The analysis-message switches IMSAN1 and IMSAN2 off for a whole run, and the pivot reports with them,
-// back as they were on every way out: a refused level is a result of the run, not an error of the
-// assembly or the factorisation to show (the listing accounts for the levels refused).
+// The analysis-message switches IMSAN1 and IMSAN2 off for a whole run, back as they were on every way out:
+// a refused level is a result of the run, not an error of the assembly or the factorisation to show.
 class MensajesAnalisisApagados {
   public:
     MensajesAnalisisApagados();
@@ -44,6 +43,16 @@ class MensajesAnalisisApagados {
 
   private:
     std::int32_t imsan1_, imsan2_;
+};
+// No pivot report while the levels run, back on every way out: a bad pivot there refuses a level, which
+// the run's reports and the listing's account of the bracket tell (the linear start before them reports
+// its own, a mechanism's, as any analysis does).
+class PivotesCallados {
+  public:
+    PivotesCallados();
+    ~PivotesCallados();
+    PivotesCallados(const PivotesCallados&) = delete;
+    PivotesCallados& operator=(const PivotesCallados&) = delete;
 };
 // rigidez_geometrica_pedida: GFA is "FEST" or "MRG".
 [[nodiscard]] bool rigidez_geometrica_pedida();
@@ -110,6 +119,11 @@ class Horquilla {
     // equilibrium was unstable
     [[nodiscard]] bool sin_convergencia() const { return sin_convergencia_; }
     [[nodiscard]] int rechazos() const { return rechazos_; }  // levels refused or cut so far
+    // ancho: the width the bracket below a refused level must come within: the tolerance (a fraction
+    // of the nominal step) scaled down with the level when it lies below one nominal step, so that a
+    // critical factor far below the nominal step is still found to that fraction of itself (never
+    // below kPasoMinimo of the tolerance: a structure unstable at any load ends).
+    [[nodiscard]] double ancho(double nivel) const;
 
   private:
     static constexpr double kSinRechazo = std::numeric_limits<double>::infinity();

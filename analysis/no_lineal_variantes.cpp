@@ -109,6 +109,7 @@ int KorvNLIncV() {
     arranque_lineal();
     if (store::estado_general.IESTADO == 1) return 1;  // the linear start failed and said why
     const MensajesAnalisisApagados silencio;
+    const PivotesCallados callados;
     NombresCaso caso;
     const model::EstadoModelo& m = model::estado_modelo;
     const int neq = std::max(m.NEQ, 1);

@@ -797,14 +797,18 @@ TEST_F(KorvNL, ModelsItCannotAnalyseAreRefusedAtLoad) {
 }
 
 // A structure refused at every level down to the tolerance: the pinned column (lambda0 = 2.517) with
-// FACM 3 lambda0 in one increment and TOLC 0.6: the levels 7.55 and 3.78 are refused and the bracket [0,
-// 3.78] is within 0.6 x 7.55, so the run ends with nothing accepted: the end report says that the
-// structure is unstable below the factor of the tolerance, and the case's results are those of zero load.
+// FACM 3e7 lambda0 in one increment and TOLC 0.6. Below one nominal step the bracket's width is TOLC of
+// the refused level itself, never less than TOLC x 1e-6 of the nominal step: the levels FACM / 2^k are
+// refused, and [0, FACM / 2^21] is the first within 0.6e-6 FACM, all of them above lambda0 = FACM / 3e7.
+// So the run ends with nothing accepted: the end report says that the structure is unstable below that
+// level, and the case's results are those of zero load. (A bracket as wide as the tolerance of the
+// nominal step, [0, 3.78] for FACM 3 lambda0, would hide the critical factor 2.517 under "unstable".)
 TEST_F(KorvNL, UnstableBelowTheTolerance) {
     constexpr double P = 1000.0;
     const double lambda0 =
         std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
-    lee(columna({.metan = "INCR", .ninc = 1, .facm = 3 * lambda0, .gfa = "FEST", .tolc = 0.6}, false, P));
+    const double facm = 3e7 * lambda0;
+    lee(columna({.metan = "INCR", .ninc = 1, .facm = facm, .gfa = "FEST", .tolc = 0.6}, false, P));
     store::estado_general.MODOTRAB = "ANAL";
     analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view) {
         if (modo != "ESPERAR") return;
@@ -824,7 +828,7 @@ TEST_F(KorvNL, UnstableBelowTheTolerance) {
             EXPECT_NE(caja.texto.find("Factor de carga crítico:   0.000000"), std::string::npos)
                 << caja.texto;
             EXPECT_NE(caja.texto.find(std::string(analysis::mensaje_no_lineal::kInestable) +
-                                      fileio::edita_f(0.6 * 3 * lambda0, 10, 6)),
+                                      fileio::edita_f(facm / (1 << 21), 10, 6)),
                       std::string::npos)
                 << caja.texto;
         }
@@ -1067,4 +1071,33 @@ TEST_F(KorvNL, AFileFailureFailsTheRun) {
     EXPECT_EQ(store::estado_general.IESTADO, 1) << registros();
     EXPECT_FALSE(fileio::toma_escrituras_fallidas().empty());
     EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0) << "no level refused";
+}
+
+// The manual's example 4: a pinned column of height 6 in two IPE 200 bars buckling about the weak axis
+// (E Iz = 2.1e8 x 142e-8 = 298.2 kN m2), 200 kN at its top and 1 kN sideways at mid-height, GFA "FEST"
+// (stability functions, exact for each bar under its axial force). Euler's load pi^2 E I / H^2 =
+// 81.75 kN gives the critical factor 0.40877, whatever FACM: with FACM 1e4 and NINC 5 the tolerance of
+// the nominal step (0.001 x 2000 = 2) is five times the factor itself, so the bracket below a refused
+// level narrows with the level (before, the run ended at "Factor de carga crítico: 0.000000").
+TEST_F(KorvNL, ManualColumnCriticalFactor) {
+    const double critico = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
+    const struct {
+        const char* metan;
+        double facm;
+    } casos[] = {{"INCR", 1.0}, {"INCR", 1e4}, {"INCR", 1e5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " FACM " + std::to_string(c.facm));
+        nuevo_entorno();
+        lee(bloque({.metan = c.metan, .ninc = 5, .facm = c.facm, .gfa = "FEST"}) +
+            ">COORDENADAS\n1 0 0 0\n2 0 3 0\n3 0 6 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n3 DX\n" +
+            kMaterial +
+            ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 "
+            "2 1 1\n"
+            "2 2 3 1 1\n>CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n2 1.0\n3 0 -200.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        // the last accepted level, within TOLC of the first refused one above it
+        EXPECT_LE(model::estado_no_lineal.fccrit, critico * (1 + 1e-9)) << registros();
+        EXPECT_GE(model::estado_no_lineal.fccrit, critico * (1 - 2 * 0.001)) << registros();
+    }
 }
