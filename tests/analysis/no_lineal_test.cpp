@@ -1101,3 +1101,23 @@ TEST_F(KorvNL, ManualColumnCriticalFactor) {
         EXPECT_GE(model::estado_no_lineal.fccrit, critico * (1 - 2 * 0.001)) << registros();
     }
 }
+
+// A model whose stiffness is singular (the pinned column with its foot free along the axis: the column
+// slides) fails in the linear start of the non-linear run, which says why (the singular matrix) and
+// ends the run there: no store error about the element forces the failed start did not make.
+TEST_F(KorvNL, SingularStiffnessShowsItsCauseOnly) {
+    for (const char* metan : {"INCR", "INC1"}) {
+        SCOPED_TRACE(metan);
+        nuevo_entorno();
+        std::string modelo = columna({.metan = metan, .ninc = 2, .facm = 1.0, .gfa = "FEST"}, false, 1000.0);
+        const auto pie = modelo.find("1 DZ GX GY DX DY\n");
+        ASSERT_NE(pie, std::string::npos);
+        modelo.replace(pie, 17, "1 DZ GX GY DY\n");
+        lee(modelo);
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 1) << registros();
+        const std::string todo = registros();
+        EXPECT_NE(todo.find("Matriz singular"), std::string::npos) << todo;
+        EXPECT_EQ(todo.find("No existe"), std::string::npos) << todo;
+    }
+}
