@@ -449,9 +449,11 @@ int nudo_gdl(int ecuacion, int& etiqueta, int& gdl) {
 // Store:   reads NUDI and NECU (current prefix).
 // Blocks:  reads IMSAN1; EstadoFactorizacion.mensajes_errores (IFERR reports counted, none after 100).
 // Returns: 0 done; 1 NUDI or NECU missing (that message shown instead).
-// Notes:   mode SEGUIR while IMSAN1 is not 0, else IFERR (errors file only). A node not found is shown
-//          as 0 with a blank degree of freedom.
+// Notes:   mode SEGUIR while IMSAN1 is not 0, else IFERR (errors file only); nothing during a non-linear
+//          run (EstadoFactorizacion.pivotes_callados). A node not found is shown as 0 with a blank degree of
+//          freedom.
 int mNudoGDLL(double pivote, int ecuacion_bloque, int bloque, int ecuacion, double diagonal) {
+    if (estado_factorizacion.pivotes_callados) return 0;
     const bool al_archivo = store::estado_auxiliar.IMSAN1 == 0;
     if (al_archivo && estado_factorizacion.mensajes_errores >= kMaxMensajesPivoteErrores) return 0;
     const std::string_view modo = al_archivo ? "IFERR" : "SEGUIR";

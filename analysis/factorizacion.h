@@ -42,6 +42,8 @@ inline constexpr int kIntervaloAvance = 5000;    // items between two progress r
 // The pivot messages written to the errors file only (IMSAN1 off) while the program runs.
 struct EstadoFactorizacion {
     std::int32_t mensajes_errores = 0;  // pivot reports with mode IFERR so far; none after 100
+    bool pivotes_callados = false;      // a non-linear run: a bad pivot refuses a level, which the run's
+                                        // own reports account for; no pivot report is written
 };
 extern EstadoFactorizacion estado_factorizacion;
 void reinicia_estado_factorizacion();

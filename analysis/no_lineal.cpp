@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/camino.h"
+#include "analysis/factorizacion.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal_interno.h"
 #include "analysis/servicios.h"
@@ -73,6 +75,10 @@ MensajesAnalisisApagados::~MensajesAnalisisApagados() {
     store::estado_auxiliar.IMSAN1 = imsan1_;
 }
 
+PivotesCallados::PivotesCallados() { estado_factorizacion.pivotes_callados = true; }
+
+PivotesCallados::~PivotesCallados() { estado_factorizacion.pivotes_callados = false; }
+
 bool rigidez_geometrica_pedida() {
     const std::string_view gfa = store::params_analisis.GFA.vista();
     return store::iguales(gfa, "FEST") || store::iguales(gfa, "MRG");
@@ -106,6 +112,9 @@ struct Corrida {
     Horquilla horquilla{1.0, 1.0, 0.0};  // the levels tried and the bracket of the critical factor
     bool ultimo = false;                 // the last step: the run ends after its results
     bool rechazo = false;                // a level was refused since one was tried from zero load
+    bool informe = false;                // IMSAN1 was on: the run reports
+    bool reintento = false;              // the level was too far to reach: the next try is the same
+                                         // iteration with a shorter step (NITER unchanged)
 };
 
 Siguiente irrecuperable() {
@@ -207,15 +216,20 @@ Siguiente aceptado(Corrida& c, double nivel) {
     return Siguiente::resultados;
 }
 
-// A refused level: the accumulated state back, the step halved, or the run ends when the bracket is
-// closed (with nothing accepted, the state of zero load).
-Siguiente rechazado(Corrida& c, double nivel) {
+// A refused level, or one too far to reach (largo): the accumulated state back, the step halved, or the
+// run ends when the bracket is closed (with nothing accepted, the state of zero load).
+Siguiente rechazado(Corrida& c, double nivel, bool largo) {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
     c.rechazo = true;
     iestado() = 0;  // a refusal is a result of the level, not a stop of the run
     if (termina_por_dialogo(c, "SEGUIR")) return Siguiente::final;
     if (repone_estado(c) != 0) return irrecuperable();
-    c.horquilla.rechaza(nivel);
+    if (largo) {
+        c.horquilla.acorta(nivel);
+    } else {
+        c.horquilla.rechaza(nivel);
+    }
+    c.reintento = largo && !c.horquilla.cerrada();
     nl.DFAC = c.horquilla.paso();
     if (c.horquilla.cerrada()) {
         c.ultimo = true;
@@ -223,7 +237,7 @@ Siguiente rechazado(Corrida& c, double nivel) {
         return Siguiente::resultados;
     }
     if (nl.NINCR != 0) return Siguiente::resultados;
-    ++nl.NITER;
+    if (!std::exchange(c.reintento, false)) ++nl.NITER;
     if (nl.NITER <= nl.MAXITER) return Siguiente::iteracion;
     cierra_dialogo(c);
     return Siguiente::final;
@@ -251,7 +265,9 @@ Siguiente iteracion(Corrida& c) {
             return aceptado(c, nivel);
         case Equilibrio::rechazado:
         case Equilibrio::ensamblaje:
-            return rechazado(c, nivel);
+            return rechazado(c, nivel, false);
+        case Equilibrio::largo:
+            return rechazado(c, nivel, true);
         case Equilibrio::fallo:
             return Siguiente::sale_uno;
         case Equilibrio::irrecuperable:
@@ -260,7 +276,6 @@ Siguiente iteracion(Corrida& c) {
     return irrecuperable();
 }
 
-// The end report of a run under the dialog.
 // The end report of a run under the dialog: the counts and what the factor reached means.
 void informe_final() {
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
@@ -286,12 +301,13 @@ Siguiente resultados(Corrida& c) {
     if (termina_por_dialogo(c, modo_dialogo(c.ultimo))) return Siguiente::final;
     if (c.ultimo) {
         if (c.dialogo) {
+            termina_corrida(c.horquilla, CausaFin::usuario);  // the last step: FACM or the bracket closed
             informe_final();
             cierra_dialogo(c);
         }
         return Siguiente::final;
     }
-    ++nl.NITER;
+    if (!std::exchange(c.reintento, false)) ++nl.NITER;
     if (nl.NITER <= nl.MAXITER) return Siguiente::iteracion;
     cierra_dialogo(c);
     return Siguiente::final;
@@ -310,7 +326,14 @@ int pasos_finales(const Corrida& c) {
     modulos_motor.MCIA_KVPK();
     modulos_motor.MCID_KVPK();
     modulos_motor.MCIR_KVPK();
-    model::estado_no_lineal.fccrit = model::estado_no_lineal.FACACU;
+    const model::EstadoNoLineal& nl = model::estado_no_lineal;
+    termina_corrida(c.horquilla, nl.NITER > nl.MAXITER ? CausaFin::iteraciones : CausaFin::usuario);
+    model::estado_no_lineal.fccrit = nl.FACACU;
+    // without the dialog's end report, a run that stopped below FACM says why
+    if (!c.dialogo && c.informe && nl.FACACU <= store::params_analisis.FACM - kHolguraFactor) {
+        const std::vector<std::string> lineas = lineas_factor(nl.FACACU);
+        store::avisos_lineas("SEGUIR", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
+    }
     return 0;
 }
 
@@ -342,14 +365,17 @@ bool parametros_validos() {
 //          (mrELEMS, MCOOR_A) or the element forces or displacements could not be copied (no bars).
 // Notes:   each level is the second-order equilibrium of the whole load (equilibrio_nivel), starting
 //          from the linear forces of the linear start; a level is refused when the assembly leaves
-//          IESTADO not 0, a pivot is not positive or the equilibrium does not converge (on the first
-//          level too); the state goes back to the last accepted level and the step is halved, and after a
-//          refusal the levels bisect the bracket up to the first refused one, until it is not wider than
-//          TOLC x nominal step: FACACU is then within that of the critical factor of the model as
-//          discretised. Without geometric stiffness (GFA neither "FEST" nor "MRG") the levels are linear
-//          and the end report says that no critical factor was sought. The dialog is used only in the
-//          working mode "ANAL" with its hook filled; its answer "Salir" at the first wait, too, leaves
-//          it for the rest of the run.
+//          IESTADO not 0 or the stiffness of its equilibrium has a pivot that is not positive (on the
+//          first level too); the state goes back to the last accepted level and the step is halved, and
+//          after a refusal the levels bisect the bracket up to the first refused one, until it is not
+//          wider than TOLC x nominal step: FACACU is then within that of the critical factor of the model
+//          as discretised. A level that an iterate could not reach (a non-positive pivot on the way, or
+//          no convergence) is not refused: the state goes back and the step is halved, and only a level
+//          within that width of the last accepted one that still cannot be reached closes the bracket
+//          (fin_no_lineal says which). A job file that cannot be written or read fails the run. Without
+//          geometric stiffness (GFA neither "FEST" nor "MRG") the levels are linear and the end report says
+//          that no critical factor was sought. The dialog is used only in the working mode "ANAL" with its
+//          hook filled; its answer "Salir" at the first wait, too, leaves it for the rest of the run.
 int KorvNLInc() {
     model::EstadoNoLineal& nl = model::estado_no_lineal;
     const store::ParamsAnalisis& p = store::params_analisis;
@@ -363,11 +389,14 @@ int KorvNLInc() {
         store::estado_general.MODOTRAB == "ANAL" && static_cast<bool>(ganchos_no_lineal.dia_AnalisisNoLineal);
     if (ganchos_no_lineal.fija_caso_mostrado) ganchos_no_lineal.fija_caso_mostrado(p.NEC);
     const MensajesAnalisisApagados silencio;
+    c.informe = silencio.informe();
     c.titulo = titulo_dialogo();
     c.geometrica = rigidez_geometrica_pedida();
     c.desplazamientos = store::iguales(p.GD.vista(), "SI");
 
     arranque_lineal();
+    if (iestado() == 1) return 1;  // the linear start failed and said why (a singular stiffness, ...)
+    const PivotesCallados callados;
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:
             return 0;

@@ -113,7 +113,16 @@ inline constexpr std::string_view kInformeAplicado =
 inline constexpr std::string_view kSinAxiles =
     "Sin las fuerzas axiales (GFA = NO): no se busca el factor de carga crítico";
 inline constexpr std::string_view kInestable =
-    "La estructura es inestable por debajo del factor de carga";  // + the first refused level (F10.6)
+    "La estructura es inestable por debajo del factor de carga";  // + the lowest refused level (F10.6)
+// Why a run ended below FACM (+ the level, F10.6)
+inline constexpr std::string_view kCausaInestable =
+    "Rigidez no definida positiva en el equilibrio del factor de carga";
+inline constexpr std::string_view kCausaConvergencia = "El equilibrio no converge en el factor de carga";
+inline constexpr std::string_view kCausaIteraciones =
+    "Agotadas las iteraciones (MAXITER) en el factor de carga";
+inline constexpr std::string_view kCausaUsuario = "Análisis detenido por el usuario en el factor de carga";
+// The listing's account of the bracket (+ I5)
+inline constexpr std::string_view kRechazados = "Niveles rechazados al acotar el factor de carga crítico:";
 // End report of "INCR" and the listing: the factor of a run without geometric stiffness, and of one that
 // reached FACM
 inline constexpr std::string_view kFactorAplicado = "Factor de carga aplicado: ";       // + F10.6
@@ -145,16 +154,30 @@ void KorvNL(int& iavis);
 // KorvNLInc = KORV Non-Linear INCremental: "INCR", the incremental analysis of case NEC with halving.
 [[nodiscard]] int KorvNLInc();
 
+// Why the last run ended, for the lines that say it when it ended below FACM: FACM reached; the first
+// level refused, whose equilibrium had a stiffness that is not positive definite (inestable) or that no
+// step could reach (sin_convergencia); MAXITER iterations done; the user's finish or cancel.
+enum class CausaFin { alcanzado, inestable, sin_convergencia, iteraciones, usuario };
+struct FinNoLineal {
+    CausaFin causa = CausaFin::alcanzado;
+    double nivel =
+        0.0;           // the first refused level (inestable, sin_convergencia); the factor reached otherwise
+    int rechazos = 0;  // levels refused, or too far to reach, while the run bracketed the factor
+};
+extern FinNoLineal fin_no_lineal;
+void reinicia_fin_no_lineal();
+
 // What the factor of the last run means, for its reports and the listing: the factor a run without
 // geometric stiffness applied, a lower bound of the critical factor (FACM reached), the critical factor
 // within the bracket's tolerance, or none found above zero (every level refused down to the tolerance).
 enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
 [[nodiscard]] SentidoFactor sentido_factor(double factor);
-// tolerancia_horquilla: the width below which the bracket of the critical factor ends the run: TOLC of
-// the nominal step for "INCR", 1e-6 of it for "INC1"/"INC2".
-[[nodiscard]] double tolerancia_horquilla();
-// lineas_factor: the factor line ("Factor de carga ...: " F10.6) and the lines that say what it means.
+// lineas_factor: the factor line ("Factor de carga ...: " F10.6), the lines that say what it means and,
+// below FACM, the line that says why the run ended there (fin_no_lineal).
 [[nodiscard]] std::vector<std::string> lineas_factor(double factor);
+// lineas_horquilla: for the listing's account of the bracket, the count of levels the last run refused
+// (none: no line).
+[[nodiscard]] std::vector<std::string> lineas_horquilla();
 
 // --- no_lineal_variantes.cpp: the methods "INC1" and "INC2" ---
 // KorvNLIncV = KORV Non-Linear INCremental Variante: case 1 by steps, halving after a refusal.

@@ -43,22 +43,49 @@ class FactorDelPaso {
     double guardado_;
 };
 
+// How many files the file layer keeps as not written; they are kept for the run's report all the same.
+std::size_t escrituras_fallidas() {
+    const std::vector<fileio::EscrituraFallida> fallidas = fileio::toma_escrituras_fallidas();
+    for (const fileio::EscrituraFallida& f : fallidas) fileio::anota_escritura_fallida(f.archivo, f.razon);
+    return fallidas.size();
+}
+
 // Element matrices (with the geometric stiffness of ESF_A when GFA asks for it), assembly and
 // factorisation of the structure as COOR stands. Element matrices that cannot be formed under axial
 // forces (a pole of the stability functions, a compression far past a bar's own buckling load) refuse
-// the level like a bad pivot: the same bars formed their linear matrices.
+// the level like a bad pivot: the same bars formed their linear matrices. A job file that could not be
+// written or read (the failed write kept by the file layer, or the factorisation's file status) is a
+// failure of the run, never a conclusion about the structure.
 Equilibrio factoriza(bool geometrica) {
+    const std::size_t fallidas = escrituras_fallidas();
+    const auto archivo_fallido = [fallidas] { return escrituras_fallidas() != fallidas; };
     pon_tipan(geometrica ? "NOLI" : "LINE");
     const int matrices = modulos_motor.mrELEMS();
     pon_tipan("NOLI");
-    if (matrices == 1) return geometrica ? Equilibrio::rechazado : Equilibrio::fallo;
+    if (matrices == 1) return geometrica && !archivo_fallido() ? Equilibrio::rechazado : Equilibrio::fallo;
     int exito = 1, iavis = 0;
     modulos_motor.mEnsamMRE(exito, iavis);
+    if (archivo_fallido()) return Equilibrio::fallo;
     if (store::estado_general.IESTADO != 0) return Equilibrio::ensamblaje;
     int estado = 0;
     modulos_motor.MTRIAN(model::estado_no_lineal.PivMin, exito, 1, estado, 1);
+    if (estado == 1 || archivo_fallido()) return Equilibrio::fallo;
     return estado > 0 ? Equilibrio::rechazado : Equilibrio::aceptado;
 }
+
+// The solution of the load vectors with the factorised stiffness: false when it failed (reported there,
+// or a job file that could not be written).
+[[nodiscard]] bool resuelve() {
+    const std::size_t fallidas = escrituras_fallidas();
+    modulos_motor.InvalidaLeyes();  // the laws belong to the solution this one replaces
+    int exito = 1, iavis = 0;
+    modulos_motor.MRESOL(exito, iavis);
+    return exito != 0 && escrituras_fallidas() == fallidas;
+}
+
+// The outcome of a factorisation met by an iterate that is not the level's equilibrium: a non-positive
+// pivot there says only that the step went too far.
+Equilibrio de_iterado(Equilibrio f) { return f == Equilibrio::rechazado ? Equilibrio::largo : f; }
 
 // max |a(i)| over the first n values.
 double maximo(std::span<const double> a, int n) {
@@ -97,12 +124,12 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
     bool convergido = false;
     while (!convergido && iteraciones < kIteracionesEquilibrio) {
         ++iteraciones;
-        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+        // the first factorisation sees the forces the level starts from, scaled from the last accepted
+        // equilibrium; later ones those of an iterate
+        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado)
+            return iteraciones == 1 ? f : de_iterado(f);
         if (store::MULFAMD(nivel.factor, kCargaTotal, caso.vc) != 0) return Equilibrio::irrecuperable;
-        modulos_motor.InvalidaLeyes();  // the laws belong to the solution this one replaces
-        int exito = 1, iavis = 0;
-        modulos_motor.MRESOL(exito, iavis);
-        if (!esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
+        if (!resuelve() || !esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
         const auto u = store::vista<const double>(caso.de);
         const double diferencia =
             diferencia_maxima(u, store::vista<const double>(kDesplazamientosAcumulados), neq);
@@ -111,7 +138,7 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
         if (copia(caso.de, kDesplazamientosAcumulados) != 0 || copia(caso.es, kEsfA) != 0)
             return Equilibrio::irrecuperable;
     }
-    return convergido ? Equilibrio::aceptado : Equilibrio::rechazado;
+    return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
 // The equilibrium on the moved nodes: Newton corrections of the out-of-balance load, the stiffness
@@ -122,10 +149,14 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     std::string fuerzas_nudos;
     if (nombre_grupo(kBaseFuerzasNodales, nivel.caso, fuerzas_nudos) != 0) return Equilibrio::irrecuperable;
     bool convergido = false;
+    double primera = 0.0;            // the first correction's largest value
+    std::vector<double> prediccion;  // the displacements after the first correction
     while (!convergido && iteraciones < kIteracionesEquilibrio) {
         ++iteraciones;
         if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
-        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+        // the first iteration stands on the last accepted equilibrium, later ones on an iterate
+        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado)
+            return iteraciones == 1 ? f : de_iterado(f);
         // the out-of-balance load: factor x the load less the nodal forces of the bars' deformation
         if (!esfuerzos(true, 0.0)) return Equilibrio::fallo;
         if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
@@ -142,16 +173,28 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
             for (std::size_t i = 0; i < static_cast<std::size_t>(neq); ++i)
                 desequilibrio[i] = nivel.factor * total[i] - internas[i];
         }
-        modulos_motor.InvalidaLeyes();
-        modulos_motor.MRESOL(exito, iavis);
+        if (!resuelve()) return Equilibrio::fallo;
         const double correccion = maximo(store::vista<const double>(caso.de), neq);
+        // a correction that is not a number, or one past the first few (while the stiffness catches up
+        // with the forces of the iterates) larger than the first, says the iterates run away
+        if (!std::isfinite(correccion) || (iteraciones > kIteracionesArranque && correccion > primera))
+            return Equilibrio::largo;
         if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) != 0)
             return Equilibrio::irrecuperable;
+        if (iteraciones == 1) {
+            primera = correccion;
+            const auto u = store::vista<const double>(kDesplazamientosAcumulados);
+            prediccion.assign(u.begin(), u.begin() + neq);
+        }
         convergido = iteraciones > 1 &&
                      correccion <= kToleranciaEquilibrio *
                                        maximo(store::vista<const double>(kDesplazamientosAcumulados), neq);
     }
-    if (!convergido) return Equilibrio::rechazado;
+    // an equilibrium far from the first correction is another one than the level's own: the iterates
+    // jumped past a limit point to a branch beyond it (a snapped truss), which a shorter step tells apart
+    if (!convergido || diferencia_maxima(store::vista<const double>(kDesplazamientosAcumulados), prediccion,
+                                         neq) > kSaltoMaximo * primera)
+        return Equilibrio::largo;
     // the forces of the level on the nodes it reached (with the loaded bars' fixed-end forces), and the
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
@@ -171,10 +214,14 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
 // Blocks:  TIPAN "LINE" around the element stage without geometric stiffness, "NOLI" after; DFAC is the
 //          factor of the solve during the force pass and back after it; PivMin; IESTADO (left by a
 //          failed assembly).
-// Returns: aceptado; rechazado (a non-positive pivot, element matrices that cannot be formed under the
-//          axial forces, or no convergence within kIteracionesEquilibrio); ensamblaje (the assembly left
-//          IESTADO not 0); fallo (a module failed, reported there); irrecuperable (a store operation
-//          failed: ERRIRR named by the caller's name).
+// Returns: aceptado; rechazado (a non-positive pivot, or element matrices that cannot be formed under
+//          the axial forces, of the level's equilibrium: on the initial nodes at the first factorisation,
+//          whose forces are the last accepted ones scaled to the level, on moved nodes at the converged
+//          state); largo (the same met by a later iterate, a correction that runs away, or no convergence
+//          within kIteracionesEquilibrio: the step went too far, and a shorter one may reach the level);
+//          ensamblaje (the assembly left IESTADO not 0); fallo (a module failed, reported there, or a job
+//          file could not be written or read); irrecuperable (a store operation failed: ERRIRR named by the
+//          caller's name).
 // Notes:   initial nodes: each iteration forms the element matrices with the axial forces of the
 //          previous iterate, factorises and solves the whole load factor x CARGA_T, so that at
 //          convergence K(N(u)) u = factor x F: the second-order equilibrium of the discretised model (the
@@ -188,8 +235,8 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
 //          displacement: the iterates contract by a ratio rho (how much the answer moves through the
 //          change of the axial forces and of the nodes), so the error left is rho / (1 - rho) of that
 //          change, below 1e-6 of the displacements for rho < 0.99, five figures past the listing's;
-//          kIteracionesEquilibrio iterations reach it for rho up to 0.83, and a slower contraction (a
-//          level near a limit point) is refused like a bad pivot, which narrows the bracket. Without the
+//          kIteracionesEquilibrio iterations reach it for rho up to 0.83; a slower contraction (a level
+//          near a limit point) is a step too long (largo), which the caller shortens. Without the
 //          geometric stiffness on the initial nodes the matrix does not depend on the forces: one solve.
 Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {
     iteraciones = 0;
@@ -202,10 +249,47 @@ Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& it
 
 // --- What the factor means ---
 
-double tolerancia_horquilla() {
-    const store::ParamsAnalisis& p = store::params_analisis;
-    const double nominal = p.NINC >= 1 ? p.FACM / p.NINC : p.FACM;
-    return (p.METAN == "INCR" ? p.TOLC : kPasoMinimo) * nominal;
+FinNoLineal fin_no_lineal;
+
+void reinicia_fin_no_lineal() { fin_no_lineal = {}; }
+
+void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla) {
+    if (h.alcanzado()) {
+        fin_no_lineal = {CausaFin::alcanzado, h.aceptado(), h.rechazos()};
+    } else if (h.cerrada()) {
+        fin_no_lineal = {h.sin_convergencia() ? CausaFin::sin_convergencia : CausaFin::inestable,
+                         h.rechazado(), h.rechazos()};
+    } else {
+        fin_no_lineal = {fuera_de_horquilla, h.aceptado(), h.rechazos()};
+    }
+}
+
+std::vector<std::string> lineas_horquilla() {
+    if (fin_no_lineal.rechazos == 0) return {};
+    return {std::string(mensaje_no_lineal::kRechazados) + fileio::edita_i(fin_no_lineal.rechazos, 5)};
+}
+
+// The line that says why a run ended below FACM.
+std::string linea_causa() {
+    namespace msj = mensaje_no_lineal;
+    std::string_view texto;
+    switch (fin_no_lineal.causa) {
+        case CausaFin::alcanzado:
+            return {};
+        case CausaFin::inestable:
+            texto = msj::kCausaInestable;
+            break;
+        case CausaFin::sin_convergencia:
+            texto = msj::kCausaConvergencia;
+            break;
+        case CausaFin::iteraciones:
+            texto = msj::kCausaIteraciones;
+            break;
+        case CausaFin::usuario:
+            texto = msj::kCausaUsuario;
+            break;
+    }
+    return std::string(texto) + fileio::edita_f(fin_no_lineal.nivel, 10, 6);
 }
 
 SentidoFactor sentido_factor(double factor) {
@@ -217,39 +301,67 @@ SentidoFactor sentido_factor(double factor) {
 std::vector<std::string> lineas_factor(double factor) {
     namespace msj = mensaje_no_lineal;
     const std::string f = fileio::edita_f(factor, 10, 6);
+    std::vector<std::string> lineas;
     switch (sentido_factor(factor)) {
         case SentidoFactor::aplicado:
-            return {std::string(msj::kFactorAplicado) + f, std::string(msj::kSinAxiles)};
+            lineas = {std::string(msj::kFactorAplicado) + f, std::string(msj::kSinAxiles)};
+            break;
         case SentidoFactor::alcanzado:
             return {std::string(msj::kFactorCriticoMayor) + f};
         case SentidoFactor::critico:
+            lineas = {std::string(msj::kFactorCritico) + f};
             break;
         case SentidoFactor::inestable:
-            return {std::string(msj::kFactorCritico) + f,
-                    std::string(msj::kInestable) + fileio::edita_f(tolerancia_horquilla(), 10, 6)};
+            lineas = {std::string(msj::kFactorCritico) + f,
+                      std::string(msj::kInestable) + fileio::edita_f(fin_no_lineal.nivel, 10, 6)};
+            break;
     }
-    return {std::string(msj::kFactorCritico) + f};
+    if (factor <= store::params_analisis.FACM - kHolguraFactor && fin_no_lineal.causa != CausaFin::alcanzado)
+        lineas.push_back(linea_causa());
+    return lineas;
 }
 
 // --- Horquilla: the bracket of the critical factor ---
 
 Horquilla::Horquilla(double nominal, double maximo, double tolerancia)
-    : paso_(nominal), maximo_(maximo), tolerancia_(tolerancia) {}
+    : paso_(nominal), nominal_(nominal), maximo_(maximo), tolerancia_(tolerancia) {}
 
 double Horquilla::siguiente() const { return std::min(aceptado_ + paso_, maximo_); }
 
 void Horquilla::acepta(double factor) {
     aceptado_ = factor > maximo_ - kHolguraFactor ? maximo_ : factor;
-    if (rechazado_ < kSinRechazo) paso_ = 0.5 * (rechazado_ - aceptado_);
+    if (rechazado_ < kSinRechazo) {
+        paso_ = 0.5 * (rechazado_ - aceptado_);
+    } else {
+        paso_ = std::min(2.0 * paso_, nominal_);  // after a shortened step, back towards the nominal one
+    }
 }
 
 void Horquilla::rechaza(double factor) {
+    ++rechazos_;
     rechazado_ = factor;
+    sin_convergencia_ = false;
     paso_ = 0.5 * (rechazado_ - aceptado_);
+}
+
+void Horquilla::acorta(double factor) {
+    if (factor - aceptado_ <= ancho(factor)) {
+        rechaza(factor);
+        sin_convergencia_ = true;
+        return;
+    }
+    ++rechazos_;
+    paso_ = 0.5 * (factor - aceptado_);
 }
 
 bool Horquilla::alcanzado() const { return aceptado_ == maximo_; }
 
-bool Horquilla::cerrada() const { return rechazado_ < kSinRechazo && rechazado_ - aceptado_ <= tolerancia_; }
+double Horquilla::ancho(double nivel) const {
+    return tolerancia_ * std::clamp(nivel / nominal_, kPasoMinimo, 1.0);
+}
+
+bool Horquilla::cerrada() const {
+    return rechazado_ < kSinRechazo && rechazado_ - aceptado_ <= ancho(rechazado_);
+}
 
 }  // namespace analysis

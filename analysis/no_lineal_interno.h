@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/no_lineal.h"
+
 namespace analysis {
 
 // The arrays of simple case nn (engine prefix): load vector VCnn, displacements DEnn, element forces ESnn.
@@ -42,6 +44,16 @@ class MensajesAnalisisApagados {
   private:
     std::int32_t imsan1_, imsan2_;
 };
+// No pivot report while the levels run, back on every way out: a bad pivot there refuses a level, which
+// the run's reports and the listing's account of the bracket tell (the linear start before them reports
+// its own, a mechanism's, as any analysis does).
+class PivotesCallados {
+  public:
+    PivotesCallados();
+    ~PivotesCallados();
+    PivotesCallados(const PivotesCallados&) = delete;
+    PivotesCallados& operator=(const PivotesCallados&) = delete;
+};
 // rigidez_geometrica_pedida: GFA is "FEST" or "MRG".
 [[nodiscard]] bool rigidez_geometrica_pedida();
 
@@ -50,7 +62,10 @@ class MensajesAnalisisApagados {
 // The outcome of one load level.
 enum class Equilibrio {
     aceptado,       // the level is in equilibrium and its stiffness positive definite
-    rechazado,      // a non-positive pivot, or the iterations did not converge: halve the step
+    rechazado,      // a non-positive pivot of the stiffness at the level's equilibrium: the structure is
+                    // unstable there
+    largo,          // an iterate met a non-positive pivot, or the iterations did not converge: the level is
+                    // too far from the last accepted state to reach from it; try a nearer one
     ensamblaje,     // the assembly left IESTADO not 0 (a failed assembly or the user's stop)
     fallo,          // a module failed (reported there)
     irrecuperable,  // a store operation failed: the caller reports ERRIRR with its name
@@ -65,6 +80,12 @@ struct Nivel {
 // Convergence of the equilibrium iterations (derived in equilibrio_nivel's header).
 inline constexpr double kToleranciaEquilibrio = 1e-8;
 inline constexpr int kIteracionesEquilibrio = 100;
+// Moving nodes: the first iterations, in which a correction may still grow (the stiffness is formed with
+// the forces of the iterate before).
+inline constexpr int kIteracionesArranque = 5;
+// Moving nodes: the equilibrium reached lies within this share of the first correction from where that
+// correction led; farther, it is another branch than the level's (the step jumped a limit point).
+inline constexpr double kSaltoMaximo = 1.0;
 // A factor above FACM less this has reached FACM.
 inline constexpr double kHolguraFactor = 1e-6;
 // The bracket's tolerance of "INC1"/"INC2", as a fraction of the nominal step.
@@ -75,24 +96,45 @@ inline constexpr double kPasoMinimo = 1e-6;
 
 // Horquilla: the critical factor between the last accepted level and the first refused one above it.
 // Steps of the nominal size while nothing was refused; a refusal halves the step from the last accepted
-// level, and after one every step is half the bracket, so the levels tried bisect it. The run ends when
-// a level reached the maximum factor, or the bracket is not wider than the tolerance.
+// level, and after one every step is half the bracket, so the levels tried bisect it. A level that could
+// not be reached (acorta) halves the step without bounding the bracket: the levels go on from the last
+// accepted one by the shorter step, doubled again after each accepted level up to the nominal one. The run
+// ends when a level reached the maximum factor, or the bracket is not wider than the tolerance.
 class Horquilla {
   public:
     Horquilla(double nominal, double maximo, double tolerancia);
     [[nodiscard]] double siguiente() const;  // the next level to try
     void acepta(double factor);
     void rechaza(double factor);
+    // acorta: the level could not be reached from the last accepted one (Equilibrio::largo): the step
+    // is halved and the level stays open above; within the tolerance of the last accepted level the
+    // level is refused (sin_convergencia says why).
+    void acorta(double factor);
     [[nodiscard]] bool alcanzado() const;  // the last accepted level is the maximum factor
     [[nodiscard]] bool cerrada() const;    // refused within the tolerance above the last accepted level
     [[nodiscard]] double aceptado() const { return aceptado_; }
     [[nodiscard]] double rechazado() const { return rechazado_; }
     [[nodiscard]] double paso() const { return paso_; }
+    // the first refused level was one that no step could reach (no convergence), not one whose
+    // equilibrium was unstable
+    [[nodiscard]] bool sin_convergencia() const { return sin_convergencia_; }
+    [[nodiscard]] int rechazos() const { return rechazos_; }  // levels refused or cut so far
+    // ancho: the width the bracket below a refused level must come within: the tolerance (a fraction
+    // of the nominal step) scaled down with the level when it lies below one nominal step, so that a
+    // critical factor far below the nominal step is still found to that fraction of itself (never
+    // below kPasoMinimo of the tolerance: a structure unstable at any load ends).
+    [[nodiscard]] double ancho(double nivel) const;
 
   private:
     static constexpr double kSinRechazo = std::numeric_limits<double>::infinity();
     double aceptado_ = 0.0, rechazado_ = kSinRechazo;
-    double paso_, maximo_, tolerancia_;
+    bool sin_convergencia_ = false;
+    int rechazos_ = 0;
+    double paso_, nominal_, maximo_, tolerancia_;
 };
+
+// termina_corrida: fin_no_lineal from the bracket at the end of a run: FACM reached, the first refused
+// level and why, or (the bracket still open) the cause given, at the last accepted level.
+void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla);
 
 }  // namespace analysis

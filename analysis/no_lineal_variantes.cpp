@@ -88,10 +88,12 @@ void informe(int pasos, int completos, double factor) {
 // Returns: 0 done (or an irrecoverable error reported: ERRIRR "KorvNLIncV", also for another METAN);
 //          1 ESTE or MCOOR_A failed, or the user stopped the assembly.
 // Notes:   a linear start first (every case's displacements and forces); then levels FACM / NINC apart
-//          while none is refused. A refused level (a non-positive pivot or an assembly whose diagonal
-//          shows the structure unstable, on the first level too, or equilibrium iterations that do not
-//          converge) brings the last accepted state back, and the levels then bisect the bracket up to the
-//          first refused one until it is not wider than 1e-6 of the nominal step or a level reaches FACM:
+//          while none is refused. A refused level (a non-positive pivot of the stiffness at its
+//          equilibrium, or an assembly whose diagonal shows the structure unstable, on the first level
+//          too) brings the last accepted state back, and the levels then bisect the bracket up to the
+//          first refused one until it is not wider than 1e-6 of the nominal step or a level reaches FACM;
+//          a level that the iterates could not reach (Horquilla::acorta) brings the state back and halves
+//          the step, and closes the bracket only within that width of the last accepted level:
 //          the factor is then within that of the critical factor of the model as discretised, whatever
 //          FACM and NINC. ESF_A is shaped like ES01 and holds the element forces of the last level (the
 //          geometric stiffness reads it). IMSAN1 and IMSAN2 are off during the levels; with IMSAN1 on,
@@ -105,7 +107,9 @@ int KorvNLIncV() {
         return 0;
     }
     arranque_lineal();
+    if (store::estado_general.IESTADO == 1) return 1;  // the linear start failed and said why
     const MensajesAnalisisApagados silencio;
+    const PivotesCallados callados;
     NombresCaso caso;
     const model::EstadoModelo& m = model::estado_modelo;
     const int neq = std::max(m.NEQ, 1);
@@ -148,6 +152,10 @@ int KorvNLIncV() {
                 if (repone_estado() != 0) return irrecuperable();
                 h.rechaza(nivel.factor);
                 continue;
+            case Equilibrio::largo:
+                if (repone_estado() != 0) return irrecuperable();
+                h.acorta(nivel.factor);
+                continue;
             case Equilibrio::ensamblaje:
                 // an assembly whose diagonal shows the structure unstable (IESTADO 1) refuses the level;
                 // the user's stop ends the run
@@ -169,6 +177,7 @@ int KorvNLIncV() {
             con_nombre_del_caso(kDesplazamientosAcumulados, caso.de, redibuja_modelo) != 0)
             return irrecuperable();
     }
+    termina_corrida(h, CausaFin::alcanzado);
     if (silencio.informe()) informe(pasos, completos, h.aceptado());
     if (copia(kCoordenadasIniciales, model::kCoor) != 0 ||
         borra_existentes({kCoordenadasIniciales, caso.vc, kCargaAcumulada, kCargaPaso, kCoordenadasPaso,

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "analysis/results/esfuerzos_interno.h"
@@ -89,12 +90,40 @@ double& es(const CasoPaso& c, int i, int j, int e) {
                 static_cast<std::size_t>(i - 1)];
 }
 
+// longitudes_elementos: LONG, the initial length of every element, for the force pass on moved nodes;
+// empty when the pass is on the initial nodes. 1: LONG missing (errors file written).
+int longitudes_elementos(const CasoPaso& c, int ultimo, std::span<const double>& longitudes) {
+    longitudes = {};
+    if (!c.nudos_moviles) return 0;
+    if (!store::EXISTE_B(model::kLong)) {
+        error_paso(c.texto, {"    Falta informacion de longitudes de los elementos"});
+        return 1;
+    }
+    longitudes = store::vista<const double>(model::kLong);
+    VERIFICA(std::ssize(longitudes) >= ultimo, "LONG holds a length per element");
+    return 0;
+}
+
+// longitud_movida: the length L of a bar's chord on moved nodes, from its direction x there, the
+// displacement d = u2 - u1 of its second node relative to the first and its initial length L0: the moved
+// chord is L x and L x - d, the initial chord, has length L0, so L = x.d + sqrt((x.d)^2 - |d|^2 + L0^2).
+double longitud_movida(const std::array<double, 3>& x, const std::array<double, 3>& d, double L0) {
+    const double xd = x[0] * d[0] + x[1] * d[1] + x[2] * d[2];
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    return xd + std::sqrt(std::max(xd * xd - dd + L0 * L0, 0.0));
+}
+
 // bnaee = BNAE: Esfuerzos: the pin-jointed bars of a group: axial end forces and energy density.
 //   c [in,out] the case (ESnn written)   q [in,out] FAnn/NAnn and its position
 // Returns: 0 done (also when an element query failed: the rest of the group skipped); 1 a block read
-//          failure or an out-of-order load list.
+//          failure, an out-of-order load list, or (moved nodes) LONG missing.
+// Notes:   on the initial nodes N = EA / L0 times the displacement of the second node relative to the
+//          first along the chord; on moved nodes N = EA (L - L0) / L0 of the chord's stretch (the strain
+//          over the initial length, as the linear analysis measures it), along the moved chord.
 int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEquivalentes& q) {
     const double factor = factor_cargas();
+    std::span<const double> longitudes;
+    if (longitudes_elementos(c, ultimo, longitudes) != 0) return 1;
     std::array<double, 6> u{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -102,7 +131,16 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
         desplazamientos_elemento(c, b, s, u);
         const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 6, 6);
         double N = 0.0;  // axial force, positive in tension
-        for (std::size_t k = 0; k < 6; ++k) N += stri[k] * u[k];
+        if (c.nudos_moviles) {
+            // ST holds (X1 - X2) / D on the moved nodes, and STRI that times EA / L0
+            const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 6, 6);
+            const std::array<double, 3> x{-st[0], -st[1], -st[2]}, d{u[3] - u[0], u[4] - u[1], u[5] - u[2]};
+            const double L0 = longitudes[static_cast<std::size_t>(e - 1)];
+            const double rigidez = stri[0] * st[0] + stri[1] * st[1] + stri[2] * st[2];  // EA / L0
+            N = rigidez * (longitud_movida(x, d, L0) - L0);
+        } else {
+            for (std::size_t k = 0; k < 6; ++k) N += stri[k] * u[k];
+        }
         std::span<const double> carga;
         if (carga_equivalente(c, q, e, carga) != 0) return 1;
         if (!carga.empty()) N -= factor * carga[0];
@@ -124,6 +162,12 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
     return 0;
 }
 
+// media_vuelta: the angle less the whole turns that bring it within (-pi, pi].
+double media_vuelta(double angulo) {
+    constexpr double kVuelta = 2.0 * std::numbers::pi;
+    return angulo - kVuelta * std::ceil((angulo - std::numbers::pi) / kVuelta);
+}
+
 // deformacion_barra: the displacements of a bar on moved nodes less its rigid motion: its first node held,
 // the second moved along the chord by the stretch, each end turned by its rotation less the chord's.
 // Their product by the bar's matrix on the moved nodes is its end forces: the axial force turns with the
@@ -133,17 +177,14 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
 //   u  [in,out] the 12 displacements (global axes) from the initial geometry; the deformation on exit
 //   x  [in]     the chord's direction on the moved nodes (the local x axis)
 //   L0 [in]     the bar's initial length, m (> 0)
-// Notes:   the moved chord is c = L x with c - (u2 - u1) of length L0, so L = x.d + sqrt((x.d)^2 - |d|^2 +
-//          L0^2), d = u2 - u1; the chord turned by the angle between c - d and c about their normal.
+// Notes:   the moved chord is c = L x (longitud_movida); the chord turned by the angle between c - d and c
+//          about their normal, d = u2 - u1. Each end's rotation less the chord's is taken within half a
+//          turn: a node that turned a whole turn more than the chord (a bar curled past 180 degrees, whose
+//          chord angle atan2 gives within a half turn) is bent as little as one that did not.
 void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x, double L0) {
     std::array<double, 3> d{}, c0{};
-    double xd = 0.0, dd = 0.0;
-    for (std::size_t k = 0; k < 3; ++k) {
-        d[k] = u[6 + k] - u[k];
-        xd += x[k] * d[k];
-        dd += d[k] * d[k];
-    }
-    const double L = xd + std::sqrt(std::max(xd * xd - dd + L0 * L0, 0.0));
+    for (std::size_t k = 0; k < 3; ++k) d[k] = u[6 + k] - u[k];
+    const double L = longitud_movida(x, d, L0);
     for (std::size_t k = 0; k < 3; ++k) c0[k] = L * x[k] - d[k];
     const std::array<double, 3> normal{c0[1] * x[2] - c0[2] * x[1], c0[2] * x[0] - c0[0] * x[2],
                                        c0[0] * x[1] - c0[1] * x[0]};
@@ -154,8 +195,8 @@ void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x
         const double giro = seno > 0.0 ? normal[k] / seno * angulo : 0.0;
         u[k] = 0.0;
         u[6 + k] = (L - L0) * L / L0 * x[k];
-        u[3 + k] -= giro;
-        u[9 + k] -= giro;
+        u[3 + k] = media_vuelta(u[3 + k] - giro);
+        u[9 + k] = media_vuelta(u[9 + k] - giro);
     }
 }
 
@@ -166,14 +207,7 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int primero, in
                              CargasEquivalentes& q) {
     const double factor = factor_cargas();
     std::span<const double> longitudes;
-    if (c.nudos_moviles) {
-        if (!store::EXISTE_B(model::kLong)) {
-            error_paso(c.texto, {"    Falta informacion de longitudes de los elementos"});
-            return 1;
-        }
-        longitudes = store::vista<const double>(model::kLong);
-        VERIFICA(std::ssize(longitudes) >= ultimo, "LONG holds a length per element");
-    }
+    if (longitudes_elementos(c, ultimo, longitudes) != 0) return 1;
     std::array<double, 12> u{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -367,7 +401,7 @@ int prepara_bloques(const CasoPaso& c, int clase, int nudos, int primero, Bloque
     b.ml = store::vista<const std::int32_t>(kMl);
     b.campo7 = store::vista<const double>(clase == 3 ? kDbst : kStri);
     if (clase == 3) b.campo8 = store::vista<const double>(kDbne);
-    if (clase == 2 && c.nudos_moviles) {
+    if (clase != 3 && c.nudos_moviles) {  // the bars' directions on the moved nodes
         if (!store::EXISTE_B(kSt)) {
             error_paso(c.texto, {std::string(kFaltaMatrices)});
             return 1;
@@ -454,7 +488,8 @@ void desplazamientos_elemento(const CasoPaso& c, const BloquesGrupo& b, int ranu
 
 // ESTE = ESfuerzos y TEnsiones: one pass of the element results over the simple cases.
 //   clase [in] "ESFU" force pass (ESnn of the bar groups), "ESFM" the force pass on moved nodes (the
-//              rigid-jointed bars' forces of their deformation, deformacion_barra), or "TENS" stress pass
+//              bars' forces of their deformation relative to the moved chord: deformacion_barra, and the
+//              pin-jointed bars' stretch), or "TENS" stress pass
 //              (TEnn, then TNnn)
 //   ok    [in,out] set to 1 by the caller; 0 when the pass failed
 //   iavis [in] the driver's message flag: 0 a failed pass is also shown here ("En Cálculo de Esfuerzos

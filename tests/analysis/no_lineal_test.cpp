@@ -797,14 +797,18 @@ TEST_F(KorvNL, ModelsItCannotAnalyseAreRefusedAtLoad) {
 }
 
 // A structure refused at every level down to the tolerance: the pinned column (lambda0 = 2.517) with
-// FACM 3 lambda0 in one increment and TOLC 0.6: the levels 7.55 and 3.78 are refused and the bracket [0,
-// 3.78] is within 0.6 x 7.55, so the run ends with nothing accepted: the end report says that the
-// structure is unstable below the factor of the tolerance, and the case's results are those of zero load.
+// FACM 3e7 lambda0 in one increment and TOLC 0.6. Below one nominal step the bracket's width is TOLC of
+// the refused level itself, never less than TOLC x 1e-6 of the nominal step: the levels FACM / 2^k are
+// refused, and [0, FACM / 2^21] is the first within 0.6e-6 FACM, all of them above lambda0 = FACM / 3e7.
+// So the run ends with nothing accepted: the end report says that the structure is unstable below that
+// level, and the case's results are those of zero load. (A bracket as wide as the tolerance of the
+// nominal step, [0, 3.78] for FACM 3 lambda0, would hide the critical factor 2.517 under "unstable".)
 TEST_F(KorvNL, UnstableBelowTheTolerance) {
     constexpr double P = 1000.0;
     const double lambda0 =
         std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
-    lee(columna({.metan = "INCR", .ninc = 1, .facm = 3 * lambda0, .gfa = "FEST", .tolc = 0.6}, false, P));
+    const double facm = 3e7 * lambda0;
+    lee(columna({.metan = "INCR", .ninc = 1, .facm = facm, .gfa = "FEST", .tolc = 0.6}, false, P));
     store::estado_general.MODOTRAB = "ANAL";
     analysis::ganchos_no_lineal.dia_AnalisisNoLineal = [](std::string_view modo, std::string_view) {
         if (modo != "ESPERAR") return;
@@ -824,7 +828,7 @@ TEST_F(KorvNL, UnstableBelowTheTolerance) {
             EXPECT_NE(caja.texto.find("Factor de carga crítico:   0.000000"), std::string::npos)
                 << caja.texto;
             EXPECT_NE(caja.texto.find(std::string(analysis::mensaje_no_lineal::kInestable) +
-                                      fileio::edita_f(0.6 * 3 * lambda0, 10, 6)),
+                                      fileio::edita_f(facm / (1 << 21), 10, 6)),
                       std::string::npos)
                 << caja.texto;
         }
@@ -832,3 +836,288 @@ TEST_F(KorvNL, UnstableBelowTheTolerance) {
 }
 
 }  // namespace
+
+// --- Large rotations and pin-jointed bars on moving nodes ---
+
+// A cantilever along X of length 1 in kBarrasElastica rigid-jointed bars, bending in the XY plane, fixed at
+// node 1, EI = 2100 kN m2, the area so large (EA = 2.1e9 kN) that the stretch (below 1e-5) moves no
+// figure compared; its tip (the last node) carries the load given (six components).
+constexpr int kBarrasElastica = 20;
+constexpr double kInerciaElastica = 1e-5, kRigidezElastica = kE * kInerciaElastica;
+std::string elastica(const Bloque& b, const std::string& carga_punta) {
+    const int punta = kBarrasElastica + 1;
+    std::string t = bloque(b) + ">COORDENADAS\n";
+    for (int i = 1; i <= punta; ++i)
+        t +=
+            std::to_string(i) + " " + std::to_string(static_cast<double>(i - 1) / kBarrasElastica) + " 0 0\n";
+    t += ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n" + kMaterial +
+         ">PROPIEDADES\n1 10.0 0 0 1E-5 1E-5 1E-5 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n";
+    for (int e = 1; e <= kBarrasElastica; ++e)
+        t += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+    return t + ">CARGAS\nESTADO 1 \"Punta\"\nCARGAS EN NUDOS\n" + std::to_string(punta) + " " + carga_punta;
+}
+
+// The elastica of a cantilever under a dead load P square to it at its tip (Bisshopp and Drucker, Quart.
+// Appl. Math. 3, 1945): with theta the slope, EI theta'' = -P cos theta, theta(0) = 0 and theta'(L) = 0, so
+// (EI / 2) theta'^2 = P (sin theta0 - sin theta) and, with alpha = P L^2 / EI,
+//   sqrt(alpha) = I0 = int_0^theta0 dtheta / sqrt(2 (sin theta0 - sin theta)),
+//   deflection v / L = I1 / I0, I1 = the same integral of sin theta, and the tip's abscissa
+//   x / L = sqrt(2 sin theta0) / I0 (the integral of cos theta is exact).
+// The integrals are taken with theta = theta0 - t^2, which takes the root singularity away, by Simpson's
+// rule; theta0 by bisection. Their tables: alpha 1 gives v / L = 0.30172, alpha 10 gives 0.81061.
+struct PuntaElastica {
+    double v, u, giro;  // deflection and shortening over L, tip slope
+};
+PuntaElastica punta_elastica(double alpha) {
+    const auto integrales = [](double theta0, double& i0, double& i1) {
+        constexpr int n = 4000;
+        const double fin = std::sqrt(theta0), h = fin / n, s0 = std::sin(theta0);
+        i0 = i1 = 0.0;
+        for (int k = 0; k <= n; ++k) {
+            const double t = k * h, theta = theta0 - t * t;
+            const double peso = k == 0 || k == n ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+            const double f = t == 0.0 ? 2.0 / std::sqrt(2.0 * std::cos(theta0))
+                                      : 2.0 * t / std::sqrt(2.0 * (s0 - std::sin(theta)));
+            i0 += peso * f;
+            i1 += peso * f * std::sin(theta);
+        }
+        i0 *= h / 3.0;
+        i1 *= h / 3.0;
+    };
+    double bajo = 1e-9, alto = std::numbers::pi / 2 - 1e-9, i0 = 0.0, i1 = 0.0;
+    for (int k = 0; k < 100; ++k) {
+        const double medio = 0.5 * (bajo + alto);
+        integrales(medio, i0, i1);
+        (i0 < std::sqrt(alpha) ? bajo : alto) = medio;
+    }
+    const double theta0 = 0.5 * (bajo + alto);
+    integrales(theta0, i0, i1);
+    return {i1 / i0, 1.0 - std::sqrt(2.0 * std::sin(theta0)) / i0, theta0};
+}
+
+// The integrals above against the published table, so that the values below stand on their own.
+TEST(Elastica, ClosedFormMatchesThePublishedTable) {
+    EXPECT_NEAR(punta_elastica(1.0).v, 0.30172, 1e-5);
+    EXPECT_NEAR(punta_elastica(10.0).v, 0.81061, 1e-5);
+}
+
+// The moving-node methods follow the elastica: the tip of the cantilever under P L^2 / EI = 1, 2, 5, 10
+// (GFA "MRG"), at NINC 10 and 40, against the closed form above. Twenty straight bars in place of the curve
+// leave the tip within 2e-3 L of it (their chords, each turning by up to 0.1 rad, shorten the curve by
+// (0.1)^2 / 24 of each bar, and the polygon's corners move the load's lever arm by about as much). The
+// run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
+// iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033.
+TEST_F(KorvNL, MovingNodesFollowTheElastica) {
+    const struct {
+        const char* metan;
+        const char* gd;
+    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+    for (const auto& m : metodos)
+        for (const int ninc : {10, 40})
+            for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
+                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " PL2/EI " +
+                             std::to_string(alpha));
+                nuevo_entorno();
+                const double P = alpha * kRigidezElastica;
+                char carga[64];
+                std::snprintf(carga, sizeof carga, "0 %.17g", -P);
+                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
+                analiza();
+                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                const PuntaElastica exacta = punta_elastica(alpha);
+                const auto de = prueba::dobles("DE01");
+                const int punta = kBarrasElastica + 1;
+                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)), exacta.v, 2e-3);
+                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)), exacta.u, 2e-3);
+                EXPECT_NEAR(-de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), exacta.giro, 2e-3);
+            }
+}
+
+// A shallow two-bar truss: pin-jointed bars from (-a, 0) and (a, 0), both pinned, to the apex (0, h),
+// pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
+// so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +
+// y^2); it is greatest where a^2 / L^3 = 1 / L0: L* = (a^2 L0)^(1/3), the limit point P(y*) (the sideways
+// stiffness of the apex stays positive: a symmetric snap). The reported factor is the last accepted level,
+// within the bracket's width (1e-6 of the nominal step) and the equilibrium's tolerance below the limit.
+// At the end each bar's force is the stretch's, EA (L - L0) / L0 from the apex's listed displacement.
+// Before, the force came from the displacement projected on the chord and the truss snapped 23 % early.
+TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
+    constexpr double a = 2.0, h = 0.2, A = 1e-3, P = 10.0, EA = kE * A;
+    const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
+    const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / P;
+    const struct {
+        const char* metan;
+        const char* gd;
+    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+    for (const auto& m : metodos) {
+        SCOPED_TRACE(m.metan);
+        nuevo_entorno();
+        lee(bloque(
+                {.metan = m.metan, .ninc = 10, .facm = 2 * limite, .gd = m.gd, .gfa = "MRG", .tolc = 1e-6}) +
+            ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
+            "DY\n" +
+            kMaterial + ">PROPIEDADES\n1 1E-3\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n" +
+            ">CARGAS\nESTADO 1 \"Apice\"\nCARGAS EN NUDOS\n2 0 -10.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        const double fccrit = model::estado_no_lineal.fccrit;
+        EXPECT_LE(fccrit, limite * (1 + 1e-9));
+        EXPECT_GE(fccrit, limite * (1 - 1e-6) - 1e-6 * 2 * limite / 10);
+        const auto de = prueba::dobles("DE01");
+        const auto es = prueba::dobles("ES01");  // 2 x 2 x NE: -N, N of each bar
+        const double u = de.at(static_cast<std::size_t>(ecuacion(2, 1) - 1)),
+                     v = de.at(static_cast<std::size_t>(ecuacion(2, 2) - 1));
+        for (const auto& [e, extremo] : {std::pair{0, -a}, std::pair{1, a}}) {
+            const double L = std::hypot(u - extremo, h + v);
+            EXPECT_LT(L, L0) << "compressed at the limit point";
+            EXPECT_NEAR(es.at(static_cast<std::size_t>(4 * e + 2)), EA * (L - L0) / L0,
+                        1e-6 * EA * (L0 - L) / L0)
+                << e;
+        }
+    }
+}
+
+// The reports of a run that ends below FACM, one row per way of ending: the factor line, the line that
+// says why and at which level (the refused one that closed the bracket), no pivot report in the errors file
+// (the refused levels are the method bracketing the factor, counted in the listing's account of the bracket),
+// and the same lines on the screen (SEGUIR) for "INCR" without the dialog as for "INC1".
+// - the pinned column (lambda0 = 2.517, GFA "FEST", INCR, GD "NO"): the stiffness at the equilibrium of
+//   a level above lambda0 is not positive definite;
+// - the shallow truss of ShallowTrussSnapsAtTheLimitOfItsStretch (INC1): no level above its limit point
+//   has an equilibrium, so the first refused level is one that no step could reach;
+// - the cantilever under P L^2 / EI = 5 with GD "SI" and GFA "NO": without the geometric stiffness the
+//   corrections stop converging once the rotations are large (near 0.6 of the load), which the run says
+//   after "Factor de carga aplicado" (before, it ended there without a word).
+TEST_F(KorvNL, RunsThatEndBelowFacmSayWhy) {
+    constexpr double P = 1000.0;
+    const double lambda0 =
+        std::numbers::pi * std::numbers::pi * kE * kI / (kLongitudColumna * kLongitudColumna) / P;
+    constexpr double a = 2.0, h = 0.2, EA = kE * 1e-3;
+    const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
+    const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / 10.0;
+    char carga[64];
+    std::snprintf(carga, sizeof carga, "0 %.17g", -5 * kRigidezElastica);
+    const struct {
+        const char* id;
+        std::string modelo;
+        double nivel;        // the level the cause names (0: no cause line)
+        double holgura;      // how far above it the first refused level may lie
+        const char* causa;   // the cause line's words
+        const char* otra;    // or these (a limit point: the last equilibrium found may be past it)
+        const char* factor;  // the factor line's words
+    } casos[] = {
+        {"unstable column", columna({.metan = "INCR", .ninc = 2, .facm = 4.0, .gfa = "FEST"}, false, P),
+         lambda0, 0.001 * 2.0, analysis::mensaje_no_lineal::kCausaInestable.data(),
+         analysis::mensaje_no_lineal::kCausaInestable.data(), "Factor de carga crítico: "},
+        {"truss past its limit point",
+         bloque({.metan = "INC1", .ninc = 10, .facm = 2 * limite, .gfa = "MRG"}) +
+             ">COORDENADAS\n1 -2 0 0\n2 0 0.2 0\n3 2 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX "
+             "DY\n" +
+             kMaterial + ">PROPIEDADES\n1 1E-3\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n" +
+             ">CARGAS\nESTADO 1 \"Apice\"\nCARGAS EN NUDOS\n2 0 -10.0",
+         limite, 1e-6 * 2 * limite / 10 + 1e-6 * limite,
+         analysis::mensaje_no_lineal::kCausaConvergencia.data(),
+         analysis::mensaje_no_lineal::kCausaInestable.data(), "factor de carga crítico =  "},
+        {"GD SI without geometric stiffness",
+         elastica({.metan = "INCR", .ninc = 10, .facm = 1.0, .gd = "SI", .gfa = "NO"}, carga), 0.0,
+         0.001 * 0.1, analysis::mensaje_no_lineal::kCausaConvergencia.data(),
+         analysis::mensaje_no_lineal::kCausaConvergencia.data(), "Factor de carga aplicado: "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        nuevo_entorno();
+        lee(c.modelo);
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_FALSE(prueba::contiene(logs().err(), "Pivote")) << registros();
+        const std::vector<std::string> lineas = analysis::lineas_factor(model::estado_no_lineal.fccrit);
+        std::string todas;
+        for (const auto& l : lineas) todas += l + "\n";
+        EXPECT_TRUE(prueba::contiene(logs().avs(), c.factor)) << registros();
+        ASSERT_FALSE(lineas.empty());
+        const std::string& causa = lineas.back();
+        const std::string_view palabras = causa.rfind(c.causa, 0) == 0 ? c.causa : c.otra;
+        ASSERT_EQ(causa.rfind(palabras, 0), 0U) << todas;
+        const double nivel = std::stod(causa.substr(palabras.size()));
+        // the level named is the one refused within the bracket's width above the factor reached
+        const double fccrit = model::estado_no_lineal.fccrit;
+        EXPECT_GT(nivel, fccrit - 1e-6) << todas;
+        EXPECT_LE(nivel, fccrit + c.holgura + 1e-6) << todas;
+        EXPECT_GE(nivel, c.nivel * (1 - 1e-6)) << todas;
+        EXPECT_TRUE(prueba::contiene(logs().avs(), causa)) << registros();
+        const std::vector<std::string> horquilla = analysis::lineas_horquilla();
+        ASSERT_EQ(horquilla.size(), 1U);
+        EXPECT_EQ(horquilla.front().rfind("Niveles rechazados al acotar el factor de carga crítico:", 0), 0U);
+    }
+}
+
+// A job file that cannot be written during a level (the element matrices of a model of two groups go to
+// IERI at every factorisation) is a failure of the analysis, with the file kept for its report, never a
+// refused level: the column would otherwise end "inestable" below the failed level.
+TEST_F(KorvNL, AFileFailureFailsTheRun) {
+    std::string modelo = columna({.metan = "INCR", .ninc = 4, .facm = 2.0, .gfa = "FEST"}, false, 1000.0);
+    const auto grupo = modelo.find("5 5 6 1 1\n");
+    ASSERT_NE(grupo, std::string::npos);
+    modelo.insert(grupo, "GRUPO 2 BNR\n");
+    lee(modelo);
+    int matrices = 0;
+    const auto real = analysis::modulos_motor.mrELEMS;
+    analysis::modulos_motor.mrELEMS = [&, real] {
+        if (++matrices == 3) fileio::provoca_fallo(fileio::Fallo::escritura);  // the second level's
+        return real();
+    };
+    analiza();
+    EXPECT_EQ(store::estado_general.IESTADO, 1) << registros();
+    EXPECT_FALSE(fileio::toma_escrituras_fallidas().empty());
+    EXPECT_EQ(analysis::fin_no_lineal.rechazos, 0) << "no level refused";
+}
+
+// The manual's example 4: a pinned column of height 6 in two IPE 200 bars buckling about the weak axis
+// (E Iz = 2.1e8 x 142e-8 = 298.2 kN m2), 200 kN at its top and 1 kN sideways at mid-height, GFA "FEST"
+// (stability functions, exact for each bar under its axial force). Euler's load pi^2 E I / H^2 =
+// 81.75 kN gives the critical factor 0.40877, whatever FACM: with FACM 1e4 and NINC 5 the tolerance of
+// the nominal step (0.001 x 2000 = 2) is five times the factor itself, so the bracket below a refused
+// level narrows with the level (before, the run ended at "Factor de carga crítico: 0.000000").
+TEST_F(KorvNL, ManualColumnCriticalFactor) {
+    const double critico = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
+    const struct {
+        const char* metan;
+        double facm;
+    } casos[] = {{"INCR", 1.0}, {"INCR", 1e4}, {"INCR", 1e5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " FACM " + std::to_string(c.facm));
+        nuevo_entorno();
+        lee(bloque({.metan = c.metan, .ninc = 5, .facm = c.facm, .gfa = "FEST"}) +
+            ">COORDENADAS\n1 0 0 0\n2 0 3 0\n3 0 6 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n3 DX\n" +
+            kMaterial +
+            ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 "
+            "2 1 1\n"
+            "2 2 3 1 1\n>CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n2 1.0\n3 0 -200.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        // the last accepted level, within TOLC of the first refused one above it
+        EXPECT_LE(model::estado_no_lineal.fccrit, critico * (1 + 1e-9)) << registros();
+        EXPECT_GE(model::estado_no_lineal.fccrit, critico * (1 - 2 * 0.001)) << registros();
+    }
+}
+
+// A model whose stiffness is singular (the pinned column with its foot free along the axis: the column
+// slides) fails in the linear start of the non-linear run, which says why (the singular matrix) and
+// ends the run there: no store error about the element forces the failed start did not make.
+TEST_F(KorvNL, SingularStiffnessShowsItsCauseOnly) {
+    for (const char* metan : {"INCR", "INC1"}) {
+        SCOPED_TRACE(metan);
+        nuevo_entorno();
+        std::string modelo = columna({.metan = metan, .ninc = 2, .facm = 1.0, .gfa = "FEST"}, false, 1000.0);
+        const auto pie = modelo.find("1 DZ GX GY DX DY\n");
+        ASSERT_NE(pie, std::string::npos);
+        modelo.replace(pie, 17, "1 DZ GX GY DY\n");
+        lee(modelo);
+        analiza();
+        EXPECT_EQ(store::estado_general.IESTADO, 1) << registros();
+        const std::string todo = registros();
+        EXPECT_NE(todo.find("Matriz singular"), std::string::npos) << todo;
+        EXPECT_EQ(todo.find("No existe"), std::string::npos) << todo;
+    }
+}

@@ -84,6 +84,7 @@ void reinicia_todo() {
     analysis::reinicia_modulos_motor();
     analysis::conecta_motor();  // the result modules, as the program's start-up installs them
     analysis::reinicia_ganchos_no_lineal();
+    analysis::reinicia_fin_no_lineal();
     analysis::reinicia_evolucion_nl();
     analysis::reinicia_ajustes_plan();
     analysis::configuracion_bloques = {};
