@@ -307,7 +307,8 @@ void TENN_H_PHSR(int e, int m, double& valor) {
 }
 
 // TENN_H_VHSR: the rectangular beam: bending (CMFSSR) and minimum reinforcement at each end, four
-// values. MZ bends across h on b x h; MY on the turned section h x b; both at once are reduced to the
+// values. MZ bends across h on b x h; MY on the turned section h x b, each of its faces with half of the
+// upper and half of the lower steel (the corner bars); both at once are reduced to the
 // equivalent moment of the beta method (no axial force) on the section it bends. When the section
 // cannot carry the moment without compression steel (2|M| / ((depth - rec) fcd Ac) > 1) the minimum-
 // reinforcement value is -1 and a warning line goes to the errors file.
@@ -355,7 +356,10 @@ void TENN_H_VHSR(int e, int m, double& valor) {
             const double con_signo = sin_girar ? mz[i] : my[i];
             const bool superior = extremo_1[i] ? con_signo > 0.0 : con_signo <= 0.0;
             const double ancho = sin_girar ? b : h, canto = sin_girar ? h : b;
-            const double ast = superior ? as : ai, asc = superior ? ai : as;
+            // on the turned section each face holds half of each layer (the bars at the corners)
+            const double lateral = (as + ai) / 2.0;
+            const double ast = !sin_girar ? lateral : superior ? as : ai;
+            const double asc = !sin_girar ? lateral : superior ? ai : as;
             double mu = 0.0;
             if (CMFSSR(ancho, canto, rec, fyk, cma, fck, cmh, ast, asc, mu) != 0) return;
             g[i] = 1.0 - M / mu;

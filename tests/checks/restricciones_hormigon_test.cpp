@@ -283,14 +283,14 @@ TEST_F(Hormigon, FlexionVigaRectangular) {
             ks({1 - std::abs(c.mz1) / c.mu1, 1 - std::abs(c.mz2) / c.mu2, 1 - Amin / c.a1, 1 - Amin / c.a2}),
             1e-6));
     }
-    // MY alone above the threshold: the turned section (width 0.6, depth 0.3)
+    // MY alone above the threshold: the turned section (width 0.6, depth 0.3), each face with one corner
+    // bar of each layer: (4.02 + 8.04) / 2 = 6.03 cm2 in tension and as much in compression
     fuerzas(1, {0, 0, 0, 0, -2500, 0, 0, 0, 0, 0, -2500, 0});
     double v = 7;
     checks::DTENN_H(1, 1, v);
-    EXPECT_TRUE(cerca(v,
-                      ks({1 - 2500 / mu(0.6, 0.3, 8.04e-4, 4.02e-4),
-                          1 - 2500 / mu(0.6, 0.3, 4.02e-4, 8.04e-4), 1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4}),
-                      1e-6));
+    const double Mlat = mu(0.6, 0.3, 6.03e-4, 6.03e-4);
+    EXPECT_TRUE(
+        cerca(v, ks({1 - 2500 / Mlat, 1 - 2500 / Mlat, 1 - Amin / 6.03e-4, 1 - Amin / 6.03e-4}), 1e-6));
     // |MY| 1500 under "mkp ": not working, four values 1
     fuerzas(1, {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0});
     checks::DTENN_H(1, 1, v);
@@ -679,17 +679,20 @@ TEST_F(Hormigon, CortanteDeEstribosConBrazo09d) {
 TEST_F(Hormigon, VigaEnFlexionEsviada) {
     marco();
     const double r = 0.025, Amin = 0.04 * kFcd * 0.18 / kFyd;
-    const auto mu = [&](double ancho, double canto) {
+    const auto mu = [&](double ancho, double canto, double traccion, double compresion) {
         return oraculo::flexion_simple(
-                   oraculo::rectangulo(ancho, canto, r, {{canto - r, 8.04e-4}, {r, 4.02e-4}}))
+                   oraculo::rectangulo(ancho, canto, r, {{canto - r, traccion}, {r, compresion}}))
             .Mu;
     };
     fuerzas(1, {0, 0, 0, 0, -5000, -20000, 0, 0, 0, 0, 8000, -10000});
     double v = 7;
     checks::DTENN_H(1, 1, v);
-    EXPECT_TRUE(cerca(
-        v, ks({1 - 25000 / mu(0.3, 0.6), 1 - 10500 / mu(0.6, 0.3), 1 - Amin / 8.04e-4, 1 - Amin / 8.04e-4}),
-        1e-6));
+    // end 2 bends the turned section: half of each layer on each face, 6.03 cm2
+    EXPECT_TRUE(
+        cerca(v,
+              ks({1 - 25000 / mu(0.3, 0.6, 8.04e-4, 4.02e-4), 1 - 10500 / mu(0.6, 0.3, 6.03e-4, 6.03e-4),
+                  1 - Amin / 8.04e-4, 1 - Amin / 6.03e-4}),
+              1e-6));
     espera_sin_fallo();
 }
 
