@@ -293,6 +293,9 @@ struct ArmaduraRectangular {
 // CMFSTI = Comprueba Momento Flexion Simple T Invertida: Mu of a T with its web compressed.
 [[nodiscard]] int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double gs,
                          double fck, double gc, double Ast, double Asc, double& Mu);
+// CMFSTL = Comprueba Momento Flexion Seccion T Lateral: Mu of a T bent about its axis of symmetry.
+[[nodiscard]] int CMFSTL(double b, double h, double bw, double hf, double r, double fyk, double gs,
+                         double fck, double gc, double As, double Ai, double& Mu);
 
 // --- pilares_rectangulares.cpp: axial force with uniaxial or biaxial bending of rectangles ---
 // RESSR = RESultante Seccion Rectangular: N and M (about mid-depth) for a neutral-axis depth x.

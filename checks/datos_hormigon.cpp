@@ -28,18 +28,20 @@ constexpr double kGammaHormigon = 1.5;
 constexpr double kFactorCarga = 1.6;
 constexpr double kCoberturas = 12.0;  // the cover is one twelfth of the width, web width or diameter
 
-// Densities of steel and concrete in the unit system's specific weight; 0 for the systems without one.
+constexpr double kAceroKpM3 = 7820.0;     // specific weight of steel, kp/m3
+constexpr double kHormigonKpM3 = 2350.0;  // specific weight of concrete, kp/m3
+
+// Specific weights of steel and concrete in the unit system's specific-weight unit, converted from
+// kp/m3 by the system's factors (1 kp = 9.8 N), so that a member weighs the same in every system;
+// 0 for a code outside the unit tables.
 struct Densidades {
     double acero = 0.0, hormigon = 0.0;
 };
 Densidades densidades() {
     const std::string_view s = store::control_problema.SISUNI.vista();
-    if (store::iguales_k(s, "mkp", 3)) return {7820.0, 2350.0};
-    if (store::iguales_k(s, "mt", 2)) return {7.82, 2.35};
-    if (store::iguales(s, "cmkp")) return {0.00782, 0.00235};
-    if (store::iguales_k(s, "mkN", 3)) return {78.2, 23.5};
-    if (store::iguales(s, "mmkN")) return {7.82e-8, 2.35e-8};
-    return {};
+    double f = 0.0;
+    if (!sistema_conocido(s) || !factor_del_sistema(s, "PESO_ESP", "kp/m3", f)) return {};
+    return {kAceroKpM3 / f, kHormigonKpM3 / f};
 }
 
 // Looks the arrays up again and registers the largest position (in words); 1 when a step failed.

@@ -1,8 +1,9 @@
 // checks/flexion.cpp: the unit rule of the concrete checks (UNI_H) and the ultimate moment under pure
 // bending of a rectangle (CMFSSR, parabola-rectangle block), of a T with its flange compressed (CMFSST)
-// and of an inverted T (CMFSTI, rectangular block with strain compatibility of both steel layers).
+// and of an inverted T (CMFSTI, rectangular block with strain compatibility of both steel layers), and
+// of a T bent about its axis of symmetry (CMFSTL, the same block and steel).
 // Called by the concrete restrictions and the footing problems; also holds the helpers the other
-// concrete checks share (block coefficients, clamping, log records).
+// concrete checks share (block coefficients, clamping, log records, the factors of a unit system).
 // Blocks: reads ControlProblema.SISUNI and Ficheros (IUERR, IUSAL). No store arrays.
 #include <algorithm>
 #include <array>
@@ -34,6 +35,7 @@ constexpr int kRondasTI = 50;                    // counted rounds of CMFSTI
 constexpr double kAmortiguacion = 0.25;          // CMFSTI step towards the previous depth
 constexpr double kPasoMaximoY = 0.02;            // m, largest CMFSTI step
 constexpr double kReduccionNegativa = 20.0;      // CMFSTI: next point after a negative depth
+constexpr int kRondasBiseccion = 100;            // CMFSTL: halvings of the neutral-axis interval
 
 constexpr std::string_view kError = " ** ERROR **";
 constexpr std::string_view kFlexionSimple = " ** ERROR ** en comprobación flexión simple";
@@ -55,6 +57,22 @@ bool t_invalida(double b, double h, double bw, double hf, double r, double fyk, 
                 double gc, double Ast, double Asc) {
     return b <= 0.0 || h <= 0.0 || bw <= 0.0 || hf < 0.0 || bw > b || hf > h || h - r <= 0.0 || r < 0.0 ||
            materiales_invalidos(fyk, gs, fck, gc) || Ast <= 0.0 || Asc < 0.0;
+}
+
+// The stresses of the tension steel (depth d) and of the compression steel (depth r) for a neutral axis
+// at depth x: the strain plane turns about the steel strain 0.01 at d, or about the concrete strain
+// 0.0035 at the compressed face once x passes the depth where both are reached at once.
+struct TensionesAcero {
+    double traccion = 0.0, compresion = 0.0;
+};
+TensionesAcero tensiones_acero(double x, double d, double r, double fyd) {
+    const double x23 = kDeformacionUltima / (kDeformacionUltima + kDeformacionAcero) * d;
+    double es = kDeformacionAcero, ec = kDeformacionAcero * (x - r) / (d - x);
+    if (x > x23) {
+        es = kDeformacionUltima * (d - x) / x;
+        ec = kDeformacionUltima * (x - r) / x;
+    }
+    return {std::min(fyd, kModuloAcero * es), acota(kModuloAcero * ec, fyd)};
 }
 
 }  // namespace
@@ -90,6 +108,18 @@ void registro_errores(std::initializer_list<fileio::Elemento> elementos) {
     registro(store::ficheros.IUERR, elementos);
 }
 
+bool sistema_conocido(std::string_view sistema) {
+    return std::ranges::any_of(store::kSistemasUnidades,
+                               [&](std::string_view s) { return store::iguales(sistema, s); });
+}
+
+bool factor_del_sistema(std::string_view sistema, std::string_view magnitud, std::string_view interna,
+                        double& x) {
+    std::array<char, store::kLongitudUnidad> unidad{};
+    return store::UNISIS(sistema, magnitud, unidad) == 0 &&
+           store::FACUNI(store::recorta(std::string_view(unidad.data(), unidad.size())), interna, x) == 0;
+}
+
 // UNI_H = UNIdades Hormigon: the factors from the model's unit system to m, kp, m2, kp/m2 and kp m.
 //   f [out] the five factors; unchanged on failure
 // Blocks:  reads ControlProblema.SISUNI, Ficheros.IUERR.
@@ -97,17 +127,13 @@ void registro_errores(std::initializer_list<fileio::Elemento> elementos) {
 //          other code (two records, ERRIRR "UNI_H").
 int UNI_H(FactoresUnidades& f) {
     const std::string_view sistema = store::control_problema.SISUNI.vista();
-    const bool conocido = std::ranges::any_of(store::kSistemasUnidades,
-                                              [&](std::string_view s) { return store::iguales(sistema, s); });
-    // The factor from the system's unit of a magnitude to the checks' unit of it.
     const auto factor = [&](std::string_view magnitud, std::string_view interna, double& x) {
-        std::array<char, store::kLongitudUnidad> unidad{};
-        return store::UNISIS(sistema, magnitud, unidad) == 0 &&
-               store::FACUNI(store::recorta(std::string_view(unidad.data(), unidad.size())), interna, x) == 0;
+        return factor_del_sistema(sistema, magnitud, interna, x);
     };
     FactoresUnidades u;
-    if (conocido && factor("LONGITUD", "m", u.longitud) && factor("FUERZA", "kp", u.fuerza) &&
-        factor("AREA", "m2", u.area) && factor("TENSION", "kp/m2", u.tension)) {
+    if (sistema_conocido(sistema) && factor("LONGITUD", "m", u.longitud) &&
+        factor("FUERZA", "kp", u.fuerza) && factor("AREA", "m2", u.area) &&
+        factor("TENSION", "kp/m2", u.tension)) {
         u.momento = u.fuerza * u.longitud;
         f = u;
         return 0;
@@ -260,17 +286,12 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
     const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
     const double d = h - r, hw = h - hf;
     const double sigma = kDiagrama * fcd;
-    const double x23 = kDeformacionUltima / (kDeformacionUltima + kDeformacionAcero) * d;
 
     double ss = 0.0, sc = 0.0;  // tension and compression steel stresses of the last evaluation
     const auto tensiones = [&](double x) {
-        double es = kDeformacionAcero, ec = kDeformacionAcero * (x - r) / (d - x);
-        if (x > r && x > x23) {
-            es = kDeformacionUltima * (d - x) / x;
-            ec = kDeformacionUltima * (x - r) / x;
-        }
-        ss = std::min(fyd, kModuloAcero * es);
-        sc = acota(kModuloAcero * ec, fyd);
+        const TensionesAcero t = tensiones_acero(x, d, r, fyd);
+        ss = t.traccion;
+        sc = t.compresion;
     };
     const auto profundidad = [&](double y) {
         tensiones(y / kProfundidadBloque);
@@ -335,6 +356,61 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
         }
     }
     Mu = M / u.momento;
+    return 0;
+}
+
+// CMFSTL = Comprueba Momento Flexion Seccion T Lateral: the ultimate moment of a T bent about its axis
+// of symmetry (the moment that bends it across its flange width), with the rectangular block of 0.85 fcd
+// and depth 0.8 x and both steel layers by strain compatibility (the pivots of CMFSTI). Depths u run
+// across the width from the compressed flange tip: the flange fills 0 <= u <= b over hf, the web
+// (b - bw)/2 <= u <= (b + bw)/2 over h - hf. Half of each layer lies on each side of the web, its
+// centre r inside the web face: As/2 + Ai/2 in tension at u = (b + bw)/2 - r and as much in compression
+// at (b - bw)/2 + r (no bar taken out in the flange, which would only lengthen the lever arms). The
+// neutral axis by bisection (the force balance grows with the depth).
+//   b, h, bw, hf, r, fyk, gs, fck, gc [in] as CMFSST;  As, Ai [in] upper and lower steel, As + Ai > 0
+//   Mu [out] ultimate moment in the caller's moment unit; unchanged on failure
+// Returns: 0 done; 1 invalid data, a web no wider than its two covers among them ("CMFSTL"), or the
+//          unit code ("UNI_H").
+int CMFSTL(double b, double h, double bw, double hf, double r, double fyk, double gs, double fck, double gc,
+           double As, double Ai, double& Mu) {
+    if (t_invalida(b, h, bw, hf, r, fyk, gs, fck, gc, As + Ai, 0.0) || As < 0.0 || Ai < 0.0 ||
+        bw - 2.0 * r <= 0.0) {
+        registro_errores({kFlexionSimpleT});
+        registro_errores({"             de seccion T, eje de simetria"});
+        registro_errores({" b=  ", b, " h=  ", h, " rec=", r});
+        registro_errores({" bw= ", bw, " hf= ", hf, " bw-2r= ", bw - 2.0 * r});
+        lineas_materiales(fyk, gs, fck, gc, As, Ai);
+        store::ERRIRR("CMFSTL");
+        return 1;
+    }
+    FactoresUnidades u;
+    if (UNI_H(u) != 0) return 1;
+    en_metros(u, {&b, &h, &bw, &hf, &r}, {&As, &Ai});
+    const double fcd = fck * u.tension / gc, fyd = fyk * u.tension / gs;
+    const double sigma = kDiagrama * fcd, hw = h - hf;
+    const double borde = (b - bw) / 2.0;               // the web's near face
+    const double dt = borde + bw - r, dc = borde + r;  // tension and compression steel
+    const double capa = (As + Ai) / 2.0;               // steel of each side
+    // The compressed concrete of a block of depth y: force over sigma and its moment about dt.
+    struct Comprimido {
+        double area, momento;
+    };
+    const auto bloque = [&](double y) {
+        const double yf = std::min(y, b), yw = std::clamp(y - borde, 0.0, bw);
+        return Comprimido{hf * yf + hw * yw, hf * yf * (dt - yf / 2.0) + hw * yw * (dt - borde - yw / 2.0)};
+    };
+    const auto balance = [&](double x) {
+        const TensionesAcero t = tensiones_acero(x, dt, dc, fyd);
+        return sigma * bloque(kProfundidadBloque * x).area + capa * (t.compresion - t.traccion);
+    };
+    double a = 0.0, c = dt;  // balance(0+) < 0 (the tension steel yields), balance(dt) > 0
+    for (int i = 0; i < kRondasBiseccion; ++i) {
+        const double m = (a + c) / 2.0;
+        (balance(m) < 0.0 ? a : c) = m;
+    }
+    const double x = (a + c) / 2.0;
+    const TensionesAcero t = tensiones_acero(x, dt, dc, fyd);
+    Mu = (sigma * bloque(kProfundidadBloque * x).momento + capa * t.compresion * (dt - dc)) / u.momento;
     return 0;
 }
 

@@ -53,6 +53,13 @@ struct Reduccion {
 void en_metros(const FactoresUnidades& u, std::initializer_list<double*> longitudes,
                std::initializer_list<double*> areas = {});
 
+// Whether a unit system code is one of the eight systems of the unit tables.
+[[nodiscard]] bool sistema_conocido(std::string_view sistema);
+// The factor x from the system's unit of a magnitude to the unit `interna`; false when a step failed
+// (the unit routines have reported it).
+[[nodiscard]] bool factor_del_sistema(std::string_view sistema, std::string_view magnitud,
+                                      std::string_view interna, double& x);
+
 // v limited to [-limite, limite].
 [[nodiscard]] double acota(double v, double limite);
 

@@ -100,7 +100,11 @@ void tenn_phsc(int e, int m, double& valor) {
     combina(g, valor);
 }
 
-// TENN_H_VHST: the T beam, bending about local z only.
+// TENN_H_VHST: the T beam. MZ bends it across its depth: by CMFSTI when the upper face is in tension, by
+// CMFSST otherwise. MY bends it about its axis of symmetry: by CMFSTL. Both at once: the linear
+// interaction |MZ|/MuZ + |MY|/MuY <= 1 at each end, which the convex interaction curve of the section
+// lies outside of, so it never overrates the section. Without moments there is nothing to check: the
+// element does not work and both values are 1.
 void tenn_vhst(int e, int m, double& valor) {
     constexpr std::string_view rutina = "TENN_H_VHST";
     double fyk = 0, cma = 0, fck = 0, cmh = 0, rec = 0, h = 0, hf = 0, b = 0, bw = 0, as = 0, ai = 0;
@@ -124,27 +128,27 @@ void tenn_vhst(int e, int m, double& valor) {
             rutina))
         return;
     const bool hay_y = presente(my1, my2, kTolerancia), hay_z = presente(mz1, mz2, kTolerancia);
-    std::array<double, 2> g{};
-    const int listado = store::ficheros.IUSAL;
-    if (hay_y) {
-        if (hay_z)
-            registro(listado, {"Flexion esviada simple no implementada", " para secciones en T"});
-        else
-            registro(listado,
-                     {"Flexion simple alrededor del eje y local", " no implementada para secciones en T"});
-    } else if (!hay_z) {
-        registro(listado, {"El elemento ", e, " no trabaja"});
-    } else {
-        // upper face in tension: MZ1 > 0 at end 1, MZ2 < 0 at end 2 (inverted T, upper steel in tension)
-        const std::array<double, 2> mz = {mz1, mz2};
-        const std::array<bool, 2> superior = {mz1 > 0.0, mz2 < 0.0};
-        for (std::size_t i = 0; i < 2; ++i) {
+    std::array<double, 2> g = {1.0, 1.0};
+    if (!hay_y && !hay_z) {
+        registro(store::ficheros.IUSAL, {"El elemento ", e, " no trabaja"});
+        combina(g, valor);
+        return;
+    }
+    double mu_y = 0.0;
+    if (hay_y && CMFSTL(b, h, bw, hf, rec, fyk, cma, fck, cmh, as, ai, mu_y) != 0) return;
+    // upper face in tension: MZ1 > 0 at end 1, MZ2 < 0 at end 2 (inverted T, upper steel in tension)
+    const std::array<double, 2> my = {my1, my2}, mz = {mz1, mz2};
+    const std::array<bool, 2> superior = {mz1 > 0.0, mz2 < 0.0};
+    for (std::size_t i = 0; i < 2; ++i) {
+        double uso = hay_y ? std::abs(my[i]) / mu_y : 0.0;
+        if (hay_z) {
             double mu = 0.0;
             const int st = superior[i] ? CMFSTI(b, h, bw, hf, rec, fyk, cma, fck, cmh, as, ai, mu)
                                        : CMFSST(b, h, bw, hf, rec, fyk, cma, fck, cmh, ai, as, mu);
             if (st != 0) return;
-            g[i] = 1.0 - std::abs(mz[i]) / mu;
+            uso += std::abs(mz[i]) / mu;
         }
+        g[i] = 1.0 - uso;
     }
     combina(g, valor);
 }
@@ -303,7 +307,8 @@ void TENN_H_PHSR(int e, int m, double& valor) {
 }
 
 // TENN_H_VHSR: the rectangular beam: bending (CMFSSR) and minimum reinforcement at each end, four
-// values. MZ bends across h on b x h; MY on the turned section h x b; both at once are reduced to the
+// values. MZ bends across h on b x h; MY on the turned section h x b, each of its faces with half of the
+// upper and half of the lower steel (the corner bars); both at once are reduced to the
 // equivalent moment of the beta method (no axial force) on the section it bends. When the section
 // cannot carry the moment without compression steel (2|M| / ((depth - rec) fcd Ac) > 1) the minimum-
 // reinforcement value is -1 and a warning line goes to the errors file.
@@ -351,7 +356,10 @@ void TENN_H_VHSR(int e, int m, double& valor) {
             const double con_signo = sin_girar ? mz[i] : my[i];
             const bool superior = extremo_1[i] ? con_signo > 0.0 : con_signo <= 0.0;
             const double ancho = sin_girar ? b : h, canto = sin_girar ? h : b;
-            const double ast = superior ? as : ai, asc = superior ? ai : as;
+            // on the turned section each face holds half of each layer (the bars at the corners)
+            const double lateral = (as + ai) / 2.0;
+            const double ast = !sin_girar ? lateral : superior ? as : ai;
+            const double asc = !sin_girar ? lateral : superior ? ai : as;
             double mu = 0.0;
             if (CMFSSR(ancho, canto, rec, fyk, cma, fck, cmh, ast, asc, mu) != 0) return;
             g[i] = 1.0 - M / mu;

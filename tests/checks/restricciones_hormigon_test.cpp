@@ -14,6 +14,7 @@
 #include "model/model.h"
 #include "store/store.h"
 #include "tests/checks/hormigon_modelo.h"
+#include "tests/checks/oraculo.h"
 
 namespace {
 
@@ -90,21 +91,45 @@ TEST_F(Hormigon, ConsultaPorTipoDeSeccion) {
 
 TEST_F(Hormigon, DensidadesPorSistemaDeUnidades) {
     marco();
+    // 7820 and 2350 kp/m3 in each system's specific-weight unit, with 1 kp = 9.8 N, 1 lb = 4.4482216152605 N
+    // and 1 in = 0.0254 m: N/m3 x 9.8; t/m3 / 1000; kp/cm3 and kN/cm3 x 1e-6 (the latter x 0.0098);
+    // kN/m3 x 0.0098; kN/mm3 x 0.0098e-9; lb/in3 x 9.8 / 4.4482216152605 x 0.0254^3
+    const double lb = 9.8 / 4.4482216152605 * 0.0254 * 0.0254 * 0.0254;
     struct Caso {
         const char* sistema;
-        double acero, hormigon;
-    } const casos[] = {{"mkp", 7820, 2350},
-                       {"mt", 7.82, 2.35},
-                       {"cmkp", 0.00782, 0.00235},
-                       {"mkN", 78.2, 23.5},
-                       {"mmkN", 7.82e-8, 2.35e-8},
-                       {"SI", 0, 0},
-                       {"US-B", 0, 0},
-                       {"cmkN", 0, 0}};
+        double factor;  // of kp/m3
+    } const casos[] = {{"mkp", 1.0},      {"mt", 1e-3}, {"cmkp", 1e-6},   {"mkN", 9.8e-3},
+                       {"mmkN", 9.8e-12}, {"SI", 9.8},  {"cmkN", 9.8e-9}, {"US-B", lb}};
     for (const auto& c : casos) {
         store::control_problema.SISUNI = c.sistema;
-        EXPECT_DOUBLE_EQ(dato(0, "ROA "), c.acero) << c.sistema;
-        EXPECT_DOUBLE_EQ(dato(7, "roh "), c.hormigon) << c.sistema;
+        EXPECT_NEAR(dato(0, "ROA "), 7820 * c.factor, 1e-5 * 7820 * c.factor) << c.sistema;
+        EXPECT_NEAR(dato(7, "roh "), 2350 * c.factor, 1e-5 * 2350 * c.factor) << c.sistema;
+    }
+}
+
+// The worked member (V 0.9 m3, p 1.5 m, WL 78.2 kp, WT 16.6175 kp at 7820 kp/m3: cost 334.8175) with its
+// dimensions and unit costs written in each system's units costs the same in every system.
+TEST_F(Hormigon, CosteIgualEnCadaSistemaDeUnidades) {
+    struct Caso {
+        const char* sistema;
+        double longitud, fuerza;  // one m and one kp in the system's units
+    } const casos[] = {{"mkp", 1, 1},         {"mt", 1, 1e-3},
+                       {"cmkp", 100, 1},      {"mkN", 1, 9.8e-3},
+                       {"cmkN", 100, 9.8e-3}, {"mmkN", 1000, 9.8e-3},
+                       {"SI", 1, 9.8},        {"US-B", 1 / 0.0254, 9.8 / 4.4482216152605}};
+    for (const auto& c : casos) {
+        reinicia(c.sistema);
+        checks::reinicia_cache_hormigon();
+        const double l = c.longitud, a = l * l;
+        // H, B and the length in lengths; AS, AI and A in areas; AT an area per length
+        const Barra b{2,        "VHSR", {0.6 * l, 0.3 * l, 0.001 * a, 0.001 * a, 0.0005 * l}, true, 5.0 * l,
+                      0.18 * a, {}};
+        // per volume, per area (p L), per force, per force
+        modelo({b}, {1, static_cast<float>(100 / (a * l)), static_cast<float>(20 / a),
+                     static_cast<float>(1 / c.fuerza), static_cast<float>(1 / c.fuerza)});
+        checks::FOBJ_H();
+        EXPECT_NEAR(store::vista<double>("FOBJ")[0], 334.8175, 334.8175 * 1e-5) << c.sistema;
+        espera_sin_fallo();
     }
 }
 
@@ -160,12 +185,10 @@ TEST_F(Hormigon, CosteDelEjemplo) {
     EXPECT_NEAR(store::vista<double>("FOBJ")[0], 334.8175, 1e-9);
     espera_sin_fallo();
 
-    store::control_problema.SISUNI = "SI";  // no steel density: concrete and surface only
-    checks::FOBJ_H();
-    EXPECT_NEAR(store::vista<double>("FOBJ")[0], 240.0, 1e-9);
-    // the perimeter measure does not depend on which side is larger
+    // the perimeter measure does not depend on which side is larger: without steel, concrete and surface
+    // only, 100 x 0.9 + 20 x 1.5 x 5
     b.dimensiones = {0.3, 0.6, 0.0, 0.0, 0.0};
-    reinicia("SI");
+    reinicia("mkp");
     checks::reinicia_cache_hormigon();
     modelo({b});
     checks::FOBJ_H();
@@ -260,14 +283,14 @@ TEST_F(Hormigon, FlexionVigaRectangular) {
             ks({1 - std::abs(c.mz1) / c.mu1, 1 - std::abs(c.mz2) / c.mu2, 1 - Amin / c.a1, 1 - Amin / c.a2}),
             1e-6));
     }
-    // MY alone above the threshold: the turned section (width 0.6, depth 0.3)
+    // MY alone above the threshold: the turned section (width 0.6, depth 0.3), each face with one corner
+    // bar of each layer: (4.02 + 8.04) / 2 = 6.03 cm2 in tension and as much in compression
     fuerzas(1, {0, 0, 0, 0, -2500, 0, 0, 0, 0, 0, -2500, 0});
     double v = 7;
     checks::DTENN_H(1, 1, v);
-    EXPECT_TRUE(cerca(v,
-                      ks({1 - 2500 / mu(0.6, 0.3, 8.04e-4, 4.02e-4),
-                          1 - 2500 / mu(0.6, 0.3, 4.02e-4, 8.04e-4), 1 - Amin / 8.04e-4, 1 - Amin / 4.02e-4}),
-                      1e-6));
+    const double Mlat = mu(0.6, 0.3, 6.03e-4, 6.03e-4);
+    EXPECT_TRUE(
+        cerca(v, ks({1 - 2500 / Mlat, 1 - 2500 / Mlat, 1 - Amin / 6.03e-4, 1 - Amin / 6.03e-4}), 1e-6));
     // |MY| 1500 under "mkp ": not working, four values 1
     fuerzas(1, {0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 1500, 0});
     checks::DTENN_H(1, 1, v);
@@ -324,10 +347,66 @@ TEST_F(Hormigon, FlexionVigaEnT) {
     checks::DTENN_H(2, 1, v);
     EXPECT_TRUE(cerca(v, ks({1 - 10 / Mti, 1 - 10 / Mt}), 1e-9));
     espera_sin_fallo();
+    // without moments nothing is checked: both values 1, 1 - ln 2 / 10
     fuerzas(2, {});
     checks::DTENN_H(2, 1, v);
-    EXPECT_NEAR(v, -std::log(2.0) / 10, 1e-12);
+    EXPECT_NEAR(v, 1 - std::log(2.0) / 10, 1e-12);
     EXPECT_TRUE(registro_con(listado(), {"El elemento", " 2 ", "no trabaja"}));
+}
+
+// The T beam of FlexionVigaEnT (b 0.8, h 0.6, bw 0.3, hf 0.1, as 4.02, ai 8.04 cm2, r 0.025) bent about
+// its axis of symmetry, integrated across its width by the reference: from the compressed flange tip the
+// flange 0.1 thick over 0 - 0.25 and 0.55 - 0.8, the flange and web 0.6 deep over 0.25 - 0.55; half of each
+// layer (6.03 cm2) 0.025 inside each web face, at 0.275 and 0.525 (the steel pivot); the 0.8 x block of
+// 0.85 fcd. Both axes at once: the linear sum of the two uses at each end.
+TEST_F(Hormigon, VigaEnTFlexionLateralYEsviada) {
+    marco();
+    const double r = 0.025;
+    oraculo::Seccion lateral;
+    lateral.capas = {{0.0, 0.25, 0.1}, {0.25, 0.55, 0.6}, {0.55, 0.8, 0.1}};
+    lateral.canto = 0.8;
+    lateral.d = 0.525;
+    lateral.meseta = 0.85 * kFcd;
+    lateral.diagrama = oraculo::Diagrama::bloque;
+    lateral.barras = {{0.275, 6.03e-4}, {0.525, 6.03e-4}};
+    const double Muy = oraculo::flexion_simple(lateral).Mu;
+    // about 6.03e-4 x fyd x (0.525 - 0.09): 10000 to 13000 kp m
+    EXPECT_GT(Muy, 10000);
+    EXPECT_LT(Muy, 13000);
+    const double Mt =
+        oraculo::flexion_simple(oraculo::rectangulo(0.8, 0.6, r, {{0.575, 8.04e-4}, {r, 4.02e-4}})).Mu;
+    oraculo::Seccion ti;
+    ti.capas = {{0.0, 0.5, 0.3}, {0.5, 0.6, 0.8}};
+    ti.canto = 0.6;
+    ti.d = 0.575;
+    ti.meseta = 0.85 * kFcd;
+    ti.diagrama = oraculo::Diagrama::bloque;
+    ti.barras = {{0.575, 4.02e-4}, {r, 8.04e-4}};
+    const double Mti = oraculo::flexion_simple(ti).Mu;
+
+    double Mu = 0;
+    ASSERT_EQ(checks::CMFSTL(0.8, 0.6, 0.3, 0.1, r, kFyk, kGs, kFck, kGc, 4.02e-4, 8.04e-4, Mu), 0);
+    EXPECT_TRUE(cerca(Mu, Muy, 1e-6));
+    struct Caso {
+        const char* que;
+        std::array<double, 12> f;
+        double esperado;
+    } const casos[] = {
+        // MY only, either sign: 1 - |MY| / Muy at each end
+        {"MY", {0, 0, 0, 0, 3000, 0, 0, 0, 0, 0, -2000, 0}, ks({1 - 3000 / Muy, 1 - 2000 / Muy})},
+        {"MY excedido", {0, 0, 0, 0, -9000, 0, 0, 0, 0, 0, 12000, 0}, ks({1 - 9000 / Muy, 1 - 12000 / Muy})},
+        // end 1: MZ1 <= 0, flange compressed; end 2: MZ2 < 0, web compressed
+        {"MY y MZ",
+         {0, 0, 0, 0, 3000, -5000, 0, 0, 0, 0, 2000, -4000},
+         ks({1 - 5000 / Mt - 3000 / Muy, 1 - 4000 / Mti - 2000 / Muy})},
+    };
+    for (const Caso& c : casos) {
+        fuerzas(2, c.f);
+        double v = 7;
+        checks::DTENN_H(2, 1, v);
+        EXPECT_TRUE(cerca(v, c.esperado, 1e-6)) << c.que << " " << v << " " << c.esperado;
+    }
+    espera_sin_fallo();
 }
 
 TEST_F(Hormigon, FlexionPilares) {
@@ -600,17 +679,20 @@ TEST_F(Hormigon, CortanteDeEstribosConBrazo09d) {
 TEST_F(Hormigon, VigaEnFlexionEsviada) {
     marco();
     const double r = 0.025, Amin = 0.04 * kFcd * 0.18 / kFyd;
-    const auto mu = [&](double ancho, double canto) {
+    const auto mu = [&](double ancho, double canto, double traccion, double compresion) {
         return oraculo::flexion_simple(
-                   oraculo::rectangulo(ancho, canto, r, {{canto - r, 8.04e-4}, {r, 4.02e-4}}))
+                   oraculo::rectangulo(ancho, canto, r, {{canto - r, traccion}, {r, compresion}}))
             .Mu;
     };
     fuerzas(1, {0, 0, 0, 0, -5000, -20000, 0, 0, 0, 0, 8000, -10000});
     double v = 7;
     checks::DTENN_H(1, 1, v);
-    EXPECT_TRUE(cerca(
-        v, ks({1 - 25000 / mu(0.3, 0.6), 1 - 10500 / mu(0.6, 0.3), 1 - Amin / 8.04e-4, 1 - Amin / 8.04e-4}),
-        1e-6));
+    // end 2 bends the turned section: half of each layer on each face, 6.03 cm2
+    EXPECT_TRUE(
+        cerca(v,
+              ks({1 - 25000 / mu(0.3, 0.6, 8.04e-4, 4.02e-4), 1 - 10500 / mu(0.6, 0.3, 6.03e-4, 6.03e-4),
+                  1 - Amin / 8.04e-4, 1 - Amin / 6.03e-4}),
+              1e-6));
     espera_sin_fallo();
 }
 
