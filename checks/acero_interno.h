@@ -31,6 +31,9 @@ namespace checks::acero {
 [[nodiscard]] int esbeltez_de(int elemento, int caso, std::string_view orden, double& valor);
 // The four errors-file lines of a net area not above zero (element, net area, hole area, area).
 void informa_area_neta(int elemento, double area_neta, double area_agujero, double area);
+// The diameter of the hole of a bolt of diameter `tornillo`: the bolt and 1.6 mm of clearance, in the
+// length unit of the model's unit system. 1 when the unit system is unknown (FACSIS reports it).
+[[nodiscard]] int diametro_agujero(double tornillo, double& agujero);
 
 // --- barras_alineadas.cpp ---
 // A member as the searches see it: its length, nodes, their coordinates, the model's NDIM and NE, and

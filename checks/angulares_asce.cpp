@@ -50,17 +50,19 @@ int lee_angular(int ke, std::int32_t codigo, acero::Angular& a) {
                : 0;
 }
 
-// tensio: tension on the net section with one bolt hole; 1 after reporting "TENSIO_ASCE".
+// tensio: tension on the net section with one bolt hole (the bolt and its clearance); 1 after reporting
+// "TENSIO_ASCE".
 int tensio(int ke, int khc, double& valor) {
-    double fx1 = 0.0, A = 0.0, dtor = 0.0, eper = 0.0, sigt = 0.0;
+    double fx1 = 0.0, A = 0.0, dtor = 0.0, eper = 0.0, sigt = 0.0, hueco = 0.0;
     std::int32_t ntor = 0;
     if (acero::esfuerzo_de(ke, khc, "FX1 ", fx1) != 0 || acero::real_de(ke, "A   ", A) != 0 ||
         acero::real_de(ke, "DTOR", dtor) != 0 || acero::real_de(ke, "EPER", eper) != 0 ||
-        acero::real_de(ke, "SIGT", sigt) != 0 || acero::entero_de(ke, "NTOR", ntor) != 0) {
+        acero::real_de(ke, "SIGT", sigt) != 0 || acero::entero_de(ke, "NTOR", ntor) != 0 ||
+        acero::diametro_agujero(dtor, hueco) != 0) {
         store::ERRIRR("TENSIO_ASCE");
         return 1;
     }
-    const double agujero = dtor * eper;
+    const double agujero = hueco * eper;
     const double An = A - agujero;
     if (An <= 0.0) {
         acero::informa_area_neta(ke, An, agujero, A);
@@ -95,9 +97,6 @@ int tencr(int ke, int khc, double& valor) {
     valor = 1.0 - fx1 / (Fa * A);
     return 0;
 }
-
-// A term P / (C (1 - |N| / Pe)) of the bending check; 0 when C is 0 (its P is 0 too).
-double termino(double P, double C, double reduccion) { return C == 0.0 ? 0.0 : P / (C * reduccion); }
 
 }  // namespace
 
@@ -190,7 +189,7 @@ void CHECKTIPO(std::int32_t codigo) {
     store::ERRIRR("CHECKTIPO");
 }
 
-// TENSIO_ASCE = TENSIOn (tracción) ASCE: value = 1 - |FX1| / (A - DTOR EPER) / SIGT.
+// TENSIO_ASCE = TENSIOn (tracción) ASCE: value = 1 - |FX1| / (A - (DTOR + 1.6 mm) EPER) / SIGT.
 // Notes: a net area not above 0 writes the four net-area lines; failures raise ERRIRR "TENSIO_ASCE".
 void TENSIO_ASCE(int ke, int khc, double& valor) { static_cast<void>(tensio(ke, khc, valor)); }
 
@@ -199,10 +198,11 @@ void TENSIO_ASCE(int ke, int khc, double& valor) { static_cast<void>(tensio(ke, 
 void TENCR_ASCE(int ke, int khc, double& valor) { static_cast<void>(tencr(ke, khc, valor)); }
 
 // TENSIO_F_ASCE = TENSIOn con Flexión ASCE: axial force with biaxial bending of a rigid-jointed angle:
-// the smallest over both ends of 1 - (P / C1' + ra + Q / C2'), P, Q the end moments about the principal
-// axes, C1, C2 the resisting moments along them (lateral-torsional and yield), ra the axial ratio of the
-// tension or compression check, and in compression C' = C (1 - |FX1| / Pe) with Pe the Euler loads over
-// half the length. A term whose C is 0 counts 0; |FX1| >= Pe gives -1 with a warning line.
+// the smallest over both ends of 1 - (ra + sqrt(P'^2 + Q'^2) / Ma), P, Q the end moment's components
+// about the principal axes, Ma the resisting moment along the end moment (lateral-torsional and yield),
+// ra the axial ratio of the tension or compression check, and in compression P' = P / (1 - |FX1| / Pey),
+// Q' = Q / (1 - |FX1| / Pez) with the Euler loads over half the length (otherwise P' = P, Q' = Q): the
+// moment counts once, M / Ma without axial force. |FX1| >= Pe gives -1 with a warning line.
 // Notes: failures raise ERRIRR "TENSIO_F_ASCE" (after the axial check's own report).
 void TENSIO_F_ASCE(int ke, int khc, double& valor) {
     double fx1 = 0.0, E = 0.0, sigt = 0.0, L = 0.0, t = 0.0, b = 0.0;
@@ -256,10 +256,8 @@ void TENSIO_F_ASCE(int ke, int khc, double& valor) {
         const double My = std::min(std::abs(sigt * Sv / sb), std::abs(sigt / (sb / Sv + cb / Sw)));
         const double Mn = Mob <= 0.5 * My ? Mob : (1.0 - My / (4.0 * Mob)) * My;
         const double Ma = std::min(Mn, My);
-        const double Cz = std::copysign(std::abs(Ma * std::cos(theta)), MZ[i] < 0.0 ? -1.0 : 1.0);
-        const double Cy = std::copysign(std::abs(Ma * std::sin(theta)), MY[i] < 0.0 ? -1.0 : 1.0);
-        const double C1 = (Cy - Cz) * kRaiz2Inversa, C2 = (Cy + Cz) * kRaiz2Inversa;
-        minimo = std::min(minimo, 1.0 - (termino(P, C1, reduccion_y) + ra + termino(Q, C2, reduccion_z)));
+        const double M = std::hypot(P / reduccion_y, Q / reduccion_z);
+        minimo = std::min(minimo, 1.0 - (ra + (M == 0.0 ? 0.0 : M / Ma)));
     }
     valor = minimo;
 }

@@ -612,10 +612,10 @@ void MRESTPG_V(const SalidaRestricciones& salida, int nrpg);
 // tension_referencia_placas: 2400 kp/cm2 in the model's stress unit; 0 done, 1 unknown unit system.
 [[nodiscard]] int tension_referencia_placas(double& sigma);
 // PLCOMP = PLacas en COMPresión: the least plate value under uniform compression; the plates treated.
-int PLCOMP(double L, double S1, double lambda, double sigma_ref, double& valor, int& placa);
+int PLCOMP(double E, double S1, double lambda, double sigma_ref, double& valor, int& placa);
 // PLFLEXP = PLacas en FLEXión: the least plate value under the edge stresses of the end forces.
 int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, double S2, double E, double S3,
-            double sigma_ref, double& valor, int& placa);
+            double& valor, int& placa);
 // mrestpl_v = Modelo: RESTricciones de Pandeo Local: one value per row 1..nrpl of I_RPL.
 void mrestpl_v(const SalidaRestricciones& salida, int nrpl);
 

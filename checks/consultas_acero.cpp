@@ -98,4 +98,12 @@ void informa_area_neta(int elemento, double area_neta, double area_agujero, doub
     input::registra_err({msj::kAreaPerfil, area});
 }
 
+int diametro_agujero(double tornillo, double& agujero) {
+    constexpr double kHolguraMm = 1.6;  // the hole's clearance over the bolt
+    double factor = 0.0;
+    if (store::FACSIS("mm", store::control_problema.SISUNI.vista(), factor) != 0) return 1;
+    agujero = tornillo + kHolguraMm * factor;
+    return 0;
+}
+
 }  // namespace checks::acero

@@ -96,10 +96,13 @@ int CMCSC(double D, double r, double fck, double gc, double fyk, double gs, doub
 
 // CMPUNZ = Comprueba PUNZonamiento: the punching capacity of a footing plate around a rectangular column,
 // Vpu = min(0.5 (1 + 2/beta), 1) tau A, tau = sqrt(fcd) (kp/cm2) as kp/m2, beta = the column's long side
-// over its short side, A = 2 (min(d + a1, a2) ha + min(d + b1, b2) hb) with d = h - r.
+// over its short side, A the critical surface: the perimeter at d/2 from the column's faces (d = h - r),
+// its corners rounded (2 (a1 + b1) + pi d), each face times its own depth,
+// A = 2 (min(d + a1, a2) ha + min(d + b1, b2) hb) - (4 - pi) d (ha + hb) / 2,
+// the corner term only when the perimeter lies within the plate (a plate side cuts it otherwise).
 //   a2, b2 [in] plate sides, > 0;  a1, b1 [in] column sides, > 0;  h [in] plate depth, > 0
-//   r [in] cover, >= 0, <= h;  ha, hb [in] depths of the critical section on the faces parallel to a and
-//   to b, > 0;  fck, gc [in] concrete strength and partial factor, > 0
+//   r [in] cover, >= 0, <= h;  ha, hb [in] (effective) depths of the critical section on the faces
+//   parallel to a and to b, > 0;  fck, gc [in] concrete strength and partial factor, > 0
 //   Vpu [out] in the caller's force unit; unchanged on failure
 // Returns: 0 done; 1 invalid data ("CMPUNZ") or unit code ("UNI_H").
 // Notes:   a size or depth of zero is invalid (beta and the capacity have no value then), and so is a
@@ -124,7 +127,9 @@ int CMPUNZ(double a2, double b2, double a1, double b1, double h, double r, doubl
     const double tau = kKpCm2 * std::sqrt(fcd / kKpCm2);
     const double beta = std::max(a1, b1) / std::min(a1, b1);
     const double d = h - r;
-    const double A = 2.0 * (std::min(d + a1, a2) * ha + std::min(d + b1, b2) * hb);
+    const bool dentro = d + a1 <= a2 && d + b1 <= b2;
+    const double esquinas = dentro ? (4.0 - store::kPi) * d * 0.5 * (ha + hb) : 0.0;
+    const double A = 2.0 * (std::min(d + a1, a2) * ha + std::min(d + b1, b2) * hb) - esquinas;
     Vpu = std::min(0.5 * (1.0 + 2.0 / beta) * tau * A, tau * A) / u.fuerza;
     return 0;
 }

@@ -27,18 +27,17 @@ using catalogues::TrabajoSecciones;
 
 constexpr int kPlacas = catalogues::kPlacasPerfil;
 constexpr int kNodos = catalogues::kPuntosPerfil;
-constexpr double kSinValor = 1e10;               // result before the first plate
-constexpr double kAnchoMinimoCompresion = 1e-8;  // PLCOMP
-constexpr double kAnchoMinimoFlexion = 1e-4;     // PLFLEXP
-constexpr double kToleranciaTension = 1e-4;      // a stress this close to 0 counts as 0
-constexpr double kEsbeltezLimite = 75.0;         // PLCOMP's two ranges of the member slenderness
-constexpr double kPi2 = 9.869604401090658;       // pi squared of the plate Euler stress
-constexpr double kReferenciaKpCm2 = 2400.0;      // plate reference stress, kp/cm2
-// Single-precision constants of the buckling coefficients (1.1, 10.5/1.1 and 2/3 as stored)
-constexpr double kUnoUno = 1.100000023841858;
-constexpr double kK0Largo = 9.545454025268555;
-constexpr double kDosTercios = 0.6666666865348816;
-constexpr int kColRadio2 = 14, kColRadio1 = 15;  // PROPEP radii of planes 2 and 1
+constexpr double kSinValor = 1e10;                // result before the first plate
+constexpr double kAnchoMinimoCompresion = 1e-8;   // PLCOMP
+constexpr double kAnchoMinimoFlexion = 1e-4;      // PLFLEXP
+constexpr double kToleranciaTension = 1e-4;       // a stress this close to 0 counts as 0
+constexpr double kEsbeltezLimite = 75.0;          // PLCOMP's two ranges of the member slenderness
+constexpr double kPi2 = 9.869604401090658;        // pi squared of the plate Euler stress
+constexpr double kRigidezPlaca = 10.92;           // 12 (1 - nu^2) with nu = 0.3
+constexpr double kReferenciaKpCm2 = 2400.0;       // plate reference stress, kp/cm2
+constexpr double kVoladizoUniforme = 0.425;       // outstand under uniform compression
+constexpr double kAlargamientoCorto = 2.0 / 3.0;  // below it the pure-bending coefficient of a short plate
+constexpr int kColRadio2 = 14, kColRadio1 = 15;   // PROPEP radii of planes 2 and 1
 
 std::size_t u(int i) { return static_cast<std::size_t>(i - 1); }
 
@@ -115,8 +114,32 @@ bool placa_invalida(int i, double b, double minimo, bool rigida_A, bool rigida_B
     return false;
 }
 
-// The outstand's buckling coefficient 25.5 - (10.5 - 15/alpha^2) r^2.
-double k_voladizo(double alpha, double r) { return 25.5 - (10.5 - 15.0 / (alpha * alpha)) * r * r; }
+// The plate Euler stress pi^2 E / (12 (1 - nu^2)) (t/b)^2.
+double tension_euler_placa(double E, double t, double b) {
+    return kPi2 * E / kRigidezPlaca * (t / b) * (t / b);
+}
+
+// The value of an outstand b x t whose buckling coefficient is k and whose most compressed edge must reach
+// the stress S without buckling: 1 - (b/t) / (b/t)_lim with (b/t)_lim = sqrt(k pi^2 E / (12 (1 - nu^2) S)),
+// the slenderness at which the elastic critical stress k sigma_E equals S.
+double valor_voladizo(double b, double t, double k, double E, double S) {
+    return 1.0 - (b / t) / std::sqrt(k * kPi2 * E / (kRigidezPlaca * S));
+}
+
+// The elastic buckling coefficient of an outstand (one edge supported, the other free) under stresses
+// varying linearly across it, psi = sigma_2 / sigma_1 with sigma_1 the larger compression: the free edge
+// the more compressed, 0.57 - 0.21 psi + 0.07 psi^2 (0.43 at psi = 1, 0.57 with the supported edge
+// unstressed; psi taken down to -3); the supported edge the more compressed, 0.578 / (psi + 0.34) for
+// psi > 0 and 1.7 - 5 psi + 17.1 psi^2 down to psi = -1 (23.8 below).
+double k_voladizo(double psi, bool borde_libre) {
+    if (borde_libre) {
+        const double q = std::max(psi, -3.0);
+        return 0.57 - 0.21 * q + 0.07 * q * q;
+    }
+    if (psi > 0.0) return 0.578 / (psi + 0.34);
+    const double q = std::max(psi, -1.0);
+    return 1.7 - 5.0 * q + 17.1 * q * q;
+}
 
 // The six section forces of element e at its end I (extremo 1) or J (2) in load case ic, as the force
 // laws take them from the end forces F (end I) and G (end J): N = -F1, Vy = F2, Vz = F3, T = F4 and
@@ -154,17 +177,17 @@ int tension_referencia_placas(double& sigma) {
 }
 
 // PLCOMP = PLacas en COMPresión: the least plate value of the section under uniform compression,
-// 1 - (b/t) / (b/t)_lim with (b/t)_lim = k sqrt(sigma_ref / S1):
-//   stiffened at both nodes  r = (b/t) / (S_A + S_B), k = 52.5 - 7.5 r^2 (lambda <= 75), lambda (0.7 - 0.1
-//   r^2) at one node (outstand)   r = (b/t) / max(S_A, S_B), k = 25.5 - (10.5 - 15/alpha^2) r^2 (lambda <=
-//   75),
-//                            lambda (0.34 - (0.14 - 0.21/alpha^2) r^2); alpha = L / b
-//   L [in] member length; S1 [in] maximum stress; lambda [in] member slenderness; sigma_ref [in]
+// 1 - (b/t) / (b/t)_lim:
+//   stiffened at both nodes  (b/t)_lim = k sqrt(sigma_ref / S1), r = (b/t) / (S_A + S_B),
+//                            k = 52.5 - 7.5 r^2 (lambda <= 75), lambda (0.7 - 0.1 r^2)
+//   at one node (outstand)   (b/t)_lim = sqrt(0.425 pi^2 E / (12 (1 - nu^2) S1)): the outstand's elastic
+//                            critical stress under uniform compression reaches S1
+//   E [in] modulus; S1 [in] maximum stress; lambda [in] member slenderness; sigma_ref [in]
 //   valor, placa [out] the least value and its plate (first of equal values); 1e10 when no plate treated
 // Blocks:  reads trabajo_secciones.
 // Returns: the plates treated; a plate narrower than 1e-8 or stiffened at neither node ends the check
 //          (two lines, ERRIRR "PLCOMP") with the least value of the plates before it.
-int PLCOMP(double L, double S1, double lambda, double sigma_ref, double& valor, int& placa) {
+int PLCOMP(double E, double S1, double lambda, double sigma_ref, double& valor, int& placa) {
     const TrabajoSecciones& s = catalogues::trabajo_secciones;
     ResultadoPlacas r;
     for (int i = 1; i <= kPlacas; ++i) {
@@ -172,17 +195,14 @@ int PLCOMP(double L, double S1, double lambda, double sigma_ref, double& valor, 
         const Rigidez A = b < kAnchoMinimoCompresion ? Rigidez{} : rigidez_nudo(s, i, true, true);
         const Rigidez B = b < kAnchoMinimoCompresion ? Rigidez{} : rigidez_nudo(s, i, false, false);
         if (placa_invalida(i, b, kAnchoMinimoCompresion, A.rigidizado, B.rigidizado, "PLCOMP")) break;
-        const double alpha = L / b, t = s.espesor[u(i)];
-        double k = 0.0;
+        const double t = s.espesor[u(i)];
         if (A.rigidizado && B.rigidizado) {
             const double q = (b / t) / (A.S + B.S);
-            k = lambda <= kEsbeltezLimite ? 52.5 - 7.5 * q * q : lambda * (0.7 - 0.1 * q * q);
+            const double k = lambda <= kEsbeltezLimite ? 52.5 - 7.5 * q * q : lambda * (0.7 - 0.1 * q * q);
+            r.anota(1.0 - b / (t * k * std::sqrt(sigma_ref / S1)), i);
         } else {
-            const double q = (b / t) / std::max(A.S, B.S);
-            k = lambda <= kEsbeltezLimite ? k_voladizo(alpha, q)
-                                          : lambda * (0.34 - (0.14 - 0.21 / (alpha * alpha)) * q * q);
+            r.anota(valor_voladizo(b, t, kVoladizoUniforme, E, S1), i);
         }
-        r.anota(1.0 - b / (t * k * std::sqrt(sigma_ref / S1)), i);
     }
     valor = r.valor;
     placa = r.placa;
@@ -193,20 +213,22 @@ int PLCOMP(double L, double S1, double lambda, double sigma_ref, double& valor, 
 // the stresses of its end forces in load case ic.
 //   ic, p   [in] load case; property set of the member's section (in trabajo_secciones)
 //   extremos [in] the member's end elements at its ends 1 and 2 (ESFMEP)
-//   L, S1, S2, E, S3, sigma_ref [in] member length, maximum, allowable compressive and reference
-//           stresses, modulus, plate reference stress
+//   L, S1, S2, E, S3 [in] member length, maximum, allowable compressive and reference stresses, modulus
 //   valor, placa [out] as PLCOMP
 // Notes:   per plate the edge stresses (sigma, tau) at A and B are those of the end whose mean edge stress
 //          is lower by 1e-4 (else the end with the larger |sigma_A| + |sigma_B|, end 1 on a tie). No
-//          edge compressed: 1. Stiffened at both nodes: with psi = sigma_2/sigma_1 and the DIN 4114
-//          coefficients, sigma_vcr = sigma_v / ((1 + psi)|sigma_1|/sigma_1cr +
-//          sqrt(((3 - psi)|sigma_1|/sigma_1cr)^2 + (tau/tau_cr)^2)), value (sigma_vcr - sigma_v)/S1, or
-//          ((1 - 0.046 S1/(sigma_vcr - 0.57 S1)) S1 - sigma_v)/S1 above 0.8 S3. An outstand: 1 - (b/t) /
-//          (k sqrt(sigma_ref/S2)) over the compressed width.
+//          edge compressed: 1. Stiffened at both nodes: with psi = sigma_2/sigma_1 and the elastic
+//          coefficients of a plate supported on four edges, sigma_1cr = k sigma_E (k = 8.4/(psi + 1.1)
+//          for 0 <= psi <= 1, 23.9 at psi <= -1, (1 + psi) k(0) - psi k(-1) + 10 psi (1 + psi) between;
+//          short plates by alpha), tau_cr = k_tau sigma_E (5.34 + 4/alpha^2, 4 + 5.34/alpha^2 below
+//          alpha 1), sigma_vcr = sigma_v / ((1 + psi)/4 |sigma_1|/sigma_1cr + sqrt(((3 - psi)/4
+//          |sigma_1|/sigma_1cr)^2 + (tau/tau_cr)^2)), value (sigma_vcr - sigma_v)/S1, or ((1 - 0.046
+//          S1/(sigma_vcr - 0.57 S1)) S1 - sigma_v)/S1 above 0.8 S3. An outstand: 1 - (b/t)/(b/t)_lim,
+//          its elastic critical stress by k_voladizo reaching S2 at the more compressed edge.
 // Returns: the plates treated; a plate narrower than 1e-4, stiffened at neither node, or a failed force
 //          query or stress computation ends the check (ERRIRR "PLFLEXP") with the plates before it.
 int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, double S2, double E, double S3,
-            double sigma_ref, double& valor, int& placa) {
+            double& valor, int& placa) {
     ResultadoPlacas r;
     valor = r.valor;
     placa = 0;
@@ -252,18 +274,19 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
             const double s1 = std::abs(sA) >= std::abs(sB) ? sA : sB,
                          s2 = std::abs(sA) >= std::abs(sB) ? sB : sA;
             const double psi = s2 / s1, tau = std::max(std::abs(tA), std::abs(tB));
-            const double k1 =
-                alpha < kDosTercios ? 2.34 / (alpha * alpha) + 19.82 + 10.75 * alpha * alpha : 29.9;
-            const double corto = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.63;
+            const double a2 = alpha * alpha;
+            // pure bending (psi = -1) and the compression coefficient's numerator 8.4 (1 + 1.1 - 1.1)
+            const double k1 = alpha < kAlargamientoCorto ? 1.87 / a2 + 15.87 + 8.6 * a2 : 23.9;
+            const double numerador = alpha < 1.0 ? (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.1 : 8.4;
             double k = k1;
             if (psi >= -kToleranciaTension && psi <= 1.0001) {
-                k = alpha < 1.0 ? corto / (psi + 1.1) : 10.5 / (psi + 1.1);
+                k = numerador / (psi + 1.1);
             } else if (psi > -0.9999 && psi < -kToleranciaTension) {
-                const double k0 = alpha < 1.0 ? corto / kUnoUno : kK0Largo;
-                k = k0 * (1.0 + psi) - k1 * psi + 15.0 * psi * (1.0 + psi);
+                k = numerador / 1.1 * (1.0 + psi) - k1 * psi + 10.0 * psi * (1.0 + psi);
             }
-            const double k_tau = alpha < 1.0 ? 6.66 / (alpha * alpha) + 5.0 : 5.0 / (alpha * alpha) + 6.66;
-            const double sigma_E = kPi2 * E / 10.92 * (t / b) * (t / b);
+            const double k_tau = alpha < 1.0 ? 4.0 + 5.34 / a2 : 5.34 + 4.0 / a2;
+            const double sigma_E = tension_euler_placa(E, t, b);
+            // the factor 4 of (1 + psi)/4 and (3 - psi)/4 carried in sigma_1cr
             const double s1cr = 4.0 * k * sigma_E, tau_cr = k_tau * sigma_E;
             const double sv = std::sqrt(s1 * s1 + 3.0 * tau * tau);
             const double q = std::abs(s1) / s1cr;
@@ -273,13 +296,10 @@ int PLFLEXP(int ic, int p, std::array<int, 2> extremos, double L, double S1, dou
                                      : ((1.0 - 0.046 * S1 / (svcr - 0.57 * S1)) * S1 - sv) / S1,
                     i);
         } else {
-            const double q = (b / t) / std::max(RA.S, RB.S);
-            double a = alpha;
-            if (sA >= -kToleranciaTension || sB >= -kToleranciaTension) {
-                const double bc = std::abs(std::min(sA, sB)) * b / (std::abs(sA) + std::abs(sB));
-                a = b / bc;
-            }
-            r.anota(1.0 - b / (t * k_voladizo(a, q) * std::sqrt(sigma_ref / S2)), i);
+            // the supported edge is the stiffened node
+            const double apoyo = RA.rigidizado ? sA : sB, libre = RA.rigidizado ? sB : sA;
+            const double s1 = std::min(apoyo, libre), s2 = std::max(apoyo, libre);
+            r.anota(valor_voladizo(b, t, k_voladizo(s2 / s1, libre <= apoyo), E, S2), i);
         }
     }
     valor = r.valor;
@@ -352,9 +372,9 @@ void mrestpl_v(const SalidaRestricciones& salida, int nrpl) {
         if (store::vigila_estado([p] { catalogues::DATPER(p); }) != 0) continue;  // no section
         double valor = 0.0;
         int placa = 0;
-        const int tratadas =
-            f.N < 0.0 ? PLCOMP(L, S1, lambda, sigma_ref, valor, placa)
-                      : PLFLEXP(ic, p, {f.extremo1, f.extremo2}, L, S1, S2, E, S3, sigma_ref, valor, placa);
+        const int tratadas = f.N < 0.0
+                                 ? PLCOMP(E, S1, lambda, sigma_ref, valor, placa)
+                                 : PLFLEXP(ic, p, {f.extremo1, f.extremo2}, L, S1, S2, E, S3, valor, placa);
         if (tratadas > 0 && !anota_restriccion(salida, valor, j, ic, "ERESPL")) return;
     }
 }

@@ -106,7 +106,12 @@ void ERESB(int ke, int nhc, int unidad, std::span<const std::int32_t> estc) {
     }
     double An = 0.0, RT = 0.0, ST = kSinLimite;
     if (kT != 0) {
-        An = A - dtor * eper;
+        double agujero = 0.0;
+        if (acero::diametro_agujero(dtor, agujero) != 0) {
+            store::ERRIRR("ERESB");
+            return;
+        }
+        An = A - agujero * eper;
         RT = sigt * An;
         if (Tmax >= kTraccionNula) ST = RT / Tmax;
     }

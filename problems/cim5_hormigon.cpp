@@ -166,6 +166,9 @@ struct Direccion {
     double lado;        // the plate's side across the bending (b1 about x, a1 about y)
     double ancho;       // the section's width (a1 about x, b1 about y)
     double Smin, Smax;  // mean edge pressures varying along `lado`
+    // The pressure at the root of a cantilever Lv from the most loaded edge: the soil pressure varies
+    // linearly from Smax at that edge to Smin at the opposite one.
+    [[nodiscard]] double en_raiz(double Lv) const { return Smax - Lv * (Smax - Smin) / lado; }
 };
 
 // Bending of the plate about one axis: base + 8 (x) or + 9 (y).
@@ -184,7 +187,7 @@ void flexion_placa(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5& s
             s.linea("  Ladob1=" + f(dir.lado, 7, 3) + "   ladob2=" + f(otro, 7, 3) + "   Lv =" + f(Lv, 7, 3));
         return;
     }
-    const double Semp = r.arranque ? r.Sarr : dir.Smin + Lv * (dir.Smax - dir.Smin) / dir.lado;
+    const double Semp = r.arranque ? r.Sarr : dir.en_raiz(Lv);
     const double Md = r.arranque ? gf * r.Sarr * dir.ancho * Lv * Lv / 2.0
                                  : gf * dir.ancho * Lv * Lv * (Semp + 2.0 * dir.Smax) / 6.0;
     const double At = r.arranque ? At_arr : At_com, Ac = (r.arranque ? Ac_arr : Ac_com) * p.FCAPL;
@@ -218,7 +221,7 @@ void cortante(int k, bool escalon, bool plano_xz, const RegistroCim5& r, const S
         return;
     }
     const double gf = p.CSEST;
-    const double Semp = r.arranque ? r.Sarr : dir.Smin + Lv * (dir.Smax - dir.Smin) / dir.lado;
+    const double Semp = r.arranque ? r.Sarr : dir.en_raiz(Lv);
     const double Vd =
         r.arranque ? gf * r.Sarr * dir.ancho * Lv : gf * dir.ancho * Lv * (dir.Smax + Semp) / 2.0;
     double Vcu = 0.0, Vsu = 0.0;
@@ -259,11 +262,13 @@ void punzonamiento(int k, bool escalon, const RegistroCim5& r, const SalidaCim5&
     }
     const double Vpd = p.CSEST * Smed * Szap;
     const double ha = escalon ? g.T1 + g.T2 * g.A2 / a1 : g.T1, hb = escalon ? g.T1 + g.T2 * g.B2 / b1 : g.T1;
+    // the critical surface works with the effective depths of its faces
+    const double da = ha - p.RECPL, db = hb - p.RECPL;
     double Vpu = 0.0;
-    const bool valido = a1 > 0.0 && b1 > 0.0 && a > 0.0 && b > 0.0 && h > 0.0 && ha > 0.0 && hb > 0.0 &&
+    const bool valido = a1 > 0.0 && b1 > 0.0 && a > 0.0 && b > 0.0 && h > 0.0 && da > 0.0 && db > 0.0 &&
                         p.RECPL >= 0.0 && d >= 0.0 && p.FCK > 0.0 && p.GAMC > 0.0;
     if (Comprobacion(s, k).calcula("CMPUNZ", valido, [&] {
-            return checks::CMPUNZ(a1, b1, a, b, h, p.RECPL, ha, hb, p.FCK, p.GAMC, Vpu);
+            return checks::CMPUNZ(a1, b1, a, b, h, p.RECPL, da, db, p.FCK, p.GAMC, Vpu);
         }))
         s.pon(k, 1.0 - Vpd / std::max(Vpu, kMinimo));
     s.titulo(k, titulo + std::string(r.etiqueta));
@@ -323,7 +328,7 @@ void flexion_escalon(int k, bool eje_x, const RegistroCim5& r, const SalidaCim5&
         };
     } else {
         seccion = "Sección T invertida ";
-        Semp = dir.Smin + Lv * (dir.Smax - dir.Smin) / l2;
+        Semp = dir.en_raiz(Lv);
         Md = gf * dir.ancho * Lv * Lv * (Semp + 2.0 * dir.Smax) / 6.0;
         At = inf;
         if (vuelo && t2 > p.RECES) {

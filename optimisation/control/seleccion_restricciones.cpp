@@ -127,7 +127,9 @@ std::int32_t primer_elemento(std::int32_t macro) {
 // Store:   reads NPD, I_REST (kind row and case of each slot); queries inf_rests and Inf_elems.
 // Blocks:  Ficheros (IUAVS, IUSAL); messages "No hay propiedades de diseño. npd = " (SEGUIR), "En RESTMIN"
 //          (ATENCION_NoA, a failing query ends the marking).
-// Notes:   a value of 10.0 or more never enters a list; a property whose list stays empty is warned.
+// Notes:   a value of 10.0 or more never enters a list; a property whose list stays empty is warned. A
+//          problem of another kind has one list, of its t most critical restrictions, shown in the listing
+//          and obligatory for none.
 void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std::span<std::int32_t> INDRCO,
              int nminrp, int nmaxro, int& nco, std::span<const std::int32_t> INDREP) {
     nco = 0;
@@ -143,7 +145,21 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
     std::vector<std::vector<std::pair<int, double>>> listas(
         static_cast<std::size_t>(npd),
         std::vector<std::pair<int, double>>(static_cast<std::size_t>(t), {0, kValorVacio}));
-    if (!toef) return lista_obligatorias(listas);
+    // Restriction r into a list kept in ascending value: before the first larger value, the last falls off.
+    const auto inserta = [&](std::vector<std::pair<int, double>>& lista, int r) {
+        const auto sitio =
+            std::find_if(lista.begin(), lista.end(), [&](const auto& e) { return e.second > REST[at(r)]; });
+        if (sitio == lista.end()) return;
+        lista.insert(sitio, {r, REST[at(r)]});
+        lista.pop_back();
+    };
+    if (!toef) {
+        // Without design properties nothing is obligatory (the threshold alone selects); the listing
+        // shows the problem's t most critical restrictions with their values.
+        for (int r = 1; r <= nrest; ++r)
+            if (INDREP[at(r)] == 0) inserta(listas[0], r);
+        return lista_obligatorias(listas);
+    }
     std::int32_t n = 0;
     double x = 0.0;
     store::Texto<4> w;
@@ -180,12 +196,7 @@ void RESTMIN(std::string_view idpu, std::span<const double> REST, int nrest, std
         std::array<store::Texto<4>, 1> texto{};
         if (model::Inf_elems(elemento, "KPD ", kpd, real, texto) != 0) return falla_consulta();
         if (kpd[0] < 1 || kpd[0] > npd) continue;
-        auto& lista = listas[at(kpd[0])];
-        const auto sitio =
-            std::find_if(lista.begin(), lista.end(), [&](const auto& e) { return e.second > REST[at(r)]; });
-        if (sitio == lista.end()) continue;
-        lista.insert(sitio, {r, REST[at(r)]});
-        lista.pop_back();
+        inserta(listas[at(kpd[0])], r);
     }
     for (std::size_t p = 0; p < listas.size(); ++p) {
         for (const auto& [k, v] : listas[p])

@@ -1,11 +1,12 @@
 // tests/checks/angulares_asce_test.cpp: the ASCE rules of angle members: Cc and the allowable stress by
 // the parabola and by Euler against published values (A36 steel, E 29,000 ksi), the effective
 // slenderness curves continuous at 120, an L 80x8 in kp/cm (KL/r 129.03, Fa 1244.9 kp/cm2), tension on
-// the net section (A - d t) SIGT, the bending check of a rigid-jointed angle (moments along a principal
-// axis, a compression above the Euler load), the slenderness limit with its sign rule, invalid codes
-// and element kinds.
+// the net section (A - (d + 1.6 mm) t) SIGT in every length unit, the bending check of a rigid-jointed angle
+// (moments along a principal axis, a compression above the Euler load), the slenderness limit with its sign
+// rule, invalid codes and element kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ TEST(EsbeltezEfectivaAsce, CurvasContinuasEn120) {
 class Asce : public prueba::PruebaAcero {
   protected:
     void modelo(std::int32_t tipo, const Fuerzas& f, Seccion s = angular(), std::int32_t ntor = 2) {
+        store::control_problema.SISUNI = "cmkp";
         m_.nudos = {{0, 0, 0}, {200, 0, 0}};
         m_.secciones = {s};
         m_.barras = {Barra{1, 2, false, 1, tipo, ntor}, Barra{1, 2, true, 1, tipo, ntor}};
@@ -141,11 +143,26 @@ TEST_F(Asce, ClaseDeElementoNoImplementada) {
 }
 
 TEST_F(Asce, TraccionEnLaSeccionNeta) {
-    modelo(1111, {-20000, 0, 0, 0, 0, 0});
-    // (A - d t) SIGT = (12.3 - 1.6 x 0.8) x 2600 = 11.02 x 2600 = 28,652 kp
+    // the hole is the bolt and 1.6 mm: (A - (d + 0.16) t) SIGT = (12.3 - 1.76 x 0.8) x 2600 = 10.892 x
+    // 2600 = 28,319.2 kp, the same in every length unit (the data scaled by the unit's size s in cm)
+    struct Caso {
+        const char* sistema;
+        double s;  // the unit of length in cm
+    };
+    const Caso casos[] = {{"cmkp", 1.0}, {"SI", 100.0}, {"mmkN", 0.1}};
     double v = -99.0;
-    checks::RESTT_ASCE(2, 1, v);
-    EXPECT_NEAR(v, 1.0 - 20000.0 / 28652.0, 1e-12);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sistema);
+        reinicia_fila();
+        Seccion s = angular();
+        s.A /= c.s * c.s, s.dtor /= c.s, s.eper /= c.s, s.sigt *= c.s * c.s;
+        modelo(1111, {-20000, 0, 0, 0, 0, 0}, s);
+        store::control_problema.SISUNI = c.sistema;
+        v = -99.0;
+        checks::RESTT_ASCE(2, 1, v);
+        EXPECT_NEAR(v, 1.0 - 20000.0 / 28319.2, 1e-12);
+        EXPECT_EQ(estado(), 0);
+    }
     reinicia_fila();
     modelo(1111, {0, 0, 0, 0, 0, 0});  // no force: checked in tension
     checks::RESTT_ASCE(2, 1, v);
@@ -170,7 +187,7 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     modelo(1111, {-20000, 0, 0, 0, 0, 0});
     double v0 = -99.0;
     checks::RESTT_ASCE(1, 1, v0);
-    EXPECT_NEAR(v0, 1.0 - 20000.0 / 28652.0, 1e-12);
+    EXPECT_NEAR(v0, 1.0 - 20000.0 / 28319.2, 1e-12);
     // MY = MZ: the moment acts along one principal axis; the other term (C1 = 0) counts 0 and the
     // value falls in proportion to the moment
     std::vector<double> v;
@@ -185,6 +202,33 @@ TEST_F(Asce, FlexionDelAngularRigido) {
     EXPECT_LT(v[0], v0);
     EXPECT_NEAR(v0 - v[1], 2.0 * (v0 - v[0]), 1e-12);
     EXPECT_EQ(estado(), 0);
+    // a moment about one geometric axis has components about both principal axes and still counts
+    // once: value = v0 - M / Ma, Ma the resisting moment along it. Legs b' = 8 - 0.4 = 7.6, t = 0.8,
+    // half length 100: Sw = b'^2 t / (3/sqrt 2) = 21.7827 cm3, Sv = Sw / 2.
+    //   MY alone: beta = 2 pi, c = 4; yield Sw SIGT = 56,634.9; lateral-torsional Mob = 2.33 E b'^4 t /
+    //     (4 x 100^2) sqrt(0.648 x 100^2 t^2 / b'^4) = 364,007.1 > My / 2, Mn = (1 - My/(4 Mob)) My
+    //     = 54,432.0 = Ma
+    //   MZ alone: beta = pi/2, c = 1; yield Sv SIGT = 28,317.5; Mob = 2.33 E b'^4 t / 100^2
+    //     (sqrt(1 + 0.162 x 100^2 t^2 / b'^4) + 1) = 2,801,073, Mn = (1 - My/(4 Mob)) My = 28,245.9 = Ma
+    struct Momento {
+        const char* id;
+        Fuerzas f;
+        double Ma;
+    };
+    const Momento momentos[] = {
+        {"MY 5000", {-20000, 5000, 0, 0, 5000, 0}, 54432.0},
+        {"MZ 3000", {-20000, 0, 3000, 0, 0, 3000}, 28245.9},
+    };
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.id);
+        reinicia_fila();
+        modelo(1111, m.f);
+        double x = -99.0;
+        checks::RESTT_ASCE(1, 1, x);
+        const double M = std::max(m.f.MY1, m.f.MZ1);
+        EXPECT_NEAR(x, v0 - M / m.Ma, 1e-5);
+        EXPECT_EQ(estado(), 0);
+    }
     // a compression at the Euler load over half the length (pi^2 E Iz / 100^2 = 149,300 kp): -1
     reinicia_fila();
     modelo(1111, {150000, 100, 0, 0, 0, 0});

@@ -73,7 +73,9 @@ TEST_F(CortanteTorsion, CMCSCAMano) {
 }
 
 // Footing 2 x 2, plate 0.50, cover 0.05 (d 0.45), critical depths 0.45: tau = sqrt(fcd) kp/cm2
-// = 129,099 kp/m2; the perimeter band A = 2 (min(d + a1, a2) ha + min(d + b1, b2) hb).
+// = 129,099 kp/m2; the critical surface u d with the perimeter at d/2 from the column's faces, its
+// corners quarter circles of radius d/2: u = 2 (a1 + b1) + pi d; a plate narrower than the column and d
+// cuts the perimeter at its sides, 2 (min(d + a1, a2) + min(d + b1, b2)), and leaves no corners.
 TEST_F(CortanteTorsion, CMPUNZAMano) {
     const double tau = std::sqrt(kFcdCm) * 1e4;  // kp/m2
     struct Caso {
@@ -82,9 +84,9 @@ TEST_F(CortanteTorsion, CMPUNZAMano) {
         double A;       // m2, by hand
         double factor;  // of tau A: 1 up to beta = 2, 0.5 (1 + 2/beta) beyond
     } const casos[] = {
-        {"square column", 2.0, 2.0, 0.4, 0.4, 2.0 * (0.85 * 0.45 + 0.85 * 0.45), 1.0},
-        {"beta 2", 2.0, 2.0, 0.8, 0.4, 2.0 * (1.25 * 0.45 + 0.85 * 0.45), 1.0},
-        {"beta 4", 2.0, 2.0, 0.8, 0.2, 2.0 * (1.25 * 0.45 + 0.65 * 0.45), 0.75},
+        {"square column", 2.0, 2.0, 0.4, 0.4, (2.0 * (0.4 + 0.4) + std::numbers::pi * 0.45) * 0.45, 1.0},
+        {"beta 2", 2.0, 2.0, 0.8, 0.4, (2.0 * (0.8 + 0.4) + std::numbers::pi * 0.45) * 0.45, 1.0},
+        {"beta 4", 2.0, 2.0, 0.8, 0.2, (2.0 * (0.8 + 0.2) + std::numbers::pi * 0.45) * 0.45, 0.75},
         {"plate narrower than the column and d", 0.6, 2.0, 0.4, 0.4, 2.0 * (0.6 * 0.45 + 0.85 * 0.45), 1.0},
     };
     for (const Caso& c : casos) {
@@ -100,9 +102,9 @@ TEST_F(CortanteTorsion, CMPUNZAMano) {
     reinicia("mkp");
     double Vpu = kSinResultado;
     ASSERT_EQ(checks::CMPUNZ(2.0, 2.0, 0.4, 0.4, 0.50, 0.05, 0.45, 0.45, kFck, kGc, Vpu), 0);
-    EXPECT_TRUE(cerca(Vpu, 197522.0, 1e-5));
+    EXPECT_TRUE(cerca(Vpu, 175081.1, 1e-5));
     ASSERT_EQ(checks::CMPUNZ(2.0, 2.0, 0.8, 0.2, 0.50, 0.05, 0.45, 0.45, kFck, kGc, Vpu), 0);
-    EXPECT_TRUE(cerca(Vpu, 165570.0, 1e-5));
+    EXPECT_TRUE(cerca(Vpu, 148739.3, 1e-5));
     espera_sin_fallo();
 }
 

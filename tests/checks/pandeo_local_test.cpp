@@ -1,10 +1,13 @@
 // tests/checks/pandeo_local_test.cpp: the plate-buckling restrictions (mrestpl_v, PLCOMP, PLFLEXP) and
 // the plate reference stress. Expected values by hand, in kp and cm: the limit slenderness
-// (b/t)_lim = k sqrt(sigma_ref/S1) of the web and half flange of the double T 200 x 10 / 400 x 8 (web:
-// stiffening 20 + 20, r = 1.25, k = 40.78; half flange: 50, r = 0.2, alpha = 30, k = 25.08); the plate
-// Euler stress sigma_E = pi^2 E / (12 (1 - nu^2)) (t/b)^2 with nu = 0.3, and sigma_vcr = k sigma_E under
-// uniform compression (k = 5) and pure bending (k = 29.9) at any stress level; the reference stress
-// 2400 kp/cm2 converted with 1 kp = 9.8 N, 1 t = 1000 kp, 1 lb/in2 = 6894.76 N/m2.
+// (b/t)_lim = k sqrt(sigma_ref/S1) of the web of the double T 200 x 10 / 400 x 8 (stiffening 20 + 20,
+// r = 1.25, k = 40.78); the plate Euler stress sigma_E = pi^2 E / (12 (1 - nu^2)) (t/b)^2 with nu = 0.3
+// (pi^2 E / 10.92 = 1,898,001 kp/cm2 for E = 2.1e6); the half flanges (outstands) at the slenderness
+// (b/t)_lim = sqrt(k pi^2 E / (10.92 S)) where their elastic critical stress reaches S, with the usual
+// outstand coefficients k = 0.425 (uniform compression) and 0.57 (free edge compressed, supported edge
+// unstressed); the webs with sigma_vcr = k sigma_E under uniform compression (k = 8.4/2.1 = 4), one edge
+// unstressed (k = 8.4/1.1) and pure bending (k = 23.9) at any stress level, and k_tau = 5.34 + 4/alpha^2;
+// the reference stress 2400 kp/cm2 converted with 1 kp = 9.8 N, 1 t = 1000 kp, 1 lb/in2 = 6894.76 N/m2.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -70,24 +73,31 @@ TEST(PLCOMP, AlmaYMedioAla) {
     struct Caso {
         const char* id;
         int seccion;
-        double lambda;
+        double lambda, S1;
+        double ala;  // the flanges' thickness made this (0: the section's own)
         double valor;
         int placa;
     };
     const Caso casos[] = {
-        {"web governs", 1, 50.0, -0.2761170878, 5},  // 1 - 50 / 39.18
-        {"lambda 75: the lower formulas", 1, 75.0, -0.2761170878, 5},
-        {"lambda 100", 1, 100.0, 0.0429121842, 5},          // k = 100 (0.7 - 0.1 r^2)
-        {"half flange governs", 2, 50.0, 0.5450739029, 1},  // r = 0.5, k = 22.88, first of four equal
+        {"web governs", 1, 50.0, kS1, 0.0, -0.2761170878, 5},  // 1 - 50 / 39.18
+        {"lambda 75: the lower formulas", 1, 75.0, kS1, 0.0, -0.2761170878, 5},
+        {"lambda 100", 1, 100.0, kS1, 0.0, 0.0429121842, 5},  // k = 100 (0.7 - 0.1 r^2)
+        // b/t = 10: 1 - 10 / sqrt(0.425 x 1,898,001 / 2600) = 1 - 10 / 17.614, first of four equal
+        {"half flange governs", 2, 50.0, kS1, 0.0, 0.4322671708, 1},
+        // b/t = 10 / 0.5 = 20 under 2400: it buckles at 0.425 x 1,898,001 / 400 = 2017 kp/cm2,
+        // 1 - 20 / 18.333 (the web, r = 50 / 80, 1 - 50 / 49.57, does not govern)
+        {"half flange b/t 20 under 2400", 1, 50.0, 2400.0, 0.5, -0.0909201176, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
         crea_secciones();
         catalogues::DATPER(c.seccion);
+        if (c.ala > 0.0)
+            for (std::size_t i = 0; i < 4; ++i) catalogues::trabajo_secciones.espesor[i] = c.ala;
         double v = 0.0;
         int placa = 0;
-        EXPECT_EQ(checks::PLCOMP(300.0, kS1, c.lambda, 2400.0, v, placa), 5);
+        EXPECT_EQ(checks::PLCOMP(kE, c.S1, c.lambda, 2400.0, v, placa), 5);
         EXPECT_NEAR(v, c.valor, 1e-9);
         EXPECT_EQ(placa, c.placa);
     }
@@ -99,7 +109,7 @@ TEST(PLCOMP, AlmaYMedioAla) {
     catalogues::trabajo_secciones.y_punto[2] = catalogues::trabajo_secciones.y_punto[1];  // plate 2: 0 wide
     double v = 0.0;
     int placa = 0;
-    EXPECT_EQ(checks::PLCOMP(300.0, kS1, 50.0, 2400.0, v, placa), 1);
+    EXPECT_EQ(checks::PLCOMP(kE, kS1, 50.0, 2400.0, v, placa), 1);
     EXPECT_EQ(placa, 1);
     EXPECT_EQ(store::estado_general.IESTADO, 1);
 }
@@ -152,7 +162,7 @@ class PandeoLocal : public prueba::PruebaAcero {
         catalogues::DATPER(3);
         double v = 0.0;
         int placa = 0;
-        EXPECT_EQ(checks::PLFLEXP(1, 3, {e, e}, 300.0, kS1, kS2, kE, 1.0e6, 2400.0, v, placa), 5);
+        EXPECT_EQ(checks::PLFLEXP(1, 3, {e, e}, 300.0, kS1, kS2, kE, 1.0e6, v, placa), 5);
         return {v, placa};
     }
     ModeloAcero m_;
@@ -193,10 +203,12 @@ TEST_F(PandeoLocal, TensionCriticaIndependienteDelNivel) {
         double k;
     };
     const Caso casos[] = {
-        {"uniform compression, 500", 48000.0, 0.0, 500.0, 5.0},
-        {"uniform compression, 750", 72000.0, 0.0, 750.0, 5.0},
-        {"pure bending, 4000", 0.0, 4000.0 * 34160.0 / 20.0, 4000.0, 29.9},
-        {"pure bending, 5000", 0.0, 5000.0 * 34160.0 / 20.0, 5000.0, 29.9},
+        {"uniform compression, 500", 48000.0, 0.0, 500.0, 4.0},
+        {"uniform compression, 750", 72000.0, 0.0, 750.0, 4.0},
+        // N / A = 500 and M 20 / Iy = 500: the edges at 1000 and 0, psi = 0
+        {"one edge unstressed, 1000", 48000.0, 500.0 * 34160.0 / 20.0, 1000.0, 8.4 / 1.1},
+        {"pure bending, 4000", 0.0, 4000.0 * 34160.0 / 20.0, 4000.0, 23.9},
+        {"pure bending, 4500", 0.0, 4500.0 * 34160.0 / 20.0, 4500.0, 23.9},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -210,6 +222,34 @@ TEST_F(PandeoLocal, TensionCriticaIndependienteDelNivel) {
         EXPECT_NEAR(v * kS1 + c.sigma1, c.k * sE, 1e-4 * c.k * sE);
         EXPECT_EQ(estado(), 0);
     }
+    // the half flanges of section 3 bent about the web: a moment alone leaves the junction unstressed
+    // and compresses the tips on one side (k = 0.57): b/t = 10 / 2 = 5 under S2 = 1600 gives
+    // 1 - 5 / sqrt(0.57 x 1,898,001 / 1600); under S2 = 2400 (22/5)^2 it stands as b/t = 22 under 2400,
+    // which buckles at 0.57 x 1,898,001 / 22^2 = 2235 kp/cm2: 1 - 22 / 21.232
+    struct Ala {
+        const char* id;
+        double S2;
+        double valor;
+    };
+    const Ala alas[] = {
+        {"b/t 5", kS2, 0.8077154603},
+        {"as b/t 22 under 2400", 2400.0 * 22.0 * 22.0 / 25.0, -0.0361978169},
+    };
+    for (const Ala& a : alas) {
+        SCOPED_TRACE(a.id);
+        prueba::reinicia_todo();
+        registros_.emplace();
+        m_.fuerza(1, 1) = {.MZ1 = 1000.0 * 2666.88 / 10.0, .MZ2 = -1000.0 * 2666.88 / 10.0};
+        escribe({1, 1, 0, 0, 0, 0, 0, 0});
+        catalogues::DATPER(3);
+        double v = 0.0;
+        int placa = 0;
+        EXPECT_EQ(checks::PLFLEXP(1, 3, {2, 2}, 300.0, kS1, a.S2, kE, 1.0e6, v, placa), 5);
+        EXPECT_GE(placa, 1);
+        EXPECT_LE(placa, 4);
+        EXPECT_NEAR(v, a.valor, 1e-9);
+        EXPECT_EQ(estado(), 0);
+    }
     // a section wholly in tension gives 1
     prueba::reinicia_todo();
     registros_.emplace();
@@ -219,7 +259,7 @@ TEST_F(PandeoLocal, TensionCriticaIndependienteDelNivel) {
 }
 
 TEST_F(PandeoLocal, CompresionYCortante) {
-    // section 3, web 40 x 0.4 with alpha = L/b = 1 (L = 40): k = 10.5 / (1 + 1.1) = 5 and k_tau = 11.66;
+    // section 3, web 40 x 0.4 with alpha = L/b = 1 (L = 40): k = 8.4 / (1 + 1.1) = 4 and k_tau = 9.34;
     // sigma = 48000 / 96 = 500 at both edges, tau at the junctions V Q / (Iy t) with Q = 40 x 20 = 800
     m_.fuerza(1, 1) = {.FX1 = 48000.0, .FX2 = -48000.0};
     escribe({1, 1, 0, 0, 0, 0, 0, 0});
@@ -233,12 +273,12 @@ TEST_F(PandeoLocal, CompresionYCortante) {
     // DIN 4114 comparison stress: sigma_v / sigma_vcr = (1 + psi)/4 sigma/sigma_cr + sqrt(((3 - psi)/4
     // sigma/sigma_cr)^2 + (tau/tau_cr)^2) with sigma_cr = k sigma_E, psi = 1
     const double sv = std::sqrt(sigma * sigma + 3.0 * tau * tau);
-    const double svcr = sv / (0.5 * sigma / (5.0 * sE) + std::sqrt(std::pow(0.5 * sigma / (5.0 * sE), 2) +
-                                                                   std::pow(tau / (11.66 * sE), 2)));
+    const double svcr = sv / (0.5 * sigma / (4.0 * sE) + std::sqrt(std::pow(0.5 * sigma / (4.0 * sE), 2) +
+                                                                   std::pow(tau / (9.34 * sE), 2)));
     catalogues::DATPER(3);
     double v = 0.0;
     int placa = 0;
-    EXPECT_EQ(checks::PLFLEXP(1, 3, {2, 2}, 40.0, kS1, kS2, kE, 1.0e6, 2400.0, v, placa), 5);
+    EXPECT_EQ(checks::PLFLEXP(1, 3, {2, 2}, 40.0, kS1, kS2, kE, 1.0e6, v, placa), 5);
     EXPECT_EQ(placa, 5);
     EXPECT_NEAR(v, (svcr - sv) / kS1, 1e-6);
     EXPECT_EQ(estado(), 0);

@@ -27,6 +27,7 @@ using prueba::Seccion;
 class Mresb : public prueba::PruebaAcero {
   protected:
     void modelo(std::string_view tiptor = "ORD 4t", std::int32_t tipo_diagonal = 1111) {
+        store::control_problema.SISUNI = "cmkp";
         m_.nudos = {{0, 0, 0}, {0, 100, 0}, {0, 200, 0}, {-100, 100, 0}, {100, 100, 0}};
         Seccion l80, l50, l80_m100;
         l80.A = 12.3, l80.Iy = 2.42 * 2.42 * 12.3, l80.In = 1.55 * 1.55 * 12.3, l80.dtor = 1.6,
@@ -70,15 +71,18 @@ TEST_F(Mresb, TablaDelPanel) {
     checks::MRESB();
     EXPECT_EQ(estado(), 0);
     const std::string rayas = "      " + std::string(70, '=');
-    // element 1: tension 4000 (case 2) on 12.3 - 1.6 x 0.8 = 11.02 cm2: 28,652 kp; compression 8000
+    // the hole of a bolt is the bolt and 1.6 mm
+    // element 1: tension 4000 (case 2) on 12.3 - 1.76 x 0.8 = 10.892 cm2: 28,319 kp; compression 8000
     //   (case 1), its aligned bar 2 carries 6000 >= 0.6 x 8000: g = max(100/1.55, (100 + 50)/2.42) = 64.52,
     //   KLr = 60 + g/2 = 92.26, Fa = (1 - KLr^2/(2 Cc^2)) 2600 = 1906.0, 12.3 Fa = 23,443 kp; bolts: shear
     //   1.6^2 x 0.785398 x 0.65 x 2400 = 3136.6 < bearing 2 x 0.8 x 1.6 x 2400 = 6144, two: 6273.1 kp
     // element 2: never in tension; 7000 (case 2) with its aligned bar 1 in tension: g = 200/2.42 = 82.64
-    // element 3: the same tension in both cases: case 2; 4.2 cm2 net, one bolt of 1764.3 kp
+    // element 3: the same tension in both cases: case 2; 4.8 - 1.36 x 0.5 = 4.12 cm2 net (10,712 kp), one
+    //   bolt of 1764.3 kp
     // element 4: 2000 in both cases: case 1; g = 200/1.51 = 132.45 above 120 with one bolt: KLr = g,
     //   Euler Fa = 1181.4
-    // element 6: 10 cm bolts ("M" and 100 in two columns), a compression wider than its field
+    // element 6: 10 cm bolts ("M" and 100 in two columns), 12.3 - 10.16 x 0.8 = 4.172 cm2 net (10,847 kp),
+    //   a compression wider than its field
     // element 7: no force: case 2 counts as tension of 0, nothing limits the safety factor
     const std::vector<std::string> esperado = {
         "                              **********TRACCION***********  *************COMPRESION*************  "
@@ -91,7 +95,7 @@ TEST_F(Mresb, TablaDelPanel) {
         "---  --------  ------",
         "      Propiedad de Diseño   1. Propiedad geometrica   1. Perfil L80x8       ",
         rayas,
-        "         1     1     2     D   2  11.02     4000.    28652.   1  100.0   92.3     8000.    23443.   "
+        "         1     1     2     D   2  10.89     4000.    28319.   1  100.0   92.3     8000.    23443.   "
         "2  "
         "M16    6273.1    0.78",
         "         2     2     3     D   0   0.00        0.        0.   2  100.0  101.3     7000.    21684.   "
@@ -99,18 +103,18 @@ TEST_F(Mresb, TablaDelPanel) {
         "M16    6273.1    0.90",
         "      Propiedad de Diseño   2. Propiedad geometrica   2. Perfil L50x5       ",
         rayas,
-        "         3     4     2     D   2   4.20     3000.    10920.   0  100.0    0.0        0.        0.   "
+        "         3     4     2     D   2   4.12     3000.    10712.   0  100.0    0.0        0.        0.   "
         "1  "
         "M12    1764.3    0.59",
         "         4     2     5     D   0   0.00        0.        0.   1  100.0  132.5     2000.     5671.   "
         "1  "
         "M12    1764.3    0.88",
-        "         7     1     5     C   2   4.20        0.    10920.   0  141.4    0.0        0.        0.   "
+        "         7     1     5     C   2   4.12        0.    10712.   0  141.4    0.0        0.        0.   "
         "1  "
         "M12    1764.3  999.99",
         "      Propiedad de Diseño   3. Propiedad geometrica   3. Perfil L80x8M10    ",
         rayas,
-        "         6     3     5     M   1   4.30     1000.    11180.   2  141.4   91.2  ********    23631.   "
+        "         6     3     5     M   1   4.17     1000.    10847.   2  141.4   91.2  ********    23631.   "
         "3  "
         "M**  115200.0    0.00",
     };
@@ -126,7 +130,7 @@ TEST_F(Mresb, CasosNoComprobados) {
     // element 1 has no compression in case 2: case 0, KLr 0, and the bolts limit with 4000 kp
     EXPECT_EQ(
         l[0],
-        "         1     1     2     D   2  11.02     4000.    28652.   0  100.0    0.0        0.        0."
+        "         1     1     2     D   2  10.89     4000.    28319.   0  100.0    0.0        0.        0."
         "   2  M16    6273.1    1.57");
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,59 @@ TEST(COEFSA, IpeFitsAgainstTheInstalledCatalogue) {
         }
     }
     EXPECT_EQ(store::estado_general.IESTADO, 0);
+}
+
+// How far each fitted family strays from its installed catalogue, profile by profile: (law(A) - catalogue
+// value) / catalogue value in %, the smallest and largest over the range, as the optimisation manual gives
+// them (worked out separately from the catalogue rows and the stated coefficients).
+TEST(COEFSA, DesviacionesFrenteAlCatalogo) {
+    struct Caso {
+        const char* familia;
+        const char* propiedad;
+        double menor, mayor;  // %
+    };
+    const Caso casos[] = {
+        {"IPE", "Iy", -4.6, 11.7},    {"IPE", "Iz", -16.8, 27.7},  {"IPE", "Wy", -2.6, 6.6},
+        {"IPE", "Wz", -9.8, 15.0},    {"MIPE", "Iy", -5.0, 32.7},  {"MIPE", "Iz", -16.0, 27.6},
+        {"MIPE", "Wy", -5.5, 7.5},    {"MIPE", "Wz", -9.3, 14.9},  {"IPN", "Iy", -5.0, 14.3},
+        {"IPN", "Iz", -7.7, 9.1},     {"IPN", "Wy", -3.1, 7.3},    {"IPN", "Wz", -3.7, 3.7},
+        {"IPNC", "Iy", -47.8, -34.5}, {"IPNC", "Iz", 27.0, 132.1}, {"IPNC", "Wy", -47.8, -38.5},
+        {"IPNC", "Wz", 26.4, 56.1},   {"HEB", "Iy", -48.0, 17.3},  {"HEB", "Iz", -24.9, 165.4},
+        {"HEB", "Wy", -22.7, 6.9},    {"HEB", "Wz", -14.8, 85.9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.familia) + " " + c.propiedad);
+        prueba::reinicia_todo();
+        store::ficheros.DIRPERF = (kInstalacion / "Perfiles").string() + "/";
+        catalogues::PERFIL("ABRE");
+        // the profiles: the lines that start with a label
+        std::ifstream archivo(kInstalacion / "Perfiles" / (std::string(c.familia) + ".PER"));
+        std::vector<std::string> perfiles;
+        for (std::string linea; std::getline(archivo, linea);) {
+            if (linea.empty() || linea[0] == ' ' || linea[0] == '!' || linea.starts_with("PERFIL") ||
+                linea.starts_with("RELACIONES"))
+                continue;
+            perfiles.push_back(linea.substr(0, linea.find(' ')));
+        }
+        ASSERT_GE(perfiles.size(), 18U);
+        double menor = 1e9, mayor = -1e9;
+        for (const std::string& perfil : perfiles) {
+            double area = 0.0, catalogo = 0.0;
+            int estado = -1;
+            catalogues::CARPRO(c.familia, perfil, "A", "cmkp", "SI", estado, area, ".PER");
+            ASSERT_EQ(estado, 0) << perfil;
+            catalogues::CARPRO(c.familia, perfil, c.propiedad, "cmkp", "SI", estado, catalogo, ".PER");
+            ASSERT_EQ(estado, 0) << perfil;
+            const Ley l =
+                coefsa((std::string(c.familia) + "   ").substr(0, 4), "AREA", "cmkp", area, c.propiedad);
+            ASSERT_EQ(l.estado, 0);
+            const double d = 100.0 * (l.a + l.b * std::pow(area, l.c) - catalogo) / catalogo;
+            menor = std::min(menor, d);
+            mayor = std::max(mayor, d);
+        }
+        EXPECT_NEAR(menor, c.menor, 0.05);
+        EXPECT_NEAR(mayor, c.mayor, 0.05);
+    }
 }
 
 // A law in mm or in gives the cm value scaled: value(x in the unit) = value(x in cm) s^k, s the length

@@ -298,4 +298,33 @@ TEST_F(EvaluacionCim5, EscalonTanAnchoComoElFusteYFzNula) {
     for (const double v : orden_->rest) EXPECT_TRUE(std::isfinite(v));
 }
 
+// The base plate's concrete checks against the standard methods, one record of 60 t down with My = 8000
+// kp m on the square plate 2.2 x 2.2 x 0.4 m (step 1.2, shaft 0.6, covers 0.05, fck 2e6 kp/m2 with
+// gamma_c 1.5, fyk 4.1e7 with gamma_s 1.15, gamma_f 1.5). The soil pressure varies along x from
+// Smax = 60000/4.84 + 8000/W = 16,904.58 at the most loaded edge to Smin = 7888.80 kp/m2 (W = 2.2^3/6);
+// a cantilever Lv from that edge takes the pressure Smax - Lv (Smax - Smin)/a1 at its root.
+//   bending about y: Lv = 0.5 + 0.15 x 1.2 = 0.68; root 14,117.89; Md = 1.5 b1 Lv^2 (root + 2 Smax)/6 =
+//     12,188.8 kp m
+//   shear in plane yz: Lv = 0.5 - 0.35 = 0.15; root 16,289.87; Vd = 1.5 b1 Lv (Smax + root)/2 = 8215.63;
+//     Vcu = 0.55 sqrt(fcd) b1 d = 5500 sqrt(133.33) 2.2 x 0.35 = 48,901.57 kp: 1 - Vd/Vcu = 0.831997
+//   punching: the critical perimeter at d/2 = 0.175 from the step's faces with rounded corners,
+//     u = 2 (1.2 + 1.2) + pi 0.35 = 5.89956 m, surface u d = 2.06485 m2, tau = sqrt(fcd) = 115,470 kp/m2:
+//     Vpu = 238,427.8; the load outside it 1.5 x 12,396.69 x (4.84 - 1.55^2) = 45,325.41: 0.809899
+// The shaft 0.6 x 0.6 under Fx = 3000 kp: Vd = 1.5 x 3000 = 4500; d = 0.55, Vcu = 5500 sqrt(133.33) 0.6 x
+// 0.55 = 20,957.81, the stirrups 0.0005 m2/m over the lever arm 0.9 d: fyd 0.0005 x 0.495 = 8823.91 kp:
+// 1 - 4500 / 29,781.73 = 0.848901.
+TEST_F(EvaluacionCim5, PlacaYFusteContraLosMetodosUsuales) {
+    evalua({"3 0 0 -60000 0 8000 0"}, prueba::diseno_cim5(), 1);
+    const Lineas l = rst();
+    EXPECT_TRUE(prueba::contiene_texto(l, "  Semp =" + fileio::edita_e(14117.888122, 12, 5) +
+                                              "   Smáx =" + fileio::edita_e(16904.581, 12, 5) + " Kp/m2"))
+        << ::testing::PrintToString(l);
+    EXPECT_TRUE(prueba::contiene_texto(l, "  Lv  =  0.680 m.   Md   =    12189. Kp m"));
+    EXPECT_NEAR(R(39 + 11), 0.8319966472, 1e-9);
+    EXPECT_NEAR(R(39 + 12), 0.8098987702, 1e-9);
+    reinicia_fila();
+    evalua({"3 3000 0 -60000 0 0 0"});
+    EXPECT_NEAR(R(39 + 6), 0.8489006404, 1e-9);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The restriction selection (MREDRE) on a problem without design properties, so that no restriction is
-// obligatory: the threshold moved down to keep NMAXRO, the near-equal thinning; and the violation check
-// (MREVRE). Expected lists are counted by hand from the values.
+// obligatory: the threshold moved down to keep NMAXRO, the near-equal thinning, the most critical
+// restrictions numbered in the listing; and the violation check (MREVRE). Expected lists are counted by hand
+// from the values.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,20 @@ TEST_F(Seleccion, UmbralBajaHastaNmaxro) {
     const Lineas e = evd_ya();
     EXPECT_TRUE(prueba::contiene_texto(e, "   Consideradas     3 restricciones, del total de     6."));
     EXPECT_TRUE(prueba::contiene_texto(e, "   Valor máximo de las restricciones consideradas =    0.02000."));
+}
+
+TEST_F(Seleccion, ListadoNumeraLasMasCriticas) {
+    // t = max(NMAXRO div 1, NMINRP) = 3 entries: the three smallest values in ascending order, restriction
+    // 3 (-0.2), 2 (0.01) and 6 (0.02); the selection is the threshold's, as above.
+    problema({"VMAXRO = 0.05", "NMINRO = 2", "NMAXRO = 3"}, {0.5, 0.01, -0.2, 0.04, 0.3, 0.02});
+    control::MREDRE();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    EXPECT_EQ(lee<std::int32_t>(design::kControlOptimizador)[0], 3);
+    const Lineas l = rst();
+    EXPECT_TRUE(prueba::contiene_texto(l, " Restricciones obligatorias"));
+    EXPECT_TRUE(
+        prueba::contiene_texto(l, "   1      3    -0.20000000      2     0.01000000      6     0.02000000"))
+        << ::testing::PrintToString(l);
 }
 
 TEST_F(Seleccion, CasiIgualesSeDescartan) {
