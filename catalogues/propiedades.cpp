@@ -258,8 +258,9 @@ void MPPROP(int d) {
 // MPROEV = Modifica PROE por Variables: the property sets of law kind "VL_M" from their computed sections.
 // Store:   creates ORDPRO when missing (5 slots "****"), writes "TODO" in slot 1 and deletes it at the end;
 //          reads PROE's shape and TIPV; runs MPPROP for each set d with TIPV(d) = "VL_M" and writes PROE
-//          (d, 1..3, 5, 6) from PROPEP, PROE(d, 9) the smaller magnitude of PROPEP(d, 9..10) and
-//          PROE(d, 10) of PROPEP(d, 11..12); the other columns keep theirs. May move arrays.
+//          (d, 1..7) from PROPEP (A, Ay, Az, the thin-walled torsion constant It, Iy, Iz and Iyz, 0, in the
+//          principal axes), PROE(d, 9) the smaller magnitude of PROPEP(d, 9..10) and PROE(d, 10) of
+//          PROPEP(d, 11..12); the other columns keep theirs. May move arrays.
 // Notes:   a failed store operation on ORDPRO, PROE or TIPV: ERRIRR "MPROEV" and the run ends; PROPEP
 //          missing, or fewer rows of PROPEP or entries of TIPV than property sets: ERRIRR "EPROEV", the
 //          loop ends and ORDPRO is deleted.
@@ -304,7 +305,9 @@ void MPROEV() {
         const auto pep = store::vista<double>(kPropiedadesPrincipales);
         const auto proe = store::vista<double>(kPropiedadesGeometricas);
         const auto P = [&](int c) { return celda(pep, nf, d, c); };
-        for (const int c : {1, 2, 3, 5, 6}) celda(proe, npg, d, c) = P(c);
+        // every value the section determines in the axes PROE takes (the principal ones): its torsion
+        // constant too, which a space frame's bars take as their torsional stiffness
+        for (const int c : {1, 2, 3, 4, 5, 6, 7}) celda(proe, npg, d, c) = P(c);
         if (nip >= 10) {
             celda(proe, npg, d, 9) = std::min(std::abs(P(9)), std::abs(P(10)));
             celda(proe, npg, d, 10) = std::min(std::abs(P(11)), std::abs(P(12)));

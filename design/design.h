@@ -404,6 +404,9 @@ void MACT_PC();
 void MCOOR_PD();
 // MACT_CS = Modifica (ACTualiza) las Coordenadas de Seccion: COOR_SE of every superelement node.
 void MACT_CS();
+// paso_minimo_forma: the least change of design variable k that moves a shape design's single-precision
+// mesh resolvably (0 when k moves no control point of a built shape model).
+[[nodiscard]] double paso_minimo_forma(int k);
 
 // --- representacion_forma.cpp ---
 // DF_REPF = Dibujo de la Forma: REPresentacion de la Forma: evaluates the outline curves (COOR_PS), the
@@ -426,6 +429,9 @@ void MGENFICH();
 // --- escritura_diseno.cpp: writing a design into the analysis model ---
 // OintOA = Optimizacion: INTerfaz de Optimizacion con el Analisis: the current design into the model.
 void OintOA();
+// diseno_sin_malla: whether the last design OintOA wrote was a shape whose mesh could not be made (the
+// generator refused it, or an element of it folds over): a design that does not exist, not one that fails.
+[[nodiscard]] bool diseno_sin_malla();
 // DF_DMOD = Dibujo de la Forma: Dispatcher of the MODel: builds (first call) and moves the shape model,
 // writes "fichgen.dat" and meshes it anew.
 void DF_DMOD();

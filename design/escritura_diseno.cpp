@@ -26,6 +26,8 @@ void reinicia_primeras_llamadas() { primeras_llamadas = PrimerasLlamadas{}; }
 
 namespace {
 
+bool ultimo_sin_malla = false;  // the last design OintOA wrote was a shape that gave no mesh
+
 using namespace mensaje_dis;
 
 // The PROM column of each material value a design material may set ("SigC" and "SigP" may not).
@@ -146,8 +148,9 @@ void transfiere() {
     if (p.modelo_forma) {
         DF_DMOD();
         sin_malla = store::estado_general.IESTADO != 0;
-        if (!sin_malla) static_cast<void>(analysis::MCI_MALLA());
+        if (!sin_malla) sin_malla = analysis::MCI_MALLA() != 0;
     }
+    ultimo_sin_malla = sin_malla;
     if (!sin_malla && (p.leyes_coordenadas || p.modelo_forma || primeras_llamadas.longitudes)) {
         analysis::MLONG();
         primeras_llamadas.longitudes = false;
@@ -178,6 +181,8 @@ void transfiere() {
 //          cause, the records its steps wrote to the errors file (a section point that does not fit the mesh
 //          file, a law's word), as a failed analysis does (store::muestra_causa), unless a file it writes
 //          was refused: the program names that file.
+bool diseno_sin_malla() { return ultimo_sin_malla; }
+
 void OintOA() {
     const fileio::CopiaRegistros causa(store::ficheros.IUERR);
     transfiere();

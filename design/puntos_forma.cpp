@@ -4,7 +4,9 @@
 // the mesh data file (MACT_CS). Called by the shape-model builders, DF_REPF and DF_DMOD; calls the store,
 // the errors file and ERRIRR. Arrays: INF_PC, COOR_PF, DIR_PC, VDIS -> COOR_PC; COOR_PG, COOR_PS, INF_PD
 // -> COOR_PD, TPD; INF_SE, INF_N_SE, COOR_PG, COOR_PS, COOR_PD -> COOR_SE; NPS_ESC read.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,28 @@ void MACT_CS() {
             se.x(g) = p.x(fila);
             se.y(g) = p.y(fila);
         }
+}
+
+// paso_minimo_forma: the least change of design variable k that moves the mesh of a shape design by an
+//          amount its single-precision generator resolves: sqrt(FLT_EPSILON) x the largest coordinate of
+//          the section points (at least 1). A node at distance L from the origin is kept to about
+//          FLT_EPSILON L, so a difference over this step holds the rounding of every node within about
+//          sqrt(FLT_EPSILON) (3.5e-4) of the step, the usual balance of rounding and truncation of a
+//          finite difference (the mesh file's 6 decimals are finer still for any model above 0.003).
+// Store:   reads INF_PC and COOR_SE when they exist; nothing reported.
+// Returns: that step when a control point of the shape model takes its distance from VDIS(k) (INF_PC
+//          columns 3 and 4); 0 when none does, or when the problem has no shape model built.
+double paso_minimo_forma(int k) {
+    if (!store::EXISTE_B(kInfControl) || !store::EXISTE_B(kPuntosSeccion)) return 0.0;
+    TablaEnteros inf;
+    PuntosPlanos se;
+    if (busca_tabla(kInfControl, inf) != 0 || busca_puntos(kPuntosSeccion, se) != 0 || inf.nc < 4) return 0.0;
+    bool mueve = false;
+    for (int i = 1; i <= inf.nf && !mueve; ++i) mueve = inf(i, 3) == k || inf(i, 4) == k;
+    if (!mueve) return 0.0;
+    double extension = 1.0;
+    for (int g = 1; g <= se.n; ++g) extension = std::max({extension, std::fabs(se.x(g)), std::fabs(se.y(g))});
+    return std::sqrt(static_cast<double>(std::numeric_limits<float>::epsilon())) * extension;
 }
 
 }  // namespace design

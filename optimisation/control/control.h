@@ -290,6 +290,11 @@ struct EstadoProcesador {
     std::vector<double> diseno_objetivo, diseno_restricciones;
     double objetivo = 0.0;
     ResumenDiseno restricciones;
+    // the order's first difference pass has checked its shape variables for derivatives that are all 0
+    bool formas_revisadas = false;
+    // a difference rule is evaluating designs around the current one: they are steps of a derivative, no
+    // design of the order, and take no part in `mejores`
+    bool diferencias = false;
 };
 extern EstadoProcesador estado_procesador;
 void reinicia_estado_procesador();

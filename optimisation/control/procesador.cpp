@@ -43,6 +43,7 @@ void inicia_orden() {
     e.clase = 0;
     e.diseno_objetivo.clear();
     e.diseno_restricciones.clear();
+    e.formas_revisadas = false;
 }
 
 namespace {
@@ -256,7 +257,8 @@ int OPEFDA(PeticionEvaluacion& p) {
 // The design just evaluated, for the order's best design (EstadoProcesador.mejores): its objective and
 // its restrictions are kept with the design variables they belong to, and once both belong to the same
 // design it is weighed against the best so far of its kind (continuous, or on catalogue profiles: DISCP).
-// Restrictions count only when their pass was asked for every restriction to consider (IRES).
+// Restrictions count only when their pass was asked for every restriction to consider (IRES). A design a
+// difference rule evaluates around the current one (EstadoProcesador.diferencias) is none.
 //   objetivo, restricciones [in] what this evaluation computed
 // Store:   reads VDIS, FOBJ, REST, IRLL, IRES, I_REST, ICPD, IRDC, ACC (missing: no tolerance), DISCP
 // (missing:
@@ -265,7 +267,7 @@ namespace {
 void anota_diseno(bool objetivo, bool restricciones) {
     EstadoProcesador& e = estado_procesador;
     ResumenDiseno r;
-    if (!store::EXISTE_B(catalogues::kVariablesDiseno) || resumen_diseno(r) != 0) return;
+    if (e.diferencias || !store::EXISTE_B(catalogues::kVariablesDiseno) || resumen_diseno(r) != 0) return;
     const auto VDIS = store::vista<const double>(catalogues::kVariablesDiseno);
     if (objetivo) {
         e.diseno_objetivo.assign(VDIS.begin(), VDIS.end());

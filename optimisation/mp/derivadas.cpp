@@ -8,6 +8,7 @@
 // (IDPU); Ficheros (IUERR); IESTADO.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/results/resultados.h"
@@ -55,7 +56,32 @@ struct Pase {
     bool reacciones = false;       // "TOEF" with TFUN "COSC" (central rule only)
     std::int32_t umbral = 0;
     double e = 0.0;  // step factor
+    // per optimiser variable, the least step that moves a shape design's mesh resolvably (0: none needed)
+    std::vector<double> minimos;
 };
+
+// The least step of each optimiser variable j: over the design variables k it carries (MTRS(k, j) not 0),
+// the largest design::paso_minimo_forma(k) / |MTRS(k, j)|, so that each shape variable it moves moves its
+// mesh resolvably; 0 for a variable that moves no shape.
+std::vector<double> minimos_forma(int n) {
+    std::vector<double> m(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+    if (!store::EXISTE_B(design::kMatrizTransformacion) || !store::EXISTE_B(design::kContadoresDiseno))
+        return m;
+    const int nvd = store::vista<const std::int32_t>(design::kContadoresDiseno)[2];
+    std::vector<double> paso(static_cast<std::size_t>(std::max(nvd, 0)), 0.0);
+    bool alguno = false;
+    for (int k = 1; k <= nvd; ++k) alguno = (paso[at(k)] = design::paso_minimo_forma(k)) > 0.0 || alguno;
+    if (!alguno) return m;
+    const auto MTRS = store::vista<const double>(design::kMatrizTransformacion);
+    const auto ld = static_cast<std::size_t>(std::max(filas(design::kMatrizTransformacion), 1));
+    for (int j = 1; j <= n; ++j)
+        for (int k = 1; k <= nvd; ++k) {
+            const std::size_t c = at(k) + at(j) * ld;
+            if (c < MTRS.size() && MTRS[c] != 0.0 && paso[at(k)] > 0.0)
+                m[at(j)] = std::max(m[at(j)], paso[at(k)] / std::fabs(MTRS[c]));
+        }
+    return m;
+}
 
 const char* nombre_de(Regla r) {
     return r == Regla::adelante ? "DPDFF " : r == Regla::central ? "DPDFC " : "DPDFX ";
@@ -126,12 +152,14 @@ struct Puntos {
     double h = 0.0;  // the step (for the records: 1/h or c)
 };
 
-Puntos puntos(const Pase& p, double x0, double xl, double xu) {
-    const double h = p.e * std::max(1.0, std::fabs(x0));
+Puntos puntos(const Pase& p, double x0, double xl, double xu, double minimo) {
+    const double h = std::max(p.e * std::max(1.0, std::fabs(x0)), minimo);
     Puntos r;
     switch (p.regla) {
         case Regla::adelante: {
-            const double ha = xu - x0 > 0.0 ? std::min(h, xu - x0) : h;
+            double ha = xu - x0 > 0.0 ? std::min(h, xu - x0) : h;
+            // a shape variable the upper bound holds below its least step steps back, where there is room
+            if (ha < minimo && x0 - xl > ha) ha = -std::min(h, x0 - xl);
             r.d = {ha};
             r.w = {1.0 / ha};
             r.w0 = -1.0 / ha;
@@ -159,12 +187,41 @@ Puntos puntos(const Pase& p, double x0, double xl, double xu) {
     return r;
 }
 
+// The one-sided difference from x0 against the step that failed: as long, or as the bound on that side
+// allows when it lies nearer.
+Puntos opuesto(double fallido, double x0, double xl, double xu) {
+    const double lado = fallido > 0.0 ? x0 - xl : xu - x0;
+    const double largo = lado > 0.0 ? std::min(std::fabs(fallido), lado) : std::fabs(fallido);
+    const double d = fallido > 0.0 ? -largo : largo;
+    Puntos r;
+    r.d = {d};
+    r.w = {1.0 / d};
+    r.w0 = -1.0 / d;
+    r.h = d;
+    return r;
+}
+
 void pon_variable(int i, double x) { store::vista<double>(kVariables)[at(i)] = x; }
+
+// A shape variable (design variable kv) whose derivatives at the start of the order are all exactly 0: its
+// name on the messages (the standard error of a batch run) and in the listing.
+void forma_inmovil(int kv) {
+    std::string nombre = std::to_string(kv);
+    if (store::EXISTE_B(problema::kNombresVariables)) {
+        const auto TXVD = store::vista<const store::Texto<8>>(problema::kNombresVariables);
+        if (kv >= 1 && at(kv) < TXVD.size()) nombre = store::recorta(TXVD[at(kv)].vista());
+    }
+    const std::string linea = std::string(msj::kFormaInmovil) + nombre + std::string(msj::kDerivadasNulas);
+    store::AVISOS("SEGUIR", linea);
+    if (store::ficheros.IUSAL > 0) static_cast<void>(fileio::escribe_registro(store::ficheros.IUSAL, linea));
+}
 
 // The difference rule over every optimiser variable. Returns 1 when an evaluation fails or stops, the
 // perturbed variable put back first: a perturbed design whose analysis failed (a mechanism, a design
 // without a geometry) stops the method as any failed analysis does (IESTADO 1); any other failure or a
-// stop ends in ERRIRR under the rule's name.
+// stop ends in ERRIRR under the rule's name. A perturbed shape whose mesh cannot be made (it folds) is
+// no failure: the variable's derivatives are taken one-sided from x0 the other way (not for a central
+// rule that keeps displacement or reaction records), and only a failure there ends the pass.
 int diferencias(Pase& p, std::span<double> G0) {
     const char* const rutina = nombre_de(p.regla);
     double F0 = store::vista<const double>(kObjetivo)[0];
@@ -183,42 +240,81 @@ int diferencias(Pase& p, std::span<double> G0) {
     };
     if (p.desplazamientos && p.regla == Regla::adelante)
         for (int i = 1; i <= p.N; ++i) registro(1, 0.0, i);  // the base of every variable's slot
+    // the designs evaluated below are steps of a derivative, not designs of the order
+    struct Perturbando {
+        Perturbando() { control::estado_procesador.diferencias = true; }
+        ~Perturbando() { control::estado_procesador.diferencias = false; }
+        Perturbando(const Perturbando&) = delete;
+        Perturbando& operator=(const Perturbando&) = delete;
+    } const perturbando;
     for (int i = 1; i <= p.N; ++i) {
         const double x0 = store::vista<const double>(kVariables)[at(i)];
-        const Puntos pt = puntos(p, x0, store::vista<const double>(kLimiteInferior)[at(i)],
-                                 store::vista<const double>(kLimiteSuperior)[at(i)]);
+        const double xl = store::vista<const double>(kLimiteInferior)[at(i)];
+        const double xu = store::vista<const double>(kLimiteSuperior)[at(i)];
+        const double minimo = at(i) < p.minimos.size() ? p.minimos[at(i)] : 0.0;
+        Puntos pt = puntos(p, x0, xl, xu, minimo);
         const int kv = store::vista<const std::int32_t>(design::kDisenoDeOptimizador)[at(i)];
         const auto IDFO = store::vista<const std::int32_t>(control::kEstadoDerivadasObjetivo);
         const bool con_objetivo = p.objetivo && kv >= 1 && at(kv) < IDFO.size() && IDFO[at(kv)] > p.umbral;
         const std::vector<int> lista = p.restricciones && p.M >= 1 ? pedidas(p, i) : std::vector<int>{};
-        double df = pt.w0 * F0;
+        const bool registra = p.regla == Regla::central && !lista.empty();
+        double df = 0.0;
         std::vector<double> dg(static_cast<std::size_t>(p.mm), 0.0);
-        for (const int j : lista) dg[at(j)] = pt.w0 * G0[at(j)];
         std::vector<double> g(static_cast<std::size_t>(p.mm), 0.0);
-        for (std::size_t k = 0; k < pt.d.size(); ++k) {
-            pon_variable(i, x0 + pt.d[k]);
-            double f = 0.0;
-            const std::int32_t fallidos = control::analisis_fallidos();
-            if ((con_objetivo && objetivo_en(p, f) != 0) || restricciones_en(p, lista, g) != 0) {
-                pon_variable(i, x0);
-                restaura_fg();
-                if (control::analisis_fallidos() == fallidos) store::ERRIRR(rutina);
-                return 1;
+        // The rule's points; 0 done, 1 an evaluation failed, 2 a point is a shape the model cannot mesh
+        // (the failure taken back, `fallido` its step).
+        double fallido = 0.0;
+        const auto evalua = [&](const Puntos& r, bool con_registros) {
+            df = r.w0 * F0;
+            for (const int j : lista) dg[at(j)] = r.w0 * G0[at(j)];
+            for (std::size_t k = 0; k < r.d.size(); ++k) {
+                pon_variable(i, x0 + r.d[k]);
+                double f = 0.0;
+                const std::int32_t fallidos = control::analisis_fallidos();
+                if ((con_objetivo && objetivo_en(p, f) != 0) || restricciones_en(p, lista, g) != 0) {
+                    pon_variable(i, x0);
+                    restaura_fg();
+                    if (control::analisis_fallidos() == fallidos && design::diseno_sin_malla() &&
+                        store::estado_general.salida != store::kSalidaIrrecuperable) {
+                        store::estado_general.IESTADO = 0;
+                        fallido = r.d[k];
+                        return 2;
+                    }
+                    if (control::analisis_fallidos() == fallidos) store::ERRIRR(rutina);
+                    return 1;
+                }
+                df += r.w[k] * f;
+                for (const int j : lista) dg[at(j)] += r.w[k] * g[at(j)];
+                if (con_registros) {
+                    if (p.reacciones) servicios_mp.DREACS(static_cast<int>(k) + 1, r.h, i, p.N);
+                    if (p.desplazamientos) registro(static_cast<int>(k) + 1, r.h, i);
+                }
             }
-            df += pt.w[k] * f;
-            for (const int j : lista) dg[at(j)] += pt.w[k] * g[at(j)];
-            if (p.regla == Regla::central && !lista.empty()) {
-                if (p.reacciones) servicios_mp.DREACS(static_cast<int>(k) + 1, pt.h, i, p.N);
-                if (p.desplazamientos) registro(static_cast<int>(k) + 1, pt.h, i);
-            }
+            return 0;
+        };
+        int st = evalua(pt, registra);
+        // A step that folds the shape's mesh is taken from x0 the other way, where the records a central
+        // rule keeps per point allow a one-sided difference
+        if (st == 2 && !(registra && (p.reacciones || p.desplazamientos))) {
+            pt = opuesto(fallido, x0, xl, xu);
+            st = evalua(pt, false);
+        }
+        if (st != 0) {
+            if (st == 2) store::ERRIRR(rutina);
+            return 1;
         }
         if (p.regla == Regla::adelante && p.desplazamientos) registro(2, pt.h, i);
         pon_variable(i, x0);
+        if (minimo > 0.0 && !pt.d.empty() && !control::estado_procesador.formas_revisadas &&
+            (con_objetivo || !lista.empty()) && (!con_objetivo || df == 0.0) &&
+            std::ranges::all_of(lista, [&](int j) { return dg[at(j)] == 0.0; }))
+            forma_inmovil(kv);
         if (con_objetivo) store::vista<double>(kDerivadaObjetivo)[at(i)] = df;
         const auto DG = store::vista<double>(kDerivadasRestricciones);
         for (const int j : lista) DG[at(j) + at(i) * static_cast<std::size_t>(p.mm)] = dg[at(j)];
     }
     restaura_fg();
+    control::estado_procesador.formas_revisadas = true;
     return 0;
 }
 
@@ -245,6 +341,7 @@ void pase(Regla regla, int objetivo, int restricciones, std::span<double> G0) {
     constexpr double kPasoDefecto[] = {1.0e-7, 1.0e-4, 1.0e-5};
     p.e = epsd > 0.0 ? epsd : kPasoDefecto[static_cast<int>(regla)];
     p.umbral = regla == Regla::adelante ? estado_derivadas.umbral_dff : 0;
+    p.minimos = minimos_forma(p.N);
     static_cast<void>(diferencias(p, G0));
 }
 
@@ -262,6 +359,9 @@ void error_combinacion(std::string_view o, std::string_view r) {
 
 // DPDFF = Derivadas Por Diferencias Finitas hacia adelante: D = (v(x0 + h) - v(x0)) / h with
 // h = EPSD max(1, |x0|) (1e-7 when EPSD <= 0), shortened to XUV - x0 when that distance is positive.
+// A variable that moves a shape design's mesh takes at least its least step (minimos_forma: every shape
+// variable it carries moves the single-precision mesh resolvably, whatever EPSD), and when the upper bound
+// would shorten it below that, the step goes back from x0 as far as h and the lower bound allow.
 //   objetivo, restricciones [in] not 0: the objective pass, the restriction pass
 //   G0 [in,out] room for MMAX values: G at the base point while the variables are perturbed
 // Store:   perturbs VOPT(i) one at a time and puts it back; writes DF(i) where IDFO(INDV(i)) is above the
@@ -270,14 +370,17 @@ void error_combinacion(std::string_view o, std::string_view r) {
 // Notes:   with DDESP "SI" the displacements of every variable's slot are recorded before the loop
 //          (DDESPS phase 1) and each slot's quotient formed after its variable. A failed evaluation puts
 //          VOPT(i), F and G back; a failed analysis of the perturbed design leaves IESTADO 1 (the method
-//          stops on it), any other failure ends in ERRIRR "DPDFF ".
+//          stops on it), any other failure ends in ERRIRR "DPDFF ". The order's first pass names each
+//          shape variable whose derivatives came out all exactly 0 (forma_inmovil: SEGUIR and the
+//          listing), then EstadoProcesador.formas_revisadas is set.
 void DPDFF(int objetivo, int restricciones, std::span<double> G0) {
     pase(Regla::adelante, objetivo, restricciones, G0);
 }
 
 // DPDFC = Derivadas Por Diferencias Finitas Centrales: D = (v(x0 + hu) - v(x0 - hl)) / (hu + hl), with
 // hu = min(h, XUV - x0), hl = min(h, x0 - XLV), h = EPSD max(1, |x0|) (1e-4 when EPSD <= 0): one-sided at a
-// bound. As DPDFF otherwise (threshold 0, written into IFOB after each objective evaluation).
+// bound; h at least a shape variable's least step. As DPDFF otherwise (threshold 0, written into IFOB
+// after each objective evaluation).
 // Notes:   a fixed variable (XLV = XUV = x0) gets the derivative 0 without evaluations. The reaction
 //          quotients (DREACS) and displacement records (DDESPS) follow each point of the restriction pass.
 void DPDFC(int objetivo, int restricciones, std::span<double> G0) {
@@ -285,8 +388,8 @@ void DPDFC(int objetivo, int restricciones, std::span<double> G0) {
 }
 
 // DPDFX = Derivadas Por Diferencias finitas centrales de cinco puntos (X): D = (-v(x0 + 2h) + 8 v(x0 + h)
-// - 8 v(x0 - h) + v(x0 - 2h)) / (12 h), h = EPSD max(1, |x0|) (1e-5 when EPSD <= 0); the bounds are not
-// consulted. As DPDFC otherwise, without records.
+// - 8 v(x0 - h) + v(x0 - 2h)) / (12 h), h = EPSD max(1, |x0|) (1e-5 when EPSD <= 0), at least a shape
+// variable's least step; the bounds are not consulted. As DPDFC otherwise, without records.
 void DPDFX(int objetivo, int restricciones, std::span<double> G0) {
     pase(Regla::cinco_puntos, objetivo, restricciones, G0);
 }
@@ -371,10 +474,11 @@ void MTRSDER() {
 }
 
 // MP_EDER = Modulo de Evaluacion de DERivadas: DF and the active rows of DG at VOPT, then DFOB and DRES.
-// Store:   copies VDIS, F, REST to VDIS0, F0, REST0 at the entry and back at the end (so VOPT, F, G, VDIS
-//          and REST are as on entry); reads ODER(1..2) (shared), EPSD, DDESP, TFUN, ICON, ICPD, ACTI,
-//          IDFO, IDRES, INDV, INDR, XLV, XUV; writes DF, DG, DFOB, DRES and what the processor writes.
-//          May move arrays.
+// Store:   copies VDIS, F, REST to VDIS0, F0, REST0 at the entry and back at the end, and sets FOBJ to
+//          F x SCFO of the entry (so VOPT, F, G, VDIS and REST are as on entry, and FOBJ is the design's:
+//          what is listed after the derivatives is its own, not the last perturbed design's); reads
+//          ODER(1..2) (shared), EPSD, DDESP, TFUN, ICON, ICPD, ACTI, IDFO, IDRES, INDV, INDR, XLV, XUV;
+//          writes DF, DG, DFOB, DRES and what the processor writes. May move arrays.
 // Blocks:  the CPU phase "MP_EDER " opened and closed; ControlProblema.IDPU; IESTADO through ERRIRR
 //          "MP_EDER" (an array missing: no copy back; a combination of method words that is not valid:
 //          its lines in the errors file, no copy back), or the worker's name (then the copies go back).
@@ -384,6 +488,10 @@ void MTRSDER() {
 //          problem: MDEREF alone. With TFUN "COSC" on a "TOEF" problem DERCON adds the foundation cost.
 void MP_EDER() {
     const FaseCPU fase("MP_EDER ");
+    // the objective the listings write, FOBJ, is the design's own again at the end: F x SCFO, F as the
+    // solver holds it at the entry (F = FOBJ / SCFO; FOBJ itself may not have been evaluated at this design)
+    const bool con_fobj =
+        store::EXISTE_B(control::kValorObjetivo) && store::EXISTE_B(problema::kEscalaObjetivo);
     if (!store::EXISTE_B(catalogues::kVariablesDiseno) || !store::EXISTE_B(kObjetivo) ||
         !store::EXISTE_B(control::kValoresRestricciones) ||
         store::COPIMD(catalogues::kVariablesDiseno, kDisenoInicial) != 0 ||
@@ -391,9 +499,16 @@ void MP_EDER() {
         store::COPIMD(control::kValoresRestricciones, kRestriccionesIniciales) != 0 ||
         !store::EXISTE_B(problema::kOrdenesDerivadas))
         return store::ERRIRR("MP_EDER");
-    const auto restaura = [] {
+    double fobj = 0.0;
+    if (con_fobj) {
+        double scfo = 0.0;
+        if (store::LECMDD(problema::kEscalaObjetivo, scfo) != 0) return store::ERRIRR("MP_EDER");
+        fobj = store::vista<const double>(kObjetivo)[0] * (scfo != 0.0 ? scfo : 1.0);
+    }
+    const auto restaura = [con_fobj, fobj] {
         static_cast<void>(store::COPIMD(kDisenoInicial, catalogues::kVariablesDiseno));
         static_cast<void>(store::COPIMD(kObjetivoInicial, kObjetivo));
+        if (con_fobj) store::vista<double>(control::kValorObjetivo)[0] = fobj;
         static_cast<void>(store::COPIMD(kRestriccionesIniciales, control::kValoresRestricciones));
     };
     store::Texto<4> o_palabra, r_palabra;

@@ -5,16 +5,38 @@
 // evaluation processor (ORDPRO, MDEFDA), MRESTI and MP_EDER. Store: reads ICON, ACTI, INDV, INDR; writes
 // IFOB, IDFO, IDRES (the requests); F, G, DF, DG through the processor and the derivatives.
 #include <algorithm>
+#include <limits>
 
 #include "design/design.h"
 #include "optimisation/control/control.h"
 #include "optimisation/mp/internal.h"
+#include "optimisation/problem/problema.h"
 
 namespace mp {
 
 namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
+
+// A trial design of the direct NLPQL method that its shape model cannot mesh (a step so long that it folds
+// the mesh) is a step too long, not the end of the run: the failure is taken back (IESTADO 0), F and G take
+// values no step is accepted with (not finite), and NLPQL's line search cuts the step and goes on; the
+// evolution file says so. Any other failure, and any other method, stays a failure. true when taken back.
+bool paso_sin_malla(int m) {
+    store::Texto<4> meto, algo;
+    if (!design::diseno_sin_malla() || store::estado_general.salida == store::kSalidaIrrecuperable ||
+        store::LECMDA(problema::kMetodo, meto.datos()) != 0 ||
+        store::LECMDA(problema::kAlgoritmo, algo.datos()) != 0 || meto != "DIEX" || algo != "NLPQ")
+        return false;
+    store::estado_general.IESTADO = 0;
+    constexpr double kNoAceptable = std::numeric_limits<double>::quiet_NaN();
+    store::vista<double>(kObjetivo)[0] = kNoAceptable;
+    const auto G = store::vista<double>(kRestricciones);
+    std::fill_n(G.begin(), std::min<std::size_t>(G.size(), static_cast<std::size_t>(std::max(m, 0))),
+                kNoAceptable);
+    escribe(store::ficheros.IUEVD, fileio::texto_libre({mensaje_interfaz::kPasoSinMalla}));
+    return true;
+}
 
 // The evaluation of values at VOPT with m restrictions; 1 after ERRIRR under `rutina` (a request array
 // missing), 2 when the evaluation stopped (state word not 0).
@@ -40,6 +62,7 @@ int evalua_funciones(int m, std::string_view rutina) {
     }
     if (store::estado_general.IESTADO != 0) return 2;
     control::MDEFDA();
+    if (store::estado_general.IESTADO != 0 && paso_sin_malla(m)) return 0;
     return store::estado_general.IESTADO != 0 ? 2 : 0;
 }
 

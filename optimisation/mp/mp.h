@@ -436,6 +436,9 @@ void reinicia_estado_derivadas();
 // Messages of this part (who writes them; how).
 namespace mensaje_interfaz {
 // intFUN, FUNC, evolution file, list-directed, with m: no restriction handed to the solver.
+// intFUN, FUNC, evolution file, list-directed: a trial design of the direct NLPQL method gave no mesh.
+inline constexpr std::string_view kPasoSinMalla =
+    " * ATENCION * El diseño de prueba no da una malla válida: paso rechazado, se acorta";
 inline constexpr std::string_view kSinRestricciones =
     " * ATENCION * No hay restricciones de optimizacion. m = ";
 }  // namespace mensaje_interfaz
@@ -451,6 +454,11 @@ inline constexpr std::string_view kNoValida = "* no válida.";
 inline constexpr std::string_view kValidas = "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX";
 inline constexpr std::string_view kTipoRest = " Tipo de derivadas de Rest. *";
 inline constexpr std::string_view kNoValido = "* no válido";
+// DPDFF, DPDFC, DPDFX, SEGUIR and the listing: a shape variable whose derivatives at the start of the order
+// are all exactly 0: kFormaInmovil + its name + kDerivadasNulas.
+inline constexpr std::string_view kFormaInmovil = " * ATENCION * La variable de forma ";
+inline constexpr std::string_view kDerivadasNulas =
+    " no cambia nada en el diseño inicial: sus derivadas son nulas y el optimizador no la moverá";
 }  // namespace mensaje_derivadas
 namespace mensaje_directo {
 // MP_OPTIM_DIRE, errors file, list-directed, then ERRIRR "MP_OPTIM_DIRE": kError; kAlgoritmo + ALGO +

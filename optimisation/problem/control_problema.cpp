@@ -92,7 +92,8 @@ std::string busca(std::string_view clave, std::span<char> campo, std::span<const
 //          line, as one blank-separated text); the block ends at the next line holding "*" or "EOF".
 //          Every value is checked and reported on its own (execution type: five SEGUIR lines; structure
 //          type: six ATENCION_NoA lines; analysis program: two ATENCION lines; unit system: two
-//          ATENCION_NoA lines, and the unit labels keep their texts), so one load shows every mistake.
+//          ATENCION_NoA lines, and the unit labels keep their texts; optimisation problem type, "PROP" or
+//          a word beginning "DOF", as written: two ATENCION_NoA lines), so one load shows every mistake.
 //          An IDPR longer than its 8 characters is cut to them with a warning (SEGUIR) naming them.
 //          The lines of TIPP_OPT and ID_MOD are kept in lineas_forma for the checks of a shape design.
 //          The checks compare the text as written; TIPEJ is upper-cased afterwards. A missing block:
@@ -128,6 +129,13 @@ void LecParamsCP() {
         busca("TITU", cp.TITU.datos(), s);
         busca("IDPU", cp.IDPU.datos(), s);
         lineas_forma.tipp_opt = busca("TIPP_OPT", cp.TIPP_OPT.datos(), s);
+        if (!store::iguales(cp.TIPP_OPT.vista(), "PROP") &&
+            !store::iguales_k(cp.TIPP_OPT.vista(), "DOF", 3)) {
+            muestra("ATENCION_NoA", {std::string(m::kTipoOptimizacion) + std::string(cp.TIPP_OPT.vista()) +
+                                         std::string(m::kNoValido),
+                                     std::string(m::kTiposOptimizacionValidos)});
+            store::estado_general.IESTADO = 1;
+        }
         lineas_forma.id_mod = busca("ID_MOD", cp.ID_MOD.datos(), s);
         busca("TIPEJ", cp.TIPEJ.datos(), s);
         if (!aceptado(cp.TIPEJ.vista(), kTiposEjecucion)) {

@@ -185,6 +185,11 @@ inline constexpr std::string_view kProgramaValido = "            Programa válid
 // LecParamsCP, AVISOSL ATENCION_NoA, two lines: the unit system is not accepted.
 inline constexpr std::string_view kSistema = "Sistema de unidades: ";  // + SISUNI + kNoValido
 inline constexpr std::string_view kSistemasValidos = "Sistemas válidos: SI mkp cmkp mt mkN US-B";
+// LecParamsCP, AVISOSL ATENCION_NoA, two lines: the optimisation problem type is not accepted.
+inline constexpr std::string_view kTipoOptimizacion =
+    "** ERROR ** Tipo de optimización: ";  // + TIPP_OPT + kNoValido
+inline constexpr std::string_view kTiposOptimizacionValidos =
+    "            Tipos válidos: PROP (propiedades), DOF (diseño de forma)";
 // LECANA, AVISOS ATENCION: no analysis section while IDPU is "TOEF".
 inline constexpr std::string_view kSinAnalisis = "No existe: *PARAMETROS DE ANALISIS";
 // LECOPT_MO, LECOPT_PM, list-directed records of the errors file, then ERRIRR:

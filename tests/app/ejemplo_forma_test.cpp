@@ -3,7 +3,8 @@
 // optimised headless by its script (Datos/opt_forma.guion, "&Automático"): exit status 0; the model
 // analysed is the mesh of the shape model (its node and element counts, and nodes the model's tables place
 // by hand), a node of the curved edge moved by the optimisation where the final design places it; the
-// optimum meets the deflection limit and is lighter than the start.
+// optimum meets the deflection limit and is lighter than the start. Without its finite-difference step the
+// shape still reaches the optimum; a pinned design reports its own figures whatever the step.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +83,87 @@ std::pair<double, double> nudo_60(double DX, double DY) {
     }
     return {n60[0], n60[1]};
 }
+
+// The objective and the most violated restriction of the result line of an optimisation run.
+struct LineaResultado {
+    double objetivo = NAN, restriccion = NAN;
+};
+LineaResultado linea_resultado(const std::string& salida_utf8) {
+    LineaResultado r;
+    const std::string salida = fileio::de_utf8(salida_utf8);
+    const std::size_t i = salida.find(" Optimización: función objetivo = ");
+    int k = 0;
+    if (i == std::string::npos ||
+        std::sscanf(salida.c_str() + i,
+                    " Optimización: función objetivo = %lf, restricción más violada %d = %lf", &r.objetivo,
+                    &k, &r.restriccion) != 3)
+        return {};
+    return r;
+}
+
+// The example's model text with a line replaced (or removed with an empty replacement).
+std::string cambia(std::string texto, const std::string& linea, const std::string& nueva) {
+    const std::size_t i = texto.find(linea + "\n");
+    if (i == std::string::npos) return texto;
+    return texto.replace(i, linea.size() + 1, nueva.empty() ? "" : nueva + "\n");
+}
+
+// The vertical displacement of node 175 (the loaded corner) in the listing's displacement table: the first
+// row of six translations and rotations after the table's heading (NAN when absent).
+double flecha_175(const std::vector<std::string>& lineas) {
+    bool tabla = false;
+    for (const std::string& l : lineas) {
+        tabla = tabla || l.find("Traslaciones") != std::string::npos;
+        int n = 0;
+        double u[6] = {};
+        if (tabla &&
+            std::sscanf(l.c_str(), " %d %lf %lf %lf %lf %lf %lf", &n, &u[0], &u[1], &u[2], &u[3], &u[4],
+                        &u[5]) == 7 &&
+            n == 175)
+            return u[1];
+    }
+    return NAN;
+}
+
+// With the built-in finite-difference step (its EPSD line removed) the shape still moves: the bracket
+// reaches the optimum found by enumeration of its three variables, 93,091 (+- 0.1 %), every restriction
+// met within ACC (1e-6). With the step too small to move a node of the single-precision mesh the run ended
+// at the start shape, 104,000.
+TEST_F(EjemploForma, TheBuiltInStepMovesTheShapeToTheOptimum) {
+    const std::string modelo =
+        cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk"), "EPSD = 1.0E-3", "");
+    ASSERT_EQ(modelo.find("\nEPSD"), std::string::npos);
+    ASSERT_EQ(ejecuta_ejemplo("opt_forma", {}, modelo), store::kSalidaCorrecta) << error_;
+    const LineaResultado r = linea_resultado(salida_);
+    EXPECT_NEAR(r.objetivo, 93091.0, 93.091) << salida_;
+    EXPECT_GE(r.restriccion, -1e-6);
+    EXPECT_EQ(error_.find("derivadas son nulas"), std::string::npos) << error_;
+}
+
+// The optimum's design pinned: its shape held at the upper bounds it reaches (DX 60, DY 40, each free
+// 0.1 below) and the thickness started at the optimum's (6.51553, free between 6 and 7): the design
+// delivered reports its own figures whatever the finite-difference step (one case per step, each run in a
+// folder of its own): the restriction of the result line is that of its listing, 1 - |uy| / 0.5 with uy
+// the deflection of node 175 listed (5 figures). The figures used to be those of the last design the
+// differences evaluated (DY raised by the step: a margin of 2.2e-3 with EPSD 1e-2, 2.0e-4 with 1e-3).
+class EjemploFormaPaso : public prueba::PruebaEjemplo, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EjemploFormaPaso, APinnedDesignReportsItsOwnFigures) {
+    std::string modelo = prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk");
+    modelo = cambia(modelo, "1 T 2.0 10.0 20.0", "1 T 6.0 6.51553 7.0");
+    modelo = cambia(modelo, "2 DX 5.0 40.0 60.0", "2 DX 59.9 60.0 60.0");
+    modelo = cambia(modelo, "3 DY 5.0 30.0 40.0", "3 DY 39.9 40.0 40.0");
+    const std::string paso = GetParam();
+    modelo = cambia(modelo, "EPSD = 1.0E-3", "EPSD = " + paso);
+    ASSERT_NE(modelo.find("\nEPSD = " + paso), std::string::npos);
+    ASSERT_EQ(ejecuta_ejemplo("opt_forma", {}, modelo), store::kSalidaCorrecta) << error_;
+    const LineaResultado r = linea_resultado(salida_);
+    const double uy = flecha_175(resultado("FORMA.rst"));
+    ASSERT_FALSE(std::isnan(uy));
+    EXPECT_NEAR(r.restriccion, 1.0 - std::abs(uy) / 0.5, 2e-5) << salida_;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, EjemploFormaPaso, testing::Values("1.0E-4", "1.0E-3", "1.0E-2"));
 
 TEST_F(EjemploForma, TheMeshIsAnalysedAndTheOptimumIsFeasibleAndLighter) {
     ASSERT_EQ(ejecuta_ejemplo("opt_forma"), store::kSalidaCorrecta) << error_;

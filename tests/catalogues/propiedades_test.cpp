@@ -202,9 +202,11 @@ TEST(MPROEV, IShapeIntoPropertySets) {
     cerca(celda("PROAUX", 2, 2, 6), 4.74e-3 * 0.075, 1e-12, "integral of y");
     EXPECT_EQ(celda("PROAUX", 2, 2, 7), 0);
     cerca(celda("PROAUX", 2, 2, 10), 1.1826562499999997e-07, 1e-9, "ISEC");
-    // PROE: A, Ay, Az, Iy, Iz, the smaller moduli as magnitudes; the rest kept; row 1 ("VARS") untouched.
-    const double esperado[22] = {4.74e-3, 0,  0,  -7, IY, IZ, -7, -7, IY / 0.15, IZ / 0.075, -7,
-                                 -7,      -7, -7, -7, -7, -7, -7, -7, -7,        -7,         -7};
+    // PROE: A, Ay, Az, the thin-walled It (the IX above, 1.2088e-7: flanges 2 b tf^3/3 = 1.0e-7, web
+    // between the flange mid-lines hc tw^3/3 = 0.29 x 0.006^3/3 = 2.088e-8), Iy, Iz, Iyz 0 in the principal
+    // axes, the smaller moduli as magnitudes; the rest kept; row 1 ("VARS") untouched.
+    const double esperado[22] = {4.74e-3, 0,  0,  1.2088e-7, IY, IZ, 0,  -7, IY / 0.15, IZ / 0.075, -7,
+                                 -7,      -7, -7, -7,        -7, -7, -7, -7, -7,        -7,         -7};
     for (int c = 1; c <= 22; ++c) {
         EXPECT_NEAR(celda("PROE", 2, 2, c), esperado[c - 1], 1e-6 * std::abs(esperado[c - 1])) << c;
         EXPECT_EQ(celda("PROE", 2, 1, c), -7) << c;

@@ -45,6 +45,10 @@ Lineas programa_no_valido(const std::string& paef4) {
 Lineas sistema_no_valido(const std::string& sisuni4) {
     return {"Sistema de unidades: " + sisuni4 + " no válido", "Sistemas válidos: SI mkp cmkp mt mkN US-B"};
 }
+Lineas optimizacion_no_valida(const std::string& tipp4) {
+    return {"** ERROR ** Tipo de optimización: " + tipp4 + " no válido",
+            "            Tipos válidos: PROP (propiedades), DOF (diseño de forma)"};
+}
 Lineas junta(std::initializer_list<Lineas> partes) {
     Lineas r;
     for (const Lineas& p : partes) r.insert(r.end(), p.begin(), p.end());
@@ -79,12 +83,12 @@ TEST_F(LecParamsCP, BloquesDeControl) {
          modelo({" TIPEJ = OPTIM"}, "*CONTROL DEL PROBLEMA  ! datos"),
          {.tipej = "OPTIM", .modo = "DISE"}},
         {"completo",
-         modelo({" IDPR = PORTICO1  TITU = \"Pórtico de dos vanos\"", " IDPU = CIM2  TIPP_OPT = SECC",
+         modelo({" IDPR = PORTICO1  TITU = \"Pórtico de dos vanos\"", " IDPU = CIM2  TIPP_OPT = PROP",
                  " ID_MOD = PA000001", " TIPEJ = OPTIM  TIPEST = EP_NR_XY", " PAEF = KORV  SISUNI = cmkp"}),
          {.idpr = "PORTICO1",
           .titu = "Pórtico de dos vanos",
           .idpu = "CIM2",
-          .tipp = "SECC",
+          .tipp = "PROP",
           .id_mod = "PA000001",
           .tipej = "OPTIM",
           .tipest = "EP_NR_XY",
@@ -100,6 +104,13 @@ TEST_F(LecParamsCP, BloquesDeControl) {
         {"ejecucion en minusculas",
          modelo({" TIPEJ = amef"}),
          {.estado = 1, .avisos = ejecucion_no_valida("amef    ")}},
+        {"diseno de forma", modelo({" TIPP_OPT = DOF"}), {.tipp = "DOF"}},
+        {"diseno de forma en minusculas",
+         modelo({" TIPP_OPT = dof"}),
+         {.tipp = "dof", .estado = 1, .avisos = optimizacion_no_valida("dof ")}},
+        {"tipo de optimizacion desconocido",
+         modelo({" TIPP_OPT = SECC"}),
+         {.tipp = "SECC", .estado = 1, .avisos = optimizacion_no_valida("SECC")}},
         {"EE_NA aceptado", modelo({" TIPEST = EE_NA"}), {.tipest = "EE_NA"}},
         {"EE_NR con una letra mas",
          modelo({" TIPEST = EE_NRX"}),
