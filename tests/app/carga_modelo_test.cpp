@@ -243,4 +243,27 @@ TEST_F(CargaModelo, ReloadFromTheEditorReadsTheEditedText) {
     EXPECT_NE(prueba::lee_bytes(ruta).find("\"Nieve\""), std::string::npos);  // the editor saved the file
 }
 
+// After results, the editor's "Abrir archivo" dialog is cancelled: the reload from the model's editor
+// then reads the model again under its own name (IDPR CELOSIA, outputs CELOSIA.*), no results kept.
+TEST_F(CargaModelo, ReloadAfterACancelledOpenDialogReloadsTheSameModel) {
+    const std::string ruta = ejemplo("celosia.ptk");
+    carga(ruta);
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(analysis::estado_analisis.HAYRES, 1);
+    int ventana = -1;
+    app::EditarArchivo(ruta, ventana);
+    ASSERT_GE(ventana, 0);
+    kit::sin_pantalla::guion("file-dialog cancel");
+    orden(app::kOrdenAbrirArchivo);
+    EXPECT_EQ(app::nombre_carga.archivo.recortado(), ruta);
+    app::bucle.mensaje.ventana = ventana;
+    orden(app::kOrdenActualizarModelo);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(model::estado_modelo.HAYMODELO, 1);
+    EXPECT_EQ(analysis::estado_analisis.HAYRES, 0);
+    EXPECT_EQ(store::control_problema.IDPR, "CELOSIA");
+    EXPECT_EQ(store::ficheros.NFSAL.recortado(), (en_raiz(u8"Resultados") / "CELOSIA.rst").string());
+    EXPECT_EQ(activo(0, app::kOrdenAnalizar), 1);
+}
+
 }  // namespace
