@@ -166,7 +166,7 @@ struct CampoDialogo {
     std::string_view texto{};        // caption, or the initial text of an edit field
     int minimo = 0, maximo = 0;      // range of integer fields, spinners, track bars, progress bars
     std::string_view formato{};      // number format of real and double fields, e.g. "(F10.3)"
-    int grupo = 0;                   // radio group; grid column template
+    int grupo = 0;                   // radio group; grid column template; a row of text and number fields
     bool activo = true;              // initial state
     std::span<const int> paginas{};  // page dialogs of a tab control, in order
     std::span<const std::string_view> elementos{};  // initial items of a list

@@ -1,0 +1,94 @@
+// Every dialog fits a 1024 x 768 screen, on a real display under a window manager (Xvfb and openbox in
+// the test command): the program starts with the example portal frame and analyses it; the node and
+// element results dialogs are opened as the user opens them (each quantity a row of a small table:
+// name, unit, value), measured once shown and closed through their close box; then every dialog the
+// program has registered by then is laid out and measured, its window and a title bar within the screen.
+// clang-format off
+#include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
+// clang-format on
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <chrono>
+#include <vector>
+
+#include "app/app.h"
+#include "app/tablas.h"
+#include "platform/kit/fltk.h"
+#include "platform/kit/internal.h"
+#include "platform/kit/kit.h"
+#include "tests/platform/fltk_usuario.h"
+#include "tests/support/soporte.h"
+
+namespace {
+
+namespace vr = kit::ventanas_reales;
+using namespace prueba::usuario;
+using Reloj = std::chrono::steady_clock;
+
+constexpr int kAnchoPantalla = 1024, kAltoPantalla = 768;
+constexpr int kBarraTitulo = 30;  // the window manager's title bar over a dialog
+
+// The dialog the scripted user waits for, and its size once shown.
+struct Medida {
+    int dialogo = 0;
+    int ancho = 0, alto = 0;
+    Reloj::time_point limite{};
+};
+Medida medida;
+
+// Once the dialog is shown: its size, then its close box.
+void mide_y_cierra(void*) {
+    Fl_Window* const d = vr::dialogo_fl(medida.dialogo);
+    if (d != nullptr && d->shown() && d->visible()) {
+        medida.ancho = d->w();
+        medida.alto = d->h();
+        d->do_callback();
+        return;
+    }
+    if (Reloj::now() > medida.limite) {
+        if (d != nullptr) d->do_callback();
+        return;
+    }
+    Fl::repeat_timeout(0.1, mide_y_cierra);
+}
+
+class DialogosEnPantalla : public PantallaReal {
+  protected:
+    DialogosEnPantalla() : PantallaReal({mide_y_cierra}) {}
+};
+
+TEST_F(DialogosEnPantalla, EveryDialogFitsA1024By768Screen) {
+    instala();
+    ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
+    struct Caso {
+        int dialogo;
+        int (*abre)(int);
+    };
+    for (const Caso& c : {Caso{app::kDialogoResultadosNudos, app::dia_ResultadosNudos},
+                          Caso{app::kDialogoResultadosElementos, app::dia_ResultadosElementos}}) {
+        SCOPED_TRACE(c.dialogo);
+        medida = Medida{.dialogo = c.dialogo, .limite = Reloj::now() + std::chrono::seconds(20)};
+        Fl::add_timeout(0.1, mide_y_cierra);
+        EXPECT_EQ(c.abre(1), 0);
+        Fl::remove_timeout(mide_y_cierra);
+        EXPECT_GT(medida.ancho, 0) << "no se mostró";
+        EXPECT_LE(medida.ancho, kAnchoPantalla);
+        EXPECT_LE(medida.alto + kBarraTitulo, kAltoPantalla);
+    }
+    std::vector<int> dialogos;
+    for (const auto& [id, plantilla] : kit::recursos.dialogos) dialogos.push_back(id);
+    for (const int id : dialogos) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(kit::carga_dialogo(id), 0);
+        vr::actualiza_ventanas();
+        Fl_Window* const d = vr::dialogo_fl(id);
+        ASSERT_NE(d, nullptr);
+        EXPECT_LE(d->w(), kAnchoPantalla);
+        EXPECT_LE(d->h() + kBarraTitulo, kAltoPantalla);
+        kit::descarga_dialogo();
+    }
+}
+
+}  // namespace
