@@ -111,6 +111,24 @@ TEST_F(CargaModelo, TrussListingMatchesTheCheckedListing) {
     EXPECT_EQ(prueba::cuenta(obtenido, "      2  0.0000E+00  1.7500E+04  0.0000E+00"), 1);
 }
 
+// The example truss of the installation (chord 8 m on supports at nodes 1 and 3, posts 3 m high): its
+// listing gives each bar's axial force N, tension positive. By the method of joints, s = sqrt(13):
+// case 1 (20 kN down at nodes 4 and 5; reactions 20 kN up): N3 = N6 = -20000 s / 3 = -24 038 N, the lower
+// chord N1 = N2 = 2/3 x 20000 = 13 333 N (tension), the upper chord N7 = 2 N3 / s = -13 333 N; case 2
+// (5 kN along X at node 4; R1x = -5000, R3y = 5000 x 3 / 8 = 1875 N, R1y = -1875 N): N3 = 1875 s / 3 =
+// 2253.5 N, N1 = 5000 - 2 N3 / s = 3750 N.
+TEST_F(CargaModelo, TrussListingGivesTheAxialForceTensionPositive) {
+    carga(ejemplo("celosia.ptk"));
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    const auto l = listado();
+    for (const char* fila :
+         {"      1    1    2   1.333E+04", "      2    2    3   1.333E+04", "      3    1    4  -2.404E+04",
+          "      6    5    3  -2.404E+04", "      7    4    5  -1.333E+04", "      1    1    2   3.750E+03",
+          "      3    1    4   2.253E+03"})
+        EXPECT_EQ(prueba::cuenta(l, fila), 1) << fila;
+}
+
 TEST_F(CargaModelo, LoadNumbersListsAndSetsTheMenus) {
     carga(ejemplo("celosia.ptk"));
     ASSERT_EQ(store::estado_general.IESTADO, 0);
