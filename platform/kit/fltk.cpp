@@ -148,7 +148,8 @@ void elige_boton(Fl_Widget* /*boton*/, void* datos) {
 }
 
 int caja(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
-         std::string_view /*consola*/) {
+         std::string_view consola) {
+    sin_pantalla::eco_caja(titulo, consola.empty() ? texto : consola);
     constexpr int kMargen = 12, kIcono = 40, kBoton = 90, kAltoBoton = 26, kAnchoTexto = 380;
     const std::string mensaje = utf8(texto), cabecera = utf8(titulo);
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);

@@ -447,8 +447,8 @@ struct Caja {
 [[nodiscard]] int pitidos();                       // beeps asked for
 // Forgets every window, dialog, state, script and record (the echo goes off); registered resources stay.
 void reinicia();
-// Batch runs: also print each box and each error of the script to the standard error, in UTF-8 (the
-// errors recorded before the echo goes on are printed then).
+// Batch runs and runs with a display: also print each box and each script error to the standard error,
+// in UTF-8 (the errors recorded before the echo goes on are printed then).
 void eco(bool activo);
 // With the echo on: the lines of a message that shows in no box (the messages window's), on the
 // standard error in UTF-8, trailing blanks dropped; nothing otherwise.
