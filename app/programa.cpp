@@ -294,7 +294,8 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         arranque.reset();
         BuclePrincipal();                                  // 17
         static_cast<void>(informa_escrituras_fallidas());  // the last closes
-        if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
+        // a script plays only headless: with a display nothing the kit recorded is a refused script line
+        if (!con_pantalla && !kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
         return store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
         apaga();
