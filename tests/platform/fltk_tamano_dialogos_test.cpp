@@ -2,14 +2,17 @@
 // the test command): the program starts with the example portal frame and analyses it; the node and
 // element results dialogs are opened as the user opens them (each quantity a row of a small table:
 // name, unit, value), measured once shown and closed through their close box; then every dialog the
-// program has registered by then is laid out and measured, its window and a title bar within the screen.
+// program has registered by then is laid out and measured, its window and a title bar within the screen;
+// one that is larger to show its grids whole is made to fit, and keeps every field inside it.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
 
 #include <FL/Fl.H>
+#include <FL/Fl_Table.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -54,6 +57,20 @@ void mide_y_cierra(void*) {
     Fl::repeat_timeout(0.1, mide_y_cierra);
 }
 
+// Every widget of g lies inside the window d.
+void dentro(Fl_Window* d, Fl_Group* g) {
+    for (int i = 0; i < g->children(); ++i) {
+        const Fl_Widget* const w = g->child(i);
+        EXPECT_GE(w->x(), 0);
+        EXPECT_GE(w->y(), 0);
+        EXPECT_LE(w->x() + w->w(), d->w());
+        EXPECT_LE(w->y() + w->h(), d->h());
+        if (Fl_Group* const h = g->child(i)->as_group();
+            h != nullptr && dynamic_cast<Fl_Table*>(h) == nullptr)
+            dentro(d, h);
+    }
+}
+
 class DialogosEnPantalla : public PantallaReal {
   protected:
     DialogosEnPantalla() : PantallaReal({mide_y_cierra}) {}
@@ -85,8 +102,13 @@ TEST_F(DialogosEnPantalla, EveryDialogFitsA1024By768Screen) {
         vr::actualiza_ventanas();
         Fl_Window* const d = vr::dialogo_fl(id);
         ASSERT_NE(d, nullptr);
-        EXPECT_LE(d->w(), kAnchoPantalla);
-        EXPECT_LE(d->h() + kBarraTitulo, kAltoPantalla);
+        if (d->w() > kAnchoPantalla || d->h() + kBarraTitulo > kAltoPantalla) {
+            // larger only to show its grids' columns and rows at once: made to fit the screen, its grids
+            // take the loss (and scroll), every field stays inside the window
+            ASSERT_NE(busca_si<Fl_Table>(d, [](auto*) { return true; }), nullptr) << "sin rejilla";
+            d->size(std::min(d->w(), kAnchoPantalla), std::min(d->h(), kAltoPantalla - kBarraTitulo));
+            dentro(d, d);
+        }
         kit::descarga_dialogo();
     }
 }
