@@ -428,16 +428,17 @@ void OrdenesEjecucion(int orden) {
 // and the designs analysed by the order. An order that evaluated no design says so (" Optimización:
 // ningún diseño evaluado, análisis: <n>"); a method without a design problem's objective, the isoline
 // method, gives the analyses alone. A computation the user stopped has no final design: its last line says
-// so, " Optimización: interrumpida, análisis: <n>", and the run's status is 6. A design whose analysis
+// so, " Optimización: interrumpida, análisis: <n>", the listing gets a line that says it was cut
+// there (kListadoInterrumpido), and the run's status is 6. A design whose analysis
 // failed ended the method, and so did a file the order could not write (the program names it) and an
 // irrecoverable error (status 5): no last line then.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador (n_analisis, the best design),
 //          EstadoAnalisis.fallidos, EstadoEjecucion (parada, analisis_fallidos).
-// Notes:   nothing with a display; a file that is not open, or that a write failed on, is not named (the
-//          run could not write it; the program names it with the system's reason, and it is not kept).
+// Notes:   the same with a display and without; a file that is not open, or that a write failed on, is
+//          not named (the run could not write it; the program names it with the system's reason, and it
+//          is not kept).
 void InformaLote(bool optimizacion) {
-    if (kit::backend() != kit::Backend::sin_pantalla) return;
     const store::Ficheros& f = store::ficheros;
     fileio::vacia_todo();  // the sizes below are those of everything written
     struct Salida {
@@ -473,6 +474,8 @@ void InformaLote(bool optimizacion) {
     const std::string analisis = "análisis: " + std::to_string(control::estado_procesador.n_analisis);
     if (estado_ejecucion.parada != 0) {
         store::anota_salida(kSalidaInterrumpida);
+        if (f.IUSAL > 0 && f.IUSAL != fileio::kPantalla)
+            static_cast<void>(fileio::escribe_registro(f.IUSAL, msj::kListadoInterrumpido));
         static_cast<void>(
             fileio::escribe_registro(fileio::kPantalla, " Optimización: interrumpida, " + analisis));
         return;

@@ -324,7 +324,9 @@ void carga_datos() {
         nombre = store::ficheros.NFCOM.vista();
         iestado = 0;
     } else {
-        SeleccionArchivo("TODO", nombre);
+        // a cancelled or failed choice keeps the load name of the model in the store
+        store::Texto<256> elegido = nombre;
+        SeleccionArchivo("TODO", elegido);
         if (iestado == 1) {
             store::avisos_lineas("ATENCION_NoA", {msj::kErrorDialogo}, 79);
         }
@@ -333,6 +335,7 @@ void carga_datos() {
             cursor.restaura();
             return;
         }
+        nombre = elegido;
     }
     if (!es_nombre_modelo(nombre.vista())) {
         avisa_con_nombre(msj::kNoEsDatos, nombre.vista());
@@ -422,13 +425,15 @@ void actualiza_modelo() {
         return;
     }
     if (!abre_modelo()) return falla_lectura();
+    // the problem-control block first, as a load reads it: the outputs are named after its IDPR (named
+    // before it, they took the reset name of the discarded model)
+    rebobina_modelo();
+    problema::LecParamsCP();
+    if (iestado != 0) return falla_lectura();
     if (!CerrojoSalidas() || iniFichsES("FSal") != 0) return falla_lectura();
     problema::vuelca_eco_pendiente();
     if (problema::revisa_cabeceras() != 0) return falla_lectura();
     for (const int orden : {40158, 40037, 40082}) ActElementosBH(orden, "Inactivo");
-    rebobina_modelo();
-    problema::LecParamsCP();
-    if (iestado != 0) return falla_lectura();
     rebobina_modelo();
     input::LecParamsG("INIP");
     if (iestado != 0) return falla_lectura();

@@ -44,6 +44,9 @@ inline constexpr std::string_view kFalloVentanas = "Fallo en activacion de venta
 inline constexpr std::string_view kErrorResultados = "Error al abrir el archivo de resultados";
 inline constexpr std::string_view kSinResultados = "No hay resultados del análisis";
 inline constexpr std::string_view kInterrumpido = "Proceso interrumpido";
+// The listing's line where a computation the user stopped was cut: what precedes it is all it reached.
+inline constexpr std::string_view kListadoInterrumpido =
+    " ** Proceso interrumpido por el usuario: el listado acaba en este punto **";
 }  // namespace mensaje_carga
 
 // The drivers of the optimisation and graphs subsystems that the load and the run commands call.

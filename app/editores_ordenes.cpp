@@ -67,9 +67,12 @@ void abre_archivo_problema(const OrdenArchivo& o) {
     if (store::estado_general.IESTADO != 0) falla(o.error);
 }
 
+// The dialog answers into a copy: a cancelled or failed choice leaves the load name, which the reload
+// ("Actualizar modelo") and the output files' names rely on, as it was.
 void abre_archivo() {
     const CursorFlecha cursor;
-    SeleccionArchivo("TODO", nombre_carga.archivo);
+    store::Texto<256> elegido = nombre_carga.archivo;
+    SeleccionArchivo("TODO", elegido);
     const std::int32_t estado = store::estado_general.IESTADO;
     if (estado == 1) {
         falla(mensaje_editores::kErrorSeleccion);
@@ -77,6 +80,7 @@ void abre_archivo() {
     }
     store::estado_general.IESTADO = 0;
     if (estado == 2) return;
+    nombre_carga.archivo = elegido;
     int ventana = 0;
     EditarArchivo(nombre_carga.archivo.recortado(), ventana);
     if (store::estado_general.IESTADO != 0) falla(mensaje_editores::kErrorEditarArchivo);

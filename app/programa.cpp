@@ -204,11 +204,11 @@ int termina_por_excepcion(const std::string& texto) {
 
 // ProgramaPrincipal = PROGRAMA PRINCIPAL: the whole run.
 //   argc, argv [in] the command line
-// Returns: with a display 0 after a normal quit; without one the batch run's status (mensajes.h,
-//          README): 0, or the first failure's, 5 after an irrecoverable error; 3 when a file could not
-//          be written (the last closes included); 2 when nothing else failed but the script had lines
-//          that were refused. The status of the program-exit function when the run ended through it
-//          (a message limit, a failed check), after the same orderly shutdown.
+// Returns: the run's status, with a display or without (mensajes.h, README): 0, or the first failure's,
+//          5 after an irrecoverable error, 6 after a computation the user stopped (the frame closed while
+//          it ran); 3 when a file could not be written (the last closes included); 2 when nothing else
+//          failed but the script had lines that were refused. The status of the program-exit function when
+//          the run ended through it (a message limit, a failed check), after the same orderly shutdown.
 // Notes:   with no display the kit runs headless; a model named on the command line then loads and
 //          the batch command follows it before the frame's close request. A batch run ends after the
 //          command in which an irrecoverable error happened. A script (PONTREK_GUION) that cannot be
@@ -268,8 +268,9 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         if (!con_pantalla) kit::sin_pantalla::eco(true);
         if (avisa_sin_carpeta_escribible()) return store::kSalidaLectura;
         if (!con_pantalla) kit::sin_pantalla::eco(false);
-        // a batch run: its messages go to the standard error too, those of the start-up included
-        if (bucle.cargar && !con_pantalla) kit::sin_pantalla::eco(true);
+        // a batch run and a run with a display: their messages go to the standard error too, those of
+        // the start-up included
+        if (bucle.cargar || con_pantalla) kit::sin_pantalla::eco(true);
         // Headless, a script's commands wait until the model named on the command line is loaded.
         std::optional<kit::Ocupado> espera_carga;
         if (bucle.cargar && !con_pantalla) espera_carga.emplace(std::span<const int>{});
@@ -301,8 +302,9 @@ int ProgramaPrincipal(int argc, const char* const* argv) {
         arranque.reset();
         BuclePrincipal();                                  // 17
         static_cast<void>(informa_escrituras_fallidas());  // the last closes
-        if (!kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
-        return con_pantalla ? 0 : store::estado_general.salida;
+        // a script plays only headless: with a display nothing the kit recorded is a refused script line
+        if (!con_pantalla && !kit::sin_pantalla::errores().empty()) store::anota_salida(store::kSalidaGuion);
+        return store::estado_general.salida;
     } catch (const store::FinPrograma& fin) {
         apaga();
         return fin.estado != 0 ? fin.estado : 1;

@@ -236,16 +236,31 @@ constexpr std::array<int, 8> kTensionesArticuladas{1, 2, 3, 4, 5, 6, 7, 10};
 // Column of displacement or force component k (1..6) in T1..T3: 3, 4, 5, then 7, 8, 9.
 int columna_nudo(int k) { return k <= 3 ? k + 2 : k + 3; }
 
+// The sums of a case's components, and of their absolute values: a sum within round-off of the forces
+// (or moments) added, the components of a balanced direction, is 0, not the remainder of a cancellation.
+struct Sumas {
+    std::array<double, 6> valor{}, magnitud{};
+    [[nodiscard]] double de(int k) const {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const std::size_t tipo = i < 3 ? 0 : 3;  // forces 1..3, moments 4..6
+        const double escala = magnitud[tipo] + magnitud[tipo + 1] + magnitud[tipo + 2];
+        return std::abs(valor[i]) <= 1e-9 * escala ? 0.0 : valor[i];
+    }
+};
+
 // One node's six components into their columns, each followed at the third of its kind by the modulus of
 // the translations (column 6) or of the rotations (column 10); a node of pin-jointed bars only (kind 1)
 // has no rotations. `toma`(k) says whether component k is written; a written one is added to `suma`.
 template <class Toma>
 void componentes_nudo(EscrituraTabla& w, const std::array<double, 6>& x, int tipo, Toma toma,
-                      std::array<double, 6>* suma = nullptr) {
+                      Sumas* suma = nullptr) {
     for (int k = 1; k <= model::estado_modelo.NGDL; ++k) {
         if ((k > 3 && tipo == 1) || !toma(k)) continue;
         w.doble(columna_nudo(k), x[k - 1]);
-        if (suma != nullptr) (*suma)[k - 1] += x[k - 1];
+        if (suma != nullptr) {
+            suma->valor[static_cast<std::size_t>(k - 1)] += x[k - 1];
+            suma->magnitud[static_cast<std::size_t>(k - 1)] += std::abs(x[k - 1]);
+        }
         if (k == 3) w.doble(6, std::hypot(x[0], x[1], x[2]));
         if (k == 6) w.doble(10, std::hypot(x[3], x[4], x[5]));
     }
@@ -281,7 +296,7 @@ int tabla_fuerzas_nudos(Vista& v, bool reacciones) {
     EscrituraTabla w =
         empieza(t, (cuenta(v.nudo1, v.nudo2) + 1) * cuenta(v.caso1, v.caso2), primeras(v.columnas[t]));
     for (int c = v.caso1; c <= v.caso2; ++c) {
-        std::array<double, 6> suma{};
+        Sumas suma;
         int tipo = 0;
         for (int n = v.nudo1; n <= v.nudo2; ++n) {
             std::array<double, 6> x{};
@@ -313,7 +328,7 @@ int tabla_fuerzas_nudos(Vista& v, bool reacciones) {
         for (int k = 1; k <= ngdl; ++k) {
             const bool giro_articulado = k > 3 && tipo == 1;
             if (reacciones && giro_articulado) break;
-            w.doble(columna_nudo(k), suma[k - 1]);
+            w.doble(columna_nudo(k), suma.de(k));
             if (reacciones)
                 w.color(columna_nudo(k), kColorRojo, kColorAzul);
             else if (!giro_articulado)

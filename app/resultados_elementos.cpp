@@ -5,6 +5,7 @@
 // Blocks: reads EstadoModelo (NECS, NECC, NECE), EstadoNoLineal (HAYLTEN), AjustesDibujo
 // (CasoEsfuerzos), ControlProblema (unit labels); writes IESTADO.
 #include <array>
+#include <span>
 #include <string>
 
 #include "analysis/results/resultados.h"
@@ -50,21 +51,25 @@ constexpr auto kCampos = [] {
     c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "de"};
     c[i++] = {.id = kCasos, .tipo = Campo::entero};
     c[i++] = {.id = 29004, .tipo = Campo::etiqueta, .texto = "Fuerzas sobre los extremos del elemento (SCL)"};
-    for (const int id : kNombresFuerza) c[i++] = {.id = id, .tipo = Campo::texto};
-    for (const int id : kUnidadesFuerza) c[i++] = {.id = id, .tipo = Campo::texto};
-    c[i++] = {.id = kNudoI, .tipo = Campo::entero};
-    for (const int id : kFuerzaI) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
-    c[i++] = {.id = kNudoJ, .tipo = Campo::entero};
-    for (const int id : kFuerzaJ) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
+    // two small tables: the names and the units over the rows of the ends I and J (the node, then the
+    // values), each row its own group number
+    int grupo = 0;
+    const auto fila = [&](int nudo, std::span<const int> ids, Campo tipo, std::string_view formato) {
+        ++grupo;
+        if (nudo != 0) c[i++] = {.id = nudo, .tipo = Campo::entero, .grupo = grupo};
+        for (const int id : ids) c[i++] = {.id = id, .tipo = tipo, .formato = formato, .grupo = grupo};
+    };
+    fila(0, kNombresFuerza, Campo::texto, {});
+    fila(0, kUnidadesFuerza, Campo::texto, {});
+    fila(kNudoI, kFuerzaI, Campo::doble, kFormato);
+    fila(kNudoJ, kFuerzaJ, Campo::doble, kFormato);
     c[i++] = {.id = 29005,
               .tipo = Campo::etiqueta,
               .texto = "Tensiones máximas en los extremos del elemento (Tracción positiva)"};
-    for (const int id : kNombresTension) c[i++] = {.id = id, .tipo = Campo::texto};
-    for (const int id : kUnidadesTension) c[i++] = {.id = id, .tipo = Campo::texto};
-    c[i++] = {.id = kNudoTensionI, .tipo = Campo::entero};
-    for (const int id : kTensionI) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
-    c[i++] = {.id = kNudoTensionJ, .tipo = Campo::entero};
-    for (const int id : kTensionJ) c[i++] = {.id = id, .tipo = Campo::doble, .formato = kFormato};
+    fila(0, kNombresTension, Campo::texto, {});
+    fila(0, kUnidadesTension, Campo::texto, {});
+    fila(kNudoTensionI, kTensionI, Campo::doble, kFormato);
+    fila(kNudoTensionJ, kTensionJ, Campo::doble, kFormato);
     c[i++] = {.id = kSalir, .tipo = Campo::boton, .texto = "Salir"};
     return c;
 }();

@@ -22,7 +22,8 @@ using kit::CampoDialogo;
 constexpr int kNudo = 1127, kCaso = 1131, kSalir = 1163;
 constexpr std::string_view kFormato = "(en12.3)";
 
-// Columns left to right: name field, unit field, value field. Displacements, then forces.
+// Columns left to right: name field, unit field, value field, one row of a small table each (the row's
+// number as the fields' group). Displacements, then forces.
 struct Columna {
     int nombre, unidad, valor;
 };
@@ -54,16 +55,19 @@ constexpr auto kCampos = [] {
     c[i++] = {.id = 29002, .tipo = Campo::etiqueta, .texto = "Estado de carga:"};
     c[i++] = {.id = kCaso, .tipo = Campo::giratorio, .texto = "EC:", .minimo = 1, .maximo = 1};
     c[i++] = {.id = 29003, .tipo = Campo::etiqueta, .texto = "Desplazamientos"};
+    int fila = 0;
     for (const Columna& k : kDesplazamientos) {
-        c[i++] = {.id = k.nombre, .tipo = Campo::texto};
-        c[i++] = {.id = k.unidad, .tipo = Campo::texto};
-        c[i++] = {.id = k.valor, .tipo = Campo::doble, .formato = kFormato};
+        ++fila;
+        c[i++] = {.id = k.nombre, .tipo = Campo::texto, .grupo = fila};
+        c[i++] = {.id = k.unidad, .tipo = Campo::texto, .grupo = fila};
+        c[i++] = {.id = k.valor, .tipo = Campo::doble, .formato = kFormato, .grupo = fila};
     }
     c[i++] = {.id = 29004, .tipo = Campo::etiqueta, .texto = "Fuerzas en nudos (Reacciones en azul)"};
     for (const Columna& k : kFuerzas) {
-        c[i++] = {.id = k.nombre, .tipo = Campo::texto};
-        c[i++] = {.id = k.unidad, .tipo = Campo::texto};
-        c[i++] = {.id = k.valor, .tipo = Campo::doble, .formato = kFormato};
+        ++fila;
+        c[i++] = {.id = k.nombre, .tipo = Campo::texto, .grupo = fila};
+        c[i++] = {.id = k.unidad, .tipo = Campo::texto, .grupo = fila};
+        c[i++] = {.id = k.valor, .tipo = Campo::doble, .formato = kFormato, .grupo = fila};
     }
     c[i++] = {.id = kSalir, .tipo = Campo::boton, .texto = "Salir"};
     return c;

@@ -153,6 +153,11 @@ int nueva_pagina(const Caso& c, Tabla tabla, int g, int subtipo) {
     return lineas;
 }
 
+// The axial force N of a pin-jointed bar, tension positive, from the end force at its start node in
+// local axes (x from the start node to the end node), which a stretched bar has negative; a zero force
+// is written without sign.
+double axil_traccion(double fuerza_inicio) { return fuerza_inicio == 0.0 ? 0.0 : -fuerza_inicio; }
+
 // The lines of one element; returns the lines it adds to the page count.
 int escribe_elemento(const Caso& c, Tabla tabla, std::span<const std::int32_t> ie, int m, int nne, int j,
                      int e) {
@@ -160,7 +165,7 @@ int escribe_elemento(const Caso& c, Tabla tabla, std::span<const std::int32_t> i
     const std::int32_t ni = en(ie, m, j, 1), nf = en(ie, m, j, 2);
     switch (tabla) {
         case Tabla::fuerzas_articuladas:
-            listado(Linea().x(2).i(e, 5).i(ni, 5).i(nf, 5).x(1).e(r.bloque(1, e), 11, 3));
+            listado(Linea().x(2).i(e, 5).i(ni, 5).i(nf, 5).x(1).e(axil_traccion(r.bloque(1, e)), 11, 3));
             return 1;
         case Tabla::tensiones_articuladas:
         case Tabla::tensiones_rigidas: {

@@ -373,7 +373,8 @@ double proe(const DatosElementos& d, int propiedad, int c) {
     return propiedad >= 1 && i < d.proe.size() ? d.proe[i] : 0.0;
 }
 
-// Whether "MATE" shows the isoline method's nodal modulus factors (a run drawing its materials).
+// Whether "MATE" shows the shown material value times the isoline method's nodal modulus factors (a run
+// drawing its materials).
 bool factores_isolineas() {
     const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
     return iso.DIBMATERIAL != 0 && std::ssize(iso.FACNODISO) >= 4LL * model::estado_modelo.NE;
@@ -414,8 +415,7 @@ int comprueba_elemento(const DatosElementos& d, bool rango, std::int32_t e, std:
         return refusa(m::kErrorMaterial, m::kNumeroMaterial, material, mo.NPM);
     if (mo.NPG >= 1 && (propiedad < 1 || propiedad > mo.NPG))
         return refusa(m::kErrorPropiedades, m::kNumeroPropiedades, propiedad, mo.NPG);
-    if (es(d.q, "MATE") && !factores_isolineas() &&
-        (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
+    if (es(d.q, "MATE") && (a.IndiceMaterial < 1 || a.IndiceMaterial > kColumnasMaterial))
         return refusa(m::kErrorMaterial, m::kPropiedadMostrada, a.IndiceMaterial, kColumnasMaterial);
     if (es(d.q, "PROP") && (a.IndicePropiedad < 1 || a.IndicePropiedad > kColumnasPropiedad))
         return refusa(m::kErrorPropiedades, m::kPropiedadMostrada, a.IndicePropiedad, kColumnasPropiedad);
@@ -473,12 +473,14 @@ int valores_elemento(const DatosElementos& d, const Grupo& gr, std::int32_t e, i
     int cuenta = kValoresElemento;
     const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
     if (es(d.q, "MATE") && factores_isolineas() && gr.tipo == 3) {
-        // The isoline method's nodal modulus factors: the corners, the mid-sides between them, the centre.
+        // The shown material value times the isoline method's nodal modulus factors, in the material
+        // value's unit: the corners, the mid-sides between them, the centre.
         const auto n = static_cast<std::size_t>(std::min(gr.nudos, kValoresElemento - 1));
         const auto ne = static_cast<std::size_t>(model::estado_modelo.NE);
+        const double valor = prom(d, material, a.IndiceMaterial);
         std::array<float, 4> f{};
         for (std::size_t k = 0; k < 4; ++k)
-            f[k] = static_cast<float>(iso.FACNODISO[k * ne + static_cast<std::size_t>(e - 1)]);
+            f[k] = static_cast<float>(valor * iso.FACNODISO[k * ne + static_cast<std::size_t>(e - 1)]);
         for (std::size_t k = 0; k < n; ++k) v[k] = k < 4 ? f[k] : (f[k - 4] + f[(k - 3) % 4]) / 2.0f;
         v[n] = (f[0] + f[1] + f[2] + f[3]) / 4.0f;
     } else if (es(d.q, "MATE")) {

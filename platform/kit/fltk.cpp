@@ -12,7 +12,7 @@
 #include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
@@ -148,7 +148,8 @@ void elige_boton(Fl_Widget* /*boton*/, void* datos) {
 }
 
 int caja(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
-         std::string_view /*consola*/) {
+         std::string_view consola) {
+    sin_pantalla::eco_caja(titulo, consola.empty() ? texto : consola);
     constexpr int kMargen = 12, kIcono = 40, kBoton = 90, kAltoBoton = 26, kAnchoTexto = 380;
     const std::string mensaje = utf8(texto), cabecera = utf8(titulo);
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
@@ -193,12 +194,11 @@ int caja(int botones, int icono, int defecto, std::string_view texto, std::strin
     return eleccion;
 }
 
-// The kit's filter "description|pattern|...||" as FLTK's "description\tpattern\n...". FLTK shows each
-// filter as the description followed by "(pattern)": a description that ends with its pattern in
-// brackets, as the program's do ("Todos los archivos (*.*)"), is given without it (its blank kept), so
-// that the pattern is named once. The pattern of every file, "*.*" (which here would leave out the names
-// without a dot), is given as "*": FLTK then takes that filter for its own of every file and lists no
-// second "Todos los archivos".
+// The kit's filter "description|pattern|...||" as FLTK's file dialog takes it: "description (pattern)"
+// items joined by tabs. A description that ends with its pattern in brackets, as the program's do
+// ("Datos Pontrek (*.ptk)"), is given as it is, so that the pattern is named once. The filter of every
+// file, pattern "*.*" (which here would leave out the names without a dot), is given as "*": FLTK then
+// lists it as its own "Todos los archivos (*)" and no second one.
 std::string filtro_fl(std::string_view filtro) {
     std::string r;
     std::string descripcion;
@@ -211,10 +211,14 @@ std::string filtro_fl(std::string_view filtro) {
         if (es_descripcion) {
             descripcion = std::string(parte);
         } else {
+            if (!r.empty()) r += '\t';
             const std::string nombrado = "(" + std::string(parte) + ")";
-            if (descripcion.ends_with(nombrado)) descripcion.resize(descripcion.size() - nombrado.size());
-            const std::string_view patron = parte == "*.*" ? std::string_view("*") : parte;
-            r += utf8(descripcion) + "\t" + utf8(patron) + "\n";
+            if (parte == "*.*")
+                r += '*';
+            else if (descripcion.ends_with(nombrado))
+                r += utf8(descripcion);
+            else
+                r += utf8(descripcion) + " " + utf8(nombrado);
         }
         es_descripcion = !es_descripcion;
     }
@@ -265,34 +269,73 @@ void elector_en_espanol() {
     fl_close = textos[18].c_str();
 }
 
+// The name field of a file dialog: what the user types there names a file of the folder the dialog
+// shows. FLTK's own handling resolves a relative name against the process's working folder (moving the
+// dialog there and the cursor to the start) at every key; the field's handler first puts the dialog's
+// folder before a relative name, keeping the cursor and the selection where they were in the text typed,
+// and then lets FLTK's handler complete the name as it does for a full path.
+struct CampoNombre {
+    Fl_File_Chooser* elector;
+    Fl_Callback* original;
+    void* datos;
+};
+
+void nombre_en_carpeta(Fl_Widget* w, void* d) {
+    auto* const campo = static_cast<Fl_Input*>(w);
+    const CampoNombre& c = *static_cast<const CampoNombre*>(d);
+    const std::string texto = campo->value();
+    const char* const carpeta = c.elector->directory();
+    const bool relativo =
+        !texto.empty() && texto.front() != '/' && texto.front() != '~' && texto.front() != '$';
+    if (relativo && carpeta != nullptr && carpeta[0] != '\0') {
+        std::string delante = carpeta;
+        if (!delante.ends_with('/')) delante += '/';
+        const int desplazamiento = static_cast<int>(delante.size());
+        const int posicion = campo->position(), marca = campo->mark();
+        campo->value((delante + texto).c_str());
+        campo->position(posicion + desplazamiento, marca + desplazamiento);
+    }
+    c.original(w, c.datos);
+}
+
+// The name field among the dialog's widgets (reached through a public button of the dialog).
+Fl_File_Input* campo_nombre(Fl_Group* g) {
+    for (int i = 0; g != nullptr && i < g->children(); ++i) {
+        if (auto* const f = dynamic_cast<Fl_File_Input*>(g->child(i))) return f;
+        if (Fl_File_Input* const f = campo_nombre(g->child(i)->as_group())) return f;
+    }
+    return nullptr;
+}
+
 int elige(int tipo, std::string_view filtro, std::string_view titulo, std::string& ruta) {
     elector_en_espanol();
-    Fl_Native_File_Chooser elector(tipo);
     const std::string cabecera = utf8(titulo), filtros = filtro_fl(filtro), carpeta = utf8(ruta);
-    elector.title(cabecera.c_str());
-    if (!filtros.empty()) elector.filter(filtros.c_str());
-    if (!carpeta.empty()) elector.directory(carpeta.c_str());
+    Fl_File_Chooser elector(carpeta.empty() ? nullptr : carpeta.c_str(),
+                            filtros.empty() ? nullptr : filtros.c_str(), tipo, cabecera.c_str());
+    elector.preview(0);
+    CampoNombre campo{&elector, nullptr, nullptr};
+    if (Fl_File_Input* const f = campo_nombre(elector.newButton->window()); f != nullptr && f->callback()) {
+        campo.original = f->callback();
+        campo.datos = f->user_data();
+        f->callback(nombre_en_carpeta, &campo);
+    }
+    elector.show();
+    while (elector.shown()) Fl::wait();
     int resultado = kCancelado;
-    switch (elector.show()) {
-        case 0:
-            ruta = cp1252(elector.filename());
-            resultado = kElegido;
-            break;
-        case 1:
-            break;
-        default:
-            resultado = kFallido;
+    if (const char* const elegido = elector.value(); elegido != nullptr && elegido[0] != '\0') {
+        ruta = cp1252(elegido);
+        resultado = kElegido;
     }
     sin_pantalla::anota("elector " + comillas(titulo) + " -> " + n(resultado));
     return resultado;
 }
 
 int elige_archivo(int /*estilo*/, std::string_view filtro, std::string_view titulo, std::string& ruta) {
-    return elige(Fl_Native_File_Chooser::BROWSE_FILE, filtro, titulo, ruta);
+    return elige(Fl_File_Chooser::SINGLE, filtro, titulo, ruta);
 }
 
 int elige_carpeta(int /*estilo*/, std::string_view titulo, std::string& carpeta) {
-    return elige(Fl_Native_File_Chooser::BROWSE_DIRECTORY, "", titulo, carpeta);
+    return elige(Fl_File_Chooser::DIRECTORY, "", titulo, carpeta);
 }
 
 int elige_color(std::string_view titulo, std::int32_t& color) {

@@ -638,6 +638,29 @@ int coloca_en_fila(DialogoFl& df, int dialogo, int x, int y) {
     return x;
 }
 
+// A cell of a row of fields side by side: room for a number as "(en12.3)" shows it.
+constexpr int kAnchoCelda = 96;
+constexpr int kEntreCeldas = 2;
+
+// Text and number fields of one group number other than 0 in a run make a row of a small table: names,
+// units and values side by side, in cells of one width.
+bool en_tabla(const CampoVivo& c) {
+    return c.grupo != 0 && (c.tipo == Campo::texto || c.tipo == Campo::entero || c.tipo == Campo::real ||
+                            c.tipo == Campo::doble);
+}
+
+// The end of the row of fields that starts at i: the first field after i not in its row (i + 1 when i
+// starts none).
+std::size_t fin_de_fila(const std::vector<CampoVivo>& campos, std::size_t i) {
+    std::size_t fin = i + 1;
+    if (!en_tabla(campos[i])) return fin;
+    while (fin < campos.size() && en_tabla(campos[fin]) && campos[fin].grupo == campos[i].grupo) ++fin;
+    return fin;
+}
+
+// The width of a row of n cells.
+int ancho_fila(std::size_t n) { return static_cast<int>(n) * (kAnchoCelda + kEntreCeldas) - kEntreCeldas; }
+
 // Lays out the fields of a dialog or page from (x, y) in a width; returns the y under the last row.
 int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
     const DialogoVivo* const d = dialogo_vivo(dialogo);
@@ -653,6 +676,18 @@ int coloca(DialogoFl& df, int dialogo, int x, int y, int ancho) {
         const CampoVivo& c = d->campos[i];
         if (c.tipo == Campo::boton) {
             botones.push_back(&c);
+            continue;
+        }
+        // a row of a small table: its cells right-aligned, so that rows of fewer cells (the names over
+        // a row that starts with a node) line up with the last cells of the longer ones
+        if (const std::size_t fin = fin_de_fila(d->campos, i); fin > i + 1) {
+            int cx = x + ancho - ancho_fila(fin - i);
+            for (std::size_t k = i; k < fin; ++k, cx += kAnchoCelda + kEntreCeldas) {
+                Fl_Widget* const w = crea_campo(d->campos[k], dialogo, cx, y, kAnchoCelda);
+                enlaza(df, dialogo, w, d->campos[k]);
+            }
+            i = fin - 1;
+            y += kAltoFila + kEntreFilas;
             continue;
         }
         const bool par =
@@ -773,6 +808,12 @@ void construye(int dialogo) {
                     ancho = std::max(ancho,
                                      std::min(static_cast<int>(fl_width(utf8(c.texto).c_str())) + kAnchoCampo,
                                               2 * kAnchoCampo + 200));
+    // Room for the rows of its small tables.
+    for (const auto& [id, pagina] : estado_kit.dialogos)
+        if (raiz_de(id) == dialogo)
+            for (std::size_t i = 0; i < pagina.campos.size(); i = fin_de_fila(pagina.campos, i))
+                ancho = std::max(
+                    ancho, ancho_fila(fin_de_fila(pagina.campos, i) - i) + (id == dialogo ? 0 : 2 * kMargen));
     // Room for every label of its tree views, whole.
     for (const auto& [id, pagina] : estado_kit.dialogos)
         if (raiz_de(id) == dialogo)

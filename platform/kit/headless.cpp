@@ -68,7 +68,7 @@ int boton_de(int botones, std::string_view respuesta) {
 int caja_mensaje(int botones, int icono, int defecto, std::string_view texto, std::string_view titulo,
                  std::string_view consola) {
     agrega_historia(registro.cajas, Caja{botones, icono, defecto, std::string(texto), std::string(titulo)});
-    if (registro.eco) imprime_caja(titulo, consola.empty() ? texto : consola);
+    eco_caja(titulo, consola.empty() ? texto : consola);
     std::vector<std::string> palabras;
     int boton = defecto;
     if (!toma_respuesta("answer", palabras)) {
@@ -213,6 +213,10 @@ void eco(bool activo) {
     if (activo && !registro.eco)
         for (const std::string& e : errores()) imprime_lineas(e);
     registro.eco = activo;
+}
+
+void eco_caja(std::string_view titulo, std::string_view texto) {
+    if (registro.eco) imprime_caja(titulo, texto);
 }
 
 void eco_texto(std::string_view texto) {

@@ -274,6 +274,9 @@ void transcribe(const Suceso& suceso);  // the transcript line of a change
 void reinicia_transcripcion();
 void guion_ilegible(std::string_view archivo, std::string_view razon);  // inicia: kept for the program
 void politica(std::string_view que);  // a use of the exhaustion policy (an error when that is asked)
+// headless.cpp: with the echo on, a box on the standard error in UTF-8 (its title between rules, then its
+// lines); the headless boxes and the real windows' boxes both print through it.
+void eco_caja(std::string_view titulo, std::string_view texto);
 }  // namespace sin_pantalla
 
 }  // namespace kit

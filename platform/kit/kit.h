@@ -166,7 +166,7 @@ struct CampoDialogo {
     std::string_view texto{};        // caption, or the initial text of an edit field
     int minimo = 0, maximo = 0;      // range of integer fields, spinners, track bars, progress bars
     std::string_view formato{};      // number format of real and double fields, e.g. "(F10.3)"
-    int grupo = 0;                   // radio group; grid column template
+    int grupo = 0;                   // radio group; grid column template; a row of text and number fields
     bool activo = true;              // initial state
     std::span<const int> paginas{};  // page dialogs of a tab control, in order
     std::span<const std::string_view> elementos{};  // initial items of a list
@@ -447,8 +447,8 @@ struct Caja {
 [[nodiscard]] int pitidos();                       // beeps asked for
 // Forgets every window, dialog, state, script and record (the echo goes off); registered resources stay.
 void reinicia();
-// Batch runs: also print each box and each error of the script to the standard error, in UTF-8 (the
-// errors recorded before the echo goes on are printed then).
+// Batch runs and runs with a display: also print each box and each script error to the standard error,
+// in UTF-8 (the errors recorded before the echo goes on are printed then).
 void eco(bool activo);
 // With the echo on: the lines of a message that shows in no box (the messages window's), on the
 // standard error in UTF-8, trailing blanks dropped; nothing otherwise.

@@ -111,6 +111,24 @@ TEST_F(CargaModelo, TrussListingMatchesTheCheckedListing) {
     EXPECT_EQ(prueba::cuenta(obtenido, "      2  0.0000E+00  1.7500E+04  0.0000E+00"), 1);
 }
 
+// The example truss of the installation (chord 8 m on supports at nodes 1 and 3, posts 3 m high): its
+// listing gives each bar's axial force N, tension positive. By the method of joints, s = sqrt(13):
+// case 1 (20 kN down at nodes 4 and 5; reactions 20 kN up): N3 = N6 = -20000 s / 3 = -24 038 N, the lower
+// chord N1 = N2 = 2/3 x 20000 = 13 333 N (tension), the upper chord N7 = 2 N3 / s = -13 333 N; case 2
+// (5 kN along X at node 4; R1x = -5000, R3y = 5000 x 3 / 8 = 1875 N, R1y = -1875 N): N3 = 1875 s / 3 =
+// 2253.5 N, N1 = 5000 - 2 N3 / s = 3750 N.
+TEST_F(CargaModelo, TrussListingGivesTheAxialForceTensionPositive) {
+    carga(ejemplo("celosia.ptk"));
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    const auto l = listado();
+    for (const char* fila :
+         {"      1    1    2   1.333E+04", "      2    2    3   1.333E+04", "      3    1    4  -2.404E+04",
+          "      6    5    3  -2.404E+04", "      7    4    5  -1.333E+04", "      1    1    2   3.750E+03",
+          "      3    1    4   2.253E+03"})
+        EXPECT_EQ(prueba::cuenta(l, fila), 1) << fila;
+}
+
 TEST_F(CargaModelo, LoadNumbersListsAndSetsTheMenus) {
     carga(ejemplo("celosia.ptk"));
     ASSERT_EQ(store::estado_general.IESTADO, 0);
@@ -241,6 +259,29 @@ TEST_F(CargaModelo, ReloadFromTheEditorReadsTheEditedText) {
     EXPECT_EQ(model::estado_modelo.HAYMODELO, 1);
     EXPECT_EQ(activo(0, app::kOrdenAnalizar), 1);
     EXPECT_NE(prueba::lee_bytes(ruta).find("\"Nieve\""), std::string::npos);  // the editor saved the file
+}
+
+// After results, the editor's "Abrir archivo" dialog is cancelled: the reload from the model's editor
+// then reads the model again under its own name (IDPR CELOSIA, outputs CELOSIA.*), no results kept.
+TEST_F(CargaModelo, ReloadAfterACancelledOpenDialogReloadsTheSameModel) {
+    const std::string ruta = ejemplo("celosia.ptk");
+    carga(ruta);
+    orden(app::kOrdenAnalizar);
+    ASSERT_EQ(analysis::estado_analisis.HAYRES, 1);
+    int ventana = -1;
+    app::EditarArchivo(ruta, ventana);
+    ASSERT_GE(ventana, 0);
+    kit::sin_pantalla::guion("file-dialog cancel");
+    orden(app::kOrdenAbrirArchivo);
+    EXPECT_EQ(app::nombre_carga.archivo.recortado(), ruta);
+    app::bucle.mensaje.ventana = ventana;
+    orden(app::kOrdenActualizarModelo);
+    ASSERT_EQ(store::estado_general.IESTADO, 0);
+    EXPECT_EQ(model::estado_modelo.HAYMODELO, 1);
+    EXPECT_EQ(analysis::estado_analisis.HAYRES, 0);
+    EXPECT_EQ(store::control_problema.IDPR, "CELOSIA");
+    EXPECT_EQ(store::ficheros.NFSAL.recortado(), (en_raiz(u8"Resultados") / "CELOSIA.rst").string());
+    EXPECT_EQ(activo(0, app::kOrdenAnalizar), 1);
 }
 
 }  // namespace

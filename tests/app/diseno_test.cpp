@@ -2,6 +2,7 @@
 // areas are the design variables) loaded headless from the command line and by a script through the
 // menu: exit status 0, and the listing holds the design echoes, the restriction summary and the bar
 // forces of the first analysis, checked against the equilibrium of the loaded node.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -31,12 +32,14 @@ class Diseno : public prueba::PruebaPrograma {
               " INTERFASE OPTIMIZACION/ANALISIS", " Relaciones Vars. Optimizacion/Vars. Propiedades",
               " Tipo de Funcion Objetivo              VOLU", " Restricciones de Tension/pandeo",
               " Resumen de Restricciones de diseño", " Numero total de restricciones          2",
-              // Node 3 (0, 0) in equilibrium under 2100 kp downwards: bar 1-3 pulls along (-0.6, 0.8),
-              // bar 2-3 along (12/13, 5/13): N1 = 2000 kp and N2 = 1300 kp, both in tension (end-1 force
-              // -N), stresses 2000 and 1300 kp/cm2 on 1 cm2.
-              "      1    1    3  -2.000E+03", "      2    2    3  -1.300E+03",
+              // stresses 2000 and 1300 kp/cm2 on 1 cm2 (see the forces below).
               "      1    1    3   2.000E+03   2.000E+03"})
             EXPECT_EQ(prueba::cuenta(l, texto), 1) << texto;
+        // Node 3 (0, 0) in equilibrium under 2100 kp downwards: bar 1-3 pulls along (-0.6, 0.8), bar 2-3
+        // along (12/13, 5/13): N1 = 2000 kp and N2 = 1300 kp, both in tension (listed as N, tension
+        // positive), the rows of the forces table whole.
+        for (const char* fila : {"      1    1    3   2.000E+03", "      2    2    3   1.300E+03"})
+            EXPECT_EQ(std::ranges::count(l, std::string(fila)), 1) << fila;
         EXPECT_EQ(prueba::cuenta(l, "I N F O R M A C I"), 1);
         for (const auto& caja : kit::sin_pantalla::cajas())
             EXPECT_EQ(caja.texto.find("ERROR"), std::string::npos) << caja.texto;

@@ -306,8 +306,9 @@ TEST_F(OrdenEditores, OpenFileTakesTheChosenFileAsTheLoadName) {
     };
     const Caso casos[] = {
         {"elegido", "file-dialog ok " + elegido, elegido, {}, 1},
-        {"cancelado", "file-dialog cancel", "", {}, 0},
-        {"fallido", "file-dialog fail", "", {"Error al seleccionar archivo"}, 0},
+        // a choice not made leaves the load name as it was
+        {"cancelado", "file-dialog cancel", "Nuevo", {}, 0},
+        {"fallido", "file-dialog fail", "Nuevo", {"Error al seleccionar archivo"}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);

@@ -5,6 +5,8 @@
 // supported beam under uniform load (M = qL^2/8, V = qL/2) and the stresses N/A +- M/W of a square bar.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -346,6 +348,20 @@ TEST_F(TablasEnLote, ScriptOpensTheTablesAndSavesTheReactions) {
     EXPECT_NE(lineas[2].find("FX (kN)"), std::string::npos) << lineas[2];
     EXPECT_NE(lineas[2].find("MZ (kN·m)"), std::string::npos) << lineas[2];
     EXPECT_EQ(prueba::cuenta(lineas, "SumR"), 3);
+    // The sums of a direction without load are 0, not the round-off of the reactions' cancellation: no
+    // vertical load in case 1 (wind, 10 kN along X: FX -10), no horizontal one in case 2 (self weight).
+    std::vector<std::vector<std::string>> sumas;
+    for (const std::string& l : lineas) {
+        if (!l.starts_with("SumR")) continue;
+        std::istringstream campos(l);
+        std::vector<std::string> c{std::istream_iterator<std::string>(campos), {}};
+        sumas.push_back(c);
+    }
+    ASSERT_EQ(sumas.size(), 3u);
+    ASSERT_GE(sumas[1].size(), 3u);
+    EXPECT_EQ(sumas[0][1], "-10.000E+00");
+    EXPECT_EQ(sumas[0][2], "0.000E+00");
+    EXPECT_EQ(sumas[1][1], "0.000E+00");
     EXPECT_NE(error.find("Guardado en: "), std::string::npos);
 }
 

@@ -250,14 +250,14 @@ class Analisis : public prueba::PruebaListado {
 // The plane truss (SI): free displacements from its 3 x 3 stiffness system solved by hand, u2x =
 // 2.2222E-04 m, u3x = 3.9011E-04 m, u3y = -3.2207E-04 m; bar forces by the method of joints, N1 =
 // 11 666.7 N (tension), N2 = -21 032.4 N, N3 = -3 004.6 N (compression), which the engine stores as the
-// force at end I, -N.
+// force at end I, -N, and the listing's pin-jointed bar table gives as N, tension positive.
 TEST_F(Analisis, Celosia) {
     const std::vector<std::string> l = lista("celosia");
     EXPECT_TRUE(tiene(l, "      2  2.2222E-04  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"));
     EXPECT_TRUE(tiene(l, "      3  3.9011E-04 -3.2207E-04  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00"));
-    EXPECT_TRUE(tiene(l, "      1    1    2  -1.167E+04"));
-    EXPECT_TRUE(tiene(l, "      2    2    3   2.103E+04"));
-    EXPECT_TRUE(tiene(l, "      3    3    1   3.005E+03"));
+    EXPECT_TRUE(tiene(l, "      1    1    2   1.167E+04"));
+    EXPECT_TRUE(tiene(l, "      2    2    3  -2.103E+04"));
+    EXPECT_TRUE(tiene(l, "      3    3    1  -3.005E+03"));
     prueba::compara_con_esperado(l, prueba::fixture_listado("celosia_analisis.rst"));
 }
 

@@ -177,9 +177,9 @@ TEST_F(KORVRE, TablasDeElementos) {
     pon<std::int32_t>("IE02", 1, 8, {1, 2, 3, 4, 1, 1, 0, 0});
     prueba::pon_titulos({"Traccion"});
     std::vector<double> es(9 * 9 * 2, 0.0), te(9 * 9 * 2, 0.0), tn(9 * 4, 0.0);
-    es[0] = 1.0e5;  // axial force of bar 1
-    te[0] = 2.5e4;  // normal stress of bar 1 (station 1)
-    te[5] = 2.5e4;  // its von Mises stress
+    es[0] = -1.0e5;  // end force of bar 1 at its node I, -N: a tension of 1.0e5, listed as N
+    te[0] = 2.5e4;   // normal stress of bar 1 (station 1)
+    te[5] = 2.5e4;   // its von Mises stress
     for (int s = 0; s < 9; ++s)
         for (const int k : {0, 3, 8}) te[static_cast<std::size_t>(81 + 9 * s + k)] = 100.0;
     for (int n = 0; n < 4; ++n)

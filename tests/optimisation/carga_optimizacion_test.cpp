@@ -4,6 +4,7 @@
 // examples read alike whatever closes their lists and in whatever order their sections stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -95,9 +96,10 @@ TEST_F(DatosPk, CelosiaCompleta) {
         }
     }
     // Node 3 in equilibrium: N1 (-0.6, 0.8) + N2 (12/13, 5/13) = (0, 2100) gives N1 = 2000, N2 = 1300 kp,
-    // both in tension (the pin-jointed bar's end-1 force is -N).
-    EXPECT_GE(linea(l, "      1    1    3  -2.000E+03"), 0);
-    EXPECT_GE(linea(l, "      2    2    3  -1.300E+03"), 0);
+    // both in tension (listed as N, tension positive): the rows of the forces table whole (the stress rows
+    // of 1 cm2 bars begin with the same figures).
+    for (const char* fila : {"      1    1    3   2.000E+03", "      2    2    3   1.300E+03"})
+        EXPECT_EQ(std::ranges::count(l, std::string(fila)), 1) << fila;
     EXPECT_EQ(prueba::del_programa<std::int32_t>(problema::kNumRestricciones)[0], 2);
     // The prefix of the caller is current again.
     store::Texto<4> p1, p2;

@@ -1,6 +1,7 @@
 // The bad models of the batch-run table on a real display (Xvfb in the test command; skipped without
 // one): the program starts with each named on its command line, in real windows, and shows in its boxes
-// or in its messages window the same texts that a batch run writes to the standard error. The model that
+// or in its messages window the same texts that a batch run writes to the standard error, and ends with
+// the batch run's status. The model that
 // loads but cannot be analysed is analysed through the "Analizar" toolbar button, as a user would.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
@@ -90,7 +91,7 @@ class LoteEnPantalla : public PantallaReal {
         const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
         Fl::add_timeout(0.25, vigila);
         Fl::add_timeout(0.3, responde);
-        EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+        EXPECT_EQ(app::ProgramaPrincipal(2, argv), c.salida);  // the batch run's status
         Fl::remove_timeout(responde);
         Fl::remove_timeout(vigila);
         ASSERT_EQ(kit::backend(), kit::Backend::ventanas);

@@ -7,7 +7,8 @@
 // ("Optimizar con isolíneas", 40329) on the cantilever plate runs to its end with its step images
 // although the model window is repainted while it analyses (a repaint before the first stresses once
 // stopped it with "En inf_Tens"); the genetic algorithm ("Algoritmos genéticos", 40121) leaves the same
-// files as its headless script, for one run and for a sweep.
+// files as its headless script, for one run and for a sweep; a genetic run whose frame is closed while it
+// runs ends with the status of a stopped computation, its standard output and listing saying so.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on
@@ -26,6 +27,7 @@
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "model/model.h"
+#include "optimisation/control/control.h"
 #include "optimisation/heuristic/heuristic.h"
 #include "platform/fileio/fileio.h"
 #include "platform/kit/fltk.h"
@@ -47,6 +49,7 @@ constexpr double kPlazoSegundos = 300;  // a run is given up (the frame closed) 
 // The scripted user of one run: the menu item to pick, and what it saw.
 struct Usuario : Espera {
     std::string item;           // the label of the menu bar's item
+    int cerrar_tras = 0;        // > 0: the frame is closed once the computation has made this many analyses
     bool elegido = false;       // picked (through FLTK's menu callback)
     bool sin_item = false;      // no active item of that label
     std::int32_t estado = -99;  // the state word as the command's driver left it
@@ -82,8 +85,13 @@ void anota_estados() {
 // after the command. The close is repeated while the program goes on: a close that arrives while a
 // computation pumps the messages does not end the program (it stops the computation or is lost in it).
 void vigila(void*) {
-    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     Fl_Window* const marco = vr::ventana_fl(0);
+    if (usuario.cerrar_tras > 0 && app::estado_ejecucion.calculando != 0 &&
+        control::estado_procesador.n_analisis >= usuario.cerrar_tras && marco != nullptr) {
+        marco->do_callback();  // the frame's close box while the computation runs
+        return Fl::repeat_timeout(0.25, vigila);
+    }
+    if (!descansa(usuario, kPlazoSegundos)) return Fl::repeat_timeout(0.25, vigila);
     if (!usuario.elegido && model::estado_modelo.HAYMODELO == 1 && usuario.esperado < kPlazoSegundos) {
         usuario.finalizar_antes = kit::orden_elegible(app::kOrdenFinalizar, 0) ? 1 : 0;
         usuario.elegido = true;
@@ -108,7 +116,7 @@ class OptimizacionEnPantalla : public PantallaReal {
     OptimizacionEnPantalla() : PantallaReal({vigila}) {}
     // One run of the program with a display on an example of the installation, in a fresh installation
     // copy under the test's folder, the menu item picked once it is loaded.
-    void ejecuta(const std::string& modelo, const std::string& item) {
+    void ejecuta(const std::string& modelo, const std::string& item, int cerrar_tras = 0) {
         prueba::reinicia_todo();
         app::reinicia_marco();
         view3d::BorraSeleccion();
@@ -117,11 +125,16 @@ class OptimizacionEnPantalla : public PantallaReal {
         instala_en(raiz_);
         usuario = {};
         usuario.item = item;
+        usuario.cerrar_tras = cerrar_tras;
         const std::string ruta = (raiz_ / "Datos" / modelo).string();
         const char* const argv[] = {"/opt/pontrek2024/bin/pontrek2024", ruta.c_str()};
         Fl::add_timeout(0.25, vigila);
         Fl::add_timeout(0.3, responde);
-        EXPECT_EQ(app::ProgramaPrincipal(2, argv), 0);
+        testing::internal::CaptureStdout();
+        const int salida = app::ProgramaPrincipal(2, argv);
+        fileio::vacia_todo();
+        salida_estandar_ = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(salida, cerrar_tras > 0 ? app::kSalidaInterrumpida : 0);
         Fl::remove_timeout(responde);
         Fl::remove_timeout(vigila);
         ASSERT_EQ(kit::backend(), kit::Backend::ventanas);
@@ -138,6 +151,7 @@ class OptimizacionEnPantalla : public PantallaReal {
         return n;
     }
     fs::path raiz_;
+    std::string salida_estandar_;  // what the run wrote on the standard output
 };
 
 // No box of the run said ERROR.
@@ -275,6 +289,21 @@ TEST_F(OptimizacionEnPantalla, GeneticSweepFromTheMenuLeavesItsGraphFiles) {
     EXPECT_EQ(resultado("VD-PMPC.grf").size(), 1u + 6u * 2u);
     EXPECT_EQ(imagenes("GENBARR"), 6);
     sin_errores_en_cajas();
+}
+
+// The genetic run of opt_genetico.ptk, its frame closed by the user after 60 analyses (3 of its 30
+// generations of 20): the run ends with status 6, its standard output names the listing as a batch run's
+// does and says the optimisation was stopped, and the listing says where it was cut.
+TEST_F(OptimizacionEnPantalla, GeneticRunClosedMidwayEndsWithTheStoppedStatus) {
+    ejecuta("opt_genetico.ptk", utf8(u8"Algoritmos &genéticos"), 60);
+    const std::string listado = (raiz_ / "Resultados" / "GENETICO.rst").string();
+    EXPECT_NE(salida_estandar_.find(" Listado de datos y resultados: " + listado), std::string::npos)
+        << salida_estandar_;
+    EXPECT_NE(salida_estandar_.find(utf8(u8" Optimización: interrumpida, análisis: ")), std::string::npos)
+        << salida_estandar_;
+    EXPECT_EQ(prueba::cuenta(resultado("GENETICO.rst"),
+                             " ** Proceso interrumpido por el usuario: el listado acaba en este punto **"),
+              1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/elementos_planos.h"
 #include "tests/view3d/modelo_prueba.h"
 
 namespace {
@@ -246,6 +247,28 @@ TEST_F(CreaModeloDibujo, PatchTestIsOneClass) {
                   nupu[static_cast<std::size_t>(ipol[0] - 1)], nupu[static_cast<std::size_t>(ipol[1] - 1)],
                   nupu[static_cast<std::size_t>(ipol[2] - 1)], nupu[static_cast<std::size_t>(ipol[3] - 1)]}),
               (std::vector<std::int32_t>{1, 2, 5, 4}));
+}
+
+// During an isoline run that draws its materials, "MATE" shows the shown material value times each
+// node's modulus factor, in the material value's unit: E = 210 kN/mm2 of the patch and factors 0.5 at the
+// corners of element 1 and 1 elsewhere give 105 at those corners and the centre, 210 at the others.
+TEST_F(CreaModeloDibujo, IsolineRunShowsTheModulusTimesItsFactors) {
+    ASSERT_NO_FATAL_FAILURE(prepara(prueba::fixture_vista("parche.ptk")));
+    auto& iso = analysis::params_isolineas;
+    const int ne = model::estado_modelo.NE;
+    iso.DIBMATERIAL = 1;
+    iso.FACNODISO.assign(static_cast<std::size_t>(4 * ne), 1.0);
+    for (int k = 1; k <= 4; ++k) analysis::factor_nodal(iso.FACNODISO, ne, 1, k) = 0.5;
+    ajustes_dibujo.IndiceMaterial = 1;
+    construye("MATE");
+    analysis::reinicia_params_isolineas();
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << muestra(mensajes());
+    const auto vapo = lee<float>(view3d::kVapo);
+    const std::size_t nq = static_cast<std::size_t>(ajustes_dibujo.NPOL);
+    ASSERT_EQ(nq, 4u);
+    for (std::size_t q = 0; q < nq; ++q)
+        for (std::size_t k = 0; k < 5; ++k)  // four nodes and the centre
+            EXPECT_NEAR(vapo[k * nq + q], q == 0 ? 105.0f : 210.0f, 1e-3f) << q << " " << k;
 }
 
 // The lists of shown nodes and elements are sorted and freed of repeats; a bar on a node without a

@@ -141,7 +141,7 @@ TEST_F(Celosia, ProcesadorConRedibujoYResultadosFinales) {
     const Lineas nuevas(l.begin() + static_cast<long>(antes), l.end());
     // The re-analysed design of areas 2: the same forces, stresses halved (1000 and 650 kp/cm2).
     EXPECT_TRUE(prueba::contiene_texto(nuevas, "I N F O R M A C I"));
-    EXPECT_TRUE(prueba::contiene_texto(nuevas, "      1    1    3  -2.000E+03"));
+    EXPECT_TRUE(prueba::contiene_texto(nuevas, "      1    1    3   2.000E+03"));  // N1 = 2000 kp, tension
     EXPECT_TRUE(prueba::contiene_texto(nuevas, "      1    1    3   1.000E+03   1.000E+03"));
     model::reinicia_ganchos_modelo();
 }
