@@ -43,6 +43,7 @@ void inicia_orden() {
     e.clase = 0;
     e.diseno_objetivo.clear();
     e.diseno_restricciones.clear();
+    store::contadores_optim.fin = 0;
 }
 
 namespace {

@@ -634,6 +634,94 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
     }
 }
 
+// The sequential approximations on the classic trusses with published optima, by each method (the primal
+// of the moving asymptotes, the dual) with the built-in settings and with those of the method's example
+// (opt_aprox_primal.ptk, opt_aprox_dual.ptk): a run either reaches the published optimum within 0.5 %
+// and says it converged (status 0), or says that its last design has not converged, on the result line,
+// in the listing and with status 7; never an irrecoverable error. They stopped 1 to 3 % above the optimum
+// and called it converged, or ended in the irrecoverable error at the subproblem limit.
+TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoConvergen) {
+    // the settings between "*OPTIMIZACION" and "*VARIABLES DE DISEÑO"
+    const auto ajustes = [](const std::string& modelo) {
+        const std::size_t i = modelo.find("*OPTIMIZACION\n"), j = modelo.find("*VARIABLES DE DISEÑO");
+        EXPECT_TRUE(i != std::string::npos && j != std::string::npos && i < j);
+        return modelo.substr(i, j - i);
+    };
+    const auto con = [&](const std::string& modelo, const std::string& bloque) {
+        return cambia(modelo, ajustes(modelo), bloque);
+    };
+    const std::string primal_ejemplo =
+        ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_primal.ptk"));
+    const std::string dual_ejemplo =
+        ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_dual.ptk"));
+    const std::string primal_propios = "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIAP\n";
+    const std::string dual_propios =
+        "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\n";
+    struct Celosia {
+        const char* id;
+        const char* idpr;
+        std::string modelo;
+        double publicado;
+    };
+    const Celosia celosias[] = {
+        // Haftka and Gurdal, ten-bar truss, every bar at +-25 ksi: 1593.18 lb
+        {"ten-bar truss, stresses", "DIEZ", diez_barras(false, false), 1593.18},
+        // the same with +-2 in on the free nodes: 5060.85 lb (Haftka and Gurdal)
+        {"ten-bar truss, stresses and displacements", "DIEZ", diez_barras(true, false), 5060.85},
+        // the 25-bar transmission tower, two load cases, +-0.35 in: 545.04 lb
+        {"25-bar tower", "TORRE", torre_25_barras(), 545.04},
+    };
+    const std::pair<const char*, std::string> metodos[] = {
+        {"primal, built-in settings", primal_propios},
+        {"primal, the example's settings", primal_ejemplo},
+        {"dual, built-in settings", dual_propios},
+        {"dual, the example's settings", dual_ejemplo},
+    };
+    for (const Celosia& c : celosias)
+        for (const auto& [metodo, bloque] : metodos) {
+            SCOPED_TRACE(std::string(c.id) + ", " + metodo);
+            reinicia_fila();
+            const int estado = ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, con(c.modelo, bloque));
+            const std::string salida = fileio::de_utf8(salida_);
+            EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
+            double objetivo = 0.0, restriccion = 0.0;
+            ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
+            if (estado == store::kSalidaCorrecta) {
+                EXPECT_NE(salida.find(", convergido, "), std::string::npos) << salida;
+                EXPECT_NEAR(objetivo, c.publicado, 0.005 * c.publicado) << salida;
+                EXPECT_GE(restriccion, -1e-3) << salida;
+            } else {
+                EXPECT_EQ(estado, store::kSalidaNoConvergida) << salida_ << error_;
+                EXPECT_NE(salida.find(", NO convergido ("), std::string::npos) << salida;
+                const std::vector<std::string> listado = resultado(std::string(c.idpr) + ".rst");
+                EXPECT_TRUE(std::ranges::any_of(listado, [](const std::string& l) {
+                    return fileio::de_utf8(l).find("NO ha convergido") != std::string::npos;
+                })) << salida;
+            }
+        }
+}
+
+// A run stopped by its oscillation control is not an optimum: the primal example with the sequential
+// linear approximation (APRO = SLA) from a start 15 % above the optimum either reaches W* = 16 rho P L^2 /
+// (E delta) = 11.9619 kp within 0.5 % and says it converged, or says it stopped by the oscillation
+// control (status 7); it printed the result line of a converged run, status 0.
+TEST_F(CaminosOptimizacion, UnaCorridaDetenidaPorOscilacionLoDice) {
+    const std::string modelo =
+        cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_primal.ptk"), "APRO = MMA",
+               "APRO = SLA");
+    const int estado = ejecuta_ejemplo("opt_aprox_primal", kAutomatico, modelo);
+    const std::string salida = fileio::de_utf8(salida_);
+    double objetivo = 0.0, restriccion = 0.0;
+    ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
+    if (estado == store::kSalidaCorrecta) {
+        EXPECT_NE(salida.find(", convergido, "), std::string::npos) << salida;
+        EXPECT_NEAR(objetivo, kPesoCincoBarras, 0.005 * kPesoCincoBarras) << salida;
+    } else {
+        EXPECT_EQ(estado, store::kSalidaNoConvergida) << salida_ << error_;
+        EXPECT_NE(salida.find(", NO convergido (control de oscilaciones), "), std::string::npos) << salida;
+    }
+}
+
 // The resizing steps catalogue profiles for stresses, buckling and slenderness: a model it cannot run is
 // refused when it loads, or its order when it is given, with the reason (it ended in "En MAPROE" on
 // properties without catalogue ranges, and in the irrecoverable error EPROPS_V on a violated
