@@ -64,7 +64,8 @@ int REMESU(AjustesAproximados& a) {
 namespace {
 
 constexpr std::string_view kRutina = "MP_OPTIM_APRO";
-// Share of a variable's range within which it counts as sitting on a move limit.
+// Share of a variable's move window within which it counts as sitting on a move limit, and of its range
+// within which a move limit counts as on a bound.
 constexpr double kHolguraLimite = 1e-6;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
@@ -384,11 +385,13 @@ int Aproximado::en_limite_movimiento() const {
                mup = store::vista<const double>(kMovimientoSuperior);
     for (int v = 0; v < a_.n; ++v) {
         const auto i = static_cast<std::size_t>(v);
-        const double holgura = kHolguraLimite * (up[i] - lo[i]);
-        // a window already narrower than the variables' tolerance holds nothing the test could see
+        // on a limit within a share of the move window (however narrow it has become), the limit itself
+        // a share of the range inside the bounds
+        // a window already narrower than the variables' tolerance cuts no step the test could see
         if (mup[i] - mlo[i] <= a_.ERVA * std::fabs(x[i])) continue;
-        if ((x[i] - mlo[i] <= holgura && mlo[i] - lo[i] > holgura) ||
-            (mup[i] - x[i] <= holgura && up[i] - mup[i] > holgura))
+        const double ventana = kHolguraLimite * (mup[i] - mlo[i]), rango = kHolguraLimite * (up[i] - lo[i]);
+        if ((x[i] - mlo[i] <= ventana && mlo[i] - lo[i] > rango) ||
+            (mup[i] - x[i] <= ventana && up[i] - mup[i] > rango))
             return v + 1;
     }
     return 0;
