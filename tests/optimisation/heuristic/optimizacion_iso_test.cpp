@@ -378,6 +378,32 @@ TEST_F(OptIsolineas, PanelEnTraccionUniformeConservaSuMaterial) {
     EXPECT_TRUE(prueba::contiene_texto(l, "(100.000 % del inicial)")) << testing::PrintToString(l);
 }
 
+// The strain-energy density of a slender cantilever falls fast towards its loaded tip: with the level
+// referred to the largest value (maxVRef), its first step (0.1 + 0.05 of that value, and each retry down
+// to 0.1) would leave the load at the middle of the free edge (node 18) without material joining it to
+// the wall. The step is refused and said, and the run ends with the material of the last accepted step:
+// all of it (16 elements of 100 x 100 x 10 mm3, 1 600 000 mm3).
+TEST_F(OptIsolineas, PasoQueCortaElCaminoDeLaCargaSeRechaza) {
+    constexpr int nx = 8, ny = 2;
+    corre(placa(nx, ny,
+                {"&OPTIMISO FUNREF = 'maxVRef', REFISO = 'EDN-VMN', MITER = 300, MAXINCREDV = 100,",
+                 "  MAXCAMBIO = 100, FACINCVALREF = 0.05 /"}));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(avs_ya());
+    EXPECT_EQ(params_isolineas.fin_corrida, heuristica::kFinIsoCamino);
+    // the message is wrapped on the warnings file
+    EXPECT_TRUE(
+        prueba::contiene_texto(avs_ya(), "En OptIsolineas. Paso rechazado en la iteración 1: dejaría"))
+        << testing::PrintToString(avs_ya());
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "material que la lleve a un apoyo"))
+        << testing::PrintToString(avs_ya());
+    EXPECT_DOUBLE_EQ(params_isolineas.volumen_final, 1600000.0);
+    // node 18 is corner 3 of element 8 and corner 2 of element 16 (elements numbered row by row)
+    ASSERT_EQ(finales_.size(), static_cast<std::size_t>(4 * nx * ny));
+    EXPECT_EQ(finales_[static_cast<std::size_t>(2 * nx * ny + 8 - 1)], 1.0);
+    EXPECT_EQ(finales_[static_cast<std::size_t>(1 * nx * ny + 16 - 1)], 1.0);
+    EXPECT_TRUE(prueba::contiene_texto(rst(), " Fin: paso rechazado: cortaría el camino de las cargas"));
+}
+
 // A cantilever plate (fixed on its left edge, loaded at the middle of its free edge) whose moment falls
 // linearly to the tip, M(x) = P (L - x): the material left follows it. The listing's factor table is read
 // back and checked element by element against the final factors, its volume against the sum of the
