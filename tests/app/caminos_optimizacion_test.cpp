@@ -731,6 +731,17 @@ TEST_F(CaminosOptimizacion, UnaCorridaDetenidaPorOscilacionLoDice) {
     }
 }
 
+// A discrete design on catalogue profiles is a search that rounds the continuous optimum up, not a search
+// of the catalogue's combinations: its result line says so, with how the continuous optimum ended.
+TEST_F(CaminosOptimizacion, ElDisenoDiscretoDiceQueRedondeaElOptimoContinuo) {
+    fila_con_angulares();
+    const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, vdisc), store::kSalidaCorrecta) << error_;
+    EXPECT_NE(fileio::de_utf8(salida_).find(", diseño discreto por redondeo desde el óptimo continuo"),
+              std::string::npos)
+        << salida_;
+}
+
 // The resizing steps catalogue profiles for stresses, buckling and slenderness: a model it cannot run is
 // refused when it loads, or its order when it is given, with the reason (it ended in "En MAPROE" on
 // properties without catalogue ranges, and in the irrecoverable error EPROPS_V on a violated
