@@ -85,6 +85,10 @@ struct ParamsIsolineas : AjustesIsolineas {  // the settings and the state of a 
     std::vector<double> FACNODISO;  // NE x 4 by columns: factor at node k of element e at (k - 1) NE + e - 1
     std::vector<double> FACNODANT;  // the factors of the last accepted step, same layout
     std::vector<float> HISTISO;     // MITER x 15 by columns: (i, j) at (j - 1) MITER + i - 1
+    // The outcome of the last run, for the batch result line: why it ended (a FinIsolineas of the
+    // method, 0 before any run ended) and its initial and final material volumes.
+    std::int32_t fin_corrida = 0;
+    double volumen_inicial = 0.0, volumen_final = 0.0;
 };
 extern ParamsIsolineas params_isolineas;
 void reinicia_params_isolineas();

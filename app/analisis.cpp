@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/elementos_planos.h"
 #include "analysis/motor.h"
 #include "app/app.h"
 #include "graphs/graphs.h"
@@ -425,13 +426,17 @@ void OrdenesEjecucion(int orden) {
 // when it is within ACC of every restriction, else the least objective among those that are; with none,
 // the least violated, and the line says
 // so first: " Optimización: sin diseño válido; el menos violado: "; of a genetic sweep, its best run's),
-// and the designs analysed by the order. An order that evaluated no design says so (" Optimización:
-// ningún diseño evaluado, análisis: <n>"); a method without a design problem's objective, the isoline
-// method, gives the analyses alone. A computation the user stopped has no final design: its last line says
-// so, " Optimización: interrumpida, análisis: <n>", the listing gets a line that says it was cut
-// there (kListadoInterrumpido), and the run's status is 6. A design whose analysis
-// failed ended the method, and so did a file the order could not write (the program names it) and an
-// irrecoverable error (status 5): no last line then.
+// how a mathematical-programming method ended ("convergido", or "NO convergido" and why: the oscillation
+// control, the subproblem or the iteration limit; a run that did not converge gives status 7; a discrete
+// design on catalogue profiles says instead that it is a rounding search from the continuous optimum, and
+// how that optimum ended), and the designs analysed by the order. An order that evaluated no design says so
+// (" Optimización: ningún diseño evaluado, análisis: <n>"); a method without a design problem's objective,
+// the isoline method, gives why its run ended and its final volume in percent of the initial one before the
+// analyses (" Optimización: <why>, volumen final = <v> % del inicial, análisis: <n>"). A computation the
+// user stopped has no final design: its last line says so, " Optimización: interrumpida, análisis: <n>",
+// the listing gets a line that says it was cut there (kListadoInterrumpido), and the run's status is 6. A
+// design whose analysis failed ended the method, and so did a file the order could not write (the program
+// names it) and an irrecoverable error (status 5): no last line then.
 //   optimizacion [in] the last line is written, unless an analysis failed in the command
 // Blocks:  reads Ficheros (names and units of the outputs), EstadoProcesador (n_analisis, the best design),
 //          EstadoAnalisis.fallidos, EstadoEjecucion (parada, analisis_fallidos).
@@ -480,31 +485,65 @@ void InformaLote(bool optimizacion) {
             fileio::escribe_registro(fileio::kPantalla, " Optimización: interrumpida, " + analisis));
         return;
     }
+    const auto numero = [](double v) {  // G15.6 without its blanks
+        std::string g = fileio::edita_g(v, 15, 6);
+        g.erase(0, g.find_first_not_of(' '));
+        return std::string(store::recorta(g));
+    };
     const control::MejorDiseno mejor = control::mejor_diseno();
     if (!mejor.evaluado) {
         // a method without a design problem's objective (isolines) counts its analyses; a design problem
         // whose command evaluated no design has no result to show
         control::ResumenDiseno r;
         const bool diseno = control::resumen_diseno(r) == 0;
+        const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
+        std::string fin;
+        if (!diseno && iso.fin_corrida > 0 && iso.fin_corrida < std::ssize(heuristica::mensaje_iso::kFines) &&
+            iso.volumen_inicial > 0.0)
+            fin = std::string(heuristica::mensaje_iso::kFines[static_cast<std::size_t>(iso.fin_corrida)]) +
+                  ", volumen final = " + numero(100.0 * iso.volumen_final / iso.volumen_inicial) +
+                  " % del inicial, ";
         static_cast<void>(fileio::escribe_registro(
             fileio::kPantalla,
-            std::string(" Optimización: ") + (diseno ? "ningún diseño evaluado, " : "") + analisis));
+            std::string(" Optimización: ") + (diseno ? "ningún diseño evaluado, " : "") + fin + analisis));
         return;
     }
     const control::ResumenDiseno& r = mejor.resumen;
-    const auto numero = [](double v) {  // G15.6 without its blanks
-        std::string g = fileio::edita_g(v, 15, 6);
-        g.erase(0, g.find_first_not_of(' '));
-        return std::string(store::recorta(g));
-    };
     const std::string restriccion =
         r.restriccion > 0
             ? ", restricción más violada " + std::to_string(r.restriccion) + " = " + numero(r.valor)
             : std::string(", sin restricciones");
+    // how a mathematical-programming method ended: a run that stopped without converging is told apart
+    // by its line and its status
+    std::string fin;
+    switch (store::contadores_optim.fin) {
+        case store::kFinConvergido:
+            fin = "convergido, ";
+            break;
+        case store::kFinOscilacion:
+            fin = "NO convergido (control de oscilaciones), ";
+            break;
+        case store::kFinSubproblemas:
+            fin = "NO convergido (límite de subproblemas), ";
+            break;
+        case store::kFinIteraciones:
+            fin = "NO convergido (límite de iteraciones), ";
+            break;
+        default:
+            break;
+    }
+    if (store::contadores_optim.fin > store::kFinConvergido) store::anota_salida(store::kSalidaNoConvergida);
+    // a design on catalogue profiles of the discrete design is the end of a search that rounds the
+    // continuous optimum up, property by property: no search over the catalogue's combinations
+    const auto& tipej = store::control_problema.TIPEJ;
+    if (control::estado_procesador.clase == 1 && (tipej == "VDISC" || tipej == "VDISC_RU"))
+        fin =
+            "diseño discreto por redondeo desde el óptimo continuo" +
+            (fin.empty() ? std::string(", ") : " (óptimo continuo " + fin.substr(0, fin.size() - 2) + "), ");
     static_cast<void>(fileio::escribe_registro(
-        fileio::kPantalla, std::string(" Optimización: ") +
-                               (mejor.valido ? "" : "sin diseño válido; el menos violado: ") +
-                               "función objetivo = " + numero(r.objetivo) + restriccion + ", " + analisis));
+        fileio::kPantalla,
+        std::string(" Optimización: ") + (mejor.valido ? "" : "sin diseño válido; el menos violado: ") +
+            "función objetivo = " + numero(r.objetivo) + restriccion + ", " + fin + analisis));
 }
 
 // MapaTensionesLeyes: the stress maps with laws. 40167 normal stress (component 1), 40169 Von Mises (6),

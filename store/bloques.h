@@ -93,6 +93,14 @@ struct ContadoresOptim {
     std::int32_t diseno_discreto = -1;     // discrete-design step
     std::int32_t relacion_tensiones = -1;  // stress-ratio step
     std::int32_t escalado_variables = -1;  // variable-scaling step
+    std::int32_t fin = 0;                  // how the last method run ended (FinOptimizacion), 0 none
+};
+// How a mathematical-programming run ended (ContadoresOptim.fin).
+enum FinOptimizacion : std::int32_t {
+    kFinConvergido = 1,  // the stopping test met with every restriction satisfied
+    kFinOscilacion,      // stopped by the oscillation control
+    kFinSubproblemas,    // stopped at the subproblem limit, not converged
+    kFinIteraciones      // the solver stopped at its iteration limit, not converged
 };
 extern ContadoresOptim contadores_optim;
 void reinicia_contadores_optim();

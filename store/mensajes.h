@@ -62,6 +62,7 @@ inline constexpr int kSalidaSinModelo = 2;      // the model file is missing or 
 inline constexpr int kSalidaLectura = 3;        // the model data could not be read
 inline constexpr int kSalidaAnalisis = 4;       // the analysis failed
 inline constexpr int kSalidaIrrecuperable = 5;  // an irrecoverable error (ERRIRR)
+inline constexpr int kSalidaNoConvergida = 7;   // an optimisation stopped without converging
 // The script (PONTREK_GUION) cannot be read, or one of its lines was refused: the status of a model
 // that cannot be loaded.
 inline constexpr int kSalidaGuion = kSalidaSinModelo;

@@ -44,6 +44,7 @@ void inicia_orden() {
     e.diseno_objetivo.clear();
     e.diseno_restricciones.clear();
     e.formas_revisadas = false;
+    store::contadores_optim.fin = 0;
 }
 
 namespace {

@@ -346,6 +346,31 @@ inline constexpr std::string_view kSinElementos =
 inline constexpr std::string_view kNudoRef = "En OptIsolineas. Nudo de referencia fuera de rango: ";  // + n
 inline constexpr std::string_view kNudoRef2 = "   Se toma el nudo 1";
 inline constexpr std::string_view kCarpeta = "En OptIsolineas. No se puede preparar la carpeta de imágenes: ";
+// A step refused (ATENCION_NoA): kPasoRechazado + iteration + the reason.
+inline constexpr std::string_view kPasoRechazado = "En OptIsolineas. Paso rechazado en la iteración ";
+inline constexpr std::string_view kCortaCamino = ": dejaría una carga sin material que la lleve a un apoyo";
+inline constexpr std::string_view kCambioExcesivo = ": el volumen cambiaría un ";  // + U (F6.2) + kMayorQue
+inline constexpr std::string_view kMayorQue = " %, más que MAXINCREDV = ";  // + MAXINCREDV (F6.2) + " %"
+inline constexpr std::string_view kSeQueda = "   Se conserva el diseño de la iteración anterior";
+// Why a run ended (listing and batch result line), by FinIsolineas.
+inline constexpr std::array<std::string_view, 7> kFines = {
+    "",
+    "límite de iteraciones (MITER)",
+    "reducción de volumen máxima (MAXREDV)",
+    "nivel en su cota superior",
+    "diseño estable: ningún material trabaja por debajo del nivel de referencia",
+    "paso rechazado: cortaría el camino de las cargas",
+    "paso rechazado: cambio de volumen mayor que MAXINCREDV"};
+// The listing's final report.
+inline constexpr std::string_view kTituloListado = "Optimización con isolíneas";
+inline constexpr std::string_view kFin = "Fin: ";
+inline constexpr std::string_view kIteraciones = "Iteraciones: ";
+inline constexpr std::string_view kVolumenInicial = "Volumen inicial: ";
+inline constexpr std::string_view kVolumenFinal = "Volumen final:   ";  // + V + " (" + % + kDelInicial
+inline constexpr std::string_view kDelInicial = " % del inicial)";
+inline constexpr std::string_view kTituloFactores = "Factores del módulo de elasticidad en los nudos";
+inline constexpr std::string_view kCabeceraFactores =
+    "  Elemento      Nudo 1      Nudo 2      Nudo 3      Nudo 4       Medio";
 }  // namespace mensaje_iso
 
 namespace mensaje_ag {
@@ -483,6 +508,16 @@ void conecta_isolineas();
 void DibFunsOptimIso(std::string_view modo);
 
 // --- isolines/optimizacion_iso.cpp: the method ---
+// Why an isoline run ended (ParamsIsolineas.fin_corrida; texts in mensaje_iso::kFines).
+enum FinIsolineas : std::int32_t {
+    kFinIsoIteraciones = 1,  // MITER iterations done
+    kFinIsoReduccion,        // the volume reduction passed MAXREDV
+    kFinIsoNivel,            // the level reached its upper bound (or a growing run its restarts)
+    kFinIsoEstable,          // the level at the reference value and no factor changed: a fixed point
+    kFinIsoCamino,           // a step that would cut the load path was refused
+    kFinIsoCambio            // a step beyond MAXINCREDV after every retry was refused
+};
+
 // OptIsolineas = OPTimización por ISOLINEAS: redistributes the material of the plane elements.
 void OptIsolineas();
 // AreaSobreNivel = AREA SOBRE el NIVEL: the part of quarter k (1..4) of a w x h cell with corner values

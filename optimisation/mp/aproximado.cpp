@@ -64,6 +64,9 @@ int REMESU(AjustesAproximados& a) {
 namespace {
 
 constexpr std::string_view kRutina = "MP_OPTIM_APRO";
+// Share of a variable's move window within which it counts as sitting on a move limit, and of its range
+// within which a move limit counts as on a bound.
+constexpr double kHolguraLimite = 1e-6;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
 
@@ -105,6 +108,7 @@ class Aproximado {
     }
 
     void cuenta_inversiones(std::span<const double> x0);
+    [[nodiscard]] int en_limite_movimiento() const;
     bool sin_solucion();
 
     Progreso progreso_;
@@ -120,6 +124,7 @@ class Aproximado {
     double gmin_ = 0.0;
     bool sin_solucion_ = false;
     bool escalado_tras_fallo_ = false;  // this subproblem starts from a design so scaled
+    bool objetivo_quieto_ = false;      // the objective met its tolerance in the subproblem before
 };
 
 // A subproblem whose solver fails from a violated expansion point is, as a rule, inconsistent: no point
@@ -145,6 +150,8 @@ bool Aproximado::inicio() {
     store::vista<std::int32_t>(kControl)[4] = kInicioNuevo;
     if (!lee(problema::kMaxSubproblemas, MAXS)) return false;
     store::contadores_optim.subproblema = 0;
+    store::contadores_optim.fin = 0;
+    objetivo_quieto_ = false;
     anterior1_.clear();
     anterior2_.clear();
     reducciones_.clear();
@@ -302,7 +309,12 @@ void Aproximado::cuenta_inversiones(std::span<const double> x0) {
     anterior1_.assign(x0.begin(), x0.end());
 }
 
-// Steps 16 to 19: the variable changes, the convergence test and the reaction.
+// Steps 16 to 19: the variable changes, the convergence test and the reaction. The test measures
+// optimality: the design has stopped (every variable within ERVA of the expansion point, or the
+// objective within ERFU over two successive subproblems) with no variable held by a move limit inside
+// its bounds (a step the move limits cut short is no optimum), and then every restriction satisfied. A
+// run that stops at its subproblem limit or by the oscillation control keeps its last design and says
+// that it has not converged.
 Aproximado::Fin Aproximado::convergencia() {
     store::Texto<4> impvv;
     if (store::LECMDA(problema::kImprimeVariaciones, impvv.datos()) != 0) {
@@ -316,48 +328,73 @@ Aproximado::Fin Aproximado::convergencia() {
     const auto cerca = [](double a, double b, double tolerancia) {
         return 2.0 * std::fabs(a - b) <= tolerancia * std::max(std::fabs(a) + std::fabs(b), 1.0e-30);
     };
-    bool converge = true;
+    bool variables = true;
     for (int i = 0; i < a_.n; ++i)
-        converge =
-            converge && cerca(x[static_cast<std::size_t>(i)], x0[static_cast<std::size_t>(i)], a_.ERVA);
-    std::string_view en = msj::kEnVariables;
-    if (!converge) {
-        converge = cerca(store::vista<const double>(kObjetivo)[0],
-                         store::vista<const double>(control::kObjetivoExpansion)[0], a_.ERFU);
-        en = msj::kEnObjetivo;
-    }
+        variables =
+            variables && cerca(x[static_cast<std::size_t>(i)], x0[static_cast<std::size_t>(i)], a_.ERVA);
+    const bool objetivo = cerca(store::vista<const double>(kObjetivo)[0],
+                                store::vista<const double>(control::kObjetivoExpansion)[0], a_.ERFU);
+    const bool dos_seguidos = objetivo && objetivo_quieto_;
+    objetivo_quieto_ = objetivo;
+    const int detenida = en_limite_movimiento();
+    const bool converge = (variables || dos_seguidos) && detenida == 0;
     const std::int32_t k = store::contadores_optim.subproblema;
+    if ((variables || dos_seguidos) && detenida > 0)
+        escribe_evd_rst(fileio::texto_libre({msj::kEnLimiteMovimiento, detenida}));
     if (converge) {
-        escribe_evd_rst(fileio::texto_libre({msj::kSatisfecho, en}));
+        escribe_evd_rst(
+            fileio::texto_libre({msj::kSatisfecho, variables ? msj::kEnVariables : msj::kEnObjetivo}));
         if (control::evalua_todas(true) != 0 || parado()) return Fin::acaba;
         std::int32_t violado = 0, contado = 0;
         double gmin = 0.0;
         if (control::MREVRE(violado, contado, gmin) != 0) return Fin::acaba;
         if (violado == 0) {
             resultado_ = 0;
+            store::contadores_optim.fin = store::kFinConvergido;
             return Fin::termina;
         }
-        // A restriction outside the considered set is violated: another subproblem selects it, within the
-        // subproblem limit.
-        if (k < MAXS) return Fin::sigue;
-    } else if (k < MAXS) {
+    }
+    if (k < MAXS) {
+        // A converged design that violates a restriction outside the considered set: another subproblem
+        // selects it.
+        if (converge) return Fin::sigue;
         int codigo = 0;
         if (control::OSCILA(0, 0, codigo) != 0) return Fin::acaba;
         if (codigo == control::kFinValido || codigo == control::kFinNoValido ||
             codigo > control::kRespuestaFin) {
+            escribe_evd_rst(fileio::texto_libre({msj::kOscilacion}));
             resultado_ = kInicioNuevo;
+            store::contadores_optim.fin = store::kFinOscilacion;
             return Fin::termina;
         }
         return Fin::sigue;
     }
     errores(msj::kError, fileio::texto_libre({msj::kMaximoSubproblemas}));
-    if (pregunta_si_no(msj::kPreguntaSubproblemas, msj::kPreguntaFin)) {
-        progreso_.cierra();
-        if (!parado()) store::ERRIRR(kRutina);
-        return Fin::acaba;
-    }
+    escribe_evd_rst(fileio::texto_libre({msj::kNoConvergido}));
     resultado_ = 1;
+    store::contadores_optim.fin = store::kFinSubproblemas;
     return Fin::termina;
+}
+
+// The first variable (1..n) whose new value sits on a move limit that lies inside its bounds, its move
+// window still wider than ERVA, 0 when none does: the subproblem's step was cut short there.
+int Aproximado::en_limite_movimiento() const {
+    const auto x = store::vista<const double>(kVariables), lo = store::vista<const double>(kLimiteInferior),
+               up = store::vista<const double>(kLimiteSuperior),
+               mlo = store::vista<const double>(kMovimientoInferior),
+               mup = store::vista<const double>(kMovimientoSuperior);
+    for (int v = 0; v < a_.n; ++v) {
+        const auto i = static_cast<std::size_t>(v);
+        // on a limit within a share of the move window (however narrow it has become), the limit itself
+        // a share of the range inside the bounds
+        // a window already narrower than the variables' tolerance cuts no step the test could see
+        if (mup[i] - mlo[i] <= a_.ERVA * std::fabs(x[i])) continue;
+        const double ventana = kHolguraLimite * (mup[i] - mlo[i]), rango = kHolguraLimite * (up[i] - lo[i]);
+        if ((x[i] - mlo[i] <= ventana && mlo[i] - lo[i] > rango) ||
+            (mup[i] - x[i] <= ventana && up[i] - mup[i] > rango))
+            return v + 1;
+    }
+    return 0;
 }
 
 // The variable changes of the subproblem (IMPVV "SI").
@@ -531,13 +568,15 @@ bool Aproximado::dual() {
 //          every solver start); EstadoAuxiliar.IREEVAL; status-bar panels 1 and 3; the CPU phase "MPAPRO  "
 //          opened and closed on every way out; IESTADO: the run ends at the next test when it is not 0.
 // Notes:   result in ICON(5): 0 converged with every restriction satisfied; 1 the subproblem limit was
-//          reached and the user did not ask to finish; -5 stopped by the oscillation control. Convergence:
-//          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, else the same for the objective with
-//          ERFU. NLPQL failures restart from the design reached up to ten starts per subproblem, then ask;
-//          VF13 failures ask; Yes is the irrecoverable error "PRIMAL". A failure from a violated expansion
-//          point does not ask: the design is scaled and the subproblem repeated (within MAXS). A dual failure
-//          is "DUAL  ". The limit MAXS also holds when converged designs keep violating restrictions outside
-//          the considered set.
+//          reached, the last design not converged (said on the errors, evolution and listing files, no
+//          question); -5 stopped by the oscillation control. ContadoresOptim.fin says which. Convergence:
+//          2|x - x0| <= ERVA max(|x| + |x0|, 1e-30) for every variable, or the same for the objective with
+//          ERFU in two successive subproblems, and no variable on a move limit inside its bounds. NLPQL
+//          failures restart from the design reached up to ten starts per subproblem, then ask; VF13 failures
+//          ask; Yes is the irrecoverable error "PRIMAL". A failure from a violated expansion point does not
+//          ask: the design is scaled and the subproblem repeated (within MAXS). A dual failure is "DUAL  ".
+//          The limit MAXS also holds when converged designs keep violating restrictions outside the
+//          considered set.
 void MP_OPTIM_APRO() {
     const FaseCPU fase("MPAPRO  ");
     Aproximado a;

@@ -295,6 +295,8 @@ Directo::Paso Directo::convergencia() {
         return Paso::salida;
     }
     const std::int32_t nres = store::vista<const std::int32_t>(design::kContadoresDiseno)[0];
+    auto& fin = store::contadores_optim.fin;
+    fin = store::kFinConvergido;
     if (nres <= store::vista<const std::int32_t>(kControl)[0]) return Paso::fin;
     // the restrictions not handed to the solver have no value of this design yet
     if (control::evalua_todas(false) != 0 || store::estado_general.IESTADO != 0) return Paso::salida;
@@ -302,6 +304,7 @@ Directo::Paso Directo::convergencia() {
     double gmin = 0.0;
     if (control::MREVRE(violado, contado, gmin) != 0) return Paso::salida;
     if (violado == 0) return Paso::fin;
+    fin = 0;
     escribe_evd_rst(msj_d::kViolada);
     std::int32_t resto = 0;
     if (!descuenta(resto)) return Paso::salida;
@@ -321,9 +324,14 @@ Directo::Paso Directo::convergencia() {
 // Step 14: a solver failure: the end of the run, or (MODE above 10) a new pass from the design reached.
 Directo::Paso Directo::fallo() {
     store::estado_auxiliar.IREEVAL = 1;
+    const bool vf13 = a_.ALGO == "VF13";
+    const std::int32_t s = vf13 ? store::vista<const std::int32_t>(kEstadoVF13)[0]
+                                : store::vista<const std::int32_t>(kControl)[4];
+    // a solver stopped by its iteration limit leaves a design that has not converged
+    store::contadores_optim.fin =
+        (vf13 ? s == kVF13Llamadas : s == kLimiteIteraciones) ? store::kFinIteraciones : 0;
+    if (store::contadores_optim.fin == store::kFinIteraciones) escribe_evd_rst(msj_d::kNoConvergido);
     if (a_.MODE <= 10) return Paso::fin;
-    const std::int32_t s = a_.ALGO == "VF13" ? store::vista<const std::int32_t>(kEstadoVF13)[0]
-                                             : store::vista<const std::int32_t>(kControl)[4];
     std::int32_t resto = 0;
     if (!descuenta(resto)) return Paso::salida;
     if (resto > 0) {

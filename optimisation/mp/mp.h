@@ -474,6 +474,8 @@ inline constexpr std::string_view kDeNuevo = " Se empieza de nuevo con el diseñ
 inline constexpr std::string_view kAviso = " ** AVISO **";
 inline constexpr std::string_view kMaximo1 = "    Realizado el maximo de iteraciones.";
 inline constexpr std::string_view kMaximo2 = "    Realizado el número máximo de iteraciones";
+inline constexpr std::string_view kNoConvergido =
+    " El ultimo diseño NO ha convergido: limite de iteraciones alcanzado";
 inline constexpr std::string_view kPreguntaMaximo1 = "   Realizado el número maximo de iteraciones.";
 inline constexpr std::string_view kPreguntaFin1 = "   ¿Finalizar Si / No ?";
 inline constexpr std::string_view kPreguntaMaximo2 = "  Realizado el número máximo de iteraciones.";
@@ -529,6 +531,14 @@ inline constexpr std::string_view kContinuacion = "Continuacion (diseño inicial
 inline constexpr std::string_view kSatisfecho = "Satisfecho el criterio de convergencia";
 inline constexpr std::string_view kEnVariables = " en las variables";
 inline constexpr std::string_view kEnObjetivo = " en la funcion objetivo";
+// The stopping test not met, on the evolution file and the listing: a variable held by its move limits.
+inline constexpr std::string_view kEnLimiteMovimiento =
+    " Variable detenida por sus limites de movimiento: no hay convergencia";  // + the variable's number
+// How a run that did not converge ended, on the evolution file and the listing.
+inline constexpr std::string_view kNoConvergido =
+    " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado";
+inline constexpr std::string_view kOscilacion =
+    " El ultimo diseño NO ha convergido: detenido por el control de oscilaciones";
 // MP_OPTIM_APRO, errors file and the question.
 inline constexpr std::string_view kMetodoNoValido = "    Método de Optimización no válido: ";
 inline constexpr std::string_view kAlgoritmoPrimal = "    Algoritmo de Optimizacion no válido:";
@@ -550,7 +560,6 @@ inline constexpr std::string_view kPreguntaIteraciones = "**ERROR** Numero maxim
 inline constexpr std::string_view kPreguntaVF13 = "**ERROR** En alg. de optimizacion VF13";
 inline constexpr std::string_view kPreguntaNLPQL = "**ERROR** En alg. de optimizacion NLPQL";
 inline constexpr std::string_view kPreguntaNLPQLRepetido = "** ERROR ** En alg. de optimizacion NLPQL";
-inline constexpr std::string_view kPreguntaSubproblemas = "**ERROR** Numero maximo de subproblemas";
 // MP_OPTIM_APRO, errors and evolution files: a subproblem left without solution from a violated design.
 inline constexpr std::string_view kAvisoAproximado = " ** AVISO **";
 inline constexpr std::string_view kSinSolucion =

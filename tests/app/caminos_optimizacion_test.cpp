@@ -356,8 +356,9 @@ struct Camino {
     double optimo;        // the objective at the optimum
     double tolerancia;
     std::string referencia;
-    double holgura = 1e-5;     // how far the most violated restriction may fall below 0
-    bool sin_errores = false;  // nothing written to the errors file
+    double holgura = 1e-5;                // how far the most violated restriction may fall below 0
+    bool sin_errores = false;             // nothing written to the errors file
+    int estado = store::kSalidaCorrecta;  // the exit status
 };
 
 class CaminosOptimizacion : public prueba::PruebaEjemplo {
@@ -462,9 +463,11 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
          2e-5 * dos_perfiles,
          "the lightest angles whose area reaches N / 1000, V = 2.267 x 500 + 1.423 x 1300"},
         // the line gives the last design whose objective and restrictions were both evaluated, which the
-        // dual brings within 5e-5 of the optimum
+        // dual brings within 5e-5 of the optimum; its oscillation control stops it, which the line and
+        // the status say (not converged)
         {"dual of the hybrid approximation on two load cases", "", tres_barras(), kAutomatico, tres,
-         1e-4 * tres, "Schmit's three-bar truss: A1 = (P / sigma)(3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6"},
+         1e-4 * tres, "Schmit's three-bar truss: A1 = (P / sigma)(3 + sqrt3) / 6, A2 = (P / sigma) / sqrt6",
+         1e-5, false, store::kSalidaNoConvergida},
         // Group 96e: plane-element thickness, the steel-code checks of catalogue angles, member buckling.
         // The plate's four Von Mises restrictions are equal at every design: the direct method from t = 10
         // stopped at t = 1.337 (restriction 0.25) and called it the optimum.
@@ -622,7 +625,7 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
             std::filesystem::copy_file(prueba::instalacion() / "Perfiles" / catalogo,
                                        en_raiz(u8"Perfiles") / catalogo,
                                        std::filesystem::copy_options::overwrite_existing);
-        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, modelo), store::kSalidaCorrecta) << error_;
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", c.guion, modelo), c.estado) << error_;
         EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
         if (c.sin_errores) {
             EXPECT_EQ(salida_.find(" Archivo de errores: "), std::string::npos) << salida_;
@@ -632,6 +635,111 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
         EXPECT_NEAR(objetivo, c.optimo, c.tolerancia) << salida_;
         EXPECT_GE(restriccion, -c.holgura) << salida_;
     }
+}
+
+// The sequential approximations on the classic trusses with published optima, by each method (the primal
+// of the moving asymptotes, the dual) with the settings of the method's example (opt_aprox_primal.ptk,
+// opt_aprox_dual.ptk), and the dual with its built-in settings: a run either reaches the published
+// optimum within 0.5 %
+// and says it converged (status 0), or says that its last design has not converged, on the result line,
+// in the listing and with status 7; never an irrecoverable error. They stopped 1 to 3 % above the optimum
+// and called it converged, or ended in the irrecoverable error at the subproblem limit.
+TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoConvergen) {
+    // the settings between "*OPTIMIZACION" and "*VARIABLES DE DISEÑO" (the examples are not in UTF-8)
+    const auto ajustes = [](const std::string& modelo) {
+        const std::size_t i = modelo.find("*OPTIMIZACION\n"), j = modelo.find("*VARIABLES DE DISE");
+        EXPECT_TRUE(i != std::string::npos && j != std::string::npos && i < j);
+        return modelo.substr(i, j - i);
+    };
+    const auto con = [&](const std::string& modelo, const std::string& bloque) {
+        return cambia(modelo, ajustes(modelo), bloque);
+    };
+    const std::string primal_ejemplo =
+        ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_primal.ptk"));
+    const std::string dual_ejemplo =
+        ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_dual.ptk"));
+    const std::string dual_propios =
+        "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\n";
+    struct Celosia {
+        const char* id;
+        const char* idpr;
+        std::string modelo;
+        double publicado;
+    };
+    // Haftka and Gurdal, ten-bar truss, every bar at +-25 ksi: 1593.18 lb; the same with +-2 in on the
+    // free nodes: 5060.85 lb; the 25-bar transmission tower, two load cases, +-0.35 in: 545.04 lb
+    const Celosia diez{"ten-bar truss, stresses", "DIEZ", diez_barras(false, false), 1593.18};
+    const Celosia diez_desp{"ten-bar truss, stresses and displacements", "DIEZ", diez_barras(true, false),
+                            5060.85};
+    const Celosia torre{"25-bar tower", "TORRE", torre_25_barras(), 545.04};
+    struct Caso {
+        const Celosia& c;
+        const char* metodo;
+        const std::string& bloque;
+    };
+    const Caso casos[] = {
+        {diez, "primal, the example's settings", primal_ejemplo},
+        {diez_desp, "primal, the example's settings", primal_ejemplo},
+        {torre, "primal, the example's settings", primal_ejemplo},
+        {diez, "dual, the example's settings", dual_ejemplo},
+        {diez_desp, "dual, the example's settings", dual_ejemplo},
+        {torre, "dual, the example's settings", dual_ejemplo},
+        {diez, "dual, built-in settings", dual_propios},
+        {diez_desp, "dual, built-in settings", dual_propios},
+    };
+    for (const auto& [c, metodo, bloque] : casos) {
+        SCOPED_TRACE(std::string(c.id) + ", " + metodo);
+        reinicia_fila();
+        const int estado = ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, con(c.modelo, bloque));
+        const std::string salida = fileio::de_utf8(salida_);
+        EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
+        double objetivo = 0.0, restriccion = 0.0;
+        ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
+        if (estado == store::kSalidaCorrecta) {
+            EXPECT_NE(salida.find(", convergido, "), std::string::npos) << salida;
+            EXPECT_NEAR(objetivo, c.publicado, 0.005 * c.publicado) << salida;
+            EXPECT_GE(restriccion, -1e-3) << salida;
+        } else {
+            EXPECT_EQ(estado, store::kSalidaNoConvergida) << salida_ << error_;
+            EXPECT_NE(salida.find(", NO convergido ("), std::string::npos) << salida;
+            const std::vector<std::string> listado = resultado(std::string(c.idpr) + ".rst");
+            EXPECT_TRUE(std::ranges::any_of(listado, [](const std::string& l) {
+                return fileio::de_utf8(l).find("NO ha convergido") != std::string::npos;
+            })) << salida;
+        }
+    }
+}
+
+// A run stopped by its oscillation control is not an optimum: the primal example with the sequential
+// linear approximation (APRO = SLA) from a start 15 % above the optimum either reaches W* = 16 rho P L^2 /
+// (E delta) = 11.9619 kp within 0.5 % and says it converged, or says it stopped by the oscillation
+// control (status 7); it printed the result line of a converged run, status 0.
+TEST_F(CaminosOptimizacion, UnaCorridaDetenidaPorOscilacionLoDice) {
+    const std::string modelo =
+        cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_primal.ptk"), "APRO = MMA",
+               "APRO = SLA");
+    const int estado = ejecuta_ejemplo("opt_aprox_primal", kAutomatico, modelo);
+    const std::string salida = fileio::de_utf8(salida_);
+    double objetivo = 0.0, restriccion = 0.0;
+    ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_ << error_;
+    if (estado == store::kSalidaCorrecta) {
+        EXPECT_NE(salida.find(", convergido, "), std::string::npos) << salida;
+        EXPECT_NEAR(objetivo, kPesoCincoBarras, 0.005 * kPesoCincoBarras) << salida;
+    } else {
+        EXPECT_EQ(estado, store::kSalidaNoConvergida) << salida_ << error_;
+        EXPECT_NE(salida.find(", NO convergido (control de oscilaciones), "), std::string::npos) << salida;
+    }
+}
+
+// A discrete design on catalogue profiles is a search that rounds the continuous optimum up, not a search
+// of the catalogue's combinations: its result line says so, with how the continuous optimum ended.
+TEST_F(CaminosOptimizacion, ElDisenoDiscretoDiceQueRedondeaElOptimoContinuo) {
+    fila_con_angulares();
+    const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, vdisc), store::kSalidaCorrecta) << error_;
+    EXPECT_NE(fileio::de_utf8(salida_).find(", diseño discreto por redondeo desde el óptimo continuo"),
+              std::string::npos)
+        << salida_;
 }
 
 // The resizing steps catalogue profiles for stresses, buckling and slenderness: a model it cannot run is
@@ -794,8 +902,9 @@ TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
         double objetivo = 0.0;  // with the figures: the objective expected (0: any, on the relation g5(W))
     };
     const Caso casos[] = {
+        // stopped by its iteration limit: not converged, status 7
         {"a direct run stopped at its first iteration: the start design, the one evaluated",
-         cambia(una_area, "MAXIT = 60", "MAXIT = 1"), kAutomatico, store::kSalidaCorrecta,
+         cambia(una_area, "MAXIT = 60", "MAXIT = 1"), kAutomatico, store::kSalidaNoConvergida,
          " Optimización: sin diseño válido; el menos violado: función objetivo = ", "", kRho * suma_l},
         {"an infeasible run to MAXIT: its least violated design, marked",
          cambia(una_area, "AREA 0.1 1.0 10.0", "AREA 0.1 1.0 1.5"), kAutomatico, store::kSalidaCorrecta,
@@ -846,8 +955,9 @@ TEST_F(CaminosOptimizacion, LaLineaDeResultadoEsDelMejorDisenoEvaluado) {
 // The built-in settings of the approximate methods cannot reach the ten-bar truss's optimum: its four bars
 // at the least area 0.1 in2 start from 10, and a move limit of 10 % of the value a subproblem brings an area
 // from 10 to 0.1 in ln(100) / ln(1 / 0.9) = 43.7 subproblems, more than the 40 allowed. The run says it
-// stopped at its subproblem limit (the question, answered "finish" headless, and the errors file), and
-// gives no result line, in either approximation.
+// stopped at its subproblem limit (the errors file, no question), and its result line gives its last
+// design as not converged with status 7, in either approximation (it asked, took "finish" headless and
+// ended in the irrecoverable error).
 TEST_F(CaminosOptimizacion, ConLosAjustesPropiosElPrimalDiceQueLlegoASuLimite) {
     ASSERT_GT(std::log(100.0) / std::log(1.0 / 0.9), 40.0);
     for (const char* control : {"", ">CONTROL DE LA OPTIMIZACION\nAPRO = MMA\n"}) {
@@ -856,10 +966,11 @@ TEST_F(CaminosOptimizacion, ConLosAjustesPropiosElPrimalDiceQueLlegoASuLimite) {
         std::string m = diez_barras(false, false);
         const std::size_t i = m.find(">CONTROL DE LA OPTIMIZACION");
         m.replace(i, m.find("*VARIABLES") - i, control);
-        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, m), store::kSalidaIrrecuperable);
-        EXPECT_NE(error_.find("Numero maximo de subproblemas"), std::string::npos) << error_;
-        EXPECT_NE(error_.find("MP_OPTIM_APRO"), std::string::npos) << error_;
-        EXPECT_EQ(salida_.find(" Optimización: "), std::string::npos) << salida_;
+        EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, m), store::kSalidaNoConvergida);
+        EXPECT_EQ((salida_ + error_).find("MP_OPTIM_APRO"), std::string::npos) << error_;
+        EXPECT_NE(fileio::de_utf8(salida_).find(", NO convergido (límite de subproblemas), "),
+                  std::string::npos)
+            << salida_;
         const std::vector<std::string> errores = resultado("DIEZ.err");
         EXPECT_NE(std::find(errores.begin(), errores.end(), "  Numero maximo de subproblemas"),
                   errores.end());

@@ -23,7 +23,7 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
     testing::internal::CaptureStderr();
     const int salida = ejecuta({(datos / "opt_isolineas.ptk").string()});
     const std::string error = testing::internal::GetCapturedStderr();
-    static_cast<void>(testing::internal::GetCapturedStdout());
+    const std::string salida_lote = testing::internal::GetCapturedStdout();
     unsetenv("PONTREK_GUION");
     EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
     const auto evd = en_raiz(u8"Resultados") / "VOLADIZO.evd";
@@ -41,9 +41,16 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
         t += n.starts_with("PONTREK_Opt_T-");
         m += n.starts_with("PONTREK_Opt_M-");
     }
-    EXPECT_EQ(t, 17);
+    // the run may end before its 80 iterations (the level held at the reference value changing nothing
+    // more, or a step refused): a "T-" image for iteration 1 and one for every fifth iteration it made,
+    // and its result line says why it ended and the volume left
+    EXPECT_GE(t, 2);
+    EXPECT_LE(t, 17);
     EXPECT_GE(m, 1);
-    EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000080.png"));
+    EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000001.png"));
+    EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000005.png"));
+    EXPECT_NE(fileio::de_utf8(salida_lote).find(" % del inicial, análisis: "), std::string::npos)
+        << salida_lote;
     const auto& p = analysis::params_isolineas;
     EXPECT_EQ(p.ISOACTIVA, 0);
     EXPECT_TRUE(p.FACNODISO.empty());

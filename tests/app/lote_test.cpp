@@ -770,7 +770,7 @@ TEST_F(Lote, RunsPrintTheirFilesAndAnOptimisationItsLastLine) {
     ASSERT_TRUE(std::regex_match(
         ultima, m,
         std::regex(
-            R"( Optimización: función objetivo = (\S+), restricción más violada (\d+) = (\S+), análisis: (\d+))")))
+            R"( Optimización: función objetivo = (\S+), restricción más violada (\d+) = (\S+), convergido, análisis: (\d+))")))
         << salida;
     EXPECT_GT(std::stoi(m[4]), 1);
     EXPECT_GT(std::stoi(m[2]), 0);

@@ -19,6 +19,7 @@
 #include "analysis/motor.h"
 #include "analysis/results/resultados.h"
 #include "input/input.h"
+#include "listings/listings.h"
 #include "model/model.h"
 #include "optimisation/control/control.h"
 #include "optimisation/heuristic/internal.h"
@@ -34,12 +35,20 @@ constexpr std::string_view kEtiquetaProgreso = "vR/fV:  ";
 constexpr int kMinimoHueco = 20'000'000;  // free words below which the store is compacted
 constexpr double kLadoMinimo = 0.1;       // smallest cell size of AreaSobreNivel (of a unit quarter)
 constexpr int kColumnasHistoria = 15;
+// Relative margin under the reference value below which a level is held: nodal values that agree with
+// the reference to six digits work at it (a uniform field carries rounding of the order of 1e-12).
+constexpr double kHolguraReferencia = 1e-6;
 // Status-bar panels of the two-part layout.
 constexpr int kPanelTiempo = 1, kPanelHueco = 2, kPanelVolumen = 3, kPanelIteracion = 4, kPanelNivel = 5,
               kPanelPaso = 6;
 
 void estado_barra(int panel, std::string_view texto) { store::EscBarraEstado(panel, "TEXTO", texto, 0); }
 std::string f62(double x) { return fileio::edita_f(x, 6, 2); }
+// A number's field without its blanks, for a number inside a sentence.
+std::string sin_blancos(std::string t) {
+    std::erase(t, ' ');
+    return t;
+}
 
 // One run's local state: the element data, the nodal values and the scalars of the method.
 struct Corrida {
@@ -55,7 +64,14 @@ struct Corrida {
     double VMd = 0, VMAX = 0, VMIN = 0, TEVMMd = 0, DespR = 0;
     int nudo = 1;
     std::int32_t componente = 9;
-    std::string carpeta;  // the step images' folder (with its "/"), empty: no images
+    double tope = 0.0;  // the highest level a step may use: just under the reference value VR
+    // The load path: the model nodes of every element (NE x 4 by columns), the nodes the first load case
+    // loads and the nodes restrained in the plane.
+    std::vector<std::int32_t> nudos;
+    std::vector<int> cargados;
+    std::vector<char> apoyo;
+    bool cambiaron = false;  // the accepted step changed some factor
+    std::string carpeta;     // the step images' folder (with its "/"), empty: no images
 
     [[nodiscard]] std::size_t i(int e, int k) const {
         return static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(ne) +
@@ -230,6 +246,7 @@ void progreso(int iteracion, const Corrida& c) {
 // Step 24.2: the factors of the level and the counts of the nodes that change state.
 void cambia_modulos(Corrida& c) {
     analysis::ParamsIsolineas& p = c.p;
+    const double nivel = p.ValRefIso;
     c.O = c.Ov = c.Na = 0;
     for (int e = 1; e <= c.ne; ++e) {
         if (c.participa[static_cast<std::size_t>(e - 1)] != 1) continue;
@@ -238,16 +255,88 @@ void cambia_modulos(Corrida& c) {
         for (int k = 1; k <= 4; ++k) {
             double& phi = c.factor(e, k);
             const double v = celda[static_cast<std::size_t>(k - 1)];
-            if (v < p.ValRefIso && phi > p.FACEMIN) {
+            if (v < nivel && phi > p.FACEMIN) {
                 ++c.Ov;
                 ++c.O;
             }
-            if (v >= p.ValRefIso && phi <= p.FACEMIN) ++c.O;
+            if (v >= nivel && phi <= p.FACEMIN) ++c.O;
             if (phi > p.FACEMIN) ++c.Na;
-            phi = std::max(p.FACEMIN, AreaSobreNivel(k, 1.0, 1.0, celda, p.ValRefIso, kLadoMinimo));
+            phi = std::max(p.FACEMIN, AreaSobreNivel(k, 1.0, 1.0, celda, nivel, kLadoMinimo));
         }
     }
     c.Vol = c.volumen();
+}
+
+// Whether every loaded node is still joined to a restrained node through material: two nodes of an
+// element are joined along the element's side between them when both of their factors are active (an
+// element that takes no part keeps its material on every side).
+bool camino_cargas(const Corrida& c) {
+    if (c.cargados.empty()) return true;
+    std::vector<int> raiz(c.apoyo.size() + 1);
+    for (std::size_t u = 0; u < raiz.size(); ++u) raiz[u] = static_cast<int>(u);
+    const auto busca = [&](int u) {
+        while (raiz[static_cast<std::size_t>(u)] != u)
+            u = raiz[static_cast<std::size_t>(u)] =
+                raiz[static_cast<std::size_t>(raiz[static_cast<std::size_t>(u)])];
+        return u;
+    };
+    const int nu = static_cast<int>(c.apoyo.size());
+    for (int e = 1; e <= c.ne; ++e) {
+        const bool participa = c.participa[static_cast<std::size_t>(e - 1)] == 1;
+        for (int k = 1; k <= 4; ++k) {
+            const int k2 = k % 4 + 1;
+            const int a = c.nudos[c.i(e, k)], b = c.nudos[c.i(e, k2)];
+            if (a < 1 || a > nu || b < 1 || b > nu) continue;
+            if (participa && !(c.activo(e, k) && c.activo(e, k2))) continue;
+            raiz[static_cast<std::size_t>(busca(a))] = busca(b);
+        }
+    }
+    std::vector<char> sostenida(raiz.size(), 0);
+    for (int u = 1; u <= nu; ++u)
+        if (c.apoyo[static_cast<std::size_t>(u - 1)] != 0) sostenida[static_cast<std::size_t>(busca(u))] = 1;
+    return std::ranges::all_of(c.cargados,
+                               [&](int u) { return sostenida[static_cast<std::size_t>(busca(u))] != 0; });
+}
+
+// The model nodes of the elements, the nodes loaded in the first load case and those restrained in the
+// plane (DX or DY); false when a query failed.
+bool lee_camino(Corrida& c) {
+    const std::int32_t antes = store::estado_general.IESTADO;
+    const model::EstadoModelo& m = model::estado_modelo;
+    std::int32_t nne = 0;
+    {
+        std::array<double, 1> real{};
+        std::array<store::Texto<4>, 1> texto{};
+        std::array<std::int32_t, 1> n{};
+        if (model::Inf_elems(1, "NNE ", n, real, texto) != 0) return false;
+        nne = n[0];
+    }
+    if (nne < 4) return false;
+    std::vector<std::int32_t> todos(static_cast<std::size_t>(c.ne) * static_cast<std::size_t>(nne));
+    std::array<double, 1> real{};
+    std::array<store::Texto<4>, 1> vect{store::Texto<4>{"VECT"}};
+    if (model::Inf_elems(1, "NUDS", todos, real, vect) != 0 || store::estado_general.IESTADO != antes)
+        return false;
+    c.nudos.assign(todos.begin(), todos.begin() + 4 * static_cast<std::ptrdiff_t>(c.ne));
+    c.apoyo.assign(static_cast<std::size_t>(std::max(m.NU, 0)), 0);
+    c.cargados.clear();
+    std::vector<std::int32_t> gdl(static_cast<std::size_t>(std::max(m.NGDL, 2)));
+    std::array<double, 6> fuerzas{};
+    std::array<std::int32_t, 1> cargado{};
+    std::array<store::Texto<4>, 1> texto{};
+    std::array<char, 12> nombres{};
+    for (int u = 1; u <= m.NU; ++u) {
+        std::array<double, 3> xyz{};
+        if (model::InfNudos(u, "REST", gdl, xyz, nombres) != 0) return false;
+        c.apoyo[static_cast<std::size_t>(u - 1)] = static_cast<char>(gdl[0] == 1 || gdl[1] == 1);
+        std::int32_t fallo = 0;
+        cargado[0] = 0;
+        model::InfCargas(u, 1, 0, "DCAN", cargado, fuerzas, texto, fallo);
+        if (fallo != 0) return false;
+        if (cargado[0] == 1 && std::ranges::any_of(fuerzas, [](double f) { return f != 0.0; }))
+            c.cargados.push_back(u);
+    }
+    return store::estado_general.IESTADO == antes;
 }
 
 // Step 2: the reference node of the general parameter named by PGNUDOREF, 1..NU (else a warning and 1).
@@ -329,6 +418,7 @@ bool mueve_nivel(Corrida& c) {
         c.W = p.ValRefIso;
         p.ValRefIso = crecer ? c.Lmax - c.X : c.Lmin + c.X;
         c.Q = crecer ? 0.0 : c.X;
+        c.tope = crecer ? c.Lmax : c.VR - kHolguraReferencia * std::abs(c.VR);
     } else if (p.ITERISO % p.NUMITERR != 0) {
         p.ValRefIso += crecer ? -c.X : c.X;
         c.Q = crecer ? 0.0 : c.X;
@@ -337,11 +427,31 @@ bool mueve_nivel(Corrida& c) {
         p.ValRefIso = c.W;
         c.Q = crecer ? 0.0 : c.X;
     }
+    // a level that removes material never rises past the reference value: material that works at it
+    // stays (a uniform field, every node at the reference, keeps all of its material)
+    p.ValRefIso = std::min(p.ValRefIso, c.tope);
     p.NREINT = 0;
     return true;
 }
 
 enum class Fin { seguir, final, salida };  // next iteration; step 29; step 30
+
+// A step still beyond the limits after its last retry is refused and said: the factors go back to the
+// last accepted step, and the run ends with them.
+Fin rechaza(Corrida& c, bool corta) {
+    analysis::ParamsIsolineas& p = c.p;
+    p.FACNODISO = p.FACNODANT;
+    c.Vol = c.Vf;
+    c.S = 100.0 * (1.0 - c.Vol / c.V0);
+    const std::string motivo =
+        corta ? std::string(mensaje_iso::kCortaCamino)
+              : std::string(mensaje_iso::kCambioExcesivo) + sin_blancos(f62(std::abs(c.U))) +
+                    std::string(mensaje_iso::kMayorQue) + sin_blancos(f62(p.MAXINCREDV)) + " %";
+    muestra("ATENCION_NoA", {std::string(mensaje_iso::kPasoRechazado) + std::to_string(p.ITERISO) + motivo,
+                             std::string(mensaje_iso::kSeQueda)});
+    p.fin_corrida = corta ? kFinIsoCamino : kFinIsoCambio;
+    return Fin::final;
+}
 
 // Steps 24 to 28 of one iteration after the level moved.
 Fin cambia_y_acepta(Corrida& c) {
@@ -362,20 +472,26 @@ Fin cambia_y_acepta(Corrida& c) {
         if (p.ITERISO % p.INCREPREDV == 0) muestra_tensiones(c);
         progreso(p.ITERISO, c);
         if (iestado != 0) return Fin::final;
-        if (std::abs(c.U) <= p.MAXINCREDV || p.NREINT >= p.MITERREDV) break;
+        // a step is accepted within the volume change the settings allow and with every load still
+        // carried to a support; otherwise the level is corrected and the step tried again, and a step
+        // still outside after the last retry is refused
+        const bool corta = !camino_cargas(c);
+        if (std::abs(c.U) <= p.MAXINCREDV && !corta) break;
+        if (p.NREINT >= p.MITERREDV) return rechaza(c, corta);
         ++p.NREINT;
         p.FACNODISO = p.FACNODANT;
         const double correccion = c.X * p.FACITERREDV;
-        if (c.U > p.MAXINCREDV) {
+        if (corta || c.U > p.MAXINCREDV) {
             c.Q -= correccion;
             p.ValRefIso = std::max(c.Lmin, p.ValRefIso - correccion);
         } else {
             c.Q += correccion;
-            p.ValRefIso = std::min(p.ValRefIso + correccion, c.Lmax);
+            p.ValRefIso = std::min({p.ValRefIso + correccion, c.Lmax, c.tope});
         }
     }
     // 25: accepted
     for (int f = 1; f <= p.MITER; ++f) c.historia(f, 13) = c.historia(f, 14) = 0.0f;
+    c.cambiaron = p.FACNODANT != p.FACNODISO;
     p.FACNODANT = p.FACNODISO;
     c.Vf = c.Vol;
     estado_barra(kPanelPaso, "Representación ...");
@@ -400,17 +516,65 @@ Fin cambia_y_acepta(Corrida& c) {
             p.ValRefIso = std::max(p.ValRefIso - c.X, c.Lmin);
             return Fin::seguir;
         }
-        if (c.N >= p.MITERREDV) return Fin::final;
+        if (c.N >= p.MITERREDV) {
+            p.fin_corrida = kFinIsoNivel;
+            return Fin::final;
+        }
         p.ValRefIso = c.Lmin;
         ++c.N;
         c.X = 0.0;
         return Fin::seguir;
     }
+    if (!c.cambiaron && p.ValRefIso >= c.tope) {
+        // the level held at the reference value changed nothing: the next analysis would be this one
+        p.fin_corrida = kFinIsoEstable;
+        return Fin::final;
+    }
     if (c.S <= p.MAXREDV && p.ValRefIso < c.Lmax) {
         p.ITERVR = 0;
         return Fin::seguir;
     }
+    p.fin_corrida = c.S > p.MAXREDV ? kFinIsoReduccion : kFinIsoNivel;
     return Fin::final;
+}
+
+// The final report on the listing: why the run ended, the volumes, every element's nodal factors and
+// the results of the final analysis; the outcome kept for the batch result line.
+void informe_final(Corrida& c, int iteraciones) {
+    analysis::ParamsIsolineas& p = c.p;
+    c.Vol = c.volumen();
+    p.volumen_inicial = c.V0;
+    p.volumen_final = c.Vol;
+    const std::int32_t u = store::ficheros.IUSAL;
+    if (u <= 0 || !fileio::conectada(u)) return;
+    const auto linea = [u](const std::string& t) { static_cast<void>(fileio::escribe_registro(u, t)); };
+    const std::string titulo(mensaje_iso::kTituloListado);
+    for (const std::string& t :
+         {std::string(), std::string(), " " + titulo, " " + std::string(titulo.size() - 1, '='),
+          std::string(),
+          " " + std::string(mensaje_iso::kFin) +
+              std::string(mensaje_iso::kFines[static_cast<std::size_t>(
+                  std::clamp<std::int32_t>(p.fin_corrida, 0, std::ssize(mensaje_iso::kFines) - 1))]),
+          " " + std::string(mensaje_iso::kIteraciones) + std::to_string(iteraciones),
+          " " + std::string(mensaje_iso::kVolumenInicial) + fileio::edita_e(c.V0, 14, 6),
+          " " + std::string(mensaje_iso::kVolumenFinal) + fileio::edita_e(c.Vol, 14, 6) + " (" +
+              sin_blancos(fileio::edita_f(100.0 * c.Vol / c.V0, 8, 3)) +
+              std::string(mensaje_iso::kDelInicial),
+          std::string(), " " + std::string(mensaje_iso::kTituloFactores),
+          std::string(mensaje_iso::kCabeceraFactores)})
+        linea(t);
+    for (int e = 1; e <= c.ne; ++e) {
+        if (c.participa[static_cast<std::size_t>(e - 1)] != 1) continue;
+        std::string t = fileio::edita_i(e, 10);
+        double suma = 0.0;
+        for (int k = 1; k <= 4; ++k) {
+            t += fileio::edita_f(c.factor(e, k), 12, 6);
+            suma += c.factor(e, k);
+        }
+        linea(t + fileio::edita_f(suma / 4.0, 12, 6));
+    }
+    listings::opciones_listado.LISRES = 1;
+    listings::KORVRE();
 }
 
 // Steps 11 to 28 repeated; what ends them.
@@ -427,7 +591,10 @@ Fin itera(Corrida& c) {
         estado_barra(kPanelHueco, "huecoMD = " + f62(100.0 * hueco / store::kPalabras) + "% /" +
                                       std::to_string(store::kPalabras));
         if (hueco < kMinimoHueco && store::COMPAD() != 0) return Fin::salida;
-        if (p.ITERISO + 1 > p.MITER) return Fin::final;
+        if (p.ITERISO + 1 > p.MITER) {
+            p.fin_corrida = kFinIsoIteraciones;
+            return Fin::final;
+        }
         ++p.ITERISO;
         ++p.ITERC;
         ++p.ITERVR;
@@ -516,7 +683,7 @@ void OptIsolineas() {
         std::ranges::fill(p.FACNODISO, p.FACEINI);
     }
     p.FACNODANT = p.FACNODISO;
-    if (!lee_areas(c)) {
+    if (!lee_areas(c) || !lee_camino(c)) {
         iestado = 1;
         return termina();
     }
@@ -527,10 +694,12 @@ void OptIsolineas() {
         return termina();
     }
     c.Vf = c.Vol;
+    p.fin_corrida = 0;
     progreso(0, c);
     if (iestado != 0) return termina();
     const Fin fin = itera(c);
     if (fin == Fin::final) {  // step 29
+        const int iteraciones = p.ITERISO;
         p.ITERISO = p.MITER;
         progreso(p.MITER + 1, c);
         if (iestado == 0) {
@@ -540,6 +709,7 @@ void OptIsolineas() {
             analysis::KORVAN_EJEC(iavis);
             if (iestado == 0) analysis::estado_analisis.HAYRES = 1;
             if (h.PreprocesoModelo) h.PreprocesoModelo();
+            if (iestado == 0) informe_final(c, iteraciones);
         }
     }
     termina();

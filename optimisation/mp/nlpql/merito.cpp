@@ -21,9 +21,12 @@ constexpr double kSuelo = 1.0e-12;         // floor of t in the negative step of
 
 // PARINL = PARametros de Impresion de NLpql: the print flags from the 15 words of DAT_IRO.
 //   flags     [out] each 0 or 1; alguna when any other is 1
-//   iteracion [in]  the iteration counter: "ITIN", "ITFI", "ITIF" switch printing off when it is not 0
+//   iteracion [in]  the iteration counter: "ITIN", "ITIF" switch the iteration reports off when it is not 0,
+//                   "ITFI" always (the final report stands for the final iteration); RESF stays as asked
+//                   unless "ITNI" is in the list
 // Store:   reads DAT_IRO (missing: ERRIRR "PARINL", every flag 0).
-// Notes:   "ITNI" anywhere switches printing off, whatever the order of the words.
+// Notes:   "ITNI" anywhere switches printing off, the final report included, whatever the order of the
+//          words.
 void PARINL(Impresion& flags, int iteracion) {
     flags = {};
     if (!store::EXISTE_B(kPalabrasImpresion)) {
@@ -31,7 +34,7 @@ void PARINL(Impresion& flags, int iteracion) {
         return;
     }
     const auto palabras = store::vista<const store::Texto<4>>(kPalabrasImpresion);
-    bool apagado = false;
+    bool apagado = false, ninguna = false;
     for (std::size_t i = 0; i < std::min<std::size_t>(palabras.size(), 15); ++i) {
         const std::string_view p = palabras[i].vista();
         int* const f = p == "FOBJ"   ? &flags.FOBJ
@@ -49,9 +52,15 @@ void PARINL(Impresion& flags, int iteracion) {
             *f = 1;
             flags.alguna = 1;
         }
-        if (p == "ITNI" || (iteracion != 0 && (p == "ITIN" || p == "ITFI" || p == "ITIF"))) apagado = true;
+        if (p == "ITNI") ninguna = true;
+        if ((iteracion != 0 && (p == "ITIN" || p == "ITIF")) || p == "ITFI") apagado = true;
     }
-    if (apagado) flags = {};
+    // the iterations a list leaves out print nothing, but the final report it asks for is printed (only
+    // "ITNI" keeps every report out); "ITFI" leaves every iteration out, the final one included: the final
+    // report gives it
+    const int resf = flags.RESF;
+    if (apagado || ninguna) flags = {};
+    if (!ninguna) flags.RESF = resf;
 }
 
 // OPTIM3 = OPTIMizador, escalado: scales or unscales the objective (factor SCF, when VLOG(1)) and the

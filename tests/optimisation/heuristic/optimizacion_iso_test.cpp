@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,38 @@ Lineas placa(int nx, int ny, const Lineas& grupo, bool participan = true, int nu
     return r;
 }
 
+// A 400 x 200 mm panel of 4 x 2 square elements, 10 mm thick, in mm and kN, pulled along x by 20 kN
+// spread as a uniform traction over its right edge (consistent nodal loads 5, 10, 5 kN) and held on its
+// left edge in x only, node 1 also in y: every point carries sx = 20 / (200 x 10) = 0.01 kN/mm2 and
+// nothing else, a field the bilinear elements reproduce exactly.
+Lineas panel_traccion(const Lineas& grupo) {
+    Lineas r{"*CONTROL DEL PROBLEMA", "IDPR = PANEL",
+             "IDPU = TOEF",           "TIPEJ = OPT_ISO",
+             "TIPEST = EP_EF_XY",     "PAEF = KORV",
+             "SISUNI = mmkN",         "*PARAMETROS_GENERALES",
+             "NudoRef = 10",          "*PARAMETROS DE ANALISIS",
+             ">TIPO DE ANALISIS",     "TIPAN = LINE",
+             ">COORDENADAS"};
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 4; ++i)
+            r.push_back(std::to_string(j * 5 + i + 1) + " " + std::to_string(i * 100) + " " +
+                        std::to_string(j * 100) + " 0");
+    r.insert(r.end(),
+             {">RESTRICCIONES", "TODO DZ GX GY GZ", "1 DX DY", "6 DX", "11 DX", ">MATERIALES",
+              "1 210 81 0.3 7.85E-8 1.2E-5 0.275", ">PROPIEDADES", "1 10", ">ELEMENTOS", "GRUPO 1 EPTP"});
+    int e = 0;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const int n1 = j * 5 + i + 1;
+            r.push_back(std::to_string(++e) + " " + std::to_string(n1) + " " + std::to_string(n1 + 1) + " " +
+                        std::to_string(n1 + 6) + " " + std::to_string(n1 + 5) + " 1 1 0 1");
+        }
+    r.insert(r.end(),
+             {">CARGAS", "ESTADO 1 \"Traccion\"", "CARGAS EN NUDOS", "5 5 0", "10 10 0", "15 5 0", "*FIN"});
+    r.insert(r.end(), grupo.begin(), grupo.end());
+    return r;
+}
+
 // One call of the progress dialog.
 struct Progreso {
     int iteracion, maximo;
@@ -307,22 +340,115 @@ TEST_F(OptIsolineas, FactoresSegunElNivel) {
     EXPECT_GT(abajo, 0);
 }
 
-// MAXINCREDV 0: every try removes too much; MITERREDV 3 retries, the fourth try accepted as it is.
-TEST_F(OptIsolineas, ReintentosLimitadosYElUltimoAceptado) {
+// MAXINCREDV 0: every try removes too much; after MITERREDV 3 retries the fourth try is refused and said,
+// and the run ends with the factors of the last accepted step (the start: every factor 1).
+TEST_F(OptIsolineas, ReintentosLimitadosYElUltimoRechazado) {
     corre(placa(4, 2, {"&OPTIMISO MITER = 2, MAXINCREDV = 0, MITERREDV = 3 /"}));
     EXPECT_EQ(store::estado_general.IESTADO, 0);
     EXPECT_EQ(llamadas(1), 1 + 4);  // step 21, then four tries
-    EXPECT_LE(llamadas(2), 1 + 4);
-    // The volume of the last try of iteration 1 is the one row 2 of the history records.
-    float ultimo = 0.0f;
-    for (const Progreso& p : progresos_)
-        if (p.iteracion == 1) ultimo = p.volumen;
-    EXPECT_FLOAT_EQ(historia(2, 1), ultimo);
+    EXPECT_EQ(llamadas(2), 0);      // the refused step ended the run
+    EXPECT_TRUE(
+        prueba::contiene_texto(avs_ya(), "En OptIsolineas. Paso rechazado en la iteración 1: el volumen"))
+        << testing::PrintToString(avs_ya());
+    EXPECT_EQ(params_isolineas.fin_corrida, heuristica::kFinIsoCambio);
+    ASSERT_EQ(finales_.size(), 32u);
+    for (const double f : finales_) EXPECT_EQ(f, 1.0);
+    EXPECT_EQ(params_isolineas.volumen_final, 800000.0);
     // Each retry lowers the level (never below Lmin).
     std::vector<float> niveles;
     for (const Progreso& p : progresos_)
         if (p.iteracion == 1) niveles.push_back(p.nivel);
     for (std::size_t i = 2; i < niveles.size(); ++i) EXPECT_LE(niveles[i], niveles[i - 1]);
+}
+
+// A panel in uniform tension has no material that works below the rest: every node works at the
+// reference value, and the run keeps all of it (V0 = 400 x 200 x 10 = 800 000 mm3), ending as soon as the
+// level held at the reference changes nothing; the listing says so with every factor 1.
+TEST_F(OptIsolineas, PanelEnTraccionUniformeConservaSuMaterial) {
+    corre(panel_traccion({"&OPTIMISO MITER = 60 /"}));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(avs_ya());
+    ASSERT_EQ(finales_.size(), 32u);
+    for (const double f : finales_) EXPECT_EQ(f, 1.0);
+    const auto& p = params_isolineas;
+    EXPECT_EQ(p.fin_corrida, heuristica::kFinIsoEstable);
+    EXPECT_DOUBLE_EQ(p.volumen_inicial, 800000.0);
+    EXPECT_DOUBLE_EQ(p.volumen_final, 800000.0);
+    const Lineas l = rst();
+    EXPECT_TRUE(prueba::contiene_texto(l, " Fin: diseño estable")) << testing::PrintToString(l);
+    EXPECT_TRUE(prueba::contiene_texto(l, "(100.000 % del inicial)")) << testing::PrintToString(l);
+}
+
+// The strain-energy density of a slender cantilever falls fast towards its loaded tip: with the level
+// referred to the largest value (maxVRef), its first step (0.1 + 0.05 of that value, and each retry down
+// to 0.1) would leave the load at the middle of the free edge (node 18) without material joining it to
+// the wall. The step is refused and said, and the run ends with the material of the last accepted step:
+// all of it (16 elements of 100 x 100 x 10 mm3, 1 600 000 mm3).
+TEST_F(OptIsolineas, PasoQueCortaElCaminoDeLaCargaSeRechaza) {
+    constexpr int nx = 8, ny = 2;
+    corre(placa(nx, ny,
+                {"&OPTIMISO FUNREF = 'maxVRef', REFISO = 'EDN-VMN', MITER = 300, MAXINCREDV = 100,",
+                 "  MAXCAMBIO = 100, FACINCVALREF = 0.05 /"}));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(avs_ya());
+    EXPECT_EQ(params_isolineas.fin_corrida, heuristica::kFinIsoCamino);
+    // the message is wrapped on the warnings file
+    EXPECT_TRUE(
+        prueba::contiene_texto(avs_ya(), "En OptIsolineas. Paso rechazado en la iteración 1: dejaría"))
+        << testing::PrintToString(avs_ya());
+    EXPECT_TRUE(prueba::contiene_texto(avs_ya(), "material que la lleve a un apoyo"))
+        << testing::PrintToString(avs_ya());
+    EXPECT_DOUBLE_EQ(params_isolineas.volumen_final, 1600000.0);
+    // node 18 is corner 3 of element 8 and corner 2 of element 16 (elements numbered row by row)
+    ASSERT_EQ(finales_.size(), static_cast<std::size_t>(4 * nx * ny));
+    EXPECT_EQ(finales_[static_cast<std::size_t>(2 * nx * ny + 8 - 1)], 1.0);
+    EXPECT_EQ(finales_[static_cast<std::size_t>(1 * nx * ny + 16 - 1)], 1.0);
+    EXPECT_TRUE(prueba::contiene_texto(rst(), " Fin: paso rechazado: cortaría el camino de las cargas"));
+}
+
+// A cantilever plate (fixed on its left edge, loaded at the middle of its free edge) whose moment falls
+// linearly to the tip, M(x) = P (L - x): the material left follows it. The listing's factor table is read
+// back and checked element by element against the final factors, its volume against the sum of the
+// listed mean factors times the element volume (100 x 100 x 10 mm3), and the material of each column of
+// elements against the moment: the column at the support keeps more than the one at the tip, and the
+// support half more than the tip half.
+TEST_F(OptIsolineas, VoladizoSigueAlMomentoSegunElListado) {
+    constexpr int nx = 8, ny = 4;
+    corre(placa(nx, ny, {"&OPTIMISO MITER = 80, MAXINCREDV = 5, FACINCVALREF = 0.05 /"}));
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(avs_ya());
+    const Lineas l = rst();
+    const auto cabecera =
+        std::ranges::find_if(l, [](const std::string& t) { return t.find("Nudo 1") != std::string::npos; });
+    ASSERT_NE(cabecera, l.end()) << testing::PrintToString(l);
+    ASSERT_EQ(finales_.size(), static_cast<std::size_t>(4 * nx * ny));
+    std::vector<double> columna(nx, 0.0);
+    double volumen = 0.0;
+    auto fila = cabecera + 1;
+    for (int e = 1; e <= nx * ny; ++e, ++fila) {
+        ASSERT_NE(fila, l.end());
+        std::istringstream in(*fila);
+        int numero = 0;
+        std::array<double, 4> f{};
+        double medio = 0.0;
+        in >> numero >> f[0] >> f[1] >> f[2] >> f[3] >> medio;
+        ASSERT_EQ(numero, e) << *fila;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(f[static_cast<std::size_t>(k)],
+                        finales_[static_cast<std::size_t>(k * nx * ny + e - 1)], 5e-7)
+                << e << " " << k;
+        EXPECT_NEAR(medio, (f[0] + f[1] + f[2] + f[3]) / 4.0, 1e-6);
+        columna[static_cast<std::size_t>((e - 1) % nx)] += medio;
+        volumen += medio * 1e5;
+    }
+    SCOPED_TRACE(testing::PrintToString(columna));
+    EXPECT_NEAR(params_isolineas.volumen_final, volumen, 1.0 * nx * ny);  // six decimals of each factor
+    EXPECT_LT(params_isolineas.volumen_final, 0.95 * 8 * 4 * 1e5);        // material was removed
+    EXPECT_GT(columna[0], columna[nx - 1]);
+    double apoyo = 0.0, punta = 0.0;
+    for (int i = 0; i < nx / 2; ++i) {
+        apoyo += columna[static_cast<std::size_t>(i)];
+        punta += columna[static_cast<std::size_t>(nx - 1 - i)];
+    }
+    EXPECT_GT(apoyo, punta);
+    EXPECT_TRUE(prueba::contiene_texto(l, " Fin: ")) << testing::PrintToString(l);
 }
 
 // The level grows by X every iteration; every NUMITERR iterations it returns towards its earlier value.

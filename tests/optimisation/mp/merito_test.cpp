@@ -141,6 +141,12 @@ TEST(PARINL, PalabrasDeImpresion) {
         {"ITIN sin efecto en la iteracion 0", {"ITIN", "INFA"}, 0, 1, 0, 1},
         {"ITIN apaga en la iteracion 2", {"ITIN", "INFA"}, 2, 0, 0, 0},
         {"otras palabras", {"ITTO", "XXXX"}, 0, 0, 0, 0},
+        // the final report is printed whenever RESF asks for it; FINAL prints no iteration report, not even
+        // that of iteration 0: the final report stands for the last one
+        {"ITFI conserva RESF en la iteracion 3", {"ITFI", "RESF", "INFA"}, 3, 0, 1, 0},
+        {"ITFI sin informe de la iteracion 0", {"ITFI", "INFA"}, 0, 0, 0, 0},
+        {"ITIN conserva RESF en la iteracion 2", {"ITIN", "RESF"}, 2, 0, 1, 0},
+        {"ITIF conserva RESF en la iteracion 4", {"RESF", "ITIF"}, 4, 0, 1, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.id);
