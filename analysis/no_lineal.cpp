@@ -282,7 +282,8 @@ void informe_final() {
     std::vector<std::string> lineas{
         std::string(msj::kFinalizado),
         std::string(msj::kRealizados) + fileio::edita_i(nl.NINCR, 4) + std::string(msj::kIncrementosCarga),
-        std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones)};
+        std::string(msj::kRealizadas) + fileio::edita_i(nl.NITER, 4) + std::string(msj::kIteraciones),
+        linea_cuentas()};
     for (std::string& l : lineas_factor(nl.FACACU)) lineas.push_back(std::move(l));
     store::avisos_lineas("INFORMACION_NoA", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
 }
@@ -396,6 +397,7 @@ int KorvNLInc() {
 
     arranque_lineal();
     if (iestado() == 1) return 1;  // the linear start failed and said why (a singular stiffness, ...)
+    cuentas_no_lineal = {};
     const PivotesCallados callados;
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:

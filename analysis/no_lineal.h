@@ -123,6 +123,10 @@ inline constexpr std::string_view kCausaIteraciones =
 inline constexpr std::string_view kCausaUsuario = "Análisis detenido por el usuario en el factor de carga";
 // The listing's account of the bracket (+ I5)
 inline constexpr std::string_view kRechazados = "Niveles rechazados al acotar el factor de carga crítico:";
+// The work of the levels, in the end reports and the listing: + I5, + I6, + I6
+inline constexpr std::string_view kNivelesAceptados = "Niveles aceptados:";
+inline constexpr std::string_view kIteracionesEquilibrio = ", iter. de equilibrio:";
+inline constexpr std::string_view kFactorizaciones = ", factorizaciones:";
 // End report of "INCR" and the listing: the factor of a run without geometric stiffness, and of one that
 // reached FACM
 inline constexpr std::string_view kFactorAplicado = "Factor de carga aplicado: ";       // + F10.6
@@ -165,6 +169,13 @@ struct FinNoLineal {
     int rechazos = 0;  // levels refused, or too far to reach, while the run bracketed the factor
 };
 extern FinNoLineal fin_no_lineal;
+// The work of the last run's levels (the linear start not counted): levels accepted, equilibrium
+// iterations over every level tried, and factorisations of the structure's stiffness.
+struct CuentasNoLineal {
+    int niveles = 0, iteraciones = 0, factorizaciones = 0;
+};
+extern CuentasNoLineal cuentas_no_lineal;
+// reinicia_fin_no_lineal: fin_no_lineal and cuentas_no_lineal as before any run.
 void reinicia_fin_no_lineal();
 
 // What the factor of the last run means, for its reports and the listing: the factor a run without
@@ -178,6 +189,9 @@ enum class SentidoFactor { aplicado, alcanzado, critico, inestable };
 // lineas_horquilla: for the listing's account of the bracket, the count of levels the last run refused
 // (none: no line).
 [[nodiscard]] std::vector<std::string> lineas_horquilla();
+// linea_cuentas: the line of cuentas_no_lineal ("Niveles aceptados:" I5 ", iter. de equilibrio:" I6
+// ", factorizaciones:" I6).
+[[nodiscard]] std::string linea_cuentas();
 
 // --- no_lineal_variantes.cpp: the methods "INC1" and "INC2" ---
 // KorvNLIncV = KORV Non-Linear INCremental Variante: case 1 by steps, halving after a refusal.

@@ -59,6 +59,7 @@ std::size_t escrituras_fallidas() {
 Equilibrio factoriza(bool geometrica) {
     const std::size_t fallidas = escrituras_fallidas();
     const auto archivo_fallido = [fallidas] { return escrituras_fallidas() != fallidas; };
+    ++cuentas_no_lineal.factorizaciones;
     pon_tipan(geometrica ? "NOLI" : "LINE");
     const int matrices = modulos_motor.mrELEMS();
     pon_tipan("NOLI");
@@ -243,15 +244,22 @@ Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& it
 
     if (store::MULFAMD(nivel.escala, kEsfA, kEsfA) != 0) return Equilibrio::irrecuperable;
     const bool geometrica = rigidez_geometrica_pedida();
-    return nivel.nudos_moviles ? equilibrio_movil(caso, nivel, geometrica, iteraciones)
-                               : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
+    const Equilibrio e = nivel.nudos_moviles ? equilibrio_movil(caso, nivel, geometrica, iteraciones)
+                                             : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
+    cuentas_no_lineal.iteraciones += iteraciones;
+    if (e == Equilibrio::aceptado) ++cuentas_no_lineal.niveles;
+    return e;
 }
 
 // --- What the factor means ---
 
 FinNoLineal fin_no_lineal;
+CuentasNoLineal cuentas_no_lineal;
 
-void reinicia_fin_no_lineal() { fin_no_lineal = {}; }
+void reinicia_fin_no_lineal() {
+    fin_no_lineal = {};
+    cuentas_no_lineal = {};
+}
 
 void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla) {
     if (h.alcanzado()) {
@@ -267,6 +275,14 @@ void termina_corrida(const Horquilla& h, CausaFin fuera_de_horquilla) {
 std::vector<std::string> lineas_horquilla() {
     if (fin_no_lineal.rechazos == 0) return {};
     return {std::string(mensaje_no_lineal::kRechazados) + fileio::edita_i(fin_no_lineal.rechazos, 5)};
+}
+
+std::string linea_cuentas() {
+    namespace msj = mensaje_no_lineal;
+    const CuentasNoLineal& c = cuentas_no_lineal;
+    return std::string(msj::kNivelesAceptados) + fileio::edita_i(c.niveles, 5) +
+           std::string(msj::kIteracionesEquilibrio) + fileio::edita_i(c.iteraciones, 6) +
+           std::string(msj::kFactorizaciones) + fileio::edita_i(c.factorizaciones, 6);
 }
 
 // The line that says why a run ended below FACM.

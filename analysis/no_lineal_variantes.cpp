@@ -52,6 +52,7 @@ void informe(int pasos, int completos, double factor) {
     static_cast<void>(store::eslir(static_cast<float>(factor), 56, 8, 3, linea, "D"));
     std::vector<std::string> lineas = lineas_factor(factor);
     lineas.front() = linea;  // the factor is on the report line
+    lineas.insert(lineas.begin() + 1, linea_cuentas());
     store::avisos_lineas("SEGUIR", std::vector<std::string_view>(lineas.begin(), lineas.end()), 80);
 }
 
@@ -97,7 +98,8 @@ void informe(int pasos, int completos, double factor) {
 //          the factor is then within that of the critical factor of the model as discretised, whatever
 //          FACM and NINC. ESF_A is shaped like ES01 and holds the element forces of the last level (the
 //          geometric stiffness reads it). IMSAN1 and IMSAN2 are off during the levels; with IMSAN1 on,
-//          the report (SEGUIR): the line "Iter: ...", and the lines that say that the axial forces were
+//          the report (SEGUIR): the line "Iter: ...", the line of the levels' work (linea_cuentas), and
+//          the lines that say that the axial forces were
 //          not used (GFA without geometric stiffness) or that the structure is unstable below the
 //          tolerance. COOR_AV starts as a copy of COOR.
 int KorvNLIncV() {
@@ -108,6 +110,7 @@ int KorvNLIncV() {
     }
     arranque_lineal();
     if (store::estado_general.IESTADO == 1) return 1;  // the linear start failed and said why
+    cuentas_no_lineal = {};
     const MensajesAnalisisApagados silencio;
     const PivotesCallados callados;
     NombresCaso caso;

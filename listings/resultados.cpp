@@ -257,6 +257,7 @@ void resumen_no_lineal() {
                 .i(p.NEC, 3));
     for (const std::string& l : analysis::lineas_factor(model::estado_no_lineal.fccrit))
         listado(Linea().x(1).t(l));
+    listado(Linea().x(1).t(analysis::linea_cuentas()));
     for (const std::string& l : analysis::lineas_horquilla()) listado(Linea().x(1).t(l));
     listado("");
 }

@@ -534,6 +534,11 @@ TEST_F(KorvNL, ScriptedProgressDialog) {
                 EXPECT_NE(caja.texto.find("Realizados:    4 incrementos de carga"), std::string::npos)
                     << caja.texto;
                 EXPECT_NE(caja.texto.find("Realizadas:    4 iteraciones"), std::string::npos) << caja.texto;
+                // four linear levels: one solve and one factorisation each
+                EXPECT_NE(caja.texto.find(
+                              "Niveles aceptados:    4, iter. de equilibrio:     4, factorizaciones:     4"),
+                          std::string::npos)
+                    << caja.texto;
                 // without the axial forces the factor is the one applied, not a critical one
                 EXPECT_NE(caja.texto.find("Factor de carga aplicado:   2.000000"), std::string::npos)
                     << caja.texto;
@@ -751,6 +756,39 @@ TEST_F(KorvNL, PinJointedStrutAndTie) {
         const double fccrit = model::estado_no_lineal.fccrit;
         EXPECT_LE(fccrit, lambda * (1 + c.arriba));
         EXPECT_GE(fccrit, lambda * (1 - c.abajo));
+    }
+}
+
+// The work of a run, known by construction on the strut and tie above without geometric effects (GFA
+// "NO"), FACM 1 in NINC = k levels: INCR on the initial nodes solves each level once, so k levels, k
+// iterations and k factorisations; INC1 and INC2 move the nodes and take Newton corrections, so k levels,
+// at least one iteration each, and at most one factorisation per correction plus the one that checks each
+// level's equilibrium. The report of INC1/INC2 and the listing say these counts.
+TEST_F(KorvNL, CountsLevelsIterationsAndFactorisations) {
+    const struct {
+        const char* metan;
+        int ninc;
+    } casos[] = {{"INCR", 1}, {"INCR", 3}, {"INCR", 7}, {"INC1", 3}, {"INC2", 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " NINC " + std::to_string(c.ninc));
+        nuevo_entorno();
+        lee(bloque({.metan = c.metan, .ninc = c.ninc, .facm = 1.0}) +
+            ">COORDENADAS\n1 0 0 0\n2 0 4 0\n3 2 4 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n3 DX DY\n" +
+            kMaterial + ">PROPIEDADES\n1 1.0\n2 1E-4\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 2\n" +
+            ">CARGAS\nESTADO 1 \"Punta\"\nCARGAS EN NUDOS\n2 0 -100.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        const analysis::CuentasNoLineal& n = analysis::cuentas_no_lineal;
+        EXPECT_EQ(n.niveles, c.ninc);
+        if (std::string_view(c.metan) == "INCR") {
+            EXPECT_EQ(n.iteraciones, c.ninc);
+            EXPECT_EQ(n.factorizaciones, c.ninc);
+        } else {
+            EXPECT_GE(n.iteraciones, c.ninc);
+            EXPECT_LE(n.factorizaciones, n.iteraciones + n.niveles);
+            EXPECT_TRUE(prueba::muestra_linea(logs().avs(), analysis::linea_cuentas())) << registros();
+        }
+        EXPECT_EQ(analysis::linea_cuentas().substr(0, 23), "Niveles aceptados:" + fileio::edita_i(c.ninc, 5));
     }
 }
 
