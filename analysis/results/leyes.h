@@ -64,12 +64,13 @@ struct LeyesEsfuerzos {
     std::int32_t nhc_tensiones = 0, ne_tensiones = 0;  // sizes of the last allocation of LEYTEN
     bool esfuerzos_vigentes = false;  // the force laws are complete and belong to the current solution
     bool vigentes = false;            // the stress laws belong to the current solution
-    bool aviso_inercias = true;       // once-only warnings of TensionesElemento, armed
-    bool aviso_dimensiones = true;
-    // Per-element warnings of TensionesElemento (bending My, Mz, buckling planes 1, 2), re-armed with the
-    // once-only ones: per element the causes written in this computation (bits of CausaAviso), and the
-    // repeats left out, counted by the closing line of CalculoLeyesTensiones.
+    // Warnings of TensionesElemento (bending My, Mz, buckling planes 1, 2, section values missing),
+    // re-armed at the first element, state and station: per element the causes it warned of in this
+    // computation (bits of CausaAviso), the causes whose warning was written (by their first element
+    // only; CalculoLeyesTensiones lists the others), and the repeats of an element and cause left out,
+    // counted by the closing line of CalculoLeyesTensiones.
     std::vector<std::uint8_t> avisos_elemento;
+    std::uint8_t causas_escritas = 0;
     std::int64_t avisos_repetidos = 0;
     // Largest number of values one law array may hold (the allocation is refused above it); tests lower it.
     std::int64_t maximo_valores = std::int64_t{1} << 31;

@@ -46,21 +46,96 @@ void falla_elemento() {
 // Lines to the warnings file, each wrapped and padded to ncol columns.
 void avisos(const std::vector<std::string>& textos, int ncol) { store::avisos_lineas("IFAVS", textos, ncol); }
 
-// The causes of the per-element warnings (bits of LeyesEsfuerzos.avisos_elemento).
-enum CausaAviso : std::uint8_t { kFlexionMy = 1, kFlexionMz = 2, kPandeo1 = 4, kPandeo2 = 8 };
+// The causes of the per-element warnings (bits of LeyesEsfuerzos.avisos_elemento): bending My, Mz,
+// buckling planes 1, 2, and the section without Iy or Iz, or without b, h and De.
+enum CausaAviso : std::uint8_t {
+    kFlexionMy = 1,
+    kFlexionMz = 2,
+    kPandeo1 = 4,
+    kPandeo2 = 8,
+    kInercias = 16,
+    kDimensiones = 32
+};
 
-// True the first time in a computation that element e warns of this cause; later times only count.
-bool primer_aviso(int e, CausaAviso causa) {
+// Marks element e as warning of this cause in the computation; true when it had not yet.
+bool marca_aviso(int e, CausaAviso causa) {
     auto& l = leyes_esfuerzos;
     if (e < 1) return true;
     if (std::ssize(l.avisos_elemento) < e) l.avisos_elemento.resize(static_cast<std::size_t>(e), 0);
     std::uint8_t& escritos = l.avisos_elemento[static_cast<std::size_t>(e - 1)];
-    if ((escritos & causa) != 0) {
-        ++l.avisos_repetidos;
-        return false;
-    }
+    if ((escritos & causa) != 0) return false;
     escritos |= causa;
     return true;
+}
+
+// True the first time in a computation that element e warns of this cause; later times only count.
+bool primer_aviso(int e, CausaAviso causa) {
+    if (marca_aviso(e, causa)) return true;
+    ++leyes_esfuerzos.avisos_repetidos;
+    return false;
+}
+
+// True the first time in a computation that any element warns of this cause: only that element's warning
+// is written in full, the others are listed by the closing summary of the cause (resume_avisos).
+bool primera_causa(CausaAviso causa) {
+    auto& l = leyes_esfuerzos;
+    if ((l.causas_escritas & causa) != 0) return false;
+    l.causas_escritas |= causa;
+    return true;
+}
+
+// Whether element e writes its warning of this cause: its first in the computation and the cause's first.
+bool escribe_aviso(int e, CausaAviso causa) { return primer_aviso(e, causa) && primera_causa(causa); }
+
+// The element numbers as ranges, "1-3, 7, 9-12", each range a separate piece.
+std::vector<std::string> rangos(const std::vector<int>& elementos) {
+    std::vector<std::string> piezas;
+    for (std::size_t i = 0; i < elementos.size();) {
+        std::size_t j = i;
+        while (j + 1 < elementos.size() && elementos[j + 1] == elementos[j] + 1) ++j;
+        piezas.push_back(std::to_string(elementos[i]) +
+                         (j > i ? "-" + std::to_string(elementos[j]) : std::string()));
+        i = j + 1;
+    }
+    return piezas;
+}
+
+// The closing summary of each cause that more than one element warned of in the computation: the cause,
+// how many elements and all of them as ranges, wrapped at 78 columns.
+void resume_avisos() {
+    constexpr std::size_t kAncho = 78;
+    constexpr std::size_t kLineasPorAviso = 20;
+    static constexpr std::array<std::pair<CausaAviso, std::string_view>, 6> kCausas{{
+        {kFlexionMy, "No se pueden calcular las tensiones normales de flexión (My)"},
+        {kFlexionMz, "No se pueden calcular las tensiones normales de flexión (Mz)"},
+        {kPandeo1, "No se pueden calcular los coeficientes de pandeo en el plano 1"},
+        {kPandeo2, "No se pueden calcular los coeficientes de pandeo en el plano 2"},
+        {kInercias, "No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños)"},
+        {kDimensiones, "No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños)"},
+    }};
+    const auto& l = leyes_esfuerzos;
+    for (const auto& [causa, texto] : kCausas) {
+        std::vector<int> elementos;
+        for (std::size_t e = 0; e < l.avisos_elemento.size(); ++e)
+            if ((l.avisos_elemento[e] & causa) != 0) elementos.push_back(static_cast<int>(e) + 1);
+        if (elementos.size() < 2) continue;
+        std::vector<std::string> lineas{
+            std::string(texto), "   (repetido en " + std::to_string(elementos.size()) + " elementos: "};
+        const std::vector<std::string> piezas = rangos(elementos);
+        for (std::size_t i = 0; i < piezas.size(); ++i) {
+            const std::string pieza = piezas[i] + (i + 1 < piezas.size() ? "," : ")");
+            if (lineas.back().size() + pieza.size() + 1 > kAncho)
+                lineas.emplace_back("   ");
+            else if (lineas.back().back() != ' ')
+                lineas.back() += ' ';
+            lineas.back() += pieza;
+        }
+        for (std::size_t i = 0; i < lineas.size(); i += kLineasPorAviso)
+            avisos(
+                {lineas.begin() + static_cast<std::ptrdiff_t>(i),
+                 lineas.begin() + static_cast<std::ptrdiff_t>(std::min(lineas.size(), i + kLineasPorAviso))},
+                80);
+    }
 }
 
 // Reserves LEYTEN and TENAUX for (NE, nhc) unless they already have these sizes; all values set to 0.
@@ -141,7 +216,7 @@ double coeficiente_pandeo(int e, int plano, double Iy, double Iz, DatosBarra& d)
         return w;
     }
     d.sin_w[q] = true;
-    if (!primer_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
+    if (!escribe_aviso(e, plano == 1 ? kPandeo1 : kPandeo2)) return 0.0;
     avisos({plano == 1 ? "No se pueden calcular los coeficientes de pandeo en el plano 1"
                        : "No se pueden calcular los coeficientes de pandeo en el plano 2",
             "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
@@ -186,7 +261,7 @@ int datos_barra(int e, DatosBarra& d) {
 void rearma_avisos(int e, int c, int i) {
     if (e != 1 || c != 1 || i != 1) return;
     auto& l = leyes_esfuerzos;
-    l.aviso_inercias = l.aviso_dimensiones = true;
+    l.causas_escritas = 0;
     l.avisos_elemento.assign(static_cast<std::size_t>(std::max(model::estado_modelo.NE, 0)), 0);
     l.avisos_repetidos = 0;
 }
@@ -385,8 +460,10 @@ std::pair<int, int> estados_de(std::string_view conjunto) {
 // Notes:   a pin-jointed bar's stresses are computed once per simple case and copied to every station;
 //          combined states from their own force laws; envelopes by the criterion of force component k for
 //          stress component k. At the end the laws are marked as the current solution's and MCIR_KVPK
-//          takes their nodal extremes to the program's side; warnings of an element left out as repeats
-//          are counted in one closing line. A failed query ends the computation with
+//          takes their nodal extremes to the program's side; a cause that more than one element warned
+//          of is summed up once, with the count and ranges of its elements, and the warnings of an
+//          element left out as repeats are counted in one closing line. A failed query ends the computation
+//          with
 //          "** ERROR **  En Cálculo Leyes Tensiones", before the copy and the conversion. The queries,
 //          the buckling hook and the messages come on the caller's thread in element order
 //          (PlanTensiones), the stresses are then computed on the factorisation's threads: the same
@@ -419,6 +496,7 @@ void CalculoLeyesTensiones(std::string_view casos) {
     // their stresses computed from them on the factorisation's threads, each element's by one thread.
     PlanTensiones plan(s, ne);
     if (!leyes::toma_y_calcula(plan, ne)) return;
+    resume_avisos();
     if (l.avisos_repetidos > 0)
         avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(l.avisos_repetidos, 10)}, 80);
     if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);
@@ -453,8 +531,9 @@ void CalculoLeyes(std::string_view casos) {
 //          at the rectangle's corners (h/2, b/2) or on the circle of diameter De at the angle of (Mb, Ma);
 //          sa = -c1 Ma / Iy, sb = -c2 Mb / Iz, sN = N / A (times w1, w2 in compression for Pa1E, Pa2E);
 //          torsion |T / It| max(b/2, h) (De/2 for circles) plus Va / Ay, Vb / Az. The points turn by one
-//          place unless beta is +-90. Missing data give zero parts and warnings (warnings file): the
-//          bending and buckling ones once per element and cause in a computation, the repeats counted.
+//          place unless beta is +-90. Missing data give zero parts and warnings (warnings file): each
+//          cause's warning written in a computation by the first element with it (later elements marked,
+//          for the summary of CalculoLeyesTensiones), the repeats of an element and cause counted.
 void TensionesElemento(int e, int c, int i, std::span<double, 24> valores) {
     rearma_avisos(e, c, i);
     DatosBarra d;
@@ -482,22 +561,19 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
                  De = P[14];
     const double B = beta[0];
     const auto [hay_iy, hay_iz, hay_b, hay_h, hay_de] = presentes(P);
-    if ((!hay_iy || !hay_iz) && l.aviso_inercias) {
-        l.aviso_inercias = false;
+    if ((!hay_iy || !hay_iz) && marca_aviso(e, kInercias) && primera_causa(kInercias)) {
         avisos({"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
                 "          para calcular tensiones normales de flexión y pandeo,",
-                "          en algunos elementos: " + fileio::edita_i(e, 5) + ",...",
-                "          Se ponen a cero estas tensiones.",
-                "          Ver archivo de avisos para más información."},
+                "          en algunos elementos, el primero: " + fileio::edita_i(e, 5) + ".",
+                "          Se ponen a cero estas tensiones."},
                80);
     }
-    if (rigida && (!hay_b || !hay_h) && !hay_de && l.aviso_dimensiones) {
-        l.aviso_dimensiones = false;
+    if (rigida && (!hay_b || !hay_h) && !hay_de && marca_aviso(e, kDimensiones) &&
+        primera_causa(kDimensiones)) {
         avisos({"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
                 "        para calcular tensiones normales de flexión.",
-                "        en algunos elementos: " + fileio::edita_i(e, 5) + ",...",
-                "        Se ponen a cero estas tensiones.",
-                "        Ver archivo de avisos para más información"},
+                "        en algunos elementos, el primero: " + fileio::edita_i(e, 5) + ".",
+                "        Se ponen a cero estas tensiones."},
                80);
     }
     const auto F = [&](int k) { return static_cast<double>(leyes::esfuerzo(e, c, k, i)); };
@@ -530,7 +606,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
     if (rigida) {
         if (hay_iy && (hay_b || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sa[p] = -c1[p] * Ma / Iy;
-        } else if (std::abs(Ma) > 0.0 && primer_aviso(e, kFlexionMy)) {
+        } else if (std::abs(Ma) > 0.0 && escribe_aviso(e, kFlexionMy)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (My).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero.",
                     "   Iy = " + fileio::edita_e(Iy, 12, 5) + ", b = " + fileio::edita_f(b, 10, 3) +
@@ -539,7 +615,7 @@ void tensiones_barra(int e, int c, int i, DatosBarra& d, std::span<double, 24> v
         }
         if (hay_iz && (hay_h || hay_de)) {
             for (std::size_t p = 0; p < 4; ++p) sb[p] = -c2[p] * Mb / Iz;
-        } else if (std::abs(Mb) > 0.0 && primer_aviso(e, kFlexionMz)) {
+        } else if (std::abs(Mb) > 0.0 && escribe_aviso(e, kFlexionMz)) {
             avisos({"No se pueden calcular las tensiones normales de flexión (Mz).",
                     "   en el elemento: " + fileio::edita_i(e, 5) + ". Se ponen a cero",
                     "   Iz = " + fileio::edita_e(Iz, 12, 5) + ", h = " + fileio::edita_f(h, 10, 3) +

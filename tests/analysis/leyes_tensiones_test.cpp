@@ -1,9 +1,9 @@
 // tests/analysis/leyes_tensiones_test.cpp: the stress laws: the section points of rectangles and circles at
 // beta = 0, +-90 and 180 under N = -100 on A = 10 and a bending moment (sigma = N / A -+ M c / I), the
 // buckling amplification with each bar's coefficients asked once, pin-jointed bars in tension, the
-// once-only warnings, the per-element warnings written once per element and cause with a count of the
-// repeats, TEnn from the nodal extremes, plane models left alone, and the laws marked invalid by a new
-// solution.
+// once-only warnings, the per-element warnings written once per cause with a summary of its elements and
+// a count of the repeats, TEnn from the nodal extremes, plane models left alone, and the laws marked invalid
+// by a new solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,8 +143,8 @@ TEST(TensionesElemento, BucklingShearAndTorsion) {
 // are asked once per bar and plane. Answered (w = bar + 0.25 in plane 1, bar + 0.5 in plane 2), every
 // station of every case takes its own bar's: Pa1E = w1 sN, Pa2E = w2 sN. Failed (data that give no
 // coefficient, a radius of gyration too small, which the query itself warns of each time it is asked),
-// the failure is not asked again at every station of every case: its warning is written once per bar and
-// plane, and the stations take no buckling part (0 under pure compression).
+// the failure is not asked again at every station of every case: its warning is written once per plane,
+// by bar 1, and summed up for bars 1-3, and the stations take no buckling part (0 under pure compression).
 TEST(CalculoLeyesTensiones, BucklingCoefficientsAskedOncePerBar) {
     static bool contesta = true;
     for (const bool responde : {true, false}) {
@@ -170,7 +170,14 @@ TEST(CalculoLeyesTensiones, BucklingCoefficientsAskedOncePerBar) {
         int avisos = 0;
         for (const std::string& l : entorno.registros.avs())
             avisos += l.find("No se pueden calcular los coeficientes de pandeo") != std::string::npos ? 1 : 0;
-        EXPECT_EQ(avisos, responde ? 0 : 3 * 2);
+        // failed: each plane's warning in full by bar 1 and its summary "(repetido en 3 elementos: 1-3)"
+        EXPECT_EQ(avisos, responde ? 0 : 2 * 2);
+        EXPECT_EQ(std::ranges::count_if(entorno.registros.avs(),
+                                        [](const std::string& l) {
+                                            return l.find("(repetido en 3 elementos: 1-3)") !=
+                                                   std::string::npos;
+                                        }),
+                  responde ? 0 : 2);
         for (int e = 1; e <= 3; ++e)
             for (int c = 1; c <= 2; ++c)
                 for (int i : {1, 11, 21})
@@ -211,9 +218,10 @@ TEST(CalculoLeyesTensiones, PinJointedBarsAndTEnn) {
 }
 
 // Three rigid bars in compression whose section has Iy and Iz but neither b, h nor De, under My and Mz,
-// two load cases, no buckling coefficients: each element writes each of its four warnings (bending My,
-// Mz, buckling planes 1, 2) once per computation, and one closing line counts the 3 x (2 cases x 21
-// stations x 4 causes - 4) = 492 left out; a second computation writes them again.
+// two load cases, no buckling coefficients: each of the four causes (bending My, Mz, buckling planes 1,
+// 2) is written in full once per computation, by bar 1, and summed up once as "repetido en 3 elementos:
+// 1-3"; one closing line counts the 3 x (2 cases x 21 stations x 4 causes - 4) = 492 repeats of a bar
+// and cause left out; a second computation writes them again.
 TEST(CalculoLeyesTensiones, RepeatedWarningsOncePerElementAndCause) {
     prueba::EntornoLeyes entorno;
     entorno.barras(2, 3, 2.0, {10, 0, 0, 0, 1e-3, 2e-3, 0, 0, 0, 0});
@@ -231,16 +239,62 @@ TEST(CalculoLeyesTensiones, RepeatedWarningsOncePerElementAndCause) {
             return std::ranges::count_if(
                 avs, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
         };
-        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (My)."), 3 * vez);
-        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (Mz)."), 3 * vez);
-        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 1"), 3 * vez);
-        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 2"), 3 * vez);
-        for (const char* elemento :
-             {"   en el elemento:     1", "   en el elemento:     2", "   en el elemento:     3"})
-            EXPECT_EQ(cuenta(elemento), 4 * vez) << elemento;
+        // each cause: its full text and its summary
+        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (My)"), 2 * vez);
+        EXPECT_EQ(cuenta("No se pueden calcular las tensiones normales de flexión (Mz)"), 2 * vez);
+        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 1"), 2 * vez);
+        EXPECT_EQ(cuenta("coeficientes de pandeo en el plano 2"), 2 * vez);
+        EXPECT_EQ(cuenta("   en el elemento:     1"), 4 * vez);
+        EXPECT_EQ(cuenta("   en el elemento:     2"), 0);
+        EXPECT_EQ(cuenta("   en el elemento:     3"), 0);
+        // the four causes and the missing b, h, De
+        EXPECT_EQ(cuenta("   (repetido en 3 elementos: 1-3)"), 5 * vez);
         EXPECT_EQ(cuenta(cierre), vez);
         EXPECT_NE(avs.back().find(cierre), std::string::npos) << avs.back();
     }
+}
+
+// 200 rigid bars in tension whose section has Iy and Iz but neither b, h nor De: My on bars 1-10 and
+// 21-200 (190 bars), Mz on the odd bars (100 bars). The warnings file says each cause once in full, by
+// its first bar, then sums it up with the count and every bar, none cut: a few tens of lines where each
+// bar writing its own warnings would take 3 lines per bar and cause (870 lines).
+TEST(CalculoLeyesTensiones, CauseOfManyElementsSummedUpWithTheirRanges) {
+    prueba::EntornoLeyes entorno;
+    constexpr int kBarras = 200;
+    entorno.barras(2, kBarras, 1.0, {10, 0, 0, 0, 1e-3, 2e-3, 0, 0, 0, 0});
+    entorno.estados(1);
+    for (int e = 1; e <= kBarras; ++e) {
+        const double my = e <= 10 || e > 20 ? 5.0 : 0.0, mz = e % 2 == 1 ? 4.0 : 0.0;
+        prueba::EntornoLeyes::fuerzas(e, 1, {-100, 0, 0, 0, my, -mz}, {100, 0, 0, 0, -my, mz});
+    }
+    analysis::CalculoLeyesTensiones("Todos");
+    EXPECT_EQ(store::estado_general.IESTADO, 0);
+    const auto avs = entorno.registros.avs();
+    EXPECT_LT(avs.size(), 40u);
+    // The summary of a cause: its header line and the lines that follow it up to the closing ")".
+    const auto resumen = [&](std::string_view causa) {
+        for (std::size_t i = 0; i + 1 < avs.size(); ++i) {
+            if (avs[i].find(causa) == std::string::npos ||
+                avs[i + 1].find("(repetido en") == std::string::npos)
+                continue;
+            std::string texto;
+            for (std::size_t j = i + 1; j < avs.size(); ++j) {
+                const std::size_t inicio = avs[j].find_first_not_of(' '), fin = avs[j].find_last_not_of(' ');
+                if (inicio == std::string::npos) continue;
+                texto += (texto.empty() ? "" : " ") + avs[j].substr(inicio, fin + 1 - inicio);
+                if (texto.back() == ')') break;
+            }
+            return texto;
+        }
+        return std::string();
+    };
+    std::string impares = "(repetido en 100 elementos: 1";
+    for (int e = 3; e < kBarras; e += 2) impares += ", " + std::to_string(e);
+    EXPECT_EQ(resumen("flexión (My)"), "(repetido en 190 elementos: 1-10, 21-200)");
+    EXPECT_EQ(resumen("flexión (Mz)"), impares + ")");
+    EXPECT_EQ(resumen("falta b y/o h y/o De"), "(repetido en 200 elementos: 1-200)");
+    for (const auto& l : avs) EXPECT_LE(l.find_last_not_of(' ') + 1, 79u) << l;
+    EXPECT_FALSE(prueba::contiene(avs, ",..."));
 }
 
 // A model with plane groups keeps its TEnn; the laws exist all the same.
