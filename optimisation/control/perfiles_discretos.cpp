@@ -285,13 +285,11 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
         for (int kpd = 1; kpd <= p.npd; ++kpd)
             p.DATSC[static_cast<std::size_t>(kpd - 1)] = vdis(p.variable[static_cast<std::size_t>(kpd - 1)]);
         if (guarda(p, nfix) != 0) return;
-        design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
-        if (modo_perfiles(true, "EVDISC") != 0) return;
-        M_FUNCS(0);
-        if (iestado != 0 || modo_perfiles(false, "EVDISC") != 0) return;
-        std::int32_t violado = 0, violado_contado = 0;
+        double f_discreto = 0.0;
+        bool cumple = false;
+        if (evalua_catalogo(f_discreto, cumple) != 0) return;
+        std::int32_t violado = cumple ? 0 : 1, violado_contado = 0;
         double minimo = 0.0;
-        if (MREVRE(violado, violado_contado, minimo) != 0) return;
         while (violado != 0) {
             registra_evd({msj::kViolaRestricciones});
             registra_rst({msj::kViolaRestricciones});
