@@ -109,6 +109,61 @@ int perfiles_vecinos(Pasada& p) {
     return 0;
 }
 
+// The catalogue design of VDIS evaluated on its profiles: its objective, and whether every restriction
+// holds. 1 after a failed evaluation (IESTADO) or ERRIRR.
+int evalua_catalogo(double& f, bool& cumple) {
+    design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
+    if (modo_perfiles(true, "EVDISC") != 0) return 1;
+    M_FUNCS(0);
+    if (store::estado_general.IESTADO != 0 || modo_perfiles(false, "EVDISC") != 0) return 1;
+    std::int32_t violado = 0, violado_contado = 0;
+    double minimo = 0.0;
+    if (MREVRE(violado, violado_contado, minimo) != 0) return 1;
+    if (store::LECMDD(kValorObjetivo, f) != 0) return irrecuperable("EVDISC");
+    cumple = violado == 0;
+    return 0;
+}
+
+// The search below the delivered solution. Rounding from the continuous optimum and the resizing that
+// repairs the discrete design drive it towards a fully stressed one, which for a statically indeterminate
+// structure is not the lightest: once the lightly loaded members are raised to catalogue profiles they take
+// load, and the others may then hold profiles below the ones their continuous values need. Each property is
+// therefore tried one profile lower, down to the first profile of its range, and kept there when the design
+// stays feasible and its objective falls; the sweeps repeat until none does. DMIN follows every kept
+// profile; the delivered design is evaluated last. 1 after a failed evaluation or ERRIRR "EVDISC".
+int desciende(const Pasada& p) {
+    std::vector<double> primero(static_cast<std::size_t>(p.npd));
+    for (int kpd = 1; kpd <= p.npd; ++kpd)
+        if (perfil(p, kpd, "PSUP", 0.0, primero[static_cast<std::size_t>(kpd - 1)]) != 0)
+            return irrecuperable("EVDISC");
+    double f = 0.0;
+    bool cumple = false;
+    if (evalua_catalogo(f, cumple) != 0) return 1;
+    for (bool mejora = cumple; mejora;) {
+        mejora = false;
+        for (int kpd = 1; kpd <= p.npd; ++kpd) {
+            const auto k = static_cast<std::size_t>(kpd - 1);
+            const int X = p.variable[k];
+            const double actual = vdis(X);
+            if (actual <= 1.000001 * primero[k]) continue;
+            double abajo = 0.0;
+            if (perfil(p, kpd, "PINF", 0.999999 * actual, abajo) != 0) return irrecuperable("EVDISC");
+            vdis(X) = abajo;
+            double f_abajo = 0.0;
+            if (evalua_catalogo(f_abajo, cumple) != 0) return 1;
+            if (cumple && f_abajo < f) {
+                f = f_abajo;
+                dmin(X) = abajo;
+                mejora = true;
+            } else {
+                vdis(X) = actual;
+            }
+        }
+    }
+    // the evaluation left behind is that of the delivered design, not of a refused trial
+    return evalua_catalogo(f, cumple);
+}
+
 // The report of a pass on the listing.
 void informe(const Pasada& p, int nfix, double fcont, double f0, double f) {
     const std::vector<double> vcont = copia<double>(kDisenoContinuo);
@@ -230,13 +285,11 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
         for (int kpd = 1; kpd <= p.npd; ++kpd)
             p.DATSC[static_cast<std::size_t>(kpd - 1)] = vdis(p.variable[static_cast<std::size_t>(kpd - 1)]);
         if (guarda(p, nfix) != 0) return;
-        design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);
-        if (modo_perfiles(true, "EVDISC") != 0) return;
-        M_FUNCS(0);
-        if (iestado != 0 || modo_perfiles(false, "EVDISC") != 0) return;
-        std::int32_t violado = 0, violado_contado = 0;
+        double f_discreto = 0.0;
+        bool cumple = false;
+        if (evalua_catalogo(f_discreto, cumple) != 0) return;
+        std::int32_t violado = cumple ? 0 : 1, violado_contado = 0;
         double minimo = 0.0;
-        if (MREVRE(violado, violado_contado, minimo) != 0) return;
         while (violado != 0) {
             registra_evd({msj::kViolaRestricciones});
             registra_rst({msj::kViolaRestricciones});
@@ -245,6 +298,7 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
             for (const int X : p.variable) dmin(X) = vdis(X);
             if (MREVRE(violado, violado_contado, minimo) != 0) return;
         }
+        if (desciende(p) != 0) return;
         encontrada = 1;
     }
     design::MTRSDX(catalogues::kVariablesDiseno, design::kVariablesOptimizador);

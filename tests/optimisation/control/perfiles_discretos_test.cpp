@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,76 @@ TEST_F(MVDISC, UnaPasadaRedondeaHaciaArriba) {
     for (const bool v : srdisc_) EXPECT_TRUE(v);
     EXPECT_TRUE(prueba::contiene_texto(evd_ya(), " Discretización de Perfiles (RoundUp)"));
     EXPECT_FALSE(store::EXISTE_B(control::kPerfilSuperior));
+}
+
+// A statically indeterminate truss of three bars on the same angles: supports 1 (-100, 100), 2 (0, 100) and
+// 3 (100, 100) cm hold node 4 (0, 0), loaded with P = 3000 kp downwards; each bar is its own design
+// variable, least volume with 1000 kp/cm2 in tension and compression. The forces depend on the areas, so
+// the discrete optimum is found here by enumerating every combination of angles, each analysed by the
+// force method (below).
+class TresBarras : public MVDISC {
+  protected:
+    void modifica(std::string& texto) const override {
+        texto =
+            "*CONTROL DEL PROBLEMA\nIDPR = TRESDISC\nIDPU = TOEF\nTIPEJ = VDISC\nTIPEST = EP_NA_XY\n"
+            "PAEF = KORV\nSISUNI = cmkp\n*PARAMETROS DE ANALISIS\n>TIPO DE ANALISIS\nTIPAN = LINE\n"
+            ">COORDENADAS\n1 -100 100 0\n2 0 100 0\n3 100 100 0\n4 0 0 0\n>RESTRICCIONES\n"
+            "TODO DZ GX GY GZ\n1 DX DY\n2 DX DY\n3 DX DY\n>MATERIALES\n1 2.1E6 8.1E5 0.3 7.85E-3 1.2E-5 "
+            "2600.0\n"
+            ">PROPIEDADES\n1 1.0 0 0 0.5 1.8 0.16\n2 1.0 0 0 0.5 1.8 0.16\n3 1.0 0 0 0.5 1.8 0.16\n"
+            ">ELEMENTOS\nGRUPO 1 BNA\n1 1 4 1 1\n2 2 4 1 2\n3 3 4 1 3\n>CARGAS\nESTADO 1 \"Carga\"\n"
+            "CARGAS EN NUDOS\n4 0 -3000\n>CARACTERISTICAS DE DISEÑO\nTENSIONES MAXIMAS\n"
+            "1 A 3 1000.0 1000.0 1000.0\n*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIEX\n"
+            ">PROGRAMACION MATEMATICA\nALGO = NLPQ\nACC = 1.0E-6\nMAXIT = 60\n*VARIABLES DE DISEÑO\n"
+            "1 A 3 AREA 0.1 3.0 50.0\nFIN\n>REDUCCION DEL PROBLEMA DE DISEÑO\nNMINRO = 3\nNMAXRO = 3\n"
+            ">TRANSFORMACION DE VARIABLES\nTRSV = OM1T\n>ESCALADO DE FUNCIONES\nESCF = SI\nESCR = NO\n"
+            ">PROPIEDADES DE DISEÑO\n1 1 LS00 AREA 0.0 1\n1.0 1 1 1.0\n2 2 LS00 AREA 0.0 1\n1.0 1 2 1.0\n"
+            "3 3 LS00 AREA 0.0 1\n1.0 1 3 1.0\nFIN\n>FUNCION OBJETIVO\nTIPFUN = VOLU\n"
+            ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMENTOS = 1 A 3\n*FIN\n";
+    }
+};
+
+// Bar forces of the three-bar truss by the force method, the force X of bar 2 the redundant. The unit
+// vectors from node 4 to the supports are e1 = (-1, 1) / sqrt 2, e2 = (0, 1), e3 = (1, 1) / sqrt 2; the
+// primary structure (bars 1 and 3) in equilibrium with P and X gives N1 = a1 + b X, N3 = a3 + b X with
+// a1 = (Px - Py) / sqrt 2, a3 = -(Px + Py) / sqrt 2, b = -1 / sqrt 2; compatibility,
+// sum N dN/dX L / (E A) = 0, gives X = -b (a1 f1 + a3 f3) / (f2 + b^2 (f1 + f3)) with f = L / A.
+std::array<double, 3> fuerzas_tres_barras(const std::array<double, 3>& a) {
+    const double r = std::sqrt(0.5), px = 0.0, py = -3000.0;
+    const double l1 = 100.0 / r, l2 = 100.0, f1 = l1 / a[0], f2 = l2 / a[1], f3 = l1 / a[2];
+    const double a1 = r * (px - py), a3 = -r * (px + py), b = -r;
+    const double x = -b * (a1 * f1 + a3 * f3) / (f2 + b * b * (f1 + f3));
+    return {a1 + b * x, x, a3 + b * x};
+}
+
+TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
+    // Every combination of angles, the lightest that keeps each |N| / A within 1000 kp/cm2.
+    const double l1 = 100.0 * std::sqrt(2.0);
+    double mejor = 1e300;
+    std::array<double, 3> optimo{};
+    const auto gama = prueba_control::angulares();
+    for (const auto& p1 : gama)
+        for (const auto& p2 : gama)
+            for (const auto& p3 : gama) {
+                const std::array<double, 3> a{p1.area, p2.area, p3.area};
+                const auto n = fuerzas_tres_barras(a);
+                bool cumple = true;
+                for (std::size_t i = 0; i < 3; ++i)
+                    cumple = cumple && std::abs(n[i]) <= 1000.0 * a[i] * (1 + 1e-9);
+                const double v = l1 * (a[0] + a[2]) + 100.0 * a[1];
+                if (cumple && v < mejor) {
+                    mejor = v;
+                    optimo = a;
+                }
+            }
+    ASSERT_LT(mejor, 1e300);
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    const auto a = lee<double>(catalogues::kVariablesDiseno);
+    ASSERT_EQ(a.size(), 3U);
+    EXPECT_NEAR(l1 * (a[0] + a[2]) + 100.0 * a[1], mejor, 1e-6 * mejor)
+        << a[0] << " " << a[1] << " " << a[2] << " / " << optimo[0] << " " << optimo[1] << " " << optimo[2];
+    EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], mejor, 1e-6 * mejor);
 }
 
 // The order of the rounding: the continuous properties by ascending VINC, equal ones by kpd within one scan.
