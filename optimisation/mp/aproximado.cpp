@@ -67,6 +67,10 @@ constexpr std::string_view kRutina = "MP_OPTIM_APRO";
 // Share of a variable's move window within which it counts as sitting on a move limit, and of its range
 // within which a move limit counts as on a bound.
 constexpr double kHolguraLimite = 1e-6;
+// The accuracy at which a subproblem is solved before its design may be taken as the optimum: a solver
+// stopped at a looser ACC returns its start as its answer, and a sequence of such answers stalls above
+// the optimum.
+constexpr double kAccOptimo = 1e-8;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
 
@@ -125,6 +129,11 @@ class Aproximado {
     bool sin_solucion_ = false;
     bool escalado_tras_fallo_ = false;  // this subproblem starts from a design so scaled
     bool objetivo_quieto_ = false;      // the objective met its tolerance in the subproblem before
+    // Whether the subproblems are solved at kAccOptimo (from the first design that met the stopping test
+    // on a looser solution), and whether the last one was: only such a subproblem's design can be the
+    // optimum.
+    bool a_precision_optima_ = false;
+    bool subproblema_preciso_ = false;
 };
 
 // A subproblem whose solver fails from a violated expansion point is, as a rule, inconsistent: no point
@@ -152,6 +161,7 @@ bool Aproximado::inicio() {
     store::contadores_optim.subproblema = 0;
     store::contadores_optim.fin = 0;
     objetivo_quieto_ = false;
+    a_precision_optima_ = false;
     anterior1_.clear();
     anterior2_.clear();
     reducciones_.clear();
@@ -262,6 +272,14 @@ Aproximado::Fin Aproximado::subproblema() {
                store::vista<const store::Texto<8>>(problema::kNombresVariables), sal, store::ficheros.IUERR,
                propias ? std::span<const int>(reducciones_) : std::span<const int>()) != 0)
         return Fin::acaba;
+    double acc = 0.0;
+    if (!lee(kTolerancia, acc)) return Fin::acaba;
+    const bool afina = a_precision_optima_ && acc > kAccOptimo;
+    if (afina && store::ESCMDD(kTolerancia, kAccOptimo) != 0) {
+        falla();
+        return Fin::acaba;
+    }
+    subproblema_preciso_ = acc <= kAccOptimo || afina;
     bool hecho = false;
     if (a_.METO == "DIAP") {
         hecho = primal();
@@ -270,6 +288,11 @@ Aproximado::Fin Aproximado::subproblema() {
     } else {
         errores(msj::kErrorEspaciado, fileio::texto_libre({msj::kMetodoNoValido, a_.METO.vista()}));
         store::ERRIRR("SUBPRO");
+    }
+    // the setting stays the user's for every other use (the restrictions' tolerance among them)
+    if (afina && store::ESCMDD(kTolerancia, acc) != 0) {
+        falla();
+        return Fin::acaba;
     }
     if (!hecho || parado()) return Fin::acaba;
     if (sin_solucion_) {
@@ -337,7 +360,16 @@ Aproximado::Fin Aproximado::convergencia() {
     const bool dos_seguidos = objetivo && objetivo_quieto_;
     objetivo_quieto_ = objetivo;
     const int detenida = en_limite_movimiento();
-    const bool converge = (variables || dos_seguidos) && detenida == 0;
+    const bool quieto = (variables || dos_seguidos) && detenida == 0;
+    // A design that stopped on a subproblem solved loosely (or not solved) is checked by subproblems
+    // solved at kAccOptimo: the approximation has the design's values and gradients, so a subproblem
+    // solved that closely leaves a design only where the first-order optimality conditions hold.
+    const bool converge = quieto && subproblema_preciso_;
+    if (quieto && !converge) {
+        a_precision_optima_ = true;
+        objetivo_quieto_ = false;
+        escribe_evd_rst(fileio::texto_libre({msj::kSinPrecision}));
+    }
     const std::int32_t k = store::contadores_optim.subproblema;
     if ((variables || dos_seguidos) && detenida > 0)
         escribe_evd_rst(fileio::texto_libre({msj::kEnLimiteMovimiento, detenida}));
@@ -540,18 +572,20 @@ bool Aproximado::dual() {
         const std::int32_t inf = store::vista<const std::int32_t>(kEstadoVF13)[0];
         if (inf == kVF13Evalua) continue;
         if (inf == kVF13Convergido) break;
+        // Every multiplier vector VF13 tried is a dual point, and VOPT = x(MUL) of the last one lies
+        // within the move limits: when VF13 stops short of the dual's maximum that point is the
+        // subproblem's answer, not the end of the run; the sequence's convergence test and oscillation
+        // control judge the design it gives. A point VF13 failed on (at the dual's kinks) is never taken
+        // as the optimum: the run goes on, or ends not converged at its subproblem limit.
         if (inf == kVF13Llamadas) {
-            // Every multiplier vector VF13 tried is a dual point, and VOPT = x(MUL) of the last one lies
-            // within the move limits: the subproblem's answer, not a failure; the sequence's convergence
-            // test and oscillation control judge the design it gives.
             escribe(store::ficheros.IUEVD,
                     fileio::texto_libre({msj::kMaximoIteraciones, msj::kParaSubproblema, maxi}));
-            break;
+        } else {
+            errores(msj::kErrorCorto, fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual,
+                                                           msj::kOptimizacionDual}));
+            subproblema_preciso_ = false;
         }
-        errores(msj::kErrorCorto,
-                fileio::texto_libre({msj::kErrorDual, inf, msj::kEnAlgoritmoDual, msj::kOptimizacionDual}));
-        store::ERRIRR("DUAL  ");
-        hecho = false;
+        break;
     }
     static_cast<void>(ASDUVF("BORRAR"));
     return hecho;
@@ -574,7 +608,8 @@ bool Aproximado::dual() {
 //          ERFU in two successive subproblems, and no variable on a move limit inside its bounds. NLPQL
 //          failures restart from the design reached up to ten starts per subproblem, then ask; VF13 failures
 //          ask; Yes is the irrecoverable error "PRIMAL". A failure from a violated expansion point does not
-//          ask: the design is scaled and the subproblem repeated (within MAXS). A dual failure is "DUAL  ".
+//          ask: the design is scaled and the subproblem repeated (within MAXS). A dual subproblem VF13 leaves
+//          unsolved gives the primal point of its last multipliers.
 //          The limit MAXS also holds when converged designs keep violating restrictions outside the
 //          considered set.
 void MP_OPTIM_APRO() {

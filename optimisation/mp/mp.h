@@ -534,6 +534,9 @@ inline constexpr std::string_view kEnObjetivo = " en la funcion objetivo";
 // The stopping test not met, on the evolution file and the listing: a variable held by its move limits.
 inline constexpr std::string_view kEnLimiteMovimiento =
     " Variable detenida por sus limites de movimiento: no hay convergencia";  // + the variable's number
+// The stopping test met on a subproblem not solved closely enough to tell an optimum: the next ones are.
+inline constexpr std::string_view kSinPrecision =
+    " Subproblema no resuelto con precision suficiente: se comprueba con ACC = 1.0E-8";
 // How a run that did not converge ended, on the evolution file and the listing.
 inline constexpr std::string_view kNoConvergido =
     " El ultimo diseño NO ha convergido: limite de subproblemas alcanzado";

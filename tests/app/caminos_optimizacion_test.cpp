@@ -639,11 +639,11 @@ TEST_F(CaminosOptimizacion, CadaCaminoLlegaAlOptimoConocido) {
 
 // The sequential approximations on the classic trusses with published optima, by each method (the primal
 // of the moving asymptotes, the dual) with the settings of the method's example (opt_aprox_primal.ptk,
-// opt_aprox_dual.ptk), and the dual with its built-in settings: a run either reaches the published
-// optimum within 0.5 %
-// and says it converged (status 0), or says that its last design has not converged, on the result line,
-// in the listing and with status 7; never an irrecoverable error. They stopped 1 to 3 % above the optimum
-// and called it converged, or ended in the irrecoverable error at the subproblem limit.
+// opt_aprox_dual.ptk) and with their built-in settings: a run either reaches the published optimum
+// within 0.5 % and says it converged (status 0), or says that its last design has not converged, on the
+// result line, in the listing and with status 7; never an irrecoverable error. They stopped 1 to 9 % above
+// the optimum and called it converged, or ended in an irrecoverable error (at the subproblem limit, or "DUAL"
+// on the tower).
 TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoConvergen) {
     // the settings between "*OPTIMIZACION" and "*VARIABLES DE DISEÑO" (the examples are not in UTF-8)
     const auto ajustes = [](const std::string& modelo) {
@@ -658,6 +658,8 @@ TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoC
         ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_primal.ptk"));
     const std::string dual_ejemplo =
         ajustes(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_aprox_dual.ptk"));
+    const std::string primal_propios =
+        "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIAP\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n";
     const std::string dual_propios =
         "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DUAP\n>PROGRAMACION MATEMATICA\nALGO = VF13\n";
     struct Celosia {
@@ -684,8 +686,12 @@ TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoC
         {diez, "dual, the example's settings", dual_ejemplo},
         {diez_desp, "dual, the example's settings", dual_ejemplo},
         {torre, "dual, the example's settings", dual_ejemplo},
+        {diez, "primal, built-in settings", primal_propios},
+        {diez_desp, "primal, built-in settings", primal_propios},
+        {torre, "primal, built-in settings", primal_propios},
         {diez, "dual, built-in settings", dual_propios},
         {diez_desp, "dual, built-in settings", dual_propios},
+        {torre, "dual, built-in settings", dual_propios},
     };
     for (const auto& [c, metodo, bloque] : casos) {
         SCOPED_TRACE(std::string(c.id) + ", " + metodo);

@@ -175,6 +175,8 @@ class Control : public Secuencial {
                 {[](const std::vector<double>& x) { return x[0]; },
                  [](const std::vector<double>& x) { return std::vector<double>{x[0] - 0.5}; }});
         ajustes(algo, maxs, 1e-6, 1e-8);
+        // the scripted solver stands for subproblems solved at the accuracy a stopping design needs
+        ASSERT_EQ(store::ESCMDD(problema::kTolerancia, 1e-8), 0);
         pon_oder("DFF ", "DFF ");
         guion_ = std::move(guion);
         llamadas_ = 0;
