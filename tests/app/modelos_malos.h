@@ -610,11 +610,14 @@ std::vector<ModeloMalo> ajustes_malos(const Ejemplo& ejemplo) {
          {"** ERROR ** Propiedad de diseño 1: tipo de perfil LSXX no válido para la ley",
           "Línea 69: 1 1 LSXX AREA 0.0 1"}},
         // A settings block written twice: its second header refused (before, the second was dropped).
+        // ">STRESS RATIO" is not among them: its header also opens the design data's stress-ratio
+        // section, so a model may hold it twice.
         {"23 bloque de ajustes repetido",
-         "sr2.ptk",
-         cambia_linea(celosia, "NITSR0 = 2", "NITSR0 = 2\n>STRESS RATIO\nNITSR0 = 5"),
+         "mo2.ptk",
+         cambia_linea(celosia, "METODO = DIEX", "METODO = DIEX\n>METODO DE OPTIMIZACION\nMETODO = DIAP"),
          store::kSalidaLectura,
-         {"** ERROR ** Sección repetida (la primera está en la línea 75)", "Línea 77: >STRESS RATIO"}},
+         {"** ERROR ** Sección repetida (la primera está en la línea 46)",
+          "Línea 48: >METODO DE OPTIMIZACION"}},
     };
 }
 
