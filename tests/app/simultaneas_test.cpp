@@ -212,7 +212,11 @@ TEST_F(Simultaneas, TwoShapeDesignsAtOnceEndAsEachEndsAlone) {
     };
     const std::string solo1 = resultado("solo1"), solo2 = resultado("solo2");
     ASSERT_FALSE(solo1.empty()) << escrito("solo1", "out");
+    // the second starts once the first has loaded its model (its start design meshed), so that both
+    // designs run at once; two runs that start at the same instant also share the installation's
+    // configuration file as it is written, which this test does not judge
     const pid_t p1 = lanza(uno, guion(uno), "uno");
+    ASSERT_FALSE(aparece(en_raiz(u8"Temporales"), "fichgen.dat", p1).empty()) << escrito("uno", "err");
     const pid_t p2 = lanza(dos, guion(dos), "dos");
     EXPECT_EQ(espera(p1), 0) << escrito("uno", "err");
     EXPECT_EQ(espera(p2), 0) << escrito("dos", "err");
