@@ -267,6 +267,25 @@ bool registra_senal(RutaSenal& r, const fs::path& archivo) {
     return true;
 }
 
+// The terminating signals held back while it lives: a lock file created but not yet known to the handler
+// would be left behind by a signal in between; held back, the signal comes once the file is registered
+// (or was never made) and the handler deletes what the run holds.
+class SenalesRetenidas {
+  public:
+    SenalesRetenidas() {
+        sigset_t conjunto;
+        sigemptyset(&conjunto);
+        for (const int senal : kSenales) sigaddset(&conjunto, senal);
+        pthread_sigmask(SIG_BLOCK, &conjunto, &anterior_);
+    }
+    ~SenalesRetenidas() { pthread_sigmask(SIG_SETMASK, &anterior_, nullptr); }
+    SenalesRetenidas(const SenalesRetenidas&) = delete;
+    SenalesRetenidas& operator=(const SenalesRetenidas&) = delete;
+
+  private:
+    sigset_t anterior_{};
+};
+
 // The lock this run holds on its output files.
 Cerrojo cerrojo;
 
@@ -300,6 +319,7 @@ int Cerrojo::toma(std::string_view ruta, std::string_view dueno, std::string& ot
     // lock): the run holds it already, and its holder lets it go
     std::error_code ec;
     if (this != &cerrojo && cerrojo.fd_ >= 0 && fs::equivalent(cerrojo.ruta_, archivo, ec)) return 0;
+    const SenalesRetenidas retenidas;
     for (int intento = 0; intento < 100; ++intento) {
         const int fd = ::open(archivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
