@@ -2,9 +2,8 @@
 // tables without coordinates: a label followed by a value field makes one row (label column, field
 // column); check boxes, radio buttons, lone labels, multi-line texts, grids and tab controls take a
 // row of their own; a tab control holds its pages (their own dialogs) laid out the same way; push
-// buttons sit in rows at the bottom, right-aligned. Grids are Fl_Table views of the kit's grids
-// (rejillas.cpp), their cells edited in place unless the grid is read-only; a click on a column header
-// selects the column, one on the top-left corner the whole grid. What the user does is typed
+// buttons sit in rows at the bottom, right-aligned. Grids are the views of fltk_rejillas.cpp. What the
+// user does is typed
 // into the kit's fields and grids (teclea_campo, edita_celda) and reported as the messages of kinds 3, 10
 // and 11; a modal dialog ends with the push button pressed. Called through presenta and muestra_modal
 // (fltk.cpp); reads and writes Estado::dialogos.
@@ -22,7 +21,6 @@
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Spinner.H>
-#include <FL/Fl_Table.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Tree.H>
 #include <FL/fl_draw.H>
@@ -33,6 +31,7 @@
 #include <memory>
 
 #include "platform/kit/fltk.h"
+#include "platform/kit/fltk_rejillas.h"
 
 namespace kit::ventanas_reales {
 
@@ -119,213 +118,6 @@ const char* texto_fl(DialogoFl& df, std::string_view texto) {
     df.textos.push_back(utf8(texto));
     return df.textos.back().c_str();
 }
-
-Fl_Color color_fl(std::int32_t color, Fl_Color defecto) {
-    if (color < 0) return defecto;
-    return fl_rgb_color(static_cast<uchar>(color & 255), static_cast<uchar>((color >> 8) & 255),
-                        static_cast<uchar>((color >> 16) & 255));
-}
-
-// --- Grids ---
-// The edit field over a cell: Escape gives up the edit (it does not close the dialog).
-class EdicionCelda : public Fl_Input {
-  public:
-    EdicionCelda(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
-    int handle(int evento) override {
-        if (evento == FL_KEYBOARD && Fl::event_key() == FL_Escape) {
-            hide();
-            if (parent() != nullptr) parent()->take_focus();
-            return 1;
-        }
-        return Fl_Input::handle(evento);
-    }
-};
-
-// A grid: the kit's grid drawn cell by cell. Unless the grid is read-only, a double click on a cell or
-// typing on the selected cell edits it in a field over the cell; Enter (or leaving the field) types the
-// text into the kit's grid and reports it as a change of the grid field (kind 10), as the headless
-// script's "cell" does.
-class RejillaFl : public Fl_Table {
-  public:
-    RejillaFl(IdRejilla id, int x, int y, int w, int h) : Fl_Table(x, y, w, h), id_(id) {
-        col_header(1);
-        row_header(1);
-        col_header_height(22);
-        row_height_all(20);
-        col_resize(1);
-        when(FL_WHEN_RELEASE | FL_WHEN_CHANGED);
-        callback(seleccion, this);
-        edicion_ = new EdicionCelda(x, y, 1, 1);
-        edicion_->hide();
-        edicion_->box(FL_BORDER_BOX);
-        edicion_->textsize(12);
-        edicion_->when(FL_WHEN_ENTER_KEY_ALWAYS | FL_WHEN_RELEASE);
-        edicion_->callback(termina_edicion, this);
-        end();
-        refresca();
-    }
-    // The kit's grid shown again, its columns measured, when it changed since it was last shown.
-    void refresca() {
-        const std::uint64_t v = version_rejilla(id_);
-        if (v == version_) return;
-        version_ = v;
-        rows(std::max(filas_rejilla(id_), 0));
-        cols(std::max(columnas_rejilla(id_), 0));
-        mide_columnas();
-        if (seleccion_rejilla(id_).primera_columna == 0)
-            set_selection(-1, -1, -1, -1);  // the program ended it
-        redraw();
-    }
-    int handle(int evento) override {
-        if (evento == FL_PUSH && !edicion_->visible()) take_focus();  // the keys go to the chosen cell
-        if (evento == FL_PUSH && Fl::event_button() == FL_LEFT_MOUSE && elige_cabecera()) return 1;
-        if (!es_solo_lectura_rejilla(id_) && !edicion_->visible()) {
-            int fila = -1, columna = -1;
-            if (evento == FL_PUSH && Fl::event_clicks() > 0) {
-                ResizeFlag borde = RESIZE_NONE;
-                if (cursor2rowcol(fila, columna, borde) == CONTEXT_CELL && borde == RESIZE_NONE)
-                    return edita(fila, columna, nullptr);
-            } else if (evento == FL_KEYBOARD && Fl::event_length() > 0 &&
-                       static_cast<unsigned char>(Fl::event_text()[0]) >= ' ' &&
-                       !Fl::event_state(FL_CTRL | FL_ALT)) {
-                int abajo = 0, derecha = 0;
-                get_selection(fila, columna, abajo, derecha);
-                if (fila >= 0 && columna >= 0) return edita(fila, columna, Fl::event_text());
-            }
-        }
-        // Return is the grid's own, as an edit field's is (it ends a cell's editing): with the focus on
-        // the grid it does not push the dialog's default button.
-        if (evento == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
-            return 1;
-        return Fl_Table::handle(evento);
-    }
-    // The width that shows every column: the row headers, the columns, the vertical scrollbar and the
-    // grid's frame.
-    [[nodiscard]] int ancho_completo() {
-        int a = (row_header() ? row_header_width() : 0) + Fl::scrollbar_size() + Fl::box_dw(box());
-        for (int c = 0; c < cols(); ++c) a += col_width(c);
-        return a;
-    }
-
-  protected:
-    // Each column as wide as its widest text (its header or a cell) in the grid's font, and the row
-    // headers as wide as their widest label, so that no number is clipped.
-    void mide_columnas() {
-        constexpr int kHolgura = 14;  // the cell's inner margins and its border
-        fl_font(FL_HELVETICA, 12);
-        const auto ancho = [](const std::string& texto) {
-            return static_cast<int>(fl_width(utf8(texto).c_str())) + kHolgura;
-        };
-        int cabecera = kAnchoMinimo;
-        for (int f = 1; f <= rows(); ++f) cabecera = std::max(cabecera, ancho(etiqueta_fila(id_, f)));
-        row_header_width(cabecera);
-        for (int c = 1; c <= cols(); ++c) {
-            int a = std::max(kAnchoMinimo, ancho(etiqueta_columna(id_, c)));
-            for (int f = 1; f <= rows(); ++f) a = std::max(a, ancho(texto_celda(id_, c, f)));
-            col_width(c - 1, a);
-        }
-    }
-    void draw_cell(TableContext contexto, int fila, int columna, int x, int y, int w, int h) override {
-        switch (contexto) {
-            case CONTEXT_STARTPAGE:
-                fl_font(FL_HELVETICA, 12);
-                return;
-            case CONTEXT_COL_HEADER:
-            case CONTEXT_ROW_HEADER: {
-                const std::string t = utf8(contexto == CONTEXT_COL_HEADER ? etiqueta_columna(id_, columna + 1)
-                                                                          : etiqueta_fila(id_, fila + 1));
-                fl_push_clip(x, y, w, h);
-                fl_draw_box(FL_THIN_UP_BOX, x, y, w, h, FL_BACKGROUND_COLOR);
-                fl_color(FL_BLACK);
-                fl_draw(t.c_str(), x, y, w, h, FL_ALIGN_CENTER);
-                fl_pop_clip();
-                return;
-            }
-            case CONTEXT_CELL: {
-                const ColoresCelda c = colores_celda(id_, columna + 1, fila + 1);
-                const bool elegida = is_selected(fila, columna);
-                fl_push_clip(x, y, w, h);
-                fl_color(elegida ? FL_SELECTION_COLOR : color_fl(c.fondo, FL_WHITE));
-                fl_rectf(x, y, w, h);
-                fl_color(elegida ? FL_WHITE : color_fl(c.frente, FL_BLACK));
-                const std::string t = utf8(texto_celda(id_, columna + 1, fila + 1));
-                fl_draw(t.c_str(), x + 3, y, w - 6, h, FL_ALIGN_RIGHT);
-                fl_color(FL_LIGHT2);
-                fl_rect(x, y, w, h);
-                fl_pop_clip();
-                return;
-            }
-            case CONTEXT_RC_RESIZE:
-                if (edicion_ != nullptr && edicion_->visible()) coloca_edicion();
-                return;
-            default:
-                return;
-        }
-    }
-
-  private:
-    // A click on a column header chooses the whole column, one on the top-left corner the whole grid
-    // (the selection the table dialogs sort on and restore with); false for any other click.
-    bool elige_cabecera() {
-        int fila = -1, columna = -1;
-        ResizeFlag borde = RESIZE_NONE;
-        const TableContext contexto = cursor2rowcol(fila, columna, borde);
-        const bool esquina = row_header() && col_header() && Fl::event_x() >= wix &&
-                             Fl::event_x() < wix + row_header_width() && Fl::event_y() >= wiy &&
-                             Fl::event_y() < wiy + col_header_height();
-        if (rows() < 1 || cols() < 1 || borde != RESIZE_NONE || (contexto != CONTEXT_COL_HEADER && !esquina))
-            return false;
-        const int izquierda = esquina ? 0 : columna, derecha = esquina ? cols() - 1 : columna;
-        set_selection(0, izquierda, rows() - 1, derecha);
-        detalle::selecciona_rejilla(id_, {izquierda + 1, derecha + 1, 1, rows()});
-        redraw();
-        return true;
-    }
-    // Starts editing a cell (0-based) with its text, or with what the user began to type.
-    int edita(int fila, int columna, const char* tecleado) {
-        fila_ = fila;
-        columna_ = columna;
-        set_selection(fila, columna, fila, columna);
-        coloca_edicion();
-        const std::string texto =
-            tecleado != nullptr ? std::string(tecleado) : utf8(texto_celda(id_, columna + 1, fila + 1));
-        edicion_->value(texto.c_str());
-        edicion_->show();
-        edicion_->take_focus();
-        // The whole text chosen (typing replaces it), or the caret after the key that began the edit.
-        edicion_->position(edicion_->size(), tecleado != nullptr ? edicion_->size() : 0);
-        return 1;
-    }
-    void coloca_edicion() {
-        int x = 0, y = 0, w = 0, h = 0;
-        find_cell(CONTEXT_CELL, fila_, columna_, x, y, w, h);
-        edicion_->resize(x, y, w, h);
-    }
-    static void termina_edicion(Fl_Widget* /*w*/, void* datos) {
-        auto* const r = static_cast<RejillaFl*>(datos);
-        if (!r->edicion_->visible()) return;
-        r->edicion_->hide();
-        r->take_focus();
-        if (detalle::edita_celda(r->id_, r->columna_ + 1, r->fila_ + 1, cp1252(r->edicion_->value())) == 0)
-            encola({.tipo = kCampoCambiado,
-                    .valor1 = r->id_.campo,
-                    .valor2 = r->id_.campo,
-                    .dialogo = r->id_.dialogo});
-        r->redraw();
-    }
-    static void seleccion(Fl_Widget* /*w*/, void* datos) {
-        auto* const r = static_cast<RejillaFl*>(datos);
-        int arriba = 0, izquierda = 0, abajo = 0, derecha = 0;
-        r->get_selection(arriba, izquierda, abajo, derecha);
-        if (arriba < 0 || izquierda < 0) return;
-        detalle::selecciona_rejilla(r->id_, {izquierda + 1, derecha + 1, arriba + 1, abajo + 1});
-    }
-    static constexpr int kAnchoMinimo = 40;  // pixels of the narrowest column and row header
-    IdRejilla id_;
-    std::uint64_t version_ = UINT64_MAX;  // the kit grid's version shown
-    EdicionCelda* edicion_ = nullptr;     // a child of the table (which deletes it)
-    int fila_ = 0, columna_ = 0;          // the cell being edited, from 0
-};
 
 // --- What the user does ---
 // A push button (or Enter in an edit field, or the close box: kBotonCerrar): the end of a modal
