@@ -18,6 +18,7 @@
 #include <GL/glu.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -114,6 +115,19 @@ inline void clic_en(Fl_Widget* w) {
     Fl::handle(FL_RELEASE, v);
 }
 
+// Lets FLTK handle events until hecho() holds or plazo seconds have passed on a steady clock; true if it
+// held. The wait is measured in time, never in turns of the event loop, so a loaded display only makes
+// it last longer.
+template <class Condicion>
+inline bool espera_hasta(Condicion&& hecho, double plazo = 5.0) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::duration<double>(plazo);
+    while (!hecho()) {
+        if (std::chrono::steady_clock::now() >= limite) return false;
+        Fl::wait(0.02);
+    }
+    return true;
+}
+
 // The user drags the frame's corner: the window manager is asked for the size and gives what the hints
 // allow; the program then handles what the resize brought. Returns once FLTK has the manager's answer
 // (at most 5 s).
@@ -121,10 +135,7 @@ inline void arrastra_esquina(Fl_Window* marco, int ancho, int alto) {
     const int antes_w = marco->w(), antes_h = marco->h();
     XResizeWindow(fl_display, fl_xid(marco), static_cast<unsigned>(ancho), static_cast<unsigned>(alto));
     XFlush(fl_display);
-    for (int i = 0; i < 100; ++i) {
-        Fl::wait(0.05);
-        if ((marco->w() != antes_w || marco->h() != antes_h) && i > 10) break;
-    }
+    espera_hasta([&] { return marco->w() != antes_w || marco->h() != antes_h; });
     app::ProcesaMensajesPendientes();
     kit::ventanas_reales::actualiza_ventanas();
     Fl::check();
