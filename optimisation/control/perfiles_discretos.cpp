@@ -53,6 +53,7 @@ struct Pasada {
     std::vector<std::int32_t> INDPD, NUMDIS;
     std::vector<store::Texto<8>> GAMAD;
     std::vector<store::Texto<12>> COND;
+    std::span<const double> cotas;  // DMIN as the user gave it, before any pass raised it
 };
 
 template <typename T>
@@ -129,8 +130,10 @@ int evalua_catalogo(double& f, bool& cumple) {
 // structure is not the lightest: once the lightly loaded members are raised to catalogue profiles they take
 // load, and the others may then hold profiles below the ones their continuous values need. Each property is
 // therefore tried one profile lower, down to the first profile of its range, and kept there when the design
-// stays feasible and its objective falls; the sweeps repeat until none does. DMIN follows every kept
-// profile; the delivered design is evaluated last. 1 after a failed evaluation or ERRIRR "EVDISC".
+// stays feasible and its objective falls; the sweeps repeat until none does. A profile below the lower
+// bound the user gave the variable is never tried: the passes have raised DMIN to the fixed profiles, so
+// the bound is the one kept from before them. DMIN follows every kept profile; the delivered design is
+// evaluated last. 1 after a failed evaluation or ERRIRR "EVDISC".
 int desciende(const Pasada& p) {
     std::vector<double> primero(static_cast<std::size_t>(p.npd));
     for (int kpd = 1; kpd <= p.npd; ++kpd)
@@ -148,6 +151,7 @@ int desciende(const Pasada& p) {
             if (actual <= 1.000001 * primero[k]) continue;
             double abajo = 0.0;
             if (perfil(p, kpd, "PINF", 0.999999 * actual, abajo) != 0) return irrecuperable("EVDISC");
+            if (abajo < 0.999999 * p.cotas[static_cast<std::size_t>(X - 1)]) continue;
             vdis(X) = abajo;
             double f_abajo = 0.0;
             if (evalua_catalogo(f_abajo, cumple) != 0) return 1;
@@ -311,8 +315,9 @@ void EVDISC(Pasada& p, std::int32_t& encontrada) {
 }
 
 // MPERFI = Modulo de PERFIles: the arrays of a pass gathered (the continuous optimum kept in the first
-// pass) and EVDISC run. 1 after ERRIRR "MPERFI" (an array missing or a copy refused) or a failed pass.
-int MPERFI(std::int32_t& encontrada) {
+// pass) and EVDISC run; `cotas` the user's DMIN. 1 after ERRIRR "MPERFI" (an array missing or a copy
+// refused) or a failed pass.
+int MPERFI(std::int32_t& encontrada, std::span<const double> cotas) {
     for (const std::string_view n :
          {std::string_view(catalogues::kVariablesDiseno), std::string_view(design::kMinimosDiseno),
           std::string_view(design::kMaximosDiseno), std::string_view(kDerivadasObjetivo),
@@ -333,7 +338,8 @@ int MPERFI(std::int32_t& encontrada) {
     const auto invp = store::vista<const std::int32_t>(catalogues::kVariablesLey);
     p.variable.assign(invp.begin(), invp.begin() + std::min<std::ptrdiff_t>(p.npd, std::ssize(invp)));
     for (const std::int32_t X : p.variable)
-        if (X < 1 || X > p.nvd) return irrecuperable("MPERFI");
+        if (X < 1 || X > p.nvd || static_cast<std::size_t>(X) > cotas.size()) return irrecuperable("MPERFI");
+    p.cotas = cotas;
     p.SOLDI = copia<double>(kPerfilInferior);
     p.SOLDS = copia<double>(kPerfilSuperior);
     p.VINC = copia<double>(kIncrementoEstimado);
@@ -364,8 +370,8 @@ struct AjustesSR {
 };
 
 // The iterative mode, steps 4.2 to 4.7: the passes until a possible discrete solution, the continuous
-// problem optimised again (`otra`) after each.
-void pasadas(const std::function<void()>& otra) {
+// problem optimised again (`otra`) after each; `cotas` the user's DMIN.
+void pasadas(const std::function<void()>& otra, std::span<const double> cotas) {
     const std::int32_t& iestado = store::estado_general.IESTADO;
     int lineas = 0;
     if (store::ficheros.IUSAL > 0) store::CABPAG(store::ficheros.IUSAL, lineas, 0);
@@ -383,7 +389,7 @@ void pasadas(const std::function<void()>& otra) {
         static_cast<void>(checks::Inf_Pandeo(0, "A_IM", ires, d, alfa));
         if (redibuja_etiquetado("DISC", "MVDISC") != 0) return;
         std::int32_t encontrada = 0;
-        if (MPERFI(encontrada) != 0 || encontrada == 1) return;
+        if (MPERFI(encontrada, cotas) != 0 || encontrada == 1) return;
         otra();
         if (iestado != 0) return;
         if (iterdis >= kPasadasMaximas) {
@@ -437,7 +443,7 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
     Cuentas c;
     std::int32_t npd = 0;
     if (lee_cuentas(c, false) != 0 || store::LECMDE(catalogues::kNumeroPropiedadesDiseno, npd) != 0 ||
-        npd < 1)
+        npd < 1 || !store::EXISTE_B(design::kMinimosDiseno))
         return store::ERRIRR("MVDISC");
     int posicion = 0;
     bool creadas = store::CREA_C(kDisenoContinuo, "D", std::max(c.nvd, 1), 1, 1, posicion) == 0;
@@ -449,6 +455,9 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
         static_cast<void>(borra_trabajo());
         return store::ERRIRR("MVDISC");
     }
+    // the lower bounds as the user gave them: the passes raise DMIN, the search below the solution keeps to
+    // these
+    const std::vector<double> cotas = copia<double>(design::kMinimosDiseno);
     AjustesSR guardados;
     bool restaura = false;
     const auto termina = [&] {
@@ -493,7 +502,7 @@ void MVDISC(int modo, const OptimizacionContinua& continua) {
             store::ERRIRR("MVDISC");
             return termina();
         }
-        pasadas(continua.otra);
+        pasadas(continua.otra, cotas);
         if (iestado != 0) return termina();
     }
     if (redibuja_etiquetado("RFVD", "MVDISC") != 0) return termina();

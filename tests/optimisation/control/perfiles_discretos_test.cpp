@@ -141,11 +141,15 @@ std::array<double, 3> fuerzas_tres_barras(const std::array<double, 3>& a) {
     return {a1 + b * x, x, a3 + b * x};
 }
 
-TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
-    // Every combination of angles, the lightest that keeps each |N| / A within 1000 kp/cm2.
+// The lightest combination of angles that keeps each |N| / A within 1000 kp/cm2, every area at least its
+// lower bound: every combination enumerated.
+struct Enumerado {
+    double volumen = 1e300;
+    std::array<double, 3> areas{};
+};
+Enumerado optimo_enumerado(const std::array<double, 3>& cotas) {
     const double l1 = 100.0 * std::sqrt(2.0);
-    double mejor = 1e300;
-    std::array<double, 3> optimo{};
+    Enumerado mejor;
     const auto gama = prueba_control::angulares();
     for (const auto& p1 : gama)
         for (const auto& p2 : gama)
@@ -154,21 +158,86 @@ TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
                 const auto n = fuerzas_tres_barras(a);
                 bool cumple = true;
                 for (std::size_t i = 0; i < 3; ++i)
-                    cumple = cumple && std::abs(n[i]) <= 1000.0 * a[i] * (1 + 1e-9);
+                    cumple = cumple && std::abs(n[i]) <= 1000.0 * a[i] * (1 + 1e-9) && a[i] >= cotas[i];
                 const double v = l1 * (a[0] + a[2]) + 100.0 * a[1];
-                if (cumple && v < mejor) {
-                    mejor = v;
-                    optimo = a;
-                }
+                if (cumple && v < mejor.volumen) mejor = {v, a};
             }
-    ASSERT_LT(mejor, 1e300);
-    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
-    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    return mejor;
+}
+
+// The delivered design against the enumerated optimum under the same lower bounds.
+void comprueba_optimo(const Enumerado& mejor, const std::array<double, 3>& cotas) {
+    ASSERT_LT(mejor.volumen, 1e300);
+    const double l1 = 100.0 * std::sqrt(2.0);
     const auto a = lee<double>(catalogues::kVariablesDiseno);
     ASSERT_EQ(a.size(), 3U);
-    EXPECT_NEAR(l1 * (a[0] + a[2]) + 100.0 * a[1], mejor, 1e-6 * mejor)
-        << a[0] << " " << a[1] << " " << a[2] << " / " << optimo[0] << " " << optimo[1] << " " << optimo[2];
-    EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], mejor, 1e-6 * mejor);
+    const auto& o = mejor.areas;
+    EXPECT_NEAR(l1 * (a[0] + a[2]) + 100.0 * a[1], mejor.volumen, 1e-6 * mejor.volumen)
+        << a[0] << " " << a[1] << " " << a[2] << " / " << o[0] << " " << o[1] << " " << o[2];
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_GE(a[i], cotas[i]) << "bar " << i + 1;
+    EXPECT_NEAR(lee<double>(control::kValorObjetivo)[0], mejor.volumen, 1e-6 * mejor.volumen);
+}
+
+TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
+    const Enumerado mejor = optimo_enumerado({0.1, 0.1, 0.1});
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    comprueba_optimo(mejor, {0.1, 0.1, 0.1});
+}
+
+// The three-bar truss with its own lower bound on each bar's area.
+std::string con_cotas(std::string texto, const std::array<double, 3>& cotas) {
+    const std::string variables = "1 A 3 AREA 0.1 3.0 50.0\n";
+    std::string lineas;
+    for (std::size_t i = 0; i < 3; ++i)
+        lineas += std::to_string(i + 1) + " AREA" + std::to_string(i + 1) + " " + std::to_string(cotas[i]) +
+                  " 3.0 50.0\n";
+    return texto.replace(texto.find(variables), variables.size(), lineas);
+}
+
+// The middle bar bounded below at 2.5 cm2: the angles of 2.267 cm2 (the middle bar of the lightest
+// combination without the bound: 1.123, 2.267, 1.123, 544.33 cm3) and below are out of its reach, so the
+// lightest allowed is 1.123, 2.667, 1.123 (584.33 cm3); the search below the rounded design stops at the
+// bound instead of taking the middle bar to 2.267.
+constexpr std::array<double, 3> kCotaCentral{0.1, 2.5, 0.1};
+class TresBarrasAcotada : public TresBarras {
+  protected:
+    void modifica(std::string& texto) const override {
+        TresBarras::modifica(texto);
+        texto = con_cotas(texto, kCotaCentral);
+    }
+};
+
+TEST_F(TresBarrasAcotada, LaBusquedaNoBajaDeLaCotaDelUsuario) {
+    const Enumerado mejor = optimo_enumerado(kCotaCentral);
+    EXPECT_LT(optimo_enumerado({0.1, 0.1, 0.1}).areas[1], 2.5);  // the bound does cut the search
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    comprueba_optimo(mejor, kCotaCentral);
+    EXPECT_GE(lee<double>(design::kMinimosDiseno)[1], 2.5);
+}
+
+// The outer bars bounded below by the first angle's area (1.123 cm2, 20.3): their continuous values sit
+// on that profile, and the fixing keeps them there instead of rounding them up to the next (1.423 cm2);
+// the delivered design is the enumerated optimum, 1.123, 2.267, 1.123.
+constexpr std::array<double, 3> kCotaPrimerPerfil{1.123, 0.1, 1.123};
+class TresBarrasEnElPrimerPerfil : public TresBarras {
+  protected:
+    void modifica(std::string& texto) const override {
+        TresBarras::modifica(texto);
+        texto = con_cotas(texto, kCotaPrimerPerfil);
+    }
+};
+
+TEST_F(TresBarrasEnElPrimerPerfil, UnValorSobreUnPerfilSeQuedaEnEl) {
+    ASSERT_EQ(prueba_control::mas_ligero(0.0).area, 1.123);
+    const Enumerado mejor = optimo_enumerado(kCotaPrimerPerfil);
+    control::MVDISC(0, {mp::MPCONTI, mp::MPCONTI_PM});
+    ASSERT_EQ(store::estado_general.IESTADO, 0) << ::testing::PrintToString(err_ya());
+    comprueba_optimo(mejor, kCotaPrimerPerfil);
+    const auto a = lee<double>(catalogues::kVariablesDiseno);
+    EXPECT_EQ(a[0], 1.123);
+    EXPECT_EQ(a[2], 1.123);
 }
 
 // The order of the rounding: the continuous properties by ascending VINC, equal ones by kpd within one scan.
