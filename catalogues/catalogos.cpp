@@ -460,6 +460,7 @@ void CARPRO(std::string_view catalogo, std::string_view etiqueta, std::string_vi
             store::AVISOS("SEGUIR", mensaje_cat::kEnCarpro);
             return;
         }
+        if (lectura.filas == 0) return;  // no row to answer for it
         fila = lectura.filas;
     }
 

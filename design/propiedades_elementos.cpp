@@ -29,9 +29,11 @@ namespace {
 constexpr std::array<std::string_view, 21> kColumnas = {"A",  "Ay", "Az", "It", "Iy", "Iz", "Iyz",
                                                         "Wx", "Wy", "Wz", "Im", "In", "b",  "h",
                                                         "De", "et", "h1", "e1", "e",  "e2", "ez"};
-// The catalogue properties of the interpolated and discrete paths and their PROE columns.
+// The catalogue properties of the interpolated and discrete paths and their PROE columns; the torsion
+// constant (column kColumnaTorsion) is read by the profile's name, since a range file may lack it.
 constexpr std::array<std::pair<std::string_view, int>, 6> kCatalogo = {
     {{"Iy", 5}, {"Iz", 6}, {"Wy", 9}, {"Wz", 10}, {"Im", 11}, {"In", 12}}};
+constexpr int kColumnaTorsion = 4;  // It
 
 enum class Camino { continuo, interpolado, discreto };
 
@@ -117,6 +119,19 @@ void guarda_nombre(const Contexto& x, int p, int s, const store::Texto<12>& nomb
             nombre.vista().substr(0, 8);
 }
 
+// The torsion constant It of profile `nombre` of design property p's range, in the problem's units. A
+// range file without It (neither a column nor a relation answering it) leaves `hay` false: the property
+// set keeps its own It, as the load of the design data has said. 1 when the profile cannot be read.
+int torsion_catalogo(const Contexto& x, int p, const store::Texto<12>& nombre, double& it, bool& hay) {
+    const store::Texto<8> gama =
+        store::vista<const store::Texto<8>>(kGamaPropiedad)[static_cast<std::size_t>(p - 1)];
+    int estado = 0;
+    catalogues::CARPRO(gama.vista(), nombre.vista(), "It", x.sistema.vista(), "NO", estado, it,
+                       catalogues::kExtensionPerfiles);
+    hay = estado == 0;
+    return estado == 0 || estado == 3 ? 0 : 1;
+}
+
 // The law may use one term of one factor at most; else the error lines and ERRIRR of the path.
 int una_variable(const Contexto& x, bool discreto) {
     if (x.T <= 1 && x.F <= 1) return 0;
@@ -147,32 +162,40 @@ void cabecera_interpoladas() {
 }
 
 // EAPROI = Ejecuta el Array de PROpiedades Interpoladas: design property p between the catalogue
-// profiles just below and just above its area x (by area); A = x, the other catalogue columns
-// interpolated linearly in the area (the upper profile's values when both areas are within 1e-8).
+// profiles just below and just above its area x (by area); A = x, the other catalogue columns and the
+// torsion constant It interpolated linearly in the area (the upper profile's values when both areas are
+// within 1e-8).
 void EAPROI(Contexto& x, int p, int s) {
     if (una_variable(x, false) != 0) return;
     const double area =
         valor_ley(ley_propiedades(x), p, store::vista<const double>(catalogues::kVariablesDiseno), false);
     double superior = 0.0, inferior = 0.0;
-    store::Texto<12> nombre;
-    if (selecciona(x.sistema.vista(), p, "PSUP", area, "A", superior, nombre) != 0 ||
+    store::Texto<12> nombre, nombre_superior;
+    if (selecciona(x.sistema.vista(), p, "PSUP", area, "A", superior, nombre_superior) != 0 ||
         selecciona(x.sistema.vista(), p, "PINF", area, "A", inferior, nombre) != 0)
         return store::ERRIRR("EAPROI");
     const double dA = superior - inferior;
+    const auto interpola = [&](double menos, double mas) {
+        return dA > kToleranciaArea ? menos + (mas - menos) * (area - inferior) / dA : mas;
+    };
     std::array<double, kCatalogo.size()> v{};
     for (std::size_t k = 0; k < kCatalogo.size(); ++k) {
         double mas = 0.0, menos = 0.0;
         if (selecciona(x.sistema.vista(), p, "PSUP", area, kCatalogo[k].first, mas, nombre) != 0)
             return store::ERRIRR("EAPROI");
-        v[k] = mas;
-        if (dA > kToleranciaArea) {
-            if (selecciona(x.sistema.vista(), p, "PINF", area, kCatalogo[k].first, menos, nombre) != 0)
-                return store::ERRIRR("EAPROI");
-            v[k] = menos + (mas - menos) * (area - inferior) / dA;
-        }
+        if (dA > kToleranciaArea &&
+            selecciona(x.sistema.vista(), p, "PINF", area, kCatalogo[k].first, menos, nombre) != 0)
+            return store::ERRIRR("EAPROI");
+        v[k] = interpola(menos, mas);
     }
+    double it_mas = 0.0, it_menos = 0.0;
+    bool hay_mas = false, hay_menos = false;
+    if (torsion_catalogo(x, p, nombre_superior, it_mas, hay_mas) != 0 ||
+        (dA > kToleranciaArea && torsion_catalogo(x, p, nombre, it_menos, hay_menos) != 0))
+        return store::ERRIRR("EAPROI");
     proe(x, s, 1) = area;
     for (std::size_t k = 0; k < kCatalogo.size(); ++k) proe(x, s, kCatalogo[k].second) = v[k];
+    if (hay_mas) proe(x, s, kColumnaTorsion) = interpola(it_menos, it_mas);
     guarda_nombre(x, p, s, nombre);
 
     const int u = store::ficheros.IUSAL;
@@ -217,6 +240,9 @@ void EAPROD(const Contexto& x, int p, int s) {
     for (std::size_t k = 0; k < kCatalogo.size(); ++k)
         if (selecciona(x.sistema.vista(), p, "PACT", elegida, kCatalogo[k].first, v[k], mismo) != 0)
             return store::ERRIRR("EAPROD");
+    double it = 0.0;
+    bool hay_it = false;
+    if (torsion_catalogo(x, p, nombre, it, hay_it) != 0) return store::ERRIRR("EAPROD");
 
     const auto k = static_cast<std::size_t>(p - 1);
     const std::int32_t variable = ley.variables[k];
@@ -237,6 +263,7 @@ void EAPROD(const Contexto& x, int p, int s) {
     }
     proe(x, s, 1) = elegida;
     for (std::size_t j = 0; j < kCatalogo.size(); ++j) proe(x, s, kCatalogo[j].second) = v[j];
+    if (hay_it) proe(x, s, kColumnaTorsion) = it;
     if (variable >= 1)
         store::vista<double>(catalogues::kVariablesDiseno)[static_cast<std::size_t>(variable - 1)] = nuevo;
     else

@@ -410,4 +410,25 @@ int comprueba_variables_compartidas(const Lectura& l, int npd) {
     return 0;
 }
 
+// On catalogue profiles a design property takes its profile's torsion constant It from the range file;
+// a range file without It (neither a column nor a relation answering it) cannot give it, and the
+// property set keeps the It of the model file: said once, at the property's line, as a warning.
+void avisa_sin_torsion(const Lectura& l, int npd) {
+    const std::string_view sistema = store::control_problema.SISUNI.vista();
+    for (int p = 1; p <= npd; ++p) {
+        const store::Texto<4> tipv = store::vista<const store::Texto<4>>(catalogues::kTipoLey)[at(p)];
+        if (!(tipv == "AREA" || tipv == "INER")) continue;
+        const store::Texto<8> gama = store::vista<const store::Texto<8>>(design::kGamaPropiedad)[at(p)];
+        int estado = 0;
+        double it = 0.0;
+        catalogues::CARPRO(gama.vista(), "", "It", sistema, "NO", estado, it, catalogues::kExtensionPerfiles);
+        if (estado != 3) continue;
+        const std::string nombre(store::recorta(gama.vista()));
+        muestra("ATENCION", {"* ATENCION * Propiedad de diseño " + std::to_string(p) + ": la gama " + nombre +
+                                 " (Perfiles/" + nombre + ".PER) no da It",
+                             "   Sobre sus perfiles el conjunto de propiedades conserva el It de los datos",
+                             l.lineas_p[at(p)]});
+    }
+}
+
 }  // namespace problema::secciones_interno

@@ -350,6 +350,7 @@ void MDIOA() {
         if (comprueba_una_variable(l, npd, tp, qp) != 0 || comprueba_interpolacion(l, npd) != 0 ||
             comprueba_variables_compartidas(l, npd) != 0)
             return;
+        avisa_sin_torsion(l, npd);
     }
     if (store::CREA_C(design::kPerfilesDiscretos, "L", 1, 1, 1, p) != 0 ||
         store::CREA_C(design::kCaminoPropiedad, "E", std::max(npd, 1), 1, 1, p) != 0)

@@ -120,6 +120,7 @@ void EPRODI(Lectura& l, int& npd, int& nvp);
 int comprueba_una_variable(const Lectura& l, int npd, int terminos, int factores);
 int comprueba_interpolacion(const Lectura& l, int npd);
 int comprueba_variables_compartidas(const Lectura& l, int npd);
+void avisa_sin_torsion(const Lectura& l, int npd);
 void EGEODI(Lectura& l, int& ncd, int& nvg);
 void EMATDI(Lectura& l, int& nmd, int& nvm);
 

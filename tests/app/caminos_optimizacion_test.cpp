@@ -748,6 +748,29 @@ TEST_F(CaminosOptimizacion, ElDisenoDiscretoDiceQueRedondeaElOptimoContinuo) {
         << salida_;
 }
 
+// A range file without the torsion constant It (here the angles' file with its It column renamed Ay, which
+// its relations answer as zero first): the discrete design loads with a warning at the design property's
+// line that the range gives no It and the property set keeps the model file's, and runs to its result, no
+// irrecoverable error.
+TEST_F(CaminosOptimizacion, UnaGamaSinItLoDiceYElDisenoDiscretoSigue) {
+    reinicia_fila();
+    std::string gama = prueba::lee_bytes(prueba::instalacion() / "Perfiles" / "L.PER");
+    const std::string cabecera = "PERFIL       b      h      e      r      A      It ";
+    ASSERT_NE(gama.find(cabecera), std::string::npos);
+    gama.replace(gama.find(cabecera), cabecera.size(), "PERFIL       b      h      e      r      A      Ay ");
+    prueba::escribe_archivo(en_raiz(u8"Perfiles") / "L.PER", gama);
+    const std::string vdisc = prueba::lee_bytes(prueba::instalacion() / "Datos" / "celosia_vdisc.ptk");
+    EXPECT_EQ(ejecuta_ejemplo("opt_directo_nlpq", kDiscretas, vdisc), store::kSalidaCorrecta) << error_;
+    const std::string error = fileio::de_utf8(error_);
+    for (const char* linea : {"Propiedad de diseño 1: la gama L (Perfiles/L.PER) no da It",
+                              "Sobre sus perfiles el conjunto de propiedades conserva el It de los datos",
+                              "Línea 69: 1 1 LS00 AREA 0.0 1"})
+        EXPECT_NE(error.find(linea), std::string::npos) << linea << "\n" << error_;
+    EXPECT_EQ((salida_ + error_).find("irrecuperable"), std::string::npos) << salida_ << error_;
+    double objetivo = 0.0, restriccion = 0.0;
+    EXPECT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_;
+}
+
 // The resizing steps catalogue profiles for stresses, buckling and slenderness: a model it cannot run is
 // refused when it loads, or its order when it is given, with the reason (it ended in "En MAPROE" on
 // properties without catalogue ranges, and in the irrecoverable error EPROPS_V on a violated

@@ -24,13 +24,13 @@ using prueba::crea_array;
 
 constexpr int kUnidadListado = 64;
 
-// The installed catalogue rows used (A cm2, Iy Iz cm4, Wy Wz cm3; Im = Iy, In = Iz by its relations).
+// The installed catalogue rows used (A cm2, Iy Iz It cm4, Wy Wz cm3; Im = Iy, In = Iz by its relations).
 struct FilaIPE {
-    double A, Iy, Wy, Iz, Wz;
+    double A, Iy, Wy, Iz, Wz, It;
 };
-constexpr FilaIPE kIPE100 = {10.32, 171, 34.2, 15.92, 5.789};
-constexpr FilaIPE kIPE200 = {28.48, 1943, 194.3, 142.4, 28.47};
-constexpr FilaIPE kIPE220 = {33.37, 2772, 252, 204.9, 37.25};
+constexpr FilaIPE kIPE100 = {10.32, 171, 34.2, 15.92, 5.789, 1.202};
+constexpr FilaIPE kIPE200 = {28.48, 1943, 194.3, 142.4, 28.47, 6.98};
+constexpr FilaIPE kIPE220 = {33.37, 2772, 252, 204.9, 37.25, 9.066};
 
 // One design property: type codes, property set, constant, and per term its factor and (variable,
 // exponent) factors; PROPD.
@@ -189,7 +189,7 @@ TEST(MAPROE, InterpolatedCatalogueProfiles) {
         {"between IPE 200 and 220",
          30.0,
          {30.0, entre(kIPE200.Iy, kIPE220.Iy), entre(kIPE200.Wy, kIPE220.Wy), entre(kIPE200.Iz, kIPE220.Iz),
-          entre(kIPE200.Wz, kIPE220.Wz)},
+          entre(kIPE200.Wz, kIPE220.Wz), entre(kIPE200.It, kIPE220.It)},
          "IPE200"},
     };
     for (const Caso& c : casos) {
@@ -210,7 +210,8 @@ TEST(MAPROE, InterpolatedCatalogueProfiles) {
         EXPECT_NEAR(proe(2, 10), c.esperado.Wz, 1e-9 * c.esperado.Wz);
         EXPECT_NEAR(proe(2, 11), c.esperado.Iy, 1e-9 * c.esperado.Iy);
         EXPECT_NEAR(proe(2, 12), c.esperado.Iz, 1e-9 * c.esperado.Iz);
-        EXPECT_EQ(proe(2, 2), -1.0);  // other columns unchanged
+        EXPECT_NEAR(proe(2, 4), c.esperado.It, 1e-9 * c.esperado.It);  // the profiles' It, not the set's
+        EXPECT_EQ(proe(2, 2), -1.0);                                   // other columns unchanged
         EXPECT_EQ(proe(1, 1), -1.0);
         EXPECT_EQ(store::vista<store::Texto<12>>(design::kPerfilElegido)[0], c.perfil);
         {
@@ -252,6 +253,7 @@ TEST(MAPROE, DiscreteProfilesMoveTheDesign) {
         EXPECT_NEAR(proe(s, 1), kIPE220.A, 1e-12);
         EXPECT_NEAR(proe(s, 5), kIPE220.Iy, 1e-9 * kIPE220.Iy);
         EXPECT_NEAR(proe(s, 10), kIPE220.Wz, 1e-9 * kIPE220.Wz);
+        EXPECT_NEAR(proe(s, 4), kIPE220.It, 1e-9 * kIPE220.It);  // the profile's It, not the set's
         EXPECT_EQ(proe(s, 2), -1.0);
         EXPECT_EQ(store::vista<store::Texto<12>>(design::kPerfilElegido)[static_cast<std::size_t>(s - 1)],
                   "IPE220");
@@ -260,6 +262,30 @@ TEST(MAPROE, DiscreteProfilesMoveTheDesign) {
     EXPECT_EQ(store::vista<float>(design::kSumaPropiedad)[1], static_cast<float>(kIPE220.A));
     // Property 3 (continuous path, PROPD 1) works on the moved variable: A = 16.685.
     EXPECT_NEAR(proe(3, 1), kIPE220.A / 2.0, 1e-12);
+}
+
+// A range file without It (no column, no relation): the catalogue paths take every other value of the
+// profile and the set keeps its own It, without an error. Two rows of IPE 200 and 220 (A, Iy, Iz, Wy, Wz).
+TEST(MAPROE, RangeWithoutTorsionKeepsTheSetsIt) {
+    for (const char* tipej : {"OPTIM", "VINT"}) {
+        SCOPED_TRACE(tipej);
+        prepara(tipej);
+        prueba::CarpetaTemporal carpeta;
+        const std::filesystem::path gama = carpeta.archivo("IPE.PER");
+        prueba::escribe_archivo(
+            gama,
+            "PERFIL A Iy Iz Wy Wz\n       cm2 cm4 cm4 cm3 cm3\nRELACIONES Im = Iy  In = Iz\n"
+            "IPE200 28.48 1943 142.4 194.3 28.47\nIPE220 33.37 2772 204.9 252 37.25\n");
+        store::ficheros.DIRPERF = gama.parent_path().string() + "/";
+        const prueba::Registros registros;
+        crea_propiedades({simple("IPE ", "AREA", 1, 0.0f, 1.0f, 1, 2)}, {30.0}, {0.0},
+                         tipej == std::string("OPTIM"));
+        design::MAPROE();
+        EXPECT_EQ(store::estado_general.IESTADO, 0) << testing::PrintToString(registros.err());
+        EXPECT_GT(proe(1, 1), 28.0);
+        EXPECT_GT(proe(1, 5), 1900.0);
+        EXPECT_EQ(proe(1, 4), -1.0);
+    }
 }
 
 TEST(MAPROE, DiscreteRefusalsWriteNothing) {
