@@ -142,6 +142,37 @@ std::int32_t clase_primer_grupo() {
     return m.NGE >= 1 ? m.TIPGRU(1) : 0;
 }
 
+// The frame once the model is analysed: "Analizar" done and off (nothing left to analyse), the results
+// enabled and the result map of the first group's class shown with its colour legend.
+void analizado() {
+    ActElementosBH(kOrdenAnalizar, "NoPulsado");
+    ActElementosBH(kOrdenAnalizar, "Inactivo");
+    ActElementosBH(40092, "Activo");
+    ActElementosBH(4008, "Activo");
+    switch (clase_primer_grupo()) {
+        case 1:
+            muestra("ESFU");
+            ajustes_dibujo.ComponenteEsfuerzos = 1;
+            break;
+        case 2:
+            muestra("ESFU");
+            ajustes_dibujo.ComponenteEsfuerzos = 6;
+            break;
+        case 3:
+            muestra("TENS");
+            ajustes_dibujo.ComponenteTensiones = 9;
+            seleccion_raton.solido = 1;
+            break;
+        default:
+            break;
+    }
+    ActMenusDatos("Actualizar");
+    ajustes_dibujo.VerRangoColores = 1;
+    ActMenusModelo("Actualizar");
+    ajustes_dibujo.MagnitudModelo = seleccion_raton.MagMostrada.vista();
+    PreprocesoModelo();
+}
+
 // "&Analizar" (40120).
 void analiza() {
     auto& iestado = store::estado_general.IESTADO;
@@ -183,32 +214,7 @@ void analiza() {
             iestado = 0;
         }
     }
-    ActElementosBH(kOrdenAnalizar, "NoPulsado");
-    ActElementosBH(kOrdenAnalizar, "Inactivo");
-    ActElementosBH(40092, "Activo");
-    ActElementosBH(4008, "Activo");
-    switch (clase_primer_grupo()) {
-        case 1:
-            muestra("ESFU");
-            ajustes_dibujo.ComponenteEsfuerzos = 1;
-            break;
-        case 2:
-            muestra("ESFU");
-            ajustes_dibujo.ComponenteEsfuerzos = 6;
-            break;
-        case 3:
-            muestra("TENS");
-            ajustes_dibujo.ComponenteTensiones = 9;
-            seleccion_raton.solido = 1;
-            break;
-        default:
-            break;
-    }
-    ActMenusDatos("Actualizar");
-    ajustes_dibujo.VerRangoColores = 1;
-    ActMenusModelo("Actualizar");
-    ajustes_dibujo.MagnitudModelo = seleccion_raton.MagMostrada.vista();
-    PreprocesoModelo();
+    analizado();
     cursor.restaura();
     InformaLote(false);
 }
@@ -366,6 +372,12 @@ void isolineas() {
     PreprocesoModelo();
     control::inicia_orden();
     calcula([] { conduce(conductores_optimizacion.OptIsolineas, "OptIsolineas"); });
+    // A run that ended with its closing analysis has left the model analysed, and its report and that
+    // analysis's results in the listing: the frame is as after "Analizar", with nothing left to analyse (a
+    // batch run's analysis of the loaded model would start the listing anew, without the run's report).
+    const analysis::ParamsIsolineas& iso = analysis::params_isolineas;
+    if (store::estado_general.IESTADO == 0 && iso.fin_corrida > 0 && analysis::estado_analisis.HAYRES == 1)
+        analizado();
     InformaLote(true);
     cursor.restaura();
 }

@@ -3,6 +3,7 @@
 // isolíneas" 40329): exit status 0, the group OPTIMISO echoed to the evolution file, the step images in
 // the images folder's child PONTREK, nothing of the run left active, and the colour map of the model
 // window with its colour scale.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,30 @@ TEST_F(EjemploIsolineas, SeOptimizaSinPantallaConSuGuion) {
     EXPECT_TRUE(std::filesystem::exists(pasos / "PONTREK_Opt_T-000005.png"));
     EXPECT_NE(fileio::de_utf8(salida_lote).find(" % del inicial, análisis: "), std::string::npos)
         << salida_lote;
+    // The listing keeps the run's report, why it ended, its iterations, the volumes and every element's
+    // factors, and after it the results of the closing analysis: the initial volume is the whole plate,
+    // 1200 x 600 x 10 mm = 7.2E6 mm3, all 72 elements of factor 1.
+    const auto rst = prueba::lee_lineas(en_raiz(u8"Resultados") / "VOLADIZO.rst");
+    const auto linea = [&](std::string_view texto) {
+        const auto i = std::ranges::find_if(rst, [&](const std::string& l) { return l.starts_with(texto); });
+        return i == rst.end() ? -1 : static_cast<int>(i - rst.begin());
+    };
+    const int fin = linea(" Fin: "), iteraciones = linea(" Iteraciones: "), v0 = linea(" Volumen inicial: "),
+              vf = linea(" Volumen final:   "),
+              factores = linea("  Elemento      Nudo 1      Nudo 2      Nudo 3      Nudo 4       Medio");
+    ASSERT_GE(fin, 0) << testing::PrintToString(rst);
+    EXPECT_GT(iteraciones, fin);
+    ASSERT_GT(v0, iteraciones);
+    EXPECT_NEAR(std::stod(rst[static_cast<std::size_t>(v0)].substr(18)), 7.2e6, 1.0);
+    EXPECT_GT(vf, v0);
+    ASSERT_GT(factores, vf);
+    for (int e = 1; e <= 72; ++e) {  // one row per element, its number in 10 columns
+        const std::string& r = rst[static_cast<std::size_t>(factores + e)];
+        EXPECT_EQ(std::stoi(r.substr(0, 10)), e) << r;
+    }
+    const auto reacciones = std::ranges::find_if(
+        rst, [](const std::string& l) { return l.find("R E A C C I O N E S") != std::string::npos; });
+    EXPECT_GT(reacciones - rst.begin(), factores + 72);
     const auto& p = analysis::params_isolineas;
     EXPECT_EQ(p.ISOACTIVA, 0);
     EXPECT_TRUE(p.FACNODISO.empty());
