@@ -186,27 +186,26 @@ TEST_F(TresBarras, IterativoLlegaAlOptimoEnumerado) {
 }
 
 // The three-bar truss with its own lower bound on each bar's area.
-std::string con_cotas(std::string texto, const std::array<double, 3>& cotas) {
-    const std::string variables = "1 A 3 AREA 0.1 3.0 50.0\n";
-    std::string lineas;
-    for (std::size_t i = 0; i < 3; ++i)
-        lineas += std::to_string(i + 1) + " AREA" + std::to_string(i + 1) + " " + std::to_string(cotas[i]) +
-                  " 3.0 50.0\n";
-    return texto.replace(texto.find(variables), variables.size(), lineas);
-}
+template <const std::array<double, 3>& cotas>
+class TresBarrasConCotas : public TresBarras {
+  protected:
+    void modifica(std::string& texto) const override {
+        TresBarras::modifica(texto);
+        const std::string variables = "1 A 3 AREA 0.1 3.0 50.0\n";
+        std::string lineas;
+        for (std::size_t i = 0; i < 3; ++i)
+            lineas += std::to_string(i + 1) + " AREA" + std::to_string(i + 1) + " " +
+                      std::to_string(cotas[i]) + " 3.0 50.0\n";
+        texto.replace(texto.find(variables), variables.size(), lineas);
+    }
+};
 
 // The middle bar bounded below at 2.5 cm2: the angles of 2.267 cm2 (the middle bar of the lightest
 // combination without the bound: 1.123, 2.267, 1.123, 544.33 cm3) and below are out of its reach, so the
 // lightest allowed is 1.123, 2.667, 1.123 (584.33 cm3); the search below the rounded design stops at the
 // bound instead of taking the middle bar to 2.267.
 constexpr std::array<double, 3> kCotaCentral{0.1, 2.5, 0.1};
-class TresBarrasAcotada : public TresBarras {
-  protected:
-    void modifica(std::string& texto) const override {
-        TresBarras::modifica(texto);
-        texto = con_cotas(texto, kCotaCentral);
-    }
-};
+using TresBarrasAcotada = TresBarrasConCotas<kCotaCentral>;
 
 TEST_F(TresBarrasAcotada, LaBusquedaNoBajaDeLaCotaDelUsuario) {
     const Enumerado mejor = optimo_enumerado(kCotaCentral);
@@ -221,13 +220,7 @@ TEST_F(TresBarrasAcotada, LaBusquedaNoBajaDeLaCotaDelUsuario) {
 // on that profile, and the fixing keeps them there instead of rounding them up to the next (1.423 cm2);
 // the delivered design is the enumerated optimum, 1.123, 2.267, 1.123.
 constexpr std::array<double, 3> kCotaPrimerPerfil{1.123, 0.1, 1.123};
-class TresBarrasEnElPrimerPerfil : public TresBarras {
-  protected:
-    void modifica(std::string& texto) const override {
-        TresBarras::modifica(texto);
-        texto = con_cotas(texto, kCotaPrimerPerfil);
-    }
-};
+using TresBarrasEnElPrimerPerfil = TresBarrasConCotas<kCotaPrimerPerfil>;
 
 TEST_F(TresBarrasEnElPrimerPerfil, UnValorSobreUnPerfilSeQuedaEnEl) {
     ASSERT_EQ(prueba_control::mas_ligero(0.0).area, 1.123);
