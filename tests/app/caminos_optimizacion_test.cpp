@@ -716,6 +716,29 @@ TEST_F(CaminosOptimizacion, LasAproximacionesSucesivasLleganAlOptimoODicenQueNoC
     }
 }
 
+// What keeps the primal with its built-in settings from the ten-bar optimum is its subproblem limit: the
+// move limits of 10 % of a variable's value, never shrunk (FACLV = EXPLV = 1), take a bar from its start
+// of 10 in2 to the bound 0.1 in2 of the optimum by a factor 0.9 a subproblem, 0.9^k 10 <= 0.1 / 0.9 for
+// k >= 43, beyond the 40 subproblems; with 80 it reaches the published 1593.18 lb and says it converged.
+TEST_F(CaminosOptimizacion, ElPrimalConSusAjustesPropiosLlegaAlOptimoConMasSubproblemas) {
+    reinicia_fila();
+    const std::string modelo = diez_barras(false, false);
+    const std::size_t i = modelo.find("*OPTIMIZACION\n"), j = modelo.find("*VARIABLES DE DISE");
+    ASSERT_TRUE(i != std::string::npos && j != std::string::npos && i < j);
+    const std::string propios_80 =
+        "*OPTIMIZACION\n>METODO DE OPTIMIZACION\nMETODO = DIAP\n>PROGRAMACION MATEMATICA\nALGO = NLPQ\n"
+        ">CONTROL DE LA OPTIMIZACION\nMAXISU = 80\n";
+    EXPECT_EQ(
+        ejecuta_ejemplo("opt_directo_nlpq", kAutomatico, cambia(modelo, modelo.substr(i, j - i), propios_80)),
+        store::kSalidaCorrecta)
+        << salida_ << error_;
+    EXPECT_NE(fileio::de_utf8(salida_).find(", convergido, "), std::string::npos) << salida_;
+    double objetivo = 0.0, restriccion = 0.0;
+    ASSERT_TRUE(linea_resultado(salida_, objetivo, restriccion)) << salida_;
+    EXPECT_NEAR(objetivo, 1593.18, 0.005 * 1593.18) << salida_;
+    EXPECT_GE(restriccion, -1e-3) << salida_;
+}
+
 // A run stopped by its oscillation control is not an optimum: the primal example with the sequential
 // linear approximation (APRO = SLA) from a start 15 % above the optimum either reaches W* = 16 rho P L^2 /
 // (E delta) = 11.9619 kp within 0.5 % and says it converged, or says it stopped by the oscillation
