@@ -195,7 +195,8 @@ void EAPROI(Contexto& x, int p, int s) {
         return store::ERRIRR("EAPROI");
     proe(x, s, 1) = area;
     for (std::size_t k = 0; k < kCatalogo.size(); ++k) proe(x, s, kCatalogo[k].second) = v[k];
-    if (hay_mas) proe(x, s, kColumnaTorsion) = interpola(it_menos, it_mas);
+    if (hay_mas && (dA <= kToleranciaArea || hay_menos))
+        proe(x, s, kColumnaTorsion) = interpola(it_menos, it_mas);
     guarda_nombre(x, p, s, nombre);
 
     const int u = store::ficheros.IUSAL;
