@@ -474,4 +474,58 @@ std::string_view modo_avisos_analisis() {
     return a.IMSAN1 != 0 || a.IMSAN2 != 0 ? "SEGUIR" : "IFERR";
 }
 
+int producto_rigidez(std::span<const double> u, std::vector<double>& f) {
+    const model::EstadoModelo& m = model::estado_modelo;
+    VERIFICA(std::ssize(u) >= m.NEQ, "the displacements hold NEQ values");
+    f.assign(static_cast<std::size_t>(std::max(m.NEQ, 0)), 0.0);
+    FuenteMatrices fuente;
+    fuente.archivo = !en_almacen();
+    Matrices mt;
+    if (fuente.archivo) {
+        int existe = 0;
+        if (store::EXISTF(kArchivoMatrices, existe) != 0 || existe == 0 ||
+            store::ABRE(kArchivoMatrices, 'U', fuente.unidad) != 0)
+            return 1;
+    } else if (matrices_almacen(mt) != 0) {
+        return 1;
+    }
+    const struct Cierra {
+        bool archivo;
+        ~Cierra() {
+            if (archivo) static_cast<void>(store::CIERRA(kArchivoMatrices));
+        }
+    } cierra{fuente.archivo};
+    if (fuente.archivo && fileio::rebobina(fuente.unidad) != 0) return 1;
+    std::vector<std::int32_t> ml_registro;
+    std::vector<double> rig_registro;
+    int columna = 0;  // next column of the current record (of the store arrays)
+    for (int c = 1; c <= m.NE; ++c, ++columna) {
+        if (fuente.archivo && columna >= mt.elementos) {
+            if (const int ios =
+                    lee_registro(fuente.unidad, std::max(m.NBLOX, 1), ml_registro, rig_registro, mt);
+                ios != 0) {
+                error_archivo(msj::kLecturaIeri, std::string(msj::kUnidad) +
+                                                     fileio::edita_i(fuente.unidad, 4) +
+                                                     std::string(msj::kParaElemento) + fileio::edita_i(c, 6) +
+                                                     std::string(msj::kIostat) + fileio::edita_i(ios, 4));
+                return 1;
+            }
+            columna = 0;
+        }
+        const std::int32_t* ml = mt.ml.data() + static_cast<std::ptrdiff_t>(columna) * mt.n;
+        const double* rig = mt.rig.data() + static_cast<std::ptrdiff_t>(columna) * mt.m;
+        for (int k = 0; k < mt.n; ++k) {
+            const std::int32_t U = ml[k];
+            if (U <= 0) continue;
+            const int* indice = mt.indice.data() + static_cast<std::ptrdiff_t>(k) * mt.n;
+            double suma = 0.0;
+            for (int l = 0; l < mt.n; ++l)
+                if (const std::int32_t V = ml[l]; V > 0)
+                    suma += rig[indice[l]] * u[static_cast<std::size_t>(V - 1)];
+            f[static_cast<std::size_t>(U - 1)] += suma;
+        }
+    }
+    return 0;
+}
+
 }  // namespace analysis

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace analysis {
 
@@ -67,6 +68,12 @@ void mEnsamMRE(int& exito, int& iavis);
 // ENSAM = ENSAMbla: the passes of the assembly into the buffers (and RIBL); 0 done or stopped, 1 a file
 // error (reported).
 [[nodiscard]] int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavis);
+
+// producto_rigidez: f = K u over the free equations (NEQ values each), K the structure's stiffness as the
+// element stage last formed it (IERI, or ML and RIG in the store), taken element by element without
+// assembling it. Returns: 0 done; 1 the element matrices missing, or a record of IERI unreadable (the
+// assembly's message).
+[[nodiscard]] int producto_rigidez(std::span<const double> u, std::vector<double>& f);
 
 // modo_avisos_analisis: the mode of the analysis's failure messages: "SEGUIR" (shown) while IMSAN1 or
 // IMSAN2 is on, else "IFERR": the errors file alone, whence the failed analysis shows its cause

@@ -397,7 +397,7 @@ int KorvNLInc() {
 
     arranque_lineal();
     if (iestado() == 1) return 1;  // the linear start failed and said why (a singular stiffness, ...)
-    cuentas_no_lineal = {};
+    empieza_niveles();
     const PivotesCallados callados;
     switch (prepara_acumulados(c)) {
         case Siguiente::sale_cero:

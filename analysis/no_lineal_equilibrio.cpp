@@ -1,20 +1,24 @@
 // analysis/no_lineal_equilibrio.cpp: what the three incremental methods share: the second-order
-// equilibrium of a load level (on the initial nodes, iterated total solves with the axial forces of the
-// previous iterate; on moved nodes, Newton corrections of the out-of-balance load), what the factor
+// equilibrium of a load level (corrections of its out-of-balance load with a factorisation kept while
+// they converge, on the initial nodes or on the moved ones), what the factor
 // reached means, and the bracket of the critical factor between the last accepted and the first refused
 // level.
 // Called by KorvNLInc and KorvNLIncV; calls the modules through ModulosMotor (mrELEMS, mEnsamMRE, MTRIAN,
-// MRESOL, ESTE), MCOOR_A and the store's whole-array operations.
+// MRESOL, ESTE, MFUNU), the element-by-element stiffness product (producto_rigidez), MCOOR_A and the
+// store's whole-array operations.
 // Store: reads CARGA_T, COOR_0; writes VCnn, DEnn, ESnn, DESP_A, ESF_A, COOR (engine prefix). Blocks:
 // ParamsAnalisis (TIPAN around the element stage, GFA), EstadoNoLineal (DFAC during the force pass,
 // PivMin), EstadoModelo.NEQ, IESTADO.
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/camino.h"
+#include "analysis/ensamblaje.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/no_lineal.h"
 #include "analysis/no_lineal_interno.h"
@@ -50,20 +54,35 @@ std::size_t escrituras_fallidas() {
     return fallidas.size();
 }
 
-// Element matrices (with the geometric stiffness of ESF_A when GFA asks for it), assembly and
-// factorisation of the structure as COOR stands. Element matrices that cannot be formed under axial
-// forces (a pole of the stability functions, a compression far past a bar's own buckling load) refuse
-// the level like a bad pivot: the same bars formed their linear matrices. A job file that could not be
-// written or read (the failed write kept by the file layer, or the factorisation's file status) is a
-// failure of the run, never a conclusion about the structure.
+// The factorisation of the structure's stiffness that the job files hold, kept from one level to the
+// next: true while it has positive pivots and belongs to the last accepted state (the linear start's, or
+// the one of the last accepted level's equilibrium on moved nodes), so that the next level's iterations
+// may use it; a level that is not accepted leaves whatever its last factorisation was, which no level
+// reuses.
+bool factor_vigente = false;
+
+// Element matrices (with the geometric stiffness of ESF_A when GFA asks for it) of the structure as COOR
+// stands. Element matrices that cannot be formed under axial forces (a pole of the stability functions, a
+// compression far past a bar's own buckling load) refuse the level like a bad pivot: the same bars formed
+// their linear matrices. A job file that could not be written is a failure of the run.
+Equilibrio matrices(bool geometrica) {
+    const std::size_t fallidas = escrituras_fallidas();
+    pon_tipan(geometrica ? "NOLI" : "LINE");
+    const int resultado = modulos_motor.mrELEMS();
+    pon_tipan("NOLI");
+    const bool archivo_fallido = escrituras_fallidas() != fallidas;
+    if (resultado != 1) return archivo_fallido ? Equilibrio::fallo : Equilibrio::aceptado;
+    return geometrica && !archivo_fallido ? Equilibrio::rechazado : Equilibrio::fallo;
+}
+
+// Element matrices, assembly and factorisation of the structure as COOR stands. A job file that could
+// not be written or read (the failed write kept by the file layer, or the factorisation's file status) is
+// a failure of the run, never a conclusion about the structure.
 Equilibrio factoriza(bool geometrica) {
+    ++cuentas_no_lineal.factorizaciones;
+    if (const Equilibrio m = matrices(geometrica); m != Equilibrio::aceptado) return m;
     const std::size_t fallidas = escrituras_fallidas();
     const auto archivo_fallido = [fallidas] { return escrituras_fallidas() != fallidas; };
-    ++cuentas_no_lineal.factorizaciones;
-    pon_tipan(geometrica ? "NOLI" : "LINE");
-    const int matrices = modulos_motor.mrELEMS();
-    pon_tipan("NOLI");
-    if (matrices == 1) return geometrica && !archivo_fallido() ? Equilibrio::rechazado : Equilibrio::fallo;
     int exito = 1, iavis = 0;
     modulos_motor.mEnsamMRE(exito, iavis);
     if (archivo_fallido()) return Equilibrio::fallo;
@@ -102,6 +121,66 @@ double diferencia_maxima(std::span<const double> a, std::span<const double> b, i
     return d;
 }
 
+// The largest absolute values of a vector of the equations over its translations (t) and its rotations (r).
+struct Partes {
+    double t = 0.0, r = 0.0;
+};
+
+// How the iterations measure a vector of the equations: the translations and the rotations each against
+// their own scale (see equilibrio_nivel).
+class Medida {
+  public:
+    // The rotations among the equations (NECU, columns 4 to 6) and the model's size: the largest extent of
+    // the initial nodes along an axis (1 for a model of one point).
+    Medida() : giro_(static_cast<std::size_t>(std::max(model::estado_modelo.NEQ, 0)), 0) {
+        const auto nu = static_cast<std::size_t>(std::max(model::estado_modelo.NU, 0));
+        const auto necu = store::vista<const std::int32_t>(model::kNecu);
+        for (std::size_t j = 3; j < 6 && (j + 1) * nu <= necu.size(); ++j)
+            for (std::size_t n = 0; n < nu; ++n)
+                if (const std::int32_t q = necu[j * nu + n];
+                    q > 0 && static_cast<std::size_t>(q) <= giro_.size())
+                    giro_[static_cast<std::size_t>(q - 1)] = 1;
+        const auto coor = store::vista<const double>(kCoordenadasIniciales);
+        double tamano = 0.0;
+        for (std::size_t k = 0; k < 3 && (k + 1) * nu <= coor.size(); ++k) {
+            const auto eje = coor.subspan(k * nu, nu);
+            if (!eje.empty()) {
+                const auto [menor, mayor] = std::ranges::minmax(eje);
+                tamano = std::max(tamano, mayor - menor);
+            }
+        }
+        tamano_ = tamano > 0.0 ? tamano : 1.0;
+    }
+    // The parts of a + b (b empty: of a), NEQ values each.
+    [[nodiscard]] Partes partes(std::span<const double> a, std::span<const double> b = {}) const {
+        Partes p;
+        for (std::size_t i = 0; i < giro_.size(); ++i) {
+            const double v = std::abs(b.empty() ? a[i] : a[i] + b[i]);
+            double& parte = giro_[i] != 0 ? p.r : p.t;
+            parte = std::max(parte, v);
+        }
+        return p;
+    }
+    // The scales of the displacements whose parts are u: each part's own largest value, and at least the
+    // other part's carried over the model's size (a rotation of u.t / size, a translation of size x u.r),
+    // so that a part that stays near zero (a structure that sways without turning its nodes) is measured
+    // against the movement of the whole.
+    [[nodiscard]] Partes escalas(Partes u) const {
+        return {std::max(u.t, tamano_ * u.r), std::max(u.r, u.t / tamano_)};
+    }
+    // The larger of the two parts of v, each relative to its scale (0 over 0 is 0).
+    [[nodiscard]] static double relativa(Partes v, Partes s) {
+        const auto cociente = [](double a, double b) {
+            return a == 0.0 ? 0.0 : (b > 0.0 ? a / b : std::numeric_limits<double>::infinity());
+        };
+        return std::isnan(v.t + v.r) ? v.t + v.r : std::max(cociente(v.t, s.t), cociente(v.r, s.r));
+    }
+
+  private:
+    std::vector<char> giro_;  // 1 for an equation of a rotation
+    double tamano_ = 1.0;
+};
+
 // The nodes moved by the displacements DESP_A from the initial ones (COOR_0); DEnn holds them after.
 [[nodiscard]] Equilibrio mueve_nudos(const NombresCaso& caso, int numero) {
     if (copia(kCoordenadasIniciales, model::kCoor) != 0 || copia(kDesplazamientosAcumulados, caso.de) != 0)
@@ -118,37 +197,121 @@ double diferencia_maxima(std::span<const double> a, std::span<const double> b, i
     return ok != 0;
 }
 
-// The second-order equilibrium on the initial nodes: total solves with the axial forces of the previous
-// iterate (see equilibrio_nivel).
+// The corrections of one level and when the stiffness is factorised again (see equilibrio_nivel).
+class Correcciones {
+  public:
+    // factor_a_mano: a factorisation the first iteration may use; cada_iteracion: every iterate factorises
+    // its own stiffness (Newton).
+    Correcciones(const Medida& medida, bool factor_a_mano, bool cada_iteracion = false)
+        : medida_(medida), nueva_(!factor_a_mano), siempre_(cada_iteracion) {}
+    // factoriza: the iterate about to be corrected must factorise its own stiffness (none in hand, or
+    // the last correction said so); the factor it makes is then the fresh one.
+    [[nodiscard]] bool factoriza() {
+        fresca_ = nueva_ || siempre_;
+        nueva_ = false;
+        return fresca_;
+    }
+    // The correction delta just solved at the displacements u (NEQ values each; empty: none). Returns false
+    // when it is dropped: a factor of an earlier iterate gave a correction that is not a number or larger
+    // than the one before, and the next iteration factorises the stiffness of this iterate instead. Otherwise
+    // the measure of the correction against u + delta is in ultima(), and a correction of a kept factor that
+    // shrank by less than kRazonLenta asks for a new factorisation at the next iterate (a fresh factor is
+    // kept: a correction that does not shrink on it is not the factor's doing).
+    [[nodiscard]] bool toma(std::span<const double> delta, std::span<const double> u) {
+        const Partes d = medida_.partes(delta);
+        escalas_ = medida_.escalas(medida_.partes(delta, u));
+        ultima_ = Medida::relativa(d, escalas_);
+        const double antes = hechas_ > 0 ? Medida::relativa(anterior_, escalas_) : 0.0;
+        if (!fresca_ && (!std::isfinite(ultima_) || (hechas_ > 0 && ultima_ > antes))) {
+            nueva_ = true;
+            return false;
+        }
+        const bool lenta = hechas_ > 0 && ultima_ > kRazonLenta * antes;
+        if (!fresca_ && lenta) nueva_ = true;
+        redondeo_ = fresca_ && lenta && ultima_ <= kRedondeoEquilibrio;
+        anterior_ = d;
+        ++hechas_;
+        return true;
+    }
+    // The measure of the last correction taken against its scales.
+    [[nodiscard]] double ultima() const { return ultima_; }
+    // The factor of the last correction was formed at its own iterate.
+    [[nodiscard]] bool fresca() const { return fresca_; }
+    // converge: a correction taken after the first one within kToleranciaEquilibrio, or one within
+    // kRedondeoEquilibrio that the iterate's own stiffness no longer shrinks (the rounding of the solve).
+    [[nodiscard]] bool converge() const {
+        return hechas_ > 1 && (ultima_ <= kToleranciaEquilibrio || redondeo_);
+    }
+
+  private:
+    const Medida& medida_;
+    bool nueva_, siempre_, fresca_ = false, redondeo_ = false;
+    int hechas_ = 0;
+    Partes anterior_, escalas_;
+    double ultima_ = 0.0;
+};
+
+// The second-order equilibrium on the initial nodes: the out-of-balance load factor x the load less the
+// stiffness (with the axial forces of the iterate) times its displacements, corrected with a factor kept
+// while the corrections shrink (see equilibrio_nivel).
 Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geometrica, int& iteraciones) {
     const int neq = model::estado_modelo.NEQ;
+    const Medida medida;
+    Correcciones c(medida, false);
+    std::vector<double> rigidez;
     bool convergido = false;
     while (!convergido && iteraciones < kIteracionesEquilibrio) {
         ++iteraciones;
         // the first factorisation sees the forces the level starts from, scaled from the last accepted
-        // equilibrium; later ones those of an iterate
-        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado)
+        // equilibrium; later ones those of an iterate; between them the element matrices follow the
+        // iterate's forces, which the out-of-balance load and the element forces read
+        if (const Equilibrio f = c.factoriza() ? factoriza(geometrica) : matrices(geometrica);
+            f != Equilibrio::aceptado)
             return iteraciones == 1 ? f : de_iterado(f);
         if (store::MULFAMD(nivel.factor, kCargaTotal, caso.vc) != 0) return Equilibrio::irrecuperable;
-        if (!resuelve() || !esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
-        const auto u = store::vista<const double>(caso.de);
-        const double diferencia =
-            diferencia_maxima(u, store::vista<const double>(kDesplazamientosAcumulados), neq);
-        // the first iteration's forces come from the guess, so its answer is compared with a second one
-        convergido = !geometrica || (iteraciones > 1 && diferencia <= kToleranciaEquilibrio * maximo(u, neq));
-        if (copia(caso.de, kDesplazamientosAcumulados) != 0 || copia(caso.es, kEsfA) != 0)
-            return Equilibrio::irrecuperable;
+        // the first solve carries the whole load: the displacements the level starts from are its answer
+        if (iteraciones > 1) {
+            if (producto_rigidez(store::vista<const double>(kDesplazamientosAcumulados), rigidez) != 0)
+                return Equilibrio::fallo;
+            const auto desequilibrio = store::vista<double>(caso.vc);
+            VERIFICA(std::ssize(desequilibrio) >= neq && std::ssize(rigidez) >= neq,
+                     "the load vector and the stiffness forces hold NEQ values");
+            for (std::size_t i = 0; i < static_cast<std::size_t>(neq); ++i) desequilibrio[i] -= rigidez[i];
+        }
+        if (!resuelve()) return Equilibrio::fallo;
+        if (iteraciones == 1) {
+            static_cast<void>(c.toma(store::vista<const double>(caso.de), {}));  // on a fresh factor: taken
+            if (copia(caso.de, kDesplazamientosAcumulados) != 0) return Equilibrio::irrecuperable;
+        } else {
+            if (!c.toma(store::vista<const double>(caso.de),
+                        store::vista<const double>(kDesplazamientosAcumulados)))
+                continue;
+            if (c.fresca() && !std::isfinite(c.ultima())) return Equilibrio::largo;
+            if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) !=
+                    0 ||
+                copia(kDesplazamientosAcumulados, caso.de) != 0)
+                return Equilibrio::irrecuperable;
+        }
+        if (!esfuerzos(false, nivel.factor)) return Equilibrio::fallo;
+        if (copia(caso.es, kEsfA) != 0) return Equilibrio::irrecuperable;
+        convergido = !geometrica || c.converge();
     }
     return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
-// The equilibrium on the moved nodes: Newton corrections of the out-of-balance load, the stiffness
-// formed on the nodes moved by the displacements reached and with the axial forces of the last iterate
-// (see equilibrio_nivel).
-Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool geometrica, int& iteraciones) {
+// The equilibrium on the moved nodes: corrections of the out-of-balance load, the element matrices formed
+// on the nodes moved by the displacements reached and with the axial forces of the last iterate, the
+// factor kept while the corrections shrink; then the stiffness of the equilibrium reached, whose pivots
+// decide the level (see equilibrio_nivel).
+Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool geometrica, bool reutiliza,
+                            int& iteraciones) {
     const int neq = model::estado_modelo.NEQ;
     std::string fuerzas_nudos;
     if (nombre_grupo(kBaseFuerzasNodales, nivel.caso, fuerzas_nudos) != 0) return Equilibrio::irrecuperable;
+    const Medida medida;
+    // without the geometric stiffness the factor lacks the turn of the axial forces with the nodes, which
+    // its corrections would have to make up for: each iterate factorises its own stiffness, as in Newton
+    Correcciones c(medida, reutiliza, !geometrica);
     bool convergido = false;
     double primera = 0.0;            // the first correction's largest value
     std::vector<double> prediccion;  // the displacements after the first correction
@@ -156,7 +319,8 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
         ++iteraciones;
         if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
         // the first iteration stands on the last accepted equilibrium, later ones on an iterate
-        if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado)
+        if (const Equilibrio f = c.factoriza() ? factoriza(geometrica) : matrices(geometrica);
+            f != Equilibrio::aceptado)
             return iteraciones == 1 ? f : de_iterado(f);
         // the out-of-balance load: factor x the load less the nodal forces of the bars' deformation
         if (!esfuerzos(true, 0.0)) return Equilibrio::fallo;
@@ -175,21 +339,24 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
                 desequilibrio[i] = nivel.factor * total[i] - internas[i];
         }
         if (!resuelve()) return Equilibrio::fallo;
+        if (!c.toma(store::vista<const double>(caso.de),
+                    store::vista<const double>(kDesplazamientosAcumulados)))
+            continue;
+        // on the iterate's own stiffness, a correction that is not a number, or one past the first few
+        // (while the stiffness catches up with the forces of the iterates) larger than the first, says
+        // the iterates run away
         const double correccion = maximo(store::vista<const double>(caso.de), neq);
-        // a correction that is not a number, or one past the first few (while the stiffness catches up
-        // with the forces of the iterates) larger than the first, says the iterates run away
-        if (!std::isfinite(correccion) || (iteraciones > kIteracionesArranque && correccion > primera))
+        if (c.fresca() && (!std::isfinite(c.ultima()) || (iteraciones > kIteracionesArranque &&
+                                                          !prediccion.empty() && correccion > primera)))
             return Equilibrio::largo;
         if (store::SUMAMD(1.0, kDesplazamientosAcumulados, 1.0, caso.de, kDesplazamientosAcumulados) != 0)
             return Equilibrio::irrecuperable;
-        if (iteraciones == 1) {
+        if (prediccion.empty()) {
             primera = correccion;
             const auto u = store::vista<const double>(kDesplazamientosAcumulados);
             prediccion.assign(u.begin(), u.begin() + neq);
         }
-        convergido = iteraciones > 1 &&
-                     correccion <= kToleranciaEquilibrio *
-                                       maximo(store::vista<const double>(kDesplazamientosAcumulados), neq);
+        convergido = c.converge();
     }
     // an equilibrium far from the first correction is another one than the level's own: the iterates
     // jumped past a limit point to a branch beyond it (a snapped truss), which a shorter step tells apart
@@ -206,48 +373,75 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
 
 }  // namespace
 
+void empieza_niveles() {
+    cuentas_no_lineal = {};
+    factor_vigente = true;
+}
+
 // equilibrio_nivel: the second-order equilibrium of the structure under factor x the case's load.
-// Store:   reads CARGA_T, COOR_0 (moving nodes), ESF_A (forces that, times nivel.escala, start the
-//          iterations near the level), DESP_A (moving nodes: the displacements they start from); on
-//          acceptance DEnn and DESP_A hold the displacements, ESnn and ESF_A the element forces of the
-//          level, COOR the moved nodes (moving nodes); on refusal they hold the last iterate (the caller
-//          restores its saved state). May move arrays.
+// Store:   reads CARGA_T, COOR_0, ESF_A (forces that, times nivel.escala, start the iterations near the
+//          level), DESP_A (the displacements the corrections start from); on acceptance DEnn and DESP_A
+//          hold the displacements, ESnn and ESF_A the element forces of the level, the element matrices
+//          those of its equilibrium, COOR the moved nodes (moving nodes); on refusal they hold the last
+//          iterate (the caller restores its saved state). May move arrays.
 // Blocks:  TIPAN "LINE" around the element stage without geometric stiffness, "NOLI" after; DFAC is the
 //          factor of the solve during the force pass and back after it; PivMin; IESTADO (left by a
 //          failed assembly).
 // Returns: aceptado; rechazado (a non-positive pivot, or element matrices that cannot be formed under
 //          the axial forces, of the level's equilibrium: on the initial nodes at the first factorisation,
 //          whose forces are the last accepted ones scaled to the level, on moved nodes at the converged
-//          state); largo (the same met by a later iterate, a correction that runs away, or no convergence
-//          within kIteracionesEquilibrio: the step went too far, and a shorter one may reach the level);
-//          ensamblaje (the assembly left IESTADO not 0); fallo (a module failed, reported there, or a job
-//          file could not be written or read); irrecuperable (a store operation failed: ERRIRR named by the
-//          caller's name).
-// Notes:   initial nodes: each iteration forms the element matrices with the axial forces of the
-//          previous iterate, factorises and solves the whole load factor x CARGA_T, so that at
-//          convergence K(N(u)) u = factor x F: the second-order equilibrium of the discretised model (the
-//          stability functions of GFA "FEST" are exact for a bar's bending under its axial force, "MRG"
-//          its cubic approximation). Moving nodes (GD "SI", "INC1", "INC2"): each iteration moves the
-//          nodes to COOR_0 + u, forms the stiffness there, takes the bars' forces of their deformation
-//          (ESTE "ESFM": the axial force turns with the chord) and solves the out-of-balance load factor x
-//          F less their nodal forces (MFUNU) for the correction of u; so the level's equilibrium holds on
-//          the nodes it reached, and its stiffness there (a column shortened by its load) decides it. Both
-//          stop when the largest change of a displacement is at most kToleranciaEquilibrio of the largest
-//          displacement: the iterates contract by a ratio rho (how much the answer moves through the
-//          change of the axial forces and of the nodes), so the error left is rho / (1 - rho) of that
-//          change, below 1e-6 of the displacements for rho < 0.99, five figures past the listing's;
-//          kIteracionesEquilibrio iterations reach it for rho up to 0.83; a slower contraction (a level
-//          near a limit point) is a step too long (largo), which the caller shortens. Without the
-//          geometric stiffness on the initial nodes the matrix does not depend on the forces: one solve.
+//          state); largo (the same met by a later iterate, a correction on the iterate's own stiffness
+//          that runs away, or no convergence within kIteracionesEquilibrio: the step went too far, and a
+//          shorter one may reach the level); ensamblaje (the assembly left IESTADO not 0); fallo (a module
+//          failed, reported there, or a job file could not be written or read); irrecuperable (a store
+//          operation failed: ERRIRR named by the caller's name).
+// Notes:   the level's equation is r(u) = factor x F - f(u) = 0, f the structure's forces at the
+//          displacements u. Initial nodes: f(u) = K(N(u)) u, the stiffness with the geometric effect of
+//          the axial forces N(u) of the bars (the stability functions of GFA "FEST" are exact for a bar's
+//          bending under its axial force, "MRG" its cubic approximation), formed by the element stage
+//          and multiplied element by element (producto_rigidez); the first iteration solves the whole
+//          load with the forces scaled from the last accepted level. Moving nodes (GD "SI", "INC1",
+//          "INC2"): the nodes move to COOR_0 + u and f(u) are the nodal forces (MFUNU) of the bars'
+//          forces from their deformation (ESTE "ESFM": the axial force turns with the chord); so the
+//          level's equilibrium holds on the nodes it reached, and its stiffness there (a column shortened
+//          by its load) decides it. Each iteration solves K0 du = r(u) with a factor K0 kept (modified
+//          Newton): on moved nodes the one of the last accepted equilibrium (the linear start's for the
+//          first level, empieza_niveles), on the initial nodes the first iteration's; it is formed again
+//          at the iterate when a correction of a kept factor shrinks by less than kRazonLenta of the one
+//          before (the stiffness has moved away from K0: the contraction is then at most kRazonLenta while
+//          the factor is kept), and when the correction of a kept factor is not a number or grows, that
+//          correction is dropped and the stiffness of the same iterate factorised (a level is never given
+//          up on an old factor). On moved nodes without the geometric stiffness (GFA "NO") every iterate
+//          factorises its own stiffness (the factor lacks the turn of the axial forces). The test, with u.t,
+//          u.r the largest translation and rotation of u and L the largest extent of the initial nodes along
+//          an axis:
+//              s.t = max(u.t, L u.r),  s.r = max(u.r, u.t / L)
+//              converged when max(du.t / s.t, du.r / s.r) <= kToleranciaEquilibrio (after one correction)
+//          each part against its own scale, floored by the other part carried over the model's size, so
+//          that the test does not depend on the unit of length (a model in mm iterates as in m) and
+//          rotations are held to the same relative precision as translations; a correction within
+//          kRedondeoEquilibrio that a fresh factor no longer shrinks is the rounding of the solve (a part
+//          near zero against its floor) and converged too. The error left is at most
+//          rho / (1 - rho) of the last correction for a contraction rho, so below the tolerance while the
+//          factor is kept (rho <= kRazonLenta), 1e-8 of the displacements, five figures past the
+//          listing's. A correction on the iterate's own stiffness larger than the first after
+//          kIteracionesArranque, or an equilibrium farther from the first correction's answer than
+//          kSaltoMaximo times that correction (both in the largest value of any displacement), is a step
+//          too long (largo), which the caller shortens. Without the geometric stiffness on the initial nodes
+//          the matrix does not depend on the forces: one solve.
 Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {
     iteraciones = 0;
-
+    const bool reutiliza = std::exchange(factor_vigente, false);
     if (store::MULFAMD(nivel.escala, kEsfA, kEsfA) != 0) return Equilibrio::irrecuperable;
     const bool geometrica = rigidez_geometrica_pedida();
-    const Equilibrio e = nivel.nudos_moviles ? equilibrio_movil(caso, nivel, geometrica, iteraciones)
-                                             : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
+    const Equilibrio e = nivel.nudos_moviles
+                             ? equilibrio_movil(caso, nivel, geometrica, reutiliza, iteraciones)
+                             : equilibrio_fijo(caso, nivel, geometrica, iteraciones);
     cuentas_no_lineal.iteraciones += iteraciones;
-    if (e == Equilibrio::aceptado) ++cuentas_no_lineal.niveles;
+    if (e == Equilibrio::aceptado) {
+        ++cuentas_no_lineal.niveles;
+        factor_vigente = true;
+    }
     return e;
 }
 

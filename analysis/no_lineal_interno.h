@@ -80,6 +80,12 @@ struct Nivel {
 // Convergence of the equilibrium iterations (derived in equilibrio_nivel's header).
 inline constexpr double kToleranciaEquilibrio = 1e-8;
 inline constexpr int kIteracionesEquilibrio = 100;
+// A kept factorisation is formed again at the next iterate when a correction is larger than this share
+// of the one before: the iterations slow down.
+inline constexpr double kRazonLenta = 0.5;
+// Corrections within this share of the displacements that a fresh factorisation no longer shrinks are the
+// rounding of the solve (a part of the displacements near zero measured against its floor): converged.
+inline constexpr double kRedondeoEquilibrio = 1e-6;
 // Moving nodes: the first iterations, in which a correction may still grow (the stiffness is formed with
 // the forces of the iterate before).
 inline constexpr int kIteracionesArranque = 5;
@@ -90,6 +96,9 @@ inline constexpr double kSaltoMaximo = 1.0;
 inline constexpr double kHolguraFactor = 1e-6;
 // The bracket's tolerance of "INC1"/"INC2", as a fraction of the nominal step.
 inline constexpr double kPasoMinimo = 1e-6;
+// empieza_niveles: the counts of a run at zero, and the factorisation that the linear start left (its
+// stiffness on the initial nodes, without axial forces) the one the first level's corrections use.
+void empieza_niveles();
 // equilibrio_nivel: the second-order equilibrium of the structure under the level's load; the number of
 // iterations it took in iteraciones.
 [[nodiscard]] Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones);

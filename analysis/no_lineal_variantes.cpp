@@ -110,7 +110,7 @@ int KorvNLIncV() {
     }
     arranque_lineal();
     if (store::estado_general.IESTADO == 1) return 1;  // the linear start failed and said why
-    cuentas_no_lineal = {};
+    empieza_niveles();
     const MensajesAnalisisApagados silencio;
     const PivotesCallados callados;
     NombresCaso caso;

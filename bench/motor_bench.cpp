@@ -13,7 +13,7 @@
 // ">RENUMERACION" (up to 34,000 nodes: 40 x 34 x 25): its CPU time, the size of its warnings file and what it
 // left in "Temporales". Run: build-*/bench/motor_bench [--benchmark_filter=...] (a Release build; job files
 // in $TMPDIR). The second-order analysis of a 1,000-node frame (10 x 10 x 10) in 20 increments: its CPU
-// time and how many factorisations and solutions it took.
+// time and how many factorisations and solutions it took, by each method.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -36,6 +36,7 @@
 #include "analysis/generador_marcos.h"
 #include "analysis/matrices_elementos.h"
 #include "analysis/motor.h"
+#include "analysis/no_lineal.h"
 #include "analysis/numeracion.h"
 #include "analysis/renumeracion.h"
 #include "analysis/results/resultados.h"
@@ -407,12 +408,13 @@ void BM_Programa(benchmark::State& estado) {
     estado.counters["hilos"] = static_cast<double>(estado.range(3));
 }
 
-// The second-order analysis (TIPAN "NOLI", METAN "INCR", GFA "FEST", up to FACM 1 in NINC 20 increments)
-// of the frame written as a model file, run by the whole program headless (read, renumber, analyse,
-// listing), and the same model analysed linearly for scale. Argument 4: GD (0 "NO", 1 "SI"). Counters:
-// the CPU times, the accepted levels and the attempts of the run, its factorisations (each one an element
-// stage, an assembly and a factorisation) and solutions (a solve of every case and a force pass), and
-// the factor reached.
+// The second-order analysis (TIPAN "NOLI", GFA "FEST", up to FACM 1 in NINC 20 increments) of the frame
+// written as a model file, run by the whole program headless (read, renumber, analyse, listing), and the
+// same model analysed linearly for scale. Argument 4: GD (0 "NO", 1 "SI"); argument 5: METAN (0 "INCR",
+// 1 "INC1", 2 "INC2"; these two move the nodes whatever GD). Counters: the CPU times and their ratio, the
+// accepted levels, equilibrium iterations and factorisations of the levels (the run's own counts), the
+// factorisations (each one an element stage, an assembly and a factorisation) and solutions of the whole
+// run (the linear start included), and the factor reached.
 void BM_SegundoOrden(benchmark::State& estado) {
     namespace fs = std::filesystem;
     const fs::path raiz = instalacion_con_marco("pontrek_segundo_orden", estado);
@@ -427,9 +429,11 @@ void BM_SegundoOrden(benchmark::State& estado) {
             estado.SkipWithError("the model file has no analysis type");
             return;
         }
-        texto.replace(tipo, 12,
-                      std::string("TIPAN = NOLI\nMETAN = INCR\nGFA = FEST\nNINC = 20\nFACM = 1.0\nGD = ") +
-                          (estado.range(3) != 0 ? "SI" : "NO"));
+        constexpr const char* kMetodos[] = {"INCR", "INC1", "INC2"};
+        texto.replace(
+            tipo, 12,
+            std::string("TIPAN = NOLI\nMETAN = ") + kMetodos[estado.range(4)] +
+                "\nGFA = FEST\nNINC = 20\nFACM = 1.0\nGD = " + (estado.range(3) != 0 ? "SI" : "NO"));
         texto.replace(texto.find("IDPR = "), 7, "IDPR = NL");
         std::ofstream salida(no_lineal, std::ios::binary);
         salida << texto;
@@ -464,9 +468,12 @@ void BM_SegundoOrden(benchmark::State& estado) {
     const model::EstadoNoLineal& nl = model::estado_no_lineal;
     estado.counters["t_cpu_segundo_orden"] = t;
     estado.counters["t_cpu_lineal"] = t_lineal;
+    estado.counters["razon_al_lineal"] = t / t_lineal;
     estado.counters["salida"] = salida;
-    estado.counters["niveles_aceptados"] = nl.NINCR;
-    estado.counters["intentos"] = nl.NITER;
+    const analysis::CuentasNoLineal& cuentas = analysis::cuentas_no_lineal;
+    estado.counters["niveles_aceptados"] = cuentas.niveles;
+    estado.counters["iter_equilibrio"] = cuentas.iteraciones;
+    estado.counters["factorizaciones_niveles"] = cuentas.factorizaciones;
     estado.counters["factorizaciones"] = factorizaciones;
     estado.counters["soluciones"] = soluciones;
     estado.counters["fccrit"] = nl.fccrit;
@@ -501,8 +508,10 @@ BENCHMARK(BM_Programa)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(BM_SegundoOrden)
-    ->Args({10, 10, 10, 0})
-    ->Args({10, 10, 10, 1})
+    ->Args({10, 10, 10, 0, 0})
+    ->Args({10, 10, 10, 1, 0})
+    ->Args({10, 10, 10, 1, 1})
+    ->Args({10, 10, 10, 1, 2})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

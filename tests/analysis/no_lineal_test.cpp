@@ -284,10 +284,11 @@ TEST_F(KorvNL, CriticalFactorOfColumnsIsEulersLoad) {
 
 // A first level past the critical load is refused and halved like any other, from zero load: pinned
 // column, GFA "MRG", NINC 1, FACM 6 above the Euler factor 2.517: the levels 6 and 3 are refused, 1.5 is
-// accepted (two factorisations: the forces of the first iteration are the linear ones times the level,
-// the second confirms them), then the levels bisect [1.5, 3]: 2.25 is accepted. NINCR stays 0 until a level
-// is accepted. The geometric stiffness at each factorisation sees the forces the level starts from: its
-// factor x P of compression in every bar (end force +P at the first end, -P at the second).
+// accepted (one factorisation: the forces of the first iteration are the linear ones times the level, and
+// the corrections that confirm them keep its factor), then the levels bisect [1.5, 3]: 2.25 is accepted,
+// 2.625 refused. NINCR stays 0 until a level is accepted. The geometric stiffness at each factorisation sees
+// the forces the level starts from: its factor x P of compression in every bar (end force +P at the first
+// end, -P at the second).
 TEST_F(KorvNL, FirstLevelPastTheCriticalLoadIsHalved) {
     constexpr double P = 1000.0;
     lee(columna({.metan = "INCR", .ninc = 1, .facm = 6.0, .gfa = "MRG"}, false, P));
@@ -329,8 +330,8 @@ TEST_F(KorvNL, FirstLevelPastTheCriticalLoadIsHalved) {
         bool rechazada;
     };
     const Esperada esperadas[] = {
-        {0, 6.0, 6.0, true},  {0, 3.0, 3.0, true},    {0, 1.5, 1.5, false},
-        {0, 1.5, 1.5, false}, {1, 0.75, 2.25, false},
+        {0, 6.0, 6.0, true},    {0, 3.0, 3.0, true},     {0, 1.5, 1.5, false},
+        {1, 0.75, 2.25, false}, {2, 0.375, 2.625, true},
     };
     ASSERT_GT(hechas.size(), std::size(esperadas) + 1);
     EXPECT_EQ(hechas[0].tipan, "LINE");  // the linear start
@@ -683,17 +684,26 @@ double carga_critica_desplome(double h, double EI, double kr) {
 }
 
 constexpr double kAlturaPortico = 4.0, kLuzPortico = 6.0;
-std::string portico(const Bloque& b, double P, double H) {
-    const double h = kAlturaPortico, L = kLuzPortico;
-    char nudos[256];
-    std::snprintf(nudos, sizeof nudos, "1 0 0 0\n2 0 %g 0\n3 0 %g 0\n4 %g %g 0\n5 %g %g 0\n6 %g 0 0\n", h / 2,
+// The portal in a unit of length s times smaller than the metre (s = 1000: mm); forces stay in kN.
+std::string portico(const Bloque& b, double P, double H, double s = 1.0) {
+    const double h = kAlturaPortico * s, L = kLuzPortico * s, s2 = s * s, s4 = s2 * s2;
+    char nudos[320];
+    std::snprintf(nudos, sizeof nudos,
+                  "1 0 0 0\n2 0 %.17g 0\n3 0 %.17g 0\n4 %.17g %.17g 0\n5 %.17g %.17g 0\n6 %.17g 0 0\n", h / 2,
                   h, L, h, L, h / 2, L);
     char cargas[160];
     std::snprintf(cargas, sizeof cargas, "3 %.17g %.17g\n4 0 %.17g", H, -P, -P);
+    char material[160];
+    std::snprintf(material, sizeof material, ">MATERIALES\n1 %.10E %.10E 0.3 %.10E 1.2E-5 %.10E\n",
+                  2.1e8 / s2, 8.1e7 / s2, 78.5 / (s2 * s), 2.75e5 / s2);
+    char propiedades[320];
+    std::snprintf(propiedades, sizeof propiedades,
+                  ">PROPIEDADES\n1 %.10E 0 0 %.10E %.10E %.10E %.10E %.10E\n2 %.10E 0 0 %.10E %.10E %.10E "
+                  "%.10E %.10E\n",
+                  s2, 6.98e-8 * s4, 1943e-8 * s4, 1943e-8 * s4, 0.1 * s, 0.2 * s, s2, 6.98e-8 * s4,
+                  19430e-8 * s4, 19430e-8 * s4, 0.1 * s, 0.2 * s);
     return bloque(b) + ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n6 DX DY GZ\n" +
-           kMaterial +
-           ">PROPIEDADES\n1 1.0 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n"
-           "2 1.0 0 0 6.98E-8 19430E-8 19430E-8 0.1 0.2\n"
+           material + propiedades +
            ">ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 1 1\n3 3 4 1 2\n4 4 5 1 1\n5 5 6 1 1\n"
            ">CARGAS\nESTADO 1 \"Desplome\"\nCARGAS EN NUDOS\n" +
            cargas;
@@ -789,6 +799,81 @@ TEST_F(KorvNL, CountsLevelsIterationsAndFactorisations) {
             EXPECT_TRUE(prueba::muestra_linea(logs().avs(), analysis::linea_cuentas())) << registros();
         }
         EXPECT_EQ(analysis::linea_cuentas().substr(0, 23), "Niveles aceptados:" + fileio::edita_i(c.ninc, 5));
+    }
+}
+
+// The cost of the levels on the sway portal above (P = 0.48 of its sway critical load, drift amplified
+// 1.9 times): each level keeps the factorisation it starts with while its corrections converge, with the
+// answer of the exact second-order equilibrium (the closed form, to the figures tested above). On the
+// initial nodes the factor is formed with the forces scaled to the level and serves the whole level: one
+// factorisation per level. On moved nodes it is the last accepted equilibrium's, each level ends with the
+// factorisation of its own equilibrium (which decides it), and the factor is formed again where the
+// corrections slow down: fewer than three per level (a factorisation per correction, five or six per level,
+// is what keeping the factor avoids).
+TEST_F(KorvNL, LevelsKeepTheirFactorisationWhileTheyConverge) {
+    const double EI = kE * kI, kr = 6 * 10 * EI / kLuzPortico, H = 1.0;
+    const double P = 0.48 * carga_critica_desplome(kAlturaPortico, EI, kr);
+    const Desplome exacto = desplome_exacto(P, H, kAlturaPortico, EI, kr);
+    const struct {
+        const char* metan;
+        const char* gd;
+        int ninc;
+    } casos[] = {{"INCR", "NO", 10}, {"INCR", "NO", 20}, {"INCR", "SI", 10},
+                 {"INCR", "SI", 20}, {"INC1", "NO", 10}, {"INC2", "NO", 20}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd + " NINC " + std::to_string(c.ninc));
+        nuevo_entorno();
+        lee(portico({.metan = c.metan, .ninc = c.ninc, .facm = 1.0, .gd = c.gd, .gfa = "FEST"}, P, H));
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0);
+        const analysis::CuentasNoLineal& n = analysis::cuentas_no_lineal;
+        EXPECT_EQ(n.niveles, c.ninc);
+        EXPECT_LE(
+            n.factorizaciones,
+            (std::string_view(c.gd) == "NO" && std::string_view(c.metan) == "INCR" ? 1 : 3) * n.niveles);
+        EXPECT_GE(n.iteraciones, 2 * n.niveles);  // at least one correction after the first solve
+        const auto de = prueba::dobles("DE01");
+        const auto es = prueba::dobles("ES01");
+        EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(3, 1) - 1)), exacto.deriva, 2e-4 * exacto.deriva);
+        EXPECT_NEAR(std::abs(es.at(5)), std::abs(exacto.momento_base), 2e-4 * std::abs(exacto.momento_base));
+    }
+}
+
+// The convergence test weighs translations and rotations each against their own scale: the same portal
+// written in mm (lengths 1000 times larger, E, A and I in kN and mm) iterates as in m, and its answer is
+// the one in m scaled: translations and moments times 1000, rotations and forces as they are. (GFA "MRG":
+// the geometric stiffness whose form does not depend on the unit.)
+TEST_F(KorvNL, ConvergenceDoesNotDependOnTheUnitOfLength) {
+    const double EI = kE * kI, kr = 6 * 10 * EI / kLuzPortico, H = 1.0;
+    const double P = 0.48 * carga_critica_desplome(kAlturaPortico, EI, kr);
+    const struct {
+        const char* metan;
+        const char* gd;
+    } casos[] = {{"INCR", "NO"}, {"INCR", "SI"}, {"INC1", "NO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd);
+        struct Corrida {
+            analysis::CuentasNoLineal cuentas;
+            double deriva = 0.0, giro = 0.0, momento = 0.0;
+        };
+        const auto corre = [&](double s) {
+            nuevo_entorno();
+            lee(portico({.metan = c.metan, .ninc = 4, .facm = 1.0, .gd = c.gd, .gfa = "MRG"}, P, H, s));
+            analiza();
+            EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
+            const auto de = prueba::dobles("DE01");
+            const auto es = prueba::dobles("ES01");
+            return Corrida{analysis::cuentas_no_lineal, de.at(static_cast<std::size_t>(ecuacion(3, 1) - 1)),
+                           de.at(static_cast<std::size_t>(ecuacion(3, 6) - 1)), es.at(5)};
+        };
+        const Corrida m = corre(1.0), mm = corre(1000.0);
+        EXPECT_EQ(mm.cuentas.niveles, m.cuentas.niveles);
+        EXPECT_EQ(mm.cuentas.iteraciones, m.cuentas.iteraciones);
+        EXPECT_EQ(mm.cuentas.factorizaciones, m.cuentas.factorizaciones);
+        EXPECT_NEAR(mm.deriva, 1000.0 * m.deriva, 1e-7 * std::abs(1000.0 * m.deriva));
+        EXPECT_NEAR(mm.giro, m.giro, 1e-7 * std::abs(m.giro));
+        EXPECT_NEAR(mm.momento, 1000.0 * m.momento, 1e-7 * std::abs(1000.0 * m.momento));
     }
 }
 
