@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view kErrorRigidez = " ** ERROR ** en cálculo de matrices de rigidez.";
 constexpr double kMinimoCuadrado = 1e-20;    // m2 (L^2) and m6 (|v|^2): below it there are no axes
-constexpr double kEsfuerzoRelativo = 1e-6;   // |N| / max(E Iy, E Iz) below it: no stability functions
+constexpr double kEsfuerzoRelativo = 1e-6;   // |N| L2 / max(E Iy, E Iz) below it: no stability functions
 constexpr double kInerciaNula = 1e-12;       // E I below this share of max(E Iy, E Iz) is about 0
 constexpr double kSerieEstabilidad = 0.25;   // phi^2 below it: the series of the stability functions
 constexpr double kDeterminanteNulo = 1e-9;   // |D| / phi below it: the stability functions have a pole
@@ -220,7 +220,7 @@ int condensa_grado(Matriz12& K, int i, std::span<double> f) {
 // Blocks:  reads NPM, NPG and GFA.
 // Returns: 0 done; 1 a material or property set out of range, E <= 0, G < 0, A <= 0, a negative shear
 //          area or inertia, or a pole of the stability functions (errors-file lines, columns untouched).
-// Notes:   with GFA "FEST" and |N| > 1e-6 max(E Iy, E Iz) the bending coefficients of each plane are the
+// Notes:   with GFA "FEST" and |N| L2 > 1e-6 max(E Iy, E Iz) the bending coefficients of each plane are the
 //          stability functions of phi = L sqrt(|N| / E I) (4, 2, 12, 6 for an E I about 0); with "MRG" the
 //          elastic matrix plus the linear geometric stiffness. A release without stiffness zeroes its row
 //          and column.
@@ -266,7 +266,9 @@ int mrBNRE2(const BarraRigida& b, const VistasModelo& v, const ColumnasBarraRigi
     const std::string_view gfa = store::params_analisis.GFA.vista();
     CoeficientesFlexion flexion_z, flexion_y;
     const double EI_max = std::max(s.E * s.Iy, s.E * s.Iz);
-    if (store::iguales(gfa, "FEST") && EI_max > 0.0 && std::abs(N) / EI_max > kEsfuerzoRelativo) {
+    // The axial force is weighed by the bar's Euler scale EI / L2, so the switch is the same in any unit
+    // of length (against EI alone a model in millimetres never took the stability functions).
+    if (store::iguales(gfa, "FEST") && EI_max > 0.0 && std::abs(N) * b.L * b.L / EI_max > kEsfuerzoRelativo) {
         for (auto [I, coeficientes] : {std::pair{s.Iz, &flexion_z}, std::pair{s.Iy, &flexion_y}}) {
             const double EI = s.E * I;
             if (!(EI > kInerciaNula * EI_max)) continue;

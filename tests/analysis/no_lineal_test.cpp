@@ -842,24 +842,25 @@ TEST_F(KorvNL, LevelsKeepTheirFactorisationWhileTheyConverge) {
 
 // The convergence test weighs translations and rotations each against their own scale: the same portal
 // written in mm (lengths 1000 times larger, E, A and I in kN and mm) iterates as in m, and its answer is
-// the one in m scaled: translations and moments times 1000, rotations and forces as they are. (GFA "MRG":
-// the geometric stiffness whose form does not depend on the unit.)
+// the one in m scaled: translations and moments times 1000, rotations and forces as they are. The stability
+// functions (GFA "FEST") are taken in either unit as well.
 TEST_F(KorvNL, ConvergenceDoesNotDependOnTheUnitOfLength) {
     const double EI = kE * kI, kr = 6 * 10 * EI / kLuzPortico, H = 1.0;
     const double P = 0.48 * carga_critica_desplome(kAlturaPortico, EI, kr);
     const struct {
         const char* metan;
         const char* gd;
-    } casos[] = {{"INCR", "NO"}, {"INCR", "SI"}, {"INC1", "NO"}};
+        const char* gfa;
+    } casos[] = {{"INCR", "NO", "MRG"}, {"INCR", "SI", "MRG"}, {"INC1", "NO", "MRG"}, {"INCR", "NO", "FEST"}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd);
+        SCOPED_TRACE(std::string(c.metan) + " GD " + c.gd + " GFA " + c.gfa);
         struct Corrida {
             analysis::CuentasNoLineal cuentas;
             double deriva = 0.0, giro = 0.0, momento = 0.0;
         };
         const auto corre = [&](double s) {
             nuevo_entorno();
-            lee(portico({.metan = c.metan, .ninc = 4, .facm = 1.0, .gd = c.gd, .gfa = "MRG"}, P, H, s));
+            lee(portico({.metan = c.metan, .ninc = 4, .facm = 1.0, .gd = c.gd, .gfa = c.gfa}, P, H, s));
             analiza();
             EXPECT_EQ(store::estado_general.IESTADO, 0) << registros();
             const auto de = prueba::dobles("DE01");
