@@ -71,6 +71,8 @@ constexpr double kHolguraLimite = 1e-6;
 // stopped at a looser ACC returns its start as its answer, and a sequence of such answers stalls above
 // the optimum.
 constexpr double kAccOptimo = 1e-8;
+// Halvings of a subproblem's step whose shape gives no mesh before the failure stands (2^-20 of the step).
+constexpr int kCortesMalla = 20;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
 
@@ -93,6 +95,7 @@ class Aproximado {
     bool primal();
     bool dual();
     bool arranca_solver();
+    bool evalua_objetivo(int n);
     Fin convergencia();
     void variaciones(const AjustesAproximados& a);
     [[nodiscard]] static bool parado() { return store::estado_general.IESTADO != 0; }
@@ -300,15 +303,25 @@ Aproximado::Fin Aproximado::subproblema() {
         std::copy_n(vd(control::kPuntoExpansion).begin(), n, vd(kVariables).begin());
         return Fin::sigue;
     }
-    control::ORDPRO("MPEFDA", "FOBJ", "PO");
-    control::ORDPRO("MPEFDA", "BORR", "PO");
-    if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) {
-        falla();
-        return Fin::acaba;
-    }
-    control::MDEFDA();
+    if (!evalua_objetivo(n)) return Fin::acaba;
     if (parado() || REMESU(a_) != 0) return Fin::acaba;
     return convergencia();
+}
+
+// The objective of the subproblem's design. A design whose shape gives no mesh (the step of the
+// approximation folds it) is a step too long: it is halved towards the expansion point, which meshed,
+// and evaluated again, at most kCortesMalla times. false when the evaluation could not be asked for.
+bool Aproximado::evalua_objetivo(int n) {
+    for (int corte = 0;; ++corte) {
+        control::ORDPRO("MPEFDA", "FOBJ", "PO");
+        control::ORDPRO("MPEFDA", "BORR", "PO");
+        if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) return falla();
+        control::MDEFDA();
+        if (!parado() || corte >= kCortesMalla || !retira_sin_malla()) return true;
+        const auto XO = vd(control::kPuntoExpansion), VOPT = vd(kVariables);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+            VOPT[i] = XO[i] + 0.5 * (VOPT[i] - XO[i]);
+    }
 }
 
 // The turns of the variables at this subproblem's expansion point x0: a variable whose last move reverses
