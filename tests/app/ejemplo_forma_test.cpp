@@ -169,9 +169,11 @@ TEST_P(EjemploFormaPaso, APinnedDesignReportsItsOwnFigures) {
 // of every method but direct NLPQL with the error of a failed analysis. Each case ends lighter than the
 // start shape at its optimum thickness (103,999.6, the result of the start shape whose thickness alone is
 // designed), feasible within ACC, and says in its evolution file that a step was cut. The sequential
-// primal method with moving asymptotes, which keeps halving its step towards the expansion point, ends at
-// or below the optimum the example's own bounds hold (93,091 + 0.1 %), a subset of these bounds; direct
-// VF13 creeps along the fold until its iteration limit (status 7).
+// primal method with moving asymptotes, which halves its step towards the expansion point, ends at or
+// below the optimum the example's own bounds hold (93,091 + 0.1 %), a subset of these bounds. Neither
+// reaches a converged optimum: each creeps along the fold until its iteration or subproblem limit and
+// says so (status 7; the primal run within 40 subproblems, of which only the first dozen move). Both used
+// to end at the first folded trial design with status 0, the primal run at its fifth subproblem.
 struct CasoPliegue {
     const char* nombre;
     std::vector<std::pair<std::string, std::string>> cambios;
@@ -192,6 +194,7 @@ TEST_P(EjemploFormaPliegue, AFoldedTrialStepIsCutAndTheRunGoesOn) {
     const LineaResultado r = linea_resultado(salida_);
     EXPECT_LT(r.objetivo, GetParam().techo) << salida_;
     EXPECT_GE(r.restriccion, -1e-6) << salida_;
+    EXPECT_NE(fileio::de_utf8(salida_).find("NO convergido"), std::string::npos) << salida_;
     bool cortado = false;
     for (const std::string& l : resultado("FORMA.evd"))
         cortado =
@@ -207,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"METODO = DIEX", "METODO = DIAP"},
                      {"MAXIT = 60",
                       "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
-                      "ERRVAR = 1.0E-5\nMAXISU = 100\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
+                      "ERRVAR = 1.0E-5\nMAXISU = 40\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
                       "INCint = 0.5\nFACLV = 0.85"}},
-                    store::kSalidaCorrecta,
+                    store::kSalidaNoConvergida,
                     93091.0 * 1.001}),
     [](const testing::TestParamInfo<CasoPliegue>& i) { return std::string(i.param.nombre); });
 
