@@ -71,7 +71,7 @@ constexpr double kHolguraLimite = 1e-6;
 // stopped at a looser ACC returns its start as its answer, and a sequence of such answers stalls above
 // the optimum.
 constexpr double kAccOptimo = 1e-8;
-// Halvings of a subproblem's step whose shape gives no mesh before the failure stands (2^-20 of the step).
+// Halvings of a subproblem's step whose shape gives no mesh before the expansion point itself is taken.
 constexpr int kCortesMalla = 20;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
@@ -355,8 +355,8 @@ void Aproximado::cuenta_inversiones(std::span<const double> x0) {
 // Steps 16 to 19: the variable changes, the convergence test and the reaction. The test measures
 // optimality: the design has stopped (every variable within ERVA of the expansion point, or the
 // objective within ERFU over two successive subproblems) with no variable held by a move limit inside
-// its bounds (a step the move limits cut short is no optimum) and no step halved for a shape that gave no
-// mesh (nor is a step the fold cut short), and then every restriction satisfied. A
+// its bounds (a step the move limits cut short is no optimum, nor is one halved because its shape gave
+// no mesh), and then every restriction satisfied. A
 // run that stops at its subproblem limit or by the oscillation control keeps its last design and says
 // that it has not converged.
 Aproximado::Fin Aproximado::convergencia() {
