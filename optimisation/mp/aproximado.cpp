@@ -71,6 +71,8 @@ constexpr double kHolguraLimite = 1e-6;
 // stopped at a looser ACC returns its start as its answer, and a sequence of such answers stalls above
 // the optimum.
 constexpr double kAccOptimo = 1e-8;
+// Halvings of a subproblem's step whose shape gives no mesh before the expansion point itself is taken.
+constexpr int kCortesMalla = 20;
 
 std::span<double> vd(store::Nombre nombre) { return store::vista<double>(nombre); }
 
@@ -93,6 +95,7 @@ class Aproximado {
     bool primal();
     bool dual();
     bool arranca_solver();
+    bool evalua_objetivo(int n);
     Fin convergencia();
     void variaciones(const AjustesAproximados& a);
     [[nodiscard]] static bool parado() { return store::estado_general.IESTADO != 0; }
@@ -134,6 +137,8 @@ class Aproximado {
     // optimum.
     bool a_precision_optima_ = false;
     bool subproblema_preciso_ = false;
+    // the last subproblem's step was halved because its design gave no mesh: a step cut short, no optimum
+    bool paso_cortado_ = false;
 };
 
 // A subproblem whose solver fails from a violated expansion point is, as a rule, inconsistent: no point
@@ -300,15 +305,30 @@ Aproximado::Fin Aproximado::subproblema() {
         std::copy_n(vd(control::kPuntoExpansion).begin(), n, vd(kVariables).begin());
         return Fin::sigue;
     }
-    control::ORDPRO("MPEFDA", "FOBJ", "PO");
-    control::ORDPRO("MPEFDA", "BORR", "PO");
-    if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) {
-        falla();
-        return Fin::acaba;
-    }
-    control::MDEFDA();
+    if (!evalua_objetivo(n)) return Fin::acaba;
     if (parado() || REMESU(a_) != 0) return Fin::acaba;
     return convergencia();
+}
+
+// The objective of the subproblem's design. A design whose shape gives no mesh (the step of the
+// approximation folds it) is a step too long: it is halved towards the expansion point, which meshed,
+// and evaluated again, at most kCortesMalla times, then the expansion point itself is taken (a step so
+// near the fold is none). A step so cut cannot end the run as converged. false when the evaluation could
+// not be asked for.
+bool Aproximado::evalua_objetivo(int n) {
+    paso_cortado_ = false;
+    for (int corte = 0;; ++corte) {
+        control::ORDPRO("MPEFDA", "FOBJ", "PO");
+        control::ORDPRO("MPEFDA", "BORR", "PO");
+        if (store::ESCMDE(control::kMarcaObjetivo, 1) != 0) return falla();
+        control::MDEFDA();
+        if (!parado() || corte > kCortesMalla || !retira_sin_malla()) return true;
+        paso_cortado_ = true;
+        const double parte = corte < kCortesMalla ? 0.5 : 0.0;
+        const auto XO = vd(control::kPuntoExpansion), VOPT = vd(kVariables);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+            VOPT[i] = XO[i] + parte * (VOPT[i] - XO[i]);
+    }
 }
 
 // The turns of the variables at this subproblem's expansion point x0: a variable whose last move reverses
@@ -335,7 +355,8 @@ void Aproximado::cuenta_inversiones(std::span<const double> x0) {
 // Steps 16 to 19: the variable changes, the convergence test and the reaction. The test measures
 // optimality: the design has stopped (every variable within ERVA of the expansion point, or the
 // objective within ERFU over two successive subproblems) with no variable held by a move limit inside
-// its bounds (a step the move limits cut short is no optimum), and then every restriction satisfied. A
+// its bounds (a step the move limits cut short is no optimum, nor is one halved because its shape gave
+// no mesh), and then every restriction satisfied. A
 // run that stops at its subproblem limit or by the oscillation control keeps its last design and says
 // that it has not converged.
 Aproximado::Fin Aproximado::convergencia() {
@@ -360,7 +381,7 @@ Aproximado::Fin Aproximado::convergencia() {
     const bool dos_seguidos = objetivo && objetivo_quieto_;
     objetivo_quieto_ = objetivo;
     const int detenida = en_limite_movimiento();
-    const bool quieto = (variables || dos_seguidos) && detenida == 0;
+    const bool quieto = (variables || dos_seguidos) && detenida == 0 && !paso_cortado_;
     // A design that stopped on a subproblem solved loosely (or not solved) is checked by subproblems
     // solved at kAccOptimo: the approximation has the design's values and gradients, so a subproblem
     // solved that closely leaves a design only where the first-order optimality conditions hold.

@@ -258,6 +258,8 @@ Directo::Paso Directo::solver() {
         } else if (v == kVF13Evalua) {
             intFUN();
             if (parado()) return Paso::salida;
+            // a trial design whose shape gave no mesh has no derivatives: VF13 refuses it on its values
+            if (design::diseno_sin_malla()) continue;
             intDER();
             if (parado()) return Paso::salida;
             aux.IREEVAL = 0;

@@ -18,23 +18,18 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i - 1); }
 
-// A trial design of the direct NLPQL method that its shape model cannot mesh (a step so long that it folds
-// the mesh) is a step too long, not the end of the run: the failure is taken back (IESTADO 0), F and G take
-// values no step is accepted with (not finite), and NLPQL's line search cuts the step and goes on; the
-// evolution file says so. Any other failure, and any other method, stays a failure. true when taken back.
+// A trial design of the direct method that its shape model cannot mesh: F and G take values no step is
+// accepted with (not finite), and the solver's line search (NLPQL's, VF13's) cuts the step and goes on.
+// true when the failure was taken back.
 bool paso_sin_malla(int m) {
-    store::Texto<4> meto, algo;
-    if (!design::diseno_sin_malla() || store::estado_general.salida == store::kSalidaIrrecuperable ||
-        store::LECMDA(problema::kMetodo, meto.datos()) != 0 ||
-        store::LECMDA(problema::kAlgoritmo, algo.datos()) != 0 || meto != "DIEX" || algo != "NLPQ")
+    store::Texto<4> meto;
+    if (store::LECMDA(problema::kMetodo, meto.datos()) != 0 || meto != "DIEX" || !retira_sin_malla())
         return false;
-    store::estado_general.IESTADO = 0;
     constexpr double kNoAceptable = std::numeric_limits<double>::quiet_NaN();
     store::vista<double>(kObjetivo)[0] = kNoAceptable;
     const auto G = store::vista<double>(kRestricciones);
     std::fill_n(G.begin(), std::min<std::size_t>(G.size(), static_cast<std::size_t>(std::max(m, 0))),
                 kNoAceptable);
-    escribe(store::ficheros.IUEVD, fileio::texto_libre({mensaje_interfaz::kPasoSinMalla}));
     return true;
 }
 
@@ -106,6 +101,14 @@ int cuentas(int& m, int& n) {
 }
 
 }  // namespace
+
+bool retira_sin_malla() {
+    if (!design::diseno_sin_malla() || store::estado_general.salida == store::kSalidaIrrecuperable)
+        return false;
+    store::estado_general.IESTADO = 0;
+    escribe(store::ficheros.IUEVD, fileio::texto_libre({mensaje_interfaz::kPasoSinMalla}));
+    return true;
+}
 
 // intFUN = INTerfaz de FUNciones: the objective and the considered restrictions at VOPT into F and G.
 // Store:   reads ICON (m); writes IFOB := 1; queues "FOBJ" (and "REST" with the restrictions of the

@@ -33,6 +33,11 @@ inline void escribe(int unidad, std::string_view registro) {
 // One record on the evolution file and the listing.
 void escribe_evd_rst(std::string_view registro);
 
+// A design of a method's trial step whose shape model gave no mesh (the step folds it) is a step too long,
+// no failure of the run: when the last evaluation stopped on that alone, the stop is taken back
+// (IESTADO 0), the evolution file says so and true is returned; any other failure stays (false).
+bool retira_sin_malla();
+
 // The progress dialog of a run: opened at the start of a run, updated, and closed on every way out.
 class Progreso {
   public:

@@ -436,7 +436,7 @@ void reinicia_estado_derivadas();
 // Messages of this part (who writes them; how).
 namespace mensaje_interfaz {
 // intFUN, FUNC, evolution file, list-directed, with m: no restriction handed to the solver.
-// intFUN, FUNC, evolution file, list-directed: a trial design of the direct NLPQL method gave no mesh.
+// intFUN, FUNC, the sequential methods, evolution file, list-directed: a trial design gave no mesh.
 inline constexpr std::string_view kPasoSinMalla =
     " * ATENCION * El diseño de prueba no da una malla válida: paso rechazado, se acorta";
 inline constexpr std::string_view kSinRestricciones =

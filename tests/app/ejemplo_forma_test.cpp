@@ -163,6 +163,59 @@ TEST_P(EjemploFormaPaso, APinnedDesignReportsItsOwnFigures) {
     EXPECT_NEAR(r.restriccion, 1.0 - std::abs(uy) / 0.5, 2e-5) << salida_;
 }
 
+// A generous bound on the second control point (DY up to 80 on the 90 mm plate): near DY = 45 the curved
+// edge folds the mesh at its upper corner, and the trial steps of the solvers reach past it. A trial design
+// that folds is a step too long, cut back and the run goes on, whatever the method; it used to end the run
+// of every method but direct NLPQL with the error of a failed analysis. Each case ends lighter than the
+// start shape at its optimum thickness (103,999.6, the result of the start shape whose thickness alone is
+// designed), feasible within ACC, and says in its evolution file that a step was cut. The sequential
+// primal method with moving asymptotes, which halves its step towards the expansion point, ends at or
+// below the optimum the example's own bounds hold (93,091 + 0.1 %), a subset of these bounds. Neither
+// reaches a converged optimum: each creeps along the fold until its iteration or subproblem limit and
+// says so (status 7; the primal run within 40 subproblems, of which only the first dozen move). Both used
+// to end at the first folded trial design with status 0, the primal run at its fifth subproblem.
+struct CasoPliegue {
+    const char* nombre;
+    std::vector<std::pair<std::string, std::string>> cambios;
+    int estado;
+    double techo;  // the objective it must end below
+};
+
+class EjemploFormaPliegue : public prueba::PruebaEjemplo, public testing::WithParamInterface<CasoPliegue> {};
+
+TEST_P(EjemploFormaPliegue, AFoldedTrialStepIsCutAndTheRunGoesOn) {
+    std::string modelo = cambia(prueba::lee_bytes(prueba::instalacion() / "Datos" / "opt_forma.ptk"),
+                                "3 DY 5.0 30.0 40.0", "3 DY 5.0 30.0 80.0");
+    for (const auto& [linea, nueva] : GetParam().cambios) {
+        ASSERT_NE(modelo.find(linea + "\n"), std::string::npos) << linea;
+        modelo = cambia(modelo, linea, nueva);
+    }
+    EXPECT_EQ(ejecuta_ejemplo("opt_forma", {}, modelo), GetParam().estado) << error_;
+    const LineaResultado r = linea_resultado(salida_);
+    EXPECT_LT(r.objetivo, GetParam().techo) << salida_;
+    EXPECT_GE(r.restriccion, -1e-6) << salida_;
+    EXPECT_NE(fileio::de_utf8(salida_).find("NO convergido"), std::string::npos) << salida_;
+    bool cortado = false;
+    for (const std::string& l : resultado("FORMA.evd"))
+        cortado =
+            cortado || fileio::de_utf8(l).find("no da una malla válida: paso rechazado") != std::string::npos;
+    EXPECT_TRUE(cortado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metodos, EjemploFormaPliegue,
+    testing::Values(
+        CasoPliegue{"VF13", {{"ALGO = NLPQ", "ALGO = VF13"}}, store::kSalidaNoConvergida, 103999.6},
+        CasoPliegue{"PrimalMMA",
+                    {{"METODO = DIEX", "METODO = DIAP"},
+                     {"MAXIT = 60",
+                      "MAXIT = 60\n>CONTROL DE LA OPTIMIZACION\nAPRO = MMA\nERRFUN = 1.0E-7\n"
+                      "ERRVAR = 1.0E-5\nMAXISU = 40\nLIMOV = SI\nTIPL = VMIN\nINCVAR = 0.5\n"
+                      "INCint = 0.5\nFACLV = 0.85"}},
+                    store::kSalidaNoConvergida,
+                    93091.0 * 1.001}),
+    [](const testing::TestParamInfo<CasoPliegue>& i) { return std::string(i.param.nombre); });
+
 INSTANTIATE_TEST_SUITE_P(Pasos, EjemploFormaPaso, testing::Values("1.0E-4", "1.0E-3", "1.0E-2"));
 
 TEST_F(EjemploForma, TheMeshIsAnalysedAndTheOptimumIsFeasibleAndLighter) {

@@ -157,12 +157,13 @@ void mensaje_fallo(const Paso& t, int s) {
 }
 
 // I: the end of a run with code s (2..6): x goes back to the best point first when the current merit
-// is above its merit (one more evaluation; the code is returned at the next call).
+// is above its merit or has no value (a trial point that could not be evaluated: one more evaluation; the
+// code is returned at the next call).
 int termina(const Paso& t, int s) {
     auto& e = estado_vf13;
     e.s = s;
     mensaje_fallo(t, s);
-    if (e.merito > e.merito_mejor) {
+    if (!(e.merito <= e.merito_mejor)) {
         std::copy_n(t.x_mejor.begin(), t.N, t.x.begin());
         ++e.llamadas;
         return kVF13Evalua;
