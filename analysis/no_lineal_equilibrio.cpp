@@ -85,8 +85,15 @@ Equilibrio factoriza(bool geometrica) {
 }
 
 // The outcome of a factorisation met by an iterate that is not the level's equilibrium: a non-positive
-// pivot there says only that the step went too far.
-Equilibrio de_iterado(Equilibrio f) { return f == Equilibrio::rechazado ? Equilibrio::largo : f; }
+// pivot there, or an assembly whose diagonal shows the stiffness singular (IESTADO 1; the user's stop
+// leaves another value), says only that the step went too far.
+Equilibrio de_iterado(Equilibrio f) {
+    if (f == Equilibrio::ensamblaje && store::estado_general.IESTADO == 1) {
+        store::estado_general.IESTADO = 0;
+        return Equilibrio::largo;
+    }
+    return f == Equilibrio::rechazado ? Equilibrio::largo : f;
+}
 
 // max |a(i)| over the first n values.
 double maximo(std::span<const double> a, int n) {
@@ -142,6 +149,13 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
     return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
+// a.b over the first n values.
+double producto(std::span<const double> a, std::span<const double> b, int n) {
+    double p = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) p += a[i] * b[i];
+    return p;
+}
+
 // The equilibrium on the moved nodes: Newton corrections of the out-of-balance load, the stiffness
 // formed on the nodes moved by the displacements reached and with the axial forces of the last iterate
 // (see equilibrio_nivel).
@@ -150,8 +164,9 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     std::string fuerzas_nudos;
     if (nombre_grupo(kBaseFuerzasNodales, nivel.caso, fuerzas_nudos) != 0) return Equilibrio::irrecuperable;
     bool convergido = false;
-    double primera = 0.0;            // the first correction's largest value
-    std::vector<double> prediccion;  // the displacements after the first correction
+    double primera = 0.0;                    // the first correction's largest value
+    std::vector<double> prediccion;          // the displacements after the first correction
+    std::vector<double> inicio, carga_paso;  // the displacements it starts from, their out-of-balance load
     while (!convergido && iteraciones < kIteracionesEquilibrio) {
         ++iteraciones;
         if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
@@ -173,6 +188,11 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
                 "the load vectors and the nodal forces hold NEQ values");
             for (std::size_t i = 0; i < static_cast<std::size_t>(neq); ++i)
                 desequilibrio[i] = nivel.factor * total[i] - internas[i];
+            if (iteraciones == 1) {
+                const auto u = store::vista<const double>(kDesplazamientosAcumulados);
+                inicio.assign(u.begin(), u.begin() + neq);
+                carga_paso.assign(desequilibrio.begin(), desequilibrio.begin() + neq);
+            }
         }
         if (!resuelve()) return Equilibrio::fallo;
         const double correccion = maximo(store::vista<const double>(caso.de), neq);
@@ -200,6 +220,28 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
     if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+    // the step's way against the tangents at its ends: while the stiffness changes little within a step,
+    // the work of the step's load r over the displacement reached, r.du, lies near those over the
+    // tangents' answers, r.K0^-1 r (the first correction) and r.K1^-1 r. Far above the smaller of them the
+    // step passed states that resist much less than one of its ends: it snapped past a limit point to a
+    // branch beyond (whatever its length), or it is too long for the change of stiffness within it (a
+    // shorter step brings the three together)
+    {
+        std::vector<double> du(static_cast<std::size_t>(neq)), tangente(prediccion);
+        const auto u = store::vista<const double>(kDesplazamientosAcumulados);
+        for (std::size_t i = 0; i < du.size(); ++i) {
+            du[i] = u[i] - inicio[i];
+            tangente[i] -= inicio[i];
+        }
+        const auto vc = store::vista<double>(caso.vc);
+        std::copy(carga_paso.begin(), carga_paso.end(), vc.begin());
+        if (!resuelve()) return Equilibrio::fallo;
+        const double final = producto(carga_paso, store::vista<const double>(caso.de), neq);
+        if (producto(carga_paso, du, neq) >
+            kSaltoTangentes * std::min(producto(carga_paso, tangente, neq), final))
+            return Equilibrio::largo;
+        if (copia(kDesplazamientosAcumulados, caso.de) != 0) return Equilibrio::irrecuperable;
+    }
     if (!esfuerzos(true, nivel.factor)) return Equilibrio::fallo;
     return copia(caso.es, kEsfA) != 0 ? Equilibrio::irrecuperable : Equilibrio::aceptado;
 }
@@ -231,7 +273,9 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
 //          nodes to COOR_0 + u, forms the stiffness there, takes the bars' forces of their deformation
 //          (ESTE "ESFM": the axial force turns with the chord) and solves the out-of-balance load factor x
 //          F less their nodal forces (MFUNU) for the correction of u; so the level's equilibrium holds on
-//          the nodes it reached, and its stiffness there (a column shortened by its load) decides it. Both
+//          the nodes it reached, and its stiffness there (a column shortened by its load) decides it; an
+//          equilibrium whose displacement the tangents at the step's ends do not bear out (kSaltoTangentes)
+//          is on a branch beyond a limit point, or the step too long: largo. Both
 //          stop when the largest change of a displacement is at most kToleranciaEquilibrio of the largest
 //          displacement: the iterates contract by a ratio rho (how much the answer moves through the
 //          change of the axial forces and of the nodes), so the error left is rho / (1 - rho) of that

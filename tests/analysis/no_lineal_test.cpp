@@ -972,6 +972,42 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
             }
 }
 
+// An end moment M bends the cantilever into a circle of radius R = EI / M (Euler's elastica of a pure
+// moment): the tip turns by theta = M L / EI and lies at x = R sin theta, y = R (1 - cos theta); at M =
+// 2 pi EI / L the cantilever closes into a full circle, its tip back at its foot turned a whole turn. Each of
+// the twenty straight bars joins two points of the circle by a chord L / 20 long, which puts the nodes on a
+// circle larger by the factor phi / 2 / sin(phi / 2) (phi = theta / 20 the turn of each bar): 1 + 4e-3 at
+// the full turn, 4e-3 R = 7e-4 L off. All three moving-node methods at NINC 10 and 40, up to the full turn
+// (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no converge").
+TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
+    const struct {
+        const char* metan;
+        const char* gd;
+    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+    for (const auto& m : metodos)
+        for (const int ninc : {10, 40})
+            for (const double vueltas : {0.25, 0.5, 1.0}) {
+                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " vueltas " +
+                             std::to_string(vueltas));
+                nuevo_entorno();
+                const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
+                char carga[64];
+                std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
+                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
+                analiza();
+                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                const double R = kRigidezElastica / M;  // L = 1
+                const auto de = prueba::dobles("DE01");
+                const int punta = kBarrasElastica + 1;
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
+                            R * std::sin(theta) - 1.0, 1e-3);
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
+                            R * (1 - std::cos(theta)), 1e-3);
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
+            }
+}
+
 // A shallow two-bar truss: pin-jointed bars from (-a, 0) and (a, 0), both pinned, to the apex (0, h),
 // pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
 // so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +
