@@ -1176,6 +1176,70 @@ TEST_F(KorvNL, ManualColumnCriticalFactor) {
     }
 }
 
+// The pinned elastica (Timoshenko & Gere, Theory of Elastic Stability, 2.7): a pinned column of length L
+// pushed past Euler's load bends into the elastica whose end slope alpha gives k = sin(alpha / 2), with
+// P / P_E = (2 K(k) / pi)^2 and the deflection at mid-height delta / L = k / K(k); K(k) = pi / (2 AGM(1,
+// sqrt(1 - k^2))), the arithmetic-geometric mean. The deflection over L at P / P_E = r > 1, k by bisection.
+double flecha_elastica_articulada(double r) {
+    const auto K = [](double k) {
+        double a = 1.0, b = std::sqrt(1.0 - k * k);
+        for (int i = 0; i < 40; ++i) {
+            const double m = 0.5 * (a + b);
+            b = std::sqrt(a * b);
+            a = m;
+        }
+        return std::numbers::pi / (2.0 * a);
+    };
+    double bajo = 0.0, alto = 1.0 - 1e-15;
+    for (int i = 0; i < 200; ++i) {
+        const double k = 0.5 * (bajo + alto), q = 2.0 * K(k) / std::numbers::pi;
+        (q * q < r ? bajo : alto) = k;
+    }
+    const double k = 0.5 * (bajo + alto);
+    return k / K(k);
+}
+
+// The manual's example-4 column in twenty bars (E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN
+// sideways at mid-height): on moving nodes the imperfect column has no critical factor, it follows the
+// elastica past Euler's load (factor 0.40877). At FACM 0.8 (P / P_E = 1.957, end slopes of 123 degrees)
+// every moving-node method reaches FACM and the mid-height deflection is the elastica's, delta = 0.3998 H
+// = 2.40 m, within 1 % (the 1 kN adds H L / 4 = 1.5 kN m to the 384 kN m of P delta; the twenty chords
+// stand for the curve). Before, the runs stopped once the end bars turned past 90 degrees (the manual's
+// two bars under INC1 and INC2 at "factor de carga crítico = .781").
+TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
+    const double euler = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
+    constexpr double facm = 0.8;
+    const double delta = 6.0 * flecha_elastica_articulada(facm / euler);
+    // the tables' end slopes 60 and 120 degrees
+    EXPECT_NEAR(flecha_elastica_articulada(1.152), 0.297, 1e-3);
+    EXPECT_NEAR(flecha_elastica_articulada(1.885), 0.402, 1e-3);
+    constexpr int kBarras = 20;
+    std::string nudos, restricciones, barras;
+    for (int i = 1; i <= kBarras + 1; ++i)
+        nudos += std::to_string(i) + " 0 " + std::to_string(6.0 * (i - 1) / kBarras) + " 0\n";
+    for (int e = 1; e <= kBarras; ++e)
+        barras += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+    const struct {
+        const char* metan;
+        const char* gd;
+    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+    for (const auto& m : metodos) {
+        SCOPED_TRACE(m.metan);
+        nuevo_entorno();
+        lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "FEST"}) +
+            ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" +
+            std::to_string(kBarras + 1) + " DX\n" + kMaterial +
+            ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n" +
+            barras + ">CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n" +
+            std::to_string(kBarras / 2 + 1) + " 1.0\n" + std::to_string(kBarras + 1) + " 0 -200.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, facm) << registros();
+        const auto de = prueba::dobles("DE01");
+        EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(kBarras / 2 + 1, 1) - 1)), delta, 0.01 * delta);
+    }
+}
+
 // A model whose stiffness is singular (the pinned column with its foot free along the axis: the column
 // slides) fails in the linear start of the non-linear run, which says why (the singular matrix) and
 // ends the run there: no store error about the element forces the failed start did not make.
