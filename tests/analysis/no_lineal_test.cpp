@@ -759,6 +759,50 @@ TEST_F(KorvNL, PinJointedStrutAndTie) {
     }
 }
 
+// Bars so stiff axially (EA = 2.1e12 kN) that their stretch under 1000 kN, 1.4e-9 m over 3 m, lies at the
+// eighth figure of a moved node's coordinate: a rigid-jointed cantilever in three bars and a pin-jointed
+// tie, pulled along their axis. On moving nodes each bar's stretch comes from the displacements, not from
+// the moved coordinates, so the tip moves N L / EA (Hooke's law: the linear answer, no bending) and each
+// bar carries N, to 1e-9. Before, every moving-node method failed at the first level.
+TEST_F(KorvNL, StiffBarsKeepTheirStretch) {
+    constexpr double N = 1000.0, L = 3.0, EA = kE * 1e4;
+    const std::string voladizo_rigido =
+        ">COORDENADAS\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 3 0 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n" +
+        kMaterial +
+        ">PROPIEDADES\n1 1E4 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 "
+        "1 1\n"
+        "3 3 4 1 1\n>CARGAS\nESTADO 1 \"Tiro\"\nCARGAS EN NUDOS\n4 1000.0";
+    const std::string tirante =
+        ">COORDENADAS\n1 0 0 0\n2 3 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n2 DY\n" + kMaterial +
+        ">PROPIEDADES\n1 1E4\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n>CARGAS\nESTADO 1 "
+        "\"Tiro\"\nCARGAS EN NUDOS\n2 1000.0";
+    const struct {
+        const char* id;
+        const std::string& modelo;
+        int punta, barras, filas;  // the tip node, the bars, the rows of each bar's forces (end 2's axial)
+        std::size_t axil;          // the axial force's place within a bar's forces
+    } modelos[] = {{"rigid-jointed", voladizo_rigido, 4, 3, 24, 6}, {"pin-jointed", tirante, 2, 1, 4, 2}};
+    const struct {
+        const char* metan;
+        const char* gd;
+    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+    for (const auto& mo : modelos)
+        for (const auto& m : metodos) {
+            SCOPED_TRACE(std::string(mo.id) + " " + m.metan);
+            nuevo_entorno();
+            lee(bloque({.metan = m.metan, .ninc = 2, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}) + mo.modelo);
+            analiza();
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+            EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+            const auto de = prueba::dobles("DE01");
+            const auto es = prueba::dobles("ES01");
+            EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(mo.punta, 1) - 1)), N * L / EA,
+                        1e-9 * N * L / EA);
+            for (int e = 0; e < mo.barras; ++e)
+                EXPECT_NEAR(es.at(static_cast<std::size_t>(e * mo.filas) + mo.axil), N, 1e-9 * N) << e;
+        }
+}
+
 // The work of a run, known by construction on the strut and tie above without geometric effects (GFA
 // "NO"), FACM 1 in NINC = k levels: INCR on the initial nodes solves each level once, so k levels, k
 // iterations and k factorisations; INC1 and INC2 move the nodes and take Newton corrections, so k levels,
