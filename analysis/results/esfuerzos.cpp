@@ -119,8 +119,8 @@ int cuerdas_iniciales(const CasoPaso& c, int grupo, int primero, int ultimo,
                                                              : 0;
     };
     for (int e = primero; e <= ultimo; ++e) {
-        const int il = e - primero + 1, n1 = nudo(il, 1), n2 = nudo(il, 2);
-        if (il > d.nf || n1 < 1 || n1 > nu || n2 < 1 || n2 > nu) {
+        const int il = e - primero + 1, n1 = il <= d.nf ? nudo(il, 1) : 0, n2 = il <= d.nf ? nudo(il, 2) : 0;
+        if (n1 < 1 || n1 > nu || n2 < 1 || n2 > nu) {
             error_paso(c.texto,
                        {"    Hay un nudo conectado al elemento" + entero11(e) + " fuera del modelo"});
             return 1;
