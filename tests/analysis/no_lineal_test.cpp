@@ -32,6 +32,13 @@ constexpr double kI = 1943e-8;  // bending inertia of the bars, m4
 constexpr double kA = 28.5e-4;  // area of the frame bars, m2
 const std::string kMaterial = ">MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n";
 
+// The methods whose nodes move with the displacements.
+struct MetodoMovil {
+    const char* metan;
+    const char* gd;
+};
+constexpr MetodoMovil kMetodosMoviles[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+
 // The ">TIPO DE ANALISIS" block of a non-linear model.
 struct Bloque {
     const char* metan = "INCR";
@@ -782,12 +789,8 @@ TEST_F(KorvNL, StiffBarsKeepTheirStretch) {
         int punta, barras, filas;  // the tip node, the bars, the rows of each bar's forces (end 2's axial)
         std::size_t axil;          // the axial force's place within a bar's forces
     } modelos[] = {{"rigid-jointed", voladizo_rigido, 4, 3, 24, 6}, {"pin-jointed", tirante, 2, 1, 4, 2}};
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
     for (const auto& mo : modelos)
-        for (const auto& m : metodos) {
+        for (const auto& m : kMetodosMoviles) {
             SCOPED_TRACE(std::string(mo.id) + " " + m.metan);
             nuevo_entorno();
             lee(bloque({.metan = m.metan, .ninc = 2, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}) + mo.modelo);
@@ -990,11 +993,7 @@ TEST(Elastica, ClosedFormMatchesThePublishedTable) {
 // run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
 // iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033.
 TEST_F(KorvNL, MovingNodesFollowTheElastica) {
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos)
+    for (const auto& m : kMetodosMoviles)
         for (const int ninc : {10, 40})
             for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
                 SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " PL2/EI " +
@@ -1024,11 +1023,7 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
 // the full turn, 4e-3 R = 7e-4 L off. All three moving-node methods at NINC 10 and 40, up to the full turn
 // (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no converge").
 TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos)
+    for (const auto& m : kMetodosMoviles)
         for (const int ninc : {10, 40})
             for (const double vueltas : {0.25, 0.5, 1.0}) {
                 SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " vueltas " +
@@ -1064,11 +1059,7 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
     constexpr double a = 2.0, h = 0.2, A = 1e-3, P = 10.0, EA = kE * A;
     const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
     const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / P;
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos) {
+    for (const auto& m : kMetodosMoviles) {
         SCOPED_TRACE(m.metan);
         nuevo_entorno();
         lee(bloque(
@@ -1263,11 +1254,7 @@ TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
         nudos += std::to_string(i) + " 0 " + std::to_string(6.0 * (i - 1) / kBarras) + " 0\n";
     for (int e = 1; e <= kBarras; ++e)
         barras += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos) {
+    for (const auto& m : kMetodosMoviles) {
         SCOPED_TRACE(m.metan);
         nuevo_entorno();
         lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "FEST"}) +
