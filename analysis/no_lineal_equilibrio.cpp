@@ -104,8 +104,15 @@ Equilibrio factoriza(bool geometrica) {
 }
 
 // The outcome of a factorisation met by an iterate that is not the level's equilibrium: a non-positive
-// pivot there says only that the step went too far.
-Equilibrio de_iterado(Equilibrio f) { return f == Equilibrio::rechazado ? Equilibrio::largo : f; }
+// pivot there, or an assembly whose diagonal shows the stiffness singular (IESTADO 1; the user's stop
+// leaves another value), says only that the step went too far.
+Equilibrio de_iterado(Equilibrio f) {
+    if (f == Equilibrio::ensamblaje && store::estado_general.IESTADO == 1) {
+        store::estado_general.IESTADO = 0;
+        return Equilibrio::largo;
+    }
+    return f == Equilibrio::rechazado ? Equilibrio::largo : f;
+}
 
 // max |a(i)| over the first n values.
 double maximo(std::span<const double> a, int n) {
@@ -299,6 +306,13 @@ Equilibrio equilibrio_fijo(const NombresCaso& caso, const Nivel& nivel, bool geo
     return convergido ? Equilibrio::aceptado : Equilibrio::largo;
 }
 
+// a.b over the first n values.
+double producto(std::span<const double> a, std::span<const double> b, int n) {
+    double p = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) p += a[i] * b[i];
+    return p;
+}
+
 // The equilibrium on the moved nodes: corrections of the out-of-balance load, the element matrices formed
 // on the nodes moved by the displacements reached and with the axial forces of the last iterate, the
 // factor kept while the corrections shrink; then the stiffness of the equilibrium reached, whose pivots
@@ -313,8 +327,9 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     // its corrections would have to make up for: each iterate factorises its own stiffness, as in Newton
     Correcciones c(medida, reutiliza, !geometrica);
     bool convergido = false;
-    double primera = 0.0;            // the first correction's largest value
-    std::vector<double> prediccion;  // the displacements after the first correction
+    double primera = 0.0;                    // the first correction's largest value
+    std::vector<double> prediccion;          // the displacements after the first correction
+    std::vector<double> inicio, carga_paso;  // the displacements it starts from, their out-of-balance load
     while (!convergido && iteraciones < kIteracionesEquilibrio) {
         ++iteraciones;
         if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
@@ -337,6 +352,11 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
                 "the load vectors and the nodal forces hold NEQ values");
             for (std::size_t i = 0; i < static_cast<std::size_t>(neq); ++i)
                 desequilibrio[i] = nivel.factor * total[i] - internas[i];
+            if (inicio.empty()) {  // the first correction kept (a dropped one left the nodes as they were)
+                const auto u = store::vista<const double>(kDesplazamientosAcumulados);
+                inicio.assign(u.begin(), u.begin() + neq);
+                carga_paso.assign(desequilibrio.begin(), desequilibrio.begin() + neq);
+            }
         }
         if (!resuelve()) return Equilibrio::fallo;
         if (!c.toma(store::vista<const double>(caso.de),
@@ -367,6 +387,28 @@ Equilibrio equilibrio_movil(const NombresCaso& caso, const Nivel& nivel, bool ge
     // stiffness there: its pivots decide the level
     if (const Equilibrio m = mueve_nudos(caso, nivel.caso); m != Equilibrio::aceptado) return m;
     if (const Equilibrio f = factoriza(geometrica); f != Equilibrio::aceptado) return f;
+    // the step's way against the tangents at its ends: while the stiffness changes little within a step,
+    // the work of the step's load r over the displacement reached, r.du, lies near those over the
+    // tangents' answers, r.K0^-1 r (the first correction) and r.K1^-1 r. Far above the smaller of them the
+    // step passed states that resist much less than one of its ends: it snapped past a limit point to a
+    // branch beyond (whatever its length), or it is too long for the change of stiffness within it (a
+    // shorter step brings the three together)
+    {
+        std::vector<double> du(static_cast<std::size_t>(neq)), tangente(prediccion);
+        const auto u = store::vista<const double>(kDesplazamientosAcumulados);
+        for (std::size_t i = 0; i < du.size(); ++i) {
+            du[i] = u[i] - inicio[i];
+            tangente[i] -= inicio[i];
+        }
+        const auto vc = store::vista<double>(caso.vc);
+        std::copy(carga_paso.begin(), carga_paso.end(), vc.begin());
+        if (!resuelve()) return Equilibrio::fallo;
+        const double final = producto(carga_paso, store::vista<const double>(caso.de), neq);
+        if (producto(carga_paso, du, neq) >
+            kSaltoTangentes * std::min(producto(carga_paso, tangente, neq), final))
+            return Equilibrio::largo;
+        if (copia(kDesplazamientosAcumulados, caso.de) != 0) return Equilibrio::irrecuperable;
+    }
     if (!esfuerzos(true, nivel.factor)) return Equilibrio::fallo;
     return copia(caso.es, kEsfA) != 0 ? Equilibrio::irrecuperable : Equilibrio::aceptado;
 }
@@ -427,8 +469,11 @@ void empieza_niveles() {
 //          listing's. A correction on the iterate's own stiffness larger than the first after
 //          kIteracionesArranque, or an equilibrium farther from the first correction's answer than
 //          kSaltoMaximo times that correction (both in the largest value of any displacement), is a step
-//          too long (largo), which the caller shortens. Without the geometric stiffness on the initial nodes
-//          the matrix does not depend on the forces: one solve.
+//          too long (largo), which the caller shortens; so is, on moved nodes, an equilibrium whose
+//          displacement the tangents at the step's ends do not bear out (kSaltoTangentes): it lies on a
+//          branch beyond a limit point, or the step is too long for the change of stiffness within it.
+//          Without the geometric stiffness on the initial nodes the matrix does not depend on the forces: one
+//          solve.
 Equilibrio equilibrio_nivel(const NombresCaso& caso, const Nivel& nivel, int& iteraciones) {
     iteraciones = 0;
     const bool reutiliza = std::exchange(factor_vigente, false);

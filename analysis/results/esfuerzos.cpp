@@ -3,16 +3,19 @@
 // shared with the plane elements, and the end forces of pin-jointed (bnaee) and rigid-jointed bars.
 // Called by the analysis driver as the modules "ESFU" and "TENS" (and by the non-linear analysis); calls
 // TensionesPuntosEPTD, MTENU, the element query, the store, the file manager and the message routines.
-// Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE; writes ESnn, TEnn (and TNnn
-// through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags), ParamsAnalisis.TIPAN,
-// EstadoNoLineal.DFAC, IESTADO.
+// Store: reads IGRU, DEnn, FAnn/NAnn, FRnn/NRnn, IEnn, ML, STRI, DBST, DBNE, NUDI and COOR_0 (moved nodes);
+// writes ESnn, TEnn (and TNnn through MTENU). Blocks: EstadoModelo (NE, NGE, NECS, NEQ, NBLOX, plane flags),
+// ParamsAnalisis.TIPAN, EstadoNoLineal.DFAC, IESTADO.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "analysis/no_lineal.h"
 #include "analysis/results/esfuerzos_interno.h"
 #include "analysis/results/resultados.h"
 #include "analysis/servicios.h"
@@ -90,40 +93,72 @@ double& es(const CasoPaso& c, int i, int j, int e) {
                 static_cast<std::size_t>(i - 1)];
 }
 
-// longitudes_elementos: LONG, the initial length of every element, for the force pass on moved nodes;
-// empty when the pass is on the initial nodes. 1: LONG missing (errors file written).
-int longitudes_elementos(const CasoPaso& c, int ultimo, std::span<const double>& longitudes) {
-    longitudes = {};
+// cuerdas_iniciales: the initial chord X2 - X1 of every bar of a group (first..last elements), from the
+// nodes of its IEnn row and the initial coordinates COOR_0, for the force pass on moved nodes; empty when
+// the pass is on the initial nodes. 1: an array missing or a node outside the model (errors file written).
+int cuerdas_iniciales(const CasoPaso& c, int grupo, int primero, int ultimo,
+                      std::vector<std::array<double, 3>>& cuerdas) {
+    cuerdas.clear();
     if (!c.nudos_moviles) return 0;
-    if (!store::EXISTE_B(model::kLong)) {
-        error_paso(c.texto, {"    Falta informacion de longitudes de los elementos"});
+    std::string ie;
+    if (nombre_grupo(kBaseElementos, grupo, ie) != 0 || !store::EXISTE_B(ie) ||
+        !store::EXISTE_B(kCoordenadasIniciales) || !store::EXISTE_B(model::kNudi)) {
+        error_paso(c.texto, {"    Falta informacion de coordenadas iniciales de los elementos"});
         return 1;
     }
-    longitudes = store::vista<const double>(model::kLong);
-    VERIFICA(std::ssize(longitudes) >= ultimo, "LONG holds a length per element");
+    Dimensiones d;
+    if (dimensiones(ie, d) != 0) return 1;
+    const int nu = model::estado_modelo.NU;
+    const auto filas = store::vista<const std::int32_t>(ie);
+    const auto nudi = store::vista<const std::int32_t>(model::kNudi);
+    const auto coor0 = store::vista<const double>(kCoordenadasIniciales);
+    const std::int64_t columnas = nu > 0 ? std::ssize(coor0) / nu : 0;
+    const auto nudo = [&](int il, int columna) {
+        const std::int32_t etiqueta = filas[static_cast<std::size_t>((columna - 1) * d.nf + il - 1)];
+        return etiqueta >= 1 && etiqueta <= std::ssize(nudi) ? nudi[static_cast<std::size_t>(etiqueta - 1)]
+                                                             : 0;
+    };
+    for (int e = primero; e <= ultimo; ++e) {
+        const int il = e - primero + 1, n1 = il <= d.nf ? nudo(il, 1) : 0, n2 = il <= d.nf ? nudo(il, 2) : 0;
+        if (n1 < 1 || n1 > nu || n2 < 1 || n2 > nu) {
+            error_paso(c.texto,
+                       {"    Hay un nudo conectado al elemento" + entero11(e) + " fuera del modelo"});
+            return 1;
+        }
+        std::array<double, 3> cuerda{};
+        for (std::int64_t k = 0; k < std::min<std::int64_t>(columnas, 3); ++k)
+            cuerda[static_cast<std::size_t>(k)] = coor0[static_cast<std::size_t>(k * nu + n2 - 1)] -
+                                                  coor0[static_cast<std::size_t>(k * nu + n1 - 1)];
+        cuerdas.push_back(cuerda);
+    }
     return 0;
 }
 
-// longitud_movida: the length L of a bar's chord on moved nodes, from its direction x there, the
-// displacement d = u2 - u1 of its second node relative to the first and its initial length L0: the moved
-// chord is L x and L x - d, the initial chord, has length L0, so L = x.d + sqrt((x.d)^2 - |d|^2 + L0^2).
-double longitud_movida(const std::array<double, 3>& x, const std::array<double, 3>& d, double L0) {
-    const double xd = x[0] * d[0] + x[1] * d[1] + x[2] * d[2];
-    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    return xd + std::sqrt(std::max(xd * xd - dd + L0 * L0, 0.0));
+// The product a.b of two vectors of three components.
+double punto(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// estiramiento: the stretch L - L0 of a bar's chord from its initial chord dX (length L0) and the
+// displacement d = u2 - u1 of its second node relative to the first: the moved chord is dX + d, so
+// L^2 - L0^2 = 2 dX.d + d.d and L - L0 = (2 dX.d + d.d) / (L + L0). Formed from the displacements, it keeps
+// its figures however small against the length (a stiff bar's), and holds for a chord turned by any angle.
+double estiramiento(const std::array<double, 3>& dX, const std::array<double, 3>& d) {
+    const std::array<double, 3> c{dX[0] + d[0], dX[1] + d[1], dX[2] + d[2]};
+    return (2.0 * punto(dX, d) + punto(d, d)) / (std::sqrt(punto(c, c)) + std::sqrt(punto(dX, dX)));
 }
 
 // bnaee = BNAE: Esfuerzos: the pin-jointed bars of a group: axial end forces and energy density.
-//   c [in,out] the case (ESnn written)   q [in,out] FAnn/NAnn and its position
+//   c [in,out] the case (ESnn written)   grupo [in] its group   q [in,out] FAnn/NAnn and its position
 // Returns: 0 done (also when an element query failed: the rest of the group skipped); 1 a block read
-//          failure, an out-of-order load list, or (moved nodes) LONG missing.
+//          failure, an out-of-order load list, or (moved nodes) the initial chords missing.
 // Notes:   on the initial nodes N = EA / L0 times the displacement of the second node relative to the
 //          first along the chord; on moved nodes N = EA (L - L0) / L0 of the chord's stretch (the strain
 //          over the initial length, as the linear analysis measures it), along the moved chord.
-int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEquivalentes& q) {
+int bnaee(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo, CargasEquivalentes& q) {
     const double factor = factor_cargas();
-    std::span<const double> longitudes;
-    if (longitudes_elementos(c, ultimo, longitudes) != 0) return 1;
+    std::vector<std::array<double, 3>> cuerdas;
+    if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
     std::array<double, 6> u{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -134,10 +169,9 @@ int bnaee(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo, CargasEqu
         if (c.nudos_moviles) {
             // ST holds (X1 - X2) / D on the moved nodes, and STRI that times EA / L0
             const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 6, 6);
-            const std::array<double, 3> x{-st[0], -st[1], -st[2]}, d{u[3] - u[0], u[4] - u[1], u[5] - u[2]};
-            const double L0 = longitudes[static_cast<std::size_t>(e - 1)];
+            const std::array<double, 3> d{u[3] - u[0], u[4] - u[1], u[5] - u[2]};
             const double rigidez = stri[0] * st[0] + stri[1] * st[1] + stri[2] * st[2];  // EA / L0
-            N = rigidez * (longitud_movida(x, d, L0) - L0);
+            N = rigidez * estiramiento(cuerdas[static_cast<std::size_t>(e - primero)], d);
         } else {
             for (std::size_t k = 0; k < 6; ++k) N += stri[k] * u[k];
         }
@@ -176,25 +210,28 @@ double media_vuelta(double angulo) {
 // strain over the initial length, as the linear analysis measures it.
 //   u  [in,out] the 12 displacements (global axes) from the initial geometry; the deformation on exit
 //   x  [in]     the chord's direction on the moved nodes (the local x axis)
-//   L0 [in]     the bar's initial length, m (> 0)
-// Notes:   the moved chord is c = L x (longitud_movida); the chord turned by the angle between c - d and c
-//          about their normal, d = u2 - u1. Each end's rotation less the chord's is taken within half a
-//          turn: a node that turned a whole turn more than the chord (a bar curled past 180 degrees, whose
-//          chord angle atan2 gives within a half turn) is bent as little as one that did not.
-void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x, double L0) {
-    std::array<double, 3> d{}, c0{};
-    for (std::size_t k = 0; k < 3; ++k) d[k] = u[6 + k] - u[k];
-    const double L = longitud_movida(x, d, L0);
-    for (std::size_t k = 0; k < 3; ++k) c0[k] = L * x[k] - d[k];
-    const std::array<double, 3> normal{c0[1] * x[2] - c0[2] * x[1], c0[2] * x[0] - c0[0] * x[2],
-                                       c0[0] * x[1] - c0[1] * x[0]};
-    const double seno = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
-    const double coseno = c0[0] * x[0] + c0[1] * x[1] + c0[2] * x[2];
-    const double angulo = std::atan2(seno, coseno);
+//   dX [in]     the bar's initial chord X2 - X1, m (not zero)
+// Notes:   the moved chord is c = dX + d, d = u2 - u1; the chord turned by the angle between dX and c
+//          about their normal (atan2 of the sine and cosine: any angle up to a half turn, each as well
+//          conditioned as another). Each end's rotation less the chord's is taken within half a turn: a
+//          node that turned a whole turn more than the chord (a bar curled past 180 degrees, whose chord
+//          angle atan2 gives within a half turn) is bent as little as one that did not.
+void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x,
+                       const std::array<double, 3>& dX) {
+    std::array<double, 3> d{}, c{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        d[k] = u[6 + k] - u[k];
+        c[k] = dX[k] + d[k];
+    }
+    const double L0 = std::sqrt(punto(dX, dX)), estirado = estiramiento(dX, d);
+    const std::array<double, 3> normal{dX[1] * c[2] - dX[2] * c[1], dX[2] * c[0] - dX[0] * c[2],
+                                       dX[0] * c[1] - dX[1] * c[0]};
+    const double seno = std::sqrt(punto(normal, normal));
+    const double angulo = std::atan2(seno, punto(dX, c));
     for (std::size_t k = 0; k < 3; ++k) {
         const double giro = seno > 0.0 ? normal[k] / seno * angulo : 0.0;
         u[k] = 0.0;
-        u[6 + k] = (L - L0) * L / L0 * x[k];
+        u[6 + k] = estirado * (L0 + estirado) / L0 * x[k];
         u[3 + k] = media_vuelta(u[3 + k] - giro);
         u[9 + k] = media_vuelta(u[9 + k] - giro);
     }
@@ -202,12 +239,13 @@ void deformacion_barra(std::array<double, 12>& u, const std::array<double, 3>& x
 
 // esfuerzos_barras_rigidas: the twelve local end forces of every rigid-jointed bar of a group (on moved
 // nodes, of the bar's deformation: deformacion_barra).
-// Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) LONG missing.
-int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int primero, int ultimo,
+// Returns: 0 done; 1 a block read failure, an out-of-order load list, or (moved nodes) the initial chords
+//          missing.
+int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int grupo, int primero, int ultimo,
                              CargasEquivalentes& q) {
     const double factor = factor_cargas();
-    std::span<const double> longitudes;
-    if (longitudes_elementos(c, ultimo, longitudes) != 0) return 1;
+    std::vector<std::array<double, 3>> cuerdas;
+    if (cuerdas_iniciales(c, grupo, primero, ultimo, cuerdas) != 0) return 1;
     std::array<double, 12> u{};
     for (int e = primero; e <= ultimo; ++e) {
         int s = 0;
@@ -215,7 +253,7 @@ int esfuerzos_barras_rigidas(const CasoPaso& c, BloquesGrupo& b, int primero, in
         desplazamientos_elemento(c, b, s, u);
         if (c.nudos_moviles) {
             const auto st = b.campo8.subspan(static_cast<std::size_t>(s - 1) * 9, 9);
-            deformacion_barra(u, {st[0], st[3], st[6]}, longitudes[static_cast<std::size_t>(e - 1)]);
+            deformacion_barra(u, {st[0], st[3], st[6]}, cuerdas[static_cast<std::size_t>(e - primero)]);
         }
         const auto stri = b.campo7.subspan(static_cast<std::size_t>(s - 1) * 144, 144);
         std::span<const double> carga;
@@ -292,8 +330,8 @@ int MESEKH(const CasoPaso& c, int& plano) {
             } else {
                 BloquesGrupo b;
                 if (prepara_bloques(c, clase, 2, primero, b) != 0) return 1;
-                const int st = clase == 1 ? bnaee(c, b, primero, ultimo, articuladas)
-                                          : esfuerzos_barras_rigidas(c, b, primero, ultimo, rigidas);
+                const int st = clase == 1 ? bnaee(c, b, g, primero, ultimo, articuladas)
+                                          : esfuerzos_barras_rigidas(c, b, g, primero, ultimo, rigidas);
                 if (st != 0) return 1;
             }
         } else if (clase == 3) {
@@ -495,8 +533,8 @@ void desplazamientos_elemento(const CasoPaso& c, const BloquesGrupo& b, int ranu
 //   iavis [in] the driver's message flag: 0 a failed pass is also shown here ("En Cálculo de Esfuerzos
 //         y Tensiones", IESTADO 1); not 0 the driver reports it, and the force pass notes plane groups
 // Store:   reads IGRU, DEnn, the element matrices (IERI or the engine's ML, STRI, DBST, DBNE, ST), FAnn,
-//          NAnn, FRnn, NRnn, LONG ("ESFM"); creates ESnn (reused when it exists) and TEnn (zero-filled), TNnn
-//          by MTENU.
+//          NAnn, FRnn, NRnn, IEnn, NUDI and COOR_0 ("ESFM": the initial chords); creates ESnn (reused when it
+//          exists) and TEnn (zero-filled), TNnn by MTENU.
 // Blocks:  EstadoModelo; status-bar panel 6; IESTADO.
 // Notes:   file mode unless NGE <= 1 and NBLOX >= NE; in file mode the blocks are read into buffers of
 //          this routine. The caller's prefix is current again on return.

@@ -32,6 +32,13 @@ constexpr double kI = 1943e-8;  // bending inertia of the bars, m4
 constexpr double kA = 28.5e-4;  // area of the frame bars, m2
 const std::string kMaterial = ">MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n";
 
+// The methods whose nodes move with the displacements.
+struct MetodoMovil {
+    const char* metan;
+    const char* gd;
+};
+constexpr MetodoMovil kMetodosMoviles[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
+
 // The ">TIPO DE ANALISIS" block of a non-linear model.
 struct Bloque {
     const char* metan = "INCR";
@@ -769,6 +776,46 @@ TEST_F(KorvNL, PinJointedStrutAndTie) {
     }
 }
 
+// Bars so stiff axially (EA = 2.1e12 kN) that their stretch under 1000 kN, 1.4e-9 m over 3 m, lies at the
+// eighth figure of a moved node's coordinate: a rigid-jointed cantilever in three bars and a pin-jointed
+// tie, pulled along their axis. On moving nodes each bar's stretch comes from the displacements, not from
+// the moved coordinates, so the tip moves N L / EA (Hooke's law: the linear answer, no bending) and each
+// bar carries N, to 1e-9. Before, every moving-node method failed at the first level.
+TEST_F(KorvNL, StiffBarsKeepTheirStretch) {
+    constexpr double N = 1000.0, L = 3.0, EA = kE * 1e4;
+    const std::string voladizo_rigido =
+        ">COORDENADAS\n1 0 0 0\n2 1 0 0\n3 2 0 0\n4 3 0 0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n" +
+        kMaterial +
+        ">PROPIEDADES\n1 1E4 0 0 6.98E-8 1943E-8 1943E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n2 2 3 "
+        "1 1\n"
+        "3 3 4 1 1\n>CARGAS\nESTADO 1 \"Tiro\"\nCARGAS EN NUDOS\n4 1000.0";
+    const std::string tirante =
+        ">COORDENADAS\n1 0 0 0\n2 3 0 0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n2 DY\n" + kMaterial +
+        ">PROPIEDADES\n1 1E4\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n>CARGAS\nESTADO 1 "
+        "\"Tiro\"\nCARGAS EN NUDOS\n2 1000.0";
+    const struct {
+        const char* id;
+        const std::string& modelo;
+        int punta, barras, filas;  // the tip node, the bars, the rows of each bar's forces (end 2's axial)
+        std::size_t axil;          // the axial force's place within a bar's forces
+    } modelos[] = {{"rigid-jointed", voladizo_rigido, 4, 3, 24, 6}, {"pin-jointed", tirante, 2, 1, 4, 2}};
+    for (const auto& mo : modelos)
+        for (const auto& m : kMetodosMoviles) {
+            SCOPED_TRACE(std::string(mo.id) + " " + m.metan);
+            nuevo_entorno();
+            lee(bloque({.metan = m.metan, .ninc = 2, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}) + mo.modelo);
+            analiza();
+            ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+            EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+            const auto de = prueba::dobles("DE01");
+            const auto es = prueba::dobles("ES01");
+            EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(mo.punta, 1) - 1)), N * L / EA,
+                        1e-9 * N * L / EA);
+            for (int e = 0; e < mo.barras; ++e)
+                EXPECT_NEAR(es.at(static_cast<std::size_t>(e * mo.filas) + mo.axil), N, 1e-9 * N) << e;
+        }
+}
+
 // The work of a run, known by construction on the strut and tie above without geometric effects (GFA
 // "NO"), FACM 1 in NINC = k levels: INCR on the initial nodes solves each level once, so k levels, k
 // iterations and k factorisations; INC1 and INC2 move the nodes and take Newton corrections, so k levels,
@@ -1032,11 +1079,7 @@ TEST(Elastica, ClosedFormMatchesThePublishedTable) {
 // run must reach FACM 1: the structure has no critical factor. Before, a non-positive pivot met by an
 // iterate reported "Factor de carga crítico: 0.100000" with the tip at 0.033.
 TEST_F(KorvNL, MovingNodesFollowTheElastica) {
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos)
+    for (const auto& m : kMetodosMoviles)
         for (const int ninc : {10, 40})
             for (const double alpha : {1.0, 2.0, 5.0, 10.0}) {
                 SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " PL2/EI " +
@@ -1058,6 +1101,38 @@ TEST_F(KorvNL, MovingNodesFollowTheElastica) {
             }
 }
 
+// An end moment M bends the cantilever into a circle of radius R = EI / M (Euler's elastica of a pure
+// moment): the tip turns by theta = M L / EI and lies at x = R sin theta, y = R (1 - cos theta); at M =
+// 2 pi EI / L the cantilever closes into a full circle, its tip back at its foot turned a whole turn. Each of
+// the twenty straight bars joins two points of the circle by a chord L / 20 long, which puts the nodes on a
+// circle larger by the factor phi / 2 / sin(phi / 2) (phi = theta / 20 the turn of each bar): 1 + 4e-3 at
+// the full turn, 4e-3 R = 7e-4 L off. All three moving-node methods at NINC 10 and 40, up to the full turn
+// (before, every one stopped at a tip rotation of about 92 degrees: "El equilibrio no converge").
+TEST_F(KorvNL, EndMomentCurlsTheCantileverIntoACircle) {
+    for (const auto& m : kMetodosMoviles)
+        for (const int ninc : {10, 40})
+            for (const double vueltas : {0.25, 0.5, 1.0}) {
+                SCOPED_TRACE(std::string(m.metan) + " NINC " + std::to_string(ninc) + " vueltas " +
+                             std::to_string(vueltas));
+                nuevo_entorno();
+                const double theta = 2 * std::numbers::pi * vueltas, M = theta * kRigidezElastica;
+                char carga[64];
+                std::snprintf(carga, sizeof carga, "0 0 0 0 0 %.17g", M);
+                lee(elastica({.metan = m.metan, .ninc = ninc, .facm = 1.0, .gd = m.gd, .gfa = "MRG"}, carga));
+                analiza();
+                ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+                EXPECT_EQ(model::estado_no_lineal.fccrit, 1.0) << registros();
+                const double R = kRigidezElastica / M;  // L = 1
+                const auto de = prueba::dobles("DE01");
+                const int punta = kBarrasElastica + 1;
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 1) - 1)),
+                            R * std::sin(theta) - 1.0, 1e-3);
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 2) - 1)),
+                            R * (1 - std::cos(theta)), 1e-3);
+                EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(punta, 6) - 1)), theta, 1e-6 * theta);
+            }
+}
+
 // A shallow two-bar truss: pin-jointed bars from (-a, 0) and (a, 0), both pinned, to the apex (0, h),
 // pushed down by P. On moving nodes each bar's force is EA (L0 - L) / L0 of compression, L its chord,
 // so with y the apex's height the load in equilibrium is P(y) = 2 EA y (1 / L - 1 / L0), L = sqrt(a^2 +
@@ -1070,11 +1145,7 @@ TEST_F(KorvNL, ShallowTrussSnapsAtTheLimitOfItsStretch) {
     constexpr double a = 2.0, h = 0.2, A = 1e-3, P = 10.0, EA = kE * A;
     const double L0 = std::hypot(a, h), Ll = std::cbrt(a * a * L0), yl = std::sqrt(Ll * Ll - a * a);
     const double limite = 2 * EA * yl * (1 / Ll - 1 / L0) / P;
-    const struct {
-        const char* metan;
-        const char* gd;
-    } metodos[] = {{"INCR", "SI"}, {"INC1", "NO"}, {"INC2", "NO"}};
-    for (const auto& m : metodos) {
+    for (const auto& m : kMetodosMoviles) {
         SCOPED_TRACE(m.metan);
         nuevo_entorno();
         lee(bloque(
@@ -1223,6 +1294,66 @@ TEST_F(KorvNL, ManualColumnCriticalFactor) {
         // the last accepted level, within TOLC of the first refused one above it
         EXPECT_LE(model::estado_no_lineal.fccrit, critico * (1 + 1e-9)) << registros();
         EXPECT_GE(model::estado_no_lineal.fccrit, critico * (1 - 2 * 0.001)) << registros();
+    }
+}
+
+// The pinned elastica (Timoshenko & Gere, Theory of Elastic Stability, 2.7): a pinned column of length L
+// pushed past Euler's load bends into the elastica whose end slope alpha gives k = sin(alpha / 2), with
+// P / P_E = (2 K(k) / pi)^2 and the deflection at mid-height delta / L = k / K(k); K(k) = pi / (2 AGM(1,
+// sqrt(1 - k^2))), the arithmetic-geometric mean. The deflection over L at P / P_E = r > 1, k by bisection.
+double flecha_elastica_articulada(double r) {
+    const auto K = [](double k) {
+        double a = 1.0, b = std::sqrt(1.0 - k * k);
+        for (int i = 0; i < 40; ++i) {
+            const double m = 0.5 * (a + b);
+            b = std::sqrt(a * b);
+            a = m;
+        }
+        return std::numbers::pi / (2.0 * a);
+    };
+    double bajo = 0.0, alto = 1.0 - 1e-15;
+    for (int i = 0; i < 200; ++i) {
+        const double k = 0.5 * (bajo + alto), q = 2.0 * K(k) / std::numbers::pi;
+        (q * q < r ? bajo : alto) = k;
+    }
+    const double k = 0.5 * (bajo + alto);
+    return k / K(k);
+}
+
+// The manual's example-4 column in twenty bars (E Iz = 298.2 kN m2, H = 6, 200 kN at the top, 1 kN
+// sideways at mid-height): on moving nodes the imperfect column has no critical factor, it follows the
+// elastica past Euler's load (factor 0.40877). At FACM 0.8 (P / P_E = 1.957, end slopes of 123 degrees)
+// every moving-node method reaches FACM and the mid-height deflection is the elastica's, delta = 0.3998 H
+// = 2.40 m, within 1 % (the 1 kN adds H L / 4 = 1.5 kN m to the 384 kN m of P delta; the twenty chords
+// stand for the curve). Before, the runs stopped once the end bars turned past 90 degrees (the manual's
+// two bars under INC1 and INC2 at "factor de carga crítico = .781").
+TEST_F(KorvNL, PinnedColumnFollowsTheElasticaPastEulersLoad) {
+    const double euler = std::numbers::pi * std::numbers::pi * kE * 142e-8 / 36.0 / 200.0;
+    constexpr double facm = 0.8;
+    const double delta = 6.0 * flecha_elastica_articulada(facm / euler);
+    // the tables' end slopes 60 and 120 degrees
+    EXPECT_NEAR(flecha_elastica_articulada(1.152), 0.297, 1e-3);
+    EXPECT_NEAR(flecha_elastica_articulada(1.885), 0.402, 1e-3);
+    constexpr int kBarras = 20;
+    std::string nudos, restricciones, barras;
+    for (int i = 1; i <= kBarras + 1; ++i)
+        nudos += std::to_string(i) + " 0 " + std::to_string(6.0 * (i - 1) / kBarras) + " 0\n";
+    for (int e = 1; e <= kBarras; ++e)
+        barras += std::to_string(e) + " " + std::to_string(e) + " " + std::to_string(e + 1) + " 1 1\n";
+    for (const auto& m : kMetodosMoviles) {
+        SCOPED_TRACE(m.metan);
+        nuevo_entorno();
+        lee(bloque({.metan = m.metan, .ninc = 10, .facm = facm, .gd = m.gd, .gfa = "FEST"}) +
+            ">COORDENADAS\n" + nudos + ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" +
+            std::to_string(kBarras + 1) + " DX\n" + kMaterial +
+            ">PROPIEDADES\n1 28.5E-4 0 14.0E-4 6.98E-8 1943E-8 142E-8 0.1 0.2\n>ELEMENTOS\nGRUPO 1 BNR\n" +
+            barras + ">CARGAS\nESTADO 1 \"Carga en cabeza\"\nCARGAS EN NUDOS\n" +
+            std::to_string(kBarras / 2 + 1) + " 1.0\n" + std::to_string(kBarras + 1) + " 0 -200.0");
+        analiza();
+        ASSERT_EQ(store::estado_general.IESTADO, 0) << registros();
+        EXPECT_EQ(model::estado_no_lineal.fccrit, facm) << registros();
+        const auto de = prueba::dobles("DE01");
+        EXPECT_NEAR(de.at(static_cast<std::size_t>(ecuacion(kBarras / 2 + 1, 1) - 1)), delta, 0.01 * delta);
     }
 }
 
