@@ -245,9 +245,10 @@ bool elemento_sano(const Grupo& g, const Elemento& el) {
                 for (int j = i + 1; j < 4; ++j)
                     if (el.datos[static_cast<std::size_t>(i)] == el.datos[static_cast<std::size_t>(j)])
                         return true;
-            ni::avisa({std::string(msj::kAvisoElemento) + cabeza + std::string(msj::kJacobianoNulo) + punto +
-                           std::string(msj::kTensionesNoFiables),
-                       g.linea});
+            if (!store::aviso_repetido(msj::kCausaJacobianoNulo, e))
+                ni::avisa({std::string(msj::kAvisoElemento) + cabeza + std::string(msj::kJacobianoNulo) +
+                               punto + std::string(msj::kTensionesNoFiables),
+                           g.linea});
             return true;
         case FormaPlana::area_no_positiva:
             return rechaza(std::string(msj::kAreaPlanaNula) + valor + std::string(msj::kSentidoHorario));

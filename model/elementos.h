@@ -121,6 +121,9 @@ inline constexpr std::string_view kJacobianoNudo = "jacobiano negativo (";  // +
 inline constexpr std::string_view kEnNudo = ") en su nudo ";
 inline constexpr std::string_view kJacobianoNulo = "jacobiano nulo en su nudo ";  // + j + kTensionesNoFiables
 inline constexpr std::string_view kTensionesNoFiables = ": sus tensiones en ese nudo no son fiables";
+// The summary of the elements after the first with a null jacobian (store::aviso_repetido).
+inline constexpr std::string_view kCausaJacobianoNulo =
+    "* ATENCION * Jacobiano nulo en un nudo: las tensiones en ese nudo no son fiables";
 }  // namespace mensaje_elementos
 
 // --- elementos.cpp: the element groups section ---
