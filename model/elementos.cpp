@@ -525,6 +525,9 @@ std::int32_t lee_grupo(Grupo& g, int grupo, int& fallos, bool& guardada, std::st
                (g.tipo != 2 || store::CREA_C(vista_de(g.ln), "E", g.filas, 2, 1, posicion) == 0);
     }
     if (!bien) {
+        // a model whose nodes were never given is told so, before the group's failure
+        if (existe == 0 && store::EXISTE(kCoor, existe) == 0 && existe == 0)
+            store::AVISOS("SEGUIR", msj::kSinNudos);
         ni::falla_con(mensaje);
         return 0;
     }

@@ -85,6 +85,9 @@ inline constexpr std::string_view kEnGnnod = "En GNNOD";
 inline constexpr std::string_view kErrorMlnod =
     "** ERROR ** En lectura de elementos de NUDOKG Puntos Nodales (MLNOD)";
 inline constexpr std::string_view kErrorMlbnre = "** ERROR ** En MLBNRE";
+// A group read in a model without nodes (SEGUIR, before the group's failure).
+inline constexpr std::string_view kSinNudos =
+    "** ERROR ** Los elementos unen nudos y el modelo no tiene nudos: falta la instrucción >COORDENADAS";
 inline constexpr std::string_view kErrorGbnre =
     "** ERROR ** En lectura de datos de elementos de nudos rígidos";
 inline constexpr std::string_view kLiberacionRango =
