@@ -108,6 +108,9 @@ namespace mensaje_archivos {
 inline constexpr std::string_view kImagenNoGuardada = "No se ha podido guardar la imagen:";
 inline constexpr std::string_view kAyudaNoEncontrada = "No se encuentra el documento de ayuda:";
 inline constexpr std::string_view kAyudaNoAbierta = "No se ha podido abrir el documento de ayuda:";
+// After the document's name when no program opened it: the help documents are web pages.
+inline constexpr std::string_view kAyudaNavegador =
+    "Es una página web: ábrala con un navegador (instale uno si no hay ninguno).";
 }  // namespace mensaje_archivos
 // OrdenesArchivos = ORDENES de ARCHIVOS: the commands of the files, windows, tools and help group.
 void OrdenesArchivos(int orden);

@@ -261,8 +261,10 @@ void FinPrograma() {
     const bool almacen = store::zona != nullptr;
     const bool gestor = almacen && std::ranges::any_of(store::gestion_archivos.pool,
                                                        [](std::int32_t u) { return u != 0; });  // INICIF ran
-    store::TIEMPOSCPU("TODO    ");                                                              // 1
-    if (f.IUAVS > 0 && almacen) {                                                               // 2
+    // the causes of warnings that a cut command noted over many elements are summed up before the files close
+    if (almacen) store::resume_avisos_repetidos();
+    store::TIEMPOSCPU("TODO    ");  // 1
+    if (f.IUAVS > 0 && almacen) {   // 2
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kCabeceraMemoria}));
         static_cast<void>(fileio::escribe_libre(f.IUAVS, {kGuiones.substr(0, 41)}));
         static_cast<void>(store::VUELCA("TCM ", f.IUAVS));

@@ -180,8 +180,9 @@ int Mp_Ventanas(std::string_view /*tipo*/) {
     return 1;
 }
 
-// TitulosVentanas = TITULOS de VENTANAS: "VMARCO" sets the frame caption
-// NOMPROG + ": - " + IDPR + " - " + TITU + " [" + NFENT + "]" (each trimmed, at most 256 characters).
+// TitulosVentanas = TITULOS de VENTANAS: "VMARCO" sets the frame caption: the program's name, the
+// problem identifier IDPR and the title TITU, each trimmed and those not blank joined by " - ", then
+// " [" + NFENT + "]" when a model file is named (at most 256 characters).
 //   modo [in] upper-cased and compared on its first 8 characters; another word is reported
 // Notes:   a caption above 175 characters shows its first 175 and " ..."; icon 2001.
 void TitulosVentanas(std::string_view modo) {
@@ -190,9 +191,12 @@ void TitulosVentanas(std::string_view modo) {
         return;
     }
     const auto& cp = store::control_problema;
-    std::string titulo = std::string(store::nombre_programa.NOMPROG.recortado()) + ": - " +
-                         std::string(cp.IDPR.recortado()) + " - " + std::string(cp.TITU.recortado()) + " [" +
-                         std::string(store::ficheros.NFENT.recortado()) + "]";
+    std::string titulo;
+    for (const std::string_view parte :
+         {store::nombre_programa.NOMPROG.recortado(), cp.IDPR.recortado(), cp.TITU.recortado()})
+        if (!parte.empty()) titulo += (titulo.empty() ? "" : " - ") + std::string(parte);
+    if (const std::string_view archivo = store::ficheros.NFENT.recortado(); !archivo.empty())
+        titulo += (titulo.empty() ? "[" : " [") + std::string(archivo) + "]";
     titulo = std::string(
         store::recorta(std::string_view(titulo).substr(0, std::min(titulo.size(), kLargoTitulo))));
     if (titulo.empty()) return;

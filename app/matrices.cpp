@@ -152,6 +152,29 @@ void pagina_elemento(Estado& s, int p, int t, const std::array<std::string_view,
             kit::pon_celda_doble(id, c, r, k[static_cast<std::size_t>((c - 1) * t + r - 1)]);
 }
 
+// The rotation page: a rigid-jointed bar's 3 x 3 matrix from global to local axes; a pin-jointed bar has
+// its local x axis only, the one row of its direction cosines from node i to node j, which the engine
+// keeps after their opposites (-c, c).
+void pagina_rotacion(Estado& s, bool articulada) {
+    const int filas = articulada ? 1 : 3;
+    const kit::IdRejilla id = empieza(s, P_Rij, filas, 3);
+    for (int k = 1; k <= 3; ++k) {
+        kit::etiqueta_columna_rejilla(id, k, kDesplazamientosGlobales[static_cast<std::size_t>(k - 1)]);
+        if (k <= filas)
+            kit::etiqueta_fila_rejilla(id, k, kDesplazamientosLocales[static_cast<std::size_t>(k - 1)]);
+    }
+    std::vector<double> rot;
+    if (articulada) {
+        if (lee_matriz(s.elem1, "Rij", rot, 6, 1))
+            for (int c = 1; c <= 3; ++c) kit::pon_celda_doble(id, c, 1, rot[static_cast<std::size_t>(2 + c)]);
+        return;
+    }
+    if (lee_matriz(s.elem1, "Rij", rot, 3, 3))
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c)
+                kit::pon_celda_doble(id, c, r, rot[static_cast<std::size_t>((c - 1) * 3 + r - 1)]);
+}
+
 // Build: the three element pages, the structure's block and the load vectors. Returns 1 when the kind
 // query failed.
 int construye(Estado& s) {
@@ -174,16 +197,7 @@ int construye(Estado& s) {
     } else {
         pagina_elemento(s, P_kij, t, kDesplazamientosLocales, kFuerzasLocales);
         pagina_elemento(s, P_Kij, t, kDesplazamientosGlobales, kFuerzasGlobales);
-        const kit::IdRejilla id = empieza(s, P_Rij, 3, 3);
-        for (int k = 1; k <= 3; ++k) {
-            kit::etiqueta_columna_rejilla(id, k, kDesplazamientosGlobales[static_cast<std::size_t>(k - 1)]);
-            kit::etiqueta_fila_rejilla(id, k, kDesplazamientosLocales[static_cast<std::size_t>(k - 1)]);
-        }
-        std::vector<double> rot;
-        if (lee_matriz(s.elem1, "Rij", rot, 3, 3))
-            for (int r = 1; r <= 3; ++r)
-                for (int c = 1; c <= 3; ++c)
-                    kit::pon_celda_doble(id, c, r, rot[static_cast<std::size_t>((c - 1) * 3 + r - 1)]);
+        pagina_rotacion(s, t == 6);
     }
     const int n = std::min(m.NEQ, kMaximo);
     {

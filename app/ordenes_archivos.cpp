@@ -73,6 +73,12 @@ void avisa_archivo(std::string_view texto, std::string_view ruta) {
     store::avisos_lineas("ATENCION_NoA", {texto, ruta}, 80);
 }
 
+// A help document that no program could open: its name, and that a web browser opens it.
+void avisa_ayuda_no_abierta(std::string_view ruta) {
+    store::avisos_lineas("ATENCION_NoA",
+                         {mensaje_archivos::kAyudaNoAbierta, ruta, mensaje_archivos::kAyudaNavegador}, 80);
+}
+
 // The model window's handle (-1 when there is none).
 int ventana_modelo() { return ventanas_modelo.modelo[0]; }
 
@@ -222,7 +228,7 @@ void abre_ayuda(std::string_view documento) {
         avisa_archivo(mensaje_archivos::kAyudaNoEncontrada, ruta);
         return;
     }
-    if (os::abre_documento(ruta) != 0) avisa_archivo(mensaje_archivos::kAyudaNoAbierta, ruta);
+    if (os::abre_documento(ruta) != 0) avisa_ayuda_no_abierta(ruta);
 }
 
 // 40003: the About box (dialog 103), modal until its button or close box.
@@ -241,8 +247,7 @@ void acerca_de() {
 // wait of the help command (a busy machine's opener that gives up late): each document named as when the
 // opener fails at once. Called at every tick of the main loop's timer; never waits.
 void AyudasNoAbiertas() {
-    for (const std::string& ruta : os::abridores_fallidos())
-        avisa_archivo(mensaje_archivos::kAyudaNoAbierta, ruta);
+    for (const std::string& ruta : os::abridores_fallidos()) avisa_ayuda_no_abierta(ruta);
 }
 
 // OrdenesArchivos = ORDENES de ARCHIVOS: runs a command of the files, windows, tools and help group.

@@ -117,9 +117,10 @@ void escribe_cabecera() {
 //          gives the run's status 4, unless it stopped on a file it could not write.
 void BuclePrincipal() {
     auto& estado = store::estado_general.IESTADO;
-    // what a command wrote (listing, logs) is on disk before the user can look at it, and a file that
-    // could not be written is named at once
+    // what a command wrote (listing, logs) is on disk before the user can look at it, with the causes of
+    // warnings it met over many elements summed up, and a file that could not be written is named at once
     const auto nombra_no_escritos = [] {
+        store::resume_avisos_repetidos();
         fileio::vacia_todo();
         static_cast<void>(informa_escrituras_fallidas());
     };

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/tablas.h"
 #include "app/tablas_interno.h"
+#include "model/cargas.h"
 #include "model/model.h"
 
 namespace app {
@@ -222,11 +223,20 @@ EscrituraTabla empieza(int t, int filas, std::span<const int> mostradas) {
     return w;
 }
 
-// The load cases of the tables as built: "Estado de carga: n" or "Estados de carga: a a b".
+// The load cases of the tables as built, which their column EC numbers: "Estado de carga: n - " and its
+// title, or "Estados de carga: a a b" and a line per case, "  n - " and its title.
 std::vector<std::string> lineas_casos(const Vista& v) {
-    if (v.caso1 == v.caso2) return {std::string(mensaje_tablas::kEstadoCarga) + std::to_string(v.caso1)};
-    return {std::string(mensaje_tablas::kEstadosCarga) + std::to_string(v.caso1) +
-            std::string(mensaje_tablas::kHasta) + std::to_string(v.caso2)};
+    const auto con_titulo = [](std::string linea, int caso) {
+        const std::string titulo = model::titulo_caso(caso);
+        return titulo.empty() ? linea : linea + " - " + titulo;
+    };
+    if (v.caso1 == v.caso2)
+        return {con_titulo(std::string(mensaje_tablas::kEstadoCarga) + std::to_string(v.caso1), v.caso1)};
+    std::vector<std::string> lineas{std::string(mensaje_tablas::kEstadosCarga) + std::to_string(v.caso1) +
+                                    std::string(mensaje_tablas::kHasta) + std::to_string(v.caso2)};
+    for (int caso = v.caso1; caso <= v.caso2; ++caso)
+        lineas.push_back(con_titulo("  " + std::to_string(caso), caso));
+    return lineas;
 }
 
 constexpr std::array<int, 10> kDiez{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

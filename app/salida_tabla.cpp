@@ -66,7 +66,8 @@ void informa_impresion() {
 //   columna1, columna2, fila1, fila2 [in] the rectangle (cut to the grid by the kit)
 //   titulo [in] the table's title   archivo [in] the name part of the saved file
 //   cabecera [in] lines that say what the table holds (its cases), under the model's line
-// Notes:   the output begins with the model's line ("Modelo: " + its title) and cabecera; the HTML page
+// Notes:   the output begins with the table's line ("Tabla: " + titulo), the model's line ("Modelo: " +
+//          its title) and cabecera; the HTML page
 //          is titled titulo + " - " + the model's title, so that a page names its model. A save that
 //          succeeds shows "Guardado en: " + path (INFORMACION_NoA), a print "Impreso en: " + the
 //          file or printer (informa_impresion); a file the system refuses
@@ -84,7 +85,8 @@ void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, 
     const kit::IdRejilla id{dialogo, rejilla};
     const kit::RangoRejilla rango{columna1, columna2, fila1, fila2};
     const std::string modelo = nombre_modelo();
-    std::vector<std::string> lineas;
+    std::vector<std::string> lineas{std::string(mensaje_tablas::kTabla) +
+                                    std::string(store::recorta(titulo))};
     if (!modelo.empty()) lineas.push_back(std::string(mensaje_tablas::kModelo) + modelo);
     lineas.insert(lineas.end(), cabecera.begin(), cabecera.end());
     // a file the system refused is named with its reason (informa_escrituras_fallidas, status 3); the

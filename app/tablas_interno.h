@@ -18,8 +18,9 @@ namespace app {
 
 // --- salida_tabla.cpp: the lines above a table printed or saved ---
 namespace mensaje_tablas {
-// The model (its title; its identifier when the title is blank) and the load cases of a results table
-// (one, or the first and the last).
+// The table's title, the model (its title; its identifier when the title is blank) and the load cases of a
+// results table (one, or the first and the last, then each case's number and title).
+inline constexpr std::string_view kTabla = "Tabla: ";
 inline constexpr std::string_view kModelo = "Modelo: ";
 inline constexpr std::string_view kEstadoCarga = "Estado de carga: ";
 inline constexpr std::string_view kEstadosCarga = "Estados de carga: ";  // + first + kHasta + last
@@ -28,7 +29,8 @@ inline constexpr std::string_view kHasta = " a ";
 // nombre_modelo: the model's title, or its identifier when the title is blank (empty without either).
 [[nodiscard]] std::string nombre_modelo();
 // SalidaTabla with the lines that say what the table holds (its cases): the output begins with the
-// model's line ("Modelo: " + nombre_modelo(), when there is one) and those lines; the HTML page is
+// table's line ("Tabla: " + titulo), the model's line ("Modelo: " + nombre_modelo(), when there is one)
+// and those lines; the HTML page is
 // titled titulo + " - " + nombre_modelo(), so that a page names its model.
 void SalidaTabla(std::string_view modo, int dialogo, int rejilla, int columna1, int columna2, int fila1,
                  int fila2, std::string_view titulo, std::string_view archivo,

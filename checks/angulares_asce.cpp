@@ -233,8 +233,9 @@ void TENSIO_F_ASCE(int ke, int khc, double& valor) {
         const double Pey = kPi * kPi * E * Iy / (Lm * Lm), Pez = kPi * kPi * E * Iz / (Lm * Lm);
         const double N = std::abs(fx1);
         if (N >= Pey || N >= Pez) {
-            input::registra_err(
-                {msj::kAxilEuler, static_cast<std::int32_t>(ke), msj::kCaso, static_cast<std::int32_t>(khc)});
+            if (!store::aviso_repetido(msj::kCausaAxilEuler, ke, "IFERR"))
+                input::registra_err({msj::kAxilEuler, static_cast<std::int32_t>(ke), msj::kCaso,
+                                     static_cast<std::int32_t>(khc)});
             valor = -1.0;
             return;
         }

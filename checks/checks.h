@@ -148,11 +148,13 @@ inline constexpr std::string_view kPorticados2 = "de una altura no implementado"
 inline constexpr std::string_view kTipoNoValidoPsc = "Tipo estructural no valido ";  // then "beta_psc_ccu"
 inline constexpr std::string_view kRaizNegativa = "Raiz negativa: ";                 // + r, then "beta_bet"
 inline constexpr std::string_view kDivisorNulo = "Divisor nulo en beta (se toma 1.0), elemento: ";  // + e
+inline constexpr std::string_view kCausaDivisorNulo = "Divisor nulo en beta (se toma 1.0)";    // its summary
 inline constexpr std::string_view kTipoPilar = "Llega a la sub beta_pil un tipoes no valido";  // "beta_pil"
 inline constexpr std::string_view kErrorCalculoPandeo = "** ERROR ** en cálculo de pandeo";    // SEGUIR
 inline constexpr std::string_view kMecanismo =
-    "Soporte traslacional articulado en ambos extremos (mecanismo), elemento: ";      // + e, then "beta_pil"
-inline constexpr std::string_view kAreaNoPositiva = "Area <= cero en sub. Esbeltez";  // ATENCION_NoA
+    "Soporte traslacional articulado en ambos extremos (mecanismo), elemento: ";  // + e, then "beta_pil"
+inline constexpr std::string_view kAreaNoPositiva =
+    "Area <= cero en sub. Esbeltez";  // ATENCION_NoA, summed up
 inline constexpr std::string_view kSigmaCritica = "SigmaCri <= 0.0 en CoefPandeoOmega";  // ATENCION_NoA
 inline constexpr std::string_view kArgumentoOrden = "Argumento orden0 ";  // + order + kNoValido, ATENCION_NoA
 }  // namespace mensaje_pandeo
@@ -161,6 +163,7 @@ inline constexpr std::string_view kArgumentoOrden = "Argumento orden0 ";  // + o
 namespace mensaje_acero {
 // a net area not above 0 (NBE-MV and ASCE tension): four lines, each text + its value
 inline constexpr std::string_view kAreaNetaElemento = " Area neta negativa, elemento: ";
+inline constexpr std::string_view kCausaAreaNeta = " Area neta negativa";  // the summary of the elements
 inline constexpr std::string_view kAreaNetaValor = " Area neta negativa, area_neta: ";
 inline constexpr std::string_view kAreaAgujero = " Area del agujero, areaa: ";
 inline constexpr std::string_view kAreaPerfil = " Area del perfil, a_p: ";
@@ -185,6 +188,7 @@ inline constexpr std::string_view kTipoElemento = " Tipo de Elemento ";
 inline constexpr std::string_view kNoImplementado = " no implementado";
 // TENSIO_F_ASCE, a compression at or above an Euler load (value -1): kAxilEuler + e + kCaso + case
 inline constexpr std::string_view kAxilEuler = "Axil igual o mayor que la carga de Euler, elemento: ";
+inline constexpr std::string_view kCausaAxilEuler = "Axil igual o mayor que la carga de Euler";  // summary
 inline constexpr std::string_view kCaso = " caso: ";
 }  // namespace mensaje_asce
 
@@ -413,13 +417,17 @@ inline constexpr std::string_view kOrdenAst = " Orden *";  // errors file: + ord
 inline constexpr std::string_view kNoValidaAst = "* no valida";
 inline constexpr std::string_view kOrdenCaja = "Orden: ";  // SEGUIR: + order + kNoValidaCaja
 inline constexpr std::string_view kNoValidaCaja = " no válida";
-inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";         // errors file
+inline constexpr std::string_view kDatosNoValidos = "  Datos no validos. Orden =";  // errors file
+inline constexpr std::string_view kCausaDatosNoValidos =
+    "  Datos no validos en cálculos de pandeo";                                            // summary
 inline constexpr std::string_view kPlanoNoValido = "Indice de plano de pandeo no válido";  // SEGUIR, then
 inline constexpr std::string_view kIndice = "Índice: ";  // + kpp (I4) + kPlano + code (I4)
 inline constexpr std::string_view kPlano = ", plano de pandeo: ";
 inline constexpr std::string_view kRadioGiro =
     "Radio de giro elemento ";  // warnings: + ke (I6) + kRadioMenor
 inline constexpr std::string_view kRadioMenor = " < 1.0d-15";
+inline constexpr std::string_view kCausaRadioGiro =
+    "Radio de giro < 1.0d-15 en cálculos de pandeo";                                  // summary
 inline constexpr std::string_view kEnCalculos = "En cálculos de pandeo (ev_Pandeo)";  // warnings, then
 inline constexpr std::string_view kOrden = "   Orden: ";  // + order + kElemento + ke
 inline constexpr std::string_view kElemento = ", elemento: ";

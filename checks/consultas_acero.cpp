@@ -92,6 +92,7 @@ int esbeltez_de(int elemento, int caso, std::string_view orden, double& valor) {
 
 void informa_area_neta(int elemento, double area_neta, double area_agujero, double area) {
     namespace msj = mensaje_acero;
+    if (store::aviso_repetido(msj::kCausaAreaNeta, elemento, "IFERR")) return;
     input::registra_err({msj::kAreaNetaElemento, static_cast<std::int32_t>(elemento)});
     input::registra_err({msj::kAreaNetaValor, area_neta});
     input::registra_err({msj::kAreaAgujero, area_agujero});

@@ -89,6 +89,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
     if (nmep > 0) kpp = imep.tiene(ke, 1) ? imep(ke, 1) : 0;
     if (!elemento_valido || km < 1 || km > m.NPM || !prom.tiene(km, 6) || kpg < 1 || kpg > m.NPG ||
         !proe.tiene(kpg, 12) || kpp < 1 || !longitudes.tiene(ke, 1) || (nmep > 0 && !lmep.tiene(kpp, 1))) {
+        ires = 1;
+        if (store::aviso_repetido(msj::kCausaDatosNoValidos, ke, "IFERR")) return;
         input::registra_err({"**ERROR**"});
         input::registra_err({msj::kDatosNoValidos, std::string(o.palabra) + "*"});
         input::registra_err({"  ke= ", static_cast<std::int32_t>(ke), " km= ", static_cast<std::int32_t>(km),
@@ -116,6 +118,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         const auto planos = tabla<std::int32_t>(model::kPlanosp);
         if (planos.tiene(kpp, q)) codigo = planos(kpp, q);
         if (codigo < 1 || codigo > 4) {
+            ires = 1;
+            if (store::aviso_repetido(msj::kPlanoNoValido, ke)) return;
             store::avisos_lineas(
                 "SEGUIR",
                 {msj::kPlanoNoValido, std::string(msj::kIndice) + fileio::edita_i(kpp, 4) +
@@ -148,6 +152,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
         return;
     }
     if (radio < kRadioMinimo) {
+        ires = 1;
+        if (store::aviso_repetido(msj::kCausaRadioGiro, ke)) return;
         store::AVISOS("IFAVS",
                       std::string(msj::kRadioGiro) + fileio::edita_i(ke, 6) + std::string(msj::kRadioMenor));
         return cierre(o.palabra, ke, ires);
@@ -172,7 +178,8 @@ void ev_Pandeo(int ke, const Orden& o, std::int32_t& ires, double& dres, store::
 //               "SCR2", "W1  ", "W2  " dres; "PP1 ", "PP2 ", "EPP1", "EPP2" tres; "A_IM", "C_IM" nothing
 //   ires  [out] integer answer and status: 0 answered, 1 failed
 // Returns: 1 for an order not in the table (boxes, IESTADO 1); 0 otherwise, with ires 1 after an
-//          invalid element, plane code or radius of gyration (reported to the errors or warnings file).
+//          invalid element, plane code or radius of gyration (reported to the errors or warnings file by
+//          the first element that meets the cause; the others are summed up with it, store::aviso_repetido).
 // Notes:   the arrays are looked up on every call, so "A_IM" and "C_IM" have nothing to keep. Without
 //          ESBM, BETA or PLANOSP the element's defaults answer: 300 and 200, beta 1.0, planes 1 and 2.
 int Inf_Pandeo(int ke, std::string_view orden, std::int32_t& ires, double& dres, store::Texto<4>& tres) {

@@ -90,9 +90,11 @@ double beta_psc_ccu(std::int32_t d3) {
     return 0.0;
 }
 
-// The warning of a zero divisor in the braced-member rules (beta2 is then 1.0).
+// The warning of a zero divisor in the braced-member rules (beta2 is then 1.0): the first element's in
+// full, the others summed up with it (store::aviso_repetido).
 double divisor_nulo(std::int32_t e) {
-    input::registra_err({msj::kDivisorNulo, e});
+    if (!store::aviso_repetido(msj::kCausaDivisorNulo, e, "IFERR"))
+        input::registra_err({msj::kDivisorNulo, e});
     return 1.0;
 }
 
@@ -353,7 +355,8 @@ int Esbeltez(int elemento, int caso, std::string_view orden, double& resultado) 
         if (A > 0.0) {
             radio[p] = std::sqrt((p == 0 ? I1 : I2) / A);
         } else {
-            store::AVISOS("ATENCION_NoA", msj::kAreaNoPositiva);
+            if (!store::aviso_repetido(msj::kAreaNoPositiva, e))
+                store::AVISOS("ATENCION_NoA", msj::kAreaNoPositiva);
             radio[p] = kRadioMinimo;
         }
     }

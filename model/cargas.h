@@ -38,6 +38,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "store/memoria.h"
@@ -343,6 +344,8 @@ struct ArraysCargas {
 void InfCargas(std::int32_t entidad, std::int32_t caso, std::int32_t item, std::string_view orden,
                std::span<std::int32_t> entero, std::span<double> real, std::span<store::Texto<4>> texto,
                std::int32_t& fallo);
+// titulo_caso: the title of a load case, trailing blanks dropped; empty when the model has none.
+[[nodiscard]] std::string titulo_caso(int caso);
 // eInfCargas = Evalúa INFormación de CARGAS: the answer of InfCargas from the arrays it found.
 void eInfCargas(std::int32_t entidad, std::int32_t caso, std::int32_t item, std::string_view orden,
                 std::span<std::int32_t> entero, std::span<double> real, std::span<store::Texto<4>> texto,

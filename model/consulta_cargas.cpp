@@ -5,6 +5,7 @@
 // FNnn, NBnn, FBnn, NTnn, FTnn, ESCO, LEnn, CRIT under the engine's prefix. Blocks: reads NECS, NECC,
 // NECE, NDIM, NGDL.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "model/cargas.h"
@@ -217,6 +218,19 @@ void eInfCargas(std::int32_t entidad, std::int32_t caso, std::int32_t item, std:
     } else {
         orden_no_valida(o, fallo);
     }
+}
+
+// titulo_caso: the title of load case `caso` (its TIHC words joined, trailing blanks dropped); empty when
+// the model has no titles or the query fails (it says why).
+std::string titulo_caso(int caso) {
+    if (!store::EXISTE_B(kTihc)) return {};
+    std::array<store::Texto<4>, 20> titulo{};
+    std::int32_t fallo = 0;
+    InfCargas(0, caso, 0, "TIHC", {}, {}, titulo, fallo);
+    if (fallo != 0) return {};
+    std::string t;
+    for (const auto& w : titulo) t += w.vista();
+    return std::string(store::recorta(t));
 }
 
 }  // namespace model

@@ -299,7 +299,7 @@ struct RespuestaElemento {
     // "KPD ", "KDKG": kpd, after the relation warning when it lies outside 1..NPD.
     void propiedad_diseno() const {
         if (!cabe(entero, 1)) return;
-        if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd)) {
+        if (x.npd >= 1 && (x.kpd < 1 || x.kpd > x.npd) && !store::aviso_repetido(msj::kRelacionAviso, e)) {
             store::avisos_lineas(
                 "IFAVS",
                 {msj::kRelacionAviso,

@@ -245,9 +245,10 @@ bool elemento_sano(const Grupo& g, const Elemento& el) {
                 for (int j = i + 1; j < 4; ++j)
                     if (el.datos[static_cast<std::size_t>(i)] == el.datos[static_cast<std::size_t>(j)])
                         return true;
-            ni::avisa({std::string(msj::kAvisoElemento) + cabeza + std::string(msj::kJacobianoNulo) + punto +
-                           std::string(msj::kTensionesNoFiables),
-                       g.linea});
+            if (!store::aviso_repetido(msj::kCausaJacobianoNulo, e))
+                ni::avisa({std::string(msj::kAvisoElemento) + cabeza + std::string(msj::kJacobianoNulo) +
+                               punto + std::string(msj::kTensionesNoFiables),
+                           g.linea});
             return true;
         case FormaPlana::area_no_positiva:
             return rechaza(std::string(msj::kAreaPlanaNula) + valor + std::string(msj::kSentidoHorario));
@@ -524,6 +525,9 @@ std::int32_t lee_grupo(Grupo& g, int grupo, int& fallos, bool& guardada, std::st
                (g.tipo != 2 || store::CREA_C(vista_de(g.ln), "E", g.filas, 2, 1, posicion) == 0);
     }
     if (!bien) {
+        // a model whose nodes were never given is told so, before the group's failure
+        if (existe == 0 && store::EXISTE(kCoor, existe) == 0 && existe == 0)
+            store::AVISOS("SEGUIR", msj::kSinNudos);
         ni::falla_con(mensaje);
         return 0;
     }

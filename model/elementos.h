@@ -85,6 +85,9 @@ inline constexpr std::string_view kEnGnnod = "En GNNOD";
 inline constexpr std::string_view kErrorMlnod =
     "** ERROR ** En lectura de elementos de NUDOKG Puntos Nodales (MLNOD)";
 inline constexpr std::string_view kErrorMlbnre = "** ERROR ** En MLBNRE";
+// A group read in a model without nodes (SEGUIR, before the group's failure).
+inline constexpr std::string_view kSinNudos =
+    "** ERROR ** Los elementos unen nudos y el modelo no tiene nudos: falta la instrucción >COORDENADAS";
 inline constexpr std::string_view kErrorGbnre =
     "** ERROR ** En lectura de datos de elementos de nudos rígidos";
 inline constexpr std::string_view kLiberacionRango =
@@ -121,6 +124,9 @@ inline constexpr std::string_view kJacobianoNudo = "jacobiano negativo (";  // +
 inline constexpr std::string_view kEnNudo = ") en su nudo ";
 inline constexpr std::string_view kJacobianoNulo = "jacobiano nulo en su nudo ";  // + j + kTensionesNoFiables
 inline constexpr std::string_view kTensionesNoFiables = ": sus tensiones en ese nudo no son fiables";
+// The summary of the elements after the first with a null jacobian (store::aviso_repetido).
+inline constexpr std::string_view kCausaJacobianoNulo =
+    "* ATENCION * Jacobiano nulo en un nudo: las tensiones en ese nudo no son fiables";
 }  // namespace mensaje_elementos
 
 // --- elementos.cpp: the element groups section ---

@@ -162,7 +162,7 @@ inline constexpr std::string_view kErrorRestricciones =
     "** ERROR ** En lectura de restricciones de Puntos Nodales";
 inline constexpr std::string_view kSinRestricciones = "No se ha encontrado la instrucción >RESTRICCIONES";
 inline constexpr std::string_view kErrorMateriales = "** ERROR ** En lectura de materiales";
-inline constexpr std::string_view kSinMateriales = "No se ha localizado la instrucción >MATERIALES";
+inline constexpr std::string_view kSinMateriales = "No se ha encontrado la instrucción >MATERIALES";
 inline constexpr std::string_view kErrorPropiedades = "** ERROR ** En lectura de Propiedades Geométricas";
 inline constexpr std::string_view kSinPropiedades = "No se ha encontrado la instrucción >PROPIEDADES";
 inline constexpr std::string_view kNingunaPropiedad =

@@ -14,6 +14,10 @@
 
 namespace store {
 
+// --- Causes of warnings noted element by element (avisos_repetidos.cpp) ---
+// olvida_avisos_repetidos: a new load: the causes noted and not summed up are forgotten.
+void olvida_avisos_repetidos();
+
 // --- Records of the errors file (nothing while the unit of CTRLMD is 0 or less) ---
 void escribe_md(std::initializer_list<fileio::Elemento> elementos);
 // The trace line " MEMORIA DINAMICA. Operacion <operacion> para <nombre>" when the trace switch is on.

@@ -23,6 +23,7 @@
 #include "platform/kit/kit.h"
 #include "store/bloques.h"
 #include "store/ganchos.h"
+#include "store/internal.h"
 #include "store/lineas_mensaje.h"
 #include "store/no_disponible.h"
 
@@ -514,7 +515,10 @@ void falla_escritura(std::string_view rutina, int unidad) {
     ERRIRR(rutina);
 }
 
-void reinicia_cuenta_avisos() { cuenta_avisos.clear(); }
+void reinicia_cuenta_avisos() {
+    cuenta_avisos.clear();
+    olvida_avisos_repetidos();
+}
 
 // escribe_avisos_omitidos: "   (se omiten N mensajes más como: <kind>)" for each kind past the limit,
 // through the window and its echo (never counted, never in a box); every kind starts again from 0.

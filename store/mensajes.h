@@ -91,7 +91,8 @@ void falla_escritura(std::string_view rutina, int unidad);
 // Messages of one kind (their first line, digits aside) that the messages window shows in one load;
 // the rest are counted and told by one line (mensajes.cpp).
 inline constexpr int kMaxAvisosPorTipo = 100;
-// reinicia_cuenta_avisos: a new load: every kind starts from 0.
+// reinicia_cuenta_avisos: a new load: every kind starts from 0, and the causes of warnings noted element by
+// element (aviso_repetido, store/lineas_mensaje.h) are forgotten.
 void reinicia_cuenta_avisos();
 // escribe_avisos_omitidos: for each kind with messages past the limit, one line to the messages window
 // (and the console echo) that counts them; the counts start again.

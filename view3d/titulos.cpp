@@ -114,15 +114,10 @@ void TextoInfoModel(std::string_view magnitud) {
         primera = "EC Combinado " + caso;
     else if (c <= m.NECS + m.NECC + m.NECE)
         primera = "EC Envolvente " + caso;
+    // a case without a title, or not found in the titles, shows its number alone
     if (!primera.empty() && store::EXISTE_B(model::kTihc)) {
-        std::array<store::Texto<4>, 20> titulo{};
-        std::int32_t fallo = 0;
-        model::InfCargas(0, c, 0, "TIHC", {}, {}, titulo, fallo);
-        if (fallo == 0) {
-            std::string t;
-            for (const auto& w : titulo) t += std::string(w.vista());
-            primera += ": " + std::string(store::recorta(t));
-        }
+        const std::string titulo = model::titulo_caso(c);
+        if (!titulo.empty()) primera += ": " + titulo;
     }
     lineas[0] = primera;
     int n = 1;

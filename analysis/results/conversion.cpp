@@ -89,13 +89,13 @@ int ECID_MKG(const Destino& d) {
             return 1;
         if (!store::EXISTE_B(ie)) {
             registro_errores({msj::kError});
-            registro_errores({msj::kFaltanDatos, msj::kADatos});
+            registro_errores({msj::kFaltanElementos, static_cast<std::int32_t>(g)});
             return 1;
         }
         const bool barras = clase != 3;
         if (barras && !store::EXISTE_B(ca)) {
             registro_errores({msj::kError});
-            registro_errores({msj::kFaltanDatos, msj::kADatos, ca});
+            registro_errores({msj::kFaltanReferencias, static_cast<std::int32_t>(g)});
             return 1;
         }
         const Forma fie = forma_de(ie);

@@ -87,24 +87,9 @@ bool primera_causa(CausaAviso causa) {
 // Whether element e writes its warning of this cause: its first in the computation and the cause's first.
 bool escribe_aviso(int e, CausaAviso causa) { return primer_aviso(e, causa) && primera_causa(causa); }
 
-// The element numbers as ranges, "1-3, 7, 9-12", each range a separate piece.
-std::vector<std::string> rangos(const std::vector<int>& elementos) {
-    std::vector<std::string> piezas;
-    for (std::size_t i = 0; i < elementos.size();) {
-        std::size_t j = i;
-        while (j + 1 < elementos.size() && elementos[j + 1] == elementos[j] + 1) ++j;
-        piezas.push_back(std::to_string(elementos[i]) +
-                         (j > i ? "-" + std::to_string(elementos[j]) : std::string()));
-        i = j + 1;
-    }
-    return piezas;
-}
-
 // The closing summary of each cause that more than one element warned of in the computation: the cause,
-// how many elements and all of them as ranges, wrapped at 78 columns.
+// how many elements and all of them as ranges (store::avisa_resumen).
 void resume_avisos() {
-    constexpr std::size_t kAncho = 78;
-    constexpr std::size_t kLineasPorAviso = 20;
     static constexpr std::array<std::pair<CausaAviso, std::string_view>, 6> kCausas{{
         {kFlexionMy, "No se pueden calcular las tensiones normales de flexión (My)"},
         {kFlexionMz, "No se pueden calcular las tensiones normales de flexión (Mz)"},
@@ -118,23 +103,7 @@ void resume_avisos() {
         std::vector<int> elementos;
         for (std::size_t e = 0; e < l.avisos_elemento.size(); ++e)
             if ((l.avisos_elemento[e] & causa) != 0) elementos.push_back(static_cast<int>(e) + 1);
-        if (elementos.size() < 2) continue;
-        std::vector<std::string> lineas{
-            std::string(texto), "   (repetido en " + std::to_string(elementos.size()) + " elementos: "};
-        const std::vector<std::string> piezas = rangos(elementos);
-        for (std::size_t i = 0; i < piezas.size(); ++i) {
-            const std::string pieza = piezas[i] + (i + 1 < piezas.size() ? "," : ")");
-            if (lineas.back().size() + pieza.size() + 1 > kAncho)
-                lineas.emplace_back("   ");
-            else if (lineas.back().back() != ' ')
-                lineas.back() += ' ';
-            lineas.back() += pieza;
-        }
-        for (std::size_t i = 0; i < lineas.size(); i += kLineasPorAviso)
-            avisos(
-                {lineas.begin() + static_cast<std::ptrdiff_t>(i),
-                 lineas.begin() + static_cast<std::ptrdiff_t>(std::min(lineas.size(), i + kLineasPorAviso))},
-                80);
+        if (elementos.size() > 1) store::avisa_resumen("IFAVS", texto, elementos);
     }
 }
 
@@ -497,6 +466,7 @@ void CalculoLeyesTensiones(std::string_view casos) {
     PlanTensiones plan(s, ne);
     if (!leyes::toma_y_calcula(plan, ne)) return;
     resume_avisos();
+    store::resume_avisos_repetidos();  // the causes the buckling queries met over many bars
     if (l.avisos_repetidos > 0)
         avisos({std::string(mensaje_leyes::kAvisosRepetidos) + fileio::edita_i(l.avisos_repetidos, 10)}, 80);
     if (m.HAYEPTP == 0 && m.HAYEPDP == 0) mCopiaTensiones(conjunto);

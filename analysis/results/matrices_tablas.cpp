@@ -103,7 +103,8 @@ void vectores_carga(std::span<double> tabla, int filas, int columnas) {
 //   nombre   [in] "kij" (local stiffness), "Kij" (global stiffness), "Rij" (rotation), "Kred" (the
 //            structure's stiffness), "Pred" (load vectors of the simple cases)
 //   tabla    [out] filas x columnas doubles, every entry set (0 where nothing is read)
-//   filas, columnas [in] the table: t x t for an element (6 pin-jointed bar, 12 rigid-jointed, 3 "Rij");
+//   filas, columnas [in] the table: t x t for an element (6 pin-jointed bar, 12 rigid-jointed); "Rij" 3 x 3
+//            of a rigid-jointed bar, 6 x 1 of a pin-jointed bar (its direction cosines: -c, then c);
 //            n x n with n = min(NEQ, 30) for "Kred" (the leading block); n x NECS for "Pred"
 // Store:   reads RIL, RIG, ST, Kred, VCnn under "Korv90  "; nothing is created.
 // Blocks:  IESTADO 1 when an element matrix is refused (more than one group, or more than one block of

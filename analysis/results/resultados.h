@@ -80,14 +80,16 @@ inline constexpr std::string_view kAtencion = " ** ATENCION ERROR**";
 inline constexpr std::string_view kAreaElemento = "   Area elemento ";
 inline constexpr std::string_view kNegativaCero = " negativa o cero";
 // Model data conversion (SEGUIR messages, then the failure text of the step)
-inline constexpr std::string_view kFaltanCoorNudi = "Faltan COOR/NUDI de KORV para convertir a PONTREK";
-inline constexpr std::string_view kFaltaIgru = "Faltan IGRU de KORV para convertir a PONTREK";
-inline constexpr std::string_view kFaltaCoorPrograma = "Falta COOR de PONTREK para convertir PK->KV";
-inline constexpr std::string_view kFaltaCoorMotor = "Falta COOR y/o NUDI de KORV para convertir PK->KV";
-inline constexpr std::string_view kEnMcid = "En MCID_KVPK";
-inline constexpr std::string_view kEnElementos = "En mcELEM_KVPK";
-inline constexpr std::string_view kEnGrupos = "En ECID_MKG";
-inline constexpr std::string_view kEnMcipk = "En MCI_PKKV";
+inline constexpr std::string_view kFaltanCoorNudi =
+    "El modelo no tiene nudos: falta la instrucción >COORDENADAS";
+inline constexpr std::string_view kFaltaIgru =
+    "El modelo no tiene grupos de elementos: falta la instrucción >ELEMENTOS";
+inline constexpr std::string_view kFaltaCoorPrograma = "El modelo no tiene coordenadas de los nudos";
+inline constexpr std::string_view kFaltaCoorMotor = "El modelo de análisis no tiene nudos numerados";
+inline constexpr std::string_view kEnMcid = "En la preparación de las coordenadas de los nudos";
+inline constexpr std::string_view kEnElementos = "En la preparación de los elementos";
+inline constexpr std::string_view kEnGrupos = "En la preparación de los grupos de elementos";
+inline constexpr std::string_view kEnMcipk = "En el paso de las coordenadas del diseño al modelo de análisis";
 // MCI_MALLA (SEGUIR, IESTADO 1): the analysis model of a shape design is not the mesh of its shape model.
 // kMallaForma + NU + kNudosY + NE + kElementosModelo + nu + kNudosY + ne + kElementosPlanos
 inline constexpr std::string_view kMallaForma =
@@ -107,8 +109,8 @@ inline constexpr std::string_view kError = " **ERROR**";  // errors file, then o
 inline constexpr std::string_view kElementosGrupo = " Elementos del grupo";
 inline constexpr std::string_view kDeTipo = " de tipo";
 inline constexpr std::string_view kIncorrecto = " incorrecto (";
-inline constexpr std::string_view kFaltanDatos = " Faltan datos de KORV, para convertir";
-inline constexpr std::string_view kADatos = " a datos de PONTREK";
+inline constexpr std::string_view kFaltanElementos = " Faltan los elementos del grupo";         // + group
+inline constexpr std::string_view kFaltanReferencias = " Faltan los datos de barra del grupo";  // + group
 }  // namespace mensaje_resultados
 
 // Status texts (panel kPanelResultados)

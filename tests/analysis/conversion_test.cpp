@@ -119,14 +119,18 @@ TEST(MCID_KVPK, FailurePaths) {
         bool elementos;       // INFE written for group 1
     };
     const Caso casos[] = {
-        {"COOR missing", "COOR", 1, "Faltan COOR/NUDI de KORV para convertir a PONTREK", "", false, true},
-        {"NUDI missing", "NUDI", 1, "En MCID_KVPK", "", false, true},
-        {"IGRU missing", "IGRU", 1, "Faltan IGRU de KORV para convertir a PONTREK", "", true, false},
-        {"IGRU missing, step text", "IGRU", 1, "En mcELEM_KVPK", "", true, false},
-        {"unknown kind", "", 5, "En ECID_MKG", "Elementos del grupo 1 de tipo incorrecto ( 5)", true, false},
-        {"IE01 missing", "IE01", 1, "En ECID_MKG", " Faltan datos de KORV, para convertir a datos de PONTREK",
-         true, false},
-        {"CA02 missing", "CA02", 1, "En ECID_MKG", "a datos de PONTREKCA02", true, true}};
+        {"COOR missing", "COOR", 1, "El modelo no tiene nudos: falta la instrucción >COORDENADAS", "", false,
+         true},
+        {"NUDI missing", "NUDI", 1, "En la preparación de las coordenadas de los nudos", "", false, true},
+        {"IGRU missing", "IGRU", 1, "El modelo no tiene grupos de elementos: falta la instrucción >ELEMENTOS",
+         "", true, false},
+        {"IGRU missing, step text", "IGRU", 1, "En la preparación de los elementos", "", true, false},
+        {"unknown kind", "", 5, "En la preparación de los grupos de elementos",
+         "Elementos del grupo 1 de tipo incorrecto ( 5)", true, false},
+        {"IE01 missing", "IE01", 1, "En la preparación de los grupos de elementos",
+         " Faltan los elementos del grupo 1", true, false},
+        {"CA02 missing", "CA02", 1, "En la preparación de los grupos de elementos",
+         " Faltan los datos de barra del grupo 2", true, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
@@ -159,8 +163,8 @@ TEST(MCI_PKKV, FailurePaths) {
         const char* aviso;
     };
     const Caso casos[] = {
-        {"program COOR missing", false, "", "Falta COOR de PONTREK para convertir PK->KV"},
-        {"engine NUDI missing", true, "NUDI", "Falta COOR y/o NUDI de KORV para convertir PK->KV"}};
+        {"program COOR missing", false, "", "El modelo no tiene coordenadas de los nudos"},
+        {"engine NUDI missing", true, "NUDI", "El modelo de análisis no tiene nudos numerados"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         prueba::reinicia_todo();
@@ -174,7 +178,8 @@ TEST(MCI_PKKV, FailurePaths) {
         analysis::MCI_PKKV();
         EXPECT_EQ(store::estado_general.IESTADO, 1);
         EXPECT_TRUE(prueba::contiene(registros.avs(), c.aviso));
-        EXPECT_TRUE(prueba::contiene(registros.avs(), "En MCI_PKKV"));
+        EXPECT_TRUE(prueba::contiene(registros.avs(),
+                                     "En el paso de las coordenadas del diseño al modelo de análisis"));
     }
 }
 

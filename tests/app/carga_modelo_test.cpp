@@ -192,7 +192,7 @@ TEST_F(CargaModelo, ModelWithErrorsLeavesNoModelWithTheReadersMessage) {
                 "2 DY\n>PROPIEDADES\n1 1.0E-3\n>ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n");
     carga(malo);
     EXPECT_NE(store::estado_general.IESTADO, 0);  // for the main loop
-    EXPECT_TRUE(en_avisos("No se ha localizado la instrucción >MATERIALES"));
+    EXPECT_TRUE(en_avisos("No se ha encontrado la instrucción >MATERIALES"));
     EXPECT_EQ(model::estado_modelo.HAYMODELO, 0);
     EXPECT_EQ(analysis::estado_analisis.HAYRES, 0);
     EXPECT_EQ(barra(0, 1), app::kBarraArchivos);  // the start toolbars

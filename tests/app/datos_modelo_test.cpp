@@ -51,7 +51,8 @@ TEST_F(PruebaTablas, ModelDataTablesOfTheInstalledPortal) {
     });
     EXPECT_EQ(vistas, 2);
     const auto lineas = prueba::lee_lineas(app::ruta_tabla("Nudos", ".rst"));
-    EXPECT_EQ(lineas.size(), 4u);  // the model, header and the two nodes of the range
+    ASSERT_EQ(lineas.size(), 5u);  // the table, the model, header and the two nodes of the range
+    EXPECT_EQ(lineas[0], "Tabla: Nudos");
     EXPECT_FALSE(kit::dialogo_cargado(123));
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << kit::sin_pantalla::errores().front();
 }

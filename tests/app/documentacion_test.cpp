@@ -4,6 +4,7 @@
 // kit's and the menus'. Every complete example of the manuals loads and runs headless, every fragment
 // the manuals show is a piece of one of their complete examples, and every link between the help
 // documents names an installed file.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <regex>
@@ -215,6 +216,17 @@ TEST(Ayuda, LinksBetweenHelpDocumentsNameInstalledFiles) {
         }
     }
     EXPECT_GE(enlaces, 4);
+}
+
+// The classes of file the file dialogs offer besides all files are each named and explained in the user
+// manual: a ".krv" file is told apart from a model.
+TEST(Ayuda, TheFileClassesOfTheDialogsAreExplained) {
+    std::string html = prueba::lee_bytes(prueba::instalacion() / "Ayuda" /
+                                         fs::path(u8"Análisis/ManualUsuario_Pontrek-Análisis.html"));
+    std::ranges::replace(html, '\n', ' ');
+    for (const char* texto : {"Datos Pontrek (*.ptk)", "Datos Korv (*.krv)",
+                              "archivos de datos en el formato propio de Korv", "pero no es un modelo"})
+        EXPECT_NE(html.find(texto), std::string::npos) << texto;
 }
 
 }  // namespace

@@ -124,6 +124,35 @@ TEST_F(Lote, BadModelsGiveTheirExitStatusAndTheirLinesOnStandardError) {
     for (const prueba::ModeloMalo& c : prueba::modelos_malos(portico())) comprueba_lote(c);
 }
 
+// A model without its nodes is told by what the user wrote (the section's keyword), not only by the failure
+// of the routine that read its elements (before: "** ERROR ** En MLBNRE" alone), and never by the
+// program's arrays ("Faltan COOR/NUDI de KORV para convertir a PONTREK").
+TEST_F(Lote, AModelWithoutNodesIsToldByItsSection) {
+    const std::string p = portico();
+    struct Caso {
+        const char* id;
+        std::string texto;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin nudos",
+         prueba::cambia_linea(
+             p,
+             ">COORDENADAS\n1 0 0 0\n2 0 H 0\n3 LUZ H 0\n4 LUZ 0 0\n>RESTRICCIONES\nTODO DZ GX "
+             "GY\n1 DX DY GZ\n4 DX DY GZ",
+             ""),
+         "falta la instrucción >COORDENADAS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        std::string error;
+        ejecuta_lote(escribe_datos("sin.ptk", c.texto), error);
+        EXPECT_NE(error.find(c.mensaje), std::string::npos) << error;
+        for (const char* interno : {"KORV", "MCID", "PONTREK", "COOR/"})
+            EXPECT_EQ(error.find(interno), std::string::npos) << interno << "\n" << error;
+    }
+}
+
 TEST_F(Lote, PlaneElementsTheAnalysisCannotTrustAreRefusedAtTheirLine) {
     const std::string panel = prueba::lee_bytes(prueba::instalacion() / "Datos" / "panel.ptk");
     for (const prueba::ModeloMalo& c : prueba::paneles_malos(panel)) comprueba_lote(c);

@@ -158,13 +158,13 @@ TEST_F(TitulosVentanas, CaptionOfTheModelCutAt175) {
     cp.TITU = std::string(80, 'T');
     struct Caso {
         const char* id;
-        std::size_t largo_archivo;  // the caption is 25 + 80 + 2 + this + 1 characters long
+        std::size_t largo_archivo;  // "pontrek2024 - PORTICO - " 24, the title 80, " [" 2, this, "]" 1
         std::size_t largo_caption;  // as shown: the whole, or 175 + " ..."
         bool cortado;
     };
-    const Caso casos[] = {{"corto", 18, 126, false},
-                          {"175 justos", 67, 175, false},
-                          {"176", 68, 179, true},
+    const Caso casos[] = {{"corto", 18, 125, false},
+                          {"175 justos", 68, 175, false},
+                          {"176", 69, 179, true},
                           {"256 de sobra", 200, 179, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
@@ -174,17 +174,21 @@ TEST_F(TitulosVentanas, CaptionOfTheModelCutAt175) {
         const std::string t = kit::texto_titulo();
         EXPECT_EQ(t.size(), c.largo_caption);
         EXPECT_EQ(t.ends_with(" ..."), c.cortado);
-        EXPECT_TRUE(t.starts_with("pontrek2024: - PORTICO - TTTT"));
+        EXPECT_TRUE(t.starts_with("pontrek2024 - PORTICO - TTTT"));
     }
     cp.TITU = "Pórtico";
     store::ficheros.NFENT = "/datos/portico.ptk";
     static_cast<void>(kit::selecciona_ventana(-1));
     app::TitulosVentanas("VMARCO  ");
     ASSERT_EQ(kit::selecciona_ventana(0), 0);
-    EXPECT_EQ(kit::texto_titulo(), "pontrek2024: - PORTICO - Pórtico [/datos/portico.ptk]");
+    EXPECT_EQ(kit::texto_titulo(), "pontrek2024 - PORTICO - Pórtico [/datos/portico.ptk]");
     app::TitulosVentanas("VENTANAS");
-    EXPECT_EQ(kit::texto_titulo(), "pontrek2024: - PORTICO - Pórtico [/datos/portico.ptk]");
+    EXPECT_EQ(kit::texto_titulo(), "pontrek2024 - PORTICO - Pórtico [/datos/portico.ptk]");
     EXPECT_EQ(cajas(), std::vector<std::string>{"En TitulosVentanas. Modo *VENTANAS* no válido"});
+    // a problem without title: no empty part between dashes
+    cp.TITU = "";
+    app::TitulosVentanas("VMARCO");
+    EXPECT_EQ(kit::texto_titulo(), "pontrek2024 - PORTICO [/datos/portico.ptk]");
 }
 
 TEST_F(AbreVentanaAvisos, PlacedByTheChildBordersAndTheFunctionFraction) {

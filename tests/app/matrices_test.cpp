@@ -1,7 +1,7 @@
 // tests/app/matrices_test.cpp: the matrices dialog (166) run headless from its menu command: a
 // rigid-jointed bar's local stiffness against EA/L, 12EI/L^3, 6EI/L^2, 4EI/L, 2EI/L and GJ/L (the
 // textbook beam-column element), its rotation matrix orthogonal, two springs in series assembled into
-// [[2k, -k], [-k, k]] and the load vector of a chosen simple case.
+// [[2k, -k], [-k, k]], the load vector of a chosen simple case and a pin-jointed bar's direction cosines.
 #include <cmath>
 #include <string>
 
@@ -42,6 +42,40 @@ GRUPO 1 BNA
 ESTADO 1 "Tiro"
 CARGAS EN NUDOS
 3 1
+>ESCRITURA DATOS
+>ESCRITURA RESULTADOS
+)";
+
+// One pin-jointed bar from (0, 0) to (4, 3) m: its local x axis has the direction cosines (4/5, 3/5, 0).
+constexpr std::string_view kDiagonal = R"(*CONTROL DEL PROBLEMA
+IDPR = DIAGONAL
+TITU = "Diagonal"
+IDPU = TOEF
+TIPEJ = AMEF
+TIPEST = EP_NA_XY
+PAEF = KORV
+SISUNI = mkN
+*PARAMETROS DE ANALISIS
+>TIPO DE ANALISIS
+TIPAN = LINE
+>COORDENADAS
+1 0 0 0
+2 4 3 0
+>RESTRICCIONES
+TODO DZ GX GY GZ
+1 DX DY
+2 DY
+>MATERIALES
+1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5
+>PROPIEDADES
+1 1.0E-3
+>ELEMENTOS
+GRUPO 1 BNA
+1 1 2 1 1
+>CARGAS
+ESTADO 1 "Tiro"
+CARGAS EN NUDOS
+2 1
 >ESCRITURA DATOS
 >ESCRITURA RESULTADOS
 )";
@@ -109,6 +143,24 @@ TEST_F(PruebaTablas, SpringsInSeriesAssembleTheStructureMatrix) {
         EXPECT_EQ(kit::etiqueta_columna({kKij, gKij}, 4), "dxj");
         EXPECT_EQ(kit::etiqueta_fila({kKij, gKij}, 2), "Vyi");
     });
+}
+
+// The rotation page of a pin-jointed bar is the one row a bar without bending has, its local x axis in
+// global axes: the direction cosines from node i to node j, (4, 3, 0) / 5 for the bar (0, 0)-(4, 3).
+// Before, the six values the engine keeps (-c, c) were folded into a 3 x 3 that was no rotation.
+TEST_F(PruebaTablas, PinJointedBarRotationIsItsDirectionCosines) {
+    ASSERT_TRUE(analiza("diagonal.ptk", kDiagonal));
+    int vistas = 0;
+    ejecuta(app::kOrdenMatrices, "redraw\n", [&] {
+        ++vistas;
+        ASSERT_EQ(filas(kRij, gRij), 1);
+        ASSERT_EQ(columnas(kRij, gRij), 3);
+        EXPECT_EQ(kit::etiqueta_fila({kRij, gRij}, 1), "dx");
+        EXPECT_EQ(kit::etiqueta_columna({kRij, gRij}, 2), "DY");
+        const double esperados[] = {0.8, 0.6, 0.0};
+        for (int c = 1; c <= 3; ++c) EXPECT_NEAR(celda(kRij, gRij, c, 1), esperados[c - 1], 1e-9) << c;
+    });
+    EXPECT_EQ(vistas, 1);
 }
 
 }  // namespace

@@ -266,8 +266,10 @@ TEST_F(OrdenesArchivos, HelpCommandsOpenTheInstalledDocuments) {
     antes = cajas().size();
     orden(20025);
     ASSERT_EQ(cajas().size(), antes + 1);
-    EXPECT_EQ(seguida(cajas().back()), "No se ha podido abrir el documento de ayuda:" + ayuda +
-                                           "Análisis/Introducción al programa pontrek.html");
+    EXPECT_EQ(seguida(cajas().back()),
+              "No se ha podido abrir el documento de ayuda:" + ayuda +
+                  "Análisis/Introducción al programa pontrek.html" +
+                  "Es una página web: ábrala con un navegador (instale uno si no hay ninguno).");
 }
 
 // An opener that gives up after the help command's wait (a busy machine's xdg-open took over 3 s to fail):
@@ -296,7 +298,8 @@ TEST_F(OrdenesArchivos, AHelpOpenerThatFailsLateIsNamedByTheEventLoop) {
     ASSERT_EQ(cajas().size(), antes + 1);
     EXPECT_EQ(seguida(cajas().back()), std::string(app::mensaje_archivos::kAyudaNoAbierta) +
                                            std::string(store::ficheros.DIRAYUDA.recortado()) +
-                                           std::string(app::kDocumentoIntroduccion));
+                                           std::string(app::kDocumentoIntroduccion) +
+                                           std::string(app::mensaje_archivos::kAyudaNavegador));
 }
 
 TEST_F(OrdenesArchivos, StoreDumpWritesTheTableOfContentsToTheWarningsFile) {

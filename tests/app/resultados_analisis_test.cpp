@@ -207,15 +207,16 @@ TEST_F(PruebaTablas, TrussEndForcesAndColumnsWithoutRigidBars) {
     // T1 shows ten columns but saves five
     ejecuta(app::kOrdenTablasAnalisis, "set 130 1216 1\npush 1397 130\n");
     const auto lineas = prueba::lee_lineas(app::ruta_tabla("Desplazamientos", ".rst"));
-    ASSERT_GE(lineas.size(), 3u);  // the model, the case, the column labels
-    EXPECT_NE(lineas[2].find("DZ"), std::string::npos);
-    EXPECT_EQ(lineas[2].find("|D|"), std::string::npos);
+    ASSERT_GE(lineas.size(), 4u);  // the table, the model, the case, the column labels
+    EXPECT_NE(lineas[3].find("DZ"), std::string::npos);
+    EXPECT_EQ(lineas[3].find("|D|"), std::string::npos);
 }
 
 // What a saved table is (the script's "push" of "Guardar" and "Guardar HTML", as a user's click): the
 // text and the HTML page of the displacements and of the end forces of the truss (SISUNI mkN: m and kN)
-// begin with the model's title and the load case; each column's label carries its unit; the HTML page's
-// title names the table and the model (escaped); the dialog's caption names the model.
+// begin with the table's title, the model's title and the load case with its title ("Arriba"); each
+// column's label carries its unit; the HTML page's title names the table and the model (escaped); the
+// dialog's caption names the model.
 TEST_F(PruebaTablas, SavedTablesCarryTheModelTheCaseAndTheUnits) {
     ASSERT_TRUE(analiza("cercha.ptk", kCercha));
     const std::string modelo = "Cercha <de> dos barras & otra";
@@ -231,20 +232,21 @@ TEST_F(PruebaTablas, SavedTablesCarryTheModelTheCaseAndTheUnits) {
     for (const Caso& c : {Caso{"Desplazamientos", {"DX (m)", "DY (m)", "DZ (m)"}},
                           Caso{"FuerzasElementos", {"x (m)", "Nx (kN)"}}}) {
         SCOPED_TRACE(c.archivo);
-        const auto texto = prueba::lee_lineas(app::ruta_tabla(c.archivo, ".rst"));
-        ASSERT_GE(texto.size(), 4u);
-        EXPECT_EQ(texto[0], "Modelo: " + modelo);
-        EXPECT_EQ(texto[1], "Estado de carga: 1");
-        for (const std::string& u : c.unidades) EXPECT_NE(texto[2].find(u), std::string::npos) << texto[2];
-        const std::string html = prueba::lee_bytes(app::ruta_tabla(c.archivo, ".html"));
-        const std::string escapado = "Cercha &lt;de&gt; dos barras &amp; otra";
         const std::string_view titulo =
             c.archivo == "Desplazamientos" ? "Desplazamientos" : "Fuerzas en elementos";
+        const auto texto = prueba::lee_lineas(app::ruta_tabla(c.archivo, ".rst"));
+        ASSERT_GE(texto.size(), 5u);
+        EXPECT_EQ(texto[0], "Tabla: " + std::string(titulo));
+        EXPECT_EQ(texto[1], "Modelo: " + modelo);
+        EXPECT_EQ(texto[2], "Estado de carga: 1 - Arriba");
+        for (const std::string& u : c.unidades) EXPECT_NE(texto[3].find(u), std::string::npos) << texto[3];
+        const std::string html = prueba::lee_bytes(app::ruta_tabla(c.archivo, ".html"));
+        const std::string escapado = "Cercha &lt;de&gt; dos barras &amp; otra";
         EXPECT_NE(html.find("<title>" + std::string(titulo) + " - " + escapado + "</title>"),
                   std::string::npos)
             << html.substr(0, 300);
         EXPECT_NE(html.find("<p>Modelo: " + escapado + "</p>"), std::string::npos);
-        EXPECT_NE(html.find("<p>Estado de carga: 1</p>"), std::string::npos);
+        EXPECT_NE(html.find("<p>Estado de carga: 1 - Arriba</p>"), std::string::npos);
         for (const std::string& u : c.unidades)
             EXPECT_NE(html.find("<th>" + u + "</th>"), std::string::npos) << u;
         EXPECT_LT(html.find("<p>Estado de carga"), html.find("<table"));
@@ -342,11 +344,17 @@ TEST_F(TablasEnLote, ScriptOpensTheTablesAndSavesTheReactions) {
     EXPECT_EQ(salida, store::kSalidaCorrecta) << error;
     EXPECT_TRUE(kit::sin_pantalla::errores().empty()) << testing::PrintToString(kit::sin_pantalla::errores());
     const auto lineas = prueba::lee_lineas(en_raiz(u8"Resultados") / "PORTICO_Reacciones.rst");
-    ASSERT_EQ(lineas.size(), 3u + 3 * 3);  // model, cases, labels; per case the two supports and "SumR"
-    EXPECT_EQ(lineas[0], "Modelo: Pórtico simple de ejemplo");
-    EXPECT_EQ(lineas[1], "Estados de carga: 1 a 3");
-    EXPECT_NE(lineas[2].find("FX (kN)"), std::string::npos) << lineas[2];
-    EXPECT_NE(lineas[2].find("MZ (kN·m)"), std::string::npos) << lineas[2];
+    // table, model, cases and each case's title (those of portico.ptk), labels; per case the two supports
+    // and "SumR"
+    ASSERT_EQ(lineas.size(), 7u + 3 * 3);
+    EXPECT_EQ(lineas[0], "Tabla: Reacciones");
+    EXPECT_EQ(lineas[1], "Modelo: Pórtico simple de ejemplo");
+    EXPECT_EQ(lineas[2], "Estados de carga: 1 a 3");
+    EXPECT_EQ(lineas[3], "  1 - Viento");
+    EXPECT_EQ(lineas[4], "  2 - Peso propio");
+    EXPECT_EQ(lineas[5], "  3 - Mayorada");
+    EXPECT_NE(lineas[6].find("FX (kN)"), std::string::npos) << lineas[6];
+    EXPECT_NE(lineas[6].find("MZ (kN·m)"), std::string::npos) << lineas[6];
     EXPECT_EQ(prueba::cuenta(lineas, "SumR"), 3);
     // The sums of a direction without load are 0, not the round-off of the reactions' cancellation: no
     // vertical load in case 1 (wind, 10 kN along X: FX -10), no horizontal one in case 2 (self weight).

@@ -35,9 +35,10 @@ TEST_F(SalidaTabla, SavesTextAndEscapedHtmlIntoTheResultsFolder) {
                      "Reacciones  ");
     const std::string ruta = std::string(store::ficheros.DIRRES.recortado()) + "PORTICO_Reacciones.rst";
     const auto lineas = prueba::lee_lineas(ruta);
-    ASSERT_EQ(lineas.size(), 5u);  // the model (its identifier: no title), header and three rows
-    EXPECT_EQ(lineas[0], "Modelo: PORTICO");
-    EXPECT_NE(lineas[3].find("IPE<200>&\""), std::string::npos);
+    ASSERT_EQ(lineas.size(), 6u);  // the table, the model (its identifier: no title), header and three rows
+    EXPECT_EQ(lineas[0], "Tabla: Reacciones");
+    EXPECT_EQ(lineas[1], "Modelo: PORTICO");
+    EXPECT_NE(lineas[4].find("IPE<200>&\""), std::string::npos);
     EXPECT_TRUE(hay_caja("Guardado en: " + ruta));
 
     app::SalidaTabla("GuardarHTML ", kRejilla.dialogo, kRejilla.campo, 1, 2, 1, 3, "A & <B>", "Reacciones");

@@ -1,9 +1,11 @@
 // tests/checks/datos_pandeo_test.cpp: the buckling data of an element by order word: the Euler stress
 // against pi^2 E / lambda^2, omega against the root of the Perry-Robertson equation, the documented
 // defaults without design characteristics, macro-elements (lengths, a zero beta, an element outside
-// every macro-element), plane codes, orders in any case and unknown orders.
+// every macro-element), plane codes, orders in any case and unknown orders, and an error met by many
+// elements written once and summed up with their ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -149,6 +151,47 @@ TEST_F(DatosPandeo, PlanoNoValidoYRadioNulo) {
     EXPECT_EQ(pide(1, "W1  ").ires, 1);
     EXPECT_TRUE(contiene(avs(), "Radio de giro elemento      1 < 1.0d-15"));
     EXPECT_EQ(estado(), 0);
+}
+
+// Twelve bars of one section without inertia about z, each asked its buckling factor W1 twice, bars 6 and
+// 7 left out: the radius error is written in full once, by bar 1, and summed up as it ends with the count
+// and the ranges of the other bars: "(repetido en 10 elementos: 1-5, 8-12)". Before, every bar wrote its
+// three lines at every query (60 lines).
+class DatosPandeoDoceBarras : public DatosPandeo {
+  protected:
+    void SetUp() override {
+        PruebaAcero::SetUp();
+        for (int n = 0; n <= 12; ++n) m_.nudos.push_back({300.0 * n, 0, 0});
+        for (int e = 1; e <= 12; ++e) m_.barras.push_back(Barra{.n1 = e, .n2 = e + 1});
+        m_.secciones = {Seccion{.A = 10.0, .Iy = 250.0, .Iz = 0.0, .Im = 160.0, .In = 40.0, .E = kE}};
+        m_.escribe();
+        ModeloAcero::prefijo("####", "####");
+    }
+};
+
+TEST_F(DatosPandeoDoceBarras, RadioNuloDeMuchosElementosResumido) {
+    for (int vez = 0; vez < 2; ++vez)
+        for (int e = 1; e <= 12; ++e)
+            if (e != 6 && e != 7) {
+                EXPECT_EQ(pide(e, "W1  ").ires, 1) << e;
+            }
+    store::resume_avisos_repetidos();
+    const std::vector<std::string> a = avs();
+    std::vector<std::string> recortadas;
+    for (const std::string& l : a) recortadas.emplace_back(store::recorta(l));
+    EXPECT_EQ(
+        std::ranges::count_if(
+            recortadas, [](const std::string& l) { return l.find("Radio de giro") != std::string::npos; }),
+        2);
+    EXPECT_TRUE(contiene(a, "Radio de giro elemento      1 < 1.0d-15"));
+    EXPECT_FALSE(contiene(a, "Radio de giro elemento      2"));
+    const auto resumen = std::ranges::find_if(recortadas, [](const std::string& l) {
+        return l.find("Radio de giro < 1.0d-15 en cálculos de pandeo") != std::string::npos;
+    });
+    ASSERT_NE(resumen, recortadas.end());
+    ASSERT_NE(resumen + 1, recortadas.end());
+    EXPECT_TRUE(resumen[1].ends_with("   (repetido en 10 elementos: 1-5, 8-12)")) << resumen[1];
+    EXPECT_LE(a.size(), 8u);
 }
 
 }  // namespace

@@ -431,7 +431,7 @@ TEST_F(Mldatos, ModeloDeNudosLeidoSinError) {
     EXPECT_EQ(llamadas_, (std::vector<std::string>{"RenumerarNudos 7", "MCID_KVPK", "modelo nuevo",
                                                    "PreprocesoModelo", "listado de resultados"}));
     const std::vector<std::string> avs = registros.avs();
-    const std::string_view esperados[] = {"No se ha localizado la instrucción >MATERIALES",
+    const std::string_view esperados[] = {"No se ha encontrado la instrucción >MATERIALES",
                                           "No se ha encontrado la instrucción >PROPIEDADES",
                                           "No se ha encontrado la instrucción >ELEMENTOS",
                                           "No se han definido Elementos",
@@ -463,7 +463,7 @@ TEST_F(Mldatos, SeccionesEnOtroOrdenYCabecerasDeDiseno) {
     comprueba_marco();
     EXPECT_EQ(store::params_analisis.METAN.recortado(), "INC1");
     EXPECT_EQ(store::params_analisis.FACM, 2.5);
-    EXPECT_TRUE(prueba::muestra_linea(registros.avs(), "No se ha localizado la instrucción >MATERIALES"));
+    EXPECT_TRUE(prueba::muestra_linea(registros.avs(), "No se ha encontrado la instrucción >MATERIALES"));
     EXPECT_EQ(llamadas_, (std::vector<std::string>{"RenumerarNudos 0", "MCID_KVPK", "modelo nuevo",
                                                    "PreprocesoModelo", "listado de resultados"}));
 }
@@ -511,7 +511,7 @@ TEST_F(Mldatos, SeccionDeMaterialesVaciaYCabeceraDeDisenoActual) {
         EXPECT_EQ(estado_modelo.NPM, 0);
         EXPECT_FALSE(store::EXISTE_B(model::kProm));
         const std::vector<std::string> avs = registros.avs();
-        EXPECT_EQ(prueba::muestra_linea(avs, "No se ha localizado la instrucción >MATERIALES"),
+        EXPECT_EQ(prueba::muestra_linea(avs, "No se ha encontrado la instrucción >MATERIALES"),
                   c.no_localizada);
         EXPECT_FALSE(prueba::muestra_linea(avs, "** ERROR ** En lectura de materiales"));
         EXPECT_TRUE(prueba::muestra_linea(avs, "No se han definido Materiales"));

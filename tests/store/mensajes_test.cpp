@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -731,3 +732,57 @@ TEST(VERIFICA, RegistraYTermina) {
 }
 
 }  // namespace
+
+// --- Causes met element by element: the first in full, the others summed up with their ranges ---
+
+namespace {
+
+// The log lines without their trailing blanks.
+Lineas recortadas(const Lineas& lineas) {
+    Lineas r;
+    for (const std::string& l : lineas) r.emplace_back(store::recorta(l));
+    return r;
+}
+
+}  // namespace
+
+// Cause A met by elements 7, 3, 4, 5, 3, 10 (warnings file), cause B by 2 and 3 (errors file), cause C by 1
+// alone: only the first element of each writes its message (aviso_repetido false); the summary then
+// writes A with "3-5, 7, 10" (five elements, 3 once) and B with "2-3", nothing of C, and re-arms them all.
+TEST(aviso_repetido, FirstElementInFullThenOneSummaryWithTheRanges) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    const std::vector<std::tuple<std::string_view, int, std::string_view, bool>> avisos{
+        {"Causa A", 7, "IFAVS", false}, {"Causa A", 3, "IFAVS", true}, {"Causa B", 2, "IFERR", false},
+        {"Causa A", 4, "IFAVS", true},  {"Causa A", 5, "IFAVS", true}, {"Causa C", 1, "IFAVS", false},
+        {"Causa A", 3, "IFAVS", true},  {"Causa B", 3, "IFERR", true}, {"Causa A", 10, "IFAVS", true}};
+    for (const auto& [causa, e, modo, repetido] : avisos)
+        EXPECT_EQ(store::aviso_repetido(causa, e, modo), repetido) << causa << " " << e;
+    EXPECT_TRUE(logs.avs().empty());
+    store::resume_avisos_repetidos();
+    EXPECT_EQ(recortadas(logs.avs()), (Lineas{" Causa A", "    (repetido en 5 elementos: 3-5, 7, 10)"}));
+    EXPECT_EQ(recortadas(logs.err()), (Lineas{" Causa B", "    (repetido en 2 elementos: 2-3)"}));
+    EXPECT_FALSE(store::aviso_repetido("Causa A", 8));  // a new computation writes it again
+    store::reinicia_cuenta_avisos();                    // a new load forgets it
+    EXPECT_FALSE(store::aviso_repetido("Causa A", 9));
+}
+
+// 60 elements 1, 3, 5 ... 119: every one in the summary, none cut to "...", on lines of at most 78
+// columns (the log's leading blank aside).
+TEST(aviso_repetido, ALongSummaryWrapsWithEveryElement) {
+    prueba::reinicia_todo();
+    const prueba::Registros logs;
+    for (int e = 1; e < 120; e += 2) static_cast<void>(store::aviso_repetido("Causa larga", e));
+    store::resume_avisos_repetidos();
+    const Lineas lineas = recortadas(logs.avs());
+    ASSERT_GE(lineas.size(), 3u);
+    std::string junto;
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        EXPECT_LE(lineas[i].size(), 79u) << lineas[i];
+        junto += lineas[i].substr(lineas[i].find_first_not_of(' ')) + " ";
+    }
+    std::string esperado = "(repetido en 60 elementos: 1,";
+    for (int e = 3; e < 120; e += 2) esperado += " " + std::to_string(e) + (e < 119 ? "," : ")");
+    EXPECT_EQ(junto, esperado + " ");
+    EXPECT_EQ(junto.find("..."), std::string::npos);
+}
