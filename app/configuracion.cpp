@@ -284,7 +284,9 @@ int GUACON() {
     if (const int st = fileio::cierra(unidad); st != 0) return falla_escritura("close", st);
     if (os::reemplaza_archivo(ruta_provisional(), ruta) != 0) {
         static_cast<void>(os::borra_archivo(ruta_provisional()));  // Pontconf.par stays as it was
-        return falla("rename", "GUACON", 1);
+        if (!fileio::escritura_fallida(ruta)) return falla("rename", "GUACON", 1);
+        bucle.configuracion_rechazada = true;  // named by the program, with the system's reason
+        return 1;
     }
     return 0;
 }

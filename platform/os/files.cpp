@@ -85,11 +85,16 @@ int borra_archivo(std::string_view ruta) {
     return fs::remove(archivo, ec) && !ec ? 0 : 1;
 }
 
-// reemplaza_archivo: std::filesystem::rename, which replaces an existing file atomically.
+// reemplaza_archivo: std::filesystem::rename, which replaces an existing file atomically. A destination
+// that cannot be written (a folder of its name, no permission) is kept among the failed writes with its
+// reason (razon_archivo_no_escribible), for the program to name.
 int reemplaza_archivo(std::string_view origen, std::string_view destino) {
     std::error_code ec;
     fs::rename(ruta_sistema(origen), ruta_sistema(destino), ec);
-    return ec ? 1 : 0;
+    if (!ec) return 0;
+    if (const std::string razon = razon_archivo_no_escribible(destino); !razon.empty())
+        fileio::anota_escritura_fallida(destino.substr(0, destino.find_last_not_of(' ') + 1), razon);
+    return 1;
 }
 
 // tamano_archivo: the size of a file in bytes; -1 when the path names no file (or a folder).
@@ -440,9 +445,10 @@ void suelta_cerrojo() { cerrojo.suelta(); }
 
 // carpeta_propia: madre + "<pid>/", no two running processes sharing a number; made when first named:
 // the folders of runs that ended are removed first (barre_carpetas_terminadas), then the folder is made
-// as "<pid>.nueva/" (a folder of this number left by an ended run removed before), its file kLlaveCarpeta
-// created and locked, and the folder renamed "<pid>/", so that it bears its process number only while
-// locked.
+// as "<pid>.nueva/" (a folder of this number left by an ended run, which holds kLlaveCarpeta, removed
+// before), its file kLlaveCarpeta created and locked, and the folder renamed "<pid>/", so that it bears
+// its process number only while locked. A folder of this number made by other means is kept, with what it
+// holds, and locked in place.
 std::string carpeta_propia(std::string_view madre) {
     std::string carpeta(madre.substr(0, madre.find_last_not_of(' ') + 1));
     if (!carpeta.empty() && !carpeta.ends_with('/')) carpeta += '/';
@@ -457,19 +463,23 @@ std::string carpeta_propia(std::string_view madre) {
         std::error_code ec;
         fs::create_directories(ruta.parent_path(), ec);
         barre_carpetas_terminadas(ruta.parent_path());
+        // an ended run's folder of this process number (this process is its owner now), with its files
+        if (fs::exists(ruta / kLlaveCarpeta, ec)) fs::remove_all(ruta, ec);
+        const bool hecha = fs::is_directory(ruta, ec);  // made by other means: kept with what it holds
         fs::path nueva = ruta;
         nueva += kEnPreparacion;
-        fs::remove_all(ruta, ec);  // an ended run's, of this process number: this process is its owner now
-        fs::remove_all(nueva, ec);
-        fs::create_directory(nueva, ec);
-        llave_carpeta =
-            ::open((nueva / kLlaveCarpeta).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (!hecha) {
+            fs::remove_all(nueva, ec);
+            fs::create_directory(nueva, ec);
+        }
+        llave_carpeta = ::open(((hecha ? ruta : nueva) / kLlaveCarpeta).c_str(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (llave_carpeta >= 0 && ::flock(llave_carpeta, LOCK_EX | LOCK_NB) != 0) {
             ::close(llave_carpeta);
             llave_carpeta = -1;
         }
-        fs::rename(nueva, ruta, ec);
-        if (ec) fs::create_directories(ruta, ec);
+        if (!hecha) fs::rename(nueva, ruta, ec);
+        if (!hecha && ec) fs::create_directories(ruta, ec);
     }
     return carpeta;
 }
