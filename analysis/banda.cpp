@@ -209,10 +209,11 @@ std::size_t bytes_ritb() { return static_cast<std::size_t>(longitud_registro_rit
 //          NEQB, NBLOQS, NBLOX, NDAC, NRIGE; TextoMensajes lines 1..7 (the summary); resumen_mostrado.
 // Returns: 0 done; 1 a missing array, a group table, element or band out of range (errors file), a failed
 //          plan (messages), or a store failure (ERRIRR "MPARIG").
-// Notes:   the room R is 70 % of the store's largest free gap (in 4-byte words; the 30 % is truncated in
-//          single precision), unless AjustesPlan.sitio gives it. NBANDA = the largest, over the elements, of
-//          largest - smallest positive equation of the element's nodes + 1 (from 1 and NEQ). The summary is
-//          shown once per program run, when NEQ > 3000 or NEQ x NBANDA > 1,000,000.
+// Notes:   the room R is 70 % of the store's largest free gap, counting the words the area may still
+//          grow by (up to its reserved range) as free above the data (in 4-byte words; the 30 % is
+//          truncated in single precision), unless AjustesPlan.sitio gives it. NBANDA = the largest, over the
+//          elements, of largest - smallest positive equation of the element's nodes + 1 (from 1 and NEQ). The
+//          summary is shown once per program run, when NEQ > 3000 or NEQ x NBANDA > 1,000,000.
 int MPARIG(int& /*iavis*/) {
     store::EscBarraEstado(kPanelMotor, "TEXTO", kEstadoParametros, 0);
     std::int64_t sitio = ajustes_plan.sitio;
@@ -222,7 +223,10 @@ int MPARIG(int& /*iavis*/) {
             store::ERRIRR("MPARIG");
             return 1;
         }
-        sitio = hueco - static_cast<std::int64_t>(0.3f * static_cast<float>(hueco));
+        // The room the area may still grow by counts as a gap above the data.
+        const std::int64_t crecer = std::int64_t{store::area_almacen.reservadas} - store::palabras_zona();
+        const std::int64_t todo = std::int64_t{hueco} + crecer;
+        sitio = todo - static_cast<std::int64_t>(0.3f * static_cast<float>(todo));
     }
     if (comprueba_arrays() != 0 || calcula_banda() != 0 || MEMOAN(sitio) != 0) return 1;
     resumen();

@@ -297,8 +297,9 @@ int ENSAM(const FuenteMatrices& fuente, std::span<std::int32_t> hechos, int iavi
     std::vector<double> rig_registro;
     Matrices mt;
     Diagonal dg;
-    EquipoHilos equipo(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
-    std::array<fileio::PiezaMemoria, 2> piezas;                          // several blocks: blocks J and J + 1
+    EquipoHilos& equipo =
+        equipo_hilos(nb > kPanelPivotes ? hilos_factorizacion() : 1);  // narrow bands: nothing to share
+    std::array<fileio::PiezaMemoria, 2> piezas;                        // several blocks: blocks J and J + 1
     const std::size_t valores = varios ? static_cast<std::size_t>(neqb) * nb : 0;
     for (int J = 1; J <= nbloqs; J += 2) {
         if (fuente.archivo && fileio::rebobina(fuente.unidad) != 0) {

@@ -5,10 +5,12 @@
 #include "analysis/equipo_hilos.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -84,6 +86,41 @@ void EquipoHilos::trabaja(int hilo) {
             if (--activos_ == 0) terminado_.notify_one();
         }
     }
+}
+
+namespace {
+
+// The run's team with workers: its count and the process that started it. A process made by fork holds
+// a copy of the object but none of the threads: it never stops that team (its lock may have been held by
+// a thread of the parent at the fork), it leaves it and starts its own.
+struct EquipoEjecucion {
+    std::unique_ptr<EquipoHilos> equipo;
+    int hilos = 0;
+    pid_t proceso = 0;
+    EquipoEjecucion() = default;
+    EquipoEjecucion(const EquipoEjecucion&) = delete;
+    EquipoEjecucion& operator=(const EquipoEjecucion&) = delete;
+    ~EquipoEjecucion() {
+        if (proceso != ::getpid()) static_cast<void>(equipo.release());  // (left: see above)
+    }
+};
+EquipoEjecucion ejecucion;
+
+}  // namespace
+
+EquipoHilos& equipo_hilos(int hilos) {
+    static EquipoHilos solo(1);  // no worker
+    hilos = std::clamp(hilos, 1, kMaxHilos);
+    if (hilos == 1) return solo;
+    if (ejecucion.equipo && ejecucion.proceso != ::getpid())
+        static_cast<void>(ejecucion.equipo.release());  // (left: see EquipoEjecucion)
+    if (!ejecucion.equipo || ejecucion.hilos != hilos) {
+        ejecucion.equipo.reset();
+        ejecucion.equipo = std::make_unique<EquipoHilos>(hilos);
+        ejecucion.hilos = hilos;
+        ejecucion.proceso = ::getpid();
+    }
+    return *ejecucion.equipo;
 }
 
 void EquipoHilos::reparte(int ntareas, const std::function<void(int, int)>& tarea) {

@@ -11,6 +11,9 @@
 // - OpenBLAS runs without threads of its own (blas.h): each task calls it single-threaded.
 // - An exception a task raises (no memory) reaches the caller of reparte once every task of the call is
 //   done, never ends a worker; a thread the system cannot start leaves the team smaller.
+// - The steps take the run's team (equipo_hilos): its workers are started by the first step that shares
+//   work and kept, waiting, for the next steps and analyses, and stopped when the program ends, so that an
+//   optimisation's hundreds of analyses start no thread each.
 #pragma once
 
 #include <condition_variable>
@@ -65,5 +68,11 @@ class EquipoHilos {
     std::int64_t generacion_ = 0;  // calls so far: a worker wakes for a new one
     bool parar_ = false;
 };
+
+// equipo_hilos: the run's team of `hilos` threads (1..kMaxHilos; 1: no worker, the tasks in order on the
+// caller's thread). Kept from one call to the next; a call with another count stops it and starts one of
+// that count. A process made by fork makes its own (its parent's workers are not in it). One step uses it
+// at a time: the reference serves until the next call of equipo_hilos.
+[[nodiscard]] EquipoHilos& equipo_hilos(int hilos);
 
 }  // namespace analysis

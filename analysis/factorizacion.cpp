@@ -507,7 +507,7 @@ int FactorizarBloques(UnidadesFactorizacion unidades, double referencia, double&
     const bool varios = nbloqs > 1;
     estado = 0;
     int aux1 = unidades.aux1, aux2 = unidades.aux2;
-    EquipoHilos equipo(hilos);
+    EquipoHilos& equipo = equipo_hilos(hilos);
     BuferBanda& ventana_siguiente = trabajo_factorizacion.ventana;  // E: the window rows past the block
     ventana_siguiente.resize(static_cast<std::size_t>(std::min(nb - 1, m.NEQ)) * nb);
     BuferBanda& diagonal = trabajo_factorizacion.diagonal;

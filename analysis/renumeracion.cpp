@@ -319,7 +319,7 @@ int MRENU(int& dif_inicial, int& dif_final, DatosRenumeracion& datos) {
         const auto tareas = static_cast<int>((nu + kEnsayosPorTarea - 1) / kEnsayosPorTarea);
         std::vector<Ensayo> ensayos(static_cast<std::size_t>(hilos), Ensayo(nu));
         std::atomic<bool> sin_salida{false};
-        EquipoHilos equipo(hilos);
+        EquipoHilos& equipo = equipo_hilos(hilos);
         equipo.reparte(tareas, [&](int tarea, int hilo) {
             Ensayo& t = ensayos[static_cast<std::size_t>(hilo)];
             const std::size_t desde = static_cast<std::size_t>(tarea) * kEnsayosPorTarea + 1;

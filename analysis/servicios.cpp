@@ -77,7 +77,7 @@ void reparte_elementos(int ne, const std::function<void(int, int)>& cuerpo) {
     const int hilos = hilos_factorizacion();
     const int tramos = std::min(4 * hilos, ne / kPorTramo);
     if (hilos == 1 || tramos < 2) return cuerpo(1, ne);
-    EquipoHilos equipo(hilos);
+    EquipoHilos& equipo = equipo_hilos(hilos);
     equipo.reparte(tramos, [&](int t, int) {
         const auto [primero, ultimo] = tramo_elementos(ne, tramos, t);
         cuerpo(primero, ultimo);

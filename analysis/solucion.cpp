@@ -286,7 +286,7 @@ void MRESOL(int& exito, int& iavis) {
         return;
     }
     if (prepara_bloques(factor) != 0) return falla();
-    EquipoHilos equipo(hilos);
+    EquipoHilos& equipo = equipo_hilos(hilos);
     const int juntos = equipo.hilos() > 1 ? kCasosJuntos : 1;
     const auto neq = static_cast<std::size_t>(m.NEQ);
     std::vector<double> x(neq * static_cast<std::size_t>(std::min(juntos, m.NECS)));

@@ -4,6 +4,8 @@
 // the message routines. Blocks: Configuracion (CONFDEF, CONFUSU, AVISOCONF, ARCHCONF, NHILOS), Ficheros
 // (DIRPARAM, DIRRAIZ, DIRTRAB, NFENT, ARCHREC, NARCHREC, IUERR) and BucleMarco (cargar, trabajo_apartado,
 // configuracion_rechazada); the engine's ConfiguracionBloques (MEMANAL).
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -50,10 +52,20 @@ int falla(std::string_view operacion, std::string_view rutina, int status) {
     return 1;
 }
 
-// A failed open, write or close of GUACON: a file the system refused to write is the program's to name
-// (fileio keeps it; it is not written again in this run); any other failure is falla's.
+// The file GUACON writes before it puts it in the place of Pontconf.par: in the same folder, named by
+// the process, so that two runs never write one file.
+std::string ruta_provisional() { return ruta_configuracion() + "." + std::to_string(::getpid()); }
+
+// A failed open, write or close of GUACON's file: a file the system refused to write is the program's to
+// name (fileio keeps it, named as Pontconf.par; it is not written again in this run); any other failure
+// is falla's. The provisional file is deleted.
 int falla_escritura(std::string_view operacion, int status) {
-    if (!fileio::escritura_fallida(ruta_configuracion())) return falla(operacion, "GUACON", status);
+    const std::string provisional = ruta_provisional();
+    // the file is not there when its open failed; any other left is deleted
+    static_cast<void>(os::borra_archivo(provisional));
+    if (!fileio::escritura_fallida(provisional)) return falla(operacion, "GUACON", status);
+    for (const fileio::EscrituraFallida& e : fileio::toma_escrituras_fallidas())
+        fileio::anota_escritura_fallida(e.archivo == provisional ? ruta_configuracion() : e.archivo, e.razon);
     bucle.configuracion_rechazada = true;
     return 1;
 }
@@ -217,16 +229,23 @@ int REPCON() {
 //          written again in this run (BucleMarco.configuracion_rechazada: 1 at once).
 // Notes:   a working folder longer than 150 characters is written blank, with an "ATENCION" warning; a
 //          working folder set aside at start-up (BucleMarco.trabajo_apartado) is written back unchanged.
+//          The lines are written whole to "Pontconf.par.<pid>" in the same folder, which then takes the
+//          place of Pontconf.par in one step: another run reading it meanwhile reads the old file or the
+//          new one, never a part; a failure deletes it and leaves Pontconf.par as it was. The messages name
+//          Pontconf.par.
 int GUACON() {
     if (bucle.configuracion_rechazada) return 1;
     const std::string ruta = ruta_configuracion();
     fileio::Consulta consulta;
     if (const int st = fileio::consulta(ruta, consulta); st != 0) return falla("inquire", "GUACON", st);
-    const int unidad = consulta.abierto ? consulta.unidad : kUnidad;
+    // the file about to be replaced: a unit still reading it is done with it
     if (consulta.abierto) {
-        if (const int st = fileio::rebobina(unidad); st != 0) return falla_escritura("open", st);
-    } else if (const int st = fileio::abre(kUnidad, ruta, fileio::Forma::formateado, fileio::Estado::unknown);
-               st != 0) {
+        if (const int st = fileio::cierra(consulta.unidad); st != 0) return falla("close", "GUACON", st);
+    }
+    const int unidad = kUnidad;
+    if (const int st =
+            fileio::abre(kUnidad, ruta_provisional(), fileio::Forma::formateado, fileio::Estado::unknown);
+        st != 0) {
         return falla_escritura("open", st);
     }
     const store::Configuracion& c = store::configuracion;
@@ -263,6 +282,12 @@ int GUACON() {
         }
     }
     if (const int st = fileio::cierra(unidad); st != 0) return falla_escritura("close", st);
+    if (os::reemplaza_archivo(ruta_provisional(), ruta) != 0) {
+        static_cast<void>(os::borra_archivo(ruta_provisional()));  // Pontconf.par stays as it was
+        if (!fileio::escritura_fallida(ruta)) return falla("rename", "GUACON", 1);
+        bucle.configuracion_rechazada = true;  // named by the program, with the system's reason
+        return 1;
+    }
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,15 @@ int amplia_bajo_su_prefijo(std::string_view nombre, const DatosEntrada& d, int d
         return 1;
     };
     int posicion = 0;
-    if (CREA(nombre, d.tipo.vista(), suma_dimension(d.nf, dnf), suma_dimension(d.nc, dnc),
-             suma_dimension(d.np, dnp), posicion) != 0)
-        return devuelve_nombre();
+    int creada = 1;
+    try {
+        creada = CREA(nombre, d.tipo.vista(), suma_dimension(d.nf, dnf), suma_dimension(d.nc, dnc),
+                      suma_dimension(d.np, dnp), posicion);
+    } catch (const std::bad_alloc&) {  // the area could not grow: the array keeps its name for the exit
+        devuelve_nombre();
+        throw std::bad_alloc();
+    }
+    if (creada != 0) return devuelve_nombre();
     const Subconjunto todo{1, d.nf, 1, d.nc, 1, d.np};
     if (COPISD(kViejaAmplia, todo, nombre, todo) != 0) {
         const int borrada = BORRA(nombre);
@@ -122,6 +129,8 @@ int compacta_hueco(int i) {
 // Returns: 0 done (all increments 0: nothing done); 1 an increment below 0 (260) or no such array (250),
 //          store unchanged; refused name, bad stored code, or CAMBIA, CREA, COPISD or BORRA failed
 //          (their records and the trailer line; the array keeps its name and data).
+// Throws:  std::bad_alloc when the area cannot grow for the larger array (CREA): the array keeps its
+//          name and data, the caller's prefix is current again.
 int AMPLIA(std::string_view nombre, int dnf, int dnc, int dnp) {
     traza("AMPLIA", nombre);
     if (dnf == 0 && dnc == 0 && dnp == 0) return 0;
@@ -143,9 +152,17 @@ int AMPLIA(std::string_view nombre, int dnf, int dnc, int dnp) {
     ctrlmd.prefijo_guardado = std::string(ctrlmd.prefijo1.vista()).append(ctrlmd.prefijo2.vista());
     ctrlmd.prefijo1 = d.prefijo1;
     ctrlmd.prefijo2 = d.prefijo2;
-    const int estado = amplia_bajo_su_prefijo(nombre, d, dnf, dnc, dnp);
-    ctrlmd.prefijo1 = ctrlmd.prefijo_guardado.vista().substr(0, 4);
-    ctrlmd.prefijo2 = ctrlmd.prefijo_guardado.vista().substr(4);
+    struct DevuelvePrefijo {  // also when the area cannot grow (std::bad_alloc)
+        ~DevuelvePrefijo() {
+            ctrlmd.prefijo1 = ctrlmd.prefijo_guardado.vista().substr(0, 4);
+            ctrlmd.prefijo2 = ctrlmd.prefijo_guardado.vista().substr(4);
+        }
+    };
+    int estado = 1;
+    {
+        const DevuelvePrefijo devuelve;
+        estado = amplia_bajo_su_prefijo(nombre, d, dnf, dnc, dnp);
+    }
     if (estado != 0) cola("AMPLIA", nombre);
     return estado;
 }

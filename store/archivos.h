@@ -39,8 +39,9 @@
 //       brings doubles back bit-exactly; E15.8 keeps 8 significant digits of a real; NUL characters of
 //       texts are written as blanks.
 // - The whole-store file: the folder set by CAMINO (CTRLMD.carpeta, its first longitud_carpeta
-//   characters), the tag as 8 characters and "TIRA". A stream file: five little-endian int32 (40,000,000,
-//   N, L, 9, the trace switch) then the 160,000,000 bytes of the store, word 1 first.
+//   characters), the tag as 8 characters and "TIRA". A stream file: five little-endian int32 (P, the
+//   area's words, 40,000,000 or more once grown, N, L, 9, the trace switch) then the 4P bytes of the
+//   store, word 1 first.
 // - Statuses: 0 done, 1 failed. The file manager's records go to its errors unit: the header
 //   "** ERROR ** En gestión de archivos ", the number text, the items (mensaje_fa below); a failure of a
 //   step called ends with the closing record the routine names ("999 Operacion INICIF" and so on). Failed
@@ -160,9 +161,10 @@ inline constexpr std::string_view kTiraEscritura = "811 ";
 inline constexpr std::string_view kTiraLectura = "812 ";
 // GUARMD, REPOMD, BORMD: the file name, the status; the file could not be closed (kept or deleted).
 inline constexpr std::string_view kTiraCierre = "820 ";
-// REPOMD: the size in words found in the file, 40000000; the file is not of a store of that size.
+// REPOMD: the size in words found in the file, 40000000; a size below 40000000, or above the most words
+// the area may reach.
 inline constexpr std::string_view kTiraPalabras = "830 ";
-// REPOMD: the file name, 160000020; the file is shorter or longer than that many bytes.
+// REPOMD: the file name, 20 + 4P; the file is shorter or longer than that many bytes.
 inline constexpr std::string_view kTiraLongitud = "831 ";
 // REPOMD: N, L, the entry size; an entry size other than 9, or N, L out of range or overlapping.
 inline constexpr std::string_view kTiraCabecera = "832 ";
@@ -170,7 +172,8 @@ inline constexpr std::string_view kTiraCabecera = "832 ";
 // word, alignment, gap, end); entry number 0 alone: the last entry does not end at L, or a free word
 // between L and the directory is not zero.
 inline constexpr std::string_view kTiraDirectorio = "833 ";
-// REPOMD: the bytes asked; no memory for the scratch copy of the file's used words.
+// REPOMD: the bytes asked; no memory for the scratch copy of the file's used words, or for an area of
+// the file's size.
 inline constexpr std::string_view kTiraMemoria = "834 ";
 // TRAZAMD: the given text; neither SI nor NO.
 inline constexpr std::string_view kTrazaMD = "850 ";

@@ -2,6 +2,9 @@
 // the aligned start. Called by every subsystem that keeps arrays. Calls the lookup and type decoding,
 // AVISOSL and VUELCA ("TCM ") when the store is full. Touches the store words, the directory, CTRLMD
 // (L, N, current prefix, reserve factor) and TextoMensajes (the "store full" message).
+#include <algorithm>
+#include <limits>
+#include <new>
 #include <string>
 
 #include "store/internal.h"
@@ -51,7 +54,8 @@ void suprime(int i) {
 }
 
 bool hay_sitio_en_directorio() {
-    return static_cast<std::int64_t>(kPalabras) - kTamanoEntrada * (static_cast<std::int64_t>(ctrlmd.N) + 1) >
+    return static_cast<std::int64_t>(palabras_zona()) -
+               kTamanoEntrada * (static_cast<std::int64_t>(ctrlmd.N) + 1) >
            ctrlmd.L;
 }
 
@@ -76,8 +80,12 @@ int inicio_alineado(std::int64_t x, int s, std::int64_t& a, std::int32_t& posici
 // Store:   W = ceil(nf*nc*np*s/4) words are taken: a hole of exactly W words, else the end of the data
 //          (keeping R*9*N words free below the directory), else the first hole filling at least 90 %,
 //          80 %, ..., 10 %, then any large enough; the rest of a hole (2 words or more) becomes "*basura*".
-// Returns: 0 created; 1 exists (10), dimension below 1 (20), no room (30, message and dump), no
-//          directory slot (40), refused name or code, or ORDENMD failed (trailer line).
+//          With no room anywhere the area grows (crece_zona) and the array goes at the end.
+// Returns: 0 created; 1 exists (10), dimension below 1 (20), no directory slot (40), refused name or
+//          code, or ORDENMD failed (trailer line).
+// Throws:  std::bad_alloc when the area cannot grow (the system refuses its pages): record 30 with W and
+//          the shortfall, its three-line message and the table of contents ("TCM ") in the errors file
+//          come first, and the store is unchanged.
 int CREA(std::string_view nombre, std::string_view tipo, int nf, int nc, int np, int& posicion) {
     traza("CREA", nombre);
     int tope = 0;
@@ -115,14 +123,15 @@ int CREA(std::string_view nombre, std::string_view tipo, int nf, int nc, int np,
         }
     }
     const std::int64_t a_final = alinea(ctrlmd.L, s);
-    const std::int64_t libre = static_cast<std::int64_t>(kPalabras) + 1 - a_final -
-                               static_cast<std::int64_t>(ctrlmd.factor_reserva) * kTamanoEntrada * ctrlmd.N;
-    if (elegida == 0 && W <= libre) {
+    const std::int64_t reserva = static_cast<std::int64_t>(ctrlmd.factor_reserva) * kTamanoEntrada * ctrlmd.N;
+    const std::int64_t libre = static_cast<std::int64_t>(palabras_zona()) + 1 - a_final - reserva;
+    const auto anade = [&] {
         a = a_final;
         ++ctrlmd.N;
         elegida = ctrlmd.N;
         ctrlmd.L = static_cast<std::int32_t>(a + W - 1);
-    }
+    };
+    if (elegida == 0 && W <= libre) anade();
     for (int decimas = 9; decimas >= 0 && elegida == 0; --decimas) {
         for (int i = 1; i <= ctrlmd.N && elegida == 0; ++i) {
             const Entrada e = entrada(i);
@@ -144,11 +153,16 @@ int CREA(std::string_view nombre, std::string_view tipo, int nf, int nc, int np,
         }
     }
     if (elegida == 0) {
-        const std::int64_t falta = W - libre;
-        escribe_md({cabecera(), mensaje_md::kSinSitio, nombre, W, falta});
-        avisa_memoria_llena(nombre, tipo, nf, nc, np, W, falta);
-        if (ctrlmd.unidad_errores > 0 && VUELCA("TCM ", ctrlmd.unidad_errores) != 0) cola("CREA", nombre);
-        return 1;
+        // The area grows to hold the array at its end, with the directory's reserve and one entry more.
+        if (crece_zona(a_final + W - 1 + reserva + kTamanoEntrada)) {
+            anade();
+        } else {
+            const std::int64_t falta = W - libre;
+            escribe_md({cabecera(), mensaje_md::kSinSitio, nombre, W, falta});
+            avisa_memoria_llena(nombre, tipo, nf, nc, np, W, falta);
+            if (ctrlmd.unidad_errores > 0 && VUELCA("TCM ", ctrlmd.unidad_errores) != 0) cola("CREA", nombre);
+            throw std::bad_alloc();
+        }
     }
     entrada(elegida).escribe(mitad1, mitad2, a, nf, nc, np, tipo, ctrlmd.prefijo1, ctrlmd.prefijo2);
     if (ORDENMD() != 0) {
@@ -190,8 +204,9 @@ int CREA_0(std::string_view nombre, std::string_view tipo, int nf, int nc, int n
 
 // HUECO: the largest array of a type that may still be created, and where.
 //   tipo [in] type code
-//   cuenta [out] 99 % of the best element count (above the data keeping (R*N + 1)*9 words free, or in
-//          a hole), truncated; zero or negative when no room is left. 0 on failure.
+//   cuenta [out] 99 % of the best element count (above the data in the area as large as it is now,
+//          keeping (R*N + 1)*9 words free, or in a hole), truncated, at most 2^31 - 1; zero or negative
+//          when no room is left. 0 on failure. (CREA grows the area beyond it.)
 //   posicion [out] position of that room's aligned start
 // Returns: 0 done; 1 bad code (its record and "            Operacion HUECO").
 int HUECO(std::string_view tipo, int& cuenta, int& posicion) {
@@ -205,7 +220,7 @@ int HUECO(std::string_view tipo, int& cuenta, int& posicion) {
     }
     const std::int64_t a = alinea(ctrlmd.L, s);
     const std::int64_t palabras =
-        static_cast<std::int64_t>(kPalabras) + 1 - a -
+        static_cast<std::int64_t>(palabras_zona()) + 1 - a -
         (static_cast<std::int64_t>(ctrlmd.factor_reserva) * ctrlmd.N + 1) * kTamanoEntrada;
     std::int64_t mejor = palabras * 4 / s;
     std::int32_t donde = posicion_de(a, s);
@@ -218,7 +233,8 @@ int HUECO(std::string_view tipo, int& cuenta, int& posicion) {
             donde = posicion_de(h.a, s);
         }
     }
-    cuenta = static_cast<int>(mejor * 99 / 100);
+    cuenta =
+        static_cast<int>(std::min<std::int64_t>(mejor * 99 / 100, std::numeric_limits<std::int32_t>::max()));
     posicion = donde;
     return 0;
 }

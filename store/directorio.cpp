@@ -4,9 +4,12 @@
 // every model load). Calls fileio for the records of the errors file and AVISOS for the warning of
 // BUSCA. Touches CTRLMD (its directory index included), RegistroPosiciones, the store words and
 // LineaMensaje (BUSCA).
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 
+#include "platform/os/espacio.h"
 #include "store/bloques.h"
 #include "store/internal.h"
 #include "store/mensajes.h"
@@ -22,16 +25,91 @@ std::uint32_t cuatro_bytes(std::string_view texto) {
     return w;
 }
 
+constexpr std::int64_t kPalabrasPagina = 1024;  // words of a 4 KiB page: the area grows by whole pages
+
+// The address range of the area: kPalabrasMaximas words, or under an address-space limit (or strict
+// overcommit) a quarter of the room left, never less than kPalabras words, all without access; then its
+// first kPalabras words readable and writable (fresh zero pages, touched only when written). Null when
+// the system refuses either: the program then ends before it builds anything.
 std::byte* reserva_zona() {
-    // calloc'd large blocks come from fresh zero pages: only the pages written are ever touched.
-    return static_cast<std::byte*>(std::calloc(static_cast<std::size_t>(kPalabras), 4));
+    const std::int64_t cuarto = os::espacio_libre() / 4 / 4 / kPalabrasPagina * kPalabrasPagina;
+    const std::int64_t palabras = std::clamp<std::int64_t>(cuarto, kPalabras, kPalabrasMaximas);
+    const auto bytes = static_cast<std::size_t>(palabras) * 4;
+    void* p = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    if (mprotect(p, std::size_t{kPalabras} * 4, PROT_READ | PROT_WRITE) != 0) {
+        munmap(p, bytes);
+        return nullptr;
+    }
+    area_almacen.reservadas = static_cast<std::int32_t>(palabras);
+    area_almacen.palabras = kPalabras;
+    return static_cast<std::byte*>(p);
 }
 
 }  // namespace
 
 CTRLMD ctrlmd;
 RegistroPosiciones registro_posiciones;
-const std::unique_ptr<std::byte[], LiberaZona> zona{reserva_zona()};
+AreaAlmacen area_almacen;
+const std::unique_ptr<std::byte[], DesmapeaZona> zona{reserva_zona()};
+
+void DesmapeaZona::operator()(std::byte* p) const noexcept {
+    munmap(p, static_cast<std::size_t>(area_almacen.reservadas) * 4);
+}
+
+void fija_palabras_iniciales(std::int32_t palabras) {
+    area_almacen.iniciales = std::clamp(palabras, 1000, std::max(area_almacen.reservadas, 1000));
+}
+
+// redimensiona_zona: mprotect of the pages gained (their fresh pages are zero) or, for the pages given
+// back, MADV_DONTNEED and no access again; the directory's 9N words move with memmove and the words they
+// leave become zero.
+bool redimensiona_zona(std::int64_t palabras) {
+    const std::int64_t antes = area_almacen.palabras;
+    if (palabras == antes) return true;
+    if (palabras < kPalabrasPagina || palabras > area_almacen.reservadas) return false;
+    const std::int64_t directorio = std::int64_t{kTamanoEntrada} * ctrlmd.N;
+    VERIFICA(palabras - directorio >= ctrlmd.L, "a smaller area still holds the data and the directory");
+    std::byte* const base = zona.get();
+    // Whole pages beyond the words kept; the area's own sizes are whole pages but for kPalabras.
+    const auto pagina = [](std::int64_t w) {
+        return (w + kPalabrasPagina - 1) / kPalabrasPagina * kPalabrasPagina;
+    };
+    if (palabras > antes) {
+        const std::int64_t desde = antes / kPalabrasPagina * kPalabrasPagina;
+        if (mprotect(base + desde * 4, static_cast<std::size_t>(pagina(palabras) - desde) * 4,
+                     PROT_READ | PROT_WRITE) != 0)
+            return false;
+    }
+    std::memmove(base + (palabras - directorio) * 4, base + (antes - directorio) * 4,
+                 static_cast<std::size_t>(directorio) * 4);
+    if (palabras > antes) {
+        anula(antes - directorio + 1, std::min(directorio, palabras - antes));  // below the new directory
+    } else {
+        const std::int64_t fuera = std::min(directorio, antes - palabras);  // above the new top
+        anula(antes - fuera + 1, fuera);
+        const std::int64_t desde = pagina(palabras);
+        const std::int64_t hasta = pagina(antes);
+        if (hasta > desde) {
+            // Pages dropped are zero when had again; a refused advice leaves them zero all the same.
+            static_cast<void>(
+                madvise(base + desde * 4, static_cast<std::size_t>(hasta - desde) * 4, MADV_DONTNEED));
+            static_cast<void>(
+                mprotect(base + desde * 4, static_cast<std::size_t>(hasta - desde) * 4, PROT_NONE));
+        }
+    }
+    area_almacen.palabras = static_cast<std::int32_t>(palabras);
+    ++ctrlmd.cambios;  // every entry has a new top word
+    return true;
+}
+
+bool crece_zona(std::int64_t palabras) {
+    const std::int64_t doble = std::int64_t{area_almacen.palabras} * 2 / kPalabrasPagina * kPalabrasPagina;
+    const std::int64_t justa = (palabras + kPalabrasPagina - 1) / kPalabrasPagina * kPalabrasPagina;
+    if (justa > area_almacen.reservadas) return false;
+    return (doble > justa && redimensiona_zona(std::min<std::int64_t>(doble, area_almacen.reservadas))) ||
+           redimensiona_zona(justa);
+}
 
 // --- Shared helpers of the store's files ---
 
@@ -142,11 +220,12 @@ void anula(std::int64_t primera, std::int64_t n) {
 }
 
 void vacia_zona() {
-    const std::int64_t datos = std::clamp<std::int64_t>(ctrlmd.L, 0, kPalabras);
+    const std::int64_t palabras = palabras_zona();
+    const std::int64_t datos = std::clamp<std::int64_t>(ctrlmd.L, 0, palabras);
     const std::int64_t directorio =
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(ctrlmd.N) * kTamanoEntrada, 0, kPalabras);
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(ctrlmd.N) * kTamanoEntrada, 0, palabras);
     anula(1, datos);
-    anula(kPalabras - directorio + 1, directorio);
+    anula(palabras - directorio + 1, directorio);
     ++ctrlmd.cambios;  // every entry is gone: no position found before stays valid
 }
 
@@ -158,11 +237,16 @@ int localiza(std::string_view nombre, int& tope) {
 
 // INICMD = INICializa la Memoria Dinamica: empties the store and resets CTRLMD and the position registry.
 // Store:   every array is deleted, shared ones included; the used words become zero (free words are
-//          zero already, so the untouched part of the area is never written).
-// Blocks:  reads Ficheros.IUERR; writes CTRLMD and RegistroPosiciones.
+//          zero already, so the untouched part of the area is never written); a grown area gives its
+//          pages back and has its initial size again.
+// Blocks:  reads Ficheros.IUERR; writes CTRLMD, RegistroPosiciones and AreaAlmacen.palabras.
 void INICMD() {
     VERIFICA(zona != nullptr, "the store area was allocated at start-up");
     vacia_zona();
+    ctrlmd.L = 0;
+    ctrlmd.N = 0;
+    // A refused growth to the initial size leaves the area empty at the size it has, which serves as well.
+    static_cast<void>(redimensiona_zona(area_almacen.iniciales));
     const std::uint64_t cambios = ctrlmd.cambios;
     ctrlmd = CTRLMD{};
     ctrlmd.cambios = cambios;  // counted on across the reset (vacia_zona counted the emptying)
@@ -294,7 +378,7 @@ int LOCAMD(std::string_view prefijo1, std::string_view prefijo2, std::string_vie
     };
     if (tamano_entrada != kTamanoEntrada) {
         for (int i = 1; i <= n; ++i) {
-            const Entrada e{kPalabras - tamano_entrada * (i - 1)};
+            const Entrada e{palabras_zona() - tamano_entrada * (i - 1)};
             const std::uint32_t e1 = cuatro_bytes(e.nombre1()), e2 = cuatro_bytes(e.nombre2());
             if ((tabla_ficheros && e1 == tcf1 && e2 == blancos) || (e1 == n1 && e2 == n2 && con_prefijo(e))) {
                 tope = e.t;

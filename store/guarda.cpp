@@ -13,6 +13,7 @@
 #include "platform/os/os.h"
 #include "store/archivos.h"
 #include "store/internal.h"
+#include "store/mensajes.h"
 
 namespace store {
 
@@ -20,10 +21,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file holds the store's words as they are");
 
-constexpr std::int64_t kBytesZona = std::int64_t{kPalabras} * 4;
-constexpr std::int64_t kBytesArchivo = 20 + kBytesZona;  // header and store
-constexpr std::size_t kLongitudCarpetaTira = 60;         // characters of CTRLMD.carpeta
-constexpr int kMaximoHueco = 20;                         // words allowed between two arrays
+constexpr std::size_t kLongitudCarpetaTira = 60;  // characters of CTRLMD.carpeta
+constexpr int kMaximoHueco = 20;                  // words allowed between two arrays
 
 using Nombre72 = Texto<kLongitudNombreTira>;
 
@@ -62,13 +61,14 @@ int cierra_tira(UnidadAbierta& unidad, const Nombre72& nombre, fileio::Cierre ci
     return 0;
 }
 
-// The used words of a store read from a file, not yet trusted: data words 1..L, then the 9N directory
-// words, in one buffer; words by their number in the store (1-based).
+// The used words of a store of P words read from a file, not yet trusted: data words 1..L, then the 9N
+// directory words, in one buffer; words by their number in that store (1-based).
 struct Copia {
     const std::byte* bytes;
-    std::int32_t N, L;
+    std::int32_t P, N, L;
+    [[nodiscard]] int tope(int i) const { return P - kTamanoEntrada * (i - 1); }
     [[nodiscard]] const std::byte* de(std::int64_t c) const {
-        return bytes + (c <= L ? c - 1 : L + c - (kPalabras - std::int64_t{kTamanoEntrada} * N) - 1) * 4;
+        return bytes + (c <= L ? c - 1 : L + c - (P - std::int64_t{kTamanoEntrada} * N) - 1) * 4;
     }
     [[nodiscard]] std::int32_t palabra(std::int64_t c) const {
         std::int32_t v = 0;
@@ -87,7 +87,7 @@ struct Copia {
 int verifica_directorio(const Copia& copia) {
     std::int64_t anterior = 0;
     for (int i = 1; i <= copia.N; ++i) {
-        const int t = tope_entrada(i);
+        const int t = copia.tope(i);
         const std::int64_t c = copia.palabra(t - 2);
         const std::int32_t nf = copia.palabra(t - 3), nc = copia.palabra(t - 4), np = copia.palabra(t - 5);
         char letra = ' ';
@@ -132,8 +132,10 @@ int lee_libres(std::int64_t palabras) {
 int restaura(const Nombre72& nombre) {
     if (abre_tira(nombre, fileio::Estado::old) != 0) return 1;
     UnidadAbierta unidad(fileio::kUnidadTrabajo);
+    // header and store: of the size the header gives, once read (of the first size until then)
+    std::int64_t bytes_archivo = 20 + std::int64_t{kPalabras} * 4;
     const auto longitud_mala = [&] {
-        escribe_md({cabecera(), mensaje_md::kTiraLongitud, nombre.vista(), kBytesArchivo});
+        escribe_md({cabecera(), mensaje_md::kTiraLongitud, nombre.vista(), bytes_archivo});
         return 1;
     };
     const auto fallo_lectura = [&](int st) {
@@ -146,12 +148,13 @@ int restaura(const Nombre72& nombre) {
         st != 0)
         return fallo_lectura(st);
     const auto [palabras, N, L, tamano_entrada, traza_archivo] = h;
-    if (palabras != kPalabras) {
+    if (palabras < kPalabras || palabras > area_almacen.reservadas) {
         escribe_md({cabecera(), mensaje_md::kTiraPalabras, palabras, kPalabras});
         return 1;
     }
+    bytes_archivo = 20 + std::int64_t{palabras} * 4;
     const std::int64_t directorio = std::int64_t{kTamanoEntrada} * N;
-    if (tamano_entrada != kTamanoEntrada || N < 0 || L < 0 || L + directorio > kPalabras) {
+    if (tamano_entrada != kTamanoEntrada || N < 0 || L < 0 || L + directorio > palabras) {
         escribe_md({cabecera(), mensaje_md::kTiraCabecera, N, L, tamano_entrada});
         return 1;
     }
@@ -167,7 +170,7 @@ int restaura(const Nombre72& nombre) {
     if (const int st = fileio::lee_flujo(fileio::kUnidadTrabajo, todo.first(static_cast<std::size_t>(L) * 4));
         st != 0)
         return fallo_lectura(st);
-    if (const int st = lee_libres(kPalabras - L - directorio); st != 0) {
+    if (const int st = lee_libres(palabras - L - directorio); st != 0) {
         if (st != fileio::kErrCampo) return fallo_lectura(st);
         escribe_md({cabecera(), mensaje_md::kTiraDirectorio, std::int32_t{0}});
         return 1;
@@ -179,12 +182,20 @@ int restaura(const Nombre72& nombre) {
     std::array<std::byte, 1> mas{};
     if (const int st = fileio::lee_flujo(fileio::kUnidadTrabajo, mas); st != fileio::kFinFichero)
         return st == 0 ? longitud_mala() : fallo_lectura(st);
-    if (verifica_directorio(Copia{usados.get(), N, L}) != 0) return 1;
+    if (verifica_directorio(Copia{usados.get(), palabras, N, L}) != 0) return 1;
     if (cierra_tira(unidad, nombre, fileio::Cierre::conservar) != 0) return 1;
-
+    // The area takes the file's size: grown first (refused: the store unchanged), emptied, then given
+    // back the pages above that size.
+    if (palabras > palabras_zona() && !redimensiona_zona(palabras)) {
+        escribe_md({cabecera(), mensaje_md::kTiraMemoria, bytes_archivo});
+        return 1;
+    }
     vacia_zona();
+    ctrlmd.N = 0;
+    ctrlmd.L = 0;
+    VERIFICA(redimensiona_zona(palabras), "an empty area gives its pages back");
     std::memcpy(&E(1), usados.get(), static_cast<std::size_t>(L) * 4);
-    std::memcpy(&E(kPalabras - directorio + 1), usados.get() + std::int64_t{L} * 4,
+    std::memcpy(&E(palabras - directorio + 1), usados.get() + std::int64_t{L} * 4,
                 static_cast<std::size_t>(directorio) * 4);
     ctrlmd.indice.invalida();  // the directory words came from the file
     ctrlmd.N = N;
@@ -211,7 +222,7 @@ int CAMINO(std::string_view carpeta) {
 
 // GUARMD = GUARda la Memoria Dinamica: writes the store to <folder><tag>TIRA on unit 1.
 //   etiqueta [in] the tag, taken as 8 characters (blank padded)
-// Store:   read whole: the header (40,000,000, N, L, 9, trace switch) and the 160,000,000 bytes.
+// Store:   read whole: the header (P, the area's words, N, L, 9, trace switch) and the area's 4P bytes.
 // Returns: 0 written; 1 the inquiry (800), the open (810), a write (811) or the close (820) failed; a
 //          file left incomplete by a write or close failure is deleted.
 int GUARMD(std::string_view etiqueta) {
@@ -221,12 +232,13 @@ int GUARMD(std::string_view etiqueta) {
     if (consulta_tira(nombre, c) != 0) return 1;
     if (abre_tira(nombre, fileio::Estado::unknown) != 0) return 1;
     UnidadAbierta unidad(fileio::kUnidadTrabajo);
-    const std::array<std::int32_t, 5> h{kPalabras, ctrlmd.N, ctrlmd.L, ctrlmd.tamano_entrada, ctrlmd.traza};
+    const std::array<std::int32_t, 5> h{palabras_zona(), ctrlmd.N, ctrlmd.L, ctrlmd.tamano_entrada,
+                                        ctrlmd.traza};
     int st = fileio::escribe_flujo(fileio::kUnidadTrabajo, std::as_bytes(std::span(h)));
     if (st == 0)
         st = fileio::escribe_flujo(
             fileio::kUnidadTrabajo,
-            std::span<const std::byte>(zona.get(), static_cast<std::size_t>(kBytesZona)));
+            std::span<const std::byte>(zona.get(), static_cast<std::size_t>(palabras_zona()) * 4));
     if (st != 0) {
         unidad.borra_al_salir();
         escribe_md({cabecera(), mensaje_md::kTiraEscritura, nombre.vista(), st});
@@ -246,11 +258,11 @@ int GUARMD(std::string_view etiqueta) {
 //          whole file was read and found consistent; the prefix, headers, folder and the position
 //          registry stay. No file: nothing changes.
 // Returns: 0 restored, or no file; 1 the store unchanged: the inquiry (800), open (810), a read (812) or
-//          the close (820) failed, the size word is not 40,000,000 (830), the file is not 160,000,020
-//          bytes (831), the header's entry size, N or L is wrong (832), the directory is not consistent
-//          (833), or no memory for the scratch copy (834).
-// Notes:   the used words (data and directory) are read into a scratch copy, at most 160 MB, freed before
-//          returning; the free words between them are read by blocks and must be zero.
+//          the close (820) failed, the size word P is below 40,000,000 or above the reserved range (830),
+//          the file is not 20 + 4P bytes (831), the header's entry size, N or L is wrong (832), the
+//          directory is not consistent (833), or no memory for the scratch copy or the area (834).
+// Notes:   the used words (data and directory) are read into a scratch copy, freed before returning; the
+//          free words between them are read by blocks and must be zero. The area takes P words.
 int REPOMD(std::string_view etiqueta) {
     traza(" REPOMD", etiqueta);
     const Nombre72 nombre = nombre_tira(etiqueta);

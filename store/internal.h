@@ -65,7 +65,15 @@ struct Entrada {
 };
 [[nodiscard]] inline Entrada entrada(int i) { return {tope_entrada(i)}; }
 // Index (1-based) of the entry with top word t.
-[[nodiscard]] constexpr int indice_de(int t) { return (kPalabras - t) / kTamanoEntrada + 1; }
+[[nodiscard]] inline int indice_de(int t) { return (palabras_zona() - t) / kTamanoEntrada + 1; }
+// Makes the area `palabras` words (kPalabras..reservadas) large: pages are had from the system or given
+// back, the directory moves to the new top and the words between stay zero. Only empty words above L are
+// given back. Returns false, the area unchanged, when the system refuses the pages.
+[[nodiscard]] bool redimensiona_zona(std::int64_t palabras);
+// Grows the area so that it holds at least `palabras` words: to twice its size when the system gives it,
+// else to `palabras`. Returns false, the area unchanged, when neither can be had (or the reserved range
+// is too short).
+[[nodiscard]] bool crece_zona(std::int64_t palabras);
 // Makes room for an entry right after entry i: the entries after it move down one entry, N grows by 1.
 void inserta_tras(int i);
 // Removes entry i: the entries after it move up one entry, the vacated last entry is cleared, N - 1.

@@ -1,14 +1,20 @@
 // store/memoria.h: the named-array store ("MEMORIA DINAMICA").
 //
 // Conventions
-// - One area of kPalabras words of 4 bytes, numbered from 1 (word 1 is the lowest address), 8-byte
-//   aligned, allocated once and all zeros after INICMD. Every word freed by a deletion is zero again.
+// - One area of P words of 4 bytes, numbered from 1 (word 1 is the lowest address), 8-byte aligned, all
+//   zeros after INICMD. Every word freed by a deletion is zero again. P is kPalabras (40,000,000) after
+//   INICMD; when an array finds no room, the area grows (to twice its size, or to what the array needs)
+//   in place: its first word never moves, so positions, views and pointers into it stay valid. The
+//   area's address range is reserved once at start-up (kPalabrasMaximas words, or under an
+//   address-space limit a quarter of the room the limit leaves, at least kPalabras words) and its pages
+//   are had from the system as it grows. A growth the system refuses ends with std::bad_alloc.
 // - Arrays grow upward from word 1; a directory of 9-word entries grows downward from the top:
 //
-//       word 1                                  L               40,000,000 - 9N + 1    40,000,000
+//       word 1                                  L                      P - 9N + 1    P
 //       | array 1 | gap | array 2 | ... | last |  free  ...    | entry N | ... | entry 1 |
 //
-//   Entry i has its top word t = 40,000,000 - 9(i - 1); its words from t down:
+//   Entry i has its top word t = P - 9(i - 1) (the directory moves up with the top when the area
+//   grows); its words from t down:
 //       t name 1-4 | t-1 name 5-8 | t-2 first word | t-3 nf | t-4 nc | t-5 np | t-6 type code |
 //       t-7 prefix 1-4 | t-8 prefix 5-8            (texts: 4 bytes in character order, blank padded)
 //   An entry whose name begins with "*" is a freed entry (a hole): type "E   ", nf its length in words,
@@ -59,7 +65,9 @@
 
 namespace store {
 
-inline constexpr std::int32_t kPalabras = 40'000'000;               // words of 4 bytes in the store
+inline constexpr std::int32_t kPalabras = 40'000'000;  // words of 4 bytes in the store after INICMD
+// The most words the area may grow to: the 16-bit view numbers the elements of word 2^30 up to 2^31 - 1.
+inline constexpr std::int32_t kPalabrasMaximas = std::int32_t{1} << 30;
 inline constexpr std::int32_t kTamanoEntrada = 9;                   // words per directory entry
 inline constexpr std::string_view kPrefijoCompartido = "########";  // prefix of shared arrays
 inline constexpr std::int32_t kRegistrosPosicion = 10;              // slots of the position registry
@@ -89,7 +97,7 @@ extern CTRLMD ctrlmd;
 // Positions that routines keep between calls, marked when a compaction moves arrays.
 struct RegistroPosiciones {
     struct Registro {
-        std::int32_t posicion = 0;  // registered store position, 1..kPalabras
+        std::int32_t posicion = 0;  // registered store position, 1..P
         std::int32_t movida = 0;    // 1 once a compaction moved an array whose first word is not above it
         std::int32_t fija = 0;      // 1: a compaction that would move such an array fails
     };
@@ -219,10 +227,27 @@ inline constexpr std::string_view kLongitudCaracteres = "8888 character*";
 }  // namespace mensaje_md
 
 // --- The area and its typed views (1-based positions; no checks: callers hold positions from lookups) ---
+// The size of the area and of its reserved address range.
+struct AreaAlmacen {
+    std::int32_t palabras = 0;           // words in use now: P (kPalabras after INICMD, more once grown)
+    std::int32_t reservadas = 0;         // words of the reserved address range: the most P may reach
+    std::int32_t iniciales = kPalabras;  // P after INICMD (fija_palabras_iniciales)
+};
+extern AreaAlmacen area_almacen;
+// The words of the area now: P.
+[[nodiscard]] inline std::int32_t palabras_zona() { return area_almacen.palabras; }
+// The area's size after INICMD, from the next INICMD on: kPalabras unless a test asks for a smaller area
+// (at least 1,000 words, at most the reserved range), so that its models make the area grow.
+void fija_palabras_iniciales(std::int32_t palabras);
+struct DesmapeaZona {
+    void operator()(std::byte* p) const noexcept;
+};
 struct LiberaZona {
     void operator()(std::byte* p) const noexcept { std::free(p); }
 };
-extern const std::unique_ptr<std::byte[], LiberaZona> zona;  // kPalabras * 4 bytes, zero-filled at start
+// The area's first byte, fixed for the program's life; null when the address range or the first
+// kPalabras words could not be had at start-up.
+extern const std::unique_ptr<std::byte[], DesmapeaZona> zona;
 
 namespace detalle {
 template <typename T, std::size_t Tamano>
@@ -314,8 +339,8 @@ struct DatosEntrada {
 };
 // lee_entrada: reads the entry with top word `tope`; a bad stored code is reported as by TIPOMD (1).
 [[nodiscard]] int lee_entrada(int tope, DatosEntrada& datos);
-// Top word of directory entry i (1-based).
-[[nodiscard]] constexpr int tope_entrada(int i) { return kPalabras - kTamanoEntrada * (i - 1); }
+// Top word of directory entry i (1-based), in the area as it is now.
+[[nodiscard]] inline int tope_entrada(int i) { return palabras_zona() - kTamanoEntrada * (i - 1); }
 // Number of elements nf*nc*np; partial products are held within +-2^31 elements (far beyond any store,
 // so a size that large still fails every room test) and nothing overflows.
 inline constexpr std::int64_t kLimiteElementos = std::int64_t{1} << 31;

@@ -72,14 +72,14 @@ int CREA_C(std::string_view nombre, std::string_view tipo, int nf, int nc, int n
 //   etiqueta [in] the caller's set of arrays (not used)
 //   orden [in] PPMD register | QPMD remove | EMMD is it registered | AERR set its abort mark | IMMD has
 //          it moved (QPMD, EMMD, AERR, IMMD act on the last entry holding the position)
-//   posicion [in] 1..kPalabras
+//   posicion [in] 1..P, the words of the area
 //   respuesta [out] 0 done / registered / not moved; 1 position out of range, registry full (PPMD), not
 //          registered, registry empty or unknown order; IMMD: the entry's moved flag
 // Blocks:  reads and writes RegistroPosiciones.
 // Returns: 0 always.
 int REGPMD(std::string_view /*etiqueta*/, std::string_view orden, int posicion, int& respuesta) {
     respuesta = 1;
-    if (posicion < 1 || posicion > kPalabras) return 0;
+    if (posicion < 1 || posicion > palabras_zona()) return 0;
     respuesta = 0;
     auto& reg = registro_posiciones;
     const std::string_view o = recorta(orden);  // trimmed once: o == "PPMD" is iguales(orden, "PPMD")

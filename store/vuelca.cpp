@@ -129,11 +129,11 @@ int resumen(const Volcado& v, std::string_view titulo, std::string_view regla) {
     const struct {
         std::string_view etiqueta;
         std::int64_t valor;
-    } lineas[] = {{" Longitud total         =", kPalabras},
+    } lineas[] = {{" Longitud total         =", palabras_zona()},
                   {" Numero de subtiras     =", n},
                   {" Ocupacion de la T.C.   =", kTamanoEntrada * n},
                   {" Memoria ocupada        =", l},
-                  {" Memoria disponible     =", kPalabras - l - kTamanoEntrada * n},
+                  {" Memoria disponible     =", palabras_zona() - l - kTamanoEntrada * n},
                   {" Numero de huecos       =", huecos},
                   {" Memoria total en huecos=", en_huecos},
                   {" Mayor hueco            =", mayor},
@@ -151,7 +151,7 @@ void todo(const Volcado& v) {
     v.escribe(" Posic." + std::string(6, ' ') + "IA2" + std::string(15, ' ') + "IA" + std::string(9, ' ') +
               "RA" + std::string(13, ' ') + "DA" + std::string(5, ' ') + "LA" + std::string(2, ' ') + "CHA");
     v.escribe(" ------ ------ ------ ----------- --------------- --------------- -- ----");
-    for (int j = 1; j < kPalabras; j += 2) {
+    for (int j = 1; j < palabras_zona(); j += 2) {
         for (const std::string& registro : registros_par(j)) v.escribe(registro);
     }
 }

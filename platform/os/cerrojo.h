@@ -34,7 +34,10 @@ class Cerrojo {
 // The run's own folder under `madre` (the folder of the job files): madre + "<pid>/" (ending in "/"), so
 // that two runs never share a job file; the folder is made when first named (a failure is left to its
 // writers, who name it). suelta_carpeta_propia deletes it with its files (also a folder named before), and
-// so does a terminating signal (SIGINT, SIGTERM, SIGHUP), as it deletes the lock files held.
+// so does a terminating signal (SIGINT, SIGTERM, SIGHUP), as it deletes the lock files held. The run holds
+// a lock (flock) on the file ".en_uso" in its folder while it lives; when it first names its folder, the
+// folders of `madre` whose lock another process can take (runs that ended, a SIGKILL among them, whatever
+// process bears their number now) are removed with their files; a live run's folder never is.
 [[nodiscard]] std::string carpeta_propia(std::string_view madre);
 void suelta_carpeta_propia();
 

@@ -85,6 +85,18 @@ int borra_archivo(std::string_view ruta) {
     return fs::remove(archivo, ec) && !ec ? 0 : 1;
 }
 
+// reemplaza_archivo: std::filesystem::rename, which replaces an existing file atomically. A destination
+// that cannot be written (a folder of its name, no permission) is kept among the failed writes with its
+// reason (razon_archivo_no_escribible), for the program to name.
+int reemplaza_archivo(std::string_view origen, std::string_view destino) {
+    std::error_code ec;
+    fs::rename(ruta_sistema(origen), ruta_sistema(destino), ec);
+    if (!ec) return 0;
+    if (const std::string razon = razon_archivo_no_escribible(destino); !razon.empty())
+        fileio::anota_escritura_fallida(destino.substr(0, destino.find_last_not_of(' ') + 1), razon);
+    return 1;
+}
+
 // tamano_archivo: the size of a file in bytes; -1 when the path names no file (or a folder).
 std::int64_t tamano_archivo(std::string_view ruta) {
     std::error_code ec;
@@ -301,8 +313,56 @@ std::string lee_dueno(const fs::path& ruta) {
     return fileio::de_utf8(texto);
 }
 
-// The run's own folder: its path (UTF-8), empty while it has none.
+// The run's own folder: its path (UTF-8), empty while it has none; the lock of its kLlaveCarpeta file,
+// held while the run lives (-1: none).
 fs::path carpeta_de_la_ejecucion;
+int llave_carpeta = -1;
+
+// The file in a run's own folder that the run holds locked (flock) for its whole life: a folder whose
+// file can be locked by another process belongs to a run that ended, whatever process bears its number now.
+constexpr std::string_view kLlaveCarpeta = ".en_uso";
+// The ending of a run's folder while it is made and its file locked: no other run removes it by its lock.
+constexpr std::string_view kEnPreparacion = ".nueva";
+
+// Whether a text is a process number: digits only, not empty.
+bool es_numero(std::string_view texto) {
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether the process of that number no longer runs (kill answers ESRCH).
+bool proceso_terminado(std::string_view numero) {
+    if (numero.size() > 9) return false;
+    const auto pid = static_cast<pid_t>(std::stol(std::string(numero)));
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// The folders of runs that ended in `madre`: "<pid>/" whose file kLlaveCarpeta another process can lock
+// (or, a folder without that file, whose process no longer runs), and "<pid>.nueva/" whose process no
+// longer runs, each removed with its files. A folder of a live run is never touched: its run holds the
+// lock, and one still being made bears the ending no lock is tried on.
+void barre_carpetas_terminadas(const fs::path& madre) {
+    std::error_code ec;
+    for (fs::directory_iterator it(madre, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        const bool nueva = nombre.ends_with(kEnPreparacion);
+        const std::string_view numero =
+            std::string_view(nombre).substr(0, nombre.size() - (nueva ? kEnPreparacion.size() : 0));
+        std::error_code ec_tipo;
+        if (!es_numero(numero) || !it->is_directory(ec_tipo) || it->is_symlink(ec_tipo)) continue;
+        if (std::string_view(numero) == std::to_string(::getpid())) continue;
+        bool terminada = false;
+        const int fd =
+            nueva ? -1 : ::open((it->path() / kLlaveCarpeta).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0) {
+            terminada = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+        } else {
+            terminada = proceso_terminado(numero);
+        }
+        std::error_code ec_borra;
+        if (terminada) fs::remove_all(it->path(), ec_borra);
+    }
+}
 
 }  // namespace
 
@@ -383,7 +443,12 @@ int toma_cerrojo(std::string_view ruta, std::string_view dueno, std::string& otr
 
 void suelta_cerrojo() { cerrojo.suelta(); }
 
-// carpeta_propia: madre + "<pid>/", no two running processes sharing a number; made when first named.
+// carpeta_propia: madre + "<pid>/", no two running processes sharing a number; made when first named:
+// the folders of runs that ended are removed first (barre_carpetas_terminadas), then the folder is made
+// as "<pid>.nueva/" (a folder of this number left by an ended run, which holds kLlaveCarpeta, removed
+// before), its file kLlaveCarpeta created and locked, and the folder renamed "<pid>/", so that it bears
+// its process number only while locked. A folder of this number made by other means is kept, with what it
+// holds, and locked in place.
 std::string carpeta_propia(std::string_view madre) {
     std::string carpeta(madre.substr(0, madre.find_last_not_of(' ') + 1));
     if (!carpeta.empty() && !carpeta.ends_with('/')) carpeta += '/';
@@ -393,21 +458,42 @@ std::string carpeta_propia(std::string_view madre) {
         suelta_carpeta_propia();
         carpeta_de_la_ejecucion = ruta;
         static_cast<void>(registra_senal(carpeta_senal, ruta));
-        // made now for whoever writes there first; a folder that cannot be made is named by the check of
-        // the working folders
+        // made now for whoever writes there first; a folder that cannot be made (or locked) is named by
+        // the check of the working folders
         std::error_code ec;
-        fs::create_directories(ruta, ec);
+        fs::create_directories(ruta.parent_path(), ec);
+        barre_carpetas_terminadas(ruta.parent_path());
+        // an ended run's folder of this process number (this process is its owner now), with its files
+        if (fs::exists(ruta / kLlaveCarpeta, ec)) fs::remove_all(ruta, ec);
+        const bool hecha = fs::is_directory(ruta, ec);  // made by other means: kept with what it holds
+        fs::path nueva = ruta;
+        nueva += kEnPreparacion;
+        if (!hecha) {
+            fs::remove_all(nueva, ec);
+            fs::create_directory(nueva, ec);
+        }
+        llave_carpeta = ::open(((hecha ? ruta : nueva) / kLlaveCarpeta).c_str(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (llave_carpeta >= 0 && ::flock(llave_carpeta, LOCK_EX | LOCK_NB) != 0) {
+            ::close(llave_carpeta);
+            llave_carpeta = -1;
+        }
+        if (!hecha) fs::rename(nueva, ruta, ec);
+        if (!hecha && ec) fs::create_directories(ruta, ec);
     }
     return carpeta;
 }
 
-// suelta_carpeta_propia: the run's own folder deleted with its files; nothing when it has none.
+// suelta_carpeta_propia: the run's own folder deleted with its files, then its lock released; nothing
+// when it has none.
 void suelta_carpeta_propia() {
     if (carpeta_de_la_ejecucion.empty()) return;
     carpeta_senal.en_uso.store(0);
     std::error_code ec;
     fs::remove_all(carpeta_de_la_ejecucion, ec);
     carpeta_de_la_ejecucion.clear();
+    if (llave_carpeta >= 0) ::close(llave_carpeta);
+    llave_carpeta = -1;
 }
 
 }  // namespace os

@@ -76,7 +76,12 @@ struct AsignadorPaginasGrandes {
 [[nodiscard]] bool es_carpeta(std::string_view ruta);
 [[nodiscard]] int crea_carpeta(std::string_view ruta);  // with its parents; an existing folder is done
 [[nodiscard]] int copia_archivo(std::string_view origen, std::string_view destino);  // replaces destino
-[[nodiscard]] int borra_archivo(std::string_view ruta);            // a file; a folder or no file is 1
+[[nodiscard]] int borra_archivo(std::string_view ruta);  // a file; a folder or no file is 1
+// Puts the file `origen` in the place of `destino` in one step (rename): a reader of `destino` opens the
+// old file or the new one, whole, never a part. Both in one folder. 0 done, 1 failed (`origen` stays; a
+// destination that cannot be written, such as a folder of its name, is kept among the failed writes with
+// its reason, as copia_archivo does).
+[[nodiscard]] int reemplaza_archivo(std::string_view origen, std::string_view destino);
 [[nodiscard]] std::int64_t tamano_archivo(std::string_view ruta);  // bytes of a file; -1 when no file
 // Deletes the folder `nombre` of `madre` with everything in it, only when it is a direct child of
 // `madre` (nombre one plain component: not blank, ".", "..", nor holding "/"), is a folder and not a

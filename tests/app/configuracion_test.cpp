@@ -1,6 +1,8 @@
 // Tests of app/configuracion.cpp: Pontconf.par written with the defaults, read and rewritten with its
 // exact columns, damaged files, and the rotation of the recent files with their menu texts.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -290,6 +292,48 @@ TEST_F(Configuracion, FailuresRaiseTheIrrecoverableError) {
     const auto err = registros.err();
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err.front().rfind(" *** Fallo en open de " + raiz_ + "Pontconf.par ", 0), 0u) << err.front();
+}
+
+// Runs that start and end together each write and read Pontconf.par: four processes, each writing the
+// file 200 times and reading it back after each write, all with the same three recent files. A reader
+// must find those files every time: a file seen half written would be read as damaged and replaced by
+// the defaults (no recent files). No provisional file is left beside it.
+TEST_F(Configuracion, RunsAtOnceNeverReadTheFileHalfWritten) {
+    store::Ficheros& f = store::ficheros;
+    f.DIRTRAB = raiz_ + "Datos/";
+    f.NARCHREC = 3;
+    f.ARCHREC[0] = "/m/a.ptk";
+    f.ARCHREC[1] = "/m/b.ptk";
+    f.ARCHREC[2] = "/m/c.ptk";
+    ASSERT_EQ(app::GUACON(), 0);
+    constexpr int kProcesos = 4;
+    std::vector<pid_t> hijos;
+    for (int k = 0; k < kProcesos; ++k) {
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            int fallos = 0;
+            for (int i = 0; i < 200; ++i) {
+                if (app::GUACON() != 0 || app::REPCON() != 0 || f.NARCHREC != 3 ||
+                    f.ARCHREC[2].recortado() != "/m/c.ptk")
+                    ++fallos;
+                f.NARCHREC = 3;  // what a damaged read put in its place is not written again
+                f.ARCHREC[0] = "/m/a.ptk";
+                f.ARCHREC[1] = "/m/b.ptk";
+                f.ARCHREC[2] = "/m/c.ptk";
+            }
+            _exit(fallos == 0 ? 0 : 1);
+        }
+        ASSERT_GT(hijo, 0);
+        hijos.push_back(hijo);
+    }
+    for (const pid_t hijo : hijos) {
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a run read a damaged file";
+    }
+    for (const auto& e : std::filesystem::directory_iterator(carpeta_.ruta()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("Pontconf.par.")) << e.path();
+    EXPECT_EQ(archivo().at(12), valor("/m/a.ptk"));
 }
 
 // The rotation: a new name pushes the others down, a listed one moves to the top, "Act" and "teclado"

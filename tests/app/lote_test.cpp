@@ -30,6 +30,7 @@
 #include "platform/fileio/fileio.h"
 #include "tests/app/carga_prueba.h"
 #include "tests/app/modelos_malos.h"
+#include "tests/app/panel_prueba.h"
 
 namespace {
 
@@ -208,6 +209,41 @@ TEST_F(Lote, EightNodeElementsAreAnalysedOnlyWithTheirMidSideNodesInTheMiddleOfT
         ASSERT_TRUE(std::regex_search(resto, m, std::regex("\n +6 +(\\S+)"))) << resto;
         EXPECT_NEAR(std::stod(m[1].str()), c.dx, 1e-4 * c.dx);
     }
+}
+
+// A model whose arrays outgrow the store's area is analysed all the same: the area (here 60,000 words
+// after every INICMD, so that the analysis of a 20 x 10 panel with 10 load cases outgrows it) grows while
+// the run goes on. Every case moves the pulled side by dx = 20 k / 210 mm (see panel_prueba.h).
+TEST_F(Lote, AModelWhoseArraysOutgrowTheStoresAreaIsAnalysed) {
+    struct AreaInicial {  // the store's first size for this test; kPalabras again when it ends
+        AreaInicial() { store::fija_palabras_iniciales(60'000); }
+        ~AreaInicial() {
+            store::fija_palabras_iniciales(store::kPalabras);
+            store::INICMD();
+        }
+    } const area;
+    std::string error;
+    ASSERT_EQ(ejecuta_lote(escribe_datos("panelg.ptk", prueba::panel_traccionado("PANELG", 20, 10, 10, true)),
+                           error),
+              store::kSalidaCorrecta)
+        << error;
+    EXPECT_GT(store::palabras_zona(), 60'000) << "the area grew";
+    // The corner's line in the displacement tables (each case's over several pages; a spaced title such as
+    // "F U E R Z A S" begins another table).
+    const std::regex titulo(R"(^ {10,}([A-Z] ){4,})");
+    const std::regex esquina("^ +" + std::to_string(prueba::nudo_panel(10, 20, 10)) + " +(\\S+)");
+    std::vector<double> dx;
+    bool desplazamientos = false;
+    for (const std::string& l : prueba::lee_lineas(en_raiz(u8"Resultados") / "PANELG.rst")) {
+        std::smatch m;
+        if (std::regex_search(l, titulo))
+            desplazamientos = l.find("D E S P L A Z A M I E N T O S") != std::string::npos;
+        else if (desplazamientos && std::regex_search(l, m, esquina))
+            dx.push_back(prueba::numero(m[1].str()));
+    }
+    ASSERT_EQ(dx.size(), 10u) << "one table a case";
+    for (std::size_t k = 1; k <= dx.size(); ++k)
+        EXPECT_NEAR(dx[k - 1], 20.0 * static_cast<double>(k) / 210.0, 1e-5) << "case " << k;
 }
 
 // Bad design data is refused at its line (status 3, the line on the standard error) or warned about.

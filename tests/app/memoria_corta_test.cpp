@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/app/carga_prueba.h"
+#include "tests/app/panel_prueba.h"
 
 namespace {
 
@@ -145,6 +146,20 @@ TEST_F(MemoriaCorta, AHeadlessOptimisationNeedsNoOpenGl) {
         if (caso.sin_gl) entorno.push_back(sin_driver);
         comprueba(ejecuta_con_limite(modelo, caso.megas, entorno), caso.salida, "No hay memoria para ");
     }
+}
+
+// A 15,000-element panel (1500 x 10, a narrow band: its plan needs no memory probe) with 10 load cases
+// needs more than the store's first 40,000,000 words: run with no limit it ends with status 0, the store's
+// area grown as far as it needed; under an address-space limit that leaves the area no room to grow (500
+// MB: the area may take a quarter of the room the limit leaves, at least its first size) it ends with
+// status 5 and the message that names what found no memory, never by a signal.
+TEST_F(MemoriaCorta, APanelWithTenLoadCasesGrowsTheStoreOrEndsWithStatus5) {
+    if (prueba::con_sanitizador())
+        GTEST_SKIP() << "AddressSanitizer's shadow leaves no room for an address-space limit";
+    const fs::path modelo = en_raiz(u8"Datos") / "panelg.ptk";
+    prueba::escribe_archivo(modelo, prueba::panel_traccionado("PANELG", 1500, 10, 10, false));
+    comprueba(ejecuta_con_limite(modelo, 0), 0, "");
+    comprueba(ejecuta_con_limite(modelo, 500), 5, "** ERROR ** No hay memoria para ");
 }
 
 }  // namespace

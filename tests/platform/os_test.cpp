@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/os/bloque_paginas.h"
+#include "platform/os/cerrojo.h"
 #include "tests/support/soporte.h"
 
 namespace {
@@ -411,6 +412,69 @@ TEST(cerrojo, OnlyTheProcessThatHoldsTheLockDeletesItOnASignal) {
     waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 0);
+}
+
+// A run killed by SIGKILL leaves its own folder of job files behind; the next run that names its own
+// folder removes it, and leaves alone the folder of a run still alive, a folder named by a live process
+// that holds no lock (process 1), and folders not named by a process number.
+TEST(carpeta_propia, RemovesTheFoldersOfEndedRunsOnly) {
+    prueba::reinicia_todo();
+    const prueba::CarpetaTemporal carpeta;
+    const std::string madre = carpeta.ruta().string() + "/Temporales/";
+    // A run that makes its folder and a job file in it, says so on its pipe, then waits (for ever, or
+    // until its pipe of orders gives a byte).
+    struct Corrida {
+        pid_t pid = -1;
+        int ordenes = -1;
+    };
+    const auto arranca = [&]() {
+        std::array<int, 2> hecho{}, ordenes{};
+        EXPECT_EQ(pipe(hecho.data()), 0);
+        EXPECT_EQ(pipe(ordenes.data()), 0);
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            const std::string propia = os::carpeta_propia(madre);
+            std::ofstream(propia + "TOEFIERI.") << "matrices";
+            char c = 1;
+            static_cast<void>(write(hecho[1], &c, 1));
+            static_cast<void>(read(ordenes[0], &c, 1));
+            os::suelta_carpeta_propia();
+            _exit(0);
+        }
+        char c = 0;
+        EXPECT_EQ(read(hecho[0], &c, 1), 1);
+        close(hecho[0]);
+        close(hecho[1]);
+        close(ordenes[0]);
+        return Corrida{hijo, ordenes[1]};
+    };
+    const Corrida muerta = arranca();
+    const Corrida viva = arranca();
+    ASSERT_GT(muerta.pid, 0);
+    ASSERT_GT(viva.pid, 0);
+    ASSERT_EQ(kill(muerta.pid, SIGKILL), 0);
+    int estado = 0;
+    ASSERT_EQ(waitpid(muerta.pid, &estado, 0), muerta.pid);
+    const fs::path de_muerta = fs::path(madre) / std::to_string(muerta.pid);
+    const fs::path de_viva = fs::path(madre) / std::to_string(viva.pid);
+    ASSERT_TRUE(fs::exists(de_muerta / "TOEFIERI.")) << "the killed run left its folder";
+    fs::create_directories(fs::path(madre) / "1");
+    fs::create_directories(fs::path(madre) / "otra");
+    const std::string propia = os::carpeta_propia(madre);
+    EXPECT_EQ(propia, madre + std::to_string(getpid()) + "/");
+    EXPECT_TRUE(fs::is_directory(propia));
+    EXPECT_FALSE(fs::exists(de_muerta));
+    EXPECT_TRUE(fs::exists(de_viva / "TOEFIERI."));
+    EXPECT_TRUE(fs::exists(fs::path(madre) / "1"));
+    EXPECT_TRUE(fs::exists(fs::path(madre) / "otra"));
+    os::suelta_carpeta_propia();
+    EXPECT_FALSE(fs::exists(propia));
+    const char c = 1;
+    EXPECT_EQ(write(viva.ordenes, &c, 1), 1);
+    close(viva.ordenes);
+    close(muerta.ordenes);
+    ASSERT_EQ(waitpid(viva.pid, &estado, 0), viva.pid);
+    EXPECT_FALSE(fs::exists(de_viva)) << "a run ended in order removes its own folder";
 }
 
 }  // namespace

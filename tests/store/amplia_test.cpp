@@ -4,6 +4,7 @@
 // marks and abort marks). Words and positions are worked out by hand from the layout rules.
 #include <array>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,9 @@ TEST(AMPLIA, CompartidaSigueCompartidaYElPrefijoVuelve) {
     EXPECT_TRUE(entorno.err().empty());
 }
 
+// An enlargement the area cannot grow for (2^28 + 3 rows of 2 doubles: 1,073,741,836 words, more than its
+// whole range) throws std::bad_alloc, the array keeping its name, entry and data and the caller's prefix
+// current again.
 TEST(AMPLIA, SinSitioConservaLaMatrizYElPrefijo) {
     const Entorno entorno;
     ASSERT_EQ(store::PONPREF("####", "####"), 0);
@@ -116,16 +120,28 @@ TEST(AMPLIA, SinSitioConservaLaMatrizYElPrefijo) {
     ASSERT_EQ(store::PONPREF("Pont", "rek "), 0);
     ASSERT_EQ(store::ESCMDD_A("X", std::array<double, 6>{1, 2, 3, 4, 5, 6}), 0);
     const Foto antes = Foto::toma(100);
-    // The 20 words of a 5 x 2 array do not fit: 40,000,001 - 39,999,983 - 2*9*2 = -18.
-    EXPECT_EQ(store::AMPLIA("X", 2, 0, 0), 1);
+    // Room above the data: 40,000,001 - 39,999,983 - 2*9*2 = -18 words, so the array lacks W + 18.
+    EXPECT_THROW(static_cast<void>(store::AMPLIA("X", 1 << 28, 0, 0)), std::bad_alloc);
     EXPECT_EQ(prefijo(), "Pontrek ");
     EXPECT_EQ(Foto::toma(100), antes);  // the array kept its name, entry and data
     EXPECT_EQ(lee_d("X"), (std::vector<double>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(existe("vieja***"));
     const Lineas err = entorno.err();
-    ASSERT_GE(err.size(), 2u);
-    EXPECT_EQ(err.front(), kCabecera + " 30 X 20 38");
-    EXPECT_EQ(err.back(), kCola + "AMPLIA para X");
+    ASSERT_GE(err.size(), 1u);
+    EXPECT_EQ(err.front(), kCabecera + " 30 X 1073741836 1073741854");
+}
+
+// An enlargement beyond the area's room makes it grow: the array keeps its values and its prefix.
+TEST(AMPLIA, MasAllaDelAreaLaHaceCrecer) {
+    const Entorno entorno;
+    crea("X", "D", 3, 2);  // words 1-12
+    crea("GRANDE", "E", 39'999'970);
+    ASSERT_EQ(store::ESCMDD_A("X", std::array<double, 6>{1, 2, 3, 4, 5, 6}), 0);
+    ASSERT_EQ(store::AMPLIA("X", 2, 0, 0), 0);  // 20 words that do not fit in 40,000,000
+    EXPECT_EQ(store::palabras_zona(), 80'000'000);
+    EXPECT_EQ(lee_d("X"), (std::vector<double>{1, 2, 3, 0, 0, 4, 5, 6, 0, 0}));
+    EXPECT_EQ(prefijo(), "Pontrek ");
+    EXPECT_TRUE(entorno.err().empty());
 }
 
 TEST(AMPLIA, Errores) {

@@ -1,6 +1,7 @@
 // Creating and deleting arrays: CREA (placement, holes, thresholds, full store), CREA_0, HUECO, BORRA,
 // CAMBIA, LIMPIA, ORDENMD and the aligned start. Expected words and positions are worked out by hand
 // from the layout rules (odd start for 2- and 4-byte elements, q*ceil(x/q) + 1 for q = s/4 words).
+#include <new>
 #include <string>
 
 #include "tests/store/memoria_prueba.h"
@@ -179,25 +180,65 @@ TEST(CREA, UmbralesDeLlenado) {
     }
 }
 
-TEST(CREA, SinSitio30) {
+// A full area grows in place to twice its size: 80,000,000 words. The new array goes at the end of the
+// data, the directory moves to the new top (entry i at 80,000,000 - 9(i - 1)), the words the old
+// directory held are zero again, and every array keeps its first word, its data and its address.
+TEST(CREA, UnAreaLlenaCreceEnSuSitio) {
+    const Entorno entorno;
+    llena(100, 1000, false);
+    store::E(kUltimaLlena) = 77;  // the last word of GRANDE
+    const std::int32_t* const antes = &store::E(kUltimaLlena);
+    int p = 0;
+    // Room above the data: 40,000,001 - 39,999,929 - 2*9*5 = -18 words: none for 10 words.
+    ASSERT_EQ(store::CREA("X", "E", 10, 1, 1, p), 0);
+    EXPECT_EQ(store::palabras_zona(), 80'000'000);
+    EXPECT_EQ(p, 39'999'929);  // the first odd word after L
+    EXPECT_EQ(store::ctrlmd.L, 39'999'938);
+    EXPECT_EQ(store::ctrlmd.N, 6);
+    EXPECT_EQ(&store::E(kUltimaLlena), antes);
+    EXPECT_EQ(store::E(kUltimaLlena), 77);
+    EXPECT_EQ(store::tope_entrada(1), 80'000'000);
+    const store::DatosEntrada grande = entrada(5), x = entrada(6);
+    EXPECT_EQ(nombre_de(grande), "GRANDE  ");
+    EXPECT_EQ(grande.primera, 1105);
+    EXPECT_EQ(grande.nf, kGrande);
+    EXPECT_EQ(nombre_de(x), "X       ");
+    EXPECT_EQ(x.primera, 39'999'929);
+    for (int c = 40'000'000 - 9 * 5 + 1; c <= 40'000'000; ++c) EXPECT_EQ(store::E(c), 0) << c;
+    int q = 0;
+    ASSERT_EQ(store::BUSCA("S2", q), 0);
+    EXPECT_EQ(q, 1103);
+    EXPECT_TRUE(entorno.err().empty());
+    EXPECT_TRUE(entorno.avs().empty());
+    // A new store has its first size again.
+    store::INICMD();
+    EXPECT_EQ(store::palabras_zona(), 40'000'000);
+    EXPECT_EQ(store::E(kUltimaLlena), 0);
+}
+
+// An array the area cannot grow to hold (2^30 words: more than its whole range) finds no memory: record
+// 30 with W and the shortfall, the message and the table of contents, the store unchanged, and the
+// refusal thrown as std::bad_alloc for the program to end with status 5.
+TEST(CREA, SinSitio30CuandoNoPuedeCrecer) {
     const Entorno entorno;
     llena(100, 1000, false);
     const Foto antes = Foto::toma(2000);
     int p = -3;
-    // Room above the data: 40,000,001 - 39,999,929 - 2*9*5 = -18 words, so 10 words lack 28.
-    EXPECT_EQ(store::CREA("X", "E", 10, 1, 1, p), 1);
+    // Room above the data: -18 words, so 1,073,741,824 words lack 1,073,741,842.
+    EXPECT_THROW(static_cast<void>(store::CREA("X", "E", 1 << 30, 1, 1, p)), std::bad_alloc);
     EXPECT_EQ(p, -3);
+    EXPECT_EQ(store::palabras_zona(), 40'000'000);
     EXPECT_EQ(Foto::toma(2000), antes);
     const auto err = entorno.err();
     ASSERT_EQ(err.size(), 1u + 13u + 5u + 5u);  // record, summary, table headings, 5 entries
-    EXPECT_EQ(err[0], kCabecera + " 30 X 10 28");
+    EXPECT_EQ(err[0], kCabecera + " 30 X 1073741824 1073741842");
     EXPECT_EQ(err[2], " Tabla de Contenidos de la MEMORIA DINAMICA");
     EXPECT_EQ(err[23].substr(0, 24), "     5 Pontrek  GRANDE  ");
     const auto avs = entorno.avs();
     ASSERT_EQ(avs.size(), 3u);
     EXPECT_EQ(store::recorta(avs[0]), " ***ERROR    En la gestión de MATRICES DINAMICAS.        (30)");
-    EXPECT_EQ(store::recorta(avs[1]), "    Matriz:        X. Tipo:   E. Dims:      10       1       1");
-    EXPECT_EQ(store::recorta(avs[2]), "                 Tamaño:      10, falta:      28");
+    EXPECT_EQ(store::recorta(avs[1]), "    Matriz:        X. Tipo:   E. Dims:********       1       1");
+    EXPECT_EQ(store::recorta(avs[2]), "                 Tamaño:********, falta:********");
     EXPECT_EQ(store::estado_auxiliar.NAVISOS, 0);  // SEGUIR is not counted
 }
 
@@ -206,7 +247,8 @@ TEST(CREA, DimensionesEnormesNoDesbordan) {
     crea("A", "E", 1);
     const Foto antes = Foto::toma();
     int p = 0;
-    EXPECT_EQ(store::CREA("G", "D", 100000, 100000, 100000, p), 1);  // 10^15 doubles
+    EXPECT_THROW(static_cast<void>(store::CREA("G", "D", 100000, 100000, 100000, p)),
+                 std::bad_alloc);  // 10^15 doubles
     EXPECT_EQ(Foto::toma(), antes);
     const auto err = entorno.err();
     ASSERT_FALSE(err.empty());

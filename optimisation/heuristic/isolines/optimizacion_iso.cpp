@@ -588,8 +588,8 @@ Fin itera(Corrida& c) {
                                        fileio::edita_i(s, 2) + "." + fileio::edita_i(ms, 3));
         int hueco = 0, posicion = 0;
         static_cast<void>(store::HUECO("E", hueco, posicion));
-        estado_barra(kPanelHueco, "huecoMD = " + f62(100.0 * hueco / store::kPalabras) + "% /" +
-                                      std::to_string(store::kPalabras));
+        estado_barra(kPanelHueco, "huecoMD = " + f62(100.0 * hueco / store::palabras_zona()) + "% /" +
+                                      std::to_string(store::palabras_zona()));
         if (hueco < kMinimoHueco && store::COMPAD() != 0) return Fin::salida;
         if (p.ITERISO + 1 > p.MITER) {
             p.fin_corrida = kFinIsoIteraciones;
