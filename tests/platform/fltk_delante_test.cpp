@@ -78,18 +78,6 @@ std::set<Fl_Window*> mostradas() {
     return r;
 }
 
-// The child of the root that holds an X window: under a window manager, the frame it drew around it.
-Window superior(Window w) {
-    for (;;) {
-        Window raiz = 0, padre = 0, *hijos = nullptr;
-        unsigned n = 0;
-        if (XQueryTree(fl_display, w, &raiz, &padre, &hijos, &n) == 0) return w;
-        if (hijos != nullptr) XFree(hijos);
-        if (padre == raiz || padre == 0) return w;
-        w = padre;
-    }
-}
-
 // The place of a top-level window in the root's stacking order (0 bottom); -1 when not found.
 int altura(Fl_Window* v) {
     const Window buscada = superior(fl_xid(v));
@@ -158,11 +146,11 @@ bool en_su_sitio(const Visto& x) { return x.transitoria && x.encima && x.centrad
 // Records a window once the window manager has framed, placed and stacked it, or once it had 5 s to:
 // a loaded machine can take that long, and a window that is never in its place is seen as it stands.
 void examina(Fl_Window* v) {
-    Visto x = mide(v);
-    for (int i = 0; i < 100 && !en_su_sitio(x); ++i) {
-        Fl::wait(0.05);
+    Visto x;
+    espera_hasta([&] {
         x = mide(v);
-    }
+        return en_su_sitio(x);
+    });
     if (!en_su_sitio(x))
         static_cast<void>(
             fotografia(v, sesion.carpeta / ("delante_" + std::to_string(sesion.siguiente) + ".png"),
@@ -252,9 +240,15 @@ TEST_F(VentanasDelante, UnDialogoPosteriorQuedaSobreLaVentanaDeAvisos) {
     ASSERT_GT(avisos, 0);
     ASSERT_EQ(kit::selecciona_ventana(avisos), 0);
     kit::muestra_ventana(kit::Vista::normal);  // it opens hidden, and shows with its first message
-    const auto asienta = [] {
+    const auto asienta = [avisos] {            // the manager frames and stacks every window shown
         vr::actualiza_ventanas();
-        for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames and stacks the windows
+        XSync(fl_display, False);
+        espera_hasta([avisos] {
+            for (Fl_Window* const w :
+                 {vr::ventana_fl(0), vr::ventana_fl(avisos), vr::dialogo_fl(kDialogoPosterior)})
+                if (w != nullptr && w->shown() && !enmarcada(w)) return false;
+            return true;
+        });
     };
     asienta();
     kit::registra_dialogo(kDialogoPosterior,

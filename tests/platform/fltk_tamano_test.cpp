@@ -78,7 +78,7 @@ TEST_F(TamanoEnPantalla, TheFrameResizesLaysOutItsWindowsAndKeepsALeastSize) {
     ASSERT_NO_FATAL_FAILURE(arranca_y_analiza(carpeta_.ruta(), "portico.ptk"));
     Fl_Window* const marco = vr::ventana_fl(0);
     ASSERT_NE(marco, nullptr);
-    for (int i = 0; i < 20; ++i) Fl::wait(0.05);  // the manager frames the window
+    espera_hasta([&] { return enmarcada(marco); });  // the manager frames the window
 
     // The hints the window manager reads: a least size, and no largest size equal to it.
     XSizeHints h{};
@@ -142,7 +142,7 @@ TEST_F(TamanoEnPantalla, EveryStatusPanelIsWideEnoughForItsText) {
         SCOPED_TRACE(ancho);
         kit::cambia_tamano(0, ancho, 600);
         vr::actualiza_ventanas();
-        for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+        espera_hasta([&] { return vr::ventana_fl(0) != nullptr && vr::ventana_fl(0)->w() == ancho; });
         Fl_Window* const marco = vr::ventana_fl(0);
         ASSERT_NE(marco, nullptr);
         std::vector<Fl_Box*> paneles;
