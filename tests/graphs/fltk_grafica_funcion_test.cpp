@@ -1,6 +1,6 @@
-// Function graphs on a real display (Xvfb in the test command; skipped without one): two graphs drawn
-// into panels 1 and 6 of a 1000 x 803 graph window of the frame, the screenshot saved in the test's
-// folder and copied to PONTREK_CAPTURA_GRAFICOS (a folder) when that is set, to be looked at. The
+// Function graphs on a real display (Xvfb in the test command, which fails without one; skipped elsewhere):
+// two graphs drawn into panels 1 and 6 of a 1000 x 803 graph window of the frame, the screenshot saved in the
+// test's folder and copied to PONTREK_CAPTURA_GRAFICOS (a folder) when that is set, to be looked at. The
 // window's pixels are checked for the background, the curves, the bars and the titles of each panel.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None

@@ -1,8 +1,8 @@
-// The capture of a whole window under an X display (Xvfb in the test command; skipped without one): a
-// frame split into panes, an OpenGL window in a pane of the frame and another in a pane nested two deep,
-// a plain pane between them: each window's pixels once, at its own place, and the toolbar whole. The
-// expected places are the kit's split rule worked by hand; the expected colours are the ones the test
-// clears its OpenGL windows and paints its panes and toolbar image with.
+// The capture of a whole window under an X display (Xvfb in the test command, which fails without one;
+// skipped elsewhere): a frame split into panes, an OpenGL window in a pane of the frame and another in a pane
+// nested two deep, a plain pane between them: each window's pixels once, at its own place, and the toolbar
+// whole. The expected places are the kit's split rule worked by hand; the expected colours are the ones the
+// test clears its OpenGL windows and paints its panes and toolbar image with.
 #include "platform/kit/fltk.h"
 
 // clang-format off

@@ -1,12 +1,11 @@
 // The program's dialogs and top-level windows in front of the frame, on a real display under a window
-// manager (Xvfb and openbox in the test command; skipped without a display): the program starts with the
-// example portal frame, the scripted user chooses one menu item after another (the model data tables,
-// the profile catalogue, the budget, the calculator and "Acerca de"); each window that opens must be
-// transient for the frame, above it in the X server's stacking order (XQueryTree of the root: bottom to
-// top), centred on it unless it has a place of its own, with its columns sized to their texts when it
-// holds grids; then its close box
-// closes it. A picture of each window that fails is left in the test's folder (and copied to
-// PONTREK_CAPTURA_DELANTE when set).
+// manager (Xvfb and openbox in the test command, which fails without a display; skipped elsewhere): the
+// program starts with the example portal frame, the scripted user chooses one menu item after another (the
+// model data tables, the profile catalogue, the budget, the calculator and "Acerca de"); each window that
+// opens must be transient for the frame, above it in the X server's stacking order (XQueryTree of the root:
+// bottom to top), centred on it unless it has a place of its own, with its columns sized to their texts when
+// it holds grids; then its close box closes it. A picture of each window that fails is left in the test's
+// folder (and copied to PONTREK_CAPTURA_DELANTE when set).
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

@@ -1,9 +1,10 @@
 // The frame and its windows change size as a desktop user makes them, on a real display under a window
-// manager (Xvfb and openbox in the test command; skipped without a display): the program starts with the
-// example portal frame; the frame's size hints let it shrink and grow (a least size, no largest one equal
-// to it); the user drags its corner, through the window manager, to a smaller and then to a tiny size; the
-// kit and the program take each size the manager gave, the child windows are laid out again inside the
-// new client area, the model window draws at its new size, and the frame never goes below its least size.
+// manager (Xvfb and openbox in the test command, which fails without a display; skipped elsewhere): the
+// program starts with the example portal frame; the frame's size hints let it shrink and grow (a least size,
+// no largest one equal to it); the user drags its corner, through the window manager, to a smaller and then
+// to a tiny size; the kit and the program take each size the manager gave, the child windows are laid out
+// again inside the new client area, the model window draws at its new size, and the frame never goes below
+// its least size.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None
 // clang-format on

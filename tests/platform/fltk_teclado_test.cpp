@@ -1,10 +1,10 @@
 // The keys of the program's dialogs and editors, on a real display under a window manager (Xvfb and
-// openbox in the test command; skipped without a display). Return: the program starts with the example
-// portal frame and analyses it; the user opens dialogs whose first focus is no push button (the modal
-// "Diagramas", the semi-modeless "Deformada") and presses Return: the dialog's default push button, the
-// only one drawn bold, is pushed ("Aceptar" applies the diagrams); a dialog that Return leaves open is
-// closed through its close box after a few seconds. In the modeless model data tables, whose default is
-// "Salir", the focus is on a grid, whose Return is its own (it ends a cell's editing), as an edit field's
+// openbox in the test command, which fails without a display; skipped elsewhere). Return: the program starts
+// with the example portal frame and analyses it; the user opens dialogs whose first focus is no push button
+// (the modal "Diagramas", the semi-modeless "Deformada") and presses Return: the dialog's default push
+// button, the only one drawn bold, is pushed ("Aceptar" applies the diagrams); a dialog that Return leaves
+// open is closed through its close box after a few seconds. In the modeless model data tables, whose default
+// is "Salir", the focus is on a grid, whose Return is its own (it ends a cell's editing), as an edit field's
 // is: the tables stay. Ctrl+S in a model's editor window saves the text typed into its file.
 // clang-format off
 #include <gtest/gtest.h>  // before FLTK: the X11 headers that FLTK brings define None

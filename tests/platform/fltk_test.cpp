@@ -1,7 +1,7 @@
-// The real-window backend (FLTK) under an X display (Xvfb in the test command; skipped without one):
-// the frame's menu bar, toolbar images and status bar on the screen; clicks and keys through FLTK's
-// event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed and
-// closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
+// The real-window backend (FLTK) under an X display (Xvfb in the test command, which fails without one;
+// skipped elsewhere): the frame's menu bar, toolbar images and status bar on the screen; clicks and keys
+// through FLTK's event path becoming the kit's messages; a dialog laid out from its table, typed into, pushed
+// and closed, with its grid, whose cells the user edits; panes nested in the frame and in a child window,
 // placed and coloured as the kit's splits say, a click in a pane reaching the program as that pane's;
 // a modal dialog and a message box ended by the user; an editor's text both ways; OpenGL windows
 // sharing display lists, on the screen and read back; print jobs drawn by FLTK into PostScript files.
@@ -616,7 +616,14 @@ TEST_F(VentanasReales, EnReposoNadaSeRedibujaYElBucleDelDialogoEspera) {
     kit::pon_celda_doble(g, 2, 3, 1.5);
     EXPECT_EQ(kit::muestra_dialogo(kit::Modo::sin_modo, -1, -1, 11), 0);
     vr::actualiza_ventanas();
-    prueba::espera_hasta([] { return Fl::damage() == 0; });  // shown, exposed and drawn
+    // shown, framed, given the focus by the window manager (its last answer to a new window), exposed and
+    // drawn: no answer of the manager's is left to wake the loops counted below
+    Fl_Window* const dialogo = vr::dialogo_fl(kDialogo);
+    XSync(fl_display, False);
+    prueba::espera_hasta([dialogo] {
+        return prueba::enmarcada(dialogo) && Fl::focus() != nullptr && Fl::focus()->top_window() == dialogo &&
+               Fl::damage() == 0;
+    });
     ASSERT_EQ(Fl::damage(), 0);
     for (int vuelta = 0; vuelta < 3; ++vuelta) {  // what each wait for the next message does first
         vr::actualiza_ventanas();

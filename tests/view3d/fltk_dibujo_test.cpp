@@ -1,6 +1,6 @@
 // The model window's drawing checks run again in an FLTK GL window of the frame under an X display
-// (Xvfb in the test command; skipped without one): the same routines, the same expected pixels as
-// off-screen (casos_dibujo.h).
+// (Xvfb in the test command, which fails without one; skipped elsewhere): the same routines, the same
+// expected pixels as off-screen (casos_dibujo.h).
 #include "platform/kit/fltk.h"
 
 // clang-format off
